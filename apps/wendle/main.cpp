@@ -1,0 +1,87 @@
+// The headless client: runs the engine's frame loop in real time and reports what it does.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "util/time/UtilityTime.h"
+
+namespace {
+
+struct Options {
+    double seconds = 3.0;
+};
+
+void PrintHelp() {
+    std::printf(
+        "usage: wendle [--seconds S] [--help]\n"
+        "\n"
+        "The headless game client. Runs the frame loop at 60 frames per second on the real\n"
+        "clock and prints one line per second: frames, game time and the server time.\n"
+        "\n"
+        "  --seconds S   how long to run, in seconds (default 3)\n"
+        "  --help        show this text\n");
+}
+
+// Parses the command line; returns false (after printing why) when it is wrong.
+bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--seconds" && i + 1 < argc) {
+            char* end = nullptr;
+            opt.seconds = std::strtod(argv[++i], &end);
+            if (!end || *end != '\0' || !(opt.seconds >= 0)) {
+                std::fprintf(stderr, "wendle: --seconds needs a number of seconds, got '%s'\n", argv[i]);
+                return false;
+            }
+        } else {
+            std::fprintf(stderr, "wendle: unknown option '%s' (see --help)\n", a.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    bool help = false;
+    if (!ParseArgs(argc, argv, opt, help)) {
+        return 2;
+    }
+    if (help) {
+        PrintHelp();
+        return 0;
+    }
+
+    eng::EngineConfig config;
+    config.timeSource = std::make_shared<eng::SystemTimeSource>();
+    eng::Engine engine(config);
+
+    constexpr double kStep = 1.0 / 60.0;
+    const int totalFrames = static_cast<int>(opt.seconds * 60.0 + 0.5);
+    auto start = std::chrono::steady_clock::now();
+    std::printf("wendle: running %d frames (%.1f s) at 60 fps\n", totalFrames, opt.seconds);
+    for (int frame = 1; frame <= totalFrames && !engine.QuitRequested(); ++frame) {
+        engine.Frame(kStep);
+        if (frame % 60 == 0 || frame == totalFrames) {
+            const eng::Clock& c = engine.GetClock();
+            std::printf("t=%5.2fs frames=%lld game=%.3f server=%s\n", c.RealtimeSinceStartup(),
+                        static_cast<long long>(c.FrameCount()), c.Time(),
+                        wendle::Utility::UtcToAllDay(wendle::Utility::GetServerTime(), false).c_str());
+            std::fflush(stdout);
+        }
+        // Pace the loop on the real clock: frame n ends no earlier than n/60 s after start.
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * kStep));
+    }
+    engine.Quit();
+    std::printf("wendle: done\n");
+    return 0;
+}

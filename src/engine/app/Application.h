@@ -1,0 +1,60 @@
+// The application as the game sees it: version, platform, data folders, URLs opened, quit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+/// Network reachability as the device reports it.
+enum class NetworkReachability : uint8_t {
+    NotReachable,             ///< no network
+    ReachableViaCarrierData,  ///< mobile data
+    ReachableViaLocalArea,    ///< Wi-Fi or cable
+};
+
+/// Per-engine application facts. Data folders live under the engine's sandbox folder:
+/// "persistent" (kept between runs), "cache" (may be cleared) and "data" (read-only game data).
+class Application final : public Service {
+public:
+    explicit Application(Engine& engine);
+
+    /// The current engine's application (made on first use); requires an engine.
+    [[nodiscard]] static Application& Get();
+
+    [[nodiscard]] const std::string& version() const { return version_; }
+    [[nodiscard]] const std::string& platform() const { return platform_; }
+    [[nodiscard]] const std::string& productName() const { return productName_; }
+    [[nodiscard]] const std::string& sandboxPath() const { return sandbox_; }
+    [[nodiscard]] const std::string& persistentDataPath() const { return persistent_; }
+    [[nodiscard]] const std::string& temporaryCachePath() const { return cache_; }
+    [[nodiscard]] const std::string& streamingAssetsPath() const { return data_; }
+
+    /// Opening a URL is recorded (there is no browser here).
+    void OpenURL(const std::string& url) { openedUrls_.push_back(url); }
+    [[nodiscard]] const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+    /// Quitting is recorded and broadcast through the engine.
+    void Quit();
+    [[nodiscard]] bool QuitRequested() const { return quit_; }
+
+    [[nodiscard]] NetworkReachability internetReachability() const { return reach_; }
+    void SetInternetReachability(NetworkReachability r) { reach_ = r; }
+
+    /// Target frame rate and background running, as asked by the game.
+    int targetFrameRate = 60;
+    bool runInBackground = false;
+    int sleepTimeout = 0;
+
+private:
+    Engine& engine_;
+    std::string version_, platform_, productName_;
+    std::string sandbox_, persistent_, cache_, data_;
+    std::vector<std::string> openedUrls_;
+    bool quit_ = false;
+    NetworkReachability reach_ = NetworkReachability::ReachableViaLocalArea;
+};
+
+}  // namespace eng

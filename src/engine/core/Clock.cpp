@@ -1,0 +1,54 @@
+// The engine's clocks.
+#include "engine/core/Clock.h"
+
+#include <chrono>
+
+namespace eng {
+
+SystemTimeSource::SystemTimeSource()
+    : startNanos_(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count()) {}
+
+double SystemTimeSource::RealSeconds() const {
+    int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count();
+    return static_cast<double>(now - startNanos_) * 1e-9;
+}
+
+int64_t SystemTimeSource::WallUtcMicros() const {
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+Clock::Clock() : Clock(std::make_shared<VirtualTimeSource>()) {}
+
+Clock::Clock(std::shared_ptr<TimeSource> source) : source_(std::move(source)) {
+    realOrigin_ = source_->RealSeconds();
+}
+
+void Clock::SetSource(std::shared_ptr<TimeSource> source) {
+    double elapsed = RealtimeSinceStartup();
+    source_ = std::move(source);
+    realOrigin_ = source_->RealSeconds() - elapsed;
+}
+
+void Clock::BeginFrame(double dt) {
+    if (!(dt > 0)) {
+        dt = 0;
+    }
+    source_->OnFrame(dt);
+    ++frames_;
+    unscaledDelta_ = dt;
+    unscaled_ += dt;
+    delta_ = dt * scale_;
+    time_ += delta_;
+}
+
+double Clock::RealtimeSinceStartup() const {
+    return source_->RealSeconds() - realOrigin_;
+}
+
+}  // namespace eng

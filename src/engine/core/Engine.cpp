@@ -1,0 +1,78 @@
+// The engine and its frame.
+#include "engine/core/Engine.h"
+
+#include <chrono>
+
+namespace eng {
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      clock_(config_.timeSource ? config_.timeSource : std::make_shared<VirtualTimeSource>()) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Services go in reverse order of creation, so a service outlives those made after it.
+    while (!order_.empty()) {
+        order_.pop_back();
+    }
+    services_.clear();
+    if (g_current == this) {
+        g_current = previous_;
+    }
+}
+
+Engine* Engine::Current() {
+    return g_current;
+}
+
+void Engine::Frame(double dt) {
+    clock_.BeginFrame(dt);
+    for (uint8_t p = 0; p < static_cast<uint8_t>(Phase::Count); ++p) {
+        phase_ = static_cast<Phase>(p);
+        if (phase_ == Phase::DrainQueue) {
+            queue_.Drain();
+        }
+        loop_.Run(phase_);
+    }
+    phase_ = Phase::Count;
+}
+
+void Engine::Quit() {
+    if (quit_) {
+        return;
+    }
+    quit_ = true;
+    for (auto& hook : quitHooks_) {
+        hook();
+    }
+}
+
+double Time::time() {
+    return g_current ? g_current->GetClock().Time() : 0;
+}
+double Time::deltaTime() {
+    return g_current ? g_current->GetClock().DeltaTime() : 0;
+}
+double Time::unscaledTime() {
+    return g_current ? g_current->GetClock().UnscaledTime() : 0;
+}
+double Time::realtimeSinceStartup() {
+    return g_current ? g_current->GetClock().RealtimeSinceStartup() : 0;
+}
+int64_t Time::frameCount() {
+    return g_current ? g_current->GetClock().FrameCount() : 0;
+}
+int64_t Time::wallUtcMicros() {
+    if (g_current) {
+        return g_current->GetClock().WallUtcMicros();
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+// The engine: clocks, the frame loop, the main-thread queue and the per-engine services.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/MainThreadQueue.h"
+
+namespace eng {
+
+/// How an engine is set up.
+struct EngineConfig {
+    std::string sandboxRoot;          ///< folder under which every data folder lives; empty: a temporary one
+    std::string productName = "wendle";
+    std::string version = "1.0.0";    ///< application version
+    std::string platform = "Android"; ///< platform name the game reports
+    std::shared_ptr<TimeSource> timeSource;  ///< null: a virtual source that moves with the frames
+};
+
+/// A module's per-engine state. Services are made on first use and destroyed with the
+/// engine in reverse order of creation.
+class Service {
+public:
+    virtual ~Service() = default;
+};
+
+/// Owns one game's clocks, frame loop and services. One engine is current at a time; the
+/// static accessors of the modules (scene look-up, time) reach it through `Current()`.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The engine made last and not yet destroyed, or null.
+    [[nodiscard]] static Engine* Current();
+
+    /// Runs one frame of `dt` seconds through every phase in order.
+    void Frame(double dt);
+
+    /// Broadcasts that the application is quitting (quit hooks run once).
+    void Quit();
+    [[nodiscard]] bool QuitRequested() const { return quit_; }
+    /// Hooks run by `Quit`, in registration order.
+    void OnQuit(std::function<void()> hook) { quitHooks_.push_back(std::move(hook)); }
+
+    [[nodiscard]] Clock& GetClock() { return clock_; }
+    [[nodiscard]] FrameLoop& Loop() { return loop_; }
+    [[nodiscard]] MainThreadQueue& Queue() { return queue_; }
+    [[nodiscard]] const EngineConfig& Config() const { return config_; }
+    /// The phase being run, or Phase::Count between frames.
+    [[nodiscard]] Phase CurrentPhase() const { return phase_; }
+
+    /// The service of type T, made on first use with T(Engine&).
+    template <class T>
+    T& Get() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) {
+            return static_cast<T&>(*it->second);
+        }
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        services_.emplace(std::type_index(typeid(T)), made.get());
+        order_.push_back(std::move(made));
+        return ref;
+    }
+    /// The service of type T if it exists.
+    template <class T>
+    T* Find() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+private:
+    EngineConfig config_;
+    Clock clock_;
+    FrameLoop loop_;
+    MainThreadQueue queue_;
+    Phase phase_ = Phase::Count;
+    bool quit_ = false;
+    std::vector<std::function<void()>> quitHooks_;
+    std::unordered_map<std::type_index, Service*> services_;
+    std::vector<std::unique_ptr<Service>> order_;
+    Engine* previous_ = nullptr;
+};
+
+/// Static view of the current engine's clock, for code that has no engine at hand.
+/// Without an engine every reading is 0.
+struct Time {
+    [[nodiscard]] static double time();
+    [[nodiscard]] static double deltaTime();
+    [[nodiscard]] static double unscaledTime();
+    [[nodiscard]] static double realtimeSinceStartup();
+    [[nodiscard]] static int64_t frameCount();
+    /// Wall clock UTC in microseconds since the Unix epoch (the machine's clock without an engine).
+    [[nodiscard]] static int64_t wallUtcMicros();
+};
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+// The engine's log: message kinds, a level filter, listeners that see every message.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+/// Kinds of log messages, from most to least severe (the filter keeps kinds up to a threshold).
+enum class LogType : uint8_t {
+    Error,      ///< a failure the game recovered from
+    Assert,     ///< a broken invariant
+    Warning,    ///< something suspicious
+    Log,        ///< plain information
+    Exception,  ///< a caught exception, reported with its text
+};
+
+/// Short upper-case name of a log type ("ERROR", "WARN", ...).
+[[nodiscard]] std::string_view LogTypeName(LogType type);
+
+/// Process-wide log. Thread-safe; listeners run on the thread that logs.
+class Logger {
+public:
+    using Listener = std::function<void(LogType, std::string_view)>;
+
+    /// Writes a message: it reaches the console (when enabled) and every listener.
+    static void Write(LogType type, std::string_view text);
+
+    /// Messages of a kind less severe than this are dropped (Exception is always kept).
+    static void SetFilter(LogType maxKept);
+    [[nodiscard]] static LogType Filter();
+
+    /// Adds a listener; the returned id removes it.
+    static uint64_t AddListener(Listener listener);
+    static void RemoveListener(uint64_t id);
+
+    /// Console output (stderr) is on by default; tests and tools may turn it off.
+    static void SetConsole(bool on);
+    [[nodiscard]] static bool Console();
+};
+
+}  // namespace eng

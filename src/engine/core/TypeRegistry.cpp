@@ -1,0 +1,89 @@
+// Name -> factory registry of classes.
+#include "engine/core/TypeRegistry.h"
+
+namespace eng {
+
+TypeRegistry& TypeRegistry::Global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::Add(TypeInfo info) {
+    auto owned = std::make_unique<TypeInfo>(std::move(info));
+    TypeInfo* p = owned.get();
+    types_.push_back(std::move(owned));
+    byId_[p->id] = p;
+    byName_[p->name] = p;
+    bySimpleName_[p->simpleName].push_back(p);
+    return *p;
+}
+
+TypeInfo* TypeRegistry::FindMutable(std::type_index id) {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+void TypeRegistry::SetCreator(std::type_index id, std::function<void*()> make, std::function<void(void*)> destroy) {
+    if (TypeInfo* info = FindMutable(id)) {
+        info->make = std::move(make);
+        info->destroy = std::move(destroy);
+    }
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index id) const {
+    auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    if (auto it = byName_.find(std::string(name)); it != byName_.end()) {
+        return it->second;
+    }
+    if (auto it = bySimpleName_.find(std::string(name)); it != bySimpleName_.end() && it->second.size() == 1) {
+        return it->second.front();
+    }
+    return nullptr;
+}
+
+bool TypeRegistry::HasMarker(const TypeInfo& info, std::string_view marker) {
+    for (const TypeInfo* t = &info; t; t = t->base) {
+        for (const auto& m : t->markers) {
+            if (m == marker) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::WithMarker(std::string_view marker) const {
+    std::vector<const TypeInfo*> out;
+    for (const auto& t : types_) {
+        if (HasMarker(*t, marker)) {
+            out.push_back(t.get());
+        }
+    }
+    return out;
+}
+
+bool TypeRegistry::IsA(const TypeInfo& info, std::type_index ancestor) {
+    for (const TypeInfo* t = &info; t; t = t->base) {
+        if (t->id == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void* TypeRegistry::CreateAs(const TypeInfo& info, std::type_index target) const {
+    if (!info.make || !IsA(info, target)) {
+        return nullptr;
+    }
+    void* p = info.make();
+    for (const TypeInfo* t = &info; t && t->id != target; t = t->base) {
+        p = t->toBase(p);
+    }
+    return p;
+}
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+// Resumable per-frame tasks as C++20 coroutines.
+#include "engine/routine/Routine.h"
+
+namespace eng {
+
+void Routine::DestroyChain(Handle h) {
+    Handle child = h.promise().child;
+    h.promise().child = {};
+    if (child) {
+        DestroyChain(child);
+    }
+    h.destroy();
+}
+
+void Routine::DriveHandle(Handle h) {
+    if (h.done()) {
+        return;
+    }
+    promise_type& p = h.promise();
+    if (p.child && !p.child.done()) {
+        DriveHandle(p.child);
+        if (!p.child.done()) {
+            return;
+        }
+        // The awaited routine finished: the parent continues in the same step.
+    }
+    for (;;) {
+        p.wait = Wait{};
+        h.resume();
+        if (h.done() || !p.child) {
+            return;
+        }
+        // Awaiting a new routine: it runs at once up to its first wait.
+        DriveHandle(p.child);
+        if (!p.child.done()) {
+            return;
+        }
+    }
+}
+
+void Routine::Drive() {
+    if (h_) {
+        DriveHandle(h_);
+    }
+}
+
+bool Routine::Step() {
+    if (Done()) {
+        return false;
+    }
+    Drive();
+    if (h_.done() && h_.promise().error) {
+        std::rethrow_exception(h_.promise().error);
+    }
+    return !h_.done();
+}
+
+const Wait& Routine::Pending() const {
+    return const_cast<Routine*>(this)->Pending();
+}
+
+Wait& Routine::Pending() {
+    if (!h_ || h_.done()) {
+        thread_local Wait none;
+        none = Wait{};
+        return none;
+    }
+    Handle h = h_;
+    while (h.promise().child && !h.promise().child.done()) {
+        h = h.promise().child;
+    }
+    return h.promise().wait;
+}
+
+}  // namespace eng

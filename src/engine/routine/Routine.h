@@ -1,0 +1,178 @@
+// Resumable per-frame tasks as C++20 coroutines, with the waits they can suspend on.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace eng {
+
+/// What a suspended routine waits for.
+enum class WaitKind : uint8_t {
+    None,         ///< not waiting (finished, or not started)
+    NextFrame,    ///< the next frame
+    Seconds,      ///< an amount of scaled game time
+    RealSeconds,  ///< an amount of unscaled real time
+    EndOfFrame,   ///< the end of the current frame
+    Until,        ///< a condition, checked once per frame
+    Routine,      ///< another routine to finish
+};
+
+/// A pending wait, with the moment it was made (stamped by the runner).
+struct Wait {
+    WaitKind kind = WaitKind::None;
+    double seconds = 0;           ///< Seconds / RealSeconds
+    std::function<bool()> until;  ///< Until
+    // Stamps, set by the runner when the wait starts.
+    bool stamped = false;
+    int64_t frame = 0;
+    double time = 0;
+    uint64_t endOfFrameSerial = 0;
+};
+
+/// Awaitable: resume on the next frame.
+struct NextFrame {};
+/// Awaitable: resume once `seconds` of scaled game time have passed (at least one frame later).
+struct WaitSeconds {
+    double seconds;
+};
+/// Awaitable: resume once `seconds` of real time have passed (at least one frame later).
+struct WaitRealSeconds {
+    double seconds;
+};
+/// Awaitable: resume at the end of the current frame.
+struct EndOfFrame {};
+/// Awaitable: resume once the condition holds; no suspension when it already holds.
+struct Until {
+    std::function<bool()> condition;
+};
+
+/// A coroutine that runs over frames. Made lazily: nothing runs until it is started by a
+/// runner (which runs it to its first wait at once) or stepped by hand.
+/// A lambda's captures live in the lambda object, not in the routine: keep a capturing
+/// lambda alive while its routine runs (or pass what it needs as parameters).
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct promise_type {
+        Wait wait;
+        Handle child;  // routine awaited by this one
+        std::exception_ptr error;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() { error = std::current_exception(); }
+
+        struct WaitAwaiter {
+            promise_type& p;
+            Wait w;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle) { p.wait = std::move(w); }
+            void await_resume() const noexcept {}
+        };
+        struct UntilAwaiter {
+            promise_type& p;
+            std::function<bool()> condition;
+            bool await_ready() const { return !condition || condition(); }
+            void await_suspend(Handle) {
+                p.wait = Wait{};
+                p.wait.kind = WaitKind::Until;
+                p.wait.until = std::move(condition);
+            }
+            void await_resume() const noexcept {}
+        };
+        struct ChildAwaiter {
+            promise_type& p;
+            Handle child;
+            bool await_ready() const noexcept { return !child; }
+            void await_suspend(Handle) {
+                p.wait = Wait{};
+                p.wait.kind = WaitKind::Routine;
+                p.child = child;
+            }
+            // The child's failure surfaces in the parent, which may catch it.
+            void await_resume() {
+                Handle c = std::exchange(p.child, {});
+                if (!c) {
+                    return;
+                }
+                std::exception_ptr e = c.promise().error;
+                c.destroy();
+                if (e) {
+                    std::rethrow_exception(e);
+                }
+            }
+        };
+
+        static Wait Make(WaitKind kind) {
+            Wait w;
+            w.kind = kind;
+            return w;
+        }
+        WaitAwaiter await_transform(NextFrame) { return {*this, Make(WaitKind::NextFrame)}; }
+        WaitAwaiter await_transform(WaitSeconds s) {
+            Wait w = Make(WaitKind::Seconds);
+            w.seconds = s.seconds;
+            return {*this, std::move(w)};
+        }
+        WaitAwaiter await_transform(WaitRealSeconds s) {
+            Wait w = Make(WaitKind::RealSeconds);
+            w.seconds = s.seconds;
+            return {*this, std::move(w)};
+        }
+        WaitAwaiter await_transform(EndOfFrame) { return {*this, Make(WaitKind::EndOfFrame)}; }
+        UntilAwaiter await_transform(Until u) { return {*this, std::move(u.condition)}; }
+        ChildAwaiter await_transform(Routine&& r) { return {*this, r.Release()}; }
+    };
+
+    Routine() = default;
+    Routine(Routine&& o) noexcept : h_(std::exchange(o.h_, {})) {}
+    Routine& operator=(Routine&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            h_ = std::exchange(o.h_, {});
+        }
+        return *this;
+    }
+    Routine(const Routine&) = delete;
+    Routine& operator=(const Routine&) = delete;
+    ~Routine() { Reset(); }
+
+    /// Single step: resumes the routine once, whatever it waits for (an awaited routine is
+    /// stepped in its place). Returns true while it is unfinished. An error escaping the
+    /// routine is rethrown here.
+    bool Step();
+    /// The wait the routine is suspended on (that of the innermost awaited routine).
+    [[nodiscard]] const Wait& Pending() const;
+    [[nodiscard]] Wait& Pending();
+    [[nodiscard]] bool Done() const { return !h_ || h_.done(); }
+    [[nodiscard]] bool Valid() const { return static_cast<bool>(h_); }
+    /// The error that ended the routine, if any.
+    [[nodiscard]] std::exception_ptr Error() const { return h_ ? h_.promise().error : nullptr; }
+
+    /// Resumes the innermost suspended frame once, starting awaited routines and resuming
+    /// parents whose awaited routine finished. Used by runners; does not rethrow.
+    void Drive();
+
+private:
+    explicit Routine(Handle h) : h_(h) {}
+    Handle Release() { return std::exchange(h_, {}); }
+    void Reset() {
+        if (h_) {
+            DestroyChain(h_);
+            h_ = {};
+        }
+    }
+    static void DestroyChain(Handle h);
+    static void DriveHandle(Handle h);
+
+    Handle h_;
+};
+
+}  // namespace eng

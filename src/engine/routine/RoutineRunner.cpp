@@ -1,0 +1,136 @@
+// Runs started routines each frame.
+#include "engine/routine/RoutineRunner.h"
+
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+RoutineRunner::RoutineRunner(Engine& engine) : engine_(engine) {
+    hooks_[0] = engine_.Loop().Add(Phase::Routines, [this] { RunPhase(false); });
+    hooks_[1] = engine_.Loop().Add(Phase::EndOfFrame, [this] { RunPhase(true); });
+}
+
+RoutineRunner::~RoutineRunner() {
+    engine_.Loop().Remove(hooks_[0]);
+    engine_.Loop().Remove(hooks_[1]);
+}
+
+void RoutineRunner::Stamp(Entry& e) {
+    Wait& w = e.routine.Pending();
+    if (w.kind == WaitKind::None || w.stamped) {
+        return;
+    }
+    w.stamped = true;
+    const Clock& c = engine_.GetClock();
+    w.frame = c.FrameCount();
+    w.time = w.kind == WaitKind::RealSeconds ? c.RealtimeSinceStartup() : c.Time();
+    w.endOfFrameSerial = endOfFrameSerial_;
+}
+
+void RoutineRunner::DriveEntry(Entry& e) {
+    e.routine.Drive();
+    if (e.routine.Done()) {
+        if (std::exception_ptr err = e.routine.Error()) {
+            try {
+                std::rethrow_exception(err);
+            } catch (const std::exception& ex) {
+                Logger::Write(LogType::Exception, std::string("routine failed: ") + ex.what());
+            } catch (...) {
+                Logger::Write(LogType::Exception, "routine failed with an unknown error");
+            }
+        }
+        e.stopped = true;
+        return;
+    }
+    Stamp(e);
+}
+
+RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shared_ptr<LifeToken> life) {
+    if (!routine.Valid() || routine.Done()) {
+        return {};
+    }
+    auto entry = std::make_unique<Entry>(Entry{nextId_++, std::move(routine), owner, life, life != nullptr});
+    Entry& e = *entry;
+    entries_.push_back(std::move(entry));
+    DriveEntry(e);
+    return RoutineHandle{e.id};
+}
+
+void RoutineRunner::Stop(RoutineHandle handle) {
+    for (auto& e : entries_) {
+        if (e->id == handle.id) {
+            e->stopped = true;
+        }
+    }
+}
+
+void RoutineRunner::StopAll(const void* owner) {
+    for (auto& e : entries_) {
+        if (e->owner == owner) {
+            e->stopped = true;
+        }
+    }
+}
+
+bool RoutineRunner::IsRunning(RoutineHandle handle) const {
+    for (const auto& e : entries_) {
+        if (e->id == handle.id) {
+            return !e->stopped && !(e->hasLife && !e->life->alive);
+        }
+    }
+    return false;
+}
+
+size_t RoutineRunner::Count() const {
+    size_t n = 0;
+    for (const auto& e : entries_) {
+        n += (!e->stopped && !(e->hasLife && !e->life->alive)) ? 1 : 0;
+    }
+    return n;
+}
+
+bool RoutineRunner::Ready(Entry& e, bool endOfFrame) {
+    Wait& w = e.routine.Pending();
+    const Clock& c = engine_.GetClock();
+    constexpr double kEpsilon = 1e-9;  // sums of frame steps must not miss a deadline by rounding
+    switch (w.kind) {
+        case WaitKind::None: return !endOfFrame;
+        case WaitKind::EndOfFrame: return endOfFrame && w.endOfFrameSerial < endOfFrameSerial_;
+        case WaitKind::NextFrame: return !endOfFrame && c.FrameCount() > w.frame;
+        case WaitKind::Seconds:
+            return !endOfFrame && c.FrameCount() > w.frame && c.Time() - w.time + kEpsilon >= w.seconds;
+        case WaitKind::RealSeconds:
+            return !endOfFrame && c.FrameCount() > w.frame &&
+                   c.RealtimeSinceStartup() - w.time + kEpsilon >= w.seconds;
+        case WaitKind::Until: return !endOfFrame && (!w.until || w.until());
+        case WaitKind::Routine: return false;  // the awaited routine's own wait is the innermost one
+    }
+    return false;
+}
+
+void RoutineRunner::RunPhase(bool endOfFrame) {
+    if (endOfFrame) {
+        ++endOfFrameSerial_;
+    }
+    // Routines started during this pass wait for the next one.
+    size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = *entries_[i];
+        if (e.stopped) {
+            continue;
+        }
+        if (e.hasLife && !e.life->alive) {
+            e.stopped = true;
+            continue;
+        }
+        if (Ready(e, endOfFrame)) {
+            DriveEntry(e);
+        }
+    }
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+}
+
+}  // namespace eng

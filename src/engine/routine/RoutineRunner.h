@@ -1,0 +1,62 @@
+// Runs started routines each frame, resuming those whose wait is over.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Life.h"
+#include "engine/routine/Routine.h"
+
+namespace eng {
+
+/// Names one started routine, for stopping it.
+struct RoutineHandle {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const RoutineHandle&) const = default;
+};
+
+/// The engine's routine scheduler. Routines resume in start order: waits on frames, time
+/// and conditions in the Routines phase, end-of-frame waits in the EndOfFrame phase. A
+/// routine whose owner is destroyed stops. An error escaping a routine is logged and ends it.
+class RoutineRunner final : public Service {
+public:
+    explicit RoutineRunner(Engine& engine);
+    ~RoutineRunner() override;
+
+    /// Starts `routine` (it runs at once up to its first wait). `owner` groups routines for
+    /// `StopAll`; `life` stops the routine when its owner is destroyed.
+    RoutineHandle Start(Routine routine, const void* owner = nullptr, std::shared_ptr<LifeToken> life = {});
+    /// Stops a routine; a routine may stop itself. Unknown handles are ignored.
+    void Stop(RoutineHandle handle);
+    /// Stops every routine started with `owner`.
+    void StopAll(const void* owner);
+    [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
+    /// Number of routines still running.
+    [[nodiscard]] size_t Count() const;
+
+private:
+    struct Entry {
+        uint64_t id;
+        Routine routine;
+        const void* owner;
+        std::shared_ptr<LifeToken> life;
+        bool hasLife;
+        bool stopped = false;
+    };
+
+    void RunPhase(bool endOfFrame);
+    bool Ready(Entry& e, bool endOfFrame);
+    void DriveEntry(Entry& e);
+    void Stamp(Entry& e);
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    uint64_t nextId_ = 1;
+    uint64_t endOfFrameSerial_ = 0;
+    uint64_t hooks_[2] = {0, 0};
+};
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+// Behaviour attached to a scene object.
+#include "engine/scene/Component.h"
+
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+Component::~Component() = default;
+
+const std::string& Component::name() const {
+    return object_->name();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return life_->alive && enabled_ && object_ && object_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+    if (enabled_ == on || !life_->alive) {
+        enabled_ = on;
+        return;
+    }
+    enabled_ = on;
+    if (!object_ || !object_->activeInHierarchy() || !awoken_) {
+        return;
+    }
+    Scene& scene = object_->scene();
+    if (on) {
+        scene.CallEnable(*this);
+    } else {
+        scene.CallDisable(*this);
+    }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (!life_->alive || !object_ || !object_->activeInHierarchy()) {
+        return {};  // an inactive object cannot run routines
+    }
+    return object_->scene().Routines().Start(std::move(routine), this, life_);
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (object_) {
+        object_->scene().Routines().Stop(handle);
+    }
+}
+
+void Component::StopAllRoutines() {
+    if (object_) {
+        object_->scene().Routines().StopAll(this);
+    }
+}
+
+}  // namespace eng

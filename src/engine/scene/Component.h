@@ -1,0 +1,81 @@
+// Behaviour attached to a scene object, with the engine's lifecycle callbacks.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Life.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
+
+namespace eng {
+
+class SceneObject;
+class Scene;
+
+/// Base of every component. The scene calls the hooks in creation order:
+/// `Awake` synchronously inside `AddComponent` (or at first activation), `OnEnable` when it
+/// becomes active and enabled, `Start` before its first `Update`, `Update` and `LateUpdate`
+/// every frame while active and enabled, `OnDisable`, and `OnDestroy` when destroyed.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    [[nodiscard]] SceneObject& gameObject() const { return *object_; }
+    [[nodiscard]] const std::string& name() const;
+    [[nodiscard]] bool enabled() const { return enabled_; }
+    /// Enables or disables the component (OnEnable/OnDisable run when that changes its state).
+    void SetEnabled(bool on);
+    /// Enabled, and its object is active in the hierarchy.
+    [[nodiscard]] bool IsActiveAndEnabled() const;
+    /// False once destroyed; handles (`Ref`) test false then too.
+    [[nodiscard]] bool IsAlive() const { return life_->alive; }
+    [[nodiscard]] const std::shared_ptr<LifeToken>& Life() const { return life_; }
+
+    /// Starts a routine owned by this component (it runs at once up to its first wait).
+    /// Routines stop when the component is destroyed or its object deactivated.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    /// Sibling component of type T on the same object.
+    template <class T>
+    [[nodiscard]] T* GetComponent() const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+
+    SceneObject* object_ = nullptr;
+    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool started_ = false;
+    bool pendingDestroy_ = false;
+};
+
+}  // namespace eng
+
+#include "engine/scene/SceneObject.h"
+
+namespace eng {
+template <class T>
+T* Component::GetComponent() const {
+    return object_->GetComponent<T>();
+}
+}  // namespace eng

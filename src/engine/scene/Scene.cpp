@@ -1,0 +1,368 @@
+// The scene of an engine.
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+
+namespace eng {
+
+Scene::Scene(Engine& engine) : engine_(engine), routines_(engine.Get<RoutineRunner>()) {
+    hooks_[0] = engine_.Loop().Add(Phase::Update, [this] { RunUpdate(); });
+    hooks_[1] = engine_.Loop().Add(Phase::LateUpdate, [this] { RunLateUpdate(); });
+    hooks_[2] = engine_.Loop().Add(Phase::DeferredDestroy, [this] { RunDeferredDestroy(); });
+    engine_.OnQuit([this] { BroadcastApplicationQuit(); });
+}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    for (auto id : hooks_) {
+        engine_.Loop().Remove(id);
+    }
+    // Every object is destroyed with its hooks, so singletons and subscribers let go.
+    while (!roots_.empty()) {
+        DestroyImmediate(roots_.back().get());
+    }
+    buriedObjects_.clear();
+    buriedComponents_.clear();
+}
+
+Scene* Scene::Current() {
+    Engine* e = Engine::Current();
+    return e ? &e->Get<Scene>() : nullptr;
+}
+
+SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
+    if (parent && !parent->IsAlive()) {
+        parent = nullptr;
+    }
+    std::unique_ptr<SceneObject> obj(new SceneObject(*this, std::move(name)));
+    SceneObject* raw = obj.get();
+    raw->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    return raw;
+}
+
+namespace {
+
+bool MatchesUp(const SceneObject* obj, const std::vector<std::string_view>& segs, bool anchored) {
+    // segs[last] already matched obj; walk the remaining segments up the parent chain.
+    const SceneObject* cur = obj;
+    for (size_t i = segs.size() - 1; i-- > 0;) {
+        cur = cur->parent();
+        if (!cur || cur->name() != segs[i]) {
+            return false;
+        }
+    }
+    return !anchored || cur->parent() == nullptr;
+}
+
+SceneObject* FindIn(SceneObject* obj, const std::vector<std::string_view>& segs, bool anchored) {
+    if (!obj->IsAlive() || !obj->activeSelf()) {
+        return nullptr;
+    }
+    if (obj->name() == segs.back() && MatchesUp(obj, segs, anchored)) {
+        return obj;
+    }
+    for (size_t i = 0; i < obj->ChildCount(); ++i) {
+        if (SceneObject* found = FindIn(obj->GetChild(i), segs, anchored)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SceneObject* Scene::Find(std::string_view nameOrPath) const {
+    bool anchored = !nameOrPath.empty() && nameOrPath.front() == '/';
+    if (anchored) {
+        nameOrPath.remove_prefix(1);
+    }
+    std::vector<std::string_view> segs;
+    if (nameOrPath.find('/') == std::string_view::npos) {
+        segs.push_back(nameOrPath);
+    } else {
+        size_t start = 0;
+        while (start <= nameOrPath.size()) {
+            size_t slash = nameOrPath.find('/', start);
+            if (slash == std::string_view::npos) {
+                slash = nameOrPath.size();
+            }
+            segs.push_back(nameOrPath.substr(start, slash - start));
+            start = slash + 1;
+        }
+    }
+    for (const auto& root : roots_) {
+        if (SceneObject* found = FindIn(root.get(), segs, anchored)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+void Scene::LoadScene() {
+    std::vector<SceneObject*> doomed;
+    for (const auto& root : roots_) {
+        if (!root->keepOnLoad_ && root->IsAlive()) {
+            doomed.push_back(root.get());
+        }
+    }
+    for (SceneObject* obj : doomed) {
+        DestroyImmediate(obj);
+    }
+}
+
+void Scene::Register(Component* c) {
+    updateList_.push_back(c);
+}
+
+void Scene::CallEnable(Component& c) {
+    if (c.onEnableCalled_) {
+        return;
+    }
+    c.onEnableCalled_ = true;
+    c.OnEnable();
+}
+
+void Scene::CallDisable(Component& c) {
+    if (!c.onEnableCalled_) {
+        return;
+    }
+    c.onEnableCalled_ = false;
+    c.OnDisable();
+}
+
+void Scene::AwakeAndEnable(Component& c) {
+    if (!c.IsAlive()) {
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+    }
+    if (c.IsAlive() && c.enabled_ && c.object_->activeInHierarchy()) {
+        CallEnable(c);
+    }
+}
+
+void Scene::Activate(SceneObject& obj) {
+    if (!obj.active_ || !obj.IsAlive()) {
+        return;
+    }
+    std::vector<Component*> comps;
+    for (auto& c : obj.components_) {
+        comps.push_back(c.get());
+    }
+    for (Component* c : comps) {
+        AwakeAndEnable(*c);
+    }
+    std::vector<SceneObject*> kids;
+    for (auto& k : obj.children_) {
+        kids.push_back(k.get());
+    }
+    for (SceneObject* k : kids) {
+        Activate(*k);
+    }
+}
+
+void Scene::Deactivate(SceneObject& obj) {
+    if (!obj.IsAlive()) {
+        return;
+    }
+    std::vector<Component*> comps;
+    for (auto& c : obj.components_) {
+        comps.push_back(c.get());
+    }
+    for (Component* c : comps) {
+        if (c->IsAlive()) {
+            CallDisable(*c);
+            routines_.StopAll(c);  // an inactive object runs no routines
+        }
+    }
+    std::vector<SceneObject*> kids;
+    for (auto& k : obj.children_) {
+        if (k->active_) {
+            kids.push_back(k.get());
+        }
+    }
+    for (SceneObject* k : kids) {
+        Deactivate(*k);
+    }
+}
+
+void Scene::RunUpdate() {
+    size_t n = updateList_.size();
+    // Start runs for every component due to start before any Update of this frame.
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) {
+            c->Update();
+        }
+    }
+}
+
+void Scene::RunLateUpdate() {
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = updateList_[i];
+        if (c && c->started_ && c->IsActiveAndEnabled()) {
+            c->LateUpdate();
+        }
+    }
+}
+
+void Scene::Destroy(SceneObject* obj) {
+    if (!obj->pendingDestroy_) {
+        obj->pendingDestroy_ = true;
+        pendingObjects_.push_back(obj);
+    }
+}
+
+void Scene::Destroy(Component* c) {
+    if (!c->pendingDestroy_) {
+        c->pendingDestroy_ = true;
+        pendingComponents_.push_back(c);
+    }
+}
+
+void Scene::RunDeferredDestroy() {
+    // Destroys requested while these run are handled in the same pass.
+    for (size_t i = 0; i < pendingComponents_.size(); ++i) {
+        Component* c = pendingComponents_[i];
+        if (c->IsAlive()) {
+            DestroyImmediate(c);
+        }
+    }
+    pendingComponents_.clear();
+    for (size_t i = 0; i < pendingObjects_.size(); ++i) {
+        SceneObject* o = pendingObjects_[i];
+        if (o->IsAlive()) {
+            DestroyImmediate(o);
+        }
+    }
+    pendingObjects_.clear();
+    std::erase(updateList_, nullptr);
+    buriedComponents_.clear();
+    buriedObjects_.clear();
+}
+
+void Scene::BuryComponent(Component& c) {
+    auto it = std::find(updateList_.begin(), updateList_.end(), &c);
+    if (it != updateList_.end()) {
+        *it = nullptr;  // compacted at the end of the frame; an update pass may be walking the list
+    }
+    auto& list = c.object_->components_;
+    for (auto cit = list.begin(); cit != list.end(); ++cit) {
+        if (cit->get() == &c) {
+            buriedComponents_.push_back(std::move(*cit));
+            list.erase(cit);
+            break;
+        }
+    }
+}
+
+void Scene::DestroyImmediate(Component* c) {
+    if (!c->IsAlive()) {
+        return;
+    }
+    CallDisable(*c);
+    routines_.StopAll(c);
+    bool awoken = c->awoken_;
+    c->life_->alive = false;
+    if (awoken) {
+        c->OnDestroy();
+    }
+    BuryComponent(*c);
+}
+
+void Scene::Kill(SceneObject& obj, bool runDisable) {
+    // Disable everything first, then destroy, so OnDestroy never sees an enabled sibling.
+    if (runDisable) {
+        for (auto& c : obj.components_) {
+            if (c->IsAlive()) {
+                CallDisable(*c);
+            }
+        }
+        for (auto& k : obj.children_) {
+            Kill(*k, true);
+        }
+        return;
+    }
+    obj.life_->alive = false;
+    std::vector<Component*> comps;
+    for (auto& c : obj.components_) {
+        comps.push_back(c.get());
+    }
+    for (Component* c : comps) {
+        if (!c->IsAlive()) {
+            continue;
+        }
+        routines_.StopAll(c);
+        bool awoken = c->awoken_;
+        c->life_->alive = false;
+        if (awoken) {
+            c->OnDestroy();
+        }
+        auto it = std::find(updateList_.begin(), updateList_.end(), c);
+        if (it != updateList_.end()) {
+            *it = nullptr;
+        }
+    }
+    std::vector<SceneObject*> kids;
+    for (auto& k : obj.children_) {
+        kids.push_back(k.get());
+    }
+    for (SceneObject* k : kids) {
+        Kill(*k, false);
+    }
+}
+
+void Scene::DetachAndBury(SceneObject& obj) {
+    auto& from = obj.parent_ ? obj.parent_->children_ : roots_;
+    for (auto it = from.begin(); it != from.end(); ++it) {
+        if (it->get() == &obj) {
+            buriedObjects_.push_back(std::move(*it));
+            from.erase(it);
+            return;
+        }
+    }
+}
+
+void Scene::DestroyImmediate(SceneObject* obj) {
+    if (!obj->IsAlive()) {
+        return;
+    }
+    Kill(*obj, true);
+    Kill(*obj, false);
+    DetachAndBury(*obj);
+    if (tearingDown_) {
+        buriedObjects_.clear();
+        buriedComponents_.clear();
+    }
+}
+
+void Scene::BroadcastApplicationPause(bool paused) {
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (Component* c = updateList_[i]; c && c->IsAlive() && c->awoken_) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
+void Scene::BroadcastApplicationQuit() {
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (Component* c = updateList_[i]; c && c->IsAlive() && c->awoken_) {
+            c->OnApplicationQuit();
+        }
+    }
+}
+
+}  // namespace eng

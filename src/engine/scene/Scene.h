@@ -1,0 +1,79 @@
+// The scene of an engine: root objects, the component update lists, destruction.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+
+namespace eng {
+
+/// The object tree of one engine, made on first use. It runs component start and update in
+/// the Update phase, late update in the LateUpdate phase, and ends deferred destroys last.
+class Scene final : public Service {
+public:
+    explicit Scene(Engine& engine);
+    ~Scene() override;
+
+    /// The scene of the current engine, or null without an engine.
+    [[nodiscard]] static Scene* Current();
+
+    SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    /// See SceneObject::Find.
+    [[nodiscard]] SceneObject* Find(std::string_view nameOrPath) const;
+    [[nodiscard]] size_t RootCount() const { return roots_.size(); }
+    [[nodiscard]] SceneObject* GetRoot(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
+
+    /// Replaces the scene: destroys every root object not kept on load.
+    void LoadScene();
+
+    void Destroy(SceneObject* obj);
+    void Destroy(Component* c);
+    void DestroyImmediate(SceneObject* obj);
+    void DestroyImmediate(Component* c);
+
+    /// Tells every live component that the application was paused or resumed.
+    void BroadcastApplicationPause(bool paused);
+    /// Tells every live component that the application quits.
+    void BroadcastApplicationQuit();
+
+    [[nodiscard]] Engine& engine() const { return engine_; }
+    [[nodiscard]] RoutineRunner& Routines() const { return routines_; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    void Register(Component* c);
+    void RunUpdate();
+    void RunLateUpdate();
+    void RunDeferredDestroy();
+    void Activate(SceneObject& obj);    // obj became active in the hierarchy
+    void Deactivate(SceneObject& obj);  // obj became inactive in the hierarchy
+    void AwakeAndEnable(Component& c);
+    void CallEnable(Component& c);
+    void CallDisable(Component& c);
+    void Kill(SceneObject& obj, bool runDisable);
+    void DetachAndBury(SceneObject& obj);
+    void BuryComponent(Component& c);
+
+    Engine& engine_;
+    RoutineRunner& routines_;
+    std::vector<std::unique_ptr<SceneObject>> roots_;
+    std::vector<Component*> updateList_;  // every live component in creation order
+    std::vector<SceneObject*> pendingObjects_;
+    std::vector<Component*> pendingComponents_;
+    // Destroyed objects are freed at the end of the frame, so code still running inside them
+    // (a component destroying its own object) never runs on freed memory.
+    std::vector<std::unique_ptr<SceneObject>> buriedObjects_;
+    std::vector<std::unique_ptr<Component>> buriedComponents_;
+    uint64_t hooks_[3] = {0, 0, 0};
+    bool tearingDown_ = false;
+};
+
+}  // namespace eng

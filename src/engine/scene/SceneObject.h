@@ -1,0 +1,122 @@
+// A named object of the scene tree: children, components, active flags, liveness.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Life.h"
+
+namespace eng {
+
+class Component;
+class Scene;
+
+/// A node of the scene. Owned by its parent (or by the scene for roots); destroyed objects
+/// test as absent through `Ref` and `IsAlive`.
+class SceneObject {
+public:
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
+
+    /// Makes an object in the current engine's scene (at the root when `parent` is null).
+    static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+    /// The first active object named `nameOrPath` in the current scene ("a/b" matches an
+    /// object b whose parent is a; a leading "/" anchors the path at the root), or null.
+    static SceneObject* Find(std::string_view nameOrPath);
+
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    [[nodiscard]] SceneObject* parent() const { return parent_; }
+    /// Moves the object under `parent` (null: to the root). Refused when it would make a cycle.
+    bool SetParent(SceneObject* parent);
+    [[nodiscard]] size_t ChildCount() const { return children_.size(); }
+    [[nodiscard]] SceneObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    /// Child by relative slash path ("a/b"); inactive objects are found too.
+    [[nodiscard]] SceneObject* FindChild(std::string_view path) const;
+    /// Slash path from the root ("Boot/Scheduler").
+    [[nodiscard]] std::string Path() const;
+
+    [[nodiscard]] bool activeSelf() const { return active_; }
+    [[nodiscard]] bool activeInHierarchy() const;
+    /// Activates or deactivates the object; components below see OnEnable/OnDisable.
+    void SetActive(bool active);
+
+    /// Survives `Scene::LoadScene` (only meaningful on a root object).
+    void DontDestroyOnLoad() { keepOnLoad_ = true; }
+    [[nodiscard]] bool KeptOnLoad() const { return keepOnLoad_; }
+
+    [[nodiscard]] bool IsAlive() const { return life_->alive; }
+    [[nodiscard]] const std::shared_ptr<LifeToken>& Life() const { return life_; }
+    [[nodiscard]] Scene& scene() const { return *scene_; }
+
+    /// Adds a component; its Awake (and OnEnable) run before this returns when the object is
+    /// active. The component may already be destroyed on return (check `IsAlive`).
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    /// First live component of type T (or derived), or null.
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    /// First live component of type T on this object or below (depth first).
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) {
+            return nullptr;
+        }
+        if (T* t = GetComponent<T>()) {
+            return t;
+        }
+        for (const auto& child : children_) {
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+    [[nodiscard]] size_t ComponentCount() const { return components_.size(); }
+
+private:
+    friend class Scene;
+    friend class Component;
+    SceneObject(Scene& scene, std::string name);
+
+    void Attach(std::unique_ptr<Component> c);
+    static bool IsDead(const Component* c);
+
+    Scene* scene_;
+    std::string name_;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    bool active_ = true;
+    bool keepOnLoad_ = false;
+    bool pendingDestroy_ = false;
+};
+
+/// Destroys `obj` (an object with its subtree, or a component) at the end of the frame.
+void Destroy(SceneObject* obj);
+void Destroy(Component* component);
+/// Destroys now: hooks run before this returns and the object tests absent at once.
+void DestroyImmediate(SceneObject* obj);
+void DestroyImmediate(Component* component);
+
+}  // namespace eng
+
+#include "engine/scene/Component.h"

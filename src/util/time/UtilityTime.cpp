@@ -1,0 +1,209 @@
+// The server clock and its calendar helpers.
+#include "util/time/UtilityTime.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+namespace wendle::Utility {
+namespace {
+
+int64_t g_svrTime = 0;      // last server time, 0 when none
+float g_startTime = 0.0f;   // real time since start when it was stored
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// A 32-bit decimal integer with optional surrounding white space and a leading sign.
+std::optional<int32_t> ParseInt32(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && IsSpace(s.back())) {
+        s.remove_suffix(1);
+    }
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+            return std::nullopt;
+        }
+    }
+    if (s.empty()) {
+        return std::nullopt;
+    }
+    int32_t v = 0;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || ptr != s.data() + s.size()) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// Splits at every '-', ' ' and ':', keeping empty pieces.
+std::vector<std::string_view> SplitDate(std::string_view str) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t i = 0; i <= str.size(); ++i) {
+        if (i == str.size() || str[i] == '-' || str[i] == ' ' || str[i] == ':') {
+            pieces.push_back(str.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return pieces;
+}
+
+// Six numeric pieces as a date-time of the given kind, or nothing.
+std::optional<DateTime> ParseSix(std::string_view str, DateTimeKind kind) {
+    auto pieces = SplitDate(str);
+    if (pieces.size() != 6) {
+        return std::nullopt;
+    }
+    int32_t f[6];
+    for (size_t i = 0; i < 6; ++i) {
+        auto v = ParseInt32(pieces[i]);
+        if (!v) {
+            return std::nullopt;
+        }
+        f[i] = *v;
+    }
+    return DateTime::TryMake(f[0], f[1], f[2], f[3], f[4], f[5], kind);
+}
+
+int32_t SecondsUntil(const DateTime& target, const DateTime& now) {
+    return static_cast<int32_t>(static_cast<int64_t>((target - now).TotalSeconds()));
+}
+
+}  // namespace
+
+DateTime DT1970UTC() {
+    return DateTime::FromTicks(DateTime::UnixEpochTicks, DateTimeKind::Utc);
+}
+
+void SetServerTime(int64_t svrTime) {
+    g_svrTime = svrTime;
+    g_startTime = static_cast<float>(eng::Time::realtimeSinceStartup());
+}
+
+int64_t GetServerTime() {
+    if (g_svrTime != 0) {
+        float elapsed = static_cast<float>(eng::Time::realtimeSinceStartup()) - g_startTime;
+        return g_svrTime + static_cast<int64_t>(std::floor(elapsed));
+    }
+    return static_cast<int64_t>((DateTime::UtcNow() - DT1970UTC()).TotalSeconds());
+}
+
+DateTime GetServerDateTime(bool bLocal) {
+    return UtcToDateTime(GetServerTime(), bLocal);
+}
+
+void SetServerVersion(std::string_view configVersion, std::string_view gmVersion) {
+    SvrConfigVersion = std::string(configVersion);
+    SvrgGMVersion = std::string(gmVersion);
+}
+
+DateTime UtcToDateTime(int64_t time, bool bToLocal) {
+    DateTime utc = DateTime::FromUnixSeconds(time);
+    return bToLocal ? utc.ToLocalTime() : utc;
+}
+
+std::string UtcToYearMonthDay(int64_t time, bool bToLocal) {
+    DateTime d = UtcToDateTime(time, bToLocal);
+    return std::to_string(d.Year()) + "-" + std::to_string(d.Month()) + "-" + std::to_string(d.Day());
+}
+
+std::string UtcToAllDay(int64_t time, bool bToLocal) {
+    DateTime d = UtcToDateTime(time, bToLocal);
+    return std::to_string(d.Year()) + "-" + std::to_string(d.Month()) + "-" + std::to_string(d.Day()) + " " +
+           TwoDigits(d.Hour()) + ":" + TwoDigits(d.Minute()) + ":" + TwoDigits(d.Second());
+}
+
+std::string UtcToMonthDay(int64_t time, bool bToLocal) {
+    DateTime d = UtcToDateTime(time, bToLocal);
+    return std::to_string(d.Month()) + "月" + std::to_string(d.Day()) + "日";
+}
+
+int64_t GetTimestamp(const DateTime& dateTime) {
+    return static_cast<int64_t>((dateTime.ToUniversalTime() - DT1970UTC()).TotalSeconds());
+}
+
+int32_t ToNextDay() {
+    DateTime now = GetServerDateTime(true);
+    DateTime target = now.Date().WithKind(DateTimeKind::Unspecified).AddDays(1);
+    return SecondsUntil(target, now);
+}
+
+int32_t ToNextWeekTime() {
+    DateTime now = GetServerDateTime(true);
+    int dow = now.DayOfWeek();
+    int k = dow == 1 ? 7 : (dow == 0 ? 1 : 8 - dow);
+    DateTime target = now.Date().WithKind(DateTimeKind::Unspecified).AddDays(k);
+    return SecondsUntil(target, now);
+}
+
+int32_t ToNextMonthTime() {
+    DateTime now = GetServerDateTime(true);
+    DateTime first = DateTime(now.Year(), now.Month(), 1).AddMonths(1);
+    return SecondsUntil(first, now);
+}
+
+bool IsSameDay(int64_t svrUtc, int64_t checkUtc, bool bLocal) {
+    DateTime a = UtcToDateTime(svrUtc, bLocal);
+    DateTime b = UtcToDateTime(checkUtc, bLocal);
+    return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
+}
+
+bool IsSameDay(int64_t checkUtc, bool bLocal) {
+    return IsSameDay(GetServerTime(), checkUtc, bLocal);
+}
+
+int64_t GetRemainTime(int64_t startTime, int64_t needTime) {
+    int64_t left = startTime + needTime - GetServerTime();
+    return left < 0 ? 0 : left;
+}
+
+DateTime ToDate(std::string_view str, bool toLocalTime) {
+    auto d = ParseSix(str, DateTimeKind::Unspecified);
+    if (!d) {
+        return DateTime::Now();
+    }
+    return toLocalTime ? d->ToLocalTime() : *d;
+}
+
+DateTime ToDateFromUTC8(std::string_view str, bool toUtc0) {
+    auto d = ParseSix(str, DateTimeKind::Utc);
+    if (!d) {
+        return DateTime::Now();
+    }
+    int64_t seconds = static_cast<int64_t>(std::llround((*d - DT1970UTC()).TotalSeconds())) - _8hours;
+    return UtcToDateTime(seconds, !toUtc0);
+}
+
+DateTime ToDateByDay(std::string_view str) {
+    auto pieces = SplitDate(str);
+    if (pieces.size() >= 3) {
+        auto y = ParseInt32(pieces[0]);
+        auto m = ParseInt32(pieces[1]);
+        auto d = ParseInt32(pieces[2]);
+        if (y && m && d) {
+            if (auto date = DateTime::TryMake(*y, *m, *d)) {
+                return *date;
+            }
+        }
+    }
+    return DateTime::Now();
+}
+
+int32_t ToDays(std::string_view str) {
+    auto v = ParseInt32(str);
+    return (!v || *v < 0) ? 0 : *v;
+}
+
+std::string TwoDigits(int64_t value) {
+    return value <= 9 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+}  // namespace wendle::Utility

@@ -1,0 +1,262 @@
+// Routines: each kind of wait on the virtual clock, nesting, stopping, single steps.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+using eng::Routine;
+
+class RoutineTest : public ::testing::Test {
+protected:
+    eng::test::EngineHarness h;
+    eng::RoutineRunner& runner = h.engine().Get<eng::RoutineRunner>();
+    std::vector<int64_t> frames;  // frame count at each resume
+    int64_t Frame() { return h.engine().GetClock().FrameCount(); }
+};
+
+TEST_F(RoutineTest, RunsToFirstWaitAtStartThenOncePerFrame) {
+    auto body = [this]() -> Routine {
+        frames.push_back(Frame());
+        co_await eng::NextFrame{};
+        frames.push_back(Frame());
+        co_await eng::NextFrame{};
+        frames.push_back(Frame());
+    };
+    auto handle = runner.Start(body());
+    EXPECT_EQ(frames, (std::vector<int64_t>{0}));
+    h.RunFrames(3);
+    EXPECT_EQ(frames, (std::vector<int64_t>{0, 1, 2}));
+    EXPECT_FALSE(runner.IsRunning(handle));
+}
+
+TEST_F(RoutineTest, SecondsFollowScaledGameTimeRealSecondsDoNot) {
+    double gameResume = -1, realResume = -1;
+    auto game = [&]() -> Routine {
+        co_await eng::WaitSeconds{1.0};
+        gameResume = h.engine().GetClock().RealtimeSinceStartup();
+    };
+    auto real = [&]() -> Routine {
+        co_await eng::WaitRealSeconds{1.0};
+        realResume = h.engine().GetClock().RealtimeSinceStartup();
+    };
+    runner.Start(game());
+    runner.Start(real());
+    h.engine().GetClock().SetTimeScale(0.5);
+    h.RunFrames(59, 1.0 / 60);
+    EXPECT_LT(realResume, 0);
+    h.Frame(1.0 / 60);
+    EXPECT_NEAR(realResume, 1.0, 1e-6) << "real seconds resume on the first frame at or after 1 s";
+    EXPECT_LT(gameResume, 0) << "half-speed game time has reached only 0.5 s";
+    h.RunFrames(60, 1.0 / 60);
+    EXPECT_NEAR(gameResume, 2.0, 1e-6);
+}
+
+TEST_F(RoutineTest, ZeroSecondsStillWaitsAFrame) {
+    bool resumed = false;
+    auto body = [&]() -> Routine {
+        co_await eng::WaitSeconds{0};
+        resumed = true;
+    };
+    runner.Start(body());
+    EXPECT_FALSE(resumed);
+    h.Frame();
+    EXPECT_TRUE(resumed);
+}
+
+TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
+    std::vector<std::string> order;
+    struct Late : eng::Component {
+        std::vector<std::string>* order;
+        void LateUpdate() override { order->push_back("late"); }
+    };
+    auto* obj = h.engine().Get<eng::Scene>().CreateObject("o");
+    obj->AddComponent<Late>()->order = &order;
+    h.Frame();
+    order.clear();
+    auto body = [&]() -> Routine {
+        co_await eng::NextFrame{};
+        order.push_back("resumed");
+        co_await eng::EndOfFrame{};
+        order.push_back("end-of-frame");
+    };
+    runner.Start(body());
+    h.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"resumed", "late", "end-of-frame"}));
+}
+
+TEST_F(RoutineTest, UntilChecksEveryFrameAndSkipsWhenAlreadyTrue) {
+    bool flag = false;
+    int stage = 0;
+    auto body = [&]() -> Routine {
+        co_await eng::Until{[] { return true; }};
+        stage = 1;  // no suspension for a condition that already holds
+        co_await eng::Until{[&] { return flag; }};
+        stage = 2;
+    };
+    runner.Start(body());
+    EXPECT_EQ(stage, 1);
+    h.RunFrames(5);
+    EXPECT_EQ(stage, 1);
+    flag = true;
+    h.Frame();
+    EXPECT_EQ(stage, 2);
+}
+
+TEST_F(RoutineTest, AwaitingAnotherRoutineResumesWhenItEnds) {
+    std::vector<std::string> order;
+    auto child = [&]() -> Routine {
+        order.push_back("child start");
+        co_await eng::NextFrame{};
+        order.push_back("child end");
+    };
+    auto parent = [&]() -> Routine {
+        order.push_back("parent start");
+        co_await child();
+        order.push_back("parent after " + std::to_string(Frame()));
+    };
+    runner.Start(parent());
+    EXPECT_EQ(order, (std::vector<std::string>{"parent start", "child start"}));
+    h.Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"parent start", "child start", "child end", "parent after 1"}));
+}
+
+TEST_F(RoutineTest, ChildFailureReachesParentWhichMayCatch) {
+    std::string caught;
+    auto failing = []() -> Routine {
+        co_await eng::NextFrame{};
+        throw std::runtime_error("boom");
+    };
+    auto parent = [&]() -> Routine {
+        try {
+            co_await failing();
+        } catch (const std::runtime_error& e) {
+            caught = e.what();
+        }
+    };
+    runner.Start(parent());
+    h.Frame();
+    EXPECT_EQ(caught, "boom");
+}
+
+TEST_F(RoutineTest, UncaughtFailureIsLoggedAndEndsOnlyThatRoutine) {
+    eng::test::LogCapture log;
+    int other = 0;
+    auto bad = []() -> Routine {
+        co_await eng::NextFrame{};
+        throw std::runtime_error("bad routine");
+    };
+    auto good = [&]() -> Routine {
+        for (;;) {
+            ++other;
+            co_await eng::NextFrame{};
+        }
+    };
+    runner.Start(bad());
+    runner.Start(good());
+    h.RunFrames(3);
+    EXPECT_TRUE(log.Contains("bad routine"));
+    EXPECT_EQ(other, 4);
+    EXPECT_EQ(runner.Count(), 1u);
+}
+
+TEST_F(RoutineTest, StopByHandleStopAllAndSelfStop) {
+    int a = 0, b = 0, c = 0;
+    int tagOwner = 0;
+    auto loop = [](int& n) -> Routine {
+        for (;;) {
+            ++n;
+            co_await eng::NextFrame{};
+        }
+    };
+    auto ha = runner.Start(loop(a));
+    runner.Start(loop(b), &tagOwner);
+    eng::RoutineHandle self;
+    auto selfStopping = [&]() -> Routine {
+        for (;;) {
+            if (++c == 2) {
+                runner.Stop(self);
+            }
+            co_await eng::NextFrame{};
+        }
+    };
+    self = runner.Start(selfStopping());
+    h.Frame();
+    runner.Stop(ha);
+    runner.StopAll(&tagOwner);
+    h.RunFrames(3);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 2);
+    EXPECT_EQ(runner.Count(), 0u);
+}
+
+TEST_F(RoutineTest, ComponentRoutinesStopWithTheirObject) {
+    auto* obj = h.engine().Get<eng::Scene>().CreateObject("o");
+    auto* comp = obj->AddComponent<eng::Component>();
+    int n = 0;
+    auto loop = [&]() -> Routine {
+        for (;;) {
+            ++n;
+            co_await eng::NextFrame{};
+        }
+    };
+    comp->StartRoutine(loop());
+    h.Frame();
+    obj->SetActive(false);
+    h.RunFrames(2);
+    EXPECT_EQ(n, 2);
+    obj->SetActive(true);
+    comp->StartRoutine(loop());
+    eng::DestroyImmediate(obj);
+    h.RunFrames(2);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(runner.Count(), 0u);
+}
+
+TEST(RoutineStepTest, SingleStepReturnsThePendingWait) {
+    int stage = 0;
+    auto inner = [&]() -> Routine {
+        stage = 3;
+        co_await eng::EndOfFrame{};
+        stage = 4;
+    };
+    auto outer = [&]() -> Routine {
+        stage = 1;
+        co_await eng::WaitSeconds{2.5};
+        stage = 2;
+        co_await inner();
+        stage = 5;
+    };
+    auto r = outer();
+    EXPECT_EQ(r.Pending().kind, eng::WaitKind::None);
+    EXPECT_TRUE(r.Step());
+    EXPECT_EQ(stage, 1);
+    EXPECT_EQ(r.Pending().kind, eng::WaitKind::Seconds);
+    EXPECT_DOUBLE_EQ(r.Pending().seconds, 2.5);
+    EXPECT_TRUE(r.Step());
+    EXPECT_EQ(stage, 3);
+    EXPECT_EQ(r.Pending().kind, eng::WaitKind::EndOfFrame) << "the awaited routine's wait is reported";
+    EXPECT_FALSE(r.Step());
+    EXPECT_EQ(stage, 5);
+    EXPECT_TRUE(r.Done());
+    EXPECT_FALSE(r.Step());
+}
+
+TEST(RoutineStepTest, StepRethrowsTheRoutinesError) {
+    auto broken = []() -> Routine {
+        co_await eng::NextFrame{};
+        throw std::logic_error("broken");
+    };
+    auto r = broken();
+    EXPECT_TRUE(r.Step());
+    EXPECT_THROW(r.Step(), std::logic_error);
+    EXPECT_TRUE(r.Done());
+}
+
+}  // namespace

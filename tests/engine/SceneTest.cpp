@@ -1,0 +1,189 @@
+// Scene objects and components: lifecycle order, activation, destruction, look-up.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Scene.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Probe : public eng::Component {
+public:
+    explicit Probe(std::string tag) : tag_(std::move(tag)) {}
+    std::function<void(Probe&)> onUpdate;
+
+protected:
+    void Awake() override { g_log.push_back(tag_ + ".Awake"); }
+    void OnEnable() override { g_log.push_back(tag_ + ".OnEnable"); }
+    void Start() override { g_log.push_back(tag_ + ".Start"); }
+    void Update() override {
+        g_log.push_back(tag_ + ".Update");
+        if (onUpdate) {
+            onUpdate(*this);
+        }
+    }
+    void LateUpdate() override { g_log.push_back(tag_ + ".LateUpdate"); }
+    void OnDisable() override { g_log.push_back(tag_ + ".OnDisable"); }
+    void OnDestroy() override { g_log.push_back(tag_ + ".OnDestroy"); }
+    void OnApplicationQuit() override { g_log.push_back(tag_ + ".Quit"); }
+
+private:
+    std::string tag_;
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    eng::test::EngineHarness h;
+    eng::Scene& scene = h.engine().Get<eng::Scene>();
+};
+
+TEST_F(SceneTest, LifecycleRunsInCreationOrderAcrossFrames) {
+    auto* a = scene.CreateObject("a");
+    auto* b = scene.CreateObject("b");
+    a->AddComponent<Probe>("A");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Awake", "A.OnEnable"})) << "Awake runs inside AddComponent";
+    b->AddComponent<Probe>("B");
+    g_log.clear();
+
+    h.Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
+                                               "B.LateUpdate"}));
+    g_log.clear();
+    h.Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+}
+
+TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
+    auto* a = scene.CreateObject("a");
+    auto* p = a->AddComponent<Probe>("A");
+    bool added = false;
+    p->onUpdate = [&](Probe& self) {
+        if (!added) {
+            added = true;
+            self.gameObject().AddComponent<Probe>("C");
+        }
+    };
+    h.Frame();
+    g_log.clear();
+    h.Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"C.Start", "A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"}));
+}
+
+TEST_F(SceneTest, DeferredDestroyWaitsForEndOfFrameImmediateDoesNot) {
+    auto* a = scene.CreateObject("a");
+    auto* b = scene.CreateObject("b");
+    eng::Ref<Probe> pa = a->AddComponent<Probe>("A");
+    eng::Ref<Probe> pb = b->AddComponent<Probe>("B");
+    eng::Ref<eng::SceneObject> ra = a, rb = b;
+    h.Frame();
+    g_log.clear();
+
+    pa->onUpdate = [&](Probe&) { eng::Destroy(a); };
+    h.Frame();
+    // Destroyed at the end of the frame: it still late-updates in the frame that asked.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate", "A.OnDisable",
+                                               "A.OnDestroy"}));
+    EXPECT_FALSE(ra);
+    EXPECT_FALSE(pa);
+    EXPECT_EQ(scene.Find("a"), nullptr);
+
+    g_log.clear();
+    eng::DestroyImmediate(b);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"B.OnDisable", "B.OnDestroy"}));
+    EXPECT_FALSE(rb) << "an immediately destroyed object tests absent at once";
+    EXPECT_FALSE(pb);
+    g_log.clear();
+    h.Frame();
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(SceneTest, ObjectDestroyingItselfInUpdateIsSafe) {
+    auto* a = scene.CreateObject("a");
+    auto* p = a->AddComponent<Probe>("A");
+    p->onUpdate = [](Probe& self) {
+        eng::DestroyImmediate(&self.gameObject());
+        g_log.push_back("after");  // still running inside the destroyed component
+    };
+    h.Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.OnDisable",
+                                               "A.OnDestroy", "after"}));
+}
+
+TEST_F(SceneTest, DeactivationDisablesSubtreeAndDefersAwake) {
+    auto* parent = scene.CreateObject("p");
+    auto* child = scene.CreateObject("c", parent);
+    parent->SetActive(false);
+    child->AddComponent<Probe>("C");
+    EXPECT_TRUE(g_log.empty()) << "no Awake on an inactive object";
+    h.Frame();
+    EXPECT_TRUE(g_log.empty());
+
+    parent->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"C.Awake", "C.OnEnable"}));
+    g_log.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"C.OnDisable"}));
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+}
+
+TEST_F(SceneTest, FindByNameAndPath) {
+    auto* boot = scene.CreateObject("Boot");
+    auto* sched = scene.CreateObject("Scheduler", boot);
+    auto* other = scene.CreateObject("UI");
+    auto* hidden = scene.CreateObject("Hidden", other);
+    hidden->SetActive(false);
+
+    struct Case {
+        const char* query;
+        eng::SceneObject* expected;
+    };
+    for (const Case& c : std::vector<Case>{{"Boot", boot},
+                                           {"Scheduler", sched},
+                                           {"Boot/Scheduler", sched},
+                                           {"/Boot/Scheduler", sched},
+                                           {"/Scheduler", nullptr},
+                                           {"UI/Scheduler", nullptr},
+                                           {"Hidden", nullptr},
+                                           {"Nope", nullptr}}) {
+        EXPECT_EQ(scene.Find(c.query), c.expected) << c.query;
+    }
+    EXPECT_EQ(other->FindChild("Hidden"), hidden) << "child look-up sees inactive objects";
+    EXPECT_EQ(sched->Path(), "Boot/Scheduler");
+}
+
+TEST_F(SceneTest, LoadSceneKeepsObjectsMarkedToSurvive) {
+    auto* keep = scene.CreateObject("Boot");
+    keep->DontDestroyOnLoad();
+    auto* child = scene.CreateObject("child", keep);
+    eng::Ref<eng::SceneObject> gone = scene.CreateObject("level");
+    scene.LoadScene();
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(scene.Find("Boot/child"), child);
+}
+
+TEST_F(SceneTest, QuitAndTeardownReachComponents) {
+    scene.CreateObject("a")->AddComponent<Probe>("A");
+    h.Frame();
+    g_log.clear();
+    h.engine().Quit();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Quit"}));
+    g_log.clear();
+    h.Restart();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(SceneTest, SetParentRefusesCycles) {
+    auto* a = scene.CreateObject("a");
+    auto* b = scene.CreateObject("b", a);
+    EXPECT_FALSE(a->SetParent(b));
+    EXPECT_TRUE(b->SetParent(nullptr));
+    EXPECT_EQ(scene.Find("/b"), b);
+}
+
+}  // namespace

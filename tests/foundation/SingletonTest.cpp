@@ -1,0 +1,152 @@
+// Plain and component singletons: creation order, auto-create marker, duplicates, teardown.
+#include <gtest/gtest.h>
+
+#include "foundation/design/MonoSingleton.h"
+#include "foundation/design/Singleton.h"
+#include "support/EngineHarness.h"
+
+namespace wendle {
+namespace {
+
+struct Counts {
+    int init = 0;
+    int uninit = 0;
+};
+
+class ManualMgr : public Singleton<ManualMgr> {
+public:
+    static inline Counts counts;
+    void Initialize() override { ++counts.init; }
+    void Uninitialize() override { ++counts.uninit; }
+};
+
+class AutoMgr : public Singleton<AutoMgr>, public AutoCreateSingletonAttribute {
+public:
+    static inline Counts counts;
+    static inline AutoMgr* seenInsideInitialize = nullptr;
+    void Initialize() override {
+        ++counts.init;
+        seenInsideInitialize = Instance();  // must be this object, not a second one
+    }
+    void Uninitialize() override { ++counts.uninit; }
+};
+
+// The marker on a base makes derived singletons auto-create.
+struct MarkedBase : AutoCreateSingletonAttribute {};
+class DerivedMgr : public Singleton<DerivedMgr>, public MarkedBase {};
+
+TEST(SingletonTest, UnmarkedClassIsNullUntilCreated) {
+    ManualMgr::counts = {};
+    EXPECT_EQ(ManualMgr::Instance(), nullptr);
+    ManualMgr* m = ManualMgr::CreateInstance();
+    EXPECT_EQ(ManualMgr::Instance(), m);
+    EXPECT_EQ(ManualMgr::CreateInstance(), m) << "a second create returns the same object";
+    EXPECT_EQ(ManualMgr::counts.init, 1);
+    ManualMgr::DestroyInstance();
+    ManualMgr::DestroyInstance();  // nothing to destroy
+    EXPECT_EQ(ManualMgr::counts.uninit, 1);
+    EXPECT_FALSE(ManualMgr::HasInstance());
+}
+
+TEST(SingletonTest, MarkedClassCreatesOnFirstAccessAndAgainAfterDestroy) {
+    AutoMgr::counts = {};
+    EXPECT_FALSE(AutoMgr::HasInstance()) << "HasInstance never creates";
+    AutoMgr* first = AutoMgr::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AutoMgr::seenInsideInitialize, first);
+    EXPECT_EQ(AutoMgr::counts.init, 1);
+    AutoMgr::DestroyInstance();
+    EXPECT_FALSE(AutoMgr::HasInstance());
+    AutoMgr* second = AutoMgr::Instance();
+    EXPECT_EQ(AutoMgr::counts.init, 2) << "a new instance initialises again";
+    EXPECT_EQ(AutoMgr::seenInsideInitialize, second);
+    AutoMgr::DestroyInstance();
+    EXPECT_EQ(AutoMgr::counts.uninit, 2);
+}
+
+TEST(SingletonTest, MarkerIsInherited) {
+    EXPECT_TRUE(AutoCreateSingletonAttribute::Check<DerivedMgr>());
+    EXPECT_FALSE(AutoCreateSingletonAttribute::Check<ManualMgr>());
+    EXPECT_NE(DerivedMgr::Instance(), nullptr);
+    DerivedMgr::DestroyInstance();
+}
+
+class Ticker : public MonoSingleton<Ticker>, public AutoCreateSingletonAttribute {
+public:
+    static inline Counts counts;
+    static inline Ticker* seenInsideInitialize = nullptr;
+    void Initialize() override {
+        ++counts.init;
+        seenInsideInitialize = Instance();
+    }
+    void Uninitialize() override { ++counts.uninit; }
+};
+
+class Placed : public MonoSingleton<Placed> {};
+
+class MonoSingletonTest : public ::testing::Test {
+protected:
+    void SetUp() override { Ticker::counts = {}; }
+    eng::test::EngineHarness h;
+    eng::Scene& scene = h.engine().Get<eng::Scene>();
+};
+
+TEST_F(MonoSingletonTest, LivesUnderBootNamedAfterTheClass) {
+    auto* boot = scene.CreateObject("Boot");
+    Ticker* t = Ticker::Instance();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(&t->gameObject(), boot->FindChild("Ticker"));
+    EXPECT_EQ(Ticker::seenInsideInitialize, t) << "registered before Initialize runs";
+    EXPECT_EQ(Ticker::counts.init, 1);
+}
+
+TEST_F(MonoSingletonTest, AtTheRootWithoutBoot) {
+    Ticker* t = Ticker::Instance();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->gameObject().parent(), nullptr);
+    EXPECT_EQ(scene.Find("/Ticker"), &t->gameObject());
+}
+
+TEST_F(MonoSingletonTest, DuplicateComponentDestroysItselfOnly) {
+    Ticker* first = Ticker::Instance();
+    auto* other = scene.CreateObject("other");
+    eng::Ref<Ticker> dup = other->AddComponent<Ticker>();
+    EXPECT_FALSE(dup) << "the duplicate is gone at once";
+    EXPECT_TRUE(eng::Ref<eng::SceneObject>(other)) << "its object stays";
+    EXPECT_EQ(other->GetComponent<Ticker>(), nullptr);
+    EXPECT_EQ(Ticker::Instance(), first);
+    EXPECT_EQ(Ticker::counts.init, 1);
+    EXPECT_EQ(Ticker::counts.uninit, 0);
+}
+
+TEST_F(MonoSingletonTest, DestroyInstanceRemovesTheObjectAndUninitializes) {
+    eng::Ref<eng::SceneObject> obj = &Ticker::Instance()->gameObject();
+    Ticker::DestroyInstance();
+    EXPECT_FALSE(obj) << "destroyed immediately, not at the end of the frame";
+    EXPECT_FALSE(Ticker::HasInstance());
+    EXPECT_EQ(Ticker::counts.uninit, 1);
+    Ticker* again = Ticker::Instance();
+    EXPECT_NE(again, nullptr);
+    EXPECT_EQ(Ticker::counts.init, 2);
+}
+
+TEST_F(MonoSingletonTest, UnmarkedComponentRegistersWhenAddedAnywhere) {
+    EXPECT_EQ(Placed::Instance(), nullptr);
+    auto* obj = scene.CreateObject("Boot");
+    Placed* p = obj->AddComponent<Placed>();
+    EXPECT_EQ(Placed::Instance(), p);
+    eng::Destroy(obj);
+    EXPECT_TRUE(Placed::HasInstance()) << "deferred destroy happens at the end of the frame";
+    h.Frame();
+    EXPECT_FALSE(Placed::HasInstance());
+}
+
+TEST_F(MonoSingletonTest, EngineTeardownUnregisters) {
+    Ticker::Instance();
+    h.Restart();
+    EXPECT_FALSE(Ticker::HasInstance());
+    EXPECT_EQ(Ticker::counts.uninit, 1);
+}
+
+}  // namespace
+}  // namespace wendle

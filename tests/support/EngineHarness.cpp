@@ -1,0 +1,135 @@
+// Test fixture owning an engine on a virtual clock.
+#include "support/EngineHarness.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <random>
+
+namespace eng::test {
+
+TempDir::TempDir() {
+    std::string base = std::filesystem::temp_directory_path().string() + "/wendle-test-XXXXXX";
+    std::vector<char> buf(base.begin(), base.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) {
+        throw std::runtime_error("mkdtemp failed");
+    }
+    path_ = buf.data();
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+ScopedTimeZone::ScopedTimeZone(const char* tz) {
+    const char* old = std::getenv("TZ");
+    had_ = old != nullptr;
+    if (had_) {
+        old_ = old;
+    }
+    setenv("TZ", tz, 1);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone() {
+    if (had_) {
+        setenv("TZ", old_.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+EngineHarness::EngineHarness() : EngineHarness(EngineConfig{}) {}
+
+EngineHarness::EngineHarness(EngineConfig config) : sandbox_(std::make_unique<TempDir>()), config_(std::move(config)) {
+    if (config_.sandboxRoot.empty()) {
+        config_.sandboxRoot = sandbox_->path();
+    }
+    Make();
+}
+
+EngineHarness::~EngineHarness() {
+    engine_.reset();
+}
+
+void EngineHarness::Make() {
+    time_ = std::make_shared<VirtualTimeSource>();
+    config_.timeSource = time_;
+    engine_ = std::make_unique<Engine>(config_);
+}
+
+void EngineHarness::Restart() {
+    engine_.reset();
+    Make();
+}
+
+void EngineHarness::Frame(double dt) {
+    engine_->Frame(dt);
+}
+
+void EngineHarness::RunFrames(int n, double dt) {
+    for (int i = 0; i < n; ++i) {
+        engine_->Frame(dt);
+    }
+}
+
+void EngineHarness::RunFor(double seconds, double dt) {
+    double end = engine_->GetClock().Time() + seconds - 1e-9;
+    while (engine_->GetClock().Time() < end) {
+        engine_->Frame(dt);
+    }
+}
+
+bool EngineHarness::RunUntil(const std::function<bool()>& pred, int maxFrames, double dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) {
+            return true;
+        }
+        engine_->Frame(dt);
+    }
+    return pred();
+}
+
+namespace {
+std::mutex g_captureMutex;
+}
+
+LogCapture::LogCapture() : console_(Logger::Console()) {
+    Logger::SetConsole(false);
+    id_ = Logger::AddListener([this](LogType type, std::string_view text) {
+        std::lock_guard lock(g_captureMutex);
+        messages_.emplace_back(type, std::string(text));
+    });
+}
+
+LogCapture::~LogCapture() {
+    Logger::RemoveListener(id_);
+    Logger::SetConsole(console_);
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+    std::lock_guard lock(g_captureMutex);
+    for (const auto& [t, m] : messages_) {
+        if (m.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+size_t LogCapture::Count(LogType type) const {
+    std::lock_guard lock(g_captureMutex);
+    size_t n = 0;
+    for (const auto& [t, m] : messages_) {
+        n += t == type ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace eng::test
