@@ -1,0 +1,160 @@
+// The event bus: owner registry, group table, registration bookkeeping, dispatch and full reset.
+#include "events/CEventManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace wendle {
+
+namespace {
+
+// Group indexes are handed out once per payload type for the whole process, so a type keeps
+// its index across bus instances.
+int32_t g_nextGroupIndex = 0;
+uint64_t g_nextSubscription = 0;
+
+}  // namespace
+
+CEventManager::CEventManager() = default;
+CEventManager::~CEventManager() = default;
+
+void CEventManager::Initialize() {}
+
+void CEventManager::Uninitialize() {
+    RemoveAllSubscriptions();
+}
+
+void CEventManager::Logout() {
+    RemoveAllSubscriptions();
+}
+
+CEventManager::OwnerRegistry& CEventManager::_regEventHandlers() {
+    static OwnerRegistry* registry = new OwnerRegistry();
+    return *registry;
+}
+
+uint64_t CEventManager::NextSubscription() noexcept {
+    return ++g_nextSubscription;
+}
+
+CEventManager::OwnerTokens* CEventManager::OwnerEntryFor(const CEventOwner* registerObject, EventTypeId type) {
+    if (!registerObject) {
+        throw EventBusError("RegEventHandler: the owner is null");
+    }
+    auto [it, added] = _regEventHandlers().try_emplace(registerObject->OwnerId());
+    OwnerTokens& tokens = it->second;
+    if (added) {
+        tokens.reserve(4);  // owners mostly subscribe to a handful of types
+    }
+    for (const auto& entry : tokens) {
+        if (entry.first == type) {
+            return nullptr;
+        }
+    }
+    return &tokens;
+}
+
+size_t CEventManager::RegisteredCount(const CEventOwner* registerObject) {
+    if (!registerObject) {
+        return 0;
+    }
+    const OwnerRegistry& registry = _regEventHandlers();
+    auto it = registry.find(registerObject->OwnerId());
+    return it == registry.end() ? 0 : it->second.size();
+}
+
+void CEventManager::UnregEventHandler(const CEventOwner* registerObject) {
+    if (!registerObject) {
+        throw EventBusError("UnregEventHandler: the owner is null");
+    }
+    DropOwner(registerObject->OwnerId(), false);
+}
+
+void CEventManager::DropOwner(uint64_t ownerId, bool report) noexcept {
+    // The entry leaves the registry first and its tokens die last: a callable's captures that
+    // unregister other owners while being released then find a consistent registry.
+    auto node = _regEventHandlers().extract(ownerId);
+    if (node.empty()) {
+        return;
+    }
+    OwnerTokens& tokens = node.mapped();
+    if (HasInstance()) {
+        CEventManager* bus = Instance();
+        for (const auto& [type, token] : tokens) {
+            bus->UnregEventHandler(type, token.get());
+        }
+    }
+    // Logged only once the handlers are gone: a log listener that fires events must not reach
+    // the handlers of an owner that is being destroyed.
+    if (report && !tokens.empty()) {
+        std::string text = "event owner destroyed with " + std::to_string(tokens.size()) +
+                           " subscription(s) still registered:";
+        for (const auto& entry : tokens) {
+            text += ' ';
+            text += entry.first->name;
+        }
+        eng::Logger::Write(eng::LogType::Warning, text);
+    }
+}
+
+void CEventManager::RemoveAllSubscriptions() {
+    OwnerRegistry doomed;
+    doomed.swap(_regEventHandlers());
+    // Owners in the order they were made (ids ascend), so the keys each group gets back, and
+    // hands out again most recently freed first, come in a fixed order.
+    std::vector<OwnerRegistry::iterator> owners;
+    owners.reserve(doomed.size());
+    for (auto it = doomed.begin(); it != doomed.end(); ++it) {
+        owners.push_back(it);
+    }
+    std::sort(owners.begin(), owners.end(), [](const auto& a, const auto& b) { return a->first < b->first; });
+    CEventManager* bus = HasInstance() ? Instance() : this;
+    for (const auto& owner : owners) {
+        for (const auto& [type, token] : owner->second) {
+            bus->UnregEventHandler(type, token.get());
+        }
+    }
+}
+
+CEventManager::HandlerGroup& CEventManager::GroupFor(EventTypeId type) {
+    if (type->groupIndex < 0) {
+        type->groupIndex = g_nextGroupIndex++;
+    }
+    const auto index = static_cast<size_t>(type->groupIndex);
+    if (index >= event_handlers.size()) {
+        event_handlers.resize(index + 1);
+    }
+    std::unique_ptr<HandlerGroup>& group = event_handlers[index];
+    if (!group) {
+        group.reset(new HandlerGroup(type));
+    }
+    return *group;
+}
+
+const CEventManager::HandlerGroup* CEventManager::FindGroup(EventTypeId type) const {
+    return Lookup(type);
+}
+
+CEventManager::HandlerGroup* CEventManager::Lookup(EventTypeId type) const {
+    const int32_t index = type->groupIndex;
+    if (index < 0 || static_cast<size_t>(index) >= event_handlers.size()) {
+        return nullptr;
+    }
+    return event_handlers[static_cast<size_t>(index)].get();
+}
+
+void CEventManager::UnregEventHandler(EventTypeId type, const IHandler* h) {
+    if (HandlerGroup* group = Lookup(type)) {
+        group->Remove(h);
+    }
+}
+
+void CEventManager::FireEvent(const EventSender& sender, EventTypeId type, const IEvent& e) {
+    if (HandlerGroup* group = Lookup(type)) {
+        group->CallHandler(sender, e);
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,265 @@
+// The process-wide typed event bus: subscriptions filed by owner, synchronous dispatch by exact type.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "events/CEventOwner.h"
+#include "events/EventBusError.h"
+#include "events/EventSender.h"
+#include "events/IEvent.h"
+#include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/Singleton.h"
+
+namespace wendle {
+
+/// Managers, dialogs and the connection layer talk through this bus: they subscribe one
+/// handler per payload type under an owner, fire payloads with a sender, and drop all of an
+/// owner's subscriptions in one call. Main thread only; nothing is locked. Handlers may
+/// register, unregister and fire again while a dispatch runs.
+class CEventManager : public Singleton<CEventManager>, public AutoCreateSingletonAttribute {
+public:
+    /// A handler: gets the sender and its own copy of the payload.
+    template <class T>
+    using OnEventRecv = std::function<void(const EventSender& sender, T e)>;
+
+    /// A subscription's handler record, as its group holds it and, as the token, as the owner
+    /// registry holds it. The two copies are distinct objects sharing one callable.
+    class IHandler {
+    public:
+        virtual ~IHandler() = default;
+        /// The slot key in the group of the payload type.
+        [[nodiscard]] virtual int32_t Key() const = 0;
+        /// The payload type the record serves.
+        [[nodiscard]] virtual EventTypeId EventType() const = 0;
+        /// Hands the payload, as a copy of its own type, to the callable; nothing when empty.
+        virtual void Call(const EventSender& s, const IEvent& e) const = 0;
+        /// The subscription both copies belong to; never reused, so a stale token is told
+        /// apart from a later subscription that reuses its key.
+        [[nodiscard]] virtual uint64_t Subscription() const = 0;
+    };
+
+    /// A stack of free slot keys: keys go out 0, 1, 2, ...; a freed key is the next one out;
+    /// keys added by growth go out highest first.
+    class UniqueIndex {
+    public:
+        /// `count` keys, 0 to count - 1, all free.
+        explicit UniqueIndex(int32_t count);
+        /// Takes the top free key, or -1 when none is free.
+        [[nodiscard]] int32_t Alloc();
+        /// Pushes a key back; dropped when every key is already free. The key is not checked.
+        void Free(int32_t index);
+        /// Adds `n` new free keys on top of the stack, lowest first.
+        void Grow(int32_t n);
+        /// Marks every key as taken.
+        void RemoveAll();
+        /// True when a key is free.
+        [[nodiscard]] bool CanAlloc() const { return alloc_index_ > 0; }
+        /// Number of free keys.
+        [[nodiscard]] int32_t CanAllocCount() const { return alloc_index_; }
+        /// Number of keys managed.
+        [[nodiscard]] int32_t Count() const { return count_; }
+        /// Writes the free count and then the free keys, bottom of the stack first, to stdout.
+        void Print() const;
+
+    private:
+        std::vector<int32_t> indexes_;  ///< free keys in entries 0 .. alloc_index_ - 1; top last
+        int32_t alloc_index_ = 0;       ///< number of free keys
+        int32_t count_ = 0;             ///< number of keys managed: 0 .. count_ - 1
+    };
+
+    /// The handlers of one payload type: an array of slots and the pool of their keys. Read
+    /// access is public for inspection; only the bus changes a group.
+    class HandlerGroup {
+    public:
+        /// The payload type the group serves.
+        [[nodiscard]] EventTypeId Type() const { return type; }
+        /// Length of the slot array (equals the pool's Count).
+        [[nodiscard]] int32_t SlotCount() const { return static_cast<int32_t>(handlers.size()); }
+        /// The record in slot `key`, or null for an empty slot or a key outside the array.
+        [[nodiscard]] const IHandler* Slot(int32_t key) const;
+        /// The group's slot-key pool.
+        [[nodiscard]] const UniqueIndex& IndexPool() const { return index_pool; }
+
+    private:
+        friend class CEventManager;
+
+        explicit HandlerGroup(EventTypeId event_type);
+        /// Puts a new record into a free slot (growing by 5 when none is free); returns the token.
+        template <class T>
+        std::unique_ptr<IHandler> Create(OnEventRecv<T> recv);
+        /// Empties the token's slot and frees its key, when the slot still holds that subscription.
+        void Remove(const IHandler* h);
+        /// Calls the occupied slots in ascending order, re-reading the array after every call.
+        void CallHandler(const EventSender& s, const IEvent& e);
+        /// Lengthens the slot array by `n` empty entries, exactly.
+        void GrowSlots(int32_t n);
+
+        EventTypeId type;                                   ///< payload type served
+        UniqueIndex index_pool;                             ///< free slot keys
+        std::vector<std::unique_ptr<IHandler>> handlers;    ///< slot k: record with key k, or null
+        std::vector<std::unique_ptr<IHandler>> retired_;    ///< records removed while dispatching; kept alive until it ends
+        int32_t dispatching_ = 0;                           ///< nesting depth of CallHandler
+        int32_t slotEnd_ = 0;                               ///< one past the highest occupied slot; slots above are empty
+    };
+
+    // ---- what components call ----
+
+    /// Subscribes `recv` for payload type T under `registerObject`. An owner holds at most one
+    /// handler per type: a repeated registration is ignored and the first stays in force.
+    /// Creates the bus on first use. A null owner raises EventBusError.
+    template <EventPayload T>
+    static void RegEventHandler(const CEventOwner* registerObject, OnEventRecv<T> recv);
+    /// Removes every subscription filed under the owner. A null owner raises EventBusError.
+    static void UnregEventHandler(const CEventOwner* registerObject);
+    /// Delivers `e` to every handler of its exact type, in slot order, before returning. Does
+    /// nothing (and creates no bus) while the bus does not exist. A handler's exception ends
+    /// the dispatch and reaches the caller.
+    template <EventPayload T>
+    static void FireEvent(const EventSender& sender, const T& e);
+
+    // ---- the instance's own operations (the static ones above use them) ----
+
+    /// Adds a handler to the group of T without any owner or duplicate test; returns its token.
+    template <EventPayload T>
+    [[nodiscard]] std::unique_ptr<IHandler> RegEventHandler(OnEventRecv<T> recv);
+    /// Removes the subscription `h` from the group of `type`; a null, stale or foreign token is ignored.
+    void UnregEventHandler(EventTypeId type, const IHandler* h);
+    /// Removes every filed subscription and empties the owner registry; groups stay.
+    void Logout();
+
+    // ---- inspection ----
+
+    /// The group of a payload type, or null when nobody has subscribed to it yet.
+    [[nodiscard]] const HandlerGroup* FindGroup(EventTypeId type) const;
+    template <EventPayload T>
+    [[nodiscard]] const HandlerGroup* FindGroup() const {
+        return FindGroup(EventTypeOf<T>());
+    }
+    /// Number of subscriptions filed under the owner.
+    [[nodiscard]] static size_t RegisteredCount(const CEventOwner* registerObject);
+
+protected:
+    CEventManager();
+    ~CEventManager() override;
+    /// Nothing to set up beyond the constructor.
+    void Initialize() override;
+    /// Full reset, as Logout.
+    void Uninitialize() override;
+
+private:
+    friend class Singleton<CEventManager>;
+    friend class CEventOwner;
+
+    template <class T>
+    class RealHandler;
+
+    using OwnerTokens = std::vector<std::pair<EventTypeId, std::unique_ptr<IHandler>>>;  ///< one token per payload type
+    using OwnerRegistry = std::unordered_map<uint64_t, OwnerTokens>;                    ///< owner id -> its tokens
+
+    /// The owner registry, shared by every bus object; never destroyed, so owners that die in
+    /// static destruction still find it.
+    static OwnerRegistry& _regEventHandlers();
+    /// The owner's entry (made empty when absent), or null when it already holds `type`.
+    static OwnerTokens* OwnerEntryFor(const CEventOwner* registerObject, EventTypeId type);
+    /// Takes the owner's entry out of the registry and removes its tokens; then logs them when `report`.
+    static void DropOwner(uint64_t ownerId, bool report) noexcept;
+    /// Full reset shared by Logout and Uninitialize.
+    void RemoveAllSubscriptions();
+    /// The group of `type`, made with 10 slots when absent.
+    HandlerGroup& GroupFor(EventTypeId type);
+    /// The group of `type`, or null: one indexed load, no hashing.
+    [[nodiscard]] HandlerGroup* Lookup(EventTypeId type) const;
+    /// Type-erased dispatch: `e` must be of the type `type` names, which the static FireEvent guarantees.
+    void FireEvent(const EventSender& sender, EventTypeId type, const IEvent& e);
+    /// A fresh subscription number.
+    static uint64_t NextSubscription() noexcept;
+
+    std::vector<std::unique_ptr<HandlerGroup>> event_handlers;  ///< group map, indexed by EventTypeInfo::groupIndex
+};
+
+/// The handler record of payload type T: its slot key, its subscription number and the shared
+/// callable. Copies share the callable, which lives as long as any copy.
+template <class T>
+class CEventManager::RealHandler final : public IHandler {
+public:
+    RealHandler(int32_t key, uint64_t subscription, std::shared_ptr<const OnEventRecv<T>> recv)
+        : key_(key), subscription_(subscription), recv_(std::move(recv)) {}
+
+    [[nodiscard]] int32_t Key() const override { return key_; }
+    [[nodiscard]] EventTypeId EventType() const override { return EventTypeOf<T>(); }
+    void Call(const EventSender& s, const IEvent& e) const override {
+        if (!recv_) {
+            return;
+        }
+        // The group of T only ever receives payloads of type T (dispatch goes by exact type).
+        (*recv_)(s, static_cast<const T&>(e));
+    }
+    [[nodiscard]] uint64_t Subscription() const override { return subscription_; }
+
+private:
+    const int32_t key_;                                  ///< slot key in the group of T
+    const uint64_t subscription_;                        ///< subscription number, shared by both copies
+    const std::shared_ptr<const OnEventRecv<T>> recv_;   ///< the callable; null when empty
+};
+
+template <class T>
+std::unique_ptr<CEventManager::IHandler> CEventManager::HandlerGroup::Create(OnEventRecv<T> recv) {
+    if (!index_pool.CanAlloc()) {
+        index_pool.Grow(5);
+        GrowSlots(5);
+    }
+    std::shared_ptr<const OnEventRecv<T>> callable;
+    if (recv) {
+        callable = std::make_shared<const OnEventRecv<T>>(std::move(recv));
+    }
+    const uint64_t subscription = NextSubscription();
+    const int32_t key = index_pool.Alloc();
+    try {
+        auto stored = std::make_unique<RealHandler<T>>(key, subscription, std::move(callable));
+        auto token = std::make_unique<RealHandler<T>>(*stored);
+        handlers[static_cast<size_t>(key)] = std::move(stored);
+        slotEnd_ = std::max(slotEnd_, key + 1);
+        return token;
+    } catch (...) {
+        index_pool.Free(key);  // out of memory: the key goes back unused
+        throw;
+    }
+}
+
+template <EventPayload T>
+std::unique_ptr<CEventManager::IHandler> CEventManager::RegEventHandler(OnEventRecv<T> recv) {
+    return GroupFor(EventTypeOf<T>()).template Create<T>(std::move(recv));
+}
+
+template <EventPayload T>
+void CEventManager::RegEventHandler(const CEventOwner* registerObject, OnEventRecv<T> recv) {
+    CEventManager* bus = Instance();
+    if (!bus) {
+        return;
+    }
+    OwnerTokens* tokens = OwnerEntryFor(registerObject, EventTypeOf<T>());
+    if (!tokens) {
+        return;  // this owner already holds a handler for T
+    }
+    // No user code runs between the look-up and the filing, so `tokens` stays valid.
+    std::unique_ptr<IHandler> token = bus->RegEventHandler<T>(std::move(recv));
+    if (token) {
+        tokens->emplace_back(EventTypeOf<T>(), std::move(token));
+    }
+}
+
+template <EventPayload T>
+void CEventManager::FireEvent(const EventSender& sender, const T& e) {
+    if (!HasInstance()) {
+        return;
+    }
+    Instance()->FireEvent(sender, EventTypeOf<T>(), e);
+}
+
+}  // namespace wendle
