@@ -11,6 +11,12 @@ TypeRegistry& TypeRegistry::Global() {
 TypeInfo& TypeRegistry::Add(TypeInfo info) {
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo* p = owned.get();
+    // Classes registered before their base learn it now, so registration order is free.
+    for (const auto& t : types_) {
+        if (!t->base && t->toBase && t->baseId == p->id) {
+            t->base = p;
+        }
+    }
     types_.push_back(std::move(owned));
     byId_[p->id] = p;
     byName_[p->name] = p;
@@ -68,22 +74,31 @@ std::vector<const TypeInfo*> TypeRegistry::WithMarker(std::string_view marker) c
 
 bool TypeRegistry::IsA(const TypeInfo& info, std::type_index ancestor) {
     for (const TypeInfo* t = &info; t; t = t->base) {
-        if (t->id == ancestor) {
+        if (t->id == ancestor || (t->toBase && t->baseId == ancestor)) {
             return true;
         }
     }
     return false;
 }
 
+void* TypeRegistry::Upcast(const TypeInfo& info, void* p, std::type_index target) {
+    if (!p || !IsA(info, target)) {
+        return nullptr;
+    }
+    for (const TypeInfo* t = &info; t && t->id != target; t = t->base) {
+        p = t->toBase(p);
+        if (t->baseId == target) {
+            break;
+        }
+    }
+    return p;
+}
+
 void* TypeRegistry::CreateAs(const TypeInfo& info, std::type_index target) const {
     if (!info.make || !IsA(info, target)) {
         return nullptr;
     }
-    void* p = info.make();
-    for (const TypeInfo* t = &info; t && t->id != target; t = t->base) {
-        p = t->toBase(p);
-    }
-    return p;
+    return Upcast(info, info.make(), target);
 }
 
 }  // namespace eng

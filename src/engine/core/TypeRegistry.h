@@ -1,6 +1,8 @@
 // Name -> factory registry of classes with their base class and kind markers (markers are inherited).
 #pragma once
 
+#include <cstddef>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,16 +15,28 @@
 
 namespace eng {
 
+/// Base of the marker objects that can be put on a registered class (markers that carry
+/// values, such as a resource key). Found with `dynamic_cast` through the base chain.
+struct ClassMarker {
+    virtual ~ClassMarker() = default;
+};
+
 /// What the registry knows of one class.
 struct TypeInfo {
     std::string name;                      ///< qualified name, e.g. "wendle::HeroMgr"
     std::string simpleName;                ///< name without namespaces, e.g. "HeroMgr"
     std::type_index id = typeid(void);     ///< the C++ type
     const TypeInfo* base = nullptr;        ///< registered base class, or null
+    std::type_index baseId = typeid(void); ///< the C++ base given at registration (registered or not)
     std::vector<std::string> markers;      ///< markers put on this class itself
+    std::vector<std::shared_ptr<ClassMarker>> classMarkers;  ///< marker objects put on this class itself
+    bool isAbstract = false;               ///< abstract classes are never made
     std::function<void*()> make;           ///< default construction as the class itself; null when abstract
     std::function<void(void*)> destroy;    ///< deletes what `make` returned
-    std::function<void*(void*)> toBase;    ///< converts a pointer to this class into one to `base`
+    std::function<void*(void*)> toBase;    ///< converts a pointer to this class into one to `baseId`
+    /// The class's own shared instance (its static `CreateSharedInstance()`), for singleton
+    /// classes; null for the others.
+    std::function<std::shared_ptr<void>()> sharedInstance;
 };
 
 /// A registry of classes. C++ has no run-time reflection, so classes are registered
@@ -32,7 +46,8 @@ public:
     /// The process-wide registry.
     static TypeRegistry& Global();
 
-    /// Registers T with base class `Base` (void for none; Base must be registered first).
+    /// Registers T with base class `Base` (void for none). Base may be its nearest registered
+    /// ancestor or an interface it implements; when Base is registered later, T learns it then.
     /// Registering T again returns the existing record.
     template <class T, class Base = void>
     TypeInfo& Register() {
@@ -46,14 +61,56 @@ public:
         if constexpr (!std::is_void_v<Base>) {
             static_assert(std::is_base_of_v<Base, T>, "Base must be a base class of T");
             info.base = Find(typeid(Base));
+            info.baseId = typeid(Base);
             info.toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
         }
+        info.isAbstract = std::is_abstract_v<T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             info.make = []() -> void* { return new T(); };
             info.destroy = [](void* p) { delete static_cast<T*>(p); };
         }
+        if constexpr (requires { T::CreateSharedInstance(); }) {
+            info.sharedInstance = []() -> std::shared_ptr<void> { return T::CreateSharedInstance(); };
+        }
         return Add(std::move(info));
     }
+
+    /// Puts the marker object `marker` on T (T is registered without a base when it is not yet).
+    template <class T>
+    void AddMarker(std::shared_ptr<ClassMarker> marker) {
+        Register<T>().classMarkers.push_back(std::move(marker));
+    }
+    /// Marker objects of class M on the class itself and, when `inherit`, on its registered
+    /// bases; the class's own first, then its base's, and so on up the chain.
+    template <class M>
+    [[nodiscard]] static std::vector<M*> MarkersOf(const TypeInfo& info, bool inherit = true) {
+        std::vector<M*> out;
+        for (const TypeInfo* t = &info; t; t = inherit ? t->base : nullptr) {
+            for (const auto& m : t->classMarkers) {
+                if (auto* typed = dynamic_cast<M*>(m.get())) {
+                    out.push_back(typed);
+                }
+            }
+        }
+        return out;
+    }
+    /// The first marker object of class M (see MarkersOf), or null.
+    template <class M>
+    [[nodiscard]] static M* FirstMarker(const TypeInfo& info, bool inherit = true) {
+        for (const TypeInfo* t = &info; t; t = inherit ? t->base : nullptr) {
+            for (const auto& m : t->classMarkers) {
+                if (auto* typed = dynamic_cast<M*>(m.get())) {
+                    return typed;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    /// Converts a pointer to an object of class `info` into a pointer to its ancestor
+    /// `target` (the class itself, a registered base, or the base given at registration
+    /// of the last registered class); null when `target` is not an ancestor.
+    [[nodiscard]] static void* Upcast(const TypeInfo& info, void* p, std::type_index target);
 
     /// Puts `marker` on T (T is registered without a base when it is not yet).
     template <class T>
@@ -77,7 +134,8 @@ public:
     }
     /// Every registered class carrying `marker` (directly or inherited), in registration order.
     [[nodiscard]] std::vector<const TypeInfo*> WithMarker(std::string_view marker) const;
-    /// True when `info` is `ancestor` or derives from it.
+    /// True when `info` is `ancestor` or derives from it (through registered bases, or the
+    /// unregistered base named at registration).
     [[nodiscard]] static bool IsA(const TypeInfo& info, std::type_index ancestor);
 
     /// Makes the class named `name` and returns it as a `Base`; null when the class is
@@ -95,6 +153,8 @@ public:
 
     /// Every registered class in registration order.
     [[nodiscard]] const std::vector<std::unique_ptr<TypeInfo>>& All() const { return types_; }
+    /// Number of registered classes; grows with every new registration.
+    [[nodiscard]] size_t Count() const { return types_.size(); }
 
 private:
     TypeInfo& Add(TypeInfo info);

@@ -1,0 +1,86 @@
+// The type registry tables, built from the engine registry's classes and markers.
+#include "foundation/design/TypeFactory.h"
+
+#include "foundation/datatype/EmptyArray.h"
+#include "foundation/design/TypeRegisterAttribute.h"
+
+namespace wendle {
+namespace {
+
+struct Tables {
+    size_t scanned = static_cast<size_t>(-1);  // registry size at the last scan
+    std::unordered_map<std::string, TypeFactory::Type> typeNameTable;
+    std::unordered_map<std::type_index, std::vector<TypeFactory::Type>> registerTable;
+};
+
+Tables& Scanned() {
+    static Tables tables;
+    const auto& reg = eng::TypeRegistry::Global();
+    if (tables.scanned == reg.Count()) {
+        return tables;
+    }
+    tables.typeNameTable.clear();
+    tables.registerTable.clear();
+    for (const auto& owned : reg.All()) {
+        const eng::TypeInfo* t = owned.get();
+        if (t->isAbstract) {
+            continue;
+        }
+        auto markers = eng::TypeRegistry::MarkersOf<TypeRegisterAttribute>(*t, true);
+        if (markers.empty()) {
+            continue;
+        }
+        tables.typeNameTable[t->simpleName] = t;
+        for (TypeRegisterAttribute* m : markers) {
+            if (m->IgnoreType() && *m->IgnoreType() == t->id) {
+                continue;
+            }
+            m->OwnerType = t;
+            tables.registerTable[m->RegisterKey()].push_back(t);
+        }
+    }
+    tables.scanned = reg.Count();
+    return tables;
+}
+
+}  // namespace
+
+const std::vector<TypeFactory::Type>& TypeFactory::GetTypes(std::type_index typeKey) {
+    const Tables& t = Scanned();
+    auto it = t.registerTable.find(typeKey);
+    return it == t.registerTable.end() ? EmptyArray<Type>::Get() : it->second;
+}
+
+const std::vector<TypeFactory::Type>& TypeFactory::GetTypes(Type typeKey) {
+    return typeKey ? GetTypes(typeKey->id) : EmptyArray<Type>::Get();
+}
+
+const std::vector<TypeFactory::Type>& TypeFactory::GetTypes(std::string_view key) {
+    return GetTypes(GetTypeByName(key));
+}
+
+TypeFactory::Type TypeFactory::GetTypeByName(std::string_view typeName) {
+    if (typeName.empty()) {
+        return nullptr;
+    }
+    const Tables& t = Scanned();
+    auto it = t.typeNameTable.find(std::string(typeName));
+    return it == t.typeNameTable.end() ? nullptr : it->second;
+}
+
+std::unordered_map<std::type_index, std::function<void*()>>& TypeFactory::Creators() {
+    static std::unordered_map<std::type_index, std::function<void*()>> creators;
+    return creators;
+}
+
+void* TypeFactory::Make(const eng::TypeInfo& t) {
+    auto& creators = Creators();
+    if (!creators.empty()) {
+        if (auto it = creators.find(t.id); it != creators.end()) {
+            return it->second();
+        }
+    }
+    return t.make ? t.make() : nullptr;
+}
+
+}  // namespace wendle
