@@ -1,6 +1,7 @@
 // Scene objects and components: lifecycle order, activation, destruction, look-up.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,20 @@ TEST_F(SceneTest, QuitAndTeardownReachComponents) {
     g_log.clear();
     h.Restart();
     EXPECT_EQ(g_log, (std::vector<std::string>{"A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(SceneTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    eng::test::LogCapture log;
+    auto* a = scene.CreateObject("a");
+    auto* b = scene.CreateObject("b");
+    a->AddComponent<Probe>("A")->onUpdate = [](Probe&) { throw std::runtime_error("update broke"); };
+    b->AddComponent<Probe>("B");
+    h.Frame();
+    g_log.clear();
+    EXPECT_NO_THROW(h.Frame());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
+    EXPECT_TRUE(log.Contains("update broke"));
+    EXPECT_TRUE(log.Contains("'a'"));
 }
 
 TEST_F(SceneTest, SetParentRefusesCycles) {

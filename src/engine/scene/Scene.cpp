@@ -2,8 +2,29 @@
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace eng {
+
+namespace {
+
+// A failing callback of one component is logged and never skips the other components of
+// the frame, nor escapes the frame loop.
+template <class F>
+void Guarded(const Component& c, const char* hook, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        Logger::Write(LogType::Exception, std::string(hook) + " of a component on '" + c.name() + "' failed: " + e.what());
+    } catch (...) {
+        Logger::Write(LogType::Exception, std::string(hook) + " of a component on '" + c.name() + "' failed");
+    }
+}
+
+}  // namespace
 
 Scene::Scene(Engine& engine) : engine_(engine), routines_(engine.Get<RoutineRunner>()) {
     hooks_[0] = engine_.Loop().Add(Phase::Update, [this] { RunUpdate(); });
@@ -120,7 +141,7 @@ void Scene::CallEnable(Component& c) {
         return;
     }
     c.onEnableCalled_ = true;
-    c.OnEnable();
+    Guarded(c, "OnEnable", [&] { c.OnEnable(); });
 }
 
 void Scene::CallDisable(Component& c) {
@@ -128,7 +149,7 @@ void Scene::CallDisable(Component& c) {
         return;
     }
     c.onEnableCalled_ = false;
-    c.OnDisable();
+    Guarded(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
 void Scene::AwakeAndEnable(Component& c) {
@@ -137,7 +158,7 @@ void Scene::AwakeAndEnable(Component& c) {
     }
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
+        Guarded(c, "Awake", [&] { c.Awake(); });
     }
     if (c.IsAlive() && c.enabled_ && c.object_->activeInHierarchy()) {
         CallEnable(c);
@@ -196,13 +217,13 @@ void Scene::RunUpdate() {
         Component* c = updateList_[i];
         if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
-            c->Start();
+            Guarded(*c, "Start", [&] { c->Start(); });
         }
     }
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) {
-            c->Update();
+            Guarded(*c, "Update", [&] { c->Update(); });
         }
     }
 }
@@ -212,7 +233,7 @@ void Scene::RunLateUpdate() {
     for (size_t i = 0; i < n; ++i) {
         Component* c = updateList_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) {
-            c->LateUpdate();
+            Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
         }
     }
 }
@@ -276,7 +297,7 @@ void Scene::DestroyImmediate(Component* c) {
     bool awoken = c->awoken_;
     c->life_->alive = false;
     if (awoken) {
-        c->OnDestroy();
+        Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
     }
     BuryComponent(*c);
 }
@@ -307,7 +328,7 @@ void Scene::Kill(SceneObject& obj, bool runDisable) {
         bool awoken = c->awoken_;
         c->life_->alive = false;
         if (awoken) {
-            c->OnDestroy();
+            Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
         auto it = std::find(updateList_.begin(), updateList_.end(), c);
         if (it != updateList_.end()) {
@@ -351,7 +372,7 @@ void Scene::BroadcastApplicationPause(bool paused) {
     size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
         if (Component* c = updateList_[i]; c && c->IsAlive() && c->awoken_) {
-            c->OnApplicationPause(paused);
+            Guarded(*c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
         }
     }
 }
@@ -360,7 +381,7 @@ void Scene::BroadcastApplicationQuit() {
     size_t n = updateList_.size();
     for (size_t i = 0; i < n; ++i) {
         if (Component* c = updateList_[i]; c && c->IsAlive() && c->awoken_) {
-            c->OnApplicationQuit();
+            Guarded(*c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
         }
     }
 }
