@@ -6,7 +6,7 @@ set -eu
 PACKAGES="g++ make cmake ninja-build pkg-config \
 libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev \
 libboost-dev libprotobuf-dev protobuf-compiler \
-libgtest-dev libgmock-dev libbenchmark-dev ca-certificates"
+libgtest-dev libgmock-dev libbenchmark-dev ca-certificates tzdata"
 
 missing=""
 for p in $PACKAGES; do

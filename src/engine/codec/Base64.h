@@ -1,0 +1,14 @@
+// Base64 (RFC 4648, standard alphabet, with padding) over libcrypto.
+#pragma once
+
+#include "engine/codec/CodecResult.h"
+
+namespace eng::codec {
+
+/// Base64 text of the bytes, padded with "=", no line breaks.
+[[nodiscard]] std::string Base64Encode(ByteView input);
+/// The bytes of a Base64 text. Fails on a length that is not a multiple of 4, a character
+/// outside the alphabet, or misplaced padding. White space is not accepted.
+[[nodiscard]] Result<Bytes> Base64Decode(std::string_view text);
+
+}  // namespace eng::codec

@@ -1,0 +1,237 @@
+// zlib, gzip and raw deflate streams over zlib.
+#include "engine/codec/Compression.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace eng::codec {
+namespace {
+
+// zlib's window-bits argument selects the container.
+int WindowBits(Stream stream) {
+    switch (stream) {
+        case Stream::Zlib: return MAX_WBITS;
+        case Stream::Gzip: return MAX_WBITS + 16;
+        case Stream::RawDeflate: return -MAX_WBITS;
+    }
+    return MAX_WBITS;
+}
+
+const char* StreamName(Stream stream) {
+    switch (stream) {
+        case Stream::Zlib: return "zlib";
+        case Stream::Gzip: return "gzip";
+        case Stream::RawDeflate: return "deflate";
+    }
+    return "?";
+}
+
+std::string ZError(const char* what, Stream stream, int code, const z_stream& zs) {
+    std::string msg = std::string(StreamName(stream)) + " " + what + " failed";
+    if (zs.msg) {
+        msg += ": ";
+        msg += zs.msg;
+    } else {
+        msg += " (code " + std::to_string(code) + ")";
+    }
+    return msg;
+}
+
+// zlib counts in uInt; inputs beyond that are fed in slices.
+constexpr size_t kSlice = std::numeric_limits<uInt>::max();
+
+// Deflates all of `input`, handing out space through `grow`: it returns the next free span
+// (empty when no more space may be had).
+template <class Grow>
+Result<size_t> DeflateAll(Stream stream, ByteView input, int level, Grow&& grow) {
+    if (level != kDefaultLevel && (level < 0 || level > 9)) {
+        return Result<size_t>::Fail("compression level out of range: " + std::to_string(level));
+    }
+    z_stream zs{};
+    int rc = deflateInit2(&zs, level, Z_DEFLATED, WindowBits(stream), 8, Z_DEFAULT_STRATEGY);
+    if (rc != Z_OK) {
+        return Result<size_t>::Fail(ZError("init", stream, rc, zs));
+    }
+    size_t consumed = 0;
+    size_t produced = 0;
+    for (;;) {
+        if (zs.avail_in == 0 && consumed < input.size()) {
+            size_t n = std::min(kSlice, input.size() - consumed);
+            zs.next_in = const_cast<Bytef*>(input.data() + consumed);
+            zs.avail_in = static_cast<uInt>(n);
+            consumed += n;
+        }
+        if (zs.avail_out == 0) {
+            MutableByteView space = grow(produced);
+            if (space.empty()) {
+                deflateEnd(&zs);
+                return Result<size_t>::Fail(std::string(StreamName(stream)) + " compression: output buffer too small");
+            }
+            zs.next_out = space.data();
+            zs.avail_out = static_cast<uInt>(std::min(kSlice, space.size()));
+        }
+        uInt before = zs.avail_out;
+        int flush = consumed == input.size() ? Z_FINISH : Z_NO_FLUSH;
+        rc = deflate(&zs, flush);
+        produced += before - zs.avail_out;
+        if (rc == Z_STREAM_END) {
+            break;
+        }
+        if (rc != Z_OK && rc != Z_BUF_ERROR) {
+            std::string msg = ZError("compression", stream, rc, zs);
+            deflateEnd(&zs);
+            return Result<size_t>::Fail(msg);
+        }
+    }
+    deflateEnd(&zs);
+    return Result<size_t>::Ok(produced);
+}
+
+// Inflates all of `input`; `grow(produced)` gives the next free span, or an empty one when
+// the cap is reached.
+template <class Grow>
+Result<size_t> InflateAll(Stream stream, ByteView input, Grow&& grow) {
+    z_stream zs{};
+    int rc = inflateInit2(&zs, WindowBits(stream));
+    if (rc != Z_OK) {
+        return Result<size_t>::Fail(ZError("init", stream, rc, zs));
+    }
+    auto fail = [&](std::string msg) {
+        inflateEnd(&zs);
+        return Result<size_t>::Fail(std::move(msg));
+    };
+    size_t consumed = 0;
+    size_t produced = 0;
+    for (;;) {
+        if (zs.avail_in == 0 && consumed < input.size()) {
+            size_t n = std::min(kSlice, input.size() - consumed);
+            zs.next_in = const_cast<Bytef*>(input.data() + consumed);
+            zs.avail_in = static_cast<uInt>(n);
+            consumed += n;
+        }
+        if (zs.avail_out == 0) {
+            MutableByteView space = grow(produced);
+            if (space.empty()) {
+                return fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed size");
+            }
+            zs.next_out = space.data();
+            zs.avail_out = static_cast<uInt>(std::min(kSlice, space.size()));
+        }
+        uInt before = zs.avail_out;
+        uInt inBefore = zs.avail_in;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        produced += before - zs.avail_out;
+        if (rc == Z_STREAM_END) {
+            bool moreInput = zs.avail_in > 0 || consumed < input.size();
+            if (!moreInput) {
+                break;
+            }
+            // gzip allows several members one after another; anything else after the end is garbage.
+            if (stream == Stream::Gzip) {
+                if (inflateReset(&zs) != Z_OK) {
+                    return fail(ZError("decompression", stream, rc, zs));
+                }
+                continue;
+            }
+            return fail(std::string(StreamName(stream)) + " decompression: data after the end of the stream");
+        }
+        if (rc == Z_NEED_DICT) {
+            return fail(std::string(StreamName(stream)) + " decompression: stream needs a preset dictionary");
+        }
+        if (rc != Z_OK && rc != Z_BUF_ERROR) {
+            return fail(ZError("decompression", stream, rc, zs));
+        }
+        bool inputLeft = zs.avail_in > 0 || consumed < input.size();
+        if (!inputLeft && zs.avail_out > 0) {
+            // Every byte was taken and room is left, yet the stream has not ended.
+            return fail(std::string(StreamName(stream)) + " decompression: truncated stream");
+        }
+        if (rc == Z_BUF_ERROR && inBefore == zs.avail_in && before == zs.avail_out && zs.avail_out > 0) {
+            return fail(ZError("decompression", stream, rc, zs));
+        }
+    }
+    inflateEnd(&zs);
+    return Result<size_t>::Ok(produced);
+}
+
+}  // namespace
+
+Result<Bytes> Compress(Stream stream, ByteView input, int level) {
+    Bytes out;
+    auto grow = [&](size_t produced) -> MutableByteView {
+        size_t want = out.empty() ? static_cast<size_t>(compressBound(static_cast<uLong>(
+                                        std::min<size_t>(input.size(), std::numeric_limits<uLong>::max() / 2)))) + 32
+                                  : out.size() * 2;
+        out.resize(want);
+        return MutableByteView(out).subspan(produced);
+    };
+    Result<size_t> r = DeflateAll(stream, input, level, grow);
+    if (!r) {
+        return Result<Bytes>::Fail(r.error());
+    }
+    out.resize(r.value());
+    return Result<Bytes>::Ok(std::move(out));
+}
+
+Result<size_t> CompressInto(Stream stream, ByteView input, MutableByteView output, int level) {
+    bool given = false;
+    auto grow = [&](size_t) -> MutableByteView {
+        if (given) {
+            return {};
+        }
+        given = true;
+        return output;
+    };
+    return DeflateAll(stream, input, level, grow);
+}
+
+Result<Bytes> Decompress(Stream stream, ByteView input, size_t maxOutput) {
+    // One spare byte beyond the cap tells a stream that overflows from one that fits exactly.
+    const size_t limit = maxOutput == std::numeric_limits<size_t>::max() ? maxOutput : maxOutput + 1;
+    Bytes out;
+    auto grow = [&](size_t produced) -> MutableByteView {
+        size_t want = out.empty() ? std::max<size_t>(input.size() * 4, 1024) : out.size() * 2;
+        want = std::min(want, limit);
+        if (want <= out.size()) {
+            return {};
+        }
+        out.resize(want);
+        return MutableByteView(out).subspan(produced);
+    };
+    Result<size_t> r = InflateAll(stream, input, grow);
+    if (!r) {
+        return Result<Bytes>::Fail(r.error());
+    }
+    if (r.value() > maxOutput) {
+        return Result<Bytes>::Fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed " +
+                                   std::to_string(maxOutput) + " bytes");
+    }
+    out.resize(r.value());
+    return Result<Bytes>::Ok(std::move(out));
+}
+
+Result<size_t> DecompressInto(Stream stream, ByteView input, MutableByteView output) {
+    // As above, the check for "exactly fills the buffer" needs one byte of look-ahead.
+    uint8_t spare = 0;
+    int handed = 0;
+    auto grow = [&](size_t) -> MutableByteView {
+        ++handed;
+        if (handed == 1 && !output.empty()) {
+            return output;
+        }
+        if (handed <= 2) {
+            return MutableByteView(&spare, 1);
+        }
+        return {};
+    };
+    Result<size_t> r = InflateAll(stream, input, grow);
+    if (r && r.value() > output.size()) {
+        return Result<size_t>::Fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed " +
+                                    std::to_string(output.size()) + " bytes");
+    }
+    return r;
+}
+
+}  // namespace eng::codec

@@ -1,0 +1,49 @@
+// zlib, gzip and raw deflate streams over zlib: compression, and decompression under an output cap.
+#pragma once
+
+#include "engine/codec/CodecResult.h"
+
+namespace eng::codec {
+
+/// The container around a deflate stream.
+enum class Stream : uint8_t {
+    Zlib,        ///< RFC 1950: two-byte header, Adler-32 trailer
+    Gzip,        ///< RFC 1952: gzip header, CRC-32 and length trailer
+    RawDeflate,  ///< RFC 1951: no header, no trailer
+};
+
+/// zlib's default compression level (6).
+inline constexpr int kDefaultLevel = -1;
+/// Output cap used when the caller names none: decompressing outside data never produces
+/// more than this, so a small hostile input cannot exhaust memory.
+inline constexpr size_t kDefaultMaxOutput = size_t{64} << 20;
+
+/// Compresses `input` (level 0-9, or kDefaultLevel).
+[[nodiscard]] Result<Bytes> Compress(Stream stream, ByteView input, int level = kDefaultLevel);
+/// Compresses into the caller's buffer; fails (writing nothing usable) when it is too small.
+/// Returns the number of bytes written.
+[[nodiscard]] Result<size_t> CompressInto(Stream stream, ByteView input, MutableByteView output,
+                                          int level = kDefaultLevel);
+/// Decompresses one complete stream (for gzip, every concatenated member). Fails on corrupt
+/// or truncated input, on bytes after the stream's end, and when the output would exceed
+/// `maxOutput` bytes.
+[[nodiscard]] Result<Bytes> Decompress(Stream stream, ByteView input, size_t maxOutput = kDefaultMaxOutput);
+/// Decompresses into the caller's buffer, whose size is the output cap. Returns the number
+/// of bytes written.
+[[nodiscard]] Result<size_t> DecompressInto(Stream stream, ByteView input, MutableByteView output);
+
+/// Shorthands for the two containers the game uses most.
+[[nodiscard]] inline Result<Bytes> ZlibCompress(ByteView input, int level = kDefaultLevel) {
+    return Compress(Stream::Zlib, input, level);
+}
+[[nodiscard]] inline Result<Bytes> ZlibDecompress(ByteView input, size_t maxOutput = kDefaultMaxOutput) {
+    return Decompress(Stream::Zlib, input, maxOutput);
+}
+[[nodiscard]] inline Result<Bytes> GzipCompress(ByteView input, int level = kDefaultLevel) {
+    return Compress(Stream::Gzip, input, level);
+}
+[[nodiscard]] inline Result<Bytes> GzipDecompress(ByteView input, size_t maxOutput = kDefaultMaxOutput) {
+    return Decompress(Stream::Gzip, input, maxOutput);
+}
+
+}  // namespace eng::codec

@@ -1,0 +1,266 @@
+// Debug configuration and the debug files.
+#include "util/log/DebugConfig.h"
+
+#include <memory>
+
+#include "engine/app/LocalSettings.h"
+#include "engine/core/Log.h"
+#include "util/io/UtilityFile.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+namespace {
+
+struct ConfigState {
+    bool loaded = false;  // set before the first Reload runs, so reads inside it see defaults
+    std::optional<std::string> serverUrl;
+    std::optional<std::string> appVersion;
+    bool isDebugMode = false;
+    std::vector<std::string> serverList;
+    std::vector<std::string> noticeList;
+    bool isMSDKChannel = false;
+    bool isSkipNewGuide = false;
+    std::optional<std::string> deviceId;
+    std::optional<std::string> noticeEnv;
+    std::optional<std::string> dbgRegion;
+};
+
+ConfigState& Raw() {
+    static ConfigState s;
+    return s;
+}
+
+ConfigState& Loaded() {
+    ConfigState& s = Raw();
+    if (!s.loaded) {
+        s.loaded = true;
+        DebugConfig::Reload();
+    }
+    return s;
+}
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view Trim(std::string_view s, bool (*pred)(char)) {
+    while (!s.empty() && pred(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && pred(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+        if (x != y) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string DebugUrl(std::string_view file) {
+    std::string host = DebugConfigSettings::Current().debugFileHost;
+    if (!host.empty() && host.back() != '/') {
+        host += '/';
+    }
+    return host + "debug/" + std::string(file);
+}
+
+// The state of one download, shared by the request's callback and the waiting routine.
+struct Fetch {
+    bool done = false;
+    bool ok = false;
+    std::string body;
+    std::string error;
+};
+
+std::shared_ptr<Fetch> StartFetch(std::string_view file) {
+    auto fetch = std::make_shared<Fetch>();
+    const DebugConfigSettings& settings = DebugConfigSettings::Current();
+    if (!settings.honourDebugFiles) {
+        *fetch = {true, false, {}, "debug files are disabled in this build"};
+    } else if (!settings.httpGet || settings.debugFileHost.empty()) {
+        *fetch = {true, false, {}, "no debug file host"};
+    } else {
+        settings.httpGet(DebugUrl(file), [fetch](bool ok, std::string body, std::string error) {
+            fetch->done = true;
+            fetch->ok = ok;
+            fetch->body = std::move(body);
+            fetch->error = std::move(error);
+        });
+    }
+    return fetch;
+}
+
+}  // namespace
+
+DebugConfigSettings& DebugConfigSettings::Current() {
+    static DebugConfigSettings s;
+    return s;
+}
+
+const std::optional<std::string>& DebugConfig::ServerUrl() { return Loaded().serverUrl; }
+const std::optional<std::string>& DebugConfig::AppVersion() { return Loaded().appVersion; }
+bool DebugConfig::IsDebugMode() { return Loaded().isDebugMode; }
+const std::vector<std::string>& DebugConfig::ServerList() { return Loaded().serverList; }
+const std::vector<std::string>& DebugConfig::NoticeList() { return Loaded().noticeList; }
+bool DebugConfig::IsMSDKChannel() { return Loaded().isMSDKChannel; }
+void DebugConfig::SetIsMSDKChannel(bool value) { Loaded().isMSDKChannel = value; }
+bool DebugConfig::IsSkipNewGuide() { return Loaded().isSkipNewGuide; }
+void DebugConfig::SetIsSkipNewGuide(bool value) { Loaded().isSkipNewGuide = value; }
+const std::optional<std::string>& DebugConfig::DeviceId() { return Loaded().deviceId; }
+const std::optional<std::string>& DebugConfig::NoticeEnv() { return Loaded().noticeEnv; }
+const std::optional<std::string>& DebugConfig::DbgRegion() { return Loaded().dbgRegion; }
+
+void DebugConfig::Reset() {
+    ConfigState& s = Raw();
+    s.serverUrl.reset();
+    s.appVersion.reset();
+    s.isDebugMode = false;
+}
+
+void DebugConfig::Apply() { DebugLogger::SetEnableNormalLog(Raw().isDebugMode); }
+
+void DebugConfig::Reload() {
+    ConfigState& s = Raw();
+    s.loaded = true;
+    Reset();
+    if (!DebugConfigSettings::Current().honourDebugFiles) {
+        // Nothing outside the build may pick the server, the account or the debug switch.
+        s.deviceId.reset();
+        s.noticeEnv = std::string();
+        s.serverList.clear();
+        s.noticeList.clear();
+        Apply();
+        return;
+    }
+    std::string deviceId;
+    std::string noticeEnv;
+    if (eng::Engine::Current()) {
+        eng::LocalSettings& prefs = eng::LocalSettings::Get();
+        deviceId = prefs.GetString(ManualDeviceIdKey);
+        noticeEnv = prefs.GetString(ManualNoticeEnvKey);
+    }
+    s.deviceId = deviceId.empty() ? std::nullopt : std::optional<std::string>(deviceId);
+    s.noticeEnv = noticeEnv;
+    s.serverList = Utility::SearchPersistentLines(ServerListFile);
+    s.noticeList = Utility::SearchPersistentLines(NoticeListFile);
+    std::vector<std::string> url = Utility::SearchPersistentLines(ServerUrlFile);
+    if (!url.empty()) {
+        s.serverUrl = std::string(Trim(url.front(), IsWhite));
+    }
+    std::string text = Utility::SearchPersistentText(DebugConfigFile);
+    if (!text.empty()) {
+        std::map<std::string, std::string> kv = ParseKeyValues(text);
+        if (auto it = kv.find("server"); it != kv.end()) {
+            s.serverUrl = it->second;
+        }
+        if (auto it = kv.find("version"); it != kv.end()) {
+            s.appVersion = it->second;
+        }
+        if (auto it = kv.find("debug"); it != kv.end()) {
+            s.isDebugMode = EqualsIgnoreCase(it->second, "true");
+        }
+        if (auto it = kv.find("region"); it != kv.end()) {
+            s.dbgRegion = it->second;
+        }
+    }
+    Apply();
+}
+
+std::map<std::string, std::string> DebugConfig::ParseKeyValues(std::string_view text) {
+    std::map<std::string, std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        // Line ends and other control characters before a line are skipped.
+        while (i < text.size() && static_cast<unsigned char>(text[i]) < 32) {
+            ++i;
+        }
+        if (i >= text.size()) {
+            break;
+        }
+        size_t lf = text.find('\n', i);
+        std::string_view line = text.substr(i, lf == std::string_view::npos ? std::string_view::npos : lf - i);
+        i = lf == std::string_view::npos ? text.size() : lf + 1;
+        while (!line.empty() && line.front() == '\r') {
+            line.remove_prefix(1);
+        }
+        while (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.substr(0, 2) == "//") {
+            continue;
+        }
+        size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            continue;
+        }
+        std::string_view key = Trim(line.substr(0, eq), IsWhite);
+        std::string_view rawValue = Trim(line.substr(eq + 1), IsBlankOrTab);
+        if (key.empty() || rawValue.empty()) {
+            continue;
+        }
+        std::string value;
+        value.reserve(rawValue.size());
+        for (size_t k = 0; k < rawValue.size(); ++k) {
+            if (rawValue[k] == '\\' && k + 1 < rawValue.size() && rawValue[k + 1] == 'n') {
+                value += '\n';
+                ++k;
+            } else {
+                value += rawValue[k];
+            }
+        }
+        out[std::string(key)] = std::move(value);
+    }
+    return out;
+}
+
+void DebugConfig::SetServerUrl(std::string_view url) {
+    if (url.empty()) {
+        Utility::DeletePersistentFile(ServerUrlFile);
+    } else {
+        Utility::SavePersistentText(ServerUrlFile, url);
+    }
+    Loaded().serverUrl = std::string(url);
+}
+
+eng::Routine DebugConfig::DownloadServerList() {
+    std::shared_ptr<Fetch> fetch = StartFetch("wendle_serverlist.txt");
+    // The condition holds a plain pointer (kept alive by `fetch` in this frame): GCC 12
+    // mishandles awaited temporaries that own resources.
+    Fetch* state = fetch.get();
+    co_await eng::Until{[state] { return state->done; }};
+    if (!fetch->ok) {
+        // Written whatever the debug switch says: whoever started a download wants to know.
+        eng::Logger::Write(eng::LogType::Error, "DownloadServerList: " + fetch->error);
+        co_return;
+    }
+    Utility::SavePersistentBytes(ServerListFile, Utility::Bytes(fetch->body.begin(), fetch->body.end()));
+    Loaded().serverList = Utility::SearchPersistentLines(ServerListFile);
+}
+
+eng::Routine DebugConfig::DownloadNoticeList() {
+    std::shared_ptr<Fetch> fetch = StartFetch("wendle_noticelist.txt");
+    // The condition holds a plain pointer (kept alive by `fetch` in this frame): GCC 12
+    // mishandles awaited temporaries that own resources.
+    Fetch* state = fetch.get();
+    co_await eng::Until{[state] { return state->done; }};
+    if (!fetch->ok) {
+        co_return;
+    }
+    Utility::SavePersistentBytes(NoticeListFile, Utility::Bytes(fetch->body.begin(), fetch->body.end()));
+    Loaded().noticeList = Utility::SearchPersistentLines(NoticeListFile);
+}
+
+void DebugConfig::ForgetForTests() { Raw() = ConfigState{}; }
+
+}  // namespace wendle

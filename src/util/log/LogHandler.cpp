@@ -1,0 +1,84 @@
+// The exception sink.
+#include "util/log/LogHandler.h"
+
+#include "engine/core/Engine.h"
+#include "util/log/StackTrace.h"
+
+namespace wendle {
+
+void LogHandler::Initialize() {
+    mainThread_ = std::this_thread::get_id();
+    listener_ = eng::Logger::AddListener([](eng::LogType type, std::string_view text) {
+        if (type != eng::LogType::Exception && type != eng::LogType::Assert) {
+            return;
+        }
+        if (!LogHandler::HasInstance()) {
+            return;
+        }
+        LogHandler* self = LogHandler::Instance();
+        std::string stack = CurrentStackText();
+        if (std::this_thread::get_id() == self->mainThread_) {
+            self->LogCallback(text, stack, type);
+            return;
+        }
+        // Subscribers run on the main thread; a report from elsewhere waits for the next frame.
+        if (eng::Engine* e = eng::Engine::Current()) {
+            e->Queue().Post([condition = std::string(text), stack = std::move(stack), type] {
+                if (LogHandler::HasInstance()) {
+                    LogHandler::Instance()->LogCallback(condition, stack, type);
+                }
+            });
+        }
+    });
+}
+
+void LogHandler::Uninitialize() {
+    if (listener_ != 0) {
+        eng::Logger::RemoveListener(listener_);
+        listener_ = 0;
+    }
+}
+
+uint64_t LogHandler::AddHandleExceptionCallback(ExceptionCallback callback) {
+    uint64_t id = nextId_++;
+    HandleExceptionCallback.emplace_back(id, std::move(callback));
+    return id;
+}
+
+void LogHandler::RemoveHandleExceptionCallback(uint64_t id) {
+    std::erase_if(HandleExceptionCallback, [id](const auto& p) { return p.first == id; });
+}
+
+void LogHandler::LogCallback(std::string_view condition, std::string_view stackTrace, eng::LogType type) {
+    if (type != eng::LogType::Exception && type != eng::LogType::Assert) {
+        return;
+    }
+    if (inLogCallback_) {
+        return;  // an exception logged by a subscriber does not come back to it
+    }
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{inLogCallback_ = true};
+    Dispatch(std::string(condition), std::string(stackTrace));
+}
+
+void LogHandler::AddException(const std::exception& e) { Dispatch(e.what(), CurrentStackText()); }
+
+void LogHandler::AddException(std::string_view condition) { Dispatch(std::string(condition), CurrentStackText()); }
+
+void LogHandler::AddException(std::string_view condition, std::string_view stackTrace) {
+    Dispatch(std::string(condition), std::string(stackTrace));
+}
+
+void LogHandler::Dispatch(const std::string& condition, const std::string& stackTrace) {
+    // A copy: a subscriber may remove itself or others while it runs.
+    auto subscribers = HandleExceptionCallback;
+    for (auto& [id, fn] : subscribers) {
+        if (fn) {
+            fn(condition, stackTrace);
+        }
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,53 @@
+// The exception sink: collects caught exceptions and failed assertions from the whole client
+// and hands each, as a condition text and a stack text, to its subscribers.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "foundation/design/Singleton.h"
+
+namespace wendle {
+
+/// Auto-created on the first `Instance()`. Subscribes to the engine log and passes on only
+/// its exceptions and assertions; `AddException` reports caught errors directly.
+class LogHandler : public Singleton<LogHandler>, public AutoCreateSingletonAttribute {
+public:
+    /// A subscriber: (condition text, stack trace text).
+    using ExceptionCallback = std::function<void(const std::string& condition, const std::string& stackTrace)>;
+
+    LogHandler() = default;
+
+    void Initialize() override;
+    void Uninitialize() override;
+
+    /// Adds a subscriber; the id removes it.
+    uint64_t AddHandleExceptionCallback(ExceptionCallback callback);
+    void RemoveHandleExceptionCallback(uint64_t id);
+
+    /// Engine log hook: exceptions and assertions reach the subscribers, other kinds do not.
+    void LogCallback(std::string_view condition, std::string_view stackTrace, eng::LogType type);
+    /// Reports a caught exception (its text, and the stack where it was caught).
+    void AddException(const std::exception& e);
+    /// Reports a condition with the current stack.
+    void AddException(std::string_view condition);
+    /// Reports a condition with the given stack text.
+    void AddException(std::string_view condition, std::string_view stackTrace);
+
+private:
+    void Dispatch(const std::string& condition, const std::string& stackTrace);
+
+    std::vector<std::pair<uint64_t, ExceptionCallback>> HandleExceptionCallback;  ///< subscribers in order
+    uint64_t nextId_ = 1;             ///< next subscriber id
+    uint64_t listener_ = 0;           ///< engine log listener id, 0 when none
+    std::thread::id mainThread_;      ///< where subscribers run
+    bool inLogCallback_ = false;      ///< a subscriber that logs an exception does not loop
+};
+
+}  // namespace wendle

@@ -1,0 +1,298 @@
+// The codec module: compression with output caps, digests, Base64, AES-CBC, key derivation, zip.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/codec/Base64.h"
+#include "engine/codec/Cipher.h"
+#include "engine/codec/Compression.h"
+#include "engine/codec/Digest.h"
+#include "engine/codec/KeyDerivation.h"
+#include "engine/codec/Zip.h"
+#include "support/EngineHarness.h"
+#include "support/ZipFixture.h"
+
+namespace {
+
+using namespace eng::codec;
+
+Bytes Hex(std::string_view h) { return FromHex(h).value(); }
+
+Bytes Pattern(size_t n) {
+    Bytes b(n);
+    uint32_t x = 12345;
+    for (auto& c : b) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<uint8_t>((x >> 16) % 7);  // compressible but not trivial
+    }
+    return b;
+}
+
+// ---- compression ----
+
+class StreamTest : public ::testing::TestWithParam<Stream> {};
+
+TEST_P(StreamTest, RoundTripsBuffersOfEverySize) {
+    for (size_t n : {size_t{0}, size_t{1}, size_t{100}, size_t{70000}, size_t{1} << 20}) {
+        Bytes in = Pattern(n);
+        Result<Bytes> packed = Compress(GetParam(), in);
+        ASSERT_TRUE(packed) << packed.error();
+        Result<Bytes> back = Decompress(GetParam(), packed.value());
+        ASSERT_TRUE(back) << back.error();
+        EXPECT_EQ(back.value(), in) << n;
+    }
+}
+
+TEST_P(StreamTest, OutputCapIsExactAndFailsCleanlyBeyondIt) {
+    Bytes in(100000, 0);
+    Bytes packed = Compress(GetParam(), in).value();
+    EXPECT_TRUE(Decompress(GetParam(), packed, in.size())) << "a stream exactly at the cap fits";
+    Result<Bytes> over = Decompress(GetParam(), packed, in.size() - 1);
+    ASSERT_FALSE(over);
+    EXPECT_NE(over.error().find("exceeds"), std::string::npos) << over.error();
+
+    Bytes buf(in.size());
+    Result<size_t> into = DecompressInto(GetParam(), packed, buf);
+    ASSERT_TRUE(into) << into.error();
+    EXPECT_EQ(into.value(), in.size());
+    EXPECT_FALSE(DecompressInto(GetParam(), packed, MutableByteView(buf).first(in.size() - 1)));
+}
+
+TEST_P(StreamTest, TruncatedCorruptAndTrailingInputFail) {
+    Bytes packed = Compress(GetParam(), Pattern(5000)).value();
+    Bytes truncated(packed.begin(), packed.end() - 5);
+    EXPECT_FALSE(Decompress(GetParam(), truncated));
+    EXPECT_FALSE(Decompress(GetParam(), Bytes{}));
+    Bytes corrupt = packed;
+    for (size_t i = 2; i < corrupt.size(); i += 3) {
+        corrupt[i] ^= 0x5A;
+    }
+    EXPECT_FALSE(Decompress(GetParam(), corrupt));
+    Bytes trailing = packed;
+    trailing.push_back(0x42);
+    EXPECT_FALSE(Decompress(GetParam(), trailing));
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, StreamTest, ::testing::Values(Stream::Zlib, Stream::Gzip, Stream::RawDeflate));
+
+TEST(CompressionTest, ContainersHaveTheirHeaders) {
+    Bytes z = ZlibCompress(AsBytes("hello hello hello")).value();
+    EXPECT_EQ(z[0], 0x78);
+    Bytes g = GzipCompress(AsBytes("hello hello hello")).value();
+    EXPECT_EQ(g[0], 0x1f);
+    EXPECT_EQ(g[1], 0x8b);
+    // A zlib stream is not a gzip stream.
+    EXPECT_FALSE(GzipDecompress(z));
+}
+
+TEST(CompressionTest, GzipReadsConcatenatedMembers) {
+    Bytes a = GzipCompress(AsBytes("first,")).value();
+    Bytes b = GzipCompress(AsBytes("second")).value();
+    a.insert(a.end(), b.begin(), b.end());
+    Result<Bytes> r = GzipDecompress(a);
+    ASSERT_TRUE(r) << r.error();
+    EXPECT_EQ(AsText(r.value()), "first,second");
+}
+
+TEST(CompressionTest, CompressIntoReportsATooSmallBuffer) {
+    Bytes in = Pattern(10000);
+    Bytes small(10);
+    EXPECT_FALSE(CompressInto(Stream::Zlib, in, small));
+    Bytes big(20000);
+    Result<size_t> n = CompressInto(Stream::Zlib, in, big);
+    ASSERT_TRUE(n) << n.error();
+    EXPECT_EQ(ZlibDecompress(ByteView(big).first(n.value())).value(), in);
+    EXPECT_FALSE(Compress(Stream::Zlib, in, 12)) << "levels above 9 are refused";
+}
+
+// ---- digests and text forms ----
+
+TEST(DigestTest, KnownVectors) {
+    EXPECT_EQ(ToHex(Md5(AsBytes("abc"))), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(ToHex(Md5(AsBytes(""))), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(ToHex(Sha1(AsBytes("abc"))), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(ToHex(Sha256(AsBytes("abc"))), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Crc32(AsBytes("123456789")), 0xCBF43926u);
+    EXPECT_EQ(Crc32(AsBytes("6789"), Crc32(AsBytes("12345"))), 0xCBF43926u) << "CRC continues across pieces";
+    EXPECT_EQ(ToHex(Hex("00ff1A"), HexCase::Upper), "00FF1A");
+    EXPECT_FALSE(FromHex("abc"));
+    EXPECT_FALSE(FromHex("zz"));
+}
+
+TEST(Base64Test, Rfc4648VectorsAndStrictDecoding) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"}};
+    for (auto [plain, encoded] : cases) {
+        EXPECT_EQ(Base64Encode(AsBytes(plain)), encoded);
+        Result<Bytes> d = Base64Decode(encoded);
+        ASSERT_TRUE(d) << encoded;
+        EXPECT_EQ(AsText(d.value()), plain);
+    }
+    EXPECT_EQ(Base64Decode("uP7sEw2KbT9oQj4HfXn6rw==").value().size(), 16u);
+    for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9v\n", "Zm9*", "=Zm9"}) {
+        EXPECT_FALSE(Base64Decode(bad)) << bad;
+    }
+}
+
+// ---- AES ----
+
+TEST(CipherTest, NistAes256CbcVector) {
+    // SP 800-38A F.2.5, first two blocks.
+    Bytes key = Hex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+    Bytes iv = Hex("000102030405060708090a0b0c0d0e0f");
+    Bytes plain = Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+    Result<Bytes> c = AesCbcEncrypt(key, iv, plain, Padding::None);
+    ASSERT_TRUE(c) << c.error();
+    EXPECT_EQ(ToHex(c.value()), "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d");
+    EXPECT_EQ(AesCbcDecrypt(key, iv, c.value(), Padding::None).value(), plain);
+}
+
+TEST(CipherTest, Pkcs7PadsEveryLengthAndEachMessageRestartsFromTheIv) {
+    Bytes key(32, 7), iv(16, 9);
+    AesCbc aes = std::move(AesCbc::Create(key, iv).value());
+    for (size_t n : {0, 1, 15, 16, 17, 100}) {
+        Bytes plain = Pattern(n);
+        Bytes c = aes.Encrypt(plain).value();
+        EXPECT_EQ(c.size(), (n / 16 + 1) * 16);
+        EXPECT_EQ(c.size(), aes.EncryptedSize(n));
+        EXPECT_EQ(aes.Decrypt(c).value(), plain);
+        EXPECT_EQ(aes.Encrypt(plain).value(), c) << "same IV for every message";
+        Bytes out(c.size());
+        Result<size_t> d = aes.DecryptInto(c, out);
+        ASSERT_TRUE(d) << d.error();
+        EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(d.value())), plain);
+    }
+}
+
+TEST(CipherTest, BadKeysLengthsAndPaddingFail) {
+    EXPECT_FALSE(AesCbc::Create(Bytes(31), Bytes(16)));
+    EXPECT_FALSE(AesCbc::Create(Bytes(32), Bytes(15)));
+    Bytes key(32, 1), iv(16, 2);
+    EXPECT_FALSE(AesCbcDecrypt(key, iv, Bytes(17)));
+    EXPECT_FALSE(AesCbcDecrypt(key, iv, Bytes{}));
+    EXPECT_FALSE(AesCbcEncrypt(key, iv, Bytes(5), Padding::None));
+    Bytes c = AesCbcEncrypt(key, iv, AsBytes("secret message")).value();
+    Bytes otherKey(32, 3);
+    Result<Bytes> wrong = AesCbcDecrypt(otherKey, iv, c);
+    // A wrong key almost always breaks the padding; when it does not, the text differs.
+    EXPECT_TRUE(!wrong || AsText(wrong.value()) != "secret message");
+    Bytes small(4);
+    EXPECT_FALSE(AesCbc::Create(key, iv).value().EncryptInto(AsBytes("0123456789"), small));
+}
+
+// ---- key derivation ----
+
+TEST(KeyDerivationTest, Pbkdf2Rfc6070Vectors) {
+    EXPECT_EQ(ToHex(Pbkdf2(AsBytes("password"), AsBytes("salt"), 1, 20).value()),
+              "0c60c80f961f0e71f3a9b524af6012062fe037a6");
+    EXPECT_EQ(ToHex(Pbkdf2(AsBytes("password"), AsBytes("salt"), 4096, 20).value()),
+              "4b007901b765489abead49d926f721d065a429c1");
+    EXPECT_FALSE(Pbkdf2(AsBytes("p"), AsBytes("s"), 0, 20));
+}
+
+TEST(KeyDerivationTest, Pbkdf1ExtendedFollowsItsBlockRule) {
+    Bytes password = ToBytes("zmz.qpvalnna.dls");
+    Bytes salt = Base64Decode("uP7sEw2KbT9oQj4HfXn6rw==").value();
+    Bytes joined = password;
+    joined.insert(joined.end(), salt.begin(), salt.end());
+    Sha1Digest base = Sha1(joined);
+    for (int i = 0; i < 98; ++i) {
+        base = Sha1(base);
+    }
+    Sha1Digest block0 = Sha1(base);
+    Bytes one = ToBytes("1");
+    one.insert(one.end(), base.begin(), base.end());
+    Sha1Digest block1 = Sha1(one);
+    Bytes expected(block0.begin(), block0.end());
+    expected.insert(expected.end(), block1.begin(), block1.begin() + 12);
+
+    Result<Bytes> key = Pbkdf1Sha1Extended(password, salt, 100, 32);
+    ASSERT_TRUE(key) << key.error();
+    EXPECT_EQ(key.value(), expected);
+    EXPECT_EQ(Pbkdf1Sha1Extended(password, salt, 100, 20).value(), Bytes(block0.begin(), block0.end()));
+    EXPECT_TRUE(Pbkdf1Sha1Extended(password, salt, 2, 20 * 1000));
+    EXPECT_FALSE(Pbkdf1Sha1Extended(password, salt, 2, 20 * 1000 + 1)) << "a counter above 999";
+    EXPECT_FALSE(Pbkdf1Sha1Extended(password, salt, 0, 32));
+}
+
+// ---- zip ----
+
+class ZipTest : public ::testing::Test {
+protected:
+    eng::test::TempDir dir;
+    std::string path = dir / "a.zip";
+    ZipTime when{2024, 3, 7, 9, 5, 30};
+};
+
+TEST_F(ZipTest, RoundTripKeepsNamesTimesAndData) {
+    {
+        ZipWriter w = std::move(ZipWriter::Create(path).value());
+        ASSERT_TRUE(w.Add("logs/a/b.bin", AsBytes("hello"), when));
+        ASSERT_TRUE(w.AddDirectory("empty", when));
+        ASSERT_TRUE(w.Add("big.bin", Pattern(300000), when));
+        ASSERT_TRUE(w.Close());
+    }
+    ZipReader r = std::move(ZipReader::Open(path).value());
+    ASSERT_EQ(r.Entries().size(), 3u);
+    EXPECT_EQ(r.Entries()[0].name, "logs/a/b.bin");
+    EXPECT_EQ(r.Entries()[0].size, 5u);
+    EXPECT_EQ(r.Entries()[0].crc32, Crc32(AsBytes("hello")));
+    EXPECT_EQ(r.Entries()[0].time.year, 2024);
+    EXPECT_EQ(r.Entries()[0].time.minute, 5);
+    EXPECT_EQ(r.Entries()[0].time.second, 30);
+    EXPECT_FALSE(r.Entries()[0].encrypted);
+    EXPECT_TRUE(r.Entries()[1].isDirectory);
+    EXPECT_EQ(r.Entries()[1].name, "empty/");
+    EXPECT_EQ(AsText(r.Read(0).value()), "hello");
+    EXPECT_EQ(r.Read(2).value(), Pattern(300000));
+    EXPECT_LT(r.Entries()[2].compressedSize, r.Entries()[2].size);
+    EXPECT_FALSE(r.Read(3)) << "no such entry";
+}
+
+TEST_F(ZipTest, PasswordProtectsEntries) {
+    {
+        ZipWriter w = std::move(ZipWriter::Create(path, 6, "pw-1").value());
+        ASSERT_TRUE(w.Add("s.bin", AsBytes("secret data"), when));
+    }  // closed by the destructor
+    ZipReader r = std::move(ZipReader::Open(path).value());
+    ASSERT_EQ(r.Entries().size(), 1u);
+    EXPECT_TRUE(r.Entries()[0].encrypted);
+    EXPECT_EQ(AsText(r.Read(0, "pw-1").value()), "secret data");
+    EXPECT_FALSE(r.Read(0));
+    EXPECT_FALSE(r.Read(0, "wrong"));
+}
+
+TEST_F(ZipTest, EntriesBeyondTheCapFail) {
+    {
+        ZipWriter w = std::move(ZipWriter::Create(path).value());
+        ASSERT_TRUE(w.Add("zeros.bin", Bytes(1 << 20, 0), when));
+    }
+    ZipReader r = std::move(ZipReader::Open(path).value());
+    Result<Bytes> capped = r.Read(0, {}, 1000);
+    ASSERT_FALSE(capped);
+    EXPECT_NE(capped.error().find("larger than the allowed"), std::string::npos);
+    EXPECT_TRUE(r.Read(0, {}, 1 << 20));
+    EXPECT_FALSE(ZipReader::Open(path, 0)) << "entry-count cap";
+}
+
+TEST_F(ZipTest, ReportsLinksAndNamesAsStored) {
+    eng::test::WriteRawZip(path, {{"../x", "up"}, {"link", "/etc/passwd", 0120777}, {"d/", "", 040755}});
+    ZipReader r = std::move(ZipReader::Open(path).value());
+    ASSERT_EQ(r.Entries().size(), 3u);
+    EXPECT_EQ(r.Entries()[0].name, "../x");
+    EXPECT_FALSE(r.Entries()[0].isSymlink);
+    EXPECT_TRUE(r.Entries()[1].isSymlink);
+    EXPECT_TRUE(r.Entries()[2].isDirectory);
+    EXPECT_EQ(AsText(r.Read(0).value()), "up");
+}
+
+TEST_F(ZipTest, MissingOrDamagedArchivesFail) {
+    EXPECT_FALSE(ZipReader::Open(dir / "missing.zip"));
+    std::ofstream(path) << "not a zip at all";
+    EXPECT_FALSE(ZipReader::Open(path));
+    EXPECT_FALSE(ZipWriter::Create(dir / "no/such/folder/x.zip"));
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// UTF-8 repair, trimming, and counting and cutting by UTF-16 units.
+#include <gtest/gtest.h>
+
+#include "util/text/Utf8.h"
+
+namespace wendle::text {
+namespace {
+
+TEST(Utf8Test, CountsUtf16Units) {
+    struct Case {
+        std::string_view text;
+        size_t units;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"日本語", 3},
+        {"\xF0\x9F\x98\x80", 2},    // U+1F600 needs a surrogate pair
+        {"a\xFF" "b", 3},           // a broken byte counts as its replacement character
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
+    }
+}
+
+TEST(Utf8Test, PrefixNeverSplitsACharacter) {
+    EXPECT_EQ(Utf16Prefix("abcdef", 3), "abc");
+    EXPECT_EQ(Utf16Prefix("日本語", 2), "日本");
+    EXPECT_EQ(Utf16Prefix("a\xF0\x9F\x98\x80" "b", 2), "a") << "half a surrogate pair is left out";
+    EXPECT_EQ(Utf16Prefix("a\xF0\x9F\x98\x80" "b", 3), "a\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf16Prefix("ab", 10), "ab");
+}
+
+TEST(Utf8Test, RepairsIllFormedSequences) {
+    struct Case {
+        std::string_view in;
+        std::string_view out;
+    };
+    const Case cases[] = {
+        {"plain", "plain"},
+        {"\xC3\xA9", "\xC3\xA9"},
+        {"a\xFF", "a\xEF\xBF\xBD"},
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},         // overlong form
+        {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
+        {"\xE6\x97", "\xEF\xBF\xBD"},                     // truncated: one replacement for the subpart
+        {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // above U+10FFFF
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsValidUtf8(c.in), c.in == c.out);
+        EXPECT_EQ(SanitizeUtf8(c.in), c.out);
+    }
+}
+
+TEST(Utf8Test, TrimsWhiteSpaceOrBlanks) {
+    EXPECT_EQ(TrimWhiteSpace(" \t key \xE3\x80\x80"), "key") << "the ideographic space is white space";
+    EXPECT_EQ(TrimWhiteSpace("\xC2\xA0x\xC2\xA0"), "x");
+    EXPECT_EQ(TrimWhiteSpace("   "), "");
+    EXPECT_EQ(TrimBlanks(" \tv a\t "), "v a");
+    EXPECT_EQ(TrimBlanks("\xE3\x80\x80v"), "\xE3\x80\x80v") << "only spaces and tabs";
+    EXPECT_EQ(AsciiToLower("HeRo_Name"), "hero_name");
+}
+
+}  // namespace
+}  // namespace wendle::text
