@@ -39,7 +39,7 @@ function(wendle_tests folder)
   target_link_libraries(${tname} PRIVATE ${ARG_DEPS} wendle_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   set_target_properties(${tname} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   gtest_discover_tests(${tname} DISCOVERY_MODE PRE_TEST
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "WENDLE_SOURCE_DIR=${CMAKE_SOURCE_DIR};WENDLE_BUILD_DIR=${CMAKE_BINARY_DIR}")
+    PROPERTIES TIMEOUT 120 ENVIRONMENT "WENDLE_SOURCE_DIR=${CMAKE_SOURCE_DIR}\\;WENDLE_BUILD_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 # wendle_benchmarks([DEPS ...]): every bench/NAME.cpp becomes bench/bench_NAME.

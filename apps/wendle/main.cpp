@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "ConfigStartup.h"
 #include "engine/core/Engine.h"
 #include "util/time/UtilityTime.h"
 
@@ -14,16 +15,18 @@ namespace {
 
 struct Options {
     double seconds = 3.0;
+    std::string configDir;  // empty: the package built beside the program
 };
 
 void PrintHelp() {
     std::printf(
-        "usage: wendle [--seconds S] [--help]\n"
+        "usage: wendle [--seconds S] [--config DIR] [--help]\n"
         "\n"
         "The headless game client. Runs the frame loop at 60 frames per second on the real\n"
         "clock and prints one line per second: frames, game time and the server time.\n"
         "\n"
         "  --seconds S   how long to run, in seconds (default 3)\n"
+        "  --config DIR  the config package to load (default: testdata/config beside the program)\n"
         "  --help        show this text\n");
 }
 
@@ -40,6 +43,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
                 std::fprintf(stderr, "wendle: --seconds needs a number of seconds, got '%s'\n", argv[i]);
                 return false;
             }
+        } else if (a == "--config" && i + 1 < argc) {
+            opt.configDir = argv[++i];
         } else {
             std::fprintf(stderr, "wendle: unknown option '%s' (see --help)\n", a.c_str());
             return false;
@@ -64,6 +69,9 @@ int main(int argc, char** argv) {
     eng::EngineConfig config;
     config.timeSource = std::make_shared<eng::SystemTimeSource>();
     eng::Engine engine(config);
+    if (!wendle::app::LoadConfigPackage(engine, opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
+        return 1;
+    }
 
     constexpr double kStep = 1.0 / 60.0;
     const int totalFrames = static_cast<int>(opt.seconds * 60.0 + 0.5);

@@ -45,6 +45,8 @@ struct WaitRealSeconds {
 /// Awaitable: resume at the end of the current frame.
 struct EndOfFrame {};
 /// Awaitable: resume once the condition holds; no suspension when it already holds.
+/// Name it before awaiting when the condition is a capturing lambda: GCC 12 destroys a lambda
+/// temporary of a `co_await` expression twice (`Until wait{[p] {...}}; co_await std::move(wait);`).
 struct Until {
     std::function<bool()> condition;
 };

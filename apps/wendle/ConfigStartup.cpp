@@ -1,0 +1,58 @@
+// Start-up step of the client: the config package is opened and its tables loaded.
+#include "ConfigStartup.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "config/JCManager.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/DirectoryPackage.h"
+#include "engine/routine/RoutineRunner.h"
+
+namespace wendle::app {
+
+std::string DefaultConfigDir() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path base = ec ? std::filesystem::current_path(ec) : exe.parent_path();
+    return (base / "testdata" / "config").string();
+}
+
+bool LoadConfigPackage(eng::Engine& engine, const std::string& dir) {
+    std::string error;
+    auto package = eng::DirectoryPackage::Open(dir, &error);
+    if (!package) {
+        std::fprintf(stderr, "wendle: config package: %s\n", error.c_str());
+        return false;
+    }
+    eng::Package* added = engine.Get<eng::AssetSystem>().AddPackage(std::move(package));
+    if (!added) {
+        std::fprintf(stderr, "wendle: config package %s: a package of that name is loaded already\n", dir.c_str());
+        return false;
+    }
+    JCManager* configs = JCManager::Instance();
+    engine.Get<eng::RoutineRunner>().Start(configs->LoadAllConfig(added));
+    // The load takes a few frames (the request, then a pause per eight core tables).
+    constexpr int kMaxFrames = 600;
+    constexpr double kStep = 1.0 / 60.0;
+    for (int frame = 0; frame < kMaxFrames && !configs->LoadCompleted; ++frame) {
+        engine.Frame(kStep);
+    }
+    if (!configs->LoadCompleted) {
+        std::fprintf(stderr, "wendle: config load did not finish within %d frames\n", kMaxFrames);
+        return false;
+    }
+    std::printf("wendle: config %s version %s: %zu tables parsed, %zu kept raw", dir.c_str(),
+                configs->ConfigVersion.empty() ? "(none)" : configs->ConfigVersion.c_str(), configs->ParsedCount(),
+                configs->RawCount());
+    if (configs->SkippedCoreCount() > 0) {
+        std::printf(", %zu core tables without a table class", configs->SkippedCoreCount());
+    }
+    std::printf("\n");
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace wendle::app

@@ -1,0 +1,18 @@
+// Start-up step of the client: the config package is opened and its tables loaded.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Engine.h"
+
+namespace wendle::app {
+
+/// The config package built beside the program ("<program folder>/testdata/config").
+[[nodiscard]] std::string DefaultConfigDir();
+
+/// Opens the config package in `dir` as "DefaultPackage", runs the login load of the config
+/// tables by stepping `engine`, and prints the config version and the table counts. False
+/// (after printing why) when the package cannot be opened or the load does not finish.
+bool LoadConfigPackage(eng::Engine& engine, const std::string& dir);
+
+}  // namespace wendle::app

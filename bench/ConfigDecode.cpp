@@ -1,0 +1,205 @@
+// Decoding and mapping a 1 MB config table against the raw steps it is made of.
+// Baseline: raw AES-256-CBC decipher (OpenSSL EVP), raw inflate (zlib, into a ready buffer) and a
+// raw simdjson parse of the same bytes, summed. After the runs, one line gives the time of the
+// full decode-and-map divided by that sum (1 would mean no overhead at all).
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <simdjson.h>
+#include <string>
+
+#include "ConfigBenchTable.h"
+#include "config/JCManager.h"
+#include "engine/codec/Base64.h"
+#include "engine/codec/KeyDerivation.h"
+
+namespace {
+
+using wendle::JCManager;
+
+// A table of about 1 MB: rows by id with the members most tables have.
+std::string MakeTable() {
+    std::string json = "{\"bench\":{";
+    for (int id = 1; json.size() < (1u << 20); ++id) {
+        if (id > 1) {
+            json += ',';
+        }
+        const std::string n = std::to_string(id);
+        json += "\"" + n + "\":{\"id\":" + n + ",\"name\":\"Row number " + n + "\",\"quality\":" +
+                std::to_string(id % 6) + ",\"level\":" + std::to_string(id % 40) + ",\"cost\":[" +
+                std::to_string(id * 10) + "," + std::to_string(id * 20) + "," + std::to_string(id * 30) +
+                "],\"rates\":[0.25,1.5," + std::to_string(id % 100) + ".75],\"icon\":\"icon_" + n +
+                "\",\"desc\":\"A row of the benchmark table, long enough to look like a real description.\"}";
+    }
+    json += "}}";
+    return json;
+}
+
+struct Fixture {
+    std::string json = MakeTable();
+    std::string asset = JCManager::EncodeAsset(json);
+    std::string body = asset.substr(8);
+    std::vector<uint8_t> key, iv;
+    std::string gzip;  // deciphered body
+
+    Fixture() {
+        const auto& s = JCManager::CipherSettings();
+        auto salt = eng::codec::Base64Decode(s.saltBase64).value();
+        iv = eng::codec::Base64Decode(s.ivBase64).value();
+        key = eng::codec::Pbkdf1Sha1Extended(eng::codec::AsBytes(s.password), salt, s.keyIterations, 32).value();
+        gzip = JCManager::AESDecrypt(body, s.password);
+    }
+};
+
+Fixture& Data() {
+    static Fixture f;
+    return f;
+}
+
+size_t RawAes(const Fixture& f, std::string& out) {
+    out.resize(f.body.size());
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0, tail = 0;
+    EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr, f.key.data(), f.iv.data());
+    EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
+                      reinterpret_cast<const unsigned char*>(f.body.data()), static_cast<int>(f.body.size()));
+    EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n, &tail);
+    EVP_CIPHER_CTX_free(ctx);
+    return static_cast<size_t>(n + tail);
+}
+
+size_t RawInflate(const std::string& gzip, std::string& out) {
+    z_stream z{};
+    inflateInit2(&z, 16 + MAX_WBITS);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.data()));
+    z.avail_in = static_cast<uInt>(gzip.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    inflate(&z, Z_FINISH);
+    size_t n = z.total_out;
+    inflateEnd(&z);
+    return n;
+}
+
+void BM_DecodeAndMap(benchmark::State& state) {
+    const Fixture& f = Data();
+    // The loader's path: decode with read-ahead room, then map in place.
+    const auto type = wendle::ConfigTableType::Of<wendle::bench::JCBenchTable>("JCBenchTable");
+    for (auto _ : state) {
+        std::string json;
+        auto n = JCManager::BytesDecryptPadded(f.asset, eng::json::kReadPadding, json);
+        auto table = wendle::JCBase::ToObjectPadded(std::string_view(json.data(), n.value_or(0)), type);
+        benchmark::DoNotOptimize(table);
+        if (!table) {
+            state.SkipWithError("the table did not map");
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
+}
+
+void BM_RawAes(benchmark::State& state) {
+    const Fixture& f = Data();
+    std::string out;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RawAes(f, out));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.body.size()));
+}
+
+void BM_RawInflate(benchmark::State& state) {
+    const Fixture& f = Data();
+    std::string out(f.json.size(), '\0');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RawInflate(f.gzip, out));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
+}
+
+void BM_RawSimdjson(benchmark::State& state) {
+    const Fixture& f = Data();
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(f.json);
+    for (auto _ : state) {
+        simdjson::dom::element doc;
+        benchmark::DoNotOptimize(parser.parse(padded).get(doc));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
+}
+
+BENCHMARK(BM_DecodeAndMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawAes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSimdjson)->Unit(benchmark::kMillisecond);
+
+// The two halves of BM_DecodeAndMap on their own.
+void BM_DecodeOnly(benchmark::State& state) {
+    const Fixture& f = Data();
+    for (auto _ : state) {
+        std::string json;
+        benchmark::DoNotOptimize(JCManager::BytesDecryptPadded(f.asset, eng::json::kReadPadding, json));
+    }
+}
+void BM_MapOnly(benchmark::State& state) {
+    const Fixture& f = Data();
+    const auto type = wendle::ConfigTableType::Of<wendle::bench::JCBenchTable>("JCBenchTable");
+    std::string buffer = f.json + std::string(eng::json::kReadPadding, '\0');
+    const std::string_view padded(buffer.data(), f.json.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(wendle::JCBase::ToObjectPadded(padded, type));
+    }
+}
+BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapOnly)->Unit(benchmark::kMillisecond);
+
+// Keeps the time per iteration of every run so the ratio comes from this same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs) {
+            const std::string name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                times[name] = run.GetAdjustedRealTime();
+                medians.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && !medians.contains(name)) {
+                times[name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    [[nodiscard]] double Time(const std::string& name) const {
+        auto it = times.find(name);
+        return it == times.end() ? 0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> times;  // benchmark name -> time per iteration (ms)
+    std::set<std::string> medians;        // names whose time is a median of repetitions
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double ours = reporter.Time("BM_DecodeAndMap");
+    const double raw = reporter.Time("BM_RawAes") + reporter.Time("BM_RawInflate") + reporter.Time("BM_RawSimdjson");
+    if (ours > 0 && raw > 0) {
+        std::printf("\nratio BM_DecodeAndMap / (BM_RawAes + BM_RawInflate + BM_RawSimdjson) = %.3f (%.2f ms / %.2f ms)\n",
+                    ours / raw, ours, raw);
+    }
+    const double decode = reporter.Time("BM_DecodeOnly");
+    const double floor = reporter.Time("BM_RawAes") + reporter.Time("BM_RawInflate");
+    const double map = reporter.Time("BM_MapOnly");
+    const double parse = reporter.Time("BM_RawSimdjson");
+    if (decode > 0 && floor > 0 && map > 0 && parse > 0) {
+        std::printf("ratio BM_DecodeOnly / (BM_RawAes + BM_RawInflate) = %.3f\n", decode / floor);
+        std::printf("ratio BM_MapOnly / BM_RawSimdjson = %.3f\n", map / parse);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,379 @@
+// Framing requests and decoding replies against the raw library steps they are made of.
+// Package: record to JSON, gzip, AES-256-CBC, frame. Baseline: raw zlib gzip of the same JSON
+// text (already written), raw OpenSSL EVP encipher and the frame copy.
+// Unpackage: frame checks, decipher, gunzip, JSON mapped onto login-reply records. Baseline: raw
+// OpenSSL EVP decipher, raw zlib inflate into a ready buffer and a raw simdjson parse.
+// Map: the record mapper alone against the simdjson parse alone, same text.
+// Bodies of 200 B, 1 KiB, 64 KiB and 2 MiB of login-reply-like JSON. After the runs one line per
+// case gives both rates and codec time / baseline time (1 would mean no overhead at all), and
+// the heap allocations one call makes.
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <simdjson.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+
+#include "BenchLoginRecords.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/json/RecordMapper.h"
+#include "net/CSTcpMsgProc.h"
+#include "net/WireCodec.h"
+
+// ---- allocation counting ------------------------------------------------------------------------
+// Counting replaces the global allocator with malloc and free, which GCC cannot pair up.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+std::atomic<uint64_t> gAllocations{0};
+}
+
+void* operator new(std::size_t n) {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace wendle;
+constexpr std::string_view kSecret = "0123456789abcdef0123456789abcdef";
+
+// ---- the bodies ---------------------------------------------------------------------------------
+
+std::shared_ptr<bench::BenchPlayer> MakePlayer(size_t targetBytes) {
+    auto p = std::make_shared<bench::BenchPlayer>();
+    p->id = 4200000017;
+    p->name = "Commander";
+    p->level = 31;
+    p->vip = 5;
+    p->r1 = 1234567;
+    p->r2 = 765432;
+    p->r5 = 120;
+    p->r6 = 9;
+    for (int i = 0; i < 8; ++i) {
+        p->guide.push_back(100 + i);
+    }
+    // Grows the lists in batches (half the estimated remainder) until the text reaches the target.
+    int batchEnd = 0;
+    for (int i = 0;; ++i) {
+        if (i == batchEnd) {
+            const size_t size = eng::json::ToJson(*p).size() + 40;
+            if (size >= targetBytes) {
+                break;
+            }
+            const size_t perItem = i ? std::max<size_t>(1, (size - 200) / static_cast<size_t>(i)) : 200;
+            batchEnd = i + std::max<int>(1, static_cast<int>((targetBytes - size) / perItem / 2));
+        }
+        switch (i % 3) {
+            case 0: {
+                auto h = std::make_shared<bench::BenchHero>();
+                h->id = 900000000 + i;
+                h->heroId = 1001 + i % 40;
+                h->level = 1 + i % 60;
+                h->star = i % 6;
+                h->exp = 123456 + i;
+                h->skills = {10 + i % 7, 20 + i % 5, 30};
+                h->equips[1] = 7000 + i;
+                h->equips[2] = 7100 + i;
+                h->name = "hero_" + std::to_string(i);
+                p->heroes.push_back(h);
+                break;
+            }
+            case 1: {
+                auto b = std::make_shared<bench::BenchBuilding>();
+                b->id = 500000 + i;
+                b->cfgId = 10001 + i % 30;
+                b->level = 1 + i % 25;
+                b->x = i % 40;
+                b->y = (i * 7) % 40;
+                b->state = i % 3;
+                b->finishTime = 1700000000 + i;
+                p->buildings.push_back(b);
+                break;
+            }
+            default: {
+                auto item = std::make_shared<bench::BenchItem>();
+                item->id = 20000 + i;
+                item->count = i * 3;
+                item->expire = 0;
+                p->items[item->id] = item;
+                break;
+            }
+        }
+    }
+    return p;
+}
+
+std::string ReplyJson(size_t targetBytes) {
+    bench::MsgRspLogin rsp;
+    rsp.MsgSeqNum = 1;
+    rsp.data = std::make_shared<bench::MsgRspLogin::Data>();
+    rsp.data->serverTime = 1700000000;
+    rsp.data->player = MakePlayer(targetBytes);
+    return eng::json::ToJson(rsp);
+}
+
+// ---- raw library steps --------------------------------------------------------------------------
+
+size_t RawGzip(const std::string& in, std::vector<uint8_t>& out) {
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    out.resize(deflateBound(&z, in.size()));
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    const size_t n = z.total_out;
+    deflateEnd(&z);
+    return n;
+}
+
+size_t RawGunzip(const uint8_t* in, size_t n, std::vector<uint8_t>& out) {
+    z_stream z{};
+    inflateInit2(&z, 15 + 16);
+    z.next_in = const_cast<Bytef*>(in);
+    z.avail_in = static_cast<uInt>(n);
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    inflate(&z, Z_FINISH);
+    const size_t m = z.total_out;
+    inflateEnd(&z);
+    return m;
+}
+
+size_t RawAes(EVP_CIPHER_CTX* ctx, bool encrypt, const uint8_t* in, size_t n, uint8_t* out) {
+    const auto* key = reinterpret_cast<const uint8_t*>(kSecret.data());
+    EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, key, key, encrypt ? 1 : 0);
+    int a = 0;
+    int b = 0;
+    EVP_CipherUpdate(ctx, out, &a, in, static_cast<int>(n));
+    EVP_CipherFinal_ex(ctx, out + a, &b);
+    return static_cast<size_t>(a + b);
+}
+
+// ---- cases --------------------------------------------------------------------------------------
+
+struct Case {
+    const char* label;
+    size_t target;
+    std::string json;                   // the reply's JSON text
+    std::shared_ptr<bench::MsgReqLogin> request;
+    std::string requestJson;
+    std::vector<uint8_t> replyFrame;    // as the server sends it: gzip, then enciphered
+};
+
+std::vector<Case>& Cases() {
+    static std::vector<Case> cases = [] {
+        std::vector<Case> c;
+        for (auto [label, size] : {std::pair{"200B", size_t{200}}, {"1KiB", size_t{1024}},
+                                   {"64KiB", size_t{64} << 10}, {"2MiB", size_t{2} << 20}}) {
+            Case k;
+            k.label = label;
+            k.target = size;
+            k.json = ReplyJson(size);
+            k.request = std::make_shared<bench::MsgReqLogin>();
+            k.request->MsgSeqNum = 1;
+            k.request->player = MakePlayer(size);
+            k.requestJson = k.request->ToJson();
+            wire::FrameEncoder server(size_t{4} << 20);
+            (void)server.Cipher().SetSecret(kSecret);
+            std::vector<uint8_t> body(k.json.begin(), k.json.end());
+            (void)server.Encode(1, "auth.Login", body, true, wire::BodyForm::Enciphered, k.replyFrame);
+            c.push_back(std::move(k));
+        }
+        return c;
+    }();
+    return cases;
+}
+
+struct Result {
+    double codecSeconds = 0;     // per iteration
+    double rawSeconds = 0;
+    double bytes = 0;            // JSON bytes per iteration
+    double allocations = 0;      // per call of the codec
+};
+std::map<std::string, Result>& Results() {
+    static std::map<std::string, Result> r;
+    return r;
+}
+
+void SetUpCodec() {
+    (void)CSTcpMsgProc::SetSecret(kSecret);
+    CSTcpMsgProc::SvrSuportZip = true;
+}
+
+void PackageCodec(benchmark::State& state, size_t index) {
+    SetUpCodec();
+    Case& c = Cases()[index];
+    (void)CSTcpMsgProc::Package(*c.request);  // warm the work buffers
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        auto frame = CSTcpMsgProc::Package(*c.request);
+        allocs += gAllocations.load(std::memory_order_relaxed) - before;
+        benchmark::DoNotOptimize(frame.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.requestJson.size()));
+    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+}
+
+void PackageRaw(benchmark::State& state, size_t index) {
+    Case& c = Cases()[index];
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    std::vector<uint8_t> zip;
+    std::vector<uint8_t> cipher(c.requestJson.size() * 2 + 64);
+    std::vector<uint8_t> frame;
+    for (auto _ : state) {
+        const size_t z = RawGzip(c.requestJson, zip);
+        const size_t n = RawAes(ctx, true, zip.data(), z, cipher.data());
+        frame.assign(cipher.begin(), cipher.begin() + static_cast<long>(n));
+        benchmark::DoNotOptimize(frame.data());
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.requestJson.size()));
+}
+
+void UnpackageCodec(benchmark::State& state, size_t index) {
+    SetUpCodec();
+    Case& c = Cases()[index];
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        auto rsp = CSTcpMsgProc::Unpackage(c.replyFrame);
+        allocs += gAllocations.load(std::memory_order_relaxed) - before;
+        if (!rsp) {
+            state.SkipWithError("reply did not decode");
+            break;
+        }
+        benchmark::DoNotOptimize(rsp.get());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
+    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+}
+
+void UnpackageRaw(benchmark::State& state, size_t index) {
+    Case& c = Cases()[index];
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    std::vector<uint8_t> plain(c.replyFrame.size() + 64);
+    std::vector<uint8_t> text(c.json.size() + simdjson::SIMDJSON_PADDING);
+    simdjson::dom::parser parser;
+    const size_t headerAndCommand = 22 + std::string_view("auth.Login").size();
+    for (auto _ : state) {
+        const uint8_t* body = c.replyFrame.data() + headerAndCommand;
+        const size_t n = RawAes(ctx, false, body, c.replyFrame.size() - headerAndCommand, plain.data());
+        const size_t m = RawGunzip(plain.data(), n, text);
+        simdjson::dom::element doc;
+        if (parser.parse(text.data(), m, false).get(doc) != simdjson::SUCCESS) {
+            state.SkipWithError("raw parse failed");
+            break;
+        }
+        benchmark::DoNotOptimize(doc);
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
+}
+
+// The mapper alone (parse, fill the records, free them) against the parse alone: the share of
+// Unpackage that goes into building records, which the raw steps do not do.
+void MapCodec(benchmark::State& state, size_t index) {
+    Case& c = Cases()[index];
+    std::string text = c.json;
+    text.reserve(text.size() + eng::json::kReadPadding);
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        auto rsp = std::make_shared<bench::MsgRspLogin>();
+        const bool ok = eng::json::ReadRecordPadded(text, bench::MsgRspLogin::Schema(), rsp.get());
+        allocs += gAllocations.load(std::memory_order_relaxed) - before;
+        benchmark::DoNotOptimize(ok);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
+    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+}
+
+void MapRaw(benchmark::State& state, size_t index) {
+    Case& c = Cases()[index];
+    std::string text = c.json;
+    text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::dom::element doc;
+        const auto error = parser.parse(text.data(), text.size(), false).get(doc);
+        benchmark::DoNotOptimize(error);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
+}
+/// Keeps each run's time per iteration for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const std::string name = run.benchmark_name();
+            const auto slash = name.find('/');
+            if (slash == std::string::npos) {
+                continue;
+            }
+            const std::string op = name.substr(0, slash);  // e.g. "Package.codec"
+            const std::string label = name.substr(slash + 1);
+            const auto dot = op.find('.');
+            Result& r = Results()[op.substr(0, dot) + " " + label];
+            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+            if (op.substr(dot + 1) == "codec") {
+                r.codecSeconds = seconds;
+                if (auto it = run.counters.find("allocs"); it != run.counters.end()) {
+                    r.allocations = it->second.value;
+                }
+            } else {
+                r.rawSeconds = seconds;
+            }
+            if (auto it = run.counters.find("bytes_per_second"); it != run.counters.end()) {
+                r.bytes = it->second.value * seconds;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Logger::SetConsole(false);
+    eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
+    eng::TypeRegistry::Global().Register<bench::MsgRspLogin, CSTcpMsgRsp>();
+    for (size_t i = 0; i < Cases().size(); ++i) {
+        const std::string label = Cases()[i].label;
+        benchmark::RegisterBenchmark(("Map.codec/" + label).c_str(), MapCodec, i)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Map.raw/" + label).c_str(), MapRaw, i)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Package.codec/" + label).c_str(), PackageCodec, i)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Package.raw/" + label).c_str(), PackageRaw, i)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Unpackage.codec/" + label).c_str(), UnpackageCodec, i)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Unpackage.raw/" + label).c_str(), UnpackageRaw, i)->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("\nbaseline: raw zlib + OpenSSL EVP (+ raw simdjson parse for Unpackage; the parse alone for Map), same bytes, same run\n");
+    for (const auto& [name, r] : Results()) {
+        if (r.codecSeconds <= 0 || r.rawSeconds <= 0) {
+            continue;
+        }
+        std::printf("%-18s JSON %8.0f B  codec %8.1f MB/s  raw %8.1f MB/s  ratio %.2f  allocations/call %.0f\n",
+                    name.c_str(), r.bytes, r.bytes / r.codecSeconds / 1e6, r.bytes / r.rawSeconds / 1e6,
+                    r.codecSeconds / r.rawSeconds, r.allocations);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,198 @@
+// Text look-up and language-table loading, each against its baseline: GetText hits and
+// misses against a plain hash-map find, and loading a 3 MB, 50k-line table against the raw
+// inflate of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
+#include "engine/codec/Compression.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/routine/RoutineRunner.h"
+#include "ui/common/CommonSettings.h"
+#include "ui/common/localization/LanguageTable.h"
+#include "ui/common/localization/Localization.h"
+
+namespace {
+
+using namespace wendle;
+
+constexpr int kLines = 50000;
+
+struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+
+/// The benchmark's data, made once from a fixed seed.
+struct Fixture {
+    std::string text;                      // table text, about 3 MB
+    std::vector<std::string> keys;         // every key, in a shuffled order
+    std::vector<std::string> missing;      // keys that are not in the table
+    eng::codec::Bytes asset;               // the shipped form (gzip, scrambled)
+    eng::codec::Bytes gzip;                // the same before scrambling
+    std::unordered_map<std::string, std::string, Hash, std::equal_to<>> baseline;
+    std::unique_ptr<eng::Engine> engine;   // holds the text service's asset package
+    std::string sandbox;
+
+    Fixture() {
+        std::mt19937 rng(20240611);
+        const char* words[] = {"attack", "defend", "hero", "升级", "建筑", "alliance", "reward", "{0}",
+                               "troops", "研究", "march", "城市", "gold", "food", "\\n", "gem"};
+        text.reserve(3200000);
+        for (int i = 0; i < kLines; ++i) {
+            std::string key = "ui_text_key_" + std::to_string(i);
+            std::string value;
+            while (value.size() < 40) {
+                value += words[rng() % 16];
+                value += ' ';
+            }
+            text += key + " = " + value + "\n";
+            baseline.emplace(key, value);
+            keys.push_back(std::move(key));
+            missing.push_back("ui_text_nokey_" + std::to_string(i));
+        }
+        std::shuffle(keys.begin(), keys.end(), rng);
+        gzip = eng::codec::GzipCompress(eng::codec::AsBytes(text)).value();
+        asset = EncodeLanguageTable(text, GetCommonSettings().languageTableStep).value();
+
+        eng::Logger::SetConsole(false);
+        sandbox = (std::filesystem::temp_directory_path() / "wendle-bench-loc").string();
+        std::filesystem::remove_all(sandbox);
+        eng::EngineConfig config;
+        config.sandboxRoot = sandbox;
+        engine = std::make_unique<eng::Engine>(config);
+        auto pkg = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+        pkg->Add("loc", std::string(Localization::ResPath) + "/English",
+                 std::string(reinterpret_cast<const char*>(asset.data()), asset.size()));
+        eng::AssetSystem::Get().AddPackage(std::move(pkg));
+        Localization::SetCfgLanguages("english");
+        auto& runner = engine->Get<eng::RoutineRunner>();
+        eng::RoutineHandle task = runner.Start(Localization::Instance()->LoadLanguage());
+        for (int i = 0; i < 10 && runner.IsRunning(task); ++i) {
+            engine->Frame(1.0 / 60);
+        }
+        if (Localization::GetTextSimple(keys.front()).empty()) {
+            std::fprintf(stderr, "the benchmark table did not load\n");
+            std::abort();
+        }
+    }
+    ~Fixture() {
+        Localization::DestroyInstance();
+        engine.reset();
+        std::filesystem::remove_all(sandbox);
+    }
+};
+
+Fixture& F() {
+    static Fixture f;
+    return f;
+}
+
+void BM_GetTextHit(benchmark::State& state) {
+    Fixture& f = F();
+    size_t i = 0;
+    for (auto _ : state) {
+        std::string s = Localization::GetText(f.keys[i++ % f.keys.size()]);
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+void BM_BaselineMapHit(benchmark::State& state) {
+    Fixture& f = F();
+    size_t i = 0;
+    for (auto _ : state) {
+        auto it = f.baseline.find(std::string_view(f.keys[i++ % f.keys.size()]));
+        std::string s = it == f.baseline.end() ? std::string() : it->second;
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+void BM_GetTextMiss(benchmark::State& state) {
+    Fixture& f = F();
+    size_t i = 0;
+    for (auto _ : state) {
+        std::string s = Localization::GetText(f.missing[i++ % f.missing.size()]);
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+void BM_BaselineMapMiss(benchmark::State& state) {
+    Fixture& f = F();
+    size_t i = 0;
+    for (auto _ : state) {
+        auto it = f.baseline.find(std::string_view(f.missing[i++ % f.missing.size()]));
+        std::string s = it == f.baseline.end() ? std::string() : it->second;
+        benchmark::DoNotOptimize(s);
+    }
+}
+
+void BM_LoadTable(benchmark::State& state) {
+    Fixture& f = F();
+    for (auto _ : state) {
+        auto table = DecodeLanguageTable(f.asset, GetCommonSettings().languageTableStep, size_t{64} << 20);
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
+}
+
+void BM_BaselineRawInflate(benchmark::State& state) {
+    Fixture& f = F();
+    for (auto _ : state) {
+        auto plain = eng::codec::GzipDecompress(f.gzip);
+        benchmark::DoNotOptimize(plain);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
+}
+
+BENCHMARK(BM_GetTextHit);
+BENCHMARK(BM_BaselineMapHit);
+BENCHMARK(BM_GetTextMiss);
+BENCHMARK(BM_BaselineMapMiss);
+BENCHMARK(BM_LoadTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BaselineRawInflate)->Unit(benchmark::kMillisecond);
+
+/// Console output plus the time per iteration of each run, for the ratio lines.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> times;  // name -> real time per iteration
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    (void)F();  // build the data before anything is timed
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto ratio = [&](const char* a, const char* b) {
+        auto ia = reporter.times.find(a);
+        auto ib = reporter.times.find(b);
+        if (ia != reporter.times.end() && ib != reporter.times.end() && ib->second > 0) {
+            std::printf("ratio %s / %s = %.2f\n", a, b, ia->second / ib->second);
+        }
+    };
+    ratio("BM_GetTextHit", "BM_BaselineMapHit");
+    ratio("BM_GetTextMiss", "BM_BaselineMapMiss");
+    ratio("BM_LoadTable", "BM_BaselineRawInflate");
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,16 @@
+// The game's config table classes, entered for the registry to resolve.
+#include "config/ConfigTableTypes.h"
+
+namespace wendle {
+
+void RegisterConfigTables() {
+    static bool done = false;
+    if (done) {
+        return;  // once per process, so entries replaced afterwards (by tests) stay replaced
+    }
+    done = true;
+    // One line per table class, as each table is written:
+    //   ConfigTableTypes::Register<JCSlgHero>("Halvane.JCSlgHero");
+}
+
+}  // namespace wendle

@@ -1,0 +1,39 @@
+// The table classes the config registry can resolve, by full registry name and by C++ type.
+#pragma once
+
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "config/JCBase.h"
+
+namespace wendle {
+
+/// C++ has no look-up of a class by name, so every table class is entered here once, under
+/// the full name the registry writes ("Halvane.JCSlgHero"). `JCManager::Initialize` resolves
+/// its rows through this table. Entering a name again replaces its class (tests stand in
+/// their own classes that way).
+class ConfigTableTypes {
+public:
+    ConfigTableTypes() = delete;
+
+    /// Enters (or replaces) a table class.
+    static void Register(ConfigTableType type);
+    /// Enters table class T under `fullName`.
+    template <class T>
+    static void Register(std::string fullName) {
+        Register(ConfigTableType::Of<T>(std::move(fullName)));
+    }
+    /// Forgets the class entered under `fullName`.
+    static void Unregister(std::string_view fullName);
+    /// The class of a full name, or null.
+    [[nodiscard]] static const ConfigTableType* Find(std::string_view fullName);
+    /// The class entered for a C++ type, or null.
+    [[nodiscard]] static const ConfigTableType* Find(std::type_index type);
+};
+
+/// Enters the game's table classes, once per process; `JCManager::Initialize` calls it
+/// before resolving the registry. Each table class adds its line here when it is written.
+void RegisterConfigTables();
+
+}  // namespace wendle

@@ -1,0 +1,299 @@
+// The registry of config tables: the 113 rows, the parse of one asset, the accessor and the login load.
+#include "config/JCManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "config/ConfigLog.h"
+#include "engine/core/Log.h"
+
+namespace wendle {
+
+namespace {
+
+// The registry in its order; `core` marks the tables the login load parses at once.
+constexpr ConfigRegistryRow kRegistry[] = {
+    {"building", "Halvane.JCBuilding", true},
+    {"bullet", "Halvane.JCBullet", false},
+    {"city_building", "Halvane.JCCityBuilding", false},
+    {"group", "Halvane.JCGroup", false},
+    {"hero", "Halvane.JCHero", true},
+    {"herocard", "Halvane.JCHeroCard", true},
+    {"hero_levelbreak", "Halvane.JCHeroLevelBreak", false},
+    {"hero_training_set", "Halvane.JCHeroTrainingSet", false},
+    {"herocardability", "Halvane.JCHeroCardAbility", false},
+    {"heroskill", "Halvane.JCHeroSkill", false},
+    {"herotalent", "Halvane.JCHeroTalent", false},
+    {"hero_exp", "Halvane.JCHeroExp", true},
+    {"hero_pack", "Halvane.JCHeroPack", true},
+    {"hero_star", "Halvane.JCHeroStar", true},
+    {"boom_action", "Halvane.JCBoomAction", false},
+    {"bandit", "Halvane.JCBandit", false},
+    {"regularstore", "Halvane.JCRegularstore", false},
+    {"lottery", "Halvane.JCLottery", false},
+    {"mine", "Halvane.JCMine", false},
+    {"prop", "Halvane.JCProp", true},
+    {"quest", "Halvane.JCQuest", true},
+    {"quest_chapter", "Halvane.JCQuestChapter", false},
+    {"shop", "Halvane.JCShop", true},
+    {"unit", "Halvane.JCUnit", true},
+    {"weapon", "Halvane.JCWeapon", true},
+    {"stage_boss", "Halvane.JCStageBoss", false},
+    {"stage_defense", "Halvane.JCStageDefense", false},
+    {"stage_level", "Halvane.JCStageLevel", false},
+    {"stage_template", "Halvane.JCStageTemplate", false},
+    {"store", "JCStore", false},
+    {"art_resource", "Halvane.JCArtEffect", false},
+    {"rank_reward", "Halvane.JCRankReward", false},
+    {"online_gift_pack", "Halvane.JCOnlineGiftPack", false},
+    {"pve_stage", "Halvane.JCPVEStage", false},
+    {"chapter", "Halvane.JCPVEChapter", false},
+    {"chapter_level", "Halvane.JCPVEChapterLevels", false},
+    {"triggergift", "Halvane.JCTriggerGift", false},
+    {"activity", "Halvane.JCActivity", false},
+    {"drop", "JCDrop", false},
+    {"pve_defense", "Halvane.JCPVEDefense", false},
+    {"normal", "Halvane.JCNormal", true},
+    {"normal_login", "Halvane.JCNormalLogin", false},
+    {"calendar_rewards", "Halvane.JCCalendarRewards", false},
+    {"buff", "Halvane.JCBuff", false},
+    {"skill", "Halvane.JCSkill", false},
+    {"union_command_center", "JCAllianceCenter", false},
+    {"union_city_inits", "JCAllianceCity", false},
+    {"union_config", "JCAllianceConfig", false},
+    {"union_gift", "JCAllianceGift", false},
+    {"union_mining_area", "JCAllianceArea", false},
+    {"union_mining_stronghold", "JCAllianceStrongHold", false},
+    {"union_radio_tower", "JCAllianceTower", false},
+    {"union_satellite", "JCAllianceSatelLite", false},
+    {"union_store", "JCAllianceStore", false},
+    {"union_worship", "JCAllianceWorShip", false},
+    {"union_war_rewards", "Halvane.JCAllianceWarConfig", false},
+    {"sound", "Halvane.JCSound", true},
+    {"effect", "Halvane.JCEffect", true},
+    {"non_combat_buff", "Halvane.JCNonCombatBuff", true},
+    {"battle_pass_login", "Halvane.JCBattlePassLogin", false},
+    {"medal", "Halvane.JCMedal", true},
+    {"medaltrain", "Halvane.JCMedalTrain", true},
+    {"function", "Halvane.JCFunction", false},
+    {"skill_object", "Halvane.JCSkillObject", false},
+    {"union_boss", "JCUnionBoss", false},
+    {"militaryrank", "JCVipConfig", false},
+    {"militaryrankbuff", "Halvane.JCMilitaryRankBuff", false},
+    {"campaign_activity", "Halvane.JCCampaignActivity", false},
+    {"campaign_base", "Halvane.JCCampaignBase", false},
+    {"campaign_lottery", "Halvane.JCCampaignLottery", false},
+    {"campaign_battle", "Halvane.JCCampaignBattle", false},
+    {"campaign_fix", "Halvane.JCCampaignFix", false},
+    {"campaign_function", "Halvane.JCCampaignFunction", false},
+    {"campaign_mustered", "Halvane.JCCampaignMustered", false},
+    {"campaign_task", "Halvane.JCCampaignTask", false},
+    {"campaign_chapter", "Halvane.JCCampaignChapter", false},
+    {"campaign_shout", "Halvane.JCCampaignShout", false},
+    {"campaign_intelligence", "Halvane.JCCampaignIntelligence", false},
+    {"campaign_intelligence_event", "Halvane.JCCampaignIntelligenceEvent", false},
+    {"month_login", "Halvane.JCMonthLogin", false},
+    {"treasure_hunt", "Halvane.JCTreasureHunt", false},
+    {"toprank", "Halvane.JCTopRank", false},
+    {"slg_toprank", "Halvane.JCSlgTopRank", false},
+    {"battle_pass", "JCCampaignBattlePass", false},
+    {"battle_pass_sell", "JCJudianZhanBattlePassSell", false},
+    {"equip_base", "Halvane.JCHeroEquipBase", false},
+    {"equip_special", "Halvane.JCHeroEquipSpecial", false},
+    {"equip_special_lv", "Halvane.JCHeroEquipSpecialLv", false},
+    {"equip_ability", "Halvane.JCHeroEquipAbility", false},
+    {"equip_suit", "Halvane.JCHeroEquipSuit", false},
+    {"dialogue_trigger", "Halvane.JCTriggerPlot", false},
+    {"dialogue", "Halvane.JCTriggerPlotGuide", false},
+    {"guide", "Halvane.JCGuide", false},
+    {"source", "Halvane.JCSource", false},
+    {"guidestep", "Halvane.JCGuidePath", false},
+    {"nian_beast_levelup", "Halvane.JCNianBeastLevelup", false},
+    {"area_season", "Halvane.JCAreaSeason", false},
+    {"herotalentbuff", "Halvane.JCTalentBuff", false},
+    {"super_weapon", "Halvane.JCSuperWeapon", false},
+    {"super_trap", "Halvane.JCSuperTrap", false},
+    {"map_available", "Halvane.JCMapAvailable", false},
+    {"slg_effect", "Halvane.JCSlgEffect", false},
+    {"slg_skill_cost", "Halvane.JCSlgSkillExp", false},
+    {"skill_slg", "Halvane.JCSlgSkill", false},
+    {"slg_hero", "Halvane.JCSlgHero", false},
+    {"slg_soldier", "Halvane.JCSlgSoldier", false},
+    {"slg_resource", "Halvane.JCSlgResource", false},
+    {"slg_map_base", "Halvane.JCSlgMapbase", false},
+    {"player_exp", "Halvane.JCPlayerExp", false},
+    {"slg_sys_city", "Halvane.JCSlgSystemCity", false},
+    {"slg_time", "Halvane.JCSlgTime", false},
+    {"slg_worldbattle_rewards", "Halvane.JCSlgWorldBattleRewards", false},
+    {"slg_map_enemy", "Halvane.JCSlgMapEnemy", false},
+};
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string Trim(std::string_view text) {
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && IsSpace(text[b])) {
+        ++b;
+    }
+    while (e > b && IsSpace(text[e - 1])) {
+        --e;
+    }
+    return std::string(text.substr(b, e - b));
+}
+
+}  // namespace
+
+std::span<const ConfigRegistryRow> JCManager::CfgTypes() {
+    return kRegistry;
+}
+
+bool JCManager::IsCoreTable(std::string_view name) {
+    for (const auto& row : kRegistry) {
+        if (row.core && row.key == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void JCManager::Initialize() {
+    RegisterConfigTables();
+    for (const auto& row : kRegistry) {
+        _AddConfigTypes(row.key, ConfigTableTypes::Find(row.className));
+    }
+}
+
+void JCManager::_AddConfigTypes(std::string_view cfgName, const ConfigTableType* type) {
+    if (!type) {
+        ConfigLogError("[_AddConfigTypes]:" + std::string(cfgName));
+        return;
+    }
+    _configTypes.try_emplace(std::string(cfgName), *type);
+    _configTypeNames.try_emplace(type->fullName, std::string(cfgName));
+}
+
+std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const ConfigTableType& type) {
+    const std::string& name = type.fullName;
+    if (!ta || ta->Size() == 0) {
+        ConfigLogError("Load Json Config error:" + name);
+        return nullptr;
+    }
+    std::shared_ptr<JCBase> table;
+    try {
+        std::string json;
+        std::optional<size_t> length = BytesDecryptPadded(ta->Bytes(), eng::json::kReadPadding, json);
+        if (length) {
+            std::string why;
+            table = JCBase::ToObjectPadded(std::string_view(json.data(), *length), type, &why);
+            if (!table) {
+                ConfigLogError("config " + ta->Name() + ": " + why);
+            }
+        }
+    } catch (const std::exception& e) {
+        // A broken asset costs its own table only.
+        ConfigLogError("config " + ta->Name() + ": " + e.what());
+        table = nullptr;
+    }
+    if (!table) {
+        ConfigLogError("json text deserializeObject error : " + name + " ");
+        return nullptr;
+    }
+    table->UpdateData();
+    auto [it, fresh] = _configs.try_emplace(name, table);
+    if (!fresh) {
+        ConfigLogError("Json config have loaded : " + name);
+    }
+    return table;
+}
+
+std::shared_ptr<JCBase> JCManager::GetConfig(const ConfigTableType* type, std::string_view name) {
+    std::string unknown;
+    if (!type) {
+        unknown = name;
+    }
+    const std::string& fullName = type ? type->fullName : unknown;
+    if (auto it = _configs.find(fullName); it != _configs.end()) {
+        return it->second;
+    }
+    if (type && _originCfgAssets.IsValid()) {
+        if (auto key = _configTypeNames.find(fullName); key != _configTypeNames.end()) {
+            if (auto raw = _configAssets.find(key->second); raw != _configAssets.end()) {
+                eng::AssetPtr asset = std::move(raw->second);
+                // Dropped whether or not it parses: a broken table is not tried again this load.
+                _configAssets.erase(raw);
+                return AddConfig(asset, *type);
+            }
+        }
+    }
+    ConfigLogError("Get Config null : " + fullName);
+    return nullptr;
+}
+
+void JCManager::LogNoClass(std::string_view name) {
+    ConfigLogError("Load Json Config error:" + std::string(name));
+}
+
+void JCManager::ClearAllConfig() {
+    _configs.clear();
+    _originCfgAssets.Release();
+    _originCfgAssets = {};
+    _configAssets.clear();
+}
+
+eng::AssetPtr JCManager::RawAsset(std::string_view key) const {
+    auto it = _configAssets.find(std::string(key));
+    return it == _configAssets.end() ? nullptr : it->second;
+}
+
+eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
+    LoadCompleted = false;
+    ClearAllConfig();
+    skippedCore_ = 0;
+    if (!package) {
+        ConfigLogError("config load: no asset package");
+        LoadCompleted = true;
+        co_return;
+    }
+    eng::AssetHandle request = package->LoadAllAssetsAsync(kRootPath);
+    {
+        // Named rather than a temporary: GCC 12 destroys a temporary co_await operand
+        // that owns captures twice.
+        eng::Until done{[request] { return request.IsDone(); }};
+        co_await std::move(done);
+    }
+    _originCfgAssets = request;
+    if (request.Status() != eng::AssetStatus::Succeeded || !request.IsValid()) {
+        ConfigLogError("config load: the config bundle could not be loaded: " + request.LastError());
+        LoadCompleted = true;
+        co_return;
+    }
+    int counter = kCoreBatch;
+    // A copy: the handle's list must not change under the loop if the request is released.
+    const std::vector<eng::AssetPtr> assets = request.AllAssetObjects();
+    for (const eng::AssetPtr& asset : assets) {
+        const std::string& name = asset->Name();
+        if (IsCoreTable(name)) {
+            if (auto type = _configTypes.find(name); type != _configTypes.end()) {
+                (void)AddConfig(asset, type->second);
+            } else {
+                ++skippedCore_;
+            }
+            --counter;
+        } else if (name == kVersionAsset) {
+            ConfigVersion = Trim(asset->Text());
+        } else {
+            _configAssets.try_emplace(name, asset);  // the first asset of a name stays
+        }
+        if (counter < 1) {
+            counter = kCoreBatch;
+            co_await eng::NextFrame{};
+        }
+    }
+    eng::Logger::Write(eng::LogType::Log, "******1:加载Json配置成功");
+    LoadCompleted = true;
+}
+
+}  // namespace wendle

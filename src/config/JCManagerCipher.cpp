@@ -1,0 +1,286 @@
+// The config asset format: scrambled header, AES-256-CBC over a gzip stream, and the tool's file conversions.
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+#include "config/ConfigLog.h"
+#include "config/JCManager.h"
+#include "engine/app/Files.h"
+#include "engine/codec/Base64.h"
+#include "engine/codec/Cipher.h"
+#include "engine/codec/Compression.h"
+#include "engine/codec/KeyDerivation.h"
+#include "engine/core/Log.h"
+#include "util/io/UtilityCodec.h"
+
+namespace wendle {
+
+namespace {
+
+namespace codec = eng::codec;
+
+constexpr size_t kHeadSize = 8;  // bytes of the scrambled header word
+constexpr size_t kKeySize = 32;  // AES-256
+
+
+// The settings and the key derived from them, shared by every caller; the derivation runs
+// once per password.
+struct CipherState {
+    std::mutex mutex;
+    ConfigCipherSettings settings;
+    std::string keyPassword;  // password `key` was derived from
+    codec::Bytes key;         // derived key, empty until first use
+    codec::Bytes iv;          // decoded IV, empty until first use
+    codec::Bytes salt;        // decoded salt, empty until first use
+
+    ~CipherState() {
+        codec::SecureWipe(key);
+        codec::SecureWipe(codec::MutableByteView(reinterpret_cast<uint8_t*>(keyPassword.data()), keyPassword.size()));
+    }
+};
+
+CipherState& State() {
+    static CipherState state;
+    return state;
+}
+
+// The key and IV for `password`, derived (and decoded) on first use and cached.
+void KeyAndIv(std::string_view password, codec::Bytes& key, codec::Bytes& iv) {
+    CipherState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.iv.empty() || s.salt.empty()) {
+        auto ivBytes = codec::Base64Decode(s.settings.ivBase64);
+        auto saltBytes = codec::Base64Decode(s.settings.saltBase64);
+        if (!ivBytes || ivBytes->size() != codec::kAesBlock || !saltBytes) {
+            throw ConfigCryptoError("config cipher settings: the IV or salt is not valid Base64 of the right size");
+        }
+        s.iv = std::move(ivBytes.value());
+        s.salt = std::move(saltBytes.value());
+    }
+    if (s.key.empty() || s.keyPassword != password) {
+        auto derived = codec::Pbkdf1Sha1Extended(codec::AsBytes(password), s.salt, s.settings.keyIterations, kKeySize);
+        if (!derived) {
+            throw ConfigCryptoError(derived.error());
+        }
+        codec::SecureWipe(s.key);
+        s.key = std::move(derived.value());
+        s.keyPassword = std::string(password);
+    }
+    key = s.key;
+    iv = s.iv;
+}
+
+// The header word scrambled with the settings' step.
+std::string ScrambledHead(const ConfigCipherSettings& settings) {
+    std::string head = settings.fileHead;
+    Utility::SelfXorCrypt(std::span(reinterpret_cast<uint8_t*>(head.data()), head.size()), settings.headerStep);
+    return head;
+}
+
+ConfigCipherSettings SettingsCopy() {
+    CipherState& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.settings;
+}
+
+std::string AsString(codec::Bytes&& bytes) {
+    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+// Deciphers `body` into `out`; the plaintext's length.
+size_t DecipherInto(std::string_view body, std::string_view password, std::string& out) {
+    if (body.empty()) {
+        throw ConfigCryptoError("密文不得为空");
+    }
+    if (password.empty()) {
+        throw ConfigCryptoError("密钥不得为空");
+    }
+    codec::Bytes key, iv;
+    KeyAndIv(password, key, iv);
+    auto aes = codec::AesCbc::Create(key, iv);
+    codec::SecureWipe(key);
+    if (!aes) {
+        throw ConfigCryptoError(aes.error());
+    }
+    // Room for the block libcrypto may write ahead while it holds back the padding.
+    out.resize(body.size() + codec::kAesBlock);
+    auto n = aes->DecryptInto(codec::AsBytes(body),
+                              codec::MutableByteView(reinterpret_cast<uint8_t*>(out.data()), out.size()));
+    if (!n) {
+        throw ConfigCryptoError(n.error());
+    }
+    return n.value();
+}
+
+// Decompresses a gzip stream into `out`, followed by `padding` spare bytes; the content's length.
+// The stream's trailer states the content size, so a well-formed asset needs one allocation;
+// a trailer that lies only costs the fallback, never a larger buffer than the cap.
+size_t InflateInto(std::string_view gzip, size_t padding, std::string& out) {
+    constexpr size_t kTrailer = 8;
+    if (gzip.size() >= kTrailer) {
+        const auto* t = reinterpret_cast<const uint8_t*>(gzip.data() + gzip.size() - 4);
+        const size_t stated = size_t{t[0]} | size_t{t[1]} << 8 | size_t{t[2]} << 16 | size_t{t[3]} << 24;
+        if (stated <= codec::kDefaultMaxOutput) {
+            out.resize(stated + padding);
+            auto n = codec::DecompressInto(codec::Stream::Gzip, codec::AsBytes(gzip),
+                                           codec::MutableByteView(reinterpret_cast<uint8_t*>(out.data()), stated));
+            if (n && n.value() == stated) {
+                std::fill(out.begin() + static_cast<std::ptrdiff_t>(stated), out.end(), '\0');
+                return stated;
+            }
+        }
+    }
+    auto plain = codec::GzipDecompress(codec::AsBytes(gzip));
+    if (!plain) {
+        throw ConfigCryptoError(plain.error());
+    }
+    out.assign(reinterpret_cast<const char*>(plain->data()), plain->size());
+    const size_t n = out.size();
+    out.resize(n + padding, '\0');
+    return n;
+}
+
+// Deciphers and decompresses an asset body (what follows the header) into `out`, with
+// `padding` spare bytes after the content; the content's length.
+size_t DecodeBody(std::string_view body, std::string_view password, size_t padding, std::string& out) {
+    std::string compressed;
+    const size_t n = DecipherInto(body, password, compressed);
+    return InflateInto(std::string_view(compressed.data(), n), padding, out);
+}
+
+}  // namespace
+
+const ConfigCipherSettings& JCManager::CipherSettings() {
+    return State().settings;
+}
+
+void JCManager::SetCipherSettings(ConfigCipherSettings settings) {
+    CipherState& s = State();
+    std::lock_guard lock(s.mutex);
+    s.settings = std::move(settings);
+    codec::SecureWipe(s.key);
+    s.key.clear();
+    s.iv.clear();
+    s.salt.clear();
+    s.keyPassword.clear();
+}
+
+bool JCManager::HasAssetHeader(std::string_view bytes) {
+    if (bytes.size() < kHeadSize) {
+        return false;
+    }
+    const ConfigCipherSettings settings = SettingsCopy();
+    // The scrambler undoes itself: unscramble a copy of the first bytes and compare.
+    std::string head(bytes.substr(0, kHeadSize));
+    Utility::SelfXorCrypt(std::span(reinterpret_cast<uint8_t*>(head.data()), head.size()), settings.headerStep);
+    return head == settings.fileHead;
+}
+
+std::optional<std::string> JCManager::BytesDecrypt(std::string_view bytes) {
+    if (bytes.empty()) {
+        ConfigLogError("解密数据为空！！！！");
+        return std::nullopt;
+    }
+    if (!HasAssetHeader(bytes)) {
+        ConfigLogError("解密文件头部内容不正确");
+        return std::nullopt;
+    }
+    std::string json;
+    json.resize(DecodeBody(bytes.substr(kHeadSize), SettingsCopy().password, 0, json));
+    return json;
+}
+
+std::optional<size_t> JCManager::BytesDecryptPadded(std::string_view bytes, size_t padding, std::string& out) {
+    if (bytes.empty()) {
+        ConfigLogError("解密数据为空！！！！");
+        return std::nullopt;
+    }
+    if (!HasAssetHeader(bytes)) {
+        ConfigLogError("解密文件头部内容不正确");
+        return std::nullopt;
+    }
+    return DecodeBody(bytes.substr(kHeadSize), SettingsCopy().password, padding, out);
+}
+
+std::string JCManager::AESDecrypt(std::string_view decryptByte, std::string_view decryptKey) {
+    std::string plain;
+    plain.resize(DecipherInto(decryptByte, decryptKey, plain));
+    return plain;
+}
+
+std::string JCManager::AESEncrypt(std::string_view encryptByte, std::string_view encryptKey) {
+    if (encryptByte.empty()) {
+        throw ConfigCryptoError("明文不得为空");
+    }
+    if (encryptKey.empty()) {
+        throw ConfigCryptoError("密钥不得为空");
+    }
+    codec::Bytes key, iv;
+    KeyAndIv(encryptKey, key, iv);
+    auto sealed = codec::AesCbcEncrypt(key, iv, codec::AsBytes(encryptByte));
+    codec::SecureWipe(key);
+    if (!sealed) {
+        throw ConfigCryptoError(sealed.error());
+    }
+    return AsString(std::move(sealed.value()));
+}
+
+std::string JCManager::EncodeAsset(std::string_view plain) {
+    const ConfigCipherSettings settings = SettingsCopy();
+    auto compressed = codec::GzipCompress(codec::AsBytes(plain));
+    if (!compressed) {
+        throw ConfigCryptoError(compressed.error());
+    }
+    std::string out = ScrambledHead(settings);
+    out += AESEncrypt(std::string_view(reinterpret_cast<const char*>(compressed->data()), compressed->size()),
+                      settings.password);
+    return out;
+}
+
+void JCManager::FileEncrypt(const std::string& filePath) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePath, ec)) {
+        return;
+    }
+    try {
+        std::optional<std::string> bytes = eng::Files::ReadAll(filePath);
+        if (!bytes) {
+            throw ConfigFileError("cannot read " + filePath);
+        }
+        if (HasAssetHeader(*bytes)) {
+            return;
+        }
+        std::string asset = EncodeAsset(*bytes);
+        std::string why;
+        // Written beside the file and renamed over it, so a failure leaves the original.
+        if (!eng::Files::WriteAtomic(filePath, asset, &why)) {
+            throw ConfigFileError(why);
+        }
+        eng::Logger::Write(eng::LogType::Log, "文件加密完成:" + filePath);
+    } catch (const std::exception& e) {
+        eng::Logger::Write(eng::LogType::Error, std::string(e.what()));
+        throw;
+    }
+}
+
+void JCManager::FileDecrypt(const std::string& filePath) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(filePath, ec)) {
+        return;
+    }
+    std::optional<std::string> bytes = eng::Files::ReadAll(filePath);
+    if (!bytes) {
+        throw ConfigFileError("cannot read " + filePath);
+    }
+    if (!HasAssetHeader(*bytes)) {
+        return;
+    }
+    std::string plain;
+    plain.resize(DecodeBody(std::string_view(*bytes).substr(kHeadSize), SettingsCopy().password, 0, plain));
+    std::string why;
+    if (!eng::Files::WriteAtomic(filePath, plain, &why)) {
+        throw ConfigFileError(why);
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,31 @@
+// A package stored as a folder: "manifest.json" plus the asset files at their locations.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/Package.h"
+
+namespace eng {
+
+/// Reads assets from `root/<location>`. The manifest is read once when the package is
+/// opened; asset files are read when a request completes. Locations are checked when the
+/// manifest is parsed, and a read refuses any symbolic link below the root, so a
+/// manifest cannot reach outside its folder.
+class DirectoryPackage final : public Package {
+public:
+    /// Opens the package in `root`; null (with `error` set) when its manifest is missing or broken.
+    [[nodiscard]] static std::unique_ptr<DirectoryPackage> Open(const std::string& root, std::string* error = nullptr);
+
+    [[nodiscard]] const std::string& Root() const { return root_; }
+
+protected:
+    std::optional<std::string> ReadAsset(const std::string& location, std::string& error) override;
+
+private:
+    DirectoryPackage(std::string root, PackageManifest manifest);
+
+    std::string root_;  // package folder
+};
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+// A package held in memory.
+#include "engine/assets/MemoryPackage.h"
+
+namespace eng {
+
+namespace {
+PackageManifest Empty(std::string name) {
+    PackageManifest m;
+    m.package = std::move(name);
+    return m;
+}
+}  // namespace
+
+MemoryPackage::MemoryPackage(std::string name) : Package(Empty(std::move(name))) {}
+
+bool MemoryPackage::Add(std::string_view bundle, std::string_view location, std::string bytes) {
+    if (!IsSafeAssetLocation(location) || bundle.empty()) {
+        return false;
+    }
+    const BundleInfo* holder = BundleOf(location);
+    if (holder && holder->name != bundle) {
+        return false;
+    }
+    if (!holder) {
+        AddToBundle(bundle, location);
+    }
+    bytes_[std::string(location)] = std::move(bytes);
+    return true;
+}
+
+void MemoryPackage::Remove(std::string_view location) {
+    bytes_.erase(std::string(location));
+}
+
+std::optional<std::string> MemoryPackage::ReadAsset(const std::string& location, std::string& error) {
+    auto it = bytes_.find(location);
+    if (it == bytes_.end()) {
+        error = "no bytes for " + location + " in package " + Name();
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+// An asset package: bundle look-ups and the request queue.
+#include "engine/assets/Package.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+Package::Package(PackageManifest manifest) : manifest_(std::move(manifest)) {
+    for (size_t i = 0; i < manifest_.bundles.size(); ++i) {
+        const BundleInfo& b = manifest_.bundles[i];
+        bundleByName_.emplace(b.name, i);
+        for (const std::string& loc : b.assets) {
+            bundleOf_.emplace(loc, i);
+        }
+    }
+}
+
+Package::~Package() {
+    life_->alive = false;
+    for (auto& req : pending_) {
+        req->status = AssetStatus::Failed;
+        req->error = "package " + Name() + " was removed";
+    }
+}
+
+void Package::AddToBundle(std::string_view bundle, std::string_view location) {
+    auto it = bundleByName_.find(std::string(bundle));
+    size_t index;
+    if (it == bundleByName_.end()) {
+        index = manifest_.bundles.size();
+        manifest_.bundles.push_back(BundleInfo{std::string(bundle), {}, {}});
+        bundleByName_.emplace(std::string(bundle), index);
+    } else {
+        index = it->second;
+    }
+    manifest_.bundles[index].assets.emplace_back(location);
+    bundleOf_.emplace(std::string(location), index);
+}
+
+bool Package::Contains(std::string_view location) const {
+    return bundleOf_.count(std::string(location)) != 0;
+}
+
+const BundleInfo* Package::BundleOf(std::string_view location) const {
+    auto it = bundleOf_.find(std::string(location));
+    return it == bundleOf_.end() ? nullptr : &manifest_.bundles[it->second];
+}
+
+const BundleInfo* Package::FindBundle(std::string_view name) const {
+    auto it = bundleByName_.find(std::string(name));
+    return it == bundleByName_.end() ? nullptr : &manifest_.bundles[it->second];
+}
+
+std::shared_ptr<detail::AssetRequest> Package::MakeRequest(std::string_view location, bool wholeBundle,
+                                                           uint32_t priority, int frames) {
+    auto req = std::make_shared<detail::AssetRequest>();
+    req->wholeBundle = wholeBundle;
+    req->location = std::string(location);
+    req->priority = priority;
+    req->packageLife = life_;
+    req->startFrame = system_ ? system_->CurrentFrame() : 0;
+    req->dueFrame = req->startFrame + frames;
+    if (frames == 0) {
+        Complete(*req);
+    } else if (!system_) {
+        req->status = AssetStatus::Failed;
+        req->error = "package " + Name() + " is not added to an asset system";
+        Logger::Write(LogType::Error, "asset request failed: " + req->error);
+    } else {
+        pending_.push_back(req);
+    }
+    return req;
+}
+
+AssetHandle Package::LoadAssetSync(std::string_view location) {
+    return AssetHandle(MakeRequest(location, false, 0, 0));
+}
+
+AssetHandle Package::LoadAssetAsync(std::string_view location, uint32_t priority) {
+    return AssetHandle(MakeRequest(location, false, priority, loadFrames_));
+}
+
+AssetHandle Package::LoadAllAssetsAsync(std::string_view location, uint32_t priority) {
+    return AssetHandle(MakeRequest(location, true, priority, loadFrames_));
+}
+
+void Package::Complete(detail::AssetRequest& req) {
+    const BundleInfo* bundle = BundleOf(req.location);
+    if (!bundle) {
+        req.status = AssetStatus::Failed;
+        req.error = "no bundle of package " + Name() + " holds " + req.location;
+        Logger::Write(LogType::Error, "asset request failed: " + req.error);
+        return;
+    }
+    std::string error;
+    if (!req.wholeBundle) {
+        auto bytes = ReadAsset(req.location, error);
+        if (!bytes) {
+            req.status = AssetStatus::Failed;
+            req.error = error;
+            Logger::Write(LogType::Error, "asset request failed: " + error);
+            return;
+        }
+        req.assets.push_back(std::make_shared<const Asset>(req.location, std::move(*bytes)));
+        req.status = AssetStatus::Succeeded;
+        return;
+    }
+    req.assets.reserve(bundle->assets.size());
+    for (const std::string& loc : bundle->assets) {
+        auto bytes = ReadAsset(loc, error);
+        if (!bytes) {
+            // One unreadable file must not cost the rest of the bundle.
+            Logger::Write(LogType::Error, "asset skipped: " + error);
+            continue;
+        }
+        req.assets.push_back(std::make_shared<const Asset>(loc, std::move(*bytes)));
+    }
+    req.status = AssetStatus::Succeeded;
+}
+
+void Package::Step(int64_t frame) {
+    std::erase_if(pending_, [](const auto& r) { return r->released; });
+    std::vector<std::shared_ptr<detail::AssetRequest>> due;
+    std::erase_if(pending_, [&](const auto& r) {
+        if (r->dueFrame <= frame) {
+            due.push_back(r);
+            return true;
+        }
+        return false;
+    });
+    // Every due request completes in this one step, before any routine looks, so the
+    // priority only orders work inside the step.
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a->priority > b->priority; });
+    for (auto& r : due) {
+        Complete(*r);
+    }
+}
+
+}  // namespace eng

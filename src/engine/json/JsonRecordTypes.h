@@ -1,0 +1,136 @@
+// Compile-time type descriptors for generated field tables: `kTypeDesc<T>` for every member type a schema can name.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/json/JsonRecord.h"
+#include "engine/json/OrderedMap.h"
+
+namespace eng::json {
+
+namespace detail {
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {
+    using Elem = T;
+};
+template <class T>
+struct IsShared : std::false_type {};
+template <class T>
+struct IsShared<std::shared_ptr<T>> : std::true_type {
+    using Elem = T;
+};
+template <class T>
+struct IsOrderedMap : std::false_type {};
+template <class K, class V>
+struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {
+    using Key = K;
+    using Value = V;
+};
+
+template <class T>
+constexpr Kind IntegerKind() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return Kind::Bool;
+    } else if constexpr (std::is_signed_v<T>) {
+        return sizeof(T) == 1 ? Kind::Int8 : sizeof(T) == 2 ? Kind::Int16 : sizeof(T) == 4 ? Kind::Int32 : Kind::Int64;
+    } else {
+        return sizeof(T) == 1 ? Kind::UInt8 : sizeof(T) == 2 ? Kind::UInt16 : sizeof(T) == 4 ? Kind::UInt32 : Kind::UInt64;
+    }
+}
+
+template <class T>
+constexpr TypeDesc MakeDesc();
+
+}  // namespace detail
+
+/// The descriptor of T: a scalar, std::string, an enum (read as its underlying integer),
+/// std::vector<T>, std::shared_ptr<Record> or OrderedMap<Key, T>.
+template <class T>
+inline constexpr TypeDesc kTypeDesc = detail::MakeDesc<T>();
+
+namespace detail {
+
+template <class T>
+constexpr TypeDesc MakeDesc() {
+    if constexpr (std::is_enum_v<T>) {
+        return TypeDesc{.kind = IntegerKind<std::underlying_type_t<T>>()};
+    } else if constexpr (std::is_integral_v<T>) {
+        return TypeDesc{.kind = IntegerKind<T>()};
+    } else if constexpr (std::is_same_v<T, float>) {
+        return TypeDesc{.kind = Kind::Float};
+    } else if constexpr (std::is_same_v<T, double>) {
+        return TypeDesc{.kind = Kind::Double};
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return TypeDesc{.kind = Kind::String};
+    } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
+        return TypeDesc{
+            .kind = Kind::BoolList,
+            .clear = [](void* p) { static_cast<std::vector<bool>*>(p)->clear(); },
+            .size = [](const void* p) -> size_t { return static_cast<const std::vector<bool>*>(p)->size(); },
+            .reserve = [](void* p, size_t n) { static_cast<std::vector<bool>*>(p)->reserve(n); },
+            .pushBool = [](void* p, bool v) { static_cast<std::vector<bool>*>(p)->push_back(v); },
+            .getBool = [](const void* p, size_t i) -> bool { return (*static_cast<const std::vector<bool>*>(p))[i]; },
+        };
+    } else if constexpr (IsVector<T>::value) {
+        using E = typename IsVector<T>::Elem;
+        return TypeDesc{
+            .kind = Kind::List,
+            .elem = &kTypeDesc<E>,
+            .clear = [](void* p) { static_cast<T*>(p)->clear(); },
+            .size = [](const void* p) -> size_t { return static_cast<const T*>(p)->size(); },
+            .append = [](void* p) -> void* { return &static_cast<T*>(p)->emplace_back(); },
+            .at = [](const void* p, size_t i) -> const void* { return &(*static_cast<const T*>(p))[i]; },
+            .reserve = [](void* p, size_t n) { static_cast<T*>(p)->reserve(n); },
+        };
+    } else if constexpr (IsShared<T>::value) {
+        using R = typename IsShared<T>::Elem;
+        return TypeDesc{
+            .kind = Kind::Record,
+            .record = &R::Schema,
+            .clear = [](void* p) { static_cast<T*>(p)->reset(); },
+            .append = [](void* p) -> void* {
+                auto& sp = *static_cast<T*>(p);
+                sp = std::make_shared<R>();
+                return sp.get();
+            },
+            .at = [](const void* p, size_t) -> const void* { return static_cast<const T*>(p)->get(); },
+        };
+    } else if constexpr (IsOrderedMap<T>::value) {
+        using K = typename IsOrderedMap<T>::Key;
+        using V = typename IsOrderedMap<T>::Value;
+        return TypeDesc{
+            .kind = Kind::Map,
+            .elem = &kTypeDesc<V>,
+            .key = &kTypeDesc<K>,
+            .clear = [](void* p) { static_cast<T*>(p)->clear(); },
+            .size = [](const void* p) -> size_t { return static_cast<const T*>(p)->size(); },
+            .at = [](const void* p, size_t i) -> const void* { return &static_cast<const T*>(p)->At(i).second; },
+            .keyAt = [](const void* p, size_t i) -> const void* { return &static_cast<const T*>(p)->At(i).first; },
+            .slot = [](void* p, const void* k) -> void* {
+                // Integer and enum keys arrive as their underlying integer's bytes.
+                if constexpr (std::is_trivially_copyable_v<K>) {
+                    K key;
+                    std::memcpy(&key, k, sizeof key);
+                    return &(*static_cast<T*>(p))[key];
+                } else {
+                    return &(*static_cast<T*>(p))[*static_cast<const K*>(k)];
+                }
+            },
+            .reserve = [](void* p, size_t n) { static_cast<T*>(p)->reserve(n); },
+        };
+    } else {
+        static_assert(sizeof(T) == 0, "this member type cannot be mapped to JSON");
+    }
+}
+
+}  // namespace detail
+
+}  // namespace eng::json

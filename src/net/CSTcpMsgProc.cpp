@@ -1,0 +1,174 @@
+// The connection's frame codec: the static state around one frame encoder and one frame decoder.
+#include "net/CSTcpMsgProc.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/json/RecordMapper.h"
+#include "net/WireCodec.h"
+
+namespace wendle {
+namespace {
+
+/// The codec's process-wide state, made on first use. The send side and the receive side
+/// never share a buffer or a transform.
+struct ProcState {
+    WireSettings settings;
+    wire::FrameEncoder encoder{static_cast<size_t>(CSTcpMsgProc::packBufferLength)};
+    eng::json::RecordWriteBuffer json;        // the request's JSON text, reused
+    wire::FrameDecoder decoder{wire::FrameSender::Server, static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength)};
+};
+
+ProcState& State() {
+    static ProcState state;
+    return state;
+}
+
+void LogError(std::string_view text) { eng::Logger::Write(eng::LogType::Error, text); }
+
+}  // namespace
+
+int CSTcpMsgProc::CompressMinSize() { return State().settings.compressMinSize; }
+
+void CSTcpMsgProc::SetCompressMinSize(int value) {
+    if (value > 1024) {
+        State().settings.compressMinSize = value;
+    }
+}
+
+bool CSTcpMsgProc::SetSecret(std::string_view secret) {
+    if (!secret.empty() && !wire::WireCipher::IsValidSecret(secret)) {
+        return false;
+    }
+    // Each side keeps its own transform; an unchanged secret keeps both.
+    ProcState& s = State();
+    return s.encoder.Cipher().SetSecret(secret) && s.decoder.Cipher().SetSecret(secret);
+}
+
+void CSTcpMsgProc::Configure(const WireSettings& settings) {
+    ProcState& s = State();
+    s.settings = settings;
+    s.encoder.SetSettings(settings);
+    s.decoder.SetSettings(settings);
+}
+
+const WireSettings& CSTcpMsgProc::Settings() { return State().settings; }
+
+std::vector<uint8_t> CSTcpMsgProc::Package(const CSTcpMsg& msg) {
+    if (!msg.Req) {
+        LogError("CSTcpMsgProc.Package: the envelope holds no request");
+        return {};
+    }
+    return Package(*msg.Req);
+}
+
+std::vector<uint8_t> CSTcpMsgProc::Package(const CSTcpMsgReq& req) {
+    ProcState& s = State();
+    const eng::json::RecordInfo& info = req.GetSchema();
+    const std::string_view command = req.GetCommand();
+    if (command.empty()) {
+        LogError("CSTcpMsgProc.Package: request class " + std::string(info.name) + " has no command");
+        return {};
+    }
+    std::string error;
+    if (!s.json.Write(info, dynamic_cast<const void*>(&req), &error)) {
+        LogError("CSTcpMsgProc.Package: " + error);
+        return {};
+    }
+    const std::string_view text = s.json.Text();
+    const std::span<const uint8_t> body(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    // The login request is always compressed when the server allows it, whatever its size.
+    const bool login = info.name == "MsgReqLogin";
+    const bool compress = SvrSuportZip && (login || body.size() >= static_cast<size_t>(s.settings.compressMinSize));
+    const auto form = wire::BodyFormOf(wire::FrameSender::Client, command, s.encoder.Cipher().HasSecret());
+    std::vector<uint8_t> frame;
+    if (!s.encoder.Encode(req.MsgSeqNum, command, body, compress, form, frame)) {
+        LogError("CSTcpMsgProc.Package: request " + std::string(info.name) + " cannot be framed");
+        return {};
+    }
+    return frame;
+}
+
+int CSTcpMsgProc::Package2(std::span<const uint8_t> orgD, std::span<uint8_t> output, size_t outputOffset) {
+    if (outputOffset > output.size()) {
+        return -1;
+    }
+    std::span<uint8_t> out = output.subspan(outputOffset);
+    wire::WireCipher& cipher = State().encoder.Cipher();
+    if (!cipher.HasSecret()) {
+        return Package4(orgD, output, outputOffset);
+    }
+    auto n = cipher.Encipher(orgD, out);
+    return n ? static_cast<int>(*n) : -1;
+}
+
+int CSTcpMsgProc::Package3(std::span<const uint8_t> orgD, bool bApply, std::span<uint8_t> outPut, size_t outOffSet) {
+    if (outOffSet > outPut.size()) {
+        return -1;
+    }
+    std::span<uint8_t> out = outPut.subspan(outOffSet);
+    if (bApply) {
+        if (out.size() < orgD.size()) {
+            return -1;
+        }
+        wire::ApplyMask(orgD, out, State().settings.handshakeMask);
+        return static_cast<int>(orgD.size());
+    }
+    wire::WireCipher& cipher = State().decoder.Cipher();
+    if (!cipher.HasSecret()) {
+        return Package4(orgD, outPut, outOffSet);
+    }
+    auto n = cipher.Decipher(orgD, out);
+    return n ? static_cast<int>(*n) : -1;
+}
+
+int CSTcpMsgProc::Package4(std::span<const uint8_t> orgD, std::span<uint8_t> outPut, size_t outOffSet) {
+    if (outOffSet > outPut.size() || outPut.size() - outOffSet < orgD.size()) {
+        return -1;
+    }
+    if (!orgD.empty()) {
+        std::memcpy(outPut.data() + outOffSet, orgD.data(), orgD.size());
+    }
+    return static_cast<int>(orgD.size());
+}
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgProc::Unpackage(std::span<const uint8_t> msgBuffer) {
+    ProcState& s = State();
+    wire::DecodeError why = wire::DecodeError::None;
+    wire::FrameError frameWhy = wire::FrameError::None;
+    auto decoded = s.decoder.Decode(msgBuffer, &why, &frameWhy);
+    if (!decoded) {
+        const std::string_view reason =
+            why == wire::DecodeError::Frame ? wire::FrameErrorText(frameWhy) : wire::DecodeErrorText(why);
+        LogError("CSTcpMsgProc: dropped a received frame of " + std::to_string(msgBuffer.size()) +
+                 " bytes: " + std::string(reason));
+        return nullptr;
+    }
+    std::shared_ptr<CSTcpMsgRsp> rsp = CSTcpMsgRsp::CreateFromText(decoded->command, std::move(decoded->json));
+    if (!rsp) {
+        return nullptr;
+    }
+    // The header's number wins over any "MsgSeqNum" in the JSON.
+    rsp->MsgSeqNum = decoded->seq;
+    return rsp;
+}
+
+std::shared_ptr<CSTcpMsg> CSTcpMsgProc::UnpackageToMsg(std::span<const uint8_t> msgbuff) {
+    std::shared_ptr<CSTcpMsgRsp> rsp = Unpackage(msgbuff);
+    if (!rsp) {
+        return nullptr;
+    }
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = std::move(rsp);
+    return msg;
+}
+
+void CSTcpMsgProc::ByteBigEndianReverse(std::span<uint8_t> data) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::reverse(data.begin(), data.end());
+    }
+}
+
+}  // namespace wendle

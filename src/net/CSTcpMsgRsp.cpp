@@ -1,0 +1,76 @@
+// Response records: made by command through the command table and filled by the record mapper.
+#include "net/CSTcpMsgRsp.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/json/RecordMapper.h"
+#include "net/MsgCommandTable.h"
+
+namespace wendle {
+
+std::string_view CSTcpMsgRsp::ResponseClassOf(std::string_view command) {
+    const MsgCommandRow* row = FindCommandRow(command);
+    return row ? row->responseClass : std::string_view();
+}
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Make(std::string_view className) {
+    // Classes declared in a schema are bound in the generated rows; any other class named by
+    // a row resolves through the type registry, where code may register it by that name.
+    if (const MsgCommandRow* row = FindResponseRow(className); row && row->makeResponse) {
+        return row->makeResponse();
+    }
+    if (const eng::TypeInfo* info = eng::TypeRegistry::Global().Find(className)) {
+        return std::shared_ptr<CSTcpMsgRsp>(eng::TypeRegistry::Global().Create<CSTcpMsgRsp>(*info));
+    }
+    return nullptr;
+}
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Fill(std::shared_ptr<CSTcpMsgRsp> record, std::string&& json) {
+    record->orginJson_ = std::move(json);
+    const std::string& text = record->orginJson_;
+    const eng::json::RecordInfo& info = record->GetSchema();
+    void* self = dynamic_cast<void*>(record.get());
+    std::string error;
+    const bool padded = text.capacity() - text.size() >= eng::json::kReadPadding;
+    const bool ok = padded ? eng::json::ReadRecordPadded(text, info, self, &error)
+                           : eng::json::ReadRecord(text, info, self, &error);
+    if (!ok) {
+        eng::Logger::Write(eng::LogType::Error, "CSTcpMsgRsp: reply does not map: " + error);
+        return nullptr;
+    }
+    return record;
+}
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::CreateByType(std::string_view json, std::string_view className) {
+    std::shared_ptr<CSTcpMsgRsp> record = Make(className);
+    if (!record) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "CSTcpMsgRsp: response class " + std::string(className) + " does not resolve");
+        return nullptr;
+    }
+    return Fill(std::move(record), std::string(json));
+}
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Create(std::string_view command, std::string_view json) {
+    return CreateFromText(command, std::string(json));
+}
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::CreateFromText(std::string_view command, std::string&& json) {
+    const MsgCommandRow* row = FindCommandRow(command);
+    if (!row || row->responseClass.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<CSTcpMsgRsp> record = Make(row->responseClass);
+    if (!record) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "CSTcpMsgRsp: response class " + std::string(row->responseClass) + " does not resolve");
+        return nullptr;
+    }
+    record = Fill(std::move(record), std::move(json));
+    if (record) {
+        record->command_ = row->command;
+    }
+    return record;
+}
+
+}  // namespace wendle

@@ -1,0 +1,59 @@
+// Base of every response and push record received from the game server.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/json/JsonRecord.h"
+
+namespace wendle {
+
+/// Base of the response and push records: the result code, the frame's sequence number and
+/// command, and the JSON text the record was built from. Records are made from a command and
+/// its JSON through the command table. Its mapped members are declared in the message-base schema.
+class CSTcpMsgRsp {
+public:
+    int32_t code = 0;          ///< result code; 0 is success (see MsgCode)
+    int64_t expire_time = 0;   ///< a time in seconds that some results carry
+    uint64_t MsgSeqNum = 0;    ///< set from the frame header; echoes the request's number in a reply
+
+    CSTcpMsgRsp() = default;
+    CSTcpMsgRsp(const CSTcpMsgRsp&) = default;
+    CSTcpMsgRsp& operator=(const CSTcpMsgRsp&) = default;
+    CSTcpMsgRsp(CSTcpMsgRsp&&) = default;
+    CSTcpMsgRsp& operator=(CSTcpMsgRsp&&) = default;
+    virtual ~CSTcpMsgRsp() = default;
+
+    /// The JSON text the record was built from.
+    [[nodiscard]] const std::string& OrginJson() const { return orginJson_; }
+    /// The frame's command; empty for a record made by class name.
+    [[nodiscard]] std::string_view Command() const { return command_; }
+
+    /// The record of a command's response class filled from `json`; null when the command has
+    /// no response class, the class does not resolve or the JSON does not map (the last two
+    /// are logged with the class name, never the text).
+    [[nodiscard]] static std::shared_ptr<CSTcpMsgRsp> Create(std::string_view command, std::string_view json);
+    /// As Create, keeping `json` itself as OrginJson (no copy). Text with kReadPadding spare
+    /// capacity is mapped in place.
+    [[nodiscard]] static std::shared_ptr<CSTcpMsgRsp> CreateFromText(std::string_view command, std::string&& json);
+    /// A record of the response class named `className` filled from `json`; null on failure (logged).
+    [[nodiscard]] static std::shared_ptr<CSTcpMsgRsp> CreateByType(std::string_view json, std::string_view className);
+    /// The response class bound to a command; empty when it has none.
+    [[nodiscard]] static std::string_view ResponseClassOf(std::string_view command);
+
+    /// The field table of this class (generated from the schema).
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
+    /// The field table of the object's own class.
+    [[nodiscard]] virtual const eng::json::RecordInfo& GetSchema() const;
+
+private:
+    static std::shared_ptr<CSTcpMsgRsp> Make(std::string_view className);
+    static std::shared_ptr<CSTcpMsgRsp> Fill(std::shared_ptr<CSTcpMsgRsp> record, std::string&& json);
+
+    std::string orginJson_;     ///< the text the record was mapped from
+    std::string_view command_;  ///< the command, in the command table's static storage
+};
+
+}  // namespace wendle

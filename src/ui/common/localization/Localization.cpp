@@ -1,0 +1,549 @@
+// The text service: languages, language tables and look-ups.
+#include "ui/common/localization/Localization.h"
+
+#include <algorithm>
+#include <regex>
+
+#include "engine/app/LocalSettings.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/codec/Base64.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "foundation/design/LocalizationBridge.h"
+#include "ui/common/CommonSettings.h"
+#include "ui/common/resources/BuiltinResources.h"
+#include "ui/common/resources/ResUtility.h"
+#include "util/host/AppUtil.h"
+#include "util/log/DebugConfig.h"
+#include "util/log/DebugLogger.h"
+#include "util/text/Utf8.h"
+
+namespace wendle {
+
+namespace {
+
+LanguageType g_deviceLanguage = LanguageType::Unknown;
+
+// The class's resource marker and its built-in resource (the defaults of its fields, as no
+// stored values are shipped) are part of the application.
+[[maybe_unused]] const bool kRegistered = [] {
+    eng::TypeRegistry::Global().AddMarker<Localization>(
+        std::make_shared<ResourceConfigAttribute>(std::string(Localization::kResourceKey)));
+    BuiltinResources::Register(std::string(Localization::kResourceKey),
+                               [] { return std::make_shared<Localization>(); });
+    return true;
+}();
+
+}  // namespace
+
+LanguageType GetDeviceLanguage() {
+    return g_deviceLanguage;
+}
+
+void SetDeviceLanguage(LanguageType type) {
+    g_deviceLanguage = type;
+}
+
+// ---------------------------------------------------------------- languages
+
+bool Localization::SetCfgLanguages(std::string_view supLags) {
+    (void)Instance();
+    if (_cfgLanguages == supLags) {
+        return false;
+    }
+    _cfgLanguages = std::string(supLags);
+    return true;
+}
+
+void Localization::SetCurrentLanguage(std::string_view name) {
+    if (_curLanguage == name) {
+        return;
+    }
+    _curLanguage = std::string(name);
+    LanguageChanged.Invoke(_curLanguage);
+}
+
+bool Localization::IsCurrentLanguageTypeIsChines() {
+    Localization* self = Instance();
+    if (!self) {
+        return false;
+    }
+    LanguageType t = self->_curLanguageType;
+    return t == LanguageType::Chinese || t == LanguageType::ChineseSimplified || t == LanguageType::ChineseTraditional;
+}
+
+std::string Localization::CurrentLanguageText() const {
+    const OfferedLanguage* o = FindOffered(_supportLanguages, _curLanguageType);
+    return o ? o->displayName : std::string();
+}
+
+std::string Localization::GetLanguageSimple(LanguageType language) const {
+    return std::string(LanguageSimpleOf(language));
+}
+
+std::string Localization::CurrentLanguageSimple() const {
+    return std::string(CurrentLanguageSimpleOf(_curLanguageType));
+}
+
+std::string Localization::GetLanguageBySimple(std::string_view languageSimple) const {
+    for (const OfferedLanguage& o : _supportLanguages) {
+        if (LanguageSimpleOf(o.type) == languageSimple) {
+            return o.displayName;
+        }
+    }
+    return "English";
+}
+
+const std::vector<std::pair<LanguageType, std::string>>& Localization::GetSupportLanguages() {
+    if (!_supLagList) {
+        _supLagList.emplace();
+    }
+    if (_supLagList->empty()) {
+        for (const OfferedLanguage& o : _supportLanguages) {
+            _supLagList->emplace_back(o.type, o.displayName);
+        }
+    }
+    return *_supLagList;
+}
+
+void Localization::InitSupportLanguages() {
+    _supLagList.reset();
+    _supportLanguages = ParseOfferedLanguages(_cfgLanguages);
+}
+
+void Localization::InitLangSetting() {
+    InitSupportLanguages();
+    _curLanguage = DefaultLanguage;
+    int stored = -1;
+    if (eng::Engine::Current()) {
+        stored = eng::LocalSettings::Get().GetInt(_proKeyLanguage, -1);
+    }
+    LanguageType type = stored == -1
+                            ? GetCanUseLanguage(_supportLanguages, GetDeviceLanguage(), true)
+                            : GetCanUseLanguage(_supportLanguages, static_cast<LanguageType>(stored), false);
+    _curLanguageType = type;
+    const OfferedLanguage* o = FindOffered(_supportLanguages, type);
+    _curLanguage = o ? o->name : DefaultLanguage;  // no callback fires at start
+}
+
+bool Localization::SetLanguage(LanguageType tp) {
+    if (tp == _curLanguageType || GetCanUseLanguage(_supportLanguages, tp, false) != tp) {
+        return false;
+    }
+    _curLanguageType = tp;
+    if (eng::Engine::Current()) {
+        eng::LocalSettings& settings = eng::LocalSettings::Get();
+        settings.SetInt(_proKeyLanguage, static_cast<int>(tp));
+        settings.Save();
+    }
+    const OfferedLanguage* o = FindOffered(_supportLanguages, tp);
+    SetCurrentLanguage(o ? o->name : DefaultLanguage);
+    return true;
+}
+
+bool Localization::ApplyTableBytes(std::string_view bytes, std::string_view source) {
+    auto table = DecodeLanguageTable(eng::codec::AsBytes(bytes), GetCommonSettings().languageTableStep,
+                                     GetCommonSettings().maxLanguageTableBytes);
+    if (!table) {
+        // A damaged table leaves the one in use: the client keeps running with the old texts.
+        DebugLogger::LogError("language table " + std::string(source) + " not loaded: " + table.error());
+        return false;
+    }
+    _textDict = std::move(table.value());
+    return true;
+}
+
+eng::Routine Localization::LoadLanguage() {
+    auto keep = std::static_pointer_cast<Localization>(weak_from_this().lock());
+    return LoadLanguageTask(std::move(keep), this);
+}
+
+eng::Routine Localization::LoadLanguageTask(std::shared_ptr<Localization> keep, Localization* self) {
+    (void)keep;  // keeps the object alive while the task runs
+    if (self->_curLanguage.empty()) {
+        self->InitLangSetting();
+        if (self->_curLanguage.empty()) {
+            co_await eng::NextFrame{};
+            co_return;
+        }
+    }
+    const std::string location = std::string(ResPath) + "/" + self->_curLanguage;
+    eng::AssetHandle handle;
+    if (eng::Engine::Current()) {
+        eng::Package* package = eng::AssetSystem::Get().DefaultPackage();
+        if (package && package->Contains(location)) {
+            handle = package->LoadAssetAsync(location);
+        }
+    }
+    // A named wait: GCC 12 mishandles capturing lambda temporaries inside co_await.
+    eng::Until loaded{[&handle] { return !handle.IsValid() || handle.IsDone(); }};
+    co_await std::move(loaded);
+    if (eng::AssetPtr asset = handle.AssetObject()) {
+        if (self->ApplyTableBytes(asset->Bytes(), location)) {
+            self->DataChgDlg.Invoke();
+        }
+    }
+    handle.Release();
+    co_await eng::NextFrame{};
+}
+
+void Localization::ReloadLanguage() {
+    _englishtextDict.clear();
+    _englishtextList.clear();
+    if (!_curLanguage.empty()) {
+        const std::string path = std::string(ResPath) + "/" + _curLanguage;
+        auto bytes = ResUtility::ReadAssestBytes(path);
+        if (bytes && !bytes->empty()) {
+            std::string_view view(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+            if (!ApplyTableBytes(view, path)) {
+                eng::Logger::Write(eng::LogType::Exception, "ReloadLanguage failed for " + path);
+                return;
+            }
+        } else {
+            _textDict = LanguageTable::Empty();
+        }
+    } else {
+        _textDict = LanguageTable::Empty();
+    }
+    DataChgDlg.Invoke();
+}
+
+void Localization::ResetLanguages() {
+    InitLangSetting();
+    ReloadLanguage();
+}
+
+void Localization::NotifyDataChange() {
+    DataChgDlg.Invoke();
+}
+
+bool Localization::EnsureLauguageIn(std::span<const LanguageType> allTypes) {
+    Localization* self = Instance();
+    LanguageType cur = self ? self->_curLanguageType : LanguageType::Unknown;
+    eng::Logger::Write(eng::LogType::Log, "Instance.CurrentLanguageType == " + LanguageTypeName(cur) +
+                                              "   allTypes.count ==" + std::to_string(allTypes.size()));
+    bool in = std::find(allTypes.begin(), allTypes.end(), cur) != allTypes.end();
+    eng::Logger::Write(eng::LogType::Log, in ? "EnsureLauguageIn ==yes" : "EnsureLauguageIn ==no");
+    return in;
+}
+
+void Localization::GenerateReplaceTable() {
+    _channelReplaceList.clear();
+    const std::string channel = AppUtil::GetBuildChannelId();
+    for (const ChannelReplaceCfg& cfg : ReplaceCfgs) {
+        for (const std::string& c : cfg.Channels) {
+            if (c == channel) {
+                _channelReplaceList.insert(_channelReplaceList.end(), cfg.Items.begin(), cfg.Items.end());
+            }
+        }
+    }
+}
+
+void Localization::Initialize() {
+    GenerateReplaceTable();
+    resUpdateToken_ = ResUtility::ResUpdateCallback.Add([this] { ReloadLanguage(); });
+    // Code below this layer reads texts and the language through the bridge.
+    LocalizationBridge::Install([](std::string_view key) { return Localization::GetText(key); },
+                                [] { return HasInstance() ? Instance()->CurrentLanguage() : std::string(); });
+}
+
+void Localization::Uninitialize() {
+    ResUtility::ResUpdateCallback.Remove(resUpdateToken_);
+    resUpdateToken_ = 0;
+    _curLanguage.clear();
+    _textDict = LanguageTable::Empty();
+    _englishtextDict.clear();
+    _englishtextList.clear();
+}
+
+// ---------------------------------------------------------------- look-ups
+
+bool Localization::PlainLookup(std::string_view key, std::string& out) const {
+    for (ILocalizationExt* ext : _extLocalizationList) {
+        if (ext->GetText(_curLanguage, key, out)) {
+            return true;
+        }
+    }
+    if (const std::string_view* found = _textDict->Find(key)) {
+        out.assign(found->data(), found->size());
+        return true;
+    }
+    out.clear();
+    return false;
+}
+
+std::string Localization::GetText(std::string_view keyParam, bool showKey) {
+    if (keyParam.empty()) {
+        return std::string();
+    }
+    std::string result;
+    if (Localization* self = Instance()) {
+        const size_t bar = keyParam.find('|');
+        if (bar == std::string_view::npos || bar == 0) {
+            self->PlainLookup(keyParam, result);
+        } else {
+            std::string format;
+            self->PlainLookup(keyParam.substr(0, bar), format);
+            // Each argument piece is the Base64 form of its UTF-8 text; "k|" has one empty argument.
+            std::vector<std::string> decoded;
+            std::string_view rest = keyParam.substr(bar + 1);
+            bool ok = true;
+            while (true) {
+                const size_t next = rest.find('|');
+                std::string_view piece = rest.substr(0, next);
+                auto bytes = eng::codec::Base64Decode(piece);
+                if (!bytes) {
+                    // A broken argument must not throw into a dialog: the text stays unformatted.
+                    DebugLogger::LogError("Localization argument is not Base64 in key " + std::string(keyParam));
+                    ok = false;
+                    break;
+                }
+                decoded.push_back(text::SanitizeUtf8(eng::codec::AsText(bytes.value())));
+                if (next == std::string_view::npos) {
+                    break;
+                }
+                rest.remove_prefix(next + 1);
+            }
+            if (ok) {
+                std::vector<text::FormatArg> args(decoded.begin(), decoded.end());
+                if (!text::TryFormat(format, args, result)) {
+                    result = std::move(format);
+                }
+            } else {
+                result = std::move(format);
+            }
+        }
+    }
+    if (showKey && result.empty() && DebugConfig::IsDebugMode()) {
+        return std::string(keyParam);
+    }
+    return result;
+}
+
+std::string Localization::GetText(std::string_view formatKey, std::span<const text::FormatArg> args) {
+    std::string format;
+    if (Localization* self = Instance()) {
+        self->PlainLookup(formatKey, format);
+    }
+    std::string result;
+    std::string error;
+    if (!text::TryFormat(format, args, result, &error)) {
+        eng::Logger::Write(eng::LogType::Error, "Localization TextFormat Error:" + error + "/src_format:" + format);
+        result = std::move(format);
+    }
+    if (result.empty() && DebugConfig::IsDebugMode()) {
+        return std::string(formatKey);
+    }
+    return result;
+}
+
+std::string Localization::GetTextSimple(std::string_view key) {
+    std::string out;
+    if (key.empty()) {
+        return out;
+    }
+    if (Localization* self = Instance()) {
+        self->PlainLookup(key, out);
+    }
+    return out;
+}
+
+bool Localization::GetTextSimple(std::string_view key, std::string& outStr) {
+    Localization* self = Instance();
+    if (!self) {
+        outStr.clear();
+        return false;
+    }
+    return self->PlainLookup(key, outStr);
+}
+
+std::optional<std::string> Localization::GetTextEnglish(std::string_view key) {
+    Localization* self = Instance();
+    if (!self) {
+        return std::nullopt;
+    }
+    auto it = self->_englishtextDict.find(std::string(key));
+    if (it == self->_englishtextDict.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::string Localization::GetCfgText(std::string_view key, bool isArabic) {
+    return GetText(key, isArabic);
+}
+
+bool Localization::GetCfgTextImpl(std::string_view key, std::string& outStr) const {
+    outStr.clear();
+    if (!_cfgTxtDic) {
+        return false;
+    }
+    auto info = _cfgTxtDic->find("Language_Info");
+    if (info == _cfgTxtDic->end()) {
+        return false;
+    }
+    auto col = std::find(info->second.begin(), info->second.end(), _curLanguage);
+    if (col == info->second.end()) {
+        return false;
+    }
+    auto row = _cfgTxtDic->find(std::string(key));
+    const size_t index = static_cast<size_t>(col - info->second.begin());
+    if (row == _cfgTxtDic->end() || row->second.size() <= index) {
+        return false;
+    }
+    const std::string& cell = row->second[index];
+    outStr.reserve(cell.size());
+    for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
+            outStr.push_back('\n');
+            ++i;
+        } else {
+            outStr.push_back(cell[i]);
+        }
+    }
+    return true;
+}
+
+void Localization::RegisterExtLocalization(ILocalizationExt* ext) {
+    if (ext) {
+        _extLocalizationList.push_back(ext);
+    }
+    DataChgDlg.Invoke();
+}
+
+void Localization::UnregisterExtLocalization(ILocalizationExt* ext) {
+    auto it = std::find(_extLocalizationList.begin(), _extLocalizationList.end(), ext);
+    if (it != _extLocalizationList.end()) {
+        _extLocalizationList.erase(it);
+    }
+    DataChgDlg.Invoke();
+}
+
+void Localization::QueryTextByRegex(std::string_view pattern, std::vector<std::string>& result, bool ignoreEmpty) {
+    const std::regex re{std::string(pattern)};  // an invalid pattern throws to the caller
+    Localization* self = Instance();
+    if (!self) {
+        return;
+    }
+    std::shared_ptr<const LanguageTable> table = self->_textDict;
+    for (const LanguageTable::Entry& e : table->Entries()) {
+        if (std::regex_search(e.key.begin(), e.key.end(), re) && !(ignoreEmpty && e.value.empty())) {
+            result.emplace_back(e.value);
+        }
+    }
+}
+
+void Localization::QueryTextByPrefix(std::string_view keyPrefix, std::vector<std::string>& result, bool ignoreEmpty,
+                                     int cnt, bool isArabic) {
+    (void)isArabic;
+    Localization* self = Instance();
+    if (!self) {
+        return;
+    }
+    const int last = cnt <= 0 ? 100 : cnt;
+    std::string key(keyPrefix);
+    key += '_';
+    const size_t base = key.size();
+    for (int n = 0; n <= last; ++n) {
+        key.resize(base);
+        key += std::to_string(n);
+        const std::string_view* found = self->_textDict->Find(key);
+        if (!found) {
+            if (n == 0) {
+                continue;  // a series may start at 1
+            }
+            break;
+        }
+        if (!(ignoreEmpty && found->empty())) {
+            result.emplace_back(*found);
+        }
+    }
+}
+
+std::vector<std::string> Localization::FilterKeys(std::string_view pattern) {
+    std::vector<std::string> keys;
+    if (Localization* self = Instance()) {
+        for (const LanguageTable::Entry& e : self->_textDict->Entries()) {
+            if (e.key.find(pattern) != std::string_view::npos) {
+                keys.emplace_back(e.key);
+            }
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> Localization::FilterKeyValues(std::string_view pattern) {
+    std::vector<std::string> lines;
+    Localization* self = Instance();
+    if (!self) {
+        return lines;
+    }
+    const std::string lowerPattern = text::AsciiToLower(pattern);
+    for (const LanguageTable::Entry& e : self->_textDict->Entries()) {
+        if (text::AsciiToLower(e.key).find(lowerPattern) == std::string::npos) {
+            continue;
+        }
+        std::string line(e.key);
+        std::replace(line.begin(), line.end(), '_', '/');
+        line += ": ";
+        // Texts longer than 30 UTF-16 units are cut to 29 and an ellipsis.
+        std::string shortText = text::Utf16Length(e.value) <= 30
+                                    ? std::string(e.value)
+                                    : std::string(text::Utf16Prefix(e.value, 29)) + "\xE2\x80\xA6";
+        std::replace(shortText.begin(), shortText.end(), '/', '|');
+        line += shortText;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::shared_ptr<Texture> Localization::GetTexture(std::string_view key) {
+    Localization* self = Instance();
+    const std::string language = self ? self->_curLanguage : std::string();
+    return BuiltinResources::Load<Texture>(text::Format("LocalizationTex/{0}/{1}", language, key));
+}
+
+std::string Localization::GetDiscountText(double dis, bool br, int Size) {
+    Localization* self = Instance();
+    const std::string language = self ? self->_curLanguage : std::string();
+    if (language == "Chinese") {
+        std::string format = br ? "{0}\n" : "{0}";
+        format += Size != 0 ? "<size=" + std::to_string(Size) + ">{1}</size>" : std::string("{1}");
+        return text::Format(format, text::ToText(dis * 10, "0.0"), GetText("Mall_Discount"));
+    }
+    if (language == "Japanese") {
+        std::string label = text::ToText((1 - dis) * 100, "0.#");
+        if (Size != 0) {
+            label += "<size=" + std::to_string(Size) + ">" + (br ? "%\noff" : "%off") + "</size>";
+        } else {
+            label += br ? "%\noff" : "%off";
+        }
+        return label;
+    }
+    return text::ToText(dis * 10, "0.0");
+}
+
+std::string Localization::ChannelReplacement(std::string_view src) const {
+    std::string textOut(src);
+    for (const ReplaceCfgItem& item : _channelReplaceList) {
+        if (item.SourceStr.empty()) {
+            continue;  // an empty source matches nowhere sensible; it is skipped
+        }
+        std::string next;
+        size_t from = 0;
+        while (true) {
+            size_t at = textOut.find(item.SourceStr, from);
+            if (at == std::string::npos) {
+                next.append(textOut, from, std::string::npos);
+                break;
+            }
+            next.append(textOut, from, at - from);
+            next += item.DestStr;
+            from = at + item.SourceStr.size();
+        }
+        textOut = std::move(next);
+    }
+    return textOut;
+}
+
+}  // namespace wendle

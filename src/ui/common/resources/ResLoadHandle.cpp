@@ -1,0 +1,47 @@
+// The handle of an asynchronous load through the resource manager.
+#include "ui/common/resources/ResLoadHandle.h"
+
+namespace wendle {
+
+ResLoadHandle::ResLoadHandle(eng::AssetHandle handle, Accept accept) : state_(std::make_shared<State>()) {
+    state_->handle = std::move(handle);
+    state_->accept = accept;
+}
+
+ResLoadHandle ResLoadHandle::Nothing() {
+    ResLoadHandle h;
+    h.state_ = std::make_shared<State>();
+    h.state_->settled = true;
+    return h;
+}
+
+bool ResLoadHandle::IsDone() const {
+    if (!state_) {
+        return false;
+    }
+    // A request whose package went away never completes; it counts as ended with nothing.
+    return state_->settled || state_->handle.IsDone() || !state_->handle.IsValid();
+}
+
+float ResLoadHandle::Progress() const {
+    if (!state_) {
+        return 0;
+    }
+    return IsDone() ? 1.0f : state_->handle.Progress();
+}
+
+std::shared_ptr<ResObject> ResLoadHandle::Object() const {
+    if (!state_ || !IsDone()) {
+        return nullptr;
+    }
+    if (!state_->settled) {
+        state_->settled = true;
+        std::shared_ptr<ResObject> obj = MakeResObject(state_->handle.AssetObject());
+        if (obj && (!state_->accept || state_->accept(*obj))) {
+            state_->object = std::move(obj);
+        }
+    }
+    return state_->object;
+}
+
+}  // namespace wendle

@@ -1,0 +1,102 @@
+// The engine objects that the resource layer loads and caches: text assets, textures and
+// data assets, with the liveness test every holder uses.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Asset.h"
+
+namespace wendle {
+
+/// Base of every loadable object. An object can be destroyed while others still hold it;
+/// from then on it tests as absent (`IsAlive`) through every holder.
+class ResObject : public std::enable_shared_from_this<ResObject> {
+public:
+    virtual ~ResObject() = default;
+    ResObject(const ResObject&) = delete;
+    ResObject& operator=(const ResObject&) = delete;
+
+    /// The object's name (for loaded assets, the file name without folder and extension).
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    /// False once destroyed.
+    [[nodiscard]] bool IsAlive() const { return alive_; }
+    /// Destroys the object for every holder; its memory goes with the last holder.
+    void DestroyObject() { alive_ = false; }
+
+protected:
+    ResObject() = default;
+    explicit ResObject(std::string name) : name_(std::move(name)) {}
+
+private:
+    std::string name_;   // display and debug name
+    bool alive_ = true;  // cleared by DestroyObject
+};
+
+/// True when `obj` is set and not destroyed.
+[[nodiscard]] inline bool IsAlive(const ResObject* obj) {
+    return obj && obj->IsAlive();
+}
+
+/// An asset read as bytes or text (UTF-8), as a table, a layout or any data file.
+class TextAsset final : public ResObject {
+public:
+    explicit TextAsset(eng::AssetPtr asset) : ResObject(asset->Name()), asset_(std::move(asset)) {}
+    /// A text asset made from bytes at `location`.
+    TextAsset(std::string location, std::string bytes)
+        : TextAsset(std::make_shared<const eng::Asset>(std::move(location), std::move(bytes))) {}
+
+    [[nodiscard]] std::string_view bytes() const { return asset_->Bytes(); }
+    [[nodiscard]] const std::string& text() const { return asset_->Text(); }
+    [[nodiscard]] const eng::AssetPtr& asset() const { return asset_; }
+
+private:
+    eng::AssetPtr asset_;  // shared, immutable bytes
+};
+
+/// A picture as shipped: the encoded PNG or JPEG bytes.
+class Texture final : public ResObject {
+public:
+    /// Encodings a texture can hold.
+    enum class Encoding : uint8_t {
+        Png,   ///< PNG signature
+        Jpeg,  ///< JPEG start-of-image marker
+    };
+
+    Texture(eng::AssetPtr asset, Encoding encoding)
+        : ResObject(asset->Name()), asset_(std::move(asset)), encoding_(encoding) {}
+
+    /// The encoding of picture bytes, judged by their signature; false when they are none.
+    [[nodiscard]] static bool DetectEncoding(std::string_view bytes, Encoding& encoding);
+
+    [[nodiscard]] std::string_view bytes() const { return asset_->Bytes(); }
+    [[nodiscard]] Encoding encoding() const { return encoding_; }
+
+private:
+    eng::AssetPtr asset_;  // encoded picture
+    Encoding encoding_;    // how the bytes are encoded
+};
+
+/// Base of data assets: objects stored as assets together with their field values.
+class ScriptableObject : public ResObject {
+protected:
+    ScriptableObject() = default;
+};
+
+/// A material: what the renderer draws a surface with; here its main texture.
+class Material final : public ResObject {
+public:
+    Material() = default;
+    explicit Material(std::string name) : ResObject(std::move(name)) {}
+
+    std::shared_ptr<Texture> mainTexture;  ///< texture drawn on the surface, or none
+};
+
+/// The object a package asset is loaded as: a texture for picture bytes, else a text asset;
+/// null for a null asset.
+[[nodiscard]] std::shared_ptr<ResObject> MakeResObject(const eng::AssetPtr& asset);
+
+}  // namespace wendle

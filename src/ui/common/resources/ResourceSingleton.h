@@ -1,0 +1,77 @@
+// Base of singletons that are data assets: the one instance is loaded, with its stored
+// field values, from the built-in resources at the key of the class's resource marker.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/ResourceConfigAttribute.h"
+#include "ui/common/resources/ResObject.h"
+#include "ui/common/resources/ResourceManager.h"
+
+namespace wendle {
+
+/// `class Localization : public ResourceSingleton<Localization>`. T carries a
+/// `ResourceConfigAttribute` in the type registry; with the auto-create marker the first
+/// `Instance` loads it. The instance is the very object the resource manager caches under
+/// the key: no copy is made. A failed load leaves no instance and logs nothing; the next
+/// `Instance` of an auto-create class tries again. Main thread only.
+template <class T>
+class ResourceSingleton : public ScriptableObject {
+public:
+    /// The instance; loaded first when absent and the class auto-creates; null when none.
+    [[nodiscard]] static T* Instance() {
+        if (!HasInstance() && AutoCreate()) {
+            CreateInstance();
+        }
+        return HasInstance() ? _instance.get() : nullptr;
+    }
+    /// True when a live instance exists; never loads.
+    [[nodiscard]] static bool HasInstance() { return _instance && _instance->IsAlive(); }
+    /// Loads and initialises the instance when there is none.
+    static void CreateInstance() {
+        if (HasInstance()) {
+            return;
+        }
+        const std::optional<std::string>& key = Key();
+        if (!key) {
+            return;  // a class without its resource marker has nothing to load
+        }
+        _instance = ResourceManager::LoadResource<T>(*key);
+        if (_instance) {
+            _instance->Initialize();
+        }
+    }
+    /// Uninitialises the instance, drops it from the resource manager's cache (when a
+    /// manager component exists) and forgets it; the object itself is not destroyed.
+    static void DestroyInstance() {
+        if (!HasInstance()) {
+            return;
+        }
+        _instance->Uninitialize();
+        if (ResourceManager::HasInstance()) {
+            ResourceManager::Instance()->Unload(*Key());
+        }
+        _instance.reset();
+    }
+
+    /// Whether T carries the auto-create marker (directly or through a base).
+    [[nodiscard]] static constexpr bool AutoCreate() { return AutoCreateSingletonAttribute::Check<T>(); }
+    /// The resource key of T's marker, read once when first asked; none without a marker.
+    [[nodiscard]] static const std::optional<std::string>& Key() {
+        static const std::optional<std::string> key = ResourceConfigAttribute::GetResouceKey<T>();
+        return key;
+    }
+
+    /// Runs right after the instance is loaded.
+    virtual void Initialize() {}
+    /// Runs right before the instance is forgotten.
+    virtual void Uninitialize() {}
+
+private:
+    static inline std::shared_ptr<T> _instance;  // the loaded object, shared with the cache
+};
+
+}  // namespace wendle

@@ -1,0 +1,136 @@
+// The wendle-cfgtool program: pack, verify, encrypt and decrypt as a user runs them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "config/JCManager.h"
+#include "engine/app/Files.h"
+#include "engine/assets/DirectoryPackage.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ProgramPath() {
+    if (const char* dir = std::getenv("WENDLE_BUILD_DIR")) {
+        return std::string(dir) + "/wendle-cfgtool";
+    }
+    // Run by hand or from ctest (build-*/tests holds the test, the program sits one folder up).
+    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "wendle-cfgtool").string();
+}
+
+struct RunResult {
+    int status = -1;     // exit status
+    std::string output;  // standard output and error together
+};
+
+RunResult RunTool(const std::string& args) {
+    RunResult r;
+    const std::string cmd = "'" + ProgramPath() + "' " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) {
+        return r;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
+        r.output.append(buf, n);
+    }
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+void Write(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Read(const std::string& path) {
+    return eng::Files::ReadAll(path).value_or("<unreadable>");
+}
+
+const std::string kAssets = "Assets/ArtResources/Configs/JsonConfig/";
+
+class CfgToolTest : public ::testing::Test {
+protected:
+    CfgToolTest() {
+        Write(json / "building.json", R"({"building":{"1":{"id":1}}})");
+        Write(json / "slg_hero.json", R"({"slg_hero":{}})");
+        Write(json / "notes.txt", "not a table");
+    }
+    eng::test::TempDir json;
+    eng::test::TempDir out;
+};
+
+TEST_F(CfgToolTest, PackWritesEveryTableTheVersionAndTheManifestAndVerifyAcceptsThem) {
+    RunResult pack = RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 2.0.1");
+    ASSERT_EQ(pack.status, 0) << pack.output;
+    std::string error;
+    auto pkg = eng::DirectoryPackage::Open(out.path(), &error);
+    ASSERT_TRUE(pkg) << error;
+    EXPECT_EQ(pkg->Name(), "DefaultPackage");
+    const eng::BundleInfo* bundle = pkg->BundleOf(wendle::JCManager::kRootPath);
+    ASSERT_TRUE(bundle) << "the bundle holds the loader's root location";
+    EXPECT_EQ(bundle->assets, (std::vector<std::string>{kAssets + "building.json", kAssets + "slg_hero.json",
+                                                         kAssets + "version"}));
+    EXPECT_EQ(Read(out / (kAssets + "version")), "2.0.1\n");
+    auto plain = wendle::JCManager::BytesDecrypt(Read(out / (kAssets + "building.json")));
+    EXPECT_EQ(plain.value_or(""), R"({"building":{"1":{"id":1}}})");
+
+    RunResult verify = RunTool("verify '" + out.path() + "'");
+    EXPECT_EQ(verify.status, 0) << verify.output;
+}
+
+TEST_F(CfgToolTest, PackRefusesATableThatIsNotJson) {
+    Write(json / "unit.json", R"({"unit": [)");
+    RunResult pack = RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 1");
+    EXPECT_NE(pack.status, 0);
+    EXPECT_NE(pack.output.find("unit.json"), std::string::npos) << pack.output;
+    EXPECT_FALSE(fs::exists(out / "manifest.json")) << "no manifest for an incomplete package";
+}
+
+TEST_F(CfgToolTest, VerifyFailsNamingTheBrokenAsset) {
+    ASSERT_EQ(RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 1").status, 0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"plain JSON", R"({"slg_hero":{}})"},
+        {"not JSON inside", wendle::JCManager::EncodeAsset("{\"slg_hero\": ")},
+        {"cut short", Read(out / (kAssets + "building.json")).substr(0, 20)},
+    };
+    const std::string victim = out / (kAssets + "slg_hero.json");
+    for (const auto& c : cases) {
+        Write(victim, c.bytes);
+        RunResult verify = RunTool("verify '" + out.path() + "'");
+        EXPECT_NE(verify.status, 0) << c.what;
+        EXPECT_NE(verify.output.find("slg_hero.json"), std::string::npos) << c.what << ": " << verify.output;
+    }
+}
+
+TEST_F(CfgToolTest, EncryptAndDecryptConvertFilesInPlace) {
+    const std::string file = json / "building.json";
+    const std::string original = Read(file);
+    RunResult enc = RunTool("encrypt '" + file + "'");
+    ASSERT_EQ(enc.status, 0) << enc.output;
+    EXPECT_TRUE(wendle::JCManager::HasAssetHeader(Read(file)));
+    const std::string asset = Read(file);
+    ASSERT_EQ(RunTool("encrypt '" + file + "'").status, 0);
+    EXPECT_EQ(Read(file), asset) << "an asset is left as it is";
+    RunResult dec = RunTool("decrypt '" + file + "'");
+    ASSERT_EQ(dec.status, 0) << dec.output;
+    EXPECT_EQ(Read(file), original);
+
+    RunResult missing = RunTool("encrypt '" + (json / "none.json") + "'");
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.output.find("none.json"), std::string::npos);
+    EXPECT_NE(RunTool("frobnicate").status, 0);
+    EXPECT_NE(RunTool("pack '" + json.path() + "'").status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The config asset format: byte layout, key derivation, header checks, cipher errors, file conversions.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ConfigTestSupport.h"
+#include "config/JCManager.h"
+#include "engine/app/Files.h"
+#include "engine/codec/Base64.h"
+#include "engine/codec/Cipher.h"
+#include "engine/codec/Compression.h"
+#include "engine/codec/Digest.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+namespace codec = eng::codec;
+using wendle::ConfigCryptoError;
+using wendle::JCManager;
+
+const std::string kJson = "{\"building\":{\"1001\":{\"id\":1001,\"name\":\"城堡\"}}}\n";
+
+std::string Str(const codec::Bytes& b) {
+    return {reinterpret_cast<const char*>(b.data()), b.size()};
+}
+
+// The header word scrambled the way the format says, written out independently.
+std::string ScrambledHead(std::string head, int step) {
+    uint8_t r = 0;
+    for (char& c : head) {
+        c = static_cast<char>(static_cast<uint8_t>(c) ^ r);
+        r = static_cast<uint8_t>(r + step);
+    }
+    return head;
+}
+
+// The 32-byte key computed step by step from the format's description.
+codec::Bytes KeyByHand(const std::string& password, const codec::Bytes& salt) {
+    codec::Bytes input = codec::ToBytes(password);
+    input.insert(input.end(), salt.begin(), salt.end());
+    auto base = codec::Sha1(input);
+    for (int i = 0; i < 98; ++i) {
+        base = codec::Sha1(base);
+    }
+    auto block0 = codec::Sha1(base);
+    codec::Bytes one = codec::ToBytes("1");
+    one.insert(one.end(), base.begin(), base.end());
+    auto block1 = codec::Sha1(one);
+    codec::Bytes key(block0.begin(), block0.end());
+    key.insert(key.end(), block1.begin(), block1.begin() + 12);
+    return key;
+}
+
+std::string ReadFile(const std::string& path) {
+    return eng::Files::ReadAll(path).value_or("<unreadable>");
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(ConfigCipherTest, AssetIsTheScrambledHeaderThenAesOverGzipWithTheDerivedKey) {
+    const auto& settings = JCManager::CipherSettings();
+    std::string asset = JCManager::EncodeAsset(kJson);
+    ASSERT_GT(asset.size(), 8u);
+    EXPECT_EQ(asset.substr(0, 8), ScrambledHead("korquell", settings.headerStep));
+    EXPECT_NE(asset.substr(0, 8), "korquell") << "the header step must scramble";
+
+    auto salt = codec::Base64Decode("uP7sEw2KbT9oQj4HfXn6rw==");
+    auto iv = codec::Base64Decode("Hq3LpZ0xWm8tRv2NcYk5dA==");
+    ASSERT_TRUE(salt && iv);
+    auto gz = codec::AesCbcDecrypt(KeyByHand("zmz.qpvalnna.dls", salt.value()), iv.value(), codec::AsBytes(asset).subspan(8));
+    ASSERT_TRUE(gz) << gz.error();
+    ASSERT_GE(gz->size(), 2u);
+    EXPECT_EQ(gz.value()[0], 0x1f) << "the plaintext is a gzip stream";
+    EXPECT_EQ(gz.value()[1], 0x8b);
+    auto json = codec::GzipDecompress(gz.value());
+    ASSERT_TRUE(json);
+    EXPECT_EQ(Str(json.value()), kJson);
+
+    auto back = JCManager::BytesDecrypt(asset);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, kJson);
+}
+
+TEST(ConfigCipherTest, BytesDecryptLogsAndGivesNothingForEmptyInputOrAWrongHeader) {
+    eng::test::EngineHarness h;
+    wendle::test::DebugSwitchOn debug;
+    ASSERT_TRUE(debug.On());
+    std::string body = JCManager::EncodeAsset(kJson).substr(8);
+    struct Case {
+        std::string input;
+        const char* log;
+    } cases[] = {
+        {"", "解密数据为空！！！！"},
+        {"korquell" + body, "解密文件头部内容不正确"},  // the word itself, not scrambled
+        {"korq", "解密文件头部内容不正确"},            // shorter than a header
+        {ScrambledHead("korquelL", JCManager::CipherSettings().headerStep) + body, "解密文件头部内容不正确"},
+    };
+    for (const auto& c : cases) {
+        eng::test::LogCapture log;
+        EXPECT_FALSE(JCManager::BytesDecrypt(c.input)) << c.log;
+        EXPECT_TRUE(log.Contains(c.log)) << c.log;
+        EXPECT_EQ(log.Count(eng::LogType::Error), 1u);
+    }
+}
+
+TEST(ConfigCipherTest, CipherErrorsRaiseTheirMessages) {
+    const std::string head = ScrambledHead("korquell", JCManager::CipherSettings().headerStep);
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+        const char* message;  // empty: the cipher's own text
+    } cases[] = {
+        {"header only", [&] { (void)JCManager::BytesDecrypt(head); }, "密文不得为空"},
+        {"empty ciphertext", [] { (void)JCManager::AESDecrypt("", "pw"); }, "密文不得为空"},
+        {"empty decrypt key", [] { (void)JCManager::AESDecrypt("0123456789abcdef", ""); }, "密钥不得为空"},
+        {"empty plaintext", [] { (void)JCManager::AESEncrypt("", "pw"); }, "明文不得为空"},
+        {"empty encrypt key", [] { (void)JCManager::AESEncrypt("x", ""); }, "密钥不得为空"},
+        {"partial block", [&] { (void)JCManager::BytesDecrypt(head + "short"); }, ""},
+        {"wrong padding", [&] { (void)JCManager::BytesDecrypt(head + std::string(32, 'x')); }, ""},
+        {"not gzip", [&] { (void)JCManager::BytesDecrypt(head + JCManager::AESEncrypt("plain", "zmz.qpvalnna.dls")); }, ""},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.call();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const ConfigCryptoError& e) {
+            if (*c.message) {
+                EXPECT_STREQ(e.what(), c.message) << c.what;
+            } else {
+                EXPECT_STRNE(e.what(), "") << c.what;
+            }
+        }
+    }
+}
+
+TEST(ConfigCipherTest, AesRoundTripsWithAnyPasswordAndDiffersByPassword) {
+    std::string a = JCManager::AESEncrypt("payload", "one");
+    std::string b = JCManager::AESEncrypt("payload", "two");
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a.size() % 16, 0u);
+    EXPECT_EQ(JCManager::AESDecrypt(a, "one"), "payload");
+    EXPECT_EQ(JCManager::AESDecrypt(b, "two"), "payload");
+}
+
+TEST(ConfigCipherTest, SettingsAreSharedByWriterAndReader) {
+    const wendle::ConfigCipherSettings original = JCManager::CipherSettings();
+    std::string asset = JCManager::EncodeAsset(kJson);
+    wendle::ConfigCipherSettings other = original;
+    other.headerStep = original.headerStep + 1;
+    JCManager::SetCipherSettings(other);
+    {
+        eng::test::LogCapture log;
+        EXPECT_FALSE(JCManager::BytesDecrypt(asset)) << "another header step no longer matches";
+        std::string mine = JCManager::EncodeAsset(kJson);
+        EXPECT_EQ(JCManager::BytesDecrypt(mine).value_or(""), kJson);
+    }
+    other = original;
+    other.password = "another password";
+    JCManager::SetCipherSettings(other);
+    EXPECT_THROW((void)JCManager::BytesDecrypt(asset), ConfigCryptoError) << "the key follows the password";
+    JCManager::SetCipherSettings(original);
+    EXPECT_EQ(JCManager::BytesDecrypt(asset).value_or(""), kJson);
+}
+
+class ConfigFileTest : public ::testing::Test {
+protected:
+    eng::test::EngineHarness h;
+    wendle::test::DebugSwitchOn debug;  // lets the progress line through the engine log
+    eng::test::TempDir dir;
+    std::string path = dir / "building.json";
+};
+
+TEST_F(ConfigFileTest, EncryptThenDecryptGivesTheFileBackByteForByte) {
+    for (const std::string& content : {kJson, std::string("{}"), std::string(100000, ' ') + "[]"}) {
+        WriteFile(path, content);
+        eng::test::LogCapture log;
+        JCManager::FileEncrypt(path);
+        std::string asset = ReadFile(path);
+        EXPECT_TRUE(JCManager::HasAssetHeader(asset));
+        EXPECT_TRUE(log.Contains("文件加密完成:" + path));
+        EXPECT_EQ(JCManager::BytesDecrypt(asset).value_or(""), content);
+        JCManager::FileDecrypt(path);
+        EXPECT_EQ(ReadFile(path), content);
+    }
+}
+
+TEST_F(ConfigFileTest, EncryptLeavesAnAssetAndDecryptAPlainFileUnchanged) {
+    WriteFile(path, kJson);
+    JCManager::FileEncrypt(path);
+    const std::string asset = ReadFile(path);
+    JCManager::FileEncrypt(path);
+    EXPECT_EQ(ReadFile(path), asset);
+
+    WriteFile(path, kJson);
+    JCManager::FileDecrypt(path);
+    EXPECT_EQ(ReadFile(path), kJson);
+
+    JCManager::FileEncrypt(dir / "missing.json");
+    JCManager::FileDecrypt(dir / "missing.json");
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing.json"));
+}
+
+TEST_F(ConfigFileTest, AFailedDecryptLeavesTheFileAsItWas) {
+    const std::string broken = ScrambledHead("korquell", JCManager::CipherSettings().headerStep) + std::string(48, 'x');
+    WriteFile(path, broken);
+    EXPECT_THROW(JCManager::FileDecrypt(path), ConfigCryptoError);
+    EXPECT_EQ(ReadFile(path), broken);
+    size_t files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+}  // namespace

@@ -1,0 +1,403 @@
+// The table registry and the login load: pauses, version, raw assets, first-use parsing, failures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "ConfigTestSupport.h"
+#include "ConfigTestTables.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/DirectoryPackage.h"
+#include "engine/assets/MemoryPackage.h"
+#include "engine/routine/RoutineRunner.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+using wendle::ConfigTableType;
+using wendle::ConfigTableTypes;
+using wendle::JCManager;
+namespace t = wendle::test;
+
+constexpr const char* kFolder = "Assets/ArtResources/Configs/JsonConfig/";
+constexpr const char* kCore[] = {"building", "effect",  "hero",  "hero_exp", "hero_pack",       "hero_star",
+                                 "herocard", "medal",   "medaltrain", "non_combat_buff", "normal", "prop",
+                                 "quest",    "shop",    "sound", "unit",     "weapon"};
+
+std::string Location(const std::string& name) {
+    return kFolder + name + ".json";
+}
+
+// A document for table `name` holding one row with `id`.
+std::string Doc(const std::string& name, int id = 1) {
+    if (name == "hero_exp") {
+        return R"({"hero_exp":[0,100,250]})";
+    }
+    if (name == "hero_pack") {
+        return R"({"exp":{"id":1,"name":"pack"}})";
+    }
+    if (name == "normal") {
+        return R"({"normal":{"id":1,"name":"constants"}})";
+    }
+    return "{\"" + name + "\":{\"" + std::to_string(id) + "\":{\"id\":" + std::to_string(id) + ",\"name\":\"" + name +
+           "\"}}}";
+}
+
+// Puts stand-in classes under the registry's class names for the test's life, then puts back
+// whatever was entered before.
+class TableStandIns {
+public:
+    TableStandIns() {
+        wendle::RegisterConfigTables();
+        Add<t::JCBuilding>("Halvane.JCBuilding");
+        Add<t::JCEffect>("Halvane.JCEffect");
+        Add<t::JCHero>("Halvane.JCHero");
+        Add<t::JCHeroExp>("Halvane.JCHeroExp");
+        Add<t::JCHeroPack>("Halvane.JCHeroPack");
+        Add<t::JCHeroStar>("Halvane.JCHeroStar");
+        Add<t::JCHeroCard>("Halvane.JCHeroCard");
+        Add<t::JCMedal>("Halvane.JCMedal");
+        Add<t::JCMedalTrain>("Halvane.JCMedalTrain");
+        Add<t::JCNonCombatBuff>("Halvane.JCNonCombatBuff");
+        Add<t::JCNormal>("Halvane.JCNormal");
+        Add<t::JCProp>("Halvane.JCProp");
+        Add<t::JCQuest>("Halvane.JCQuest");
+        Add<t::JCShop>("Halvane.JCShop");
+        Add<t::JCSound>("Halvane.JCSound");
+        Add<t::JCUnit>("Halvane.JCUnit");
+        Add<t::JCWeapon>("Halvane.JCWeapon");
+        Add<t::JCSlgHero>("Halvane.JCSlgHero");
+        Add<t::JCBullet>("Halvane.JCBullet");
+    }
+    ~TableStandIns() {
+        for (auto& [name, previous] : saved_) {
+            if (previous) {
+                ConfigTableTypes::Register(*previous);
+            } else {
+                ConfigTableTypes::Unregister(name);
+            }
+        }
+    }
+    /// Takes a name out of the table (as if its class were never written).
+    void Drop(const std::string& fullName) {
+        Save(fullName);
+        ConfigTableTypes::Unregister(fullName);
+    }
+
+private:
+    template <class T>
+    void Add(const std::string& fullName) {
+        Save(fullName);
+        ConfigTableTypes::Register<T>(fullName);
+    }
+    void Save(const std::string& fullName) {
+        if (saved_.count(fullName)) {
+            return;
+        }
+        const ConfigTableType* found = ConfigTableTypes::Find(fullName);
+        saved_[fullName] = found ? std::optional<ConfigTableType>(*found) : std::nullopt;
+    }
+    std::map<std::string, std::optional<ConfigTableType>> saved_;
+};
+
+class JCManagerTest : public ::testing::Test {
+protected:
+    JCManagerTest() { Fresh(); }
+    ~JCManagerTest() override { JCManager::DestroyInstance(); }
+
+    // A new manager that resolves the registry through the entries made so far.
+    void Fresh() {
+        JCManager::DestroyInstance();
+        mgr = JCManager::Instance();
+    }
+    // A package whose config bundle holds the 17 core tables, "version", and `extra` tables.
+    eng::MemoryPackage& Package(const std::vector<std::string>& extra = {"slg_hero", "bullet"}) {
+        auto pkg = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+        for (const char* name : kCore) {
+            pkg->Add("jsonconfig", Location(name), JCManager::EncodeAsset(Doc(name)));
+        }
+        pkg->Add("jsonconfig", std::string(kFolder) + "version", " 1.2.3 \n");
+        for (const auto& name : extra) {
+            pkg->Add("jsonconfig", Location(name), JCManager::EncodeAsset(Doc(name)));
+        }
+        return *static_cast<eng::MemoryPackage*>(h.engine().Get<eng::AssetSystem>().AddPackage(std::move(pkg)));
+    }
+    // Starts the load and runs frames until it completes; the number of frames it took.
+    int Load(eng::Package& pkg, int maxFrames = 20) {
+        runner.Start(mgr->LoadAllConfig(&pkg));
+        int frames = 0;
+        while (!mgr->LoadCompleted && frames < maxFrames) {
+            h.Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    TableStandIns standIns;
+    eng::test::EngineHarness h;
+    wendle::test::DebugSwitchOn debug;  // the config layer writes its errors only in debug mode
+    eng::RoutineRunner& runner = h.engine().Get<eng::RoutineRunner>();
+    JCManager* mgr = nullptr;
+};
+
+TEST(ConfigRegistryTest, HoldsTheTablesWithUniqueKeysAndClassesAndSeventeenCoreOnes) {
+    auto rows = JCManager::CfgTypes();
+    EXPECT_EQ(rows.size(), 113u);
+    std::set<std::string_view> keys, classes, shortNames, core;
+    for (const auto& row : rows) {
+        EXPECT_TRUE(keys.insert(row.key).second) << row.key;
+        EXPECT_TRUE(classes.insert(row.className).second) << row.className;
+        std::string_view cls = row.className;
+        EXPECT_TRUE(shortNames.insert(cls.substr(cls.rfind('.') + 1)).second) << cls;
+        EXPECT_TRUE(cls.starts_with("JC") || cls.starts_with("Halvane.JC")) << cls;
+        if (row.core) {
+            core.insert(row.key);
+        }
+        EXPECT_EQ(JCManager::IsCoreTable(row.key), row.core) << row.key;
+    }
+    EXPECT_EQ(core, std::set<std::string_view>(std::begin(kCore), std::end(kCore)));
+    EXPECT_FALSE(JCManager::IsCoreTable("version"));
+}
+
+TEST(ConfigRegistryTest, PathConstantsNameAssetsOfTheConfigFolder) {
+    using P = wendle::JsonConfigPath;
+    EXPECT_EQ(P::JCRootPath, JCManager::kRootPath);
+    EXPECT_EQ(P::JCRootPath, P::JCBuilding);
+    for (std::string_view path : {P::JCBullet, P::JCEffect, P::JCActive, P::JCNameCN, P::JCAllianceWorShip}) {
+        EXPECT_TRUE(path.starts_with(kFolder)) << path;
+        EXPECT_TRUE(path.ends_with(".json")) << path;
+    }
+    EXPECT_EQ(P::JCEffect, Location("art_resource"));
+    EXPECT_EQ(P::JCNameUS, Location("name_en_US"));
+}
+
+TEST_F(JCManagerTest, RowsWithoutAClassAreLoggedAndLeftOut) {
+    eng::test::LogCapture log;
+    standIns.Drop("Halvane.JCSlgHero");
+    Fresh();
+    EXPECT_TRUE(log.Contains("[_AddConfigTypes]:slg_hero"));
+    EXPECT_FALSE(log.Contains("[_AddConfigTypes]:building"));
+}
+
+TEST_F(JCManagerTest, LoadPausesAfterEveryEighthCoreTableAndEndsCompleted) {
+    eng::MemoryPackage& pkg = Package();
+    pkg.SetLoadFrames(0);  // the request completes at once; only the pauses take frames
+    eng::test::LogCapture log;
+    runner.Start(mgr->LoadAllConfig(&pkg));
+    std::vector<size_t> parsed{mgr->ParsedCount()};
+    EXPECT_FALSE(mgr->LoadCompleted);
+    for (int frame = 0; frame < 3 && !mgr->LoadCompleted; ++frame) {
+        h.Frame();
+        parsed.push_back(mgr->ParsedCount());
+    }
+    EXPECT_EQ(parsed, (std::vector<size_t>{8, 16, 17})) << "two pauses: after the 8th and the 16th core table";
+    EXPECT_TRUE(mgr->LoadCompleted);
+    EXPECT_TRUE(log.Contains("******1:加载Json配置成功"));
+    EXPECT_EQ(mgr->RawCount(), 2u);
+    EXPECT_TRUE(mgr->RawAsset("slg_hero"));
+    EXPECT_FALSE(mgr->RawAsset("building")) << "a parsed core table keeps no raw asset";
+    EXPECT_FALSE(mgr->RawAsset("version"));
+    EXPECT_EQ(mgr->ConfigVersion, "1.2.3");
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+}
+
+TEST_F(JCManagerTest, LoadWaitsForTheRequestBeforeSortingTheAssets) {
+    eng::MemoryPackage& pkg = Package();
+    pkg.SetLoadFrames(3);
+    runner.Start(mgr->LoadAllConfig(&pkg));
+    std::vector<size_t> parsed;
+    for (int frame = 1; frame <= 5; ++frame) {
+        h.Frame();
+        parsed.push_back(mgr->ParsedCount());
+    }
+    EXPECT_EQ(parsed, (std::vector<size_t>{0, 0, 8, 16, 17}));
+    EXPECT_TRUE(mgr->LoadCompleted);
+}
+
+TEST_F(JCManagerTest, ACoreTableWithoutAClassIsSkippedButStillCountsTowardsThePause) {
+    standIns.Drop("Halvane.JCSound");
+    Fresh();
+    eng::MemoryPackage& pkg = Package();
+    pkg.SetLoadFrames(0);
+    eng::test::LogCapture log;
+    EXPECT_EQ(Load(pkg), 2);
+    EXPECT_EQ(mgr->ParsedCount(), 16u);
+    EXPECT_EQ(mgr->SkippedCoreCount(), 1u);
+    EXPECT_FALSE(mgr->RawAsset("sound"));
+    EXPECT_FALSE(log.Contains("sound")) << "skipped silently";
+}
+
+TEST_F(JCManagerTest, TheFirstOfTwoRawAssetsOfOneNameStays) {
+    eng::MemoryPackage& pkg = Package({"slg_hero"});
+    pkg.Add("jsonconfig", std::string(kFolder) + "again/slg_hero.json", JCManager::EncodeAsset(Doc("slg_hero", 2)));
+    Load(pkg);
+    auto table = mgr->GetConfig<t::JCSlgHero>();
+    ASSERT_TRUE(table);
+    EXPECT_TRUE(table->slg_hero.Contains(1));
+    EXPECT_FALSE(table->slg_hero.Contains(2));
+}
+
+TEST_F(JCManagerTest, FirstGetConfigParsesOnceAndDropsTheRawAssetThenReturnsTheSameTable) {
+    {
+        eng::test::LogCapture log;
+        EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>()) << "nothing loaded yet";
+        EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
+    }
+    Load(Package());
+    ASSERT_TRUE(mgr->RawAsset("slg_hero"));
+    auto first = mgr->GetConfig<t::JCSlgHero>();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->updateCount, 1);
+    EXPECT_EQ(first->ConfigName(), "JCSlgHero");
+    EXPECT_FALSE(mgr->RawAsset("slg_hero"));
+    ASSERT_TRUE(first->slg_hero.Find(1));
+    EXPECT_EQ((*first->slg_hero.Find(1))->name, "slg_hero");
+    auto second = mgr->GetConfig<t::JCSlgHero>();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(first->updateCount, 1);
+    auto core = mgr->GetConfig<t::JCBuilding>();
+    ASSERT_TRUE(core);
+    EXPECT_EQ(core->updateCount, 1);
+}
+
+TEST_F(JCManagerTest, ABrokenRawAssetFailsOnceThenIsMissing) {
+    eng::MemoryPackage& pkg = Package();
+    pkg.Add("jsonconfig", Location("slg_hero"), "korquell" + JCManager::EncodeAsset(Doc("slg_hero")).substr(8));
+    Load(pkg);
+    {
+        eng::test::LogCapture log;
+        EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>());
+        EXPECT_TRUE(log.Contains("解密文件头部内容不正确"));
+        EXPECT_TRUE(log.Contains("json text deserializeObject error : Halvane.JCSlgHero "));
+    }
+    eng::test::LogCapture log;
+    EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>());
+    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
+    EXPECT_TRUE(mgr->GetConfig<t::JCBullet>()) << "other tables are untouched";
+}
+
+TEST_F(JCManagerTest, OneBadCoreAssetLosesOnlyItsOwnTable) {
+    eng::MemoryPackage& pkg = Package();
+    const std::string head = JCManager::EncodeAsset("{}").substr(0, 8);
+    struct Case {
+        const char* table;
+        std::string bytes;
+        const char* log;
+    } cases[] = {
+        {"hero", head + std::string(32, 'x'), "json text deserializeObject error : Halvane.JCHero "},       // bad padding
+        {"unit", JCManager::EncodeAsset("{\"unit\": [1, 2"), "json text deserializeObject error : Halvane.JCUnit "},  // bad JSON
+        {"prop", JCManager::EncodeAsset("{\"prop\": [1]}"), "json text deserializeObject error : Halvane.JCProp "},  // wrong shape
+        {"shop", head, "密文不得为空"},
+        {"medal", "", "Load Json Config error:Halvane.JCMedal"},
+    };
+    for (const auto& c : cases) {
+        pkg.Add("jsonconfig", Location(c.table), c.bytes);
+    }
+    eng::test::LogCapture log;
+    Load(pkg);
+    EXPECT_TRUE(mgr->LoadCompleted);
+    EXPECT_EQ(mgr->ParsedCount(), 17u - std::size(cases));
+    for (const auto& c : cases) {
+        EXPECT_TRUE(log.Contains(c.log)) << c.table;
+    }
+    EXPECT_TRUE(mgr->GetConfig<t::JCWeapon>());
+    EXPECT_FALSE(mgr->GetConfig<t::JCHero>());
+}
+
+TEST_F(JCManagerTest, AddConfigOfACachedTableLogsAndKeepsTheCachedOne) {
+    const ConfigTableType* type = ConfigTableTypes::Find("Halvane.JCBullet");
+    ASSERT_TRUE(type);
+    auto asset = std::make_shared<const eng::Asset>(Location("bullet"), JCManager::EncodeAsset(Doc("bullet")));
+    auto first = mgr->AddConfig(asset, *type);
+    ASSERT_TRUE(first);
+    eng::test::LogCapture log;
+    auto second = mgr->AddConfig(asset, *type);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(log.Contains("Json config have loaded : Halvane.JCBullet"));
+    EXPECT_EQ(mgr->GetConfig<t::JCBullet>(), first);
+}
+
+TEST_F(JCManagerTest, ReloadDropsTheOldTablesWhileHoldersKeepTheirs) {
+    eng::MemoryPackage& pkg = Package();
+    Load(pkg);
+    auto old = mgr->GetConfig<t::JCBuilding>();
+    auto oldHero = mgr->GetConfig<t::JCSlgHero>();
+    mgr->LoadCompleted = false;
+    Load(pkg);
+    auto fresh = mgr->GetConfig<t::JCBuilding>();
+    ASSERT_TRUE(old && fresh);
+    EXPECT_NE(old, fresh);
+    EXPECT_EQ(old->building.size(), 1u) << "the old table is still whole for its holder";
+    EXPECT_NE(mgr->GetConfig<t::JCSlgHero>(), oldHero);
+}
+
+TEST_F(JCManagerTest, ClearAllConfigReleasesTheRequestButKeepsTheVersion) {
+    Load(Package());
+    mgr->ClearAllConfig();
+    EXPECT_EQ(mgr->ParsedCount(), 0u);
+    EXPECT_EQ(mgr->RawCount(), 0u);
+    EXPECT_EQ(mgr->ConfigVersion, "1.2.3");
+    eng::test::LogCapture log;
+    EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>());
+    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
+}
+
+TEST_F(JCManagerTest, RawAssetsNeedTheirRequestToBeValid) {
+    eng::MemoryPackage& pkg = Package();
+    Load(pkg);
+    h.engine().Get<eng::AssetSystem>().RemovePackage("DefaultPackage");
+    eng::test::LogCapture log;
+    EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>());
+    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
+    EXPECT_TRUE(mgr->GetConfig<t::JCBuilding>()) << "parsed tables stay";
+}
+
+TEST_F(JCManagerTest, AFailedRequestEndsTheLoadWithoutReportingSuccess) {
+    eng::MemoryPackage& pkg = Package();
+    eng::test::LogCapture log;
+    runner.Start(mgr->LoadAllConfig(&pkg));
+    h.engine().Get<eng::AssetSystem>().RemovePackage("DefaultPackage");
+    h.RunFrames(2);
+    EXPECT_TRUE(mgr->LoadCompleted);
+    EXPECT_EQ(mgr->ParsedCount(), 0u);
+    EXPECT_FALSE(log.Contains("******1:加载Json配置成功"));
+    EXPECT_TRUE(log.Contains("config bundle could not be loaded"));
+
+    auto empty = std::make_unique<eng::MemoryPackage>("Empty");
+    eng::Package* other = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(empty));
+    log.Clear();
+    Load(*other);
+    EXPECT_TRUE(mgr->LoadCompleted);
+    EXPECT_TRUE(log.Contains("config bundle could not be loaded"));
+}
+
+TEST_F(JCManagerTest, LoadsTheBuiltTestPackage) {
+    // ctest runs the tests in the build folder and names the source folder.
+    const char* build = std::getenv("WENDLE_BUILD_DIR");
+    const char* source = std::getenv("WENDLE_SOURCE_DIR");
+    ASSERT_TRUE(source) << "run through ctest";
+    const std::string buildDir = build ? build : std::filesystem::current_path().string();
+    std::string error;
+    auto dir = eng::DirectoryPackage::Open(buildDir + "/testdata/config", &error);
+    ASSERT_TRUE(dir) << error;
+    eng::Package* pkg = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(dir));
+    eng::test::LogCapture log;
+    Load(*pkg);
+    EXPECT_TRUE(mgr->LoadCompleted);
+    EXPECT_EQ(mgr->ParsedCount(), 17u);
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+    std::ifstream versionFile(std::string(source) + "/testdata/config/VERSION");
+    std::string version;
+    versionFile >> version;
+    EXPECT_EQ(mgr->ConfigVersion, version);
+    auto hero = mgr->GetConfig<t::JCSlgHero>();
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(hero->slg_hero.empty());
+}
+
+}  // namespace

@@ -1,0 +1,298 @@
+// Asset packages: manifests, in-memory and folder packages, frame-stepped requests, handles.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/DirectoryPackage.h"
+#include "engine/assets/MemoryPackage.h"
+#include "engine/routine/RoutineRunner.h"
+#include "support/EngineHarness.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using eng::AssetHandle;
+using eng::AssetStatus;
+
+std::vector<std::string> Names(const AssetHandle& h) {
+    std::vector<std::string> out;
+    for (const auto& a : h.AllAssetObjects()) {
+        out.push_back(a->Name());
+    }
+    return out;
+}
+
+void WriteFile(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(AssetTest, NameIsTheFileNameWithoutFolderAndExtension) {
+    struct Case {
+        const char* location;
+        const char* name;
+    } cases[] = {
+        {"Assets/Configs/building.json", "building"},
+        {"Assets/Configs/version", "version"},
+        {"name_zh_CN.json", "name_zh_CN"},
+        {"a/b.c/file.tar.gz", "file.tar"},
+        {"a/.hidden", ".hidden"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(eng::Asset::NameOf(c.location), c.name) << c.location;
+    }
+}
+
+TEST(PackageManifestTest, RoundTripsThroughJson) {
+    eng::PackageManifest m;
+    m.package = "DefaultPackage";
+    m.bundles.push_back({"base", {}, {"Assets/x.json"}});
+    m.bundles.push_back({"configs", {"base"}, {"Assets/Configs/building.json", "Assets/Configs/version"}});
+    std::string error;
+    auto back = eng::PackageManifest::Parse(m.ToJson(), &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->package, "DefaultPackage");
+    ASSERT_EQ(back->bundles.size(), 2u);
+    EXPECT_EQ(back->bundles[1].dependencies, std::vector<std::string>{"base"});
+    EXPECT_EQ(back->bundles[1].assets, m.bundles[1].assets);
+}
+
+TEST(PackageManifestTest, RefusesBrokenManifests) {
+    struct Case {
+        const char* json;
+        const char* why;  // part of the error text
+    } cases[] = {
+        {"not json", "not JSON"},
+        {"[]", "not a JSON object"},
+        {R"({"bundles":[]})", "\"package\""},
+        {R"({"package":"P"})", "\"bundles\""},
+        {R"({"package":"P","bundles":[{"assets":[]}]})", "no \"name\""},
+        {R"({"package":"P","bundles":[{"name":"b"}]})", "no \"assets\""},
+        {R"({"package":"P","bundles":[{"name":"b","assets":[1]}]})", "not a string"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":["../etc/passwd"]}]})", "unsafe"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":["/etc/passwd"]}]})", "unsafe"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":["a//b"]}]})", "unsafe"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":["a\\..\\b"]}]})", "unsafe"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":["a/./b"]}]})", "unsafe"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":["a"]},{"name":"c","assets":["a"]}]})", "twice"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":[]},{"name":"b","assets":[]}]})", "twice"},
+        {R"({"package":"P","bundles":[{"name":"b","dependencies":["z"],"assets":[]}]})", "unknown bundle"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(eng::PackageManifest::Parse(c.json, &error)) << c.json;
+        EXPECT_NE(error.find(c.why), std::string::npos) << c.json << " -> " << error;
+    }
+}
+
+class PackageTest : public ::testing::Test {
+protected:
+    PackageTest() {
+        auto pkg = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+        mem = pkg.get();
+        mem->Add("configs", "Assets/Configs/building.json", "B");
+        mem->Add("configs", "Assets/Configs/hero.json", "H");
+        mem->Add("configs", "Assets/Configs/version", "1.0");
+        mem->Add("art", "Assets/Art/icon.png", "PNG");
+        assets.AddPackage(std::move(pkg));
+    }
+    eng::test::EngineHarness h;
+    eng::AssetSystem& assets = h.engine().Get<eng::AssetSystem>();
+    eng::MemoryPackage* mem = nullptr;
+};
+
+TEST_F(PackageTest, BundleRequestCompletesAfterTheConfiguredFramesInBundleOrder) {
+    for (int frames : {1, 3}) {
+        mem->SetLoadFrames(frames);
+        AssetHandle req = mem->LoadAllAssetsAsync("Assets/Configs/hero.json");
+        EXPECT_TRUE(req.IsValid());
+        EXPECT_EQ(req.Status(), AssetStatus::Pending);
+        for (int i = 1; i < frames; ++i) {
+            h.Frame();
+            EXPECT_FALSE(req.IsDone()) << "frame " << i << " of " << frames;
+            EXPECT_GT(req.Progress(), 0.0f);
+            EXPECT_LT(req.Progress(), 1.0f);
+        }
+        h.Frame();
+        ASSERT_TRUE(req.IsDone());
+        EXPECT_EQ(req.Status(), AssetStatus::Succeeded);
+        EXPECT_FLOAT_EQ(req.Progress(), 1.0f);
+        EXPECT_EQ(Names(req), (std::vector<std::string>{"building", "hero", "version"}));
+        EXPECT_EQ(req.AllAssetObjects()[0]->Bytes(), "B");
+    }
+}
+
+TEST_F(PackageTest, ZeroFramesAndSyncLoadsCompleteWhenMade) {
+    mem->SetLoadFrames(0);
+    AssetHandle all = mem->LoadAllAssetsAsync("Assets/Art/icon.png");
+    EXPECT_TRUE(all.IsDone());
+    EXPECT_EQ(Names(all), std::vector<std::string>{"icon"});
+    AssetHandle one = mem->LoadAssetSync("Assets/Configs/version");
+    ASSERT_TRUE(one.IsDone());
+    ASSERT_TRUE(one.AssetObject());
+    EXPECT_EQ(one.AssetObject()->Text(), "1.0");
+}
+
+TEST_F(PackageTest, RoutineWaitsForTheRequestAndResumesInTheFrameItCompletes) {
+    mem->SetLoadFrames(2);
+    int64_t resumedAt = -1;
+    size_t loaded = 0;
+    auto body = [&]() -> eng::Routine {
+        AssetHandle req = mem->LoadAllAssetsAsync("Assets/Configs/building.json");
+        // Named, not a temporary: GCC 12 destroys a temporary co_await operand that owns
+        // captures twice.
+        eng::Until done{[req] { return req.IsDone(); }};
+        co_await std::move(done);
+        resumedAt = h.engine().GetClock().FrameCount();
+        loaded = req.AllAssetObjects().size();
+    };
+    h.engine().Get<eng::RoutineRunner>().Start(body());
+    h.RunFrames(3);
+    EXPECT_EQ(resumedAt, 2);
+    EXPECT_EQ(loaded, 3u);
+}
+
+TEST_F(PackageTest, FailuresAreReportedOnTheHandle) {
+    eng::test::LogCapture log;
+    AssetHandle nowhere = mem->LoadAllAssetsAsync("Assets/none.json");
+    AssetHandle missing = mem->LoadAssetAsync("Assets/Art/nothing.png");
+    h.Frame();
+    EXPECT_EQ(nowhere.Status(), AssetStatus::Failed);
+    EXPECT_NE(nowhere.LastError().find("Assets/none.json"), std::string::npos);
+    EXPECT_TRUE(nowhere.AllAssetObjects().empty());
+    EXPECT_EQ(missing.Status(), AssetStatus::Failed);
+    EXPECT_TRUE(log.Contains("Assets/none.json"));
+}
+
+TEST_F(PackageTest, AnUnreadableAssetIsLeftOutOfItsBundleAlone) {
+    eng::test::LogCapture log;
+    mem->Remove("Assets/Configs/hero.json");
+    AssetHandle req = mem->LoadAllAssetsAsync("Assets/Configs/building.json");
+    h.Frame();
+    EXPECT_EQ(req.Status(), AssetStatus::Succeeded);
+    EXPECT_EQ(Names(req), (std::vector<std::string>{"building", "version"}));
+    EXPECT_TRUE(log.Contains("Assets/Configs/hero.json"));
+}
+
+TEST_F(PackageTest, ReleaseInvalidatesEveryCopyAndCancelsAPendingRequest) {
+    AssetHandle pending = mem->LoadAllAssetsAsync("Assets/Configs/building.json");
+    AssetHandle copy = pending;
+    pending.Release();
+    EXPECT_FALSE(pending.IsValid());
+    EXPECT_FALSE(copy.IsValid());
+    h.Frame();
+    EXPECT_FALSE(copy.IsDone());
+    EXPECT_EQ(mem->PendingCount(), 0u);
+
+    AssetHandle done = mem->LoadAllAssetsAsync("Assets/Configs/building.json");
+    h.Frame();
+    eng::AssetPtr kept = done.AssetObject();
+    AssetHandle other = done;
+    done.Release();
+    EXPECT_FALSE(other.IsValid());
+    EXPECT_TRUE(other.AllAssetObjects().empty());
+    ASSERT_TRUE(kept) << "an asset taken out of the handle lives on with its holder";
+    EXPECT_EQ(kept->Bytes(), "B");
+}
+
+TEST_F(PackageTest, RemovingAPackageInvalidatesItsHandlesAndFailsItsPendingRequests) {
+    AssetHandle done = mem->LoadAssetSync("Assets/Configs/version");
+    AssetHandle pending = mem->LoadAssetAsync("Assets/Configs/version");
+    assets.RemovePackage("DefaultPackage");
+    EXPECT_FALSE(done.IsValid());
+    EXPECT_FALSE(pending.IsValid());
+    EXPECT_EQ(pending.Status(), AssetStatus::Failed);
+    EXPECT_EQ(assets.GetPackage("DefaultPackage"), nullptr);
+    EXPECT_EQ(assets.DefaultPackage(), nullptr);
+    h.Frame();
+}
+
+TEST_F(PackageTest, PackagesAreKnownByNameAndTheFirstIsTheDefault) {
+    eng::test::LogCapture log;
+    EXPECT_EQ(assets.GetPackage("DefaultPackage"), mem);
+    EXPECT_EQ(assets.DefaultPackage(), mem);
+    EXPECT_EQ(assets.AddPackage(std::make_unique<eng::MemoryPackage>("DefaultPackage")), nullptr);
+    EXPECT_TRUE(log.Contains("exists already"));
+    eng::Package* other = assets.AddPackage(std::make_unique<eng::MemoryPackage>("Other"));
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(assets.DefaultPackage(), mem);
+    EXPECT_TRUE(assets.SetDefaultPackage("Other"));
+    EXPECT_EQ(assets.DefaultPackage(), other);
+    EXPECT_FALSE(assets.SetDefaultPackage("Missing"));
+}
+
+TEST_F(PackageTest, MemoryPackageKeepsALocationInOneBundle) {
+    EXPECT_FALSE(mem->Add("art", "Assets/Configs/hero.json", "x"));
+    EXPECT_FALSE(mem->Add("art", "../up.png", "x"));
+    EXPECT_TRUE(mem->Add("configs", "Assets/Configs/hero.json", "H2"));
+    EXPECT_EQ(mem->LoadAssetSync("Assets/Configs/hero.json").AssetObject()->Text(), "H2");
+    ASSERT_NE(mem->BundleOf("Assets/Configs/hero.json"), nullptr);
+    EXPECT_EQ(mem->BundleOf("Assets/Configs/hero.json")->assets.size(), 3u);
+}
+
+TEST(AssetPackageTest, UnaddedPackageFailsAsynchronousRequests) {
+    eng::test::LogCapture log;
+    eng::MemoryPackage loose("Loose");
+    loose.Add("b", "a.json", "{}");
+    AssetHandle req = loose.LoadAssetAsync("a.json");
+    EXPECT_EQ(req.Status(), AssetStatus::Failed);
+    EXPECT_TRUE(loose.LoadAssetSync("a.json").IsDone());
+}
+
+class DirectoryPackageTest : public ::testing::Test {
+protected:
+    eng::test::TempDir dir;
+    void Manifest(const std::string& json) { WriteFile(dir / "manifest.json", json); }
+};
+
+TEST_F(DirectoryPackageTest, LoadsTheFilesItsManifestLists) {
+    Manifest(R"({"package":"DefaultPackage","bundles":[{"name":"configs","assets":["Assets/c/b.json","Assets/c/version"]}]})");
+    WriteFile(dir / "Assets/c/b.json", "{\"b\":1}");
+    WriteFile(dir / "Assets/c/version", " 1.2.3 \n");
+    std::string error;
+    auto pkg = eng::DirectoryPackage::Open(dir.path(), &error);
+    ASSERT_TRUE(pkg) << error;
+    EXPECT_EQ(pkg->Name(), "DefaultPackage");
+    eng::test::EngineHarness h;
+    eng::Package* added = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(pkg));
+    AssetHandle req = added->LoadAllAssetsAsync("Assets/c/version");
+    h.Frame();
+    EXPECT_EQ(Names(req), (std::vector<std::string>{"b", "version"}));
+    EXPECT_EQ(req.AllAssetObjects()[1]->Text(), " 1.2.3 \n");
+}
+
+TEST_F(DirectoryPackageTest, OpenReportsAMissingOrBrokenManifest) {
+    std::string error;
+    EXPECT_FALSE(eng::DirectoryPackage::Open(dir.path(), &error));
+    EXPECT_NE(error.find("manifest.json"), std::string::npos);
+    Manifest(R"({"package":"P","bundles":[{"name":"b","assets":["../x"]}]})");
+    EXPECT_FALSE(eng::DirectoryPackage::Open(dir.path(), &error));
+    EXPECT_NE(error.find("unsafe"), std::string::npos);
+}
+
+TEST_F(DirectoryPackageTest, MissingFilesAndLinksAreNotRead) {
+    eng::test::TempDir outside;
+    WriteFile(outside / "secret.json", "secret");
+    Manifest(R"({"package":"P","bundles":[{"name":"b","assets":["ok.json","gone.json","link/secret.json","direct.json"]}]})");
+    WriteFile(dir / "ok.json", "ok");
+    fs::create_directory_symlink(outside.path(), dir / "link");
+    fs::create_symlink(outside / "secret.json", dir / "direct.json");
+    eng::test::LogCapture log;
+    auto pkg = eng::DirectoryPackage::Open(dir.path());
+    ASSERT_TRUE(pkg);
+    AssetHandle all = pkg->LoadAllAssetsAsync("ok.json");
+    AssetHandle one = pkg->LoadAssetSync("link/secret.json");
+    // Load frames are only counted by an asset system; an unadded package still loads synchronously.
+    EXPECT_EQ(one.Status(), AssetStatus::Failed);
+    EXPECT_NE(one.LastError().find("link"), std::string::npos);
+    pkg->SetLoadFrames(0);
+    all = pkg->LoadAllAssetsAsync("ok.json");
+    EXPECT_EQ(Names(all), std::vector<std::string>{"ok"});
+    EXPECT_TRUE(log.Contains("gone.json"));
+    EXPECT_TRUE(log.Contains("direct.json"));
+}
+
+}  // namespace

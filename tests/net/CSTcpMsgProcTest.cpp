@@ -1,0 +1,287 @@
+// The connection codec: compression rules, the per-connection cipher, the handshake mask and the receive limits.
+#include <gtest/gtest.h>
+
+#include "NetTestRecords.h"
+#include "WireTestFrames.h"
+#include "engine/codec/Compression.h"
+#include "engine/core/TypeRegistry.h"
+#include "net/CSTcpMsgProc.h"
+#include "net/messages/ConnectionMessages.h"
+#include "support/EngineHarness.h"
+
+namespace wendle::test {
+namespace {
+
+class CSTcpMsgProcTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetCodec(); }
+    void TearDown() override { ResetCodec(); }
+
+    // A name-change request whose JSON body is exactly `size` bytes.
+    static std::shared_ptr<MsgReqChangeName> RequestOfSize(size_t size) {
+        auto req = CSTcpMsgReq::Create<MsgReqChangeName>();
+        req->MsgSeqNum = 1;
+        const size_t overhead = std::string_view(R"({"MsgSeqNum":1,"nickName":""})").size();
+        req->nickName.assign(size - overhead, 'n');
+        EXPECT_EQ(req->ToJson().size(), size);
+        return req;
+    }
+
+    // The frame as the server reads it, with the codec's current secret.
+    static std::optional<wire::DecodedFrame> ServerReads(const std::vector<uint8_t>& frame,
+                                                         std::string_view secret = {}) {
+        wire::FrameDecoder decoder(wire::FrameSender::Client);
+        (void)decoder.Cipher().SetSecret(secret);
+        return decoder.Decode(frame);
+    }
+};
+
+TEST_F(CSTcpMsgProcTest, BodiesAreCompressedFromTheThresholdOnlyWhenTheServerAllowsIt) {
+    struct Case {
+        size_t size;
+        bool serverZip;
+        uint8_t flags;
+    };
+    const Case cases[] = {{1023, true, 0}, {1024, true, 4}, {5000, true, 4}, {1023, false, 0}, {1024, false, 0}};
+    for (const auto& c : cases) {
+        CSTcpMsgProc::SvrSuportZip = c.serverZip;
+        auto req = RequestOfSize(c.size);
+        const auto frame = CSTcpMsgProc::Package(*req);
+        ASSERT_GE(frame.size(), wire::kMinFrameSize);
+        EXPECT_EQ(frame[8], c.flags) << c.size << " zip " << c.serverZip;
+        auto read = ServerReads(frame);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->command, "game.changeName");
+        EXPECT_EQ(read->json, req->ToJson());
+    }
+}
+
+TEST_F(CSTcpMsgProcTest, TheThresholdOnlyRises) {
+    EXPECT_EQ(CSTcpMsgProc::CompressMinSize(), 1024);
+    CSTcpMsgProc::SetCompressMinSize(512);
+    CSTcpMsgProc::SetCompressMinSize(1024);
+    EXPECT_EQ(CSTcpMsgProc::CompressMinSize(), 1024);
+    CSTcpMsgProc::SetCompressMinSize(2048);
+    EXPECT_EQ(CSTcpMsgProc::CompressMinSize(), 2048);
+    CSTcpMsgProc::SvrSuportZip = true;
+    EXPECT_EQ(CSTcpMsgProc::Package(*RequestOfSize(1500))[8], 0);
+}
+
+TEST_F(CSTcpMsgProcTest, ALoginRequestOfAnySizeIsCompressedWhenTheServerAllowsIt) {
+    auto login = CSTcpMsgReq::Create<MsgReqLogin>();
+    EXPECT_EQ(login->GetCommand(), "auth.Login");
+    EXPECT_EQ(CSTcpMsgProc::Package(*login)[8], 0);
+    CSTcpMsgProc::SvrSuportZip = true;
+    const auto frame = CSTcpMsgProc::Package(*login);
+    EXPECT_EQ(frame[8], 4);
+    auto read = ServerReads(frame);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->json, R"({"MsgSeqNum":0,"ticket":""})");
+}
+
+TEST_F(CSTcpMsgProcTest, EncipheredBodiesRoundTripWithTheSecret) {
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
+    for (bool zip : {false, true}) {
+        CSTcpMsgProc::SvrSuportZip = zip;
+        auto req = RequestOfSize(4000);
+        const auto frame = CSTcpMsgProc::Package(*req);
+        auto view = wire::ParseFrame(frame);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->body.size() % 16, 0u);
+        EXPECT_EQ(std::string(view->body.begin(), view->body.end()).find("nnnn"), std::string::npos);
+        auto noise = ServerReads(frame);  // without the secret the body is noise (or no gzip stream)
+        EXPECT_TRUE(!noise || noise->json != req->ToJson());
+        auto read = ServerReads(frame, kTestSecret);
+        ASSERT_TRUE(read) << zip;
+        EXPECT_EQ(read->json, req->ToJson());
+    }
+    // Every body is enciphered on its own from the same IV: the same request, the same bytes.
+    auto hb = CSTcpMsgReq::Create<MsgReqHeartBeat>();
+    hb->clientTime = 1700000000;
+    EXPECT_EQ(CSTcpMsgProc::Package(*hb), CSTcpMsgProc::Package(*hb));
+}
+
+TEST_F(CSTcpMsgProcTest, ADecodedReplyTakesItsSequenceNumberFromTheHeader) {
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
+    const std::string json =
+        R"({"code":0,"MsgSeqNum":99,"data":{"clientTime":5,"ServerTime":1700000123,"configVersion":"1.2"}})";
+    for (bool zip : {false, true}) {
+        auto msg = CSTcpMsgProc::UnpackageToMsg(ServerFrame(7, "game.heartbeat", json, zip, kTestSecret));
+        ASSERT_NE(msg, nullptr);
+        EXPECT_EQ(msg->Req, nullptr);
+        auto rsp = msg->RspAs<MsgRspHeartBeat>();
+        ASSERT_NE(rsp, nullptr);
+        EXPECT_EQ(rsp->MsgSeqNum, 7u);
+        EXPECT_EQ(rsp->Command(), "game.heartbeat");
+        EXPECT_EQ(rsp->OrginJson(), json);
+        ASSERT_NE(rsp->data, nullptr);
+        EXPECT_EQ(rsp->data->serverTime, 1700000123);  // a member differing only in letter case
+        EXPECT_EQ(rsp->data->configVersion, "1.2");
+        EXPECT_EQ(rsp->data->gmVersion, "");
+    }
+}
+
+TEST_F(CSTcpMsgProcTest, TheHandshakeReplyIsUnmaskedNeverDeciphered) {
+    const std::string json = R"({"code":0,"data":{"secret":"0123456789abcdef0123456789abcdef","zip":1}})";
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));  // a stale secret must not matter
+    for (bool zip : {false, true}) {
+        const auto frame = ServerFrame(1, wire::kHandshakeCommand, json, zip);
+        auto view = wire::ParseFrame(frame);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(std::string(view->body.begin(), view->body.end()).find("secret"), std::string::npos);
+        auto rsp = std::dynamic_pointer_cast<MsgRspApply>(CSTcpMsgProc::Unpackage(frame));
+        ASSERT_NE(rsp, nullptr) << zip;
+        ASSERT_NE(rsp->data, nullptr);
+        EXPECT_EQ(rsp->data->secret, kTestSecret);
+        EXPECT_EQ(rsp->data->zip, 1);
+    }
+    // A reply body that was not masked reads as noise.
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, wire::kHandshakeCommand, json)), nullptr);
+}
+
+TEST_F(CSTcpMsgProcTest, ChatPushesAreReadUnencipheredWhileASecretIsSet) {
+    eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
+    eng::TypeRegistry::Global().Register<MsgNtfChatMessage, CSTcpMsgRsp>();
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
+    const std::string json = R"({"code":0,"channel":"world"})";
+    for (bool zip : {false, true}) {
+        const auto frame = ServerFrame(0, wire::kChatPushCommand, json, zip, kTestSecret);
+        auto view = wire::ParseFrame(frame);
+        ASSERT_TRUE(view);
+        EXPECT_EQ(view->Compressed(), zip);
+        auto rsp = CSTcpMsgProc::Unpackage(frame);
+        ASSERT_NE(rsp, nullptr);
+        EXPECT_EQ(rsp->Command(), wire::kChatPushCommand);
+        EXPECT_EQ(rsp->OrginJson(), json);
+    }
+}
+
+TEST_F(CSTcpMsgProcTest, BodiesThatDoNotDecipherAreDropped) {
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
+    const auto good = ServerFrame(3, "game.heartbeat", R"({"code":0})", false, kTestSecret);
+    ASSERT_NE(CSTcpMsgProc::Unpackage(good), nullptr);
+    auto view = wire::ParseFrame(good);
+    const std::string cipher(view->body.begin(), view->body.end());
+    struct Case {
+        const char* name;
+        std::string body;
+    };
+    std::string badPad = cipher;
+    badPad.back() = static_cast<char>(badPad.back() ^ 0x5A);  // the last block no longer ends in valid padding
+    const Case cases[] = {
+        {"length not whole blocks", cipher.substr(0, 15)},
+        {"one byte more", cipher + "x"},
+        {"empty body", ""},
+        {"bad padding", badPad},
+        {"plain text while a secret is set", std::string(R"({"code":0,"pad":"xxxxxx"})").substr(0, 16)},
+    };
+    eng::test::LogCapture log;
+    for (const auto& c : cases) {
+        EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(3, 0, "game.heartbeat", c.body)), nullptr) << c.name;
+    }
+    EXPECT_TRUE(log.Contains("does not decipher"));
+    for (const auto& [type, text] : log.Messages()) {
+        EXPECT_EQ(text.find(kTestSecret), std::string::npos);
+    }
+}
+
+TEST_F(CSTcpMsgProcTest, DecompressionIsCappedAndCorruptStreamsAreDropped) {
+    const std::string big = R"({"code":0,"pad":")" + std::string(4000, 'p') + R"("})";
+    EXPECT_NE(CSTcpMsgProc::Unpackage(ServerFrame(1, "game.heartbeat", big, true)), nullptr);
+    WireSettings small;
+    small.maxInflatedBody = 2000;
+    CSTcpMsgProc::Configure(small);
+    eng::test::LogCapture log;
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(ServerFrame(1, "game.heartbeat", big, true)), nullptr);
+    EXPECT_TRUE(log.Contains("does not decompress within the cap"));
+    CSTcpMsgProc::Configure(WireSettings{});
+    auto frame = ServerFrame(1, "game.heartbeat", big, true);
+    frame.resize(frame.size() - 4);  // cut the gzip trailer
+    const size_t c = std::string_view("game.heartbeat").size();
+    const auto b = static_cast<uint32_t>(frame.size() - 22 - c);
+    const auto r = static_cast<uint32_t>(frame.size() - 14);
+    for (int i = 0; i < 4; ++i) {
+        frame[10 + i] = static_cast<uint8_t>(r >> (24 - 8 * i));
+        frame[18 + c + i] = static_cast<uint8_t>(b >> (24 - 8 * i));
+    }
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(frame), nullptr);
+}
+
+TEST_F(CSTcpMsgProcTest, BodiesLargerThanTheReceiveBufferAreDropped) {
+    const std::string huge(static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength) + 1, ' ');
+    eng::test::LogCapture log;
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "game.heartbeat", huge)), nullptr);
+    EXPECT_TRUE(log.Contains("larger than the receive buffer"));
+}
+
+TEST_F(CSTcpMsgProcTest, OnlySecretsOf32AsciiCharactersAreTaken) {
+    struct Case {
+        std::string secret;
+        bool taken;
+    };
+    const Case cases[] = {
+        {std::string(kTestSecret), true},
+        {"", true},
+        {std::string(kTestSecret).substr(0, 31), false},
+        {std::string(kTestSecret) + "x", false},
+        {std::string(kTestSecret).substr(0, 30) + "\xC3\xA9", false},  // 32 bytes, 31 characters
+        {std::string(16, 'k'), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CSTcpMsgProc::SetSecret(c.secret), c.taken) << c.secret.size();
+    }
+    // A rejected value leaves the previous secret in force.
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
+    EXPECT_FALSE(CSTcpMsgProc::SetSecret("short"));
+    const auto frame = CSTcpMsgProc::Package(*CSTcpMsgReq::Create<MsgReqHeartBeat>());
+    EXPECT_TRUE(ServerReads(frame, kTestSecret));
+    // Clearing it sends plain bodies again.
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(""));
+    auto plain = ServerReads(CSTcpMsgProc::Package(*CSTcpMsgReq::Create<MsgReqHeartBeat>()));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->json, R"({"MsgSeqNum":0,"clientTime":0})");
+}
+
+TEST_F(CSTcpMsgProcTest, RequestsThatCannotBeFramedGiveNoFrame) {
+    eng::test::LogCapture log;
+    CSTcpMsg empty;
+    EXPECT_TRUE(CSTcpMsgProc::Package(empty).empty());
+    auto unbound = CSTcpMsgReq::Create<UnboundRequest>();
+    EXPECT_EQ(unbound->GetCommand(), "");
+    EXPECT_TRUE(CSTcpMsgProc::Package(*unbound).empty());
+    EXPECT_TRUE(log.Contains("request class UnboundRequest has no command"));
+}
+
+TEST_F(CSTcpMsgProcTest, RepliesWithoutAResponseClassGiveNothing) {
+    eng::test::LogCapture log;
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "game.battleAreaRunning", R"({"code":0})")), nullptr);
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "no.suchCommand", R"({"code":0})")), nullptr);
+    EXPECT_EQ(CSTcpMsgProc::UnpackageToMsg(RawFrame(1, 0, "no.suchCommand", R"({"code":0})")), nullptr);
+    // JSON that does not map is logged with the record's name, never the text.
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "game.heartbeat", R"({"code":"sesame"})")), nullptr);
+    EXPECT_TRUE(log.Contains("MsgRspHeartBeat: code: expected an integer"));
+    EXPECT_FALSE(log.Contains("sesame"));
+}
+
+TEST_F(CSTcpMsgProcTest, BodyCopiesNeverWritePastTheirBuffers) {
+    const auto body = Bytes("0123456789");
+    std::vector<uint8_t> out(12, 0xEE);
+    EXPECT_EQ(CSTcpMsgProc::Package4(body, out, 2), 10);
+    EXPECT_EQ(CSTcpMsgProc::Package4(body, out, 3), -1);
+    EXPECT_EQ(CSTcpMsgProc::Package4(body, out, 13), -1);
+    EXPECT_EQ(CSTcpMsgProc::Package2(body, out, 0), 10);  // no secret: copied
+    EXPECT_EQ(CSTcpMsgProc::Package3(body, true, out, 0), 10);
+    EXPECT_EQ(out[0], '0' ^ CSTcpMsgProc::Settings().handshakeMask);
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
+    EXPECT_EQ(CSTcpMsgProc::Package2(body, out, 0), -1);  // 16 bytes of cipher text do not fit in 12
+    std::vector<uint8_t> room(64);
+    const int n = CSTcpMsgProc::Package2(body, room, 8);
+    ASSERT_EQ(n, 16);
+    std::vector<uint8_t> back(64);
+    const std::span<const uint8_t> cipher(room.data() + 8, 16);
+    EXPECT_EQ(CSTcpMsgProc::Package3(cipher, false, back, 0), 10);
+    EXPECT_EQ(std::string(back.begin(), back.begin() + 10), "0123456789");
+}
+
+}  // namespace
+}  // namespace wendle::test

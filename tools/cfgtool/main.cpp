@@ -1,0 +1,259 @@
+// wendle-cfgtool: makes, unmakes, packs and checks the enciphered config assets.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "config/JCManager.h"
+#include "engine/app/Files.h"
+#include "engine/assets/PackageManifest.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonTree.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using wendle::JCManager;
+
+// Where the loader looks for the config assets inside a package.
+constexpr const char* kConfigFolder = "Assets/ArtResources/Configs/JsonConfig/";
+// The one bundle that holds every config asset.
+constexpr const char* kConfigBundle = "jsonconfig";
+// Name of the package the client loads.
+constexpr const char* kPackageName = "DefaultPackage";
+
+void PrintHelp() {
+    std::printf(
+        "usage: wendle-cfgtool COMMAND ...\n"
+        "\n"
+        "  encrypt FILE...                     turn plain JSON files into config assets, in place\n"
+        "                                      (assets are left as they are)\n"
+        "  decrypt FILE...                     turn config assets back into plain JSON, in place\n"
+        "  pack JSONDIR OUTDIR --version V     write every JSONDIR/NAME.json as an asset, the \"version\"\n"
+        "                                      asset and the package manifest into OUTDIR\n"
+        "  verify DIR                          decode every asset of the package (or folder) DIR and\n"
+        "                                      check that it is JSON; exits non-zero naming the first\n"
+        "                                      file that fails\n");
+}
+
+// Runs `op` on each file; reports failures by file name. Returns the exit status.
+int EachFile(const std::vector<std::string>& files, void (*op)(const std::string&), const char* verb) {
+    if (files.empty()) {
+        std::fprintf(stderr, "wendle-cfgtool: %s needs at least one FILE\n", verb);
+        return 2;
+    }
+    int status = 0;
+    for (const std::string& f : files) {
+        std::error_code ec;
+        if (!fs::is_regular_file(f, ec)) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: no such file\n", f.c_str());
+            status = 1;
+            continue;
+        }
+        try {
+            op(f);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: %s failed: %s\n", f.c_str(), verb, e.what());
+            status = 1;
+        }
+    }
+    return status;
+}
+
+// Checks that `text` is one JSON document; false with `why` set otherwise.
+bool IsJson(const std::string& text, std::string& why) {
+    return eng::json::JsonTree::Parse(text, &why).has_value();
+}
+
+int Pack(const std::string& jsonDir, const std::string& outDir, const std::string& version) {
+    std::error_code ec;
+    if (!fs::is_directory(jsonDir, ec)) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", jsonDir.c_str());
+        return 1;
+    }
+    if (version.empty()) {
+        std::fprintf(stderr, "wendle-cfgtool: pack needs a non-empty --version\n");
+        return 2;
+    }
+    std::vector<fs::path> inputs;
+    for (const auto& e : fs::directory_iterator(jsonDir, ec)) {
+        if (e.is_regular_file() && e.path().extension() == ".json") {
+            inputs.push_back(e.path());
+        }
+    }
+    if (ec) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", jsonDir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    // Sorted, so the same folder always gives the same package.
+    std::sort(inputs.begin(), inputs.end());
+    eng::PackageManifest manifest;
+    manifest.package = kPackageName;
+    eng::BundleInfo bundle;
+    bundle.name = kConfigBundle;
+    for (const fs::path& in : inputs) {
+        const std::string name = in.stem().string();
+        if (name == JCManager::kVersionAsset) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: the name \"version\" is taken by the version asset\n",
+                         in.string().c_str());
+            return 1;
+        }
+        auto text = eng::Files::ReadAll(in.string());
+        std::string why;
+        if (!text) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: cannot read\n", in.string().c_str());
+            return 1;
+        }
+        if (!IsJson(*text, why)) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: not JSON: %s\n", in.string().c_str(), why.c_str());
+            return 1;
+        }
+        const std::string location = std::string(kConfigFolder) + name + ".json";
+        if (!eng::IsSafeAssetLocation(location)) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: unusable asset name\n", in.string().c_str());
+            return 1;
+        }
+        try {
+            if (!eng::Files::WriteAtomic((fs::path(outDir) / location).string(), JCManager::EncodeAsset(*text), &why)) {
+                std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
+                return 1;
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", in.string().c_str(), e.what());
+            return 1;
+        }
+        bundle.assets.push_back(location);
+    }
+    const std::string versionLocation = std::string(kConfigFolder) + std::string(JCManager::kVersionAsset);
+    std::string why;
+    if (!eng::Files::WriteAtomic((fs::path(outDir) / versionLocation).string(), version + "\n", &why)) {
+        std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
+        return 1;
+    }
+    bundle.assets.push_back(versionLocation);
+    const size_t tables = bundle.assets.size() - 1;
+    manifest.bundles.push_back(std::move(bundle));
+    // The manifest goes last: its presence marks a complete package.
+    if (!eng::Files::WriteAtomic((fs::path(outDir) / eng::PackageManifest::kFileName).string(), manifest.ToJson(),
+                                 &why)) {
+        std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
+        return 1;
+    }
+    std::printf("wendle-cfgtool: packed %zu assets and version %s into %s\n", tables, version.c_str(),
+                outDir.c_str());
+    return 0;
+}
+
+// Decodes one asset file and checks its JSON; false (after printing why) when it fails.
+bool VerifyAsset(const std::string& path) {
+    auto bytes = eng::Files::ReadAll(path);
+    if (!bytes) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: cannot read\n", path.c_str());
+        return false;
+    }
+    try {
+        std::optional<std::string> json = JCManager::BytesDecrypt(*bytes);
+        if (!json) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: not a config asset\n", path.c_str());
+            return false;
+        }
+        std::string why;
+        if (!IsJson(*json, why)) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: not JSON: %s\n", path.c_str(), why.c_str());
+            return false;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", path.c_str(), e.what());
+        return false;
+    }
+    return true;
+}
+
+int Verify(const std::string& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", dir.c_str());
+        return 1;
+    }
+    std::vector<std::string> files;
+    const fs::path manifestPath = fs::path(dir) / eng::PackageManifest::kFileName;
+    if (fs::exists(manifestPath, ec)) {
+        auto text = eng::Files::ReadAll(manifestPath.string());
+        std::string why;
+        auto manifest = text ? eng::PackageManifest::Parse(*text, &why) : std::nullopt;
+        if (!manifest) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", manifestPath.string().c_str(),
+                         text ? why.c_str() : "cannot read");
+            return 1;
+        }
+        for (const auto& b : manifest->bundles) {
+            for (const auto& loc : b.assets) {
+                files.push_back((fs::path(dir) / loc).string());
+            }
+        }
+    } else {
+        for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
+            if (e.is_regular_file()) {
+                files.push_back(e.path().string());
+            }
+        }
+        std::sort(files.begin(), files.end());
+    }
+    size_t checked = 0;
+    for (const std::string& f : files) {
+        if (fs::path(f).filename() == JCManager::kVersionAsset) {
+            continue;  // plain text, not an enciphered table
+        }
+        if (!VerifyAsset(f)) {
+            return 1;
+        }
+        ++checked;
+    }
+    std::printf("wendle-cfgtool: %zu assets in %s decode to JSON\n", checked, dir.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        PrintHelp();
+        return args.empty() ? 2 : 0;
+    }
+    const std::string cmd = args[0];
+    std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (cmd == "encrypt") {
+        return EachFile(rest, &JCManager::FileEncrypt, "encrypt");
+    }
+    if (cmd == "decrypt") {
+        return EachFile(rest, &JCManager::FileDecrypt, "decrypt");
+    }
+    if (cmd == "pack") {
+        std::string version;
+        std::vector<std::string> dirs;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (rest[i] == "--version" && i + 1 < rest.size()) {
+                version = rest[++i];
+            } else {
+                dirs.push_back(rest[i]);
+            }
+        }
+        if (dirs.size() != 2 || version.empty()) {
+            std::fprintf(stderr, "wendle-cfgtool: usage: pack JSONDIR OUTDIR --version V\n");
+            return 2;
+        }
+        return Pack(dirs[0], dirs[1], version);
+    }
+    if (cmd == "verify") {
+        if (rest.size() != 1) {
+            std::fprintf(stderr, "wendle-cfgtool: usage: verify DIR\n");
+            return 2;
+        }
+        return Verify(rest[0]);
+    }
+    std::fprintf(stderr, "wendle-cfgtool: unknown command '%s' (see --help)\n", cmd.c_str());
+    return 2;
+}

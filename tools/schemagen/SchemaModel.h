@@ -1,0 +1,134 @@
+// The schema generator's model: files, records, fields, enums and command tables as read from schema files.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace schemagen {
+
+struct Record;
+struct Enum;
+struct SchemaFile;
+
+/// A schema error with its place ("file:line: message").
+class SchemaError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// A member type as written in a schema ("int", "List<CJsonHero>", "Dictionary<int, string>", "long[]").
+struct TypeRef {
+    enum class Form { Scalar, String, List, Map, Named };
+    Form form = Form::Scalar;
+    std::string scalar;              ///< Scalar: the schema keyword ("int", "ulong", ...)
+    std::string name;                ///< Named: the name as written ("Data", "MsgRspLogin.Data")
+    std::shared_ptr<TypeRef> elem;   ///< List: element; Map: value
+    std::shared_ptr<TypeRef> key;    ///< Map: key
+    Record* record = nullptr;        ///< Named: the record it resolved to
+    Enum* enumType = nullptr;        ///< Named: the enum it resolved to
+};
+
+/// One data member of a record.
+struct Field {
+    std::string name;         ///< C++ member name (a keyword gets a trailing underscore)
+    std::string json;         ///< JSON member name
+    TypeRef type;             ///< its type
+    std::string defaultText;  ///< the default as written after "=", or empty
+    std::string doc;          ///< trailing comment
+    int line = 0;             ///< where it was declared
+};
+
+/// A record class: generated, or hand-written ("extern") with its mapped fields declared here.
+struct Record {
+    std::string name;                 ///< simple name
+    std::string baseName;             ///< base as written, or empty
+    Record* base = nullptr;           ///< resolved base
+    bool isVirtual = false;           ///< roots a polymorphic family (virtual destructor and GetSchema)
+    bool isExtern = false;            ///< hand-written class; only its field table is generated
+    std::string externHeader;         ///< extern: header that declares the class
+    std::string doc;                  ///< comment for the class
+    std::vector<Field> fields;        ///< own fields in declaration order
+    std::vector<std::unique_ptr<Record>> nested;  ///< records declared inside this one
+    std::vector<std::string> verbatim;            ///< C++ lines copied into the class body
+    Record* parent = nullptr;         ///< enclosing record of a nested one
+    SchemaFile* file = nullptr;       ///< where it was declared
+    int line = 0;                     ///< where it was declared
+
+    /// Name from the namespace, e.g. "MsgRspApply::Data".
+    [[nodiscard]] std::string QualifiedName() const {
+        return parent ? parent->QualifiedName() + "::" + name : name;
+    }
+    /// Identifier-safe form of the qualified name, e.g. "MsgRspApply_Data".
+    [[nodiscard]] std::string Mangled() const { return parent ? parent->Mangled() + "_" + name : name; }
+    /// True when the class is polymorphic (it or an ancestor is virtual).
+    [[nodiscard]] bool IsPolymorphic() const {
+        for (const Record* r = this; r; r = r->base) {
+            if (r->isVirtual) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+/// One named value of an enum.
+struct EnumMember {
+    std::string name;   ///< value name
+    std::string value;  ///< integer text, or empty to follow the previous one
+    std::string doc;    ///< trailing comment
+};
+
+/// An enumeration, read and written as its underlying integer.
+struct Enum {
+    std::string name;                 ///< simple name
+    std::string underlying = "int";   ///< schema integer keyword
+    std::string doc;                  ///< comment for the enum
+    std::vector<EnumMember> members;  ///< values in declaration order
+    SchemaFile* file = nullptr;       ///< where it was declared
+    int line = 0;                     ///< where it was declared
+};
+
+/// One row of a command table: a command with its request and response classes (either may be absent).
+struct TableRow {
+    std::string command;        ///< the command text
+    std::string requestClass;   ///< request class name, or empty
+    std::string responseClass;  ///< response class name, or empty
+    Record* request = nullptr;  ///< resolved request class when it is declared in a schema
+    Record* response = nullptr; ///< resolved response class when it is declared in a schema
+    int line = 0;               ///< where it was declared
+};
+
+/// A command table: generated as a function returning its rows.
+struct Table {
+    std::string function;      ///< name of the generated function
+    std::string rowType;       ///< row struct declared in `header`
+    std::string header;        ///< hand-written header declaring the function and row type
+    std::string requestBase;   ///< base class of request records
+    std::string responseBase;  ///< base class of response records
+    std::vector<TableRow> rows;  ///< in declaration order
+    int line = 0;              ///< where it was declared
+};
+
+/// Something declared at the top of a file, in order.
+struct TopItem {
+    Record* record = nullptr;  ///< a record, or
+    Enum* enumType = nullptr;  ///< an enum
+};
+
+/// One schema file.
+struct SchemaFile {
+    std::string path;       ///< as given on the command line
+    std::string stem;       ///< output path without extension, relative to its root ("net/messages/Handshake")
+    std::string ns;         ///< C++ namespace of its declarations
+    bool imported = false;  ///< declarations only: nothing is generated for it
+    std::vector<std::string> includes;  ///< extra headers for the generated header
+    std::vector<std::unique_ptr<Record>> records;  ///< top-level records
+    std::vector<std::unique_ptr<Enum>> enums;      ///< enums
+    std::vector<TopItem> order;                    ///< records and enums in declaration order
+    std::vector<Table> tables;                     ///< command tables
+    std::vector<std::string> verbatim;             ///< C++ lines for the header's namespace scope
+};
+
+}  // namespace schemagen

@@ -1,0 +1,662 @@
+// Schema file reader: one declaration per line, nesting by indentation, then name resolution.
+#include "SchemaParser.h"
+
+#include <cctype>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace schemagen {
+namespace {
+
+const std::set<std::string>& CppKeywords() {
+    static const std::set<std::string> words = {
+        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+        "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+        "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+        "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+        "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+        "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+        "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
+        "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
+        "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq"};
+    return words;
+}
+
+/// A character scanner over one line.
+class Cursor {
+public:
+    Cursor(std::string text, const std::string& where) : s_(std::move(text)), where_(where) {}
+
+    void SkipSpace() {
+        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t')) {
+            ++i_;
+        }
+    }
+    [[nodiscard]] bool AtEnd() {
+        SkipSpace();
+        return i_ >= s_.size();
+    }
+    [[nodiscard]] char Peek() {
+        SkipSpace();
+        return i_ < s_.size() ? s_[i_] : '\0';
+    }
+    bool Accept(char c) {
+        if (Peek() == c) {
+            ++i_;
+            return true;
+        }
+        return false;
+    }
+    bool AcceptWord(const std::string& w) {
+        SkipSpace();
+        size_t save = i_;
+        if (s_.compare(i_, w.size(), w) == 0) {
+            i_ += w.size();
+            if (i_ >= s_.size() || !(std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_')) {
+                return true;
+            }
+        }
+        i_ = save;
+        return false;
+    }
+    void Expect(char c) {
+        if (!Accept(c)) {
+            Fail(std::string("expected '") + c + "'");
+        }
+    }
+    std::string Ident() {
+        SkipSpace();
+        size_t start = i_;
+        while (i_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_')) {
+            ++i_;
+        }
+        if (start == i_ || std::isdigit(static_cast<unsigned char>(s_[start]))) {
+            Fail("expected a name");
+        }
+        return s_.substr(start, i_ - start);
+    }
+    /// A double-quoted text; returns its contents with escapes kept as written.
+    std::string Quoted() {
+        SkipSpace();
+        if (i_ >= s_.size() || s_[i_] != '"') {
+            Fail("expected a quoted text");
+        }
+        size_t start = ++i_;
+        while (i_ < s_.size() && s_[i_] != '"') {
+            if (s_[i_] == '\\') {
+                ++i_;
+            }
+            ++i_;
+        }
+        if (i_ >= s_.size()) {
+            Fail("unterminated text");
+        }
+        return s_.substr(start, i_++ - start);
+    }
+    /// Everything left, trimmed.
+    std::string Rest() {
+        SkipSpace();
+        std::string r = s_.substr(i_);
+        i_ = s_.size();
+        while (!r.empty() && (r.back() == ' ' || r.back() == '\t')) {
+            r.pop_back();
+        }
+        return r;
+    }
+    [[noreturn]] void Fail(const std::string& why) const { throw SchemaError(where_ + ": " + why); }
+
+private:
+    std::string s_;
+    size_t i_ = 0;
+    std::string where_;
+};
+
+/// Splits "content # doc" at the first '#' outside quotes.
+void SplitDoc(const std::string& line, std::string& content, std::string& doc) {
+    bool quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted && c == '\\') {
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == '#' && !quoted) {
+            content = line.substr(0, i);
+            size_t d = i + 1;
+            while (d < line.size() && line[d] == ' ') {
+                ++d;
+            }
+            doc = line.substr(d);
+            while (!content.empty() && (content.back() == ' ' || content.back() == '\t')) {
+                content.pop_back();
+            }
+            return;
+        }
+    }
+    content = line;
+    doc.clear();
+}
+
+/// The text of a quoted schema text with its escapes (\\" and \\\\) resolved.
+std::string Unescape(const std::string& quoted) {
+    std::string out;
+    for (size_t i = 0; i < quoted.size(); ++i) {
+        if (quoted[i] == '\\' && i + 1 < quoted.size()) {
+            ++i;
+        }
+        out += quoted[i];
+    }
+    return out;
+}
+
+std::shared_ptr<TypeRef> ParseType(Cursor& c) {
+    auto t = std::make_shared<TypeRef>();
+    std::string name = c.Ident();
+    while (true) {
+        if (c.Peek() == '.') {
+            c.Accept('.');
+            name += "." + c.Ident();
+        } else if (c.Peek() == ':') {
+            c.Expect(':');
+            c.Expect(':');
+            name += "." + c.Ident();
+        } else {
+            break;
+        }
+    }
+    if (c.Accept('<')) {
+        std::vector<std::shared_ptr<TypeRef>> args{ParseType(c)};
+        while (c.Accept(',')) {
+            args.push_back(ParseType(c));
+        }
+        c.Expect('>');
+        if ((name == "List" || name == "IList" || name == "HashSet") && args.size() == 1) {
+            t->form = TypeRef::Form::List;
+            t->elem = args[0];
+        } else if (name == "Dictionary" && args.size() == 2) {
+            t->form = TypeRef::Form::Map;
+            t->key = args[0];
+            t->elem = args[1];
+        } else {
+            c.Fail("unknown generic type " + name);
+        }
+    } else if (name == "string") {
+        t->form = TypeRef::Form::String;
+    } else if (!ScalarCpp(name).empty()) {
+        t->form = TypeRef::Form::Scalar;
+        t->scalar = name;
+    } else {
+        t->form = TypeRef::Form::Named;
+        t->name = name;
+    }
+    while (c.Peek() == '[') {
+        c.Expect('[');
+        c.Expect(']');
+        auto list = std::make_shared<TypeRef>();
+        list->form = TypeRef::Form::List;
+        list->elem = t;
+        t = list;
+    }
+    return t;
+}
+
+struct Frame {
+    int indent;              // indentation of the line that opened it
+    Record* record = nullptr;
+    Enum* enumType = nullptr;
+    Table* table = nullptr;
+};
+
+}  // namespace
+
+std::string ScalarCpp(const std::string& k) {
+    static const std::map<std::string, std::string> m = {
+        {"bool", "bool"},       {"byte", "uint8_t"},     {"sbyte", "int8_t"},   {"short", "int16_t"},
+        {"ushort", "uint16_t"}, {"int", "int32_t"},      {"uint", "uint32_t"},  {"long", "int64_t"},
+        {"ulong", "uint64_t"},  {"float", "float"},      {"double", "double"},
+    };
+    auto it = m.find(k);
+    return it == m.end() ? std::string() : it->second;
+}
+
+std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::string& stem, const std::string& text) {
+    auto file = std::make_unique<SchemaFile>();
+    file->path = path;
+    file->stem = stem;
+    std::vector<Frame> stack{{-1}};
+    std::string pendingDoc;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (!raw.empty() && raw.back() == '\r') {
+            raw.pop_back();
+        }
+        const std::string where = path + ":" + std::to_string(lineNo);
+        size_t indentEnd = raw.find_first_not_of(' ');
+        if (indentEnd == std::string::npos) {
+            continue;
+        }
+        if (raw[indentEnd] == '\t') {
+            throw SchemaError(where + ": indent with spaces, not tabs");
+        }
+        const int indent = static_cast<int>(indentEnd);
+        std::string body = raw.substr(indentEnd);
+        if (body.rfind("##", 0) == 0) {
+            std::string d = body.substr(2);
+            if (!d.empty() && d[0] == ' ') {
+                d.erase(0, 1);
+            }
+            pendingDoc += (pendingDoc.empty() ? "" : "\n") + d;
+            continue;
+        }
+        if (body[0] == '#') {
+            continue;
+        }
+        while (indent <= stack.back().indent) {
+            stack.pop_back();
+        }
+        Frame& top = stack.back();
+
+        if (body[0] == '|') {
+            std::string code = body.substr(1);
+            if (!code.empty() && code[0] == ' ') {
+                code.erase(0, 1);
+            }
+            if (top.record) {
+                top.record->verbatim.push_back(code);
+            } else if (!top.enumType && !top.table) {
+                file->verbatim.push_back(code);
+            } else {
+                throw SchemaError(where + ": C++ lines belong in a record or at the top");
+            }
+            continue;
+        }
+
+        std::string content, doc;
+        SplitDoc(body, content, doc);
+        if (!pendingDoc.empty()) {
+            doc = pendingDoc + (doc.empty() ? "" : "\n" + doc);
+            pendingDoc.clear();
+        }
+        Cursor c(content, where);
+
+        if (top.enumType) {
+            EnumMember m;
+            m.name = c.Ident();
+            if (c.Accept('=')) {
+                m.value = c.Rest();
+            }
+            if (!c.AtEnd()) {
+                c.Fail("unexpected text after enum value");
+            }
+            m.doc = doc;
+            top.enumType->members.push_back(std::move(m));
+            continue;
+        }
+        if (top.table) {
+            TableRow row;
+            row.line = lineNo;
+            row.command = c.Quoted();
+            std::string req = c.Peek() == '-' ? (c.Accept('-'), std::string()) : c.Ident();
+            std::string rsp = c.Peek() == '-' ? (c.Accept('-'), std::string()) : c.Ident();
+            if (!c.AtEnd()) {
+                c.Fail("a table row is: \"command\" RequestClass|- ResponseClass|-");
+            }
+            row.requestClass = req;
+            row.responseClass = rsp;
+            top.table->rows.push_back(std::move(row));
+            continue;
+        }
+
+        const bool atTop = !top.record;
+        if (atTop && c.AcceptWord("namespace")) {
+            std::string ns = c.Ident();
+            while (c.Peek() == ':') {
+                c.Expect(':');
+                c.Expect(':');
+                ns += "::" + c.Ident();
+            }
+            file->ns = ns;
+            continue;
+        }
+        if (atTop && c.AcceptWord("include")) {
+            file->includes.push_back(c.Quoted());
+            continue;
+        }
+        if (atTop && c.AcceptWord("enum")) {
+            auto e = std::make_unique<Enum>();
+            e->name = c.Ident();
+            if (c.Accept(':')) {
+                e->underlying = c.Ident();
+            }
+            if (ScalarCpp(e->underlying).empty() || e->underlying == "bool" || e->underlying == "float" ||
+                e->underlying == "double") {
+                c.Fail("an enum's underlying type must be an integer type");
+            }
+            e->doc = doc;
+            e->file = file.get();
+            e->line = lineNo;
+            file->order.push_back({nullptr, e.get()});
+            stack.push_back({indent, nullptr, e.get(), nullptr});
+            file->enums.push_back(std::move(e));
+            continue;
+        }
+        if (atTop && c.AcceptWord("table")) {
+            Table t;
+            t.line = lineNo;
+            t.function = c.Ident();
+            t.rowType = c.Ident();
+            t.header = c.Quoted();
+            t.requestBase = c.Ident();
+            t.responseBase = c.Ident();
+            file->tables.push_back(std::move(t));
+            stack.push_back({indent, nullptr, nullptr, &file->tables.back()});
+            continue;
+        }
+        const bool isExtern = atTop && c.AcceptWord("extern");
+        if (c.AcceptWord("record")) {
+            auto r = std::make_unique<Record>();
+            r->name = c.Ident();
+            r->isExtern = isExtern;
+            if (c.Accept(':')) {
+                r->baseName = c.Ident();
+                while (c.Peek() == '.' || c.Peek() == ':') {
+                    if (!c.Accept('.')) {
+                        c.Expect(':');
+                        c.Expect(':');
+                    }
+                    r->baseName += "." + c.Ident();
+                }
+            }
+            if (isExtern) {
+                r->externHeader = c.Quoted();
+            }
+            if (c.AcceptWord("virtual")) {
+                r->isVirtual = true;
+            }
+            if (!c.AtEnd()) {
+                c.Fail("a record is: [extern] record Name [: Base] [\"header\"] [virtual]");
+            }
+            r->doc = doc;
+            r->file = file.get();
+            r->line = lineNo;
+            r->parent = top.record;
+            Record* raw = r.get();
+            if (top.record) {
+                if (top.record->isExtern) {
+                    c.Fail("an extern record cannot declare nested records");
+                }
+                top.record->nested.push_back(std::move(r));
+            } else {
+                file->order.push_back({raw, nullptr});
+                file->records.push_back(std::move(r));
+            }
+            stack.push_back({indent, raw, nullptr, nullptr});
+            continue;
+        }
+        if (isExtern) {
+            c.Fail("expected 'record' after 'extern'");
+        }
+        if (atTop) {
+            c.Fail("expected namespace, include, record, extern record, enum or table");
+        }
+
+        // A field: name type [= default] [@"json"]
+        Field f;
+        f.line = lineNo;
+        f.json = c.Ident();
+        f.name = CppKeywords().count(f.json) ? f.json + "_" : f.json;
+        f.type = *ParseType(c);
+        std::string rest = c.Rest();
+        size_t at = std::string::npos;
+        bool quoted = false;
+        for (size_t i = 0; i < rest.size(); ++i) {
+            if (quoted && rest[i] == '\\') {
+                ++i;
+            } else if (rest[i] == '"') {
+                quoted = !quoted;
+            } else if (rest[i] == '@' && !quoted) {
+                at = i;
+                break;
+            }
+        }
+        if (at != std::string::npos) {
+            Cursor j(rest.substr(at + 1), where);
+            f.json = Unescape(j.Quoted());
+            if (!j.AtEnd()) {
+                j.Fail("unexpected text after the JSON name");
+            }
+            rest = rest.substr(0, at);
+            while (!rest.empty() && rest.back() == ' ') {
+                rest.pop_back();
+            }
+        }
+        if (!rest.empty()) {
+            if (rest[0] != '=') {
+                c.Fail("expected '= default', '@\"json name\"' or the end of the line after the type");
+            }
+            rest.erase(0, 1);
+            size_t s = rest.find_first_not_of(' ');
+            f.defaultText = s == std::string::npos ? std::string() : rest.substr(s);
+            if (f.defaultText.empty()) {
+                c.Fail("empty default");
+            }
+        }
+        f.doc = doc;
+        top.record->fields.push_back(std::move(f));
+    }
+    if (file->ns.empty()) {
+        throw SchemaError(path + ": no namespace line");
+    }
+    return file;
+}
+
+namespace {
+
+struct Names {
+    std::map<std::string, Record*> records;  // top-level records by simple name
+    std::map<std::string, Enum*> enums;
+};
+
+Record* FindNested(Record* r, const std::string& name) {
+    for (auto& n : r->nested) {
+        if (n->name == name) {
+            return n.get();
+        }
+    }
+    return nullptr;
+}
+
+// Looks a (possibly dotted) name up from the scope of `scope`: nested records outwards, then top level.
+void Lookup(const Names& names, Record* scope, const std::string& dotted, Record*& record, Enum*& enumType) {
+    record = nullptr;
+    enumType = nullptr;
+    std::vector<std::string> parts;
+    std::string part;
+    for (char ch : dotted) {
+        if (ch == '.') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += ch;
+        }
+    }
+    parts.push_back(part);
+    Record* first = nullptr;
+    for (Record* s = scope; s && !first; s = s->parent) {
+        first = FindNested(s, parts[0]);
+        if (!first && s->name == parts[0] && s->parent == nullptr && parts.size() > 1) {
+            first = s;
+        }
+    }
+    if (!first) {
+        if (auto it = names.records.find(parts[0]); it != names.records.end()) {
+            first = it->second;
+        }
+    }
+    if (!first) {
+        if (parts.size() == 1) {
+            if (auto it = names.enums.find(parts[0]); it != names.enums.end()) {
+                enumType = it->second;
+            }
+        }
+        return;
+    }
+    for (size_t i = 1; i < parts.size() && first; ++i) {
+        first = FindNested(first, parts[i]);
+    }
+    record = first;
+}
+
+void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::string& where) {
+    switch (t.form) {
+        case TypeRef::Form::Scalar:
+        case TypeRef::Form::String: return;
+        case TypeRef::Form::List: ResolveType(names, scope, *t.elem, where); return;
+        case TypeRef::Form::Map: {
+            ResolveType(names, scope, *t.key, where);
+            ResolveType(names, scope, *t.elem, where);
+            const TypeRef& k = *t.key;
+            const bool intKey = k.form == TypeRef::Form::Scalar && k.scalar != "bool" && k.scalar != "float" &&
+                                k.scalar != "double";
+            const bool enumKey = k.form == TypeRef::Form::Named && k.enumType;
+            if (!intKey && !enumKey && k.form != TypeRef::Form::String) {
+                throw SchemaError(where + ": a Dictionary key must be an integer, an enum or string");
+            }
+            return;
+        }
+        case TypeRef::Form::Named:
+            Lookup(names, scope, t.name, t.record, t.enumType);
+            if (!t.record && !t.enumType) {
+                throw SchemaError(where + ": unknown type " + t.name);
+            }
+            return;
+    }
+}
+
+void CollectFlat(const Record* r, std::vector<const Field*>& out) {
+    if (r->base) {
+        CollectFlat(r->base, out);
+    }
+    for (const auto& f : r->fields) {
+        out.push_back(&f);
+    }
+}
+
+void ResolveRecord(const Names& names, Record* r) {
+    const std::string where = r->file->path + ":" + std::to_string(r->line);
+    if (!r->baseName.empty()) {
+        Enum* e = nullptr;
+        Lookup(names, r->parent ? r->parent : nullptr, r->baseName, r->base, e);
+        if (!r->base) {
+            throw SchemaError(where + ": unknown base record " + r->baseName);
+        }
+        for (Record* b = r->base; b; b = b->base) {
+            if (b == r) {
+                throw SchemaError(where + ": record " + r->name + " derives from itself");
+            }
+        }
+    }
+    for (auto& f : r->fields) {
+        ResolveType(names, r, f.type, r->file->path + ":" + std::to_string(f.line));
+        if (f.name == "Schema" || f.name == "GetSchema") {
+            throw SchemaError(r->file->path + ":" + std::to_string(f.line) + ": the member name " + f.name +
+                              " is taken by the generated field table");
+        }
+    }
+    for (auto& n : r->nested) {
+        ResolveRecord(names, n.get());
+    }
+}
+
+void CheckRecord(Record* r) {
+    std::vector<const Field*> flat;
+    CollectFlat(r, flat);
+    std::set<std::string> json, cpp;
+    for (const Field* f : flat) {
+        if (!json.insert(f->json).second || !cpp.insert(f->name).second) {
+            throw SchemaError(r->file->path + ":" + std::to_string(r->line) + ": record " + r->QualifiedName() +
+                              " has two members named " + f->json + " (its own or inherited)");
+        }
+    }
+    if (flat.size() > 60000) {
+        throw SchemaError(r->file->path + ": record " + r->name + " has too many fields");
+    }
+    for (auto& n : r->nested) {
+        CheckRecord(n.get());
+    }
+}
+
+bool DerivesFrom(const Record* r, const std::string& base) {
+    for (const Record* b = r; b; b = b->base) {
+        if (b->name == base && !b->parent) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void ResolveSchemas(std::vector<SchemaFile*>& files) {
+    Names names;
+    for (SchemaFile* f : files) {
+        for (auto& r : f->records) {
+            if (names.records.count(r->name) || names.enums.count(r->name)) {
+                throw SchemaError(f->path + ":" + std::to_string(r->line) + ": " + r->name + " is declared twice");
+            }
+            names.records[r->name] = r.get();
+        }
+        for (auto& e : f->enums) {
+            if (names.records.count(e->name) || names.enums.count(e->name)) {
+                throw SchemaError(f->path + ":" + std::to_string(e->line) + ": " + e->name + " is declared twice");
+            }
+            names.enums[e->name] = e.get();
+        }
+    }
+    for (SchemaFile* f : files) {
+        for (auto& r : f->records) {
+            ResolveRecord(names, r.get());
+        }
+    }
+    for (SchemaFile* f : files) {
+        for (auto& r : f->records) {
+            CheckRecord(r.get());
+        }
+        for (Table& t : f->tables) {
+            std::set<std::string> commands, requests;
+            for (TableRow& row : t.rows) {
+                const std::string where = f->path + ":" + std::to_string(row.line);
+                if (!commands.insert(row.command).second) {
+                    throw SchemaError(where + ": command \"" + row.command + "\" is listed twice");
+                }
+                if (!row.requestClass.empty() && !requests.insert(row.requestClass).second) {
+                    throw SchemaError(where + ": request class " + row.requestClass + " is bound to two commands");
+                }
+                if (row.requestClass.empty() && row.responseClass.empty()) {
+                    throw SchemaError(where + ": a row needs a request or a response class");
+                }
+                auto bind = [&](const std::string& cls, const std::string& base, Record*& out) {
+                    if (cls.empty()) {
+                        return;
+                    }
+                    auto it = names.records.find(cls);
+                    if (it == names.records.end()) {
+                        return;  // the class is not declared yet: the row stays, without a class
+                    }
+                    if (!DerivesFrom(it->second, base)) {
+                        throw SchemaError(where + ": " + cls + " does not derive from " + base);
+                    }
+                    out = it->second;
+                };
+                bind(row.requestClass, t.requestBase, row.request);
+                bind(row.responseClass, t.responseBase, row.response);
+            }
+        }
+    }
+}
+
+}  // namespace schemagen
