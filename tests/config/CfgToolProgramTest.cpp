@@ -10,17 +10,14 @@
 #include "engine/app/Files.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string ProgramPath() {
-    if (const char* dir = std::getenv("WENDLE_BUILD_DIR")) {
-        return std::string(dir) + "/wendle-cfgtool";
-    }
-    // Run by hand or from ctest (build-*/tests holds the test, the program sits one folder up).
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "wendle-cfgtool").string();
+    return eng::test::BuildDir() + "/wendle-cfgtool";
 }
 
 struct RunResult {

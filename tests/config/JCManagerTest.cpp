@@ -15,6 +15,7 @@
 #include "engine/assets/MemoryPackage.h"
 #include "engine/routine/RoutineRunner.h"
 #include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -377,11 +378,7 @@ TEST_F(JCManagerTest, AFailedRequestEndsTheLoadWithoutReportingSuccess) {
 }
 
 TEST_F(JCManagerTest, LoadsTheBuiltTestPackage) {
-    // ctest runs the tests in the build folder and names the source folder.
-    const char* build = std::getenv("WENDLE_BUILD_DIR");
-    const char* source = std::getenv("WENDLE_SOURCE_DIR");
-    ASSERT_TRUE(source) << "run through ctest";
-    const std::string buildDir = build ? build : std::filesystem::current_path().string();
+    const std::string buildDir = eng::test::BuildDir();
     std::string error;
     auto dir = eng::DirectoryPackage::Open(buildDir + "/testdata/config", &error);
     ASSERT_TRUE(dir) << error;
