@@ -388,7 +388,7 @@ TEST_F(JCManagerTest, LoadsTheBuiltTestPackage) {
     EXPECT_TRUE(mgr->LoadCompleted);
     EXPECT_EQ(mgr->ParsedCount(), 17u);
     EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
-    std::ifstream versionFile(std::string(source) + "/testdata/config/VERSION");
+    std::ifstream versionFile(eng::test::SourceDir() + "/testdata/config/VERSION");
     std::string version;
     versionFile >> version;
     EXPECT_EQ(mgr->ConfigVersion, version);

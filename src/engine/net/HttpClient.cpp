@@ -1,0 +1,487 @@
+// HTTP GET on Boost.Beast: the Asio-side exchange and the main-thread front.
+#include "engine/net/HttpClient.h"
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/net/IoCore.h"
+#include "engine/net/NetIo.h"
+#include "engine/net/Url.h"
+
+namespace eng::net_detail {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+using tcp = boost::asio::ip::tcp;
+
+class HttpSessionBase {
+public:
+    virtual ~HttpSessionBase() = default;
+    virtual void Start() = 0;
+    virtual void Cancel() = 0;
+};
+
+/// Main-thread book of a client's running requests; sessions report through it.
+struct HttpLink {
+    struct Entry {
+        HttpClient::Done done;
+        std::function<void(uint64_t, uint64_t)> progress;
+        std::shared_ptr<HttpSessionBase> session;
+    };
+    std::unordered_map<HttpClient::Id, Entry> running;
+};
+
+/// Body progress shared between the Asio thread and the main thread; at most one
+/// progress report is queued at a time and it reads the latest counts when it runs.
+struct Progress {
+    std::atomic<uint64_t> received{0};
+    std::atomic<uint64_t> total{0};
+    std::atomic<bool> queued{false};
+};
+
+namespace {
+
+bool CleanHeaderText(const std::string& s) {
+    for (char c : s) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <bool Secure>
+class HttpSession final : public HttpSessionBase, public std::enable_shared_from_this<HttpSession<Secure>> {
+    using Stream = std::conditional_t<Secure, beast::ssl_stream<beast::tcp_stream>, beast::tcp_stream>;
+    static constexpr size_t kChunk = 64 * 1024;
+
+public:
+    HttpSession(IoCore& core, std::shared_ptr<HttpLink> link, HttpClient::Id id, Url url, HttpRequest request,
+                std::shared_ptr<asio::ssl::context> tls)
+        : core_(core),
+          link_(std::move(link)),
+          id_(id),
+          url_(std::move(url)),
+          request_(std::move(request)),
+          resolver_(core.Context()),
+          deadline_(core.Context()),
+          tls_(std::move(tls)) {
+        if constexpr (Secure) {
+            stream_.emplace(core.Context(), *tls_);
+        } else {
+            stream_.emplace(core.Context());
+        }
+        if (request_.progress) {
+            progress_ = std::make_shared<Progress>();
+        }
+    }
+
+    void Start() override {
+        if (request_.timeoutSeconds > 0) {
+            deadline_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(request_.timeoutSeconds)));
+            deadline_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
+                if (!ec && !self->done_) {
+                    self->timedOut_ = true;
+                    self->Teardown();
+                }
+            });
+        }
+        resolver_.async_resolve(url_.host, std::to_string(url_.port),
+                                [self = this->shared_from_this()](beast::error_code ec,
+                                                                  tcp::resolver::results_type results) {
+                                    self->OnResolve(ec, std::move(results));
+                                });
+    }
+
+    void Cancel() override {
+        if (done_) {
+            return;
+        }
+        cancelled_ = true;
+        Teardown();
+    }
+
+private:
+    void OnResolve(beast::error_code ec, tcp::resolver::results_type results) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            return Fail("cannot resolve " + url_.host + ": " + ec.message());
+        }
+        beast::get_lowest_layer(*stream_).async_connect(
+            results, [self = this->shared_from_this()](beast::error_code e, const tcp::endpoint&) { self->OnConnect(e); });
+    }
+
+    void OnConnect(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            return Fail("cannot connect to " + url_.HostHeader() + ": " + ec.message());
+        }
+        if constexpr (Secure) {
+            beast::error_code addrEc;
+            asio::ip::make_address(url_.host, addrEc);
+            if (addrEc) {  // server name indication only for names, never for addresses
+                SSL_set_tlsext_host_name(stream_->native_handle(), url_.host.c_str());
+            }
+            stream_->set_verify_mode(asio::ssl::verify_peer);
+            stream_->set_verify_callback(asio::ssl::host_name_verification(url_.host));
+            stream_->async_handshake(asio::ssl::stream_base::client,
+                                     [self = this->shared_from_this()](beast::error_code e) {
+                                         if (self->Stopped()) {
+                                             return;
+                                         }
+                                         if (e) {
+                                             return self->Fail("TLS handshake with " + self->url_.HostHeader() +
+                                                               " failed: " + e.message());
+                                         }
+                                         self->WriteRequest();
+                                     });
+        } else {
+            WriteRequest();
+        }
+    }
+
+    void WriteRequest() {
+        req_.method(http::verb::get);
+        req_.target(url_.target);
+        req_.version(11);
+        req_.set(http::field::host, url_.HostHeader());
+        req_.set(http::field::user_agent, "wendle");
+        for (const auto& [name, value] : request_.headers) {
+            req_.insert(name, value);
+        }
+        http::async_write(*stream_, req_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
+            if (self->Stopped()) {
+                return;
+            }
+            if (ec) {
+                return self->Fail("cannot send the request: " + ec.message());
+            }
+            self->ReadHeader();
+        });
+    }
+
+    void ReadHeader() {
+        parser_.emplace();
+        // The limits of this client are checked chunk by chunk. (No boost::none here: Beast 1.74
+        // compares lengths against an empty limit as if it were exceeded.)
+        parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+        http::async_read_header(*stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
+            self->OnHeader(ec);
+        });
+    }
+
+    void OnHeader(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec) {
+            return Fail("bad or missing response: " + ec.message());
+        }
+        const auto& msg = parser_->get();
+        response_.status = static_cast<int>(msg.result_int());
+        for (const auto& field : msg) {
+            response_.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+        }
+        if (auto length = parser_->content_length()) {
+            total_ = *length;
+            if (request_.outputFile.empty() && total_ > request_.maxMemoryBytes) {
+                return Fail("response body of " + std::to_string(total_) + " bytes is over the limit");
+            }
+        }
+        if (!request_.outputFile.empty()) {
+            std::error_code fsEc;
+            auto parent = std::filesystem::path(request_.outputFile).parent_path();
+            if (!parent.empty()) {
+                std::filesystem::create_directories(parent, fsEc);
+            }
+            tempPath_ = request_.outputFile + ".part";
+            file_.open(tempPath_, std::ios::binary | std::ios::trunc);
+            if (!file_) {
+                tempPath_.clear();
+                return Fail("cannot write " + request_.outputFile);
+            }
+        }
+        ReportProgress();
+        if (parser_->is_done()) {
+            return Complete();
+        }
+        ReadBody();
+    }
+
+    void ReadBody() {
+        auto& body = parser_->get().body();
+        body.data = chunk_;
+        body.size = kChunk;
+        http::async_read(*stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
+            self->OnBody(ec);
+        });
+    }
+
+    void OnBody(beast::error_code ec) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec == http::error::need_buffer) {
+            ec = {};
+        }
+        if (ec) {
+            return Fail("response body broken off: " + ec.message());
+        }
+        size_t got = kChunk - parser_->get().body().size;
+        if (got > 0) {
+            response_.bytes += got;
+            if (file_.is_open()) {
+                file_.write(chunk_, static_cast<std::streamsize>(got));
+                if (!file_) {
+                    return Fail("cannot write " + request_.outputFile);
+                }
+            } else {
+                if (response_.body.size() + got > request_.maxMemoryBytes) {
+                    return Fail("response body is over the limit of " + std::to_string(request_.maxMemoryBytes) +
+                                " bytes");
+                }
+                response_.body.append(chunk_, got);
+            }
+            ReportProgress();
+        }
+        if (parser_->is_done()) {
+            return Complete();
+        }
+        ReadBody();
+    }
+
+    void ReportProgress() {
+        if (!progress_) {
+            return;
+        }
+        progress_->received.store(response_.bytes);
+        progress_->total.store(total_);
+        if (progress_->queued.exchange(true)) {
+            return;  // the queued report will read the new counts
+        }
+        core_.ToMain([link = link_, id = id_, p = progress_] {
+            p->queued.store(false);  // first, so a count stored after the read queues a new report
+            auto it = link->running.find(id);
+            if (it != link->running.end() && it->second.progress) {
+                auto progress = it->second.progress;
+                progress(p->received.load(), p->total.load());
+            }
+        });
+    }
+
+    void Complete() {
+        if (file_.is_open()) {
+            file_.close();
+            if (!file_) {
+                return Fail("cannot write " + request_.outputFile);
+            }
+            std::error_code fsEc;
+            std::filesystem::rename(tempPath_, request_.outputFile, fsEc);
+            if (fsEc) {
+                return Fail("cannot move the download into place: " + fsEc.message());
+            }
+            tempPath_.clear();
+        }
+        Finish();
+    }
+
+    void Fail(std::string reason) {
+        if (timedOut_) {
+            response_.timedOut = true;
+            reason = "timed out after " + std::to_string(request_.timeoutSeconds) + " s";
+        }
+        response_.error = std::move(reason);
+        Finish();
+    }
+
+    // Delivers the outcome once.
+    void Finish() {
+        if (done_) {
+            return;
+        }
+        done_ = true;
+        Teardown();
+        if (cancelled_) {
+            return;
+        }
+        core_.ToMain([link = link_, id = id_, response = std::move(response_)]() mutable {
+            auto it = link->running.find(id);
+            if (it == link->running.end()) {
+                return;  // cancelled meanwhile
+            }
+            auto done = std::move(it->second.done);
+            link->running.erase(it);
+            if (done) {
+                done(std::move(response));
+            }
+        });
+    }
+
+    [[nodiscard]] bool Stopped() {
+        if (done_) {
+            return true;
+        }
+        if (cancelled_) {
+            done_ = true;
+            Teardown();
+            return true;
+        }
+        return false;
+    }
+
+    // Stops every pending operation; their handlers then see an error (or `done_`).
+    void Teardown() {
+        deadline_.cancel();
+        resolver_.cancel();
+        beast::error_code ignored;
+        beast::get_lowest_layer(*stream_).socket().close(ignored);
+        if (file_.is_open()) {
+            file_.close();
+        }
+        if (!tempPath_.empty()) {  // cleared once a complete download is in place
+            std::error_code fsEc;
+            std::filesystem::remove(tempPath_, fsEc);
+            tempPath_.clear();
+        }
+    }
+
+    IoCore& core_;
+    std::shared_ptr<HttpLink> link_;
+    HttpClient::Id id_;
+    Url url_;
+    HttpRequest request_;
+    tcp::resolver resolver_;
+    asio::steady_timer deadline_;
+    std::shared_ptr<asio::ssl::context> tls_;  // outlives the stream that uses it
+    std::optional<Stream> stream_;
+    beast::flat_buffer buffer_;
+    http::request<http::empty_body> req_;
+    std::optional<http::response_parser<http::buffer_body>> parser_;
+    char chunk_[kChunk];
+    std::ofstream file_;
+    std::string tempPath_;
+    HttpResponse response_;
+    uint64_t total_ = 0;
+    std::shared_ptr<Progress> progress_;
+    bool done_ = false;
+    bool cancelled_ = false;
+    bool timedOut_ = false;
+};
+
+}  // namespace
+}  // namespace eng::net_detail
+
+namespace eng {
+
+std::string HttpResponse::Header(std::string_view name) const {
+    for (const auto& [n, v] : headers) {
+        if (n.size() == name.size() &&
+            std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            })) {
+            return v;
+        }
+    }
+    return {};
+}
+
+HttpClient::HttpClient(Engine& engine)
+    : core_(engine.Get<NetIo>().Core()), link_(std::make_shared<net_detail::HttpLink>()) {}
+
+HttpClient::~HttpClient() {
+    for (auto& [id, entry] : link_->running) {
+        core_->Dispatch([s = entry.session] { s->Cancel(); });
+    }
+    link_->running.clear();
+}
+
+HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
+    Id id = nextId_++;
+    auto fail = [this, id](std::string why) {
+        core_->ToMain([link = link_, id, why = std::move(why)]() mutable {
+            auto it = link->running.find(id);
+            if (it == link->running.end()) {
+                return;
+            }
+            auto callback = std::move(it->second.done);
+            link->running.erase(it);
+            HttpResponse response;
+            response.error = std::move(why);
+            if (callback) {
+                callback(std::move(response));
+            }
+        });
+    };
+    net_detail::HttpLink::Entry& entry = link_->running[id];
+    entry.done = std::move(done);
+    entry.progress = request.progress;
+
+    std::string why;
+    auto url = ParseUrl(request.url, &why);
+    if (url && url->scheme != "http" && url->scheme != "https") {
+        url.reset();
+        why = "not an HTTP address";
+    }
+    if (!url) {
+        fail("bad address '" + request.url + "': " + why);
+        return id;
+    }
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || !net_detail::CleanHeaderText(name) || !net_detail::CleanHeaderText(value)) {
+            fail("request header '" + name + "' holds a line break or is empty");
+            return id;
+        }
+    }
+    std::shared_ptr<boost::asio::ssl::context> tls;
+    if (url->secure) {
+        tls = net_detail::MakeClientTlsContext(request.tls, &why);
+        if (!tls) {
+            fail(why);
+            return id;
+        }
+        entry.session =
+            std::make_shared<net_detail::HttpSession<true>>(*core_, link_, id, std::move(*url), std::move(request), tls);
+    } else {
+        entry.session = std::make_shared<net_detail::HttpSession<false>>(*core_, link_, id, std::move(*url),
+                                                                         std::move(request), nullptr);
+    }
+    core_->Dispatch([s = entry.session] { s->Start(); });
+    return id;
+}
+
+void HttpClient::Cancel(Id id) {
+    auto it = link_->running.find(id);
+    if (it == link_->running.end()) {
+        return;
+    }
+    if (it->second.session) {
+        core_->Dispatch([s = it->second.session] { s->Cancel(); });
+    }
+    link_->running.erase(it);
+}
+
+size_t HttpClient::Running() const {
+    return link_->running.size();
+}
+
+}  // namespace eng

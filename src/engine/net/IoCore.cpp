@@ -1,0 +1,157 @@
+// The network module's Asio thread, its hand-over to the main thread, and client TLS contexts.
+#include "engine/net/IoCore.h"
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+
+#include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/net/NetIo.h"
+
+namespace eng::net_detail {
+
+struct IoCore::Impl {
+    explicit Impl(MainThreadQueue& q) : queue(q), work(boost::asio::make_work_guard(io)) {}
+
+    MainThreadQueue& queue;
+    boost::asio::io_context io{1};
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
+    std::thread thread;
+    std::atomic<bool> stopped{false};
+
+    std::mutex activityMutex;
+    std::condition_variable activityCv;
+    uint64_t posted = 0;  // completions handed to the main thread
+    uint64_t seen = 0;    // value of `posted` at the last wait
+};
+
+IoCore::IoCore(MainThreadQueue& queue) : impl_(std::make_unique<Impl>(queue)) {
+    impl_->thread = std::thread([impl = impl_.get()] {
+        for (;;) {
+            try {
+                impl->io.run();
+                return;
+            } catch (const std::exception& e) {
+                // A throwing completion must not take the thread (and every socket) down.
+                Logger::Write(LogType::Exception, std::string("network thread: ") + e.what());
+            }
+        }
+    });
+}
+
+IoCore::~IoCore() {
+    Stop();
+}
+
+boost::asio::io_context& IoCore::Context() {
+    return impl_->io;
+}
+
+void IoCore::Dispatch(std::function<void()> task) {
+    if (impl_->stopped.load()) {
+        return;
+    }
+    boost::asio::post(impl_->io, std::move(task));
+}
+
+void IoCore::ToMain(std::function<void()> task) {
+    if (impl_->stopped.load()) {
+        return;
+    }
+    impl_->queue.Post(std::move(task));
+    {
+        std::lock_guard lock(impl_->activityMutex);
+        ++impl_->posted;
+    }
+    impl_->activityCv.notify_all();
+}
+
+void IoCore::Stop() {
+    if (impl_->stopped.exchange(true)) {
+        return;
+    }
+    impl_->work.reset();
+    impl_->io.stop();
+    if (impl_->thread.joinable()) {
+        impl_->thread.join();
+    }
+}
+
+bool IoCore::Stopped() const {
+    return impl_->stopped.load();
+}
+
+bool IoCore::WaitForActivity(double maxSeconds) {
+    std::unique_lock lock(impl_->activityMutex);
+    auto ready = [this] { return impl_->posted != impl_->seen; };
+    bool got = impl_->activityCv.wait_for(lock, std::chrono::duration<double>(maxSeconds < 0 ? 0 : maxSeconds), ready);
+    impl_->seen = impl_->posted;
+    return got;
+}
+
+std::shared_ptr<boost::asio::ssl::context> MakeClientTlsContext(const TlsOptions& options, std::string* error) {
+    namespace ssl = boost::asio::ssl;
+    // Reading the system roots takes a noticeable time, so contexts are kept per trust
+    // setting; a context is safe to share between connections once set up.
+    static std::mutex cacheMutex;
+    static std::vector<std::pair<std::string, std::shared_ptr<ssl::context>>> cache;
+    std::lock_guard lock(cacheMutex);
+    for (const auto& [pem, ctx] : cache) {
+        if (pem == options.extraCaPem) {
+            return ctx;
+        }
+    }
+    auto ctx = std::make_shared<ssl::context>(ssl::context::tls_client);
+    ctx->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                     ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
+    boost::system::error_code ec;
+    ctx->set_default_verify_paths(ec);
+    if (ec) {
+        // No system roots is not fatal by itself: extra roots may still be given.
+        Logger::Write(LogType::Warning, "no system root certificates: " + ec.message());
+    }
+    if (!options.extraCaPem.empty()) {
+        ctx->add_certificate_authority(boost::asio::buffer(options.extraCaPem.data(), options.extraCaPem.size()), ec);
+        if (ec) {
+            if (error) {
+                *error = "cannot read the extra root certificates: " + ec.message();
+            }
+            return nullptr;
+        }
+    }
+    ctx->set_verify_mode(ssl::verify_peer);
+    if (cache.size() >= 8) {
+        cache.erase(cache.begin());
+    }
+    cache.emplace_back(options.extraCaPem, ctx);
+    return ctx;
+}
+
+}  // namespace eng::net_detail
+
+namespace eng {
+
+NetIo::NetIo(Engine& engine) : core_(std::make_shared<net_detail::IoCore>(engine.Queue())) {}
+
+NetIo::~NetIo() {
+    core_->Stop();
+}
+
+bool NetIo::WaitForActivity(double maxSeconds) {
+    return core_->WaitForActivity(maxSeconds);
+}
+
+}  // namespace eng

@@ -1,0 +1,133 @@
+// Parsing of network addresses.
+#include "engine/net/Url.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace eng {
+namespace {
+
+bool Fail(std::string* error, const char* why) {
+    if (error) {
+        *error = why;
+    }
+    return false;
+}
+
+uint16_t DefaultPort(std::string_view scheme) {
+    return (scheme == "wss" || scheme == "https") ? 443 : 80;
+}
+
+bool ValidHostChar(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%';
+}
+
+}  // namespace
+
+std::string Url::HostHeader() const {
+    std::string h = host.find(':') != std::string::npos ? "[" + host + "]" : host;
+    if (port != DefaultPort(scheme)) {
+        h += ":" + std::to_string(port);
+    }
+    return h;
+}
+
+std::optional<Url> ParseUrl(std::string_view text, std::string* error) {
+    Url url;
+    size_t sep = text.find("://");
+    if (sep == std::string_view::npos || sep == 0) {
+        Fail(error, "address has no scheme");
+        return std::nullopt;
+    }
+    url.scheme.assign(text.substr(0, sep));
+    std::transform(url.scheme.begin(), url.scheme.end(), url.scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (url.scheme != "ws" && url.scheme != "wss" && url.scheme != "http" && url.scheme != "https") {
+        Fail(error, "unsupported scheme");
+        return std::nullopt;
+    }
+    url.secure = url.scheme == "wss" || url.scheme == "https";
+    std::string_view rest = text.substr(sep + 3);
+    size_t authEnd = rest.find_first_of("/?#");
+    std::string_view authority = rest.substr(0, authEnd);
+    std::string_view tail = authEnd == std::string_view::npos ? std::string_view{} : rest.substr(authEnd);
+    if (authority.find('@') != std::string_view::npos) {
+        Fail(error, "user names in addresses are not supported");
+        return std::nullopt;
+    }
+
+    std::string_view portText;
+    if (!authority.empty() && authority.front() == '[') {
+        size_t close = authority.find(']');
+        if (close == std::string_view::npos) {
+            Fail(error, "unterminated IPv6 address");
+            return std::nullopt;
+        }
+        url.host.assign(authority.substr(1, close - 1));
+        std::string_view after = authority.substr(close + 1);
+        if (!after.empty()) {
+            if (after.front() != ':') {
+                Fail(error, "junk after IPv6 address");
+                return std::nullopt;
+            }
+            portText = after.substr(1);
+            if (portText.empty()) {
+                Fail(error, "empty port");
+                return std::nullopt;
+            }
+        }
+        if (url.host.empty() || url.host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string::npos) {
+            Fail(error, "bad IPv6 address");
+            return std::nullopt;
+        }
+    } else {
+        size_t colon = authority.rfind(':');
+        url.host.assign(authority.substr(0, colon));
+        if (colon != std::string_view::npos) {
+            portText = authority.substr(colon + 1);
+            if (portText.empty()) {
+                Fail(error, "empty port");
+                return std::nullopt;
+            }
+        }
+        if (url.host.empty() || !std::all_of(url.host.begin(), url.host.end(), ValidHostChar)) {
+            Fail(error, "bad host name");
+            return std::nullopt;
+        }
+    }
+
+    if (portText.empty()) {
+        url.port = DefaultPort(url.scheme);
+    } else {
+        if (portText.size() > 5 || !std::all_of(portText.begin(), portText.end(),
+                                                [](unsigned char c) { return std::isdigit(c); })) {
+            Fail(error, "bad port");
+            return std::nullopt;
+        }
+        unsigned long p = std::stoul(std::string(portText));
+        if (p == 0 || p > 65535) {
+            Fail(error, "port out of range");
+            return std::nullopt;
+        }
+        url.port = static_cast<uint16_t>(p);
+    }
+
+    std::string_view target = tail.substr(0, tail.find('#'));
+    for (char c : target) {
+        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) {
+            Fail(error, "bad character in path");
+            return std::nullopt;
+        }
+    }
+    if (target.empty()) {
+        url.target = "/";
+    } else if (target.front() == '?') {
+        url.target = "/" + std::string(target);
+    } else {
+        url.target.assign(target);
+    }
+    return url;
+}
+
+}  // namespace eng

@@ -1,0 +1,245 @@
+// The engine's HTTP client against scripted loopback servers.
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "NetTestServers.h"
+#include "engine/app/Files.h"
+#include "support/EngineHarness.h"
+#include "support/NetPump.h"
+
+namespace {
+
+using eng::HttpClient;
+using eng::HttpRequest;
+using eng::HttpResponse;
+using eng::test::HttpServerOptions;
+using eng::test::HttpSeen;
+using eng::test::PumpUntil;
+using eng::test::TestHttpServer;
+namespace fs = std::filesystem;
+
+std::string Pattern(size_t n) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) {
+        s[i] = static_cast<char>((i * 131) ^ (i >> 9));
+    }
+    return s;
+}
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    // Runs one request to its end.
+    HttpResponse Fetch(HttpRequest req, int maxFrames = 400) {
+        std::optional<HttpResponse> out;
+        client.Get(std::move(req), [&](HttpResponse r) { out = std::move(r); });
+        EXPECT_TRUE(PumpUntil(h, [&] { return out.has_value(); }, maxFrames));
+        return out.value_or(HttpResponse{"no completion"});
+    }
+
+    eng::test::EngineHarness h;
+    HttpClient client{h.engine()};
+};
+
+TEST_F(HttpClientTest, GetsIntoMemoryWithRequestAndResponseHeaders) {
+    HttpServerOptions opt;
+    opt.handler = [](const HttpSeen& seen) {
+        eng::test::HttpReply r;
+        r.headers = {{"X-Reply", "yes"}};
+        r.body = "token=" + seen.Header("X-Token") + " target=" + seen.target;
+        return r;
+    };
+    TestHttpServer server(opt);
+    HttpRequest req;
+    req.url = server.Url("/api/getBeforeLoginData?channel=7");
+    req.headers = {{"X-Token", "abc"}};
+    auto r = Fetch(req);
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "token=abc target=/api/getBeforeLoginData?channel=7");
+    EXPECT_EQ(r.Header("x-reply"), "yes");
+    EXPECT_EQ(r.bytes, r.body.size());
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0].Header("Host"), "127.0.0.1:" + std::to_string(server.Port()));
+}
+
+TEST_F(HttpClientTest, ReportsStatusAndReadsEveryBodyShape) {
+    struct Case {
+        const char* name;
+        eng::test::HttpReply reply;
+        bool ok;
+    };
+    std::vector<Case> cases = {
+        {"not found", {404, {}, "nope"}, false},
+        {"chunked", {200, {}, Pattern(100'000), true}, true},
+        {"empty", {204, {}, ""}, true},
+        {"large", {200, {}, Pattern(3'000'000)}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpServerOptions opt;
+        opt.handler = [&](const HttpSeen&) { return c.reply; };
+        TestHttpServer server(opt);
+        HttpRequest req;
+        req.url = server.Url("/x");
+        auto r = Fetch(req);
+        EXPECT_TRUE(r.error.empty()) << r.error;
+        EXPECT_EQ(r.status, c.reply.status);
+        EXPECT_EQ(r.Ok(), c.ok);
+        EXPECT_TRUE(r.body == c.reply.body);
+    }
+}
+
+TEST_F(HttpClientTest, TimeOutEndsAnUnansweredRequest) {
+    HttpServerOptions opt;
+    opt.handler = [](const HttpSeen&) {
+        eng::test::HttpReply r;
+        r.hang = true;
+        return r;
+    };
+    TestHttpServer server(opt);
+    HttpRequest req;
+    req.url = server.Url("/slow");
+    req.timeoutSeconds = 0.2;
+    auto r = Fetch(req);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(client.Running(), 0u);
+}
+
+TEST_F(HttpClientTest, DownloadsToAFileWithProgress) {
+    const std::string body = Pattern((1 << 20) + 123);
+    HttpServerOptions opt;
+    opt.handler = [&](const HttpSeen&) { return eng::test::HttpReply{200, {}, body}; };
+    TestHttpServer server(opt);
+    std::vector<std::pair<uint64_t, uint64_t>> seen;
+    HttpRequest req;
+    req.url = server.Url("/pkg.bin");
+    req.outputFile = h.sandbox() + "/deep/er/pkg.bin";
+    req.progress = [&](uint64_t got, uint64_t total) { seen.emplace_back(got, total); };
+    auto r = Fetch(req);
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_EQ(r.bytes, body.size());
+    EXPECT_EQ(eng::Files::ReadAll(req.outputFile).value_or(""), body);
+    EXPECT_FALSE(fs::exists(req.outputFile + ".part"));
+    ASSERT_FALSE(seen.empty());
+    for (size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_LE(seen[i - 1].first, seen[i].first);
+    }
+    EXPECT_EQ(seen.back().first, body.size());
+    EXPECT_EQ(seen.back().second, body.size());
+}
+
+TEST_F(HttpClientTest, FailedDownloadKeepsTheOldFileAndLeavesNoPart) {
+    HttpServerOptions opt;
+    opt.handler = [](const HttpSeen&) {
+        eng::test::HttpReply r;
+        r.body = Pattern(200'000);
+        r.cutShort = true;
+        return r;
+    };
+    TestHttpServer server(opt);
+    std::string target = h.sandbox() + "/old.bin";
+    ASSERT_TRUE(eng::Files::WriteAtomic(target, "old"));
+    HttpRequest req;
+    req.url = server.Url("/cut");
+    req.outputFile = target;
+    auto r = Fetch(req);
+    EXPECT_NE(r.error.find("broken off"), std::string::npos) << r.error;
+    EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), "old");
+    EXPECT_FALSE(fs::exists(target + ".part"));
+}
+
+TEST_F(HttpClientTest, RefusesWhatItMustNotSend) {
+    uint16_t deadPort;
+    {
+        TestHttpServer gone;
+        deadPort = gone.Port();
+    }
+    HttpServerOptions big;
+    big.handler = [](const HttpSeen&) { return eng::test::HttpReply{200, {}, Pattern(5000)}; };
+    TestHttpServer server(big);
+    HttpServerOptions bigChunked;
+    bigChunked.handler = [](const HttpSeen&) { return eng::test::HttpReply{200, {}, Pattern(5000), true}; };
+    TestHttpServer chunkedServer(bigChunked);
+
+    struct Case {
+        const char* name;
+        HttpRequest req;
+    };
+    std::vector<Case> cases(6);
+    cases[0] = {"not http", {}};
+    cases[0].req.url = "ws://127.0.0.1/";
+    cases[1] = {"bad address", {}};
+    cases[1].req.url = "http://";
+    cases[2] = {"header injection", {}};
+    cases[2].req.url = server.Url("/");
+    cases[2].req.headers = {{"X-A", "1\r\nX-Evil: 1"}};
+    cases[3] = {"nothing listens", {}};
+    cases[3].req.url = "http://127.0.0.1:" + std::to_string(deadPort) + "/";
+    cases[4] = {"over the memory limit", {}};
+    cases[4].req.url = server.Url("/");
+    cases[4].req.maxMemoryBytes = 1000;
+    cases[5] = {"over the memory limit, chunked", {}};
+    cases[5].req.url = chunkedServer.Url("/");
+    cases[5].req.maxMemoryBytes = 1000;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto r = Fetch(c.req);
+        EXPECT_FALSE(r.error.empty());
+        EXPECT_FALSE(r.Ok());
+        EXPECT_LE(r.body.size(), 1000u);
+    }
+    EXPECT_EQ(server.Requests().size(), 1u);  // only the over-limit request reached it
+}
+
+TEST_F(HttpClientTest, CancelledRequestsCompleteNever) {
+    HttpServerOptions opt;
+    opt.handler = [](const HttpSeen&) {
+        eng::test::HttpReply r;
+        r.hang = true;
+        return r;
+    };
+    TestHttpServer server(opt);
+    int completions = 0;
+    HttpRequest req;
+    req.url = server.Url("/");
+    auto id = client.Get(req, [&](HttpResponse) { ++completions; });
+    {
+        HttpClient second(h.engine());
+        second.Get(req, [&](HttpResponse) { ++completions; });
+        ASSERT_TRUE(PumpUntil(h, [&] { return server.Requests().size() == 2; }, 400, 0.01));
+    }  // destroyed with its request running
+    client.Cancel(id);
+    EXPECT_EQ(client.Running(), 0u);
+    PumpUntil(h, [] { return false; }, 10, 0.01);
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(HttpClientTest, SecureRequestsVerifyTheServer) {
+    eng::test::TestCertificateAuthority ca;
+    auto good = ca.Issue({"localhost"}, {"127.0.0.1"});
+    auto untrusted = eng::test::TestCertificateAuthority::SelfSigned({"localhost"});
+    for (auto [cert, ok] : {std::pair{&good, true}, std::pair{&untrusted, false}}) {
+        HttpServerOptions opt;
+        opt.tls = cert;
+        TestHttpServer server(opt);
+        HttpRequest req;
+        req.url = server.Url("/secure", "localhost");
+        req.tls.extraCaPem = ca.RootPem();
+        auto r = Fetch(req);
+        EXPECT_EQ(r.Ok(), ok) << r.error;
+        if (ok) {
+            EXPECT_EQ(r.body, "ok");
+        } else {
+            EXPECT_NE(r.error.find("TLS"), std::string::npos) << r.error;
+        }
+    }
+}
+
+}  // namespace

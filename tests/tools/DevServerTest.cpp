@@ -1,0 +1,316 @@
+// The local game server against the client's WebSocket and frame codec on loopback.
+#include "devserver/server/DevServer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "ProtocolClient.h"
+#include "engine/json/JsonTree.h"
+#include "support/EngineHarness.h"
+#include "support/NetPump.h"
+
+namespace {
+
+using wendle::devserver::DevServer;
+using wendle::devserver::Direction;
+using wendle::devserver::FrameRecord;
+using wendle::test::ProtocolClient;
+namespace wire = wendle::wire;
+
+eng::json::JsonTree Json(const std::string& text) {
+    auto t = eng::json::JsonTree::Parse(text);
+    EXPECT_TRUE(t) << text;
+    return t ? std::move(*t) : eng::json::JsonTree{};
+}
+
+class DevServerTest : public ::testing::Test {
+protected:
+    DevServer& Serve(const std::string& scenario = "{}") {
+        std::string why;
+        auto sc = wendle::devserver::ParseScenario(scenario, &why);
+        EXPECT_TRUE(sc) << why;
+        server_ = std::make_unique<DevServer>(sc ? std::move(*sc) : wendle::devserver::Scenario{});
+        EXPECT_TRUE(server_->Start(0, &why)) << why;
+        EXPECT_NE(server_->Port(), 0);
+        return *server_;
+    }
+
+    // A client that has completed the key handshake.
+    std::unique_ptr<ProtocolClient> Connect() {
+        auto c = std::make_unique<ProtocolClient>(h.engine(), server_->Url());
+        c->Open();
+        EXPECT_TRUE(Pump([&] { return c->handshakeDone || !c->error.empty(); })) << c->error;
+        return c;
+    }
+
+    bool Pump(const std::function<bool()>& pred, int frames = 400) { return eng::test::PumpUntil(h, pred, frames); }
+
+    // Frames of the server's log going `dir` with `command`.
+    std::vector<FrameRecord> Logged(Direction dir, const std::string& command) const {
+        std::vector<FrameRecord> out;
+        for (const auto& r : server_->Frames()) {
+            if (r.direction == dir && r.command == command) {
+                out.push_back(r);
+            }
+        }
+        return out;
+    }
+
+    eng::test::EngineHarness h;
+    std::unique_ptr<DevServer> server_;
+};
+
+TEST_F(DevServerTest, HandshakeGivesEachConnectionItsOwnSecretThenFramesAreEnciphered) {
+    eng::test::LogCapture logs;
+    Serve(R"({"zip": 1, "serverTime": 1700000123, "configVersion": "cfg-77", "gmVersion": "gm-77"})");
+    auto a = Connect();
+    auto b = Connect();
+    ASSERT_TRUE(a->handshakeDone && b->handshakeDone);
+    EXPECT_EQ(a->zip, 1);
+    for (const auto& s : {a->secret, b->secret}) {
+        EXPECT_EQ(s.size(), 32u);
+        EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isalnum(c); }));
+    }
+    EXPECT_NE(a->secret, b->secret);
+
+    uint64_t seq = a->Send("game.heartbeat", R"({"clientTime": 1700000100})");
+    ASSERT_TRUE(Pump([&] { return a->Reply(seq, "game.heartbeat").has_value(); }));
+    auto reply = Json(a->Reply(seq, "game.heartbeat")->json);
+    const auto& root = reply.Root();
+    EXPECT_EQ(root["code"].GetInt(), 0);
+    EXPECT_EQ(root["data"]["clientTime"].GetInt64(), 1700000100);
+    EXPECT_EQ(root["data"]["serverTime"].GetInt64(), 1700000123);
+    EXPECT_STREQ(root["data"]["configVersion"].GetString(), "cfg-77");
+    EXPECT_STREQ(root["data"]["gmVersion"].GetString(), "gm-77");
+
+    // Both directions travelled enciphered: whole AES blocks in the log, read with the secret.
+    auto in = Logged(Direction::In, "game.heartbeat");
+    auto out = Logged(Direction::Out, "game.heartbeat");
+    ASSERT_EQ(in.size(), 1u);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(in[0].seq, seq);
+    EXPECT_EQ(in[0].bodyBytes % 16, 0u);
+    EXPECT_EQ(out[0].bodyBytes % 16, 0u);
+    EXPECT_EQ(out[0].seq, seq);
+    EXPECT_EQ(Logged(Direction::In, std::string(wire::kHandshakeCommand)).size(), 2u);
+    EXPECT_TRUE(server_->ProtocolErrors().empty());
+
+    // Neither a secret nor a body reaches a log.
+    for (const auto& r : server_->Frames()) {
+        for (const auto* s : {&a->secret, &b->secret}) {
+            EXPECT_EQ(r.note.find(*s), std::string::npos);
+            EXPECT_EQ(r.command.find(*s), std::string::npos);
+        }
+    }
+    EXPECT_FALSE(logs.Contains(a->secret));
+    EXPECT_FALSE(logs.Contains(b->secret));
+    EXPECT_FALSE(logs.Contains("cfg-77"));
+    EXPECT_FALSE(logs.Contains("clientTime"));
+}
+
+TEST_F(DevServerTest, GzipBodiesAreReadBothWays) {
+    const std::string big(3000, 'z');
+    Serve(R"({"commands": {"game.big": {"data": {"blob": ")" + big + R"("}}}})");
+    auto c = Connect();
+    uint64_t seq = c->Send("game.big", R"({"payload": ")" + std::string(4000, 'q') + R"("})", /*compress=*/true);
+    ASSERT_TRUE(Pump([&] { return c->Reply(seq, "game.big").has_value(); }));
+    auto in = Logged(Direction::In, "game.big");
+    ASSERT_EQ(in.size(), 1u);
+    EXPECT_EQ(in[0].flags, wire::kFlagGzip);  // read by the server although compressed
+    EXPECT_LT(in[0].bodyBytes, 1000u);
+    auto reply = c->Reply(seq, "game.big");
+    EXPECT_EQ(reply->flags, wire::kFlagGzip);  // compressed by the server and read by the client
+    EXPECT_EQ(Json(reply->json).Root()["data"]["blob"].GetStringLength(), big.size());
+    EXPECT_TRUE(server_->ProtocolErrors().empty());
+}
+
+TEST_F(DevServerTest, AFrameThatShouldBeEncipheredButIsNotIsAProtocolError) {
+    Serve();
+    auto c = Connect();
+    uint64_t plain = c->Send("game.heartbeat", R"({"clientTime": 1})", false, /*encipher=*/false);
+    uint64_t good = c->Send("game.heartbeat", R"({"clientTime": 2})");
+    ASSERT_TRUE(Pump([&] { return c->Reply(good, "game.heartbeat").has_value(); }));
+    EXPECT_FALSE(c->Reply(plain, "game.heartbeat"));
+    auto errors = server_->ProtocolErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not enciphered"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("game.heartbeat"), std::string::npos) << errors[0];
+}
+
+TEST_F(DevServerTest, RepliesCanBeDroppedDelayedOrSentWithSequenceZero) {
+    Serve(R"({"commands": {
+        "game.drop": {"action": "drop"},
+        "game.slow": {"delayMs": 300, "code": 0},
+        "game.zero": {"seq": 0, "code": 12},
+        "game.fast": {"code": 0}}})");
+    auto c = Connect();
+    uint64_t slow = c->Send("game.slow");
+    uint64_t dropped = c->Send("game.drop");
+    uint64_t zero = c->Send("game.zero");
+    uint64_t fast = c->Send("game.fast");
+    ASSERT_TRUE(Pump([&] { return c->Reply(slow, "game.slow").has_value(); }));
+    std::vector<std::string> order;
+    for (const auto& f : c->frames) {
+        order.push_back(f.command);
+    }
+    auto pos = [&](const std::string& cmd) { return std::find(order.begin(), order.end(), cmd) - order.begin(); };
+    EXPECT_LT(pos("game.fast"), pos("game.slow"));  // the later request was answered first
+    EXPECT_TRUE(c->Of("game.drop").empty());
+    EXPECT_EQ(Logged(Direction::In, "game.drop").size(), 1u);  // it did arrive
+    auto z = c->Of("game.zero");
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].seq, 0u);
+    EXPECT_EQ(Json(z[0].json).Root()["code"].GetInt(), 12);
+    EXPECT_TRUE(c->Reply(fast, "game.fast"));
+    (void)dropped;
+    (void)zero;
+}
+
+TEST_F(DevServerTest, HandshakeFaultsLeaveTheClientWithoutASecret) {
+    struct Case {
+        const char* name;
+        const char* handshake;
+        std::optional<int> code;  // of the reply; none: no reply
+    };
+    const Case cases[] = {
+        {"refused", R"({"code": 5})", 5},
+        {"withheld", R"({"reply": false})", std::nullopt},
+        {"late but fine", R"({"delayMs": 100})", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A timed push gives the client a point after which the handshake reply would have come.
+        Serve(std::string(R"({"handshake": )") + c.handshake +
+              R"(, "timeline": [{"afterMs": 30, "command": "ntf.dirty", "data": {}}]})");
+        ProtocolClient client(h.engine(), server_->Url());
+        client.Open();
+        ASSERT_TRUE(Pump([&] { return !client.Of("ntf.dirty").empty(); }));
+        EXPECT_EQ(client.handshakeCode, c.code);
+        EXPECT_EQ(client.handshakeDone, c.code == 0);
+        EXPECT_EQ(client.secret.empty(), c.code != 0);
+        server_.reset();
+    }
+}
+
+TEST_F(DevServerTest, ClosesPushesBurstsTextsAndAborts) {
+    Serve(R"({"commands": {
+        "game.kick": {"action": "ntfClose", "code": 1000},
+        "game.burst": {"action": "burst", "command": "ntf.rewards", "count": 150, "data": {"rewardType": 1}},
+        "game.say": {"action": "text", "text": "hello"},
+        "game.bye": {"action": "close", "closeCode": 4321, "reason": "maintenance"},
+        "game.cut": {"action": "abort"}}})");
+    auto c = Connect();
+    c->Send("game.kick");
+    c->Send("game.burst");
+    c->Send("game.say");
+    ASSERT_TRUE(Pump([&] { return c->Of("ntf.rewards").size() == 150 && !c->texts.empty(); }));
+    auto kick = c->Of("ntf.close");
+    ASSERT_EQ(kick.size(), 1u);
+    EXPECT_EQ(kick[0].seq, 0u);
+    EXPECT_EQ(Json(kick[0].json).Root()["code"].GetInt(), 1000);
+    EXPECT_EQ(c->texts[0], "hello");
+    c->Send("game.bye");
+    ASSERT_TRUE(Pump([&] { return c->closed || !c->error.empty(); }));
+    EXPECT_TRUE(c->closed);
+    EXPECT_EQ(c->closeCode, 4321);
+    EXPECT_EQ(c->closeReason, "maintenance");
+
+    auto d = Connect();
+    d->Send("game.cut");
+    ASSERT_TRUE(Pump([&] { return d->closed || !d->error.empty(); }));
+    EXPECT_FALSE(d->error.empty());  // the link broke without a close frame
+}
+
+TEST_F(DevServerTest, EachMalformedShapeIsDroppedByTheClientAndTheNextFrameStillReads) {
+    struct Case {
+        const char* shape;
+        bool readable;
+        wire::DecodeError error;
+    };
+    const Case cases[] = {
+        {"short", false, wire::DecodeError::Frame},
+        {"remaining4", false, wire::DecodeError::Frame},
+        {"lengthMismatch", false, wire::DecodeError::Frame},
+        {"commandEmpty", false, wire::DecodeError::Frame},
+        {"bodyOverrun", false, wire::DecodeError::Frame},
+        {"negativeBody", false, wire::DecodeError::Frame},
+        {"notBlocks", false, wire::DecodeError::Cipher},
+        {"badPadding", false, wire::DecodeError::Cipher},
+        {"badGzip", false, wire::DecodeError::Inflate},
+        {"plain", false, wire::DecodeError::Cipher},
+        {"badJson", true, wire::DecodeError::None},
+        {"unknownCommand", true, wire::DecodeError::None},
+        {"trailingBytes", true, wire::DecodeError::None},
+    };
+    std::string commands;
+    for (const auto& c : cases) {
+        commands += std::string(commands.empty() ? "" : ",") + "\"game.bad." + c.shape + R"(": [{"action": "malformed", "shape": ")" +
+                    c.shape + R"("}, {"code": 0}])";
+    }
+    Serve("{\"commands\": {" + commands + "}}");
+    auto client = Connect();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shape);
+        std::string cmd = std::string("game.bad.") + c.shape;
+        size_t droppedBefore = client->dropped.size();
+        size_t framesBefore = client->frames.size();
+        uint64_t seq = client->Send(cmd);
+        // Two frames come back for each request: the broken one and a well-formed reply.
+        ASSERT_TRUE(Pump([&] { return client->frames.size() + client->dropped.size() == framesBefore + droppedBefore + 2; }));
+        auto last = client->frames.back();
+        EXPECT_EQ(last.command, cmd);
+        EXPECT_EQ(last.seq, seq);
+        EXPECT_EQ(last.json, R"({"code":0,"expire_time":0})");
+        if (c.readable) {
+            EXPECT_EQ(client->dropped.size(), droppedBefore);
+            EXPECT_EQ(client->frames.size(), framesBefore + 2);
+        } else {
+            ASSERT_EQ(client->dropped.size(), droppedBefore + 1);
+            EXPECT_EQ(client->dropped.back(), c.error);
+            EXPECT_EQ(client->frames.size(), framesBefore + 1);
+        }
+    }
+    EXPECT_TRUE(client->Socket().State() == eng::WebSocketState::Open);
+}
+
+TEST_F(DevServerTest, TimedPushesArriveAfterTheirDelay) {
+    Serve(R"({"timeline": [{"afterMs": 150, "command": "ntf.rewards", "data": {"rewardType": 2}}]})");
+    auto c = Connect();
+    ASSERT_TRUE(Pump([&] { return !c->Of("ntf.rewards").empty(); }));
+    auto push = c->Of("ntf.rewards")[0];
+    EXPECT_EQ(push.seq, 0u);
+    EXPECT_EQ(Json(push.json).Root()["data"]["rewardType"].GetInt(), 2);
+    auto sent = Logged(Direction::Out, "ntf.rewards");
+    auto hs = Logged(Direction::Out, std::string(wire::kHandshakeCommand));
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(hs.size(), 1u);
+    EXPECT_GE(sent[0].timeMs - hs[0].timeMs, 150);
+    EXPECT_EQ(sent[0].bodyBytes % 16, 0u);  // enciphered like every push but chat
+}
+
+TEST_F(DevServerTest, LoginTurnsAndTheBuiltInLoginReply) {
+    eng::test::LogCapture logs;
+    Serve(R"({"serverTime": 1700000500, "player": {"player_id": 42},
+              "default": {"code": 9},
+              "commands": {"auth.Login": {"turns": [{"code": 3005}, {}]}}})");
+    auto c = Connect();
+    uint64_t first = c->Send("auth.Login", R"({"ticket": "t", "session": ""})", /*compress=*/true);
+    uint64_t second = c->Send("auth.Login", R"({"ticket": "t", "session": ""})", true);
+    uint64_t other = c->Send("game.whatever");
+    ASSERT_TRUE(Pump([&] { return c->Reply(other, "game.whatever").has_value(); }));
+    EXPECT_EQ(Json(c->Reply(first, "auth.Login")->json).Root()["code"].GetInt(), 3005);
+    auto ok = Json(c->Reply(second, "auth.Login")->json);
+    const auto& data = ok.Root()["data"];
+    EXPECT_EQ(ok.Root()["code"].GetInt(), 0);
+    EXPECT_EQ(data["serverTime"].GetInt64(), 1700000500);
+    EXPECT_EQ(data["player"]["player_id"].GetInt(), 42);
+    std::string session = data["account"]["session"].GetString();
+    EXPECT_EQ(session.size(), 32u);
+    EXPECT_EQ(data["account"]["session_expires_at"].GetInt64(), 1700000500 + 86400);
+    EXPECT_EQ(Json(c->Reply(other, "game.whatever")->json).Root()["code"].GetInt(), 9);
+    EXPECT_FALSE(logs.Contains(session));
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Reading the local server's scenario files.
+#include "devserver/server/Scenario.h"
+
+#include <gtest/gtest.h>
+
+#include "support/EngineHarness.h"
+#include "engine/app/Files.h"
+
+namespace {
+
+using namespace wendle::devserver;
+
+TEST(ScenarioTest, ReadsEveryPart) {
+    auto sc = ParseScenario(R"({
+        "zip": 0, "serverTime": 1700000000, "configVersion": "c1", "gmVersion": "g1",
+        "compressReplies": false, "player": {"player_id": 42, "name": "x"},
+        "handshake": {"reply": true, "code": 7, "delayMs": 20, "gzip": true},
+        "default": {"code": 3},
+        "commands": {
+            "game.a": {"code": 5, "data": {"k": [1, 2]}, "delayMs": 10, "seq": 0, "gzip": true},
+            "game.b": [{"action": "malformed", "shape": "badPadding"}, {"action": "reply"}],
+            "game.c": {"turns": [{"code": 3005}, {"action": "close", "closeCode": 4001, "reason": "bye"}]}
+        },
+        "timeline": [{"afterMs": 50, "command": "ntf.dirty", "data": {}},
+                     {"afterMs": 60, "action": "burst", "command": "ntf.rewards", "count": 3},
+                     {"afterMs": 70, "action": "text", "text": "hello"}]
+    })");
+    ASSERT_TRUE(sc);
+    EXPECT_EQ(sc->zip, 0);
+    EXPECT_EQ(sc->serverTime, 1700000000);
+    EXPECT_EQ(sc->configVersion, "c1");
+    EXPECT_FALSE(sc->compressReplies);
+    EXPECT_EQ(sc->playerJson, R"({"player_id":42,"name":"x"})");
+    EXPECT_EQ(sc->handshake.code, 7);
+    EXPECT_EQ(sc->handshake.delayMs, 20u);
+    EXPECT_TRUE(sc->handshake.gzip);
+    ASSERT_EQ(sc->defaultPlan.size(), 1u);
+    EXPECT_EQ(sc->defaultPlan[0].code, 3);
+
+    const Step& a = sc->commands.at("game.a").turns.at(0).at(0);
+    EXPECT_EQ(a.action, StepAction::Reply);
+    EXPECT_EQ(a.code, 5);
+    EXPECT_EQ(a.dataJson, R"({"k":[1,2]})");
+    EXPECT_EQ(a.delayMs, 10u);
+    EXPECT_EQ(a.seq, 0u);
+    EXPECT_EQ(a.gzip, true);
+    const Plan& b = sc->commands.at("game.b").turns.at(0);
+    ASSERT_EQ(b.size(), 2u);
+    EXPECT_EQ(b[0].shape, FrameShape::BadPadding);
+    const auto& c = sc->commands.at("game.c").turns;
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[1][0].action, StepAction::Close);
+    EXPECT_EQ(c[1][0].closeCode, 4001);
+    EXPECT_EQ(c[1][0].reason, "bye");
+
+    ASSERT_EQ(sc->timeline.size(), 3u);
+    EXPECT_EQ(sc->timeline[0].afterMs, 50u);
+    EXPECT_EQ(sc->timeline[0].step.action, StepAction::Push);  // a timed step pushes by default
+    EXPECT_EQ(sc->timeline[1].step.count, 3u);
+    EXPECT_EQ(sc->timeline[2].step.text, "hello");
+}
+
+TEST(ScenarioTest, EmptyScenarioKeepsTheDefaults) {
+    auto sc = ParseScenario("{}");
+    ASSERT_TRUE(sc);
+    EXPECT_EQ(sc->zip, 1);
+    EXPECT_FALSE(sc->serverTime);
+    EXPECT_TRUE(sc->handshake.reply);
+    EXPECT_EQ(sc->handshake.code, 0);
+    EXPECT_TRUE(sc->commands.empty());
+    EXPECT_TRUE(sc->defaultPlan.empty());
+}
+
+TEST(ScenarioTest, RefusesMistakesNamingWhere) {
+    struct Case {
+        const char* json;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"[1]", "scenario"},
+        {"{\"zip\": \"1\"}", "zip"},
+        {"{\"zipp\": 1}", "zipp"},
+        {"{\"handshake\": {\"reply\": 1}}", "handshake.reply"},
+        {"{\"handshake\": {\"codes\": 1}}", "handshake.codes"},
+        {"{\"commands\": {\"game.x\": {\"action\": \"explode\"}}}", "commands.game.x.action"},
+        {"{\"commands\": {\"game.x\": {\"action\": \"malformed\", \"shape\": \"odd\"}}}", "commands.game.x.shape"},
+        {"{\"commands\": {\"game.x\": {\"delayMs\": 9999999}}}", "commands.game.x.delayMs"},
+        {"{\"commands\": {\"game.x\": {\"delayMs\": -1}}}", "commands.game.x.delayMs"},
+        {"{\"commands\": {\"game.x\": {\"action\": \"push\"}}}", "commands.game.x"},
+        {"{\"commands\": {\"game.x\": {\"action\": \"close\", \"closeCode\": 1005}}}", "commands.game.x.closeCode"},
+        {"{\"commands\": {\"game.x\": {\"action\": \"burst\", \"command\": \"n\", \"count\": 0}}}",
+         "commands.game.x.count"},
+        {"{\"commands\": {\"game.x\": [{\"code\": 1}, {\"cod\": 1}]}}", "commands.game.x[1].cod"},
+        {"{\"commands\": {\"game.x\": {\"turns\": []}}}", "commands.game.x"},
+        {"{\"commands\": {\"game.x\": {\"seq\": -1}}}", "commands.game.x.seq"},
+        {"{\"timeline\": [{\"afterMs\": 5, \"action\": \"reply\"}]}", "timeline[0]"},
+        {"{\"timeline\": {}}", "timeline"},
+        {"{\"timeline\": [5]}", "timeline[0]"},
+        {"{\"handshake\": 5}", "handshake"},
+        {"{\"player\": [1]}", "player"},
+        {"{\"default\": 5}", "default"},
+        {"{\"commands\": []}", "commands"},
+        {"{\"commands\": {\"game.x\": 5}}", "commands.game.x"},
+        {"{\"commands\": {\"game.x\": {\"turns\": 5}}}", "commands.game.x"},
+        {"{\"commands\": {\"game.x\": {\"turns\": [5]}}}", "commands.game.x.turns[0]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::string why;
+        EXPECT_FALSE(ParseScenario(c.json, &why));
+        EXPECT_EQ(why.rfind(c.where, 0), 0u) << why;
+    }
+    std::string why;
+    EXPECT_FALSE(ParseScenario("{\"commands\": {\"game.x\": {\"reason\": \"" + std::string(200, 'r') + "\"}}}", &why));
+    EXPECT_EQ(why.rfind("commands.game.x.reason", 0), 0u) << why;
+    EXPECT_FALSE(ParseScenario("{not json", &why));
+    EXPECT_EQ(why.rfind("not JSON", 0), 0u) << why;
+}
+
+TEST(ScenarioTest, LoadsFilesAndNamesTheFileInErrors) {
+    eng::test::TempDir dir;
+    ASSERT_TRUE(eng::Files::WriteAtomic(dir / "ok.json", R"({"zip": 0})"));
+    ASSERT_TRUE(eng::Files::WriteAtomic(dir / "bad.json", R"({"zip": true})"));
+    std::string why;
+    auto ok = LoadScenario(dir / "ok.json", &why);
+    ASSERT_TRUE(ok) << why;
+    EXPECT_EQ(ok->zip, 0);
+    EXPECT_FALSE(LoadScenario(dir / "bad.json", &why));
+    EXPECT_NE(why.find("bad.json: zip"), std::string::npos) << why;
+    EXPECT_FALSE(LoadScenario(dir / "missing.json", &why));
+    EXPECT_NE(why.find("missing.json"), std::string::npos);
+}
+
+}  // namespace

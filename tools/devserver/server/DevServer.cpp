@@ -1,0 +1,699 @@
+// The local game server: Beast WebSocket sessions that run the scenario.
+#include "devserver/server/DevServer.h"
+
+#include <openssl/rand.h>
+
+#include <atomic>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "devserver/server/ServerWire.h"
+#include "engine/core/Log.h"
+#include "engine/json/JsonTree.h"
+#include "net/WireFrame.h"
+
+namespace wendle::devserver {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = boost::beast::websocket;
+using tcp = boost::asio::ip::tcp;
+using eng::json::JsonTree;
+
+class Session;
+
+struct DevServer::Impl {
+    Impl(Scenario sc, WireSettings ws) : scenario(std::move(sc)), settings(ws) {}
+
+    Scenario scenario;
+    WireSettings settings;
+    std::function<void(const FrameRecord&)> observer;
+    std::function<int64_t()> clock;
+
+    asio::io_context io{1};
+    std::optional<tcp::acceptor> acceptor;
+    std::thread thread;
+    std::atomic<uint16_t> port{0};
+    bool started = false;  // guarded by lifeMutex
+    std::mutex lifeMutex;
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+
+    mutable std::mutex mutex;  // guards the records below
+    std::condition_variable cv;
+    std::vector<FrameRecord> frames;
+    std::vector<std::string> errors;
+    uint64_t sessions = 0;
+
+    std::vector<std::weak_ptr<Session>> live;  // server thread only
+
+    void Accept();
+    void Shutdown();
+
+    [[nodiscard]] int64_t NowMs() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    }
+    [[nodiscard]] int64_t ServerSeconds() const {
+        if (scenario.serverTime) {
+            return *scenario.serverTime;
+        }
+        if (clock) {
+            return clock();
+        }
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    void Log(FrameRecord record) {
+        record.timeMs = NowMs();
+        if (observer) {
+            observer(record);
+        }
+        {
+            std::lock_guard lock(mutex);
+            frames.push_back(std::move(record));
+        }
+        cv.notify_all();
+    }
+    void ProtocolError(uint64_t session, const std::string& what) {
+        std::string line = "session " + std::to_string(session) + ": " + what;
+        eng::Logger::Write(eng::LogType::Error, "devserver: protocol error, " + line);
+        {
+            std::lock_guard lock(mutex);
+            errors.push_back(std::move(line));
+        }
+        cv.notify_all();
+    }
+};
+
+namespace {
+
+constexpr std::string_view kHeartbeat = "game.heartbeat";
+constexpr std::string_view kLogin = "auth.Login";
+
+/// Random letters and digits from the system's cryptographic source.
+std::string RandomText(size_t n) {
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string out;
+    out.reserve(n);
+    while (out.size() < n) {
+        unsigned char buf[64];
+        if (RAND_bytes(buf, sizeof buf) != 1) {
+            throw std::runtime_error("no random bytes for a secret");
+        }
+        for (unsigned char b : buf) {
+            if (b < 248 && out.size() < n) {  // 248 = 4 * 62: keeps the letters uniform
+                out.push_back(kAlphabet[b % 62]);
+            }
+        }
+    }
+    return out;
+}
+
+void Wipe(std::string& s) {
+    std::fill(s.begin(), s.end(), '\0');
+    s.clear();
+}
+
+/// What a plan needs to know of the request it answers (kept for delayed steps).
+struct RequestInfo {
+    bool present = false;     ///< false for timed steps
+    uint64_t seq = 0;
+    std::string command;
+    int64_t clientTime = 0;   ///< the heartbeat's "clientTime"
+};
+
+JsonTree::Value Member(JsonTree& tree, std::string_view text) {
+    return JsonTree::Value(text.data(), static_cast<rapidjson::SizeType>(text.size()), tree.GetAllocator());
+}
+
+}  // namespace
+
+/// One connection: its own secret, turn counters and timers.
+class Session final : public std::enable_shared_from_this<Session> {
+public:
+    Session(DevServer::Impl& server, uint64_t id, tcp::socket socket)
+        : server_(server), id_(id), ws_(std::move(socket)), wire_(server.settings) {}
+
+    void Start() {
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
+        ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+        ws_.read_message_max(16u << 20);
+        ws_.async_accept([self = shared_from_this()](beast::error_code ec) {
+            if (ec) {
+                self->server_.ProtocolError(self->id_, "WebSocket upgrade failed: " + ec.message());
+                return;
+            }
+            self->Read();
+        });
+    }
+
+    // Ends the connection at once (the server is stopping).
+    void Shutdown() {
+        ended_ = true;
+        for (auto& t : timers_) {
+            t->cancel();
+        }
+        beast::error_code ignored;
+        beast::get_lowest_layer(ws_).socket().close(ignored);
+    }
+
+private:
+    // ---- receiving
+
+    void Read() {
+        ws_.async_read(in_, [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRead(ec); });
+    }
+
+    void OnRead(beast::error_code ec) {
+        if (ec) {
+            End(ec == websocket::error::closed
+                    ? "closed by the client, code " + std::to_string(static_cast<int>(ws_.reason().code))
+                    : "connection ended: " + ec.message());
+            return;
+        }
+        if (ws_.got_text()) {
+            FrameRecord r;
+            r.session = id_;
+            r.direction = Direction::In;
+            r.bodyBytes = in_.size();
+            r.note = "text message";
+            server_.Log(std::move(r));
+            server_.ProtocolError(id_, "text message from the client (frames are binary)");
+        } else {
+            std::vector<uint8_t> bytes(in_.size());
+            asio::buffer_copy(asio::buffer(bytes), in_.data());
+            Handle(bytes);
+        }
+        in_.consume(in_.size());
+        if (!ended_) {
+            Read();
+        }
+    }
+
+    void End(std::string why) {
+        if (ended_) {
+            return;
+        }
+        ended_ = true;
+        for (auto& t : timers_) {
+            t->cancel();
+        }
+        FrameRecord r;
+        r.session = id_;
+        r.direction = Direction::In;
+        r.note = std::move(why);
+        server_.Log(std::move(r));
+    }
+
+    void Handle(std::span<const uint8_t> bytes) {
+        RequestError err = RequestError::None;
+        std::string detail;
+        auto req = wire_.ReadRequest(bytes, &err, &detail);
+        FrameRecord r;
+        r.session = id_;
+        r.direction = Direction::In;
+        if (!req) {
+            if (auto view = wire::ParseFrame(bytes)) {
+                r.seq = view->seq;
+                r.command.assign(view->command);
+                r.bodyBytes = view->body.size();
+                r.flags = view->flags;
+            } else {
+                r.bodyBytes = bytes.size();
+            }
+            r.note = "dropped: " + detail;
+            std::string what = detail + (r.command.empty() ? "" : " (" + r.command + ")");
+            server_.Log(std::move(r));
+            server_.ProtocolError(id_, what);
+            return;
+        }
+        r.seq = req->seq;
+        r.command = req->command;
+        r.bodyBytes = req->bodyBytes;
+        r.flags = req->flags;
+        const bool handshake = req->command == wire::kHandshakeCommand;
+        if (handshake) {
+            r.note = "handshake";
+        }
+        server_.Log(std::move(r));
+
+        if (handshake) {
+            if (handshakeSeen_) {
+                server_.ProtocolError(id_, "a second key handshake on one connection");
+                return;
+            }
+            handshakeSeen_ = true;
+            return AnswerHandshake(req->seq);
+        }
+
+        RequestInfo info;
+        info.present = true;
+        info.seq = req->seq;
+        info.command = req->command;
+        if (req->command == kHeartbeat) {
+            const auto& root = req->body.Root();
+            auto it = root.FindMember("clientTime");
+            if (it != root.MemberEnd() && it->value.IsInt64()) {
+                info.clientTime = it->value.GetInt64();
+            }
+        }
+        const Plan* plan = &server_.scenario.defaultPlan;
+        auto script = server_.scenario.commands.find(req->command);
+        if (script != server_.scenario.commands.end()) {
+            size_t& turn = turns_[req->command];
+            plan = &script->second.turns[std::min(turn, script->second.turns.size() - 1)];
+            ++turn;
+        }
+        static const Plan kPlainReply{Step{}};
+        RunPlan(plan->empty() ? kPlainReply : *plan, 0, std::move(info));
+    }
+
+    // ---- the handshake
+
+    void AnswerHandshake(uint64_t seq) {
+        const HandshakeScript& hs = server_.scenario.handshake;
+        if (!hs.reply) {
+            return StartTimeline();  // the fault: the client waits in vain
+        }
+        After(hs.delayMs, [this, seq] {
+            const HandshakeScript& h = server_.scenario.handshake;
+            JsonTree tree;
+            auto& root = tree.Root();
+            auto& a = tree.GetAllocator();
+            root.SetObject();
+            root.AddMember("code", h.code, a);
+            root.AddMember("expire_time", 0, a);
+            std::string secret;
+            if (h.code == 0) {
+                secret = RandomText(32);
+                JsonTree::Value data(rapidjson::kObjectType);
+                data.AddMember("secret", Member(tree, secret), a);
+                data.AddMember("zip", server_.scenario.zip, a);
+                root.AddMember("data", data, a);
+            }
+            std::string json = tree.ToString();
+            Send(wire_.WriteReply(seq, wire::kHandshakeCommand, json, h.gzip), seq, std::string(wire::kHandshakeCommand),
+                 "handshake reply");
+            Wipe(json);
+            if (!secret.empty()) {
+                wire_.SetSecret(secret);  // from here on both ways are enciphered
+                Wipe(secret);
+            }
+            StartTimeline();
+        });
+    }
+
+    void StartTimeline() {
+        for (const auto& timed : server_.scenario.timeline) {
+            const Step* step = &timed.step;
+            After(timed.afterMs, [this, step] { RunStep(*step, RequestInfo{}); });
+        }
+    }
+
+    // ---- plans
+
+    void RunPlan(const Plan& plan, size_t index, RequestInfo info) {
+        if (index >= plan.size()) {
+            return;
+        }
+        const Plan* p = &plan;  // plans live in the scenario, which outlives every session
+        After(plan[index].delayMs, [this, p, index, info = std::move(info)]() mutable {
+            RunStep((*p)[index], info);
+            RunPlan(*p, index + 1, std::move(info));
+        });
+    }
+
+    void RunStep(const Step& step, const RequestInfo& info) {
+        if (ended_ || closing_) {
+            return;
+        }
+        const std::string command = !step.command.empty() ? step.command : info.command;
+        switch (step.action) {
+            case StepAction::Reply: {
+                std::string json = Body(step, info, command);
+                uint64_t seq = step.seq.value_or(info.seq);
+                Send(wire_.WriteReply(seq, command, json, Compress(step, json)), seq, command, {});
+                break;
+            }
+            case StepAction::Drop:
+                break;
+            case StepAction::Push: {
+                std::string json = Body(step, info, step.command);
+                uint64_t seq = step.seq.value_or(0);
+                Send(wire_.WriteReply(seq, step.command, json, Compress(step, json)), seq, step.command, "push");
+                break;
+            }
+            case StepAction::Burst: {
+                std::string json = Body(step, info, step.command);
+                uint64_t seq = step.seq.value_or(0);
+                for (uint32_t i = 0; i < step.count; ++i) {
+                    Send(wire_.WriteReply(seq, step.command, json, Compress(step, json)), seq, step.command, "burst");
+                }
+                break;
+            }
+            case StepAction::NtfClose: {
+                Step base;
+                base.code = step.code;
+                base.expireTime = step.expireTime;
+                std::string json = Body(base, RequestInfo{}, "ntf.close");
+                Send(wire_.WriteReply(step.seq.value_or(0), "ntf.close", json, false), step.seq.value_or(0), "ntf.close",
+                     "push");
+                break;
+            }
+            case StepAction::Malformed: {
+                std::string cmd = command.empty() ? std::string("ntf.dirty") : command;
+                std::string json = Body(step, info, cmd);
+                uint64_t seq = step.seq.value_or(info.seq);
+                Send(wire_.WriteMalformed(step.shape, seq, cmd, json), seq, cmd,
+                     "malformed: " + std::string(FrameShapeName(step.shape)));
+                break;
+            }
+            case StepAction::Text: {
+                Out out;
+                out.kind = Out::Kind::Text;
+                out.bytes.assign(step.text.begin(), step.text.end());
+                Queue(std::move(out), Record(0, {}, step.text.size(), 0, "text message"));
+                break;
+            }
+            case StepAction::Close: {
+                Out out;
+                out.kind = Out::Kind::Close;
+                out.code = step.closeCode;
+                out.reason = step.reason;
+                closing_ = true;
+                Queue(std::move(out), Record(0, {}, 0, 0, "close, code " + std::to_string(step.closeCode)));
+                break;
+            }
+            case StepAction::Abort: {
+                Out out;
+                out.kind = Out::Kind::Abort;
+                closing_ = true;
+                Queue(std::move(out), Record(0, {}, 0, 0, "abort"));
+                break;
+            }
+        }
+    }
+
+    bool Compress(const Step& step, const std::string& json) const {
+        return step.gzip.value_or(server_.scenario.compressReplies && json.size() >= 1024);
+    }
+
+    // The JSON body of a reply or push: code, expire_time and data (given, or built in for
+    // heartbeats and logins).
+    std::string Body(const Step& step, const RequestInfo& info, std::string_view command) {
+        JsonTree tree;
+        auto& root = tree.Root();
+        auto& a = tree.GetAllocator();
+        root.SetObject();
+        root.AddMember("code", step.code, a);
+        root.AddMember("expire_time", step.expireTime, a);
+        if (step.dataJson) {
+            auto data = JsonTree::Parse(*step.dataJson);
+            if (data) {
+                JsonTree::Value copy(data->Root(), a);
+                root.AddMember("data", copy, a);
+            }
+        } else if (step.action == StepAction::Reply && step.code == 0 && command == kHeartbeat) {
+            JsonTree::Value data(rapidjson::kObjectType);
+            data.AddMember("clientTime", info.clientTime, a);
+            data.AddMember("serverTime", server_.ServerSeconds(), a);
+            data.AddMember("configVersion", Member(tree, server_.scenario.configVersion), a);
+            data.AddMember("gmVersion", Member(tree, server_.scenario.gmVersion), a);
+            root.AddMember("data", data, a);
+        } else if (step.action == StepAction::Reply && step.code == 0 && command == kLogin) {
+            int64_t now = server_.ServerSeconds();
+            JsonTree::Value account(rapidjson::kObjectType);
+            account.AddMember("new_account", false, a);
+            account.AddMember("player_id", 1, a);
+            account.AddMember("server_id", 1, a);
+            account.AddMember("server_code", "dev", a);
+            account.AddMember("server_name", "Local", a);
+            account.AddMember("puid", "dev", a);
+            std::string session = RandomText(32);  // a fresh login session id; never logged
+            account.AddMember("session", Member(tree, session), a);
+            Wipe(session);
+            account.AddMember("session_expires_at", now + 86400, a);
+            account.AddMember("played_servers", JsonTree::Value(rapidjson::kObjectType), a);
+            JsonTree::Value data(rapidjson::kObjectType);
+            data.AddMember("account", account, a);
+            auto player = JsonTree::Parse(server_.scenario.playerJson);
+            JsonTree::Value playerValue(rapidjson::kObjectType);
+            if (player) {
+                playerValue.CopyFrom(player->Root(), a);
+            }
+            data.AddMember("player", playerValue, a);
+            data.AddMember("serverTime", now, a);
+            root.AddMember("data", data, a);
+        }
+        return tree.ToString();
+    }
+
+    // ---- sending
+
+    struct Out {
+        enum class Kind : uint8_t { Binary, Text, Close, Abort } kind = Kind::Binary;
+        std::vector<uint8_t> bytes;
+        uint16_t code = 1000;
+        std::string reason;
+    };
+
+    FrameRecord Record(uint64_t seq, std::string command, size_t bodyBytes, uint8_t flags, std::string note) const {
+        FrameRecord r;
+        r.session = id_;
+        r.direction = Direction::Out;
+        r.seq = seq;
+        r.command = std::move(command);
+        r.bodyBytes = bodyBytes;
+        r.flags = flags;
+        r.note = std::move(note);
+        return r;
+    }
+
+    void Send(ServerWire::Frame frame, uint64_t seq, std::string command, std::string note) {
+        if (frame.bytes.empty()) {
+            server_.ProtocolError(id_, "cannot build a frame for " + command);
+            return;
+        }
+        Out out;
+        out.bytes = std::move(frame.bytes);
+        Queue(std::move(out), Record(seq, std::move(command), frame.bodyBytes, frame.flags, std::move(note)));
+    }
+
+    void Queue(Out out, FrameRecord record) {
+        if (ended_) {
+            return;
+        }
+        server_.Log(std::move(record));
+        outbox_.push_back(std::move(out));
+        Pump();
+    }
+
+    void Pump() {
+        if (writing_ || outbox_.empty() || ended_) {
+            return;
+        }
+        Out& out = outbox_.front();
+        writing_ = true;
+        switch (out.kind) {
+            case Out::Kind::Binary:
+            case Out::Kind::Text:
+                ws_.text(out.kind == Out::Kind::Text);
+                ws_.async_write(asio::buffer(out.bytes), [self = shared_from_this()](beast::error_code ec, size_t) {
+                    self->writing_ = false;
+                    self->outbox_.pop_front();
+                    if (ec) {
+                        return self->End("connection ended: " + ec.message());
+                    }
+                    self->Pump();
+                });
+                break;
+            case Out::Kind::Close:
+                ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(out.code), out.reason),
+                                [self = shared_from_this()](beast::error_code) {
+                                    self->writing_ = false;
+                                    self->outbox_.clear();
+                                });
+                break;
+            case Out::Kind::Abort: {
+                beast::error_code ignored;
+                beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+                beast::get_lowest_layer(ws_).socket().close(ignored);
+                writing_ = false;
+                outbox_.clear();
+                break;
+            }
+        }
+    }
+
+    // Runs `task` after `ms` milliseconds (at once for 0), unless the connection ended.
+    template <class Task>
+    void After(uint32_t ms, Task task) {
+        if (ms == 0) {
+            task();
+            return;
+        }
+        auto timer = std::make_shared<asio::steady_timer>(ws_.get_executor(), std::chrono::milliseconds(ms));
+        timers_.push_back(timer);
+        timer->async_wait([self = shared_from_this(), timer, task = std::move(task)](beast::error_code ec) mutable {
+            auto& list = self->timers_;
+            list.erase(std::remove(list.begin(), list.end(), timer), list.end());
+            if (!ec && !self->ended_) {
+                task();
+            }
+        });
+    }
+
+    DevServer::Impl& server_;
+    uint64_t id_;
+    websocket::stream<beast::tcp_stream> ws_;
+    ServerWire wire_;
+    beast::flat_buffer in_;
+    std::deque<Out> outbox_;
+    std::vector<std::shared_ptr<asio::steady_timer>> timers_;
+    std::map<std::string, size_t, std::less<>> turns_;  // requests seen per scripted command
+    bool writing_ = false;
+    bool handshakeSeen_ = false;
+    bool closing_ = false;  // a close or abort is queued: nothing more is sent
+    bool ended_ = false;
+};
+
+void DevServer::Impl::Accept() {
+    acceptor->async_accept([this](beast::error_code ec, tcp::socket socket) {
+        if (ec) {
+            if (ec != asio::error::operation_aborted) {
+                eng::Logger::Write(eng::LogType::Error, "devserver: accept failed: " + ec.message());
+                Accept();
+            }
+            return;
+        }
+        uint64_t id;
+        {
+            std::lock_guard lock(mutex);
+            id = ++sessions;
+        }
+        auto session = std::make_shared<Session>(*this, id, std::move(socket));
+        live.erase(std::remove_if(live.begin(), live.end(), [](const auto& w) { return w.expired(); }), live.end());
+        live.push_back(session);
+        session->Start();
+        Accept();
+    });
+}
+
+void DevServer::Impl::Shutdown() {
+    beast::error_code ignored;
+    acceptor->close(ignored);
+    for (auto& w : live) {
+        if (auto s = w.lock()) {
+            s->Shutdown();
+        }
+    }
+    live.clear();
+    io.stop();
+}
+
+DevServer::DevServer(Scenario scenario, WireSettings settings)
+    : impl_(std::make_unique<Impl>(std::move(scenario), settings)) {}
+
+DevServer::~DevServer() {
+    Stop();
+}
+
+bool DevServer::Start(uint16_t port, std::string* error) {
+    std::lock_guard life(impl_->lifeMutex);
+    if (impl_->started) {
+        if (error) {
+            *error = "already started";
+        }
+        return false;
+    }
+    try {
+        tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), port);
+        impl_->acceptor.emplace(impl_->io);
+        impl_->acceptor->open(ep.protocol());
+        impl_->acceptor->set_option(asio::socket_base::reuse_address(true));
+        impl_->acceptor->bind(ep);
+        impl_->acceptor->listen();
+        impl_->port = impl_->acceptor->local_endpoint().port();
+    } catch (const std::exception& e) {
+        impl_->acceptor.reset();
+        if (error) {
+            *error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + e.what();
+        }
+        return false;
+    }
+    impl_->start = std::chrono::steady_clock::now();
+    impl_->started = true;
+    impl_->Accept();
+    impl_->thread = std::thread([impl = impl_.get()] {
+        for (;;) {
+            try {
+                impl->io.run();
+                return;
+            } catch (const std::exception& e) {
+                eng::Logger::Write(eng::LogType::Exception, std::string("devserver: ") + e.what());
+            }
+        }
+    });
+    return true;
+}
+
+void DevServer::Stop() {
+    std::lock_guard life(impl_->lifeMutex);
+    if (!impl_->started || !impl_->thread.joinable()) {
+        return;
+    }
+    asio::post(impl_->io, [impl = impl_.get()] { impl->Shutdown(); });
+    impl_->thread.join();
+}
+
+uint16_t DevServer::Port() const {
+    return impl_->port.load();
+}
+
+std::string DevServer::Url() const {
+    return "ws://127.0.0.1:" + std::to_string(Port()) + "/";
+}
+
+std::vector<FrameRecord> DevServer::Frames() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->frames;
+}
+
+std::vector<std::string> DevServer::ProtocolErrors() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->errors;
+}
+
+uint64_t DevServer::Sessions() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->sessions;
+}
+
+bool DevServer::WaitFor(const std::function<bool()>& pred, double seconds) {
+    std::unique_lock lock(impl_->mutex);
+    return impl_->cv.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
+        lock.unlock();
+        bool ok = pred();
+        lock.lock();
+        return ok;
+    });
+}
+
+void DevServer::SetObserver(std::function<void(const FrameRecord&)> observer) {
+    impl_->observer = std::move(observer);
+}
+
+void DevServer::SetClock(std::function<int64_t()> serverSeconds) {
+    impl_->clock = std::move(serverSeconds);
+}
+
+}  // namespace wendle::devserver

@@ -1,0 +1,73 @@
+// The local game server: a WebSocket server on loopback that speaks the client's wire protocol.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devserver/server/Scenario.h"
+#include "net/WireSettings.h"
+
+namespace wendle::devserver {
+
+/// Which way a logged frame went.
+enum class Direction : uint8_t {
+    In,   ///< from the client
+    Out,  ///< to the client
+};
+
+/// One line of the frame log. Holds no body and no secret.
+struct FrameRecord {
+    uint64_t session = 0;     ///< connection number, from 1
+    Direction direction = Direction::In;
+    int64_t timeMs = 0;       ///< milliseconds since the server started
+    uint64_t seq = 0;         ///< the header's sequence number
+    std::string command;      ///< the header's command ("" when the frame could not be read)
+    size_t bodyBytes = 0;     ///< body length as it travelled
+    uint8_t flags = 0;        ///< the header's flags (4: gzip)
+    std::string note;         ///< what else happened: "handshake", a fault, a protocol error
+};
+
+/// Runs on its own thread; one session per connection, each with its own secret. Start,
+/// Stop and the queries may be called from any thread.
+class DevServer {
+public:
+    explicit DevServer(Scenario scenario = {}, WireSettings settings = {});
+    /// Stops the server.
+    ~DevServer();
+    DevServer(const DevServer&) = delete;
+    DevServer& operator=(const DevServer&) = delete;
+
+    /// Listens on 127.0.0.1:`port` (0: a free port); false and the reason when it cannot.
+    bool Start(uint16_t port = 0, std::string* error = nullptr);
+    /// Closes every connection and stops the thread.
+    void Stop();
+
+    /// The port listened on (0 before Start).
+    [[nodiscard]] uint16_t Port() const;
+    /// "ws://127.0.0.1:PORT/".
+    [[nodiscard]] std::string Url() const;
+
+    /// The frame log so far, oldest first.
+    [[nodiscard]] std::vector<FrameRecord> Frames() const;
+    /// The protocol errors so far ("session N: what"), oldest first.
+    [[nodiscard]] std::vector<std::string> ProtocolErrors() const;
+    /// Connections accepted so far.
+    [[nodiscard]] uint64_t Sessions() const;
+    /// Waits until `pred` holds (it is tried after every logged frame), at most `seconds`.
+    bool WaitFor(const std::function<bool()>& pred, double seconds = 5);
+
+    /// Called on the server's thread for every record as it is logged (set before Start).
+    void SetObserver(std::function<void(const FrameRecord&)> observer);
+    /// Replaces the clock of the built-in replies (seconds since 1970; set before Start).
+    void SetClock(std::function<int64_t()> serverSeconds);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace wendle::devserver

@@ -1,0 +1,336 @@
+// Reading scenario files of the local game server.
+//
+// A scenario is one JSON object; every member is optional:
+//   "zip": 1, "serverTime": 1700000000, "configVersion": "c", "gmVersion": "g",
+//   "compressReplies": true, "player": {...},
+//   "handshake": {"reply": true, "code": 0, "delayMs": 0, "gzip": false},
+//   "default": PLAN,                       plan for commands without a script
+//   "commands": {"game.x": PLAN | {"turns": [PLAN, ...]}},
+//   "timeline": [{"afterMs": 100, STEP...}]
+// A PLAN is one STEP object or an array of them. A STEP has "action" (reply, drop, push,
+// burst, close, abort, ntfClose, malformed, text; default reply) and the members that action
+// reads: "delayMs", "code", "expireTime", "data", "command", "seq", "count", "gzip",
+// "closeCode", "reason", "shape", "text". Unknown members are errors, so typos show.
+#include "devserver/server/Scenario.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/app/Files.h"
+#include "engine/json/JsonTree.h"
+
+namespace wendle::devserver {
+namespace {
+
+using Value = eng::json::JsonTree::Value;
+
+constexpr std::array<std::pair<std::string_view, StepAction>, 9> kActions{{
+    {"reply", StepAction::Reply},
+    {"drop", StepAction::Drop},
+    {"push", StepAction::Push},
+    {"burst", StepAction::Burst},
+    {"close", StepAction::Close},
+    {"abort", StepAction::Abort},
+    {"ntfClose", StepAction::NtfClose},
+    {"malformed", StepAction::Malformed},
+    {"text", StepAction::Text},
+}};
+
+constexpr std::array<std::pair<std::string_view, FrameShape>, 13> kShapes{{
+    {"short", FrameShape::Short},
+    {"remaining4", FrameShape::Remaining4},
+    {"lengthMismatch", FrameShape::LengthMismatch},
+    {"commandEmpty", FrameShape::CommandEmpty},
+    {"bodyOverrun", FrameShape::BodyOverrun},
+    {"negativeBody", FrameShape::NegativeBody},
+    {"notBlocks", FrameShape::NotBlocks},
+    {"badPadding", FrameShape::BadPadding},
+    {"badGzip", FrameShape::BadGzip},
+    {"badJson", FrameShape::BadJson},
+    {"unknownCommand", FrameShape::UnknownCommand},
+    {"trailingBytes", FrameShape::TrailingBytes},
+    {"plain", FrameShape::Plain},
+}};
+
+constexpr uint32_t kMaxDelayMs = 600'000;
+constexpr uint32_t kMaxBurst = 100'000;
+
+/// Reads one JSON value after another, remembering the first failure with its path.
+class Reader {
+public:
+    explicit Reader(std::string* error) : error_(error) {}
+
+    bool Fail(const std::string& path, const std::string& why) {
+        if (error_ && error_->empty()) {
+            *error_ = path + ": " + why;
+        }
+        return false;
+    }
+
+    bool Int(const Value& v, const std::string& path, int64_t lo, int64_t hi, int64_t& out) {
+        if (!v.IsInt64()) {
+            return Fail(path, "must be an integer");
+        }
+        int64_t x = v.GetInt64();
+        if (x < lo || x > hi) {
+            return Fail(path, "must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+        }
+        out = x;
+        return true;
+    }
+    template <class T>
+    bool Int(const Value& v, const std::string& path, int64_t lo, int64_t hi, T& out) {
+        int64_t x = 0;
+        if (!Int(v, path, lo, hi, x)) {
+            return false;
+        }
+        out = static_cast<T>(x);
+        return true;
+    }
+    bool Bool(const Value& v, const std::string& path, bool& out) {
+        if (!v.IsBool()) {
+            return Fail(path, "must be true or false");
+        }
+        out = v.GetBool();
+        return true;
+    }
+    bool Text(const Value& v, const std::string& path, std::string& out) {
+        if (!v.IsString()) {
+            return Fail(path, "must be a text");
+        }
+        out.assign(v.GetString(), v.GetStringLength());
+        return true;
+    }
+
+    bool Step(const Value& v, const std::string& path, devserver::Step& out, bool timed, uint32_t* afterMs) {
+        if (!v.IsObject()) {
+            return Fail(path, "a step must be an object");
+        }
+        bool ok = true;
+        for (auto it = v.MemberBegin(); ok && it != v.MemberEnd(); ++it) {
+            std::string key(it->name.GetString(), it->name.GetStringLength());
+            const Value& m = it->value;
+            std::string at = path + "." + key;
+            if (key == "action") {
+                std::string name;
+                ok = Text(m, at, name) && Lookup(kActions, name, at, out.action);
+            } else if (key == "delayMs") {
+                ok = Int(m, at, 0, kMaxDelayMs, out.delayMs);
+            } else if (key == "afterMs" && timed) {
+                ok = Int(m, at, 0, kMaxDelayMs, *afterMs);
+            } else if (key == "code") {
+                ok = Int(m, at, INT32_MIN, INT32_MAX, out.code);
+            } else if (key == "expireTime") {
+                ok = Int(m, at, INT64_MIN, INT64_MAX, out.expireTime);
+            } else if (key == "data") {
+                out.dataJson = eng::json::JsonTree::Write(m);
+            } else if (key == "command") {
+                ok = Text(m, at, out.command) && (!out.command.empty() || Fail(at, "must not be empty"));
+            } else if (key == "seq") {
+                if (!m.IsUint64()) {
+                    ok = Fail(at, "must be an unsigned integer");
+                } else {
+                    out.seq = m.GetUint64();
+                }
+            } else if (key == "count") {
+                ok = Int(m, at, 1, kMaxBurst, out.count);
+            } else if (key == "gzip") {
+                bool g = false;
+                ok = Bool(m, at, g);
+                out.gzip = g;
+            } else if (key == "closeCode") {
+                ok = Int(m, at, 1000, 4999, out.closeCode);
+                if (ok && !SendableCloseCode(out.closeCode)) {
+                    ok = Fail(at, "is not a code a close frame may carry");
+                }
+            } else if (key == "reason") {
+                ok = Text(m, at, out.reason) && (out.reason.size() <= 123 || Fail(at, "is longer than 123 bytes"));
+            } else if (key == "shape") {
+                std::string name;
+                ok = Text(m, at, name) && Lookup(kShapes, name, at, out.shape);
+            } else if (key == "text") {
+                ok = Text(m, at, out.text);
+            } else {
+                ok = Fail(at, "unknown member");
+            }
+        }
+        if (ok && (out.action == StepAction::Push || out.action == StepAction::Burst) && out.command.empty()) {
+            ok = Fail(path, "a push needs a \"command\"");
+        }
+        if (ok && timed && out.action == StepAction::Reply) {
+            ok = Fail(path, "a timed step has no request to reply to (use \"push\")");
+        }
+        return ok;
+    }
+
+    bool Plan(const Value& v, const std::string& path, devserver::Plan& out) {
+        if (v.IsArray()) {
+            for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+                out.emplace_back();
+                if (!Step(v[i], path + "[" + std::to_string(i) + "]", out.back(), false, nullptr)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        out.emplace_back();
+        return Step(v, path, out.back(), false, nullptr);
+    }
+
+    static bool SendableCloseCode(uint16_t code) {
+        return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+    }
+
+private:
+    template <class T, size_t N>
+    bool Lookup(const std::array<std::pair<std::string_view, T>, N>& table, const std::string& name,
+                const std::string& at, T& out) {
+        for (const auto& [n, v] : table) {
+            if (n == name) {
+                out = v;
+                return true;
+            }
+        }
+        return Fail(at, "unknown value \"" + name + "\"");
+    }
+
+    std::string* error_;
+};
+
+bool ReadHandshake(Reader& r, const Value& m, HandshakeScript& hs) {
+    bool ok = true;
+    for (auto h = m.MemberBegin(); ok && h != m.MemberEnd(); ++h) {
+        std::string key(h->name.GetString(), h->name.GetStringLength());
+        std::string at = "handshake." + key;
+        if (key == "reply") {
+            ok = r.Bool(h->value, at, hs.reply);
+        } else if (key == "code") {
+            ok = r.Int(h->value, at, INT32_MIN, INT32_MAX, hs.code);
+        } else if (key == "delayMs") {
+            ok = r.Int(h->value, at, 0, kMaxDelayMs, hs.delayMs);
+        } else if (key == "gzip") {
+            ok = r.Bool(h->value, at, hs.gzip);
+        } else {
+            ok = r.Fail(at, "unknown member");
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+std::string_view FrameShapeName(FrameShape shape) {
+    for (const auto& [n, v] : kShapes) {
+        if (v == shape) {
+            return n;
+        }
+    }
+    return "?";
+}
+
+std::optional<Scenario> ParseScenario(std::string_view json, std::string* error) {
+    std::string why;
+    auto tree = eng::json::JsonTree::Parse(json, &why);
+    if (!tree) {
+        if (error) {
+            *error = "not JSON: " + why;
+        }
+        return std::nullopt;
+    }
+    std::string local;
+    std::string* err = error ? error : &local;
+    err->clear();
+    Reader r(err);
+    const Value& root = tree->Root();
+    if (!root.IsObject()) {
+        r.Fail("scenario", "must be a JSON object");
+        return std::nullopt;
+    }
+    Scenario sc;
+    bool ok = true;
+    for (auto it = root.MemberBegin(); ok && it != root.MemberEnd(); ++it) {
+        std::string key(it->name.GetString(), it->name.GetStringLength());
+        const Value& m = it->value;
+        if (key == "zip") {
+            ok = r.Int(m, key, INT32_MIN, INT32_MAX, sc.zip);
+        } else if (key == "serverTime") {
+            int64_t t = 0;
+            ok = r.Int(m, key, 0, INT64_MAX, t);
+            sc.serverTime = t;
+        } else if (key == "configVersion") {
+            ok = r.Text(m, key, sc.configVersion);
+        } else if (key == "gmVersion") {
+            ok = r.Text(m, key, sc.gmVersion);
+        } else if (key == "compressReplies") {
+            ok = r.Bool(m, key, sc.compressReplies);
+        } else if (key == "player") {
+            ok = m.IsObject() || r.Fail(key, "must be an object");
+            sc.playerJson = eng::json::JsonTree::Write(m);
+        } else if (key == "handshake") {
+            ok = m.IsObject() ? ReadHandshake(r, m, sc.handshake) : r.Fail(key, "must be an object");
+        } else if (key == "default") {
+            ok = r.Plan(m, key, sc.defaultPlan);
+        } else if (key == "commands") {
+            if (!m.IsObject()) {
+                ok = r.Fail(key, "must be an object");
+                break;
+            }
+            for (auto c = m.MemberBegin(); ok && c != m.MemberEnd(); ++c) {
+                std::string cmd(c->name.GetString(), c->name.GetStringLength());
+                std::string at = "commands." + cmd;
+                CommandScript script;
+                if (cmd.empty()) {
+                    ok = r.Fail(at, "a command must not be empty");
+                } else if (c->value.IsObject() && c->value.HasMember("turns")) {
+                    const Value& turns = c->value["turns"];
+                    if (c->value.MemberCount() != 1 || !turns.IsArray() || turns.Empty()) {
+                        ok = r.Fail(at, "\"turns\" must be the only member and a non-empty array");
+                    }
+                    for (rapidjson::SizeType i = 0; ok && i < turns.Size(); ++i) {
+                        script.turns.emplace_back();
+                        ok = r.Plan(turns[i], at + ".turns[" + std::to_string(i) + "]", script.turns.back());
+                    }
+                } else {
+                    script.turns.emplace_back();
+                    ok = r.Plan(c->value, at, script.turns.back());
+                }
+                sc.commands[cmd] = std::move(script);
+            }
+        } else if (key == "timeline") {
+            if (!m.IsArray()) {
+                ok = r.Fail(key, "must be an array");
+                break;
+            }
+            for (rapidjson::SizeType i = 0; ok && i < m.Size(); ++i) {
+                TimedStep ts;
+                ts.step.action = StepAction::Push;
+                ok = r.Step(m[i], "timeline[" + std::to_string(i) + "]", ts.step, true, &ts.afterMs);
+                sc.timeline.push_back(std::move(ts));
+            }
+        } else {
+            ok = r.Fail(key, "unknown member");
+        }
+    }
+    if (!ok) {
+        return std::nullopt;
+    }
+    return sc;
+}
+
+std::optional<Scenario> LoadScenario(const std::string& path, std::string* error) {
+    auto text = eng::Files::ReadAll(path);
+    if (!text) {
+        if (error) {
+            *error = "cannot read " + path;
+        }
+        return std::nullopt;
+    }
+    std::string why;
+    auto sc = ParseScenario(*text, &why);
+    if (!sc && error) {
+        *error = path + ": " + why;
+    }
+    return sc;
+}
+
+}  // namespace wendle::devserver

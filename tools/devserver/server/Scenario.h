@@ -1,0 +1,106 @@
+// The local game server's script: what it answers, when, and which faults it stages.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wendle::devserver {
+
+/// What one step of a plan does.
+enum class StepAction : uint8_t {
+    Reply,      ///< answer the request (code, data) under its command and sequence number
+    Drop,       ///< answer nothing
+    Push,       ///< send a frame of `command` with sequence number 0
+    Burst,      ///< send `count` pushes of `command` back to back
+    Close,      ///< close the WebSocket with `closeCode` and `reason`
+    Abort,      ///< end the TCP connection without a close frame
+    NtfClose,   ///< push "ntf.close" with `code`
+    Malformed,  ///< send a frame of the broken `shape`
+    Text,       ///< send `text` as a WebSocket text message
+};
+
+/// Broken frame shapes the server can send, each one a case the client's reader must drop
+/// (except TrailingBytes, which it must read).
+enum class FrameShape : uint8_t {
+    Short,           ///< 21 bytes: shorter than the smallest frame
+    Remaining4,      ///< remaining-length field of 4
+    LengthMismatch,  ///< remaining length + 14 differs from the frame size
+    CommandEmpty,    ///< command length 0
+    BodyOverrun,     ///< body length points past the end of the frame
+    NegativeBody,    ///< body length -1
+    NotBlocks,       ///< enciphered body whose length is not a whole number of cipher blocks
+    BadPadding,      ///< enciphered body whose padding is invalid
+    BadGzip,         ///< flags 4 on a body that is not gzip
+    BadJson,         ///< a body that is not JSON
+    UnknownCommand,  ///< a well-formed frame of a command the client has no record for
+    TrailingBytes,   ///< a well-formed frame with spare bytes after the body (readable)
+    Plain,           ///< a body that is not enciphered although the connection has a secret
+};
+
+/// One action of a plan.
+struct Step {
+    StepAction action = StepAction::Reply;
+    uint32_t delayMs = 0;                 ///< wait before this step, counted from the step before it
+    int32_t code = 0;                     ///< result code of a reply, push or "ntf.close"
+    int64_t expireTime = 0;               ///< "expire_time" of a reply or push
+    std::optional<std::string> dataJson;  ///< "data" member as compact JSON; none: no "data" member
+    std::string command;                  ///< push command; for a reply, a command other than the request's
+    std::optional<uint64_t> seq;          ///< sequence number instead of the request's (replies) or 0 (pushes)
+    uint32_t count = 1;                   ///< pushes in a burst
+    std::optional<bool> gzip;             ///< force (true) or forbid (false) compressing the body
+    uint16_t closeCode = 1000;            ///< WebSocket close code
+    std::string reason;                   ///< WebSocket close reason
+    FrameShape shape = FrameShape::Short; ///< broken frame shape
+    std::string text;                     ///< text message
+};
+
+/// The steps run for one request.
+using Plan = std::vector<Step>;
+
+/// What a command is answered with: the n-th request gets `turns[n]`, the last turn repeats.
+struct CommandScript {
+    std::vector<Plan> turns;
+};
+
+/// The key handshake's behaviour.
+struct HandshakeScript {
+    bool reply = true;      ///< false: never answer the handshake request
+    int32_t code = 0;       ///< result code; not 0: no secret is handed out and none is used
+    uint32_t delayMs = 0;   ///< wait before answering
+    bool gzip = false;      ///< compress the reply body (flags 4)
+};
+
+/// A timed step: `afterMs` after the handshake exchange of a connection.
+struct TimedStep {
+    uint32_t afterMs = 0;
+    Step step;
+};
+
+/// A whole scenario. Defaults: every command is answered with code 0, heartbeats and logins
+/// get built-in replies, replies of 1024 bytes and more are compressed.
+struct Scenario {
+    int32_t zip = 1;                       ///< the handshake reply's "zip" (1: the client may compress)
+    std::optional<int64_t> serverTime;     ///< heartbeat and login server time in seconds; none: the clock
+    std::string configVersion;             ///< heartbeat "configVersion"
+    std::string gmVersion;                 ///< heartbeat "gmVersion"
+    bool compressReplies = true;           ///< compress reply bodies from 1024 bytes on
+    std::string playerJson = R"({"player_id":1})";  ///< "player" of the built-in login reply
+    HandshakeScript handshake;
+    Plan defaultPlan;                      ///< for commands without a script (empty: a plain reply)
+    std::map<std::string, CommandScript, std::less<>> commands;  ///< scripts by command
+    std::vector<TimedStep> timeline;       ///< steps by time, per connection
+};
+
+/// Reads a scenario from JSON text; nothing (and a reason naming the member) when it is wrong.
+[[nodiscard]] std::optional<Scenario> ParseScenario(std::string_view json, std::string* error = nullptr);
+/// Reads a scenario file.
+[[nodiscard]] std::optional<Scenario> LoadScenario(const std::string& path, std::string* error = nullptr);
+
+/// The name of a shape as scenario files write it ("short", "remaining4", ...).
+[[nodiscard]] std::string_view FrameShapeName(FrameShape shape);
+
+}  // namespace wendle::devserver
