@@ -37,7 +37,12 @@ protected:
         std::optional<HttpResponse> out;
         client.Get(std::move(req), [&](HttpResponse r) { out = std::move(r); });
         EXPECT_TRUE(PumpUntil(h, [&] { return out.has_value(); }, maxFrames));
-        return out.value_or(HttpResponse{"no completion"});
+        if (!out) {
+            HttpResponse none;
+            none.error = "no completion";
+            return none;
+        }
+        return std::move(*out);
     }
 
     eng::test::EngineHarness h;

@@ -25,10 +25,6 @@ wendle::WireSettings Mask5C() {
     return s;
 }
 
-std::vector<uint8_t> Bytes(std::string_view s) {
-    return {s.begin(), s.end()};
-}
-
 // The handshake reply: header, command, then the JSON body XORed with the mask 0x5C.
 TEST(ServerWireTest, HandshakeReplyIsMaskedAndFramedByteForByte) {
     static const uint8_t kGolden[] = {
