@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "ConfigStartup.h"
+#include "ConnectionDemo.h"
 #include "engine/core/Engine.h"
 #include "util/time/UtilityTime.h"
 
@@ -16,17 +17,23 @@ namespace {
 struct Options {
     double seconds = 3.0;
     std::string configDir;  // empty: the package built beside the program
+    std::string server;     // empty: the local game server, started in-process
+    bool verbose = false;   // print every frame sent and received
 };
 
 void PrintHelp() {
     std::printf(
-        "usage: wendle [--seconds S] [--config DIR] [--help]\n"
+        "usage: wendle [--server ws://HOST:PORT/] [--seconds S] [--config DIR] [--verbose] [--help]\n"
         "\n"
-        "The headless game client. Runs the frame loop at 60 frames per second on the real\n"
-        "clock and prints one line per second: frames, game time and the server time.\n"
+        "The headless game client. Connects to the game server (key handshake, heartbeat), runs\n"
+        "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
+        "and every command sent and received with its sequence number, plus one line per second:\n"
+        "frames, game time and the server time.\n"
         "\n"
-        "  --seconds S   how long to run, in seconds (default 3)\n"
+        "  --server URL  the game server (default: the local game server, started on a free loopback port)\n"
+        "  --seconds S   how long to stay connected, in seconds (default 3; the first heartbeat leaves after 16)\n"
         "  --config DIR  the config package to load (default: testdata/config beside the program)\n"
+        "  --verbose     print every frame with its size, and the connection's log\n"
         "  --help        show this text\n");
 }
 
@@ -45,6 +52,10 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             }
         } else if (a == "--config" && i + 1 < argc) {
             opt.configDir = argv[++i];
+        } else if (a == "--server" && i + 1 < argc) {
+            opt.server = argv[++i];
+        } else if (a == "--verbose") {
+            opt.verbose = true;
         } else {
             std::fprintf(stderr, "wendle: unknown option '%s' (see --help)\n", a.c_str());
             return false;
@@ -73,11 +84,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    wendle::app::ConnectionDemo connection(engine, {opt.server, opt.verbose});
+    if (!connection.Start()) {
+        return 1;
+    }
+
     constexpr double kStep = 1.0 / 60.0;
     const int totalFrames = static_cast<int>(opt.seconds * 60.0 + 0.5);
     auto start = std::chrono::steady_clock::now();
     std::printf("wendle: running %d frames (%.1f s) at 60 fps\n", totalFrames, opt.seconds);
-    for (int frame = 1; frame <= totalFrames && !engine.QuitRequested(); ++frame) {
+    for (int frame = 1; frame <= totalFrames && !engine.QuitRequested() && connection.Connected(); ++frame) {
         engine.Frame(kStep);
         if (frame % 60 == 0 || frame == totalFrames) {
             const eng::Clock& c = engine.GetClock();
@@ -89,7 +105,8 @@ int main(int argc, char** argv) {
         // Pace the loop on the real clock: frame n ends no earlier than n/60 s after start.
         std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * kStep));
     }
+    const int status = connection.Finish();
     engine.Quit();
     std::printf("wendle: done\n");
-    return 0;
+    return status;
 }

@@ -1,0 +1,12 @@
+// The client events: payloads that game code fires on the bus about its own state.
+#pragma once
+
+#include "events/IEvent.h"
+
+namespace wendle::CEvent {
+
+/// The server's calendar day (device-local) has changed since the last heartbeat; fired by the
+/// connection before it takes the new server time.
+struct CrossDaysEvent final : IEvent {};
+
+}  // namespace wendle::CEvent

@@ -1,0 +1,701 @@
+// The game-server connection: socket life, key handshake, queues, matching, time-outs and heartbeat.
+#include "net/TcpNetwork.h"
+
+#include <algorithm>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/WebSocket.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "foundation/design/ObjectPool.h"
+#include "net/CSTcpMsgProc.h"
+#include "net/MsgEventTable.h"
+#include "net/WireFrame.h"
+#include "net/messages/ConnectionMessages.h"
+#include "util/log/LogHandler.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+using WaitPool = ObjectPool<MsgWaitInfo>;
+using SendPool = ObjectPool<MsgSendInfo>;
+
+/// Process-wide number of the last send-queue entry.
+uint64_t g_msgSendNum = 0;
+
+// Information lines are built only when the engine log keeps them.
+bool InfoOn() {
+    return static_cast<uint8_t>(eng::LogType::Log) <= static_cast<uint8_t>(eng::Logger::Filter());
+}
+void Info(std::string_view text) { eng::Logger::Write(eng::LogType::Log, text); }
+
+// The wall clock as "HH:MM:SS.mmm" (UTC), for the send log.
+std::string WallText(int64_t wallUtcMicros) {
+    const int64_t ms = wallUtcMicros / 1000;
+    const int64_t s = ms / 1000;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03d", static_cast<int>((s / 3600) % 24),
+                  static_cast<int>((s / 60) % 60), static_cast<int>(s % 60), static_cast<int>(ms % 1000));
+    return buf;
+}
+
+std::string Seconds(double t) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", t);
+    return buf;
+}
+
+}  // namespace
+
+// ---- construction
+
+TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
+    : _engine(engine),
+      _needSvrId(needSvrId),
+      _random(static_cast<std::minstd_rand::result_type>(
+          engine ? engine->GetClock().WallUtcMicros() : eng::Time::wallUtcMicros())) {}
+
+TcpNetwork::~TcpNetwork() {
+    _CloseSocket();
+    while (_sendQueue.Count() > 0) {
+        MsgSendInfo* s = _sendQueue.Pop();
+        s->Dispose();
+        SendPool::DefaultRecycle(s);
+    }
+    while (_waitQueue.Count() > 0) {
+        MsgWaitInfo* w = _waitQueue.Pop();
+        w->Callback = nullptr;
+        WaitPool::DefaultRecycle(w);
+    }
+}
+
+uint64_t TcpNetwork::NextSeqId(uint64_t last, std::minstd_rand& random) {
+    constexpr uint64_t kWrapFrom = std::numeric_limits<uint64_t>::max() - 2000;  // 2^64 - 2001
+    if (last >= kWrapFrom) {
+        return std::uniform_int_distribution<uint64_t>(1, 199999)(random);
+    }
+    return last + 1;
+}
+
+uint64_t TcpNetwork::NextMessageNum(uint64_t last) {
+    constexpr uint64_t kRestartAt = std::numeric_limits<uint64_t>::max() - 1000;  // 2^64 - 1001
+    const uint64_t next = last + 1;
+    return next >= kRestartAt || next == 0 ? 1 : next;
+}
+
+std::string_view TcpNetwork::StateName(NetworkState state) {
+    switch (state) {
+        case NetworkState::Disconnected:
+            return "Disconnected";
+        case NetworkState::Connecting:
+            return "Connecting";
+        case NetworkState::ReqestingServerId:
+            return "ReqestingServerId";
+        case NetworkState::Active:
+            return "Active";
+        case NetworkState::Closeing:
+            return "Closeing";
+    }
+    return "?";
+}
+
+double TcpNetwork::Now() const {
+    return _engine ? _engine->GetClock().RealtimeSinceStartup() : eng::Time::realtimeSinceStartup();
+}
+
+// ---- the socket
+
+void TcpNetwork::_InitScoket() {
+    eng::Engine* engine = _engine ? _engine : eng::Engine::Current();
+    if (!engine) {
+        eng::Logger::Write(eng::LogType::Error, "TcpNetwork: no engine to make a socket on");
+        return;
+    }
+    _socket = std::make_unique<eng::WebSocket>(*engine, _serverAddr.Url);
+    _socketOpened = false;
+    eng::WebSocket::Handlers h;
+    h.opened = [] { Info("---_onSocketOpen--"); };
+    h.text = [](std::string_view text) {
+        if (InfoOn()) {
+            Info("---_onSocketText--:" + std::string(text));
+        }
+    };
+    h.binary = [this](std::span<const uint8_t> bytes) { OnSocketBinary(bytes); };
+    h.closed = [this](uint16_t code, std::string_view reason) {
+        OnSocketEnded("---_onSocketClose--:" + std::to_string(code) + " " + std::string(reason));
+    };
+    h.error = [this](std::string_view reason) { OnSocketEnded("---_onSocketError--:" + std::string(reason)); };
+    _socket->Attach(std::move(h));
+}
+
+void TcpNetwork::_CloseSocket() {
+    if (!_socket) {
+        return;
+    }
+    _socket->Detach();
+    _socket->Close();
+    _socket.reset();
+    _socketOpened = false;
+}
+
+void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
+    // Decoded when handled, in arrival order: a frame that follows the handshake reply is then
+    // read with the secret that reply brings.
+    _rspMsgQueue.emplace_back(bytes.begin(), bytes.end());
+}
+
+void TcpNetwork::OnSocketEnded(std::string_view what) {
+    Info(what);
+    _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
+    Disconnect(0);
+}
+
+// ---- address, connect, disconnect
+
+void TcpNetwork::InitServerAddr(UrlPort urlPort) {
+    if (urlPort == _serverAddr) {
+        return;
+    }
+    _serverAddr = std::move(urlPort);
+    if (!_socket || !_socketOpened) {
+        _CloseSocket();  // a socket never opened has no connection to end: it is only replaced
+        _InitScoket();
+        return;
+    }
+    // The old socket's own close would end in Disconnect; doing it now keeps a closing socket
+    // of the old address from tearing down a connection made meanwhile.
+    _CloseSocket();
+    Disconnect(0);
+}
+
+void TcpNetwork::Connect() {
+    (void)CSTcpMsgProc::SetSecret("");
+    TagEnableHeartbeat = false;
+    _hasSvrId = false;
+    _delay.Reset();
+    if (InfoOn()) {
+        Info("begin connect::" + _serverAddr.ToString());
+    }
+    const double now = Now();
+    _lastHeartbeatTime = now;
+    _lastRecvMsgTime = now;
+    _lastConnectTime = now;
+    if (_socket && _socketOpened) {
+        _CloseSocket();  // a socket opens once
+    }
+    if (!_socket) {
+        _InitScoket();
+    }
+    if (!_socket) {
+        ChangeState(NetworkState::Connecting);
+        Disconnect(0);
+        return;
+    }
+    _socketOpened = true;
+    _socket->Open();
+    ChangeState(NetworkState::Connecting);
+}
+
+void TcpNetwork::WaitConnectResult(std::function<void(bool)> callback) {
+    if (_state == NetworkState::Active) {
+        if (callback) {
+            callback(true);
+        }
+        return;
+    }
+    if (callback) {
+        _connectResultCallback.push_back(std::move(callback));
+    }
+    if (_state == NetworkState::Disconnected) {
+        Connect();
+    }
+}
+
+void TcpNetwork::Disconnect(int errorCode) {
+    (void)errorCode;
+    (void)CSTcpMsgProc::SetSecret("");
+    while (_sendQueue.Count() > 0) {
+        MsgSendInfo* s = _sendQueue.Pop();
+        s->Dispose();
+        SendPool::DefaultRecycle(s);
+    }
+    // Frames of this socket that were not handled yet belong to its session only.
+    _rspMsgQueue.clear();
+    _CloseSocket();
+    ChangeState(NetworkState::Disconnected);
+    FailWhere([](const MsgWaitInfo&) { return true; });
+}
+
+// ---- state
+
+void TcpNetwork::UpdateState() {
+    if (!_socket) {
+        return;
+    }
+    switch (_socket->State()) {
+        case eng::WebSocketState::Connecting:
+            ChangeState(NetworkState::Connecting);
+            break;
+        case eng::WebSocketState::Open:
+            ChangeState(_needSvrId && !_hasSvrId ? NetworkState::ReqestingServerId : NetworkState::Active);
+            break;
+        case eng::WebSocketState::Closing:
+            ChangeState(NetworkState::Closeing);
+            break;
+        case eng::WebSocketState::Closed:
+            ChangeState(NetworkState::Disconnected);
+            break;
+    }
+}
+
+void TcpNetwork::ChangeState(NetworkState state) {
+    if (state == _state) {
+        return;
+    }
+    const NetworkState old = _state;
+    _state = state;
+    if (InfoOn()) {
+        Info("NetworkChangeState:" + std::string(StateName(old)) + " -> " + std::string(StateName(state)));
+    }
+    switch (state) {
+        case NetworkState::Active: {
+            auto observers = std::move(_connectResultCallback);
+            _connectResultCallback.clear();
+            for (auto& cb : observers) {
+                cb(true);
+            }
+            break;
+        }
+        case NetworkState::ReqestingServerId:
+            ReqServerId();
+            break;
+        case NetworkState::Disconnected: {
+            FailWhere([](const MsgWaitInfo& w) { return w.Send || w.WaitSend; });
+            auto observers = std::move(_connectResultCallback);
+            _connectResultCallback.clear();
+            for (auto& cb : observers) {
+                cb(false);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    StateChangeCallback.Invoke(old, state);
+}
+
+// ---- the key handshake
+
+void TcpNetwork::ReqServerId() {
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = CSTcpMsgReq::Create<MsgReqApply>();
+    if (!SendNow(msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnApplyRsp(rsp); }, TimeOut)) {
+        HandshakeFailed("the request could not be written");
+    }
+}
+
+void TcpNetwork::_OnApplyRsp(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg) {
+        return HandshakeFailed("no reply in time");
+    }
+    auto rsp = msg->RspAs<MsgRspApply>();
+    if (!rsp) {
+        return HandshakeFailed("a reply of another class");
+    }
+    if (rsp->code != 0) {
+        return HandshakeFailed("code " + std::to_string(rsp->code));
+    }
+    if (!rsp->data) {
+        return HandshakeFailed("a reply without data");
+    }
+    if (rsp->data->secret.empty() || !CSTcpMsgProc::SetSecret(rsp->data->secret)) {
+        return HandshakeFailed("a secret of the wrong form");
+    }
+    _hasSvrId = true;
+    CSTcpMsgProc::SvrSuportZip = rsp->data->zip == 1;
+    UpdateState();
+}
+
+void TcpNetwork::HandshakeFailed(std::string_view why) {
+    // Only the handshake of the current socket decides; a request failed by a disconnection
+    // that is already under way changes nothing.
+    if (_state != NetworkState::ReqestingServerId) {
+        return;
+    }
+    eng::Logger::Write(eng::LogType::Error, "TcpNetwork: key handshake failed (" + std::string(why) + "), disconnecting");
+    Disconnect(0);
+}
+
+// ---- sending
+
+MsgWaitInfo* TcpNetwork::AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CSTcpMsg::Callback callback,
+                                        float timeout, bool autoDiscernError) {
+    _seqId = NextSeqId(_seqId, _random);
+    msg->Req->MsgSeqNum = _seqId;
+    MsgWaitInfo* w = WaitPool::DefaultAlloc();
+    w->MsgCommand = msg->Req->GetCommand();
+    w->SeqID = _seqId;
+    w->Callback = std::move(callback);
+    w->Send = false;
+    w->TimeOut = timeout;
+    w->SendTime = Now();
+    w->autoDiscernError = autoDiscernError;
+    w->MessageSendNum = 0;
+    w->WaitSend = false;
+    w->StartWaitSendTime = 0;
+    w->Serial = _nextSerial++;
+    _waitQueue.Push(w);
+    return w;
+}
+
+MsgSendInfo* TcpNetwork::AddToSendQueue(std::shared_ptr<CSTcpMsg> msg) {
+    MsgSendInfo* s = SendPool::DefaultAlloc();
+    g_msgSendNum = NextMessageNum(g_msgSendNum);
+    s->MessageNum = g_msgSendNum;
+    s->Msg = std::move(msg);
+    s->InitTime = Now();
+    _sendQueue.Push(s);
+    return s;
+}
+
+void TcpNetwork::Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback, float timeout,
+                      bool autoDiscernError) {
+    if (!msg || !msg->Req) {
+        eng::Logger::Write(eng::LogType::Error, "TcpNetwork.Send: an envelope without a request is not sent");
+        return;
+    }
+    MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
+    MsgSendInfo* s = AddToSendQueue(std::move(msg));
+    w->MessageSendNum = s->MessageNum;
+    w->WaitSend = true;
+    w->StartWaitSendTime = Now();
+    UpdateSend();
+}
+
+bool TcpNetwork::SendNow(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback, float timeout,
+                         bool autoDiscernError) {
+    if (!msg || !msg->Req) {
+        eng::Logger::Write(eng::LogType::Error, "TcpNetwork.SendNow: an envelope without a request is not sent");
+        return false;
+    }
+    MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
+    const uint64_t serial = w->Serial;
+    const WriteResult result = HandleSendMsg(msg);
+    if (result == WriteResult::Unframable) {
+        // It cannot be framed: it fails now instead of waiting for a reply that cannot come.
+        for (int i = 0; i < _waitQueue.Count(); ++i) {
+            if (_waitQueue[i] == w && w->Serial == serial) {
+                Fail(w);
+                break;
+            }
+        }
+    }
+    return result == WriteResult::Written;
+}
+
+bool TcpNetwork::ExpiredInQueue(const MsgWaitInfo& w, double t) const {
+    return w.WaitSend && w.TimeOut > 0 && t - w.StartWaitSendTime > w.TimeOut;
+}
+
+void TcpNetwork::UpdateSend() {
+    while (_socket && _socket->State() == eng::WebSocketState::Open && _state == NetworkState::Active &&
+           _sendQueue.Count() > 0) {
+        const double t = Now();
+        if (t - _preSendMessageTime < MsgSendInterval) {
+            break;
+        }
+        MsgSendInfo* head = _sendQueue.Peek();
+        MsgWaitInfo* w = nullptr;
+        for (int i = 0; i < _waitQueue.Count(); ++i) {
+            if (_waitQueue[i]->MessageSendNum == head->MessageNum) {
+                w = _waitQueue[i];
+                break;
+            }
+        }
+        if (w && ExpiredInQueue(*w, t)) {
+            break;  // timed out while queued: the time-out pass of this update fails it, unwritten
+        }
+        const WriteResult result = HandleSendMsg(head->Msg);
+        if (result == WriteResult::NotOpen) {
+            break;
+        }
+        _sendQueue.Pop();
+        head->Dispose();
+        SendPool::DefaultRecycle(head);
+        if (result == WriteResult::Written) {
+            _preSendMessageTime = t;
+        } else if (w) {
+            Fail(w);  // cannot be framed: fails now (its send entry is already gone)
+        }
+    }
+}
+
+TcpNetwork::WriteResult TcpNetwork::HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!_socket || _socket->State() != eng::WebSocketState::Open) {
+        return WriteResult::NotOpen;
+    }
+    const std::vector<uint8_t> frame = CSTcpMsgProc::Package(*msg);
+    if (frame.empty()) {
+        return WriteResult::Unframable;  // the codec has logged why
+    }
+    if (!_socket->Send(frame)) {
+        return WriteResult::NotOpen;
+    }
+    const std::string_view command = msg->Req->GetCommand();
+    const uint64_t seq = msg->Req->MsgSeqNum;
+    if (command != HeartbeatCommand && InfoOn()) {
+        const int64_t wall = _engine ? _engine->GetClock().WallUtcMicros() : eng::Time::wallUtcMicros();
+        Info("SendTcpMsg:" + std::string(command) + " time:" + WallText(wall) + "  GameTime:" + Seconds(Now()));
+    }
+    if (MsgWaitInfo* w = FindWaitBySeq(seq)) {
+        w->Send = true;
+        w->SendTime = Now();
+    }
+    Trace(FrameTrace::Kind::Sent, command, seq, frame.size(), msg.get());
+    return WriteResult::Written;
+}
+
+// ---- receiving
+
+void TcpNetwork::ProcessRspMessage() {
+    int handled = 0;
+    while (handled < MaxRecvMsgCntPerFrame && _socket && _socket->State() == eng::WebSocketState::Open &&
+           !_rspMsgQueue.empty()) {
+        const std::vector<uint8_t> frame = std::move(_rspMsgQueue.front());
+        _rspMsgQueue.pop_front();
+        std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::UnpackageToMsg(frame);
+        if (!msg || !msg->Rsp) {
+            if (FrameObserver) {
+                auto view = wire::ParseFrame(frame);
+                Trace(FrameTrace::Kind::Dropped, view ? view->command : std::string_view(), view ? view->seq : 0,
+                      frame.size(), nullptr);
+            }
+            continue;  // dropped without trace
+        }
+        ++handled;
+        _lastRecvMsgTime = Now();
+        const std::string_view command = msg->Rsp->Command();
+        if (command != HeartbeatCommand && InfoOn()) {
+            Info("RecvTcpMsg:" + std::string(command));
+        }
+        Trace(FrameTrace::Kind::Received, command, msg->Rsp->MsgSeqNum, frame.size(), msg.get());
+        HandleMsg(command, msg->Rsp->MsgSeqNum, msg);
+    }
+    if (_waitQueue.Count() == 0) {
+        return;
+    }
+    const double t = Now();
+    FailWhere([t](const MsgWaitInfo& w) { return w.Send && w.TimeOut > 0 && t - w.SendTime > w.TimeOut; });
+    FailWhere([this, t](const MsgWaitInfo& w) { return ExpiredInQueue(w, t); });
+}
+
+MsgWaitInfo* TcpNetwork::FindWaitBySeq(uint64_t seq) const {
+    for (int i = 0; i < _waitQueue.Count(); ++i) {
+        if (_waitQueue[i]->SeqID == seq) {
+            return _waitQueue[i];
+        }
+    }
+    return nullptr;
+}
+
+void TcpNetwork::HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg) {
+    MsgWaitInfo* entry = nullptr;
+    if (seqId != 0) {
+        entry = FindWaitBySeq(seqId);
+    } else {
+        for (int i = 0; i < _waitQueue.Count(); ++i) {
+            if (_waitQueue[i]->MsgCommand == command) {
+                entry = _waitQueue[i];
+                break;
+            }
+        }
+    }
+    Complete(entry, command, msg);
+}
+
+void TcpNetwork::Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg) {
+    double elapsed = 0;
+    if (entry) {
+        _waitQueue.Remove(entry);
+        CSTcpMsg::Callback callback = std::move(entry->Callback);
+        entry->Callback = nullptr;
+        elapsed = Now() - entry->SendTime;
+        WaitPool::DefaultRecycle(entry);
+        if (callback) {
+            try {
+                callback(msg);
+            } catch (const std::exception& e) {
+                if (LogHandler* sink = LogHandler::Instance()) {
+                    sink->AddException(e);
+                }
+            } catch (...) {
+                if (LogHandler* sink = LogHandler::Instance()) {
+                    sink->AddException(std::string_view("TcpNetwork: a request callback threw"));
+                }
+            }
+        }
+    }
+    FireMsgEvent(command, msg);  // not guarded: a handler's exception leaves here
+    if (entry && elapsed > 0) {
+        const float delay = std::min(static_cast<float>(elapsed * 1000.0), CalcDelayMaxLimit);
+        _delay.UpdateDelayTime(std::trunc(delay));
+    }
+}
+
+void TcpNetwork::FireMsgEvent(std::string_view command, const std::shared_ptr<CSTcpMsg>& msg) {
+    if (const MsgEventRow* row = FindMsgEventRow(command)) {
+        row->fire(EventSender(this), msg);
+    }
+}
+
+void TcpNetwork::Fail(MsgWaitInfo* entry) {
+    _UpdateSendQueue(entry->MessageSendNum);
+    const std::string_view command = entry->MsgCommand;
+    Complete(entry, command, nullptr);
+}
+
+void TcpNetwork::FailWhere(const std::function<bool(const MsgWaitInfo&)>& pred) {
+    if (_waitQueue.Count() == 0) {
+        return;
+    }
+    struct Picked {
+        MsgWaitInfo* entry;
+        uint64_t serial;
+    };
+    std::vector<Picked> picked;
+    for (int i = 0; i < _waitQueue.Count(); ++i) {
+        if (pred(*_waitQueue[i])) {
+            picked.push_back({_waitQueue[i], _waitQueue[i]->Serial});
+        }
+    }
+    for (const Picked& p : picked) {
+        // A callback may have completed an entry, or the pool may have handed it to a new request.
+        bool present = false;
+        for (int i = 0; i < _waitQueue.Count() && !present; ++i) {
+            present = _waitQueue[i] == p.entry;
+        }
+        if (present && p.entry->Serial == p.serial) {
+            Fail(p.entry);
+        }
+    }
+}
+
+void TcpNetwork::_UpdateSendQueue(uint64_t messageSendNum) {
+    if (messageSendNum == 0) {
+        return;
+    }
+    for (int i = 0; i < _sendQueue.Count(); ++i) {
+        MsgSendInfo* s = _sendQueue[i];
+        if (s->MessageNum == messageSendNum) {
+            _sendQueue.RemoveAt(i);
+            s->Dispose();
+            SendPool::DefaultRecycle(s);
+            return;
+        }
+    }
+}
+
+bool TcpNetwork::IsWaittingMsg(std::string_view command) const {
+    for (int i = 0; i < _waitQueue.Count(); ++i) {
+        if (_waitQueue[i]->MsgCommand == command) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- heartbeat
+
+void TcpNetwork::SendHeartBeat() {
+    if (_state != NetworkState::Active) {
+        return;
+    }
+    auto req = CSTcpMsgReq::Create<MsgReqHeartBeat>();
+    req->clientTime = Utility::GetServerTime();
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = std::move(req);
+    _lastHeartbeatTime = Now();
+    SendNow(msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { OnRspHeartBeat(rsp); }, TimeOut);
+}
+
+void TcpNetwork::OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg) {
+        return;
+    }
+    auto rsp = msg->RspAs<MsgRspHeartBeat>();
+    if (!rsp || !rsp->data) {
+        return;
+    }
+    const int64_t serverTime = rsp->data->serverTime;
+    if (Utility::GetServerTime() > 0 && !Utility::IsSameDay(serverTime, true)) {
+        CEventManager::FireEvent(EventSender(this), CEvent::CrossDaysEvent{});
+    }
+    Utility::SetServerTime(serverTime);
+    Utility::SetServerVersion(rsp->data->configVersion, rsp->data->gmVersion);
+}
+
+// ---- the frame step
+
+void TcpNetwork::Update() {
+    if (!_socket) {
+        return;
+    }
+    UpdateState();
+    if (!_socket) {
+        return;
+    }
+    switch (_socket->State()) {
+        case eng::WebSocketState::Open: {
+            if (_state == NetworkState::Active) {
+                const double now = Now();
+                if (TagEnableHeartbeat && _heartbeatInterval > 0 &&
+                    now - _lastHeartbeatTime > std::max(_heartbeatInterval - 4.0, 1.0) &&
+                    !IsWaittingMsg(HeartbeatCommand)) {
+                    SendHeartBeat();
+                }
+                if (_lastRecvMsgTime < _lastHeartbeatTime && now - _lastHeartbeatTime > 5 && InfoOn()) {
+                    Info("心跳超时   " + Seconds(now) + " " + Seconds(_lastHeartbeatTime) + " " +
+                         Seconds(_lastRecvMsgTime));
+                }
+                UpdateSend();
+            }
+            if (_socket && _socket->State() == eng::WebSocketState::Open) {
+                ProcessRspMessage();
+            }
+            break;
+        }
+        case eng::WebSocketState::Connecting:
+            if (Now() - _lastConnectTime > ConnectTimeOut) {
+                _socket->Close();
+                eng::Logger::Write(eng::LogType::Warning, "Connecting TimeOut！");
+            }
+            break;
+        case eng::WebSocketState::Closing:
+        case eng::WebSocketState::Closed:
+            break;
+    }
+}
+
+void TcpNetwork::Trace(FrameTrace::Kind kind, std::string_view command, uint64_t seq, size_t bytes,
+                       const CSTcpMsg* msg) {
+    if (!FrameObserver) {
+        return;
+    }
+    FrameTrace t;
+    t.kind = kind;
+    t.command = command;
+    t.seq = seq;
+    t.frameBytes = bytes;
+    t.msg = msg;
+    FrameObserver(t);
+}
+
+}  // namespace wendle

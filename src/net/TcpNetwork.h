@@ -1,0 +1,193 @@
+// The one connection to the game server: socket, key handshake, paced sending, replies, time-outs and heartbeat.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "foundation/datatype/IndexedQueue.h"
+#include "net/CSTcpMsg.h"
+#include "net/CallbackList.h"
+#include "net/MsgSendInfo.h"
+#include "net/MsgWaitInfo.h"
+#include "net/NetworkDelayStats.h"
+#include "net/UrlPort.h"
+
+namespace eng {
+class Engine;
+class WebSocket;
+}  // namespace eng
+
+namespace wendle {
+
+/// Owns the WebSocket to the game server and everything that travels on it: it opens the
+/// socket with a connect time-out, runs the key handshake that gives the connection its cipher
+/// secret, numbers and queues requests, writes queued requests at most one per 1/19 s, matches
+/// replies to waiting requests, hands each reply to its request's callback and then to the
+/// event bus, fails requests on time-out and on disconnection, and keeps the server time
+/// current with a heartbeat. One instance per process; `Update` runs once per frame. All
+/// times are seconds of the engine's real-time clock. Main thread only.
+class TcpNetwork {
+public:
+    /// Where the connection stands.
+    enum class NetworkState : uint8_t {
+        Disconnected = 0,       ///< no socket, or the socket has closed
+        Connecting = 1,         ///< the socket is opening
+        ReqestingServerId = 2,  ///< socket open, key handshake under way
+        Active = 3,             ///< open and keyed: requests flow
+        Closeing = 4,           ///< the socket is closing
+    };
+
+    static constexpr int MaxRecvMsgCntPerFrame = 100;       ///< received frames handled per update
+    static constexpr float TimeOut = 5;                     ///< default request time-out, seconds
+    static constexpr double MsgSendInterval = 1.0 / 19.0;   ///< pacing of queued requests, seconds
+    static constexpr float CalcDelayMaxLimit = 1000;        ///< delay samples are capped here, ms
+    static constexpr double ConnectTimeOut = 5;             ///< a socket not open after this is closed, seconds
+    static constexpr std::string_view HeartbeatCommand = "game.heartbeat";  ///< the heartbeat's command
+
+    /// One frame as the connection wrote or read it, for diagnostics (the client program's
+    /// transcript). Carries no body.
+    struct FrameTrace {
+        enum class Kind : uint8_t {
+            Sent,      ///< a request frame was written
+            Received,  ///< a received frame was decoded and is about to be handled
+            Dropped,   ///< a received frame did not decode (malformed, no record class, bad JSON)
+        };
+        Kind kind = Kind::Sent;
+        std::string_view command;        ///< the frame's command; empty when the header does not read
+        uint64_t seq = 0;                ///< the frame's sequence number
+        size_t frameBytes = 0;           ///< the whole frame's length
+        const CSTcpMsg* msg = nullptr;   ///< the request (Sent) or the received envelope (Received)
+    };
+
+    /// A connection; `needSvrId` makes the key handshake a condition of `Active`. Sockets are
+    /// made on `engine`, or on the current engine when it is null.
+    explicit TcpNetwork(bool needSvrId, eng::Engine* engine = nullptr);
+    /// Closes the socket; callbacks still waiting are dropped without a call.
+    ~TcpNetwork();
+    TcpNetwork(const TcpNetwork&) = delete;
+    TcpNetwork& operator=(const TcpNetwork&) = delete;
+
+    [[nodiscard]] NetworkState State() const { return _state; }
+    [[nodiscard]] const UrlPort& ServerAddr() const { return _serverAddr; }
+    void SetServerAddr(UrlPort addr) { _serverAddr = std::move(addr); }
+    [[nodiscard]] float HeartbeatInterval() const { return _heartbeatInterval; }
+    /// Seconds between heartbeats; 0 or less turns the heartbeat off.
+    void SetHeartbeatInterval(float seconds) { _heartbeatInterval = seconds; }
+    [[nodiscard]] double LastConnectTime() const { return _lastConnectTime; }
+    [[nodiscard]] float DelayMs() const { return _delay.DelayMs(); }
+    [[nodiscard]] float AverageDelayMs() const { return _delay.AverageDelayMs(); }
+    [[nodiscard]] float MaxDelayMs() const { return _delay.MaxDelayMs(); }
+    [[nodiscard]] float MinDelayMs() const { return _delay.MinDelayMs(); }
+
+    /// Sets the server address: nothing when it is unchanged; with a socket that was opened,
+    /// that socket is closed and the connection disconnected at once.
+    void InitServerAddr(UrlPort urlPort);
+    /// Opens a new socket for the server address (callers call it only in Disconnected).
+    void Connect();
+    /// `callback(true)` at once when Active; otherwise registers it for the outcome of the
+    /// connect (true on Active, false on Disconnected) and connects when Disconnected.
+    void WaitConnectResult(std::function<void(bool)> callback);
+    /// Tears the connection down: queued requests are dropped unsent, waiting ones fail, frames
+    /// received and not yet handled are dropped. The code is not used.
+    void Disconnect(int errorCode = 0);
+
+    /// Queues a request for paced sending; it gets its sequence number now. `timeout` seconds
+    /// (0 or less: never) count from now; a request that times out in the queue is never written.
+    void Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback = {}, float timeout = TimeOut,
+              bool autoDiscernError = true);
+    /// Writes a request at once, outside the queue and its pacing; false when the socket is
+    /// not open (the request then waits until it is failed by a disconnection) or the request
+    /// cannot be framed (it fails at once).
+    bool SendNow(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback = {}, float timeout = TimeOut,
+                 bool autoDiscernError = false);
+    /// True when a request with this command waits for its reply.
+    [[nodiscard]] bool IsWaittingMsg(std::string_view command) const;
+
+    /// The per-frame step.
+    void Update();
+
+    /// Observers of every change of State, called with (old, new) after the change.
+    CallbackList<NetworkState, NetworkState> StateChangeCallback;
+    /// Heartbeats are sent only while set; Connect clears it, the login exchange sets it.
+    bool TagEnableHeartbeat = false;
+    /// Sees every frame written and read (diagnostics); may be empty.
+    std::function<void(const FrameTrace&)> FrameObserver;
+
+    // ---- inspection ----
+    [[nodiscard]] int WaitingCount() const { return _waitQueue.Count(); }   ///< requests waiting for a reply
+    [[nodiscard]] int QueuedCount() const { return _sendQueue.Count(); }    ///< requests not yet written
+    [[nodiscard]] size_t ReceivedCount() const { return _rspMsgQueue.size(); }  ///< frames not yet handled
+    [[nodiscard]] uint64_t LastSeqId() const { return _seqId; }             ///< last sequence number handed out
+
+    /// The sequence number after `last`: last + 1, or a random number from 1 to 199,999 once
+    /// `last` has reached 2^64 - 2001, so numbers never run out.
+    [[nodiscard]] static uint64_t NextSeqId(uint64_t last, std::minstd_rand& random);
+    /// The send-queue entry number after `last`: never 0 (0 marks a request that did not queue),
+    /// starting over at 1 before 2^64 - 1001.
+    [[nodiscard]] static uint64_t NextMessageNum(uint64_t last);
+    /// The state's name ("Active").
+    [[nodiscard]] static std::string_view StateName(NetworkState state);
+
+private:
+    enum class WriteResult : uint8_t { Written, NotOpen, Unframable };
+
+    [[nodiscard]] double Now() const;
+    void _InitScoket();
+    void _CloseSocket();
+    void UpdateState();
+    void ChangeState(NetworkState state);
+    void ReqServerId();
+    void _OnApplyRsp(const std::shared_ptr<CSTcpMsg>& msg);
+    void HandshakeFailed(std::string_view why);
+    MsgWaitInfo* AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CSTcpMsg::Callback callback, float timeout,
+                                bool autoDiscernError);
+    MsgSendInfo* AddToSendQueue(std::shared_ptr<CSTcpMsg> msg);
+    void UpdateSend();
+    WriteResult HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg);
+    void ProcessRspMessage();
+    void HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg);
+    void Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
+    void Fail(MsgWaitInfo* entry);
+    /// Fails, oldest first, the entries that match `pred` when the call starts (requests added
+    /// by the callbacks it runs are left alone).
+    void FailWhere(const std::function<bool(const MsgWaitInfo&)>& pred);
+    void _UpdateSendQueue(uint64_t messageSendNum);
+    [[nodiscard]] MsgWaitInfo* FindWaitBySeq(uint64_t seq) const;
+    [[nodiscard]] bool ExpiredInQueue(const MsgWaitInfo& w, double t) const;
+    void FireMsgEvent(std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
+    void SendHeartBeat();
+    void OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnSocketBinary(std::span<const uint8_t> bytes);
+    void OnSocketEnded(std::string_view what);
+    void Trace(FrameTrace::Kind kind, std::string_view command, uint64_t seq, size_t bytes, const CSTcpMsg* msg);
+
+    eng::Engine* _engine;                           ///< where sockets are made; null: the current engine
+    NetworkState _state = NetworkState::Disconnected;
+    UrlPort _serverAddr;                            ///< the address the socket is opened for
+    uint64_t _seqId = 0;                            ///< last sequence number handed out; never reset
+    float _heartbeatInterval = 0;                   ///< seconds between heartbeats; 0 or less: off
+    std::unique_ptr<eng::WebSocket> _socket;        ///< the socket, or none
+    bool _socketOpened = false;                     ///< Open was called on `_socket` (a socket opens once)
+    IndexedQueue<MsgSendInfo*> _sendQueue{8};       ///< requests waiting to be written, oldest first
+    IndexedQueue<MsgWaitInfo*> _waitQueue{64};      ///< requests waiting for their reply, oldest first
+    std::deque<std::vector<uint8_t>> _rspMsgQueue;  ///< received frames, decoded when handled
+    double _preSendMessageTime = -1;                ///< when the last queued request was written
+    double _lastConnectTime = 0;                    ///< when the last connect began
+    double _lastHeartbeatTime = 0;                  ///< when the last heartbeat left (or the last connect)
+    double _lastRecvMsgTime = 0;                    ///< when the last frame was handled (or the last connect)
+    NetworkDelayStats _delay;                       ///< delay statistics since the last connect
+    bool _needSvrId;                                ///< Active needs the key handshake
+    bool _hasSvrId = false;                         ///< the key handshake succeeded on this socket
+    std::vector<std::function<void(bool)>> _connectResultCallback;  ///< waiting for the connect outcome
+    std::minstd_rand _random;                       ///< picks the sequence number after the wrap
+    uint64_t _nextSerial = 1;                       ///< next wait-entry serial
+};
+
+}  // namespace wendle

@@ -1,0 +1,745 @@
+// The game-server connection against the local game server on loopback, stepping frames.
+#include "net/TcpNetwork.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ConnectionTestRecords.h"
+#include "WireTestFrames.h"
+#include "devserver/server/DevServer.h"
+#include "engine/core/TypeRegistry.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
+#include "events/catalog/CEvent.h"
+#include "events/catalog/CMessageEvent.h"
+#include "net/CSTcpMsgProc.h"
+#include "net/MsgEventTable.h"
+#include "net/messages/ConnectionMessages.h"
+#include "support/EngineHarness.h"
+#include "support/NetPump.h"
+#include "util/log/LogHandler.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test {
+namespace {
+
+using State = TcpNetwork::NetworkState;
+using devserver::DevServer;
+using devserver::Direction;
+using devserver::FrameRecord;
+
+constexpr std::string_view kPlayerData = "game.getPlayerData";
+
+/// A TCP listener on loopback that never accepts: the kernel completes the TCP handshake, the
+/// WebSocket upgrade is never answered.
+class SilentListener {
+public:
+    SilentListener() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 4) != 0) {
+            ADD_FAILURE() << "cannot listen on loopback";
+            return;
+        }
+        socklen_t len = sizeof addr;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+    }
+    ~SilentListener() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    [[nodiscard]] std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int fd_ = -1;
+    uint16_t port_ = 0;
+};
+
+/// A loopback port with nobody listening.
+std::string ClosedPortUrl() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return "ws://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
+}
+
+std::shared_ptr<CSTcpMsg> PlayerDataRequest() {
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = CSTcpMsgReq::Create<MsgReqGetPlayerData>();
+    return msg;
+}
+
+/// What a request's callback received.
+struct Outcome {
+    bool called = false;
+    std::shared_ptr<CSTcpMsg> msg;  ///< null for a failure
+    double at = 0;                  ///< real time of the call
+};
+
+class TcpNetworkTest : public ::testing::Test, public CEventOwner {
+protected:
+    void SetUp() override {
+        ResetCodec();
+        eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
+        eng::TypeRegistry::Global().Register<MsgRspGetPlayerData, CSTcpMsgRsp>();
+        eng::TypeRegistry::Global().Register<MsgRspChangeName, CSTcpMsgRsp>();
+        Utility::SetServerTime(1700000000);
+        CEventManager::RegEventHandler<CMessageEvent::MsgEventGetPlayerData>(
+            this, [this](const EventSender& s, CMessageEvent::MsgEventGetPlayerData e) {
+                EXPECT_EQ(s.As<TcpNetwork>(), net.get());
+                events.push_back({e.msg, Now()});
+            });
+    }
+    void TearDown() override {
+        CEventManager::UnregEventHandler(this);
+        if (hook != 0) {
+            h.engine().Loop().Remove(hook);
+        }
+        net.reset();
+        ResetCodec();
+    }
+
+    DevServer& Serve(const std::string& scenario = "{}") {
+        std::string why;
+        auto sc = devserver::ParseScenario(scenario, &why);
+        EXPECT_TRUE(sc) << why;
+        server = std::make_unique<DevServer>(sc ? std::move(*sc) : devserver::Scenario{});
+        EXPECT_TRUE(server->Start(0, &why)) << why;
+        return *server;
+    }
+
+    // A connection driven once per frame, recording its states and frames.
+    TcpNetwork& MakeNet(bool needSvrId = true) {
+        net = std::make_unique<TcpNetwork>(needSvrId, &h.engine());
+        net->StateChangeCallback.Add([this](State from, State to) { states.push_back({from, to}); });
+        net->FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
+            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
+                sent.push_back({std::string(t.command), t.seq, Now()});
+            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received) {
+                received.push_back({std::string(t.command), t.seq, Now()});
+            }
+        };
+        hook = h.engine().Loop().Add(eng::Phase::Update, [this] {
+            if (driving) {
+                net->Update();
+            }
+        });
+        return *net;
+    }
+
+    // Starts connecting to `url`; `connectResult` gets the outcome.
+    void StartConnect(const std::string& url) {
+        connectResult.reset();
+        net->InitServerAddr(UrlPort(url));
+        net->WaitConnectResult([this](bool ok) { connectResult = ok; });
+    }
+    // Connects to `url` and steps until the outcome is known; the outcome.
+    std::optional<bool> Connect(const std::string& url, int frames = 600) {
+        StartConnect(url);
+        Pump([&] { return connectResult.has_value(); }, frames);
+        return connectResult;
+    }
+
+    bool Pump(const std::function<bool()>& pred, int frames = 600) { return eng::test::PumpUntil(h, pred, frames); }
+    [[nodiscard]] double Now() { return h.engine().GetClock().RealtimeSinceStartup(); }
+
+    CSTcpMsg::Callback Record(Outcome& out) {
+        return [this, &out](const std::shared_ptr<CSTcpMsg>& msg) {
+            out.called = true;
+            out.msg = msg;
+            out.at = Now();
+        };
+    }
+
+    // The server's frames of this command going this way.
+    std::vector<FrameRecord> Logged(Direction dir, std::string_view command) const {
+        std::vector<FrameRecord> out;
+        for (const auto& r : server->Frames()) {
+            if (r.direction == dir && r.command == command) {
+                out.push_back(r);
+            }
+        }
+        return out;
+    }
+
+    struct Frame {
+        std::string command;
+        uint64_t seq;
+        double at;  ///< client real time
+    };
+    struct Fired {
+        std::shared_ptr<CSTcpMsg> msg;
+        double at;
+    };
+
+    eng::test::EngineHarness h;
+    std::unique_ptr<DevServer> server;
+    std::unique_ptr<TcpNetwork> net;
+    uint64_t hook = 0;
+    bool driving = true;  ///< false: frames drain the network but the connection does not update
+    std::optional<bool> connectResult;  ///< outcome of the last StartConnect
+    std::vector<std::pair<State, State>> states;
+    std::vector<Frame> sent, received;
+    std::vector<Fired> events;
+};
+
+// ---- connect and handshake
+
+TEST_F(TcpNetworkTest, ConnectRunsTheKeyHandshakeBeforeActive) {
+    for (int zip : {1, 0}) {
+        SCOPED_TRACE(zip);
+        states.clear();
+        Serve(R"({"zip": )" + std::to_string(zip) + "}");
+        MakeNet();
+        ASSERT_EQ(Connect(server->Url()), true);
+        EXPECT_EQ(net->State(), State::Active);
+        const std::vector<std::pair<State, State>> want{{State::Disconnected, State::Connecting},
+                                                        {State::Connecting, State::ReqestingServerId},
+                                                        {State::ReqestingServerId, State::Active}};
+        EXPECT_EQ(states, want);
+        ASSERT_EQ(Logged(Direction::In, wire::kHandshakeCommand).size(), 1u);
+        EXPECT_EQ(CSTcpMsgProc::SvrSuportZip, zip == 1);
+        EXPECT_TRUE(server->ProtocolErrors().empty());
+        // Once keyed, a request is understood by the server (it reads the enciphered body).
+        Outcome out;
+        net->Send(PlayerDataRequest(), Record(out));
+        ASSERT_TRUE(Pump([&] { return out.called; }));
+        ASSERT_NE(out.msg, nullptr);
+        EXPECT_EQ(out.msg->Rsp->MsgSeqNum, sent.back().seq);
+        EXPECT_TRUE(server->ProtocolErrors().empty());
+        h.engine().Loop().Remove(hook);
+        hook = 0;
+        net.reset();
+    }
+}
+
+TEST_F(TcpNetworkTest, WithoutTheHandshakeTheOpenSocketIsActiveAtOnce) {
+    Serve();
+    MakeNet(/*needSvrId=*/false);
+    ASSERT_EQ(Connect(server->Url()), true);
+    EXPECT_TRUE(Logged(Direction::In, wire::kHandshakeCommand).empty());
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[1], std::make_pair(State::Connecting, State::Active));
+}
+
+TEST_F(TcpNetworkTest, AFailedHandshakeDisconnectsInsteadOfHanging) {
+    struct Case {
+        const char* scenario;
+        const char* what;
+    };
+    for (const Case& c : {Case{R"({"handshake": {"code": 7}})", "refused"}, Case{R"({"handshake": {"reply": false}})", "unanswered"}}) {
+        SCOPED_TRACE(c.what);
+        eng::test::LogCapture logs;
+        states.clear();
+        Serve(c.scenario);
+        MakeNet();
+        StartConnect(server->Url());
+        ASSERT_TRUE(Pump([&] { return net->State() == State::ReqestingServerId; }));
+        const double start = Now();
+        // The refusal needs the network; the unanswered request only the clock.
+        const bool unanswered = std::string(c.what) == "unanswered";
+        auto settled = [&] { return net->State() != State::ReqestingServerId; };
+        ASSERT_TRUE(unanswered ? h.RunUntil(settled, 400) : Pump(settled));
+        EXPECT_EQ(connectResult, false);
+        EXPECT_EQ(net->State(), State::Disconnected);
+        EXPECT_EQ(states.back(), std::make_pair(State::ReqestingServerId, State::Disconnected));
+        EXPECT_TRUE(logs.Contains("key handshake failed"));
+        if (unanswered) {
+            EXPECT_GT(Now() - start, TcpNetwork::TimeOut);  // the handshake request's own time-out
+        } else {
+            EXPECT_LT(Now() - start, TcpNetwork::TimeOut);  // at the reply, not at the time-out
+        }
+        EXPECT_EQ(net->WaitingCount(), 0);
+        h.engine().Loop().Remove(hook);
+        hook = 0;
+        net.reset();
+    }
+}
+
+TEST_F(TcpNetworkTest, ASocketThatNeverUpgradesTimesOutAfterFiveSeconds) {
+    eng::test::LogCapture logs;
+    SilentListener listener;
+    MakeNet();
+    const double start = Now();
+    StartConnect(listener.Url());
+    ASSERT_TRUE(h.RunUntil([&] { return logs.Contains("Connecting TimeOut！"); }, 400));
+    EXPECT_GT(Now() - start, TcpNetwork::ConnectTimeOut);
+    EXPECT_LT(Now() - start, TcpNetwork::ConnectTimeOut + 0.05);
+    EXPECT_FALSE(connectResult.has_value());  // the close is still on its way
+    ASSERT_TRUE(Pump([&] { return connectResult.has_value(); }));
+    EXPECT_EQ(connectResult, false);
+    EXPECT_EQ(net->State(), State::Disconnected);
+}
+
+TEST_F(TcpNetworkTest, NobodyListeningTellsTheConnectObserversFalse) {
+    MakeNet();
+    EXPECT_EQ(Connect(ClosedPortUrl()), false);
+    EXPECT_EQ(net->State(), State::Disconnected);
+    // Already Active: the observer hears true at once.
+    Serve();
+    ASSERT_EQ(Connect(server->Url()), true);
+    bool heard = false;
+    net->WaitConnectResult([&](bool ok) { heard = ok; });
+    EXPECT_TRUE(heard);
+}
+
+// ---- sending
+
+TEST_F(TcpNetworkTest, QueuedRequestsLeaveOneEvery19thOfASecondWhileSendNowGoesAtOnce) {
+    Serve();
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    h.RunFor(0.2);  // well past the last paced send
+    sent.clear();
+    std::vector<Outcome> outs(11);
+    const double t0 = Now();
+    const uint64_t before = net->LastSeqId();
+    for (int i = 0; i < 11; ++i) {
+        if (i == 5) {
+            ASSERT_TRUE(net->SendNow(PlayerDataRequest(), Record(outs[i])));
+        } else {
+            net->Send(PlayerDataRequest(), Record(outs[i]));
+        }
+    }
+    // In this frame: the first queued request (the queue was idle) and the one sent at once.
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].seq, before + 1);
+    EXPECT_EQ(sent[1].seq, before + 6);
+    EXPECT_EQ(sent[1].at, t0);
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& o : outs) {
+            if (!o.called) {
+                return false;
+            }
+        }
+        return true;
+    }));
+    std::vector<Frame> paced;
+    for (const auto& f : sent) {
+        if (f.seq != before + 6) {
+            paced.push_back(f);
+        }
+    }
+    ASSERT_EQ(paced.size(), 10u);
+    for (size_t i = 0; i < paced.size(); ++i) {
+        EXPECT_EQ(paced[i].seq, before + 1 + i + (i >= 5 ? 1 : 0));  // in the order sent
+        if (i > 0) {
+            EXPECT_GE(paced[i].at - paced[i - 1].at, TcpNetwork::MsgSendInterval - 1e-9) << i;
+        }
+    }
+    EXPECT_GE(paced.back().at - paced.front().at, 9 * TcpNetwork::MsgSendInterval - 1e-9);
+    // Every reply reached its own request, and the server read them in the order written.
+    for (int i = 0; i < 11; ++i) {
+        ASSERT_NE(outs[i].msg, nullptr) << i;
+        EXPECT_EQ(outs[i].msg->Rsp->MsgSeqNum, before + 1 + i);
+    }
+    auto in = Logged(Direction::In, kPlayerData);
+    ASSERT_EQ(in.size(), 11u);
+    EXPECT_EQ(in[0].seq, before + 1);
+    EXPECT_EQ(in[1].seq, before + 6);
+    EXPECT_EQ(in[2].seq, before + 2);
+    EXPECT_EQ(net->WaitingCount(), 0);
+}
+
+TEST_F(TcpNetworkTest, ARequestSentWhileDisconnectedWaitsInTheQueue) {
+    struct Case {
+        float timeout;
+        double waitBeforeConnect;
+        bool written;
+    };
+    for (const Case& c : {Case{5, 1.0, true}, Case{1, 2.0, false}}) {
+        SCOPED_TRACE(c.timeout);
+        Serve();
+        MakeNet();
+        Outcome out;
+        net->Send(PlayerDataRequest(), Record(out), c.timeout);
+        EXPECT_EQ(net->QueuedCount(), 1);
+        net->InitServerAddr(UrlPort(ClosedPortUrl()));  // a socket made, never opened: replaced below
+        EXPECT_EQ(net->QueuedCount(), 1);
+        h.RunFor(c.waitBeforeConnect);
+        EXPECT_FALSE(out.called);  // no time-out is looked for while there is no open socket
+        ASSERT_EQ(Connect(server->Url()), true);
+        ASSERT_TRUE(Pump([&] { return out.called; }));
+        h.RunFor(0.2);
+        EXPECT_EQ(out.msg != nullptr, c.written);
+        EXPECT_EQ(Logged(Direction::In, kPlayerData).size(), c.written ? 1u : 0u);
+        EXPECT_EQ(net->QueuedCount(), 0);
+        h.engine().Loop().Remove(hook);
+        hook = 0;
+        net.reset();
+        events.clear();
+    }
+}
+
+TEST_F(TcpNetworkTest, SequenceNumbersCountUpAndWrapBelowTheTop) {
+    std::minstd_rand random(7);
+    constexpr uint64_t kMax = std::numeric_limits<uint64_t>::max();
+    EXPECT_EQ(TcpNetwork::NextSeqId(0, random), 1u);
+    EXPECT_EQ(TcpNetwork::NextSeqId(41, random), 42u);
+    EXPECT_EQ(TcpNetwork::NextSeqId(kMax - 2001, random), kMax - 2000);
+    for (uint64_t last : {kMax - 2000, kMax - 1, kMax}) {  // 18,446,744,073,709,549,615 and above
+        for (int i = 0; i < 50; ++i) {
+            const uint64_t next = TcpNetwork::NextSeqId(last, random);
+            EXPECT_GE(next, 1u);
+            EXPECT_LE(next, 199999u);
+        }
+    }
+    EXPECT_EQ(TcpNetwork::NextMessageNum(0), 1u);
+    EXPECT_EQ(TcpNetwork::NextMessageNum(5), 6u);
+    EXPECT_EQ(TcpNetwork::NextMessageNum(kMax - 1002), kMax - 1001);
+    EXPECT_EQ(TcpNetwork::NextMessageNum(kMax - 1001), 1u);
+}
+
+// ---- replies, time-outs and failures
+
+TEST_F(TcpNetworkTest, ADroppedReplyFailsAfterFiveSecondsAndFiresItsEventEmpty) {
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "drop"}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    Outcome out;
+    net->Send(PlayerDataRequest(), Record(out));
+    EXPECT_TRUE(net->IsWaittingMsg(kPlayerData));
+    ASSERT_EQ(sent.back().command, kPlayerData);
+    const double written = sent.back().at;
+    h.RunFor(TcpNetwork::TimeOut - 0.1);
+    EXPECT_FALSE(out.called);
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(h.RunUntil([&] { return out.called; }, 20));
+    EXPECT_EQ(out.msg, nullptr);
+    EXPECT_GT(out.at - written, TcpNetwork::TimeOut);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].msg, nullptr);
+    EXPECT_FALSE(net->IsWaittingMsg(kPlayerData));
+    EXPECT_EQ(net->State(), State::Active);
+}
+
+TEST_F(TcpNetworkTest, TimeOutZeroNeverExpiresAndAServerCloseFailsWaitingRequestsOldestFirst) {
+    const auto drop = R"({"action": "drop"})";
+    Serve(std::string(R"({"commands": {"game.getPlayerData": {"turns": [)") + drop + "," + drop + "," + drop +
+          R"(, {"action": "close", "closeCode": 1001, "delayMs": 50}]}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    std::vector<uint64_t> failedOrder, seqs;
+    auto sendOne = [&] {
+        auto msg = PlayerDataRequest();
+        net->SendNow(msg, [&failedOrder, msg](const std::shared_ptr<CSTcpMsg>& rsp) {
+            EXPECT_EQ(rsp, nullptr);
+            failedOrder.push_back(msg->Req->MsgSeqNum);
+        }, 0);
+        seqs.push_back(msg->Req->MsgSeqNum);
+    };
+    for (int i = 0; i < 3; ++i) {
+        sendOne();
+    }
+    h.RunFor(60);
+    EXPECT_TRUE(failedOrder.empty());
+    EXPECT_EQ(net->WaitingCount(), 3);
+    sendOne();  // the fourth makes the server close the connection
+    ASSERT_TRUE(Pump([&] { return net->State() == State::Disconnected; }));
+    EXPECT_EQ(failedOrder, seqs);
+    ASSERT_EQ(events.size(), 4u);
+    for (const auto& e : events) {
+        EXPECT_EQ(e.msg, nullptr);
+    }
+    EXPECT_EQ(net->WaitingCount(), 0);
+}
+
+TEST_F(TcpNetworkTest, RepliesMatchBySequenceNumberOrTheOldestOfTheirCommand) {
+    struct Case {
+        const char* step;
+        bool callbackGetsIt;
+    };
+    for (const Case& c : {Case{R"({"seq": 0})", true}, Case{R"({"seq": 999999})", false}, Case{"{}", true}}) {
+        SCOPED_TRACE(c.step);
+        Serve(std::string(R"({"commands": {"game.getPlayerData": )") + c.step + "}}");
+        MakeNet();
+        ASSERT_EQ(Connect(server->Url()), true);
+        Outcome first, second;
+        net->SendNow(PlayerDataRequest(), Record(first));
+        ASSERT_TRUE(Pump([&] { return !events.empty(); }));
+        EXPECT_NE(events[0].msg, nullptr);  // every reply fires its event
+        EXPECT_EQ(first.called, c.callbackGetsIt);
+        if (c.callbackGetsIt) {
+            EXPECT_EQ(first.msg, events[0].msg);  // the callback first, then the bus
+        }
+        EXPECT_EQ(net->WaitingCount(), c.callbackGetsIt ? 0 : 1);
+        h.engine().Loop().Remove(hook);
+        hook = 0;
+        net.reset();
+        events.clear();
+    }
+}
+
+TEST_F(TcpNetworkTest, ACallbackThatThrowsIsReportedAndHandlingGoesOn) {
+    Serve();
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    std::vector<std::string> reported;
+    const uint64_t sink = LogHandler::Instance()->AddHandleExceptionCallback(
+        [&](const std::string& condition, const std::string&) { reported.push_back(condition); });
+    Outcome second;
+    net->SendNow(PlayerDataRequest(), [](const std::shared_ptr<CSTcpMsg>&) { throw std::runtime_error("boom"); });
+    net->SendNow(PlayerDataRequest(), Record(second));
+    ASSERT_TRUE(Pump([&] { return second.called; }));
+    LogHandler::Instance()->RemoveHandleExceptionCallback(sink);
+    EXPECT_NE(second.msg, nullptr);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NE(reported[0].find("boom"), std::string::npos);
+    EXPECT_EQ(events.size(), 2u);  // the first reply's event fired too
+}
+
+TEST_F(TcpNetworkTest, ADelaySampleIsTheRoundTripCappedAtOneSecond) {
+    Serve();
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    for (double hold : {0.0, 2.5}) {
+        SCOPED_TRACE(hold);
+        Outcome out;
+        driving = false;  // the reply waits, unhandled, while the clock runs on
+        net->SendNow(PlayerDataRequest(), Record(out));
+        const double written = sent.back().at;
+        ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 1; }));
+        h.time().Advance(hold);
+        driving = true;
+        h.Frame();
+        ASSERT_TRUE(out.called);
+        const double expected = std::min((out.at - written) * 1000.0, 1000.0);
+        EXPECT_NEAR(net->DelayMs(), std::trunc(expected), 1.0);
+        if (hold > 0) {
+            EXPECT_EQ(net->DelayMs(), 1000.0f);
+            EXPECT_EQ(net->MaxDelayMs(), 1000.0f);
+        }
+    }
+}
+
+TEST(NetworkDelayStatsTest, TheMeanCoversTheLastFiveSamplesAndTheRangeEverySample) {
+    NetworkDelayStats stats;
+    EXPECT_EQ(stats.AverageDelayMs(), 0.0f);
+    for (float d : {100.f, 200.f, 300.f, 400.f, 500.f, 600.f}) {
+        stats.UpdateDelayTime(d);
+    }
+    EXPECT_EQ(stats.AverageDelayMs(), 400.0f);
+    EXPECT_EQ(stats.MinDelayMs(), 100.0f);
+    EXPECT_EQ(stats.MaxDelayMs(), 600.0f);
+    EXPECT_EQ(stats.DelayMs(), 600.0f);
+    EXPECT_EQ(stats.SampleCount(), 5);
+    stats.Reset();
+    stats.UpdateDelayTime(50);
+    EXPECT_EQ(stats.MinDelayMs(), 50.0f);
+    EXPECT_EQ(stats.MaxDelayMs(), 50.0f);
+    EXPECT_EQ(stats.AverageDelayMs(), 50.0f);
+}
+
+// ---- received frames
+
+TEST_F(TcpNetworkTest, ABurstOf101IsHandledAs100ThenOne) {
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "burst", "command": "game.getPlayerData", "count": 101}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    Outcome out;
+    driving = false;
+    net->SendNow(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 101; }));
+    driving = true;
+    h.Frame();
+    EXPECT_EQ(events.size(), 100u);
+    EXPECT_EQ(net->ReceivedCount(), 1u);
+    // Pushes carry sequence number 0: the first completed the oldest request of its command.
+    ASSERT_TRUE(out.called);
+    EXPECT_EQ(out.msg, events[0].msg);
+    h.Frame();
+    EXPECT_EQ(events.size(), 101u);
+    EXPECT_EQ(net->ReceivedCount(), 0u);
+}
+
+TEST_F(TcpNetworkTest, APushRightAfterTheHandshakeReplyIsReadWithTheNewSecret) {
+    Serve(R"({"timeline": [{"afterMs": 0, "command": "game.getPlayerData", "code": 3}]})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(Pump([&] { return !events.empty(); }));
+    ASSERT_NE(events[0].msg, nullptr);
+    EXPECT_EQ(events[0].msg->Rsp->code, 3);
+}
+
+TEST_F(TcpNetworkTest, FramesOfAnEarlierSocketNeverReachTheNextSession) {
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "burst", "command": "game.getPlayerData", "count": 5}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    driving = false;
+    Outcome out;
+    net->SendNow(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 5; }));
+    net->Disconnect();
+    EXPECT_EQ(net->ReceivedCount(), 0u);
+    EXPECT_TRUE(out.called);
+    EXPECT_EQ(out.msg, nullptr);
+    ASSERT_EQ(events.size(), 1u);  // the failed request's event, empty
+    driving = true;
+    ASSERT_EQ(Connect(server->Url()), true);
+    h.RunFor(0.5);
+    EXPECT_EQ(events.size(), 1u);
+    EXPECT_EQ(server->Sessions(), 2u);
+}
+
+TEST_F(TcpNetworkTest, ChangingTheAddressOfAnOpenConnectionDisconnectsAtOnce) {
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "drop"}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    Outcome out;
+    net->SendNow(PlayerDataRequest(), Record(out));
+    net->InitServerAddr(UrlPort(server->Url()));  // unchanged: nothing happens
+    EXPECT_EQ(net->State(), State::Active);
+    net->InitServerAddr(UrlPort(ClosedPortUrl()));
+    EXPECT_EQ(net->State(), State::Disconnected);
+    EXPECT_TRUE(out.called);
+    EXPECT_EQ(out.msg, nullptr);
+}
+
+// ---- heartbeat
+
+TEST_F(TcpNetworkTest, TheFirstHeartbeatLeavesSixteenSecondsAfterTheConnect) {
+    Serve(R"({"serverTime": 1700000500, "configVersion": "cfg-9", "gmVersion": "gm-9"})");
+    MakeNet();
+    net->SetHeartbeatInterval(20);
+    ASSERT_EQ(Connect(server->Url()), true);
+    const double connected = net->LastConnectTime();
+    net->TagEnableHeartbeat = true;
+    auto heartbeats = [&] {
+        std::vector<double> at;
+        for (const auto& f : sent) {
+            if (f.command == TcpNetwork::HeartbeatCommand) {
+                at.push_back(f.at);
+            }
+        }
+        return at;
+    };
+    h.RunFor(15.9 - (Now() - connected));
+    EXPECT_TRUE(heartbeats().empty());
+    ASSERT_TRUE(h.RunUntil([&] { return !heartbeats().empty(); }, 30));
+    EXPECT_GT(heartbeats()[0] - connected, 16.0);
+    EXPECT_LT(heartbeats()[0] - connected, 16.0 + 2 * eng::test::EngineHarness::kFrame);
+    ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion == "cfg-9"; }));
+    EXPECT_EQ(Utility::SvrgGMVersion, "gm-9");
+    EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), 1700000500.0, 1.0);
+    // The next one is due 16 s after the last one left.
+    h.RunFor(15.5);
+    EXPECT_EQ(heartbeats().size(), 1u);
+    ASSERT_TRUE(h.RunUntil([&] { return heartbeats().size() == 2; }, 60));
+    EXPECT_NEAR(heartbeats()[1] - heartbeats()[0], 16.0, 2 * eng::test::EngineHarness::kFrame);
+}
+
+TEST_F(TcpNetworkTest, OnlyOneHeartbeatWaitsAtATime) {
+    eng::test::LogCapture logs;
+    Serve(R"({"commands": {"game.heartbeat": {"action": "drop"}}})");
+    MakeNet();
+    net->SetHeartbeatInterval(5);  // due 1 s after the last one, sooner than a reply can time out
+    ASSERT_EQ(Connect(server->Url()), true);
+    net->TagEnableHeartbeat = true;
+    h.RunFor(12);
+    std::vector<double> at;
+    for (const auto& f : sent) {
+        if (f.command == TcpNetwork::HeartbeatCommand) {
+            at.push_back(f.at);
+        }
+    }
+    // One at about 1 s, the next only once it has failed 5 s later, and so on.
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[1] - at[0], 5.0, 3 * eng::test::EngineHarness::kFrame);
+    EXPECT_NEAR(at[2] - at[1], 5.0, 3 * eng::test::EngineHarness::kFrame);
+    EXPECT_TRUE(logs.Contains("心跳超时"));
+    EXPECT_EQ(net->State(), State::Active);  // a missing heartbeat reply is only logged
+}
+
+TEST_F(TcpNetworkTest, AHeartbeatReplyOnTheNextLocalDayFiresCrossDaysBeforeTheClockMoves) {
+    eng::test::ScopedTimeZone tz("Asia/Shanghai");
+    struct Case {
+        int64_t before;
+        int64_t reported;
+        bool crossed;
+    };
+    // 1700063990 is 2023-11-15 23:59:50 in Shanghai.
+    for (const Case& c : {Case{1700063990, 1700064010, true}, Case{1700063990, 1700063995, false}}) {
+        SCOPED_TRACE(c.reported);
+        Serve(R"({"serverTime": )" + std::to_string(c.reported) + "}");
+        MakeNet();
+        net->SetHeartbeatInterval(5);
+        ASSERT_EQ(Connect(server->Url()), true);
+        Utility::SetServerTime(c.before);
+        std::vector<int64_t> seenAtCrossDay;
+        CEventOwner owner;
+        CEventManager::RegEventHandler<CEvent::CrossDaysEvent>(
+            &owner, [&](const EventSender& s, CEvent::CrossDaysEvent) {
+                EXPECT_EQ(s.As<TcpNetwork>(), net.get());
+                seenAtCrossDay.push_back(Utility::GetServerTime());
+            });
+        bool replied = false;
+        CEventManager::RegEventHandler<CMessageEvent::MsgEventHeartBeat>(
+            &owner, [&](const EventSender&, CMessageEvent::MsgEventHeartBeat e) { replied = e.msg != nullptr; });
+        net->TagEnableHeartbeat = true;
+        ASSERT_TRUE(h.RunUntil([&] { return sent.back().command == TcpNetwork::HeartbeatCommand; }, 120));
+        ASSERT_TRUE(Pump([&] { return replied; }));
+        if (c.crossed) {
+            ASSERT_EQ(seenAtCrossDay.size(), 1u);
+            EXPECT_LT(seenAtCrossDay[0], c.reported);  // still the old time
+        } else {
+            EXPECT_TRUE(seenAtCrossDay.empty());
+        }
+        EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), static_cast<double>(c.reported), 1.0);
+        CEventManager::UnregEventHandler(&owner);
+        h.engine().Loop().Remove(hook);
+        hook = 0;
+        net.reset();
+    }
+}
+
+// ---- the event table
+
+TEST(MsgEventTableTest, EveryTableCommandHasOneEventAndOthersNone) {
+    auto rows = MsgEventRows();
+    EXPECT_EQ(rows.size(), 129u);
+    std::set<std::string_view> names, commands;
+    for (const auto& r : rows) {
+        names.insert(r.eventName);
+        commands.insert(r.command);
+        EXPECT_EQ(FindMsgEventRow(r.command), &r);
+    }
+    EXPECT_EQ(names.size(), 128u);
+    EXPECT_EQ(commands.size(), 129u);
+    EXPECT_EQ(FindMsgEventRow("game.getRank")->fire, FindMsgEventRow("union.getRank")->fire);
+    EXPECT_EQ(FindMsgEventRow("game.heartbeat")->eventName, "MsgEventHeartBeat");
+    EXPECT_EQ(FindMsgEventRow("ntf.close")->eventName, "MsgEventNtfClose");
+    for (std::string_view none : {"game.changeName", "535881765a8120.36177482560191", "", "game.heartbeat2"}) {
+        EXPECT_EQ(FindMsgEventRow(none), nullptr) << none;
+    }
+}
+
+TEST_F(TcpNetworkTest, ACommandOutsideTheEventTableFiresNothing) {
+    Serve(R"({"timeline": [{"afterMs": 0, "command": "game.changeName"}, {"afterMs": 0, "command": "game.getPlayerData"}]})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(Pump([&] { return received.size() == 3; }));  // after the handshake reply
+    EXPECT_EQ(received[1].command, "game.changeName");  // read and handled ...
+    EXPECT_EQ(events.size(), 1u);                       // ... but only the table's command fired
+}
+
+}  // namespace
+}  // namespace wendle::test
