@@ -3,7 +3,7 @@ BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
 BUILD_TYPE   ?= RelWithDebInfo
 JOBS         ?= $(shell nproc 2>/dev/null || echo 4)
-RUN_ARGS     ?=
+RUN_ARGS     ?= --seconds 17
 
 .PHONY: all deps configure build run test bench sanitize clean
 

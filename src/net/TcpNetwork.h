@@ -13,7 +13,7 @@
 
 #include "foundation/datatype/IndexedQueue.h"
 #include "net/CSTcpMsg.h"
-#include "net/CallbackList.h"
+#include "foundation/design/CallbackList.h"
 #include "net/MsgSendInfo.h"
 #include "net/MsgWaitInfo.h"
 #include "net/NetworkDelayStats.h"

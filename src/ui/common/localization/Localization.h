@@ -16,7 +16,7 @@
 
 #include "engine/routine/Routine.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
-#include "ui/common/CallbackList.h"
+#include "foundation/design/CallbackList.h"
 #include "ui/common/localization/LanguageTable.h"
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/ResourceSingleton.h"

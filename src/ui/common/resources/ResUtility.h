@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "foundation/design/ResourceConfigAttribute.h"
-#include "ui/common/CallbackList.h"
+#include "foundation/design/CallbackList.h"
 
 namespace wendle {
 
