@@ -55,6 +55,7 @@ TEST(RecordMapperTest, ExactNameWinsOverCaseInsensitiveMatchInEitherOrder) {
         {R"({"I32":2,"i32":1,"I32":3})", 1},
         {R"({"I32":2,"i_32":9})", 2},  // a near miss is unknown, not a match
         {R"({"i32":1,"i32":4})", 4},   // a later exact duplicate replaces the earlier
+        {R"({"i32":1,"b":true,"u8":3,"I32":2})", 1},  // exact long before
     };
     for (const auto& c : cases) {
         Scalars s;
@@ -134,6 +135,75 @@ TEST(RecordMapperTest, LargeMapsKeepOrderAndReplaceRepeatedKeysInPlace) {
     EXPECT_EQ(bag.byName.At(9).first, "k30");
     EXPECT_EQ(bag.byName.At(9).second, -1);
     EXPECT_EQ(*bag.byName.Find("k0"), 39);
+}
+
+TEST(RecordMapperTest, LargeIntegerKeyedMapsReplaceRepeatedKeysInPlace) {
+    std::string json = R"({"byId":{)";
+    for (int i = 0; i < 100; ++i) {
+        json += "\"" + std::to_string(1000 - i * 7) + "\":{\"id\":" + std::to_string(i) + "},";
+    }
+    json += R"("993":{"id":-1},"5":null}})";
+    Bag bag;
+    ASSERT_TRUE(FromJson(json, bag));
+    ASSERT_EQ(bag.byId.size(), 101u);
+    EXPECT_EQ(bag.byId.At(1).first, 993);
+    EXPECT_EQ(bag.byId.At(1).second->id, -1);
+    EXPECT_EQ(bag.byId.At(100).first, 5);
+    EXPECT_EQ(bag.byId.At(100).second, nullptr);
+    for (int i = 0; i < 100; ++i) {
+        const auto* item = bag.byId.Find(1000 - i * 7);
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ((*item)->id, i == 1 ? -1 : i);
+    }
+}
+
+TEST(RecordMapperTest, ListsOfEveryElementFormFillAndReplace) {
+    Lists l;
+    ASSERT_TRUE(FromJson(R"({"bytes":[0,255],"shorts":[-32768,32767],"longs":[9007199254740993,-1],
+        "ulongs":[18446744073709551615,0],"floats":[1.5,2,1e300],"doubles":[0.1,-3,18446744073709551615],
+        "colours":[7,1],"texts":["a",null,"b"],"maps":[{"x":1,"y":2},{}]})", l));
+    EXPECT_EQ(l.bytes, (std::vector<uint8_t>{0, 255}));
+    EXPECT_EQ(l.shorts, (std::vector<int16_t>{-32768, 32767}));
+    EXPECT_EQ(l.longs, (std::vector<int64_t>{9007199254740993LL, -1}));
+    EXPECT_EQ(l.ulongs, (std::vector<uint64_t>{std::numeric_limits<uint64_t>::max(), 0}));
+    ASSERT_EQ(l.floats.size(), 3u);
+    EXPECT_EQ(l.floats[0], 1.5f);
+    EXPECT_EQ(l.floats[1], 2.0f);
+    EXPECT_TRUE(std::isinf(l.floats[2]));
+    EXPECT_EQ(l.doubles, (std::vector<double>{0.1, -3.0, 18446744073709551615.0}));
+    EXPECT_EQ(l.colours, (std::vector<Colour>{Colour::Blue, Colour::Red}));
+    EXPECT_EQ(l.texts, (std::vector<std::string>{"a", "", "b"}));
+    ASSERT_EQ(l.maps.size(), 2u);
+    EXPECT_EQ(l.maps[0].At(1).first, "y");
+    EXPECT_TRUE(l.maps[1].empty());
+    // A second document replaces each list it names, whatever was there.
+    ASSERT_TRUE(FromJson(R"({"texts":["z"],"longs":[],"maps":null})", l));
+    EXPECT_EQ(l.texts, (std::vector<std::string>{"z"}));
+    EXPECT_TRUE(l.longs.empty());
+    EXPECT_TRUE(l.maps.empty());
+    EXPECT_EQ(l.bytes.size(), 2u);
+
+    struct Case {
+        const char* json;
+        const char* error;
+    };
+    const Case failures[] = {
+        {R"({"bytes":[1,256]})", "Lists: bytes[1]: integer out of range"},
+        {R"({"shorts":[1,-32769]})", "Lists: shorts[1]: integer out of range"},
+        {R"({"ulongs":[-1]})", "Lists: ulongs[0]: integer out of range"},
+        {R"({"longs":[1.5]})", "Lists: longs[0]: expected an integer"},
+        {R"({"floats":[1,"x"]})", "Lists: floats[1]: expected a number"},
+        {R"({"doubles":[true]})", "Lists: doubles[0]: expected a number"},
+        {R"({"texts":["a",1]})", "Lists: texts[1]: expected a text"},
+        {R"({"maps":[{},{"x":"y"}]})", "Lists: maps[1]{}: expected an integer"},
+        {R"({"colours":{}})", "Lists: colours: expected an array"},
+    };
+    for (const auto& c : failures) {
+        Lists fresh;
+        std::string error;
+        EXPECT_FALSE(FromJson(c.json, fresh, &error)) << c.json;
+        EXPECT_EQ(error, c.error) << c.json;
+    }
 }
 
 TEST(OrderedMapTest, InsertionOrderSurvivesGrowthAndRemoval) {

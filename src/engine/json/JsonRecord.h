@@ -43,6 +43,8 @@ struct TypeDesc {
     const void* (*keyAt)(const void*, size_t) = nullptr;  ///< Map: key i
     void* (*slot)(void*, const void*) = nullptr;          ///< Map: the value of a key, added at the end when new
     void (*reserve)(void*, size_t) = nullptr;             ///< List: room for n elements
+    void* (*resize)(void*, size_t) = nullptr;             ///< List: replaced by n default elements; returns the first
+    uint32_t stride = 0;                                  ///< List: bytes from one element to the next
     void (*pushBool)(void*, bool) = nullptr;              ///< BoolList: appends a value
     bool (*getBool)(const void*, size_t) = nullptr;       ///< BoolList: value i
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -89,6 +90,15 @@ constexpr TypeDesc MakeDesc() {
             .append = [](void* p) -> void* { return &static_cast<T*>(p)->emplace_back(); },
             .at = [](const void* p, size_t i) -> const void* { return &(*static_cast<const T*>(p))[i]; },
             .reserve = [](void* p, size_t n) { static_cast<T*>(p)->reserve(n); },
+            // The reader sizes a list once from the array's length and fills the elements in place.
+            .resize =
+                [](void* p, size_t n) -> void* {
+                    auto& v = *static_cast<T*>(p);
+                    v.clear();
+                    v.resize(n);
+                    return v.data();
+                },
+            .stride = static_cast<uint32_t>(sizeof(E)),
         };
     } else if constexpr (IsShared<T>::value) {
         using R = typename IsShared<T>::Elem;
@@ -115,11 +125,14 @@ constexpr TypeDesc MakeDesc() {
             .at = [](const void* p, size_t i) -> const void* { return &static_cast<const T*>(p)->At(i).second; },
             .keyAt = [](const void* p, size_t i) -> const void* { return &static_cast<const T*>(p)->At(i).first; },
             .slot = [](void* p, const void* k) -> void* {
-                // Integer and enum keys arrive as their underlying integer's bytes.
+                // Integer and enum keys arrive as their underlying integer's bytes, text keys as
+                // a std::string_view (no std::string is built for a key already present).
                 if constexpr (std::is_trivially_copyable_v<K>) {
                     K key;
                     std::memcpy(&key, k, sizeof key);
-                    return &(*static_cast<T*>(p))[key];
+                    return &static_cast<T*>(p)->FindOrAdd(key);
+                } else if constexpr (std::is_same_v<K, std::string>) {
+                    return &static_cast<T*>(p)->FindOrAdd(*static_cast<const std::string_view*>(k));
                 } else {
                     return &(*static_cast<T*>(p))[*static_cast<const K*>(k)];
                 }

@@ -45,11 +45,33 @@ public:
     const_iterator end() const { return items_.end(); }
 
     /// The value of `key`, added (default-constructed) at the end when the key is new.
-    V& operator[](const K& key) {
-        if (V* v = Find(key)) {
-            return *v;
+    V& operator[](const K& key) { return FindOrAdd(key); }
+    /// As operator[], for any key form that compares equal to K and hashes as K does (a
+    /// std::string_view for text keys): no K is built unless the key is new.
+    template <class Q>
+    V& FindOrAdd(const Q& key) {
+        if (!index_.empty()) {
+            // One probe: the empty slot that ends a miss is where a new key goes.
+            const size_t mask = index_.size() - 1;
+            size_t s = Slot(key);
+            for (;; s = (s + 1) & mask) {
+                const uint32_t pos = index_[s];
+                if (pos == 0) {
+                    break;
+                }
+                if (items_[pos - 1].first == key) {
+                    return items_[pos - 1].second;
+                }
+            }
+            if ((items_.size() + 1) * 2 <= index_.size()) {
+                items_.emplace_back(K(key), V{});
+                index_[s] = static_cast<uint32_t>(items_.size());
+                return items_.back().second;
+            }
+        } else if (const size_t i = IndexOf(key); i != kNone) {
+            return items_[i].second;
         }
-        return Append(key, V{});
+        return Append(K(key), V{});
     }
     /// Sets the value of `key`: an existing key keeps its position.
     V& InsertOrAssign(const K& key, V value) {
@@ -99,9 +121,13 @@ private:
 
     // The index is an open-addressed table of positions (1 + index into items_, 0 = empty),
     // at most half full, so a map of any size allocates only its two arrays.
-    size_t Slot(const K& key) const { return std::hash<K>{}(key) * size_t{0x9E3779B97F4A7C15ull} >> shift_; }
+    template <class Q>
+    size_t Slot(const Q& key) const {
+        return std::hash<Q>{}(key) * size_t{0x9E3779B97F4A7C15ull} >> shift_;
+    }
 
-    size_t IndexOf(const K& key) const {
+    template <class Q>
+    size_t IndexOf(const Q& key) const {
         if (index_.empty()) {
             for (size_t i = 0; i < items_.size(); ++i) {
                 if (items_[i].first == key) {
