@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
-#include <map>
 #include <queue>
 #include <random>
 #include <set>
@@ -18,6 +17,7 @@
 #include "util/io/BufferAllocator.h"
 #include "util/io/CAlgorithm.h"
 #include "util/io/RingBuffer.h"
+#include "support/BenchSupport.h"
 
 namespace {
 
@@ -171,54 +171,30 @@ void BM_VectorBytes(benchmark::State& state) {
 BENCHMARK(BM_BufferAllocator)->Arg(256)->Arg(4096)->Arg(204800);
 BENCHMARK(BM_VectorBytes)->Arg(256)->Arg(4096)->Arg(204800);
 
-// Keeps the time per iteration of every run so the ratios come from this same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        // With --benchmark_repetitions the median of the repetitions is used, else the one run.
-        for (const auto& run : runs) {
-            const auto& id = run.run_name;
-            const std::string name = id.function_name + (id.args.empty() ? "" : "/" + id.args);
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = run.GetAdjustedRealTime();
-                medians.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !medians.contains(name)) {
-                times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
+// One ratio line: the time of ours divided by the baseline's, both from this same run.
+void PrintRatio(const bench::RatioReporter& reporter, const std::string& ours, const std::string& baseline) {
+    if (auto ratio = reporter.Ratio(ours, baseline)) {
+        std::printf("ratio %-28s / %-28s = %.3f\n", ours.c_str(), baseline.c_str(), *ratio);
     }
-    void PrintRatio(const std::string& ours, const std::string& baseline) const {
-        const auto a = times.find(ours);
-        const auto b = times.find(baseline);
-        if (a == times.end() || b == times.end() || b->second <= 0) {
-            return;
-        }
-        std::printf("ratio %-28s / %-28s = %.3f\n", ours.c_str(), baseline.c_str(), a->second / b->second);
-    }
+}
 
-private:
-    std::map<std::string, double> times;  // benchmark name -> time per iteration
-    std::set<std::string> medians;        // names whose time is a median of repetitions
-};
+void PrintSummary(const bench::RatioReporter& reporter) {
+    std::printf("\n");
+    PrintRatio(reporter, "BM_FastQueue", "BM_Deque");
+    PrintRatio(reporter, "BM_IndexedQueue", "BM_Deque");
+    PrintRatio(reporter, "BM_RingBuffer", "BM_Deque");
+    PrintRatio(reporter, "BM_PriorityQueue", "BM_StdPriorityQueue");
+    PrintRatio(reporter, "BM_PriorityQueue", "BM_StdMultiset");
+    PrintRatio(reporter, "BM_FastSorter", "BM_StdPriorityQueue");
+    PrintRatio(reporter, "BM_FastSorter", "BM_StdMultiset");
+    for (const char* n : {"256", "4096", "204800"}) {
+        PrintRatio(reporter, std::string("BM_BufferAllocator/") + n, std::string("BM_VectorBytes/") + n);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n");
-    reporter.PrintRatio("BM_FastQueue", "BM_Deque");
-    reporter.PrintRatio("BM_IndexedQueue", "BM_Deque");
-    reporter.PrintRatio("BM_RingBuffer", "BM_Deque");
-    reporter.PrintRatio("BM_PriorityQueue", "BM_StdPriorityQueue");
-    reporter.PrintRatio("BM_PriorityQueue", "BM_StdMultiset");
-    reporter.PrintRatio("BM_FastSorter", "BM_StdPriorityQueue");
-    reporter.PrintRatio("BM_FastSorter", "BM_StdMultiset");
-    for (const char* n : {"256", "4096", "204800"}) {
-        reporter.PrintRatio(std::string("BM_BufferAllocator/") + n, std::string("BM_VectorBytes/") + n);
-    }
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter(bench::TimeBase::Real);
+    return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

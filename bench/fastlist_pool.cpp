@@ -5,30 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "foundation/datatype/FastList.h"
 #include "foundation/design/ObjectPool.h"
-
-// ---- allocation counting: this program replaces the global operator new ----
-
-namespace {
-uint64_t g_allocations = 0;
-}  // namespace
-
-__attribute__((noinline)) void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -38,23 +20,10 @@ using wendle::ObjectPool;
 constexpr int kElements = 1024;
 constexpr int kBatch = 64;
 
-class AllocationMeter {
-public:
-    explicit AllocationMeter(benchmark::State& state) : state_(state), start_(g_allocations) {}
-    ~AllocationMeter() {
-        state_.counters["allocs_per_op"] =
-            static_cast<double>(g_allocations - start_) / static_cast<double>(std::max<int64_t>(state_.iterations(), 1));
-    }
-
-private:
-    benchmark::State& state_;
-    uint64_t start_;
-};
-
 // Refill a reused buffer each frame, as the sprite mesh builder does.
 void BM_FastListFillClear(benchmark::State& state) {
     FastList<float> list;
-    AllocationMeter meter(state);
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         list.Clear();
         for (int i = 0; i < kElements; ++i) {
@@ -67,7 +36,7 @@ BENCHMARK(BM_FastListFillClear);
 
 void BM_VectorFillClear(benchmark::State& state) {
     std::vector<float> list;
-    AllocationMeter meter(state);
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         list.clear();
         for (int i = 0; i < kElements; ++i) {
@@ -116,7 +85,7 @@ void BM_FastListPopPushRemove(benchmark::State& state) {
     for (int i = 0; i < kBatch; ++i) {
         list.Add(i);
     }
-    AllocationMeter meter(state);
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         int v = list.PopLast();
         list.Add(v);
@@ -132,7 +101,7 @@ void BM_VectorPopPushRemove(benchmark::State& state) {
     for (int i = 0; i < kBatch; ++i) {
         list.push_back(i);
     }
-    AllocationMeter meter(state);
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         int v = list.back();
         list.pop_back();
@@ -161,7 +130,7 @@ void BM_PoolAllocRecycle(benchmark::State& state) {
     for (auto* p : held) {
         pool.Recycle(p);
     }
-    AllocationMeter meter(state);
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         for (auto& p : held) {
             p = pool.Alloc();
@@ -177,7 +146,7 @@ BENCHMARK(BM_PoolAllocRecycle);
 
 void BM_NewDelete(benchmark::State& state) {
     Record* held[kBatch];
-    AllocationMeter meter(state);
+    bench::AllocationMeter meter(state);
     for (auto _ : state) {
         for (auto& p : held) {
             p = new Record();
@@ -191,34 +160,7 @@ void BM_NewDelete(benchmark::State& state) {
 }
 BENCHMARK(BM_NewDelete);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    struct Result {
-        double ns = 0;
-        double allocs = 0;
-    };
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred || run.run_type != Run::RT_Iteration) {
-                continue;
-            }
-            Result r;
-            r.ns = run.GetAdjustedCPUTime();  // CPU time: steadier than wall time on a shared machine
-            if (auto it = run.counters.find("allocs_per_op"); it != run.counters.end()) {
-                r.allocs = it->second.value;
-            }
-            results_[run.benchmark_name()] = r;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    [[nodiscard]] const std::map<std::string, Result>& Results() const { return results_; }
-
-private:
-    std::map<std::string, Result> results_;
-};
-
-void PrintSummary(const RatioReporter& reporter) {
-    const auto& r = reporter.Results();
+void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\nsummary (ratio = time / baseline time, same run)\n");
     const char* pairs[][3] = {
         {"BM_FastListFillClear", "BM_VectorFillClear", "fill 1024 + clear"},
@@ -227,26 +169,20 @@ void PrintSummary(const RatioReporter& reporter) {
         {"BM_PoolAllocRecycle", "BM_NewDelete", "alloc+recycle 64 vs new+delete 64"},
     };
     for (const auto& p : pairs) {
-        auto a = r.find(p[0]);
-        auto b = r.find(p[1]);
-        if (a == r.end() || b == r.end()) {
+        const auto* a = reporter.Find(p[0]);
+        const auto* b = reporter.Find(p[1]);
+        if (!a || !b) {
             continue;
         }
-        std::printf("%-36s %9.1f ns (%.2f allocs) vs %9.1f ns (%.2f allocs): ratio %.2fx\n", p[2], a->second.ns,
-                    a->second.allocs, b->second.ns, b->second.allocs, a->second.ns / std::max(b->second.ns, 1e-9));
+        std::printf("%-36s %9.1f ns (%.2f allocs) vs %9.1f ns (%.2f allocs): ratio %.2fx\n", p[2], a->time, a->allocs,
+                    b->time, b->allocs, a->time / std::max(b->time, 1e-9));
     }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    PrintSummary(reporter);
-    benchmark::Shutdown();
-    return 0;
+    // CPU time: steadier than wall time on a shared machine.
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

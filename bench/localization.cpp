@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -21,6 +20,7 @@
 #include "ui/common/CommonSettings.h"
 #include "ui/common/localization/LanguageTable.h"
 #include "ui/common/localization/Localization.h"
+#include "support/BenchSupport.h"
 
 namespace {
 
@@ -161,38 +161,22 @@ BENCHMARK(BM_BaselineMapMiss);
 BENCHMARK(BM_LoadTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineRawInflate)->Unit(benchmark::kMillisecond);
 
-/// Console output plus the time per iteration of each run, for the ratio lines.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> times;  // name -> real time per iteration
-};
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    (void)F();  // build the data before anything is timed
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+void PrintSummary(const bench::RatioReporter& reporter) {
     auto ratio = [&](const char* a, const char* b) {
-        auto ia = reporter.times.find(a);
-        auto ib = reporter.times.find(b);
-        if (ia != reporter.times.end() && ib != reporter.times.end() && ib->second > 0) {
-            std::printf("ratio %s / %s = %.2f\n", a, b, ia->second / ib->second);
+        if (auto r = reporter.Ratio(a, b)) {
+            std::printf("ratio %s / %s = %.2f\n", a, b, *r);
         }
     };
     ratio("BM_GetTextHit", "BM_BaselineMapHit");
     ratio("BM_GetTextMiss", "BM_BaselineMapMiss");
     ratio("BM_LoadTable", "BM_BaselineRawInflate");
-    benchmark::Shutdown();
-    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::RatioReporter reporter(bench::TimeBase::Real);
+    return bench::RunBenchmarks(
+        argc, argv, reporter, [&] { PrintSummary(reporter); },
+        [] { (void)F(); });  // build the data before anything is timed
 }

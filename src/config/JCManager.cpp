@@ -6,6 +6,7 @@
 
 #include "config/ConfigLog.h"
 #include "engine/core/Log.h"
+#include "foundation/text/AsciiText.h"
 
 namespace wendle {
 
@@ -127,22 +128,6 @@ constexpr ConfigRegistryRow kRegistry[] = {
     {"slg_worldbattle_rewards", "Halvane.JCSlgWorldBattleRewards", false},
     {"slg_map_enemy", "Halvane.JCSlgMapEnemy", false},
 };
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string Trim(std::string_view text) {
-    size_t b = 0;
-    size_t e = text.size();
-    while (b < e && IsSpace(text[b])) {
-        ++b;
-    }
-    while (e > b && IsSpace(text[e - 1])) {
-        --e;
-    }
-    return std::string(text.substr(b, e - b));
-}
 
 }  // namespace
 
@@ -283,7 +268,7 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
             }
             --counter;
         } else if (name == kVersionAsset) {
-            ConfigVersion = Trim(asset->Text());
+            ConfigVersion = std::string(TrimAscii(asset->Text()));
         } else {
             _configAssets.try_emplace(name, asset);  // the first asset of a name stays
         }

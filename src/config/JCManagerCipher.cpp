@@ -70,11 +70,10 @@ void KeyAndIv(std::string_view password, codec::Bytes& key, codec::Bytes& iv) {
     iv = s.iv;
 }
 
-// The header word scrambled with the settings' step.
-std::string ScrambledHead(const ConfigCipherSettings& settings) {
-    std::string head = settings.fileHead;
-    Utility::SelfXorCrypt(std::span(reinterpret_cast<uint8_t*>(head.data()), head.size()), settings.headerStep);
-    return head;
+// `text` run through the header scrambler with the settings' step; the scrambler undoes itself.
+std::string Scrambled(std::string text, const ConfigCipherSettings& settings) {
+    Utility::SelfXorCrypt(std::span(reinterpret_cast<uint8_t*>(text.data()), text.size()), settings.headerStep);
+    return text;
 }
 
 ConfigCipherSettings SettingsCopy() {
@@ -87,16 +86,23 @@ std::string AsString(codec::Bytes&& bytes) {
     return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
-// Deciphers `body` into `out`; the plaintext's length.
-size_t DecipherInto(std::string_view body, std::string_view password, std::string& out) {
-    if (body.empty()) {
-        throw ConfigCryptoError("密文不得为空");
+// The key and IV for enciphering or deciphering `text` with `password`; an empty text (the
+// error `emptyText`) or an empty password is refused.
+void CheckedKeyAndIv(std::string_view text, const char* emptyText, std::string_view password, codec::Bytes& key,
+                     codec::Bytes& iv) {
+    if (text.empty()) {
+        throw ConfigCryptoError(emptyText);
     }
     if (password.empty()) {
         throw ConfigCryptoError("密钥不得为空");
     }
-    codec::Bytes key, iv;
     KeyAndIv(password, key, iv);
+}
+
+// Deciphers `body` into `out`; the plaintext's length.
+size_t DecipherInto(std::string_view body, std::string_view password, std::string& out) {
+    codec::Bytes key, iv;
+    CheckedKeyAndIv(body, "密文不得为空", password, key, iv);
     auto aes = codec::AesCbc::Create(key, iv);
     codec::SecureWipe(key);
     if (!aes) {
@@ -148,6 +154,25 @@ size_t DecodeBody(std::string_view body, std::string_view password, size_t paddi
     return InflateInto(std::string_view(compressed.data(), n), padding, out);
 }
 
+// Deciphers and decompresses a whole asset whose header has been checked into `out`, with
+// `padding` spare bytes after the content; the content's length.
+size_t DecodeAsset(std::string_view asset, size_t padding, std::string& out) {
+    return DecodeBody(asset.substr(kHeadSize), SettingsCopy().password, padding, out);
+}
+
+// True for bytes that start with the asset header; logs why not otherwise.
+bool IsAsset(std::string_view bytes) {
+    if (bytes.empty()) {
+        ConfigLogError("解密数据为空！！！！");
+        return false;
+    }
+    if (!JCManager::HasAssetHeader(bytes)) {
+        ConfigLogError("解密文件头部内容不正确");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 const ConfigCipherSettings& JCManager::CipherSettings() {
@@ -170,36 +195,24 @@ bool JCManager::HasAssetHeader(std::string_view bytes) {
         return false;
     }
     const ConfigCipherSettings settings = SettingsCopy();
-    // The scrambler undoes itself: unscramble a copy of the first bytes and compare.
-    std::string head(bytes.substr(0, kHeadSize));
-    Utility::SelfXorCrypt(std::span(reinterpret_cast<uint8_t*>(head.data()), head.size()), settings.headerStep);
-    return head == settings.fileHead;
+    // Unscramble a copy of the first bytes and compare.
+    return Scrambled(std::string(bytes.substr(0, kHeadSize)), settings) == settings.fileHead;
 }
 
 std::optional<std::string> JCManager::BytesDecrypt(std::string_view bytes) {
-    if (bytes.empty()) {
-        ConfigLogError("解密数据为空！！！！");
-        return std::nullopt;
-    }
-    if (!HasAssetHeader(bytes)) {
-        ConfigLogError("解密文件头部内容不正确");
+    if (!IsAsset(bytes)) {
         return std::nullopt;
     }
     std::string json;
-    json.resize(DecodeBody(bytes.substr(kHeadSize), SettingsCopy().password, 0, json));
+    json.resize(DecodeAsset(bytes, 0, json));
     return json;
 }
 
 std::optional<size_t> JCManager::BytesDecryptPadded(std::string_view bytes, size_t padding, std::string& out) {
-    if (bytes.empty()) {
-        ConfigLogError("解密数据为空！！！！");
+    if (!IsAsset(bytes)) {
         return std::nullopt;
     }
-    if (!HasAssetHeader(bytes)) {
-        ConfigLogError("解密文件头部内容不正确");
-        return std::nullopt;
-    }
-    return DecodeBody(bytes.substr(kHeadSize), SettingsCopy().password, padding, out);
+    return DecodeAsset(bytes, padding, out);
 }
 
 std::string JCManager::AESDecrypt(std::string_view decryptByte, std::string_view decryptKey) {
@@ -209,14 +222,8 @@ std::string JCManager::AESDecrypt(std::string_view decryptByte, std::string_view
 }
 
 std::string JCManager::AESEncrypt(std::string_view encryptByte, std::string_view encryptKey) {
-    if (encryptByte.empty()) {
-        throw ConfigCryptoError("明文不得为空");
-    }
-    if (encryptKey.empty()) {
-        throw ConfigCryptoError("密钥不得为空");
-    }
     codec::Bytes key, iv;
-    KeyAndIv(encryptKey, key, iv);
+    CheckedKeyAndIv(encryptByte, "明文不得为空", encryptKey, key, iv);
     auto sealed = codec::AesCbcEncrypt(key, iv, codec::AsBytes(encryptByte));
     codec::SecureWipe(key);
     if (!sealed) {
@@ -231,7 +238,7 @@ std::string JCManager::EncodeAsset(std::string_view plain) {
     if (!compressed) {
         throw ConfigCryptoError(compressed.error());
     }
-    std::string out = ScrambledHead(settings);
+    std::string out = Scrambled(settings.fileHead, settings);
     out += AESEncrypt(std::string_view(reinterpret_cast<const char*>(compressed->data()), compressed->size()),
                       settings.password);
     return out;
@@ -276,7 +283,7 @@ void JCManager::FileDecrypt(const std::string& filePath) {
         return;
     }
     std::string plain;
-    plain.resize(DecodeBody(std::string_view(*bytes).substr(kHeadSize), SettingsCopy().password, 0, plain));
+    plain.resize(DecodeAsset(*bytes, 0, plain));
     std::string why;
     if (!eng::Files::WriteAtomic(filePath, plain, &why)) {
         throw ConfigFileError(why);

@@ -30,6 +30,17 @@ std::string Pattern(size_t n) {
     return s;
 }
 
+// A server that takes every request and never answers it.
+HttpServerOptions NeverAnswering() {
+    HttpServerOptions opt;
+    opt.handler = [](const HttpSeen&) {
+        eng::test::HttpReply r;
+        r.hang = true;
+        return r;
+    };
+    return opt;
+}
+
 class HttpClientTest : public ::testing::Test {
 protected:
     // Runs one request to its end.
@@ -99,13 +110,7 @@ TEST_F(HttpClientTest, ReportsStatusAndReadsEveryBodyShape) {
 }
 
 TEST_F(HttpClientTest, TimeOutEndsAnUnansweredRequest) {
-    HttpServerOptions opt;
-    opt.handler = [](const HttpSeen&) {
-        eng::test::HttpReply r;
-        r.hang = true;
-        return r;
-    };
-    TestHttpServer server(opt);
+    TestHttpServer server(NeverAnswering());
     HttpRequest req;
     req.url = server.Url("/slow");
     req.timeoutSeconds = 0.2;
@@ -204,13 +209,7 @@ TEST_F(HttpClientTest, RefusesWhatItMustNotSend) {
 }
 
 TEST_F(HttpClientTest, CancelledRequestsCompleteNever) {
-    HttpServerOptions opt;
-    opt.handler = [](const HttpSeen&) {
-        eng::test::HttpReply r;
-        r.hang = true;
-        return r;
-    };
-    TestHttpServer server(opt);
+    TestHttpServer server(NeverAnswering());
     int completions = 0;
     HttpRequest req;
     req.url = server.Url("/");

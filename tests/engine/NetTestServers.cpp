@@ -16,6 +16,8 @@
 #include <thread>
 #include <type_traits>
 
+#include "engine/core/WaitUnlocked.h"
+
 namespace eng::test {
 
 namespace asio = boost::asio;
@@ -228,13 +230,7 @@ std::vector<uint16_t> TestWsServer::ClientCloseCodes() const {
 }
 
 bool TestWsServer::WaitFor(const std::function<bool()>& pred, double seconds) {
-    std::unique_lock lock(impl_->mutex);
-    return impl_->cv.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
-        lock.unlock();
-        bool ok = pred();
-        lock.lock();
-        return ok;
-    });
+    return eng::WaitUnlocked(impl_->cv, impl_->mutex, pred, seconds);
 }
 
 // ---------------------------------------------------------------- HTTP server

@@ -42,6 +42,31 @@ std::string ZError(const char* what, Stream stream, int code, const z_stream& zs
 // zlib counts in uInt; inputs beyond that are fed in slices.
 constexpr size_t kSlice = std::numeric_limits<uInt>::max();
 
+// Hands zlib the next slice of `input` once it has taken the last one.
+void FeedInput(z_stream& zs, ByteView input, size_t& consumed) {
+    if (zs.avail_in == 0 && consumed < input.size()) {
+        size_t n = std::min(kSlice, input.size() - consumed);
+        zs.next_in = const_cast<Bytef*>(input.data() + consumed);
+        zs.avail_in = static_cast<uInt>(n);
+        consumed += n;
+    }
+}
+
+// Gives zlib fresh output space from `grow` once it has filled the last; false when `grow`
+// has no more to give.
+template <class Grow>
+bool GiveSpace(z_stream& zs, size_t produced, Grow& grow) {
+    if (zs.avail_out == 0) {
+        MutableByteView space = grow(produced);
+        if (space.empty()) {
+            return false;
+        }
+        zs.next_out = space.data();
+        zs.avail_out = static_cast<uInt>(std::min(kSlice, space.size()));
+    }
+    return true;
+}
+
 // Deflates all of `input`, handing out space through `grow`: it returns the next free span
 // (empty when no more space may be had).
 template <class Grow>
@@ -57,20 +82,10 @@ Result<size_t> DeflateAll(Stream stream, ByteView input, int level, Grow&& grow)
     size_t consumed = 0;
     size_t produced = 0;
     for (;;) {
-        if (zs.avail_in == 0 && consumed < input.size()) {
-            size_t n = std::min(kSlice, input.size() - consumed);
-            zs.next_in = const_cast<Bytef*>(input.data() + consumed);
-            zs.avail_in = static_cast<uInt>(n);
-            consumed += n;
-        }
-        if (zs.avail_out == 0) {
-            MutableByteView space = grow(produced);
-            if (space.empty()) {
-                deflateEnd(&zs);
-                return Result<size_t>::Fail(std::string(StreamName(stream)) + " compression: output buffer too small");
-            }
-            zs.next_out = space.data();
-            zs.avail_out = static_cast<uInt>(std::min(kSlice, space.size()));
+        FeedInput(zs, input, consumed);
+        if (!GiveSpace(zs, produced, grow)) {
+            deflateEnd(&zs);
+            return Result<size_t>::Fail(std::string(StreamName(stream)) + " compression: output buffer too small");
         }
         uInt before = zs.avail_out;
         int flush = consumed == input.size() ? Z_FINISH : Z_NO_FLUSH;
@@ -105,19 +120,9 @@ Result<size_t> InflateAll(Stream stream, ByteView input, Grow&& grow) {
     size_t consumed = 0;
     size_t produced = 0;
     for (;;) {
-        if (zs.avail_in == 0 && consumed < input.size()) {
-            size_t n = std::min(kSlice, input.size() - consumed);
-            zs.next_in = const_cast<Bytef*>(input.data() + consumed);
-            zs.avail_in = static_cast<uInt>(n);
-            consumed += n;
-        }
-        if (zs.avail_out == 0) {
-            MutableByteView space = grow(produced);
-            if (space.empty()) {
-                return fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed size");
-            }
-            zs.next_out = space.data();
-            zs.avail_out = static_cast<uInt>(std::min(kSlice, space.size()));
+        FeedInput(zs, input, consumed);
+        if (!GiveSpace(zs, produced, grow)) {
+            return fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed size");
         }
         uInt before = zs.avail_out;
         uInt inBefore = zs.avail_in;

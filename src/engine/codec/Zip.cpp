@@ -48,6 +48,27 @@ const unsigned long* CrcTable() {
 
 constexpr size_t kCryptHeader = 12;  // random bytes in front of every encrypted entry
 
+// Writes the body of the entry just opened in slices minizip can count, then ends the entry
+// with `close` (which also runs after a failed write, so the archive stays consistent).
+template <class Close>
+Status WriteEntry(zipFile zf, const std::string& entry, ByteView body, Close&& close) {
+    size_t done = 0;
+    while (done < body.size()) {
+        size_t n = std::min<size_t>(body.size() - done, 1u << 30);
+        int rc = zipWriteInFileInZip(zf, body.data() + done, static_cast<unsigned>(n));
+        if (rc != ZIP_OK) {
+            close();
+            return Status::Fail(ZipCode(("cannot write entry " + entry).c_str(), rc));
+        }
+        done += n;
+    }
+    int rc = close();
+    if (rc != ZIP_OK) {
+        return Status::Fail(ZipCode(("cannot finish entry " + entry).c_str(), rc));
+    }
+    return Status::Ok();
+}
+
 void Wipe(std::string& s) {
     if (!s.empty()) {
         OPENSSL_cleanse(s.data(), s.size());
@@ -118,21 +139,7 @@ Status ZipWriter::Add(std::string_view name, ByteView data, const ZipTime& time)
         if (rc != ZIP_OK) {
             return Status::Fail(ZipCode(("cannot add entry " + entry).c_str(), rc));
         }
-        size_t done = 0;
-        while (done < data.size()) {
-            size_t n = std::min<size_t>(data.size() - done, 1u << 30);
-            rc = zipWriteInFileInZip(impl_->zf, data.data() + done, static_cast<unsigned>(n));
-            if (rc != ZIP_OK) {
-                zipCloseFileInZip(impl_->zf);
-                return Status::Fail(ZipCode(("cannot write entry " + entry).c_str(), rc));
-            }
-            done += n;
-        }
-        rc = zipCloseFileInZip(impl_->zf);
-        if (rc != ZIP_OK) {
-            return Status::Fail(ZipCode(("cannot finish entry " + entry).c_str(), rc));
-        }
-        return Status::Ok();
+        return WriteEntry(impl_->zf, entry, data, [zf = impl_->zf] { return zipCloseFileInZip(zf); });
     }
 
     // Encrypted: the packaged minizip enciphers with a mis-sized CRC table, so the entry is
@@ -163,21 +170,8 @@ Status ZipWriter::Add(std::string_view name, ByteView data, const ZipTime& time)
     if (rc != ZIP_OK) {
         return Status::Fail(ZipCode(("cannot add entry " + entry).c_str(), rc));
     }
-    size_t done = 0;
-    while (done < body.size()) {
-        size_t n = std::min<size_t>(body.size() - done, 1u << 30);
-        rc = zipWriteInFileInZip(impl_->zf, body.data() + done, static_cast<unsigned>(n));
-        if (rc != ZIP_OK) {
-            zipCloseFileInZipRaw64(impl_->zf, data.size(), crc);
-            return Status::Fail(ZipCode(("cannot write entry " + entry).c_str(), rc));
-        }
-        done += n;
-    }
-    rc = zipCloseFileInZipRaw64(impl_->zf, data.size(), crc);
-    if (rc != ZIP_OK) {
-        return Status::Fail(ZipCode(("cannot finish entry " + entry).c_str(), rc));
-    }
-    return Status::Ok();
+    return WriteEntry(impl_->zf, entry, body,
+                      [zf = impl_->zf, size = data.size(), crc] { return zipCloseFileInZipRaw64(zf, size, crc); });
 }
 
 Status ZipWriter::AddDirectory(std::string_view name, const ZipTime& time) {
@@ -351,6 +345,27 @@ Status ZipReader::ReadTo(size_t index, std::string_view password, const Sink& si
         }
         return true;
     };
+    // One inflate call into `out`; what it gave is handed on, and the end of the stream or
+    // corrupt data is noted in `ended` or `result` (a refused hand-on has set `result` already).
+    struct Step {
+        int z;       // zlib's code
+        size_t got;  // bytes it gave
+    };
+    auto inflateOnce = [&]() -> Step {
+        zs.next_out = out.data();
+        zs.avail_out = static_cast<uInt>(out.size());
+        int z = inflate(&zs, Z_NO_FLUSH);
+        size_t got = out.size() - zs.avail_out;
+        if (got > 0 && !emit(out.data(), got)) {
+            return {z, got};
+        }
+        if (z == Z_STREAM_END) {
+            ended = true;
+        } else if (z != Z_OK && z != Z_BUF_ERROR) {
+            result = Status::Fail("corrupt data in entry " + e.name + wrongPassword);
+        }
+        return {z, got};
+    };
 
     while (result.ok()) {
         int n = unzReadCurrentFile(impl_->uf, in.data(), static_cast<unsigned>(in.size()));
@@ -395,36 +410,14 @@ Status ZipReader::ReadTo(size_t index, std::string_view password, const Sink& si
         zs.next_in = p;
         zs.avail_in = static_cast<uInt>(len);
         while (zs.avail_in > 0 && !ended && result.ok()) {
-            zs.next_out = out.data();
-            zs.avail_out = static_cast<uInt>(out.size());
-            int z = inflate(&zs, Z_NO_FLUSH);
-            size_t got = out.size() - zs.avail_out;
-            if (got > 0 && !emit(out.data(), got)) {
-                break;
-            }
-            if (z == Z_STREAM_END) {
-                ended = true;
-            } else if (z != Z_OK && z != Z_BUF_ERROR) {
-                result = Status::Fail("corrupt data in entry " + e.name + wrongPassword);
-            } else if (z == Z_BUF_ERROR && got == 0) {
+            auto [z, got] = inflateOnce();
+            if (z == Z_BUF_ERROR && got == 0) {
                 break;  // needs more input
             }
         }
         // Output may still be pending inside zlib after the input is taken.
         while (!ended && result.ok() && zs.avail_in == 0) {
-            zs.next_out = out.data();
-            zs.avail_out = static_cast<uInt>(out.size());
-            int z = inflate(&zs, Z_NO_FLUSH);
-            size_t got = out.size() - zs.avail_out;
-            if (got > 0 && !emit(out.data(), got)) {
-                break;
-            }
-            if (z == Z_STREAM_END) {
-                ended = true;
-            } else if (z != Z_OK && z != Z_BUF_ERROR) {
-                result = Status::Fail("corrupt data in entry " + e.name + wrongPassword);
-            }
-            if (got == 0) {
+            if (inflateOnce().got == 0) {
                 break;
             }
         }

@@ -137,13 +137,7 @@ private:
             return Fail("cannot connect to " + url_.HostHeader() + ": " + ec.message());
         }
         if constexpr (Secure) {
-            beast::error_code addrEc;
-            asio::ip::make_address(url_.host, addrEc);
-            if (addrEc) {  // server name indication only for names, never for addresses
-                SSL_set_tlsext_host_name(stream_->native_handle(), url_.host.c_str());
-            }
-            stream_->set_verify_mode(asio::ssl::verify_peer);
-            stream_->set_verify_callback(asio::ssl::host_name_verification(url_.host));
+            PrepareClientTls(*stream_, url_.host);
             stream_->async_handshake(asio::ssl::stream_base::client,
                                      [self = this->shared_from_this()](beast::error_code e) {
                                          if (self->Stopped()) {

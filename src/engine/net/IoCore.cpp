@@ -19,6 +19,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/net/IoThread.h"
 #include "engine/net/NetIo.h"
 
 namespace eng::net_detail {
@@ -39,17 +40,7 @@ struct IoCore::Impl {
 };
 
 IoCore::IoCore(MainThreadQueue& queue) : impl_(std::make_unique<Impl>(queue)) {
-    impl_->thread = std::thread([impl = impl_.get()] {
-        for (;;) {
-            try {
-                impl->io.run();
-                return;
-            } catch (const std::exception& e) {
-                // A throwing completion must not take the thread (and every socket) down.
-                Logger::Write(LogType::Exception, std::string("network thread: ") + e.what());
-            }
-        }
-    });
+    impl_->thread = StartIoThread(impl_->io, "network thread");
 }
 
 IoCore::~IoCore() {

@@ -53,4 +53,10 @@ private:
 [[nodiscard]] std::shared_ptr<boost::asio::ssl::context> MakeClientTlsContext(const TlsOptions& options,
                                                                               std::string* error);
 
+/// Readies a client TLS stream for `host` before its handshake: server name indication for a
+/// name (never for an address), and verification of the peer's chain and of the host name.
+/// Defined for the sessions' stream, Beast's ssl_stream over its tcp_stream (ClientTls.cpp).
+template <class TlsStream>
+void PrepareClientTls(TlsStream& tls, const std::string& host);
+
 }  // namespace eng::net_detail

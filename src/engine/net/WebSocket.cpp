@@ -189,13 +189,7 @@ private:
         if constexpr (Secure) {
             step_ = Step::Securing;
             auto& tls = ws_->next_layer();
-            beast::error_code addrEc;
-            asio::ip::make_address(url_.host, addrEc);
-            if (addrEc) {  // server name indication only for names, never for addresses
-                SSL_set_tlsext_host_name(tls.native_handle(), url_.host.c_str());
-            }
-            tls.set_verify_mode(asio::ssl::verify_peer);
-            tls.set_verify_callback(asio::ssl::host_name_verification(url_.host));
+            PrepareClientTls(tls, url_.host);
             tls.async_handshake(asio::ssl::stream_base::client,
                                 [self = Self()](beast::error_code e) { self->OnSecured(e); });
         } else {

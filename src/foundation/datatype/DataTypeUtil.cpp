@@ -1,42 +1,21 @@
 // The typed-text codec.
 #include "foundation/datatype/DataTypeUtil.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
 
+#include "foundation/text/AsciiText.h"
+
 namespace wendle {
 namespace {
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Integer text: optional surrounding white space and a leading sign; the whole text must be
 // the number and it must fit the type.
 template <class T>
 bool ParseInt(std::string_view s, T& out) {
-    s = Trim(s);
+    s = TrimAscii(s);
     if (!s.empty() && s.front() == '+') {
         s.remove_prefix(1);
         if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
@@ -57,18 +36,18 @@ bool ParseInt(std::string_view s, T& out) {
 
 template <class T>
 bool ParseFloat(std::string_view s, T& out) {
-    s = Trim(s);
+    s = TrimAscii(s);
     bool negative = false;
     std::string_view body = s;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
         negative = body.front() == '-';
         body.remove_prefix(1);
     }
-    if (EqualsNoCase(body, "NaN")) {
+    if (EqualsIgnoreAsciiCase(body, "NaN")) {
         out = std::numeric_limits<T>::quiet_NaN();
         return true;
     }
-    if (EqualsNoCase(body, "Infinity")) {
+    if (EqualsIgnoreAsciiCase(body, "Infinity")) {
         out = negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
         return true;
     }
@@ -272,12 +251,12 @@ std::string DataTypeUtil::ToStringWithTag(const DataValue& data) {
 bool DataTypeUtil::ToObject(std::string_view str, TypeEnum typeEnum, DataValue& obj) {
     switch (typeEnum) {
         case TypeEnum::Boolean: {
-            std::string_view s = Trim(str);
-            if (EqualsNoCase(s, "True")) {
+            std::string_view s = TrimAscii(str);
+            if (EqualsIgnoreAsciiCase(s, "True")) {
                 obj = true;
                 return true;
             }
-            if (EqualsNoCase(s, "False")) {
+            if (EqualsIgnoreAsciiCase(s, "False")) {
                 obj = false;
                 return true;
             }

@@ -49,68 +49,11 @@ bool IsExactly(const MetaValue& value, TypeFactory::Type mt) {
 
 }  // namespace meta
 
-// ---- SerializableMeta ----
-
-void SerializableMeta::SetType(TypeFactory::Type t) {
-    if (t != Type) {
-        Type = t;
-        ResetMeta();
-    }
-}
-
-void SerializableMeta::ResetMeta() {
-    TypeFactory::Type mt = GetMetaType(Type);
-    if (!mt) {
-        Meta.reset();
-        return;
-    }
-    if (Meta) {
-        // Members of the same name carry over to the new class.
-        if (auto converted = meta::ReadNew(meta::ToText(Meta.get()), mt)) {
-            Meta = std::move(converted);
-            return;
-        }
-    }
-    Meta = TypeFactory::CreateInstance<MetaValue>(mt);
-}
-
-void SerializableMeta::OnBeforeSerialize() {
-    if (!Type) {
-        t_.clear();
-        v_.clear();
-        return;
-    }
-    t_ = Type->simpleName;
-    v_ = meta::ToText(Meta.get());
-}
-
-void SerializableMeta::OnAfterDeserialize() {
-    if (t_.empty()) {
-        Type = nullptr;
-        Meta.reset();
-    } else {
-        Type = TypeFactory::GetTypeByName(t_);
-        t_.clear();
-        TypeFactory::Type mt = Type ? GetMetaType(Type) : nullptr;
-        if (!mt) {
-            Meta.reset();
-        } else if (!Meta || !meta::IsExactly(*Meta, mt)) {
-            Meta = meta::ReadNew(v_, mt);
-            if (!Meta) {
-                Meta = TypeFactory::CreateInstance<MetaValue>(mt);
-            }
-        } else {
-            meta::ReadInto(*Meta, v_);
-        }
-    }
-    v_.clear();
-}
-
-// ---- SerializableMetaArray ----
+// ---- the two holders of KeyedMeta ----
 
 namespace {
 
-std::string ArrayText(const std::optional<SerializableMetaArray::Values>& values) {
+std::string ArrayText(const std::optional<MetaValues>& values) {
     if (!values) {
         return {};
     }
@@ -129,7 +72,7 @@ std::string ArrayText(const std::optional<SerializableMetaArray::Values>& values
 
 // Every element read as a new value of `mt`; nothing when the text is not an array of objects
 // or the class cannot be made.
-std::optional<SerializableMetaArray::Values> ReadArray(const std::string& json, TypeFactory::Type mt) {
+std::optional<MetaValues> ReadArray(const std::string& json, TypeFactory::Type mt) {
     if (json.empty() || !mt) {
         return std::nullopt;
     }
@@ -138,7 +81,7 @@ std::optional<SerializableMetaArray::Values> ReadArray(const std::string& json, 
         eng::Logger::Write(eng::LogType::Error, "stored meta array of " + mt->simpleName + " is not a JSON array");
         return std::nullopt;
     }
-    SerializableMetaArray::Values out;
+    MetaValues out;
     for (const auto& item : tree->Root().GetArray()) {
         auto value = TypeFactory::CreateInstance<MetaValue>(mt);
         if (!value || !(item.IsObject() || item.IsNull())) {
@@ -152,60 +95,114 @@ std::optional<SerializableMetaArray::Values> ReadArray(const std::string& json, 
     return out;
 }
 
+// What the holder's value is as JSON (empty for none).
+std::string TextOf(const std::unique_ptr<MetaValue>& value) {
+    return meta::ToText(value.get());
+}
+std::string TextOf(const std::optional<MetaValues>& values) {
+    return ArrayText(values);
+}
+
+// Replaces the held value by `json` read as new values of class `mt`; false (nothing changed)
+// when that yields nothing.
+bool ReadAnew(std::unique_ptr<MetaValue>& value, const std::string& json, TypeFactory::Type mt) {
+    auto read = meta::ReadNew(json, mt);
+    if (!read) {
+        return false;
+    }
+    value = std::move(read);
+    return true;
+}
+bool ReadAnew(std::optional<MetaValues>& values, const std::string& json, TypeFactory::Type mt) {
+    auto read = ReadArray(json, mt);
+    if (!read) {
+        return false;
+    }
+    values = std::move(read);
+    return true;
+}
+
+// The value a class starts with: a new instance, or an empty array.
+void MakeFresh(std::unique_ptr<MetaValue>& value, TypeFactory::Type mt) {
+    value = TypeFactory::CreateInstance<MetaValue>(mt);
+}
+void MakeFresh(std::optional<MetaValues>& values, TypeFactory::Type) {
+    values.emplace();
+}
+
+// Rebuilds the held value from its stored JSON for meta class `mt` (none empties it). A value
+// already exactly of class `mt` is overwritten in the members the JSON names; otherwise the
+// JSON is read as a new value, or a new instance when it yields nothing.
+void Restore(std::unique_ptr<MetaValue>& value, const std::string& json, TypeFactory::Type mt) {
+    if (!mt) {
+        value.reset();
+    } else if (value && meta::IsExactly(*value, mt)) {
+        meta::ReadInto(*value, json);
+    } else if (!ReadAnew(value, json, mt)) {
+        MakeFresh(value, mt);
+    }
+}
+// An array is always read anew: its elements are rebuilt as the meta class.
+void Restore(std::optional<MetaValues>& values, const std::string& json, TypeFactory::Type mt) {
+    if (!mt) {
+        values.reset();
+    } else if (!ReadAnew(values, json, mt)) {
+        MakeFresh(values, mt);
+    }
+}
+
 }  // namespace
 
-void SerializableMetaArray::SetType(TypeFactory::Type t) {
+// ---- KeyedMeta ----
+
+template <class Holder>
+void KeyedMeta<Holder>::ChangeType(TypeFactory::Type t) {
     if (t != Type) {
         Type = t;
         ResetMeta();
     }
 }
 
-void SerializableMetaArray::ResetMeta() {
+template <class Holder>
+void KeyedMeta<Holder>::ResetMeta() {
     TypeFactory::Type mt = GetMetaType(Type);
     if (!mt) {
         Meta.reset();
         return;
     }
-    if (Meta) {
-        if (auto converted = ReadArray(ArrayText(Meta), mt)) {
-            Meta = std::move(converted);
-            return;
-        }
+    // Members of the same name carry over to the new class.
+    if (Meta && ReadAnew(Meta, TextOf(Meta), mt)) {
+        return;
     }
-    Meta.emplace();
+    MakeFresh(Meta, mt);
 }
 
-void SerializableMetaArray::OnBeforeSerialize() {
+template <class Holder>
+void KeyedMeta<Holder>::OnBeforeSerialize() {
     if (!Type) {
         t_.clear();
         v_.clear();
         return;
     }
     t_ = Type->simpleName;
-    v_ = ArrayText(Meta);
+    v_ = TextOf(Meta);
 }
 
-void SerializableMetaArray::OnAfterDeserialize() {
+template <class Holder>
+void KeyedMeta<Holder>::OnAfterDeserialize() {
     if (t_.empty()) {
         Type = nullptr;
         Meta.reset();
     } else {
         Type = TypeFactory::GetTypeByName(t_);
         t_.clear();
-        TypeFactory::Type mt = Type ? GetMetaType(Type) : nullptr;
-        if (!mt) {
-            Meta.reset();
-        } else {
-            // An array is always read anew: its elements are rebuilt as the meta class.
-            Meta = ReadArray(v_, mt);
-            if (!Meta) {
-                Meta.emplace();
-            }
-        }
+        Restore(Meta, v_, Type ? GetMetaType(Type) : nullptr);
     }
     v_.clear();
 }
+
+template class KeyedMeta<std::unique_ptr<MetaValue>>;
+template class KeyedMeta<std::optional<MetaValues>>;
 
 // ---- SerializableEnumMeta ----
 
@@ -227,17 +224,7 @@ void SerializableEnumMeta::OnBeforeSerialize() {
 }
 
 void SerializableEnumMeta::OnAfterDeserialize() {
-    TypeFactory::Type mt = MetaType();
-    if (!mt) {
-        Meta.reset();
-    } else if (!Meta || !meta::IsExactly(*Meta, mt)) {
-        Meta = meta::ReadNew(v_, mt);
-        if (!Meta) {
-            Meta = TypeFactory::CreateInstance<MetaValue>(mt);
-        }
-    } else {
-        meta::ReadInto(*Meta, v_);
-    }
+    Restore(Meta, v_, MetaType());
     v_.clear();
 }
 

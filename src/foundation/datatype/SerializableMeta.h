@@ -32,18 +32,20 @@ void ReadInto(MetaValue& value, const std::string& json);
 [[nodiscard]] bool IsExactly(const MetaValue& value, TypeFactory::Type mt);
 }  // namespace meta
 
-/// One value of a class chosen by key class. The object store keeps only the pair (short class
-/// name, JSON of the value); call OnBeforeSerialize before it reads them and OnAfterDeserialize
-/// after it has filled them.
-class SerializableMeta {
+/// What SerializableMeta and SerializableMetaArray share: a key class stored by its short name
+/// and a live value `Meta` (held as `Holder`) stored as JSON. The object store keeps only that
+/// pair; call OnBeforeSerialize before it reads them and OnAfterDeserialize after it has
+/// filled them. The two forms differ only in how the value is held, converted and rebuilt.
+template <class Holder>
+class KeyedMeta {
 public:
-    SerializableMeta() = default;
-    virtual ~SerializableMeta() = default;
-    SerializableMeta(SerializableMeta&&) noexcept = default;
-    SerializableMeta& operator=(SerializableMeta&&) noexcept = default;
+    KeyedMeta() = default;
+    virtual ~KeyedMeta() = default;
+    KeyedMeta(KeyedMeta&&) noexcept = default;
+    KeyedMeta& operator=(KeyedMeta&&) noexcept = default;
 
     TypeFactory::Type Type = nullptr;  ///< the key class chosen for this value (not stored)
-    std::unique_ptr<MetaValue> Meta;   ///< the live value, of the meta class (not stored)
+    Holder Meta;                       ///< the live value, of the meta class (not stored)
 
     /// Stores the short class name and the value's JSON (both empty without a class).
     virtual void OnBeforeSerialize();
@@ -53,8 +55,6 @@ public:
     [[nodiscard]] virtual std::optional<std::type_index> TypeKey() const { return std::nullopt; }
     /// The meta class of a key class; the key class itself here.
     [[nodiscard]] virtual TypeFactory::Type GetMetaType(TypeFactory::Type type) const { return type; }
-    /// Changes the key class; a different class rebuilds Meta, carrying same-named members over.
-    virtual void SetType(TypeFactory::Type t);
     /// Makes Meta a value of the meta class: the old value converted when it fits, else new.
     virtual void ResetMeta();
 
@@ -68,43 +68,36 @@ public:
         v_ = std::move(json);
     }
 
+protected:
+    /// A different class `t` becomes Type and rebuilds Meta; the current class changes nothing.
+    void ChangeType(TypeFactory::Type t);
+
 private:
     std::string v_;  // JSON of Meta while saved
     std::string t_;  // short name of Type while saved
 };
 
-/// As SerializableMeta, holding an array of values of the meta class.
-class SerializableMetaArray {
+/// The array a SerializableMetaArray holds.
+using MetaValues = std::vector<std::unique_ptr<MetaValue>>;
+
+extern template class KeyedMeta<std::unique_ptr<MetaValue>>;
+extern template class KeyedMeta<std::optional<MetaValues>>;
+
+/// One value of a class chosen by key class.
+class SerializableMeta : public KeyedMeta<std::unique_ptr<MetaValue>> {
 public:
-    using Values = std::vector<std::unique_ptr<MetaValue>>;
+    /// Changes the key class; a different class rebuilds Meta, carrying same-named members over.
+    virtual void SetType(TypeFactory::Type t) { ChangeType(t); }
+};
 
-    SerializableMetaArray() = default;
-    virtual ~SerializableMetaArray() = default;
-    SerializableMetaArray(SerializableMetaArray&&) noexcept = default;
-    SerializableMetaArray& operator=(SerializableMetaArray&&) noexcept = default;
+/// As SerializableMeta, holding an array of values of the meta class (nothing when there is no
+/// class); stored values are always rebuilt as new elements of the meta class.
+class SerializableMetaArray : public KeyedMeta<std::optional<MetaValues>> {
+public:
+    using Values = MetaValues;
 
-    TypeFactory::Type Type = nullptr;  ///< the key class (not stored)
-    std::optional<Values> Meta;        ///< the live values; nothing when there is no class
-
-    virtual void OnBeforeSerialize();
-    virtual void OnAfterDeserialize();
-    [[nodiscard]] virtual std::optional<std::type_index> TypeKey() const { return std::nullopt; }
-    [[nodiscard]] virtual TypeFactory::Type GetMetaType(TypeFactory::Type type) const { return type; }
-    virtual void ResetMeta();
     /// Changes the key class; a different class rebuilds Meta.
-    void SetType(TypeFactory::Type t);
-
-    [[nodiscard]] TypeFactory::Type MetaType() const { return GetMetaType(Type); }
-    [[nodiscard]] const std::string& TypeString() const { return t_; }
-    [[nodiscard]] const std::string& StoredJson() const { return v_; }
-    void SetStored(std::string typeName, std::string json) {
-        t_ = std::move(typeName);
-        v_ = std::move(json);
-    }
-
-private:
-    std::string v_;
-    std::string t_;
+    void SetType(TypeFactory::Type t) { ChangeType(t); }
 };
 
 /// A value whose meta class follows an enumeration value (the stored `Type` of the subclass);

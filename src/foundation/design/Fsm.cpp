@@ -5,15 +5,11 @@
 
 namespace wendle {
 
-Fsm::Fsm() : states_(*this) {
+Fsm::Fsm() {
     blackboard_.reserve(8);
 }
 
 Fsm::~Fsm() = default;
-
-std::optional<std::string> Fsm::CurrentStateName() const {
-    return current_ ? std::optional<std::string>(current_->StateName()) : std::nullopt;
-}
 
 void Fsm::EnterState(const std::optional<std::string>& stateName, AnyRef arg) {
     FsmStateParam request{stateName, std::move(arg)};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "foundation/design/FsmState.h"
+#include "foundation/design/TypeFactory.h"
 
 namespace wendle {
 
@@ -24,6 +25,20 @@ public:
     /// Stores `state` under its name (replacing an earlier state of that name) and makes this
     /// machine its parent. Null is ignored.
     void Register(std::shared_ptr<IFsmState> state);
+    /// Registers every state class filed under TKey, in the registry's order: a new object of
+    /// each (classes that are no state are passed over), or with `singletons` each class's
+    /// singleton (created and initialised on the spot).
+    template <class TKey>
+    void RegisterFiled(bool singletons) {
+        const std::vector<TypeFactory::Type> types = TypeFactory::GetTypes<TKey>();  // a copy: making may register
+        for (TypeFactory::Type t : types) {
+            if (singletons) {
+                Register(TypeFactory::GetSharedInstance<IFsmState>(t));
+            } else if (auto state = TypeFactory::CreateInstance<IFsmState>(t)) {
+                Register(std::shared_ptr<IFsmState>(std::move(state)));
+            }
+        }
+    }
     /// The state, or null after logging "Can not Find State: " and the name.
     [[nodiscard]] IFsmState* Get(std::string_view name) const;
     /// The state without the warning.

@@ -6,13 +6,9 @@
 namespace wendle {
 
 StackFsm::StackFsm(std::optional<std::string> defaultStateName)
-    : states_(*this), defaultStateName_(std::move(defaultStateName)) {}
+    : defaultStateName_(std::move(defaultStateName)) {}
 
 StackFsm::~StackFsm() = default;
-
-std::optional<std::string> StackFsm::CurrentStateName() const {
-    return current_ ? std::optional<std::string>(current_->StateName()) : std::nullopt;
-}
 
 std::optional<std::string> StackFsm::LastStateName() const {
     return stack_.size() >= 2 ? stack_[stack_.size() - 2].Name : std::nullopt;

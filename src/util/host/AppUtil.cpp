@@ -64,6 +64,17 @@ size_t PermissionIndex(AppUtil::PermissionType t) {
     return static_cast<size_t>(i);
 }
 
+// Asks the host, through `method`, about the Android permission of kind `t`; a kind with no
+// permission name needs none and is granted.
+bool AskPermission(std::string_view method, AppUtil::PermissionType t) {
+    std::string_view name = AppUtil::AndroidPermissions[PermissionIndex(t)];
+    if (name.empty()) {
+        return true;
+    }
+    eng::HostResult r = CallApp(method, {Text(name)});
+    return r.ok && r.Bool();
+}
+
 }  // namespace
 
 eng::HostBridge* AppUtil::JavaClass1() { return eng::Host::Current(); }
@@ -123,21 +134,11 @@ bool AppUtil::CheckHasFileInApkFile(std::string_view path) {
 }
 
 bool AppUtil::CheckHasPermission(PermissionType t) {
-    std::string_view name = AndroidPermissions[PermissionIndex(t)];
-    if (name.empty()) {
-        return true;
-    }
-    eng::HostResult r = CallApp("checkHasPermission", {Text(name)});
-    return r.ok && r.Bool();
+    return AskPermission("checkHasPermission", t);
 }
 
 bool AppUtil::CheckPlatformPermission(PermissionType t) {
-    std::string_view name = AndroidPermissions[PermissionIndex(t)];
-    if (name.empty()) {
-        return true;
-    }
-    eng::HostResult r = CallApp("checkAndRequestPermission", {Text(name)});
-    return r.ok && r.Bool();
+    return AskPermission("checkAndRequestPermission", t);
 }
 
 const std::string& AppUtil::GetBuildChannelId() {

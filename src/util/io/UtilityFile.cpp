@@ -123,6 +123,32 @@ std::string Encode(std::string_view text, TextEncoding encoding) {
     return out;
 }
 
+// The whole of a regular file; nothing for an empty path, a missing or unreadable file, or
+// anything that is not a regular file.
+std::optional<std::string> ReadRegularFile(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) {
+        return std::nullopt;
+    }
+    return eng::Files::ReadAll(path);
+}
+
+// Before a copy or move: false (logged) when the source is not a regular file; otherwise the
+// destination's folder exists afterwards. A destination without a folder is an error.
+bool PrepareTransfer(const std::string& srcFile, const std::string& destFile) {
+    std::error_code ec;
+    if (!fs::is_regular_file(srcFile, ec)) {
+        DebugLogger::LogError("srcFile is not exist==" + srcFile);
+        return false;
+    }
+    size_t slash = destFile.find_last_of('/');
+    if (slash == std::string::npos) {
+        throw FileError("destination has no folder: " + destFile);
+    }
+    EnsureFolder(destFile.substr(0, slash));
+    return true;
+}
+
 }  // namespace
 
 // ---- folders and markers ----
@@ -230,11 +256,7 @@ int validPathType(std::string_view path) {
 // ---- whole files ----
 
 std::optional<std::string> SafeReadAllText(const std::string& path, TextEncoding) {
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) {
-        return std::nullopt;
-    }
-    std::optional<std::string> data = eng::Files::ReadAll(path);
+    std::optional<std::string> data = ReadRegularFile(path);
     if (!data) {
         return std::nullopt;
     }
@@ -245,11 +267,7 @@ std::optional<std::string> SafeReadAllText(const std::string& path, TextEncoding
 }
 
 std::optional<Bytes> SafeReadAllBytes(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) {
-        return std::nullopt;
-    }
-    std::optional<std::string> data = eng::Files::ReadAll(path);
+    std::optional<std::string> data = ReadRegularFile(path);
     if (!data) {
         return std::nullopt;
     }
@@ -325,16 +343,10 @@ void WriteFile(const std::string& Path, std::string_view Strings) {
 }
 
 void SafeCopyFile(const std::string& srcFile, const std::string& destFile, bool b_override) {
-    std::error_code ec;
-    if (!fs::is_regular_file(srcFile, ec)) {
-        DebugLogger::LogError("srcFile is not exist==" + srcFile);
+    if (!PrepareTransfer(srcFile, destFile)) {
         return;
     }
-    size_t slash = destFile.find_last_of('/');
-    if (slash == std::string::npos) {
-        throw FileError("destination has no folder: " + destFile);
-    }
-    EnsureFolder(destFile.substr(0, slash));
+    std::error_code ec;
     if (!b_override && fs::exists(fs::symlink_status(destFile, ec))) {
         return;
     }
@@ -345,16 +357,10 @@ void SafeCopyFile(const std::string& srcFile, const std::string& destFile, bool 
 }
 
 void SafeMoveFile(const std::string& srcFile, const std::string& destFile, bool b_override) {
-    std::error_code ec;
-    if (!fs::is_regular_file(srcFile, ec)) {
-        DebugLogger::LogError("srcFile is not exist==" + srcFile);
+    if (!PrepareTransfer(srcFile, destFile)) {
         return;
     }
-    size_t slash = destFile.find_last_of('/');
-    if (slash == std::string::npos) {
-        throw FileError("destination has no folder: " + destFile);
-    }
-    EnsureFolder(destFile.substr(0, slash));
+    std::error_code ec;
     if (fs::exists(fs::symlink_status(destFile, ec))) {
         if (!b_override) {
             return;

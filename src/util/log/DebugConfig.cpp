@@ -5,6 +5,7 @@
 
 #include "engine/app/LocalSettings.h"
 #include "engine/core/Log.h"
+#include "foundation/text/AsciiText.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugLogger.h"
 
@@ -39,34 +40,6 @@ ConfigState& Loaded() {
     return s;
 }
 
-bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
-std::string_view Trim(std::string_view s, bool (*pred)(char)) {
-    while (!s.empty() && pred(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && pred(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string DebugUrl(std::string_view file) {
     std::string host = DebugConfigSettings::Current().debugFileHost;
     if (!host.empty() && host.back() != '/') {
@@ -99,6 +72,27 @@ std::shared_ptr<Fetch> StartFetch(std::string_view file) {
         });
     }
     return fetch;
+}
+
+// Downloads the debug list `remote`, stores it as the persistent file `file` and reloads
+// `list` from it. A failure is logged as an error after `failurePrefix`, or ignored when that
+// is null. The names are literals or constants: they outlive the routine.
+eng::Routine DownloadList(std::string_view remote, std::string_view file, std::vector<std::string> ConfigState::*list,
+                          const char* failurePrefix) {
+    std::shared_ptr<Fetch> fetch = StartFetch(remote);
+    // The condition holds a plain pointer (kept alive by `fetch` in this frame): GCC 12
+    // mishandles awaited temporaries that own resources.
+    Fetch* state = fetch.get();
+    co_await eng::Until{[state] { return state->done; }};
+    if (!fetch->ok) {
+        if (failurePrefix) {
+            // Written whatever the debug switch says: whoever started a download wants to know.
+            eng::Logger::Write(eng::LogType::Error, failurePrefix + fetch->error);
+        }
+        co_return;
+    }
+    Utility::SavePersistentBytes(file, Utility::Bytes(fetch->body.begin(), fetch->body.end()));
+    Loaded().*list = Utility::SearchPersistentLines(file);
 }
 
 }  // namespace
@@ -156,7 +150,7 @@ void DebugConfig::Reload() {
     s.noticeList = Utility::SearchPersistentLines(NoticeListFile);
     std::vector<std::string> url = Utility::SearchPersistentLines(ServerUrlFile);
     if (!url.empty()) {
-        s.serverUrl = std::string(Trim(url.front(), IsWhite));
+        s.serverUrl = std::string(TrimAscii(url.front()));
     }
     std::string text = Utility::SearchPersistentText(DebugConfigFile);
     if (!text.empty()) {
@@ -168,7 +162,7 @@ void DebugConfig::Reload() {
             s.appVersion = it->second;
         }
         if (auto it = kv.find("debug"); it != kv.end()) {
-            s.isDebugMode = EqualsIgnoreCase(it->second, "true");
+            s.isDebugMode = EqualsIgnoreAsciiCase(it->second, "true");
         }
         if (auto it = kv.find("region"); it != kv.end()) {
             s.dbgRegion = it->second;
@@ -204,8 +198,8 @@ std::map<std::string, std::string> DebugConfig::ParseKeyValues(std::string_view 
         if (eq == std::string_view::npos) {
             continue;
         }
-        std::string_view key = Trim(line.substr(0, eq), IsWhite);
-        std::string_view rawValue = Trim(line.substr(eq + 1), IsBlankOrTab);
+        std::string_view key = TrimAscii(line.substr(0, eq));
+        std::string_view rawValue = TrimAscii(line.substr(eq + 1), " \t");  // blanks and tabs only
         if (key.empty() || rawValue.empty()) {
             continue;
         }
@@ -234,31 +228,11 @@ void DebugConfig::SetServerUrl(std::string_view url) {
 }
 
 eng::Routine DebugConfig::DownloadServerList() {
-    std::shared_ptr<Fetch> fetch = StartFetch("wendle_serverlist.txt");
-    // The condition holds a plain pointer (kept alive by `fetch` in this frame): GCC 12
-    // mishandles awaited temporaries that own resources.
-    Fetch* state = fetch.get();
-    co_await eng::Until{[state] { return state->done; }};
-    if (!fetch->ok) {
-        // Written whatever the debug switch says: whoever started a download wants to know.
-        eng::Logger::Write(eng::LogType::Error, "DownloadServerList: " + fetch->error);
-        co_return;
-    }
-    Utility::SavePersistentBytes(ServerListFile, Utility::Bytes(fetch->body.begin(), fetch->body.end()));
-    Loaded().serverList = Utility::SearchPersistentLines(ServerListFile);
+    return DownloadList("wendle_serverlist.txt", ServerListFile, &ConfigState::serverList, "DownloadServerList: ");
 }
 
 eng::Routine DebugConfig::DownloadNoticeList() {
-    std::shared_ptr<Fetch> fetch = StartFetch("wendle_noticelist.txt");
-    // The condition holds a plain pointer (kept alive by `fetch` in this frame): GCC 12
-    // mishandles awaited temporaries that own resources.
-    Fetch* state = fetch.get();
-    co_await eng::Until{[state] { return state->done; }};
-    if (!fetch->ok) {
-        co_return;
-    }
-    Utility::SavePersistentBytes(NoticeListFile, Utility::Bytes(fetch->body.begin(), fetch->body.end()));
-    Loaded().noticeList = Utility::SearchPersistentLines(NoticeListFile);
+    return DownloadList("wendle_noticelist.txt", NoticeListFile, &ConfigState::noticeList, nullptr);
 }
 
 void DebugConfig::ForgetForTests() { Raw() = ConfigState{}; }

@@ -600,6 +600,26 @@ bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::st
     const size_t n = format.size();
     size_t pos = 0;
     std::string piece;
+    auto skipSpaces = [&] {
+        while (pos < n && format[pos] == ' ') {
+            ++pos;
+        }
+    };
+    // The decimal number at `pos` (index or alignment); false when there is none or it is not
+    // below kMaxWidth.
+    auto readNumber = [&](size_t& value) {
+        if (pos >= n || format[pos] < '0' || format[pos] > '9') {
+            return false;
+        }
+        while (pos < n && format[pos] >= '0' && format[pos] <= '9') {
+            value = value * 10 + static_cast<size_t>(format[pos] - '0');
+            if (value >= kMaxWidth) {
+                return false;
+            }
+            ++pos;
+        }
+        return true;
+    };
     while (pos < n) {
         // Copy the literal run up to the next brace.
         size_t brace = format.find_first_of("{}", pos);
@@ -625,44 +645,24 @@ bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::st
         }
         // A placeholder: {index[,alignment][:format]}
         ++pos;
-        if (pos >= n || format[pos] < '0' || format[pos] > '9') {
+        size_t index = 0;
+        if (!readNumber(index)) {
             return Fail(error, kBadFormat);
         }
-        size_t index = 0;
-        while (pos < n && format[pos] >= '0' && format[pos] <= '9') {
-            index = index * 10 + static_cast<size_t>(format[pos] - '0');
-            if (index >= kMaxWidth) {
-                return Fail(error, kBadFormat);
-            }
-            ++pos;
-        }
-        while (pos < n && format[pos] == ' ') {
-            ++pos;
-        }
+        skipSpaces();
         bool left = false;
         size_t width = 0;
         if (pos < n && format[pos] == ',') {
             ++pos;
-            while (pos < n && format[pos] == ' ') {
-                ++pos;
-            }
+            skipSpaces();
             if (pos < n && format[pos] == '-') {
                 left = true;
                 ++pos;
             }
-            if (pos >= n || format[pos] < '0' || format[pos] > '9') {
+            if (!readNumber(width)) {
                 return Fail(error, kBadFormat);
             }
-            while (pos < n && format[pos] >= '0' && format[pos] <= '9') {
-                width = width * 10 + static_cast<size_t>(format[pos] - '0');
-                if (width >= kMaxWidth) {
-                    return Fail(error, kBadFormat);
-                }
-                ++pos;
-            }
-            while (pos < n && format[pos] == ' ') {
-                ++pos;
-            }
+            skipSpaces();
         }
         std::string_view itemFormat;
         if (pos < n && format[pos] == ':') {

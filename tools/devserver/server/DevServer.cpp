@@ -17,7 +17,9 @@
 
 #include "devserver/server/ServerWire.h"
 #include "engine/core/Log.h"
+#include "engine/core/WaitUnlocked.h"
 #include "engine/json/JsonTree.h"
+#include "engine/net/IoThread.h"
 #include "net/WireFrame.h"
 
 namespace wendle::devserver {
@@ -633,16 +635,7 @@ bool DevServer::Start(uint16_t port, std::string* error) {
     impl_->start = std::chrono::steady_clock::now();
     impl_->started = true;
     impl_->Accept();
-    impl_->thread = std::thread([impl = impl_.get()] {
-        for (;;) {
-            try {
-                impl->io.run();
-                return;
-            } catch (const std::exception& e) {
-                eng::Logger::Write(eng::LogType::Exception, std::string("devserver: ") + e.what());
-            }
-        }
-    });
+    impl_->thread = eng::StartIoThread(impl_->io, "devserver");
     return true;
 }
 
@@ -679,13 +672,7 @@ uint64_t DevServer::Sessions() const {
 }
 
 bool DevServer::WaitFor(const std::function<bool()>& pred, double seconds) {
-    std::unique_lock lock(impl_->mutex);
-    return impl_->cv.wait_for(lock, std::chrono::duration<double>(seconds), [&] {
-        lock.unlock();
-        bool ok = pred();
-        lock.lock();
-        return ok;
-    });
+    return eng::WaitUnlocked(impl_->cv, impl_->mutex, pred, seconds);
 }
 
 void DevServer::SetObserver(std::function<void(const FrameRecord&)> observer) {

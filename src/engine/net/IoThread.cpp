@@ -1,0 +1,25 @@
+// The thread that runs an Asio context.
+#include "engine/net/IoThread.h"
+
+#include <boost/asio/io_context.hpp>
+#include <exception>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+std::thread StartIoThread(boost::asio::io_context& io, std::string who) {
+    return std::thread([&io, who = std::move(who)] {
+        for (;;) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception& e) {
+                Logger::Write(LogType::Exception, who + ": " + e.what());
+            }
+        }
+    });
+}
+
+}  // namespace eng
