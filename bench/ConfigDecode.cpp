@@ -16,6 +16,7 @@
 #include "config/JCManager.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/KeyDerivation.h"
+#include "support/BenchSupport.h"
 
 namespace {
 
@@ -155,51 +156,28 @@ void BM_MapOnly(benchmark::State& state) {
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapOnly)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of every run so the ratio comes from this same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            const std::string name = run.run_name.function_name;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                times[name] = run.GetAdjustedRealTime();
-                medians.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !medians.contains(name)) {
-                times[name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    [[nodiscard]] double Time(const std::string& name) const {
-        auto it = times.find(name);
-        return it == times.end() ? 0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> times;  // benchmark name -> time per iteration (ms)
-    std::set<std::string> medians;        // names whose time is a median of repetitions
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double ours = reporter.Time("BM_DecodeAndMap");
-    const double raw = reporter.Time("BM_RawAes") + reporter.Time("BM_RawInflate") + reporter.Time("BM_RawSimdjson");
-    if (ours > 0 && raw > 0) {
-        std::printf("\nratio BM_DecodeAndMap / (BM_RawAes + BM_RawInflate + BM_RawSimdjson) = %.3f (%.2f ms / %.2f ms)\n",
-                    ours / raw, ours, raw);
-    }
-    const double decode = reporter.Time("BM_DecodeOnly");
-    const double floor = reporter.Time("BM_RawAes") + reporter.Time("BM_RawInflate");
-    const double map = reporter.Time("BM_MapOnly");
-    const double parse = reporter.Time("BM_RawSimdjson");
-    if (decode > 0 && floor > 0 && map > 0 && parse > 0) {
-        std::printf("ratio BM_DecodeOnly / (BM_RawAes + BM_RawInflate) = %.3f\n", decode / floor);
-        std::printf("ratio BM_MapOnly / BM_RawSimdjson = %.3f\n", map / parse);
-    }
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter;
+    auto time = [&](const char* name) {
+        const bench::RatioReporter::Result* r = reporter.Find(name);
+        return r ? r->time : 0.0;
+    };
+    return bench::RunBenchmarks(argc, argv, reporter, [&] {
+        const double ours = time("BM_DecodeAndMap");
+        const double raw = time("BM_RawAes") + time("BM_RawInflate") + time("BM_RawSimdjson");
+        if (ours > 0 && raw > 0) {
+            std::printf("\nratio BM_DecodeAndMap / (BM_RawAes + BM_RawInflate + BM_RawSimdjson) = %.3f (%.2f ms / %.2f ms)\n",
+                        ours / raw, ours, raw);
+        }
+        const double decode = time("BM_DecodeOnly");
+        const double floor = time("BM_RawAes") + time("BM_RawInflate");
+        const double map = time("BM_MapOnly");
+        const double parse = time("BM_RawSimdjson");
+        if (decode > 0 && floor > 0 && map > 0 && parse > 0) {
+            std::printf("ratio BM_DecodeOnly / (BM_RawAes + BM_RawInflate) = %.3f\n", decode / floor);
+            std::printf("ratio BM_MapOnly / BM_RawSimdjson = %.3f\n", map / parse);
+        }
+    });
 }

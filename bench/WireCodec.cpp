@@ -13,7 +13,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -26,24 +25,8 @@
 #include "engine/json/RecordMapper.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/WireCodec.h"
+#include "support/AllocationCounter.h"
 
-// ---- allocation counting ------------------------------------------------------------------------
-// Counting replaces the global allocator with malloc and free, which GCC cannot pair up.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-std::atomic<uint64_t> gAllocations{0};
-}
-
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -52,8 +35,8 @@ constexpr std::string_view kSecret = "0123456789abcdef0123456789abcdef";
 
 // ---- the bodies ---------------------------------------------------------------------------------
 
-std::shared_ptr<bench::BenchPlayer> MakePlayer(size_t targetBytes) {
-    auto p = std::make_shared<bench::BenchPlayer>();
+std::shared_ptr<wendle::bench::BenchPlayer> MakePlayer(size_t targetBytes) {
+    auto p = std::make_shared<wendle::bench::BenchPlayer>();
     p->id = 4200000017;
     p->name = "Commander";
     p->level = 31;
@@ -78,7 +61,7 @@ std::shared_ptr<bench::BenchPlayer> MakePlayer(size_t targetBytes) {
         }
         switch (i % 3) {
             case 0: {
-                auto h = std::make_shared<bench::BenchHero>();
+                auto h = std::make_shared<wendle::bench::BenchHero>();
                 h->id = 900000000 + i;
                 h->heroId = 1001 + i % 40;
                 h->level = 1 + i % 60;
@@ -92,7 +75,7 @@ std::shared_ptr<bench::BenchPlayer> MakePlayer(size_t targetBytes) {
                 break;
             }
             case 1: {
-                auto b = std::make_shared<bench::BenchBuilding>();
+                auto b = std::make_shared<wendle::bench::BenchBuilding>();
                 b->id = 500000 + i;
                 b->cfgId = 10001 + i % 30;
                 b->level = 1 + i % 25;
@@ -104,7 +87,7 @@ std::shared_ptr<bench::BenchPlayer> MakePlayer(size_t targetBytes) {
                 break;
             }
             default: {
-                auto item = std::make_shared<bench::BenchItem>();
+                auto item = std::make_shared<wendle::bench::BenchItem>();
                 item->id = 20000 + i;
                 item->count = i * 3;
                 item->expire = 0;
@@ -117,9 +100,9 @@ std::shared_ptr<bench::BenchPlayer> MakePlayer(size_t targetBytes) {
 }
 
 std::string ReplyJson(size_t targetBytes) {
-    bench::MsgRspLogin rsp;
+    wendle::bench::MsgRspLogin rsp;
     rsp.MsgSeqNum = 1;
-    rsp.data = std::make_shared<bench::MsgRspLogin::Data>();
+    rsp.data = std::make_shared<wendle::bench::MsgRspLogin::Data>();
     rsp.data->serverTime = 1700000000;
     rsp.data->player = MakePlayer(targetBytes);
     return eng::json::ToJson(rsp);
@@ -170,7 +153,7 @@ struct Case {
     const char* label;
     size_t target;
     std::string json;                   // the reply's JSON text
-    std::shared_ptr<bench::MsgReqLogin> request;
+    std::shared_ptr<wendle::bench::MsgReqLogin> request;
     std::string requestJson;
     std::vector<uint8_t> replyFrame;    // as the server sends it: gzip, then enciphered
 };
@@ -184,7 +167,7 @@ std::vector<Case>& Cases() {
             k.label = label;
             k.target = size;
             k.json = ReplyJson(size);
-            k.request = std::make_shared<bench::MsgReqLogin>();
+            k.request = std::make_shared<wendle::bench::MsgReqLogin>();
             k.request->MsgSeqNum = 1;
             k.request->player = MakePlayer(size);
             k.requestJson = k.request->ToJson();
@@ -221,9 +204,9 @@ void PackageCodec(benchmark::State& state, size_t index) {
     (void)CSTcpMsgProc::Package(*c.request);  // warm the work buffers
     uint64_t allocs = 0;
     for (auto _ : state) {
-        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const uint64_t before = ::bench::g_allocations;
         auto frame = CSTcpMsgProc::Package(*c.request);
-        allocs += gAllocations.load(std::memory_order_relaxed) - before;
+        allocs += ::bench::g_allocations - before;
         benchmark::DoNotOptimize(frame.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.requestJson.size()));
@@ -251,9 +234,9 @@ void UnpackageCodec(benchmark::State& state, size_t index) {
     Case& c = Cases()[index];
     uint64_t allocs = 0;
     for (auto _ : state) {
-        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
+        const uint64_t before = ::bench::g_allocations;
         auto rsp = CSTcpMsgProc::Unpackage(c.replyFrame);
-        allocs += gAllocations.load(std::memory_order_relaxed) - before;
+        allocs += ::bench::g_allocations - before;
         if (!rsp) {
             state.SkipWithError("reply did not decode");
             break;
@@ -294,10 +277,10 @@ void MapCodec(benchmark::State& state, size_t index) {
     text.reserve(text.size() + eng::json::kReadPadding);
     uint64_t allocs = 0;
     for (auto _ : state) {
-        const uint64_t before = gAllocations.load(std::memory_order_relaxed);
-        auto rsp = std::make_shared<bench::MsgRspLogin>();
-        const bool ok = eng::json::ReadRecordPadded(text, bench::MsgRspLogin::Schema(), rsp.get());
-        allocs += gAllocations.load(std::memory_order_relaxed) - before;
+        const uint64_t before = ::bench::g_allocations;
+        auto rsp = std::make_shared<wendle::bench::MsgRspLogin>();
+        const bool ok = eng::json::ReadRecordPadded(text, wendle::bench::MsgRspLogin::Schema(), rsp.get());
+        allocs += ::bench::g_allocations - before;
         benchmark::DoNotOptimize(ok);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
@@ -352,7 +335,7 @@ public:
 int main(int argc, char** argv) {
     eng::Logger::SetConsole(false);
     eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
-    eng::TypeRegistry::Global().Register<bench::MsgRspLogin, CSTcpMsgRsp>();
+    eng::TypeRegistry::Global().Register<wendle::bench::MsgRspLogin, CSTcpMsgRsp>();
     for (size_t i = 0; i < Cases().size(); ++i) {
         const std::string label = Cases()[i].label;
         benchmark::RegisterBenchmark(("Map.codec/" + label).c_str(), MapCodec, i)->Unit(benchmark::kMicrosecond);
