@@ -105,6 +105,12 @@ TEST(UrlTest, SplitsAddresses) {
     }
     EXPECT_EQ(eng::ParseUrl("https://[::1]:9/")->HostHeader(), "[::1]:9");
     EXPECT_EQ(eng::ParseUrl("wss://h:443/")->HostHeader(), "h");
+    // Loopback names never depend on the hosts file; every other name goes to the resolver.
+    for (const char* name : {"localhost", "LocalHost", "localhost.", "game.localhost"}) {
+        EXPECT_EQ(eng::ParseUrl(std::string("ws://") + name + ":1/")->ResolverHost(), "127.0.0.1") << name;
+    }
+    EXPECT_EQ(eng::ParseUrl("ws://notlocalhost:1/")->ResolverHost(), "notlocalhost");
+    EXPECT_EQ(eng::ParseUrl("ws://10.0.0.1:1/")->ResolverHost(), "10.0.0.1");
 }
 
 class WebSocketTest : public ::testing::Test {

@@ -102,7 +102,7 @@ public:
                 }
             });
         }
-        resolver_.async_resolve(url_.host, std::to_string(url_.port),
+        resolver_.async_resolve(url_.ResolverHost(), std::to_string(url_.port),
                                 [self = this->shared_from_this()](beast::error_code ec,
                                                                   tcp::resolver::results_type results) {
                                     self->OnResolve(ec, std::move(results));

@@ -25,6 +25,21 @@ bool ValidHostChar(char c) {
 
 }  // namespace
 
+std::string Url::ResolverHost() const {
+    std::string lower;
+    lower.reserve(host.size());
+    for (char c : host) {
+        lower.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    if (lower.ends_with('.')) {
+        lower.pop_back();
+    }
+    if (lower == "localhost" || lower.ends_with(".localhost")) {
+        return "127.0.0.1";
+    }
+    return host;
+}
+
 std::string Url::HostHeader() const {
     std::string h = host.find(':') != std::string::npos ? "[" + host + "]" : host;
     if (port != DefaultPort(scheme)) {

@@ -18,6 +18,10 @@ struct Url {
 
     /// The Host header value: the host (bracketed when IPv6), with ":port" unless it is the default.
     [[nodiscard]] std::string HostHeader() const;
+    /// The name handed to the resolver: "localhost" and names under ".localhost" always mean
+    /// this machine's loopback address, whatever the hosts file says (a bare system may have
+    /// none); every other host as it is.
+    [[nodiscard]] std::string ResolverHost() const;
 };
 
 /// Splits `text` into a Url; nothing (and a reason in `error`) when it is not an absolute

@@ -117,7 +117,7 @@ public:
 
     void Start() override {
         step_ = Step::Resolving;
-        resolver_.async_resolve(url_.host, std::to_string(url_.port),
+        resolver_.async_resolve(url_.ResolverHost(), std::to_string(url_.port),
                                 [self = Self()](beast::error_code ec, tcp::resolver::results_type results) {
                                     self->OnResolve(ec, std::move(results));
                                 });
