@@ -17,11 +17,6 @@ namespace wendle {
 
 namespace {
 
-/// True when `relative` stays below `root` (no "..", not absolute, no link on the way).
-bool IsUnder(const std::string& root, std::string_view relative) {
-    return Utility::SafeJoin(root, relative).has_value();
-}
-
 /// The packaged file's bytes through the streaming-assets reader, or nothing when missing.
 std::optional<ResUtility::Bytes> ReadPackaged(std::string_view path) {
     Utility::StreamingAssetsRequest req = Utility::ReadStreamingAssetsWww(path);
@@ -41,24 +36,20 @@ bool IsFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ec);
 }
 
-std::string AsText(const ResUtility::Bytes& bytes) {
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
+using eng::codec::AsText;
 
-/// `relative` under `root`, or nothing (logged) when it would leave the folder.
+/// `relative` joined under `root`, or nothing (logged) when it would leave the folder. The
+/// joined path is the one that was checked, so callers open exactly that file.
 std::optional<std::string> Under(const std::string& root, std::string_view relative) {
-    if (!IsUnder(root, relative)) {
+    std::optional<std::string> joined = Utility::SafeJoin(root, relative);
+    if (!joined) {
         DebugLogger::LogError("ResUtility refused a path outside its folder: " + std::string(relative));
-        return std::nullopt;
     }
-    return root + std::string(relative);
+    return joined;
 }
 
 /// The unscrambled bytes of an existing override file, or nothing.
 std::optional<ResUtility::Bytes> ReadOverride(const std::string& file) {
-    if (!IsFile(file)) {
-        return std::nullopt;
-    }
     auto bytes = Utility::SafeReadAllBytes(file);
     if (bytes) {
         ResUtility::XorEncode(*bytes);
@@ -147,13 +138,8 @@ std::string ResUtility::ReadAssetText(std::string_view path) {
 
 std::optional<ResUtility::Bytes> ResUtility::ReadAssestBytes(std::string_view path, bool bRepSuf) {
     const std::string rel = bRepSuf ? Utility::ReplaceSuffix(path, DataSuffix) : std::string(path);
-    if (!IsUnder(AppContentPath(), rel)) {
-        DebugLogger::LogError("ResUtility refused a path outside its folder: " + rel);
+    if (!Under(AppContentPath(), rel)) {
         return std::nullopt;
-    }
-    const std::string plain = AppContentPath() + rel;
-    if (IsFile(plain)) {
-        return Utility::SafeReadAllBytes(plain);
     }
     return ReadPackaged(rel);
 }
@@ -163,18 +149,14 @@ std::optional<std::string> ResUtility::LocalizedFile(std::string_view path, bool
     if (path.starts_with(root)) {
         // Already under the folder: never add it twice, but check what follows it.
         std::string full = bRepSuf ? Utility::ReplaceSuffix(path, DataSuffix) : std::string(path);
-        if (!IsUnder(root, std::string_view(full).substr(root.size()))) {
-            DebugLogger::LogError("ResUtility refused a path outside its folder: " + full);
-            return std::nullopt;
-        }
-        return full;
+        return Under(root, std::string_view(full).substr(root.size()));
     }
     return Under(root, bRepSuf ? Utility::ReplaceSuffix(path, DataSuffix) : std::string(path));
 }
 
 std::optional<ResUtility::Bytes> ResUtility::ReadAssestBytesExt(std::string_view path, bool bXor, bool bRepSuf) {
     auto full = LocalizedFile(path, bRepSuf);
-    if (!full || !IsFile(*full)) {
+    if (!full) {
         return std::nullopt;
     }
     auto bytes = Utility::SafeReadAllBytes(*full);

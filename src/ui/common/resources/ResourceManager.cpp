@@ -206,9 +206,9 @@ std::shared_ptr<AssetBundle> ResourceManager::LoadBundle(const std::string& abPa
         dict[abPath] = nullptr;
         return nullptr;
     }
-    const std::string file = AssetBundleRootPath() + abPath;
+    const std::optional<std::string> file = Utility::SafeJoin(AssetBundleRootPath(), abPath);
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec) || !Utility::SafeJoin(AssetBundleRootPath(), abPath)) {
+    if (!file || !std::filesystem::exists(*file, ec)) {
         dict[abPath] = nullptr;
         return nullptr;
     }
@@ -221,7 +221,7 @@ std::shared_ptr<AssetBundle> ResourceManager::LoadBundle(const std::string& abPa
             }
         }
         std::string error;
-        bundle = AssetBundle::Open(file, &error);
+        bundle = AssetBundle::Open(*file, &error);
         if (!bundle) {
             throw std::runtime_error(error);
         }

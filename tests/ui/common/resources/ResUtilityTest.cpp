@@ -94,6 +94,12 @@ TEST_F(ResUtilityTest, PathsThatLeaveTheFolderAreRefused) {
     std::filesystem::create_directories(root);
     std::filesystem::create_directory_symlink(Persistent() + "/GameData", root + "link");
     EXPECT_FALSE(ResUtility::ReadAssestBytesExt("link/secret.txt").has_value());
+
+    // A backslash is a separator to the check, so the file opened must be the checked one, not
+    // a link whose own name holds the backslash.
+    std::filesystem::create_symlink(Persistent() + "/GameData/secret.txt", root + "a\\b");
+    EXPECT_FALSE(ResUtility::ReadAssestBytesExt("a\\b").has_value());
+    EXPECT_FALSE(ResUtility::Exists("a\\b"));
 }
 
 TEST_F(ResUtilityTest, ResourcesTextPrefersTheOverride) {
