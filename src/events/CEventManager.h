@@ -15,6 +15,7 @@
 #include "events/IEvent.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
+#include "util/game/UniqueIndex.h"
 
 namespace wendle {
 
@@ -44,34 +45,9 @@ public:
         [[nodiscard]] virtual uint64_t Subscription() const = 0;
     };
 
-    /// A stack of free slot keys: keys go out 0, 1, 2, ...; a freed key is the next one out;
+    /// The pool of slot keys: keys go out 0, 1, 2, ...; a freed key is the next one out;
     /// keys added by growth go out highest first.
-    class UniqueIndex {
-    public:
-        /// `count` keys, 0 to count - 1, all free.
-        explicit UniqueIndex(int32_t count);
-        /// Takes the top free key, or -1 when none is free.
-        [[nodiscard]] int32_t Alloc();
-        /// Pushes a key back; dropped when every key is already free. The key is not checked.
-        void Free(int32_t index);
-        /// Adds `n` new free keys on top of the stack, lowest first.
-        void Grow(int32_t n);
-        /// Marks every key as taken.
-        void RemoveAll();
-        /// True when a key is free.
-        [[nodiscard]] bool CanAlloc() const { return alloc_index_ > 0; }
-        /// Number of free keys.
-        [[nodiscard]] int32_t CanAllocCount() const { return alloc_index_; }
-        /// Number of keys managed.
-        [[nodiscard]] int32_t Count() const { return count_; }
-        /// Writes the free count and then the free keys, bottom of the stack first, to stdout.
-        void Print() const;
-
-    private:
-        std::vector<int32_t> indexes_;  ///< free keys in entries 0 .. alloc_index_ - 1; top last
-        int32_t alloc_index_ = 0;       ///< number of free keys
-        int32_t count_ = 0;             ///< number of keys managed: 0 .. count_ - 1
-    };
+    using UniqueIndex = wendle::UniqueIndex;
 
     /// The handlers of one payload type: an array of slots and the pool of their keys. Read
     /// access is public for inspection; only the bus changes a group.

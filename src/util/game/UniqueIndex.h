@@ -8,7 +8,8 @@
 namespace wendle {
 
 /// Hands out the numbers 0 .. Count - 1, lowest first from a fresh pool, the most recently
-/// returned first afterwards. The dialog manager takes one per dialog as its table slot.
+/// returned first afterwards. The event bus takes one per handler as its slot key; the
+/// dialog manager one per dialog as its table slot.
 /// A number is taken back only while it is handed out, so a stray or repeated `Free` can never
 /// give one number to two users.
 class UniqueIndex {

@@ -44,6 +44,14 @@ TEST(UniqueIndexTest, GrowAddsNewNumbersHighestFirst) {
     EXPECT_EQ(pool.Alloc(), -1);
     pool.Free(0);
     EXPECT_EQ(pool.Alloc(), 0);
+
+    // Growth pushes the new numbers above numbers that are still free.
+    pool.Free(1);
+    pool.Grow(2);
+    EXPECT_EQ(pool.CanAllocCount(), 3);
+    EXPECT_EQ(pool.Alloc(), 5);
+    EXPECT_EQ(pool.Alloc(), 4);
+    EXPECT_EQ(pool.Alloc(), 1);
 }
 
 TEST(UniqueIndexTest, RemoveAllBlocksAllocationUntilNumbersComeBack) {
