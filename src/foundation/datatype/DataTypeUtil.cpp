@@ -11,27 +11,13 @@
 namespace wendle {
 namespace {
 
-// Integer text: optional surrounding white space and a leading sign; the whole text must be
-// the number and it must fit the type.
 template <class T>
 bool ParseInt(std::string_view s, T& out) {
-    s = TrimAscii(s);
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
-            return false;
-        }
+    std::optional<T> v = ParseAsciiInt<T>(s);
+    if (v) {
+        out = *v;
     }
-    if (s.empty()) {
-        return false;
-    }
-    T v{};
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size()) {
-        return false;
-    }
-    out = v;
-    return true;
+    return v.has_value();
 }
 
 template <class T>

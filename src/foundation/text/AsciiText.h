@@ -1,8 +1,11 @@
 // Trimming and comparing text by its ASCII characters alone, the same under every locale.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <system_error>
 
 namespace wendle {
 
@@ -17,6 +20,28 @@ inline constexpr std::string_view kAsciiSpace = " \t\n\v\f\r";
         return s.substr(s.size());
     }
     return s.substr(first, s.find_last_not_of(chars) - first + 1);
+}
+
+/// An integer text: optional surrounding ASCII white space and one leading sign; the whole
+/// text must be the number and it must fit `T`. Nothing otherwise.
+template <class T>
+[[nodiscard]] std::optional<T> ParseAsciiInt(std::string_view s) {
+    s = TrimAscii(s);
+    if (!s.empty() && s.front() == '+') {
+        s.remove_prefix(1);
+        if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+            return std::nullopt;
+        }
+    }
+    if (s.empty()) {
+        return std::nullopt;
+    }
+    T v{};
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || p != s.data() + s.size()) {
+        return std::nullopt;
+    }
+    return v;
 }
 
 /// True when `a` and `b` are equal with ASCII letters compared without case.

@@ -9,6 +9,7 @@
 #include "engine/codec/Compression.h"
 #include "engine/codec/Digest.h"
 #include "engine/codec/Zip.h"
+#include "foundation/text/AsciiText.h"
 #include "util/time/DateTime.h"
 
 namespace wendle {
@@ -110,14 +111,8 @@ bool zip(const std::string& strFile, eng::codec::ZipWriter& writer, const std::s
     std::string dir = WithSlash(strFile);
     size_t lastSlash = staticFile.find_last_of('/');
     size_t cut = lastSlash == std::string::npos ? 0 : lastSlash + 1;
-    std::vector<fs::directory_entry> entries;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        entries.push_back(e);
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename().string() < b.path().filename().string(); });
     eng::codec::ZipTime when = Now();
-    for (const auto& e : entries) {
+    for (const auto& e : ListSorted(dir)) {
         fs::file_status st = e.symlink_status();
         std::string path = dir + e.path().filename().string();
         if (fs::is_symlink(st)) {
@@ -151,7 +146,7 @@ bool ZipDirectory(const std::string& strFile, const std::string& strZip, const s
         return false;
     }
     eng::codec::ZipWriter writer = OpenWriter(strZip, password);
-    WriteArchive(writer, [&] { zip(WithSlash(strFile), writer, staicPath, startName); });
+    WriteArchive(writer, [&] { zip(strFile, writer, staicPath, startName); });
     return true;
 }
 
@@ -170,14 +165,7 @@ bool ZipDirectoryPath(const std::vector<std::string>& liststrFile, const std::st
 }
 
 bool UPZipFileByPassword(const std::string& TargetFile, const std::string& fileDir, std::string_view password) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    std::string_view trimmed(TargetFile);
-    while (!trimmed.empty() && isSpace(trimmed.front())) {
-        trimmed.remove_prefix(1);
-    }
-    while (!trimmed.empty() && isSpace(trimmed.back())) {
-        trimmed.remove_suffix(1);
-    }
+    const std::string_view trimmed = TrimAscii(TargetFile);
     if (fileDir.empty()) {
         throw CodecError("no target folder");
     }

@@ -26,7 +26,6 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 struct FileState {
-    std::string persistent;             // cached persistent folder
     std::string cache;                  // cached cache folder
     std::optional<std::string> external;  // cached external root
     std::optional<bool> isFirstRun;     // unset until read or written
@@ -70,17 +69,6 @@ std::vector<std::string> SplitLines(std::string_view text) {
 bool IsLink(const fs::path& p) {
     std::error_code ec;
     return fs::is_symlink(fs::symlink_status(p, ec));
-}
-
-// The folder's entries sorted by name, so walks are the same on every file system.
-std::vector<fs::directory_entry> ListSorted(const fs::path& dir) {
-    std::vector<fs::directory_entry> entries;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        entries.push_back(e);
-    }
-    std::sort(entries.begin(), entries.end(),
-              [](const auto& a, const auto& b) { return a.path().filename().string() < b.path().filename().string(); });
-    return entries;
 }
 
 bool ContainsAny(const std::string& text, const std::vector<std::string>& words) {
@@ -151,14 +139,22 @@ bool PrepareTransfer(const std::string& srcFile, const std::string& destFile) {
 
 }  // namespace
 
+// The folder's entries sorted by name, so walks are the same on every file system.
+std::vector<fs::directory_entry> ListSorted(const fs::path& dir) {
+    std::vector<fs::directory_entry> entries;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        entries.push_back(e);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.path().filename().string() < b.path().filename().string(); });
+    return entries;
+}
+
 // ---- folders and markers ----
 
 const std::string& PersistentDataPath() {
-    FileState& s = State();
-    if (eng::Engine::Current()) {
-        s.persistent = eng::Application::Get().persistentDataPath();
-    }
-    return s.persistent;
+    static const std::string kNone;
+    return eng::Engine::Current() ? eng::Application::Get().persistentDataPath() : kNone;
 }
 
 const std::string& CachePath() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -142,6 +143,9 @@ struct StreamingAssetsRequest {
 /// a separator. The one door for paths made from outside data.
 [[nodiscard]] std::optional<std::string> SafeJoin(std::string_view root, std::string_view relative,
                                                   std::string* why = nullptr);
+/// The entries of folder `dir` sorted by name, so walks are the same on every file system.
+/// Throws std::filesystem::filesystem_error when the folder cannot be read.
+[[nodiscard]] std::vector<std::filesystem::directory_entry> ListSorted(const std::filesystem::path& dir);
 
 /// Forgets the cached folders and the first-run state (a new run of the app; for tests).
 void ResetFileState();

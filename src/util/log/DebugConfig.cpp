@@ -91,8 +91,9 @@ eng::Routine DownloadList(std::string_view remote, std::string_view file, std::v
         }
         co_return;
     }
-    Utility::SavePersistentBytes(file, Utility::Bytes(fetch->body.begin(), fetch->body.end()));
-    Loaded().*list = Utility::SearchPersistentLines(file);
+    // The list is what was saved, split from memory rather than read back from the file.
+    const Utility::Bytes bytes(fetch->body.begin(), fetch->body.end());
+    Loaded().*list = Utility::SavePersistentBytes(file, bytes) ? Utility::SafeReadAllLines(bytes) : std::vector<std::string>();
 }
 
 }  // namespace
@@ -185,9 +186,6 @@ std::map<std::string, std::string> DebugConfig::ParseKeyValues(std::string_view 
         size_t lf = text.find('\n', i);
         std::string_view line = text.substr(i, lf == std::string_view::npos ? std::string_view::npos : lf - i);
         i = lf == std::string_view::npos ? text.size() : lf + 1;
-        while (!line.empty() && line.front() == '\r') {
-            line.remove_prefix(1);
-        }
         while (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }

@@ -2,6 +2,7 @@
 #include "util/log/LogHandler.h"
 
 #include "engine/core/Engine.h"
+#include "foundation/design/FlagGuard.h"
 #include "util/log/StackTrace.h"
 
 namespace wendle {
@@ -40,14 +41,10 @@ void LogHandler::Uninitialize() {
 }
 
 uint64_t LogHandler::AddHandleExceptionCallback(ExceptionCallback callback) {
-    uint64_t id = nextId_++;
-    HandleExceptionCallback.emplace_back(id, std::move(callback));
-    return id;
+    return HandleExceptionCallback.Add(std::move(callback));
 }
 
-void LogHandler::RemoveHandleExceptionCallback(uint64_t id) {
-    std::erase_if(HandleExceptionCallback, [id](const auto& p) { return p.first == id; });
-}
+void LogHandler::RemoveHandleExceptionCallback(uint64_t id) { HandleExceptionCallback.Remove(id); }
 
 void LogHandler::LogCallback(std::string_view condition, std::string_view stackTrace, eng::LogType type) {
     if (type != eng::LogType::Exception && type != eng::LogType::Assert) {
@@ -56,10 +53,7 @@ void LogHandler::LogCallback(std::string_view condition, std::string_view stackT
     if (inLogCallback_) {
         return;  // an exception logged by a subscriber does not come back to it
     }
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{inLogCallback_ = true};
+    FlagGuard guard(inLogCallback_);
     Dispatch(std::string(condition), std::string(stackTrace));
 }
 
@@ -72,13 +66,7 @@ void LogHandler::AddException(std::string_view condition, std::string_view stack
 }
 
 void LogHandler::Dispatch(const std::string& condition, const std::string& stackTrace) {
-    // A copy: a subscriber may remove itself or others while it runs.
-    auto subscribers = HandleExceptionCallback;
-    for (auto& [id, fn] : subscribers) {
-        if (fn) {
-            fn(condition, stackTrace);
-        }
-    }
+    HandleExceptionCallback.Invoke(condition, stackTrace);
 }
 
 }  // namespace wendle

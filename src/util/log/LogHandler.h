@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/design/CallbackList.h"
 #include "foundation/design/Singleton.h"
 
 namespace wendle {
@@ -43,8 +44,7 @@ public:
 private:
     void Dispatch(const std::string& condition, const std::string& stackTrace);
 
-    std::vector<std::pair<uint64_t, ExceptionCallback>> HandleExceptionCallback;  ///< subscribers in order
-    uint64_t nextId_ = 1;             ///< next subscriber id
+    CallbackList<const std::string&, const std::string&> HandleExceptionCallback;  ///< subscribers in order
     uint64_t listener_ = 0;           ///< engine log listener id, 0 when none
     std::thread::id mainThread_;      ///< where subscribers run
     bool inLogCallback_ = false;      ///< a subscriber that logs an exception does not loop

@@ -1,12 +1,12 @@
 // The server clock and its calendar helpers.
 #include "util/time/UtilityTime.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "foundation/text/AsciiText.h"
 
 namespace wendle::Utility {
 namespace {
@@ -14,34 +14,8 @@ namespace {
 int64_t g_svrTime = 0;      // last server time, 0 when none
 float g_startTime = 0.0f;   // real time since start when it was stored
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
-
 // A 32-bit decimal integer with optional surrounding white space and a leading sign.
-std::optional<int32_t> ParseInt32(std::string_view s) {
-    while (!s.empty() && IsSpace(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && IsSpace(s.back())) {
-        s.remove_suffix(1);
-    }
-    if (!s.empty() && s.front() == '+') {
-        s.remove_prefix(1);
-        if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
-            return std::nullopt;
-        }
-    }
-    if (s.empty()) {
-        return std::nullopt;
-    }
-    int32_t v = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || ptr != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return v;
-}
+std::optional<int32_t> ParseInt32(std::string_view s) { return ParseAsciiInt<int32_t>(s); }
 
 // Splits at every '-', ' ' and ':', keeping empty pieces.
 std::vector<std::string_view> SplitDate(std::string_view str) {
