@@ -22,10 +22,6 @@ protected:
         DebugConfig::Reload();
         ASSERT_EQ(DebugConfig::IsDebugMode(), on);
     }
-    std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     eng::test::LogCapture log;
 };
 

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "engine/core/Log.h"
 #include "support/EngineHarness.h"
 #include "util/host/AppUtil.h"
@@ -28,6 +33,17 @@ protected:
     /// Path of a file in the persistent data folder.
     [[nodiscard]] std::string Persistent(const std::string& name) const {
         return Utility::PersistentDataPath() + "/" + name;
+    }
+
+    /// The whole file as bytes ("" when it cannot be read), read without the helpers under test.
+    [[nodiscard]] static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    /// Writes `text` to `path`, making its folders first.
+    static void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << text;
     }
 
     eng::test::EngineHarness h;

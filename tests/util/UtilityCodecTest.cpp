@@ -20,14 +20,6 @@ using namespace wendle::Utility;
 
 class UtilityCodecTest : public test::UtilStateTest {
 protected:
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     std::vector<std::string> EntryNames(const std::string& archive) {
         std::vector<std::string> names;
         eng::codec::ZipReader reader = eng::codec::ZipReader::Open(archive).value();

@@ -19,17 +19,7 @@ namespace fs = std::filesystem;
 using namespace wendle;
 using namespace wendle::Utility;
 
-class UtilityFileTest : public test::UtilStateTest {
-protected:
-    std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories(fs::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-};
+class UtilityFileTest : public test::UtilStateTest {};
 
 TEST_F(UtilityFileTest, MissingFilesReadAsNullOrEmptyByOperation) {
     EXPECT_FALSE(SafeReadAllText(Persistent("nope.txt")).has_value());

@@ -269,8 +269,8 @@ int64_t AppUtil::ParseUsedMemory(std::string_view statm) {
     std::vector<std::string_view> pieces;
     size_t i = 0;
     auto sep = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n'; };
-    // At most three pieces; the third keeps the rest of the text.
-    while (i < statm.size() && pieces.size() < 3) {
+    // The first two fields: total size and resident size, in pages.
+    while (i < statm.size() && pieces.size() < 2) {
         while (i < statm.size() && sep(statm[i])) {
             ++i;
         }
@@ -278,10 +278,6 @@ int64_t AppUtil::ParseUsedMemory(std::string_view statm) {
             break;
         }
         size_t start = i;
-        if (pieces.size() == 2) {
-            pieces.push_back(statm.substr(start));
-            break;
-        }
         while (i < statm.size() && !sep(statm[i])) {
             ++i;
         }

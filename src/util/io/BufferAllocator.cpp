@@ -1,6 +1,7 @@
 // BufferAllocator: the pool's binary searches by length.
 #include "util/io/BufferAllocator.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 
@@ -18,18 +19,9 @@ std::vector<std::vector<uint8_t>>& Pool() {
 
 // First position whose array is at least `length` long (`strict`: longer than `length`).
 size_t Search(const std::vector<std::vector<uint8_t>>& pool, size_t length, bool strict) {
-    size_t low = 0;
-    size_t high = pool.size();
-    while (low < high) {
-        const size_t mid = (low + high) / 2;
-        const size_t have = pool[mid].size();
-        if (strict ? have <= length : have < length) {
-            low = mid + 1;
-        } else {
-            high = mid;
-        }
-    }
-    return low;
+    auto size = [](const std::vector<uint8_t>& a) { return a.size(); };
+    auto at = strict ? std::ranges::upper_bound(pool, length, {}, size) : std::ranges::lower_bound(pool, length, {}, size);
+    return static_cast<size_t>(at - pool.begin());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/text/AsciiText.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugLogger.h"
+#include "util/text/LineBreaks.h"
 
 namespace wendle {
 namespace {
@@ -201,17 +202,7 @@ std::map<std::string, std::string> DebugConfig::ParseKeyValues(std::string_view 
         if (key.empty() || rawValue.empty()) {
             continue;
         }
-        std::string value;
-        value.reserve(rawValue.size());
-        for (size_t k = 0; k < rawValue.size(); ++k) {
-            if (rawValue[k] == '\\' && k + 1 < rawValue.size() && rawValue[k + 1] == 'n') {
-                value += '\n';
-                ++k;
-            } else {
-                value += rawValue[k];
-            }
-        }
-        out[std::string(key)] = std::move(value);
+        out[std::string(key)] = text::UnescapeLineBreaks(rawValue);
     }
     return out;
 }

@@ -36,7 +36,7 @@ public:
     bool CheckScriptNeedDebug(std::string_view simpleTypeName);
     template <class T>
     bool CheckScriptNeedDebug() {
-        return CheckScriptNeedDebug(eng::SimpleTypeName(eng::QualifiedTypeName<T>()));
+        return CheckScriptNeedDebug(eng::SimpleTypeName<T>());
     }
     /// Hands `content` to the (silent) plain log unless `needcheck` is set and the check fails.
     void Log(std::string_view simpleTypeName, std::string_view content, bool needcheck);

@@ -149,8 +149,7 @@ eng::codec::Result<std::shared_ptr<const LanguageTable>> DecodeLanguageTable(eng
     if (!text) {
         return R::Fail("language table is damaged: " + text.error());
     }
-    const eng::codec::Bytes& bytes = text.value();
-    return R::Ok(LanguageTable::Parse(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    return R::Ok(LanguageTable::Parse(eng::codec::AsText(text.value())));
 }
 
 eng::codec::Result<eng::codec::Bytes> EncodeLanguageTable(std::string_view text, int32_t step) {

@@ -16,6 +16,7 @@
 #include "util/host/AppUtil.h"
 #include "util/log/DebugConfig.h"
 #include "util/log/DebugLogger.h"
+#include "util/text/LineBreaks.h"
 #include "util/text/Utf8.h"
 
 namespace wendle {
@@ -391,16 +392,7 @@ bool Localization::GetCfgTextImpl(std::string_view key, std::string& outStr) con
     if (row == _cfgTxtDic->end() || row->second.size() <= index) {
         return false;
     }
-    const std::string& cell = row->second[index];
-    outStr.reserve(cell.size());
-    for (size_t i = 0; i < cell.size(); ++i) {
-        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
-            outStr.push_back('\n');
-            ++i;
-        } else {
-            outStr.push_back(cell[i]);
-        }
-    }
+    outStr = text::UnescapeLineBreaks(row->second[index]);
     return true;
 }
 

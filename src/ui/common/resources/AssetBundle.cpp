@@ -59,9 +59,7 @@ std::shared_ptr<ResObject> AssetBundle::LoadAsset(std::string_view name) {
         if (!bytes) {
             return nullptr;
         }
-        const auto& b = bytes.value();
-        return MakeResObject(std::make_shared<const eng::Asset>(
-            std::string(name), std::string(reinterpret_cast<const char*>(b.data()), b.size())));
+        return MakeResObject(std::make_shared<const eng::Asset>(std::string(name), eng::codec::AsText(bytes.value())));
     }
     return nullptr;
 }
