@@ -165,6 +165,44 @@ TEST_F(HttpClientTest, FailedDownloadKeepsTheOldFileAndLeavesNoPart) {
     EXPECT_FALSE(fs::exists(target + ".part"));
 }
 
+TEST_F(HttpClientTest, ErrorAnswerToADownloadLeavesTheTargetAlone) {
+    HttpServerOptions opt;
+    opt.handler = [](const HttpSeen&) { return eng::test::HttpReply{404, {}, "<html>not found</html>"}; };
+    TestHttpServer server(opt);
+    std::string target = h.sandbox() + "/old.bin";
+    ASSERT_TRUE(eng::Files::WriteAtomic(target, "old"));
+    HttpRequest req;
+    req.url = server.Url("/missing");
+    req.outputFile = target;
+    auto r = Fetch(req);
+    EXPECT_EQ(r.status, 404);
+    EXPECT_FALSE(r.Ok());
+    EXPECT_EQ(r.body, "<html>not found</html>") << "the error page is kept like any body";
+    EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), "old");
+    EXPECT_FALSE(fs::exists(target + ".part"));
+}
+
+TEST_F(HttpClientTest, ClientGoesWhileARefusedRequestAwaitsItsFailure) {
+    // The failure of a request refused before it started is still queued for the next frame
+    // when the client goes; nothing may be cancelled on the network thread for it.
+    std::optional<HttpResponse> out;
+    {
+        HttpClient shortLived(h.engine());
+        HttpRequest req;
+        req.url = "not an address";
+        shortLived.Get(req, [&](HttpResponse r) { out = std::move(r); });
+        EXPECT_EQ(shortLived.Running(), 1u);
+    }
+    // A request that then runs to its end shows the network thread went past that point.
+    HttpServerOptions opt;
+    opt.handler = [](const HttpSeen&) { return eng::test::HttpReply{200, {}, "after"}; };
+    TestHttpServer server(opt);
+    HttpRequest after;
+    after.url = server.Url("/after");
+    EXPECT_EQ(Fetch(after).body, "after");
+    EXPECT_FALSE(out.has_value()) << "no completion after the client is gone";
+}
+
 TEST_F(HttpClientTest, RefusesWhatItMustNotSend) {
     uint16_t deadPort;
     {

@@ -207,6 +207,25 @@ TEST_F(WebSocketTest, FailuresEndWithOneErrorAndNoOpening) {
         EXPECT_FALSE(ev.error.empty());
         EXPECT_EQ(ws.State(), WebSocketState::Closed);
     }
+    // Closed at once after an open refused on the spot: the socket still ends with its error.
+    for (const char* url : {"http://127.0.0.1/", "ws://"}) {
+        SCOPED_TRACE(url);
+        Events ev;
+        WebSocket ws(h.engine(), url);
+        ws.Attach(ev.Handlers());
+        ws.Open();
+        ws.Close();
+        ASSERT_TRUE(PumpUntil(h, [&] { return ev.Finals() > 0; }));
+        EXPECT_EQ(ev.order, std::vector<std::string>{"error"});
+        EXPECT_EQ(ws.State(), WebSocketState::Closed);
+    }
+    // A socket that then opens shows the network thread went past those closes.
+    TestWsServer server;
+    Events ev;
+    WebSocket ws(h.engine(), server.Url());
+    ws.Attach(ev.Handlers());
+    ws.Open();
+    EXPECT_TRUE(PumpUntil(h, [&] { return ev.Has("opened"); }));
 }
 
 TEST_F(WebSocketTest, PeerDroppingTheConnectionIsAnError) {

@@ -41,9 +41,23 @@ struct HttpLink {
     struct Entry {
         HttpClient::Done done;
         std::function<void(uint64_t, uint64_t)> progress;
-        std::shared_ptr<HttpSessionBase> session;
+        std::shared_ptr<HttpSessionBase> session;  ///< null for a request that failed before it started
     };
     std::unordered_map<HttpClient::Id, Entry> running;
+
+    /// On the main thread: hands `response` to the request's callback once, unless the request
+    /// was cancelled meanwhile.
+    void Deliver(HttpClient::Id id, HttpResponse response) {
+        auto it = running.find(id);
+        if (it == running.end()) {
+            return;
+        }
+        auto done = std::move(it->second.done);
+        running.erase(it);
+        if (done) {
+            done(std::move(response));
+        }
+    }
 };
 
 /// Body progress shared between the Asio thread and the main thread; at most one
@@ -196,13 +210,16 @@ private:
         for (const auto& field : msg) {
             response_.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         }
+        // Only a successful answer is the file: an error page is kept in memory like any other
+        // body, so it never replaces what the target holds.
+        const bool toFile = !request_.outputFile.empty() && response_.status >= 200 && response_.status < 300;
         if (auto length = parser_->content_length()) {
             total_ = *length;
-            if (request_.outputFile.empty() && total_ > request_.maxMemoryBytes) {
+            if (!toFile && total_ > request_.maxMemoryBytes) {
                 return Fail("response body of " + std::to_string(total_) + " bytes is over the limit");
             }
         }
-        if (!request_.outputFile.empty()) {
+        if (toFile) {
             std::error_code fsEc;
             auto parent = std::filesystem::path(request_.outputFile).parent_path();
             if (!parent.empty()) {
@@ -319,15 +336,7 @@ private:
             return;
         }
         core_.ToMain([link = link_, id = id_, response = std::move(response_)]() mutable {
-            auto it = link->running.find(id);
-            if (it == link->running.end()) {
-                return;  // cancelled meanwhile
-            }
-            auto done = std::move(it->second.done);
-            link->running.erase(it);
-            if (done) {
-                done(std::move(response));
-            }
+            link->Deliver(id, std::move(response));
         });
     }
 
@@ -404,26 +413,24 @@ HttpClient::HttpClient(Engine& engine)
 
 HttpClient::~HttpClient() {
     for (auto& [id, entry] : link_->running) {
-        core_->Dispatch([s = entry.session] { s->Cancel(); });
+        StopSession(entry.session);
     }
     link_->running.clear();
+}
+
+void HttpClient::StopSession(const std::shared_ptr<net_detail::HttpSessionBase>& session) {
+    if (session) {
+        core_->Dispatch([session] { session->Cancel(); });
+    }
 }
 
 HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
     Id id = nextId_++;
     auto fail = [this, id](std::string why) {
         core_->ToMain([link = link_, id, why = std::move(why)]() mutable {
-            auto it = link->running.find(id);
-            if (it == link->running.end()) {
-                return;
-            }
-            auto callback = std::move(it->second.done);
-            link->running.erase(it);
             HttpResponse response;
             response.error = std::move(why);
-            if (callback) {
-                callback(std::move(response));
-            }
+            link->Deliver(id, std::move(response));
         });
     };
     net_detail::HttpLink::Entry& entry = link_->running[id];
@@ -468,9 +475,7 @@ void HttpClient::Cancel(Id id) {
     if (it == link_->running.end()) {
         return;
     }
-    if (it->second.session) {
-        core_->Dispatch([s = it->second.session] { s->Cancel(); });
-    }
+    StopSession(it->second.session);
     link_->running.erase(it);
 }
 

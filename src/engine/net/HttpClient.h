@@ -16,6 +16,7 @@ namespace eng {
 namespace net_detail {
 class IoCore;
 struct HttpLink;
+class HttpSessionBase;
 }  // namespace net_detail
 
 /// One GET request.
@@ -68,6 +69,9 @@ public:
     [[nodiscard]] size_t Running() const;
 
 private:
+    /// Cancels a started session on the network thread (nothing for a request that never started).
+    void StopSession(const std::shared_ptr<net_detail::HttpSessionBase>& session);
+
     std::shared_ptr<net_detail::IoCore> core_;
     std::shared_ptr<net_detail::HttpLink> link_;
     Id nextId_ = 1;

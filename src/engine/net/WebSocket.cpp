@@ -424,6 +424,9 @@ void WebSocket::Close(uint16_t code, std::string reason) {
         reason.resize(123);
     }
     state_ = WebSocketState::Closing;
+    if (!session_) {
+        return;  // the open failed before a session started: its queued error ends the socket
+    }
     core_->Dispatch([s = session_, code, reason = std::move(reason)]() mutable { s->Close(code, std::move(reason)); });
 }
 
