@@ -1,6 +1,8 @@
 // Engine core: clock, frame phases, type registry, type names.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Engine.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/TypeRegistry.h"
@@ -52,6 +54,26 @@ TEST(FrameLoopTest, PhasesRunInTheDocumentedOrder) {
         EXPECT_EQ(static_cast<size_t>(seen[i]), i);
     }
     EXPECT_TRUE(drainedFirst);
+}
+
+TEST(EngineTest, CurrentIsNeverAnEngineThatIsGone) {
+    // In reverse order of creation, and out of order.
+    for (bool firstGoesFirst : {false, true}) {
+        SCOPED_TRACE(firstGoesFirst);
+        auto a = std::make_unique<eng::Engine>();
+        auto b = std::make_unique<eng::Engine>();
+        EXPECT_EQ(eng::Engine::Current(), b.get());
+        if (firstGoesFirst) {
+            a.reset();
+            EXPECT_EQ(eng::Engine::Current(), b.get());
+        } else {
+            b.reset();
+            EXPECT_EQ(eng::Engine::Current(), a.get());
+        }
+        a.reset();
+        b.reset();
+        EXPECT_EQ(eng::Engine::Current(), nullptr);
+    }
 }
 
 TEST(TypeNameTest, SimpleNamesDropNamespaces) {

@@ -21,8 +21,13 @@ Engine::~Engine() {
         order_.pop_back();
     }
     services_.clear();
-    if (g_current == this) {
-        g_current = previous_;
+    // Engines need not go in reverse order of creation: take this one out of the chain
+    // wherever it sits, so the current engine is never one that is gone.
+    for (Engine** link = &g_current; *link; link = &(*link)->previous_) {
+        if (*link == this) {
+            *link = previous_;
+            break;
+        }
     }
 }
 
