@@ -2,7 +2,6 @@
 #include "engine/app/Application.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -34,11 +33,7 @@ Application::Application(Engine& engine)
 }
 
 Application& Application::Get() {
-    Engine* e = Engine::Current();
-    if (!e) {
-        throw std::logic_error("Application::Get without an engine");
-    }
-    return e->Get<Application>();
+    return Engine::CurrentService<Application>("Application::Get");
 }
 
 void Application::Quit() {

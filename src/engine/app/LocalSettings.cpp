@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <stdexcept>
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
@@ -28,11 +27,7 @@ LocalSettings::~LocalSettings() {
 }
 
 LocalSettings& LocalSettings::Get() {
-    Engine* e = Engine::Current();
-    if (!e) {
-        throw std::logic_error("LocalSettings::Get without an engine");
-    }
-    return e->Get<LocalSettings>();
+    return Engine::CurrentService<LocalSettings>("LocalSettings::Get");
 }
 
 void LocalSettings::Load() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -73,6 +74,17 @@ public:
         return ref;
     }
     /// The service of type T if it exists.
+    /// The current engine's service `T` (made on first use); std::logic_error "`who` without an
+    /// engine" when none runs.
+    template <class T>
+    static T& CurrentService(const char* who) {
+        Engine* e = Current();
+        if (!e) {
+            throw std::logic_error(std::string(who) + " without an engine");
+        }
+        return e->Get<T>();
+    }
+
     template <class T>
     T* Find() {
         auto it = services_.find(std::type_index(typeid(T)));

@@ -61,14 +61,13 @@ private:
 /// The host bridge of the current engine: null when the game runs without a host.
 class Host final : public Service {
 public:
-    explicit Host(Engine& engine) : engine_(engine) {}
+    explicit Host(Engine&) {}
     /// The current engine's bridge, or null.
     [[nodiscard]] static HostBridge* Current();
     /// Installs a bridge (null removes it).
     static void Install(Engine& engine, std::shared_ptr<HostBridge> bridge);
 
 private:
-    Engine& engine_;
     std::shared_ptr<HostBridge> bridge_;
 };
 

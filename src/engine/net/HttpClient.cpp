@@ -17,7 +17,6 @@
 #include <type_traits>
 #include <unordered_map>
 
-#include "engine/core/Log.h"
 #include "engine/net/IoCore.h"
 #include "engine/net/NetIo.h"
 #include "engine/net/Url.h"

@@ -1,9 +1,6 @@
 // The network module's Asio thread, its hand-over to the main thread, and client TLS contexts.
 #include "engine/net/IoCore.h"
 
-#include <openssl/err.h>
-#include <openssl/ssl.h>
-#include <openssl/x509.h>
 
 #include <atomic>
 #include <boost/asio/executor_work_guard.hpp>

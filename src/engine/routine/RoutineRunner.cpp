@@ -52,7 +52,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shar
     if (!routine.Valid() || routine.Done()) {
         return {};
     }
-    auto entry = std::make_unique<Entry>(Entry{nextId_++, std::move(routine), owner, life, life != nullptr});
+    auto entry = std::make_unique<Entry>(Entry{nextId_++, std::move(routine), owner, std::move(life)});
     Entry& e = *entry;
     entries_.push_back(std::move(entry));
     DriveEntry(e);
@@ -78,7 +78,7 @@ void RoutineRunner::StopAll(const void* owner) {
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
     for (const auto& e : entries_) {
         if (e->id == handle.id) {
-            return !e->stopped && !(e->hasLife && !e->life->alive);
+            return e->Live();
         }
     }
     return false;
@@ -87,7 +87,7 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 size_t RoutineRunner::Count() const {
     size_t n = 0;
     for (const auto& e : entries_) {
-        n += (!e->stopped && !(e->hasLife && !e->life->alive)) ? 1 : 0;
+        n += e->Live() ? 1 : 0;
     }
     return n;
 }
@@ -119,11 +119,8 @@ void RoutineRunner::RunPhase(bool endOfFrame) {
     size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         Entry& e = *entries_[i];
-        if (e.stopped) {
-            continue;
-        }
-        if (e.hasLife && !e.life->alive) {
-            e.stopped = true;
+        if (!e.Live()) {
+            e.stopped = true;  // an owner that is gone stops its routines for good
             continue;
         }
         if (Ready(e, endOfFrame)) {

@@ -42,9 +42,11 @@ private:
         uint64_t id;
         Routine routine;
         const void* owner;
-        std::shared_ptr<LifeToken> life;
-        bool hasLife;
+        std::shared_ptr<LifeToken> life;  // null for a routine without an owner's life
         bool stopped = false;
+
+        /// Neither stopped nor outlived by its owner.
+        [[nodiscard]] bool Live() const { return !stopped && !(life && !life->alive); }
     };
 
     void RunPhase(bool endOfFrame);

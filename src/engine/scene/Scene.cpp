@@ -99,18 +99,13 @@ SceneObject* Scene::Find(std::string_view nameOrPath) const {
         nameOrPath.remove_prefix(1);
     }
     std::vector<std::string_view> segs;
-    if (nameOrPath.find('/') == std::string_view::npos) {
-        segs.push_back(nameOrPath);
-    } else {
-        size_t start = 0;
-        while (start <= nameOrPath.size()) {
-            size_t slash = nameOrPath.find('/', start);
-            if (slash == std::string_view::npos) {
-                slash = nameOrPath.size();
-            }
-            segs.push_back(nameOrPath.substr(start, slash - start));
-            start = slash + 1;
+    for (size_t start = 0; start <= nameOrPath.size();) {
+        size_t slash = nameOrPath.find('/', start);
+        if (slash == std::string_view::npos) {
+            slash = nameOrPath.size();
         }
+        segs.push_back(nameOrPath.substr(start, slash - start));
+        start = slash + 1;
     }
     for (const auto& root : roots_) {
         if (SceneObject* found = FindIn(root.get(), segs, anchored)) {
@@ -288,33 +283,36 @@ void Scene::BuryComponent(Component& c) {
     }
 }
 
+void Scene::EndComponent(Component& c) {
+    routines_.StopAll(&c);
+    bool awoken = c.awoken_;
+    c.life_->alive = false;
+    if (awoken) {
+        Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+}
+
 void Scene::DestroyImmediate(Component* c) {
     if (!c->IsAlive()) {
         return;
     }
     CallDisable(*c);
-    routines_.StopAll(c);
-    bool awoken = c->awoken_;
-    c->life_->alive = false;
-    if (awoken) {
-        Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-    }
+    EndComponent(*c);
     BuryComponent(*c);
 }
 
-void Scene::Kill(SceneObject& obj, bool runDisable) {
-    // Disable everything first, then destroy, so OnDestroy never sees an enabled sibling.
-    if (runDisable) {
-        for (auto& c : obj.components_) {
-            if (c->IsAlive()) {
-                CallDisable(*c);
-            }
+void Scene::DisableTree(SceneObject& obj) {
+    for (auto& c : obj.components_) {
+        if (c->IsAlive()) {
+            CallDisable(*c);
         }
-        for (auto& k : obj.children_) {
-            Kill(*k, true);
-        }
-        return;
     }
+    for (auto& k : obj.children_) {
+        DisableTree(*k);
+    }
+}
+
+void Scene::DestroyTree(SceneObject& obj) {
     obj.life_->alive = false;
     std::vector<Component*> comps;
     for (auto& c : obj.components_) {
@@ -324,12 +322,8 @@ void Scene::Kill(SceneObject& obj, bool runDisable) {
         if (!c->IsAlive()) {
             continue;
         }
-        routines_.StopAll(c);
-        bool awoken = c->awoken_;
-        c->life_->alive = false;
-        if (awoken) {
-            Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
-        }
+        EndComponent(*c);
+        // The components stay with their object, which is buried whole.
         auto it = std::find(updateList_.begin(), updateList_.end(), c);
         if (it != updateList_.end()) {
             *it = nullptr;
@@ -340,7 +334,7 @@ void Scene::Kill(SceneObject& obj, bool runDisable) {
         kids.push_back(k.get());
     }
     for (SceneObject* k : kids) {
-        Kill(*k, false);
+        DestroyTree(*k);
     }
 }
 
@@ -359,8 +353,9 @@ void Scene::DestroyImmediate(SceneObject* obj) {
     if (!obj->IsAlive()) {
         return;
     }
-    Kill(*obj, true);
-    Kill(*obj, false);
+    // Disable everything first, then destroy, so OnDestroy never sees an enabled sibling.
+    DisableTree(*obj);
+    DestroyTree(*obj);
     DetachAndBury(*obj);
     if (tearingDown_) {
         buriedObjects_.clear();

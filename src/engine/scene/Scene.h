@@ -58,7 +58,9 @@ private:
     void AwakeAndEnable(Component& c);
     void CallEnable(Component& c);
     void CallDisable(Component& c);
-    void Kill(SceneObject& obj, bool runDisable);
+    void EndComponent(Component& c);     // stops its routines, marks it dead, OnDestroy if it woke
+    void DisableTree(SceneObject& obj);  // OnDisable for every live component below obj
+    void DestroyTree(SceneObject& obj);  // ends every component below obj, obj marked dead
     void DetachAndBury(SceneObject& obj);
     void BuryComponent(Component& c);
 
