@@ -19,7 +19,7 @@ template <class T>
 class FastBucket : public FastEnumerable<T> {
 public:
     /// An empty bucket of 8 slots.
-    FastBucket() : innerArray(8), arrayAllocation(8, false), capacity(8) {}
+    FastBucket() : innerArray(8), arrayAllocation(8, false) {}
 
     [[nodiscard]] int Count() const { return count_; }          ///< number of occupied slots
     [[nodiscard]] int PeakCount() const { return peakCount_; }  ///< one past the highest slot handed out since the last clear
@@ -139,14 +139,13 @@ private:
     // Grows to max(2 x capacity, min) unless the capacity is already above `min`, so using the
     // last slot grows the bucket first.
     void CheckCapacity(int min) {
+        const int capacity = static_cast<int>(innerArray.size());
         if (capacity > min) {
             return;
         }
-        capacity = ContainerGrowth::Grown(capacity, min);
-        innerArray.resize(static_cast<size_t>(capacity));
-        if (arrayAllocation.size() < static_cast<size_t>(capacity)) {
-            arrayAllocation.resize(static_cast<size_t>(capacity), false);
-        }
+        const auto grown = static_cast<size_t>(ContainerGrowth::Grown(capacity, min));
+        innerArray.resize(grown);
+        arrayAllocation.resize(grown, false);
     }
     // Removes slot number `index` from the free list; the entries above it move down one place.
     void TakeOffOpenSlots(int index) {
@@ -161,9 +160,8 @@ private:
         }
     }
 
-    std::vector<T> innerArray;          // slot storage; its length is `capacity`
-    std::vector<bool> arrayAllocation;  // bit i set while slot i holds an element
-    int capacity = 0;                   // length of innerArray
+    std::vector<T> innerArray;          // slot storage; its length is the capacity
+    std::vector<bool> arrayAllocation;  // bit i set while slot i holds an element; as long as innerArray
     int count_ = 0;                     // number of occupied slots
     int peakCount_ = 0;                 // slots below it are occupied or on OpenSlots
     FastStack<int> OpenSlots;           // free slots below peakCount_, the most recently freed on top

@@ -3,48 +3,19 @@
 #pragma once
 
 #include <algorithm>
-#include <concepts>
 #include <memory>
 #include <span>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/TypeName.h"
+#include "foundation/datatype/ContainerGrowth.h"
+#include "foundation/datatype/ElementText.h"
 #include "foundation/datatype/FastEnumerable.h"
 
 namespace wendle {
-
-namespace detail {
-template <class T>
-std::string FastListElementText(const T& v) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        return v;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return v ? "True" : "False";
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        std::ostringstream s;
-        s << +v;
-        return s.str();
-    } else if constexpr (std::is_pointer_v<T> || requires { v.get(); }) {
-        // Reference elements: a null element gives an empty text.
-        if (!v) {
-            return {};
-        }
-        return FastListElementText(*v);
-    } else if constexpr (requires { v.ToString(); }) {
-        return v.ToString();
-    } else if constexpr (requires(std::ostream& o) { o << v; }) {
-        std::ostringstream s;
-        s << v;
-        return s.str();
-    } else {
-        return std::string(eng::QualifiedTypeName<T>());
-    }
-}
-}  // namespace detail
 
 /// Elements live in slots 0..Count-1 of the backing array, whose length is the capacity.
 /// Slots past Count keep what was last written unless an operation resets them to T{}. No
@@ -97,40 +68,29 @@ public:
     [[nodiscard]] T& operator[](int index) { return At(index); }
     [[nodiscard]] const T& operator[](int index) const { return data_[Check(index)]; }
 
-    void Add(const T& item) {
-        if (count_ >= cap_) {
-            EnsureCapacity(count_ + 1);
-        }
-        data_[count_] = item;
-        ++count_;
-    }
+    void Add(const T& item) { Append(&item, 1, count_ + 1); }
     /// Appends every element of `items`, reserving one slot more than they need.
-    void AddRange(const FastList& items) {
-        const int n = items.count_;
-        EnsureCapacity(count_ + n + 1);
-        const T* src = items.data_;  // read after growth: `items` may be this list
-        std::copy(src, src + n, data_ + count_);
-        count_ += n;
-    }
+    void AddRange(const FastList& items) { Append(items.data_, items.count_, count_ + items.count_ + 1); }
     void AddRange(std::span<const T> items) { AddRange(items, 0, static_cast<int>(items.size())); }
     void AddRange(std::span<const T> items, int startIndex, int count) {
         if (startIndex < 0 || count < 0 || static_cast<size_t>(startIndex) + static_cast<size_t>(count) > items.size()) {
             throw std::out_of_range("FastList::AddRange: range outside the source array");
         }
-        EnsureCapacity(count_ + count + 1);
-        std::copy(items.begin() + startIndex, items.begin() + startIndex + count, data_ + count_);
-        count_ += count;
+        Append(items.data() + startIndex, count, count_ + count + 1);
     }
     /// Moves elements index..Count-1 up one slot and stores `item` at index (Count appends).
     void Insert(int index, const T& item) {
+        T value(item);  // `item` may be a slot of this list that the growth or the shift moves
         EnsureCapacity(count_ + 1);
         Check(index);
         std::move_backward(data_ + index, data_ + count_, data_ + count_ + 1);
-        data_[index] = item;
+        data_[index] = std::move(value);
         ++count_;
     }
     /// Removes keeping the order; the removed slot is reset first.
     void RemoveAt(int index) {
+        // An empty list throws and stays empty: a negative Count would let Add write before the array.
+        Check(count_ - 1);
         At(index) = T{};
         --count_;
         if (index < count_) {
@@ -192,7 +152,7 @@ public:
         if (cap >= min) {
             return;
         }
-        auto grown = std::make_shared<Array>(static_cast<size_t>(std::max(2 * cap, min)));
+        auto grown = GrownArray(min);
         std::move(array_->begin(), array_->end(), grown->begin());
         array_ = std::move(grown);
         Cache();
@@ -241,7 +201,7 @@ public:
             if (i > 0) {
                 out += ", ";
             }
-            out += detail::FastListElementText(data_[i]);
+            out += detail::ElementText<detail::ElementTypeName::Qualified>(data_[i]);
         }
         return out;
     }
@@ -304,6 +264,26 @@ private:
         return index;
     }
     T& At(int index) { return data_[Check(index)]; }
+    [[nodiscard]] std::shared_ptr<Array> GrownArray(int min) const {
+        return std::make_shared<Array>(ContainerGrowth::Length(ContainerGrowth::Grown(cap_, min)));
+    }
+    // Appends copies of items[0..n-1], growing first (as EnsureCapacity) when the array has fewer
+    // than `min` slots. As in std::vector, growth copies the items into the new array before the
+    // old elements are moved out and the old array is freed, so `items` may lie in this list's own
+    // array. Growth happens only when the items reach the old array's end, so no old slot past
+    // Count survives it.
+    void Append(const T* items, int n, int min) {
+        if (cap_ >= min) {
+            std::copy(items, items + n, data_ + count_);
+        } else {
+            auto grown = GrownArray(min);
+            std::copy(items, items + n, grown->begin() + count_);
+            std::move(data_, data_ + count_, grown->begin());
+            array_ = std::move(grown);
+            Cache();
+        }
+        count_ += n;
+    }
     void Cache() {
         data_ = array_->data();
         cap_ = static_cast<int>(array_->size());

@@ -18,10 +18,10 @@ public:
     /// A queue of 8 slots.
     FastQueue() : FastQueue(8) {}
     /// A queue of `capacity` slots (0 allowed; the first add grows it).
-    explicit FastQueue(int capacity) : innerArray(ContainerGrowth::Length(capacity)), capacity_(capacity) {}
+    explicit FastQueue(int capacity) : innerArray(ContainerGrowth::Length(capacity)) {}
 
-    [[nodiscard]] int Count() const { return count_; }        ///< number of elements
-    [[nodiscard]] int Capacity() const { return capacity_; }  ///< length of the ring
+    [[nodiscard]] int Count() const { return count_; }                                  ///< number of elements
+    [[nodiscard]] int Capacity() const { return static_cast<int>(innerArray.size()); }  ///< length of the ring
 
     /// Appends `item` as the newest element; a full ring (head = tail) grows first.
     void Add(T item) {
@@ -29,7 +29,7 @@ public:
             SetCapacity(count_ + 1);
         }
         innerArray[static_cast<size_t>(tail)] = std::move(item);
-        if (++tail == capacity_) {
+        if (++tail == Capacity()) {
             tail = 0;
         }
         ++count_;
@@ -38,7 +38,7 @@ public:
     T Pop() {
         assert(count_ > 0 && "FastQueue::Pop on an empty queue");
         T item = Slot(head);
-        if (++head == capacity_) {
+        if (++head == Capacity()) {
             head = 0;
         }
         --count_;
@@ -52,22 +52,20 @@ public:
     /// The newest element. Callers keep Count >= 1.
     [[nodiscard]] const T& PeekTail() const {
         assert(count_ > 0 && "FastQueue::PeekTail on an empty queue");
-        return Slot(tail == 0 ? capacity_ - 1 : tail - 1);
+        return Slot(tail == 0 ? Capacity() - 1 : tail - 1);
     }
 
     /// Grows the ring to max(2 x Capacity, min) when it is smaller than `min`; the elements move
     /// to the start of the new ring, oldest first.
     void SetCapacity(int min) {
-        if (capacity_ >= min) {
+        if (Capacity() >= min) {
             return;
         }
-        const int grownCapacity = ContainerGrowth::Grown(capacity_, min);
-        std::vector<T> grown(static_cast<size_t>(grownCapacity));
+        std::vector<T> grown(static_cast<size_t>(ContainerGrowth::Grown(Capacity(), min)));
         CopyOut(grown.begin());
         head = 0;
         tail = count_;
         innerArray = std::move(grown);
-        capacity_ = grownCapacity;
     }
     /// Empties the queue in constant time; the slots keep their old contents.
     void FastClear() {
@@ -100,11 +98,10 @@ private:
         }
     }
 
-    std::vector<T> innerArray;  // ring of capacity_ slots
+    std::vector<T> innerArray;  // the ring; its length is the capacity
     int head = 0;               // slot of the oldest element
     int tail = 0;               // slot the next added element takes; (head + count) mod capacity
     int count_ = 0;             // number of elements
-    int capacity_ = 0;          // length of innerArray
 };
 
 }  // namespace wendle

@@ -37,9 +37,9 @@ public:
     /// A sorter by `comparer`.
     explicit FastSorter(SortCompare comparer) { _Init(comparer, defaultCapacity); }
 
-    [[nodiscard]] int Count() const { return count_; }          ///< number of elements
-    [[nodiscard]] int Capacity() const { return capacity_; }    ///< length of the backing array
-    [[nodiscard]] int Offset() const { return _offset; }        ///< slot of the smallest element
+    [[nodiscard]] int Count() const { return count_; }                                  ///< number of elements
+    [[nodiscard]] int Capacity() const { return static_cast<int>(innerArray.size()); }  ///< length of the backing array
+    [[nodiscard]] int Offset() const { return _offset; }                                ///< slot of the smallest element
 
     /// Inserts `item` at its sorted place. A sorter without a comparison raises std::invalid_argument.
     void Add(T item) {
@@ -112,7 +112,6 @@ public:
 private:
     void _Init(SortCompare comparer, int startCapacity) {
         Comparer = comparer;
-        capacity_ = startCapacity;
         innerArray.assign(ContainerGrowth::Length(startCapacity), T{});
         _offset = 0;
     }
@@ -133,7 +132,7 @@ private:
         const int o = Offset();
         const int p = o + place;
         bool mustShiftLeft = false;
-        if (o + n >= capacity_) {
+        if (o + n >= Capacity()) {
             if (o > 0) {
                 mustShiftLeft = true;
             } else {
@@ -152,11 +151,10 @@ private:
     }
     // Lengthens the array to max(2 x Capacity, min) when it is shorter; slots keep their positions.
     void CheckCapacity(int min) {
-        if (capacity_ >= min) {
+        if (Capacity() >= min) {
             return;
         }
-        capacity_ = ContainerGrowth::Grown(capacity_, min);
-        innerArray.resize(static_cast<size_t>(capacity_));
+        innerArray.resize(static_cast<size_t>(ContainerGrowth::Grown(Capacity(), min)));
     }
     // Moves the slots min .. max - 1 by `shiftAmount` places.
     static void Shift(std::vector<T>& array, int min, int max, int shiftAmount) {
@@ -172,8 +170,7 @@ private:
         }
     }
 
-    std::vector<T> innerArray;  // backing array; the run is slots _offset .. _offset + count_ - 1
-    int capacity_ = 0;          // length of innerArray
+    std::vector<T> innerArray;  // backing array, as long as the capacity; the run is slots _offset .. _offset + count_ - 1
     int _offset = 0;            // slot of the smallest element; 0 whenever the sorter is empty
     int count_ = 0;             // number of elements
 };

@@ -2,46 +2,15 @@
 #pragma once
 
 #include <algorithm>
-#include <concepts>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "engine/core/TypeName.h"
 #include "foundation/datatype/ContainerGrowth.h"
+#include "foundation/datatype/ElementText.h"
 
 namespace wendle {
-
-namespace detail {
-
-/// Text of one container element for the containers' debug texts: numbers in decimal, strings
-/// as they are, a null pointer as an empty text, a pointee through its pointer, an object with a
-/// `ToString()` through it, anything else by its type name.
-template <class T>
-std::string ElementText(const T& item) {
-    if constexpr (std::is_same_v<T, bool>) {
-        return item ? "True" : "False";
-    } else if constexpr (std::is_arithmetic_v<T>) {
-        return std::to_string(item);
-    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
-        if constexpr (std::is_pointer_v<T>) {
-            if (item == nullptr) {
-                return {};
-            }
-        }
-        return std::string(std::string_view(item));
-    } else if constexpr (requires { item == nullptr; *item; }) {
-        return item == nullptr ? std::string() : ElementText(*item);
-    } else if constexpr (requires { { item.ToString() } -> std::convertible_to<std::string>; }) {
-        return item.ToString();
-    } else {
-        return std::string(eng::SimpleTypeName<T>());
-    }
-}
-
-}  // namespace detail
 
 /// Stack for hot paths (tree walks, free-slot lists): push, pop and a constant-time
 /// `FastClear`; callers may read `innerArray[0 .. Count - 1]` in place, bottom first.
@@ -110,7 +79,7 @@ public:
             if (i > 0) {
                 text += ", ";
             }
-            text += detail::ElementText((*this)[i]);
+            text += detail::ElementText<detail::ElementTypeName::Simple>((*this)[i]);
         }
         return text;
     }

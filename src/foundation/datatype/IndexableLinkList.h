@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "foundation/datatype/ContainerGrowth.h"
 #include "foundation/datatype/IIndexable.h"
+#include "foundation/datatype/WalkLock.h"
 
 namespace wendle {
 
@@ -74,7 +76,7 @@ public:
     /// free one) and moves the end on.
     bool AddEnd(T* data) {
         if (Slot(endIndex_).NextIndex == startIndex_) {
-            EnsureCapicity(2 * SlotCount());
+            EnsureCapicity(ContainerGrowth::Grown(SlotCount(), SlotCount() + 1));
         }
         const int32_t slot = endIndex_;
         Slot(slot).Data = data;
@@ -90,7 +92,7 @@ public:
             return false;
         }
         if (index >= SlotCount()) {
-            EnsureCapicity(std::max(2 * SlotCount(), index + 1));
+            EnsureCapicity(ContainerGrowth::Grown(SlotCount(), index + 1));
         }
         if (Slot(index).Data) {
             Warn("Add Fail!");
@@ -199,7 +201,7 @@ public:
     /// end meanwhile are visited too.
     template <class F>
     void Foreach(F&& action) {
-        WalkLock lock(*this);
+        detail::WalkLock lock(lockDepth_);
         for (int32_t i = startIndex_; i != endIndex_; i = Slot(i).NextIndex) {
             if (T* d = Slot(i).Data) {
                 action(d);
@@ -211,7 +213,7 @@ public:
     /// Under the walk lock, the first element for which `pred` holds.
     template <class P>
     [[nodiscard]] T* FindFirst(P&& pred) {
-        WalkLock lock(*this);
+        detail::WalkLock lock(lockDepth_);
         for (int32_t i = startIndex_; i != endIndex_; i = Slot(i).NextIndex) {
             if (T* d = Slot(i).Data; d && pred(d)) {
                 return d;
@@ -243,12 +245,6 @@ public:
     [[nodiscard]] const LinkedData& SlotAt(int32_t i) const { return Slot(i); }
 
 private:
-    struct WalkLock {
-        IndexableLinkList& list;
-        explicit WalkLock(IndexableLinkList& l) : list(l) { ++list.lockDepth_; }
-        ~WalkLock() { --list.lockDepth_; }
-    };
-
     LinkedData& Slot(int32_t i) { return dataAry_[static_cast<size_t>(i)]; }
     const LinkedData& Slot(int32_t i) const { return dataAry_[static_cast<size_t>(i)]; }
     [[nodiscard]] bool Holds(T* node) const { return node && (*this)[node->Index()] == node; }

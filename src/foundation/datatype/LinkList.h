@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "foundation/datatype/LinkNode.h"
+#include "foundation/datatype/WalkLock.h"
 
 namespace wendle {
 
@@ -102,7 +103,7 @@ public:
     /// Calls `action` for each element, first to last, under the walk lock.
     template <class F>
     void Foreach(F&& action) {
-        WalkLock lock(*this);
+        detail::WalkLock lock(lockDepth_);
         for (T* n = first_; n; n = n->Next) {
             action(n);
         }
@@ -110,7 +111,7 @@ public:
     /// The same, last to first.
     template <class F>
     void InvForeach(F&& action) {
-        WalkLock lock(*this);
+        detail::WalkLock lock(lockDepth_);
         for (T* n = last_; n; n = n->Prev) {
             action(n);
         }
@@ -118,7 +119,7 @@ public:
     /// Under the walk lock, the first element for which `pred` holds.
     template <class P>
     [[nodiscard]] T* FindFirst(P&& pred) {
-        WalkLock lock(*this);
+        detail::WalkLock lock(lockDepth_);
         for (T* n = first_; n; n = n->Next) {
             if (pred(n)) {
                 return n;
@@ -145,13 +146,6 @@ public:
     [[nodiscard]] iterator end() const { return iterator(nullptr); }
 
 private:
-    // Lowered however the walk ends, so a throwing action cannot lock the list for good.
-    struct WalkLock {
-        LinkList& list;
-        explicit WalkLock(LinkList& l) : list(l) { ++list.lockDepth_; }
-        ~WalkLock() { --list.lockDepth_; }
-    };
-
     T* first_ = nullptr;     // first element
     T* last_ = nullptr;      // last element
     int32_t lockDepth_ = 0;  // walks in progress

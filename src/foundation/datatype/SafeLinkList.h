@@ -100,7 +100,7 @@ public:
     void ProcessDelayRemove() {
         Node::Sweep(Nodes, [this](Node* n) {
             if (freeNodes_.size() == freeNodes_.capacity()) {
-                freeNodes_.reserve(freeNodes_.empty() ? 16 : 2 * freeNodes_.capacity());
+                freeNodes_.reserve(2 * freeNodes_.capacity());  // never 0: the store starts with 16
             }
             freeNodes_.push_back(n);
         });

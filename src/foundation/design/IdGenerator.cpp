@@ -30,9 +30,6 @@ void IdGenerator::Return(uint32_t id) {
                                                     std::to_string(id) + (twice ? " (already returned)" : " (never issued)"));
         return;
     }
-    if (freeIdArray_.size() == freeIdArray_.capacity()) {
-        freeIdArray_.reserve(std::max<size_t>(8, 2 * freeIdArray_.size()));
-    }
     freeIdArray_.push_back(id);
     if (isFree_.size() <= id) {
         isFree_.resize(std::max<size_t>(id + 1, 2 * isFree_.size()), false);

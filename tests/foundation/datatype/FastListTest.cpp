@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TypeName.h"
 #include "foundation/datatype/FastList.h"
 
 namespace wendle {
@@ -41,6 +42,43 @@ TEST(FastListTest, GrowthDoublesFromTheStartCapacity) {
     }
     ranged.AddRange(eight);
     EXPECT_EQ(ranged.Capacity(), 16) << "AddRange reserves one slot more";
+}
+
+TEST(FastListTest, GrowingKeepsArgumentsTakenFromTheListItself) {
+    const std::string first = "a first element too long for the short-string buffer";
+    FastList<std::string> added(1);
+    added.Add(first);
+    added.Add(added[0]);  // grows while reading its own slot
+    EXPECT_EQ(added.ToArray(), (std::vector<std::string>{first, first}));
+
+    FastList<std::string> inserted(1);
+    inserted.Add(first);
+    inserted.Insert(0, inserted[0]);
+    EXPECT_EQ(inserted.ToArray(), (std::vector<std::string>{first, first}));
+
+    FastList<std::string> spanned(2);
+    spanned.Add(first);
+    spanned.Add("b");
+    spanned.AddRange(spanned.InnerArray());
+    EXPECT_EQ(spanned.ToArray(), (std::vector<std::string>{first, "b", first, "b"}));
+    spanned.AddRange(spanned.InnerArray(), 1, 2);
+    EXPECT_EQ(spanned.ToArray(), (std::vector<std::string>{first, "b", first, "b", "b", first}));
+
+    FastList<std::string> self(2);
+    self.Add(first);
+    self.Add("b");
+    self.AddRange(self);
+    EXPECT_EQ(self.ToArray(), (std::vector<std::string>{first, "b", first, "b"}));
+    EXPECT_EQ(self.Capacity(), 5) << "AddRange still reserves one slot more";
+}
+
+TEST(FastListTest, InsertOfAnElementTheShiftMovesKeepsItsValue) {
+    FastList<int> l;
+    l.Add(1);
+    l.Add(2);
+    l.Add(3);
+    l.Insert(0, l[1]);  // no growth: the shift moves the slot the argument names
+    EXPECT_EQ(Elements(l), (std::vector<int>{2, 1, 2, 3}));
 }
 
 TEST(FastListTest, AdoptedArrayIsSharedUntilTheFirstGrowth) {
@@ -126,6 +164,11 @@ TEST(FastListTest, PopLastAndOutOfArrayAccess) {
     EXPECT_EQ(l.InnerArray()[0], 4) << "the slot is not reset";
     EXPECT_THROW(l.PopLast(), std::out_of_range);
     EXPECT_EQ(l.Count(), 0) << "a failed pop leaves the list empty, not negative";
+    EXPECT_THROW(l.RemoveAt(0), std::out_of_range);
+    EXPECT_THROW(l.FastRemoveAt(0), std::out_of_range);
+    EXPECT_EQ(l.Count(), 0) << "nor does a removal from an empty list";
+    l.Add(5);
+    EXPECT_EQ(l.InnerArray()[0], 5);
     EXPECT_THROW((void)l[2], std::out_of_range);
     EXPECT_THROW((void)l[-1], std::out_of_range);
     EXPECT_NO_THROW((void)l[1]) << "indexes are checked against the array, not Count";
@@ -175,6 +218,11 @@ TEST(FastListTest, ToStringListsTheElements) {
     refs.Add(std::make_shared<std::string>("x"));
     refs.Add(nullptr);
     EXPECT_EQ(refs.ToString().substr(refs.ToString().find(": ")), ": x, ") << "a null element gives an empty text";
+    FastList<const char*> texts;
+    for (const char* t : {"x", static_cast<const char*>(nullptr), "yz"}) {
+        texts.Add(t);
+    }
+    EXPECT_EQ(texts.ToString(), std::string(eng::QualifiedTypeName<FastList<const char*>>()) + ": x, , yz");
 }
 
 TEST(FastListTest, IteratorFinishesForGoodAndCannotReset) {
