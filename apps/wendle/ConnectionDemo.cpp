@@ -1,22 +1,18 @@
 // The client program's server connection and its transcript.
 #include "ConnectionDemo.h"
 
-#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <thread>
 
+#include "RealTimeFrames.h"
 #include "devserver/server/DevServer.h"
 #include "engine/core/Log.h"
 #include "net/TcpNetwork.h"
 
 namespace wendle::app {
 namespace {
-
-constexpr std::string_view kSocketClosed = "---_onSocketClose--:";
-constexpr std::string_view kSocketError = "---_onSocketError--:";
 
 std::string Describe(const TcpNetwork::FrameTrace& t, bool verbose) {
     std::string line;
@@ -64,39 +60,21 @@ void ConnectionDemo::Print(const std::string& line) const {
     std::fflush(stdout);
 }
 
-void ConnectionDemo::StepFor(double seconds, const std::function<bool()>& done) {
-    constexpr double kStep = 1.0 / 60.0;
-    const auto start = std::chrono::steady_clock::now();
-    for (int frame = 1; frame <= static_cast<int>(seconds * 60.0 + 0.5) && !done(); ++frame) {
-        engine_.Frame(kStep);
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * kStep));
+std::string ConnectionDemo::EndReasonText() const {
+    const TcpNetwork::EndReason& why = net_->LastEndReason();
+    if (why.kind == TcpNetwork::EndReason::Kind::ConnectTimeOut) {
+        return "no answer to the WebSocket upgrade within 5 s (Connecting TimeOut！)";
     }
+    return why.text;
 }
 
 bool ConnectionDemo::Start() {
-    // The program shows warnings and errors itself, the information lines only when verbose;
-    // it also reads the socket's reason for a failed connect from them.
+    // The program shows warnings and errors itself, the information lines only when verbose.
     console_ = eng::Logger::Console();
     filter_ = eng::Logger::Filter();
     eng::Logger::SetConsole(false);
     eng::Logger::SetFilter(eng::LogType::Exception);
     listener_ = eng::Logger::AddListener([this](eng::LogType type, std::string_view text) {
-        {
-            // The first cause wins over the socket's own report of the close that follows it.
-            std::lock_guard lock(mutex_);
-            if (text == "Connecting TimeOut！") {
-                lastSocketEnd_ = "no answer to the WebSocket upgrade within 5 s (Connecting TimeOut！)";
-                causeKnown_ = true;
-            } else if (text.find("key handshake failed") != std::string_view::npos) {
-                lastSocketEnd_ = std::string(text);
-                causeKnown_ = true;
-            }
-            for (std::string_view prefix : {kSocketClosed, kSocketError}) {
-                if (text.starts_with(prefix) && !causeKnown_) {
-                    lastSocketEnd_ = std::string(text.substr(prefix.size()));
-                }
-            }
-        }
         if (type != eng::LogType::Log || options_.verbose) {
             std::fprintf(stderr, "[%s] %.*s\n", std::string(eng::LogTypeName(type)).c_str(),
                          static_cast<int>(text.size()), text.data());
@@ -141,13 +119,10 @@ bool ConnectionDemo::Start() {
     std::optional<bool> outcome;
     net_->WaitConnectResult([&outcome](bool ok) { outcome = ok; });
     // The connect time-out (5 s) and the handshake's own (5 s) bound the wait.
-    StepFor(2 * TcpNetwork::ConnectTimeOut + 1, [&] { return outcome.has_value(); });
+    RunRealTimeFrames(engine_, FramesIn(2 * TcpNetwork::ConnectTimeOut + 1),
+                      [&] { return outcome.has_value(); });
     if (outcome != true) {
-        std::string reason;
-        {
-            std::lock_guard lock(mutex_);
-            reason = lastSocketEnd_;
-        }
+        const std::string reason = EndReasonText();
         std::fprintf(stderr, "wendle: cannot connect to %s%s%s\n", url.c_str(), reason.empty() ? "" : ": ",
                      reason.empty() ? " (no answer, or the key handshake failed)" : reason.c_str());
         return false;
@@ -167,11 +142,7 @@ int ConnectionDemo::Finish() {
     }
     const bool lost = lost_;
     if (lost) {
-        std::string reason;
-        {
-            std::lock_guard lock(mutex_);
-            reason = lastSocketEnd_;
-        }
+        const std::string reason = EndReasonText();
         std::fprintf(stderr, "wendle: the connection was lost%s%s\n", reason.empty() ? "" : ": ", reason.c_str());
     } else {
         active_ = false;
@@ -189,7 +160,7 @@ int ConnectionDemo::Finish() {
                 },
                 1.0);
         } else {
-            StepFor(0.2, [] { return false; });
+            RunRealTimeFrames(engine_, FramesIn(0.2), [] { return false; });
         }
     }
     char summary[160];

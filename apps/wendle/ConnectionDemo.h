@@ -2,9 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -47,7 +45,8 @@ public:
 
 private:
     void Print(const std::string& line) const;
-    void StepFor(double seconds, const std::function<bool()>& done);
+    /// Why the connection ended, in the program's words; empty when nothing was said.
+    [[nodiscard]] std::string EndReasonText() const;
 
     eng::Engine& engine_;
     Options options_;
@@ -61,9 +60,6 @@ private:
     bool lost_ = false;          ///< the connection ended without Finish
     uint64_t sent_ = 0;          ///< frames written
     uint64_t received_ = 0;      ///< frames received and read
-    mutable std::mutex mutex_;   ///< guards lastSocketEnd_ (the log listener may run on any thread)
-    std::string lastSocketEnd_;  ///< why the connection ended, as last reported
-    bool causeKnown_ = false;    ///< lastSocketEnd_ names the cause (time-out, handshake), not just the close
 };
 
 }  // namespace wendle::app

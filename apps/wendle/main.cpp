@@ -1,14 +1,13 @@
 // The headless client: runs the engine's frame loop in real time and reports what it does.
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "ConfigStartup.h"
 #include "ConnectionDemo.h"
+#include "RealTimeFrames.h"
 #include "engine/core/Engine.h"
 #include "util/time/UtilityTime.h"
 
@@ -89,22 +88,19 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    constexpr double kStep = 1.0 / 60.0;
-    const int totalFrames = static_cast<int>(opt.seconds * 60.0 + 0.5);
-    auto start = std::chrono::steady_clock::now();
+    const int totalFrames = wendle::app::FramesIn(opt.seconds);
     std::printf("wendle: running %d frames (%.1f s) at 60 fps\n", totalFrames, opt.seconds);
-    for (int frame = 1; frame <= totalFrames && !engine.QuitRequested() && connection.Connected(); ++frame) {
-        engine.Frame(kStep);
-        if (frame % 60 == 0 || frame == totalFrames) {
-            const eng::Clock& c = engine.GetClock();
-            std::printf("t=%5.2fs frames=%lld game=%.3f server=%s\n", c.RealtimeSinceStartup(),
-                        static_cast<long long>(c.FrameCount()), c.Time(),
-                        wendle::Utility::UtcToAllDay(wendle::Utility::GetServerTime(), false).c_str());
-            std::fflush(stdout);
-        }
-        // Pace the loop on the real clock: frame n ends no earlier than n/60 s after start.
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(frame * kStep));
-    }
+    wendle::app::RunRealTimeFrames(
+        engine, totalFrames, [&] { return engine.QuitRequested() || !connection.Connected(); },
+        [&](int frame) {
+            if (frame % 60 == 0 || frame == totalFrames) {
+                const eng::Clock& c = engine.GetClock();
+                std::printf("t=%5.2fs frames=%lld game=%.3f server=%s\n", c.RealtimeSinceStartup(),
+                            static_cast<long long>(c.FrameCount()), c.Time(),
+                            wendle::Utility::UtcToAllDay(wendle::Utility::GetServerTime(), false).c_str());
+                std::fflush(stdout);
+            }
+        });
     const int status = connection.Finish();
     engine.Quit();
     std::printf("wendle: done\n");

@@ -39,10 +39,8 @@ void CSTcpMsgProc::SetCompressMinSize(int value) {
 }
 
 bool CSTcpMsgProc::SetSecret(std::string_view secret) {
-    if (!secret.empty() && !wire::WireCipher::IsValidSecret(secret)) {
-        return false;
-    }
-    // Each side keeps its own transform; an unchanged secret keeps both.
+    // Each side keeps its own transform; an unchanged secret keeps both. Both sides judge a
+    // secret alike, so one the encoder rejects never reaches the decoder: neither changes.
     ProcState& s = State();
     return s.encoder.Cipher().SetSecret(secret) && s.decoder.Cipher().SetSecret(secret);
 }

@@ -25,7 +25,13 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Make(std::string_view className) {
     return nullptr;
 }
 
-std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Fill(std::shared_ptr<CSTcpMsgRsp> record, std::string&& json) {
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::MakeFilled(std::string_view className, std::string&& json) {
+    std::shared_ptr<CSTcpMsgRsp> record = Make(className);
+    if (!record) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "CSTcpMsgRsp: response class " + std::string(className) + " does not resolve");
+        return nullptr;
+    }
     record->orginJson_ = std::move(json);
     const std::string& text = record->orginJson_;
     const eng::json::RecordInfo& info = record->GetSchema();
@@ -42,13 +48,7 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Fill(std::shared_ptr<CSTcpMsgRsp> reco
 }
 
 std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::CreateByType(std::string_view json, std::string_view className) {
-    std::shared_ptr<CSTcpMsgRsp> record = Make(className);
-    if (!record) {
-        eng::Logger::Write(eng::LogType::Error,
-                           "CSTcpMsgRsp: response class " + std::string(className) + " does not resolve");
-        return nullptr;
-    }
-    return Fill(std::move(record), std::string(json));
+    return MakeFilled(className, std::string(json));
 }
 
 std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Create(std::string_view command, std::string_view json) {
@@ -60,13 +60,7 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::CreateFromText(std::string_view comman
     if (!row || row->responseClass.empty()) {
         return nullptr;
     }
-    std::shared_ptr<CSTcpMsgRsp> record = Make(row->responseClass);
-    if (!record) {
-        eng::Logger::Write(eng::LogType::Error,
-                           "CSTcpMsgRsp: response class " + std::string(row->responseClass) + " does not resolve");
-        return nullptr;
-    }
-    record = Fill(std::move(record), std::move(json));
+    std::shared_ptr<CSTcpMsgRsp> record = MakeFilled(row->responseClass, std::move(json));
     if (record) {
         record->command_ = row->command;
     }

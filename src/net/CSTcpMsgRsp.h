@@ -50,7 +50,9 @@ public:
 
 private:
     static std::shared_ptr<CSTcpMsgRsp> Make(std::string_view className);
-    static std::shared_ptr<CSTcpMsgRsp> Fill(std::shared_ptr<CSTcpMsgRsp> record, std::string&& json);
+    /// A record of `className` mapped from `json`, kept as its OrginJson; null (logged) when
+    /// the class does not resolve or the text does not map.
+    static std::shared_ptr<CSTcpMsgRsp> MakeFilled(std::string_view className, std::string&& json);
 
     std::string orginJson_;     ///< the text the record was mapped from
     std::string_view command_;  ///< the command, in the command table's static storage

@@ -5,7 +5,6 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
-#include <exception>
 #include <limits>
 #include <string>
 
@@ -19,7 +18,7 @@
 #include "net/MsgEventTable.h"
 #include "net/WireFrame.h"
 #include "net/messages/ConnectionMessages.h"
-#include "util/log/LogHandler.h"
+#include "util/game/UtilityGeneric.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -65,11 +64,7 @@ TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
 
 TcpNetwork::~TcpNetwork() {
     _CloseSocket();
-    while (_sendQueue.Count() > 0) {
-        MsgSendInfo* s = _sendQueue.Pop();
-        s->Dispose();
-        SendPool::DefaultRecycle(s);
-    }
+    DropSendQueue();
     while (_waitQueue.Count() > 0) {
         MsgWaitInfo* w = _waitQueue.Pop();
         w->Callback = nullptr;
@@ -130,9 +125,11 @@ void TcpNetwork::_InitScoket() {
     };
     h.binary = [this](std::span<const uint8_t> bytes) { OnSocketBinary(bytes); };
     h.closed = [this](uint16_t code, std::string_view reason) {
-        OnSocketEnded("---_onSocketClose--:" + std::to_string(code) + " " + std::string(reason));
+        OnSocketEnded(EndReason::Kind::SocketClosed, std::to_string(code) + " " + std::string(reason));
     };
-    h.error = [this](std::string_view reason) { OnSocketEnded("---_onSocketError--:" + std::string(reason)); };
+    h.error = [this](std::string_view reason) {
+        OnSocketEnded(EndReason::Kind::SocketError, std::string(reason));
+    };
     _socket->Attach(std::move(h));
 }
 
@@ -152,8 +149,9 @@ void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
     _rspMsgQueue.emplace_back(bytes.begin(), bytes.end());
 }
 
-void TcpNetwork::OnSocketEnded(std::string_view what) {
-    Info(what);
+void TcpNetwork::OnSocketEnded(EndReason::Kind kind, std::string detail) {
+    Info((kind == EndReason::Kind::SocketClosed ? "---_onSocketClose--:" : "---_onSocketError--:") + detail);
+    NoteEnd(kind, std::move(detail));
     _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
     Disconnect(0);
 }
@@ -178,6 +176,7 @@ void TcpNetwork::InitServerAddr(UrlPort urlPort) {
 
 void TcpNetwork::Connect() {
     (void)CSTcpMsgProc::SetSecret("");
+    _lastEndReason = {};
     TagEnableHeartbeat = false;
     _hasSvrId = false;
     _delay.Reset();
@@ -222,16 +221,26 @@ void TcpNetwork::WaitConnectResult(std::function<void(bool)> callback) {
 void TcpNetwork::Disconnect(int errorCode) {
     (void)errorCode;
     (void)CSTcpMsgProc::SetSecret("");
-    while (_sendQueue.Count() > 0) {
-        MsgSendInfo* s = _sendQueue.Pop();
-        s->Dispose();
-        SendPool::DefaultRecycle(s);
-    }
+    DropSendQueue();
     // Frames of this socket that were not handled yet belong to its session only.
     _rspMsgQueue.clear();
     _CloseSocket();
     ChangeState(NetworkState::Disconnected);
     FailWhere([](const MsgWaitInfo&) { return true; });
+}
+
+void TcpNetwork::DropSendQueue() {
+    while (_sendQueue.Count() > 0) {
+        MsgSendInfo* s = _sendQueue.Pop();
+        s->Dispose();
+        SendPool::DefaultRecycle(s);
+    }
+}
+
+void TcpNetwork::NoteEnd(EndReason::Kind kind, std::string text) {
+    if (_lastEndReason.kind == EndReason::Kind::None) {
+        _lastEndReason = {kind, std::move(text)};
+    }
 }
 
 // ---- state
@@ -266,30 +275,29 @@ void TcpNetwork::ChangeState(NetworkState state) {
         Info("NetworkChangeState:" + std::string(StateName(old)) + " -> " + std::string(StateName(state)));
     }
     switch (state) {
-        case NetworkState::Active: {
-            auto observers = std::move(_connectResultCallback);
-            _connectResultCallback.clear();
-            for (auto& cb : observers) {
-                cb(true);
-            }
+        case NetworkState::Active:
+            NotifyConnectResult(true);
             break;
-        }
         case NetworkState::ReqestingServerId:
             ReqServerId();
             break;
-        case NetworkState::Disconnected: {
+        case NetworkState::Disconnected:
             FailWhere([](const MsgWaitInfo& w) { return w.Send || w.WaitSend; });
-            auto observers = std::move(_connectResultCallback);
-            _connectResultCallback.clear();
-            for (auto& cb : observers) {
-                cb(false);
-            }
+            NotifyConnectResult(false);
             break;
-        }
         default:
             break;
     }
     StateChangeCallback.Invoke(old, state);
+}
+
+void TcpNetwork::NotifyConnectResult(bool connected) {
+    // Taken first: an observer may wait for the next connect.
+    auto observers = std::move(_connectResultCallback);
+    _connectResultCallback.clear();
+    for (auto& cb : observers) {
+        cb(connected);
+    }
 }
 
 // ---- the key handshake
@@ -330,7 +338,9 @@ void TcpNetwork::HandshakeFailed(std::string_view why) {
     if (_state != NetworkState::ReqestingServerId) {
         return;
     }
-    eng::Logger::Write(eng::LogType::Error, "TcpNetwork: key handshake failed (" + std::string(why) + "), disconnecting");
+    std::string line = "TcpNetwork: key handshake failed (" + std::string(why) + "), disconnecting";
+    eng::Logger::Write(eng::LogType::Error, line);
+    NoteEnd(EndReason::Kind::HandshakeFailed, std::move(line));
     Disconnect(0);
 }
 
@@ -388,15 +398,9 @@ bool TcpNetwork::SendNow(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callb
     }
     MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
     const uint64_t serial = w->Serial;
-    const WriteResult result = HandleSendMsg(msg);
-    if (result == WriteResult::Unframable) {
-        // It cannot be framed: it fails now instead of waiting for a reply that cannot come.
-        for (int i = 0; i < _waitQueue.Count(); ++i) {
-            if (_waitQueue[i] == w && w->Serial == serial) {
-                Fail(w);
-                break;
-            }
-        }
+    const WriteResult result = HandleSendMsg(msg, w);
+    if (result == WriteResult::Unframable && StillWaiting(w, serial)) {
+        Fail(w);  // it cannot be framed: it fails now instead of waiting for a reply that cannot come
     }
     return result == WriteResult::Written;
 }
@@ -413,17 +417,13 @@ void TcpNetwork::UpdateSend() {
             break;
         }
         MsgSendInfo* head = _sendQueue.Peek();
-        MsgWaitInfo* w = nullptr;
-        for (int i = 0; i < _waitQueue.Count(); ++i) {
-            if (_waitQueue[i]->MessageSendNum == head->MessageNum) {
-                w = _waitQueue[i];
-                break;
-            }
-        }
+        // None when a reply already completed the request (a push matches the oldest of its command).
+        MsgWaitInfo* w =
+            _waitQueue.FindFirst([head](const MsgWaitInfo* e) { return e->MessageSendNum == head->MessageNum; });
         if (w && ExpiredInQueue(*w, t)) {
             break;  // timed out while queued: the time-out pass of this update fails it, unwritten
         }
-        const WriteResult result = HandleSendMsg(head->Msg);
+        const WriteResult result = HandleSendMsg(head->Msg, w);
         if (result == WriteResult::NotOpen) {
             break;
         }
@@ -438,7 +438,7 @@ void TcpNetwork::UpdateSend() {
     }
 }
 
-TcpNetwork::WriteResult TcpNetwork::HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg) {
+TcpNetwork::WriteResult TcpNetwork::HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg, MsgWaitInfo* entry) {
     if (!_socket || _socket->State() != eng::WebSocketState::Open) {
         return WriteResult::NotOpen;
     }
@@ -455,9 +455,9 @@ TcpNetwork::WriteResult TcpNetwork::HandleSendMsg(const std::shared_ptr<CSTcpMsg
         const int64_t wall = _engine ? _engine->GetClock().WallUtcMicros() : eng::Time::wallUtcMicros();
         Info("SendTcpMsg:" + std::string(command) + " time:" + WallText(wall) + "  GameTime:" + Seconds(Now()));
     }
-    if (MsgWaitInfo* w = FindWaitBySeq(seq)) {
-        w->Send = true;
-        w->SendTime = Now();
+    if (entry) {
+        entry->Send = true;
+        entry->SendTime = Now();
     }
     Trace(FrameTrace::Kind::Sent, command, seq, frame.size(), msg.get());
     return WriteResult::Written;
@@ -498,27 +498,19 @@ void TcpNetwork::ProcessRspMessage() {
 }
 
 MsgWaitInfo* TcpNetwork::FindWaitBySeq(uint64_t seq) const {
-    for (int i = 0; i < _waitQueue.Count(); ++i) {
-        if (_waitQueue[i]->SeqID == seq) {
-            return _waitQueue[i];
-        }
-    }
-    return nullptr;
+    return _waitQueue.FindFirst([seq](const MsgWaitInfo* w) { return w->SeqID == seq; });
+}
+
+MsgWaitInfo* TcpNetwork::FindWaitByCommand(std::string_view command) const {
+    return _waitQueue.FindFirst([command](const MsgWaitInfo* w) { return w->MsgCommand == command; });
+}
+
+bool TcpNetwork::StillWaiting(const MsgWaitInfo* entry, uint64_t serial) const {
+    return _waitQueue.FindFirst([entry](const MsgWaitInfo* w) { return w == entry; }) && entry->Serial == serial;
 }
 
 void TcpNetwork::HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg) {
-    MsgWaitInfo* entry = nullptr;
-    if (seqId != 0) {
-        entry = FindWaitBySeq(seqId);
-    } else {
-        for (int i = 0; i < _waitQueue.Count(); ++i) {
-            if (_waitQueue[i]->MsgCommand == command) {
-                entry = _waitQueue[i];
-                break;
-            }
-        }
-    }
-    Complete(entry, command, msg);
+    Complete(seqId != 0 ? FindWaitBySeq(seqId) : FindWaitByCommand(command), command, msg);
 }
 
 void TcpNetwork::Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg) {
@@ -529,19 +521,7 @@ void TcpNetwork::Complete(MsgWaitInfo* entry, std::string_view command, const st
         entry->Callback = nullptr;
         elapsed = Now() - entry->SendTime;
         WaitPool::DefaultRecycle(entry);
-        if (callback) {
-            try {
-                callback(msg);
-            } catch (const std::exception& e) {
-                if (LogHandler* sink = LogHandler::Instance()) {
-                    sink->AddException(e);
-                }
-            } catch (...) {
-                if (LogHandler* sink = LogHandler::Instance()) {
-                    sink->AddException(std::string_view("TcpNetwork: a request callback threw"));
-                }
-            }
-        }
+        Utility::TryCatch(callback, msg);  // a failing callback is reported; the event below still fires
     }
     FireMsgEvent(command, msg);  // not guarded: a handler's exception leaves here
     if (entry && elapsed > 0) {
@@ -577,12 +557,7 @@ void TcpNetwork::FailWhere(const std::function<bool(const MsgWaitInfo&)>& pred) 
         }
     }
     for (const Picked& p : picked) {
-        // A callback may have completed an entry, or the pool may have handed it to a new request.
-        bool present = false;
-        for (int i = 0; i < _waitQueue.Count() && !present; ++i) {
-            present = _waitQueue[i] == p.entry;
-        }
-        if (present && p.entry->Serial == p.serial) {
+        if (StillWaiting(p.entry, p.serial)) {
             Fail(p.entry);
         }
     }
@@ -592,25 +567,14 @@ void TcpNetwork::_UpdateSendQueue(uint64_t messageSendNum) {
     if (messageSendNum == 0) {
         return;
     }
-    for (int i = 0; i < _sendQueue.Count(); ++i) {
-        MsgSendInfo* s = _sendQueue[i];
-        if (s->MessageNum == messageSendNum) {
-            _sendQueue.RemoveAt(i);
-            s->Dispose();
-            SendPool::DefaultRecycle(s);
-            return;
-        }
+    if (MsgSendInfo* s = _sendQueue.FindFirst([=](const MsgSendInfo* e) { return e->MessageNum == messageSendNum; })) {
+        _sendQueue.Remove(s);
+        s->Dispose();
+        SendPool::DefaultRecycle(s);
     }
 }
 
-bool TcpNetwork::IsWaittingMsg(std::string_view command) const {
-    for (int i = 0; i < _waitQueue.Count(); ++i) {
-        if (_waitQueue[i]->MsgCommand == command) {
-            return true;
-        }
-    }
-    return false;
-}
+bool TcpNetwork::IsWaittingMsg(std::string_view command) const { return FindWaitByCommand(command) != nullptr; }
 
 // ---- heartbeat
 
@@ -674,8 +638,10 @@ void TcpNetwork::Update() {
         }
         case eng::WebSocketState::Connecting:
             if (Now() - _lastConnectTime > ConnectTimeOut) {
+                constexpr std::string_view kTimeOut = "Connecting TimeOut！";
+                NoteEnd(EndReason::Kind::ConnectTimeOut, std::string(kTimeOut));  // before the close it causes
                 _socket->Close();
-                eng::Logger::Write(eng::LogType::Warning, "Connecting TimeOut！");
+                eng::Logger::Write(eng::LogType::Warning, kTimeOut);
             }
             break;
         case eng::WebSocketState::Closing:

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -66,6 +67,22 @@ public:
         const CSTcpMsg* msg = nullptr;   ///< the request (Sent) or the received envelope (Received)
     };
 
+    /// Why the connection last ended since the last Connect. The first cause is kept: the
+    /// socket's close that follows a connect time-out does not replace it.
+    struct EndReason {
+        enum class Kind : uint8_t {
+            None,             ///< nothing has ended it since the last Connect
+            ConnectTimeOut,   ///< the socket did not open within ConnectTimeOut
+            HandshakeFailed,  ///< the key handshake failed
+            SocketClosed,     ///< the socket closed
+            SocketError,      ///< the socket failed
+        };
+        Kind kind = Kind::None;
+        /// The warning or error line that was logged (time-out, handshake), or what the socket
+        /// said: "CODE REASON" for a close, the reason for an error.
+        std::string text;
+    };
+
     /// A connection; `needSvrId` makes the key handshake a condition of `Active`. Sockets are
     /// made on `engine`, or on the current engine when it is null.
     explicit TcpNetwork(bool needSvrId, eng::Engine* engine = nullptr);
@@ -85,6 +102,8 @@ public:
     [[nodiscard]] float AverageDelayMs() const { return _delay.AverageDelayMs(); }
     [[nodiscard]] float MaxDelayMs() const { return _delay.MaxDelayMs(); }
     [[nodiscard]] float MinDelayMs() const { return _delay.MinDelayMs(); }
+    /// Why the connection last ended; a Disconnect the caller asks for sets nothing.
+    [[nodiscard]] const EndReason& LastEndReason() const { return _lastEndReason; }
 
     /// Sets the server address: nothing when it is unchanged; with a socket that was opened,
     /// that socket is closed and the connection disconnected at once.
@@ -146,11 +165,15 @@ private:
     void ReqServerId();
     void _OnApplyRsp(const std::shared_ptr<CSTcpMsg>& msg);
     void HandshakeFailed(std::string_view why);
+    void NoteEnd(EndReason::Kind kind, std::string text);
+    void NotifyConnectResult(bool connected);
+    void DropSendQueue();
     MsgWaitInfo* AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CSTcpMsg::Callback callback, float timeout,
                                 bool autoDiscernError);
     MsgSendInfo* AddToSendQueue(std::shared_ptr<CSTcpMsg> msg);
     void UpdateSend();
-    WriteResult HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg);
+    /// Writes `msg`; `entry` is its wait entry (null when it has none), marked written.
+    WriteResult HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg, MsgWaitInfo* entry);
     void ProcessRspMessage();
     void HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg);
     void Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
@@ -160,12 +183,16 @@ private:
     void FailWhere(const std::function<bool(const MsgWaitInfo&)>& pred);
     void _UpdateSendQueue(uint64_t messageSendNum);
     [[nodiscard]] MsgWaitInfo* FindWaitBySeq(uint64_t seq) const;
+    [[nodiscard]] MsgWaitInfo* FindWaitByCommand(std::string_view command) const;
+    /// True while `entry` still holds the request it held with `serial`: no callback has
+    /// completed it, and the pool has not handed it to a new request.
+    [[nodiscard]] bool StillWaiting(const MsgWaitInfo* entry, uint64_t serial) const;
     [[nodiscard]] bool ExpiredInQueue(const MsgWaitInfo& w, double t) const;
     void FireMsgEvent(std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
     void SendHeartBeat();
     void OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg);
     void OnSocketBinary(std::span<const uint8_t> bytes);
-    void OnSocketEnded(std::string_view what);
+    void OnSocketEnded(EndReason::Kind kind, std::string detail);
     void Trace(FrameTrace::Kind kind, std::string_view command, uint64_t seq, size_t bytes, const CSTcpMsg* msg);
 
     eng::Engine* _engine;                           ///< where sockets are made; null: the current engine
@@ -186,6 +213,7 @@ private:
     bool _needSvrId;                                ///< Active needs the key handshake
     bool _hasSvrId = false;                         ///< the key handshake succeeded on this socket
     std::vector<std::function<void(bool)>> _connectResultCallback;  ///< waiting for the connect outcome
+    EndReason _lastEndReason;                       ///< why the connection last ended
     std::minstd_rand _random;                       ///< picks the sequence number after the wrap
     uint64_t _nextSerial = 1;                       ///< next wait-entry serial
 };

@@ -33,6 +33,7 @@ namespace wendle::test {
 namespace {
 
 using State = TcpNetwork::NetworkState;
+using EndKind = TcpNetwork::EndReason::Kind;
 using devserver::DevServer;
 using devserver::Direction;
 using devserver::FrameRecord;
@@ -263,6 +264,9 @@ TEST_F(TcpNetworkTest, AFailedHandshakeDisconnectsInsteadOfHanging) {
         EXPECT_EQ(net->State(), State::Disconnected);
         EXPECT_EQ(states.back(), std::make_pair(State::ReqestingServerId, State::Disconnected));
         EXPECT_TRUE(logs.Contains("key handshake failed"));
+        EXPECT_EQ(net->LastEndReason().kind, EndKind::HandshakeFailed);
+        EXPECT_TRUE(logs.Contains(net->LastEndReason().text));
+        EXPECT_NE(net->LastEndReason().text.find("key handshake failed"), std::string::npos);
         if (unanswered) {
             EXPECT_GT(Now() - start, TcpNetwork::TimeOut);  // the handshake request's own time-out
         } else {
@@ -281,6 +285,7 @@ TEST_F(TcpNetworkTest, ASocketThatNeverUpgradesTimesOutAfterFiveSeconds) {
     MakeNet();
     const double start = Now();
     StartConnect(listener.Url());
+    EXPECT_EQ(net->LastEndReason().kind, EndKind::None);
     ASSERT_TRUE(h.RunUntil([&] { return logs.Contains("Connecting TimeOut！"); }, 400));
     EXPECT_GT(Now() - start, TcpNetwork::ConnectTimeOut);
     EXPECT_LT(Now() - start, TcpNetwork::ConnectTimeOut + 0.05);
@@ -288,15 +293,21 @@ TEST_F(TcpNetworkTest, ASocketThatNeverUpgradesTimesOutAfterFiveSeconds) {
     ASSERT_TRUE(Pump([&] { return connectResult.has_value(); }));
     EXPECT_EQ(connectResult, false);
     EXPECT_EQ(net->State(), State::Disconnected);
+    // The close that the time-out caused has come and gone: the time-out stays the reason.
+    EXPECT_TRUE(logs.Contains("---_onSocket"));
+    EXPECT_EQ(net->LastEndReason().kind, EndKind::ConnectTimeOut);
+    EXPECT_EQ(net->LastEndReason().text, "Connecting TimeOut！");
 }
 
 TEST_F(TcpNetworkTest, NobodyListeningTellsTheConnectObserversFalse) {
     MakeNet();
     EXPECT_EQ(Connect(ClosedPortUrl()), false);
     EXPECT_EQ(net->State(), State::Disconnected);
+    EXPECT_NE(net->LastEndReason().kind, EndKind::None);
     // Already Active: the observer hears true at once.
     Serve();
     ASSERT_EQ(Connect(server->Url()), true);
+    EXPECT_EQ(net->LastEndReason().kind, EndKind::None);  // a connect forgets the last reason
     bool heard = false;
     net->WaitConnectResult([&](bool ok) { heard = ok; });
     EXPECT_TRUE(heard);
@@ -435,7 +446,7 @@ TEST_F(TcpNetworkTest, ADroppedReplyFailsAfterFiveSecondsAndFiresItsEventEmpty) 
 TEST_F(TcpNetworkTest, TimeOutZeroNeverExpiresAndAServerCloseFailsWaitingRequestsOldestFirst) {
     const auto drop = R"({"action": "drop"})";
     Serve(std::string(R"({"commands": {"game.getPlayerData": {"turns": [)") + drop + "," + drop + "," + drop +
-          R"(, {"action": "close", "closeCode": 1001, "delayMs": 50}]}}})");
+          R"(, {"action": "close", "closeCode": 1001, "reason": "going away", "delayMs": 50}]}}})");
     MakeNet();
     ASSERT_EQ(Connect(server->Url()), true);
     std::vector<uint64_t> failedOrder, seqs;
@@ -455,6 +466,8 @@ TEST_F(TcpNetworkTest, TimeOutZeroNeverExpiresAndAServerCloseFailsWaitingRequest
     EXPECT_EQ(net->WaitingCount(), 3);
     sendOne();  // the fourth makes the server close the connection
     ASSERT_TRUE(Pump([&] { return net->State() == State::Disconnected; }));
+    EXPECT_EQ(net->LastEndReason().kind, EndKind::SocketClosed);
+    EXPECT_EQ(net->LastEndReason().text, "1001 going away");
     EXPECT_EQ(failedOrder, seqs);
     ASSERT_EQ(events.size(), 4u);
     for (const auto& e : events) {
@@ -589,6 +602,7 @@ TEST_F(TcpNetworkTest, FramesOfAnEarlierSocketNeverReachTheNextSession) {
     net->SendNow(PlayerDataRequest(), Record(out));
     ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 5; }));
     net->Disconnect();
+    EXPECT_EQ(net->LastEndReason().kind, EndKind::None);  // the caller's own disconnect is no cause
     EXPECT_EQ(net->ReceivedCount(), 0u);
     EXPECT_TRUE(out.called);
     EXPECT_EQ(out.msg, nullptr);
