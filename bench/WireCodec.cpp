@@ -14,9 +14,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <new>
 #include <string>
 
 #include "BenchLoginRecords.h"
@@ -26,12 +23,13 @@
 #include "net/CSTcpMsgProc.h"
 #include "net/WireCodec.h"
 #include "support/AllocationCounter.h"
-
+#include "support/BenchSupport.h"
 
 namespace {
 
 using namespace wendle;
 constexpr std::string_view kSecret = "0123456789abcdef0123456789abcdef";
+constexpr std::string_view kCommand = "auth.Login";  // of every reply frame
 
 // ---- the bodies ---------------------------------------------------------------------------------
 
@@ -174,23 +172,12 @@ std::vector<Case>& Cases() {
             wire::FrameEncoder server(size_t{4} << 20);
             (void)server.Cipher().SetSecret(kSecret);
             std::vector<uint8_t> body(k.json.begin(), k.json.end());
-            (void)server.Encode(1, "auth.Login", body, true, wire::BodyForm::Enciphered, k.replyFrame);
+            (void)server.Encode(1, kCommand, body, true, wire::BodyForm::Enciphered, k.replyFrame);
             c.push_back(std::move(k));
         }
         return c;
     }();
     return cases;
-}
-
-struct Result {
-    double codecSeconds = 0;     // per iteration
-    double rawSeconds = 0;
-    double bytes = 0;            // JSON bytes per iteration
-    double allocations = 0;      // per call of the codec
-};
-std::map<std::string, Result>& Results() {
-    static std::map<std::string, Result> r;
-    return r;
 }
 
 void SetUpCodec() {
@@ -202,15 +189,14 @@ void PackageCodec(benchmark::State& state, size_t index) {
     SetUpCodec();
     Case& c = Cases()[index];
     (void)CSTcpMsgProc::Package(*c.request);  // warm the work buffers
-    uint64_t allocs = 0;
-    for (auto _ : state) {
-        const uint64_t before = ::bench::g_allocations;
-        auto frame = CSTcpMsgProc::Package(*c.request);
-        allocs += ::bench::g_allocations - before;
-        benchmark::DoNotOptimize(frame.data());
+    {
+        ::bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            auto frame = CSTcpMsgProc::Package(*c.request);
+            benchmark::DoNotOptimize(frame.data());
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.requestJson.size()));
-    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 
 void PackageRaw(benchmark::State& state, size_t index) {
@@ -232,19 +218,18 @@ void PackageRaw(benchmark::State& state, size_t index) {
 void UnpackageCodec(benchmark::State& state, size_t index) {
     SetUpCodec();
     Case& c = Cases()[index];
-    uint64_t allocs = 0;
-    for (auto _ : state) {
-        const uint64_t before = ::bench::g_allocations;
-        auto rsp = CSTcpMsgProc::Unpackage(c.replyFrame);
-        allocs += ::bench::g_allocations - before;
-        if (!rsp) {
-            state.SkipWithError("reply did not decode");
-            break;
+    {
+        ::bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            auto rsp = CSTcpMsgProc::Unpackage(c.replyFrame);
+            if (!rsp) {
+                state.SkipWithError("reply did not decode");
+                break;
+            }
+            benchmark::DoNotOptimize(rsp.get());
         }
-        benchmark::DoNotOptimize(rsp.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
-    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 
 void UnpackageRaw(benchmark::State& state, size_t index) {
@@ -253,7 +238,7 @@ void UnpackageRaw(benchmark::State& state, size_t index) {
     std::vector<uint8_t> plain(c.replyFrame.size() + 64);
     std::vector<uint8_t> text(c.json.size() + simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
-    const size_t headerAndCommand = 22 + std::string_view("auth.Login").size();
+    const size_t headerAndCommand = wire::kMinFrameSize + kCommand.size();
     for (auto _ : state) {
         const uint8_t* body = c.replyFrame.data() + headerAndCommand;
         const size_t n = RawAes(ctx, false, body, c.replyFrame.size() - headerAndCommand, plain.data());
@@ -275,16 +260,15 @@ void MapCodec(benchmark::State& state, size_t index) {
     Case& c = Cases()[index];
     std::string text = c.json;
     text.reserve(text.size() + eng::json::kReadPadding);
-    uint64_t allocs = 0;
-    for (auto _ : state) {
-        const uint64_t before = ::bench::g_allocations;
-        auto rsp = std::make_shared<wendle::bench::MsgRspLogin>();
-        const bool ok = eng::json::ReadRecordPadded(text, wendle::bench::MsgRspLogin::Schema(), rsp.get());
-        allocs += ::bench::g_allocations - before;
-        benchmark::DoNotOptimize(ok);
+    {
+        ::bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            auto rsp = std::make_shared<wendle::bench::MsgRspLogin>();
+            const bool ok = eng::json::ReadRecordPadded(text, wendle::bench::MsgRspLogin::Schema(), rsp.get());
+            benchmark::DoNotOptimize(ok);
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
-    state.counters["allocs"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 
 void MapRaw(benchmark::State& state, size_t index) {
@@ -299,36 +283,40 @@ void MapRaw(benchmark::State& state, size_t index) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
 }
-/// Keeps each run's time per iteration for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const std::string name = run.benchmark_name();
-            const auto slash = name.find('/');
-            if (slash == std::string::npos) {
+
+// ---- runs and summary ---------------------------------------------------------------------------
+
+/// An operation measured as "NAME.codec/CASE" against "NAME.raw/CASE".
+struct Op {
+    const char* name;
+    void (*codec)(benchmark::State&, size_t);
+    void (*raw)(benchmark::State&, size_t);
+    std::string Case::*text;  // the JSON whose bytes the rates count
+};
+constexpr Op kOps[] = {
+    {"Map", MapCodec, MapRaw, &Case::json},
+    {"Package", PackageCodec, PackageRaw, &Case::requestJson},
+    {"Unpackage", UnpackageCodec, UnpackageRaw, &Case::json},
+};
+
+void PrintSummary(const ::bench::RatioReporter& reporter) {
+    std::printf("\nbaseline: raw zlib + OpenSSL EVP (+ raw simdjson parse for Unpackage; the parse alone for Map), same bytes, same run\n");
+    for (const Op& op : kOps) {
+        for (const Case& c : Cases()) {
+            const auto* codec = reporter.Find(std::string(op.name) + ".codec/" + c.label);
+            const auto* raw = reporter.Find(std::string(op.name) + ".raw/" + c.label);
+            if (!codec || !raw || codec->time <= 0 || raw->time <= 0) {
                 continue;
             }
-            const std::string op = name.substr(0, slash);  // e.g. "Package.codec"
-            const std::string label = name.substr(slash + 1);
-            const auto dot = op.find('.');
-            Result& r = Results()[op.substr(0, dot) + " " + label];
-            const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
-            if (op.substr(dot + 1) == "codec") {
-                r.codecSeconds = seconds;
-                if (auto it = run.counters.find("allocs"); it != run.counters.end()) {
-                    r.allocations = it->second.value;
-                }
-            } else {
-                r.rawSeconds = seconds;
-            }
-            if (auto it = run.counters.find("bytes_per_second"); it != run.counters.end()) {
-                r.bytes = it->second.value * seconds;
-            }
+            // Times are microseconds per iteration, so bytes per time is MB/s.
+            const double bytes = static_cast<double>((c.*op.text).size());
+            const std::string name = std::string(op.name) + " " + c.label;
+            std::printf("%-18s JSON %8.0f B  codec %8.1f MB/s  raw %8.1f MB/s  ratio %.2f  allocations/call %.0f\n",
+                        name.c_str(), bytes, bytes / codec->time, bytes / raw->time, codec->time / raw->time,
+                        codec->allocs);
         }
     }
-};
+}
 
 }  // namespace
 
@@ -338,25 +326,13 @@ int main(int argc, char** argv) {
     eng::TypeRegistry::Global().Register<wendle::bench::MsgRspLogin, CSTcpMsgRsp>();
     for (size_t i = 0; i < Cases().size(); ++i) {
         const std::string label = Cases()[i].label;
-        benchmark::RegisterBenchmark(("Map.codec/" + label).c_str(), MapCodec, i)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Map.raw/" + label).c_str(), MapRaw, i)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Package.codec/" + label).c_str(), PackageCodec, i)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Package.raw/" + label).c_str(), PackageRaw, i)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Unpackage.codec/" + label).c_str(), UnpackageCodec, i)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Unpackage.raw/" + label).c_str(), UnpackageRaw, i)->Unit(benchmark::kMicrosecond);
-    }
-    benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nbaseline: raw zlib + OpenSSL EVP (+ raw simdjson parse for Unpackage; the parse alone for Map), same bytes, same run\n");
-    for (const auto& [name, r] : Results()) {
-        if (r.codecSeconds <= 0 || r.rawSeconds <= 0) {
-            continue;
+        for (const Op& op : kOps) {
+            benchmark::RegisterBenchmark((std::string(op.name) + ".codec/" + label).c_str(), op.codec, i)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark((std::string(op.name) + ".raw/" + label).c_str(), op.raw, i)
+                ->Unit(benchmark::kMicrosecond);
         }
-        std::printf("%-18s JSON %8.0f B  codec %8.1f MB/s  raw %8.1f MB/s  ratio %.2f  allocations/call %.0f\n",
-                    name.c_str(), r.bytes, r.bytes / r.codecSeconds / 1e6, r.bytes / r.rawSeconds / 1e6,
-                    r.codecSeconds / r.rawSeconds, r.allocations);
     }
-    benchmark::Shutdown();
-    return 0;
+    ::bench::RatioReporter reporter;
+    return ::bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

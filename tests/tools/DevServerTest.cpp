@@ -15,7 +15,6 @@ namespace {
 
 using wendle::devserver::DevServer;
 using wendle::devserver::Direction;
-using wendle::devserver::FrameRecord;
 using wendle::test::ProtocolClient;
 namespace wire = wendle::wire;
 
@@ -47,17 +46,6 @@ protected:
 
     bool Pump(const std::function<bool()>& pred, int frames = 400) { return eng::test::PumpUntil(h, pred, frames); }
 
-    // Frames of the server's log going `dir` with `command`.
-    std::vector<FrameRecord> Logged(Direction dir, const std::string& command) const {
-        std::vector<FrameRecord> out;
-        for (const auto& r : server_->Frames()) {
-            if (r.direction == dir && r.command == command) {
-                out.push_back(r);
-            }
-        }
-        return out;
-    }
-
     eng::test::EngineHarness h;
     std::unique_ptr<DevServer> server_;
 };
@@ -86,15 +74,15 @@ TEST_F(DevServerTest, HandshakeGivesEachConnectionItsOwnSecretThenFramesAreEncip
     EXPECT_STREQ(root["data"]["gmVersion"].GetString(), "gm-77");
 
     // Both directions travelled enciphered: whole AES blocks in the log, read with the secret.
-    auto in = Logged(Direction::In, "game.heartbeat");
-    auto out = Logged(Direction::Out, "game.heartbeat");
+    auto in = server_->FramesOf(Direction::In, "game.heartbeat");
+    auto out = server_->FramesOf(Direction::Out, "game.heartbeat");
     ASSERT_EQ(in.size(), 1u);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(in[0].seq, seq);
     EXPECT_EQ(in[0].bodyBytes % 16, 0u);
     EXPECT_EQ(out[0].bodyBytes % 16, 0u);
     EXPECT_EQ(out[0].seq, seq);
-    EXPECT_EQ(Logged(Direction::In, std::string(wire::kHandshakeCommand)).size(), 2u);
+    EXPECT_EQ(server_->FramesOf(Direction::In, wire::kHandshakeCommand).size(), 2u);
     EXPECT_TRUE(server_->ProtocolErrors().empty());
 
     // Neither a secret nor a body reaches a log.
@@ -116,7 +104,7 @@ TEST_F(DevServerTest, GzipBodiesAreReadBothWays) {
     auto c = Connect();
     uint64_t seq = c->Send("game.big", R"({"payload": ")" + std::string(4000, 'q') + R"("})", /*compress=*/true);
     ASSERT_TRUE(Pump([&] { return c->Reply(seq, "game.big").has_value(); }));
-    auto in = Logged(Direction::In, "game.big");
+    auto in = server_->FramesOf(Direction::In, "game.big");
     ASSERT_EQ(in.size(), 1u);
     EXPECT_EQ(in[0].flags, wire::kFlagGzip);  // read by the server although compressed
     EXPECT_LT(in[0].bodyBytes, 1000u);
@@ -158,7 +146,7 @@ TEST_F(DevServerTest, RepliesCanBeDroppedDelayedOrSentWithSequenceZero) {
     auto pos = [&](const std::string& cmd) { return std::find(order.begin(), order.end(), cmd) - order.begin(); };
     EXPECT_LT(pos("game.fast"), pos("game.slow"));  // the later request was answered first
     EXPECT_TRUE(c->Of("game.drop").empty());
-    EXPECT_EQ(Logged(Direction::In, "game.drop").size(), 1u);  // it did arrive
+    EXPECT_EQ(server_->FramesOf(Direction::In, "game.drop").size(), 1u);  // it did arrive
     auto z = c->Of("game.zero");
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].seq, 0u);
@@ -282,8 +270,8 @@ TEST_F(DevServerTest, TimedPushesArriveAfterTheirDelay) {
     auto push = c->Of("ntf.rewards")[0];
     EXPECT_EQ(push.seq, 0u);
     EXPECT_EQ(Json(push.json).Root()["data"]["rewardType"].GetInt(), 2);
-    auto sent = Logged(Direction::Out, "ntf.rewards");
-    auto hs = Logged(Direction::Out, std::string(wire::kHandshakeCommand));
+    auto sent = server_->FramesOf(Direction::Out, "ntf.rewards");
+    auto hs = server_->FramesOf(Direction::Out, wire::kHandshakeCommand);
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(hs.size(), 1u);
     EXPECT_GE(sent[0].timeMs - hs[0].timeMs, 150);

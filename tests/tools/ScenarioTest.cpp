@@ -30,7 +30,7 @@ TEST(ScenarioTest, ReadsEveryPart) {
     EXPECT_EQ(sc->serverTime, 1700000000);
     EXPECT_EQ(sc->configVersion, "c1");
     EXPECT_FALSE(sc->compressReplies);
-    EXPECT_EQ(sc->playerJson, R"({"player_id":42,"name":"x"})");
+    EXPECT_EQ(sc->player.ToString(), R"({"player_id":42,"name":"x"})");
     EXPECT_EQ(sc->handshake.code, 7);
     EXPECT_EQ(sc->handshake.delayMs, 20u);
     EXPECT_TRUE(sc->handshake.gzip);
@@ -40,7 +40,8 @@ TEST(ScenarioTest, ReadsEveryPart) {
     const Step& a = sc->commands.at("game.a").turns.at(0).at(0);
     EXPECT_EQ(a.action, StepAction::Reply);
     EXPECT_EQ(a.code, 5);
-    EXPECT_EQ(a.dataJson, R"({"k":[1,2]})");
+    ASSERT_TRUE(a.data);
+    EXPECT_EQ(a.data->ToString(), R"({"k":[1,2]})");
     EXPECT_EQ(a.delayMs, 10u);
     EXPECT_EQ(a.seq, 0u);
     EXPECT_EQ(a.gzip, true);
@@ -65,6 +66,7 @@ TEST(ScenarioTest, EmptyScenarioKeepsTheDefaults) {
     ASSERT_TRUE(sc);
     EXPECT_EQ(sc->zip, 1);
     EXPECT_FALSE(sc->serverTime);
+    EXPECT_EQ(sc->player.ToString(), R"({"player_id":1})");
     EXPECT_TRUE(sc->handshake.reply);
     EXPECT_EQ(sc->handshake.code, 0);
     EXPECT_TRUE(sc->commands.empty());

@@ -332,15 +332,14 @@ private:
     std::string closeReason_;
 };
 
-// Codes a client may put in a close frame (RFC 6455 section 7.4).
-bool SendableCloseCode(uint16_t code) {
-    return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
-}
-
 }  // namespace
 }  // namespace eng::net_detail
 
 namespace eng {
+
+bool IsSendableCloseCode(uint16_t code) {
+    return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+}
 
 WebSocket::WebSocket(Engine& engine, std::string url, WebSocketOptions options)
     : url_(std::move(url)),
@@ -417,7 +416,7 @@ void WebSocket::Close(uint16_t code, std::string reason) {
     if (state_ == WebSocketState::Closed || state_ == WebSocketState::Closing) {
         return;
     }
-    if (!net_detail::SendableCloseCode(code)) {
+    if (!IsSendableCloseCode(code)) {
         code = 1000;
     }
     if (reason.size() > 123) {  // a close frame's payload is at most 125 bytes

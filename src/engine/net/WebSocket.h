@@ -28,6 +28,10 @@ enum class WebSocketState : uint8_t {
     Closed,      ///< never opened, or closed/error was delivered
 };
 
+/// True for a code that a close frame may carry (RFC 6455 section 7.4): 1000-1003, 1007-1014
+/// and 3000-4999. The others are reserved or only ever reported, never sent.
+[[nodiscard]] bool IsSendableCloseCode(uint16_t code);
+
 /// Settings of one socket.
 struct WebSocketOptions {
     size_t maxMessageBytes = 16u << 20;  ///< a larger incoming message ends the socket with an error

@@ -357,8 +357,10 @@ private:
             case StepAction::Burst: {
                 std::string json = Body(step, info, step.command);
                 uint64_t seq = step.seq.value_or(0);
+                // Every push of a burst has the same sequence number and body, so one frame serves them all.
+                const ServerWire::Frame frame = wire_.WriteReply(seq, step.command, json, Compress(step, json));
                 for (uint32_t i = 0; i < step.count; ++i) {
-                    Send(wire_.WriteReply(seq, step.command, json, Compress(step, json)), seq, step.command, "burst");
+                    Send(frame, seq, step.command, "burst");
                 }
                 break;
             }
@@ -418,12 +420,9 @@ private:
         root.SetObject();
         root.AddMember("code", step.code, a);
         root.AddMember("expire_time", step.expireTime, a);
-        if (step.dataJson) {
-            auto data = JsonTree::Parse(*step.dataJson);
-            if (data) {
-                JsonTree::Value copy(data->Root(), a);
-                root.AddMember("data", copy, a);
-            }
+        if (step.data) {
+            JsonTree::Value copy(step.data->Root(), a);
+            root.AddMember("data", copy, a);
         } else if (step.action == StepAction::Reply && step.code == 0 && command == kHeartbeat) {
             JsonTree::Value data(rapidjson::kObjectType);
             data.AddMember("clientTime", info.clientTime, a);
@@ -447,12 +446,8 @@ private:
             account.AddMember("played_servers", JsonTree::Value(rapidjson::kObjectType), a);
             JsonTree::Value data(rapidjson::kObjectType);
             data.AddMember("account", account, a);
-            auto player = JsonTree::Parse(server_.scenario.playerJson);
-            JsonTree::Value playerValue(rapidjson::kObjectType);
-            if (player) {
-                playerValue.CopyFrom(player->Root(), a);
-            }
-            data.AddMember("player", playerValue, a);
+            JsonTree::Value player(server_.scenario.player.Root(), a);
+            data.AddMember("player", player, a);
             data.AddMember("serverTime", now, a);
             root.AddMember("data", data, a);
         }
@@ -659,6 +654,17 @@ std::string DevServer::Url() const {
 std::vector<FrameRecord> DevServer::Frames() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->frames;
+}
+
+std::vector<FrameRecord> DevServer::FramesOf(Direction direction, std::string_view command) const {
+    std::vector<FrameRecord> out;
+    std::lock_guard lock(impl_->mutex);
+    for (const auto& r : impl_->frames) {
+        if (r.direction == direction && r.command == command) {
+            out.push_back(r);
+        }
+    }
+    return out;
 }
 
 std::vector<std::string> DevServer::ProtocolErrors() const {

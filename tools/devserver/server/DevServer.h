@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devserver/server/Scenario.h"
@@ -52,6 +53,8 @@ public:
 
     /// The frame log so far, oldest first.
     [[nodiscard]] std::vector<FrameRecord> Frames() const;
+    /// The logged frames that went `direction` under `command`, oldest first.
+    [[nodiscard]] std::vector<FrameRecord> FramesOf(Direction direction, std::string_view command) const;
     /// The protocol errors so far ("session N: what"), oldest first.
     [[nodiscard]] std::vector<std::string> ProtocolErrors() const;
     /// Connections accepted so far.

@@ -18,6 +18,7 @@
 
 #include "engine/app/Files.h"
 #include "engine/json/JsonTree.h"
+#include "engine/net/WebSocket.h"
 
 namespace wendle::devserver {
 namespace {
@@ -54,6 +55,12 @@ constexpr std::array<std::pair<std::string_view, FrameShape>, 13> kShapes{{
 
 constexpr uint32_t kMaxDelayMs = 600'000;
 constexpr uint32_t kMaxBurst = 100'000;
+
+eng::json::JsonTree CopyOf(const Value& v) {
+    eng::json::JsonTree tree;
+    tree.Root().CopyFrom(v, tree.GetAllocator());
+    return tree;
+}
 
 /// Reads one JSON value after another, remembering the first failure with its path.
 class Reader {
@@ -123,7 +130,7 @@ public:
             } else if (key == "expireTime") {
                 ok = Int(m, at, INT64_MIN, INT64_MAX, out.expireTime);
             } else if (key == "data") {
-                out.dataJson = eng::json::JsonTree::Write(m);
+                out.data = CopyOf(m);
             } else if (key == "command") {
                 ok = Text(m, at, out.command) && (!out.command.empty() || Fail(at, "must not be empty"));
             } else if (key == "seq") {
@@ -140,7 +147,7 @@ public:
                 out.gzip = g;
             } else if (key == "closeCode") {
                 ok = Int(m, at, 1000, 4999, out.closeCode);
-                if (ok && !SendableCloseCode(out.closeCode)) {
+                if (ok && !eng::IsSendableCloseCode(out.closeCode)) {
                     ok = Fail(at, "is not a code a close frame may carry");
                 }
             } else if (key == "reason") {
@@ -175,10 +182,6 @@ public:
         }
         out.emplace_back();
         return Step(v, path, out.back(), false, nullptr);
-    }
-
-    static bool SendableCloseCode(uint16_t code) {
-        return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
     }
 
 private:
@@ -218,6 +221,13 @@ bool ReadHandshake(Reader& r, const Value& m, HandshakeScript& hs) {
 }
 
 }  // namespace
+
+eng::json::JsonTree DefaultPlayer() {
+    eng::json::JsonTree player;
+    player.Root().SetObject();
+    player.Root().AddMember("player_id", 1, player.GetAllocator());
+    return player;
+}
 
 std::string_view FrameShapeName(FrameShape shape) {
     for (const auto& [n, v] : kShapes) {
@@ -265,7 +275,7 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
             ok = r.Bool(m, key, sc.compressReplies);
         } else if (key == "player") {
             ok = m.IsObject() || r.Fail(key, "must be an object");
-            sc.playerJson = eng::json::JsonTree::Write(m);
+            sc.player = CopyOf(m);
         } else if (key == "handshake") {
             ok = m.IsObject() ? ReadHandshake(r, m, sc.handshake) : r.Fail(key, "must be an object");
         } else if (key == "default") {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/JsonTree.h"
+
 namespace wendle::devserver {
 
 /// What one step of a plan does.
@@ -47,7 +49,7 @@ struct Step {
     uint32_t delayMs = 0;                 ///< wait before this step, counted from the step before it
     int32_t code = 0;                     ///< result code of a reply, push or "ntf.close"
     int64_t expireTime = 0;               ///< "expire_time" of a reply or push
-    std::optional<std::string> dataJson;  ///< "data" member as compact JSON; none: no "data" member
+    std::optional<eng::json::JsonTree> data;  ///< "data" member; none: no "data" member
     std::string command;                  ///< push command; for a reply, a command other than the request's
     std::optional<uint64_t> seq;          ///< sequence number instead of the request's (replies) or 0 (pushes)
     uint32_t count = 1;                   ///< pushes in a burst
@@ -80,6 +82,9 @@ struct TimedStep {
     Step step;
 };
 
+/// The "player" of the built-in login reply when a scenario names none: {"player_id":1}.
+[[nodiscard]] eng::json::JsonTree DefaultPlayer();
+
 /// A whole scenario. Defaults: every command is answered with code 0, heartbeats and logins
 /// get built-in replies, replies of 1024 bytes and more are compressed.
 struct Scenario {
@@ -88,7 +93,7 @@ struct Scenario {
     std::string configVersion;             ///< heartbeat "configVersion"
     std::string gmVersion;                 ///< heartbeat "gmVersion"
     bool compressReplies = true;           ///< compress reply bodies from 1024 bytes on
-    std::string playerJson = R"({"player_id":1})";  ///< "player" of the built-in login reply
+    eng::json::JsonTree player = DefaultPlayer();  ///< "player" of the built-in login reply, an object
     HandshakeScript handshake;
     Plan defaultPlan;                      ///< for commands without a script (empty: a plain reply)
     std::map<std::string, CommandScript, std::less<>> commands;  ///< scripts by command

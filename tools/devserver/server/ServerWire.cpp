@@ -1,10 +1,9 @@
 // The server's mirror of the client codec.
 #include "devserver/server/ServerWire.h"
 
-#include <algorithm>
-
 #include "engine/codec/Cipher.h"
 #include "engine/codec/Compression.h"
+#include "net/WireCodec.h"
 #include "net/WireFrame.h"
 
 namespace wendle::devserver {
@@ -50,8 +49,7 @@ bool ServerWire::SetSecret(std::string_view secret) {
         aes_.reset();
         return true;
     }
-    if (secret.size() != 32 ||
-        !std::all_of(secret.begin(), secret.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    if (!wire::WireCipher::IsValidSecret(secret)) {
         return false;
     }
     auto key = AsBytes(secret);
@@ -133,17 +131,16 @@ std::vector<uint8_t> ServerWire::Encipher(std::span<const uint8_t> plain) {
 }
 
 std::vector<uint8_t> ServerWire::BodyOf(std::string_view command, std::span<const uint8_t> data) {
-    if (command == wire::kHandshakeCommand) {
-        Bytes masked(data.begin(), data.end());
-        for (auto& b : masked) {
-            b ^= settings_.handshakeMask;
+    switch (wire::BodyFormOf(wire::FrameSender::Server, command, aes_ != nullptr)) {
+        case wire::BodyForm::Plain: break;
+        case wire::BodyForm::Masked: {
+            Bytes masked(data.size());
+            wire::ApplyMask(data, masked, settings_.handshakeMask);
+            return masked;
         }
-        return masked;
+        case wire::BodyForm::Enciphered: return Encipher(data);
     }
-    if (command == wire::kChatPushCommand || !aes_) {
-        return {data.begin(), data.end()};
-    }
-    return Encipher(data);
+    return {data.begin(), data.end()};
 }
 
 ServerWire::Frame ServerWire::WriteReply(uint64_t seq, std::string_view command, std::string_view json, bool gzip) {
@@ -182,16 +179,10 @@ ServerWire::Frame ServerWire::WriteMalformed(FrameShape shape, uint64_t seq, std
             PutU32(f.bytes, 10, static_cast<uint32_t>(f.bytes.size() - 14 + 1));
             return f;
         case FrameShape::CommandEmpty: {
+            // The body keeps the form of `command` although the frame names none.
             Bytes body = BodyOf(command, AsBytes(json));
             f.bodyBytes = body.size();
-            f.bytes.assign(wire::kMinFrameSize + body.size(), 0);
-            for (int i = 0; i < 8; ++i) {
-                f.bytes[7 - i] = static_cast<uint8_t>(seq >> (8 * i));
-            }
-            PutU32(f.bytes, 10, static_cast<uint32_t>(body.size() + 8));
-            PutU32(f.bytes, 14, 0);
-            PutU32(f.bytes, 18, static_cast<uint32_t>(body.size()));
-            std::copy(body.begin(), body.end(), f.bytes.begin() + wire::kMinFrameSize);
+            (void)wire::WriteFrame(seq, 0, {}, body, f.bytes);
             return f;
         }
         case FrameShape::BodyOverrun:
