@@ -7,8 +7,6 @@
 #include <zlib.h>
 
 #include <cstdio>
-#include <map>
-#include <set>
 #include <simdjson.h>
 #include <string>
 

@@ -7,8 +7,10 @@ target_include_directories(schemagen PRIVATE ${CMAKE_SOURCE_DIR}/src)
 
 # wendle_schema(TARGET ROOT DIR [IMPORTS DIR...]): generates STEM.h and STEM.cpp for every
 # DIR/**/*.schema, STEM being its path under ROOT, into the build folder, and adds them to
-# TARGET (headers included as "STEM.h"). Schema files under each IMPORTS folder (paths under
-# that folder) are read for their declarations, so records of lower libraries can be named.
+# TARGET (headers included as "STEM.h"). Schema files under each IMPORTS folder are read for
+# their declarations, so records of lower libraries can be named. Each IMPORTS folder must be
+# the ROOT the lower library was generated from (not its DIR): an imported record's header is
+# included by its path under that folder, which is how the lower library's headers are named.
 function(wendle_schema target root dir)
   cmake_parse_arguments(ARG "" "" "IMPORTS" ${ARGN})
   file(GLOB_RECURSE schemas CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.schema)

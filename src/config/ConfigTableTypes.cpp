@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/StringHash.h"
+
 namespace wendle {
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 // Entries are held by pointer so that a found entry stays put while others are added.
 struct Table {
     std::vector<std::unique_ptr<ConfigTableType>> entries;
-    std::unordered_map<std::string, ConfigTableType*> byName;
+    eng::StringMap<ConfigTableType*> byName;
     std::unordered_map<std::type_index, ConfigTableType*> byType;
 };
 
@@ -20,13 +22,20 @@ Table& Types() {
     return table;
 }
 
+// Forgets the type's mapping when it leads to `entry`: a later entry of the same type owns it.
+void DropTypeOf(Table& t, const ConfigTableType* entry) {
+    if (auto ty = t.byType.find(entry->type); ty != t.byType.end() && ty->second == entry) {
+        t.byType.erase(ty);
+    }
+}
+
 }  // namespace
 
 void ConfigTableTypes::Register(ConfigTableType type) {
     Table& t = Types();
     if (auto it = t.byName.find(type.fullName); it != t.byName.end()) {
         ConfigTableType* entry = it->second;
-        t.byType.erase(entry->type);
+        DropTypeOf(t, entry);
         *entry = std::move(type);
         t.byType[entry->type] = entry;
         return;
@@ -39,21 +48,19 @@ void ConfigTableTypes::Register(ConfigTableType type) {
 
 void ConfigTableTypes::Unregister(std::string_view fullName) {
     Table& t = Types();
-    auto it = t.byName.find(std::string(fullName));
+    auto it = t.byName.find(fullName);
     if (it == t.byName.end()) {
         return;
     }
     ConfigTableType* entry = it->second;
-    if (auto ty = t.byType.find(entry->type); ty != t.byType.end() && ty->second == entry) {
-        t.byType.erase(ty);
-    }
+    DropTypeOf(t, entry);
     t.byName.erase(it);
     std::erase_if(t.entries, [&](const auto& e) { return e.get() == entry; });
 }
 
 const ConfigTableType* ConfigTableTypes::Find(std::string_view fullName) {
     const Table& t = Types();
-    auto it = t.byName.find(std::string(fullName));
+    auto it = t.byName.find(fullName);
     return it == t.byName.end() ? nullptr : it->second;
 }
 

@@ -4,13 +4,12 @@
 namespace wendle {
 
 std::shared_ptr<JCBase> JCBase::ToObject(std::string_view bytes, const ConfigTableType& tp, std::string* error) {
-    if (!tp.parse) {
-        if (error) {
-            *error = "no parser for " + tp.fullName;
-        }
-        return nullptr;
-    }
-    return tp.parse(bytes, false, error);
+    // The mapper reads ahead of the text: a copy gives it the room (the mapper would copy too).
+    std::string padded;
+    padded.reserve(bytes.size() + eng::json::kReadPadding);
+    padded.assign(bytes);
+    padded.append(eng::json::kReadPadding, '\0');
+    return ToObjectPadded(std::string_view(padded.data(), bytes.size()), tp, error);
 }
 
 std::shared_ptr<JCBase> JCBase::ToObjectPadded(std::string_view bytes, const ConfigTableType& tp, std::string* error) {
@@ -20,7 +19,7 @@ std::shared_ptr<JCBase> JCBase::ToObjectPadded(std::string_view bytes, const Con
         }
         return nullptr;
     }
-    return tp.parse(bytes, true, error);
+    return tp.parse(bytes, error);
 }
 
 std::string JCBase::ToJson(const JCBase& obj) {

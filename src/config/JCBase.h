@@ -19,8 +19,8 @@ struct ConfigTableType {
     std::string fullName;                 ///< registry class name
     std::type_index type = typeid(void);  ///< the C++ class
     /// A new table filled from `json` by the mapping rules; null (with `error` set) when it does
-    /// not map. With `padded`, at least eng::json::kReadPadding readable bytes follow the text.
-    std::shared_ptr<JCBase> (*parse)(std::string_view json, bool padded, std::string* error) = nullptr;
+    /// not map. At least eng::json::kReadPadding readable bytes follow the text.
+    std::shared_ptr<JCBase> (*parse)(std::string_view json, std::string* error) = nullptr;
 
     /// The entry of table class T (a record generated from a schema, deriving from JCBase).
     template <class T>
@@ -73,11 +73,9 @@ ConfigTableType ConfigTableType::Of(std::string fullName) {
     ConfigTableType t;
     t.fullName = std::move(fullName);
     t.type = typeid(T);
-    t.parse = [](std::string_view json, bool padded, std::string* error) -> std::shared_ptr<JCBase> {
+    t.parse = [](std::string_view json, std::string* error) -> std::shared_ptr<JCBase> {
         auto table = std::make_shared<T>();
-        const bool ok = padded ? eng::json::ReadRecordPadded(json, T::Schema(), table.get(), error)
-                               : eng::json::ReadRecord(json, T::Schema(), table.get(), error);
-        return ok ? table : nullptr;
+        return eng::json::ReadRecordPadded(json, T::Schema(), table.get(), error) ? table : nullptr;
     };
     return t;
 }

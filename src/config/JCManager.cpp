@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "config/ConfigLog.h"
+#include "config/JsonConfigPath.h"
 #include "engine/core/Log.h"
 #include "foundation/text/AsciiText.h"
 
@@ -242,7 +243,7 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
         LoadCompleted = true;
         co_return;
     }
-    eng::AssetHandle request = package->LoadAllAssetsAsync(kRootPath);
+    eng::AssetHandle request = package->LoadAllAssetsAsync(JsonConfigPath::JCRootPath);
     {
         // Named rather than a temporary: GCC 12 destroys a temporary co_await operand
         // that owns captures twice.

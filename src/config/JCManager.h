@@ -47,8 +47,6 @@ struct ConfigRegistryRow {
 /// only its own table.
 class JCManager : public Singleton<JCManager>, public AutoCreateSingletonAttribute {
 public:
-    /// The location through which the loader finds the config bundle.
-    static constexpr std::string_view kRootPath = "Assets/ArtResources/Configs/JsonConfig/building.json";
     /// The asset holding the config version.
     static constexpr std::string_view kVersionAsset = "version";
     /// Core tables parsed after this many get a one-frame pause.

@@ -82,10 +82,6 @@ ConfigCipherSettings SettingsCopy() {
     return s.settings;
 }
 
-std::string AsString(codec::Bytes&& bytes) {
-    return std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
 // The key and IV for enciphering or deciphering `text` with `password`; an empty text (the
 // error `emptyText`) or an empty password is refused.
 void CheckedKeyAndIv(std::string_view text, const char* emptyText, std::string_view password, codec::Bytes& key,
@@ -140,7 +136,7 @@ size_t InflateInto(std::string_view gzip, size_t padding, std::string& out) {
     if (!plain) {
         throw ConfigCryptoError(plain.error());
     }
-    out.assign(reinterpret_cast<const char*>(plain->data()), plain->size());
+    out = codec::AsText(plain.value());
     const size_t n = out.size();
     out.resize(n + padding, '\0');
     return n;
@@ -229,7 +225,7 @@ std::string JCManager::AESEncrypt(std::string_view encryptByte, std::string_view
     if (!sealed) {
         throw ConfigCryptoError(sealed.error());
     }
-    return AsString(std::move(sealed.value()));
+    return codec::AsText(sealed.value());
 }
 
 std::string JCManager::EncodeAsset(std::string_view plain) {

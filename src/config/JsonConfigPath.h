@@ -5,6 +5,9 @@
 
 namespace wendle {
 
+/// The folder of every config asset in the package; the tool packs them there.
+inline constexpr std::string_view kConfigAssetFolder = "Assets/ArtResources/Configs/JsonConfig/";
+
 /// The config asset locations that the loader and the name-file loader use.
 struct JsonConfigPath {
     /// The location through which the loader finds the config bundle.

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
 #include "engine/app/Files.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "support/EngineHarness.h"
@@ -51,7 +52,7 @@ std::string Read(const std::string& path) {
     return eng::Files::ReadAll(path).value_or("<unreadable>");
 }
 
-const std::string kAssets = "Assets/ArtResources/Configs/JsonConfig/";
+const std::string kAssets(wendle::kConfigAssetFolder);
 
 class CfgToolTest : public ::testing::Test {
 protected:
@@ -71,7 +72,7 @@ TEST_F(CfgToolTest, PackWritesEveryTableTheVersionAndTheManifestAndVerifyAccepts
     auto pkg = eng::DirectoryPackage::Open(out.path(), &error);
     ASSERT_TRUE(pkg) << error;
     EXPECT_EQ(pkg->Name(), "DefaultPackage");
-    const eng::BundleInfo* bundle = pkg->BundleOf(wendle::JCManager::kRootPath);
+    const eng::BundleInfo* bundle = pkg->BundleOf(wendle::JsonConfigPath::JCRootPath);
     ASSERT_TRUE(bundle) << "the bundle holds the loader's root location";
     EXPECT_EQ(bundle->assets, (std::vector<std::string>{kAssets + "building.json", kAssets + "slg_hero.json",
                                                          kAssets + "version"}));

@@ -21,10 +21,6 @@ using wendle::JCManager;
 
 const std::string kJson = "{\"building\":{\"1001\":{\"id\":1001,\"name\":\"城堡\"}}}\n";
 
-std::string Str(const codec::Bytes& b) {
-    return {reinterpret_cast<const char*>(b.data()), b.size()};
-}
-
 // The header word scrambled the way the format says, written out independently.
 std::string ScrambledHead(std::string head, int step) {
     uint8_t r = 0;
@@ -77,7 +73,7 @@ TEST(ConfigCipherTest, AssetIsTheScrambledHeaderThenAesOverGzipWithTheDerivedKey
     EXPECT_EQ(gz.value()[1], 0x8b);
     auto json = codec::GzipDecompress(gz.value());
     ASSERT_TRUE(json);
-    EXPECT_EQ(Str(json.value()), kJson);
+    EXPECT_EQ(codec::AsText(json.value()), kJson);
 
     auto back = JCManager::BytesDecrypt(asset);
     ASSERT_TRUE(back);

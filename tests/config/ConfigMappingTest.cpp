@@ -54,6 +54,18 @@ TEST(ConfigMappingTest, ADocumentOfTheWrongShapeGivesNoTable) {
     }
 }
 
+TEST(ConfigMappingTest, AClassKnownOnlyAtRunTimeMapsLikeTheTypedForm) {
+    const auto type = wendle::ConfigTableType::Of<MappingProbe>("Test.MappingProbe");
+    std::string error;
+    auto table = JCBase::ToObject(R"({"Level": 5, "rows": {"2": {"id": 2}}})", type, &error);
+    auto probe = std::dynamic_pointer_cast<MappingProbe>(table);
+    ASSERT_TRUE(probe) << error;
+    EXPECT_EQ(probe->level, 5);
+    EXPECT_TRUE(probe->rows.Find(2));
+    EXPECT_FALSE(JCBase::ToObject(R"({"level": "high"})", type, &error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(ConfigMappingTest, ATableWritesBackToTheSameDocument) {
     auto probe = JCBase::ToObject<MappingProbe>(R"({"level": 4, "rows": {"2": {"id": 2, "name": "b"}}})");
     ASSERT_TRUE(probe);

@@ -24,13 +24,12 @@ using wendle::ConfigTableTypes;
 using wendle::JCManager;
 namespace t = wendle::test;
 
-constexpr const char* kFolder = "Assets/ArtResources/Configs/JsonConfig/";
 constexpr const char* kCore[] = {"building", "effect",  "hero",  "hero_exp", "hero_pack",       "hero_star",
                                  "herocard", "medal",   "medaltrain", "non_combat_buff", "normal", "prop",
                                  "quest",    "shop",    "sound", "unit",     "weapon"};
 
 std::string Location(const std::string& name) {
-    return kFolder + name + ".json";
+    return std::string(wendle::kConfigAssetFolder) + name + ".json";
 }
 
 // A document for table `name` holding one row with `id`.
@@ -121,7 +120,7 @@ protected:
         for (const char* name : kCore) {
             pkg->Add("jsonconfig", Location(name), JCManager::EncodeAsset(Doc(name)));
         }
-        pkg->Add("jsonconfig", std::string(kFolder) + "version", " 1.2.3 \n");
+        pkg->Add("jsonconfig", std::string(wendle::kConfigAssetFolder) + "version", " 1.2.3 \n");
         for (const auto& name : extra) {
             pkg->Add("jsonconfig", Location(name), JCManager::EncodeAsset(Doc(name)));
         }
@@ -166,14 +165,35 @@ TEST(ConfigRegistryTest, HoldsTheTablesWithUniqueKeysAndClassesAndSeventeenCoreO
 
 TEST(ConfigRegistryTest, PathConstantsNameAssetsOfTheConfigFolder) {
     using P = wendle::JsonConfigPath;
-    EXPECT_EQ(P::JCRootPath, JCManager::kRootPath);
+    EXPECT_EQ(wendle::kConfigAssetFolder, "Assets/ArtResources/Configs/JsonConfig/");
+    EXPECT_EQ(P::JCRootPath, "Assets/ArtResources/Configs/JsonConfig/building.json");
     EXPECT_EQ(P::JCRootPath, P::JCBuilding);
     for (std::string_view path : {P::JCBullet, P::JCEffect, P::JCActive, P::JCNameCN, P::JCAllianceWorShip}) {
-        EXPECT_TRUE(path.starts_with(kFolder)) << path;
+        EXPECT_TRUE(path.starts_with(wendle::kConfigAssetFolder)) << path;
         EXPECT_TRUE(path.ends_with(".json")) << path;
     }
     EXPECT_EQ(P::JCEffect, Location("art_resource"));
     EXPECT_EQ(P::JCNameUS, Location("name_en_US"));
+}
+
+TEST(ConfigTableTypesTest, ReplacingAnEntrysClassKeepsTheTypeLookUpOfAnotherEntryOfItsOldType) {
+    auto entry = [](const char* name, std::type_index type) {
+        ConfigTableType t;
+        t.fullName = name;
+        t.type = type;
+        return t;
+    };
+    ConfigTableTypes::Register(entry("Test.First", typeid(int)));
+    ConfigTableTypes::Register(entry("Test.Second", typeid(int)));
+    ConfigTableTypes::Register(entry("Test.First", typeid(double)));
+    const ConfigTableType* byInt = ConfigTableTypes::Find(typeid(int));
+    const ConfigTableType* byDouble = ConfigTableTypes::Find(typeid(double));
+    EXPECT_EQ(byInt ? byInt->fullName : "<none>", "Test.Second");
+    EXPECT_EQ(byDouble ? byDouble->fullName : "<none>", "Test.First");
+    ConfigTableTypes::Unregister("Test.First");
+    ConfigTableTypes::Unregister("Test.Second");
+    EXPECT_FALSE(ConfigTableTypes::Find(typeid(int)));
+    EXPECT_FALSE(ConfigTableTypes::Find(typeid(double)));
 }
 
 TEST_F(JCManagerTest, RowsWithoutAClassAreLoggedAndLeftOut) {
@@ -234,7 +254,7 @@ TEST_F(JCManagerTest, ACoreTableWithoutAClassIsSkippedButStillCountsTowardsThePa
 
 TEST_F(JCManagerTest, TheFirstOfTwoRawAssetsOfOneNameStays) {
     eng::MemoryPackage& pkg = Package({"slg_hero"});
-    pkg.Add("jsonconfig", std::string(kFolder) + "again/slg_hero.json", JCManager::EncodeAsset(Doc("slg_hero", 2)));
+    pkg.Add("jsonconfig", Location("again/slg_hero"), JCManager::EncodeAsset(Doc("slg_hero", 2)));
     Load(pkg);
     auto table = mgr->GetConfig<t::JCSlgHero>();
     ASSERT_TRUE(table);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -107,6 +108,23 @@ TEST(JsonTreeConvertTest, ValuesRoundTripAndWrongShapesAreRefused) {
     ASSERT_TRUE(FromJsonText(R"({"b":2,"a":1})", m));
     EXPECT_EQ(m.at("b"), 2);
     EXPECT_EQ(ToJsonText(m), R"({"a":1,"b":2})");
+}
+
+TEST(JsonTreeConvertTest, FloatsBeyondTheirRangeNarrowToAnInfinityOfTheirSign) {
+    auto tree = JsonTree::Parse(R"({"speed":1e300,"drag":-1e300,"steps":[1e300,2.5]})");
+    ASSERT_TRUE(tree);
+    float speed = 0;
+    float drag = 0;
+    std::vector<float> steps;
+    ASSERT_TRUE(eng::json::ReadField(tree->Root(), "speed", speed));
+    ASSERT_TRUE(eng::json::ReadField(tree->Root(), "drag", drag));
+    ASSERT_TRUE(eng::json::ReadField(tree->Root(), "steps", steps));
+    EXPECT_EQ(speed, std::numeric_limits<float>::infinity());
+    EXPECT_EQ(drag, -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(steps, (std::vector<float>{std::numeric_limits<float>::infinity(), 2.5f}));
+    double wide = 0;
+    ASSERT_TRUE(FromJsonText("1e300", wide));
+    EXPECT_EQ(wide, 1e300) << "a double keeps what a float cannot hold";
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
 #include "engine/app/Files.h"
+#include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/PackageManifest.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonTree.h"
@@ -17,8 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using wendle::JCManager;
 
-// Where the loader looks for the config assets inside a package.
-constexpr const char* kConfigFolder = "Assets/ArtResources/Configs/JsonConfig/";
 // The one bundle that holds every config asset.
 constexpr const char* kConfigBundle = "jsonconfig";
 // Name of the package the client loads.
@@ -73,10 +73,6 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
         std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", jsonDir.c_str());
         return 1;
     }
-    if (version.empty()) {
-        std::fprintf(stderr, "wendle-cfgtool: pack needs a non-empty --version\n");
-        return 2;
-    }
     std::vector<fs::path> inputs;
     for (const auto& e : fs::directory_iterator(jsonDir, ec)) {
         if (e.is_regular_file() && e.path().extension() == ".json") {
@@ -110,7 +106,7 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
             std::fprintf(stderr, "wendle-cfgtool: %s: not JSON: %s\n", in.string().c_str(), why.c_str());
             return 1;
         }
-        const std::string location = std::string(kConfigFolder) + name + ".json";
+        const std::string location = std::string(wendle::kConfigAssetFolder) + name + ".json";
         if (!eng::IsSafeAssetLocation(location)) {
             std::fprintf(stderr, "wendle-cfgtool: %s: unusable asset name\n", in.string().c_str());
             return 1;
@@ -126,7 +122,7 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
         }
         bundle.assets.push_back(location);
     }
-    const std::string versionLocation = std::string(kConfigFolder) + std::string(JCManager::kVersionAsset);
+    const std::string versionLocation = std::string(wendle::kConfigAssetFolder) + std::string(JCManager::kVersionAsset);
     std::string why;
     if (!eng::Files::WriteAtomic((fs::path(outDir) / versionLocation).string(), version + "\n", &why)) {
         std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
@@ -180,15 +176,13 @@ int Verify(const std::string& dir) {
     std::vector<std::string> files;
     const fs::path manifestPath = fs::path(dir) / eng::PackageManifest::kFileName;
     if (fs::exists(manifestPath, ec)) {
-        auto text = eng::Files::ReadAll(manifestPath.string());
         std::string why;
-        auto manifest = text ? eng::PackageManifest::Parse(*text, &why) : std::nullopt;
-        if (!manifest) {
-            std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", manifestPath.string().c_str(),
-                         text ? why.c_str() : "cannot read");
+        auto package = eng::DirectoryPackage::Open(dir, &why);
+        if (!package) {
+            std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
             return 1;
         }
-        for (const auto& b : manifest->bundles) {
+        for (const auto& b : package->Manifest().bundles) {
             for (const auto& loc : b.assets) {
                 files.push_back((fs::path(dir) / loc).string());
             }

@@ -14,9 +14,9 @@ struct Output {
     std::string source;  ///< STEM.cpp
 };
 
-/// Generates the C++ of `file` (already resolved). `all` holds every known file, for the
-/// includes of records declared elsewhere.
-Output Emit(const SchemaFile& file, const std::vector<SchemaFile*>& all);
+/// Generates the C++ of `file` (already resolved); records it names from other files are
+/// included by their files' stems.
+Output Emit(const SchemaFile& file);
 
 /// Throws SchemaError when generated headers would include each other in a circle.
 void CheckIncludeCycles(const std::vector<SchemaFile*>& files);

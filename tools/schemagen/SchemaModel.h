@@ -62,6 +62,15 @@ struct Record {
     }
     /// Identifier-safe form of the qualified name, e.g. "MsgRspApply_Data".
     [[nodiscard]] std::string Mangled() const { return parent ? parent->Mangled() + "_" + name : name; }
+    /// Every mapped field, inherited ones first, each class's in declaration order: the order
+    /// of the generated field table.
+    [[nodiscard]] std::vector<const Field*> AllFields() const {
+        std::vector<const Field*> out = base ? base->AllFields() : std::vector<const Field*>{};
+        for (const Field& f : fields) {
+            out.push_back(&f);
+        }
+        return out;
+    }
     /// True when the class is polymorphic (it or an ancestor is virtual).
     [[nodiscard]] bool IsPolymorphic() const {
         for (const Record* r = this; r; r = r->base) {

@@ -220,6 +220,15 @@ std::string ScalarCpp(const std::string& k) {
     return it == m.end() ? std::string() : it->second;
 }
 
+namespace {
+
+// An integer scalar keyword: what an enum may be based on and a Dictionary keyed by.
+bool IsIntegerKeyword(const std::string& k) {
+    return !ScalarCpp(k).empty() && k != "bool" && k != "float" && k != "double";
+}
+
+}  // namespace
+
 std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::string& stem, const std::string& text) {
     auto file = std::make_unique<SchemaFile>();
     file->path = path;
@@ -332,8 +341,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             if (c.Accept(':')) {
                 e->underlying = c.Ident();
             }
-            if (ScalarCpp(e->underlying).empty() || e->underlying == "bool" || e->underlying == "float" ||
-                e->underlying == "double") {
+            if (!IsIntegerKeyword(e->underlying)) {
                 c.Fail("an enum's underlying type must be an integer type");
             }
             e->doc = doc;
@@ -520,8 +528,7 @@ void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::strin
             ResolveType(names, scope, *t.key, where);
             ResolveType(names, scope, *t.elem, where);
             const TypeRef& k = *t.key;
-            const bool intKey = k.form == TypeRef::Form::Scalar && k.scalar != "bool" && k.scalar != "float" &&
-                                k.scalar != "double";
+            const bool intKey = k.form == TypeRef::Form::Scalar && IsIntegerKeyword(k.scalar);
             const bool enumKey = k.form == TypeRef::Form::Named && k.enumType;
             if (!intKey && !enumKey && k.form != TypeRef::Form::String) {
                 throw SchemaError(where + ": a Dictionary key must be an integer, an enum or string");
@@ -534,15 +541,6 @@ void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::strin
                 throw SchemaError(where + ": unknown type " + t.name);
             }
             return;
-    }
-}
-
-void CollectFlat(const Record* r, std::vector<const Field*>& out) {
-    if (r->base) {
-        CollectFlat(r->base, out);
-    }
-    for (const auto& f : r->fields) {
-        out.push_back(&f);
     }
 }
 
@@ -573,8 +571,7 @@ void ResolveRecord(const Names& names, Record* r) {
 }
 
 void CheckRecord(Record* r) {
-    std::vector<const Field*> flat;
-    CollectFlat(r, flat);
+    const std::vector<const Field*> flat = r->AllFields();
     std::set<std::string> json, cpp;
     for (const Field* f : flat) {
         if (!json.insert(f->json).second || !cpp.insert(f->name).second) {

@@ -4,8 +4,10 @@
 //
 // Each FILE (a path under --root) becomes OUT/STEM.h and OUT/STEM.cpp, STEM being its path
 // under the root without the extension. Every schema file under an --import folder is read
-// for its declarations only, so records of a lower library can be named. Outputs are
-// rewritten only when their text changes, so an edit to one schema rebuilds only its users.
+// for its declarations only, so records of a lower library can be named; the folder must be
+// the --root that library was generated with, since its headers are named by their path
+// under it. Outputs are rewritten only when their text changes, so an edit to one schema
+// rebuilds only its users.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -113,7 +115,7 @@ int main(int argc, char** argv) {
             if (f->imported) {
                 continue;
             }
-            schemagen::Output o = schemagen::Emit(*f, all);
+            schemagen::Output o = schemagen::Emit(*f);
             WriteIfChanged(out / (f->stem + ".h"), o.header);
             WriteIfChanged(out / (f->stem + ".cpp"), o.source);
         }

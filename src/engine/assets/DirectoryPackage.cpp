@@ -40,9 +40,10 @@ std::optional<std::string> DirectoryPackage::ReadAsset(const std::string& locati
     // Walk the components: none may be a link, so the file stays under the root.
     fs::path path(root_);
     std::error_code ec;
+    fs::file_status st;
     for (const auto& part : fs::path(location)) {
         path /= part;
-        auto st = fs::symlink_status(path, ec);
+        st = fs::symlink_status(path, ec);
         if (ec || st.type() == fs::file_type::not_found) {
             error = "missing file " + path.string() + " for " + location;
             return std::nullopt;
@@ -52,7 +53,7 @@ std::optional<std::string> DirectoryPackage::ReadAsset(const std::string& locati
             return std::nullopt;
         }
     }
-    if (!fs::is_regular_file(fs::symlink_status(path, ec))) {
+    if (!fs::is_regular_file(st)) {
         error = "not a file: " + path.string();
         return std::nullopt;
     }

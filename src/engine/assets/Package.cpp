@@ -27,7 +27,7 @@ Package::~Package() {
 }
 
 void Package::AddToBundle(std::string_view bundle, std::string_view location) {
-    auto it = bundleByName_.find(std::string(bundle));
+    auto it = bundleByName_.find(bundle);
     size_t index;
     if (it == bundleByName_.end()) {
         index = manifest_.bundles.size();
@@ -41,16 +41,16 @@ void Package::AddToBundle(std::string_view bundle, std::string_view location) {
 }
 
 bool Package::Contains(std::string_view location) const {
-    return bundleOf_.count(std::string(location)) != 0;
+    return bundleOf_.contains(location);
 }
 
 const BundleInfo* Package::BundleOf(std::string_view location) const {
-    auto it = bundleOf_.find(std::string(location));
+    auto it = bundleOf_.find(location);
     return it == bundleOf_.end() ? nullptr : &manifest_.bundles[it->second];
 }
 
 const BundleInfo* Package::FindBundle(std::string_view name) const {
-    auto it = bundleByName_.find(std::string(name));
+    auto it = bundleByName_.find(name);
     return it == bundleByName_.end() ? nullptr : &manifest_.bundles[it->second];
 }
 

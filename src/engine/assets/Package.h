@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/PackageManifest.h"
+#include "engine/core/StringHash.h"
 
 namespace eng {
 
@@ -71,8 +71,8 @@ private:
     void Complete(detail::AssetRequest& req);
 
     PackageManifest manifest_;
-    std::unordered_map<std::string, size_t> bundleOf_;  // location -> index into manifest_.bundles
-    std::unordered_map<std::string, size_t> bundleByName_;
+    StringMap<size_t> bundleOf_;  // location -> index into manifest_.bundles
+    StringMap<size_t> bundleByName_;
     int loadFrames_ = 1;
     AssetSystem* system_ = nullptr;  // set while added to a system
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();

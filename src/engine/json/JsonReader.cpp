@@ -2,12 +2,11 @@
 #include <simdjson.h>
 
 #include <charconv>
-#include <cfloat>
-#include <cmath>
 #include <cstring>
-#include <limits>
+#include <utility>
 #include <vector>
 
+#include "engine/json/NumberNarrowing.h"
 #include "engine/json/RecordMapper.h"
 
 namespace eng::json {
@@ -101,28 +100,21 @@ void Store(void* p, T v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// Integers in [lo, hi] only: a JSON number with a fraction or exponent is not an integer.
+// Integers in T's range only: a JSON number with a fraction or exponent is not an integer.
 // `word` is the number's tag word and `value` the word after it.
 template <class T>
 inline bool ReadInteger(uint64_t word, uint64_t value, void* p) {
     if (TagOf(word) == kTagInt64) {
         const auto v = static_cast<int64_t>(value);
-        if constexpr (std::is_same_v<T, int64_t>) {
-        } else if constexpr (std::is_signed_v<T>) {
-            if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
-                return false;
-            }
-        } else {
-            if (v < 0 || static_cast<uint64_t>(v) > std::numeric_limits<T>::max()) {
-                return false;
-            }
+        if (!std::in_range<T>(v)) {
+            return false;
         }
         Store(p, static_cast<T>(v));
         return true;
     }
     if (TagOf(word) == kTagUInt64) {
         // simdjson keeps a number as unsigned only when it does not fit an int64.
-        if (value > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+        if (!std::in_range<T>(value)) {
             return false;
         }
         Store(p, static_cast<T>(value));
@@ -138,13 +130,6 @@ inline bool ReadNumber(uint64_t word, uint64_t value, double& out) {
         case kTagDouble: std::memcpy(&out, &value, sizeof out); return true;
         default: return false;
     }
-}
-
-// Out-of-range narrowing is undefined in C++; .NET gives an infinity.
-inline float NarrowFloat(double d) {
-    return d > FLT_MAX ? std::numeric_limits<float>::infinity()
-           : d < -FLT_MAX ? -std::numeric_limits<float>::infinity()
-                          : static_cast<float>(d);
 }
 
 // Parses a map member name as a decimal integer key of `kind` into `key` (its bytes).
@@ -260,7 +245,7 @@ private:
                     continue;
                 }
             }
-            guess = static_cast<uint32_t>(f - fields) + 1;
+            guess = static_cast<uint32_t>(info.IndexOf(f)) + 1;
             if (!Value(*f->type, obj + f->offset, v, valueWord)) {
                 path_.push_back({f->name});
                 return false;
@@ -304,7 +289,7 @@ private:
                 if (!ReadNumber(word, tape_[i + 1], d)) {
                     return Fail("expected a number");
                 }
-                Store(p, NarrowFloat(d));
+                Store(p, detail::NarrowFloat(d));
                 return true;
             }
             case Kind::Double: {
@@ -411,7 +396,7 @@ private:
                         Fail("expected a number");
                         return FailAt(index);
                     }
-                    Store(data + index * sizeof(float), NarrowFloat(d));
+                    Store(data + index * sizeof(float), detail::NarrowFloat(d));
                     k = After(k, w);
                 }
                 return true;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/json/FoldedName.h"
+
 namespace eng::json {
 
 struct RecordInfo;
@@ -38,11 +40,11 @@ struct TypeDesc {
     const RecordInfo& (*record)() = nullptr;              ///< Record: the pointee's field table
     void (*clear)(void*) = nullptr;                       ///< List, Map: empty it; Record: make it null
     size_t (*size)(const void*) = nullptr;                ///< List, Map: number of elements
-    void* (*append)(void*) = nullptr;                     ///< List: adds a default element; Record: a fresh object
+    void* (*append)(void*) = nullptr;                     ///< Record: makes it a fresh object; returns it
     const void* (*at)(const void*, size_t) = nullptr;     ///< List: element i; Map: value i; Record: the pointee
     const void* (*keyAt)(const void*, size_t) = nullptr;  ///< Map: key i
     void* (*slot)(void*, const void*) = nullptr;          ///< Map: the value of a key, added at the end when new
-    void (*reserve)(void*, size_t) = nullptr;             ///< List: room for n elements
+    void (*reserve)(void*, size_t) = nullptr;             ///< BoolList, Map: room for n elements
     void* (*resize)(void*, size_t) = nullptr;             ///< List: replaced by n default elements; returns the first
     uint32_t stride = 0;                                  ///< List: bytes from one element to the next
     void (*pushBool)(void*, bool) = nullptr;              ///< BoolList: appends a value
@@ -84,27 +86,6 @@ struct FieldInfo {
     h *= 0x297A2D39u;
     h ^= h >> 15;
     return h;
-}
-
-/// True when the two names are equal with ASCII letters folded to lower case.
-[[nodiscard]] constexpr bool EqualsFolded(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto x = static_cast<uint8_t>(a[i]);
-        auto y = static_cast<uint8_t>(b[i]);
-        if (x >= 'A' && x <= 'Z') {
-            x = static_cast<uint8_t>(x + 32);
-        }
-        if (y >= 'A' && y <= 'Z') {
-            y = static_cast<uint8_t>(y + 32);
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
 }
 
 /// The field table of one record class, generated from its schema. Fields are in declaration

@@ -87,9 +87,7 @@ constexpr TypeDesc MakeDesc() {
             .elem = &kTypeDesc<E>,
             .clear = [](void* p) { static_cast<T*>(p)->clear(); },
             .size = [](const void* p) -> size_t { return static_cast<const T*>(p)->size(); },
-            .append = [](void* p) -> void* { return &static_cast<T*>(p)->emplace_back(); },
             .at = [](const void* p, size_t i) -> const void* { return &(*static_cast<const T*>(p))[i]; },
-            .reserve = [](void* p, size_t n) { static_cast<T*>(p)->reserve(n); },
             // The reader sizes a list once from the array's length and fills the elements in place.
             .resize =
                 [](void* p, size_t n) -> void* {

@@ -2,19 +2,19 @@
 // classes that write and read their own members.
 #pragma once
 
-#include <cmath>
 #include <concepts>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json/JsonTree.h"
+#include "engine/json/NumberNarrowing.h"
 
 namespace eng::json {
 
@@ -122,23 +122,16 @@ bool FromValue(const JsonTree::Value& in, T& out) {
         return true;
     } else if constexpr (std::is_integral_v<T>) {
         if (in.IsInt64()) {
-            int64_t v = in.GetInt64();
-            if constexpr (std::is_signed_v<T>) {
-                if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-                    v > static_cast<int64_t>(std::numeric_limits<T>::max())) {
-                    return false;
-                }
-            } else {
-                if (v < 0 || static_cast<uint64_t>(v) > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
-                    return false;
-                }
+            const int64_t v = in.GetInt64();
+            if (!std::in_range<T>(v)) {
+                return false;
             }
             out = static_cast<T>(v);
             return true;
         }
         if (in.IsUint64()) {
-            uint64_t v = in.GetUint64();
-            if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) {
+            const uint64_t v = in.GetUint64();
+            if (!std::in_range<T>(v)) {
                 return false;
             }
             out = static_cast<T>(v);
@@ -149,7 +142,11 @@ bool FromValue(const JsonTree::Value& in, T& out) {
         if (!in.IsNumber()) {
             return false;
         }
-        out = static_cast<T>(in.GetDouble());
+        if constexpr (std::is_same_v<T, float>) {
+            out = detail::NarrowFloat(in.GetDouble());
+        } else {
+            out = static_cast<T>(in.GetDouble());
+        }
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!in.IsString()) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/json/FoldedName.h"
+
 namespace wendle {
 
 /// The ASCII white-space characters: space, tab, line feed, vertical tab, form feed, carriage return.
@@ -46,23 +48,7 @@ template <class T>
 
 /// True when `a` and `b` are equal with ASCII letters compared without case.
 [[nodiscard]] constexpr bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i];
-        char y = b[i];
-        if (x >= 'A' && x <= 'Z') {
-            x = static_cast<char>(x - 'A' + 'a');
-        }
-        if (y >= 'A' && y <= 'Z') {
-            y = static_cast<char>(y - 'A' + 'a');
-        }
-        if (x != y) {
-            return false;
-        }
-    }
-    return true;
+    return eng::json::EqualsFolded(a, b);
 }
 
 }  // namespace wendle

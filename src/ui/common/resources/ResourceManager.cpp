@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StringHash.h"
 #include "ui/common/resources/AsyncTextureLoader.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "util/io/UtilityFile.h"
@@ -17,15 +18,10 @@ namespace wendle {
 
 namespace {
 
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-
 /// The process-wide state of the manager (it outlives any one component or engine).
 struct ResState {
     std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> AbDict;  // bundle path -> file or nothing
-    std::unordered_map<std::string, std::shared_ptr<ResObject>, StringHash, std::equal_to<>> ObjDict;  // the cache
+    eng::StringMap<std::shared_ptr<ResObject>> ObjDict;  // the cache
     std::shared_ptr<AssetBundleManifest> _abm;  // dependency manifest of the bundle files
     std::vector<std::string> AsyncLoadList;     // preload queue; the last key goes first
     ResLoadHandle _asyncReq;                    // preload in flight
