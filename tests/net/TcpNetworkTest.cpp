@@ -173,13 +173,7 @@ protected:
 
     // The server's frames of this command going this way.
     std::vector<FrameRecord> Logged(Direction dir, std::string_view command) const {
-        std::vector<FrameRecord> out;
-        for (const auto& r : server->Frames()) {
-            if (r.direction == dir && r.command == command) {
-                out.push_back(r);
-            }
-        }
-        return out;
+        return server->FramesOf(dir, command);
     }
 
     struct Frame {

@@ -1,7 +1,6 @@
 // The engine's asset packages.
 #include "engine/assets/AssetSystem.h"
 
-#include <stdexcept>
 
 #include "engine/core/Log.h"
 
@@ -20,13 +19,7 @@ AssetSystem::~AssetSystem() {
     }
 }
 
-AssetSystem& AssetSystem::Get() {
-    Engine* e = Engine::Current();
-    if (!e) {
-        throw std::logic_error("AssetSystem::Get without an engine");
-    }
-    return e->Get<AssetSystem>();
-}
+AssetSystem& AssetSystem::Get() { return Engine::CurrentService<AssetSystem>("AssetSystem::Get"); }
 
 Package* AssetSystem::AddPackage(std::unique_ptr<Package> package) {
     if (!package) {
