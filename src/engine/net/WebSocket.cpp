@@ -29,6 +29,16 @@ struct WsLink {
     WebSocket* owner = nullptr;
 };
 
+/// Runs `deliver(front)` on the main thread, if the front still exists by the time it runs.
+template <class F>
+void ToOwner(IoCore& core, std::shared_ptr<WsLink> link, F deliver) {
+    core.ToMain([link = std::move(link), deliver = std::move(deliver)]() mutable {
+        if (link->owner) {
+            deliver(*link->owner);
+        }
+    });
+}
+
 /// The Asio side of one socket. Lives on the Asio thread (after construction) and keeps
 /// itself alive through its pending operations.
 class WsSessionBase : public std::enable_shared_from_this<WsSessionBase> {
@@ -44,39 +54,23 @@ public:
 protected:
     // Hand-over to the front. The front may be gone by the time the task runs.
     void PostOpened() {
-        core_.ToMain([link = link_] {
-            if (link->owner) {
-                link->owner->DeliverOpened();
-            }
-        });
+        ToOwner(core_, link_, [](WebSocket& ws) { ws.DeliverOpened(); });
     }
     void PostText(std::string text) {
-        core_.ToMain([link = link_, text = std::move(text)]() mutable {
-            if (link->owner) {
-                link->owner->DeliverText(std::move(text));
-            }
-        });
+        ToOwner(core_, link_, [text = std::move(text)](WebSocket& ws) mutable { ws.DeliverText(std::move(text)); });
     }
     void PostBinary(std::vector<uint8_t> bytes) {
-        core_.ToMain([link = link_, bytes = std::move(bytes)]() mutable {
-            if (link->owner) {
-                link->owner->DeliverBinary(std::move(bytes));
-            }
-        });
+        ToOwner(core_, link_,
+                [bytes = std::move(bytes)](WebSocket& ws) mutable { ws.DeliverBinary(std::move(bytes)); });
     }
     void PostClosed(uint16_t code, std::string reason) {
-        core_.ToMain([link = link_, code, reason = std::move(reason)]() mutable {
-            if (link->owner) {
-                link->owner->DeliverClosed(code, std::move(reason));
-            }
+        ToOwner(core_, link_, [code, reason = std::move(reason)](WebSocket& ws) mutable {
+            ws.DeliverClosed(code, std::move(reason));
         });
     }
     void PostError(std::string reason) {
-        core_.ToMain([link = link_, reason = std::move(reason)]() mutable {
-            if (link->owner) {
-                link->owner->DeliverError(std::move(reason));
-            }
-        });
+        ToOwner(core_, link_,
+                [reason = std::move(reason)](WebSocket& ws) mutable { ws.DeliverError(std::move(reason)); });
     }
 
     IoCore& core_;
@@ -364,11 +358,8 @@ void WebSocket::Open() {
     used_ = true;
     state_ = WebSocketState::Connecting;
     auto fail = [this](std::string why) {
-        core_->ToMain([link = link_, why = std::move(why)]() mutable {
-            if (link->owner) {
-                link->owner->DeliverError(std::move(why));
-            }
-        });
+        net_detail::ToOwner(*core_, link_,
+                            [why = std::move(why)](WebSocket& ws) mutable { ws.DeliverError(std::move(why)); });
     };
     std::string why;
     auto url = ParseUrl(url_, &why);
