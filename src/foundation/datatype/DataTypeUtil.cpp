@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "foundation/text/AsciiText.h"
+#include "foundation/text/Utf8Encode.h"
 
 namespace wendle {
 namespace {
@@ -42,11 +43,8 @@ bool ParseFloat(std::string_view s, T& out) {
     }
     T v{};
     auto [p, ec] = std::from_chars(body.data(), body.data() + body.size(), v, std::chars_format::general);
-    if (p != body.data() + body.size() || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
-        return false;
-    }
-    if (ec == std::errc::result_out_of_range) {
-        return false;  // the value does not fit the type
+    if (ec != std::errc() || p != body.data() + body.size()) {
+        return false;  // not a number, trailing text, or a value that does not fit the type
     }
     out = negative ? -v : v;
     return true;
@@ -112,23 +110,6 @@ std::string FormatShortest(T v, int sciFrom) {
         out += digits.substr(static_cast<size_t>(exp + 1));
     }
     return out;
-}
-
-void AppendUtf8(std::string& out, char16_t c) {
-    uint32_t cp = c;
-    if (cp >= 0xD800 && cp <= 0xDFFF) {
-        cp = 0xFFFD;  // a lone surrogate has no UTF-8 form
-    }
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 // One character given as UTF-8 that is a single UTF-16 code unit (a character of the basic
@@ -203,7 +184,7 @@ TypeEnum DataTypeUtil::ToTypeEnum(const DataValue& data) {
 
 std::string DataTypeUtil::ToStringWithTag(const DataValue& data) {
     const TypeEnum k = ToTypeEnum(data);
-    if (std::holds_alternative<std::monostate>(data) || k == TypeEnum::Unknown) {
+    if (k == TypeEnum::Unknown) {  // no data, or an empty class pointer
         return {};
     }
     std::string out(1, static_cast<char>(TypeTag + static_cast<int32_t>(k)));
@@ -225,9 +206,7 @@ std::string DataTypeUtil::ToStringWithTag(const DataValue& data) {
             } else if constexpr (std::is_same_v<V, std::string>) {
                 out += v;
             } else if constexpr (std::is_same_v<V, std::shared_ptr<eng::json::TreeSerializable>>) {
-                eng::json::JsonTree tree;
-                v->WriteJson(tree.Root(), tree.GetAllocator());
-                out += tree.ToString();
+                out += eng::json::ToJsonText(*v);
             }
         },
         data);

@@ -7,12 +7,7 @@ namespace wendle {
 namespace meta {
 
 std::string ToText(const MetaValue* value) {
-    if (!value) {
-        return {};
-    }
-    eng::json::JsonTree tree;
-    value->WriteJson(tree.Root(), tree.GetAllocator());
-    return tree.ToString();
+    return value ? eng::json::ToJsonText(*value) : std::string();
 }
 
 std::unique_ptr<MetaValue> ReadNew(const std::string& json, TypeFactory::Type mt) {
@@ -35,12 +30,9 @@ void ReadInto(MetaValue& value, const std::string& json) {
     if (json.empty()) {
         return;
     }
-    auto tree = eng::json::JsonTree::Parse(json);
-    if (!tree || !tree->Root().IsObject()) {
+    if (!eng::json::FromJsonText(json, value)) {
         eng::Logger::Write(eng::LogType::Error, "stored meta value is not a JSON object; value kept");
-        return;
     }
-    value.ReadJson(tree->Root());
 }
 
 bool IsExactly(const MetaValue& value, TypeFactory::Type mt) {

@@ -20,8 +20,10 @@ void StackFsm::EnterState(const std::optional<std::string>& stateName, AnyRef ar
         return;
     }
     if (!stack_.empty()) {
-        const FsmStateParam& top = stack_.back();
-        IFsmState* topState = states_.Get(top.Name.value_or(std::string()));
+        const std::optional<std::string>& topName = stack_.back().Name;
+        // A nameless entry stands for no state, as in the change loop: there is nothing to
+        // look up, so nothing to warn about.
+        IFsmState* topState = topName && !topName->empty() ? states_.Get(*topName) : nullptr;
         if (!topState || !topState->CanGoBack()) {
             stack_.pop_back();  // such a state never stays in the history below another
         }
@@ -91,20 +93,11 @@ void StackFsm::RunChangeLoop() {
             }
         }
     }
-    // The subscribers are read while the loop still counts as running; a change that one of
-    // them requests then runs at once, since the flag is clear by the time they are called.
-    auto handlers = StateChangeCallback.handlers_;
+    // The flag is cleared before the subscribers run, so a change one of them requests runs at once.
     guard.Release();
-    if (handlers.empty()) {
-        return;
-    }
     const std::optional<std::string> newName = CurrentStateName();
     if (newName != oldName) {
-        for (const auto& [id, handler] : handlers) {
-            if (handler) {
-                handler(oldName, newName);
-            }
-        }
+        StateChangeCallback.Invoke(oldName, newName);
     }
 }
 

@@ -2,8 +2,6 @@
 // the history runs out, and a notification of state changes.
 #pragma once
 
-#include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,30 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/design/CallbackList.h"
 #include "foundation/design/FsmBase.h"
 
 namespace wendle {
-
-/// Subscribers to a machine's state changes, called with (old name, new name).
-class StateChangeEvent {
-public:
-    using Handler = std::function<void(const std::optional<std::string>& oldName,
-                                       const std::optional<std::string>& newName)>;
-    /// Adds a subscriber; the id removes it.
-    uint64_t Add(Handler handler) {
-        handlers_.emplace_back(nextId_, std::move(handler));
-        return nextId_++;
-    }
-    void Remove(uint64_t id) {
-        std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
-    }
-    [[nodiscard]] bool HasSubscribers() const { return !handlers_.empty(); }
-
-private:
-    friend class StackFsm;
-    std::vector<std::pair<uint64_t, Handler>> handlers_;
-    uint64_t nextId_ = 1;
-};
 
 /// A machine whose top history entry is the state that should be current. A request made
 /// from inside a hook is pushed and carried out after that hook returns.
@@ -72,8 +50,8 @@ public:
     /// Returns to the entry below the top, or to the default state; false when neither exists.
     bool GoBack();
 
-    /// Raised after a change loop that changed the current state's name.
-    StateChangeEvent StateChangeCallback;
+    /// Raised with (old name, new name) after a change loop that changed the current state's name.
+    CallbackList<const std::optional<std::string>&, const std::optional<std::string>&> StateChangeCallback;
 
 private:
     void RunChangeLoop();

@@ -18,9 +18,7 @@ float Now() {
 Scheduler::~Scheduler() {
     // The nodes go back to the pool; their actions may point into objects already gone.
     while (taskList_) {
-        TaskNode* node = taskList_;
-        LinkNodeExtension::RemoveFromList(node, taskList_);
-        TaskNode::Recycle(node);
+        Unlink(taskList_);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/text/Utf8Encode.h"
+
 namespace wendle::text {
 
 /// True when every byte sequence of `s` is well-formed UTF-8 (no overlongs, surrogates or
@@ -34,7 +36,8 @@ namespace wendle::text {
 /// The text with ASCII letters A-Z turned to lower case; other bytes unchanged.
 [[nodiscard]] std::string AsciiToLower(std::string_view s);
 
-/// Appends the UTF-8 form of code point `c` (U+FFFD for a surrogate or a value beyond U+10FFFF).
-void AppendUtf8(std::string& out, char32_t c);
+/// `AppendUtf8(out, c)`: appends the UTF-8 form of code point `c` (U+FFFD for a surrogate or
+/// a value beyond U+10FFFF); the foundation library's encoder, which its codecs use too.
+using wendle::AppendUtf8;
 
 }  // namespace wendle::text

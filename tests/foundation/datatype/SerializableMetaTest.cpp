@@ -285,6 +285,7 @@ TEST(DataTypeUtilTest, TaggedTexts) {
         {uint8_t{200}, "B200"},
         {int8_t{-5}, "C-5"},
         {char16_t{u'\u00e9'}, "D\xc3\xa9"},
+        {char16_t{0xD800}, "D\xef\xbf\xbd"},  // a lone surrogate is written as U+FFFD
         {int16_t{-300}, "E-300"},
         {uint64_t{18446744073709551615ull}, "J18446744073709551615"},
         {0.1f, "K0.1"},

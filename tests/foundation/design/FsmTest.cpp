@@ -214,6 +214,19 @@ TEST(StackFsmTest, StateThatCannotGoBackLeavesTheHistory) {
     EXPECT_EQ(m.a->lastArg, argA) << "GoBack enters A with the argument of its entry";
 }
 
+TEST(StackFsmTest, NamelessTopLeavesTheHistoryWithoutAWarning) {
+    for (const std::optional<std::string>& none : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        eng::test::LogCapture logs;
+        Machine<StackFsm> m;
+        m.fsm.EnterState("StateA");
+        m.fsm.EnterState(none);
+        EXPECT_EQ(m.fsm.CurrentState(), nullptr);
+        m.fsm.EnterState("StateB");
+        EXPECT_EQ(Names(m.fsm), (std::vector<std::string>{"StateA", "StateB"})) << "the nameless entry is dropped";
+        EXPECT_EQ(logs.Count(eng::LogType::Warning), 0u) << "a nameless entry is no missing state";
+    }
+}
+
 TEST(StackFsmTest, GoBackUsesTheDefaultStateWhenTheHistoryRunsOut) {
     struct Case {
         std::optional<std::string> defaultName;

@@ -39,11 +39,7 @@ protected:
         ASSERT_NE(s, nullptr);
     }
     // Steps frames of `dt` until the game time reaches `t` (within float rounding).
-    void RunTo(double t, double dt) {
-        while (h.engine().GetClock().Time() + 1e-9 < t) {
-            h.Frame(dt);
-        }
-    }
+    void RunTo(double t, double dt) { h.RunFor(t - h.engine().GetClock().Time(), dt); }
     eng::test::EngineHarness h;
     Scheduler* s = nullptr;
 };

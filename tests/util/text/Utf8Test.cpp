@@ -51,6 +51,30 @@ TEST(Utf8Test, RepairsIllFormedSequences) {
     }
 }
 
+TEST(Utf8Test, EncodesCodePoints) {
+    struct Case {
+        char32_t cp;
+        std::string_view utf8;
+    };
+    const Case cases[] = {
+        {U'\x7F', "\x7F"},
+        {U'\x80', "\xC2\x80"},
+        {U'\x7FF', "\xDF\xBF"},
+        {U'\x800', "\xE0\xA0\x80"},
+        {U'\xFFFF', "\xEF\xBF\xBF"},
+        {U'\x10000', "\xF0\x90\x80\x80"},
+        {U'\x10FFFF', "\xF4\x8F\xBF\xBF"},
+        {char32_t{0xD800}, "\xEF\xBF\xBD"},    // a surrogate has no UTF-8 form
+        {char32_t{0x110000}, "\xEF\xBF\xBD"},  // beyond the last code point
+    };
+    for (const Case& c : cases) {
+        std::string out = "a";
+        AppendUtf8(out, c.cp);
+        EXPECT_EQ(out, "a" + std::string(c.utf8)) << static_cast<uint32_t>(c.cp);
+        EXPECT_TRUE(IsValidUtf8(out));
+    }
+}
+
 TEST(Utf8Test, TrimsWhiteSpaceOrBlanks) {
     EXPECT_EQ(TrimWhiteSpace(" \t key \xE3\x80\x80"), "key") << "the ideographic space is white space";
     EXPECT_EQ(TrimWhiteSpace("\xC2\xA0x\xC2\xA0"), "x");
