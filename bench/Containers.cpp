@@ -171,24 +171,17 @@ void BM_VectorBytes(benchmark::State& state) {
 BENCHMARK(BM_BufferAllocator)->Arg(256)->Arg(4096)->Arg(204800);
 BENCHMARK(BM_VectorBytes)->Arg(256)->Arg(4096)->Arg(204800);
 
-// One ratio line: the time of ours divided by the baseline's, both from this same run.
-void PrintRatio(const bench::RatioReporter& reporter, const std::string& ours, const std::string& baseline) {
-    if (auto ratio = reporter.Ratio(ours, baseline)) {
-        std::printf("ratio %-28s / %-28s = %.3f\n", ours.c_str(), baseline.c_str(), *ratio);
-    }
-}
-
 void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\n");
-    PrintRatio(reporter, "BM_FastQueue", "BM_Deque");
-    PrintRatio(reporter, "BM_IndexedQueue", "BM_Deque");
-    PrintRatio(reporter, "BM_RingBuffer", "BM_Deque");
-    PrintRatio(reporter, "BM_PriorityQueue", "BM_StdPriorityQueue");
-    PrintRatio(reporter, "BM_PriorityQueue", "BM_StdMultiset");
-    PrintRatio(reporter, "BM_FastSorter", "BM_StdPriorityQueue");
-    PrintRatio(reporter, "BM_FastSorter", "BM_StdMultiset");
+    bench::PrintRatio(reporter, "BM_FastQueue", "BM_Deque");
+    bench::PrintRatio(reporter, "BM_IndexedQueue", "BM_Deque");
+    bench::PrintRatio(reporter, "BM_RingBuffer", "BM_Deque");
+    bench::PrintRatio(reporter, "BM_PriorityQueue", "BM_StdPriorityQueue");
+    bench::PrintRatio(reporter, "BM_PriorityQueue", "BM_StdMultiset");
+    bench::PrintRatio(reporter, "BM_FastSorter", "BM_StdPriorityQueue");
+    bench::PrintRatio(reporter, "BM_FastSorter", "BM_StdMultiset");
     for (const char* n : {"256", "4096", "204800"}) {
-        PrintRatio(reporter, std::string("BM_BufferAllocator/") + n, std::string("BM_VectorBytes/") + n);
+        bench::PrintRatio(reporter, std::string("BM_BufferAllocator/") + n, std::string("BM_VectorBytes/") + n);
     }
 }
 

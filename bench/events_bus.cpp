@@ -2,7 +2,6 @@
 // registration against unordered_map insert/erase, with heap allocations counted per operation.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -131,22 +130,23 @@ BENCHMARK(BM_UnorderedMapInsertErase10);
 void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\nsummary (ratio = time / baseline time, same run)\n");
     for (const char* n : {"0", "1", "10", "40"}) {
-        const auto* bus = reporter.Find(std::string("BM_FireEvent/") + n);
-        const auto* fn = reporter.Find(std::string("BM_FunctionVector/") + n);
-        const auto* direct = reporter.Find(std::string("BM_DirectCall/") + n);
-        if (!bus || !fn || !direct) {
+        const std::string fire = std::string("BM_FireEvent/") + n;
+        const auto* bus = reporter.Find(fire);
+        const auto vsFunction = reporter.Ratio(fire, std::string("BM_FunctionVector/") + n);
+        const auto vsDirect = reporter.Ratio(fire, std::string("BM_DirectCall/") + n);
+        if (!bus || !vsFunction || !vsDirect) {
             continue;
         }
         std::printf("FireEvent %2s handlers: %7.2f ns, %.2f allocs/firing; vs std::function loop %5.2fx, vs direct call %5.2fx\n",
-                    n, bus->time, bus->allocs, bus->time / std::max(fn->time, 1e-9),
-                    bus->time / std::max(direct->time, 1e-9));
+                    n, bus->time, bus->allocs, *vsFunction, *vsDirect);
     }
     const auto* reg = reporter.Find("BM_RegisterUnregister10");
     const auto* map = reporter.Find("BM_UnorderedMapInsertErase10");
-    if (reg && map) {
+    const auto ratio = reporter.Ratio("BM_RegisterUnregister10", "BM_UnorderedMapInsertErase10");
+    if (reg && map && ratio) {
         std::printf("register+unregister, 1 owner x 10 types: %.1f ns, %.1f allocs; vs unordered_map insert/erase x10 "
                     "(%.1f ns, %.1f allocs) %.2fx\n",
-                    reg->time, reg->allocs, map->time, map->allocs, reg->time / std::max(map->time, 1e-9));
+                    reg->time, reg->allocs, map->time, map->allocs, *ratio);
     }
 }
 

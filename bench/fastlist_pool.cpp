@@ -2,7 +2,6 @@
 // against new/delete, each ratio measured in the same run.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -171,11 +170,12 @@ void PrintSummary(const bench::RatioReporter& reporter) {
     for (const auto& p : pairs) {
         const auto* a = reporter.Find(p[0]);
         const auto* b = reporter.Find(p[1]);
-        if (!a || !b) {
+        const auto ratio = reporter.Ratio(p[0], p[1]);
+        if (!a || !b || !ratio) {
             continue;
         }
         std::printf("%-36s %9.1f ns (%.2f allocs) vs %9.1f ns (%.2f allocs): ratio %.2fx\n", p[2], a->time, a->allocs,
-                    b->time, b->allocs, a->time / std::max(b->time, 1e-9));
+                    b->time, b->allocs, *ratio);
     }
 }
 

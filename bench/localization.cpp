@@ -72,8 +72,7 @@ struct Fixture {
         config.sandboxRoot = sandbox;
         engine = std::make_unique<eng::Engine>(config);
         auto pkg = std::make_unique<eng::MemoryPackage>("DefaultPackage");
-        pkg->Add("loc", std::string(Localization::ResPath) + "/English",
-                 std::string(reinterpret_cast<const char*>(asset.data()), asset.size()));
+        pkg->Add("loc", std::string(Localization::ResPath) + "/English", eng::codec::AsText(asset));
         eng::AssetSystem::Get().AddPackage(std::move(pkg));
         Localization::SetCfgLanguages("english");
         auto& runner = engine->Get<eng::RoutineRunner>();
@@ -139,7 +138,8 @@ void BM_BaselineMapMiss(benchmark::State& state) {
 void BM_LoadTable(benchmark::State& state) {
     Fixture& f = F();
     for (auto _ : state) {
-        auto table = DecodeLanguageTable(f.asset, GetCommonSettings().languageTableStep, size_t{64} << 20);
+        auto table = DecodeLanguageTable(f.asset, GetCommonSettings().languageTableStep,
+                                         GetCommonSettings().maxLanguageTableBytes);
         benchmark::DoNotOptimize(table);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
@@ -162,14 +162,9 @@ BENCHMARK(BM_LoadTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BaselineRawInflate)->Unit(benchmark::kMillisecond);
 
 void PrintSummary(const bench::RatioReporter& reporter) {
-    auto ratio = [&](const char* a, const char* b) {
-        if (auto r = reporter.Ratio(a, b)) {
-            std::printf("ratio %s / %s = %.2f\n", a, b, *r);
-        }
-    };
-    ratio("BM_GetTextHit", "BM_BaselineMapHit");
-    ratio("BM_GetTextMiss", "BM_BaselineMapMiss");
-    ratio("BM_LoadTable", "BM_BaselineRawInflate");
+    bench::PrintRatio(reporter, "BM_GetTextHit", "BM_BaselineMapHit");
+    bench::PrintRatio(reporter, "BM_GetTextMiss", "BM_BaselineMapMiss");
+    bench::PrintRatio(reporter, "BM_LoadTable", "BM_BaselineRawInflate");
 }
 
 }  // namespace

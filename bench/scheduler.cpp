@@ -2,7 +2,6 @@
 // erase-remove, with heap allocations per frame counted in steady state.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -100,14 +99,17 @@ BENCHMARK(BM_VectorEraseRemove)->Arg(100)->Arg(1000)->Arg(10000);
 void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\nsummary (ratio = Scheduler pass time / vector erase-remove time, same run)\n");
     for (const char* n : {"100", "1000", "10000"}) {
-        const auto* s = reporter.Find(std::string("BM_SchedulerPass/") + n);
-        const auto* v = reporter.Find(std::string("BM_VectorEraseRemove/") + n);
-        if (!s || !v) {
+        const std::string pass = std::string("BM_SchedulerPass/") + n;
+        const std::string erase = std::string("BM_VectorEraseRemove/") + n;
+        const auto* s = reporter.Find(pass);
+        const auto* v = reporter.Find(erase);
+        const auto ratio = reporter.Ratio(pass, erase);
+        if (!s || !v || !ratio) {
             continue;
         }
         std::printf("%5s tasks: Scheduler %9.1f ns/frame, %.2f allocs/frame; vector %9.1f ns/frame, %.2f allocs/frame; "
                     "ratio %.2fx\n",
-                    n, s->time, s->allocs, v->time, v->allocs, s->time / std::max(v->time, 1e-9));
+                    n, s->time, s->allocs, v->time, v->allocs, *ratio);
     }
 }
 

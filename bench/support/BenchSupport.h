@@ -1,9 +1,11 @@
 // What the benchmark programs share: a console reporter that keeps every run's time and
-// allocation counter for the program's ratio lines, and the body of their main().
+// allocation counter for the program's ratio lines, the ratio line itself, and the body of
+// their main().
 #pragma once
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -83,6 +85,14 @@ private:
     std::map<std::string, Result> results_;  // benchmark name -> kept result
     std::set<std::string> medians_;          // names whose result is a median of repetitions
 };
+
+/// Prints the line "ratio OURS / BASELINE = x": the time of `ours` divided by the time of
+/// `baseline`, both from this same run (below 1: ours is faster). Nothing when there is no ratio.
+inline void PrintRatio(const RatioReporter& reporter, const std::string& ours, const std::string& baseline) {
+    if (auto ratio = reporter.Ratio(ours, baseline)) {
+        std::printf("ratio %-28s / %-28s = %.3f\n", ours.c_str(), baseline.c_str(), *ratio);
+    }
+}
 
 /// The body of a benchmark program's main(): reads the flags (an unknown one ends the program
 /// with status 1), runs `beforeRuns`, runs the selected benchmarks through `reporter`, then
