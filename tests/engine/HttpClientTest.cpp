@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "NetTestServers.h"
@@ -146,40 +147,38 @@ TEST_F(HttpClientTest, DownloadsToAFileWithProgress) {
 }
 
 TEST_F(HttpClientTest, FailedDownloadKeepsTheOldFileAndLeavesNoPart) {
-    HttpServerOptions opt;
-    opt.handler = [](const HttpSeen&) {
-        eng::test::HttpReply r;
-        r.body = Pattern(200'000);
-        r.cutShort = true;
-        return r;
+    eng::test::HttpReply cut;
+    cut.body = Pattern(200'000);
+    cut.cutShort = true;
+    struct Case {
+        const char* name;
+        eng::test::HttpReply reply;
+        std::function<void(const HttpResponse&)> check;
     };
-    TestHttpServer server(opt);
-    std::string target = h.sandbox() + "/old.bin";
-    ASSERT_TRUE(eng::Files::WriteAtomic(target, "old"));
-    HttpRequest req;
-    req.url = server.Url("/cut");
-    req.outputFile = target;
-    auto r = Fetch(req);
-    EXPECT_NE(r.error.find("broken off"), std::string::npos) << r.error;
-    EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), "old");
-    EXPECT_FALSE(fs::exists(target + ".part"));
-}
-
-TEST_F(HttpClientTest, ErrorAnswerToADownloadLeavesTheTargetAlone) {
-    HttpServerOptions opt;
-    opt.handler = [](const HttpSeen&) { return eng::test::HttpReply{404, {}, "<html>not found</html>"}; };
-    TestHttpServer server(opt);
-    std::string target = h.sandbox() + "/old.bin";
-    ASSERT_TRUE(eng::Files::WriteAtomic(target, "old"));
-    HttpRequest req;
-    req.url = server.Url("/missing");
-    req.outputFile = target;
-    auto r = Fetch(req);
-    EXPECT_EQ(r.status, 404);
-    EXPECT_FALSE(r.Ok());
-    EXPECT_EQ(r.body, "<html>not found</html>") << "the error page is kept like any body";
-    EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), "old");
-    EXPECT_FALSE(fs::exists(target + ".part"));
+    const Case cases[] = {
+        {"body broken off", cut,
+         [](const HttpResponse& r) { EXPECT_NE(r.error.find("broken off"), std::string::npos) << r.error; }},
+        {"error answer", eng::test::HttpReply{404, {}, "<html>not found</html>"},
+         [](const HttpResponse& r) {
+             EXPECT_EQ(r.status, 404);
+             EXPECT_FALSE(r.Ok());
+             EXPECT_EQ(r.body, "<html>not found</html>") << "the error page is kept like any body";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpServerOptions opt;
+        opt.handler = [&c](const HttpSeen&) { return c.reply; };
+        TestHttpServer server(opt);
+        std::string target = h.sandbox() + "/old.bin";
+        ASSERT_TRUE(eng::Files::WriteAtomic(target, "old"));
+        HttpRequest req;
+        req.url = server.Url("/file");
+        req.outputFile = target;
+        c.check(Fetch(req));
+        EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), "old");
+        EXPECT_FALSE(fs::exists(target + ".part"));
+    }
 }
 
 TEST_F(HttpClientTest, ClientGoesWhileARefusedRequestAwaitsItsFailure) {
