@@ -10,7 +10,7 @@
 #include <simdjson.h>
 #include <string>
 
-#include "ConfigBenchTable.h"
+#include "ConfigBenchTable.gen.h"
 #include "config/JCManager.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/KeyDerivation.h"

@@ -33,7 +33,8 @@ public:
 };
 
 /// Enters the game's table classes, once per process; `JCManager::Initialize` calls it
-/// before resolving the registry. Each table class adds its line here when it is written.
+/// before resolving the registry. Generated: every table class declared in a schema with its
+/// registry key and class name (`config "slg_hero" "Halvane.JCSlgHero"`) is entered.
 void RegisterConfigTables();
 
 }  // namespace wendle

@@ -18,7 +18,8 @@ struct MsgEventRow {
     MessageEventFirer<CSTcpMsg> fire;      ///< builds the record around the envelope and fires it
 };
 
-/// Every row (129 commands, 128 event records: "game.getRank" and "union.getRank" share one).
+/// Every row (129 commands, 128 event records: "game.getRank" and "union.getRank" share one),
+/// generated from the event column of the command schema.
 [[nodiscard]] std::span<const MsgEventRow> MsgEventRows();
 /// The row of a command; null when the command fires no event.
 [[nodiscard]] const MsgEventRow* FindMsgEventRow(std::string_view command);

@@ -17,7 +17,7 @@
 #include "net/CSTcpMsgProc.h"
 #include "net/MsgEventTable.h"
 #include "net/WireFrame.h"
-#include "net/messages/ConnectionMessages.h"
+#include "net/messages/ConnectionMessages.gen.h"
 #include "util/game/UtilityGeneric.h"
 #include "util/time/UtilityTime.h"
 

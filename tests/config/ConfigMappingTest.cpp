@@ -1,7 +1,7 @@
 // How a config document maps onto a table class, and the clamped number reads of the tables.
 #include <gtest/gtest.h>
 
-#include "ConfigTestTables.h"
+#include "ConfigTestTables.gen.h"
 #include "config/JCBase.h"
 #include "config/JCCofngiHelper.h"
 

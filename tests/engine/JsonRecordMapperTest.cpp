@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "MapperTestRecords.h"
+#include "MapperTestRecords.gen.h"
 #include "engine/json/RecordMapper.h"
 #include "support/EngineHarness.h"
 

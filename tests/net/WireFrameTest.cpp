@@ -7,7 +7,7 @@
 #include "WireTestFrames.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/WireFrame.h"
-#include "net/messages/ConnectionMessages.h"
+#include "net/messages/ConnectionMessages.gen.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {

@@ -29,22 +29,29 @@ std::string Escaped(const std::string& text) {
     return out;
 }
 
-/// C++ spelling of a record or enum name as seen from namespace `ns`.
-std::string Qualify(const std::string& name, const SchemaFile* owner, const std::string& ns) {
-    return owner->ns == ns ? name : "::" + owner->ns + "::" + name;
-}
+// Every emitted name of a record or enum is qualified from the global namespace, so a member
+// named like its type, or like a nested record, cannot change what a later use means.
 
-std::string CppType(const TypeRef& t, const std::string& ns) {
+/// The fully qualified name of a record ("::wendle::MsgRspApply::Data"), for base clauses,
+/// definitions and nested-name use.
+std::string FullName(const Record& r) { return "::" + r.file->ns + "::" + r.QualifiedName(); }
+/// The record as a type: nested records are spelt with `struct`, which looks past a data
+/// member of the enclosing class that shares the nested record's name.
+std::string TypeName(const Record& r) { return (r.parent ? "struct " : "") + FullName(r); }
+/// The fully qualified name of an enum.
+std::string FullName(const Enum& e) { return "::" + e.file->ns + "::" + e.name; }
+
+std::string CppType(const TypeRef& t) {
     switch (t.form) {
         case TypeRef::Form::Scalar: return ScalarCpp(t.scalar);
         case TypeRef::Form::String: return "std::string";
-        case TypeRef::Form::List: return "std::vector<" + CppType(*t.elem, ns) + ">";
-        case TypeRef::Form::Map: return "eng::OrderedMap<" + CppType(*t.key, ns) + ", " + CppType(*t.elem, ns) + ">";
+        case TypeRef::Form::List: return "std::vector<" + CppType(*t.elem) + ">";
+        case TypeRef::Form::Map: return "eng::OrderedMap<" + CppType(*t.key) + ", " + CppType(*t.elem) + ">";
         case TypeRef::Form::Named:
             if (t.enumType) {
-                return Qualify(t.enumType->name, t.enumType->file, ns);
+                return FullName(*t.enumType);
             }
-            return "std::shared_ptr<" + Qualify(t.record->QualifiedName(), t.record->file, ns) + ">";
+            return "std::shared_ptr<" + TypeName(*t.record) + ">";
     }
     return "void";
 }
@@ -85,8 +92,7 @@ bool IsNumber(const std::string& s) {
     return digit;
 }
 
-std::string ScalarLiteral(const Record& r, const Field& f, const TypeRef& t, const std::string& text,
-                          const std::string& ns) {
+std::string ScalarLiteral(const Record& r, const Field& f, const TypeRef& t, const std::string& text) {
     if (t.form == TypeRef::Form::String) {
         if (text.size() < 2 || text.front() != '"' || text.back() != '"') {
             Fail(r, f, "a text default is a quoted text");
@@ -98,7 +104,7 @@ std::string ScalarLiteral(const Record& r, const Field& f, const TypeRef& t, con
         if (v.rfind(t.enumType->name + ".", 0) == 0) {
             v = v.substr(t.enumType->name.size() + 1);
         }
-        const std::string type = Qualify(t.enumType->name, t.enumType->file, ns);
+        const std::string type = FullName(*t.enumType);
         if (IsNumber(v)) {
             return "static_cast<" + type + ">(" + v + ")";
         }
@@ -135,7 +141,7 @@ std::string ScalarLiteral(const Record& r, const Field& f, const TypeRef& t, con
 }
 
 /// The member declaration's initializer (" = ..." or "") and whether the field has a constructor value.
-std::string Initializer(const Record& r, const Field& f, const std::string& ns, bool& hasDefault) {
+std::string Initializer(const Record& r, const Field& f, bool& hasDefault) {
     const TypeRef& t = f.type;
     const std::string& d = f.defaultText;
     hasDefault = !d.empty() && d != "null";
@@ -159,9 +165,21 @@ std::string Initializer(const Record& r, const Field& f, const std::string& ns, 
             if (t.record == &r) {
                 Fail(r, f, "a record cannot create itself in its constructor");
             }
-            return " = std::make_shared<" + Qualify(t.record->QualifiedName(), t.record->file, ns) + ">()";
+            return " = std::make_shared<" + TypeName(*t.record) + ">()";
         }
         Fail(r, f, "'new' is for lists, dictionaries and records");
+    }
+    if (d == "{}") {
+        if (t.form != TypeRef::Form::Map) {
+            Fail(r, f, "'{}' is for dictionaries");
+        }
+        return "";
+    }
+    if (d.front() == '[' && t.form != TypeRef::Form::List) {
+        Fail(r, f, "a [values] default is for lists");
+    }
+    if (t.form == TypeRef::Form::Map) {
+        Fail(r, f, "a dictionary default is 'new' or {}");
     }
     if (t.form == TypeRef::Form::List) {
         if (d.front() != '[' || d.back() != ']') {
@@ -178,7 +196,7 @@ std::string Initializer(const Record& r, const Field& f, const std::string& ns, 
                 if (out.size() > 1) {
                     out += ", ";
                 }
-                out += ScalarLiteral(r, f, *t.elem, item.substr(a, b - a + 1), ns);
+                out += ScalarLiteral(r, f, *t.elem, item.substr(a, b - a + 1));
             }
             item.clear();
         };
@@ -201,7 +219,7 @@ std::string Initializer(const Record& r, const Field& f, const std::string& ns, 
         flush();
         return out + "}";
     }
-    return " = " + ScalarLiteral(r, f, t, d, ns);
+    return " = " + ScalarLiteral(r, f, t, d);
 }
 
 std::string DocLines(const std::string& doc, const std::string& indent) {
@@ -353,11 +371,11 @@ bool AnyMap(const Record* r) {
     return false;
 }
 
-void EmitStruct(std::ostringstream& h, const Record& r, const std::string& ns, const std::string& indent) {
+void EmitStruct(std::ostringstream& h, const Record& r, const std::string& indent) {
     h << DocLines(r.doc, indent);
     h << indent << "struct " << r.name;
     if (r.base) {
-        h << " : " << Qualify(r.base->QualifiedName(), r.base->file, ns);
+        h << " : " << FullName(*r.base);
     }
     h << " {\n";
     const std::string in = indent + "    ";
@@ -365,14 +383,26 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& ns, c
     for (const auto& n : r.nested) {
         nested.push_back(n.get());
     }
-    for (const Record* n : Ordered(nested)) {
-        EmitStruct(h, *n, ns, in);
+    if (nested.size() > 1) {
+        for (const Record* n : nested) {
+            h << in << "struct " << n->name << ";\n";
+        }
         h << "\n";
+    }
+    for (const Record* n : Ordered(nested)) {
+        EmitStruct(h, *n, in);
+        h << "\n";
+    }
+    if (!r.configKey.empty()) {
+        h << in << "static constexpr std::string_view kConfigKey = \"" << Escaped(r.configKey)
+          << "\";  ///< registry key: the name of the table's asset\n";
+        h << in << "static constexpr std::string_view kConfigName = \"" << Escaped(r.configName)
+          << "\";  ///< the class name the registry writes\n\n";
     }
     for (const auto& f : r.fields) {
         bool hasDefault = false;
-        std::string init = Initializer(r, f, ns, hasDefault);
-        h << in << CppType(f.type, ns) << " " << f.name << init << ";";
+        std::string init = Initializer(r, f, hasDefault);
+        h << in << CppType(f.type) << " " << f.name << init << ";";
         if (!f.doc.empty()) {
             std::string d = f.doc;
             std::replace(d.begin(), d.end(), '\n', ' ');
@@ -413,11 +443,13 @@ bool NullWhenEmpty(const Field& f) {
     return nullable && f.defaultText.empty();
 }
 
-void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record& r, const std::string& ns) {
+void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record& r) {
     for (const auto& n : r.nested) {
-        EmitTable(anon, defs, *n, ns);
+        EmitTable(anon, defs, *n);
     }
     const std::string q = r.QualifiedName();
+    const std::string full = FullName(r);
+    const std::string type = TypeName(r);
     const std::string m = r.Mangled();
     const std::vector<const Field*> flat = r.AllFields();
 
@@ -462,8 +494,8 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
             const Field& f = *flat[i];
             char hex[16];
             std::snprintf(hex, sizeof hex, "0x%08xu", hashes[i]);
-            anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", static_cast<uint32_t>(offsetof(" << q << ", " << f.name
-                 << ")), &eng::json::kTypeDesc<decltype(" << q << "::" << f.name << ")>, "
+            anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", static_cast<uint32_t>(offsetof(" << type
+                 << ", " << f.name << ")), &eng::json::kTypeDesc<decltype(" << full << "::" << f.name << ")>, "
                  << (NullWhenEmpty(f) ? "eng::json::kFieldNullWhenEmpty" : "eng::json::kFieldNone") << ", "
                  << nextSame[i] << "},\n";
         }
@@ -476,24 +508,113 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     anon << "};\n";
     if (r.isExtern) {
         for (const auto& f : r.fields) {
-            anon << "static_assert(std::is_same_v<decltype(" << q << "::" << f.name << "), " << CppType(f.type, ns)
+            anon << "static_assert(std::is_same_v<decltype(" << full << "::" << f.name << "), " << CppType(f.type)
                  << ">, \"" << q << "::" << f.name << " differs from its schema\");\n";
         }
     }
     anon << "\n";
 
-    defs << "const eng::json::RecordInfo& " << q << "::Schema() {\n";
+    defs << "const eng::json::RecordInfo& " << full << "::Schema() {\n";
     defs << "    static constexpr eng::json::RecordInfo kInfo{\"" << q << "\", "
          << (flat.empty() ? "nullptr" : "kFields_" + m) << ", " << flat.size() << ", kSlots_" << m << ", "
          << (slots - 1) << "};\n";
     defs << "    return kInfo;\n}\n";
     if (r.IsPolymorphic()) {
-        defs << "const eng::json::RecordInfo& " << q << "::GetSchema() const {\n    return Schema();\n}\n";
+        defs << "const eng::json::RecordInfo& " << full << "::GetSchema() const {\n    return Schema();\n}\n";
     }
     defs << "\n";
 }
 
-std::string HeaderOf(const SchemaFile* f) { return f->stem + ".h"; }
+std::string HeaderOf(const SchemaFile* f) { return f->stem + ".gen.h"; }
+
+// The header that declares the class a table row names.
+std::string HeaderOfClass(const Record* r) { return r->isExtern ? r->externHeader : HeaderOf(r->file); }
+
+// The events of a table, each once, in the order of their first row.
+std::vector<std::pair<std::string, std::vector<std::string>>> EventsOf(const Table& t) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    for (const TableRow& row : t.rows) {
+        if (row.eventName.empty()) {
+            continue;
+        }
+        auto it = std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == row.eventName; });
+        if (it == out.end()) {
+            out.push_back({row.eventName, {}});
+            it = out.end() - 1;
+        }
+        it->second.push_back(row.command);
+    }
+    return out;
+}
+
+void EmitCatalogue(std::ostringstream& h, const Catalogue& c) {
+    h << "class " << c.envelope << ";\n\n";
+    h << DocLines(c.doc, "");
+    h << "namespace " << c.scope << " {\n\n";
+    for (const auto& [name, commands] : EventsOf(*c.table)) {
+        h << "///";
+        for (size_t i = 0; i < commands.size(); ++i) {
+            h << (i ? ", \"" : " \"") << Escaped(commands[i]) << "\"";
+        }
+        h << "\n";
+        h << "struct " << name << " final : " << c.base << "<" << c.envelope << "> {\n";
+        h << "    using " << c.base << "::" << c.base << ";\n";
+        h << "};\n";
+    }
+    h << "\n}  // namespace " << c.scope << "\n\n";
+}
+
+void EmitRows(std::ostringstream& s, const Table& t) {
+    s << "std::span<const " << t.rowType << "> " << t.function << "() {\n";
+    s << "    static constexpr " << t.rowType << " kRows[] = {\n";
+    for (const TableRow& row : t.rows) {
+        s << "        {\"" << Escaped(row.command) << "\", \"" << row.requestClass << "\", \"" << row.responseClass
+          << "\", ";
+        if (row.request) {
+            s << "+[]() -> std::shared_ptr<" << t.requestBase << "> { return std::make_shared<"
+              << FullName(*row.request) << ">(); }, ";
+        } else {
+            s << "nullptr, ";
+        }
+        if (row.response) {
+            s << "+[]() -> std::shared_ptr<" << t.responseBase << "> { return std::make_shared<"
+              << FullName(*row.response) << ">(); }";
+        } else {
+            s << "nullptr";
+        }
+        s << "},\n";
+    }
+    s << "    };\n    return kRows;\n}\n\n";
+    if (t.events.line == 0) {
+        return;
+    }
+    const std::string scope = "::" + t.catalogue->file->ns + "::" + t.catalogue->scope + "::";
+    s << "std::span<const " << t.events.rowType << "> " << t.events.function << "() {\n";
+    s << "    static constexpr " << t.events.rowType << " kRows[] = {\n";
+    for (const TableRow& row : t.rows) {
+        if (!row.eventName.empty()) {
+            s << "        {\"" << Escaped(row.command) << "\", \"" << row.eventName << "\", &" << t.events.firer
+              << "<" << scope << row.eventName << ">},\n";
+        }
+    }
+    s << "    };\n    return kRows;\n}\n\n";
+}
+
+void EmitRegistry(std::ostringstream& s, const Registry& g) {
+    s << "void " << g.function << "() {\n";
+    if (g.once) {
+        s << "    static bool done = false;\n";
+        s << "    if (done) {\n";
+        s << "        return;  // once per process, so entries replaced afterwards stay replaced\n";
+        s << "    }\n";
+        s << "    done = true;\n";
+    }
+    for (const Record* r : g.tables) {
+        s << "    ConfigTableTypes::Register<" << FullName(*r) << ">(std::string(" << FullName(*r)
+          << "::kConfigName));\n";
+    }
+    s << "}\n\n";
+}
 
 }  // namespace
 
@@ -506,32 +627,61 @@ Output Emit(const SchemaFile& file) {
     std::set<const SchemaFile*> refFiles;
     std::set<std::string> externHeaders;
     bool maps = false;
+    bool configs = false;
     for (const auto& r : file.records) {
         CollectRefs(r.get(), refFiles, externHeaders);
         maps = maps || AnyMap(r.get());
+        configs = configs || !r->configKey.empty();
         if (r->isExtern) {
             externHeaders.insert(r->externHeader);  // the hand-written class whose table this file holds
         }
     }
     refFiles.erase(&file);
+    const bool records = !file.records.empty() || !file.enums.empty();
     std::ostringstream h;
     h << banner << "#pragma once\n\n";
-    h << "#include <cstdint>\n#include <memory>\n#include <string>\n#include <vector>\n\n";
-    h << "#include \"engine/json/JsonRecord.h\"\n";
-    if (maps) {
-        h << "#include \"engine/json/OrderedMap.h\"\n";
+    std::set<std::string> std;
+    if (records) {
+        std.insert({"cstdint", "memory", "string", "vector"});
+    }
+    if (configs) {
+        std.insert("string_view");
+    }
+    if (!file.tables.empty()) {
+        std.insert("span");
+    }
+    for (const auto& inc : std) {
+        h << "#include <" << inc << ">\n";
+    }
+    if (!std.empty()) {
+        h << "\n";
     }
     std::set<std::string> includes(externHeaders.begin(), externHeaders.end());
+    if (records) {
+        includes.insert("engine/json/JsonRecord.h");
+    }
+    if (maps) {
+        includes.insert("engine/json/OrderedMap.h");
+    }
     for (const SchemaFile* f : refFiles) {
         includes.insert(HeaderOf(f));
     }
     for (const auto& inc : file.includes) {
         includes.insert(inc);
     }
+    for (const auto& t : file.tables) {
+        includes.insert(t->header);
+        if (t->events.line != 0) {
+            includes.insert(t->events.header);
+        }
+    }
     for (const auto& inc : includes) {
         h << "#include \"" << inc << "\"\n";
     }
     h << "\nnamespace " << ns << " {\n\n";
+    for (const auto& c : file.catalogues) {
+        EmitCatalogue(h, *c);
+    }
     for (const auto& e : file.enums) {
         h << DocLines(e->doc, "");
         h << "enum class " << e->name << " : " << ScalarCpp(e->underlying) << " {\n";
@@ -557,8 +707,22 @@ Output Emit(const SchemaFile& file) {
         h << "\n";
     }
     for (const Record* r : Ordered(generated)) {
-        EmitStruct(h, *r, ns, "");
+        EmitStruct(h, *r, "");
         h << "\n";
+    }
+    for (const auto& t : file.tables) {
+        h << "/// The rows of the command table " << t->function << " (generated).\n";
+        h << "[[nodiscard]] std::span<const " << t->rowType << "> " << t->function << "();\n";
+        if (t->events.line != 0) {
+            h << "/// The rows of the commands of " << t->function << " that fire an event (generated).\n";
+            h << "[[nodiscard]] std::span<const " << t->events.rowType << "> " << t->events.function << "();\n";
+        }
+        h << "\n";
+    }
+    for (const auto& g : file.registries) {
+        h << "/// Enters every config table class declared in this library's schemas" << (g->once ? ", once" : "")
+          << " (generated).\n";
+        h << "void " << g->function << "();\n\n";
     }
     for (const auto& v : file.verbatim) {
         h << v << "\n";
@@ -569,55 +733,61 @@ Output Emit(const SchemaFile& file) {
     // Source.
     std::ostringstream anon, defs;
     for (const auto& r : file.records) {
-        EmitTable(anon, defs, *r, ns);
+        EmitTable(anon, defs, *r);
     }
     std::ostringstream s;
     s << banner << "#include \"" << HeaderOf(&file) << "\"\n\n";
-    s << "#include <cstddef>\n#include <type_traits>\n\n#include \"engine/json/JsonRecordTypes.h\"\n";
-    std::set<std::string> tableIncludes;
-    for (const Table& t : file.tables) {
-        tableIncludes.insert(t.header);
-        for (const TableRow& row : t.rows) {
+    if (!file.records.empty()) {
+        s << "#include <cstddef>\n#include <type_traits>\n\n";
+    }
+    std::set<std::string> sourceIncludes;
+    if (!file.records.empty()) {
+        sourceIncludes.insert("engine/json/JsonRecordTypes.h");
+    }
+    for (const auto& t : file.tables) {
+        for (const TableRow& row : t->rows) {
             for (const Record* r : {row.request, row.response}) {
                 if (r) {
-                    tableIncludes.insert(r->isExtern ? r->externHeader : HeaderOf(r->file));
+                    sourceIncludes.insert(HeaderOfClass(r));
                 }
             }
         }
+        if (t->events.line != 0) {
+            sourceIncludes.insert(HeaderOf(t->catalogue->file));
+        }
     }
-    for (const auto& inc : tableIncludes) {
+    for (const auto& g : file.registries) {
+        sourceIncludes.insert(g->header);
+        for (const Record* r : g->tables) {
+            sourceIncludes.insert(HeaderOf(r->file));
+        }
+    }
+    sourceIncludes.erase(HeaderOf(&file));
+    for (const auto& inc : sourceIncludes) {
         s << "#include \"" << inc << "\"\n";
     }
-    s << "\n// Offsets of inherited members in classes that are not standard-layout: supported by the\n"
-         "// compilers we build with for classes without virtual bases.\n"
-         "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n";
-    s << "namespace " << ns << " {\n\n";
+    if (!sourceIncludes.empty()) {
+        s << "\n";
+    }
+    if (!file.records.empty()) {
+        s << "// Offsets of inherited members in classes that are not standard-layout: supported by the\n"
+             "// compilers we build with for classes without virtual bases.\n"
+             "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n";
+    }
+    std::ostringstream body;
     if (!anon.str().empty()) {
-        s << "namespace {\n\n" << anon.str() << "}  // namespace\n\n";
+        body << "namespace {\n\n" << anon.str() << "}  // namespace\n\n";
     }
-    s << defs.str();
-    for (const Table& t : file.tables) {
-        s << "std::span<const " << t.rowType << "> " << t.function << "() {\n";
-        s << "    static constexpr " << t.rowType << " kRows[] = {\n";
-        for (const TableRow& row : t.rows) {
-            s << "        {\"" << row.command << "\", \"" << row.requestClass << "\", \"" << row.responseClass << "\", ";
-            if (row.request) {
-                s << "+[]() -> std::shared_ptr<" << t.requestBase << "> { return std::make_shared<"
-                  << Qualify(row.request->name, row.request->file, ns) << ">(); }, ";
-            } else {
-                s << "nullptr, ";
-            }
-            if (row.response) {
-                s << "+[]() -> std::shared_ptr<" << t.responseBase << "> { return std::make_shared<"
-                  << Qualify(row.response->name, row.response->file, ns) << ">(); }";
-            } else {
-                s << "nullptr";
-            }
-            s << "},\n";
-        }
-        s << "    };\n    return kRows;\n}\n\n";
+    body << defs.str();
+    for (const auto& t : file.tables) {
+        EmitRows(body, *t);
     }
-    s << "}  // namespace " << ns << "\n";
+    for (const auto& g : file.registries) {
+        EmitRegistry(body, *g);
+    }
+    if (!body.str().empty()) {  // a catalogue alone defines nothing
+        s << "namespace " << ns << " {\n\n" << body.str() << "}  // namespace " << ns << "\n";
+    }
     out.source = s.str();
     return out;
 }

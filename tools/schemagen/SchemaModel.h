@@ -1,7 +1,8 @@
-// The schema generator's model: files, records, fields, enums and command tables as read from schema files.
+// The schema generator's model: files, records, fields, enums, command tables, event catalogues and registries.
 #pragma once
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace schemagen {
 struct Record;
 struct Enum;
 struct SchemaFile;
+struct Catalogue;
 
 /// A schema error with its place ("file:line: message").
 class SchemaError : public std::runtime_error {
@@ -32,7 +34,7 @@ struct TypeRef {
 
 /// One data member of a record.
 struct Field {
-    std::string name;         ///< C++ member name (a keyword gets a trailing underscore)
+    std::string name;         ///< C++ member name (a keyword or the record's own name gets a trailing underscore)
     std::string json;         ///< JSON member name
     TypeRef type;             ///< its type
     std::string defaultText;  ///< the default as written after "=", or empty
@@ -48,6 +50,8 @@ struct Record {
     bool isVirtual = false;           ///< roots a polymorphic family (virtual destructor and GetSchema)
     bool isExtern = false;            ///< hand-written class; only its field table is generated
     std::string externHeader;         ///< extern: header that declares the class
+    std::string configKey;            ///< config table: its registry key ("slg_hero"), or empty
+    std::string configName;           ///< config table: its registry class name ("Halvane.JCSlgHero")
     std::string doc;                  ///< comment for the class
     std::vector<Field> fields;        ///< own fields in declaration order
     std::vector<std::unique_ptr<Record>> nested;  ///< records declared inside this one
@@ -62,6 +66,8 @@ struct Record {
     }
     /// Identifier-safe form of the qualified name, e.g. "MsgRspApply_Data".
     [[nodiscard]] std::string Mangled() const { return parent ? parent->Mangled() + "_" + name : name; }
+    /// The top-level record that holds this one (itself when it is top level).
+    [[nodiscard]] const Record* Outermost() const { return parent ? parent->Outermost() : this; }
     /// Every mapped field, inherited ones first, each class's in declaration order: the order
     /// of the generated field table.
     [[nodiscard]] std::vector<const Field*> AllFields() const {
@@ -99,24 +105,64 @@ struct Enum {
     int line = 0;                     ///< where it was declared
 };
 
-/// One row of a command table: a command with its request and response classes (either may be absent).
+/// One row of a command table: a command with its request and response classes (either may be
+/// absent) and the event fired for it (may be absent).
 struct TableRow {
     std::string command;        ///< the command text
     std::string requestClass;   ///< request class name, or empty
     std::string responseClass;  ///< response class name, or empty
+    std::string eventName;      ///< event payload name, or empty
     Record* request = nullptr;  ///< resolved request class when it is declared in a schema
     Record* response = nullptr; ///< resolved response class when it is declared in a schema
     int line = 0;               ///< where it was declared
+};
+
+/// The event table of a command table: generated as a function returning one row per command
+/// with an event.
+struct EventTable {
+    std::string function;  ///< name of the generated function
+    std::string rowType;   ///< row struct declared in `header`
+    std::string header;    ///< hand-written header declaring the row type
+    std::string firer;     ///< function template that fires one payload type
+    int line = 0;          ///< where it was declared (0: the table has none)
 };
 
 /// A command table: generated as a function returning its rows.
 struct Table {
     std::string function;      ///< name of the generated function
     std::string rowType;       ///< row struct declared in `header`
-    std::string header;        ///< hand-written header declaring the function and row type
+    std::string header;        ///< hand-written header declaring the row type
     std::string requestBase;   ///< base class of request records
     std::string responseBase;  ///< base class of response records
+    EventTable events;         ///< its event table, when it has one
+    Catalogue* catalogue = nullptr;  ///< the catalogue declaring its event payloads (resolved)
     std::vector<TableRow> rows;  ///< in declaration order
+    SchemaFile* file = nullptr;  ///< where it was declared
+    int line = 0;              ///< where it was declared
+};
+
+/// A catalogue of event payloads: one struct per event name of a command table's event column.
+struct Catalogue {
+    std::string scope;         ///< namespace of the payloads, nested in the file's ("CMessageEvent")
+    std::string tableName;     ///< the command table whose event column it declares
+    std::string base;          ///< payload base template ("MessageEvent")
+    std::string envelope;      ///< its argument, forward-declared in the file's namespace ("CSTcpMsg")
+    std::string doc;           ///< comment for the scope
+    Table* table = nullptr;    ///< resolved table
+    SchemaFile* file = nullptr;  ///< where it was declared
+    int line = 0;              ///< where it was declared
+};
+
+/// A registry of config tables: a function entering every record of its library that carries a
+/// config clause.
+struct Registry {
+    std::string function;      ///< name of the generated function
+    std::string baseName;      ///< base every table record derives from
+    std::string header;        ///< hand-written header declaring the registration API
+    bool once = false;         ///< later calls do nothing (entries replaced afterwards stay replaced)
+    Record* base = nullptr;    ///< resolved base
+    std::vector<const Record*> tables;  ///< the table records it enters, in file then declaration order
+    SchemaFile* file = nullptr;  ///< where it was declared
     int line = 0;              ///< where it was declared
 };
 
@@ -128,16 +174,25 @@ struct TopItem {
 
 /// One schema file.
 struct SchemaFile {
-    std::string path;       ///< as given on the command line
+    std::string path;       ///< as given to the generator
     std::string stem;       ///< output path without extension, relative to its root ("net/messages/Handshake")
     std::string ns;         ///< C++ namespace of its declarations
+    std::string library;    ///< the library that emits it; empty for an imported file
     bool imported = false;  ///< declarations only: nothing is generated for it
     std::vector<std::string> includes;  ///< extra headers for the generated header
     std::vector<std::unique_ptr<Record>> records;  ///< top-level records
     std::vector<std::unique_ptr<Enum>> enums;      ///< enums
     std::vector<TopItem> order;                    ///< records and enums in declaration order
-    std::vector<Table> tables;                     ///< command tables
+    std::vector<std::unique_ptr<Table>> tables;    ///< command tables
+    std::vector<std::unique_ptr<Catalogue>> catalogues;  ///< event catalogues
+    std::vector<std::unique_ptr<Registry>> registries;   ///< config registries
     std::vector<std::string> verbatim;             ///< C++ lines for the header's namespace scope
+};
+
+/// A library of the generated code and the libraries whose records its records may name.
+struct Library {
+    std::string name;            ///< its folder under the schema root ("net")
+    std::set<std::string> uses;  ///< libraries below it
 };
 
 }  // namespace schemagen

@@ -206,6 +206,7 @@ struct Frame {
     Record* record = nullptr;
     Enum* enumType = nullptr;
     Table* table = nullptr;
+    bool leaf = false;       // a declaration that takes no indented lines
 };
 
 }  // namespace
@@ -269,6 +270,9 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
         }
         Frame& top = stack.back();
 
+        if (top.leaf) {
+            throw SchemaError(where + ": nothing is declared inside this line");
+        }
         if (body[0] == '|') {
             std::string code = body.substr(1);
             if (!code.empty() && code[0] == ' ') {
@@ -306,17 +310,43 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             continue;
         }
         if (top.table) {
+            Table& t = *top.table;
+            if (c.AcceptWord("events")) {
+                if (t.events.line != 0) {
+                    c.Fail("a table has one events line");
+                }
+                if (!t.rows.empty()) {
+                    c.Fail("a table's events line comes before its rows");
+                }
+                t.events.line = lineNo;
+                t.events.function = c.Ident();
+                t.events.rowType = c.Ident();
+                t.events.header = c.Quoted();
+                t.events.firer = c.Ident();
+                if (!c.AtEnd()) {
+                    c.Fail("an events line is: events Function RowType \"header\" Firer");
+                }
+                continue;
+            }
+            if (c.Peek() != '"') {
+                c.Fail("a table row is: \"command\" RequestClass|- ResponseClass|- [Event|-]");
+            }
             TableRow row;
             row.line = lineNo;
             row.command = c.Quoted();
-            std::string req = c.Peek() == '-' ? (c.Accept('-'), std::string()) : c.Ident();
-            std::string rsp = c.Peek() == '-' ? (c.Accept('-'), std::string()) : c.Ident();
+            auto column = [&]() { return c.Peek() == '-' ? (c.Accept('-'), std::string()) : c.Ident(); };
+            row.requestClass = column();
+            row.responseClass = column();
             if (!c.AtEnd()) {
-                c.Fail("a table row is: \"command\" RequestClass|- ResponseClass|-");
+                row.eventName = column();
+                if (!row.eventName.empty() && t.events.line == 0) {
+                    c.Fail("an event column needs the table's events line");
+                }
             }
-            row.requestClass = req;
-            row.responseClass = rsp;
-            top.table->rows.push_back(std::move(row));
+            if (!c.AtEnd()) {
+                c.Fail("a table row is: \"command\" RequestClass|- ResponseClass|- [Event|-]");
+            }
+            t.rows.push_back(std::move(row));
             continue;
         }
 
@@ -353,15 +383,56 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             continue;
         }
         if (atTop && c.AcceptWord("table")) {
-            Table t;
-            t.line = lineNo;
-            t.function = c.Ident();
-            t.rowType = c.Ident();
-            t.header = c.Quoted();
-            t.requestBase = c.Ident();
-            t.responseBase = c.Ident();
+            auto t = std::make_unique<Table>();
+            t->line = lineNo;
+            t->file = file.get();
+            t->function = c.Ident();
+            t->rowType = c.Ident();
+            t->header = c.Quoted();
+            t->requestBase = c.Ident();
+            t->responseBase = c.Ident();
+            if (!c.AtEnd()) {
+                c.Fail("a table is: table Function RowType \"header\" RequestBase ResponseBase");
+            }
+            stack.push_back({indent, nullptr, nullptr, t.get()});
             file->tables.push_back(std::move(t));
-            stack.push_back({indent, nullptr, nullptr, &file->tables.back()});
+            continue;
+        }
+        if (atTop && c.AcceptWord("events")) {
+            auto e = std::make_unique<Catalogue>();
+            e->line = lineNo;
+            e->file = file.get();
+            e->doc = doc;
+            e->scope = c.Ident();
+            if (!c.AcceptWord("of")) {
+                c.Fail("an event catalogue is: events Scope of Table : Base<Envelope>");
+            }
+            e->tableName = c.Ident();
+            c.Expect(':');
+            e->base = c.Ident();
+            c.Expect('<');
+            e->envelope = c.Ident();
+            c.Expect('>');
+            if (!c.AtEnd()) {
+                c.Fail("an event catalogue is: events Scope of Table : Base<Envelope>");
+            }
+            file->catalogues.push_back(std::move(e));
+            stack.push_back({indent, nullptr, nullptr, nullptr, true});
+            continue;
+        }
+        if (atTop && c.AcceptWord("registry")) {
+            auto g = std::make_unique<Registry>();
+            g->line = lineNo;
+            g->file = file.get();
+            g->function = c.Ident();
+            g->baseName = c.Ident();
+            g->header = c.Quoted();
+            g->once = c.AcceptWord("once");
+            if (!c.AtEnd()) {
+                c.Fail("a registry is: registry Function Base \"header\" [once]");
+            }
+            file->registries.push_back(std::move(g));
+            stack.push_back({indent, nullptr, nullptr, nullptr, true});
             continue;
         }
         const bool isExtern = atTop && c.AcceptWord("extern");
@@ -385,8 +456,18 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             if (c.AcceptWord("virtual")) {
                 r->isVirtual = true;
             }
+            if (c.AcceptWord("config")) {
+                if (isExtern || top.record) {
+                    c.Fail("only a top-level generated record can be a config table");
+                }
+                r->configKey = Unescape(c.Quoted());
+                r->configName = Unescape(c.Quoted());
+                if (r->configKey.empty() || r->configName.empty()) {
+                    c.Fail("a config table needs a registry key and a class name");
+                }
+            }
             if (!c.AtEnd()) {
-                c.Fail("a record is: [extern] record Name [: Base] [\"header\"] [virtual]");
+                c.Fail("a record is: [extern] record Name [: Base] [\"header\"] [virtual] [config \"key\" \"Class.Name\"]");
             }
             r->doc = doc;
             r->file = file.get();
@@ -409,14 +490,15 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             c.Fail("expected 'record' after 'extern'");
         }
         if (atTop) {
-            c.Fail("expected namespace, include, record, extern record, enum or table");
+            c.Fail("expected namespace, include, record, extern record, enum, table, events or registry");
         }
 
         // A field: name type [= default] [@"json"]
         Field f;
         f.line = lineNo;
         f.json = c.Ident();
-        f.name = CppKeywords().count(f.json) ? f.json + "_" : f.json;
+        // A keyword cannot be a member name, nor can the class's own name (it names the constructor).
+        f.name = CppKeywords().count(f.json) || f.json == top.record->name ? f.json + "_" : f.json;
         f.type = *ParseType(c);
         std::string rest = c.Rest();
         size_t at = std::string::npos;
@@ -464,10 +546,32 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
 
 namespace {
 
+std::string At(const SchemaFile* f, int line) { return f->path + ":" + std::to_string(line); }
+
 struct Names {
     std::map<std::string, Record*> records;  // top-level records by simple name
     std::map<std::string, Enum*> enums;
+    std::map<std::string, Table*> tables;    // command tables by function name
+    std::map<std::string, const Library*> libraries;
 };
+
+// True when declarations of `from` may name those of `to`: the same library, a library it
+// uses, or an imported file. Imported files are not generated, so they are not checked.
+bool MayUse(const Names& names, const SchemaFile* from, const SchemaFile* to) {
+    if (from->imported || to->imported || from->library == to->library) {
+        return true;
+    }
+    auto it = names.libraries.find(from->library);
+    return it != names.libraries.end() && it->second->uses.count(to->library) > 0;
+}
+
+void CheckUse(const Names& names, const SchemaFile* from, const SchemaFile* to, const std::string& what,
+              const std::string& where) {
+    if (!MayUse(names, from, to)) {
+        throw SchemaError(where + ": " + what + " belongs to library " + to->library + ", which library " +
+                          from->library + " does not use");
+    }
+}
 
 Record* FindNested(Record* r, const std::string& name) {
     for (auto& n : r->nested) {
@@ -540,18 +644,20 @@ void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::strin
             if (!t.record && !t.enumType) {
                 throw SchemaError(where + ": unknown type " + t.name);
             }
+            CheckUse(names, scope->file, t.record ? t.record->file : t.enumType->file, t.name, where);
             return;
     }
 }
 
 void ResolveRecord(const Names& names, Record* r) {
-    const std::string where = r->file->path + ":" + std::to_string(r->line);
+    const std::string where = At(r->file, r->line);
     if (!r->baseName.empty()) {
         Enum* e = nullptr;
         Lookup(names, r->parent ? r->parent : nullptr, r->baseName, r->base, e);
         if (!r->base) {
             throw SchemaError(where + ": unknown base record " + r->baseName);
         }
+        CheckUse(names, r->file, r->base->file, "base " + r->baseName, where);
         for (Record* b = r->base; b; b = b->base) {
             if (b == r) {
                 throw SchemaError(where + ": record " + r->name + " derives from itself");
@@ -559,9 +665,9 @@ void ResolveRecord(const Names& names, Record* r) {
         }
     }
     for (auto& f : r->fields) {
-        ResolveType(names, r, f.type, r->file->path + ":" + std::to_string(f.line));
+        ResolveType(names, r, f.type, At(r->file, f.line));
         if (f.name == "Schema" || f.name == "GetSchema") {
-            throw SchemaError(r->file->path + ":" + std::to_string(f.line) + ": the member name " + f.name +
+            throw SchemaError(At(r->file, f.line) + ": the member name " + f.name +
                               " is taken by the generated field table");
         }
     }
@@ -575,8 +681,8 @@ void CheckRecord(Record* r) {
     std::set<std::string> json, cpp;
     for (const Field* f : flat) {
         if (!json.insert(f->json).second || !cpp.insert(f->name).second) {
-            throw SchemaError(r->file->path + ":" + std::to_string(r->line) + ": record " + r->QualifiedName() +
-                              " has two members named " + f->json + " (its own or inherited)");
+            throw SchemaError(At(r->file, r->line) + ": record " + r->QualifiedName() + " has two members named " +
+                              f->json + " (its own or inherited)");
         }
     }
     if (flat.size() > 60000) {
@@ -585,6 +691,15 @@ void CheckRecord(Record* r) {
     for (auto& n : r->nested) {
         CheckRecord(n.get());
     }
+}
+
+bool DerivesFrom(const Record* r, const Record* base) {
+    for (const Record* b = r; b; b = b->base) {
+        if (b == base) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool DerivesFrom(const Record* r, const std::string& base) {
@@ -596,23 +711,190 @@ bool DerivesFrom(const Record* r, const std::string& base) {
     return false;
 }
 
+void Declare(Names& names, SchemaFile* f) {
+    auto taken = [&](const std::string& name, int line) {
+        if (names.records.count(name) || names.enums.count(name)) {
+            throw SchemaError(At(f, line) + ": " + name + " is declared twice");
+        }
+    };
+    for (auto& r : f->records) {
+        taken(r->name, r->line);
+        names.records[r->name] = r.get();
+    }
+    for (auto& e : f->enums) {
+        taken(e->name, e->line);
+        names.enums[e->name] = e.get();
+    }
+    for (auto& t : f->tables) {
+        if (names.tables.count(t->function)) {
+            throw SchemaError(At(f, t->line) + ": table " + t->function + " is declared twice");
+        }
+        names.tables[t->function] = t.get();
+    }
+}
+
+void BindRows(const Names& names, Table& t) {
+    std::set<std::string> commands, requests;
+    for (TableRow& row : t.rows) {
+        const std::string where = At(t.file, row.line);
+        if (!commands.insert(row.command).second) {
+            throw SchemaError(where + ": command \"" + row.command + "\" is listed twice");
+        }
+        if (!row.requestClass.empty() && !requests.insert(row.requestClass).second) {
+            throw SchemaError(where + ": request class " + row.requestClass + " is bound to two commands");
+        }
+        if (row.requestClass.empty() && row.responseClass.empty()) {
+            throw SchemaError(where + ": a row needs a request or a response class");
+        }
+        auto bind = [&](const std::string& cls, const std::string& base, Record*& out) {
+            if (cls.empty()) {
+                return;
+            }
+            auto it = names.records.find(cls);
+            if (it == names.records.end()) {
+                return;  // the class is not declared yet: the row stays, without a class
+            }
+            if (!DerivesFrom(it->second, base)) {
+                throw SchemaError(where + ": " + cls + " does not derive from " + base);
+            }
+            CheckUse(names, t.file, it->second->file, cls, where);
+            out = it->second;
+        };
+        bind(row.requestClass, t.requestBase, row.request);
+        bind(row.responseClass, t.responseBase, row.response);
+    }
+}
+
+// A generated record may not take the name of a class that an imported table binds: the real
+// class could never be told from it, and it would stand in once the real one is declared.
+void CheckBorrowedNames(const Names& names, const std::vector<SchemaFile*>& files) {
+    std::map<std::string, std::pair<const Table*, int>> bound;  // class name -> imported table and row line
+    for (const auto& [function, t] : names.tables) {
+        if (!t->file->imported) {
+            continue;
+        }
+        for (const TableRow& row : t->rows) {
+            for (const std::string* cls : {&row.requestClass, &row.responseClass}) {
+                if (!cls->empty()) {
+                    bound.try_emplace(*cls, t, row.line);
+                }
+            }
+        }
+    }
+    for (SchemaFile* f : files) {
+        if (f->imported) {
+            continue;
+        }
+        for (auto& r : f->records) {
+            if (auto it = bound.find(r->name); it != bound.end()) {
+                throw SchemaError(At(f, r->line) + ": record " + r->name + " takes the name of a class of table " +
+                                  it->second.first->function + " (" + At(it->second.first->file, it->second.second) +
+                                  "); give it a name of its own");
+            }
+        }
+    }
+}
+
+void ResolveCatalogues(const Names& names, const std::vector<SchemaFile*>& files) {
+    for (SchemaFile* f : files) {
+        for (auto& c : f->catalogues) {
+            const std::string where = At(f, c->line);
+            auto it = names.tables.find(c->tableName);
+            if (it == names.tables.end()) {
+                throw SchemaError(where + ": unknown table " + c->tableName);
+            }
+            Table* t = it->second;
+            if (t->events.line == 0) {
+                throw SchemaError(where + ": table " + t->function + " has no events line");
+            }
+            if (t->catalogue) {
+                throw SchemaError(where + ": the events of table " + t->function + " are declared twice (" +
+                                  At(t->catalogue->file, t->catalogue->line) + ")");
+            }
+            t->catalogue = c.get();
+            c->table = t;
+        }
+    }
+    for (SchemaFile* f : files) {
+        for (auto& t : f->tables) {
+            if (t->events.line == 0 || f->imported) {
+                continue;
+            }
+            const std::string where = At(f, t->events.line);
+            if (!t->catalogue) {
+                throw SchemaError(where + ": no schema declares the events of table " + t->function +
+                                  " (events Scope of " + t->function + " : Base<Envelope>)");
+            }
+            // The table's source includes the payloads' header.
+            CheckUse(names, f, t->catalogue->file, "the events of table " + t->function, where);
+        }
+    }
+}
+
+void ResolveRegistries(const Names& names, const std::vector<SchemaFile*>& files) {
+    std::map<std::string, Registry*> byLibrary;
+    for (SchemaFile* f : files) {
+        for (auto& g : f->registries) {
+            const std::string where = At(f, g->line);
+            Enum* e = nullptr;
+            Lookup(names, nullptr, g->baseName, g->base, e);
+            if (!g->base) {
+                throw SchemaError(where + ": unknown base record " + g->baseName);
+            }
+            CheckUse(names, f, g->base->file, "base " + g->baseName, where);
+            if (f->imported) {
+                continue;
+            }
+            auto [it, fresh] = byLibrary.try_emplace(f->library, g.get());
+            if (!fresh) {
+                throw SchemaError(where + ": a library has one registry (" + At(it->second->file, it->second->line) +
+                                  ")");
+            }
+        }
+    }
+    for (SchemaFile* f : files) {
+        if (f->imported) {
+            continue;
+        }
+        for (auto& r : f->records) {
+            if (r->configKey.empty()) {
+                continue;
+            }
+            const std::string where = At(f, r->line);
+            auto it = byLibrary.find(f->library);
+            if (it == byLibrary.end()) {
+                throw SchemaError(where + ": config table " + r->name + " has no registry in its library");
+            }
+            Registry& g = *it->second;
+            if (!DerivesFrom(r.get(), g.base)) {
+                throw SchemaError(where + ": config table " + r->name + " does not derive from " + g.baseName);
+            }
+            for (const Record* other : g.tables) {
+                if (other->configKey == r->configKey) {
+                    throw SchemaError(where + ": config key \"" + r->configKey + "\" is taken by " + other->name);
+                }
+                if (other->configName == r->configName) {
+                    throw SchemaError(where + ": config class name \"" + r->configName + "\" is taken by " +
+                                      other->name);
+                }
+            }
+            g.tables.push_back(r.get());
+        }
+    }
+}
+
 }  // namespace
 
-void ResolveSchemas(std::vector<SchemaFile*>& files) {
+void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>& libraries) {
     Names names;
+    for (const Library& l : libraries) {
+        names.libraries[l.name] = &l;
+    }
     for (SchemaFile* f : files) {
-        for (auto& r : f->records) {
-            if (names.records.count(r->name) || names.enums.count(r->name)) {
-                throw SchemaError(f->path + ":" + std::to_string(r->line) + ": " + r->name + " is declared twice");
-            }
-            names.records[r->name] = r.get();
+        if (!f->imported && !libraries.empty() && !names.libraries.count(f->library)) {
+            throw SchemaError(f->path + ": its folder belongs to no library");
         }
-        for (auto& e : f->enums) {
-            if (names.records.count(e->name) || names.enums.count(e->name)) {
-                throw SchemaError(f->path + ":" + std::to_string(e->line) + ": " + e->name + " is declared twice");
-            }
-            names.enums[e->name] = e.get();
-        }
+        Declare(names, f);
     }
     for (SchemaFile* f : files) {
         for (auto& r : f->records) {
@@ -623,37 +905,13 @@ void ResolveSchemas(std::vector<SchemaFile*>& files) {
         for (auto& r : f->records) {
             CheckRecord(r.get());
         }
-        for (Table& t : f->tables) {
-            std::set<std::string> commands, requests;
-            for (TableRow& row : t.rows) {
-                const std::string where = f->path + ":" + std::to_string(row.line);
-                if (!commands.insert(row.command).second) {
-                    throw SchemaError(where + ": command \"" + row.command + "\" is listed twice");
-                }
-                if (!row.requestClass.empty() && !requests.insert(row.requestClass).second) {
-                    throw SchemaError(where + ": request class " + row.requestClass + " is bound to two commands");
-                }
-                if (row.requestClass.empty() && row.responseClass.empty()) {
-                    throw SchemaError(where + ": a row needs a request or a response class");
-                }
-                auto bind = [&](const std::string& cls, const std::string& base, Record*& out) {
-                    if (cls.empty()) {
-                        return;
-                    }
-                    auto it = names.records.find(cls);
-                    if (it == names.records.end()) {
-                        return;  // the class is not declared yet: the row stays, without a class
-                    }
-                    if (!DerivesFrom(it->second, base)) {
-                        throw SchemaError(where + ": " + cls + " does not derive from " + base);
-                    }
-                    out = it->second;
-                };
-                bind(row.requestClass, t.requestBase, row.request);
-                bind(row.responseClass, t.responseBase, row.response);
-            }
+        for (auto& t : f->tables) {
+            BindRows(names, *t);
         }
     }
+    CheckBorrowedNames(names, files);
+    ResolveCatalogues(names, files);
+    ResolveRegistries(names, files);
 }
 
 }  // namespace schemagen

@@ -1,21 +1,22 @@
-// schemagen: turns the schema files of one library into C++ structs and their field tables.
+// schemagen: turns a schema root into C++ structs, their field tables and the registrations they feed.
 //
-//   schemagen --root DIR --out DIR [--import DIR]... FILE.schema...
+//   schemagen --root DIR --out DIR [--library NAME[:USED,...]]... [--import DIR]...
 //
-// Each FILE (a path under --root) becomes OUT/STEM.h and OUT/STEM.cpp, STEM being its path
-// under the root without the extension. Every schema file under an --import folder is read
-// for its declarations only, so records of a lower library can be named; the folder must be
-// the --root that library was generated with, since its headers are named by their path
-// under it. Outputs are rewritten only when their text changes, so an edit to one schema
-// rebuilds only its users.
+// Every FILE.schema under --root becomes OUT/STEM.gen.h and OUT/STEM.gen.cpp, STEM being its
+// path under the root without the extension. With --library, each first-level folder of the
+// root is a library (its name) whose records may name only its own and those of the libraries
+// it uses. Every schema file under an --import folder (another root) is read for its
+// declarations only; its headers are named by their path under that folder. Each file is read
+// once, however it is reached. Outputs are rewritten only when their text changes, so an edit
+// to one schema rebuilds only its users.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
-#include "SchemaEmitter.h"
-#include "SchemaParser.h"
+#include "SchemaGenerator.h"
 
 namespace fs = std::filesystem;
 
@@ -50,74 +51,71 @@ void WriteIfChanged(const fs::path& p, const std::string& text) {
     fs::rename(tmp, p);
 }
 
-std::string StemOf(const fs::path& file, const fs::path& root) {
-    fs::path rel = fs::relative(fs::absolute(file), fs::absolute(root));
-    if (rel.empty() || rel.native().rfind("..", 0) == 0) {
-        throw schemagen::SchemaError(file.string() + ": not under the root " + root.string());
+// Every schema file under `root`, with its stem, in path order.
+std::vector<std::pair<fs::path, std::string>> SchemasUnder(const fs::path& root) {
+    std::vector<std::pair<fs::path, std::string>> out;
+    if (!fs::is_directory(root)) {
+        throw schemagen::SchemaError(root.string() + ": not a folder");
     }
-    rel.replace_extension();
-    return rel.generic_string();
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.is_regular_file() && e.path().extension() == ".schema") {
+            fs::path rel = fs::relative(e.path(), root);
+            rel.replace_extension();
+            out.emplace_back(e.path(), rel.generic_string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     fs::path root, out;
-    std::vector<fs::path> imports, inputs;
+    std::vector<fs::path> imports;
+    std::vector<std::string> libraries;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if ((a == "--root" || a == "--out" || a == "--import") && i + 1 < argc) {
-            fs::path v = argv[++i];
+        if ((a == "--root" || a == "--out" || a == "--import" || a == "--library") && i + 1 < argc) {
+            std::string v = argv[++i];
             if (a == "--root") {
                 root = v;
             } else if (a == "--out") {
                 out = v;
+            } else if (a == "--import") {
+                imports.emplace_back(v);
             } else {
-                imports.push_back(v);
+                libraries.push_back(v);
             }
-        } else if (!a.empty() && a[0] == '-') {
-            std::cerr << "schemagen: unknown option " << a << "\n";
-            return 2;
         } else {
-            inputs.push_back(a);
+            std::cerr << "schemagen: unknown argument " << a << "\n";
+            return 2;
         }
     }
     if (root.empty() || out.empty()) {
-        std::cerr << "usage: schemagen --root DIR --out DIR [--import DIR]... FILE.schema...\n";
+        std::cerr << "usage: schemagen --root DIR --out DIR [--library NAME[:USED,...]]... [--import DIR]...\n";
         return 2;
     }
     try {
-        std::vector<std::unique_ptr<schemagen::SchemaFile>> owned;
-        for (const fs::path& in : inputs) {
-            owned.push_back(schemagen::ParseSchema(in.string(), StemOf(in, root), ReadFile(in)));
+        std::vector<schemagen::Library> libs;
+        for (const std::string& l : libraries) {
+            libs.push_back(schemagen::ParseLibrary(l));
         }
-        for (const fs::path& dir : imports) {
-            std::vector<fs::path> found;
-            for (const auto& e : fs::recursive_directory_iterator(dir)) {
-                if (e.is_regular_file() && e.path().extension() == ".schema") {
-                    found.push_back(e.path());
+        std::vector<schemagen::SourceFile> sources;
+        std::set<fs::path> seen;  // canonical paths: a file reached twice is read once
+        auto add = [&](const fs::path& dir, bool imported) {
+            for (const auto& [path, stem] : SchemasUnder(dir)) {
+                if (seen.insert(fs::weakly_canonical(path)).second) {
+                    sources.push_back({path.string(), stem, ReadFile(path), imported});
                 }
             }
-            std::sort(found.begin(), found.end());
-            for (const fs::path& p : found) {
-                auto f = schemagen::ParseSchema(p.string(), StemOf(p, dir), ReadFile(p));
-                f->imported = true;
-                owned.push_back(std::move(f));
-            }
+        };
+        add(root, false);
+        for (const fs::path& dir : imports) {
+            add(dir, true);
         }
-        std::vector<schemagen::SchemaFile*> all;
-        for (auto& f : owned) {
-            all.push_back(f.get());
-        }
-        schemagen::ResolveSchemas(all);
-        schemagen::CheckIncludeCycles(all);
-        for (schemagen::SchemaFile* f : all) {
-            if (f->imported) {
-                continue;
-            }
-            schemagen::Output o = schemagen::Emit(*f);
-            WriteIfChanged(out / (f->stem + ".h"), o.header);
-            WriteIfChanged(out / (f->stem + ".cpp"), o.source);
+        for (const schemagen::GeneratedFile& g : schemagen::Generate(sources, libs)) {
+            WriteIfChanged(out / g.path, g.text);
         }
     } catch (const std::exception& e) {
         std::cerr << "schemagen: " << e.what() << "\n";
