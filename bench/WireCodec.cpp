@@ -16,11 +16,11 @@
 #include <cstdio>
 #include <string>
 
-#include "BenchLoginRecords.h"
+#include "BenchLoginRecords.gen.h"
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/json/RecordMapper.h"
 #include "net/CSTcpMsgProc.h"
+#include "net/MsgCommandTable.h"
 #include "net/WireCodec.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchSupport.h"
@@ -98,9 +98,9 @@ std::shared_ptr<wendle::bench::BenchPlayer> MakePlayer(size_t targetBytes) {
 }
 
 std::string ReplyJson(size_t targetBytes) {
-    wendle::bench::MsgRspLogin rsp;
+    wendle::bench::BenchRspLogin rsp;
     rsp.MsgSeqNum = 1;
-    rsp.data = std::make_shared<wendle::bench::MsgRspLogin::Data>();
+    rsp.data = std::make_shared<wendle::bench::BenchRspLogin::Data>();
     rsp.data->serverTime = 1700000000;
     rsp.data->player = MakePlayer(targetBytes);
     return eng::json::ToJson(rsp);
@@ -151,7 +151,7 @@ struct Case {
     const char* label;
     size_t target;
     std::string json;                   // the reply's JSON text
-    std::shared_ptr<wendle::bench::MsgReqLogin> request;
+    std::shared_ptr<wendle::bench::BenchReqLogin> request;
     std::string requestJson;
     std::vector<uint8_t> replyFrame;    // as the server sends it: gzip, then enciphered
 };
@@ -165,7 +165,7 @@ std::vector<Case>& Cases() {
             k.label = label;
             k.target = size;
             k.json = ReplyJson(size);
-            k.request = std::make_shared<wendle::bench::MsgReqLogin>();
+            k.request = std::make_shared<wendle::bench::BenchReqLogin>();
             k.request->MsgSeqNum = 1;
             k.request->player = MakePlayer(size);
             k.requestJson = k.request->ToJson();
@@ -263,8 +263,8 @@ void MapCodec(benchmark::State& state, size_t index) {
     {
         ::bench::AllocationMeter meter(state);
         for (auto _ : state) {
-            auto rsp = std::make_shared<wendle::bench::MsgRspLogin>();
-            const bool ok = eng::json::ReadRecordPadded(text, wendle::bench::MsgRspLogin::Schema(), rsp.get());
+            auto rsp = std::make_shared<wendle::bench::BenchRspLogin>();
+            const bool ok = eng::json::ReadRecordPadded(text, wendle::bench::BenchRspLogin::Schema(), rsp.get());
             benchmark::DoNotOptimize(ok);
         }
     }
@@ -322,8 +322,7 @@ void PrintSummary(const ::bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     eng::Logger::SetConsole(false);
-    eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
-    eng::TypeRegistry::Global().Register<wendle::bench::MsgRspLogin, CSTcpMsgRsp>();
+    const wendle::ScopedCommandRows commands(wendle::bench::BenchCommandRows());
     for (size_t i = 0; i < Cases().size(); ++i) {
         const std::string label = Cases()[i].label;
         for (const Op& op : kOps) {

@@ -78,7 +78,8 @@ std::vector<uint8_t> CSTcpMsgProc::Package(const CSTcpMsgReq& req) {
     const std::string_view text = s.json.Text();
     const std::span<const uint8_t> body(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     // The login request is always compressed when the server allows it, whatever its size.
-    const bool login = info.name == "MsgReqLogin";
+    // The login command is bound to the login request class alone, so the command tells it.
+    const bool login = command == wire::kLoginCommand;
     const bool compress = SvrSuportZip && (login || body.size() >= static_cast<size_t>(s.settings.compressMinSize));
     const auto form = wire::BodyFormOf(wire::FrameSender::Client, command, s.encoder.Cipher().HasSecret());
     std::vector<uint8_t> frame;

@@ -2,7 +2,6 @@
 #include "net/CSTcpMsgRsp.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/TypeRegistry.h"
 #include "engine/json/RecordMapper.h"
 #include "net/MsgCommandTable.h"
 
@@ -14,13 +13,10 @@ std::string_view CSTcpMsgRsp::ResponseClassOf(std::string_view command) {
 }
 
 std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Make(std::string_view className) {
-    // Classes declared in a schema are bound in the generated rows; any other class named by
-    // a row resolves through the type registry, where code may register it by that name.
+    // Only classes declared in a schema are built, through the generated rows: a class that
+    // merely carries a row's name elsewhere can never stand in for the declared one.
     if (const MsgCommandRow* row = FindResponseRow(className); row && row->makeResponse) {
         return row->makeResponse();
-    }
-    if (const eng::TypeInfo* info = eng::TypeRegistry::Global().Find(className)) {
-        return std::shared_ptr<CSTcpMsgRsp>(eng::TypeRegistry::Global().Create<CSTcpMsgRsp>(*info));
     }
     return nullptr;
 }

@@ -30,4 +30,22 @@ struct MsgCommandRow {
 /// A row whose response class has this simple name; null when no row names it.
 [[nodiscard]] const MsgCommandRow* FindResponseRow(std::string_view responseClass);
 
+/// While it lives, the look-ups above consult `rows` before the game's rows: a command, a
+/// request class or a response class found there is taken from there. Tests and benchmarks
+/// bind their own record classes to commands this way (a table generated from their own
+/// schema) instead of borrowing the game's class names. The newest live set is consulted
+/// first. Main thread only, like the connection.
+class ScopedCommandRows {
+public:
+    explicit ScopedCommandRows(std::span<const MsgCommandRow> rows);
+    ~ScopedCommandRows();
+    ScopedCommandRows(const ScopedCommandRows&) = delete;
+    ScopedCommandRows& operator=(const ScopedCommandRows&) = delete;
+
+    struct Index;  ///< rows by command and by class name (defined where the look-ups are)
+
+private:
+    std::unique_ptr<Index> index_;  ///< look-ups over the rows
+};
+
 }  // namespace wendle

@@ -20,6 +20,8 @@ inline constexpr uint8_t kFlagGzip = 4;
 inline constexpr std::string_view kHandshakeCommand = "535881765a8120.36177482560191";
 /// The chat push, whose body is never enciphered.
 inline constexpr std::string_view kChatPushCommand = "ntf.chatMessage";
+/// The login command, whose request body is always compressed when the server allows it.
+inline constexpr std::string_view kLoginCommand = "auth.Login";
 
 /// Why a received frame was rejected.
 enum class FrameError : uint8_t {

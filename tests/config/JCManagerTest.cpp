@@ -1,13 +1,14 @@
 // The table registry and the login load: pauses, version, raw assets, first-use parsing, failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
 #include "ConfigTestSupport.h"
-#include "ConfigTestTables.h"
+#include "ConfigTestTables.gen.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "engine/assets/AssetSystem.h"
@@ -47,31 +48,16 @@ std::string Doc(const std::string& name, int id = 1) {
            "\"}}}";
 }
 
-// Puts stand-in classes under the registry's class names for the test's life, then puts back
-// whatever was entered before.
+// Puts the test tables under the registry's class names for the test's life (the test
+// registry, generated from the test schema), then puts back whatever was entered before.
 class TableStandIns {
 public:
     TableStandIns() {
-        wendle::RegisterConfigTables();
-        Add<t::JCBuilding>("Halvane.JCBuilding");
-        Add<t::JCEffect>("Halvane.JCEffect");
-        Add<t::JCHero>("Halvane.JCHero");
-        Add<t::JCHeroExp>("Halvane.JCHeroExp");
-        Add<t::JCHeroPack>("Halvane.JCHeroPack");
-        Add<t::JCHeroStar>("Halvane.JCHeroStar");
-        Add<t::JCHeroCard>("Halvane.JCHeroCard");
-        Add<t::JCMedal>("Halvane.JCMedal");
-        Add<t::JCMedalTrain>("Halvane.JCMedalTrain");
-        Add<t::JCNonCombatBuff>("Halvane.JCNonCombatBuff");
-        Add<t::JCNormal>("Halvane.JCNormal");
-        Add<t::JCProp>("Halvane.JCProp");
-        Add<t::JCQuest>("Halvane.JCQuest");
-        Add<t::JCShop>("Halvane.JCShop");
-        Add<t::JCSound>("Halvane.JCSound");
-        Add<t::JCUnit>("Halvane.JCUnit");
-        Add<t::JCWeapon>("Halvane.JCWeapon");
-        Add<t::JCSlgHero>("Halvane.JCSlgHero");
-        Add<t::JCBullet>("Halvane.JCBullet");
+        wendle::RegisterConfigTables();  // the game's own entries first: entered once, they never replace ours
+        for (const auto& row : JCManager::CfgTypes()) {
+            Save(std::string(row.className));
+        }
+        t::RegisterConfigTestTables();
     }
     ~TableStandIns() {
         for (auto& [name, previous] : saved_) {
@@ -89,11 +75,6 @@ public:
     }
 
 private:
-    template <class T>
-    void Add(const std::string& fullName) {
-        Save(fullName);
-        ConfigTableTypes::Register<T>(fullName);
-    }
     void Save(const std::string& fullName) {
         if (saved_.count(fullName)) {
             return;
@@ -196,6 +177,36 @@ TEST(ConfigTableTypesTest, ReplacingAnEntrysClassKeepsTheTypeLookUpOfAnotherEntr
     EXPECT_FALSE(ConfigTableTypes::Find(typeid(double)));
 }
 
+TEST(ConfigTableRegistrationTest, DeclaredTablesAreEnteredUnderTheRegistryNamesOfTheirKeys) {
+    struct Case {
+        std::type_index type;
+        std::string_view key;   // as declared in the test schema
+        std::string_view name;  // as declared in the test schema
+    };
+    const Case cases[] = {
+        {typeid(t::TestCountedSlgHero), t::TestCountedSlgHero::kConfigKey, t::TestCountedSlgHero::kConfigName},
+        {typeid(t::TestCountedHeroPack), t::TestCountedHeroPack::kConfigKey, t::TestCountedHeroPack::kConfigName},
+        {typeid(t::TestCountedBuilding), t::TestCountedBuilding::kConfigKey, t::TestCountedBuilding::kConfigName},
+    };
+    // The game's registration never enters a test table.
+    wendle::RegisterConfigTables();
+    for (const Case& c : cases) {
+        EXPECT_EQ(ConfigTableTypes::Find(c.type), nullptr) << c.name;
+    }
+    TableStandIns standIns;  // the test registration
+    for (const Case& c : cases) {
+        const ConfigTableType* entry = ConfigTableTypes::Find(c.name);
+        ASSERT_NE(entry, nullptr) << c.name;
+        EXPECT_EQ(entry->type, c.type) << c.name;
+        EXPECT_EQ(ConfigTableTypes::Find(c.type), entry) << c.name;
+        // The declared key is the registry's key of that class name, so the table loads under it.
+        auto rows = JCManager::CfgTypes();
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.className == c.name; });
+        ASSERT_NE(row, rows.end()) << c.name;
+        EXPECT_EQ(row->key, c.key) << c.name;
+    }
+}
+
 TEST_F(JCManagerTest, RowsWithoutAClassAreLoggedAndLeftOut) {
     eng::test::LogCapture log;
     standIns.Drop("Halvane.JCSlgHero");
@@ -256,7 +267,7 @@ TEST_F(JCManagerTest, TheFirstOfTwoRawAssetsOfOneNameStays) {
     eng::MemoryPackage& pkg = Package({"slg_hero"});
     pkg.Add("jsonconfig", Location("again/slg_hero"), JCManager::EncodeAsset(Doc("slg_hero", 2)));
     Load(pkg);
-    auto table = mgr->GetConfig<t::JCSlgHero>();
+    auto table = mgr->GetConfig<t::TestCountedSlgHero>();
     ASSERT_TRUE(table);
     EXPECT_TRUE(table->slg_hero.Contains(1));
     EXPECT_FALSE(table->slg_hero.Contains(2));
@@ -265,22 +276,22 @@ TEST_F(JCManagerTest, TheFirstOfTwoRawAssetsOfOneNameStays) {
 TEST_F(JCManagerTest, FirstGetConfigParsesOnceAndDropsTheRawAssetThenReturnsTheSameTable) {
     {
         eng::test::LogCapture log;
-        EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>()) << "nothing loaded yet";
+        EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>()) << "nothing loaded yet";
         EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
     }
     Load(Package());
     ASSERT_TRUE(mgr->RawAsset("slg_hero"));
-    auto first = mgr->GetConfig<t::JCSlgHero>();
+    auto first = mgr->GetConfig<t::TestCountedSlgHero>();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->updateCount, 1);
-    EXPECT_EQ(first->ConfigName(), "JCSlgHero");
+    EXPECT_EQ(first->ConfigName(), "TestCountedSlgHero");
     EXPECT_FALSE(mgr->RawAsset("slg_hero"));
     ASSERT_TRUE(first->slg_hero.Find(1));
     EXPECT_EQ((*first->slg_hero.Find(1))->name, "slg_hero");
-    auto second = mgr->GetConfig<t::JCSlgHero>();
+    auto second = mgr->GetConfig<t::TestCountedSlgHero>();
     EXPECT_EQ(second, first);
     EXPECT_EQ(first->updateCount, 1);
-    auto core = mgr->GetConfig<t::JCBuilding>();
+    auto core = mgr->GetConfig<t::TestCountedBuilding>();
     ASSERT_TRUE(core);
     EXPECT_EQ(core->updateCount, 1);
 }
@@ -291,14 +302,14 @@ TEST_F(JCManagerTest, ABrokenRawAssetFailsOnceThenIsMissing) {
     Load(pkg);
     {
         eng::test::LogCapture log;
-        EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>());
+        EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>());
         EXPECT_TRUE(log.Contains("解密文件头部内容不正确"));
         EXPECT_TRUE(log.Contains("json text deserializeObject error : Halvane.JCSlgHero "));
     }
     eng::test::LogCapture log;
-    EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>());
+    EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>());
     EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
-    EXPECT_TRUE(mgr->GetConfig<t::JCBullet>()) << "other tables are untouched";
+    EXPECT_TRUE(mgr->GetConfig<t::TestCountedBullet>()) << "other tables are untouched";
 }
 
 TEST_F(JCManagerTest, OneBadCoreAssetLosesOnlyItsOwnTable) {
@@ -325,8 +336,8 @@ TEST_F(JCManagerTest, OneBadCoreAssetLosesOnlyItsOwnTable) {
     for (const auto& c : cases) {
         EXPECT_TRUE(log.Contains(c.log)) << c.table;
     }
-    EXPECT_TRUE(mgr->GetConfig<t::JCWeapon>());
-    EXPECT_FALSE(mgr->GetConfig<t::JCHero>());
+    EXPECT_TRUE(mgr->GetConfig<t::TestCountedWeapon>());
+    EXPECT_FALSE(mgr->GetConfig<t::TestCountedHero>());
 }
 
 TEST_F(JCManagerTest, AddConfigOfACachedTableLogsAndKeepsTheCachedOne) {
@@ -340,21 +351,21 @@ TEST_F(JCManagerTest, AddConfigOfACachedTableLogsAndKeepsTheCachedOne) {
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     EXPECT_TRUE(log.Contains("Json config have loaded : Halvane.JCBullet"));
-    EXPECT_EQ(mgr->GetConfig<t::JCBullet>(), first);
+    EXPECT_EQ(mgr->GetConfig<t::TestCountedBullet>(), first);
 }
 
 TEST_F(JCManagerTest, ReloadDropsTheOldTablesWhileHoldersKeepTheirs) {
     eng::MemoryPackage& pkg = Package();
     Load(pkg);
-    auto old = mgr->GetConfig<t::JCBuilding>();
-    auto oldHero = mgr->GetConfig<t::JCSlgHero>();
+    auto old = mgr->GetConfig<t::TestCountedBuilding>();
+    auto oldHero = mgr->GetConfig<t::TestCountedSlgHero>();
     mgr->LoadCompleted = false;
     Load(pkg);
-    auto fresh = mgr->GetConfig<t::JCBuilding>();
+    auto fresh = mgr->GetConfig<t::TestCountedBuilding>();
     ASSERT_TRUE(old && fresh);
     EXPECT_NE(old, fresh);
     EXPECT_EQ(old->building.size(), 1u) << "the old table is still whole for its holder";
-    EXPECT_NE(mgr->GetConfig<t::JCSlgHero>(), oldHero);
+    EXPECT_NE(mgr->GetConfig<t::TestCountedSlgHero>(), oldHero);
 }
 
 TEST_F(JCManagerTest, ClearAllConfigReleasesTheRequestButKeepsTheVersion) {
@@ -364,7 +375,7 @@ TEST_F(JCManagerTest, ClearAllConfigReleasesTheRequestButKeepsTheVersion) {
     EXPECT_EQ(mgr->RawCount(), 0u);
     EXPECT_EQ(mgr->ConfigVersion, "1.2.3");
     eng::test::LogCapture log;
-    EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>());
+    EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>());
     EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
 }
 
@@ -373,9 +384,9 @@ TEST_F(JCManagerTest, RawAssetsNeedTheirRequestToBeValid) {
     Load(pkg);
     h.engine().Get<eng::AssetSystem>().RemovePackage("DefaultPackage");
     eng::test::LogCapture log;
-    EXPECT_FALSE(mgr->GetConfig<t::JCSlgHero>());
+    EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>());
     EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
-    EXPECT_TRUE(mgr->GetConfig<t::JCBuilding>()) << "parsed tables stay";
+    EXPECT_TRUE(mgr->GetConfig<t::TestCountedBuilding>()) << "parsed tables stay";
 }
 
 TEST_F(JCManagerTest, AFailedRequestEndsTheLoadWithoutReportingSuccess) {
@@ -412,7 +423,7 @@ TEST_F(JCManagerTest, LoadsTheBuiltTestPackage) {
     std::string version;
     versionFile >> version;
     EXPECT_EQ(mgr->ConfigVersion, version);
-    auto hero = mgr->GetConfig<t::JCSlgHero>();
+    auto hero = mgr->GetConfig<t::TestCountedSlgHero>();
     ASSERT_TRUE(hero);
     EXPECT_FALSE(hero->slg_hero.empty());
 }

@@ -1,12 +1,12 @@
 // The connection codec: compression rules, the per-connection cipher, the handshake mask and the receive limits.
 #include <gtest/gtest.h>
 
-#include "NetTestRecords.h"
+#include "NetTestCommands.gen.h"
+#include "NetTestRecords.gen.h"
 #include "WireTestFrames.h"
 #include "engine/codec/Compression.h"
-#include "engine/core/TypeRegistry.h"
 #include "net/CSTcpMsgProc.h"
-#include "net/messages/ConnectionMessages.h"
+#include "net/messages/ConnectionMessages.gen.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {
@@ -17,9 +17,11 @@ protected:
     void SetUp() override { ResetCodec(); }
     void TearDown() override { ResetCodec(); }
 
+    ScopedCommandRows commands{TestCommandRows()};  // the test records, bound to their commands
+
     // A name-change request whose JSON body is exactly `size` bytes.
-    static std::shared_ptr<MsgReqChangeName> RequestOfSize(size_t size) {
-        auto req = CSTcpMsgReq::Create<MsgReqChangeName>();
+    static std::shared_ptr<TestReqChangeName> RequestOfSize(size_t size) {
+        auto req = CSTcpMsgReq::Create<TestReqChangeName>();
         req->MsgSeqNum = 1;
         const size_t overhead = std::string_view(R"({"MsgSeqNum":1,"nickName":""})").size();
         req->nickName.assign(size - overhead, 'n');
@@ -68,7 +70,7 @@ TEST_F(CSTcpMsgProcTest, TheThresholdOnlyRises) {
 }
 
 TEST_F(CSTcpMsgProcTest, ALoginRequestOfAnySizeIsCompressedWhenTheServerAllowsIt) {
-    auto login = CSTcpMsgReq::Create<MsgReqLogin>();
+    auto login = CSTcpMsgReq::Create<TestReqLogin>();
     EXPECT_EQ(login->GetCommand(), "auth.Login");
     EXPECT_EQ(CSTcpMsgProc::Package(*login)[8], 0);
     CSTcpMsgProc::SvrSuportZip = true;
@@ -140,8 +142,6 @@ TEST_F(CSTcpMsgProcTest, TheHandshakeReplyIsUnmaskedNeverDeciphered) {
 }
 
 TEST_F(CSTcpMsgProcTest, ChatPushesAreReadUnencipheredWhileASecretIsSet) {
-    eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
-    eng::TypeRegistry::Global().Register<MsgNtfChatMessage, CSTcpMsgRsp>();
     ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
     const std::string json = R"({"code":0,"channel":"world"})";
     for (bool zip : {false, true}) {
@@ -149,10 +149,11 @@ TEST_F(CSTcpMsgProcTest, ChatPushesAreReadUnencipheredWhileASecretIsSet) {
         auto view = wire::ParseFrame(frame);
         ASSERT_TRUE(view);
         EXPECT_EQ(view->Compressed(), zip);
-        auto rsp = CSTcpMsgProc::Unpackage(frame);
+        auto rsp = std::dynamic_pointer_cast<TestNtfChatMessage>(CSTcpMsgProc::Unpackage(frame));
         ASSERT_NE(rsp, nullptr);
         EXPECT_EQ(rsp->Command(), wire::kChatPushCommand);
         EXPECT_EQ(rsp->OrginJson(), json);
+        EXPECT_EQ(rsp->channel, "world");
     }
 }
 

@@ -1,18 +1,22 @@
 // Command tables, the envelope's records and the result codes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <set>
 #include <typeinfo>
 
-#include "NetTestRecords.h"
+#include "NetTestCommands.gen.h"
+#include "NetTestRecords.gen.h"
 #include "WireTestFrames.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/json/RecordMapper.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/MsgCode.h"
 #include "net/MsgCommandTable.h"
-#include "net/messages/ConnectionMessages.h"
+#include "net/messages/ConnectionMessages.gen.h"
 #include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace wendle::test {
 namespace {
@@ -63,18 +67,113 @@ TEST(MsgCommandTableTest, EveryBuiltClassIsBoundToItsRows) {
 TEST(MsgCommandTableTest, BothRankingCommandsDecodeToTheSameResponseClass) {
     EXPECT_EQ(CSTcpMsgRsp::ResponseClassOf("game.getRank"), "MsgRspRank");
     EXPECT_EQ(CSTcpMsgRsp::ResponseClassOf("union.getRank"), "MsgRspRank");
-    // Until the ranking records are declared, the class resolves through the type registry.
-    eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
-    eng::TypeRegistry::Global().Register<MsgRspRank, CSTcpMsgRsp>();
+    // The test table binds both commands to one test class, as the game's table does.
+    const ScopedCommandRows commands(TestCommandRows());
     auto game = CSTcpMsgProc::Unpackage(RawFrameFor("game.getRank"));
     auto alliance = CSTcpMsgProc::Unpackage(RawFrameFor("union.getRank"));
     ASSERT_NE(game, nullptr);
     ASSERT_NE(alliance, nullptr);
-    EXPECT_EQ(typeid(*game), typeid(*alliance));
-    EXPECT_EQ(game->GetSchema().name, "MsgRspRank");
+    EXPECT_EQ(typeid(*game), typeid(TestRspRank));
+    EXPECT_EQ(typeid(*alliance), typeid(TestRspRank));
     EXPECT_EQ(game->Command(), "game.getRank");
     EXPECT_EQ(alliance->Command(), "union.getRank");
     EXPECT_EQ(game->code, 1006);
+    EXPECT_EQ(std::dynamic_pointer_cast<TestRspRank>(alliance)->note, "x");
+}
+
+TEST(MsgCommandTableTest, RowsPutInFrontAreConsultedFirstUntilTheyEnd) {
+    struct Case {
+        const char* what;
+        std::function<std::string_view()> lookUp;
+        std::string_view game;   // with the game's rows alone
+        std::string_view first;  // with the test table in front
+        std::string_view both;   // with a second set in front of that
+    };
+    const MsgCommandRow second[] = {{"game.getRank", "", "TestNtfChatMessage", nullptr,
+                                     +[]() -> std::shared_ptr<CSTcpMsgRsp> { return std::make_shared<TestNtfChatMessage>(); }}};
+    const Case cases[] = {
+        {"command of a test class", [] { return CSTcpMsgReq::CommandOf("TestReqLogin"); }, "", "auth.Login", "auth.Login"},
+        {"command of a game class", [] { return CSTcpMsgReq::CommandOf("MsgReqLogin"); }, "auth.Login", "auth.Login",
+         "auth.Login"},
+        {"class of a shared command", [] { return CSTcpMsgRsp::ResponseClassOf("game.getRank"); }, "MsgRspRank",
+         "TestRspRank", "TestNtfChatMessage"},
+        {"class of a game command", [] { return CSTcpMsgRsp::ResponseClassOf("game.heartbeat"); }, "MsgRspHeartBeat",
+         "MsgRspHeartBeat", "MsgRspHeartBeat"},
+        {"class of a test command", [] { return CSTcpMsgRsp::ResponseClassOf("test.configRows"); }, "",
+         "TestRspConfigRows", "TestRspConfigRows"},
+    };
+    auto check = [&](std::string_view Case::*column, const char* stage) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.lookUp(), c.*column) << c.what << ", " << stage;
+        }
+    };
+    check(&Case::game, "game rows");
+    {
+        const ScopedCommandRows tests(TestCommandRows());
+        check(&Case::first, "test rows in front");
+        {
+            const ScopedCommandRows more(second);
+            check(&Case::both, "a second set in front");
+            // A response class is made from the rows where it is found.
+            EXPECT_NE(std::dynamic_pointer_cast<TestNtfChatMessage>(CSTcpMsgRsp::Create("game.getRank", "{}")), nullptr);
+        }
+        check(&Case::first, "the second set ended");
+    }
+    check(&Case::game, "all ended");
+    EXPECT_EQ(CSTcpMsgRsp::Create("game.getRank", "{}"), nullptr) << "the game's class is not declared";
+}
+
+TEST(MsgCommandTableTest, EveryClassOfARowIsDeclaredOrListedAsPending) {
+    // The list of the classes still to be declared, kept next to the command schema.
+    std::ifstream in(eng::test::SourceDir() + "/schema/net/PendingClasses.txt");
+    ASSERT_TRUE(in) << "schema/net/PendingClasses.txt";
+    std::set<std::string> pending;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] != '#') {
+            EXPECT_TRUE(pending.insert(line).second) << line << " is listed twice";
+        }
+    }
+    std::set<std::string> named;
+    for (const MsgCommandRow& row : MsgCommandRows()) {
+        const std::pair<std::string_view, bool> classes[] = {{row.requestClass, row.makeRequest != nullptr},
+                                                              {row.responseClass, row.makeResponse != nullptr}};
+        for (const auto& [cls, declared] : classes) {
+            if (cls.empty()) {
+                continue;
+            }
+            const std::string name(cls);
+            named.insert(name);
+            if (declared) {
+                EXPECT_FALSE(pending.count(name)) << name << " is declared now: take it out of PendingClasses.txt";
+            } else {
+                EXPECT_TRUE(pending.count(name)) << name << " (" << row.command << ") is declared by no schema";
+            }
+        }
+    }
+    for (const std::string& name : pending) {
+        EXPECT_TRUE(named.count(name)) << name << " is listed but no row names it";
+    }
+}
+
+TEST(MsgCommandTableTest, AReplyMapsConfigRowsOfTheLowerLibrary) {
+    const ScopedCommandRows commands(TestCommandRows());
+    auto rsp = std::dynamic_pointer_cast<TestRspConfigRows>(CSTcpMsgRsp::Create("test.configRows", R"({
+        "first": {"id": 7, "blocked": true, "isNull": "x"},
+        "rows": [{"id": 1}, null, {"ID": 3, "Blocked": true}],
+        "byName": {"b": {"id": 2}, "a": {"id": 1, "isNull": null}}})"));
+    ASSERT_NE(rsp, nullptr);
+    ASSERT_NE(rsp->first, nullptr);
+    EXPECT_EQ(rsp->first->id, 7);
+    EXPECT_TRUE(rsp->first->blocked);
+    EXPECT_EQ(rsp->first->isNull, "x");
+    ASSERT_EQ(rsp->rows.size(), 3u);
+    EXPECT_EQ(rsp->rows[0]->id, 1);
+    EXPECT_EQ(rsp->rows[1], nullptr);
+    EXPECT_EQ(rsp->rows[2]->id, 3);
+    EXPECT_TRUE(rsp->rows[2]->blocked);
+    ASSERT_EQ(rsp->byName.size(), 2u);
+    EXPECT_EQ(rsp->byName.At(0).first, "b");
+    EXPECT_EQ(rsp->byName.At(1).second->id, 1);
 }
 
 TEST(MsgCommandTableTest, AClassThatDoesNotResolveIsLoggedByName) {
@@ -83,6 +182,18 @@ TEST(MsgCommandTableTest, AClassThatDoesNotResolveIsLoggedByName) {
     EXPECT_TRUE(log.Contains("response class MsgRspUseProp does not resolve"));
     EXPECT_EQ(CSTcpMsgRsp::CreateByType("{}", "NoSuchClass"), nullptr);
     EXPECT_NE(CSTcpMsgRsp::CreateByType("{}", "MsgRspHeartBeat"), nullptr);
+}
+
+// A class of our own that carries the name of a row's class the schemas do not declare yet.
+struct MsgRspUseProp : CSTcpMsgRsp {};
+
+TEST(MsgCommandTableTest, AClassRegisteredByNameNeverStandsInForARowsClass) {
+    eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
+    eng::TypeRegistry::Global().Register<MsgRspUseProp, CSTcpMsgRsp>();
+    ASSERT_EQ(CSTcpMsgRsp::ResponseClassOf("game.useProp"), "MsgRspUseProp");
+    for (const auto& rsp : {CSTcpMsgRsp::Create("game.useProp", "{}"), CSTcpMsgRsp::CreateByType("{}", "MsgRspUseProp")}) {
+        EXPECT_TRUE(!rsp || typeid(*rsp) != typeid(MsgRspUseProp)) << "only a declared class is built for a row";
+    }
 }
 
 TEST(MessageRecordTest, RequestsWriteEveryMemberOfTheirClassAndBases) {
@@ -94,6 +205,23 @@ TEST(MessageRecordTest, RequestsWriteEveryMemberOfTheirClassAndBases) {
     EXPECT_EQ(hb->ToBinary().size(), hb->ToJson().size());
     const auto bytes = hb->GetCommandByte();
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "game.heartbeat");
+}
+
+TEST(MessageRecordTest, MembersTheSenderAlwaysSetsAreWrittenAsValuesEvenWhenEmpty) {
+    TestReqAlwaysSet req;
+    EXPECT_EQ(req.ToJson(), R"({"MsgSeqNum":0,"ids":[],"counts":{},"name":"","tags":null})");
+    req.ids = {3, 1};
+    req.counts[5] = 2;
+    req.name = "n";
+    req.tags = {"t"};
+    EXPECT_EQ(req.ToJson(), R"({"MsgSeqNum":0,"ids":[3,1],"counts":{"5":2},"name":"n","tags":["t"]})");
+    // What is written reads back the same.
+    TestReqAlwaysSet back;
+    ASSERT_TRUE(eng::json::FromJson(req.ToJson(), back));
+    EXPECT_EQ(back.ids, req.ids);
+    EXPECT_EQ(back.counts.size(), 1u);
+    EXPECT_EQ(back.name, "n");
+    EXPECT_EQ(back.tags, req.tags);
 }
 
 TEST(MessageRecordTest, RepliesKeepConstructorValuesAndIgnoreExtraMembers) {

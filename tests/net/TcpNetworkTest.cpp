@@ -13,17 +13,17 @@
 #include <string>
 #include <vector>
 
-#include "ConnectionTestRecords.h"
+#include "ConnectionTestRecords.gen.h"
+#include "NetTestCommands.gen.h"
 #include "WireTestFrames.h"
 #include "devserver/server/DevServer.h"
-#include "engine/core/TypeRegistry.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/MsgEventTable.h"
-#include "net/messages/ConnectionMessages.h"
+#include "net/messages/ConnectionMessages.gen.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
 #include "util/log/LogHandler.h"
@@ -85,7 +85,7 @@ std::string ClosedPortUrl() {
 
 std::shared_ptr<CSTcpMsg> PlayerDataRequest() {
     auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = CSTcpMsgReq::Create<MsgReqGetPlayerData>();
+    msg->Req = CSTcpMsgReq::Create<TestReqGetPlayerData>();
     return msg;
 }
 
@@ -100,9 +100,6 @@ class TcpNetworkTest : public ::testing::Test, public CEventOwner {
 protected:
     void SetUp() override {
         ResetCodec();
-        eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
-        eng::TypeRegistry::Global().Register<MsgRspGetPlayerData, CSTcpMsgRsp>();
-        eng::TypeRegistry::Global().Register<MsgRspChangeName, CSTcpMsgRsp>();
         Utility::SetServerTime(1700000000);
         CEventManager::RegEventHandler<CMessageEvent::MsgEventGetPlayerData>(
             this, [this](const EventSender& s, CMessageEvent::MsgEventGetPlayerData e) {
@@ -186,6 +183,7 @@ protected:
         double at;
     };
 
+    ScopedCommandRows commands{TestCommandRows()};  // the test records, bound to their commands
     eng::test::EngineHarness h;
     std::unique_ptr<DevServer> server;
     std::unique_ptr<TcpNetwork> net;
