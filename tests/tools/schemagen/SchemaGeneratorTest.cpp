@@ -1,0 +1,216 @@
+// The schema generator itself: the errors bad schemas give, and the checked-in output of a small schema.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "schemagen/SchemaGenerator.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using schemagen::GeneratedFile;
+using schemagen::Library;
+using schemagen::SourceFile;
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The error the generator gives for `sources`, or "" when it generates.
+std::string ErrorOf(const std::vector<SourceFile>& sources, const std::vector<Library>& libraries = {}) {
+    try {
+        (void)schemagen::Generate(sources, libraries);
+    } catch (const schemagen::SchemaError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// A generated file of one schema named "a.schema".
+SourceFile A(std::string text) { return {"a.schema", "a", std::move(text), false}; }
+
+// The two bases and a command table header that several cases name.
+const char* const kBases = "namespace n\nextern record Req \"h/Req.h\" virtual\nextern record Rsp \"h/Rsp.h\" virtual\n";
+SourceFile Bases() { return {"bases.schema", "bases", kBases, false}; }
+
+TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
+    struct Case {
+        const char* what;
+        std::vector<SourceFile> files;
+        std::string error;
+        std::vector<Library> libraries = {};
+    };
+    const std::vector<Library> layered = {{"config", {}}, {"net", {"config"}}};
+    const Case cases[] = {
+        {"no namespace", {A("record R\n  x int\n")}, "a.schema: no namespace line"},
+        {"tab indent", {A("namespace n\nrecord R\n\tx int\n")}, "a.schema:3: indent with spaces, not tabs"},
+        {"unknown top-level word", {A("namespace n\nstruct R\n")},
+         "a.schema:2: expected namespace, include, record, extern record, enum, table, events or registry"},
+        {"text after a record", {A("namespace n\nrecord R : Q extra\n")},
+         "a.schema:2: a record is: [extern] record Name [: Base] [\"header\"] [virtual] [config \"key\" "
+         "\"Class.Name\"]"},
+        {"unterminated text", {A("namespace n\ninclude \"x.h\n")}, "a.schema:2: unterminated text"},
+        {"enum on a float", {A("namespace n\nenum E : float\n  A\n")},
+         "a.schema:2: an enum's underlying type must be an integer type"},
+        {"lines inside a registry", {A("namespace n\nrecord B virtual\nregistry F B \"h.h\"\n  x int\n")},
+         "a.schema:4: nothing is declared inside this line"},
+        {"unknown member type", {A("namespace n\nrecord R\n  x Missing\n")}, "a.schema:3: unknown type Missing"},
+        {"unknown base", {A("namespace n\nrecord R : Missing\n")}, "a.schema:2: unknown base record Missing"},
+        {"a record deriving from itself", {A("namespace n\nrecord R : R\n")},
+         "a.schema:2: record R derives from itself"},
+        {"declared in two files", {A("namespace n\nrecord R\n"), {"b.schema", "b", "namespace m\nrecord R\n", false}},
+         "b.schema:2: R is declared twice"},
+        {"an inherited member repeated", {A("namespace n\nrecord B\n  x int\nrecord D : B\n  x long\n")},
+         "a.schema:4: record D has two members named x (its own or inherited)"},
+        {"a bool dictionary key", {A("namespace n\nrecord R\n  m Dictionary<bool, int>\n")},
+         "a.schema:3: a Dictionary key must be an integer, an enum or string"},
+        {"the field table's name", {A("namespace n\nrecord R\n  Schema int\n")},
+         "a.schema:3: the member name Schema is taken by the generated field table"},
+        {"a text default on a number", {A("namespace n\nrecord R\n  x int = \"a\"\n")},
+         "a.schema:3: x: a number default is a number"},
+        {"a map default on a list", {A("namespace n\nrecord R\n  ids List<int> = {}\n")},
+         "a.schema:3: ids: '{}' is for dictionaries"},
+        {"a list default on a map", {A("namespace n\nrecord R\n  m Dictionary<int, int> = []\n")},
+         "a.schema:3: m: a [values] default is for lists"},
+        {"null on a text", {A("namespace n\nrecord R\n  s string = null\n")},
+         "a.schema:3: s: only a record member can default to null"},
+        {"an unknown enum value", {A("namespace n\nenum E\n  Red\nrecord R\n  e E = Purple\n")},
+         "a.schema:5: e: unknown value Purple of E"},
+        {"a record made by its own constructor", {A("namespace n\nrecord R\n  me R = new\n")},
+         "a.schema:3: me: a record cannot create itself in its constructor"},
+        {"records needing each other complete", {A("namespace n\nrecord P\n  q Q = new\nrecord Q\n  p P = new\n")},
+         "a.schema:2: records P and another need each other complete (a base or '= new' in a circle)"},
+        {"files including each other",
+         {A("namespace n\nrecord P\n  q Q\n"), {"b.schema", "b", "namespace n\nrecord Q\n  p P\n", false}},
+         "a.schema: schema files refer to each other in a circle; keep such records in one file"},
+        {"a command listed twice",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  \"c\" - Rsp\n  \"c\" - Rsp\n")},
+         "a.schema:4: command \"c\" is listed twice"},
+        {"a request class on two commands",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  \"c\" Q -\n  \"d\" Q -\n")},
+         "a.schema:4: request class Q is bound to two commands"},
+        {"a row without classes", {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  \"c\" - -\n")},
+         "a.schema:3: a row needs a request or a response class"},
+        {"a row class of the wrong base",
+         {Bases(), A("namespace n\nrecord Q : Rsp\ntable T Row \"r.h\" Req Rsp\n  \"c\" Q -\n")},
+         "a.schema:4: Q does not derive from Req"},
+        {"a table declared twice",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n"),
+          {"b.schema", "b", "namespace n\ntable T Row \"r.h\" Req Rsp\n", false}},
+         "b.schema:2: table T is declared twice"},
+        {"an event column without the events line",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  \"c\" - Rsp Ev\n")},
+         "a.schema:3: an event column needs the table's events line"},
+        {"the events line after a row",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  \"c\" - Rsp\n  events E ERow \"e.h\" Fire\n")},
+         "a.schema:4: a table's events line comes before its rows"},
+        {"events nobody declares",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\n  \"c\" - Rsp Ev\n")},
+         "a.schema:3: no schema declares the events of table T (events Scope of T : Base<Envelope>)"},
+        {"a catalogue of an unknown table", {A("namespace n\nevents Scope of T : Base<Msg>\n")},
+         "a.schema:2: unknown table T"},
+        {"a catalogue of a table without events",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  \"c\" - Rsp\nevents Scope of T : Base<Msg>\n")},
+         "a.schema:4: table T has no events line"},
+        {"two catalogues of one table",
+         {Bases(),
+          A("namespace n\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\nevents S of T : B<Msg>\n"),
+          {"b.schema", "b", "namespace n\nevents S2 of T : B<Msg>\n", false}},
+         "b.schema:2: the events of table T are declared twice (a.schema:4)"},
+        {"a config clause on a nested record", {A("namespace n\nrecord R\n  record In config \"k\" \"N\"\n")},
+         "a.schema:3: only a top-level generated record can be a config table"},
+        {"a config table without a registry", {A("namespace n\nrecord B virtual\nrecord T : B config \"k\" \"N.T\"\n")},
+         "a.schema:3: config table T has no registry in its library"},
+        {"a config table of another base",
+         {A("namespace n\nrecord B virtual\nrecord C virtual\nregistry F B \"h.h\"\nrecord T : C config \"k\" \"N.T\"\n")},
+         "a.schema:5: config table T does not derive from B"},
+        {"a config key taken",
+         {A("namespace n\nrecord B virtual\nregistry F B \"h.h\"\nrecord T : B config \"k\" \"N.T\"\n"
+            "record U : B config \"k\" \"N.U\"\n")},
+         "a.schema:5: config key \"k\" is taken by T"},
+        {"a config class name taken",
+         {A("namespace n\nrecord B virtual\nregistry F B \"h.h\"\nrecord T : B config \"k\" \"N.T\"\n"
+            "record U : B config \"l\" \"N.T\"\n")},
+         "a.schema:5: config class name \"N.T\" is taken by T"},
+        {"two registries in a library",
+         {A("namespace n\nrecord B virtual\nregistry F B \"h.h\"\nregistry G B \"h.h\"\n")},
+         "a.schema:4: a library has one registry (a.schema:3)"},
+        {"a test record borrowing a class name of an imported table",
+         {{"game.schema", "game", std::string(kBases) + "table T Row \"r.h\" Req Rsp\n  \"c\" MsgReqLogin -\n", true},
+          {"t.schema", "t", "namespace n::test\nrecord MsgReqLogin : Req\n", false}},
+         "t.schema:2: record MsgReqLogin takes the name of a class of table T (game.schema:5); give it a name of its own"},
+        {"a lower library naming a higher one's record",
+         {{"net/N.schema", "net/N", "namespace n\nrecord NetThing\n", false},
+          {"config/C.schema", "config/C", "namespace n\nrecord Row\n  thing NetThing\n", false}},
+         "config/C.schema:3: NetThing belongs to library net, which library config does not use", layered},
+        {"a lower library deriving from a higher one's record",
+         {{"net/N.schema", "net/N", "namespace n\nrecord NetThing\n", false},
+          {"config/C.schema", "config/C", "namespace n\nrecord Row : NetThing\n", false}},
+         "config/C.schema:2: base NetThing belongs to library net, which library config does not use", layered},
+        {"a file of no library", {{"ui/U.schema", "ui/U", "namespace n\nrecord U\n", false}},
+         "ui/U.schema: its folder belongs to no library", layered},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ErrorOf(c.files, c.libraries), c.error) << c.what;
+    }
+}
+
+TEST(SchemaErrorTest, AHigherLibraryNamesALowerOnesRecordsAndIncludesThemByTheirPath) {
+    const std::vector<Library> layered = {{"config", {}}, {"net", {"config"}}};
+    const std::vector<SourceFile> files = {
+        {"config/Rows.schema", "config/Rows", "namespace n\nrecord ItemRow\n  id int\n", false},
+        {"net/Replies.schema", "net/Replies", "namespace n\nrecord Reply\n  items List<ItemRow>\n", false},
+    };
+    std::vector<GeneratedFile> out = schemagen::Generate(files, layered);
+    auto header = std::find_if(out.begin(), out.end(), [](const auto& g) { return g.path == "net/Replies.gen.h"; });
+    ASSERT_NE(header, out.end());
+    EXPECT_NE(header->text.find("#include \"config/Rows.gen.h\"\n"), std::string::npos);
+    EXPECT_NE(header->text.find("std::vector<std::shared_ptr<::n::ItemRow>> items;"), std::string::npos);
+    // An imported file is read for its names only.
+    std::vector<SourceFile> imported = files;
+    imported[0].imported = true;
+    out = schemagen::Generate(imported, {});
+    EXPECT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].path, "net/Replies.gen.h");
+}
+
+TEST(SchemaGoldenTest, ASmallSchemaGivesTheCheckedInOutput) {
+    const fs::path dir = fs::path(eng::test::SourceDir()) / "testdata" / "schemagen";
+    std::vector<SourceFile> sources = {
+        {(dir / "GoldenRecords.schema").string(), "GoldenRecords", ReadText(dir / "GoldenRecords.schema"), false}};
+    // The game's schema root is imported, as the build does.
+    const fs::path root = fs::path(eng::test::SourceDir()) / "schema";
+    std::vector<fs::path> imports;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (e.path().extension() == ".schema") {
+            imports.push_back(e.path());
+        }
+    }
+    std::sort(imports.begin(), imports.end());
+    for (const fs::path& p : imports) {
+        fs::path stem = fs::relative(p, root);
+        stem.replace_extension();
+        sources.push_back({p.string(), stem.generic_string(), ReadText(p), true});
+    }
+    const std::vector<GeneratedFile> out = schemagen::Generate(sources, {});
+    ASSERT_EQ(out.size(), 2u);
+    const bool update = std::getenv("WENDLE_UPDATE_GOLDEN") != nullptr;
+    for (const GeneratedFile& g : out) {
+        const fs::path golden = dir / g.path;
+        if (update) {
+            std::ofstream(golden, std::ios::binary | std::ios::trunc) << g.text;
+        }
+        EXPECT_EQ(g.text, ReadText(golden))
+            << golden << " differs; after a deliberate change refresh it with WENDLE_UPDATE_GOLDEN=1";
+    }
+}
+
+}  // namespace
