@@ -89,10 +89,11 @@ TEST(MsgCommandTableTest, RowsPutInFrontAreConsultedFirstUntilTheyEnd) {
         std::string_view first;  // with the test table in front
         std::string_view both;   // with a second set in front of that
     };
-    const MsgCommandRow second[] = {{"game.getRank", "", "TestNtfChatMessage", nullptr,
-                                     +[]() -> std::shared_ptr<CSTcpMsgRsp> { return std::make_shared<TestNtfChatMessage>(); }}};
+    auto makeChat = []() -> std::shared_ptr<CSTcpMsgRsp> { return std::make_shared<TestNtfChatMessage>(); };
+    const MsgCommandRow second[] = {{"game.getRank", "", "TestNtfChatMessage", nullptr, +makeChat}};
     const Case cases[] = {
-        {"command of a test class", [] { return CSTcpMsgReq::CommandOf("TestReqLogin"); }, "", "auth.Login", "auth.Login"},
+        {"command of a test class", [] { return CSTcpMsgReq::CommandOf("TestReqLogin"); }, "", "auth.Login",
+         "auth.Login"},
         {"command of a game class", [] { return CSTcpMsgReq::CommandOf("MsgReqLogin"); }, "auth.Login", "auth.Login",
          "auth.Login"},
         {"class of a shared command", [] { return CSTcpMsgRsp::ResponseClassOf("game.getRank"); }, "MsgRspRank",
@@ -115,7 +116,8 @@ TEST(MsgCommandTableTest, RowsPutInFrontAreConsultedFirstUntilTheyEnd) {
             const ScopedCommandRows more(second);
             check(&Case::both, "a second set in front");
             // A response class is made from the rows where it is found.
-            EXPECT_NE(std::dynamic_pointer_cast<TestNtfChatMessage>(CSTcpMsgRsp::Create("game.getRank", "{}")), nullptr);
+            auto made = CSTcpMsgRsp::Create("game.getRank", "{}");
+            EXPECT_NE(std::dynamic_pointer_cast<TestNtfChatMessage>(made), nullptr);
         }
         check(&Case::first, "the second set ended");
     }
@@ -191,7 +193,8 @@ TEST(MsgCommandTableTest, AClassRegisteredByNameNeverStandsInForARowsClass) {
     eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
     eng::TypeRegistry::Global().Register<MsgRspUseProp, CSTcpMsgRsp>();
     ASSERT_EQ(CSTcpMsgRsp::ResponseClassOf("game.useProp"), "MsgRspUseProp");
-    for (const auto& rsp : {CSTcpMsgRsp::Create("game.useProp", "{}"), CSTcpMsgRsp::CreateByType("{}", "MsgRspUseProp")}) {
+    for (const auto& rsp :
+         {CSTcpMsgRsp::Create("game.useProp", "{}"), CSTcpMsgRsp::CreateByType("{}", "MsgRspUseProp")}) {
         EXPECT_TRUE(!rsp || typeid(*rsp) != typeid(MsgRspUseProp)) << "only a declared class is built for a row";
     }
 }

@@ -467,7 +467,8 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
                 }
             }
             if (!c.AtEnd()) {
-                c.Fail("a record is: [extern] record Name [: Base] [\"header\"] [virtual] [config \"key\" \"Class.Name\"]");
+                c.Fail("a record is: [extern] record Name [: Base] [\"header\"] [virtual]"
+                       " [config \"key\" \"Class.Name\"]");
             }
             r->doc = doc;
             r->file = file.get();

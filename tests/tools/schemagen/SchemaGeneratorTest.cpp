@@ -38,7 +38,8 @@ std::string ErrorOf(const std::vector<SourceFile>& sources, const std::vector<Li
 SourceFile A(std::string text) { return {"a.schema", "a", std::move(text), false}; }
 
 // The two bases and a command table header that several cases name.
-const char* const kBases = "namespace n\nextern record Req \"h/Req.h\" virtual\nextern record Rsp \"h/Rsp.h\" virtual\n";
+const char* const kBases =
+    "namespace n\nextern record Req \"h/Req.h\" virtual\nextern record Rsp \"h/Rsp.h\" virtual\n";
 SourceFile Bases() { return {"bases.schema", "bases", kBases, false}; }
 
 TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
@@ -130,7 +131,8 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"a config table without a registry", {A("namespace n\nrecord B virtual\nrecord T : B config \"k\" \"N.T\"\n")},
          "a.schema:3: config table T has no registry in its library"},
         {"a config table of another base",
-         {A("namespace n\nrecord B virtual\nrecord C virtual\nregistry F B \"h.h\"\nrecord T : C config \"k\" \"N.T\"\n")},
+         {A("namespace n\nrecord B virtual\nrecord C virtual\nregistry F B \"h.h\"\n"
+            "record T : C config \"k\" \"N.T\"\n")},
          "a.schema:5: config table T does not derive from B"},
         {"a config key taken",
          {A("namespace n\nrecord B virtual\nregistry F B \"h.h\"\nrecord T : B config \"k\" \"N.T\"\n"
@@ -146,7 +148,8 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"a test record borrowing a class name of an imported table",
          {{"game.schema", "game", std::string(kBases) + "table T Row \"r.h\" Req Rsp\n  \"c\" MsgReqLogin -\n", true},
           {"t.schema", "t", "namespace n::test\nrecord MsgReqLogin : Req\n", false}},
-         "t.schema:2: record MsgReqLogin takes the name of a class of table T (game.schema:5); give it a name of its own"},
+         "t.schema:2: record MsgReqLogin takes the name of a class of table T (game.schema:5); give it a name of "
+         "its own"},
         {"a lower library naming a higher one's record",
          {{"net/N.schema", "net/N", "namespace n\nrecord NetThing\n", false},
           {"config/C.schema", "config/C", "namespace n\nrecord Row\n  thing NetThing\n", false}},
