@@ -5,7 +5,7 @@ BUILD_TYPE   ?= RelWithDebInfo
 JOBS         ?= $(shell nproc 2>/dev/null || echo 4)
 RUN_ARGS     ?= --seconds 17
 
-.PHONY: all deps configure build run test bench sanitize clean
+.PHONY: all deps configure build run test bench sanitize format clean
 
 all: build
 
@@ -35,6 +35,11 @@ sanitize: deps
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# Lays out every C++ file of the tree as .clang-format says.
+format:
+	@sh scripts/install-deps.sh --format
+	@git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i --style=file
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

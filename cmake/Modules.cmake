@@ -2,20 +2,28 @@
 # Sources are globbed so that adding a file needs no edit here.
 
 # wendle_library(NAME DIR [DEPS ...] [PRIVATE_DEPS ...]): a static library of DIR's sources,
-# or an interface library when DIR holds headers only. Includes are rooted at src/.
+# or an interface library when DIR holds headers only. Includes are rooted at src/ (and at
+# tests/ for the tests' support library).
 function(wendle_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.cc)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+  # Only the tests' own support library puts tests/ on an include path, so no game library
+  # can reach test code.
+  set(roots ${CMAKE_SOURCE_DIR}/src)
+  if(dir MATCHES "^tests/")
+    list(APPEND roots ${CMAKE_SOURCE_DIR}/tests)
+  endif()
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_include_directories(${name} PUBLIC ${roots})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+    target_include_directories(${name} INTERFACE ${roots})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_PRIVATE_DEPS})
   endif()
+  wendle_record_layer(${name} ${dir})
 endfunction()
 
 # wendle_program(NAME DIR [DEPS ...]): an executable written to the top of the build folder.
@@ -25,6 +33,7 @@ function(wendle_program name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+  wendle_record_layer(${name} ${dir})
 endfunction()
 
 # wendle_tests(FOLDER [DEPS ...]): one GoogleTest binary of tests/FOLDER, each test its own ctest case.
@@ -57,4 +66,92 @@ function(wendle_benchmarks)
     set_target_properties(bench_${stem} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     add_dependencies(benchmarks bench_${stem})
   endforeach()
+endfunction()
+
+# ---- the layering check (scripts/check-layers) ----
+
+# Records a library or program of the game's own folders for the layering check.
+function(wendle_record_layer name dir)
+  if(dir MATCHES "^(src|tools|apps)/")
+    set_property(GLOBAL APPEND PROPERTY WENDLE_LAYER_TARGETS ${name})
+    set_property(TARGET ${name} PROPERTY WENDLE_LAYER_DIR ${dir})
+  endif()
+endfunction()
+
+# The recorded targets among a target's direct dependencies: PUBLIC ones (those a consumer
+# inherits) into `pub_out`, all of them into `all_out`.
+function(_wendle_layer_direct name pub_out all_out)
+  get_property(known GLOBAL PROPERTY WENDLE_LAYER_TARGETS)
+  get_target_property(type ${name} TYPE)
+  get_target_property(iface ${name} INTERFACE_LINK_LIBRARIES)
+  set(link "")
+  if(NOT type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(link ${name} LINK_LIBRARIES)
+  endif()
+  set(pub "")
+  set(all "")
+  foreach(d IN LISTS iface)
+    if(d IN_LIST known)  # a private dependency shows here as $<LINK_ONLY:d>, which is not listed
+      list(APPEND pub ${d})
+    endif()
+  endforeach()
+  foreach(d IN LISTS link iface)
+    if(d IN_LIST known)
+      list(APPEND all ${d})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES pub)
+  list(REMOVE_DUPLICATES all)
+  set(${pub_out} "${pub}" PARENT_SCOPE)
+  set(${all_out} "${all}" PARENT_SCOPE)
+endfunction()
+
+# The PUBLIC closure of a target: what its headers may include.
+function(_wendle_layer_public name out)
+  set(seen "")
+  set(todo ${name})
+  while(todo)
+    list(POP_FRONT todo t)
+    _wendle_layer_direct(${t} pub all)
+    foreach(d IN LISTS pub)
+      if(NOT d IN_LIST seen)
+        list(APPEND seen ${d})
+        list(APPEND todo ${d})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} "${seen}" PARENT_SCOPE)
+endfunction()
+
+# Writes BUILD/layers.txt for scripts/check-layers and makes the check a test, so `make test`
+# runs it: one line per target with its folder, the include prefix its headers are reached by,
+# every library its .cpp files may include, those its headers may include, and its direct
+# PUBLIC dependencies.
+function(wendle_write_layers)
+  get_property(targets GLOBAL PROPERTY WENDLE_LAYER_TARGETS)
+  set(text "")
+  foreach(t IN LISTS targets)
+    get_target_property(dir ${t} WENDLE_LAYER_DIR)
+    get_target_property(type ${t} TYPE)
+    set(prefix "")
+    if(NOT type STREQUAL "EXECUTABLE")
+      string(REGEX REPLACE "^(src|tools)/" "" prefix "${dir}/")
+    endif()
+    _wendle_layer_direct(${t} pub all)
+    _wendle_layer_public(${t} pubclosure)
+    set(allclosure ${pubclosure})
+    foreach(d IN LISTS all)
+      _wendle_layer_public(${d} c)
+      list(APPEND allclosure ${d} ${c})
+    endforeach()
+    list(REMOVE_DUPLICATES allclosure)
+    list(JOIN allclosure " " a)
+    list(JOIN pubclosure " " p)
+    list(JOIN pub " " d)
+    string(APPEND text "${t}\t${dir}\t${prefix}\t${a}\t${p}\t${d}\n")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}")
+  add_test(NAME LayerCheck.IncludesFollowTheLayering
+           COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/check-layers ${CMAKE_BINARY_DIR}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endfunction()

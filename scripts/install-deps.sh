@@ -1,9 +1,13 @@
 #!/bin/sh
 # Installs, with apt-get, the Debian packages the build needs that are not there yet.
-# Idempotent and quiet when everything is installed.
+# Idempotent and quiet when everything is installed. `--format` adds clang-format, which only
+# `make format` needs.
 set -eu
 
-PACKAGES="g++ make cmake ninja-build pkg-config \
+EXTRA=""
+[ "${1:-}" = "--format" ] && EXTRA="clang-format"
+
+PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config \
 libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev \
 libboost-dev libprotobuf-dev protobuf-compiler \
 libgtest-dev libgmock-dev libbenchmark-dev ca-certificates tzdata"
