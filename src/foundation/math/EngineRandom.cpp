@@ -21,9 +21,9 @@ constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01 in t
 }  // namespace
 
 EngineRandom& EngineRandom::Default() {
-    static EngineRandom instance;
+    static EngineRandom _def;  // the shared instance, never replaced
     (void)eng::Engine::CurrentService<EngineRandomSeeded>("EngineRandom.Default");
-    return instance;
+    return _def;
 }
 
 int64_t EngineRandom::NextRandom() {
