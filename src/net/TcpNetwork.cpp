@@ -599,10 +599,16 @@ void TcpNetwork::OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg) {
         return;
     }
     const int64_t serverTime = rsp->data->serverTime;
-    if (Utility::GetServerTime() > 0 && !Utility::IsSameDay(serverTime, true)) {
-        CEventManager::FireEvent(EventSender(this), CEvent::CrossDaysEvent{});
+    if (Utility::IsServerTimeInRange(serverTime)) {
+        if (Utility::GetServerTime() > 0 && !Utility::IsSameDay(serverTime, true)) {
+            CEventManager::FireEvent(EventSender(this), CEvent::CrossDaysEvent{});
+        }
+        Utility::SetServerTime(serverTime);
+    } else {
+        // Such a time (a server sending milliseconds) is no day at all: no day change, no clock change.
+        eng::Logger::Write(eng::LogType::Error, "TcpNetwork: a heartbeat reply's server time of " +
+                                                    std::to_string(serverTime) + " s is out of range and ignored");
     }
-    Utility::SetServerTime(serverTime);
     Utility::SetServerVersion(rsp->data->configVersion, rsp->data->gmVersion);
 }
 

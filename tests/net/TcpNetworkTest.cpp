@@ -719,6 +719,33 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyOnTheNextLocalDayFiresCrossDaysBeforeTheCl
     }
 }
 
+TEST_F(TcpNetworkTest, AHeartbeatReplyWithAServerTimeBeyondTheCalendarMovesNeitherDayNorClock) {
+    for (int64_t reported : {int64_t{920'000'000'000}, std::numeric_limits<int64_t>::max()}) {
+        SCOPED_TRACE(reported);
+        eng::test::LogCapture logs;
+        Serve(R"({"serverTime": )" + std::to_string(reported) + R"(, "configVersion": "cfg-3"})");
+        MakeNet();
+        net->SetHeartbeatInterval(5);
+        ASSERT_EQ(Connect(server->Url()), true);
+        Utility::SetServerTime(1700000000);
+        Utility::SvrConfigVersion.clear();
+        int crossDays = 0;
+        CEventOwner owner;
+        CEventManager::RegEventHandler<CEvent::CrossDaysEvent>(&owner,
+                                                               [&](const EventSender&, CEvent::CrossDaysEvent) { ++crossDays; });
+        net->TagEnableHeartbeat = true;
+        ASSERT_TRUE(h.RunUntil([&] { return sent.back().command == TcpNetwork::HeartbeatCommand; }, 120));
+        ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion == "cfg-3"; }));
+        EXPECT_EQ(crossDays, 0);
+        EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), 1700000000.0, 2.0);
+        EXPECT_TRUE(logs.Contains("out of range and ignored"));
+        CEventManager::UnregEventHandler(&owner);
+        h.engine().Loop().Remove(hook);
+        hook = 0;
+        net.reset();
+    }
+}
+
 // ---- the event table
 
 TEST(MsgEventTableTest, EveryTableCommandHasOneEventAndOthersNone) {
