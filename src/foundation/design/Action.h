@@ -94,9 +94,9 @@ public:
         if (!ops_ || !o.ops_) {
             return ops_ == o.ops_;
         }
-        // Types are compared rather than table addresses: a table may exist once per shared
-        // library that instantiates it.
-        if (*ops_->type != *o.ops_->type) {
+        // One table is one type; otherwise types are compared rather than table addresses, as
+        // a table may exist once per shared library that instantiates it.
+        if (ops_ != o.ops_ && *ops_->type != *o.ops_->type) {
             return false;
         }
         return ops_->equal(*this, o);
