@@ -59,23 +59,21 @@ TEST(ActionTest, ActionsMadeTwiceFromOneCallableAreEqual) {
     const auto captureless = [] { ++g_runs; };
     struct Case {
         const char* name;
-        std::function<Action(unsigned char)> make;  // makes a new action; the argument dirties what it can
+        std::function<Action(unsigned char)> make;  // a new action; the argument fills what it can
     };
     const std::vector<Case> cases = {
         {"free function", [](unsigned char) { return Action(&FreeA); }},
         {"member function", [&](unsigned char) { return Action(&x, &Obj::A); }},
         {"const member function", [&](unsigned char) { return Action(static_cast<const Obj*>(&x), &Obj::C); }},
-        {"captureless lambda",
-         [&](unsigned char p) {
-             DirtyStack(p);
-             return Action(captureless);
-         }},
+        {"captureless lambda", [&](unsigned char) { return Action(captureless); }},
         {"pointer capture", [&](unsigned char) { return Action([o = &x] { o->A(); }); }},
         {"function object with its own ==", [&](unsigned char p) { return Action(PaddedWith(&counter, 'k', p)); }},
     };
     for (const Case& c : cases) {
+        DirtyStack(0x00);
         const Action first = c.make(0x00);
         for (unsigned char pattern : {0xFF, 0xA5, 0x5A, 0x01}) {
+            DirtyStack(pattern);
             const Action again = c.make(pattern);
             EXPECT_TRUE(first == again) << c.name << ", made after filling with " << int(pattern);
         }
