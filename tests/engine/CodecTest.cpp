@@ -77,7 +77,7 @@ TEST_P(StreamTest, DecompressToBufferGrowsTheBufferUpToTheCapAndReusesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         // Mostly zeros: the stream inflates far beyond the first guess, so the buffer grows on
-        // the way; the patterned tail shows where each piece landed.
+        // the way; the patterned tail shows where each chunk landed.
         Bytes in = Pattern(c.size);
         std::fill(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(c.size * 9 / 10), uint8_t{0});
         const Bytes packed = Compress(GetParam(), in).value();
