@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     template <class T>
     using OnEventRecv = std::function<void(const EventSender& sender, T e)>;
 
+    class HandlerGroup;
+
     /// A subscription's handler record, as its group holds it and, as the token, as the owner
     /// registry holds it. The two copies are distinct objects sharing one callable.
     class IHandler {
@@ -39,10 +42,20 @@ public:
         /// The payload type the record serves.
         [[nodiscard]] virtual EventTypeId EventType() const = 0;
         /// Hands the payload, as a copy of its own type, to the callable; nothing when empty.
-        virtual void Call(const EventSender& s, const IEvent& e) const = 0;
+        /// A payload of another type than EventType() raises EventBusError.
+        template <EventPayload T>
+        void Call(const EventSender& s, const T& e) const {
+            CallAs(s, EventTypeOf<T>(), e);
+        }
         /// The subscription both copies belong to; never reused, so a stale token is told
         /// apart from a later subscription that reuses its key.
         [[nodiscard]] virtual uint64_t Subscription() const = 0;
+
+    private:
+        friend class HandlerGroup;
+        /// Call with the payload's exact type named by `type`; only the typed Call and the
+        /// group's dispatch, which know that type, reach it.
+        virtual void CallAs(const EventSender& s, EventTypeId type, const IEvent& e) const = 0;
     };
 
     /// The pool of slot keys: keys go out 0, 1, 2, ...; a freed key is the next one out;
@@ -169,16 +182,20 @@ public:
 
     [[nodiscard]] int32_t Key() const override { return key_; }
     [[nodiscard]] EventTypeId EventType() const override { return EventTypeOf<T>(); }
-    void Call(const EventSender& s, const IEvent& e) const override {
-        if (!recv_) {
-            return;
-        }
-        // The group of T only ever receives payloads of type T (dispatch goes by exact type).
-        (*recv_)(s, static_cast<const T&>(e));
-    }
     [[nodiscard]] uint64_t Subscription() const override { return subscription_; }
 
 private:
+    void CallAs(const EventSender& s, EventTypeId type, const IEvent& e) const override {
+        if (type != EventTypeOf<T>()) {
+            throw EventBusError("CEventManager: a handler of " + std::string(EventTypeOf<T>()->name) +
+                                " was called with a payload of " + std::string(type ? type->name : "no type"));
+        }
+        if (!recv_) {
+            return;
+        }
+        (*recv_)(s, static_cast<const T&>(e));  // checked above: `e` is a T
+    }
+
     const int32_t key_;                                  ///< slot key in the group of T
     const uint64_t subscription_;                        ///< subscription number, shared by both copies
     const std::shared_ptr<const OnEventRecv<T>> recv_;   ///< the callable; null when empty

@@ -78,7 +78,7 @@ void CEventManager::HandlerGroup::CallHandler(const EventSender& s, const IEvent
     for (int32_t i = 0; i < slotEnd_;) {
         const IHandler* h = handlers[static_cast<size_t>(i++)].get();
         if (h) {
-            h->Call(s, e);
+            h->CallAs(s, type, e);
         }
     }
 }

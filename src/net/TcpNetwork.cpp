@@ -144,9 +144,13 @@ void TcpNetwork::_CloseSocket() {
 }
 
 void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
-    // Decoded when handled, in arrival order: a frame that follows the handshake reply is then
-    // read with the secret that reply brings.
-    _rspMsgQueue.emplace_back(bytes.begin(), bytes.end());
+    // Decoded when handled, in arrival order, so a frame that follows the handshake reply is
+    // read with the secret that reply brings; the frames still waiting when the socket goes
+    // are decoded then (DecodePendingFrames), before its secret is cleared.
+    ReceivedFrame frame;
+    frame.bytes.assign(bytes.begin(), bytes.end());
+    frame.frameBytes = bytes.size();
+    _rspMsgQueue.push_back(std::move(frame));
 }
 
 void TcpNetwork::OnSocketEnded(EndReason::Kind kind, std::string detail) {
@@ -175,6 +179,7 @@ void TcpNetwork::InitServerAddr(UrlPort urlPort) {
 }
 
 void TcpNetwork::Connect() {
+    DecodePendingFrames();  // frames of an earlier socket need its secret
     (void)CSTcpMsgProc::SetSecret("");
     _lastEndReason = {};
     TagEnableHeartbeat = false;
@@ -220,10 +225,12 @@ void TcpNetwork::WaitConnectResult(std::function<void(bool)> callback) {
 
 void TcpNetwork::Disconnect(int errorCode) {
     (void)errorCode;
+    // Frames received before the disconnection are handled as usual once a new socket is
+    // open (a push sent together with the server's close still fires its event); they need
+    // the secret of this socket, which goes now.
+    DecodePendingFrames();
     (void)CSTcpMsgProc::SetSecret("");
     DropSendQueue();
-    // Frames of this socket that were not handled yet belong to its session only.
-    _rspMsgQueue.clear();
     _CloseSocket();
     ChangeState(NetworkState::Disconnected);
     FailWhere([](const MsgWaitInfo&) { return true; });
@@ -469,15 +476,10 @@ void TcpNetwork::ProcessRspMessage() {
     int handled = 0;
     while (handled < MaxRecvMsgCntPerFrame && _socket && _socket->State() == eng::WebSocketState::Open &&
            !_rspMsgQueue.empty()) {
-        const std::vector<uint8_t> frame = std::move(_rspMsgQueue.front());
+        ReceivedFrame frame = std::move(_rspMsgQueue.front());
         _rspMsgQueue.pop_front();
-        std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::UnpackageToMsg(frame);
-        if (!msg || !msg->Rsp) {
-            if (FrameObserver) {
-                auto view = wire::ParseFrame(frame);
-                Trace(FrameTrace::Kind::Dropped, view ? view->command : std::string_view(), view ? view->seq : 0,
-                      frame.size(), nullptr);
-            }
+        std::shared_ptr<CSTcpMsg> msg = frame.msg ? std::move(frame.msg) : DecodeFrame(frame.bytes);
+        if (!msg) {
             continue;  // dropped without trace
         }
         ++handled;
@@ -486,7 +488,7 @@ void TcpNetwork::ProcessRspMessage() {
         if (command != HeartbeatCommand && InfoOn()) {
             Info("RecvTcpMsg:" + std::string(command));
         }
-        Trace(FrameTrace::Kind::Received, command, msg->Rsp->MsgSeqNum, frame.size(), msg.get());
+        Trace(FrameTrace::Kind::Received, command, msg->Rsp->MsgSeqNum, frame.frameBytes, msg.get());
         HandleMsg(command, msg->Rsp->MsgSeqNum, msg);
     }
     if (_waitQueue.Count() == 0) {
@@ -495,6 +497,35 @@ void TcpNetwork::ProcessRspMessage() {
     const double t = Now();
     FailWhere([t](const MsgWaitInfo& w) { return w.Send && w.TimeOut > 0 && t - w.SendTime > w.TimeOut; });
     FailWhere([this, t](const MsgWaitInfo& w) { return ExpiredInQueue(w, t); });
+}
+
+std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame) {
+    std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::UnpackageToMsg(frame);
+    if (msg && msg->Rsp) {
+        return msg;
+    }
+    if (FrameObserver) {
+        auto view = wire::ParseFrame(frame);
+        Trace(FrameTrace::Kind::Dropped, view ? view->command : std::string_view(), view ? view->seq : 0, frame.size(),
+              nullptr);
+    }
+    return nullptr;
+}
+
+void TcpNetwork::DecodePendingFrames() {
+    for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
+        if (it->msg) {
+            ++it;
+            continue;
+        }
+        it->msg = DecodeFrame(it->bytes);
+        if (!it->msg) {
+            it = _rspMsgQueue.erase(it);
+            continue;
+        }
+        it->bytes = {};  // the envelope holds what is needed
+        ++it;
+    }
 }
 
 MsgWaitInfo* TcpNetwork::FindWaitBySeq(uint64_t seq) const {
@@ -599,10 +630,16 @@ void TcpNetwork::OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg) {
         return;
     }
     const int64_t serverTime = rsp->data->serverTime;
-    if (Utility::GetServerTime() > 0 && !Utility::IsSameDay(serverTime, true)) {
-        CEventManager::FireEvent(EventSender(this), CEvent::CrossDaysEvent{});
+    if (Utility::IsServerTimeInRange(serverTime)) {
+        if (Utility::GetServerTime() > 0 && !Utility::IsSameDay(serverTime, true)) {
+            CEventManager::FireEvent(EventSender(this), CEvent::CrossDaysEvent{});
+        }
+        Utility::SetServerTime(serverTime);
+    } else {
+        // Such a time (a server sending milliseconds) is no day at all: no day change, no clock change.
+        eng::Logger::Write(eng::LogType::Error, "TcpNetwork: a heartbeat reply's server time of " +
+                                                    std::to_string(serverTime) + " s is out of range and ignored");
     }
-    Utility::SetServerTime(serverTime);
     Utility::SetServerVersion(rsp->data->configVersion, rsp->data->gmVersion);
 }
 

@@ -113,8 +113,9 @@ public:
     /// `callback(true)` at once when Active; otherwise registers it for the outcome of the
     /// connect (true on Active, false on Disconnected) and connects when Disconnected.
     void WaitConnectResult(std::function<void(bool)> callback);
-    /// Tears the connection down: queued requests are dropped unsent, waiting ones fail, frames
-    /// received and not yet handled are dropped. The code is not used.
+    /// Tears the connection down: queued requests are dropped unsent, waiting ones fail. Frames
+    /// received and not yet handled are decoded with this socket's secret and kept: they are
+    /// handled once a new socket is open. The code is not used.
     void Disconnect(int errorCode = 0);
 
     /// Queues a request for paced sending; it gets its sequence number now. `timeout` seconds
@@ -142,7 +143,7 @@ public:
     // ---- inspection ----
     [[nodiscard]] int WaitingCount() const { return _waitQueue.Count(); }   ///< requests waiting for a reply
     [[nodiscard]] int QueuedCount() const { return _sendQueue.Count(); }    ///< requests not yet written
-    [[nodiscard]] size_t ReceivedCount() const { return _rspMsgQueue.size(); }  ///< frames not yet handled
+    [[nodiscard]] size_t ReceivedCount() const { return _rspMsgQueue.size(); }  ///< frames not yet handled (kept across a disconnect)
     [[nodiscard]] uint64_t LastSeqId() const { return _seqId; }             ///< last sequence number handed out
 
     /// The sequence number after `last`: last + 1, or a random number from 1 to 199,999 once
@@ -156,6 +157,13 @@ public:
 
 private:
     enum class WriteResult : uint8_t { Written, NotOpen, Unframable };
+
+    /// A received frame: its bytes while it waits to be decoded, then its envelope.
+    struct ReceivedFrame {
+        std::vector<uint8_t> bytes;      ///< the frame as received; empty once decoded
+        std::shared_ptr<CSTcpMsg> msg;   ///< the envelope; null until decoded
+        size_t frameBytes = 0;           ///< the frame's length
+    };
 
     [[nodiscard]] double Now() const;
     void _InitScoket();
@@ -175,6 +183,11 @@ private:
     /// Writes `msg`; `entry` is its wait entry (null when it has none), marked written.
     WriteResult HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg, MsgWaitInfo* entry);
     void ProcessRspMessage();
+    /// The envelope of a received frame, decoded with the secret now set; null when dropped.
+    [[nodiscard]] std::shared_ptr<CSTcpMsg> DecodeFrame(std::span<const uint8_t> frame);
+    /// Decodes, in arrival order, every received frame not decoded yet, while the secret of
+    /// the socket they came on is still set; dropped frames leave the queue.
+    void DecodePendingFrames();
     void HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg);
     void Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
     void Fail(MsgWaitInfo* entry);
@@ -204,7 +217,7 @@ private:
     bool _socketOpened = false;                     ///< Open was called on `_socket` (a socket opens once)
     IndexedQueue<MsgSendInfo*> _sendQueue{8};       ///< requests waiting to be written, oldest first
     IndexedQueue<MsgWaitInfo*> _waitQueue{64};      ///< requests waiting for their reply, oldest first
-    std::deque<std::vector<uint8_t>> _rspMsgQueue;  ///< received frames, decoded when handled
+    std::deque<ReceivedFrame> _rspMsgQueue;         ///< received frames in arrival order, not yet handled
     double _preSendMessageTime = -1;                ///< when the last queued request was written
     double _lastConnectTime = 0;                    ///< when the last connect began
     double _lastHeartbeatTime = 0;                  ///< when the last heartbeat left (or the last connect)

@@ -183,9 +183,7 @@ std::optional<DecodedFrame> FrameDecoder::Decode(std::span<const uint8_t> frame,
         }
     }
     if (view->Compressed()) {
-        EnsureSize(inflate_, settings_.maxInflatedBody);
-        auto n = eng::codec::DecompressInto(eng::codec::Stream::Gzip, data,
-                                            std::span<uint8_t>(inflate_.data(), settings_.maxInflatedBody));
+        auto n = eng::codec::DecompressToBuffer(eng::codec::Stream::Gzip, data, inflate_, settings_.maxInflatedBody);
         if (!n) {
             return fail(DecodeError::Inflate);
         }

@@ -131,7 +131,7 @@ private:
     WireCipher cipher_;
     size_t bufferSize_;              ///< largest body accepted
     std::vector<uint8_t> unpack_;    ///< unmasked or deciphered body
-    std::vector<uint8_t> inflate_;   ///< decompressed body, made at the cap's size on first use
+    std::vector<uint8_t> inflate_;   ///< decompressed body; grows to the largest body inflated so far, within the cap
 };
 
 }  // namespace wendle::wire

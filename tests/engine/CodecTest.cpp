@@ -1,6 +1,7 @@
 // The codec module: compression with output caps, digests, Base64, AES-CBC, key derivation, zip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -57,6 +58,43 @@ TEST_P(StreamTest, OutputCapIsExactAndFailsCleanlyBeyondIt) {
     ASSERT_TRUE(into) << into.error();
     EXPECT_EQ(into.value(), in.size());
     EXPECT_FALSE(DecompressInto(GetParam(), packed, MutableByteView(buf).first(in.size() - 1)));
+}
+
+TEST_P(StreamTest, DecompressToBufferGrowsTheBufferUpToTheCapAndReusesIt) {
+    struct Case {
+        size_t size;     // bytes the stream inflates to
+        size_t cap;      // maxOutput
+        bool fits;
+    };
+    const Case cases[] = {
+        {100000, 100000, true},    // exactly at the cap
+        {100000, 99999, false},    // one byte over
+        {3 << 20, 64 << 20, true}, // far beyond the first guess and the last buffer
+        {10, 64 << 20, true},      // a small stream after a large one: the buffer is reused
+        {0, 10, true},
+    };
+    Bytes buffer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        // Mostly zeros: the stream inflates far beyond the first guess, so the buffer grows on
+        // the way; the patterned tail shows where each chunk landed.
+        Bytes in = Pattern(c.size);
+        std::fill(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(c.size * 9 / 10), uint8_t{0});
+        const Bytes packed = Compress(GetParam(), in).value();
+        const size_t before = buffer.size();
+        Result<size_t> n = DecompressToBuffer(GetParam(), packed, buffer, c.cap);
+        ASSERT_EQ(static_cast<bool>(n), c.fits) << (n ? "" : n.error());
+        EXPECT_GE(buffer.size(), before) << "never shrunk";
+        EXPECT_LE(buffer.size(), std::max(before, c.cap + 1)) << "never beyond the cap and its spare byte";
+        if (c.fits) {
+            ASSERT_EQ(n.value(), in.size());
+            EXPECT_TRUE(std::equal(in.begin(), in.end(), buffer.begin()));
+        } else {
+            EXPECT_NE(n.error().find("exceeds"), std::string::npos) << n.error();
+        }
+    }
+    Bytes fresh;
+    EXPECT_FALSE(DecompressToBuffer(GetParam(), Bytes{1, 2, 3}, fresh, 1000)) << "corrupt input fails";
 }
 
 TEST_P(StreamTest, TruncatedCorruptAndTrailingInputFail) {

@@ -102,6 +102,22 @@ TEST_F(HandlerGroupTest, TokenIsADistinctCopyOfTheStoredRecord) {
     EXPECT_NE(EventTypeOf<Ping>(), EventTypeOf<Pong>());
 }
 
+TEST_F(HandlerGroupTest, ARecordCalledWithAPayloadOfAnotherTypeRefusesIt) {
+    std::vector<int> got;
+    auto token = Bus().RegEventHandler<Ping>([&](const EventSender&, Ping p) { got.push_back(p.value); });
+    const IHandler* stored = Group<Ping>().Slot(token->Key());
+    ASSERT_NE(stored, nullptr);
+    for (const IHandler* h : {static_cast<const IHandler*>(token.get()), stored}) {
+        EXPECT_THROW(h->Call(nullptr, Pong(7)), EventBusError);
+        EXPECT_THROW(h->Call(nullptr, Carrier(7, nullptr)), EventBusError);
+        h->Call(nullptr, Ping(3));
+    }
+    EXPECT_EQ(got, (std::vector<int>{3, 3})) << "only the payloads of its own type arrive";
+    auto empty = Bus().RegEventHandler<Ping>(nullptr);
+    EXPECT_THROW(empty->Call(nullptr, Pong()), EventBusError) << "an empty record checks the type too";
+    EXPECT_NO_THROW(empty->Call(nullptr, Ping()));
+}
+
 TEST_F(HandlerGroupTest, StaleForeignAndNullTokensFreeNothing) {
     int newerCalls = 0;
     auto old = Bus().RegEventHandler<Ping>(nullptr);

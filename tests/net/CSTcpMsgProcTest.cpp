@@ -208,6 +208,29 @@ TEST_F(CSTcpMsgProcTest, DecompressionIsCappedAndCorruptStreamsAreDropped) {
     EXPECT_EQ(CSTcpMsgProc::Unpackage(frame), nullptr);
 }
 
+TEST_F(CSTcpMsgProcTest, AReplyMayInflateFarBeyondTheReceiveBuffer) {
+    // Large replies (a login's) travel compressed within the receive buffer and inflate to
+    // many times its size.
+    const std::string version(size_t{5} << 20, 'v');
+    const std::string json = R"({"code":0,"data":{"serverTime":1700000000,"configVersion":")" + version + R"("}})";
+    ASSERT_GT(json.size(), static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength));
+    for (std::string_view secret : {std::string_view(), kTestSecret}) {
+        SCOPED_TRACE(secret.empty() ? "plain" : "enciphered");
+        ASSERT_TRUE(CSTcpMsgProc::SetSecret(secret));
+        const auto frame = ServerFrame(9, "game.heartbeat", json, true, secret);
+        ASSERT_LT(frame.size(), static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength));
+        auto rsp = std::dynamic_pointer_cast<MsgRspHeartBeat>(CSTcpMsgProc::Unpackage(frame));
+        ASSERT_NE(rsp, nullptr);
+        ASSERT_NE(rsp->data, nullptr);
+        EXPECT_EQ(rsp->data->configVersion.size(), version.size());
+        EXPECT_EQ(rsp->data->serverTime, 1700000000);
+        // A small reply after the large one still reads (the inflate buffer is reused).
+        auto small = CSTcpMsgProc::Unpackage(ServerFrame(10, "game.heartbeat", R"({"code":4})", true, secret));
+        ASSERT_NE(small, nullptr);
+        EXPECT_EQ(small->code, 4);
+    }
+}
+
 TEST_F(CSTcpMsgProcTest, BodiesLargerThanTheReceiveBufferAreDropped) {
     const std::string huge(static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength) + 1, ' ');
     eng::test::LogCapture log;

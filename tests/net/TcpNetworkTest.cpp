@@ -585,25 +585,57 @@ TEST_F(TcpNetworkTest, APushRightAfterTheHandshakeReplyIsReadWithTheNewSecret) {
     EXPECT_EQ(events[0].msg->Rsp->code, 3);
 }
 
-TEST_F(TcpNetworkTest, FramesOfAnEarlierSocketNeverReachTheNextSession) {
-    Serve(R"({"commands": {"game.getPlayerData": {"action": "burst", "command": "game.getPlayerData", "count": 5}}})");
-    MakeNet();
-    ASSERT_EQ(Connect(server->Url()), true);
-    driving = false;
-    Outcome out;
-    net->SendNow(PlayerDataRequest(), Record(out));
-    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 5; }));
-    net->Disconnect();
-    EXPECT_EQ(net->LastEndReason().kind, EndKind::None);  // the caller's own disconnect is no cause
-    EXPECT_EQ(net->ReceivedCount(), 0u);
-    EXPECT_TRUE(out.called);
-    EXPECT_EQ(out.msg, nullptr);
-    ASSERT_EQ(events.size(), 1u);  // the failed request's event, empty
-    driving = true;
-    ASSERT_EQ(Connect(server->Url()), true);
-    h.RunFor(0.5);
-    EXPECT_EQ(events.size(), 1u);
-    EXPECT_EQ(server->Sessions(), 2u);
+TEST_F(TcpNetworkTest, FramesReceivedBeforeADisconnectAreHandledOnTheNextSocket) {
+    struct Case {
+        const char* name;
+        const char* plan;        // the server's answer to the first request
+        size_t frames;           // frames that arrive before the connection ends
+        bool callerDisconnects;  // else the server closes the connection
+    };
+    const Case cases[] = {
+        {"the caller disconnects", R"({"action": "burst", "command": "game.getPlayerData", "count": 5, "code": 5})", 5,
+         true},
+        {"a push sent together with the server's close",
+         R"([{"action": "push", "command": "game.getPlayerData", "code": 7},
+             {"action": "close", "closeCode": 1000, "reason": "bye"}])",
+         1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Serve(std::string(R"({"commands": {"game.getPlayerData": {"turns": [)") + c.plan + R"(, {"action": "drop"}]}}})");
+        MakeNet();
+        ASSERT_EQ(Connect(server->Url()), true);
+        driving = false;  // the frames arrive, nothing handles them
+        Outcome out;
+        net->SendNow(PlayerDataRequest(), Record(out));
+        if (c.callerDisconnects) {
+            ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == c.frames; }));
+            net->Disconnect();
+        } else {
+            ASSERT_TRUE(Pump([&] { return net->State() == State::Disconnected; }));
+            EXPECT_EQ(net->LastEndReason().kind, EndKind::SocketClosed);
+        }
+        EXPECT_EQ(net->ReceivedCount(), c.frames) << "kept, not dropped with the socket";
+        EXPECT_TRUE(out.called);
+        EXPECT_EQ(out.msg, nullptr) << "the request failed with the disconnection";
+        ASSERT_EQ(events.size(), 1u);  // the failed request's event, empty
+        driving = true;
+        h.RunFrames(10);
+        EXPECT_EQ(events.size(), 1u) << "nothing is handled without an open socket";
+        // The next socket has another secret: the frames were read with the one they came with.
+        ASSERT_EQ(Connect(server->Url()), true);
+        ASSERT_TRUE(Pump([&] { return events.size() == 1 + c.frames; }));
+        for (size_t i = 1; i < events.size(); ++i) {
+            ASSERT_NE(events[i].msg, nullptr) << i;
+            EXPECT_EQ(events[i].msg->Rsp->code, c.callerDisconnects ? 5 : 7);
+        }
+        EXPECT_EQ(net->ReceivedCount(), 0u);
+        EXPECT_EQ(server->Sessions(), 2u);
+        h.engine().Loop().Remove(hook);
+        hook = 0;
+        net.reset();
+        events.clear();
+    }
 }
 
 TEST_F(TcpNetworkTest, ChangingTheAddressOfAnOpenConnectionDisconnectsAtOnce) {
@@ -710,6 +742,33 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyOnTheNextLocalDayFiresCrossDaysBeforeTheCl
             EXPECT_TRUE(seenAtCrossDay.empty());
         }
         EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), static_cast<double>(c.reported), 1.0);
+        CEventManager::UnregEventHandler(&owner);
+        h.engine().Loop().Remove(hook);
+        hook = 0;
+        net.reset();
+    }
+}
+
+TEST_F(TcpNetworkTest, AHeartbeatReplyWithAServerTimeBeyondTheCalendarMovesNeitherDayNorClock) {
+    for (int64_t reported : {int64_t{920'000'000'000}, std::numeric_limits<int64_t>::max()}) {
+        SCOPED_TRACE(reported);
+        eng::test::LogCapture logs;
+        Serve(R"({"serverTime": )" + std::to_string(reported) + R"(, "configVersion": "cfg-3"})");
+        MakeNet();
+        net->SetHeartbeatInterval(5);
+        ASSERT_EQ(Connect(server->Url()), true);
+        Utility::SetServerTime(1700000000);
+        Utility::SvrConfigVersion.clear();
+        int crossDays = 0;
+        CEventOwner owner;
+        CEventManager::RegEventHandler<CEvent::CrossDaysEvent>(&owner,
+                                                               [&](const EventSender&, CEvent::CrossDaysEvent) { ++crossDays; });
+        net->TagEnableHeartbeat = true;
+        ASSERT_TRUE(h.RunUntil([&] { return sent.back().command == TcpNetwork::HeartbeatCommand; }, 120));
+        ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion == "cfg-3"; }));
+        EXPECT_EQ(crossDays, 0);
+        EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), 1700000000.0, 2.0);
+        EXPECT_TRUE(logs.Contains("out of range and ignored"));
         CEventManager::UnregEventHandler(&owner);
         h.engine().Loop().Remove(hook);
         hook = 0;

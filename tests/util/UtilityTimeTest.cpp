@@ -1,6 +1,11 @@
 // The server clock and calendar, with the time zone pinned.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
 #include "support/EngineHarness.h"
 #include "util/time/UtilityTime.h"
 
@@ -76,6 +81,64 @@ TEST_F(ServerClockTest, RemainTimeNeverNegative) {
     EXPECT_EQ(U::GetRemainTime(180, 50), 30);
 }
 
+constexpr int64_t kI64Max = std::numeric_limits<int64_t>::max();
+constexpr int64_t kI64Min = std::numeric_limits<int64_t>::min();
+
+TEST_F(ServerClockTest, ServerTimesOutsideTheCalendarAreRefused) {
+    struct Case {
+        int64_t svrTime;
+        bool taken;
+    };
+    const Case cases[] = {
+        {920'000'000'000, false},  // a server sending milliseconds
+        {1'700'000'000'000, false},
+        {kI64Max, false},
+        {kI64Min, false},
+        {DateTime::MaxUnixSeconds + 1, false},
+        {DateTime::MinUnixSeconds - 1, false},
+        {DateTime::MaxUnixSeconds, true},
+        {DateTime::MinUnixSeconds, true},
+        {1'800'000'000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svrTime);
+        U::SetServerTime(1'700'000'000);
+        eng::test::LogCapture logs;
+        U::SetServerTime(c.svrTime);
+        EXPECT_EQ(U::IsServerTimeInRange(c.svrTime), c.taken);
+        EXPECT_EQ(U::GetServerTime(), c.taken ? c.svrTime : 1'700'000'000);
+        EXPECT_EQ(logs.Count(eng::LogType::Error), c.taken ? 0u : 1u);
+        if (!c.taken) {
+            EXPECT_TRUE(logs.Contains("outside years 1 to 9999"));
+        }
+        // What the heartbeat asks of a time before storing it: a refused one lies at an end
+        // of the calendar, far from the clock's day, and gets there without overflowing.
+        EXPECT_EQ(U::IsSameDay(c.svrTime, true), c.taken);
+    }
+    EXPECT_EQ(U::UtcToYearMonthDay(920'000'000'000, false), "9999-12-31");
+    EXPECT_EQ(U::UtcToAllDay(kI64Min, false), "1-1-1 00:00:00");
+}
+
+TEST_F(ServerClockTest, RemainTimeOfTimesBeyond64BitsSaturates) {
+    U::SetServerTime(200);
+    struct Case {
+        int64_t start, need, left;
+    };
+    const Case cases[] = {
+        {kI64Max, kI64Max, kI64Max - 200},  // the end passes 64 bits: it stops at the largest value
+        {kI64Max, 1, kI64Max - 200},
+        {kI64Min, kI64Min, 0},
+        {kI64Min, -1, 0},
+        {kI64Min, kI64Max, 0},  // -1: in the past
+        {100, 150, 50},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(U::GetRemainTime(c.start, c.need), c.left) << c.start << " + " << c.need;
+    }
+    U::SetServerTime(DateTime::MinUnixSeconds);
+    EXPECT_EQ(U::GetRemainTime(kI64Max, 0), kI64Max) << "now is negative: the span passes 64 bits";
+}
+
 TEST_F(ServerClockTest, VersionsStoreEmptyAsEmpty) {
     U::SetServerVersion({}, "7");
     EXPECT_EQ(U::SvrConfigVersion, "");
@@ -142,6 +205,60 @@ TEST(DateTimeTest, KindsConversionAndCalendar) {
     EXPECT_EQ(neg.Hours(), -1);
     EXPECT_EQ(neg.Minutes(), -2);
     EXPECT_EQ(neg.Seconds(), -3);
+}
+
+TEST(DateTimeTest, ArithmeticStopsAtTheEndsOfTheCalendar) {
+    eng::test::ScopedTimeZone tz("Asia/Tokyo");
+    const DateTime first = DateTime::FromTicks(0, DateTimeKind::Utc);
+    const DateTime last = DateTime::FromTicks(DateTime::MaxTicks, DateTimeKind::Utc);
+    const DateTime mid(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::function<DateTime()> make;
+        DateTime expected;
+        size_t warnings;  // clamps on the way, one line each
+    };
+    const Case cases[] = {
+        {"FromUnixSeconds(INT64_MAX)", [] { return DateTime::FromUnixSeconds(kI64Max); }, last, 1},
+        {"FromUnixSeconds(9.2e11)", [] { return DateTime::FromUnixSeconds(920'000'000'000); }, last, 1},
+        {"FromUnixSeconds(INT64_MIN)", [] { return DateTime::FromUnixSeconds(kI64Min); }, first, 1},
+        {"FromUnixSeconds(last second)", [] { return DateTime::FromUnixSeconds(DateTime::MaxUnixSeconds); },
+         DateTime(9999, 12, 31, 23, 59, 59), 0},
+        {"FromUnixSeconds(first second)", [] { return DateTime::FromUnixSeconds(DateTime::MinUnixSeconds); },
+         DateTime(1, 1, 1), 0},
+        {"FromTicks(-5)", [] { return DateTime::FromTicks(-5, DateTimeKind::Utc); }, first, 1},
+        {"AddTicks(INT64_MAX)", [&] { return mid.AddTicks(kI64Max); }, last, 1},
+        {"AddTicks(INT64_MIN)", [&] { return mid.AddTicks(kI64Min); }, first, 1},
+        {"first tick - 1", [&] { return first.AddTicks(-1); }, first, 1},
+        {"+ the largest span", [&] { return mid + TimeSpan{kI64Max}; }, last, 1},
+        {"- the smallest span", [&] { return mid - TimeSpan{kI64Min}; }, last, 1},
+        {"- the largest span", [&] { return mid - TimeSpan{kI64Max}; }, first, 1},
+        {"+ FromSeconds(INT64_MAX)", [&] { return mid + TimeSpan::FromSeconds(kI64Max); }, last, 2},
+        {"AddSeconds(1e300)", [&] { return mid.AddSeconds(1e300); }, last, 1},
+        {"AddSeconds(-infinity)", [&] { return mid.AddSeconds(-inf); }, first, 1},
+        {"AddSeconds(not a number)", [&] { return mid.AddSeconds(std::nan("")); }, mid, 1},
+        {"AddSeconds(1.5)", [&] { return mid.AddSeconds(1.5); }, mid.AddTicks(15'000'000), 0},
+        {"AddDays(1e10)", [&] { return mid.AddDays(1e10); }, last, 1},
+        {"AddMonths(INT_MAX)", [&] { return mid.AddMonths(std::numeric_limits<int>::max()); }, last, 1},
+        {"AddMonths(INT_MIN)", [&] { return mid.AddMonths(std::numeric_limits<int>::min()); }, first, 1},
+        {"AddYears(INT_MAX)", [&] { return mid.AddYears(std::numeric_limits<int>::max()); }, last, 1},
+        {"AddYears(-2024)", [&] { return mid.AddYears(-2024); }, first, 1},
+        {"AddYears(7975)", [&] { return mid.AddYears(7975); }, DateTime(9999, 1, 1), 0},
+        {"local time of the last hour", [] { return DateTime(9999, 12, 31, 23, 0, 0, DateTimeKind::Utc).ToLocalTime(); },
+         last, 1},
+        {"UTC of the first local hour", [] { return DateTime(1, 1, 1, 1, 0, 0, DateTimeKind::Local).ToUniversalTime(); },
+         first, 1},
+    };
+    for (const Case& c : cases) {
+        eng::test::LogCapture logs;
+        const DateTime got = c.make();
+        EXPECT_EQ(got, c.expected) << c.name << ": " << got.Ticks();
+        EXPECT_EQ(logs.Count(eng::LogType::Warning), c.warnings) << c.name;
+    }
+    EXPECT_EQ(TimeSpan::FromSeconds(kI64Max).ticks, kI64Max);
+    EXPECT_EQ(TimeSpan::FromSeconds(kI64Min).ticks, kI64Min);
+    EXPECT_EQ(TimeSpan::FromSeconds(-3).ticks, -3 * TimeSpan::TicksPerSecond);
 }
 
 TEST(DateTimeTest, DaylightSavingZones) {

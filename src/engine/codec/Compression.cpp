@@ -217,6 +217,36 @@ Result<Bytes> Decompress(Stream stream, ByteView input, size_t maxOutput) {
     return Result<Bytes>::Ok(std::move(out));
 }
 
+Result<size_t> DecompressToBuffer(Stream stream, ByteView input, Bytes& buffer, size_t maxOutput) {
+    // One spare byte beyond the cap tells a stream that overflows from one that fits exactly.
+    const size_t limit = maxOutput == std::numeric_limits<size_t>::max() ? maxOutput : maxOutput + 1;
+    size_t given = 0;  // how much of `buffer` zlib has been handed
+    auto grow = [&](size_t produced) -> MutableByteView {
+        size_t want;
+        if (given == 0) {
+            const size_t guess = input.size() > limit / 4 ? limit : std::max<size_t>(input.size() * 4, 1024);
+            want = std::max(buffer.size(), guess);
+        } else {
+            want = given > limit / 2 ? limit : given * 2;
+        }
+        want = std::min(want, limit);
+        if (want <= given) {
+            return {};
+        }
+        if (buffer.size() < want) {
+            buffer.resize(want);
+        }
+        given = want;
+        return MutableByteView(buffer).subspan(produced, want - produced);
+    };
+    Result<size_t> r = InflateAll(stream, input, grow);
+    if (r && r.value() > maxOutput) {
+        return Result<size_t>::Fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed " +
+                                    std::to_string(maxOutput) + " bytes");
+    }
+    return r;
+}
+
 Result<size_t> DecompressInto(Stream stream, ByteView input, MutableByteView output) {
     // As above, the check for "exactly fills the buffer" needs one byte of look-ahead.
     uint8_t spare = 0;

@@ -31,6 +31,10 @@ inline constexpr size_t kDefaultMaxOutput = size_t{64} << 20;
 /// Decompresses into the caller's buffer, whose size is the output cap. Returns the number
 /// of bytes written.
 [[nodiscard]] Result<size_t> DecompressInto(Stream stream, ByteView input, MutableByteView output);
+/// Decompresses into `buffer`, which is kept between calls: it grows as the output needs, up
+/// to `maxOutput` bytes (and one spare), and is never shrunk, so a large cap costs memory only
+/// when a stream needs it. Returns the number of bytes written from the start of `buffer`.
+[[nodiscard]] Result<size_t> DecompressToBuffer(Stream stream, ByteView input, Bytes& buffer, size_t maxOutput);
 
 /// Shorthands for the two containers the game uses most.
 [[nodiscard]] inline Result<Bytes> ZlibCompress(ByteView input, int level = kDefaultLevel) {

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "foundation/text/AsciiText.h"
+#include "foundation/text/NumberText.h"
 #include "foundation/text/Utf8Encode.h"
 
 namespace wendle {
@@ -48,68 +49,6 @@ bool ParseFloat(std::string_view s, T& out) {
     }
     out = negative ? -v : v;
     return true;
-}
-
-// Shortest round-trip digits, fixed notation for decimal exponents from -5 up to the larger
-// of `sciFrom` and the digit count, scientific with a signed two-digit exponent beyond.
-template <class T>
-std::string FormatShortest(T v, int sciFrom) {
-    if (std::isnan(v)) {
-        return "NaN";
-    }
-    if (std::isinf(v)) {
-        return v < 0 ? "-Infinity" : "Infinity";
-    }
-    if (v == 0) {
-        return "0";
-    }
-    char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-    (void)ec;
-    std::string_view sci(buf, static_cast<size_t>(end - buf));
-    std::string out;
-    if (sci.front() == '-') {
-        out += '-';
-        sci.remove_prefix(1);
-    }
-    const size_t e = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, e)) {
-        if (c != '.') {
-            digits += c;
-        }
-    }
-    int exp = 0;
-    std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), exp);
-    const int n = static_cast<int>(digits.size());
-    if (exp < -5 || exp >= std::max(sciFrom, n)) {
-        out += digits[0];
-        if (n > 1) {
-            out += '.';
-            out += digits.substr(1);
-        }
-        out += 'E';
-        out += exp < 0 ? '-' : '+';
-        int a = exp < 0 ? -exp : exp;
-        if (a < 10) {
-            out += '0';
-        }
-        out += std::to_string(a);
-        return out;
-    }
-    if (exp < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-exp - 1), '0');
-        out += digits;
-    } else if (exp + 1 >= n) {
-        out += digits;
-        out.append(static_cast<size_t>(exp + 1 - n), '0');
-    } else {
-        out += digits.substr(0, static_cast<size_t>(exp + 1));
-        out += '.';
-        out += digits.substr(static_cast<size_t>(exp + 1));
-    }
-    return out;
 }
 
 // One character given as UTF-8 that is a single UTF-16 code unit (a character of the basic
@@ -160,11 +99,11 @@ bool ParseInto(std::string_view s, P parse, DataValue& obj) {
 }  // namespace
 
 std::string DataTypeUtil::FormatFloat(float v) {
-    return FormatShortest(v, 7);
+    return NumberText(v);
 }
 
 std::string DataTypeUtil::FormatDouble(double v) {
-    return FormatShortest(v, 15);
+    return NumberText(v);
 }
 
 TypeEnum DataTypeUtil::ToTypeEnum(const DataValue& data) {

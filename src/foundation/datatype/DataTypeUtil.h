@@ -87,8 +87,8 @@ struct DataTypeUtil {
     /// ToObject of the text after the tag letter, with the kind the letter names.
     static bool ToObjectWithTag(std::string_view str, DataValue& obj);
 
-    /// The default text of a number the way the game's data files write it (shortest
-    /// round-trip digits, "E+XX" exponents, "NaN", "Infinity").
+    /// The default text of a number, as NumberText writes it for data files and composite
+    /// formats alike (shortest round-trip digits, "E+XX" exponents, "NaN", "Infinity").
     [[nodiscard]] static std::string FormatFloat(float v);
     [[nodiscard]] static std::string FormatDouble(double v);
 };

@@ -1,11 +1,15 @@
 // A parameterless callback that can be compared with another one: same function, or same
-// method on the same object, or the same small lambda with the same captures.
+// method on the same object, or the same small lambda with equal captures.
 #pragma once
 
+#include <atomic>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 namespace wendle {
@@ -13,10 +17,20 @@ namespace wendle {
 /// A callback stored without allocation that knows whether it equals another callback, so
 /// that code can register an action and later remove "the same" action:
 ///   Action(&FreeFunction), Action(this, &Dialog::OnTick), Action([this] { Tick(); }).
-/// Equality: the same free function; the same member function on the same object; or a
-/// lambda of the same type whose captured bytes are equal (so `[this] { ... }` written once
-/// and made twice for one object compares equal). A lambda must be trivially copyable and
-/// at most `kStorage` bytes; capture more through a member function instead.
+/// Equality compares values, never raw storage bytes (which hold padding and, for a lambda
+/// without captures, a byte nobody wrote):
+///   - free functions: the same function;
+///   - member functions: the same member function on the same object;
+///   - lambdas and function objects: the same closure type, and then
+///       * no captures: always equal;
+///       * a type with its own `==`: that comparison;
+///       * captures without padding and with one representation per value (pointers,
+///         integers, `[this]`): equal values, so `[this] { ... }` made twice for one object
+///         compares equal;
+///       * anything else (floats, padding, captures by reference): only copies of one Action
+///         compare equal.
+/// A lambda must be trivially copyable and at most `kStorage` bytes; capture more through a
+/// member function instead.
 class Action {
 public:
     static constexpr size_t kStorage = 24;  ///< bytes available for a function, method or lambda
@@ -29,7 +43,7 @@ public:
     Action(void (*fn)()) {
         if (fn) {
             Store(fn);
-            call_ = &CallFree;
+            ops_ = &kFreeOps;
         }
     }
 
@@ -39,7 +53,7 @@ public:
         if (target && method) {
             target_ = target;
             Store(method);
-            call_ = &CallMember<T, void (T::*)()>;
+            ops_ = &kMemberOps<T, void (T::*)()>;
         }
     }
     template <class T>
@@ -47,7 +61,7 @@ public:
         if (target && method) {
             target_ = const_cast<T*>(target);
             Store(method);
-            call_ = &CallMember<const T, void (T::*)() const>;
+            ops_ = &kMemberOps<const T, void (T::*)() const>;
         }
     }
 
@@ -60,25 +74,41 @@ public:
         static_assert(sizeof(F) <= kStorage && alignof(F) <= alignof(std::max_align_t),
                       "callable too large for Action: bind a member function instead");
         Store(f);
-        call_ = &CallObject<F>;
+        ops_ = &kObjectOps<F>;
+        if constexpr (!ComparesByValue<F>()) {
+            identity_ = NextIdentity();
+        }
     }
 
     /// Runs the action (nothing for the empty action). Whatever it throws reaches the caller.
     void operator()() const {
-        if (call_) {
-            call_(*this);
+        if (ops_) {
+            ops_->call(*this);
         }
     }
-    [[nodiscard]] explicit operator bool() const { return call_ != nullptr; }
-    [[nodiscard]] bool Empty() const { return call_ == nullptr; }
+    [[nodiscard]] explicit operator bool() const { return ops_ != nullptr; }
+    [[nodiscard]] bool Empty() const { return ops_ == nullptr; }
 
-    /// Same kind of callable, same target, same stored function or captures.
+    /// The same callable, as the class comment defines it.
     [[nodiscard]] bool operator==(const Action& o) const {
-        return call_ == o.call_ && target_ == o.target_ && std::memcmp(storage_, o.storage_, kStorage) == 0;
+        if (!ops_ || !o.ops_) {
+            return ops_ == o.ops_;
+        }
+        // One table is one type; otherwise types are compared rather than table addresses, as
+        // a table may exist once per shared library that instantiates it.
+        if (ops_ != o.ops_ && *ops_->type != *o.ops_->type) {
+            return false;
+        }
+        return ops_->equal(*this, o);
     }
 
 private:
-    using Call = void (*)(const Action&);
+    /// What an Action does with the callable it holds, one table per kind of callable.
+    struct Ops {
+        void (*call)(const Action&);                        ///< runs the callable
+        bool (*equal)(const Action&, const Action&);        ///< both hold this kind: are they the same?
+        const std::type_info* type;                         ///< the stored callable's type
+    };
 
     template <class V>
     void Store(const V& v) {
@@ -92,16 +122,34 @@ private:
         return v;
     }
 
+    /// Closure types whose values can be told apart without an identity of their own.
+    template <class F>
+    static constexpr bool ComparesByValue() {
+        return std::is_empty_v<F> || std::equality_comparable<F> || std::has_unique_object_representations_v<F>;
+    }
+    /// A number no other Action construction has had; copies share it.
+    static uint64_t NextIdentity() {
+        static std::atomic<uint64_t> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+
     static void CallFree(const Action& a) { a.Load<void (*)()>()(); }
+    static bool EqualFree(const Action& a, const Action& b) { return a.Load<void (*)()>() == b.Load<void (*)()>(); }
     // GCC checks the virtual branch of a member-pointer call even for classes without a
-    // vtable and then warns about reading one; the branch is never taken for them.
+    // vtable and then warns about reading one (out of bounds, or not yet written); the branch
+    // is never taken for them.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
     template <class T, class M>
     static void CallMember(const Action& a) {
         (static_cast<T*>(a.target_)->*a.Load<M>())();
     }
 #pragma GCC diagnostic pop
+    template <class M>
+    static bool EqualMember(const Action& a, const Action& b) {
+        return a.target_ == b.target_ && a.Load<M>() == b.Load<M>();
+    }
     template <class F>
     static void CallObject(const Action& a) {
         // The callable lives in the storage bytes; it is trivially copyable, so a copy runs it.
@@ -109,10 +157,35 @@ private:
         std::memcpy(buf, a.storage_, sizeof(F));
         (*std::launder(reinterpret_cast<F*>(buf)))();
     }
+    template <class F>
+    static bool EqualObject(const Action& a, const Action& b) {
+        if constexpr (std::is_empty_v<F>) {
+            return true;  // its one byte is padding: there is no value to compare
+        } else if constexpr (std::equality_comparable<F>) {
+            alignas(F) unsigned char x[sizeof(F)];
+            alignas(F) unsigned char y[sizeof(F)];
+            std::memcpy(x, a.storage_, sizeof(F));
+            std::memcpy(y, b.storage_, sizeof(F));
+            return static_cast<bool>(*std::launder(reinterpret_cast<const F*>(x)) ==
+                                     *std::launder(reinterpret_cast<const F*>(y)));
+        } else if constexpr (std::has_unique_object_representations_v<F>) {
+            // Every bit belongs to a value and each value has one form, so equal bytes are equal values.
+            return std::memcmp(a.storage_, b.storage_, sizeof(F)) == 0;
+        } else {
+            return a.identity_ == b.identity_;
+        }
+    }
 
-    Call call_ = nullptr;
-    void* target_ = nullptr;
-    alignas(std::max_align_t) unsigned char storage_[kStorage] = {};
+    static constexpr Ops kFreeOps{&CallFree, &EqualFree, &typeid(void (*)())};
+    template <class T, class M>
+    static constexpr Ops kMemberOps{&CallMember<T, M>, &EqualMember<M>, &typeid(M)};
+    template <class F>
+    static constexpr Ops kObjectOps{&CallObject<F>, &EqualObject<F>, &typeid(F)};
+
+    const Ops* ops_ = nullptr;  ///< how to run and compare the callable; null for the empty action
+    void* target_ = nullptr;    ///< the object of a member function
+    uint64_t identity_ = 0;     ///< for callables compared by identity: the construction they come from
+    alignas(std::max_align_t) unsigned char storage_[kStorage] = {};  ///< the function, method or callable
 };
 
 }  // namespace wendle

@@ -31,6 +31,17 @@ void Fsm::LeaveCurrentState() {
 
 void Fsm::RunChangeLoop() {
     FlagGuard guard(isProcessing_);
+    try {
+        RunChanges();
+    } catch (...) {
+        // The request that failed is no longer pending: the machine stays in the state it is
+        // in, so asking for the same change again runs it instead of counting as done.
+        destParam_ = FsmStateParam{CurrentStateName(), curStateArg_};
+        throw;
+    }
+}
+
+void Fsm::RunChanges() {
     for (;;) {
         if (destParam_.Name != CurrentStateName()) {
             if (current_) {

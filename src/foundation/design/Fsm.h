@@ -44,6 +44,8 @@ public:
 
 private:
     void RunChangeLoop();
+    /// The passes of the change loop, until the latest request is in force.
+    void RunChanges();
 
     AnyRef curStateArg_;            // the argument the current state last received
     FsmStateParam destParam_;       // the most recent request

@@ -19,6 +19,12 @@ void StackFsm::EnterState(const std::optional<std::string>& stateName, AnyRef ar
     if (!stack_.empty() && stack_.back() == request) {
         return;
     }
+    std::vector<FsmStateParam> before = Snapshot();
+    PushRequest(std::move(request));
+    Commit(std::move(before));
+}
+
+void StackFsm::PushRequest(FsmStateParam request) {
     if (!stack_.empty()) {
         const std::optional<std::string>& topName = stack_.back().Name;
         // A nameless entry stands for no state, as in the change loop: there is nothing to
@@ -28,38 +34,63 @@ void StackFsm::EnterState(const std::optional<std::string>& stateName, AnyRef ar
             stack_.pop_back();  // such a state never stays in the history below another
         }
         for (size_t i = stack_.size(); i-- > 0;) {
-            if (stack_[i].Name == stateName) {
+            if (stack_[i].Name == request.Name) {
                 stack_.erase(stack_.begin(), stack_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
                 break;
             }
         }
     }
     stack_.push_back(std::move(request));
-    if (!isProcessing_) {
-        RunChangeLoop();
-    }
 }
 
 bool StackFsm::GoBack() {
     if (stack_.size() >= 2) {
+        std::vector<FsmStateParam> before = Snapshot();
         stack_.pop_back();
-        if (!isProcessing_) {
-            RunChangeLoop();
-        }
+        Commit(std::move(before));
         return true;
     }
     if (!defaultStateName_ || defaultStateName_->empty()) {
         return false;
     }
+    std::vector<FsmStateParam> before = Snapshot();
     stack_.clear();
-    EnterState(*defaultStateName_, nullptr);
+    stack_.push_back(FsmStateParam{*defaultStateName_, nullptr});
+    Commit(std::move(before));
     return true;
 }
 
 void StackFsm::LeaveCurrentState() {
+    std::vector<FsmStateParam> before = Snapshot();
     stack_.clear();
-    if (!isProcessing_) {
+    Commit(std::move(before));
+}
+
+std::vector<FsmStateParam> StackFsm::Snapshot() const {
+    // A change loop that is already running keeps its own way back; a request made from a
+    // hook only queues.
+    return isProcessing_ ? std::vector<FsmStateParam>() : stack_;
+}
+
+void StackFsm::Commit(std::vector<FsmStateParam> before) {
+    if (isProcessing_) {
+        return;  // the running loop picks the request up
+    }
+    IFsmState* const was = current_;
+    const FsmStateParam wasParam = curStateParam_;
+    try {
         RunChangeLoop();
+    } catch (...) {
+        // A hook failed. When the machine is still where it was, the request is taken back
+        // whole, so that making it again runs it instead of matching the top entry. When
+        // part of it was carried out, a top entry that is not in force is dropped for the
+        // same reason.
+        if (current_ == was && curStateParam_ == wasParam) {
+            stack_ = std::move(before);
+        } else if (!stack_.empty() && !(stack_.back() == curStateParam_)) {
+            stack_.pop_back();
+        }
+        throw;
     }
 }
 

@@ -54,6 +54,13 @@ public:
     CallbackList<const std::optional<std::string>&, const std::optional<std::string>&> StateChangeCallback;
 
 private:
+    /// Applies the history rules of EnterState and pushes `request`.
+    void PushRequest(FsmStateParam request);
+    /// The history to put back if the change about to be made fails; empty inside a change loop.
+    [[nodiscard]] std::vector<FsmStateParam> Snapshot() const;
+    /// Runs the change loop unless one is running; when a hook throws, puts the history back
+    /// (`before`) or drops the entry that is not in force, and rethrows.
+    void Commit(std::vector<FsmStateParam> before);
     void RunChangeLoop();
 
     std::vector<FsmStateParam> stack_;               // the history, bottom first

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "foundation/text/NumberText.h"
 #include "util/text/Utf8.h"
 
 namespace wendle::text {
@@ -160,23 +161,11 @@ void ScientificParts(const FormatArg& v, int decimals, bool& negative, std::stri
 
 /// Shortest round-trip digits and exponent of a double (or, for Float, a float).
 void ShortestParts(const FormatArg& v, bool& negative, std::string& digits, int& exp10) {
-    char buf[64];
-    std::to_chars_result r;
-    negative = std::signbit(v.d());
-    if (v.kind() == FormatArg::Kind::Float) {
-        r = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<float>(v.d())), std::chars_format::scientific);
-    } else {
-        r = std::to_chars(buf, buf + sizeof buf, std::fabs(v.d()), std::chars_format::scientific);
-    }
-    std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
-    size_t e = s.find('e');
-    digits.clear();
-    for (char c : s.substr(0, e)) {
-        if (c != '.') {
-            digits.push_back(c);
-        }
-    }
-    exp10 = std::atoi(std::string(s.substr(e + 1)).c_str());
+    ShortestDigits d = v.kind() == FormatArg::Kind::Float ? ShortestDigitsOf(static_cast<float>(v.d()))
+                                                          : ShortestDigitsOf(v.d());
+    negative = d.negative;
+    digits = std::move(d.digits);
+    exp10 = d.exp10;
 }
 
 void AppendGrouped(std::string& out, std::string_view intPart) {
@@ -197,41 +186,6 @@ void AppendExponent(std::string& out, char letter, int exp10, int minDigits) {
         out.append(static_cast<size_t>(minDigits) - e.size(), '0');
     }
     out += e;
-}
-
-/// General form of significant digits: fixed when -5 < exponent < `limit`, else scientific
-/// with a two-digit exponent; trailing zeros dropped.
-void AppendGeneral(std::string& out, bool negative, std::string digits, int exp10, int limit, char letter) {
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-    if (negative && !AllZero(digits)) {
-        out.push_back('-');
-    }
-    if (exp10 >= limit || exp10 < -4) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back('.');
-            out.append(digits, 1);
-        }
-        AppendExponent(out, letter, exp10, 2);
-        return;
-    }
-    if (exp10 < 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-exp10 - 1), '0');
-        out += digits;
-        return;
-    }
-    size_t intLen = static_cast<size_t>(exp10) + 1;
-    if (digits.size() <= intLen) {
-        out += digits;
-        out.append(intLen - digits.size(), '0');
-    } else {
-        out.append(digits, 0, intLen);
-        out.push_back('.');
-        out.append(digits, intLen);
-    }
 }
 
 bool NonFinite(const FormatArg& v, std::string& out) {
@@ -271,17 +225,11 @@ void AppendDefault(const FormatArg& v, std::string& out) {
             return;
         }
         case K::Double:
-        case K::Float: {
-            if (NonFinite(v, out)) {
-                return;
-            }
-            bool neg;
-            std::string digits;
-            int exp10;
-            ShortestParts(v, neg, digits, exp10);
-            AppendGeneral(out, neg, std::move(digits), exp10, v.kind() == K::Float ? 7 : 15, 'E');
+            AppendNumberText(out, v.d());
             return;
-        }
+        case K::Float:
+            AppendNumberText(out, static_cast<float>(v.d()));
+            return;
     }
 }
 
@@ -384,14 +332,14 @@ bool AppendStandard(const FormatArg& v, char letter, int precision, std::string&
                 std::string digits;
                 int exp10;
                 ShortestParts(v, neg, digits, exp10);
-                AppendGeneral(out, neg, std::move(digits), exp10, v.kind() == FormatArg::Kind::Float ? 7 : 15,
+                AppendGeneralNumber(out, neg, std::move(digits), exp10, v.kind() == FormatArg::Kind::Float ? 7 : 15,
                               letter == 'g' ? 'e' : 'E');
                 return true;
             }
             std::string digits;
             int exp10 = 0;
             ScientificParts(v, precision - 1, neg, digits, exp10);
-            AppendGeneral(out, neg, std::move(digits), exp10, precision, letter == 'g' ? 'e' : 'E');
+            AppendGeneralNumber(out, neg, std::move(digits), exp10, precision, letter == 'g' ? 'e' : 'E');
             return true;
         }
         case 'R': {

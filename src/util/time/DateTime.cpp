@@ -4,11 +4,20 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace wendle {
+
+void detail::NoteTimeClamped(const char* what) {
+    eng::Logger::Write(eng::LogType::Warning, std::string("DateTime: a value outside years 1 to 9999 was clamped (") +
+                                                  what + ")");
+}
+
 namespace {
 
 using namespace std::chrono;
@@ -53,11 +62,20 @@ DateTime::DateTime(int y, int mo, int d, int h, int mi, int s, DateTimeKind kind
 }
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) {
+    if (seconds < MinUnixSeconds || seconds > MaxUnixSeconds) {
+        detail::NoteTimeClamped("FromUnixSeconds");
+        return DateTime(seconds < 0 ? 0 : MaxTicks, DateTimeKind::Utc);
+    }
     return DateTime(UnixEpochTicks + seconds * TicksPerSecond, DateTimeKind::Utc);
 }
 
 DateTime DateTime::UtcNow() {
-    return DateTime(UnixEpochTicks + eng::Time::wallUtcMicros() * 10, DateTimeKind::Utc);
+    const int64_t micros = eng::Time::wallUtcMicros();
+    int64_t ticks = 0;
+    if (__builtin_mul_overflow(micros, int64_t{10}, &ticks)) {
+        ticks = micros < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return Added(UnixEpochTicks, ticks, DateTimeKind::Utc, "UtcNow");
 }
 
 DateTime DateTime::Now() {
@@ -79,17 +97,36 @@ int DateTime::DayOfYear() const {
 }
 
 DateTime DateTime::AddSeconds(double s) const {
-    return DateTime(ticks_ + static_cast<int64_t>(std::llround(s * 1000.0)) * 10'000, kind_);
+    const double ms = s * 1000.0;
+    if (std::isnan(ms)) {
+        detail::NoteTimeClamped("AddSeconds");
+        return *this;
+    }
+    // Beyond the whole calendar in milliseconds the sum is out of range whatever it starts from;
+    // within it the milliseconds and their ticks fit 64 bits.
+    constexpr double kWholeRangeMs = static_cast<double>(MaxTicks / 10'000 + 1);
+    if (std::fabs(ms) > kWholeRangeMs) {
+        detail::NoteTimeClamped("AddSeconds");
+        return DateTime(ms < 0 ? 0 : MaxTicks, kind_);
+    }
+    return Added(ticks_, static_cast<int64_t>(std::llround(ms)) * 10'000, kind_, "AddSeconds");
 }
 
 DateTime DateTime::AddDays(double d) const {
     return AddSeconds(d * 86400.0);
 }
 
-DateTime DateTime::AddMonths(int months) const {
+DateTime DateTime::AddMonthsChecked(int64_t months) const {
     year_month_day ymd = CivilOf(ticks_);
-    int total = static_cast<int>(ymd.year()) * 12 + static_cast<int>(static_cast<unsigned>(ymd.month())) - 1 + months;
-    int y = total / 12;
+    const int64_t total =
+        int64_t{static_cast<int>(ymd.year())} * 12 + static_cast<int64_t>(static_cast<unsigned>(ymd.month())) - 1 + months;
+    constexpr int64_t kFirst = 1 * 12;            // January of year 1
+    constexpr int64_t kLast = 9999 * 12 + 11;     // December of year 9999
+    if (total < kFirst || total > kLast) {
+        detail::NoteTimeClamped("AddMonths");
+        return DateTime(total < kFirst ? 0 : MaxTicks, kind_);
+    }
+    int y = static_cast<int>(total / 12);
     unsigned m = static_cast<unsigned>(total % 12) + 1;
     year_month_day_last last{year(y), month_day_last(month(m))};
     unsigned d = std::min(static_cast<unsigned>(ymd.day()), static_cast<unsigned>(last.day()));
@@ -109,8 +146,10 @@ DateTime DateTime::ToLocalTime() const {
     if (!localtime_r(&t, &tm)) {
         return DateTime(ticks_, DateTimeKind::Local);
     }
+    // Within years 1 to 9999 and a day's offset none of this leaves 64 bits; the calendar's
+    // ends can still be crossed.
     int64_t localSecs = secs + tm.tm_gmtoff;
-    return DateTime(UnixEpochTicks + localSecs * TicksPerSecond + frac, DateTimeKind::Local);
+    return InRange(UnixEpochTicks + localSecs * TicksPerSecond + frac, DateTimeKind::Local, "ToLocalTime");
 }
 
 DateTime DateTime::ToUniversalTime() const {
@@ -129,7 +168,7 @@ DateTime DateTime::ToUniversalTime() const {
     };
     int64_t guess = wall - offsetAt(wall);
     int64_t utc = wall - offsetAt(guess);
-    return DateTime(UnixEpochTicks + utc * TicksPerSecond + frac, DateTimeKind::Utc);
+    return InRange(UnixEpochTicks + utc * TicksPerSecond + frac, DateTimeKind::Utc, "ToUniversalTime");
 }
 
 }  // namespace wendle

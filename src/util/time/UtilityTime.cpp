@@ -2,10 +2,13 @@
 #include "util/time/UtilityTime.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "foundation/text/AsciiText.h"
 
 namespace wendle::Utility {
@@ -51,13 +54,31 @@ int32_t SecondsUntil(const DateTime& target, const DateTime& now) {
     return static_cast<int32_t>(static_cast<int64_t>((target - now).TotalSeconds()));
 }
 
+// a + b, stopping at the ends of 64 bits instead of overflowing.
+int64_t SaturatingAdd(int64_t a, int64_t b) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) {
+        return b < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return sum;
+}
+
 }  // namespace
 
 DateTime DT1970UTC() {
     return DateTime::FromTicks(DateTime::UnixEpochTicks, DateTimeKind::Utc);
 }
 
+bool IsServerTimeInRange(int64_t svrTime) {
+    return svrTime >= DateTime::MinUnixSeconds && svrTime <= DateTime::MaxUnixSeconds;
+}
+
 void SetServerTime(int64_t svrTime) {
+    if (!IsServerTimeInRange(svrTime)) {
+        eng::Logger::Write(eng::LogType::Error, "Utility.SetServerTime: a server time of " + std::to_string(svrTime) +
+                                                    " s lies outside years 1 to 9999 and is ignored");
+        return;
+    }
     g_svrTime = svrTime;
     g_startTime = static_cast<float>(eng::Time::realtimeSinceStartup());
 }
@@ -65,7 +86,7 @@ void SetServerTime(int64_t svrTime) {
 int64_t GetServerTime() {
     if (g_svrTime != 0) {
         float elapsed = static_cast<float>(eng::Time::realtimeSinceStartup()) - g_startTime;
-        return g_svrTime + static_cast<int64_t>(std::floor(elapsed));
+        return SaturatingAdd(g_svrTime, static_cast<int64_t>(std::floor(elapsed)));
     }
     return static_cast<int64_t>((DateTime::UtcNow() - DT1970UTC()).TotalSeconds());
 }
@@ -135,8 +156,14 @@ bool IsSameDay(int64_t checkUtc, bool bLocal) {
 }
 
 int64_t GetRemainTime(int64_t startTime, int64_t needTime) {
-    int64_t left = startTime + needTime - GetServerTime();
-    return left < 0 ? 0 : left;
+    // The two times come from server records: their sum may pass the 64-bit range.
+    int64_t end = SaturatingAdd(startTime, needTime);
+    int64_t now = GetServerTime();
+    if (end <= now) {
+        return 0;
+    }
+    int64_t left = 0;
+    return __builtin_sub_overflow(end, now, &left) ? std::numeric_limits<int64_t>::max() : left;
 }
 
 DateTime ToDate(std::string_view str, bool toLocalTime) {

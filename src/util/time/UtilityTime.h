@@ -21,7 +21,11 @@ inline std::string EditorOpenIDTest;
 /// The Unix epoch, 1970-01-01 00:00:00 UTC.
 [[nodiscard]] DateTime DT1970UTC();
 
+/// True for a server time (Unix seconds) that a date-time can hold: years 1 to 9999. A
+/// server that sends milliseconds sends times far beyond.
+[[nodiscard]] bool IsServerTimeInRange(int64_t svrTime);
 /// Stores the server time (Unix seconds) and the real time since start at which it arrived.
+/// A time outside IsServerTimeInRange is refused with an error line; the clock keeps its value.
 void SetServerTime(int64_t svrTime);
 /// The last server time advanced by the whole seconds of real time since it arrived; the
 /// device's UTC clock while no server time is set (or it was 0).
@@ -51,7 +55,7 @@ void SetServerVersion(std::string_view configVersion, std::string_view gmVersion
 /// True when both times fall on the same calendar day (local days when `bLocal`).
 [[nodiscard]] bool IsSameDay(int64_t svrUtc, int64_t checkUtc, bool bLocal);
 [[nodiscard]] bool IsSameDay(int64_t checkUtc, bool bLocal);
-/// `startTime + needTime - GetServerTime()`, never below 0.
+/// `startTime + needTime - GetServerTime()`, never below 0 (and at most the largest 64-bit value).
 [[nodiscard]] int64_t GetRemainTime(int64_t startTime, int64_t needTime);
 
 /// "year-month-day hour:minute:second" as an unspecified date-time (taken as UTC and made

@@ -174,6 +174,115 @@ TEST(FsmTest, ThrowingHookDoesNotJamTheMachine) {
     EXPECT_FALSE(s.fsm.IsProcessing());
 }
 
+// A leave hook that throws once, as a state that fails to tear down the first time.
+std::function<void()> ThrowOnce(bool& armed) {
+    return [&armed] {
+        if (armed) {
+            armed = false;
+            throw std::runtime_error("leave failed");
+        }
+    };
+}
+
+TEST(FsmTest, AfterALeaveHookThrowsTheSameRequestRunsAgain) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> target;  // the request that fails, then is made again
+        const char* currentAfter;           // nullptr: no state
+    };
+    const Case cases[] = {{"to another state", "StateB", "StateB"}, {"to no state", std::nullopt, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine<Fsm> m;
+        bool armed = true;
+        m.a->onLeave = ThrowOnce(armed);
+        AnyRef arg = AnyRef::Make<int>(4);
+        m.fsm.EnterState("StateA", arg);
+        EXPECT_THROW(m.fsm.EnterState(c.target), std::runtime_error);
+        EXPECT_EQ(m.fsm.CurrentState(), m.a.get()) << "the failed leave keeps A";
+        EXPECT_FALSE(m.fsm.IsProcessing());
+        m.log.clear();
+        m.fsm.EnterState(c.target);
+        ASSERT_FALSE(m.log.empty()) << "the same request runs again";
+        EXPECT_EQ(m.log.front(), "StateA.leave");
+        if (c.currentAfter) {
+            EXPECT_EQ(m.fsm.CurrentStateName(), c.currentAfter);
+            EXPECT_EQ(m.log.back(), std::string(c.currentAfter) + ".enter");
+        } else {
+            EXPECT_EQ(m.fsm.CurrentState(), nullptr);
+        }
+    }
+}
+
+TEST(StackFsmTest, AfterALeaveHookThrowsTheHistoryIsKeptAndTheRequestRunsAgain) {
+    struct Case {
+        const char* name;
+        std::function<void(StackFsm&)> request;  // made twice: first it fails, then it runs
+        std::vector<std::string> historyAfter;
+        const char* currentAfter;  // nullptr: no state
+    };
+    const Case cases[] = {
+        {"enter", [](StackFsm& f) { f.EnterState("StateC"); }, {"StateA", "StateB", "StateC"}, "StateC"},
+        {"enter an earlier state", [](StackFsm& f) { f.EnterState("StateA"); }, {"StateB", "StateA"}, "StateA"},
+        {"go back", [](StackFsm& f) { EXPECT_TRUE(f.GoBack()); }, {"StateA"}, "StateA"},
+        {"leave", [](StackFsm& f) { f.LeaveCurrentState(); }, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Machine<StackFsm> m;
+        m.fsm.EnterState("StateA");
+        m.fsm.EnterState("StateB");
+        bool armed = true;
+        m.b->onLeave = ThrowOnce(armed);
+        EXPECT_THROW(c.request(m.fsm), std::runtime_error);
+        EXPECT_FALSE(m.fsm.IsProcessing());
+        EXPECT_EQ(m.fsm.CurrentState(), m.b.get());
+        EXPECT_EQ(Names(m.fsm), (std::vector<std::string>{"StateA", "StateB"})) << "the history is as before";
+        m.log.clear();
+        c.request(m.fsm);
+        EXPECT_EQ(Names(m.fsm), c.historyAfter);
+        ASSERT_FALSE(m.log.empty()) << "the same request runs again";
+        EXPECT_EQ(m.log.front(), "StateB.leave");
+        if (c.currentAfter) {
+            EXPECT_EQ(m.fsm.CurrentStateName(), c.currentAfter);
+        } else {
+            EXPECT_EQ(m.fsm.CurrentState(), nullptr);
+        }
+    }
+}
+
+TEST(StackFsmTest, AfterGoingBackToTheDefaultFailsTheHistoryIsKept) {
+    Machine<StackFsm> m(std::optional<std::string>("StateD"));
+    m.fsm.EnterState("StateA");
+    bool armed = true;
+    m.a->onLeave = ThrowOnce(armed);
+    EXPECT_THROW(m.fsm.GoBack(), std::runtime_error);
+    EXPECT_EQ(Names(m.fsm), (std::vector<std::string>{"StateA"}));
+    EXPECT_EQ(m.fsm.CurrentState(), m.a.get());
+    EXPECT_TRUE(m.fsm.GoBack());
+    EXPECT_EQ(m.fsm.CurrentState(), m.d.get());
+    EXPECT_EQ(Names(m.fsm), (std::vector<std::string>{"StateD"}));
+}
+
+TEST(StackFsmTest, AHookThatThrowsAfterAChangeDropsTheRequestNotInForce) {
+    Machine<StackFsm> m;
+    bool armed = true;
+    m.b->onEnter = [&] {
+        m.fsm.EnterState("StateC");  // queued behind B's enter
+        if (armed) {
+            armed = false;
+            throw std::runtime_error("enter failed");
+        }
+    };
+    m.fsm.EnterState("StateA");
+    EXPECT_THROW(m.fsm.EnterState("StateB"), std::runtime_error);
+    EXPECT_EQ(m.fsm.CurrentState(), m.b.get()) << "B was entered before its hook failed";
+    EXPECT_EQ(Names(m.fsm), (std::vector<std::string>{"StateA", "StateB"}));
+    m.b->onEnter = nullptr;
+    m.fsm.EnterState("StateC");
+    EXPECT_EQ(m.fsm.CurrentState(), m.c.get()) << "the queued request can be made again";
+}
+
 TEST(FsmTest, BlackboardSurvivesStateChanges) {
     Machine<Fsm> m;
     m.fsm.AddBlackboard("PlayMode", AnyRef::Make<std::string>("Release"));

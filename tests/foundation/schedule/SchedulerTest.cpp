@@ -2,6 +2,7 @@
 // changes made from inside tasks, catch-up, failures, routines and comparable actions.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -141,6 +142,57 @@ TEST_F(SchedulerTest, SameActionTwiceMakesTwoTasksAndRemoveCancelsTheNewer) {
     RunTo(2.0, 0.25);
     ASSERT_EQ(f.runs.size(), 1u);
     EXPECT_NEAR(f.runs[0], 1.0, 1e-9) << "the older task survived";
+}
+
+// Fills the stack below the caller with `pattern`: bytes that nobody writes (the one byte of
+// a closure without captures) then differ between two actions made after two calls.
+[[gnu::noinline]] void DirtyStack(unsigned char pattern) {
+    volatile unsigned char junk[4096];
+    for (auto& b : junk) {
+        b = pattern;
+    }
+}
+
+int g_lambdaRuns = 0;
+
+TEST_F(SchedulerTest, RemoveTaskFindsATaskByAnActionMadeAgainFromTheSameLambda) {
+    Ticker t;
+    const auto captureless = [] { ++g_lambdaRuns; };
+    struct Case {
+        const char* name;
+        std::function<Action()> make;  // a new action each call
+    };
+    const Case cases[] = {
+        {"captureless lambda", [&] { return Action(captureless); }},
+        {"lambda capturing an object", [&] { return Action([p = &t] { p->Tick(); }); }},
+    };
+    for (const Case& c : cases) {
+        g_lambdaRuns = 0;
+        t.runs.clear();
+        DirtyStack(0x11);
+        s->AddLoopTask(c.make(), 0, 0, 0);
+        h.Frame();
+        EXPECT_EQ(g_lambdaRuns + static_cast<int>(t.runs.size()), 1) << c.name;
+        DirtyStack(0xEE);
+        const Action again = c.make();
+        EXPECT_TRUE(s->HasTask(again)) << c.name;
+        s->RemoveTask(again);
+        EXPECT_EQ(s->TaskCount(), 0) << c.name << ": the task is gone, not left running forever";
+        h.Frame();
+        EXPECT_EQ(g_lambdaRuns + static_cast<int>(t.runs.size()), 1) << c.name;
+    }
+}
+
+TEST_F(SchedulerTest, ALambdaWithoutComparableCapturesIsRemovedByItsOwnAction) {
+    Ticker t;
+    const float step = 0.5f;
+    auto make = [&] { return Action([&t, step] { t.runs.push_back(step); }); };
+    const Action added = make();
+    s->AddLoopTask(added, 0, 0, 0);
+    s->RemoveTask(make());
+    EXPECT_EQ(s->TaskCount(), 1) << "another action of that lambda is another task's action";
+    s->RemoveTask(added);
+    EXPECT_EQ(s->TaskCount(), 0);
 }
 
 TEST_F(SchedulerTest, LastRunCannotRemoveItselfButFindsAnOlderTwin) {

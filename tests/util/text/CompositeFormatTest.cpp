@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "foundation/datatype/DataTypeUtil.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle::text {
@@ -124,6 +125,21 @@ TEST(CompositeFormatTest, DefaultTextOfNumbers) {
     for (const Case& c : cases) {
         EXPECT_EQ(ToText(c.value), c.expected);
     }
+}
+
+TEST(CompositeFormatTest, DefaultAndGeneralFormsWriteNumbersAsDataFilesDo) {
+    for (double v : {0.00001, 1234567890123456.8, 0.1, -2.5, 1e15, 123456789012345.0}) {
+        EXPECT_EQ(ToText(v), DataTypeUtil::FormatDouble(v)) << v;
+        EXPECT_EQ(ToText(v, "G"), DataTypeUtil::FormatDouble(v)) << v;
+        EXPECT_EQ(Format("{0}", v), DataTypeUtil::FormatDouble(v)) << v;
+    }
+    for (float v : {12345678.0f, 1e7f, 0.1f, 1234567.0f, 0.00001f}) {
+        EXPECT_EQ(ToText(v), DataTypeUtil::FormatFloat(v)) << v;
+        EXPECT_EQ(ToText(v, "G"), DataTypeUtil::FormatFloat(v)) << v;
+    }
+    EXPECT_EQ(ToText(12345678.0f), "1.2345678E+07");
+    EXPECT_EQ(ToText(1234567890123456.8), "1.2345678901234568E+15");
+    EXPECT_EQ(ToText(1e-5, "g"), "1e-05");
 }
 
 TEST(CompositeFormatTest, FormatsThatDoNotFitTheArgumentFail) {
