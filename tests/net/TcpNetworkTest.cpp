@@ -15,6 +15,7 @@
 
 #include "ConnectionTestRecords.gen.h"
 #include "NetTestCommands.gen.h"
+#include "NetTestRecords.gen.h"
 #include "WireTestFrames.h"
 #include "devserver/server/DevServer.h"
 #include "events/CEventManager.h"
@@ -636,6 +637,28 @@ TEST_F(TcpNetworkTest, FramesReceivedBeforeADisconnectAreHandledOnTheNextSocket)
         net.reset();
         events.clear();
     }
+}
+
+TEST_F(TcpNetworkTest, AClosePushSentTogetherWithTheServersCloseStillFiresItsEvent) {
+    std::vector<std::shared_ptr<CSTcpMsg>> closes;
+    CEventManager::RegEventHandler<CMessageEvent::MsgEventNtfClose>(
+        this, [&](const EventSender&, CMessageEvent::MsgEventNtfClose e) { closes.push_back(e.msg); });
+    Serve(R"({"commands": {"game.getPlayerData": {"turns": [
+        [{"action": "ntfClose", "code": 3007}, {"action": "close", "closeCode": 1000, "reason": "bye"}],
+        {"action": "drop"}]}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    Outcome out;
+    net->SendNow(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return net->State() == State::Disconnected; }));
+    // Read with the closed socket's secret, kept, and handled once a socket is open again.
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
+    ASSERT_EQ(closes.size(), 1u);
+    ASSERT_NE(closes[0], nullptr);
+    auto push = std::dynamic_pointer_cast<TestNtfClose>(closes[0]->Rsp);
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(push->code, 3007);
 }
 
 TEST_F(TcpNetworkTest, ChangingTheAddressOfAnOpenConnectionDisconnectsAtOnce) {
