@@ -112,9 +112,8 @@ protected:
     }
     void TearDown() override {
         CEventManager::UnregEventHandler(this);
-        if (hook != 0) {
-            h.engine().Loop().Remove(hook);
-        }
+        hook.Reset();
+        stateHandler.Reset();
         net.reset();
         ResetCodec();
     }
@@ -131,7 +130,7 @@ protected:
     // A connection driven once per frame, recording its states and frames.
     TcpNetwork& MakeNet(bool needSvrId = true) {
         net = std::make_unique<TcpNetwork>(needSvrId, &h.engine());
-        net->StateChangeCallback.Add([this](State from, State to) { states.push_back({from, to}); });
+        stateHandler = net->StateChangeCallback.Add([this](State from, State to) { states.push_back({from, to}); });
         net->FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
             if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
                 sent.push_back({std::string(t.command), t.seq, Now()});
@@ -189,7 +188,8 @@ protected:
     eng::test::EngineHarness h;
     std::unique_ptr<DevServer> server;
     std::unique_ptr<TcpNetwork> net;
-    uint64_t hook = 0;
+    eng::Subscription hook;          ///< the frame hook that updates the connection
+    eng::Subscription stateHandler;  ///< records the connection's state changes
     bool driving = true;  ///< false: frames drain the network but the connection does not update
     std::optional<bool> connectResult;  ///< outcome of the last StartConnect
     std::vector<std::pair<State, State>> states;
@@ -221,8 +221,7 @@ TEST_F(TcpNetworkTest, ConnectRunsTheKeyHandshakeBeforeActive) {
         ASSERT_NE(out.msg, nullptr);
         EXPECT_EQ(out.msg->Rsp->MsgSeqNum, sent.back().seq);
         EXPECT_TRUE(server->ProtocolErrors().empty());
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
     }
 }
@@ -267,8 +266,7 @@ TEST_F(TcpNetworkTest, AFailedHandshakeDisconnectsInsteadOfHanging) {
             EXPECT_LT(Now() - start, TcpNetwork::TimeOut);  // at the reply, not at the time-out
         }
         EXPECT_EQ(net->WaitingCount(), 0);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
     }
 }
@@ -388,8 +386,7 @@ TEST_F(TcpNetworkTest, ARequestSentWhileDisconnectedWaitsInTheQueue) {
         EXPECT_EQ(out.msg != nullptr, c.written);
         EXPECT_EQ(Logged(Direction::In, kPlayerData).size(), c.written ? 1u : 0u);
         EXPECT_EQ(net->QueuedCount(), 0);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
         events.clear();
     }
@@ -489,8 +486,7 @@ TEST_F(TcpNetworkTest, RepliesMatchBySequenceNumberOrTheOldestOfTheirCommand) {
             EXPECT_EQ(first.msg, events[0].msg);  // the callback first, then the bus
         }
         EXPECT_EQ(net->WaitingCount(), c.callbackGetsIt ? 0 : 1);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
         events.clear();
     }
@@ -501,13 +497,13 @@ TEST_F(TcpNetworkTest, ACallbackThatThrowsIsReportedAndHandlingGoesOn) {
     MakeNet();
     ASSERT_EQ(Connect(server->Url()), true);
     std::vector<std::string> reported;
-    const uint64_t sink = LogHandler::Instance()->AddHandleExceptionCallback(
+    eng::Subscription sink = LogHandler::Instance()->AddHandleExceptionCallback(
         [&](const std::string& condition, const std::string&) { reported.push_back(condition); });
     Outcome second;
     net->SendNow(PlayerDataRequest(), [](const std::shared_ptr<CSTcpMsg>&) { throw std::runtime_error("boom"); });
     net->SendNow(PlayerDataRequest(), Record(second));
     ASSERT_TRUE(Pump([&] { return second.called; }));
-    LogHandler::Instance()->RemoveHandleExceptionCallback(sink);
+    sink.Reset();
     EXPECT_NE(second.msg, nullptr);
     ASSERT_FALSE(reported.empty());
     EXPECT_NE(reported[0].find("boom"), std::string::npos);
@@ -713,8 +709,7 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyOnTheNextLocalDayFiresCrossDaysBeforeTheCl
         }
         EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), static_cast<double>(c.reported), 1.0);
         CEventManager::UnregEventHandler(&owner);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
     }
 }

@@ -102,14 +102,14 @@ std::mutex g_captureMutex;
 
 LogCapture::LogCapture() : console_(Logger::Console()) {
     Logger::SetConsole(false);
-    id_ = Logger::AddListener([this](LogType type, std::string_view text) {
+    listener_ = Logger::AddListener([this](LogType type, std::string_view text) {
         std::lock_guard lock(g_captureMutex);
         messages_.emplace_back(type, std::string(text));
     });
 }
 
 LogCapture::~LogCapture() {
-    Logger::RemoveListener(id_);
+    listener_.Reset();
     Logger::SetConsole(console_);
 }
 

@@ -81,7 +81,7 @@ public:
     void Clear() { messages_.clear(); }
 
 private:
-    uint64_t id_;
+    Subscription listener_;  // the log listener
     bool console_;
     std::vector<std::pair<LogType, std::string>> messages_;
 };

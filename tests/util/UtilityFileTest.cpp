@@ -59,12 +59,12 @@ TEST_F(UtilityFileTest, ByteOrderMarkIsWrittenOnRequestAndSkippedOnReading) {
 
 TEST_F(UtilityFileTest, WriteAndDeleteFailuresReachTheExceptionLog) {
     std::vector<std::string> reports;
-    uint64_t id = LogHandler::Instance()->AddHandleExceptionCallback(
+    eng::Subscription sink = LogHandler::Instance()->AddHandleExceptionCallback(
         [&](const std::string& condition, const std::string&) { reports.push_back(condition); });
     fs::create_directories(Persistent("adir/sub"));
     EXPECT_FALSE(SafeWriteAllText(Persistent("adir"), "x")) << "a folder stands where the file should go";
     EXPECT_FALSE(SafeDeleteFile(Persistent("adir")));
-    LogHandler::Instance()->RemoveHandleExceptionCallback(id);
+    sink.Reset();
     EXPECT_EQ(reports.size(), 2u);
 }
 

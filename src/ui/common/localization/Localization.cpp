@@ -249,8 +249,7 @@ void Localization::Initialize() {
 }
 
 void Localization::Uninitialize() {
-    ResUtility::ResUpdateCallback.Remove(resUpdateToken_);
-    resUpdateToken_ = 0;
+    resUpdateToken_.Reset();
     _curLanguage.clear();
     _textDict = LanguageTable::Empty();
     _englishtextDict.clear();

@@ -186,7 +186,7 @@ private:
     std::vector<ILocalizationExt*> _extLocalizationList;    // providers, registration order
     std::vector<ReplaceCfgItem> _channelReplaceList;        // replacements of this channel
     std::optional<std::vector<std::pair<LanguageType, std::string>>> _supLagList;  // cached offered list
-    uint64_t resUpdateToken_ = 0;  // subscription to resource updates
+    eng::Subscription resUpdateToken_;  // subscription to resource updates while initialised
 };
 
 /// The device's language as the platform reports it (Unknown until start-up sets it).
