@@ -1,6 +1,11 @@
 // Plain and component singletons: creation order, auto-create marker, duplicates, teardown.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/GlobalState.h"
+#include "foundation/design/FsmState.h"
 #include "foundation/design/MonoSingleton.h"
 #include "foundation/design/Singleton.h"
 #include "support/EngineHarness.h"
@@ -146,6 +151,68 @@ TEST_F(MonoSingletonTest, EngineTeardownUnregisters) {
     h.Restart();
     EXPECT_FALSE(Ticker::HasInstance());
     EXPECT_EQ(Ticker::counts.uninit, 1);
+}
+
+
+// ---- the global state reset
+
+std::vector<std::string>& Gone() {
+    static std::vector<std::string> gone;
+    return gone;
+}
+
+class FirstMgr : public Singleton<FirstMgr>, public AutoCreateSingletonAttribute {
+public:
+    void Uninitialize() override { Gone().push_back("FirstMgr"); }
+};
+class InnerMgr : public Singleton<InnerMgr>, public AutoCreateSingletonAttribute {
+public:
+    void Uninitialize() override { Gone().push_back("InnerMgr"); }
+};
+// Makes InnerMgr in its Initialize, so InnerMgr is older and must outlive it.
+class OuterMgr : public Singleton<OuterMgr> {
+public:
+    void Initialize() override { (void)InnerMgr::Instance(); }
+    void Uninitialize() override { Gone().push_back("OuterMgr"); }
+};
+class PanelMgr : public MonoSingleton<PanelMgr>, public AutoCreateSingletonAttribute {
+public:
+    void Uninitialize() override { Gone().push_back("PanelMgr"); }
+};
+class FlowState : public SingletonFsmState<FlowState> {
+public:
+    void OnEnterState(const AnyRef&) override {}
+    void OnLeaveState() override {}
+    void Uninitialize() override { Gone().push_back("FlowState"); }
+};
+
+TEST(SingletonResetTest, OneResetDestroysEverySingletonNewestFirst) {
+    eng::test::EngineHarness h;
+    Gone().clear();
+    (void)FirstMgr::Instance();
+    (void)PanelMgr::Instance();
+    (void)FlowState::CreateInstance();
+    (void)OuterMgr::CreateInstance();
+    ASSERT_TRUE(InnerMgr::HasInstance());
+    eng::Ref<eng::SceneObject> panelObject = &PanelMgr::Instance()->gameObject();
+
+    eng::ResetGlobalState();
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"OuterMgr", "InnerMgr", "FlowState", "PanelMgr", "FirstMgr"}));
+    EXPECT_FALSE(FirstMgr::HasInstance());
+    EXPECT_FALSE(OuterMgr::HasInstance());
+    EXPECT_FALSE(InnerMgr::HasInstance());
+    EXPECT_FALSE(FlowState::HasInstance());
+    EXPECT_FALSE(PanelMgr::HasInstance());
+    EXPECT_FALSE(panelObject) << "a component singleton leaves its scene the regular way";
+    EXPECT_EQ(eng::GlobalStateCount(), 0u);
+
+    // Destroyed by hand, a singleton leaves the registry: the next reset does not touch it again.
+    Gone().clear();
+    (void)FirstMgr::Instance();
+    FirstMgr::DestroyInstance();
+    eng::ResetGlobalState();
+    EXPECT_EQ(Gone(), std::vector<std::string>{"FirstMgr"});
+    EXPECT_NE(FirstMgr::Instance(), nullptr) << "a marked class is made again after the reset";
 }
 
 }  // namespace

@@ -181,4 +181,10 @@ bool Logger::Console() {
     return State().console;
 }
 
+void Logger::RestoreDefaults() {
+    std::lock_guard lock(State().mutex);
+    State().filter = kDefaultFilter;
+    State().console = true;
+}
+
 }  // namespace eng

@@ -24,7 +24,7 @@ enum class LogType : uint8_t {
 [[nodiscard]] std::string_view LogTypeName(LogType type);
 
 /// Process-wide log. Thread-safe; listeners run on the thread that logs. Its state lives for the
-/// whole process (other threads may write while the process ends).
+/// whole process (other threads may write while the game's state is reset).
 class Logger {
 public:
     using Listener = std::function<void(LogType, std::string_view)>;
@@ -48,6 +48,10 @@ public:
     /// Console output (stderr) is on by default; tests and tools may turn it off.
     static void SetConsole(bool on);
     [[nodiscard]] static bool Console();
+
+    /// Puts the level filter and the console switch back to their defaults; listeners stay
+    /// (their handles own them). Part of the global state reset.
+    static void RestoreDefaults();
 };
 
 }  // namespace eng

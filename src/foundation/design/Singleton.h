@@ -1,6 +1,7 @@
 // Base of the process-wide plain-object managers: one instance per class, reached via Instance().
 #pragma once
 
+#include "engine/core/GlobalState.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 
 namespace wendle {
@@ -8,6 +9,9 @@ namespace wendle {
 /// `class HeroMgr : public Singleton<HeroMgr>`: the one instance is made by `CreateInstance`
 /// (or by `Instance` when the class carries the auto-create marker) and stored before its
 /// `Initialize` runs, so `Instance` inside `Initialize` returns the object being built.
+///
+/// Every instance is recorded in the process's global state registry once its `Initialize`
+/// has run, so `eng::ResetGlobalState` destroys it (newest first, through `DestroyInstance`).
 template <class T>
 class Singleton {
 public:
@@ -23,8 +27,13 @@ public:
     /// Makes the instance when absent (construct, store, then Initialize); returns it.
     static T* CreateInstance() {
         if (!_instance) {
-            _instance = new T();
-            _instance->Initialize();
+            T* made = new T();
+            _instance = made;
+            made->Initialize();
+            if (_instance == made) {
+                // Recorded after Initialize: singletons it made are older and outlive it.
+                eng::EnlistGlobal(&_instance, &Singleton::DestroyInstance);
+            }
         }
         return _instance;
     }
@@ -36,6 +45,7 @@ public:
         T* doomed = _instance;
         doomed->Uninitialize();
         _instance = nullptr;
+        eng::LeaveGlobal(&_instance);
         delete doomed;
     }
     /// Whether the class carries the auto-create marker (fixed per class).
