@@ -4,11 +4,6 @@
 namespace wendle {
 
 void RegisterConfigTables() {
-    static bool done = false;
-    if (done) {
-        return;  // once per process, so entries replaced afterwards (by tests) stay replaced
-    }
-    done = true;
     // One line per table class, as each table is written:
     //   ConfigTableTypes::Register<JCSlgHero>("Halvane.JCSlgHero");
 }

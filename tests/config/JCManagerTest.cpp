@@ -47,12 +47,11 @@ std::string Doc(const std::string& name, int id = 1) {
            "\"}}}";
 }
 
-// Puts stand-in classes under the registry's class names for the test's life, then puts back
-// whatever was entered before.
+// Puts stand-in classes under the registry's class names; the harness's reset of the global
+// state puts the table back as the program enters it.
 class TableStandIns {
 public:
     TableStandIns() {
-        wendle::RegisterConfigTables();
         Add<t::JCBuilding>("Halvane.JCBuilding");
         Add<t::JCEffect>("Halvane.JCEffect");
         Add<t::JCHero>("Halvane.JCHero");
@@ -73,41 +72,19 @@ public:
         Add<t::JCSlgHero>("Halvane.JCSlgHero");
         Add<t::JCBullet>("Halvane.JCBullet");
     }
-    ~TableStandIns() {
-        for (auto& [name, previous] : saved_) {
-            if (previous) {
-                ConfigTableTypes::Register(*previous);
-            } else {
-                ConfigTableTypes::Unregister(name);
-            }
-        }
-    }
     /// Takes a name out of the table (as if its class were never written).
-    void Drop(const std::string& fullName) {
-        Save(fullName);
-        ConfigTableTypes::Unregister(fullName);
-    }
+    void Drop(const std::string& fullName) { ConfigTableTypes::Unregister(fullName); }
 
 private:
     template <class T>
     void Add(const std::string& fullName) {
-        Save(fullName);
         ConfigTableTypes::Register<T>(fullName);
     }
-    void Save(const std::string& fullName) {
-        if (saved_.count(fullName)) {
-            return;
-        }
-        const ConfigTableType* found = ConfigTableTypes::Find(fullName);
-        saved_[fullName] = found ? std::optional<ConfigTableType>(*found) : std::nullopt;
-    }
-    std::map<std::string, std::optional<ConfigTableType>> saved_;
 };
 
 class JCManagerTest : public ::testing::Test {
 protected:
     JCManagerTest() { Fresh(); }
-    ~JCManagerTest() override { JCManager::DestroyInstance(); }
 
     // A new manager that resolves the registry through the entries made so far.
     void Fresh() {
@@ -137,8 +114,8 @@ protected:
         return frames;
     }
 
-    TableStandIns standIns;
     eng::test::EngineHarness h;
+    TableStandIns standIns;
     wendle::test::DebugSwitchOn debug;  // the config layer writes its errors only in debug mode
     eng::RoutineRunner& runner = h.engine().Get<eng::RoutineRunner>();
     JCManager* mgr = nullptr;

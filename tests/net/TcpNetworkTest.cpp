@@ -99,7 +99,6 @@ struct Outcome {
 class TcpNetworkTest : public ::testing::Test, public CEventOwner {
 protected:
     void SetUp() override {
-        ResetCodec();
         eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
         eng::TypeRegistry::Global().Register<MsgRspGetPlayerData, CSTcpMsgRsp>();
         eng::TypeRegistry::Global().Register<MsgRspChangeName, CSTcpMsgRsp>();
@@ -115,7 +114,6 @@ protected:
         hook.Reset();
         stateHandler.Reset();
         net.reset();
-        ResetCodec();
     }
 
     DevServer& Serve(const std::string& scenario = "{}") {
@@ -212,7 +210,7 @@ TEST_F(TcpNetworkTest, ConnectRunsTheKeyHandshakeBeforeActive) {
                                                         {State::ReqestingServerId, State::Active}};
         EXPECT_EQ(states, want);
         ASSERT_EQ(Logged(Direction::In, wire::kHandshakeCommand).size(), 1u);
-        EXPECT_EQ(CSTcpMsgProc::SvrSuportZip, zip == 1);
+        EXPECT_EQ(CSTcpMsgProc::SvrSuportZip(), zip == 1);
         EXPECT_TRUE(server->ProtocolErrors().empty());
         // Once keyed, a request is understood by the server (it reads the enciphered body).
         Outcome out;
@@ -641,8 +639,8 @@ TEST_F(TcpNetworkTest, TheFirstHeartbeatLeavesSixteenSecondsAfterTheConnect) {
     ASSERT_TRUE(h.RunUntil([&] { return !heartbeats().empty(); }, 30));
     EXPECT_GT(heartbeats()[0] - connected, 16.0);
     EXPECT_LT(heartbeats()[0] - connected, 16.0 + 2 * eng::test::EngineHarness::kFrame);
-    ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion == "cfg-9"; }));
-    EXPECT_EQ(Utility::SvrgGMVersion, "gm-9");
+    ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion() == "cfg-9"; }));
+    EXPECT_EQ(Utility::SvrgGMVersion(), "gm-9");
     EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), 1700000500.0, 1.0);
     // The next one is due 16 s after the last one left.
     h.RunFor(15.5);

@@ -7,7 +7,9 @@
 
 #include "UtilStateFixture.h"
 #include "engine/app/Application.h"
+#include "util/log/DebugLogger.h"
 #include "util/log/LogHandler.h"
+#include "util/log/StackTrace.h"
 
 namespace {
 
@@ -150,7 +152,6 @@ TEST_F(DebugLoggerTest, FilterPassesOnlyInTheWindowsEditor) {
 
 class LogHandlerTest : public test::UtilStateTest {
 protected:
-    ~LogHandlerTest() override { LogHandler::DestroyInstance(); }
     std::vector<std::pair<std::string, std::string>> seen;
     /// Subscribes a recorder of every report to `seen`, for as long as the handle lives.
     [[nodiscard]] eng::Subscription Subscribe() {

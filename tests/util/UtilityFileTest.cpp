@@ -115,7 +115,7 @@ TEST_F(UtilityFileTest, FirstRunMarkerFollowsTheApplicationVersion) {
     // An update: the marker holds an older version, and a fresh process reads false.
     Write(Persistent("Version.txt"), "0.9.0");
     EXPECT_TRUE(IsFirstRun()) << "kept for the process once read";
-    ResetFileState();
+    h.Restart();
     EXPECT_FALSE(IsFirstRun());
     SetIsFirstRun(false);
     EXPECT_EQ(Read(Persistent("Version.txt")), "0.9.0") << "setting the stored value again does nothing";
@@ -136,7 +136,7 @@ TEST_F(UtilityFileTest, FoldersComeFromTheEngineAndTheHost) {
     EXPECT_EQ(PersistentDataPath(), eng::Application::Get().persistentDataPath());
     EXPECT_TRUE(fs::is_directory(CachePath()));
     EXPECT_EQ(ExternalRootPath(), "") << "no host";
-    ResetFileState();
+    h.Restart();
     auto host = std::make_shared<eng::FakeHost>();
     host->Respond("getExternalStorageDirectory", eng::HostResult::Ok(std::string("/sdcard")));
     eng::Host::Install(h.engine(), host);

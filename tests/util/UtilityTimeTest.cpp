@@ -78,8 +78,8 @@ TEST_F(ServerClockTest, RemainTimeNeverNegative) {
 
 TEST_F(ServerClockTest, VersionsStoreEmptyAsEmpty) {
     U::SetServerVersion({}, "7");
-    EXPECT_EQ(U::SvrConfigVersion, "");
-    EXPECT_EQ(U::SvrgGMVersion, "7");
+    EXPECT_EQ(U::SvrConfigVersion(), "");
+    EXPECT_EQ(U::SvrgGMVersion(), "7");
 }
 
 TEST_F(ServerClockTest, DateTexts) {

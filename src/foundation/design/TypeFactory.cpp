@@ -1,20 +1,25 @@
 // The type registry tables, built from the engine registry's classes and markers.
 #include "foundation/design/TypeFactory.h"
 
+#include "engine/core/GlobalState.h"
 #include "foundation/datatype/EmptyArray.h"
 #include "foundation/design/TypeRegisterAttribute.h"
 
 namespace wendle {
 namespace {
 
+// The tables derived from the engine's registry, with the registered creators.
 struct Tables {
     size_t scanned = static_cast<size_t>(-1);  // registry size at the last scan
     std::unordered_map<std::string, TypeFactory::Type> typeNameTable;
     std::unordered_map<std::type_index, std::vector<TypeFactory::Type>> registerTable;
+    std::unordered_map<std::type_index, std::function<void*()>> creators;
 };
 
+Tables& State() { return eng::Global<Tables>(); }
+
 Tables& Scanned() {
-    static Tables tables;
+    Tables& tables = State();
     const auto& reg = eng::TypeRegistry::Global();
     if (tables.scanned == reg.Count()) {
         return tables;
@@ -68,10 +73,7 @@ TypeFactory::Type TypeFactory::GetTypeByName(std::string_view typeName) {
     return it == t.typeNameTable.end() ? nullptr : it->second;
 }
 
-std::unordered_map<std::type_index, std::function<void*()>>& TypeFactory::Creators() {
-    static std::unordered_map<std::type_index, std::function<void*()>> creators;
-    return creators;
-}
+std::unordered_map<std::type_index, std::function<void*()>>& TypeFactory::Creators() { return State().creators; }
 
 void* TypeFactory::Make(const eng::TypeInfo& t) {
     auto& creators = Creators();

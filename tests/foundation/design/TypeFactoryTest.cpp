@@ -2,6 +2,7 @@
 // resource keys and the editor markers with behaviour.
 #include <gtest/gtest.h>
 
+#include "engine/core/GlobalState.h"
 #include "foundation/design/AttributeExt.h"
 #include "foundation/design/EditorAttributes.h"
 #include "foundation/design/LocalizationBridge.h"
@@ -122,6 +123,20 @@ TEST(TypeFactoryTest, RegisteredCreatorWinsOverDefaultConstruction) {
     EXPECT_EQ(TypeFactory::CreateInstance<Widget>(""), nullptr);
     EXPECT_EQ(TypeFactory::CreateInstance<Widget>(TypeFactory::Type(nullptr)), nullptr);
     EXPECT_EQ(TypeFactory::CreateInstance<Widget>(eng::TypeRegistry::Global().Find(typeid(AbstractPanel))), nullptr);
+}
+
+TEST(TypeFactoryTest, TablesAndCreatorsGoWithTheGlobalReset) {
+    RegisterAll();
+    TypeFactory::RegisterCreator<MailPanel>([] {
+        auto p = std::make_unique<MailPanel>();
+        p->made = 42;
+        return p;
+    });
+    ASSERT_EQ(TypeFactory::CreateInstance<Widget>("MailPanel")->Kind(), 42);
+    eng::ResetGlobalState();
+    EXPECT_EQ(TypeFactory::CreateInstance<Widget>("MailPanel")->Kind(), 2) << "the creator was forgotten";
+    EXPECT_EQ(SimpleNames(TypeFactory::GetTypes<PanelAttribute>()), (std::vector<std::string>{"ShopPanel", "MailPanel"}))
+        << "the tables are built again from the registry, which the reset keeps";
 }
 
 TEST(TypeFactoryTest, ResourceKeyIsInheritedAndAbsentWithoutMarker) {

@@ -382,7 +382,7 @@ TEST_F(LocalizationTest, ReloadFromPackagedFilesOnResourceUpdate) {
 
     // After the instance is gone its reload no longer listens.
     Localization::DestroyInstance();
-    EXPECT_EQ(ResUtility::ResUpdateCallback.Count(), 0u);
+    EXPECT_EQ(ResUtility::ResUpdateCallback().Count(), 0u);
 }
 
 TEST_F(LocalizationTest, EnsureLanguageInWritesItsTwoLines) {

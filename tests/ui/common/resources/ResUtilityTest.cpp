@@ -165,8 +165,8 @@ TEST_F(ResUtilityTest, Md5OfFiles) {
 
 TEST_F(ResUtilityTest, UpdateNoticeCallsHandlersInOrder) {
     std::vector<int> calls;
-    eng::Subscription a = ResUtility::ResUpdateCallback.Add([&] { calls.push_back(1); });
-    eng::Subscription b = ResUtility::ResUpdateCallback.Add([&] { calls.push_back(2); });
+    eng::Subscription a = ResUtility::ResUpdateCallback().Add([&] { calls.push_back(1); });
+    eng::Subscription b = ResUtility::ResUpdateCallback().Add([&] { calls.push_back(2); });
     ResUtility::NotifyResUpdate();
     a.Reset();
     ResUtility::NotifyResUpdate();
