@@ -54,7 +54,9 @@ public:
         return info;
     }
 
-    /// The classes filed under `typeKey`, in registration order; empty when there are none.
+    /// The classes filed under `typeKey`, in registration order; empty when there are none. The
+    /// list stays valid and unchanged until the global state is reset: when later registrations
+    /// change it, later look-ups get a new list and this one is kept.
     [[nodiscard]] static const std::vector<Type>& GetTypes(std::type_index typeKey);
     template <class TKey>
     [[nodiscard]] static const std::vector<Type>& GetTypes() {

@@ -125,6 +125,32 @@ TEST(TypeFactoryTest, RegisteredCreatorWinsOverDefaultConstruction) {
     EXPECT_EQ(TypeFactory::CreateInstance<Widget>(eng::TypeRegistry::Global().Find(typeid(AbstractPanel))), nullptr);
 }
 
+// Filed under their own marker, so no other test sees the class registered late.
+struct ToolAttribute : TypeRegisterAttribute {};
+struct Tool {
+    virtual ~Tool() = default;
+};
+struct Hammer : Tool {};
+struct Saw : Tool {};
+
+TEST(TypeFactoryTest, AListHandedOutStaysValidWhenLaterRegistrationsRebuildTheTables) {
+    RegisterAll();
+    TypeFactory::Register<Tool>({std::make_shared<ToolAttribute>()});
+    TypeFactory::Register<Hammer, Tool>();
+    const std::vector<TypeFactory::Type>& before = TypeFactory::GetTypes<ToolAttribute>();
+    const std::vector<TypeFactory::Type>& other = TypeFactory::GetTypes<Shape>();
+    const std::vector<std::string> otherNames = SimpleNames(other);
+    ASSERT_EQ(otherNames, (std::vector<std::string>{"Circle", "Square"}));
+    ASSERT_EQ(SimpleNames(before), (std::vector<std::string>{"Tool", "Hammer"}));
+
+    TypeFactory::Register<Saw, Tool>();
+    const std::vector<TypeFactory::Type>& after = TypeFactory::GetTypes<ToolAttribute>();  // rebuilds the tables
+    EXPECT_EQ(SimpleNames(after), (std::vector<std::string>{"Tool", "Hammer", "Saw"}));
+    EXPECT_EQ(SimpleNames(before), (std::vector<std::string>{"Tool", "Hammer"})) << "the earlier list is kept as it was";
+    EXPECT_EQ(&TypeFactory::GetTypes<Shape>(), &other) << "an unchanged list stays where it was";
+    EXPECT_EQ(SimpleNames(other), otherNames);
+}
+
 TEST(TypeFactoryTest, TablesAndCreatorsGoWithTheGlobalReset) {
     RegisterAll();
     TypeFactory::RegisterCreator<MailPanel>([] {
