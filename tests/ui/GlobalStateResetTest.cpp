@@ -19,6 +19,7 @@
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResUtility.h"
 #include "util/host/AppUtil.h"
+#include "util/io/BufferAllocator.h"
 #include "util/io/UtilityCodec.h"
 #include "util/log/DebugLogger.h"
 #include "util/log/LogHandler.h"
@@ -68,6 +69,13 @@ TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
          [] { return DebugConfigSettings::Current().debugFileHost.empty(); }},
         {"host caches", [] { AppUtil::UpdateBaseConfig("c", "FR"); },
          [] { return AppUtil::GetBaseConfigValueByKey("c", "") == "DE"; }},
+        {"buffer pool", [] { BufferAllocator::Free(std::vector<uint8_t>(64)); },
+         [] {
+             std::vector<uint8_t> bytes = BufferAllocator::Alloc(10, false);
+             const bool fresh = bytes.size() == 16;  // made anew, not the pooled 64 bytes
+             BufferAllocator::Free(std::move(bytes));
+             return fresh;
+         }},
         {"archive settings", [] { ArchiveSettings::Current().maxInflateBytes = 1; },
          [] { return ArchiveSettings::Current().maxInflateBytes == ArchiveSettings{}.maxInflateBytes; }},
         {"stack text source", [] { SetStackTextSource([] { return std::string("pinned"); }); },

@@ -11,7 +11,6 @@ namespace U = Utility;
 
 class ServerClockTest : public ::testing::Test {
 protected:
-    void TearDown() override { U::SetServerTime(0); }
     eng::test::ScopedTimeZone tz{"UTC"};
     eng::test::EngineHarness h;
 
