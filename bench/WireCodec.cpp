@@ -182,7 +182,7 @@ std::vector<Case>& Cases() {
 
 void SetUpCodec() {
     (void)CSTcpMsgProc::SetSecret(kSecret);
-    CSTcpMsgProc::SvrSuportZip = true;
+    CSTcpMsgProc::SvrSuportZip() = true;
 }
 
 void PackageCodec(benchmark::State& state, size_t index) {

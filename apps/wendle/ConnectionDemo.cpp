@@ -43,13 +43,12 @@ ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options)
     : engine_(engine), options_(std::move(options)) {}
 
 ConnectionDemo::~ConnectionDemo() {
-    if (hook_ != 0) {
-        engine_.Loop().Remove(hook_);
-    }
+    hook_.Reset();
+    stateHandler_.Reset();
     net_.reset();
     server_.reset();
-    if (listener_ != 0) {
-        eng::Logger::RemoveListener(listener_);
+    if (listener_) {
+        listener_.Reset();
         eng::Logger::SetConsole(console_);
         eng::Logger::SetFilter(filter_);
     }
@@ -95,7 +94,7 @@ bool ConnectionDemo::Start() {
 
     net_ = std::make_unique<TcpNetwork>(/*needSvrId=*/true, &engine_);
     net_->SetHeartbeatInterval(20);
-    net_->StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
+    stateHandler_ = net_->StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
         Print("state " + std::string(TcpNetwork::StateName(from)) + " -> " + std::string(TcpNetwork::StateName(to)));
         if (to == TcpNetwork::NetworkState::Disconnected && active_) {
             active_ = false;
@@ -167,8 +166,8 @@ int ConnectionDemo::Finish() {
     std::snprintf(summary, sizeof summary, "%" PRIu64 " frames sent, %" PRIu64 " received; average delay %.0f ms",
                   sent_, received_, static_cast<double>(net_->AverageDelayMs()));
     Print(summary);
-    engine_.Loop().Remove(hook_);
-    hook_ = 0;
+    hook_.Reset();
+    stateHandler_.Reset();
     net_.reset();
     if (server_) {
         server_->Stop();

@@ -52,8 +52,9 @@ private:
     Options options_;
     std::unique_ptr<devserver::DevServer> server_;  ///< the local game server, when used
     std::unique_ptr<TcpNetwork> net_;
-    uint64_t hook_ = 0;          ///< the frame hook that updates the connection
-    uint64_t listener_ = 0;      ///< the engine log listener
+    eng::Subscription hook_;          ///< the frame hook that updates the connection
+    eng::Subscription listener_;      ///< the engine log listener
+    eng::Subscription stateHandler_;  ///< prints the connection's state changes
     bool console_ = true;        ///< the engine log's console switch before Start
     eng::LogType filter_ = eng::LogType::Exception;  ///< the engine log's level filter before Start
     bool active_ = false;        ///< the key handshake is done and the socket is open

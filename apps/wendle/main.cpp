@@ -9,6 +9,7 @@
 #include "ConnectionDemo.h"
 #include "RealTimeFrames.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
 #include "util/time/UtilityTime.h"
 
 namespace {
@@ -63,22 +64,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
     return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    Options opt;
-    bool help = false;
-    if (!ParseArgs(argc, argv, opt, help)) {
-        return 2;
-    }
-    if (help) {
-        PrintHelp();
-        return 0;
-    }
-
-    eng::EngineConfig config;
-    config.timeSource = std::make_shared<eng::SystemTimeSource>();
-    eng::Engine engine(config);
+// Loads the config package, connects and runs the frames; the exit status.
+int Run(eng::Engine& engine, const Options& opt) {
     if (!wendle::app::LoadConfigPackage(engine, opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;
     }
@@ -104,5 +91,27 @@ int main(int argc, char** argv) {
     const int status = connection.Finish();
     engine.Quit();
     std::printf("wendle: done\n");
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    bool help = false;
+    if (!ParseArgs(argc, argv, opt, help)) {
+        return 2;
+    }
+    if (help) {
+        PrintHelp();
+        return 0;
+    }
+
+    eng::EngineConfig config;
+    config.timeSource = std::make_shared<eng::SystemTimeSource>();
+    eng::Engine engine(config);
+    const int status = Run(engine, opt);
+    // The end of the process: the game's state goes while the engine still runs.
+    eng::ResetGlobalState();
     return status;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/core/GlobalState.h"
 #include "engine/core/StringHash.h"
 
 namespace wendle {
@@ -12,13 +13,18 @@ namespace {
 
 // Entries are held by pointer so that a found entry stays put while others are added.
 struct Table {
+    bool entered = false;  // the game's classes went in (RegisterConfigTables ran on this table)
     std::vector<std::unique_ptr<ConfigTableType>> entries;
     eng::StringMap<ConfigTableType*> byName;
     std::unordered_map<std::type_index, ConfigTableType*> byType;
 };
 
 Table& Types() {
-    static Table table;
+    Table& table = eng::Global<Table>();
+    if (!table.entered) {
+        table.entered = true;  // first, so the registrations below find the table made
+        RegisterConfigTables();
+    }
     return table;
 }
 

@@ -146,7 +146,6 @@ bool JCManager::IsCoreTable(std::string_view name) {
 }
 
 void JCManager::Initialize() {
-    RegisterConfigTables();
     for (const auto& row : kRegistry) {
         _AddConfigTypes(row.key, ConfigTableTypes::Find(row.className));
     }

@@ -10,6 +10,7 @@
 #include "engine/codec/Cipher.h"
 #include "engine/codec/Compression.h"
 #include "engine/codec/KeyDerivation.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "util/io/UtilityCodec.h"
 
@@ -24,7 +25,7 @@ constexpr size_t kKeySize = 32;  // AES-256
 
 
 // The settings and the key derived from them, shared by every caller; the derivation runs
-// once per password.
+// once per password. Global state: a reset wipes the key and brings back the default settings.
 struct CipherState {
     std::mutex mutex;
     ConfigCipherSettings settings;
@@ -39,10 +40,7 @@ struct CipherState {
     }
 };
 
-CipherState& State() {
-    static CipherState state;
-    return state;
-}
+CipherState& State() { return eng::Global<CipherState>(); }
 
 // The key and IV for `password`, derived (and decoded) on first use and cached.
 void KeyAndIv(std::string_view password, codec::Bytes& key, codec::Bytes& iv) {

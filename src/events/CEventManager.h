@@ -108,7 +108,9 @@ public:
     static void UnregEventHandler(const CEventOwner* registerObject);
     /// Delivers `e` to every handler of its exact type, in slot order, before returning. Does
     /// nothing (and creates no bus) while the bus does not exist. A handler's exception ends
-    /// the dispatch and reaches the caller.
+    /// the dispatch and reaches the caller. A handler may destroy the bus: it is uninitialised at
+    /// once (every owner's handlers are gone, so none of them is called again) and freed when
+    /// this call returns.
     template <EventPayload T>
     static void FireEvent(const EventSender& sender, const T& e);
 
@@ -252,7 +254,10 @@ void CEventManager::FireEvent(const EventSender& sender, const T& e) {
     if (!HasInstance()) {
         return;
     }
-    Instance()->FireEvent(sender, EventTypeOf<T>(), e);
+    CEventManager* bus = Instance();
+    // A handler may destroy the bus: it is uninitialised at once and freed when this returns.
+    CallGuard guard(*bus);
+    bus->FireEvent(sender, EventTypeOf<T>(), e);
 }
 
 }  // namespace wendle

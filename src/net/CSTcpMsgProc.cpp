@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstring>
 
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/json/RecordMapper.h"
 #include "net/WireCodec.h"
@@ -15,20 +16,20 @@ namespace {
 /// The codec's process-wide state, made on first use. The send side and the receive side
 /// never share a buffer or a transform.
 struct ProcState {
+    bool svrSuportZip = false;                // SvrSuportZip
     WireSettings settings;
     wire::FrameEncoder encoder{static_cast<size_t>(CSTcpMsgProc::packBufferLength)};
     eng::json::RecordWriteBuffer json;        // the request's JSON text, reused
     wire::FrameDecoder decoder{wire::FrameSender::Server, static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength)};
 };
 
-ProcState& State() {
-    static ProcState state;
-    return state;
-}
+ProcState& State() { return eng::Global<ProcState>(); }
 
 void LogError(std::string_view text) { eng::Logger::Write(eng::LogType::Error, text); }
 
 }  // namespace
+
+bool& CSTcpMsgProc::SvrSuportZip() { return State().svrSuportZip; }
 
 int CSTcpMsgProc::CompressMinSize() { return State().settings.compressMinSize; }
 
@@ -80,7 +81,7 @@ std::vector<uint8_t> CSTcpMsgProc::Package(const CSTcpMsgReq& req) {
     // The login request is always compressed when the server allows it, whatever its size.
     // The login command is bound to the login request class alone, so the command tells it.
     const bool login = command == wire::kLoginCommand;
-    const bool compress = SvrSuportZip && (login || body.size() >= static_cast<size_t>(s.settings.compressMinSize));
+    const bool compress = s.svrSuportZip && (login || body.size() >= static_cast<size_t>(s.settings.compressMinSize));
     const auto form = wire::BodyFormOf(wire::FrameSender::Client, command, s.encoder.Cipher().HasSecret());
     std::vector<uint8_t> frame;
     if (!s.encoder.Encode(req.MsgSeqNum, command, body, compress, form, frame)) {

@@ -14,7 +14,8 @@
 namespace wendle {
 
 /// The codec of the one game-server connection. Static, as the connection is one per process:
-/// it holds the per-connection secret, the server's compression switch and the work buffers.
+/// it holds the per-connection secret, the server's compression switch and the work buffers
+/// (global state: a reset drops them, and the next use starts from the defaults).
 /// Writing runs on the main thread and reading in the socket's receive path; the two sides
 /// keep separate buffers and cipher transforms. Bodies, secrets, tickets and sessions are
 /// never logged.
@@ -23,9 +24,9 @@ public:
     static constexpr int UnpackBufferLength = 3145728;  ///< receive work buffer (3 MiB): larger bodies are dropped
     static constexpr int packBufferLength = 1048576;    ///< send work buffer (1 MiB); grows for a larger body
 
-    /// The server accepts compressed request bodies; set from the key-handshake reply and kept
-    /// until the next one.
-    static inline bool SvrSuportZip = false;
+    /// The server accepts compressed request bodies (sic); set from the key-handshake reply and
+    /// kept until the next one. False in a fresh process.
+    [[nodiscard]] static bool& SvrSuportZip();
 
     /// Compression threshold in bytes (1024, or the settings' value).
     [[nodiscard]] static int CompressMinSize();

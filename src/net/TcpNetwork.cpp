@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/net/WebSocket.h"
 #include "events/catalog/CEvent.h"
@@ -27,8 +28,10 @@ namespace {
 using WaitPool = ObjectPool<MsgWaitInfo>;
 using SendPool = ObjectPool<MsgSendInfo>;
 
-/// Process-wide number of the last send-queue entry.
-uint64_t g_msgSendNum = 0;
+/// Process-wide number of the last send-queue entry (global state: a reset starts it again).
+struct SendCounter {
+    uint64_t last = 0;
+};
 
 // Information lines are built only when the engine log keeps them.
 bool InfoOn() {
@@ -335,7 +338,7 @@ void TcpNetwork::_OnApplyRsp(const std::shared_ptr<CSTcpMsg>& msg) {
         return HandshakeFailed("a secret of the wrong form");
     }
     _hasSvrId = true;
-    CSTcpMsgProc::SvrSuportZip = rsp->data->zip == 1;
+    CSTcpMsgProc::SvrSuportZip() = rsp->data->zip == 1;
     UpdateState();
 }
 
@@ -375,8 +378,9 @@ MsgWaitInfo* TcpNetwork::AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CS
 
 MsgSendInfo* TcpNetwork::AddToSendQueue(std::shared_ptr<CSTcpMsg> msg) {
     MsgSendInfo* s = SendPool::DefaultAlloc();
-    g_msgSendNum = NextMessageNum(g_msgSendNum);
-    s->MessageNum = g_msgSendNum;
+    uint64_t& last = eng::Global<SendCounter>().last;
+    last = NextMessageNum(last);
+    s->MessageNum = last;
     s->Msg = std::move(msg);
     s->InitTime = Now();
     _sendQueue.Push(s);

@@ -48,47 +48,19 @@ std::string Doc(const std::string& name, int id = 1) {
            "\"}}}";
 }
 
-// Puts the test tables under the registry's class names for the test's life (the test
-// registry, generated from the test schema), then puts back whatever was entered before.
+// Puts the test tables under the registry's class names (the test registry, generated from the
+// test schema); the harness's reset of the global state puts the table back as the program
+// enters it.
 class TableStandIns {
 public:
-    TableStandIns() {
-        wendle::RegisterConfigTables();  // the game's own entries first: entered once, they never replace ours
-        for (const auto& row : JCManager::CfgTypes()) {
-            Save(std::string(row.className));
-        }
-        t::RegisterConfigTestTables();
-    }
-    ~TableStandIns() {
-        for (auto& [name, previous] : saved_) {
-            if (previous) {
-                ConfigTableTypes::Register(*previous);
-            } else {
-                ConfigTableTypes::Unregister(name);
-            }
-        }
-    }
+    TableStandIns() { t::RegisterConfigTestTables(); }
     /// Takes a name out of the table (as if its class were never written).
-    void Drop(const std::string& fullName) {
-        Save(fullName);
-        ConfigTableTypes::Unregister(fullName);
-    }
-
-private:
-    void Save(const std::string& fullName) {
-        if (saved_.count(fullName)) {
-            return;
-        }
-        const ConfigTableType* found = ConfigTableTypes::Find(fullName);
-        saved_[fullName] = found ? std::optional<ConfigTableType>(*found) : std::nullopt;
-    }
-    std::map<std::string, std::optional<ConfigTableType>> saved_;
+    void Drop(const std::string& fullName) { ConfigTableTypes::Unregister(fullName); }
 };
 
 class JCManagerTest : public ::testing::Test {
 protected:
     JCManagerTest() { Fresh(); }
-    ~JCManagerTest() override { JCManager::DestroyInstance(); }
 
     // A new manager that resolves the registry through the entries made so far.
     void Fresh() {
@@ -118,8 +90,8 @@ protected:
         return frames;
     }
 
-    TableStandIns standIns;
     eng::test::EngineHarness h;
+    TableStandIns standIns;
     wendle::test::DebugSwitchOn debug;  // the config layer writes its errors only in debug mode
     eng::RoutineRunner& runner = h.engine().Get<eng::RoutineRunner>();
     JCManager* mgr = nullptr;

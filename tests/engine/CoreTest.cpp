@@ -43,8 +43,10 @@ TEST(ClockTest, GameTimeScalesRealTimeDoesNot) {
 TEST(FrameLoopTest, PhasesRunInTheDocumentedOrder) {
     eng::test::EngineHarness h;
     std::vector<eng::Phase> seen;
+    std::vector<eng::Subscription> hooks;
     for (uint8_t p = static_cast<uint8_t>(eng::Phase::Count); p-- > 0;) {
-        h.engine().Loop().Add(static_cast<eng::Phase>(p), [&seen, p] { seen.push_back(static_cast<eng::Phase>(p)); });
+        hooks.push_back(
+            h.engine().Loop().Add(static_cast<eng::Phase>(p), [&seen, p] { seen.push_back(static_cast<eng::Phase>(p)); }));
     }
     bool drainedFirst = false;
     h.engine().Queue().Post([&] { drainedFirst = seen.empty(); });

@@ -256,5 +256,58 @@ TEST_F(CEventManagerTest, DestroyingTheBusResetsAndANewRegistrationMakesAFreshOn
     EXPECT_EQ(Group<Ping>().IndexPool().CanAllocCount(), 8) << "the new bus starts with a new group";
 }
 
+
+TEST_F(CEventManagerTest, AHandlerMayDestroyTheBusWhileItDispatches) {
+    // The bus is uninitialised at once (no owner's handler runs again) and freed when the
+    // dispatch returns; a fresh bus may be made and used from inside the same handler.
+    struct Case {
+        const char* name;
+        bool remakeInside;  // the handler makes a new bus and fires on it
+        bool nested;        // the destroying fire is nested inside another fire
+    };
+    for (const Case c : {Case{"destroy", false, false}, Case{"destroy and make a new bus", true, false},
+                         Case{"destroy from a nested fire", false, true}}) {
+        eng::ResetGlobalState();
+        calls.clear();
+        std::array<CEventOwner, 4> o;
+        CEventManager::RegEventHandler<Ping>(&o[0], [&](const EventSender&, Ping) {
+            calls.push_back("ping");
+            CEventManager::FireEvent(nullptr, Pong());
+        });
+        CEventManager::RegEventHandler<Pong>(&o[1], [&](const EventSender&, Pong) {
+            calls.push_back("pong: destroy");
+            CEventManager::DestroyInstance();
+            EXPECT_FALSE(CEventManager::HasInstance()) << c.name;
+            EXPECT_EQ(CEventManager::RegisteredCount(&o[2]), 0u) << c.name << ": uninitialised at once";
+            if (c.remakeInside) {
+                CEventManager::RegEventHandler<Pong>(&o[3], Record<Pong>("new bus"));
+                CEventManager::FireEvent(nullptr, Pong());
+            }
+        });
+        CEventManager::RegEventHandler<Pong>(&o[2], Record<Pong>("pong after"));
+        CEventManager::RegEventHandler<Ping>(&o[2], Record<Ping>("ping after"));
+        if (c.nested) {
+            CEventManager::FireEvent(nullptr, Ping());
+        } else {
+            CEventManager::FireEvent(nullptr, Pong());
+        }
+        std::vector<std::string> want;
+        if (c.nested) {
+            want.push_back("ping");
+        }
+        want.push_back("pong: destroy");
+        if (c.remakeInside) {
+            want.push_back("new bus");
+        }
+        EXPECT_EQ(calls, want) << c.name;
+        EXPECT_EQ(CEventManager::HasInstance(), c.remakeInside) << c.name;
+        // The bus still works afterwards.
+        calls.clear();
+        CEventManager::RegEventHandler<Ping>(&o[3], Record<Ping>("later"));
+        CEventManager::FireEvent(nullptr, Ping());
+        EXPECT_EQ(calls, std::vector<std::string>{"later"}) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace wendle::test

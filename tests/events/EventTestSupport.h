@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GlobalState.h"
 #include "events/CEventManager.h"
 
 namespace wendle::test {
@@ -30,18 +31,19 @@ struct Carrier final : IEvent {
     Carrier(int p, std::shared_ptr<std::vector<int>> l) : plain(p), list(std::move(l)) {}
 };
 
-/// Every test starts and ends with no bus, so slot numbering and the registry start fresh.
+/// Every test starts and ends with the global state reset (no bus), so slot numbering and the
+/// registry start fresh.
 class BusTest : public ::testing::Test {
 protected:
     // Owners that die holding subscriptions are the point of a few tests only; elsewhere the
     // report would just be noise.
     void SetUp() override {
-        CEventManager::DestroyInstance();
+        eng::ResetGlobalState();
         reportWas_ = CEventOwner::ReportLeftHandlers();
         CEventOwner::SetReportLeftHandlers(false);
     }
     void TearDown() override {
-        CEventManager::DestroyInstance();
+        eng::ResetGlobalState();
         CEventOwner::SetReportLeftHandlers(reportWas_);
     }
 

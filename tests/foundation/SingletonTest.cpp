@@ -1,6 +1,12 @@
 // Plain and component singletons: creation order, auto-create marker, duplicates, teardown.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GlobalState.h"
+#include "foundation/design/FsmState.h"
 #include "foundation/design/MonoSingleton.h"
 #include "foundation/design/Singleton.h"
 #include "support/EngineHarness.h"
@@ -146,6 +152,145 @@ TEST_F(MonoSingletonTest, EngineTeardownUnregisters) {
     h.Restart();
     EXPECT_FALSE(Ticker::HasInstance());
     EXPECT_EQ(Ticker::counts.uninit, 1);
+}
+
+
+// ---- the global state reset
+
+std::vector<std::string>& Gone() {
+    static std::vector<std::string> gone;
+    return gone;
+}
+
+class FirstMgr : public Singleton<FirstMgr>, public AutoCreateSingletonAttribute {
+public:
+    void Uninitialize() override { Gone().push_back("FirstMgr"); }
+};
+class InnerMgr : public Singleton<InnerMgr>, public AutoCreateSingletonAttribute {
+public:
+    void Uninitialize() override { Gone().push_back("InnerMgr"); }
+};
+// Makes InnerMgr in its Initialize, so InnerMgr is older and must outlive it.
+class OuterMgr : public Singleton<OuterMgr> {
+public:
+    void Initialize() override { (void)InnerMgr::Instance(); }
+    void Uninitialize() override { Gone().push_back("OuterMgr"); }
+};
+class PanelMgr : public MonoSingleton<PanelMgr>, public AutoCreateSingletonAttribute {
+public:
+    void Uninitialize() override { Gone().push_back("PanelMgr"); }
+};
+class FlowState : public SingletonFsmState<FlowState> {
+public:
+    void OnEnterState(const AnyRef&) override {}
+    void OnLeaveState() override {}
+    void Uninitialize() override { Gone().push_back("FlowState"); }
+};
+
+TEST(SingletonResetTest, OneResetDestroysEverySingletonNewestFirst) {
+    eng::test::EngineHarness h;
+    Gone().clear();
+    (void)FirstMgr::Instance();
+    (void)PanelMgr::Instance();
+    (void)FlowState::CreateInstance();
+    (void)OuterMgr::CreateInstance();
+    ASSERT_TRUE(InnerMgr::HasInstance());
+    eng::Ref<eng::SceneObject> panelObject = &PanelMgr::Instance()->gameObject();
+
+    eng::ResetGlobalState();
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"OuterMgr", "InnerMgr", "FlowState", "PanelMgr", "FirstMgr"}));
+    EXPECT_FALSE(FirstMgr::HasInstance());
+    EXPECT_FALSE(OuterMgr::HasInstance());
+    EXPECT_FALSE(InnerMgr::HasInstance());
+    EXPECT_FALSE(FlowState::HasInstance());
+    EXPECT_FALSE(PanelMgr::HasInstance());
+    EXPECT_FALSE(panelObject) << "a component singleton leaves its scene the regular way";
+    EXPECT_EQ(eng::GlobalStateCount(), 0u);
+
+    // Destroyed by hand, a singleton leaves the registry: the next reset does not touch it again.
+    Gone().clear();
+    (void)FirstMgr::Instance();
+    FirstMgr::DestroyInstance();
+    eng::ResetGlobalState();
+    EXPECT_EQ(Gone(), std::vector<std::string>{"FirstMgr"});
+    EXPECT_NE(FirstMgr::Instance(), nullptr) << "a marked class is made again after the reset";
+}
+
+// Runs code it does not control under a call guard, as a dispatcher does.
+class Dispatcher : public Singleton<Dispatcher> {
+public:
+    static inline int uninitialized = 0;
+    static inline int freed = 0;
+    static inline std::function<void()> onInitialize;
+    static inline std::function<void()> onUninitialize;
+    ~Dispatcher() override { ++freed; }
+    void Initialize() override {
+        if (onInitialize) {
+            onInitialize();
+        }
+    }
+    void Uninitialize() override {
+        ++uninitialized;
+        if (onUninitialize) {
+            onUninitialize();
+        }
+    }
+    /// Calls `f` under a guard, then touches the object again.
+    void Run(const std::function<void()>& f) {
+        CallGuard guard(*this);
+        f();
+        ++completed;  // the object must still be there
+    }
+    int completed = 0;
+};
+
+TEST(SingletonResetTest, DestroyFromInsideItsOwnCallStackFreesWhenTheOutermostCallReturns) {
+    struct Case {
+        const char* name;
+        int depth;  // nested guarded calls; the innermost destroys the instance
+    };
+    for (const Case c : {Case{"one call", 1}, Case{"nested calls", 3}}) {
+        Dispatcher::uninitialized = Dispatcher::freed = 0;
+        Dispatcher* d = Dispatcher::CreateInstance();
+        std::vector<int> freedSeenOnTheWayOut;
+        std::function<void(int)> dive = [&](int level) {
+            d->Run([&] {
+                if (level < c.depth) {
+                    dive(level + 1);
+                } else {
+                    Dispatcher::DestroyInstance();
+                    EXPECT_EQ(Dispatcher::uninitialized, 1) << c.name << ": uninitialised at once";
+                    EXPECT_FALSE(Dispatcher::HasInstance()) << c.name;
+                    Dispatcher::DestroyInstance();  // nothing left to destroy
+                }
+            });
+            freedSeenOnTheWayOut.push_back(Dispatcher::freed);
+        };
+        dive(1);
+        EXPECT_EQ(freedSeenOnTheWayOut.back(), 1) << c.name << ": freed once the outermost call returned";
+        for (size_t i = 0; i + 1 < freedSeenOnTheWayOut.size(); ++i) {
+            EXPECT_EQ(freedSeenOnTheWayOut[i], 0) << c.name << ": not freed by an inner call";
+        }
+        EXPECT_EQ(Dispatcher::uninitialized, 1) << c.name;
+    }
+}
+
+TEST(SingletonResetTest, DestroyFromItsOwnInitializeOrUninitializeIsSafe) {
+    Dispatcher::uninitialized = Dispatcher::freed = 0;
+    Dispatcher::onInitialize = [] { Dispatcher::DestroyInstance(); };
+    EXPECT_EQ(Dispatcher::CreateInstance(), nullptr) << "destroyed by its own Initialize";
+    EXPECT_EQ(Dispatcher::freed, 1);
+    EXPECT_EQ(Dispatcher::uninitialized, 1);
+    Dispatcher::onInitialize = nullptr;
+    eng::ResetGlobalState();
+    EXPECT_EQ(Dispatcher::freed, 1) << "it left the registry";
+
+    Dispatcher::onUninitialize = [] { Dispatcher::DestroyInstance(); };
+    (void)Dispatcher::CreateInstance();
+    Dispatcher::DestroyInstance();
+    EXPECT_EQ(Dispatcher::uninitialized, 2) << "a DestroyInstance from Uninitialize does not run it twice";
+    EXPECT_EQ(Dispatcher::freed, 2);
+    Dispatcher::onUninitialize = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "NetTestRecords.gen.h"
 #include "WireTestFrames.h"
 #include "engine/codec/Compression.h"
+#include "engine/core/GlobalState.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/messages/ConnectionMessages.gen.h"
 #include "support/EngineHarness.h"
@@ -14,8 +15,10 @@ namespace {
 
 class CSTcpMsgProcTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetCodec(); }
-    void TearDown() override { ResetCodec(); }
+    // The codec is global state: every test starts with no secret, no server compression and
+    // the default settings, and leaves none of its own behind.
+    void SetUp() override { eng::ResetGlobalState(); }
+    void TearDown() override { eng::ResetGlobalState(); }
 
     ScopedCommandRows commands{TestCommandRows()};  // the test records, bound to their commands
 
@@ -46,7 +49,7 @@ TEST_F(CSTcpMsgProcTest, BodiesAreCompressedFromTheThresholdOnlyWhenTheServerAll
     };
     const Case cases[] = {{1023, true, 0}, {1024, true, 4}, {5000, true, 4}, {1023, false, 0}, {1024, false, 0}};
     for (const auto& c : cases) {
-        CSTcpMsgProc::SvrSuportZip = c.serverZip;
+        CSTcpMsgProc::SvrSuportZip() = c.serverZip;
         auto req = RequestOfSize(c.size);
         const auto frame = CSTcpMsgProc::Package(*req);
         ASSERT_GE(frame.size(), wire::kMinFrameSize);
@@ -65,7 +68,7 @@ TEST_F(CSTcpMsgProcTest, TheThresholdOnlyRises) {
     EXPECT_EQ(CSTcpMsgProc::CompressMinSize(), 1024);
     CSTcpMsgProc::SetCompressMinSize(2048);
     EXPECT_EQ(CSTcpMsgProc::CompressMinSize(), 2048);
-    CSTcpMsgProc::SvrSuportZip = true;
+    CSTcpMsgProc::SvrSuportZip() = true;
     EXPECT_EQ(CSTcpMsgProc::Package(*RequestOfSize(1500))[8], 0);
 }
 
@@ -73,7 +76,7 @@ TEST_F(CSTcpMsgProcTest, ALoginRequestOfAnySizeIsCompressedWhenTheServerAllowsIt
     auto login = CSTcpMsgReq::Create<TestReqLogin>();
     EXPECT_EQ(login->GetCommand(), "auth.Login");
     EXPECT_EQ(CSTcpMsgProc::Package(*login)[8], 0);
-    CSTcpMsgProc::SvrSuportZip = true;
+    CSTcpMsgProc::SvrSuportZip() = true;
     const auto frame = CSTcpMsgProc::Package(*login);
     EXPECT_EQ(frame[8], 4);
     auto read = ServerReads(frame);
@@ -84,7 +87,7 @@ TEST_F(CSTcpMsgProcTest, ALoginRequestOfAnySizeIsCompressedWhenTheServerAllowsIt
 TEST_F(CSTcpMsgProcTest, EncipheredBodiesRoundTripWithTheSecret) {
     ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
     for (bool zip : {false, true}) {
-        CSTcpMsgProc::SvrSuportZip = zip;
+        CSTcpMsgProc::SvrSuportZip() = zip;
         auto req = RequestOfSize(4000);
         const auto frame = CSTcpMsgProc::Package(*req);
         auto view = wire::ParseFrame(frame);
@@ -101,6 +104,21 @@ TEST_F(CSTcpMsgProcTest, EncipheredBodiesRoundTripWithTheSecret) {
     auto hb = CSTcpMsgReq::Create<MsgReqHeartBeat>();
     hb->clientTime = 1700000000;
     EXPECT_EQ(CSTcpMsgProc::Package(*hb), CSTcpMsgProc::Package(*hb));
+}
+
+TEST_F(CSTcpMsgProcTest, TheGlobalResetStartsTheCodecAfresh) {
+    ASSERT_TRUE(CSTcpMsgProc::SetSecret(kTestSecret));
+    CSTcpMsgProc::SvrSuportZip() = true;
+    CSTcpMsgProc::SetCompressMinSize(4096);
+    eng::ResetGlobalState();
+    EXPECT_FALSE(CSTcpMsgProc::SvrSuportZip());
+    EXPECT_EQ(CSTcpMsgProc::CompressMinSize(), 1024);
+    auto req = RequestOfSize(2000);
+    const auto frame = CSTcpMsgProc::Package(*req);
+    EXPECT_EQ(frame[8], 0) << "not compressed";
+    auto read = ServerReads(frame);
+    ASSERT_TRUE(read) << "no secret: the body goes in the clear";
+    EXPECT_EQ(read->json, req->ToJson());
 }
 
 TEST_F(CSTcpMsgProcTest, ADecodedReplyTakesItsSequenceNumberFromTheHeader) {

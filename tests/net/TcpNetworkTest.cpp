@@ -100,7 +100,6 @@ struct Outcome {
 class TcpNetworkTest : public ::testing::Test, public CEventOwner {
 protected:
     void SetUp() override {
-        ResetCodec();
         Utility::SetServerTime(1700000000);
         CEventManager::RegEventHandler<CMessageEvent::MsgEventGetPlayerData>(
             this, [this](const EventSender& s, CMessageEvent::MsgEventGetPlayerData e) {
@@ -110,11 +109,9 @@ protected:
     }
     void TearDown() override {
         CEventManager::UnregEventHandler(this);
-        if (hook != 0) {
-            h.engine().Loop().Remove(hook);
-        }
+        hook.Reset();
+        stateHandler.Reset();
         net.reset();
-        ResetCodec();
     }
 
     DevServer& Serve(const std::string& scenario = "{}") {
@@ -129,7 +126,7 @@ protected:
     // A connection driven once per frame, recording its states and frames.
     TcpNetwork& MakeNet(bool needSvrId = true) {
         net = std::make_unique<TcpNetwork>(needSvrId, &h.engine());
-        net->StateChangeCallback.Add([this](State from, State to) { states.push_back({from, to}); });
+        stateHandler = net->StateChangeCallback.Add([this](State from, State to) { states.push_back({from, to}); });
         net->FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
             if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
                 sent.push_back({std::string(t.command), t.seq, Now()});
@@ -188,7 +185,8 @@ protected:
     eng::test::EngineHarness h;
     std::unique_ptr<DevServer> server;
     std::unique_ptr<TcpNetwork> net;
-    uint64_t hook = 0;
+    eng::Subscription hook;          ///< the frame hook that updates the connection
+    eng::Subscription stateHandler;  ///< records the connection's state changes
     bool driving = true;  ///< false: frames drain the network but the connection does not update
     std::optional<bool> connectResult;  ///< outcome of the last StartConnect
     std::vector<std::pair<State, State>> states;
@@ -211,7 +209,7 @@ TEST_F(TcpNetworkTest, ConnectRunsTheKeyHandshakeBeforeActive) {
                                                         {State::ReqestingServerId, State::Active}};
         EXPECT_EQ(states, want);
         ASSERT_EQ(Logged(Direction::In, wire::kHandshakeCommand).size(), 1u);
-        EXPECT_EQ(CSTcpMsgProc::SvrSuportZip, zip == 1);
+        EXPECT_EQ(CSTcpMsgProc::SvrSuportZip(), zip == 1);
         EXPECT_TRUE(server->ProtocolErrors().empty());
         // Once keyed, a request is understood by the server (it reads the enciphered body).
         Outcome out;
@@ -220,8 +218,7 @@ TEST_F(TcpNetworkTest, ConnectRunsTheKeyHandshakeBeforeActive) {
         ASSERT_NE(out.msg, nullptr);
         EXPECT_EQ(out.msg->Rsp->MsgSeqNum, sent.back().seq);
         EXPECT_TRUE(server->ProtocolErrors().empty());
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
     }
 }
@@ -266,8 +263,7 @@ TEST_F(TcpNetworkTest, AFailedHandshakeDisconnectsInsteadOfHanging) {
             EXPECT_LT(Now() - start, TcpNetwork::TimeOut);  // at the reply, not at the time-out
         }
         EXPECT_EQ(net->WaitingCount(), 0);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
     }
 }
@@ -387,8 +383,7 @@ TEST_F(TcpNetworkTest, ARequestSentWhileDisconnectedWaitsInTheQueue) {
         EXPECT_EQ(out.msg != nullptr, c.written);
         EXPECT_EQ(Logged(Direction::In, kPlayerData).size(), c.written ? 1u : 0u);
         EXPECT_EQ(net->QueuedCount(), 0);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
         events.clear();
     }
@@ -488,8 +483,7 @@ TEST_F(TcpNetworkTest, RepliesMatchBySequenceNumberOrTheOldestOfTheirCommand) {
             EXPECT_EQ(first.msg, events[0].msg);  // the callback first, then the bus
         }
         EXPECT_EQ(net->WaitingCount(), c.callbackGetsIt ? 0 : 1);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
         events.clear();
     }
@@ -500,13 +494,13 @@ TEST_F(TcpNetworkTest, ACallbackThatThrowsIsReportedAndHandlingGoesOn) {
     MakeNet();
     ASSERT_EQ(Connect(server->Url()), true);
     std::vector<std::string> reported;
-    const uint64_t sink = LogHandler::Instance()->AddHandleExceptionCallback(
+    eng::Subscription sink = LogHandler::Instance()->AddHandleExceptionCallback(
         [&](const std::string& condition, const std::string&) { reported.push_back(condition); });
     Outcome second;
     net->SendNow(PlayerDataRequest(), [](const std::shared_ptr<CSTcpMsg>&) { throw std::runtime_error("boom"); });
     net->SendNow(PlayerDataRequest(), Record(second));
     ASSERT_TRUE(Pump([&] { return second.called; }));
-    LogHandler::Instance()->RemoveHandleExceptionCallback(sink);
+    sink.Reset();
     EXPECT_NE(second.msg, nullptr);
     ASSERT_FALSE(reported.empty());
     EXPECT_NE(reported[0].find("boom"), std::string::npos);
@@ -632,8 +626,7 @@ TEST_F(TcpNetworkTest, FramesReceivedBeforeADisconnectAreHandledOnTheNextSocket)
         }
         EXPECT_EQ(net->ReceivedCount(), 0u);
         EXPECT_EQ(server->Sessions(), 2u);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
         events.clear();
     }
@@ -698,8 +691,8 @@ TEST_F(TcpNetworkTest, TheFirstHeartbeatLeavesSixteenSecondsAfterTheConnect) {
     ASSERT_TRUE(h.RunUntil([&] { return !heartbeats().empty(); }, 30));
     EXPECT_GT(heartbeats()[0] - connected, 16.0);
     EXPECT_LT(heartbeats()[0] - connected, 16.0 + 2 * eng::test::EngineHarness::kFrame);
-    ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion == "cfg-9"; }));
-    EXPECT_EQ(Utility::SvrgGMVersion, "gm-9");
+    ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion() == "cfg-9"; }));
+    EXPECT_EQ(Utility::SvrgGMVersion(), "gm-9");
     EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), 1700000500.0, 1.0);
     // The next one is due 16 s after the last one left.
     h.RunFor(15.5);
@@ -766,8 +759,7 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyOnTheNextLocalDayFiresCrossDaysBeforeTheCl
         }
         EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), static_cast<double>(c.reported), 1.0);
         CEventManager::UnregEventHandler(&owner);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
     }
 }
@@ -781,20 +773,19 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyWithAServerTimeBeyondTheCalendarMovesNeith
         net->SetHeartbeatInterval(5);
         ASSERT_EQ(Connect(server->Url()), true);
         Utility::SetServerTime(1700000000);
-        Utility::SvrConfigVersion.clear();
+        Utility::SvrConfigVersion().clear();
         int crossDays = 0;
         CEventOwner owner;
         CEventManager::RegEventHandler<CEvent::CrossDaysEvent>(&owner,
                                                                [&](const EventSender&, CEvent::CrossDaysEvent) { ++crossDays; });
         net->TagEnableHeartbeat = true;
         ASSERT_TRUE(h.RunUntil([&] { return sent.back().command == TcpNetwork::HeartbeatCommand; }, 120));
-        ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion == "cfg-3"; }));
+        ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion() == "cfg-3"; }));
         EXPECT_EQ(crossDays, 0);
         EXPECT_NEAR(static_cast<double>(Utility::GetServerTime()), 1700000000.0, 2.0);
         EXPECT_TRUE(logs.Contains("out of range and ignored"));
         CEventManager::UnregEventHandler(&owner);
-        h.engine().Loop().Remove(hook);
-        hook = 0;
+        hook.Reset();
         net.reset();
     }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "WireTestFrames.h"
+#include "engine/core/GlobalState.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/WireFrame.h"
 #include "net/messages/ConnectionMessages.gen.h"
@@ -23,8 +24,10 @@ void PutI32(std::vector<uint8_t>& f, size_t at, int32_t v) {
 
 class WireFrameTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetCodec(); }
-    void TearDown() override { ResetCodec(); }
+    // The codec is global state: every test starts with no secret, no server compression and
+    // the default settings, and leaves none of its own behind.
+    void SetUp() override { eng::ResetGlobalState(); }
+    void TearDown() override { eng::ResetGlobalState(); }
 };
 
 TEST_F(WireFrameTest, HandshakeRequestIsTheExact66ByteFrame) {

@@ -36,11 +36,4 @@ inline std::vector<uint8_t> ServerFrame(uint64_t seq, std::string_view command, 
     return frame;
 }
 
-/// Puts the codec back to its start state: no secret, no server compression, default settings.
-inline void ResetCodec() {
-    (void)CSTcpMsgProc::SetSecret("");
-    CSTcpMsgProc::SvrSuportZip = false;
-    CSTcpMsgProc::Configure(WireSettings{});
-}
-
 }  // namespace wendle::test

@@ -1,6 +1,8 @@
 // Test fixture owning an engine on a virtual clock.
 #include "support/EngineHarness.h"
 
+#include "engine/core/GlobalState.h"
+
 #include <unistd.h>
 
 #include <atomic>
@@ -55,6 +57,9 @@ EngineHarness::EngineHarness(EngineConfig config) : sandbox_(std::make_unique<Te
 }
 
 EngineHarness::~EngineHarness() {
+    // The game's global state goes while the engine still runs, so component singletons leave
+    // their scene the regular way; then the engine goes.
+    ResetGlobalState();
     engine_.reset();
 }
 
@@ -65,6 +70,7 @@ void EngineHarness::Make() {
 }
 
 void EngineHarness::Restart() {
+    ResetGlobalState();
     engine_.reset();
     Make();
 }
@@ -102,14 +108,14 @@ std::mutex g_captureMutex;
 
 LogCapture::LogCapture() : console_(Logger::Console()) {
     Logger::SetConsole(false);
-    id_ = Logger::AddListener([this](LogType type, std::string_view text) {
+    listener_ = Logger::AddListener([this](LogType type, std::string_view text) {
         std::lock_guard lock(g_captureMutex);
         messages_.emplace_back(type, std::string(text));
     });
 }
 
 LogCapture::~LogCapture() {
-    Logger::RemoveListener(id_);
+    listener_.Reset();
     Logger::SetConsole(console_);
 }
 

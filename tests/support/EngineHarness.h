@@ -37,7 +37,9 @@ private:
 };
 
 /// An engine with a virtual clock and its own sandbox folder. Frames advance only when
-/// stepped; nothing sleeps.
+/// stepped; nothing sleeps. Its teardown resets the process's global state (every singleton
+/// and every static front's state) while the engine still runs, then destroys the engine, so
+/// the next test starts fresh.
 class EngineHarness {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -58,7 +60,8 @@ public:
     /// Frames until `pred` holds, at most `maxFrames`; true when it held.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 10000, double dt = kFrame);
 
-    /// Destroys the engine and makes a new one on the same sandbox (a restart of the app).
+    /// Resets the process's global state, destroys the engine and makes a new one on the same
+    /// sandbox (a restart of the app).
     void Restart();
 
 private:
@@ -81,7 +84,7 @@ public:
     void Clear() { messages_.clear(); }
 
 private:
-    uint64_t id_;
+    Subscription listener_;  // the log listener
     bool console_;
     std::vector<std::pair<LogType, std::string>> messages_;
 };

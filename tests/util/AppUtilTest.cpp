@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UtilStateFixture.h"
+#include "util/host/AppUtil.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/host/HostBridge.h"
@@ -96,13 +97,17 @@ TEST_F(AppUtilTest, FallbacksAreCachedButAZeroSdkCodeIsAskedAgain) {
 TEST_F(AppUtilTest, NotchHeightOnlyForScreensWiderThanTwoToOne) {
     auto host = InstallHost();
     host->Respond("getNotchHeight", HostResult::Ok(80.0));
-    auto& screen = eng::Screen::Get();
-    screen.width = 2160;
-    screen.height = 1080;
+    eng::Screen::Get().width = 2160;
+    eng::Screen::Get().height = 1080;
     EXPECT_EQ(AppUtil::GetNotchHeight(), 0.0f);
     EXPECT_EQ(host->CallCount("getNotchHeight"), 0u);
-    AppUtil::ResetCaches();
+    // A new run of the app, on a wider screen.
+    h.Restart();
+    host = InstallHost();
+    host->Respond("getNotchHeight", HostResult::Ok(80.0));
+    auto& screen = eng::Screen::Get();
     screen.width = 2400;
+    screen.height = 1080;
     screen.resolutionWidth = 3200;
     EXPECT_FLOAT_EQ(AppUtil::GetNotchHeight(), 80.0f * 2400.0f / 3200.0f);
     EXPECT_FLOAT_EQ(AppUtil::GetNotchHeight(), 60.0f);
@@ -122,11 +127,14 @@ TEST_F(AppUtilTest, BaseConfigLoadsOnceFromAJsonObject) {
     EXPECT_EQ(AppUtil::GetBaseConfigValueByKey("privacyUrl", "none"), "none");
     EXPECT_EQ(host->CallCount("getBaseConfig"), 3u);
 
-    AppUtil::ResetCaches();
+    // A new run of the app, in which a value is set before the first look-up.
+    h.Restart();
+    host = InstallHost();
+    host->Respond("getBaseConfig", HostResult::Ok(std::string(R"({"c":"DE"})")));
     AppUtil::UpdateBaseConfig("c", "FR");
     AppUtil::UpdateBaseConfig("", "ignored");
     EXPECT_EQ(AppUtil::GetBaseConfigValueByKey("c", ""), "FR");
-    EXPECT_EQ(host->CallCount("getBaseConfig"), 3u) << "a set value stops the load";
+    EXPECT_EQ(host->CallCount("getBaseConfig"), 0u) << "a set value stops the load";
 }
 
 TEST_F(AppUtilTest, UrlsAndTimeStamps) {

@@ -8,6 +8,8 @@
 #include "UtilStateFixture.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/routine/RoutineRunner.h"
+#include "util/host/AppUtil.h"
+#include "util/log/DebugLogger.h"
 
 namespace {
 

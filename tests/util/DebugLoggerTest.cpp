@@ -7,7 +7,9 @@
 
 #include "UtilStateFixture.h"
 #include "engine/app/Application.h"
+#include "util/log/DebugLogger.h"
 #include "util/log/LogHandler.h"
+#include "util/log/StackTrace.h"
 
 namespace {
 
@@ -150,16 +152,16 @@ TEST_F(DebugLoggerTest, FilterPassesOnlyInTheWindowsEditor) {
 
 class LogHandlerTest : public test::UtilStateTest {
 protected:
-    ~LogHandlerTest() override { LogHandler::DestroyInstance(); }
     std::vector<std::pair<std::string, std::string>> seen;
-    uint64_t Subscribe() {
+    /// Subscribes a recorder of every report to `seen`, for as long as the handle lives.
+    [[nodiscard]] eng::Subscription Subscribe() {
         return LogHandler::Instance()->AddHandleExceptionCallback(
             [this](const std::string& c, const std::string& s) { seen.emplace_back(c, s); });
     }
 };
 
 TEST_F(LogHandlerTest, OnlyExceptionsAndAssertionsOfTheEngineLogReachSubscribers) {
-    Subscribe();
+    eng::Subscription subscription = Subscribe();
     SetStackTextSource([] { return std::string("stack!\n"); });
     eng::test::LogCapture quiet;
     eng::Logger::Write(eng::LogType::Error, "an error");
@@ -173,7 +175,7 @@ TEST_F(LogHandlerTest, OnlyExceptionsAndAssertionsOfTheEngineLogReachSubscribers
 
 TEST_F(LogHandlerTest, AddExceptionFormsAndSubscription) {
     LogHandler::Instance()->AddException("nobody listens");  // no subscriber: nothing happens
-    uint64_t id = Subscribe();
+    eng::Subscription subscription = Subscribe();
     SetStackTextSource([] { return std::string("here\n"); });
     LogHandler::Instance()->AddException(std::runtime_error("caught"));
     LogHandler::Instance()->AddException("cond");
@@ -182,24 +184,25 @@ TEST_F(LogHandlerTest, AddExceptionFormsAndSubscription) {
     EXPECT_EQ(seen[0], (std::pair<std::string, std::string>{"caught", "here\n"}));
     EXPECT_EQ(seen[1], (std::pair<std::string, std::string>{"cond", "here\n"}));
     EXPECT_EQ(seen[2], (std::pair<std::string, std::string>{"cond2", "given stack"}));
-    LogHandler::Instance()->RemoveHandleExceptionCallback(id);
+    subscription.Reset();
     LogHandler::Instance()->AddException("after");
     EXPECT_EQ(seen.size(), 3u);
 }
 
 TEST_F(LogHandlerTest, ASubscriberThatLogsAnExceptionDoesNotLoop) {
     int calls = 0;
-    LogHandler::Instance()->AddHandleExceptionCallback([&](const std::string&, const std::string&) {
-        ++calls;
-        eng::Logger::Write(eng::LogType::Exception, "from the subscriber");
-    });
+    eng::Subscription subscription =
+        LogHandler::Instance()->AddHandleExceptionCallback([&](const std::string&, const std::string&) {
+            ++calls;
+            eng::Logger::Write(eng::LogType::Exception, "from the subscriber");
+        });
     eng::test::LogCapture quiet;
     eng::Logger::Write(eng::LogType::Exception, "first");
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(LogHandlerTest, DestroyUnsubscribesFromTheEngineLog) {
-    Subscribe();
+    eng::Subscription subscription = Subscribe();
     LogHandler::DestroyInstance();
     eng::test::LogCapture quiet;
     eng::Logger::Write(eng::LogType::Exception, "late");

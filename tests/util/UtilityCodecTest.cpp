@@ -28,7 +28,6 @@ protected:
         }
         return names;
     }
-    ~UtilityCodecTest() override { ArchiveSettings::Current() = ArchiveSettings{}; }
 };
 
 // ---- zlib ----

@@ -59,12 +59,12 @@ TEST_F(UtilityFileTest, ByteOrderMarkIsWrittenOnRequestAndSkippedOnReading) {
 
 TEST_F(UtilityFileTest, WriteAndDeleteFailuresReachTheExceptionLog) {
     std::vector<std::string> reports;
-    uint64_t id = LogHandler::Instance()->AddHandleExceptionCallback(
+    eng::Subscription sink = LogHandler::Instance()->AddHandleExceptionCallback(
         [&](const std::string& condition, const std::string&) { reports.push_back(condition); });
     fs::create_directories(Persistent("adir/sub"));
     EXPECT_FALSE(SafeWriteAllText(Persistent("adir"), "x")) << "a folder stands where the file should go";
     EXPECT_FALSE(SafeDeleteFile(Persistent("adir")));
-    LogHandler::Instance()->RemoveHandleExceptionCallback(id);
+    sink.Reset();
     EXPECT_EQ(reports.size(), 2u);
 }
 
@@ -115,7 +115,7 @@ TEST_F(UtilityFileTest, FirstRunMarkerFollowsTheApplicationVersion) {
     // An update: the marker holds an older version, and a fresh process reads false.
     Write(Persistent("Version.txt"), "0.9.0");
     EXPECT_TRUE(IsFirstRun()) << "kept for the process once read";
-    ResetFileState();
+    h.Restart();
     EXPECT_FALSE(IsFirstRun());
     SetIsFirstRun(false);
     EXPECT_EQ(Read(Persistent("Version.txt")), "0.9.0") << "setting the stored value again does nothing";
@@ -136,7 +136,7 @@ TEST_F(UtilityFileTest, FoldersComeFromTheEngineAndTheHost) {
     EXPECT_EQ(PersistentDataPath(), eng::Application::Get().persistentDataPath());
     EXPECT_TRUE(fs::is_directory(CachePath()));
     EXPECT_EQ(ExternalRootPath(), "") << "no host";
-    ResetFileState();
+    h.Restart();
     auto host = std::make_shared<eng::FakeHost>();
     host->Respond("getExternalStorageDirectory", eng::HostResult::Ok(std::string("/sdcard")));
     eng::Host::Install(h.engine(), host);

@@ -16,7 +16,6 @@ namespace U = Utility;
 
 class ServerClockTest : public ::testing::Test {
 protected:
-    void TearDown() override { U::SetServerTime(0); }
     eng::test::ScopedTimeZone tz{"UTC"};
     eng::test::EngineHarness h;
 
@@ -141,8 +140,8 @@ TEST_F(ServerClockTest, RemainTimeOfTimesBeyond64BitsSaturates) {
 
 TEST_F(ServerClockTest, VersionsStoreEmptyAsEmpty) {
     U::SetServerVersion({}, "7");
-    EXPECT_EQ(U::SvrConfigVersion, "");
-    EXPECT_EQ(U::SvrgGMVersion, "7");
+    EXPECT_EQ(U::SvrConfigVersion(), "");
+    EXPECT_EQ(U::SvrgGMVersion(), "7");
 }
 
 TEST_F(ServerClockTest, DateTexts) {

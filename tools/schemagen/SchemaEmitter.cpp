@@ -602,13 +602,6 @@ void EmitRows(std::ostringstream& s, const Table& t) {
 
 void EmitRegistry(std::ostringstream& s, const Registry& g) {
     s << "void " << g.function << "() {\n";
-    if (g.once) {
-        s << "    static bool done = false;\n";
-        s << "    if (done) {\n";
-        s << "        return;  // once per process, so entries replaced afterwards stay replaced\n";
-        s << "    }\n";
-        s << "    done = true;\n";
-    }
     for (const Record* r : g.tables) {
         s << "    ConfigTableTypes::Register<" << FullName(*r) << ">(std::string(" << FullName(*r)
           << "::kConfigName));\n";
@@ -720,7 +713,7 @@ Output Emit(const SchemaFile& file) {
         h << "\n";
     }
     for (const auto& g : file.registries) {
-        h << "/// Enters every config table class declared in this library's schemas" << (g->once ? ", once" : "")
+        h << "/// Enters every config table class declared in this library's schemas"
           << " (generated).\n";
         h << "void " << g->function << "();\n\n";
     }

@@ -159,7 +159,6 @@ struct Registry {
     std::string function;      ///< name of the generated function
     std::string baseName;      ///< base every table record derives from
     std::string header;        ///< hand-written header declaring the registration API
-    bool once = false;         ///< later calls do nothing (entries replaced afterwards stay replaced)
     Record* base = nullptr;    ///< resolved base
     std::vector<const Record*> tables;  ///< the table records it enters, in file then declaration order
     SchemaFile* file = nullptr;  ///< where it was declared

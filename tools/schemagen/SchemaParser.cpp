@@ -427,9 +427,8 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             g->function = c.Ident();
             g->baseName = c.Ident();
             g->header = c.Quoted();
-            g->once = c.AcceptWord("once");
             if (!c.AtEnd()) {
-                c.Fail("a registry is: registry Function Base \"header\" [once]");
+                c.Fail("a registry is: registry Function Base \"header\"");
             }
             file->registries.push_back(std::move(g));
             stack.push_back({indent, nullptr, nullptr, nullptr, true});

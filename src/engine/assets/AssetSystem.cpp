@@ -11,7 +11,7 @@ AssetSystem::AssetSystem(Engine& engine) : engine_(engine) {
 }
 
 AssetSystem::~AssetSystem() {
-    engine_.Loop().Remove(hook_);
+    hook_.Reset();
     default_ = nullptr;
     // Newest first, as the engine tears its services down.
     while (!packages_.empty()) {

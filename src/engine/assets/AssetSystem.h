@@ -42,7 +42,7 @@ private:
     Engine& engine_;
     std::vector<std::unique_ptr<Package>> packages_;  // in order of adding
     Package* default_ = nullptr;
-    uint64_t hook_ = 0;
+    Subscription hook_;
 };
 
 }  // namespace eng

@@ -5,13 +5,21 @@
 
 namespace eng {
 
-uint64_t FrameLoop::Add(Phase phase, Hook hook) {
+Subscription FrameLoop::Add(Phase phase, Hook hook) {
     uint64_t id = nextId_++;
     phases_[static_cast<size_t>(phase)].push_back({id, std::move(hook)});
-    return id;
+    return Subscription(link_, id);
 }
 
-void FrameLoop::Remove(uint64_t id) {
+size_t FrameLoop::Count(Phase phase) const {
+    size_t n = 0;
+    for (const auto& e : phases_[static_cast<size_t>(phase)]) {
+        n += e.hook ? 1 : 0;
+    }
+    return n;
+}
+
+void FrameLoop::Unsubscribe(uint64_t id) {
     for (auto& list : phases_) {
         for (auto& e : list) {
             if (e.id == id) {
@@ -19,6 +27,17 @@ void FrameLoop::Remove(uint64_t id) {
             }
         }
     }
+}
+
+bool FrameLoop::Subscribed(uint64_t id) const {
+    for (const auto& list : phases_) {
+        for (const auto& e : list) {
+            if (e.id == id && e.hook) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void FrameLoop::Run(Phase phase) {

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include "engine/core/Subscription.h"
 
 namespace eng {
 
@@ -23,23 +26,33 @@ enum class Phase : uint8_t {
 };
 
 /// Ordered per-phase hooks. Within a phase, hooks run in registration order.
-class FrameLoop {
+class FrameLoop final : public SubscriptionSource {
 public:
     using Hook = std::function<void()>;
 
-    /// Registers `hook` for `phase`; the id removes it.
-    uint64_t Add(Phase phase, Hook hook);
-    void Remove(uint64_t id);
+    FrameLoop() = default;
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    /// Registers `hook` for `phase`, until the handle goes. A hook removed while its phase runs
+    /// is not called again.
+    [[nodiscard]] Subscription Add(Phase phase, Hook hook);
     /// Runs every hook of `phase`. Hooks added while the phase runs start next frame.
     void Run(Phase phase);
+    /// Number of hooks registered for `phase`.
+    [[nodiscard]] size_t Count(Phase phase) const;
 
 private:
+    void Unsubscribe(uint64_t id) override;
+    [[nodiscard]] bool Subscribed(uint64_t id) const override;
+
     struct Entry {
         uint64_t id;
         Hook hook;
     };
     std::vector<Entry> phases_[static_cast<size_t>(Phase::Count)];
     uint64_t nextId_ = 1;
+    std::shared_ptr<SubscriptionLink> link_ = MakeLink(this);  // handles reach the loop through it
 };
 
 }  // namespace eng

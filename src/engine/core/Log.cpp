@@ -1,24 +1,46 @@
 // The engine's log.
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 namespace eng {
 namespace {
 
-struct LogState {
-    std::mutex mutex;
-    std::vector<std::pair<uint64_t, Logger::Listener>> listeners;
+// One listener. `calls` counts the writers inside it right now; `removed` is set when it leaves
+// the list, after which no writer enters it again.
+struct ListenerEntry {
+    uint64_t id = 0;
+    Logger::Listener fn;
+    int calls = 0;         // guarded by the log's mutex
+    bool removed = false;  // guarded by the log's mutex
+};
+
+struct LogState final : SubscriptionSource {
+    mutable std::mutex mutex;
+    std::condition_variable callEnded;  // a writer counted itself out of a listener
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     uint64_t nextId = 1;
-    LogType filter = LogType::Exception;  // keep everything
+    LogType filter = Logger::kDefaultFilter;
     bool console = true;
+    std::shared_ptr<SubscriptionLink> link = MakeLink(this);
+
+    void Unsubscribe(uint64_t id) override;
+    [[nodiscard]] bool Subscribed(uint64_t id) const override;
 };
 
 LogState& State() {
-    static LogState state;
-    return state;
+    // Never destroyed: another thread may still write while the process ends.
+    static LogState* state = new LogState();
+    return *state;
 }
+
+// The listeners this thread is calling right now, innermost last: a listener may remove itself
+// (or one further out) without waiting for its own call to end.
+thread_local std::vector<const ListenerEntry*> t_calling;
 
 bool Kept(LogType type, LogType filter) {
     if (type == LogType::Exception) {
@@ -26,6 +48,66 @@ bool Kept(LogType type, LogType filter) {
     }
     return static_cast<uint8_t>(type) <= static_cast<uint8_t>(filter);
 }
+
+void LogState::Unsubscribe(uint64_t id) {
+    std::unique_lock lock(mutex);
+    auto it = std::find_if(listeners.begin(), listeners.end(), [id](const auto& e) { return e->id == id; });
+    if (it == listeners.end()) {
+        return;
+    }
+    std::shared_ptr<ListenerEntry> entry = *it;
+    listeners.erase(it);
+    entry->removed = true;
+    // Whatever the listener refers to may go once this returns: wait for the calls running on
+    // other threads (this thread's own calls end after it returns).
+    const int own = static_cast<int>(std::count(t_calling.begin(), t_calling.end(), entry.get()));
+    callEnded.wait(lock, [&] { return entry->calls <= own; });
+    if (own == 0) {
+        // Released here rather than on whichever writer drops its snapshot last; outside the
+        // lock, since what it holds may log while it goes.
+        Logger::Listener released = std::move(entry->fn);
+        lock.unlock();
+    }
+}
+
+bool LogState::Subscribed(uint64_t id) const {
+    std::lock_guard lock(mutex);
+    return std::any_of(listeners.begin(), listeners.end(), [id](const auto& e) { return e->id == id; });
+}
+
+// Enters `entry` for one call unless it was removed meanwhile, and leaves it when the call
+// ends (also by an exception), waking a removal that waits for it.
+class ListenerCall {
+public:
+    ListenerCall(LogState& s, ListenerEntry& entry) : s_(s), entry_(entry) {
+        std::lock_guard lock(s_.mutex);
+        entered_ = !entry_.removed;
+        if (entered_) {
+            ++entry_.calls;
+            t_calling.push_back(&entry_);
+        }
+    }
+    ~ListenerCall() {
+        if (!entered_) {
+            return;
+        }
+        t_calling.pop_back();
+        {
+            std::lock_guard lock(s_.mutex);
+            --entry_.calls;
+        }
+        s_.callEnded.notify_all();
+    }
+    ListenerCall(const ListenerCall&) = delete;
+    ListenerCall& operator=(const ListenerCall&) = delete;
+
+    [[nodiscard]] bool Entered() const { return entered_; }
+
+private:
+    LogState& s_;
+    ListenerEntry& entry_;
+    bool entered_ = false;
+};
 
 }  // namespace
 
@@ -42,7 +124,7 @@ std::string_view LogTypeName(LogType type) {
 
 void Logger::Write(LogType type, std::string_view text) {
     LogState& s = State();
-    std::vector<Listener> listeners;
+    std::vector<std::shared_ptr<ListenerEntry>> listeners;
     bool console;
     {
         std::lock_guard lock(s.mutex);
@@ -50,17 +132,17 @@ void Logger::Write(LogType type, std::string_view text) {
             return;
         }
         console = s.console;
-        listeners.reserve(s.listeners.size());
-        for (auto& [id, fn] : s.listeners) {
-            listeners.push_back(fn);
-        }
+        listeners = s.listeners;
     }
     if (console) {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(LogTypeName(type).size()), LogTypeName(type).data(),
                      static_cast<int>(text.size()), text.data());
     }
-    for (auto& fn : listeners) {
-        fn(type, text);
+    for (const auto& entry : listeners) {
+        ListenerCall call(s, *entry);
+        if (call.Entered()) {
+            entry->fn(type, text);
+        }
     }
 }
 
@@ -74,17 +156,19 @@ LogType Logger::Filter() {
     return State().filter;
 }
 
-uint64_t Logger::AddListener(Listener listener) {
-    std::lock_guard lock(State().mutex);
-    uint64_t id = State().nextId++;
-    State().listeners.emplace_back(id, std::move(listener));
-    return id;
+Subscription Logger::AddListener(Listener listener) {
+    LogState& s = State();
+    std::lock_guard lock(s.mutex);
+    auto entry = std::make_shared<ListenerEntry>();
+    entry->id = s.nextId++;
+    entry->fn = std::move(listener);
+    s.listeners.push_back(entry);
+    return Subscription(s.link, entry->id);
 }
 
-void Logger::RemoveListener(uint64_t id) {
+size_t Logger::ListenerCount() {
     std::lock_guard lock(State().mutex);
-    auto& v = State().listeners;
-    std::erase_if(v, [id](const auto& p) { return p.first == id; });
+    return State().listeners.size();
 }
 
 void Logger::SetConsole(bool on) {
@@ -95,6 +179,12 @@ void Logger::SetConsole(bool on) {
 bool Logger::Console() {
     std::lock_guard lock(State().mutex);
     return State().console;
+}
+
+void Logger::RestoreDefaults() {
+    std::lock_guard lock(State().mutex);
+    State().filter = kDefaultFilter;
+    State().console = true;
 }
 
 }  // namespace eng

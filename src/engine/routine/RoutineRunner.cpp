@@ -14,8 +14,9 @@ RoutineRunner::RoutineRunner(Engine& engine) : engine_(engine) {
 }
 
 RoutineRunner::~RoutineRunner() {
-    engine_.Loop().Remove(hooks_[0]);
-    engine_.Loop().Remove(hooks_[1]);
+    for (auto& hook : hooks_) {
+        hook.Reset();
+    }
 }
 
 void RoutineRunner::Stamp(Entry& e) {

@@ -58,7 +58,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     uint64_t nextId_ = 1;
     uint64_t endOfFrameSerial_ = 0;
-    uint64_t hooks_[2] = {0, 0};
+    Subscription hooks_[2];
 };
 
 }  // namespace eng

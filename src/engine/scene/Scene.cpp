@@ -35,8 +35,8 @@ Scene::Scene(Engine& engine) : engine_(engine), routines_(engine.Get<RoutineRunn
 
 Scene::~Scene() {
     tearingDown_ = true;
-    for (auto id : hooks_) {
-        engine_.Loop().Remove(id);
+    for (auto& hook : hooks_) {
+        hook.Reset();
     }
     // Every object is destroyed with its hooks, so singletons and subscribers let go.
     while (!roots_.empty()) {

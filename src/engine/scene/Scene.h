@@ -74,7 +74,7 @@ private:
     // (a component destroying its own object) never runs on freed memory.
     std::vector<std::unique_ptr<SceneObject>> buriedObjects_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;
-    uint64_t hooks_[3] = {0, 0, 0};
+    Subscription hooks_[3];  // update, late update, deferred destroy
     bool tearingDown_ = false;
 };
 

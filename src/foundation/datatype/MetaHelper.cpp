@@ -4,19 +4,26 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/GlobalState.h"
 #include "foundation/datatype/EmptyArray.h"
 #include "foundation/design/TypeRegisterAttribute.h"
 
 namespace wendle {
 namespace {
+
+// The cached answers; a node map, so a list handed out stays put while others are added.
+struct MetaTables {
+    std::unordered_map<TypeFactory::Type, TypeFactory::Type> resMeta;
+    std::unordered_map<TypeFactory::Type, std::vector<TypeFactory::Type>> dynMeta;
+};
+
 std::unordered_map<TypeFactory::Type, TypeFactory::Type>& ResMetaTypeTable() {
-    static std::unordered_map<TypeFactory::Type, TypeFactory::Type> table;
-    return table;
+    return eng::Global<MetaTables>().resMeta;
 }
 std::unordered_map<TypeFactory::Type, std::vector<TypeFactory::Type>>& DynMetaTypeTable() {
-    static std::unordered_map<TypeFactory::Type, std::vector<TypeFactory::Type>> table;
-    return table;
+    return eng::Global<MetaTables>().dynMeta;
 }
+
 }  // namespace
 
 const eng::TypeInfo& DynMeta::RegisterType() {

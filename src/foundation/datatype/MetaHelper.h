@@ -43,7 +43,7 @@ public:
 };
 
 /// Cached look-ups of the meta classes of a class (answers, empty ones included, are kept
-/// for good).
+/// until the global state is reset).
 struct MetaHelper {
     MetaHelper() = delete;
     /// MetaType of the first ResMetaAttribute on t or its bases; null when none.

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GlobalState.h"
 #include "engine/core/TypeName.h"
 #include "foundation/design/AnyRef.h"
 
@@ -83,6 +84,7 @@ private:
 
 /// A state that is also the one instance of its class. The instance is shared, so a machine
 /// that registered it keeps it alive after `DestroyInstance` (as the machine still names it).
+/// The instance is recorded in the process's global state registry, as plain singletons are.
 template <class T>
 class SingletonFsmState : public FsmState<T> {
 public:
@@ -94,8 +96,12 @@ public:
     /// Constructs, stores and then initialises the instance when there is none; returns it.
     static T* CreateInstance() {
         if (!_instance) {
-            _instance = std::make_shared<T>();
-            _instance->Initialize();
+            std::shared_ptr<T> made = std::make_shared<T>();
+            _instance = made;
+            made->Initialize();
+            if (_instance == made) {
+                eng::EnlistGlobal(&_instance, &SingletonFsmState::DestroyInstance);
+            }
         }
         return _instance.get();
     }
@@ -110,6 +116,7 @@ public:
             std::shared_ptr<T> doomed = _instance;
             doomed->Uninitialize();
             _instance.reset();
+            eng::LeaveGlobal(&_instance);
         }
     }
 

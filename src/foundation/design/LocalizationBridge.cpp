@@ -3,23 +3,34 @@
 
 #include <utility>
 
+#include "engine/core/GlobalState.h"
+
 namespace wendle {
 namespace {
-LocalizationBridge::GetTextFn g_getText;
-LocalizationBridge::LanguageFn g_language;
+
+struct BridgeState {
+    LocalizationBridge::GetTextFn getText;   // empty until installed
+    LocalizationBridge::LanguageFn language;  // empty until installed
+};
+
+BridgeState& State() { return eng::Global<BridgeState>(); }
+
 }  // namespace
 
 void LocalizationBridge::Install(GetTextFn getText, LanguageFn currentLanguage) {
-    g_getText = std::move(getText);
-    g_language = std::move(currentLanguage);
+    BridgeState& s = State();
+    s.getText = std::move(getText);
+    s.language = std::move(currentLanguage);
 }
 
 std::string LocalizationBridge::GetText(std::string_view key) {
-    return g_getText ? g_getText(key) : std::string();
+    const BridgeState& s = State();
+    return s.getText ? s.getText(key) : std::string();
 }
 
 std::string LocalizationBridge::CurrentLanguage() {
-    return g_language ? g_language() : std::string();
+    const BridgeState& s = State();
+    return s.language ? s.language() : std::string();
 }
 
 }  // namespace wendle

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Scene.h"
@@ -13,7 +14,8 @@ namespace wendle {
 
 /// `class Scheduler : public MonoSingleton<Scheduler>`. The component registers itself in its
 /// Awake; a second component of the class destroys itself at once. Subclasses that override
-/// Awake or OnDestroy call the base version.
+/// Awake or OnDestroy call the base version. A registered instance is recorded in the process's
+/// global state registry, so `eng::ResetGlobalState` destroys it through `DestroyInstance`.
 template <class T>
 class MonoSingleton : public eng::Component {
 public:
@@ -61,11 +63,15 @@ protected:
         }
         _instance = static_cast<T*>(this);
         Initialize();
+        if (_instance == this && IsAlive()) {
+            eng::EnlistGlobal(&_instance, &MonoSingleton::DestroyInstance);
+        }
     }
     void OnDestroy() override {
         if (_instance == this) {
             Uninitialize();
             _instance = nullptr;
+            eng::LeaveGlobal(&_instance);
         }
     }
 

@@ -19,7 +19,8 @@ namespace wendle {
 /// and markers) and files every concrete class that carries a `TypeRegisterAttribute`, own or
 /// inherited, under the marker's key, in registration order. The tables are built at the first
 /// look-up and rebuilt when classes were registered since, so each look-up answers as if every
-/// registration had happened before it.
+/// registration had happened before it. The tables and the creators are global state: a reset
+/// forgets them (the engine's registry, program metadata, stays).
 class TypeFactory {
 public:
     using Type = const eng::TypeInfo*;  ///< a class of the registry; null for none
@@ -53,7 +54,9 @@ public:
         return info;
     }
 
-    /// The classes filed under `typeKey`, in registration order; empty when there are none.
+    /// The classes filed under `typeKey`, in registration order; empty when there are none. The
+    /// list stays valid and unchanged until the global state is reset: when later registrations
+    /// change it, later look-ups get a new list and this one is kept.
     [[nodiscard]] static const std::vector<Type>& GetTypes(std::type_index typeKey);
     template <class TKey>
     [[nodiscard]] static const std::vector<Type>& GetTypes() {

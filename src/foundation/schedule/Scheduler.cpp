@@ -63,6 +63,12 @@ void Scheduler::RunPass() {
                 node->State = ScheduleItemState::Removed;  // before the run: it no longer counts as active
             }
             node->action();
+            if (!IsAlive()) {
+                // A task destroyed the scheduler: the pass ends here. The object stays in memory
+                // until the engine frees it at the end of the frame, and its destructor returns
+                // the nodes then.
+                return;
+            }
         }
     }
     for (TaskNode* node = taskList_; node;) {

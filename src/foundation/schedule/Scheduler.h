@@ -37,7 +37,8 @@ public:
 
     /// One pass over the tasks (what the frame update runs). A task that throws ends the pass
     /// there: the exception leaves this call, the later due tasks run next pass, and the
-    /// removals of this pass are completed at the end of the next one.
+    /// removals of this pass are completed at the end of the next one. A task that destroys the
+    /// scheduler ends the pass too; nothing else of this scheduler runs afterwards.
     void RunPass();
 
     std::function<void()> UpdateCallback;      ///< raised at the end of every update

@@ -1,11 +1,10 @@
 // Settings of the common presentation layer.
 #include "ui/common/CommonSettings.h"
 
+#include "engine/core/GlobalState.h"
+
 namespace wendle {
 
-CommonSettings& GetCommonSettings() {
-    static CommonSettings settings;
-    return settings;
-}
+CommonSettings& GetCommonSettings() { return eng::Global<CommonSettings>(); }
 
 }  // namespace wendle

@@ -20,7 +20,8 @@ struct CommonSettings {
     size_t maxLanguageTableBytes = size_t{64} << 20;
 };
 
-/// The process-wide settings; start-up may replace them before the first table is read.
+/// The process-wide settings; start-up may replace them before the first table is read. Global
+/// state: a reset brings back the defaults.
 [[nodiscard]] CommonSettings& GetCommonSettings();
 
 }  // namespace wendle

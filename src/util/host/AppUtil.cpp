@@ -8,6 +8,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/core/GlobalState.h"
 #include "engine/host/HostBridge.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
@@ -27,10 +28,7 @@ struct HostCache {
     std::optional<int32_t> systemApiLevel;
 };
 
-HostCache& Cache() {
-    static HostCache c;
-    return c;
-}
+HostCache& Cache() { return eng::Global<HostCache>(); }
 
 eng::HostResult Call(std::string_view className, std::string_view method, const std::vector<eng::HostValue>& args = {}) {
     eng::HostBridge* host = eng::Host::Current();
@@ -311,7 +309,5 @@ int32_t AppUtil::GetSystemApiLevel() {
 bool AppUtil::GetAndroidApkIsInstalled(std::string_view pkgName) {
     return CallOrThrow(ActivityClassName, "checkAppInstalled", {Text(pkgName)}).Bool();
 }
-
-void AppUtil::ResetCaches() { Cache() = HostCache{}; }
 
 }  // namespace wendle

@@ -24,7 +24,7 @@ public:
 };
 
 /// Static bridge to "com.pellarin.hv.AppUtil". Answers that cannot change during a run are
-/// cached for the process.
+/// cached for the process (global state: a reset forgets them).
 class AppUtil {
 public:
     static constexpr std::string_view AndroidClassName = "com.pellarin.hv.AppUtil";  ///< host utility class
@@ -121,9 +121,6 @@ public:
     [[nodiscard]] static int32_t GetSystemApiLevel();
     /// Whether another package is installed. Throws HostCallError on failure.
     [[nodiscard]] static bool GetAndroidApkIsInstalled(std::string_view pkgName);
-
-    /// Forgets every cache (a new run of the app; for tests).
-    static void ResetCaches();
 };
 
 }  // namespace wendle

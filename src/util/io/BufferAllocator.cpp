@@ -5,6 +5,8 @@
 #include <bit>
 #include <stdexcept>
 
+#include "engine/core/GlobalState.h"
+
 namespace wendle {
 
 namespace {
@@ -12,10 +14,11 @@ namespace {
 constexpr int kMaxPow2Length = 1 << 30;  // the largest length whose power of two fits an int
 
 // The free arrays, ordered by length, shortest first; equal lengths in the order they came back.
-std::vector<std::vector<uint8_t>>& Pool() {
-    static std::vector<std::vector<uint8_t>> bufferList;
-    return bufferList;
-}
+struct FreeArrays {
+    std::vector<std::vector<uint8_t>> bufferList;
+};
+
+std::vector<std::vector<uint8_t>>& Pool() { return eng::Global<FreeArrays>().bufferList; }
 
 // First position whose array is at least `length` long (`strict`: longer than `length`).
 size_t Search(const std::vector<std::vector<uint8_t>>& pool, size_t length, bool strict) {

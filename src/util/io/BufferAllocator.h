@@ -9,7 +9,8 @@ namespace wendle {
 
 /// Pool of free byte arrays ordered by length, shortest first (equal lengths in the order they
 /// came back). Arrays move in and out of the pool, so a caller that gave one back no longer
-/// holds it and cannot give it back twice. Main thread only; the pool has no size limit.
+/// holds it and cannot give it back twice. Main thread only; the pool has no size limit. The
+/// pool is global state: a reset empties it.
 struct BufferAllocator {
     BufferAllocator() = delete;
 

@@ -9,15 +9,13 @@
 #include "engine/codec/Compression.h"
 #include "engine/codec/Digest.h"
 #include "engine/codec/Zip.h"
+#include "engine/core/GlobalState.h"
 #include "foundation/text/AsciiText.h"
 #include "util/time/DateTime.h"
 
 namespace wendle {
 
-ArchiveSettings& ArchiveSettings::Current() {
-    static ArchiveSettings s;
-    return s;
-}
+ArchiveSettings& ArchiveSettings::Current() { return eng::Global<ArchiveSettings>(); }
 
 }  // namespace wendle
 

@@ -35,7 +35,7 @@ struct ArchiveSettings {
     /// Largest output of ZlibDecompress into a new array.
     size_t maxInflateBytes = size_t{64} << 20;
 
-    /// The process-wide settings.
+    /// The process-wide settings (global state: a reset brings back the defaults).
     [[nodiscard]] static ArchiveSettings& Current();
 };
 

@@ -9,6 +9,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/SceneObject.h"
@@ -30,10 +31,7 @@ struct FileState {
     std::optional<bool> isFirstRun;     // unset until read or written
 };
 
-FileState& State() {
-    static FileState s;
-    return s;
-}
+FileState& State() { return eng::Global<FileState>(); }
 
 void ReportWriteFailure(const std::string& what) {
     LogHandler::Instance()->AddException(FileError(what));
@@ -656,7 +654,5 @@ std::optional<std::string> SafeJoin(std::string_view root, std::string_view rela
     }
     return out;
 }
-
-void ResetFileState() { State() = FileState{}; }
 
 }  // namespace wendle::Utility

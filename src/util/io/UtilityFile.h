@@ -147,7 +147,4 @@ struct StreamingAssetsRequest {
 /// Throws std::filesystem::filesystem_error when the folder cannot be read.
 [[nodiscard]] std::vector<std::filesystem::directory_entry> ListSorted(const std::filesystem::path& dir);
 
-/// Forgets the cached folders and the first-run state (a new run of the app; for tests).
-void ResetFileState();
-
 }  // namespace wendle::Utility

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/LocalSettings.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "foundation/text/AsciiText.h"
 #include "util/io/UtilityFile.h"
@@ -27,10 +28,7 @@ struct ConfigState {
     std::optional<std::string> dbgRegion;
 };
 
-ConfigState& Raw() {
-    static ConfigState s;
-    return s;
-}
+ConfigState& Raw() { return eng::Global<ConfigState>(); }
 
 ConfigState& Loaded() {
     ConfigState& s = Raw();
@@ -99,10 +97,7 @@ eng::Routine DownloadList(std::string_view remote, std::string_view file, std::v
 
 }  // namespace
 
-DebugConfigSettings& DebugConfigSettings::Current() {
-    static DebugConfigSettings s;
-    return s;
-}
+DebugConfigSettings& DebugConfigSettings::Current() { return eng::Global<DebugConfigSettings>(); }
 
 const std::optional<std::string>& DebugConfig::ServerUrl() { return Loaded().serverUrl; }
 const std::optional<std::string>& DebugConfig::AppVersion() { return Loaded().appVersion; }
@@ -223,7 +218,5 @@ eng::Routine DebugConfig::DownloadServerList() {
 eng::Routine DebugConfig::DownloadNoticeList() {
     return DownloadList("wendle_noticelist.txt", NoticeListFile, &ConfigState::noticeList, nullptr);
 }
-
-void DebugConfig::ForgetForTests() { Raw() = ConfigState{}; }
 
 }  // namespace wendle

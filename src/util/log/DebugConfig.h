@@ -27,7 +27,7 @@ struct DebugConfigSettings {
                        std::function<void(bool ok, std::string body, std::string error)> done)>
         httpGet;
 
-    /// The process-wide settings.
+    /// The process-wide settings (global state: a reset brings back the defaults).
     [[nodiscard]] static DebugConfigSettings& Current();
 
 #ifdef WENDLE_DEBUG_FILES
@@ -39,7 +39,8 @@ struct DebugConfigSettings {
 #endif
 };
 
-/// Static debug configuration, loaded by its first use.
+/// Static debug configuration, loaded by its first use; its state is global state, so after a
+/// reset the next use loads it again.
 class DebugConfig {
 public:
     static constexpr std::string_view ManualDeviceIdKey = "DEBUG_MANUAL_DEVICE_ID";    ///< preference key
@@ -79,9 +80,6 @@ public:
     /// The key-value file's settings: "key = value" lines, "//" comments, "\n" escapes,
     /// the later of two equal keys winning. Pure, for any bytes.
     [[nodiscard]] static std::map<std::string, std::string> ParseKeyValues(std::string_view text);
-
-    /// Drops every loaded value so the next use loads again (a new run; for tests).
-    static void ForgetForTests();
 };
 
 }  // namespace wendle

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "util/io/FileError.h"
 #include "util/io/UtilityFile.h"
@@ -23,10 +24,7 @@ struct LoggerState {
     std::unique_ptr<std::ofstream> resRefRecorder;
 };
 
-LoggerState& State() {
-    static LoggerState s;
-    return s;
-}
+LoggerState& State() { return eng::Global<LoggerState>(); }
 
 // The composite-formatted text; a malformed format is written as it stands, so a broken
 // diagnostic line never breaks its caller.

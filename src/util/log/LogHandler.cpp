@@ -34,17 +34,12 @@ void LogHandler::Initialize() {
 }
 
 void LogHandler::Uninitialize() {
-    if (listener_ != 0) {
-        eng::Logger::RemoveListener(listener_);
-        listener_ = 0;
-    }
+    listener_.Reset();
 }
 
-uint64_t LogHandler::AddHandleExceptionCallback(ExceptionCallback callback) {
+eng::Subscription LogHandler::AddHandleExceptionCallback(ExceptionCallback callback) {
     return HandleExceptionCallback.Add(std::move(callback));
 }
-
-void LogHandler::RemoveHandleExceptionCallback(uint64_t id) { HandleExceptionCallback.Remove(id); }
 
 void LogHandler::LogCallback(std::string_view condition, std::string_view stackTrace, eng::LogType type) {
     if (type != eng::LogType::Exception && type != eng::LogType::Assert) {

@@ -28,9 +28,8 @@ public:
     void Initialize() override;
     void Uninitialize() override;
 
-    /// Adds a subscriber; the id removes it.
-    uint64_t AddHandleExceptionCallback(ExceptionCallback callback);
-    void RemoveHandleExceptionCallback(uint64_t id);
+    /// Adds a subscriber for as long as the handle lives.
+    [[nodiscard]] eng::Subscription AddHandleExceptionCallback(ExceptionCallback callback);
 
     /// Engine log hook: exceptions and assertions reach the subscribers, other kinds do not.
     void LogCallback(std::string_view condition, std::string_view stackTrace, eng::LogType type);
@@ -45,7 +44,7 @@ private:
     void Dispatch(const std::string& condition, const std::string& stackTrace);
 
     CallbackList<const std::string&, const std::string&> HandleExceptionCallback;  ///< subscribers in order
-    uint64_t listener_ = 0;           ///< engine log listener id, 0 when none
+    eng::Subscription listener_;      ///< the engine log listener while initialised
     std::thread::id mainThread_;      ///< where subscribers run
     bool inLogCallback_ = false;      ///< a subscriber that logs an exception does not loop
 };

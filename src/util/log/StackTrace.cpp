@@ -7,13 +7,16 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/GlobalState.h"
+
 namespace wendle {
 namespace {
 
-std::function<std::string()>& Source() {
-    static std::function<std::string()> source;
-    return source;
-}
+struct StackTextSource {
+    std::function<std::string()> source;  // empty: the real stack
+};
+
+std::function<std::string()>& Source() { return eng::Global<StackTextSource>().source; }
 
 // "binary(_ZN6wendle3FooEv+0x1c) [0x...]" -> "binary(wendle::Foo()+0x1c) [0x...]"
 std::string Demangle(const char* symbol) {

@@ -11,8 +11,8 @@ namespace wendle {
 /// functions do not appear.
 [[nodiscard]] std::string CurrentStackText();
 
-/// Replaces where stack texts come from (null restores the real stack); lets tests pin
-/// the text the records write.
+/// Replaces where stack texts come from (null restores the real stack, as a global state reset
+/// does); lets tests pin the text the records write.
 void SetStackTextSource(std::function<std::string()> source);
 
 }  // namespace wendle

@@ -8,14 +8,22 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "foundation/text/AsciiText.h"
 
 namespace wendle::Utility {
 namespace {
 
-int64_t g_svrTime = 0;      // last server time, 0 when none
-float g_startTime = 0.0f;   // real time since start when it was stored
+struct ServerClock {
+    int64_t svrTime = 0;       // last server time, 0 when none
+    float startTime = 0.0f;    // real time since start when it was stored
+    std::string configVersion;  // SvrConfigVersion
+    std::string gmVersion;      // SvrgGMVersion
+    std::string editorOpenId;   // EditorOpenIDTest
+};
+
+ServerClock& State() { return eng::Global<ServerClock>(); }
 
 // A 32-bit decimal integer with optional surrounding white space and a leading sign.
 std::optional<int32_t> ParseInt32(std::string_view s) { return ParseAsciiInt<int32_t>(s); }
@@ -65,6 +73,10 @@ int64_t SaturatingAdd(int64_t a, int64_t b) {
 
 }  // namespace
 
+std::string& SvrConfigVersion() { return State().configVersion; }
+std::string& SvrgGMVersion() { return State().gmVersion; }
+std::string& EditorOpenIDTest() { return State().editorOpenId; }
+
 DateTime DT1970UTC() {
     return DateTime::FromTicks(DateTime::UnixEpochTicks, DateTimeKind::Utc);
 }
@@ -79,14 +91,16 @@ void SetServerTime(int64_t svrTime) {
                                                     " s lies outside years 1 to 9999 and is ignored");
         return;
     }
-    g_svrTime = svrTime;
-    g_startTime = static_cast<float>(eng::Time::realtimeSinceStartup());
+    ServerClock& c = State();
+    c.svrTime = svrTime;
+    c.startTime = static_cast<float>(eng::Time::realtimeSinceStartup());
 }
 
 int64_t GetServerTime() {
-    if (g_svrTime != 0) {
-        float elapsed = static_cast<float>(eng::Time::realtimeSinceStartup()) - g_startTime;
-        return SaturatingAdd(g_svrTime, static_cast<int64_t>(std::floor(elapsed)));
+    const ServerClock& c = State();
+    if (c.svrTime != 0) {
+        float elapsed = static_cast<float>(eng::Time::realtimeSinceStartup()) - c.startTime;
+        return SaturatingAdd(c.svrTime, static_cast<int64_t>(std::floor(elapsed)));
     }
     return static_cast<int64_t>((DateTime::UtcNow() - DT1970UTC()).TotalSeconds());
 }
@@ -96,8 +110,8 @@ DateTime GetServerDateTime(bool bLocal) {
 }
 
 void SetServerVersion(std::string_view configVersion, std::string_view gmVersion) {
-    SvrConfigVersion = std::string(configVersion);
-    SvrgGMVersion = std::string(gmVersion);
+    SvrConfigVersion() = std::string(configVersion);
+    SvrgGMVersion() = std::string(gmVersion);
 }
 
 DateTime UtcToDateTime(int64_t time, bool bToLocal) {

@@ -12,11 +12,12 @@ namespace wendle::Utility {
 
 /// Offset of UTC+8 in seconds.
 inline constexpr int64_t _8hours = 28800;
-/// Configuration and operator (GM) versions the server reports with its heartbeat.
-inline std::string SvrConfigVersion;
-inline std::string SvrgGMVersion;
+/// Configuration and operator (GM) versions the server reports with its heartbeat. These, the
+/// test account id and the stored server time are global state: a reset empties them.
+[[nodiscard]] std::string& SvrConfigVersion();
+[[nodiscard]] std::string& SvrgGMVersion();
 /// Test account id; used by the login request only when not empty.
-inline std::string EditorOpenIDTest;
+[[nodiscard]] std::string& EditorOpenIDTest();
 
 /// The Unix epoch, 1970-01-01 00:00:00 UTC.
 [[nodiscard]] DateTime DT1970UTC();

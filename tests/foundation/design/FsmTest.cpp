@@ -360,7 +360,8 @@ TEST(StackFsmTest, GoBackUsesTheDefaultStateWhenTheHistoryRunsOut) {
 TEST(StackFsmTest, CallbackReportsNameChangesOnly) {
     Machine<StackFsm> m;
     std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> seen;
-    uint64_t id = m.fsm.StateChangeCallback.Add([&](const auto& from, const auto& to) { seen.emplace_back(from, to); });
+    eng::Subscription subscription =
+        m.fsm.StateChangeCallback.Add([&](const auto& from, const auto& to) { seen.emplace_back(from, to); });
     m.fsm.EnterState("StateA");
     m.fsm.EnterState("StateB");
     m.fsm.EnterState("StateB", AnyRef::Make<int>(2));  // refresh only
@@ -369,7 +370,7 @@ TEST(StackFsmTest, CallbackReportsNameChangesOnly) {
     EXPECT_EQ(seen[0], std::make_pair(std::optional<std::string>(), std::optional<std::string>("StateA")));
     EXPECT_EQ(seen[1], std::make_pair(std::optional<std::string>("StateA"), std::optional<std::string>("StateB")));
     EXPECT_EQ(seen[2], std::make_pair(std::optional<std::string>("StateB"), std::optional<std::string>()));
-    m.fsm.StateChangeCallback.Remove(id);
+    subscription.Reset();
     m.fsm.EnterState("StateC");
     EXPECT_EQ(seen.size(), 3u);
 }
@@ -377,7 +378,7 @@ TEST(StackFsmTest, CallbackReportsNameChangesOnly) {
 TEST(StackFsmTest, RoundTripInsideOneLoopRaisesNothing) {
     Machine<StackFsm> m;
     int calls = 0;
-    m.fsm.StateChangeCallback.Add([&](const auto&, const auto&) { ++calls; });
+    eng::Subscription counter = m.fsm.StateChangeCallback.Add([&](const auto&, const auto&) { ++calls; });
     m.fsm.EnterState("StateA");
     calls = 0;
     m.b->onEnter = [&] { m.fsm.EnterState("StateA"); };
@@ -388,7 +389,7 @@ TEST(StackFsmTest, RoundTripInsideOneLoopRaisesNothing) {
 
 TEST(StackFsmTest, SubscriberRequestRunsAtOnce) {
     Machine<StackFsm> m;
-    m.fsm.StateChangeCallback.Add([&](const auto&, const auto& to) {
+    eng::Subscription redirect = m.fsm.StateChangeCallback.Add([&](const auto&, const auto& to) {
         if (to == "StateA") {
             m.fsm.EnterState("StateC");
         }

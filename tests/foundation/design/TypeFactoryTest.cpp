@@ -2,6 +2,7 @@
 // resource keys and the editor markers with behaviour.
 #include <gtest/gtest.h>
 
+#include "engine/core/GlobalState.h"
 #include "foundation/design/AttributeExt.h"
 #include "foundation/design/EditorAttributes.h"
 #include "foundation/design/LocalizationBridge.h"
@@ -122,6 +123,46 @@ TEST(TypeFactoryTest, RegisteredCreatorWinsOverDefaultConstruction) {
     EXPECT_EQ(TypeFactory::CreateInstance<Widget>(""), nullptr);
     EXPECT_EQ(TypeFactory::CreateInstance<Widget>(TypeFactory::Type(nullptr)), nullptr);
     EXPECT_EQ(TypeFactory::CreateInstance<Widget>(eng::TypeRegistry::Global().Find(typeid(AbstractPanel))), nullptr);
+}
+
+// Filed under their own marker, so no other test sees the class registered late.
+struct ToolAttribute : TypeRegisterAttribute {};
+struct Tool {
+    virtual ~Tool() = default;
+};
+struct Hammer : Tool {};
+struct Saw : Tool {};
+
+TEST(TypeFactoryTest, AListHandedOutStaysValidWhenLaterRegistrationsRebuildTheTables) {
+    RegisterAll();
+    TypeFactory::Register<Tool>({std::make_shared<ToolAttribute>()});
+    TypeFactory::Register<Hammer, Tool>();
+    const std::vector<TypeFactory::Type>& before = TypeFactory::GetTypes<ToolAttribute>();
+    const std::vector<TypeFactory::Type>& other = TypeFactory::GetTypes<Shape>();
+    const std::vector<std::string> otherNames = SimpleNames(other);
+    ASSERT_EQ(otherNames, (std::vector<std::string>{"Circle", "Square"}));
+    ASSERT_EQ(SimpleNames(before), (std::vector<std::string>{"Tool", "Hammer"}));
+
+    TypeFactory::Register<Saw, Tool>();
+    const std::vector<TypeFactory::Type>& after = TypeFactory::GetTypes<ToolAttribute>();  // rebuilds the tables
+    EXPECT_EQ(SimpleNames(after), (std::vector<std::string>{"Tool", "Hammer", "Saw"}));
+    EXPECT_EQ(SimpleNames(before), (std::vector<std::string>{"Tool", "Hammer"})) << "the earlier list is kept as it was";
+    EXPECT_EQ(&TypeFactory::GetTypes<Shape>(), &other) << "an unchanged list stays where it was";
+    EXPECT_EQ(SimpleNames(other), otherNames);
+}
+
+TEST(TypeFactoryTest, TablesAndCreatorsGoWithTheGlobalReset) {
+    RegisterAll();
+    TypeFactory::RegisterCreator<MailPanel>([] {
+        auto p = std::make_unique<MailPanel>();
+        p->made = 42;
+        return p;
+    });
+    ASSERT_EQ(TypeFactory::CreateInstance<Widget>("MailPanel")->Kind(), 42);
+    eng::ResetGlobalState();
+    EXPECT_EQ(TypeFactory::CreateInstance<Widget>("MailPanel")->Kind(), 2) << "the creator was forgotten";
+    EXPECT_EQ(SimpleNames(TypeFactory::GetTypes<PanelAttribute>()), (std::vector<std::string>{"ShopPanel", "MailPanel"}))
+        << "the tables are built again from the registry, which the reset keeps";
 }
 
 TEST(TypeFactoryTest, ResourceKeyIsInheritedAndAbsentWithoutMarker) {

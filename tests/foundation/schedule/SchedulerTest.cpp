@@ -288,6 +288,44 @@ TEST_F(SchedulerTest, StartCoroutineReplacesTheRoutineInTheHandle) {
     s->StopCoroutine(handle);  // empty handle: nothing
 }
 
+TEST_F(SchedulerTest, ATaskMayDestroyTheSchedulerWhileItRuns) {
+    // The pass ends at once; the scheduler is uninitialised at once and freed by the engine at
+    // the end of the frame; a new one is made by the next use.
+    struct Case {
+        const char* name;
+        bool direct;  // the pass is run by a direct call instead of the frame
+    };
+    for (const Case c : {Case{"in the frame", false}, Case{"by a direct call", true}}) {
+        std::vector<std::string> order;
+        Ticker older{{}, &order, "older", {}}, destroyer{{}, &order, "destroyer", {}};
+        Scheduler* doomed = Scheduler::Instance();
+        int updates = 0;
+        doomed->UpdateCallback = [&] { ++updates; };
+        eng::Ref<Scheduler> ref = doomed;
+        doomed->AddSingleTask(older.act());
+        destroyer.inside = [&] {
+            Scheduler::DestroyInstance();
+            EXPECT_FALSE(Scheduler::HasInstance()) << c.name;
+            EXPECT_FALSE(ref) << c.name << ": destroyed at once";
+        };
+        doomed->AddSingleTask(destroyer.act());  // newest: runs first
+        if (c.direct) {
+            doomed->RunPass();
+        } else {
+            h.Frame();
+        }
+        EXPECT_EQ(order, std::vector<std::string>{"destroyer"}) << c.name << ": the pass ended there";
+        EXPECT_EQ(updates, 0) << c.name << ": nothing else of the destroyed scheduler ran";
+        h.Frame();  // frees it
+        Scheduler* fresh = Scheduler::Instance();
+        ASSERT_NE(fresh, nullptr) << c.name;
+        fresh->AddSingleTask(older.act());
+        h.Frame();
+        EXPECT_EQ(order, (std::vector<std::string>{"destroyer", "older"})) << c.name;
+        s = fresh;
+    }
+}
+
 TEST(ActionTest, EqualityFollowsTargetAndFunction) {
     struct Obj {
         int n = 0;

@@ -1,6 +1,5 @@
 // Test support for the common presentation layer: an engine with an in-memory asset
-// package that counts its reads, language table assets in the shipped format, and a reset
-// of the process-wide resource state between tests.
+// package that counts its reads, and language table assets in the shipped format.
 #pragma once
 
 #include <map>
@@ -88,38 +87,20 @@ inline std::string TableLocation(std::string_view language) {
     return std::string(Localization::ResPath) + "/" + std::string(language);
 }
 
-/// An engine with its sandbox; the resource cache, the text service and the device
-/// language start fresh and are reset again afterwards.
+/// An engine with its sandbox and a quiet console. The harness's teardown resets the global
+/// state, so the resource cache, the text service and the device language start fresh in the
+/// next test.
 class UiCommonTest : public ::testing::Test {
 protected:
-    UiCommonTest() {
-        ResetShared();
-        eng::Logger::SetConsole(false);
-    }
-    ~UiCommonTest() override {
-        ResetShared();
-        if (debugChanged_) {
-            DebugConfigSettings::Current().honourDebugFiles = DebugConfigSettings::kBuildDefault;
-            DebugConfig::ForgetForTests();
-        }
-        eng::Logger::SetConsole(true);
-    }
+    UiCommonTest() { eng::Logger::SetConsole(false); }
 
     /// Turns the debug switch on or off through the debug file, as a tester's device would.
     /// In debug mode errors reach the engine log and the engine log passes every kind.
     void SetDebugMode(bool on) {
-        debugChanged_ = true;
         DebugConfigSettings::Current().honourDebugFiles = true;
         ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, on ? "debug = true\n" : "debug = false\n"));
         DebugConfig::Reload();
         ASSERT_EQ(DebugConfig::IsDebugMode(), on);
-    }
-
-    static void ResetShared() {
-        Localization::SetCfgLanguages("");
-        Localization::DestroyInstance();
-        ResourceManager::UnloadAll();
-        SetDeviceLanguage(LanguageType::Unknown);
     }
 
     /// Adds "DefaultPackage" with `files`; async loads take `frames` frames.
@@ -131,9 +112,6 @@ protected:
     }
 
     eng::test::EngineHarness h;
-
-private:
-    bool debugChanged_ = false;  // the debug switch was set by the test
 };
 
 }  // namespace wendle::test

@@ -113,7 +113,7 @@ TEST(UtilityGenericTest, PredicateChainsStopEarly) {
 
 TEST(UtilityGenericTest, TryCatchReportsTheFailureAndReturns) {
     std::vector<std::string> seen;
-    uint64_t id = LogHandler::Instance()->AddHandleExceptionCallback(
+    eng::Subscription sink = LogHandler::Instance()->AddHandleExceptionCallback(
         [&](const std::string& condition, const std::string&) { seen.push_back(condition); });
     int sum = 0;
     TryCatch([&](int a, int b) { sum = a + b; }, 2, 3);
@@ -121,7 +121,7 @@ TEST(UtilityGenericTest, TryCatchReportsTheFailureAndReturns) {
     TryCatch([](int) { throw std::runtime_error("callback broke"); }, 1);
     std::function<void()> missing;
     TryCatch(missing);
-    LogHandler::Instance()->RemoveHandleExceptionCallback(id);
+    sink.Reset();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_NE(seen[0].find("callback broke"), std::string::npos);
 }

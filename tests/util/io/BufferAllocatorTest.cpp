@@ -7,17 +7,18 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GlobalState.h"
 #include "util/io/BufferAllocator.h"
 #include "util/io/ByteBuffer.h"
 
 namespace wendle {
 namespace {
 
-// Every test starts and ends with an empty pool.
+// Every test starts and ends with the global state reset, so with an empty pool.
 class BufferAllocatorTest : public ::testing::Test {
 protected:
-    void SetUp() override { BufferAllocator::ClearAll(); }
-    void TearDown() override { BufferAllocator::ClearAll(); }
+    void SetUp() override { eng::ResetGlobalState(); }
+    void TearDown() override { eng::ResetGlobalState(); }
 };
 
 TEST_F(BufferAllocatorTest, NewArraysAreRoundedUnlessAskedNotTo) {

@@ -7,6 +7,7 @@
 #include "engine/app/LocalSettings.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/codec/Base64.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/design/LocalizationBridge.h"
@@ -23,38 +24,46 @@ namespace wendle {
 
 namespace {
 
-LanguageType g_deviceLanguage = LanguageType::Unknown;
+// What the class keeps outside its instance: global state, so a reset starts it again.
+struct LanguageState {
+    LanguageType deviceLanguage = LanguageType::Unknown;  // as the platform reports it
+    std::string cfgLanguages;                             // `_cfgLanguages`, the configured language list
+};
+
+LanguageState& State() { return eng::Global<LanguageState>(); }
 
 // The class's resource marker and its built-in resource (the defaults of its fields, as no
 // stored values are shipped) are part of the application.
 [[maybe_unused]] const bool kRegistered = [] {
     eng::TypeRegistry::Global().AddMarker<Localization>(
         std::make_shared<ResourceConfigAttribute>(std::string(Localization::kResourceKey)));
-    BuiltinResources::Register(std::string(Localization::kResourceKey),
-                               [] { return std::make_shared<Localization>(); });
+    BuiltinResources::Ship(std::string(Localization::kResourceKey), [] { return std::make_shared<Localization>(); });
     return true;
 }();
 
 }  // namespace
 
 LanguageType GetDeviceLanguage() {
-    return g_deviceLanguage;
+    return State().deviceLanguage;
 }
 
 void SetDeviceLanguage(LanguageType type) {
-    g_deviceLanguage = type;
+    State().deviceLanguage = type;
 }
 
 // ---------------------------------------------------------------- languages
 
 bool Localization::SetCfgLanguages(std::string_view supLags) {
     (void)Instance();
-    if (_cfgLanguages == supLags) {
+    std::string& configured = State().cfgLanguages;
+    if (configured == supLags) {
         return false;
     }
-    _cfgLanguages = std::string(supLags);
+    configured = std::string(supLags);
     return true;
 }
+
+const std::string& Localization::CfgLanguages() { return State().cfgLanguages; }
 
 void Localization::SetCurrentLanguage(std::string_view name) {
     if (_curLanguage == name) {
@@ -109,7 +118,7 @@ const std::vector<std::pair<LanguageType, std::string>>& Localization::GetSuppor
 
 void Localization::InitSupportLanguages() {
     _supLagList.reset();
-    _supportLanguages = ParseOfferedLanguages(_cfgLanguages);
+    _supportLanguages = ParseOfferedLanguages(CfgLanguages());
 }
 
 void Localization::InitLangSetting() {
@@ -242,15 +251,14 @@ void Localization::GenerateReplaceTable() {
 
 void Localization::Initialize() {
     GenerateReplaceTable();
-    resUpdateToken_ = ResUtility::ResUpdateCallback.Add([this] { ReloadLanguage(); });
+    resUpdateToken_ = ResUtility::ResUpdateCallback().Add([this] { ReloadLanguage(); });
     // Code below this layer reads texts and the language through the bridge.
     LocalizationBridge::Install([](std::string_view key) { return Localization::GetText(key); },
                                 [] { return HasInstance() ? Instance()->CurrentLanguage() : std::string(); });
 }
 
 void Localization::Uninitialize() {
-    ResUtility::ResUpdateCallback.Remove(resUpdateToken_);
-    resUpdateToken_ = 0;
+    resUpdateToken_.Reset();
     _curLanguage.clear();
     _textDict = LanguageTable::Empty();
     _englishtextDict.clear();

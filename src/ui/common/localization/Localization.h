@@ -73,7 +73,7 @@ public:
     /// Stores the configured language list; true when it differs from the stored one.
     static bool SetCfgLanguages(std::string_view supLags);
     /// The configured language list.
-    [[nodiscard]] static const std::string& CfgLanguages() { return _cfgLanguages; }
+    [[nodiscard]] static const std::string& CfgLanguages();
 
     /// The current language name ("Chinese", "English"; empty before the first setting).
     [[nodiscard]] const std::string& CurrentLanguage() const { return _curLanguage; }
@@ -175,7 +175,6 @@ private:
     bool ApplyTableBytes(std::string_view bytes, std::string_view source);
     static eng::Routine LoadLanguageTask(std::shared_ptr<Localization> keep, Localization* self);
 
-    static inline std::string _cfgLanguages;  // configured language list
     std::string _curLanguage;                 // current language name; empty for none
     std::shared_ptr<const LanguageTable> _textDict = LanguageTable::Empty();  // current table
     std::vector<std::pair<std::string, std::string>> _englishtextList;  // cleared with the English table
@@ -186,10 +185,11 @@ private:
     std::vector<ILocalizationExt*> _extLocalizationList;    // providers, registration order
     std::vector<ReplaceCfgItem> _channelReplaceList;        // replacements of this channel
     std::optional<std::vector<std::pair<LanguageType, std::string>>> _supLagList;  // cached offered list
-    uint64_t resUpdateToken_ = 0;  // subscription to resource updates
+    eng::Subscription resUpdateToken_;  // subscription to resource updates while initialised
 };
 
-/// The device's language as the platform reports it (Unknown until start-up sets it).
+/// The device's language as the platform reports it (Unknown until start-up sets it, and again
+/// after a global state reset).
 [[nodiscard]] LanguageType GetDeviceLanguage();
 void SetDeviceLanguage(LanguageType type);
 

@@ -3,14 +3,38 @@
 
 #include <map>
 
+#include "engine/core/GlobalState.h"
+
 namespace wendle {
 
 namespace {
-std::map<std::string, BuiltinResources::Maker, std::less<>>& Registry() {
-    static std::map<std::string, BuiltinResources::Maker, std::less<>> registry;
-    return registry;
+
+using MakerMap = std::map<std::string, BuiltinResources::Maker, std::less<>>;
+
+// What the application ships: declared at start of the process and kept for it.
+MakerMap& Shipped() {
+    static MakerMap* shipped = new MakerMap();  // never destroyed: the process may still load at exit
+    return *shipped;
 }
+
+// The live table: the shipped makers, then whatever was registered since the last reset.
+struct Table {
+    MakerMap makers = Shipped();
+};
+
+MakerMap& Registry() { return eng::Global<Table>().makers; }
+
 }  // namespace
+
+void BuiltinResources::Ship(std::string path, Maker maker) {
+    if (!maker) {
+        return;
+    }
+    Shipped()[path] = maker;
+    if (eng::HasGlobal<Table>()) {
+        Registry()[std::move(path)] = std::move(maker);
+    }
+}
 
 void BuiltinResources::Register(std::string path, Maker maker) {
     if (!maker) {

@@ -12,15 +12,20 @@ namespace wendle {
 
 /// The application's built-in resources, by path (such as "Common/Localization"). A path
 /// names a maker that builds the object with its stored field values; each load makes the
-/// object anew. Classes that ship a built-in resource register it once at start of the
-/// process; tests may replace an entry and put the original back.
+/// object anew. Classes that ship a built-in resource declare it once, at start of the process,
+/// with `Ship`: that is program metadata. The table of makers is global state seeded from the
+/// shipped ones, so entries registered, replaced or removed later (by tests) last until the
+/// global state is reset, which brings back exactly the shipped set.
 class BuiltinResources {
 public:
     using Maker = std::function<std::shared_ptr<ResObject>()>;
 
     BuiltinResources() = delete;
 
-    /// Registers (or replaces) the maker of `path`; an empty maker removes the entry.
+    /// Declares a resource the application ships: entered now and again whenever the table is
+    /// made anew (after a reset). An empty maker is ignored.
+    static void Ship(std::string path, Maker maker);
+    /// Registers (or replaces) the maker of `path` until the next reset; an empty maker removes the entry.
     static void Register(std::string path, Maker maker);
     /// Registers bytes at `path`: loaded as a texture when they are a picture, else as text.
     static void RegisterBytes(std::string path, std::string bytes);

@@ -5,6 +5,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/codec/Digest.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "ui/common/CommonSettings.h"
 #include "ui/common/localization/Localization.h"
@@ -209,8 +210,16 @@ std::string ResUtility::md5file(const std::string& filepath) {
     return eng::codec::ToHex(eng::codec::Md5(*bytes), eng::codec::HexCase::Lower);
 }
 
+namespace {
+struct ResUpdateNotice {
+    CallbackList<> handlers;  // ResUpdateCallback
+};
+}  // namespace
+
+CallbackList<>& ResUtility::ResUpdateCallback() { return eng::Global<ResUpdateNotice>().handlers; }
+
 void ResUtility::NotifyResUpdate() {
-    ResUpdateCallback.Invoke();
+    ResUpdateCallback().Invoke();
 }
 
 }  // namespace wendle

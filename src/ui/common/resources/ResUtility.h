@@ -73,8 +73,8 @@ public:
     /// Calls every handler of `ResUpdateCallback`, in the order added.
     static void NotifyResUpdate();
 
-    /// Handlers told that the resources were updated.
-    static inline CallbackList<> ResUpdateCallback;
+    /// Handlers told that the resources were updated (global state: a reset drops them).
+    [[nodiscard]] static CallbackList<>& ResUpdateCallback();
 
 private:
     static std::optional<std::string> LocalizedFile(std::string_view path, bool bRepSuf);

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
 #include "engine/core/StringHash.h"
 #include "ui/common/resources/AsyncTextureLoader.h"
 #include "ui/common/resources/BuiltinResources.h"
@@ -18,7 +19,8 @@ namespace wendle {
 
 namespace {
 
-/// The process-wide state of the manager (it outlives any one component or engine).
+/// The process-wide state of the manager (it outlives any one component or engine, and goes with
+/// the global state reset).
 struct ResState {
     std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> AbDict;  // bundle path -> file or nothing
     eng::StringMap<std::shared_ptr<ResObject>> ObjDict;  // the cache
@@ -28,10 +30,7 @@ struct ResState {
     std::string _package;                       // name of the manager's own package; empty until bound
 };
 
-ResState& S() {
-    static ResState state;
-    return state;
-}
+ResState& S() { return eng::Global<ResState>(); }
 
 eng::AssetSystem* Assets() {
     return eng::Engine::Current() ? &eng::AssetSystem::Get() : nullptr;
@@ -262,24 +261,25 @@ void ResourceManager::OnDisable() {
 }
 
 eng::Routine ResourceManager::PreloadWorker() {
-    ResState& s = S();
+    // The state is looked up again after every wait rather than held across it.
     while (true) {
-        if (s.AsyncLoadList.empty()) {
-            s._asyncReq = ResLoadHandle();
+        if (S().AsyncLoadList.empty()) {
+            S()._asyncReq = ResLoadHandle();
             co_await eng::NextFrame{};
             continue;
         }
-        std::string key = std::move(s.AsyncLoadList.back());
-        s.AsyncLoadList.pop_back();
+        std::string key = std::move(S().AsyncLoadList.back());
+        S().AsyncLoadList.pop_back();
         if (IsCached(key)) {
             continue;  // cached meanwhile: the next key at once, without a frame's wait
         }
         const double start = eng::Time::realtimeSinceStartup();
-        s._asyncReq = StartAsync(key, 1, &IsA<ResObject>);
-        while (eng::Time::realtimeSinceStartup() - start < kPreloadTimeout && s._asyncReq.IsValid() &&
-               !s._asyncReq.IsDone()) {
+        S()._asyncReq = StartAsync(key, 1, &IsA<ResObject>);
+        while (eng::Time::realtimeSinceStartup() - start < kPreloadTimeout && S()._asyncReq.IsValid() &&
+               !S()._asyncReq.IsDone()) {
             co_await eng::NextFrame{};
         }
+        ResState& s = S();
         if (s._asyncReq.IsDone()) {
             // A load that found nothing is not cached as "nothing": a later load may find it.
             if (std::shared_ptr<ResObject> obj = s._asyncReq.Object()) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/GlobalState.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/ResourceConfigAttribute.h"
 #include "ui/common/resources/ResObject.h"
@@ -17,7 +18,8 @@ namespace wendle {
 /// `ResourceConfigAttribute` in the type registry; with the auto-create marker the first
 /// `Instance` loads it. The instance is the very object the resource manager caches under
 /// the key: no copy is made. A failed load leaves no instance and logs nothing; the next
-/// `Instance` of an auto-create class tries again. Main thread only.
+/// `Instance` of an auto-create class tries again. Main thread only. A loaded instance is
+/// recorded in the process's global state registry, so a reset destroys it (`DestroyInstance`).
 template <class T>
 class ResourceSingleton : public ScriptableObject {
 public:
@@ -39,9 +41,13 @@ public:
         if (!key) {
             return;  // a class without its resource marker has nothing to load
         }
-        _instance = ResourceManager::LoadResource<T>(*key);
-        if (_instance) {
-            _instance->Initialize();
+        std::shared_ptr<T> loaded = ResourceManager::LoadResource<T>(*key);
+        _instance = loaded;
+        if (loaded) {
+            loaded->Initialize();
+            if (_instance == loaded) {
+                eng::EnlistGlobal(&_instance, &ResourceSingleton::DestroyInstance);
+            }
         }
     }
     /// Uninitialises the instance, drops it from the resource manager's cache (when a
@@ -50,11 +56,13 @@ public:
         if (!HasInstance()) {
             return;
         }
-        _instance->Uninitialize();
+        std::shared_ptr<T> doomed = _instance;  // Uninitialize may end the last other reference
+        doomed->Uninitialize();
         if (ResourceManager::HasInstance()) {
             ResourceManager::Instance()->Unload(*Key());
         }
         _instance.reset();
+        eng::LeaveGlobal(&_instance);
     }
 
     /// Whether T carries the auto-create marker (directly or through a base).

@@ -39,8 +39,8 @@ protected:
     }
     /// Counts DataChgDlg and records LanguageChanged.
     void Listen() {
-        Loc().DataChgDlg.Add([this] { ++dataChanges; });
-        Loc().LanguageChanged.Add([this](const std::string& name) { languageChanges.push_back(name); });
+        dataListener = Loc().DataChgDlg.Add([this] { ++dataChanges; });
+        languageListener = Loc().LanguageChanged.Add([this](const std::string& name) { languageChanges.push_back(name); });
     }
     /// Offers `configured`, loads the table of `device` from a package holding `tables`.
     void Start(const char* configured, LanguageType device, std::map<std::string, std::string> tables) {
@@ -58,6 +58,8 @@ protected:
     test::CountingPackage* pkg = nullptr;
     int dataChanges = 0;
     std::vector<std::string> languageChanges;
+    eng::Subscription dataListener;      ///< counts DataChgDlg
+    eng::Subscription languageListener;  ///< records LanguageChanged
 };
 
 TEST_F(LocalizationTest, FirstLoadChoosesTheDeviceLanguageAmongTheOffered) {
@@ -380,7 +382,7 @@ TEST_F(LocalizationTest, ReloadFromPackagedFilesOnResourceUpdate) {
 
     // After the instance is gone its reload no longer listens.
     Localization::DestroyInstance();
-    EXPECT_EQ(ResUtility::ResUpdateCallback.Count(), 0u);
+    EXPECT_EQ(ResUtility::ResUpdateCallback().Count(), 0u);
 }
 
 TEST_F(LocalizationTest, EnsureLanguageInWritesItsTwoLines) {

@@ -16,7 +16,6 @@ protected:
         pkg = AddPackage({{"tex/a.png", kPng}, {"tex/b.jpg", kJpeg}, {"tex/text.txt", "not a picture"}}, 2);
         loader = AsyncTextureLoader::Instance();
     }
-    ~AsyncTextureLoaderTest() override { AsyncTextureLoader::DestroyInstance(); }
 
     test::CountingPackage* pkg;
     AsyncTextureLoader* loader;

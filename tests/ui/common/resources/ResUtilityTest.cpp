@@ -165,12 +165,14 @@ TEST_F(ResUtilityTest, Md5OfFiles) {
 
 TEST_F(ResUtilityTest, UpdateNoticeCallsHandlersInOrder) {
     std::vector<int> calls;
-    uint64_t a = ResUtility::ResUpdateCallback.Add([&] { calls.push_back(1); });
-    uint64_t b = ResUtility::ResUpdateCallback.Add([&] { calls.push_back(2); });
+    eng::Subscription a = ResUtility::ResUpdateCallback().Add([&] { calls.push_back(1); });
+    eng::Subscription b = ResUtility::ResUpdateCallback().Add([&] { calls.push_back(2); });
     ResUtility::NotifyResUpdate();
-    ResUtility::ResUpdateCallback.Remove(a);
-    ResUtility::ResUpdateCallback.Remove(b);
-    EXPECT_EQ(calls, (std::vector<int>{1, 2}));
+    a.Reset();
+    ResUtility::NotifyResUpdate();
+    b.Reset();
+    ResUtility::NotifyResUpdate();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 2}));
 }
 
 }  // namespace

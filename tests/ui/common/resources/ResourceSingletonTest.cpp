@@ -58,12 +58,6 @@ protected:
             return std::make_shared<ManualData>();
         });
     }
-    ~ResourceSingletonTest() override {
-        AutoData::DestroyInstance();
-        ManualData::DestroyInstance();
-        BuiltinResources::Unregister("Test/AutoData");
-        BuiltinResources::Unregister("Test/ManualData");
-    }
     void MakeManager() { eng::SceneObject::Create("Resources")->AddComponent<ResourceManager>(); }
 };
 
