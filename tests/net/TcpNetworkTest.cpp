@@ -26,6 +26,7 @@
 #include "net/MsgEventTable.h"
 #include "net/messages/ConnectionMessages.gen.h"
 #include "support/EngineHarness.h"
+#include "support/EventTap.h"
 #include "support/NetPump.h"
 #include "util/log/LogHandler.h"
 #include "util/time/UtilityTime.h"
@@ -633,23 +634,27 @@ TEST_F(TcpNetworkTest, FramesReceivedBeforeADisconnectAreHandledOnTheNextSocket)
 }
 
 TEST_F(TcpNetworkTest, AClosePushSentTogetherWithTheServersCloseStillFiresItsEvent) {
-    std::vector<std::shared_ptr<CSTcpMsg>> closes;
-    CEventManager::RegEventHandler<CMessageEvent::MsgEventNtfClose>(
-        this, [&](const EventSender&, CMessageEvent::MsgEventNtfClose e) { closes.push_back(e.msg); });
+    EventTap<CMessageEvent::MsgEventNtfClose, CMessageEvent::MsgEventGetPlayerData> tap;
     Serve(R"({"commands": {"game.getPlayerData": {"turns": [
         [{"action": "ntfClose", "code": 3007}, {"action": "close", "closeCode": 1000, "reason": "bye"}],
         {"action": "drop"}]}}})");
     MakeNet();
     ASSERT_EQ(Connect(server->Url()), true);
+    driving = false;  // the notice arrives together with the close, before any update handles it
     Outcome out;
     net->SendNow(PlayerDataRequest(), Record(out));
     ASSERT_TRUE(Pump([&] { return net->State() == State::Disconnected; }));
+    EXPECT_EQ(net->ReceivedCount(), 1u);
+    driving = true;
     // Read with the closed socket's secret, kept, and handled once a socket is open again.
     ASSERT_EQ(Connect(server->Url()), true);
-    ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
-    ASSERT_EQ(closes.size(), 1u);
-    ASSERT_NE(closes[0], nullptr);
-    auto push = std::dynamic_pointer_cast<TestNtfClose>(closes[0]->Rsp);
+    ASSERT_TRUE(Pump([&] { return tap.Count<CMessageEvent::MsgEventNtfClose>() > 0; }));
+    // The request failed with the close; the notice that came with the close follows.
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"MsgEventGetPlayerData", "MsgEventNtfClose"}));
+    const auto closes = tap.Of<CMessageEvent::MsgEventNtfClose>();
+    ASSERT_NE(closes[0].msg, nullptr);
+    EXPECT_EQ(tap.All().back().sender.As<TcpNetwork>(), net.get());
+    auto push = std::dynamic_pointer_cast<TestNtfClose>(closes[0].msg->Rsp);
     ASSERT_NE(push, nullptr);
     EXPECT_EQ(push->code, 3007);
 }
