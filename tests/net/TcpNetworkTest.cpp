@@ -1,11 +1,7 @@
 // The game-server connection against the local game server on loopback, stepping frames.
 #include "net/TcpNetwork.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <limits>
 #include <optional>
@@ -27,6 +23,7 @@
 #include "net/messages/ConnectionMessages.gen.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LoopbackSockets.h"
 #include "support/NetPump.h"
 #include "util/log/LogHandler.h"
 #include "util/time/UtilityTime.h"
@@ -42,48 +39,8 @@ using devserver::FrameRecord;
 
 constexpr std::string_view kPlayerData = "game.getPlayerData";
 
-/// A TCP listener on loopback that never accepts: the kernel completes the TCP handshake, the
-/// WebSocket upgrade is never answered.
-class SilentListener {
-public:
-    SilentListener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(fd_, 4) != 0) {
-            ADD_FAILURE() << "cannot listen on loopback";
-            return;
-        }
-        socklen_t len = sizeof addr;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-    }
-    ~SilentListener() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    [[nodiscard]] std::string Url() const { return "ws://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    int fd_ = -1;
-    uint16_t port_ = 0;
-};
-
-/// A loopback port with nobody listening.
-std::string ClosedPortUrl() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    ::close(fd);
-    return "ws://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/";
-}
+using eng::test::ClosedPortUrl;
+using eng::test::SilentListener;
 
 std::shared_ptr<CSTcpMsg> PlayerDataRequest() {
     auto msg = std::make_shared<CSTcpMsg>();
