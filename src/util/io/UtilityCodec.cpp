@@ -68,7 +68,7 @@ void WriteArchive(eng::codec::ZipWriter& writer, Walk&& walk) {
     }
     eng::codec::Status s = writer.Close();
     if (!s) {
-        throw CodecError(s.error);
+        throw CodecError(s.error());
     }
 }
 
@@ -133,7 +133,7 @@ bool zip(const std::string& strFile, eng::codec::ZipWriter& writer, const std::s
         std::string name = startName + ReplaceSuffix(relative, ".bin");
         eng::codec::Status s = writer.Add(name, eng::codec::AsBytes(*data), when);
         if (!s) {
-            throw CodecError(s.error);
+            throw CodecError(s.error());
         }
     }
     return true;
@@ -228,7 +228,7 @@ bool UPZipFileByPassword(const std::string& TargetFile, const std::string& fileD
         std::error_code ec;
         if (!s || !out) {
             fs::remove(part, ec);
-            throw CodecError(s ? "cannot write " + *target : s.error);
+            throw CodecError(s ? "cannot write " + *target : s.error());
         }
         written += entryBytes;
         fs::rename(part, *target, ec);
