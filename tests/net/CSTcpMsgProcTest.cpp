@@ -28,7 +28,7 @@ protected:
     }
 
     // The frame as the server reads it, with the codec's current secret.
-    static std::optional<wire::DecodedFrame> ServerReads(const std::vector<uint8_t>& frame,
+    static eng::Result<wire::DecodedFrame, wire::DecodeFailure> ServerReads(const std::vector<uint8_t>& frame,
                                                          std::string_view secret = {}) {
         wire::FrameDecoder decoder(wire::FrameSender::Client);
         (void)decoder.Cipher().SetSecret(secret);
