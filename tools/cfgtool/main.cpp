@@ -64,7 +64,9 @@ int EachFile(const std::vector<std::string>& files, void (*op)(const std::string
 
 // Checks that `text` is one JSON document; false with `why` set otherwise.
 bool IsJson(const std::string& text, std::string& why) {
-    return eng::json::JsonTree::Parse(text, &why).has_value();
+    auto tree = eng::json::JsonTree::Parse(text);
+    why = tree.error();
+    return tree.ok();
 }
 
 int Pack(const std::string& jsonDir, const std::string& outDir, const std::string& version) {

@@ -24,7 +24,7 @@ std::optional<eng::json::JsonTree> ParseObject(std::span<const uint8_t> text) {
     if (!tree || !tree->Root().IsObject()) {
         return std::nullopt;
     }
-    return tree;
+    return std::move(tree).value();
 }
 
 }  // namespace
