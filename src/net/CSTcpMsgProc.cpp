@@ -70,9 +70,8 @@ std::vector<uint8_t> CSTcpMsgProc::Package(const CSTcpMsgReq& req) {
         LogError("CSTcpMsgProc.Package: request class " + std::string(info.name) + " has no command");
         return {};
     }
-    std::string error;
-    if (!s.json.Write(info, dynamic_cast<const void*>(&req), &error)) {
-        LogError("CSTcpMsgProc.Package: " + error);
+    if (eng::Status written = s.json.Write(info, dynamic_cast<const void*>(&req)); !written) {
+        LogError("CSTcpMsgProc.Package: " + written.error());
         return {};
     }
     const std::string_view text = s.json.Text();

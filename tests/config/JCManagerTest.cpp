@@ -311,13 +311,15 @@ TEST_F(JCManagerTest, OneBadCoreAssetLosesOnlyItsOwnTable) {
     } cases[] = {
         {"hero", head + std::string(32, 'x'), "json text deserializeObject error : Halvane.JCHero "},       // bad padding
         {"unit", JCManager::EncodeAsset("{\"unit\": [1, 2"), "json text deserializeObject error : Halvane.JCUnit "},  // bad JSON
-        {"prop", JCManager::EncodeAsset("{\"prop\": [1]}"), "json text deserializeObject error : Halvane.JCProp "},  // wrong shape
+        {"prop", JCManager::EncodeAsset("[{\"prop\": {}}]"), "json text deserializeObject error : Halvane.JCProp "},  // no object
         {"shop", head, "密文不得为空"},
         {"medal", "", "Load Json Config error:Halvane.JCMedal"},
     };
     for (const auto& c : cases) {
         pkg.Add("jsonconfig", Location(c.table), c.bytes);
     }
+    // A member of the wrong form costs that member only: the table is parsed without it.
+    pkg.Add("jsonconfig", Location("quest"), JCManager::EncodeAsset("{\"quest\": \"rows\"}"));
     eng::test::LogCapture log;
     Load(pkg);
     EXPECT_TRUE(mgr->LoadCompleted);
@@ -327,6 +329,11 @@ TEST_F(JCManagerTest, OneBadCoreAssetLosesOnlyItsOwnTable) {
     }
     EXPECT_TRUE(mgr->GetConfig<t::JCWeapon>());
     EXPECT_FALSE(mgr->GetConfig<t::JCHero>());
+    auto quest = mgr->GetConfig<t::JCQuest>();
+    ASSERT_TRUE(quest);
+    EXPECT_TRUE(quest->quest.empty());
+    EXPECT_TRUE(log.Contains("JCQuest.quest: expected an object"));
+    EXPECT_FALSE(log.Contains("json text deserializeObject error : Halvane.JCQuest"));
 }
 
 TEST_F(JCManagerTest, AddConfigOfACachedTableLogsAndKeepsTheCachedOne) {
