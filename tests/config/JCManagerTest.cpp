@@ -406,10 +406,9 @@ TEST_F(JCManagerTest, AFailedRequestEndsTheLoadWithoutReportingSuccess) {
 
 TEST_F(JCManagerTest, LoadsTheBuiltTestPackage) {
     const std::string buildDir = eng::test::BuildDir();
-    std::string error;
-    auto dir = eng::DirectoryPackage::Open(buildDir + "/testdata/config", &error);
-    ASSERT_TRUE(dir) << error;
-    eng::Package* pkg = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(dir));
+    auto dir = eng::DirectoryPackage::Open(buildDir + "/testdata/config");
+    ASSERT_TRUE(dir) << dir.error();
+    eng::Package* pkg = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
     eng::test::LogCapture log;
     Load(*pkg);
     EXPECT_TRUE(mgr->LoadCompleted);
