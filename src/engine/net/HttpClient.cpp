@@ -436,13 +436,11 @@ HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
     entry.done = std::move(done);
     entry.progress = request.progress;
 
-    std::string why;
-    auto url = ParseUrl(request.url, &why);
-    if (url && url->scheme != "http" && url->scheme != "https") {
-        url.reset();
-        why = "not an HTTP address";
-    }
-    if (!url) {
+    auto url = ParseUrl(request.url);
+    std::string why = !url ? url.error()
+                            : url->scheme != "http" && url->scheme != "https" ? std::string("not an HTTP address")
+                                                                              : std::string();
+    if (!why.empty()) {
         fail("bad address '" + request.url + "': " + why);
         return id;
     }
