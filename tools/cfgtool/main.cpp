@@ -114,7 +114,8 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
             return 1;
         }
         try {
-            eng::Status written = eng::Files::WriteAtomic((fs::path(outDir) / location).string(), JCManager::EncodeAsset(*text));
+            eng::Status written =
+                eng::Files::WriteAtomic((fs::path(outDir) / location).string(), JCManager::EncodeAsset(*text));
             if (!written) {
                 std::fprintf(stderr, "wendle-cfgtool: %s\n", written.error().c_str());
                 return 1;

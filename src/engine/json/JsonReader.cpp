@@ -305,17 +305,14 @@ private:
                 }
                 return;
             }
-            case Kind::Int8: return (void)(ReadInteger<int8_t>(word, tape_[i + 1], p) || Integer<int8_t>(p, i, word));
-            case Kind::UInt8: return (void)(ReadInteger<uint8_t>(word, tape_[i + 1], p) || Integer<uint8_t>(p, i, word));
-            case Kind::Int16: return (void)(ReadInteger<int16_t>(word, tape_[i + 1], p) || Integer<int16_t>(p, i, word));
-            case Kind::UInt16:
-                return (void)(ReadInteger<uint16_t>(word, tape_[i + 1], p) || Integer<uint16_t>(p, i, word));
-            case Kind::Int32: return (void)(ReadInteger<int32_t>(word, tape_[i + 1], p) || Integer<int32_t>(p, i, word));
-            case Kind::UInt32:
-                return (void)(ReadInteger<uint32_t>(word, tape_[i + 1], p) || Integer<uint32_t>(p, i, word));
-            case Kind::Int64: return (void)(ReadInteger<int64_t>(word, tape_[i + 1], p) || Integer<int64_t>(p, i, word));
-            case Kind::UInt64:
-                return (void)(ReadInteger<uint64_t>(word, tape_[i + 1], p) || Integer<uint64_t>(p, i, word));
+            case Kind::Int8: return Int<int8_t>(p, i, word);
+            case Kind::UInt8: return Int<uint8_t>(p, i, word);
+            case Kind::Int16: return Int<int16_t>(p, i, word);
+            case Kind::UInt16: return Int<uint16_t>(p, i, word);
+            case Kind::Int32: return Int<int32_t>(p, i, word);
+            case Kind::UInt32: return Int<uint32_t>(p, i, word);
+            case Kind::Int64: return Int<int64_t>(p, i, word);
+            case Kind::UInt64: return Int<uint64_t>(p, i, word);
             case Kind::Float: {
                 double d;
                 if (ReadNumber(word, tape_[i + 1], d)) {
@@ -355,11 +352,18 @@ private:
         Warn(i, "unsupported member type");
     }
 
-    // An integer field whose value is not a plain integer of its range: the lossless forms are
-    // converted, anything else leaves the field as it was. Always "handled", so the fast path
-    // reads `ReadInteger(...) || Integer(...)`.
+    /// An integer field or element of type T from the value at word `i`.
     template <class T>
-    [[gnu::noinline]] bool Integer(void* p, size_t i, uint64_t word) {
+    [[gnu::always_inline]] inline void Int(void* p, size_t i, uint64_t word) {
+        if (!ReadInteger<T>(word, tape_[i + 1], p)) {
+            Integer<T>(p, i, word);
+        }
+    }
+
+    // An integer field whose value is not a plain integer of its range: the lossless forms are
+    // converted, anything else leaves the field as it was.
+    template <class T>
+    [[gnu::noinline]] void Integer(void* p, size_t i, uint64_t word) {
         Conversion c = Conversion::NotInteger;
         switch (TagOf(word)) {
             case kTagInt64:
@@ -379,7 +383,6 @@ private:
         } else if (c == Conversion::NotInteger) {
             Warn(i, "expected an integer");
         }
-        return true;
     }
 
     // A number for a text field becomes its JSON text as the document wrote it.
@@ -557,10 +560,7 @@ private:
     void Integers(char* data, size_t k, size_t end) {
         for (size_t index = 0; k < end; ++index) {
             const uint64_t w = tape_[k];
-            void* at = data + index * sizeof(T);
-            if (!ReadInteger<T>(w, tape_[k + 1], at)) {
-                Integer<T>(at, k, w);
-            }
+            Int<T>(data + index * sizeof(T), k, w);
             k = After(k, w);
         }
     }
