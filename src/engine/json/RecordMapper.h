@@ -34,11 +34,12 @@ struct ReadReport {
 /// values; maps keep document order and a repeated key replaces the earlier value in its place.
 /// One member of an unexpected form never loses the record: an integral number (1.0, -3e2) or a
 /// decimal text ("5", "-12") fills an integer field when it is in range, and a number fills a
-/// text field with its JSON text as written. Any other mismatch, an out-of-range value, or a
-/// map key that is no integer in range leaves that member (list element, map entry) as it was
-/// and costs one warning naming the record and the member path, never a value; the first
-/// kMaxLoggedWarnings go to the engine log and the rest are summed up in one line. Fails only
-/// for text that is not JSON or whose root is no object. Needs no engine state (fuzzable).
+/// text field with its JSON text as written. Any other mismatch or an out-of-range value leaves
+/// that member as it was (a list element or map value of the wrong form keeps its type's
+/// default; a map key that is no integer in range leaves its entry out) and costs one warning
+/// naming the record and the member path, never a value; the first kMaxLoggedWarnings go to
+/// the engine log and one more line counts the rest. Fails only for text that is not JSON or
+/// whose root is no object. Needs no engine state (fuzzable entry point).
 [[nodiscard]] Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record);
 
 /// As ReadRecord, for text followed by at least kReadPadding readable bytes; avoids a copy.
