@@ -264,7 +264,7 @@ void MapCodec(benchmark::State& state, size_t index) {
         ::bench::AllocationMeter meter(state);
         for (auto _ : state) {
             auto rsp = std::make_shared<wendle::bench::BenchRspLogin>();
-            const bool ok = eng::json::ReadRecordPadded(text, wendle::bench::BenchRspLogin::Schema(), rsp.get());
+            const bool ok = eng::json::ReadRecordPadded(text, wendle::bench::BenchRspLogin::Schema(), rsp.get()).ok();
             benchmark::DoNotOptimize(ok);
         }
     }

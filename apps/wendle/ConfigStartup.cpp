@@ -21,13 +21,12 @@ std::string DefaultConfigDir() {
 }
 
 bool LoadConfigPackage(eng::Engine& engine, const std::string& dir) {
-    std::string error;
-    auto package = eng::DirectoryPackage::Open(dir, &error);
+    auto package = eng::DirectoryPackage::Open(dir);
     if (!package) {
-        std::fprintf(stderr, "wendle: config package: %s\n", error.c_str());
+        std::fprintf(stderr, "wendle: config package: %s\n", package.error().c_str());
         return false;
     }
-    eng::Package* added = engine.Get<eng::AssetSystem>().AddPackage(std::move(package));
+    eng::Package* added = engine.Get<eng::AssetSystem>().AddPackage(std::move(package).value());
     if (!added) {
         std::fprintf(stderr, "wendle: config package %s: a package of that name is loaded already\n", dir.c_str());
         return false;

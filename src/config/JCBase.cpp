@@ -3,23 +3,25 @@
 
 namespace wendle {
 
-std::shared_ptr<JCBase> JCBase::ToObject(std::string_view bytes, const ConfigTableType& tp, std::string* error) {
+std::shared_ptr<JCBase> JCBase::ToObject(std::string_view bytes, const ConfigTableType& tp) {
     // The mapper reads ahead of the text: a copy gives it the room (the mapper would copy too).
     std::string padded;
     padded.reserve(bytes.size() + eng::json::kReadPadding);
     padded.assign(bytes);
     padded.append(eng::json::kReadPadding, '\0');
-    return ToObjectPadded(std::string_view(padded.data(), bytes.size()), tp, error);
-}
-
-std::shared_ptr<JCBase> JCBase::ToObjectPadded(std::string_view bytes, const ConfigTableType& tp, std::string* error) {
-    if (!tp.parse) {
-        if (error) {
-            *error = "no parser for " + tp.fullName;
-        }
+    auto mapped = ToObjectPadded(std::string_view(padded.data(), bytes.size()), tp);
+    if (!mapped) {
+        ConfigLogError(mapped.error());
         return nullptr;
     }
-    return tp.parse(bytes, error);
+    return std::move(mapped->table);
+}
+
+eng::Result<MappedTable> JCBase::ToObjectPadded(std::string_view bytes, const ConfigTableType& tp) {
+    if (!tp.parse) {
+        return eng::Fail("no parser for " + tp.fullName);
+    }
+    return tp.parse(bytes);
 }
 
 std::string JCBase::ToJson(const JCBase& obj) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <typeindex>
 
+#include "config/ConfigLog.h"
+#include "engine/core/Result.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/json/RecordMapper.h"
 
@@ -13,14 +15,20 @@ namespace wendle {
 
 class JCBase;
 
+/// A table made from its document, with what the mapper noticed on the way.
+struct MappedTable {
+    std::shared_ptr<JCBase> table;  ///< the new table; never null
+    eng::json::ReadReport report;   ///< members of an unexpected form, left at their constructor values
+};
+
 /// What the registry needs to know of one table class: its full name as the registry writes
 /// it ("Halvane.JCSlgHero"), its C++ type, and how to make one from a JSON document.
 struct ConfigTableType {
     std::string fullName;                 ///< registry class name
     std::type_index type = typeid(void);  ///< the C++ class
-    /// A new table filled from `json` by the mapping rules; null (with `error` set) when it does
-    /// not map. At least eng::json::kReadPadding readable bytes follow the text.
-    std::shared_ptr<JCBase> (*parse)(std::string_view json, std::string* error) = nullptr;
+    /// A new table filled from `json` by the mapping rules; fails when the text is not a JSON
+    /// object. At least eng::json::kReadPadding readable bytes follow the text.
+    eng::Result<MappedTable> (*parse)(std::string_view json) = nullptr;
 
     /// The entry of table class T (a record generated from a schema, deriving from JCBase).
     template <class T>
@@ -49,17 +57,22 @@ public:
     /// The field table of the object's own class; generated for every table class.
     [[nodiscard]] virtual const eng::json::RecordInfo& GetSchema() const;
 
-    /// Maps a UTF-8 JSON document onto a new table of class `tp`; null (with `error` set)
-    /// when the text is not a JSON object of that shape.
-    [[nodiscard]] static std::shared_ptr<JCBase> ToObject(std::string_view bytes, const ConfigTableType& tp,
-                                                          std::string* error = nullptr);
-    /// As ToObject, for text followed by at least eng::json::kReadPadding readable bytes.
-    [[nodiscard]] static std::shared_ptr<JCBase> ToObjectPadded(std::string_view bytes, const ConfigTableType& tp,
-                                                                std::string* error = nullptr);
+    /// Maps a UTF-8 JSON document onto a new table of class `tp`; null when the text is not a
+    /// JSON object (the reason goes to the config error log). Members of an unexpected form
+    /// keep their constructor values, each with a warning in the engine log.
+    [[nodiscard]] static std::shared_ptr<JCBase> ToObject(std::string_view bytes, const ConfigTableType& tp);
+    /// As ToObject, for text followed by at least eng::json::kReadPadding readable bytes; the
+    /// table with the mapper's report, or the reason (not logged).
+    [[nodiscard]] static eng::Result<MappedTable> ToObjectPadded(std::string_view bytes, const ConfigTableType& tp);
     /// The same for a class known at compile time.
     template <class T>
-    [[nodiscard]] static std::shared_ptr<T> ToObject(std::string_view json, std::string* error = nullptr) {
-        return eng::json::ParseRecord<T>(json, error);
+    [[nodiscard]] static std::shared_ptr<T> ToObject(std::string_view json) {
+        auto table = eng::json::ParseRecord<T>(json);
+        if (!table) {
+            ConfigLogError(table.error());
+            return nullptr;
+        }
+        return std::move(table).value();
     }
     /// The table written as a JSON document by the same mapper; empty when it cannot be written.
     [[nodiscard]] static std::string ToJson(const JCBase& obj);
@@ -73,9 +86,13 @@ ConfigTableType ConfigTableType::Of(std::string fullName) {
     ConfigTableType t;
     t.fullName = std::move(fullName);
     t.type = typeid(T);
-    t.parse = [](std::string_view json, std::string* error) -> std::shared_ptr<JCBase> {
+    t.parse = [](std::string_view json) -> eng::Result<MappedTable> {
         auto table = std::make_shared<T>();
-        return eng::json::ReadRecordPadded(json, T::Schema(), table.get(), error) ? table : nullptr;
+        auto read = eng::json::ReadRecordPadded(json, T::Schema(), table.get());
+        if (!read) {
+            return eng::Fail(read.error());
+        }
+        return MappedTable{std::move(table), std::move(read).value()};
     };
     return t;
 }

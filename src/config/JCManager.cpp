@@ -171,10 +171,11 @@ std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const Conf
         std::string json;
         std::optional<size_t> length = BytesDecryptPadded(ta->Bytes(), eng::json::kReadPadding, json);
         if (length) {
-            std::string why;
-            table = JCBase::ToObjectPadded(std::string_view(json.data(), *length), type, &why);
-            if (!table) {
-                ConfigLogError("config " + ta->Name() + ": " + why);
+            auto mapped = JCBase::ToObjectPadded(std::string_view(json.data(), *length), type);
+            if (mapped) {
+                table = std::move(mapped->table);
+            } else {
+                ConfigLogError("config " + ta->Name() + ": " + mapped.error());
             }
         }
     } catch (const std::exception& e) {

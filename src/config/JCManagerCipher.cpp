@@ -252,10 +252,9 @@ void JCManager::FileEncrypt(const std::string& filePath) {
             return;
         }
         std::string asset = EncodeAsset(*bytes);
-        std::string why;
         // Written beside the file and renamed over it, so a failure leaves the original.
-        if (!eng::Files::WriteAtomic(filePath, asset, &why)) {
-            throw ConfigFileError(why);
+        if (eng::Status written = eng::Files::WriteAtomic(filePath, asset); !written) {
+            throw ConfigFileError(written.error());
         }
         eng::Logger::Write(eng::LogType::Log, "文件加密完成:" + filePath);
     } catch (const std::exception& e) {
@@ -278,9 +277,8 @@ void JCManager::FileDecrypt(const std::string& filePath) {
     }
     std::string plain;
     plain.resize(DecodeAsset(*bytes, 0, plain));
-    std::string why;
-    if (!eng::Files::WriteAtomic(filePath, plain, &why)) {
-        throw ConfigFileError(why);
+    if (eng::Status written = eng::Files::WriteAtomic(filePath, plain); !written) {
+        throw ConfigFileError(written.error());
     }
 }
 

@@ -71,9 +71,8 @@ std::vector<uint8_t> CSTcpMsgProc::Package(const CSTcpMsgReq& req) {
         LogError("CSTcpMsgProc.Package: request class " + std::string(info.name) + " has no command");
         return {};
     }
-    std::string error;
-    if (!s.json.Write(info, dynamic_cast<const void*>(&req), &error)) {
-        LogError("CSTcpMsgProc.Package: " + error);
+    if (eng::Status written = s.json.Write(info, dynamic_cast<const void*>(&req)); !written) {
+        LogError("CSTcpMsgProc.Package: " + written.error());
         return {};
     }
     const std::string_view text = s.json.Text();
@@ -136,14 +135,10 @@ int CSTcpMsgProc::Package4(std::span<const uint8_t> orgD, std::span<uint8_t> out
 
 std::shared_ptr<CSTcpMsgRsp> CSTcpMsgProc::Unpackage(std::span<const uint8_t> msgBuffer) {
     ProcState& s = State();
-    wire::DecodeError why = wire::DecodeError::None;
-    wire::FrameError frameWhy = wire::FrameError::None;
-    auto decoded = s.decoder.Decode(msgBuffer, &why, &frameWhy);
+    auto decoded = s.decoder.Decode(msgBuffer);
     if (!decoded) {
-        const std::string_view reason =
-            why == wire::DecodeError::Frame ? wire::FrameErrorText(frameWhy) : wire::DecodeErrorText(why);
         LogError("CSTcpMsgProc: dropped a received frame of " + std::to_string(msgBuffer.size()) +
-                 " bytes: " + std::string(reason));
+                 " bytes: " + std::string(decoded.error().Text()));
         return nullptr;
     }
     std::shared_ptr<CSTcpMsgRsp> rsp = CSTcpMsgRsp::CreateFromText(decoded->command, std::move(decoded->json));

@@ -57,7 +57,7 @@ public:
 
     /// The response record of a received frame, its MsgSeqNum taken from the header; null when
     /// the frame is dropped (malformed, does not decipher or decompress, no response class, or
-    /// JSON that does not map).
+    /// a body that is no JSON object).
     [[nodiscard]] static std::shared_ptr<CSTcpMsgRsp> Unpackage(std::span<const uint8_t> msgBuffer);
     /// A new envelope whose Rsp is Unpackage's record (and whose Req is empty); null when dropped.
     [[nodiscard]] static std::shared_ptr<CSTcpMsg> UnpackageToMsg(std::span<const uint8_t> msgbuff);

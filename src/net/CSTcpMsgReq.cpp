@@ -22,10 +22,9 @@ std::span<const uint8_t> CSTcpMsgReq::GetCommandByte() const {
 
 std::string CSTcpMsgReq::ToJson() const {
     std::string out;
-    std::string error;
     // Field offsets are relative to the object's own class, which the schema describes.
-    if (!eng::json::WriteRecord(GetSchema(), dynamic_cast<const void*>(this), out, &error)) {
-        eng::Logger::Write(eng::LogType::Error, "CSTcpMsgReq.ToJson: " + error);
+    if (eng::Status written = eng::json::WriteRecord(GetSchema(), dynamic_cast<const void*>(this), out); !written) {
+        eng::Logger::Write(eng::LogType::Error, "CSTcpMsgReq.ToJson: " + written.error());
     }
     return out;
 }

@@ -32,12 +32,12 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::MakeFilled(std::string_view className,
     const std::string& text = record->orginJson_;
     const eng::json::RecordInfo& info = record->GetSchema();
     void* self = dynamic_cast<void*>(record.get());
-    std::string error;
     const bool padded = text.capacity() - text.size() >= eng::json::kReadPadding;
-    const bool ok = padded ? eng::json::ReadRecordPadded(text, info, self, &error)
-                           : eng::json::ReadRecord(text, info, self, &error);
-    if (!ok) {
-        eng::Logger::Write(eng::LogType::Error, "CSTcpMsgRsp: reply does not map: " + error);
+    // Members of an unexpected form are logged by the mapper and keep their defaults; only
+    // text that is no JSON object loses the reply.
+    const auto read = padded ? eng::json::ReadRecordPadded(text, info, self) : eng::json::ReadRecord(text, info, self);
+    if (!read) {
+        eng::Logger::Write(eng::LogType::Error, "CSTcpMsgRsp: reply does not map: " + read.error());
         return nullptr;
     }
     return record;

@@ -32,8 +32,9 @@ public:
     [[nodiscard]] std::string_view Command() const { return command_; }
 
     /// The record of a command's response class filled from `json`; null when the command has
-    /// no response class, the class does not resolve or the JSON does not map (the last two
-    /// are logged with the class name, never the text).
+    /// no response class, the class does not resolve or the JSON is no object (the last two
+    /// are logged with the class name, never the text). A member of an unexpected form keeps
+    /// its default with a warning; the rest of the record is read.
     [[nodiscard]] static std::shared_ptr<CSTcpMsgRsp> Create(std::string_view command, std::string_view json);
     /// As Create, keeping `json` itself as OrginJson (no copy). Text with kReadPadding spare
     /// capacity is mapped in place.

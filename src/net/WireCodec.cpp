@@ -146,20 +146,18 @@ std::string_view DecodeErrorText(DecodeError error) {
     return "unknown";
 }
 
+std::string_view DecodeFailure::Text() const {
+    return kind == DecodeError::Frame ? FrameErrorText(frame) : DecodeErrorText(kind);
+}
+
 FrameDecoder::FrameDecoder(FrameSender sender, size_t bufferSize, WireSettings settings)
     : sender_(sender), settings_(settings), bufferSize_(bufferSize) {}
 
-std::optional<DecodedFrame> FrameDecoder::Decode(std::span<const uint8_t> frame, DecodeError* error,
-                                                 FrameError* frameError) {
-    auto fail = [&](DecodeError why) -> std::optional<DecodedFrame> {
-        if (error) {
-            *error = why;
-        }
-        return std::nullopt;
-    };
-    auto view = ParseFrame(frame, frameError);
+eng::Result<DecodedFrame, DecodeFailure> FrameDecoder::Decode(std::span<const uint8_t> frame) {
+    auto fail = [](DecodeError why) { return eng::Fail(DecodeFailure{why}); };
+    auto view = ParseFrame(frame);
     if (!view) {
-        return fail(DecodeError::Frame);
+        return eng::Fail(DecodeFailure{DecodeError::Frame, view.error()});
     }
     if (view->body.size() > bufferSize_) {
         return fail(DecodeError::BodyTooLarge);
@@ -195,9 +193,6 @@ std::optional<DecodedFrame> FrameDecoder::Decode(std::span<const uint8_t> frame,
     out.command = view->command;
     out.json.reserve(data.size() + eng::json::kReadPadding);
     out.json.assign(reinterpret_cast<const char*>(data.data()), data.size());
-    if (error) {
-        *error = DecodeError::None;
-    }
     return out;
 }
 

@@ -103,6 +103,16 @@ enum class DecodeError : uint8_t {
 /// Short text of a decode error, for logs.
 [[nodiscard]] std::string_view DecodeErrorText(DecodeError error);
 
+/// Why a received frame was dropped: the step, and for a malformed layout the check it failed.
+struct DecodeFailure {
+    DecodeError kind = DecodeError::None;  ///< the step that dropped the frame
+    FrameError frame = FrameError::None;   ///< for DecodeError::Frame, which layout check
+
+    /// Short text for logs: the frame check for a malformed layout, else the step.
+    [[nodiscard]] std::string_view Text() const;
+    bool operator==(const DecodeFailure&) const = default;
+};
+
 /// A received frame's content.
 struct DecodedFrame {
     uint64_t seq = 0;           ///< the header's sequence number
@@ -120,10 +130,8 @@ public:
     [[nodiscard]] WireCipher& Cipher() { return cipher_; }
     void SetSettings(const WireSettings& settings) { settings_ = settings; }
 
-    /// The content of `frame`, or nothing when it is dropped (the reason in `error` when given).
-    /// Needs no engine state (fuzzable entry point).
-    [[nodiscard]] std::optional<DecodedFrame> Decode(std::span<const uint8_t> frame, DecodeError* error = nullptr,
-                                                     FrameError* frameError = nullptr);
+    /// The content of `frame`, or why it is dropped. Needs no engine state (fuzzable entry point).
+    [[nodiscard]] eng::Result<DecodedFrame, DecodeFailure> Decode(std::span<const uint8_t> frame);
 
 private:
     FrameSender sender_;

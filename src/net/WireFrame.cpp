@@ -34,13 +34,6 @@ void WriteU32(uint8_t* p, uint32_t v) {
     p[3] = static_cast<uint8_t>(v);
 }
 
-std::optional<FrameView> Reject(FrameError why, FrameError* error) {
-    if (error) {
-        *error = why;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string_view FrameErrorText(FrameError error) {
@@ -55,33 +48,32 @@ std::string_view FrameErrorText(FrameError error) {
     return "unknown";
 }
 
-std::optional<FrameView> ParseFrame(std::span<const uint8_t> frame, FrameError* error) {
+eng::Result<FrameView, FrameError> ParseFrame(std::span<const uint8_t> frame) {
     const int64_t size = static_cast<int64_t>(frame.size());
     if (frame.size() < kMinFrameSize) {
-        return Reject(FrameError::TooShort, error);
+        return eng::Fail(FrameError::TooShort);
     }
     const uint8_t* p = frame.data();
     const int64_t remaining = ReadI32(p + 10);
     if (remaining < 5 || remaining + 14 != size) {
-        return Reject(FrameError::BadRemainingLength, error);
+        return eng::Fail(FrameError::BadRemainingLength);
     }
     const int64_t commandLength = ReadI32(p + 14);
-    if (commandLength < 1 || commandLength + 4 >= remaining) {
-        return Reject(FrameError::BadCommandLength, error);
+    // The 4-byte body length after the command must end inside the frame: C + 8 <= R. The
+    // weaker C + 4 < R would let it start up to three bytes before the end (R = 8, C = 3 in a
+    // 22-byte frame) and be read from past it.
+    if (commandLength < 1 || commandLength + 8 > remaining) {
+        return eng::Fail(FrameError::BadCommandLength);
     }
-    // 18 + C + 4 <= 14 + R = size holds now, so the body length field lies inside the frame.
     const int64_t bodyLength = ReadI32(p + kFixedHeaderSize + commandLength);
     if (bodyLength < 0 || static_cast<int64_t>(kMinFrameSize) + commandLength + bodyLength > size) {
-        return Reject(FrameError::BadBodyLength, error);
+        return eng::Fail(FrameError::BadBodyLength);
     }
     FrameView view;
     view.seq = ReadU64(p);
     view.flags = p[8];
     view.command = {reinterpret_cast<const char*>(p + kFixedHeaderSize), static_cast<size_t>(commandLength)};
     view.body = frame.subspan(kMinFrameSize + static_cast<size_t>(commandLength), static_cast<size_t>(bodyLength));
-    if (error) {
-        *error = FrameError::None;
-    }
     return view;
 }
 

@@ -3,10 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace wendle::wire {
 
@@ -28,7 +29,7 @@ enum class FrameError : uint8_t {
     None,                ///< the frame is well formed
     TooShort,            ///< fewer than 22 bytes
     BadRemainingLength,  ///< remaining length below 5, or remaining length + 14 is not the frame size
-    BadCommandLength,    ///< command length below 1, or command length + 4 not below the remaining length
+    BadCommandLength,    ///< command length below 1, or no room for the body length after the command
     BadBodyLength,       ///< negative body length, or a body that runs past the end of the frame
     TooLarge,            ///< (writing) command or body too long for the 32-bit length fields
 };
@@ -46,10 +47,10 @@ struct FrameView {
     [[nodiscard]] bool Compressed() const { return flags == kFlagGzip; }
 };
 
-/// Checks and splits a received frame. Bytes after the body are ignored; the reserved byte
-/// and the remaining length's agreement with the body length are not checked.
-/// Needs no state (fuzzable entry point).
-[[nodiscard]] std::optional<FrameView> ParseFrame(std::span<const uint8_t> frame, FrameError* error = nullptr);
+/// Checks and splits a received frame, or says which check it fails. Bytes after the body are
+/// ignored; the reserved byte and the remaining length's agreement with the body length are
+/// not checked. Needs no state (fuzzable entry point).
+[[nodiscard]] eng::Result<FrameView, FrameError> ParseFrame(std::span<const uint8_t> frame);
 
 /// Size of a frame with these command and body lengths.
 [[nodiscard]] constexpr size_t FrameSize(size_t commandLength, size_t bodyLength) {

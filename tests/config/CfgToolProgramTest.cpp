@@ -68,9 +68,9 @@ protected:
 TEST_F(CfgToolTest, PackWritesEveryTableTheVersionAndTheManifestAndVerifyAcceptsThem) {
     RunResult pack = RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 2.0.1");
     ASSERT_EQ(pack.status, 0) << pack.output;
-    std::string error;
-    auto pkg = eng::DirectoryPackage::Open(out.path(), &error);
-    ASSERT_TRUE(pkg) << error;
+    auto opened = eng::DirectoryPackage::Open(out.path());
+    ASSERT_TRUE(opened) << opened.error();
+    const auto& pkg = *opened;
     EXPECT_EQ(pkg->Name(), "DefaultPackage");
     const eng::BundleInfo* bundle = pkg->BundleOf(wendle::JsonConfigPath::JCRootPath);
     ASSERT_TRUE(bundle) << "the bundle holds the loader's root location";

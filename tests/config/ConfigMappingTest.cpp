@@ -4,6 +4,7 @@
 #include "ConfigTestTables.gen.h"
 #include "config/JCBase.h"
 #include "config/JCCofngiHelper.h"
+#include "engine/json/RecordMapper.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ TEST(ConfigMappingTest, MembersFillFieldsByExactNameThenIgnoringLetterCase) {
         {R"({"other": 3})", -1},             // absent: the constructor value stays
     };
     for (const auto& c : cases) {
-        std::string error;
-        auto probe = JCBase::ToObject<MappingProbe>(c.json, &error);
-        ASSERT_TRUE(probe) << c.json << ": " << error;
+        auto probe = JCBase::ToObject<MappingProbe>(c.json);
+        ASSERT_TRUE(probe) << c.json;
         EXPECT_EQ(probe->level, c.level) << c.json;
     }
 }
@@ -46,24 +46,59 @@ TEST(ConfigMappingTest, ARepeatedMapMemberKeepsTheSecondValueAtTheFirstPosition)
     EXPECT_EQ(names, (std::vector<std::pair<std::string, std::string>>{{"b", "z"}, {"a", "y"}}));
 }
 
-TEST(ConfigMappingTest, ADocumentOfTheWrongShapeGivesNoTable) {
-    for (const char* json : {"[1, 2]", R"({"rows": [1]})", R"({"rows": {"x": {}}})", R"({"level": "high"})", "{"}) {
-        std::string error;
-        EXPECT_FALSE(JCBase::ToObject<MappingProbe>(json, &error)) << json;
-        EXPECT_FALSE(error.empty()) << json;
+// The loader's form: the text followed by the mapper's read-ahead room.
+eng::Result<wendle::MappedTable> MapPadded(std::string_view json, const wendle::ConfigTableType& type) {
+    std::string padded(json);
+    padded.append(eng::json::kReadPadding, '\0');
+    return JCBase::ToObjectPadded(std::string_view(padded.data(), json.size()), type);
+}
+
+TEST(ConfigMappingTest, AMemberOfTheWrongFormCostsThatMemberOnlyAndIsReported) {
+    const auto type = wendle::ConfigTableType::Of<MappingProbe>("Test.MappingProbe");
+    struct Case {
+        const char* json;
+        int level;
+        size_t rows;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {R"({"level": 3, "rows": [1]})", 3, 0, {"MappingProbe.rows: expected an object"}},
+        {R"({"rows": {"x": {}, "2": {"id": 2}}, "level": 4})", 4, 1,
+         {"MappingProbe.rows{}: map key is not a decimal integer in range"}},
+        {R"({"level": "high", "rows": {"2": {"id": "2"}}})", -1, 1, {"MappingProbe.level: expected an integer"}},
+        {R"({"level": "12", "rows": {"2": {"id": 2.0, "name": 5}}})", 12, 1, {}},
+    };
+    for (const auto& c : cases) {
+        auto mapped = MapPadded(c.json, type);
+        ASSERT_TRUE(mapped) << c.json << ": " << mapped.error();
+        auto probe = std::dynamic_pointer_cast<MappingProbe>(mapped->table);
+        ASSERT_TRUE(probe) << c.json;
+        EXPECT_EQ(probe->level, c.level) << c.json;
+        EXPECT_EQ(probe->rows.size(), c.rows) << c.json;
+        EXPECT_EQ(mapped->report.warnings, c.warnings) << c.json;
+        EXPECT_EQ(mapped->report.warningCount, c.warnings.size()) << c.json;
+        EXPECT_TRUE(JCBase::ToObject<MappingProbe>(c.json)) << c.json;
     }
+}
+
+TEST(ConfigMappingTest, TextThatIsNoJsonObjectGivesNoTable) {
+    const auto type = wendle::ConfigTableType::Of<MappingProbe>("Test.MappingProbe");
+    for (const char* json : {"[1, 2]", "{", "", "\"rows\""}) {
+        auto mapped = MapPadded(json, type);
+        EXPECT_FALSE(mapped) << json;
+        EXPECT_NE(mapped.error().find("MappingProbe"), std::string::npos) << json << " -> " << mapped.error();
+        EXPECT_FALSE(JCBase::ToObject<MappingProbe>(json)) << json;
+        EXPECT_FALSE(JCBase::ToObject(json, type)) << json;
+    }
+    EXPECT_FALSE(JCBase::ToObjectPadded("{}", wendle::ConfigTableType{})) << "a type without a parser maps nothing";
 }
 
 TEST(ConfigMappingTest, AClassKnownOnlyAtRunTimeMapsLikeTheTypedForm) {
     const auto type = wendle::ConfigTableType::Of<MappingProbe>("Test.MappingProbe");
-    std::string error;
-    auto table = JCBase::ToObject(R"({"Level": 5, "rows": {"2": {"id": 2}}})", type, &error);
+    auto table = JCBase::ToObject(R"({"Level": 5, "rows": {"2": {"id": 2}}})", type);
     auto probe = std::dynamic_pointer_cast<MappingProbe>(table);
-    ASSERT_TRUE(probe) << error;
+    ASSERT_TRUE(probe);
     EXPECT_EQ(probe->level, 5);
     EXPECT_TRUE(probe->rows.Find(2));
-    EXPECT_FALSE(JCBase::ToObject(R"({"level": "high"})", type, &error));
-    EXPECT_FALSE(error.empty());
 }
 
 TEST(ConfigMappingTest, ATableWritesBackToTheSameDocument) {

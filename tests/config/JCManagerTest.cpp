@@ -294,13 +294,15 @@ TEST_F(JCManagerTest, OneBadCoreAssetLosesOnlyItsOwnTable) {
     } cases[] = {
         {"hero", head + std::string(32, 'x'), "json text deserializeObject error : Halvane.JCHero "},       // bad padding
         {"unit", JCManager::EncodeAsset("{\"unit\": [1, 2"), "json text deserializeObject error : Halvane.JCUnit "},  // bad JSON
-        {"prop", JCManager::EncodeAsset("{\"prop\": [1]}"), "json text deserializeObject error : Halvane.JCProp "},  // wrong shape
+        {"prop", JCManager::EncodeAsset("[{\"prop\": {}}]"), "json text deserializeObject error : Halvane.JCProp "},  // no object
         {"shop", head, "密文不得为空"},
         {"medal", "", "Load Json Config error:Halvane.JCMedal"},
     };
     for (const auto& c : cases) {
         pkg.Add("jsonconfig", Location(c.table), c.bytes);
     }
+    // A member of the wrong form costs that member only: the table is parsed without it.
+    pkg.Add("jsonconfig", Location("quest"), JCManager::EncodeAsset("{\"quest\": \"rows\"}"));
     eng::test::LogCapture log;
     Load(pkg);
     EXPECT_TRUE(mgr->LoadCompleted);
@@ -310,6 +312,11 @@ TEST_F(JCManagerTest, OneBadCoreAssetLosesOnlyItsOwnTable) {
     }
     EXPECT_TRUE(mgr->GetConfig<t::TestCountedWeapon>());
     EXPECT_FALSE(mgr->GetConfig<t::TestCountedHero>());
+    auto quest = mgr->GetConfig<t::TestCountedQuest>();
+    ASSERT_TRUE(quest);
+    EXPECT_TRUE(quest->quest.empty());
+    EXPECT_TRUE(log.Contains("TestCountedQuest.quest: expected an object"));
+    EXPECT_FALSE(log.Contains("json text deserializeObject error : Halvane.JCQuest"));
 }
 
 TEST_F(JCManagerTest, AddConfigOfACachedTableLogsAndKeepsTheCachedOne) {
@@ -382,10 +389,9 @@ TEST_F(JCManagerTest, AFailedRequestEndsTheLoadWithoutReportingSuccess) {
 
 TEST_F(JCManagerTest, LoadsTheBuiltTestPackage) {
     const std::string buildDir = eng::test::BuildDir();
-    std::string error;
-    auto dir = eng::DirectoryPackage::Open(buildDir + "/testdata/config", &error);
-    ASSERT_TRUE(dir) << error;
-    eng::Package* pkg = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(dir));
+    auto dir = eng::DirectoryPackage::Open(buildDir + "/testdata/config");
+    ASSERT_TRUE(dir) << dir.error();
+    eng::Package* pkg = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
     eng::test::LogCapture log;
     Load(*pkg);
     EXPECT_TRUE(mgr->LoadCompleted);

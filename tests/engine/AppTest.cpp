@@ -1,9 +1,12 @@
 // Data folders, local settings persisted across restarts, the main-thread queue, host bridge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <thread>
+#include <vector>
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
@@ -55,6 +58,25 @@ TEST(LocalSettingsTest, UnsavedChangesAreSavedOnQuit) {
     EXPECT_EQ(eng::LocalSettings::Get().GetInt("k"), 5);
 }
 
+TEST(LocalSettingsTest, AFileWrittenByHandKeepsTheValuesOfTheirOwnFormOnly) {
+    eng::test::EngineHarness h;
+    std::string path = eng::LocalSettings::Get().FilePath();
+    h.Restart();  // settings not yet loaded in the new engine
+    {
+        std::ofstream(path) << R"({"text":{"s":"x"},"count":{"i":3},"whole":{"f":2},"huge":{"f":1e300},)"
+                               R"("bare":5,"quoted":{"i":"7"},"list":[1],"both":{"s":"a","i":4}})";
+    }
+    auto& s = eng::LocalSettings::Get();
+    EXPECT_EQ(s.GetString("text"), "x");
+    EXPECT_EQ(s.GetInt("count"), 3);
+    EXPECT_FLOAT_EQ(s.GetFloat("whole"), 2.0f);
+    EXPECT_EQ(s.GetFloat("huge"), std::numeric_limits<float>::infinity()) << "beyond float's range: its infinity";
+    for (const char* dropped : {"bare", "quoted", "list"}) {
+        EXPECT_FALSE(s.HasKey(dropped)) << dropped;
+    }
+    EXPECT_EQ(s.GetInt("both"), 4) << "the last typed member of an entry wins";
+}
+
 TEST(LocalSettingsTest, DamagedFileIsKeptAsideNotOverwritten) {
     eng::test::EngineHarness h;
     std::string path = eng::LocalSettings::Get().FilePath();
@@ -76,15 +98,63 @@ TEST(FilesTest, AtomicWriteCreatesFoldersAndReplaces) {
     ASSERT_TRUE(eng::Files::WriteAtomic(path, "two"));
     EXPECT_EQ(eng::Files::ReadAll(path).value_or(""), "two");
     EXPECT_FALSE(eng::Files::ReadAll(dir / "missing").has_value());
-    std::string error;
-    EXPECT_FALSE(eng::Files::WriteAtomic(dir / "a/b/c.txt/x", "no", &error)) << "a file cannot be a folder";
-    EXPECT_FALSE(error.empty());
+    const eng::Status refused = eng::Files::WriteAtomic(dir / "a/b/c.txt/x", "no");
+    EXPECT_FALSE(refused) << "a file cannot be a folder";
+    EXPECT_FALSE(refused.error().empty());
     size_t files = 0;
     for (auto& e : std::filesystem::directory_iterator(dir / "a/b")) {
         (void)e;
         ++files;
     }
     EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+// Every entry of a folder by name, links as links.
+std::vector<std::string> Listing(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(FilesTest, TemporaryNamesAlreadyTakenAreSkippedAndLinksNeverFollowed) {
+    eng::test::TempDir dir;
+    eng::test::TempDir outside;
+    const std::string secret = outside / "secret";
+    ASSERT_TRUE(eng::Files::WriteAtomic(secret, "secret"));
+    const std::string target = dir / "save.json";
+    // The names the write will try, in order: a link out of the folder, then someone's file.
+    uint64_t next = 0;
+    const eng::Files::NameSource names = [&next] { return ++next; };
+    const std::string linkName = target + ".0000000000000001.tmp";
+    const std::string fileName = target + ".0000000000000002.tmp";
+    std::filesystem::create_symlink(secret, linkName);
+    ASSERT_TRUE(eng::Files::WriteAtomic(fileName, "not ours"));
+
+    const eng::Status written = eng::Files::WriteAtomic(target, "data", names);
+    ASSERT_TRUE(written) << written.error();
+    EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), "data");
+    EXPECT_EQ(eng::Files::ReadAll(secret).value_or(""), "secret") << "nothing is written through the link";
+    EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(linkName)));
+    EXPECT_EQ(eng::Files::ReadAll(fileName).value_or(""), "not ours");
+    EXPECT_EQ(next, 3u);
+    EXPECT_EQ(Listing(dir.path()), (std::vector<std::string>{"save.json", "save.json.0000000000000001.tmp",
+                                                             "save.json.0000000000000002.tmp"}));
+
+    // A file dropped before it is committed leaves nothing; one whose every name is taken is no file.
+    {
+        auto dropped = eng::Files::TemporaryFile::Create(target);
+        ASSERT_TRUE(dropped) << dropped.error();
+        ASSERT_TRUE(dropped->Write("half"));
+        EXPECT_TRUE(std::filesystem::exists(dropped->Path()));
+    }
+    EXPECT_EQ(Listing(dir.path()).size(), 3u);
+    EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), "data");
+    auto taken = eng::Files::TemporaryFile::Create(target, [] { return uint64_t{2}; });
+    EXPECT_FALSE(taken);
+    EXPECT_NE(taken.error().find("taken"), std::string::npos) << taken.error();
 }
 
 TEST(MainThreadQueueTest, WorkFromOtherThreadsRunsInTheNextFrameInOrder) {

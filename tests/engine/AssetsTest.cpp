@@ -51,9 +51,8 @@ TEST(PackageManifestTest, RoundTripsThroughJson) {
     m.package = "DefaultPackage";
     m.bundles.push_back({"base", {}, {"Assets/x.json"}});
     m.bundles.push_back({"configs", {"base"}, {"Assets/Configs/building.json", "Assets/Configs/version"}});
-    std::string error;
-    auto back = eng::PackageManifest::Parse(m.ToJson(), &error);
-    ASSERT_TRUE(back) << error;
+    auto back = eng::PackageManifest::Parse(m.ToJson());
+    ASSERT_TRUE(back) << back.error();
     EXPECT_EQ(back->package, "DefaultPackage");
     ASSERT_EQ(back->bundles.size(), 2u);
     EXPECT_EQ(back->bundles[1].dependencies, std::vector<std::string>{"base"});
@@ -77,14 +76,18 @@ TEST(PackageManifestTest, RefusesBrokenManifests) {
         {R"({"package":"P","bundles":[{"name":"b","assets":["a//b"]}]})", "unsafe"},
         {R"({"package":"P","bundles":[{"name":"b","assets":["a\\..\\b"]}]})", "unsafe"},
         {R"({"package":"P","bundles":[{"name":"b","assets":["a/./b"]}]})", "unsafe"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":["C:/b"]}]})", "unsafe"},
+        {R"({"package":"P","bundles":[{"name":"b","assets":["a/"]}]})", "unsafe"},
+        {R"({"package":"P","bundles":[{"name":"b","dependencies":"a","assets":[]}]})", "not an array"},
+        {R"({"package":"P","bundles":[7]})", "not a JSON object"},
         {R"({"package":"P","bundles":[{"name":"b","assets":["a"]},{"name":"c","assets":["a"]}]})", "twice"},
         {R"({"package":"P","bundles":[{"name":"b","assets":[]},{"name":"b","assets":[]}]})", "twice"},
         {R"({"package":"P","bundles":[{"name":"b","dependencies":["z"],"assets":[]}]})", "unknown bundle"},
     };
     for (const auto& c : cases) {
-        std::string error;
-        EXPECT_FALSE(eng::PackageManifest::Parse(c.json, &error)) << c.json;
-        EXPECT_NE(error.find(c.why), std::string::npos) << c.json << " -> " << error;
+        auto parsed = eng::PackageManifest::Parse(c.json);
+        EXPECT_FALSE(parsed) << c.json;
+        EXPECT_NE(parsed.error().find(c.why), std::string::npos) << c.json << " -> " << parsed.error();
     }
 }
 
@@ -252,12 +255,11 @@ TEST_F(DirectoryPackageTest, LoadsTheFilesItsManifestLists) {
     Manifest(R"({"package":"DefaultPackage","bundles":[{"name":"configs","assets":["Assets/c/b.json","Assets/c/version"]}]})");
     WriteFile(dir / "Assets/c/b.json", "{\"b\":1}");
     WriteFile(dir / "Assets/c/version", " 1.2.3 \n");
-    std::string error;
-    auto pkg = eng::DirectoryPackage::Open(dir.path(), &error);
-    ASSERT_TRUE(pkg) << error;
-    EXPECT_EQ(pkg->Name(), "DefaultPackage");
+    auto pkg = eng::DirectoryPackage::Open(dir.path());
+    ASSERT_TRUE(pkg) << pkg.error();
+    EXPECT_EQ((*pkg)->Name(), "DefaultPackage");
     eng::test::EngineHarness h;
-    eng::Package* added = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(pkg));
+    eng::Package* added = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(pkg).value());
     AssetHandle req = added->LoadAllAssetsAsync("Assets/c/version");
     h.Frame();
     EXPECT_EQ(Names(req), (std::vector<std::string>{"b", "version"}));
@@ -265,12 +267,13 @@ TEST_F(DirectoryPackageTest, LoadsTheFilesItsManifestLists) {
 }
 
 TEST_F(DirectoryPackageTest, OpenReportsAMissingOrBrokenManifest) {
-    std::string error;
-    EXPECT_FALSE(eng::DirectoryPackage::Open(dir.path(), &error));
-    EXPECT_NE(error.find("manifest.json"), std::string::npos);
+    auto missing = eng::DirectoryPackage::Open(dir.path());
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("manifest.json"), std::string::npos);
     Manifest(R"({"package":"P","bundles":[{"name":"b","assets":["../x"]}]})");
-    EXPECT_FALSE(eng::DirectoryPackage::Open(dir.path(), &error));
-    EXPECT_NE(error.find("unsafe"), std::string::npos);
+    auto unsafe = eng::DirectoryPackage::Open(dir.path());
+    EXPECT_FALSE(unsafe);
+    EXPECT_NE(unsafe.error().find("unsafe"), std::string::npos);
 }
 
 TEST_F(DirectoryPackageTest, MissingFilesAndLinksAreNotRead) {
@@ -281,8 +284,9 @@ TEST_F(DirectoryPackageTest, MissingFilesAndLinksAreNotRead) {
     fs::create_directory_symlink(outside.path(), dir / "link");
     fs::create_symlink(outside / "secret.json", dir / "direct.json");
     eng::test::LogCapture log;
-    auto pkg = eng::DirectoryPackage::Open(dir.path());
-    ASSERT_TRUE(pkg);
+    auto opened = eng::DirectoryPackage::Open(dir.path());
+    ASSERT_TRUE(opened);
+    const auto& pkg = *opened;
     AssetHandle all = pkg->LoadAllAssetsAsync("ok.json");
     AssetHandle one = pkg->LoadAssetSync("link/secret.json");
     // Load frames are only counted by an asset system; an unadded package still loads synchronously.

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/TypeRegistry.h"
 #include "support/EngineHarness.h"
@@ -107,6 +110,70 @@ TEST(TypeRegistryTest, MarkersAreInheritedAndClassesMadeByName) {
     reg.SetCreator(typeid(demo::Leaf), [] { return static_cast<void*>(new demo::Leaf()); },
                    [](void* p) { delete static_cast<demo::Leaf*>(p); });
     EXPECT_EQ(reg.Create<demo::Mid>("demo::Leaf")->Kind(), 2);
+}
+
+// A parser in the style of the engine's entry points: the value, or why there is none.
+eng::Result<int> ParseDigit(char c) {
+    if (c < '0' || c > '9') {
+        return eng::Fail(std::string("not a digit: ") + c);
+    }
+    return c - '0';
+}
+
+TEST(ResultTest, HoldsTheValueOrTheReasonAndNeverBoth) {
+    struct Case {
+        char in;
+        bool ok;
+        int value;
+        const char* error;
+    } cases[] = {{'7', true, 7, ""}, {'0', true, 0, ""}, {'x', false, -1, "not a digit: x"}};
+    for (const auto& c : cases) {
+        const eng::Result<int> r = ParseDigit(c.in);
+        EXPECT_EQ(r.ok(), c.ok) << c.in;
+        EXPECT_EQ(static_cast<bool>(r), c.ok) << c.in;
+        EXPECT_EQ(r.error(), c.error) << c.in;
+        EXPECT_EQ(r.value_or(-1), c.value) << c.in;
+        if (c.ok) {
+            EXPECT_EQ(r.value(), c.value);
+            EXPECT_EQ(*r, c.value);
+        } else {
+            // Reading a value that is not there is the caller's bug, and says why it is missing.
+            try {
+                (void)r.value();
+                ADD_FAILURE() << "value() of a failed result returned";
+            } catch (const std::logic_error& e) {
+                EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+            }
+        }
+    }
+}
+
+TEST(ResultTest, MovesItsValueOutOfATemporaryAndCarriesAnyErrorType) {
+    auto make = [] { return eng::Result<std::unique_ptr<int>>(std::make_unique<int>(5)); };
+    std::unique_ptr<int> owned = make().value();  // move-only values leave a temporary intact
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(*owned, 5);
+    eng::Result<std::string> text = std::string("abc");
+    std::string moved = std::move(text).value();
+    EXPECT_EQ(moved, "abc");
+
+    enum class Why { None, Short, Long };
+    const eng::Result<std::string, Why> failed = eng::Fail(Why::Long);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(failed.error(), Why::Long);
+    EXPECT_THROW((void)failed.value(), std::logic_error);
+    const eng::Result<std::string, Why> fine = eng::Result<std::string, Why>::Ok("x");
+    EXPECT_EQ(fine.error(), Why::None) << "a success reports the error type's default";
+
+    const eng::Status done;
+    const eng::Status broken = eng::Status::Fail("disk full");
+    EXPECT_TRUE(done);
+    EXPECT_NO_THROW(done.value());
+    EXPECT_FALSE(broken);
+    EXPECT_EQ(broken.error(), "disk full");
+    EXPECT_THROW(broken.value(), std::logic_error);
+    const eng::Status failedWithoutWords = eng::Status::Fail("");
+    EXPECT_FALSE(failedWithoutWords) << "failure is the state, not a non-empty text";
 }
 
 }  // namespace

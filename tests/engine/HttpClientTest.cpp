@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "NetTestServers.h"
 #include "engine/app/Files.h"
@@ -29,6 +32,17 @@ std::string Pattern(size_t n) {
         s[i] = static_cast<char>((i * 131) ^ (i >> 9));
     }
     return s;
+}
+
+// The names in a folder, sorted; empty when it does not exist.
+std::vector<std::string> FolderNames(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A server that takes every request and never answers it.
@@ -137,7 +151,7 @@ TEST_F(HttpClientTest, DownloadsToAFileWithProgress) {
     EXPECT_TRUE(r.body.empty());
     EXPECT_EQ(r.bytes, body.size());
     EXPECT_EQ(eng::Files::ReadAll(req.outputFile).value_or(""), body);
-    EXPECT_FALSE(fs::exists(req.outputFile + ".part"));
+    EXPECT_EQ(FolderNames(h.sandbox() + "/deep/er"), std::vector<std::string>{"pkg.bin"}) << "no staging file is left";
     ASSERT_FALSE(seen.empty());
     for (size_t i = 1; i < seen.size(); ++i) {
         EXPECT_LE(seen[i - 1].first, seen[i].first);
@@ -170,15 +184,35 @@ TEST_F(HttpClientTest, FailedDownloadKeepsTheOldFileAndLeavesNoPart) {
         HttpServerOptions opt;
         opt.handler = [&c](const HttpSeen&) { return c.reply; };
         TestHttpServer server(opt);
-        std::string target = h.sandbox() + "/old.bin";
+        const std::string folder = h.sandbox() + "/kept";
+        std::string target = folder + "/old.bin";
         ASSERT_TRUE(eng::Files::WriteAtomic(target, "old"));
         HttpRequest req;
         req.url = server.Url("/file");
         req.outputFile = target;
         c.check(Fetch(req));
         EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), "old");
-        EXPECT_FALSE(fs::exists(target + ".part"));
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"old.bin"}) << "no staging file is left";
     }
+}
+
+TEST_F(HttpClientTest, ADownloadIsNeverWrittenThroughALinkBesideItsTarget) {
+    HttpServerOptions opt;
+    opt.handler = [](const HttpSeen&) { return eng::test::HttpReply{200, {}, "downloaded"}; };
+    TestHttpServer server(opt);
+    const std::string folder = h.sandbox() + "/dl";
+    const std::string outside = h.sandbox() + "/outside.bin";
+    ASSERT_TRUE(eng::Files::WriteAtomic(outside, "untouched"));
+    fs::create_directories(folder);
+    fs::create_symlink(outside, folder + "/pkg.bin.part");  // where a fixed staging name would be
+    HttpRequest req;
+    req.url = server.Url("/pkg.bin");
+    req.outputFile = folder + "/pkg.bin";
+    auto r = Fetch(req);
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_EQ(eng::Files::ReadAll(outside).value_or(""), "untouched");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(req.outputFile)));
+    EXPECT_EQ(eng::Files::ReadAll(req.outputFile).value_or(""), "downloaded");
 }
 
 TEST_F(HttpClientTest, ClientGoesWhileARefusedRequestAwaitsItsFailure) {

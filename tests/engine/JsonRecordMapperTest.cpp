@@ -183,27 +183,6 @@ TEST(RecordMapperTest, ListsOfEveryElementFormFillAndReplace) {
     EXPECT_TRUE(l.maps.empty());
     EXPECT_EQ(l.bytes.size(), 2u);
 
-    struct Case {
-        const char* json;
-        const char* error;
-    };
-    const Case failures[] = {
-        {R"({"bytes":[1,256]})", "Lists: bytes[1]: integer out of range"},
-        {R"({"shorts":[1,-32769]})", "Lists: shorts[1]: integer out of range"},
-        {R"({"ulongs":[-1]})", "Lists: ulongs[0]: integer out of range"},
-        {R"({"longs":[1.5]})", "Lists: longs[0]: expected an integer"},
-        {R"({"floats":[1,"x"]})", "Lists: floats[1]: expected a number"},
-        {R"({"doubles":[true]})", "Lists: doubles[0]: expected a number"},
-        {R"({"texts":["a",1]})", "Lists: texts[1]: expected a text"},
-        {R"({"maps":[{},{"x":"y"}]})", "Lists: maps[1]{}: expected an integer"},
-        {R"({"colours":{}})", "Lists: colours: expected an array"},
-    };
-    for (const auto& c : failures) {
-        Lists fresh;
-        std::string error;
-        EXPECT_FALSE(FromJson(c.json, fresh, &error)) << c.json;
-        EXPECT_EQ(error, c.error) << c.json;
-    }
 }
 
 TEST(OrderedMapTest, InsertionOrderSurvivesGrowthAndRemoval) {
@@ -236,54 +215,187 @@ TEST(RecordMapperTest, NullsClearReferencesAndTextsButNotNumbers) {
     Scalars s;
     ASSERT_TRUE(FromJson(R"({"named":null})", s));
     EXPECT_EQ(s.named, "");
-    std::string error;
-    EXPECT_FALSE(FromJson(R"({"i32":null})", s, &error));
-    EXPECT_EQ(error, "Scalars: i32: expected an integer");
+    // A number has no null: the field keeps its value, with a warning.
+    auto read = FromJson(R"({"i32":null})", s);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(s.i32, 7);
+    EXPECT_EQ(read->warnings, std::vector<std::string>{"Scalars.i32: expected an integer"});
 }
 
-TEST(RecordMapperTest, ValuesThatDoNotConvertFailTheWholeMappingWithTheirPath) {
+// One member per case, followed by a member that must still be read. `written` is what the
+// record writes back for that member: the converted value, or the constructor's value it kept.
+struct MemberCase {
+    const char* member;   // one JSON member
+    const char* written;  // that field as ToJson writes it afterwards
+    const char* warning;  // the one warning, or "" for a lossless conversion
+};
+
+TEST(RecordMapperTest, LosslessFormsConvertAndEveryOtherMismatchKeepsTheConstructorValue) {
+    const MemberCase cases[] = {
+        // integral numbers and decimal texts into integers
+        {R"("i32":1.0)", R"("i32":1)", ""},
+        {R"("i32":-3e2)", R"("i32":-300)", ""},
+        {R"("i32":"5")", R"("i32":5)", ""},
+        {R"("i32":"-12")", R"("i32":-12)", ""},
+        {R"("i32":"007")", R"("i32":7)", ""},
+        {R"("u8":"255")", R"("u8":255)", ""},
+        {R"("i64":"-9223372036854775808")", R"("i64":-9223372036854775808)", ""},
+        {R"("u64":1.8446744073709550e19)", R"("u64":18446744073709549568)", ""},
+        {R"("i64":-9.223372036854775808e18)", R"("i64":-9223372036854775808)", ""},
+        {R"("colour":"7")", R"("colour":7)", ""},
+        {R"("colour":1.0)", R"("colour":1)", ""},
+        // numbers into texts, as written
+        {R"("named":12345)", R"("named":"12345")", ""},
+        {R"("named":1.50)", R"("named":"1.50")", ""},
+        {R"("named":-0)", R"("named":"-0")", ""},
+        {R"("named":1E+2)", R"("named":"1E+2")", ""},
+        {R"("named":3.14159265358979323846264338327950288)", R"("named":"3.14159265358979323846264338327950288")", ""},
+        // everything else: the constructor's value stays, with a warning naming the member
+        {R"("i32":1.2345)", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i32":"12345.0")", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i32":" 12345")", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i32":"+12345")", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i32":"12345x")", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i32":"")", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i32":2123456789012)", R"("i32":7)", "Scalars.i32: integer out of range"},
+        {R"("i32":"2123456789012")", R"("i32":7)", "Scalars.i32: integer out of range"},
+        {R"("i32":2.12345e12)", R"("i32":7)", "Scalars.i32: integer out of range"},
+        {R"("i32":1e300)", R"("i32":7)", "Scalars.i32: integer out of range"},
+        {R"("i32":null)", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i32":true)", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i32":[12345])", R"("i32":7)", "Scalars.i32: expected an integer"},
+        {R"("i8":123450)", R"("i8":0)", "Scalars.i8: integer out of range"},
+        {R"("u8":-12345)", R"("u8":0)", "Scalars.u8: integer out of range"},
+        {R"("u8":"-12345")", R"("u8":0)", "Scalars.u8: expected an integer"},
+        {R"("u64":-12345.0)", R"("u64":0)", "Scalars.u64: integer out of range"},
+        {R"("i64":9223372036854775808)", R"("i64":0)", "Scalars.i64: integer out of range"},
+        {R"("i64":9.2233720368547758e18)", R"("i64":0)", "Scalars.i64: integer out of range"},
+        {R"("b":1)", R"("b":false)", "Scalars.b: expected true or false"},
+        {R"("b":"true")", R"("b":false)", "Scalars.b: expected true or false"},
+        {R"("f32":"1.2345")", R"("f32":1.5)", "Scalars.f32: expected a number"},
+        {R"("f64":{})", R"("f64":0.0)", "Scalars.f64: expected a number"},
+        {R"("named":true)", R"("named":"CN")", "Scalars.named: expected a text"},
+        {R"("named":["12345"])", R"("named":"CN")", "Scalars.named: expected a text"},
+        {R"("colour":"Blue")", R"("colour":2)", "Scalars.colour: expected an integer"},
+    };
+    for (const auto& c : cases) {
+        const std::string json = std::string("{") + c.member + R"(,"u16":9})";
+        Scalars s;
+        eng::test::LogCapture log;
+        auto read = FromJson(json, s);
+        ASSERT_TRUE(read) << json << ": " << read.error();
+        EXPECT_NE(ToJson(s).find(c.written), std::string::npos) << json << " -> " << ToJson(s);
+        EXPECT_EQ(s.u16, 9) << json << ": the members after it are read";
+        if (*c.warning) {
+            EXPECT_EQ(read->warningCount, 1u) << json;
+            EXPECT_EQ(read->warnings, std::vector<std::string>{c.warning}) << json;
+            EXPECT_EQ(log.Count(eng::LogType::Warning), 1u) << json;
+            EXPECT_TRUE(log.Contains(c.warning)) << json;
+        } else {
+            EXPECT_EQ(read->warningCount, 0u) << json;
+            EXPECT_EQ(log.Count(eng::LogType::Warning), 0u) << json;
+        }
+        for (const auto& [type, text] : log.Messages()) {
+            EXPECT_EQ(text.find("12345"), std::string::npos) << "a value reached the log: " << text;
+        }
+    }
+}
+
+TEST(RecordMapperTest, AMismatchDeepInsideNamesItsPathAndTheRestOfTheRecordIsRead) {
+    const MemberCase cases[] = {
+        {R"("items":[{"id":1},{"id":"x","name":"b"}])", R"("items":[{"id":1,"name":null},{"id":0,"name":"b"}])",
+         "Bag.items[1].id: expected an integer"},
+        {R"("items":[{"id":1},5,null])", R"("items":[{"id":1,"name":null},null,null])", "Bag.items[1]: expected an object"},
+        {R"("items":{})", R"("items":null)", "Bag.items: expected an array"},
+        {R"("ids":"1,2")", R"("ids":[1,2,3])", "Bag.ids: expected an array"},
+        {R"("ids":[1.0,"2",3])", R"("ids":[1,2,3])", ""},
+        {R"("ids":[4,true,6])", R"("ids":[4,0,6])", "Bag.ids[1]: expected an integer"},
+        {R"("grid":[[1],[2,"x"]])", R"("grid":[[1],[2,0]])", "Bag.grid[1][1]: expected an integer"},
+        {R"("flags":[true,0,true])", R"("flags":[true,false,true])", "Bag.flags[1]: expected true or false"},
+        {R"("byId":{"5":{"name":true},"6":{"id":6}})", R"("byId":{"5":{"id":0,"name":null},"6":{"id":6,"name":null}})",
+         "Bag.byId{}.name: expected a text"},
+        {R"("byId":{"five":{"id":5},"6":{"id":6}})", R"("byId":{"6":{"id":6,"name":null}})",
+         "Bag.byId{}: map key is not a decimal integer in range"},
+        {R"("byId":{" 5":{}})", R"("byId":null)", "Bag.byId{}: map key is not a decimal integer in range"},
+        {R"("byId":[])", R"("byId":null)", "Bag.byId: expected an object"},
+        {R"("byName":{"a":"1","b":{}})", R"("byName":{"a":1,"b":0})", "Bag.byName{}: expected an integer"},
+        {R"("first":5)", R"("first":{"id":0,"name":null})", "Bag.first: expected an object"},
+        {R"("second":[])", R"("second":null)", "Bag.second: expected an object"},
+        {R"("nested":{"level":true,"Level":4})", R"("nested":{"level":0,"Level":4,"class":0,"spaced name":0})",
+         "Bag.nested.level: expected an integer"},
+        {R"("names":[1,"b",2.50])", R"("names":["1","b","2.50"])", ""},
+        {R"("names":["a",{},"c"])", R"("names":["a","","c"])", "Bag.names[1]: expected a text"},
+    };
+    for (const auto& c : cases) {
+        const std::string json = std::string(R"({"unknown":[1,{"x":2.5}],)") + c.member + R"(,"byLong":{"1":"one"}})";
+        Bag bag;
+        eng::test::LogCapture log;
+        auto read = FromJson(json, bag);
+        ASSERT_TRUE(read) << json << ": " << read.error();
+        EXPECT_NE(ToJson(bag).find(c.written), std::string::npos) << json << " -> " << ToJson(bag);
+        ASSERT_EQ(bag.byLong.size(), 1u) << json << ": the members after it are read";
+        EXPECT_EQ(bag.byLong.At(0).second, "one") << json;
+        const std::vector<std::string> expected = *c.warning ? std::vector<std::string>{c.warning}
+                                                             : std::vector<std::string>{};
+        EXPECT_EQ(read->warnings, expected) << json;
+        EXPECT_EQ(log.Count(eng::LogType::Warning), expected.size()) << json;
+    }
+    Lists lists;
+    auto read = FromJson(R"({"bytes":[1,256,2],"floats":[1,"x"],"maps":[{},{"x":"y"}],"texts":["a",1.0,{}],
+        "ulongs":[-1,"18446744073709551615"],"colours":{}})", lists);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(lists.bytes, (std::vector<uint8_t>{1, 0, 2}));
+    EXPECT_EQ(lists.floats, (std::vector<float>{1, 0}));
+    EXPECT_EQ(lists.texts, (std::vector<std::string>{"a", "1.0", ""}));
+    EXPECT_EQ(lists.ulongs, (std::vector<uint64_t>{0, std::numeric_limits<uint64_t>::max()}));
+    EXPECT_EQ(read->warnings, (std::vector<std::string>{
+                                  "Lists.bytes[1]: integer out of range",
+                                  "Lists.floats[1]: expected a number",
+                                  "Lists.maps[1]{}: expected an integer",
+                                  "Lists.texts[2]: expected a text",
+                                  "Lists.ulongs[0]: integer out of range",
+                                  "Lists.colours: expected an array",
+                              }));
+}
+
+TEST(RecordMapperTest, OnlyTextThatIsNoJsonObjectFailsTheRead) {
     struct Case {
         const char* json;
         const char* error;
-    };
-    const Case cases[] = {
-        {R"({"i8":128})", "Scalars: i8: integer out of range"},
-        {R"({"u8":-1})", "Scalars: u8: integer out of range"},
-        {R"({"i32":2147483648})", "Scalars: i32: integer out of range"},
-        {R"({"i64":9223372036854775808})", "Scalars: i64: integer out of range"},
-        {R"({"u64":-1})", "Scalars: u64: integer out of range"},
-        {R"({"i32":1.5})", "Scalars: i32: expected an integer"},
-        {R"({"i32":"12345"})", "Scalars: i32: expected an integer"},
-        {R"({"b":1})", "Scalars: b: expected true or false"},
-        {R"({"text":12345})", "Scalars: text: expected a text"},
-        {R"({"f64":"x"})", "Scalars: f64: expected a number"},
+    } cases[] = {
         {R"([1,2])", "Scalars: expected an object"},
-        {R"({"i32":1)", "Scalars: malformed JSON (The JSON document has an improper structure: missing or superfluous commas, braces, missing keys, etc.)"},
+        {R"("i32")", "Scalars: expected an object"},
+        {R"({"i32":1)", "Scalars: malformed JSON ("},
+        {R"({"i32":12345,})", "Scalars: malformed JSON ("},
+        {"", "Scalars: malformed JSON ("},
     };
     for (const auto& c : cases) {
         Scalars s;
-        std::string error;
-        EXPECT_FALSE(FromJson(c.json, s, &error)) << c.json;
-        EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.json << " -> " << error;
-        EXPECT_EQ(error.find("12345"), std::string::npos) << "the JSON's values never reach the message";
+        auto read = FromJson(c.json, s);
+        EXPECT_FALSE(read) << c.json;
+        EXPECT_EQ(read.error().rfind(c.error, 0), 0u) << c.json << " -> " << read.error();
+        EXPECT_EQ(read.error().find("12345"), std::string::npos) << "the JSON's values never reach the message";
     }
-    const Case nested[] = {
-        {R"({"items":[{"id":1},{"id":"x"}]})", "Bag: items[1].id: expected an integer"},
-        {R"({"byId":{"5":{"name":7}}})", "Bag: byId{}.name: expected a text"},
-        {R"({"byId":{"five":{}}})", "Bag: byId{}: map key is not a decimal integer in range"},
-        {R"({"byId":{" 5":{}}})", "Bag: byId{}: map key is not a decimal integer in range"},
-        {R"({"grid":[[1],[2,"3"]]})", "Bag: grid[1][1]: expected an integer"},
-        {R"({"flags":[true,0]})", "Bag: flags[1]: expected true or false"},
-        {R"({"items":{}})", "Bag: items: expected an array"},
-        {R"({"second":[]})", "Bag: second: expected an object"},
-        {R"({"nested":{"level":true}})", "Bag: nested.level: expected an integer"},
-    };
-    for (const auto& c : nested) {
-        Bag bag;
-        std::string error;
-        EXPECT_FALSE(FromJson(c.json, bag, &error)) << c.json;
-        EXPECT_EQ(error, c.error) << c.json;
+}
+
+TEST(RecordMapperTest, ManyMismatchesAreAllCountedButTheLogAndReportStayBounded) {
+    const size_t bad = eng::json::kMaxReportedWarnings + 50;
+    std::string json = R"({"items":[)";
+    for (size_t i = 0; i < bad; ++i) {
+        json += R"({"id":"x"},)";
     }
+    json += R"({"id":3}]})";
+    Bag bag;
+    eng::test::LogCapture log;
+    auto read = FromJson(json, bag);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(bag.items.size(), bad + 1);
+    EXPECT_EQ(bag.items.back()->id, 3);
+    EXPECT_EQ(read->warningCount, bad);
+    ASSERT_EQ(read->warnings.size(), eng::json::kMaxReportedWarnings);
+    EXPECT_EQ(read->warnings[42], "Bag.items[42].id: expected an integer");
+    EXPECT_EQ(log.Count(eng::LogType::Warning), eng::json::kMaxLoggedWarnings + 1);
+    EXPECT_TRUE(log.Contains(std::to_string(bad - eng::json::kMaxLoggedWarnings) + " more members"));
 }
 
 TEST(RecordMapperTest, FloatsNarrowWithoutUndefinedBehaviour) {
@@ -330,16 +442,19 @@ TEST(RecordMapperTest, AValueJsonCannotHoldFailsTheWriteAndNamesTheField) {
     Scalars s;
     s.f64 = std::numeric_limits<double>::quiet_NaN();
     std::string out = "stale";
-    std::string error;
-    EXPECT_FALSE(eng::json::WriteRecord(Scalars::Schema(), &s, out, &error));
+    const eng::Status written = eng::json::WriteRecord(Scalars::Schema(), &s, out);
+    EXPECT_FALSE(written);
     EXPECT_TRUE(out.empty());
-    EXPECT_EQ(error, "Scalars: f64: value cannot be written as JSON");
+    EXPECT_EQ(written.error(), "Scalars: f64: value cannot be written as JSON");
     EXPECT_EQ(ToJson(s), "");
 }
 
 TEST(RecordMapperTest, DerivedRecordsMapInheritedFieldsAndReportTheirOwnTable) {
-    auto dog = eng::json::ParseRecord<Dog>(R"({"breed":"collie","Legs":3})");
+    auto parsed = eng::json::ParseRecord<Dog>(R"({"breed":"collie","Legs":3})");
+    ASSERT_TRUE(parsed) << parsed.error();
+    std::shared_ptr<Dog> dog = std::move(parsed).value();
     ASSERT_NE(dog, nullptr);
+    EXPECT_FALSE(eng::json::ParseRecord<Dog>("[]")) << "no record from a document that is no object";
     EXPECT_EQ(dog->legs, 3);
     const Animal& animal = *dog;
     EXPECT_EQ(animal.GetSchema().name, "Dog");

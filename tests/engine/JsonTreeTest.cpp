@@ -38,9 +38,9 @@ TEST(JsonTreeTest, EditsAndCopies) {
 
 TEST(JsonTreeTest, MalformedTextIsRefusedWithAReason) {
     for (const char* bad : {"", "{", R"({"a":})", "[1,2", "nul", "{\"a\":1}x"}) {
-        std::string error;
-        EXPECT_FALSE(JsonTree::Parse(bad, &error)) << bad;
-        EXPECT_FALSE(error.empty()) << bad;
+        auto tree = JsonTree::Parse(bad);
+        EXPECT_FALSE(tree) << bad;
+        EXPECT_FALSE(tree.error().empty()) << bad;
     }
     std::string deep(5000, '[');
     EXPECT_FALSE(JsonTree::Parse(deep + std::string(5000, ']'))) << "nesting is bounded";

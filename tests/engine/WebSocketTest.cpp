@@ -91,16 +91,15 @@ TEST(UrlTest, SplitsAddresses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        std::string why;
-        auto url = eng::ParseUrl(c.text, &why);
-        ASSERT_EQ(url.has_value(), c.ok) << why;
+        auto url = eng::ParseUrl(c.text);
+        ASSERT_EQ(url.ok(), c.ok) << url.error();
         if (c.ok) {
             EXPECT_EQ(url->host, c.host);
             EXPECT_EQ(url->port, c.port);
             EXPECT_EQ(url->target, c.target);
             EXPECT_EQ(url->secure, c.secure);
         } else {
-            EXPECT_FALSE(why.empty());
+            EXPECT_FALSE(url.error().empty());
         }
     }
     EXPECT_EQ(eng::ParseUrl("https://[::1]:9/")->HostHeader(), "[::1]:9");

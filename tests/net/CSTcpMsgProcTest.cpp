@@ -33,7 +33,7 @@ protected:
     }
 
     // The frame as the server reads it, with the codec's current secret.
-    static std::optional<wire::DecodedFrame> ServerReads(const std::vector<uint8_t>& frame,
+    static eng::Result<wire::DecodedFrame, wire::DecodeFailure> ServerReads(const std::vector<uint8_t>& frame,
                                                          std::string_view secret = {}) {
         wire::FrameDecoder decoder(wire::FrameSender::Client);
         (void)decoder.Cipher().SetSecret(secret);
@@ -299,10 +299,31 @@ TEST_F(CSTcpMsgProcTest, RepliesWithoutAResponseClassGiveNothing) {
     EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "game.battleAreaRunning", R"({"code":0})")), nullptr);
     EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "no.suchCommand", R"({"code":0})")), nullptr);
     EXPECT_EQ(CSTcpMsgProc::UnpackageToMsg(RawFrame(1, 0, "no.suchCommand", R"({"code":0})")), nullptr);
-    // JSON that does not map is logged with the record's name, never the text.
-    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "game.heartbeat", R"({"code":"sesame"})")), nullptr);
-    EXPECT_TRUE(log.Contains("MsgRspHeartBeat: code: expected an integer"));
+    // JSON that is no object is logged with the record's name, never the text.
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "game.heartbeat", R"(["sesame"])")), nullptr);
+    EXPECT_TRUE(log.Contains("MsgRspHeartBeat: expected an object"));
     EXPECT_FALSE(log.Contains("sesame"));
+}
+
+TEST_F(CSTcpMsgProcTest, AReplyMemberOfAnUnexpectedFormCostsThatMemberOnly) {
+    eng::test::LogCapture log;
+    auto rsp = CSTcpMsgProc::Unpackage(RawFrame(
+        4, 0, "game.heartbeat",
+        R"({"code":"sesame","expire_time":"60","data":{"serverTime":[1],"configVersion":17,"gmVersion":"g"}})"));
+    ASSERT_NE(rsp, nullptr);
+    auto* beat = dynamic_cast<MsgRspHeartBeat*>(rsp.get());
+    ASSERT_NE(beat, nullptr);
+    EXPECT_EQ(beat->code, 0);
+    EXPECT_EQ(beat->expire_time, 60);
+    ASSERT_NE(beat->data, nullptr);
+    EXPECT_EQ(beat->data->serverTime, 0);
+    EXPECT_EQ(beat->data->configVersion, "17");
+    EXPECT_EQ(beat->data->gmVersion, "g");
+    EXPECT_EQ(log.Count(eng::LogType::Warning), 2u);
+    EXPECT_TRUE(log.Contains("MsgRspHeartBeat.code: expected an integer"));
+    EXPECT_TRUE(log.Contains("MsgRspHeartBeat.data.serverTime: expected an integer"));
+    EXPECT_FALSE(log.Contains("sesame"));
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
 }
 
 TEST_F(CSTcpMsgProcTest, BodyCopiesNeverWritePastTheirBuffers) {

@@ -73,9 +73,9 @@ protected:
     }
 
     DevServer& Serve(const std::string& scenario = "{}") {
+        auto sc = devserver::ParseScenario(scenario);
+        EXPECT_TRUE(sc) << sc.error();
         std::string why;
-        auto sc = devserver::ParseScenario(scenario, &why);
-        EXPECT_TRUE(sc) << why;
         server = std::make_unique<DevServer>(sc ? std::move(*sc) : devserver::Scenario{});
         EXPECT_TRUE(server->Start(0, &why)) << why;
         return *server;

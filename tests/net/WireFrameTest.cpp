@@ -54,6 +54,8 @@ TEST_F(WireFrameTest, MalformedFramesAreDropped) {
     const std::vector<uint8_t> good = RawFrame(5, 0, "game.heartbeat", R"({"code":0})");
     const size_t c = std::string_view("game.heartbeat").size();
     ASSERT_TRUE(wire::ParseFrame(good));
+    // An empty body puts the body length in the frame's last four bytes: the tightest fit.
+    ASSERT_TRUE(wire::ParseFrame(RawFrame(5, 0, "game.heartbeat", "")));
     struct Case {
         const char* name;
         std::vector<uint8_t> frame;
@@ -83,11 +85,17 @@ TEST_F(WireFrameTest, MalformedFramesAreDropped) {
         f.push_back('x');  // a byte the remaining length does not count
         cases.push_back({"extra byte outside the remaining length", std::move(f), wire::FrameError::BadRemainingLength});
     }
+    // 22 bytes, remaining length 8, command length 3 ("abc"): C + 4 < R holds, yet the body
+    // length would be read from bytes 21 to 24, three of them past the end.
+    cases.push_back({"body length field past the end",
+                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 3, 'a', 'b', 'c', 0},
+                     wire::FrameError::BadCommandLength});
+    mutate("no room for the body length after the command", 14, remaining - 7, wire::FrameError::BadCommandLength);
     eng::test::LogCapture log;
     for (const auto& cs : cases) {
-        wire::FrameError error = wire::FrameError::None;
-        EXPECT_FALSE(wire::ParseFrame(cs.frame, &error)) << cs.name;
-        EXPECT_EQ(error, cs.error) << cs.name;
+        auto parsed = wire::ParseFrame(cs.frame);
+        EXPECT_FALSE(parsed) << cs.name;
+        EXPECT_EQ(parsed.error(), cs.error) << cs.name;
         EXPECT_EQ(CSTcpMsgProc::Unpackage(cs.frame), nullptr) << cs.name;
     }
     EXPECT_TRUE(log.Contains("CSTcpMsgProc: dropped a received frame"));

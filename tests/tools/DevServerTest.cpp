@@ -27,9 +27,9 @@ eng::json::JsonTree Json(const std::string& text) {
 class DevServerTest : public ::testing::Test {
 protected:
     DevServer& Serve(const std::string& scenario = "{}") {
+        auto sc = wendle::devserver::ParseScenario(scenario);
+        EXPECT_TRUE(sc) << sc.error();
         std::string why;
-        auto sc = wendle::devserver::ParseScenario(scenario, &why);
-        EXPECT_TRUE(sc) << why;
         server_ = std::make_unique<DevServer>(sc ? std::move(*sc) : wendle::devserver::Scenario{});
         EXPECT_TRUE(server_->Start(0, &why)) << why;
         EXPECT_NE(server_->Port(), 0);

@@ -56,10 +56,9 @@ uint64_t ProtocolClient::Send(const std::string& command, const std::string& fie
 }
 
 void ProtocolClient::OnBinary(std::span<const uint8_t> bytes) {
-    wire::DecodeError why = wire::DecodeError::None;
-    auto decoded = decoder_.Decode(bytes, &why);
+    auto decoded = decoder_.Decode(bytes);
     if (!decoded) {
-        dropped.push_back(why);
+        dropped.push_back(decoded.error().kind);
         return;
     }
     Received r{decoded->seq, decoded->flags, std::string(decoded->command), decoded->json};

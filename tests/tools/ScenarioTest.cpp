@@ -108,29 +108,31 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        std::string why;
-        EXPECT_FALSE(ParseScenario(c.json, &why));
-        EXPECT_EQ(why.rfind(c.where, 0), 0u) << why;
+        auto sc = ParseScenario(c.json);
+        EXPECT_FALSE(sc);
+        EXPECT_EQ(sc.error().rfind(c.where, 0), 0u) << sc.error();
     }
-    std::string why;
-    EXPECT_FALSE(ParseScenario("{\"commands\": {\"game.x\": {\"reason\": \"" + std::string(200, 'r') + "\"}}}", &why));
-    EXPECT_EQ(why.rfind("commands.game.x.reason", 0), 0u) << why;
-    EXPECT_FALSE(ParseScenario("{not json", &why));
-    EXPECT_EQ(why.rfind("not JSON", 0), 0u) << why;
+    auto longReason = ParseScenario("{\"commands\": {\"game.x\": {\"reason\": \"" + std::string(200, 'r') + "\"}}}");
+    EXPECT_FALSE(longReason);
+    EXPECT_EQ(longReason.error().rfind("commands.game.x.reason", 0), 0u) << longReason.error();
+    auto notJson = ParseScenario("{not json");
+    EXPECT_FALSE(notJson);
+    EXPECT_EQ(notJson.error().rfind("not JSON", 0), 0u) << notJson.error();
 }
 
 TEST(ScenarioTest, LoadsFilesAndNamesTheFileInErrors) {
     eng::test::TempDir dir;
     ASSERT_TRUE(eng::Files::WriteAtomic(dir / "ok.json", R"({"zip": 0})"));
     ASSERT_TRUE(eng::Files::WriteAtomic(dir / "bad.json", R"({"zip": true})"));
-    std::string why;
-    auto ok = LoadScenario(dir / "ok.json", &why);
-    ASSERT_TRUE(ok) << why;
+    auto ok = LoadScenario(dir / "ok.json");
+    ASSERT_TRUE(ok) << ok.error();
     EXPECT_EQ(ok->zip, 0);
-    EXPECT_FALSE(LoadScenario(dir / "bad.json", &why));
-    EXPECT_NE(why.find("bad.json: zip"), std::string::npos) << why;
-    EXPECT_FALSE(LoadScenario(dir / "missing.json", &why));
-    EXPECT_NE(why.find("missing.json"), std::string::npos);
+    auto bad = LoadScenario(dir / "bad.json");
+    EXPECT_FALSE(bad);
+    EXPECT_NE(bad.error().find("bad.json: zip"), std::string::npos) << bad.error();
+    auto missing = LoadScenario(dir / "missing.json");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.error().find("missing.json"), std::string::npos);
 }
 
 }  // namespace

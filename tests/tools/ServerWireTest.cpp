@@ -91,9 +91,8 @@ TEST(ServerWireTest, ReadsAGoldenEncipheredRequest) {
     };
     ServerWire w;
     ASSERT_TRUE(w.SetSecret(kSecret));
-    RequestError err;
-    auto req = w.ReadRequest(kGolden, &err);
-    ASSERT_TRUE(req) << wendle::devserver::RequestErrorText(err);
+    auto req = w.ReadRequest(kGolden);
+    ASSERT_TRUE(req) << req.error().detail;
     EXPECT_EQ(req->seq, 7u);
     EXPECT_EQ(req->command, "game.heartbeat");
     EXPECT_EQ(req->bodyBytes, 32u);
@@ -149,17 +148,15 @@ TEST(ServerWireTest, ReadsClientFramesAndNamesWhatIsWrong) {
         if (c.serverSecret) {
             ASSERT_TRUE(w.SetSecret(kSecret));
         }
-        RequestError err = RequestError::None;
-        std::string detail;
-        auto req = w.ReadRequest(c.frame, &err, &detail);
-        EXPECT_EQ(err, c.expected) << detail;
-        EXPECT_EQ(req.has_value(), c.expected == RequestError::None);
+        auto req = w.ReadRequest(c.frame);
+        EXPECT_EQ(req.error().kind, c.expected) << req.error().detail;
+        EXPECT_EQ(req.ok(), c.expected == RequestError::None);
         if (req) {
             EXPECT_EQ(req->seq, 3u);
             EXPECT_EQ(req->command, "game.useProp");
             EXPECT_EQ(req->body.ToString(), json);
         } else {
-            EXPECT_FALSE(detail.empty());
+            EXPECT_FALSE(req.error().detail.empty());
         }
     }
 }
@@ -221,10 +218,9 @@ TEST(ServerWireTest, ClientCodecReadsRepliesAndDropsEachBrokenShape) {
         wire::FrameDecoder dec(wire::FrameSender::Server);
         ASSERT_TRUE(dec.Cipher().SetSecret(kSecret));
         auto f = w.WriteMalformed(c.shape, 4, "game.useProp", json);
-        wire::DecodeError err = wire::DecodeError::None;
-        auto d = dec.Decode(f.bytes, &err);
-        EXPECT_EQ(d.has_value(), c.read);
-        EXPECT_EQ(err, c.error);
+        auto d = dec.Decode(f.bytes);
+        EXPECT_EQ(d.ok(), c.read);
+        EXPECT_EQ(d.error().kind, c.error);
         if (d && c.shape == FrameShape::TrailingBytes) {
             EXPECT_EQ(d->json, json);
         }

@@ -197,6 +197,38 @@ TEST_F(UtilityCodecTest, ExtractionRefusesEntriesThatLeaveTheFolder) {
     EXPECT_FALSE(fs::exists(Persistent("elsewhere/x.txt")));
 }
 
+TEST_F(UtilityCodecTest, ExtractionStagesEachEntryUnderANameOfItsOwn) {
+    // Whatever name an entry is staged under, another entry may hold it, in either order.
+    for (const auto& entries : {std::vector<eng::test::RawZipEntry>{{"x.part", "staged name"}, {"x", "plain name"}},
+                                std::vector<eng::test::RawZipEntry>{{"x", "plain name"}, {"x.part", "staged name"}}}) {
+        const std::string target = Persistent("both");
+        fs::remove_all(target);
+        eng::test::WriteRawZip(Persistent("both.zip"), entries);
+        std::string errorOut;
+        ASSERT_TRUE(UPZipFile(Persistent("both.zip"), target, errorOut)) << errorOut;
+        EXPECT_EQ(Read(target + "/x"), "plain name") << entries[0].name << " first";
+        EXPECT_EQ(Read(target + "/x.part"), "staged name") << entries[0].name << " first";
+        size_t files = 0;
+        for (const auto& e : fs::directory_iterator(target)) {
+            (void)e;
+            ++files;
+        }
+        EXPECT_EQ(files, 2u) << "no staging file is left behind";
+    }
+    // A link already in the folder at a likely staging name is never written through, and
+    // the entry lands as a plain file.
+    const std::string target = Persistent("planted");
+    fs::create_directories(target);
+    Write(Persistent("outside.txt"), "untouched");
+    fs::create_symlink(Persistent("outside.txt"), target + "/x.part");
+    eng::test::WriteRawZip(Persistent("planted.zip"), {{"x", "entry bytes"}});
+    std::string errorOut;
+    ASSERT_TRUE(UPZipFile(Persistent("planted.zip"), target, errorOut)) << errorOut;
+    EXPECT_EQ(Read(Persistent("outside.txt")), "untouched");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target + "/x")));
+    EXPECT_EQ(Read(target + "/x"), "entry bytes");
+}
+
 TEST_F(UtilityCodecTest, ExtractionEnforcesItsSizeCaps) {
     Write(Persistent("big/zeros.txt"), std::string(100000, '0'));
     std::string archive = Persistent("big.zip");

@@ -212,15 +212,32 @@ TEST_F(UtilityFileTest, SafeJoinKeepsOutsideNamesUnderTheRoot) {
         {"a\\b.txt", "/a/b.txt"}, {"real/x", "/real/x"},       {"..x/y", "/..x/y"},
     };
     for (auto [rel, suffix] : cases) {
-        std::optional<std::string> p = SafeJoin(root, rel);
-        ASSERT_TRUE(p) << rel;
+        auto p = SafeJoin(root, rel);
+        ASSERT_TRUE(p) << rel << ": " << p.error();
         EXPECT_EQ(*p, root + suffix) << rel;
     }
-    for (const char* bad : {"", "/etc/passwd", "../x", "a/../../x", "a/..", "..\\x", "C:/x", "c:x", "\\abs", "lnk/x",
-                            "lnk", ".", "./"}) {
-        EXPECT_FALSE(SafeJoin(root, bad)) << bad;
+    const std::pair<std::string_view, const char*> refused[] = {
+        {"", "empty path"},
+        {"/etc/passwd", "absolute path"},
+        {"\\abs", "absolute path"},
+        {"../x", "'..' in path"},
+        {"a/../../x", "'..' in path"},
+        {"a/..", "'..' in path"},
+        {"..\\x", "'..' in path"},
+        {"C:/x", "drive letter"},
+        {"c:x", "drive letter"},
+        {"lnk/x", "link in path"},
+        {"lnk", "link in path"},
+        {".", "path names no file"},
+        {"./", "path names no file"},
+        {std::string_view("a\0b", 3), "NUL in path"},
+    };
+    for (auto [bad, why] : refused) {
+        auto p = SafeJoin(root, bad);
+        EXPECT_FALSE(p) << bad;
+        EXPECT_EQ(p.error(), why) << bad;
     }
-    EXPECT_FALSE(SafeJoin(root, std::string_view("a\0b", 3)));
+    EXPECT_EQ(SafeJoin("", "a.txt").error(), "no root folder");
     // Persistent operations refuse such names and log why.
     eng::test::LogCapture log;
     EXPECT_FALSE(SavePersistentText("../escape.txt", "x"));

@@ -64,7 +64,9 @@ int EachFile(const std::vector<std::string>& files, void (*op)(const std::string
 
 // Checks that `text` is one JSON document; false with `why` set otherwise.
 bool IsJson(const std::string& text, std::string& why) {
-    return eng::json::JsonTree::Parse(text, &why).has_value();
+    auto tree = eng::json::JsonTree::Parse(text);
+    why = tree.error();
+    return tree.ok();
 }
 
 int Pack(const std::string& jsonDir, const std::string& outDir, const std::string& version) {
@@ -112,8 +114,10 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
             return 1;
         }
         try {
-            if (!eng::Files::WriteAtomic((fs::path(outDir) / location).string(), JCManager::EncodeAsset(*text), &why)) {
-                std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
+            eng::Status written =
+                eng::Files::WriteAtomic((fs::path(outDir) / location).string(), JCManager::EncodeAsset(*text));
+            if (!written) {
+                std::fprintf(stderr, "wendle-cfgtool: %s\n", written.error().c_str());
                 return 1;
             }
         } catch (const std::exception& e) {
@@ -123,18 +127,19 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
         bundle.assets.push_back(location);
     }
     const std::string versionLocation = std::string(wendle::kConfigAssetFolder) + std::string(JCManager::kVersionAsset);
-    std::string why;
-    if (!eng::Files::WriteAtomic((fs::path(outDir) / versionLocation).string(), version + "\n", &why)) {
-        std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
+    if (eng::Status written = eng::Files::WriteAtomic((fs::path(outDir) / versionLocation).string(), version + "\n");
+        !written) {
+        std::fprintf(stderr, "wendle-cfgtool: %s\n", written.error().c_str());
         return 1;
     }
     bundle.assets.push_back(versionLocation);
     const size_t tables = bundle.assets.size() - 1;
     manifest.bundles.push_back(std::move(bundle));
     // The manifest goes last: its presence marks a complete package.
-    if (!eng::Files::WriteAtomic((fs::path(outDir) / eng::PackageManifest::kFileName).string(), manifest.ToJson(),
-                                 &why)) {
-        std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
+    if (eng::Status written =
+            eng::Files::WriteAtomic((fs::path(outDir) / eng::PackageManifest::kFileName).string(), manifest.ToJson());
+        !written) {
+        std::fprintf(stderr, "wendle-cfgtool: %s\n", written.error().c_str());
         return 1;
     }
     std::printf("wendle-cfgtool: packed %zu assets and version %s into %s\n", tables, version.c_str(),
@@ -176,13 +181,12 @@ int Verify(const std::string& dir) {
     std::vector<std::string> files;
     const fs::path manifestPath = fs::path(dir) / eng::PackageManifest::kFileName;
     if (fs::exists(manifestPath, ec)) {
-        std::string why;
-        auto package = eng::DirectoryPackage::Open(dir, &why);
+        auto package = eng::DirectoryPackage::Open(dir);
         if (!package) {
-            std::fprintf(stderr, "wendle-cfgtool: %s\n", why.c_str());
+            std::fprintf(stderr, "wendle-cfgtool: %s\n", package.error().c_str());
             return 1;
         }
-        for (const auto& b : package->Manifest().bundles) {
+        for (const auto& b : (*package)->Manifest().bundles) {
             for (const auto& loc : b.assets) {
                 files.push_back((fs::path(dir) / loc).string());
             }

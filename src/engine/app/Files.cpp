@@ -2,16 +2,39 @@
 #include "engine/app/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace eng::Files {
+namespace {
+
+std::string Errno(const std::string& what) { return what + ": " + std::strerror(errno); }
+
+// The system's randomness, drawn once per thread. A guessed name costs an attacker nothing
+// but a retry here, since creation is exclusive; the randomness only keeps retries rare.
+uint64_t SystemRandom() {
+    static thread_local std::mt19937_64 gen([] {
+        std::random_device device;
+        return (static_cast<uint64_t>(device()) << 32) ^ device();
+    }());
+    return gen();
+}
+
+// How many taken names a temporary file skips before giving up.
+constexpr int kNameAttempts = 64;
+
+}  // namespace
 
 std::optional<std::string> ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -26,57 +49,169 @@ std::optional<std::string> ReadAll(const std::string& path) {
     return std::move(ss).str();
 }
 
-bool WriteAtomic(const std::string& path, std::string_view data, std::string* error) {
-    namespace fs = std::filesystem;
-    auto fail = [&](const std::string& what) {
-        if (error) {
-            *error = what;
+Status CheckRelative(std::string_view relative) {
+    if (relative.empty()) {
+        return Fail(std::string("empty path"));
+    }
+    if (relative.find('\0') != std::string_view::npos) {
+        return Fail(std::string("NUL in path"));
+    }
+    if (relative.front() == '/' || relative.front() == '\\') {
+        return Fail(std::string("absolute path"));
+    }
+    if (relative.size() >= 2 && relative[1] == ':' && std::isalpha(static_cast<unsigned char>(relative[0]))) {
+        return Fail(std::string("drive letter"));
+    }
+    bool names = false;
+    size_t start = 0;
+    while (start <= relative.size()) {
+        const size_t end = std::min(relative.find_first_of("/\\", start), relative.size());
+        const std::string_view part = relative.substr(start, end - start);
+        if (part == "..") {
+            return Fail(std::string("'..' in path"));
         }
-        return false;
-    };
+        names = names || (!part.empty() && part != ".");
+        start = end + 1;
+    }
+    if (!names) {
+        return Fail(std::string("path names no file"));
+    }
+    return Status::Ok();
+}
+
+Result<std::string> SafeJoin(std::string_view root, std::string_view relative) {
+    if (root.empty()) {
+        return Fail(std::string("no root folder"));
+    }
+    if (Status checked = CheckRelative(relative); !checked) {
+        return Fail(checked.error());
+    }
+    std::string out(root);
+    while (out.size() > 1 && out.back() == '/') {
+        out.pop_back();
+    }
+    size_t start = 0;
+    while (start <= relative.size()) {
+        const size_t end = std::min(relative.find_first_of("/\\", start), relative.size());
+        const std::string_view part = relative.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".") {
+            continue;
+        }
+        out += '/';
+        out += part;
+        struct stat st {};
+        if (::lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            return Fail(std::string("link in path"));
+        }
+    }
+    return out;
+}
+
+// ---- TemporaryFile ------------------------------------------------------------------------------
+
+TemporaryFile::TemporaryFile(int fd, std::string path, std::string target)
+    : fd_(fd), path_(std::move(path)), target_(std::move(target)) {}
+
+TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), target_(std::move(other.target_)) {}
+
+TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
+    if (this != &other) {
+        Discard();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+        target_ = std::move(other.target_);
+    }
+    return *this;
+}
+
+TemporaryFile::~TemporaryFile() { Discard(); }
+
+void TemporaryFile::Discard() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(path_.c_str());
+    }
+}
+
+Result<TemporaryFile> TemporaryFile::Create(const std::string& target, const NameSource& names) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        char suffix[24];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp",
+                      static_cast<unsigned long long>(names ? names() : SystemRandom()));
+        std::string path = target + suffix;
+        // O_EXCL fails on any existing name, a dangling link included; O_NOFOLLOW says so twice.
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            return TemporaryFile(fd, std::move(path), target);
+        }
+        if (errno != EEXIST && errno != ELOOP) {
+            return Fail(Errno("cannot create " + path));
+        }
+    }
+    return Fail("cannot create a temporary file for " + target + ": every name tried is taken");
+}
+
+Status TemporaryFile::Write(std::string_view data) {
+    if (fd_ < 0) {
+        return Fail("cannot write " + path_ + ": not open");
+    }
+    const char* p = data.data();
+    size_t left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd_, p, left);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return Fail(Errno("cannot write " + path_));
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return Status::Ok();
+}
+
+Status TemporaryFile::Commit(bool flush) {
+    if (fd_ < 0) {
+        return Fail("cannot commit " + path_ + ": not open");
+    }
+    if ((flush && ::fsync(fd_) != 0) || ::close(std::exchange(fd_, -1)) != 0) {
+        std::string why = Errno("cannot flush " + path_);
+        if (fd_ >= 0) {
+            ::close(std::exchange(fd_, -1));
+        }
+        ::unlink(path_.c_str());
+        return Fail(std::move(why));
+    }
+    if (::rename(path_.c_str(), target_.c_str()) != 0) {
+        std::string why = Errno("cannot replace " + target_);
+        ::unlink(path_.c_str());
+        return Fail(std::move(why));
+    }
+    return Status::Ok();
+}
+
+Status WriteAtomic(const std::string& path, std::string_view data, const NameSource& names) {
+    namespace fs = std::filesystem;
     std::error_code ec;
     fs::path target(path);
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), ec);
         if (ec) {
-            return fail("cannot create folder " + target.parent_path().string() + ": " + ec.message());
+            return Fail("cannot create folder " + target.parent_path().string() + ": " + ec.message());
         }
     }
-    // A unique temporary name beside the target, so the rename stays on one file system.
-    static thread_local std::mt19937_64 gen(static_cast<uint64_t>(::getpid()) ^
-                                            reinterpret_cast<uintptr_t>(&gen));
-    std::string tmp = path + ".tmp" + std::to_string(gen() % 1000000000ULL);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return fail("cannot create " + tmp + ": " + std::strerror(errno));
+    auto file = TemporaryFile::Create(path, names);
+    if (!file) {
+        return Fail(file.error());
     }
-    const char* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            std::string msg = std::string("cannot write ") + tmp + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return fail(msg);
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
+    if (Status written = file->Write(data); !written) {
+        return written;
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        std::string msg = std::string("cannot flush ") + tmp + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return fail(msg);
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string msg = std::string("cannot replace ") + path + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return fail(msg);
-    }
-    return true;
+    return file->Commit(true);
 }
 
 }  // namespace eng::Files

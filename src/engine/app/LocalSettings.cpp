@@ -3,7 +3,6 @@
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
-#include <simdjson.h>
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +10,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/core/Log.h"
+#include "engine/json/FlatObject.h"
+#include "engine/json/NumberNarrowing.h"
 
 namespace eng {
 
@@ -35,9 +36,8 @@ void LocalSettings::Load() {
     if (!text) {
         return;  // first run
     }
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (parser.parse(*text).get(root) != simdjson::SUCCESS || !root.is_object()) {
+    auto root = json::FlatObject::Parse(*text);
+    if (!root) {
         // Keep the damaged file aside instead of overwriting it on the next save.
         std::error_code ec;
         std::filesystem::rename(path_, path_ + ".damaged", ec);
@@ -45,18 +45,22 @@ void LocalSettings::Load() {
         return;
     }
     // Each value is an object {"s": text} / {"i": int} / {"f": float}, so types survive a reload.
-    for (auto [key, value] : root.get_object()) {
-        simdjson::dom::object obj;
-        if (value.get(obj) != simdjson::SUCCESS) {
+    for (const json::FlatValue& entry : root->Members()) {
+        if (entry.type != json::ValueType::Object) {
             continue;
         }
-        for (auto [tag, v] : obj) {
-            if (tag == "s" && v.is_string()) {
-                values_[std::string(key)] = std::string(v.get_string().value());
-            } else if (tag == "i" && v.is_int64()) {
-                values_[std::string(key)] = static_cast<int>(v.get_int64().value());
-            } else if (tag == "f" && v.is_number()) {
-                values_[std::string(key)] = static_cast<float>(v.get_double().value());
+        auto typed = json::FlatObject::Parse(entry.raw);
+        if (!typed) {
+            continue;
+        }
+        for (const json::FlatValue& v : typed->Members()) {
+            if (v.name == "s" && v.type == json::ValueType::Text) {
+                values_[entry.name] = v.text;
+            } else if (v.name == "i" && v.type == json::ValueType::Integer) {
+                values_[entry.name] = static_cast<int>(v.integer);
+            } else if (v.name == "f" && (v.type == json::ValueType::Integer || v.type == json::ValueType::Number)) {
+                // A hand-edited file may hold any number: narrowing past float's range is undefined.
+                values_[entry.name] = json::detail::NarrowFloat(v.number);
             }
         }
     }
@@ -83,9 +87,8 @@ bool LocalSettings::Save() {
         w.EndObject();
     }
     w.EndObject();
-    std::string error;
-    if (!Files::WriteAtomic(path_, std::string_view(buf.GetString(), buf.GetSize()), &error)) {
-        Logger::Write(LogType::Error, "cannot save local settings: " + error);
+    if (Status written = Files::WriteAtomic(path_, std::string_view(buf.GetString(), buf.GetSize())); !written) {
+        Logger::Write(LogType::Error, "cannot save local settings: " + written.error());
         return false;
     }
     dirty_ = false;

@@ -12,57 +12,41 @@ namespace fs = std::filesystem;
 DirectoryPackage::DirectoryPackage(std::string root, PackageManifest manifest)
     : Package(std::move(manifest)), root_(std::move(root)) {}
 
-std::unique_ptr<DirectoryPackage> DirectoryPackage::Open(const std::string& root, std::string* error) {
+Result<std::unique_ptr<DirectoryPackage>> DirectoryPackage::Open(const std::string& root) {
     std::string path = (fs::path(root) / PackageManifest::kFileName).string();
     auto text = Files::ReadAll(path);
     if (!text) {
-        if (error) {
-            *error = "cannot read " + path;
-        }
-        return nullptr;
+        return Fail("cannot read " + path);
     }
-    std::string why;
-    auto manifest = PackageManifest::Parse(*text, &why);
+    auto manifest = PackageManifest::Parse(*text);
     if (!manifest) {
-        if (error) {
-            *error = path + ": " + why;
-        }
-        return nullptr;
+        return Fail(path + ": " + manifest.error());
     }
-    return std::unique_ptr<DirectoryPackage>(new DirectoryPackage(root, std::move(*manifest)));
+    return std::unique_ptr<DirectoryPackage>(new DirectoryPackage(root, std::move(manifest).value()));
 }
 
-std::optional<std::string> DirectoryPackage::ReadAsset(const std::string& location, std::string& error) {
+Result<std::string> DirectoryPackage::ReadAsset(const std::string& location) {
     if (!IsSafeAssetLocation(location)) {
-        error = "unsafe location " + location;
-        return std::nullopt;
+        return Fail("unsafe location " + location);
     }
-    // Walk the components: none may be a link, so the file stays under the root.
-    fs::path path(root_);
+    // No part below the root may be a link, so the file stays under the root.
+    auto path = Files::SafeJoin(root_, location);
+    if (!path) {
+        return Fail("refused " + location + " (" + path.error() + ")");
+    }
     std::error_code ec;
-    fs::file_status st;
-    for (const auto& part : fs::path(location)) {
-        path /= part;
-        st = fs::symlink_status(path, ec);
-        if (ec || st.type() == fs::file_type::not_found) {
-            error = "missing file " + path.string() + " for " + location;
-            return std::nullopt;
-        }
-        if (st.type() == fs::file_type::symlink) {
-            error = "refused link " + path.string() + " for " + location;
-            return std::nullopt;
-        }
+    const fs::file_status st = fs::symlink_status(*path, ec);
+    if (ec || st.type() == fs::file_type::not_found) {
+        return Fail("missing file " + *path + " for " + location);
     }
     if (!fs::is_regular_file(st)) {
-        error = "not a file: " + path.string();
-        return std::nullopt;
+        return Fail("not a file: " + *path);
     }
-    auto bytes = Files::ReadAll(path.string());
+    auto bytes = Files::ReadAll(*path);
     if (!bytes) {
-        error = "cannot read " + path.string();
-        return std::nullopt;
+        return Fail("cannot read " + *path);
     }
-    return bytes;
+    return std::move(*bytes);
 }
 
 }  // namespace eng

@@ -14,13 +14,13 @@ namespace eng {
 /// manifest cannot reach outside its folder.
 class DirectoryPackage final : public Package {
 public:
-    /// Opens the package in `root`; null (with `error` set) when its manifest is missing or broken.
-    [[nodiscard]] static std::unique_ptr<DirectoryPackage> Open(const std::string& root, std::string* error = nullptr);
+    /// Opens the package in `root`; fails when its manifest is missing or broken.
+    [[nodiscard]] static Result<std::unique_ptr<DirectoryPackage>> Open(const std::string& root);
 
     [[nodiscard]] const std::string& Root() const { return root_; }
 
 protected:
-    std::optional<std::string> ReadAsset(const std::string& location, std::string& error) override;
+    Result<std::string> ReadAsset(const std::string& location) override;
 
 private:
     DirectoryPackage(std::string root, PackageManifest manifest);

@@ -32,11 +32,10 @@ void MemoryPackage::Remove(std::string_view location) {
     bytes_.erase(std::string(location));
 }
 
-std::optional<std::string> MemoryPackage::ReadAsset(const std::string& location, std::string& error) {
+Result<std::string> MemoryPackage::ReadAsset(const std::string& location) {
     auto it = bytes_.find(location);
     if (it == bytes_.end()) {
-        error = "no bytes for " + location + " in package " + Name();
-        return std::nullopt;
+        return Fail("no bytes for " + location + " in package " + Name());
     }
     return it->second;
 }

@@ -23,7 +23,7 @@ public:
     void Remove(std::string_view location);
 
 protected:
-    std::optional<std::string> ReadAsset(const std::string& location, std::string& error) override;
+    Result<std::string> ReadAsset(const std::string& location) override;
 
 private:
     std::unordered_map<std::string, std::string> bytes_;  // location -> contents

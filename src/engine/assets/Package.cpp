@@ -95,13 +95,12 @@ void Package::Complete(detail::AssetRequest& req) {
         Logger::Write(LogType::Error, "asset request failed: " + req.error);
         return;
     }
-    std::string error;
     if (!req.wholeBundle) {
-        auto bytes = ReadAsset(req.location, error);
+        auto bytes = ReadAsset(req.location);
         if (!bytes) {
             req.status = AssetStatus::Failed;
-            req.error = error;
-            Logger::Write(LogType::Error, "asset request failed: " + error);
+            req.error = bytes.error();
+            Logger::Write(LogType::Error, "asset request failed: " + req.error);
             return;
         }
         req.assets.push_back(std::make_shared<const Asset>(req.location, std::move(*bytes)));
@@ -110,10 +109,10 @@ void Package::Complete(detail::AssetRequest& req) {
     }
     req.assets.reserve(bundle->assets.size());
     for (const std::string& loc : bundle->assets) {
-        auto bytes = ReadAsset(loc, error);
+        auto bytes = ReadAsset(loc);
         if (!bytes) {
             // One unreadable file must not cost the rest of the bundle.
-            Logger::Write(LogType::Error, "asset skipped: " + error);
+            Logger::Write(LogType::Error, "asset skipped: " + bytes.error());
             continue;
         }
         req.assets.push_back(std::make_shared<const Asset>(loc, std::move(*bytes)));

@@ -60,8 +60,8 @@ protected:
     /// Lists `location` at the end of `bundle`, making the bundle when it is new (the
     /// caller has checked that the location is safe and not listed yet).
     void AddToBundle(std::string_view bundle, std::string_view location);
-    /// The bytes of a listed location, or nothing (with `error` set) when they cannot be read.
-    [[nodiscard]] virtual std::optional<std::string> ReadAsset(const std::string& location, std::string& error) = 0;
+    /// The bytes of a listed location, or why they cannot be read.
+    [[nodiscard]] virtual Result<std::string> ReadAsset(const std::string& location) = 0;
 
 private:
     friend class AssetSystem;

@@ -1,152 +1,140 @@
-// The manifest of an asset package: parsed with simdjson, written with RapidJSON.
+// The manifest of an asset package: read with the flat JSON reader, written with RapidJSON.
 #include "engine/assets/PackageManifest.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <set>
-#include <simdjson.h>
+
+#include "engine/app/Files.h"
+#include "engine/json/FlatObject.h"
 
 namespace eng {
 
 namespace {
 
-bool Fail(std::string* error, std::string what) {
-    if (error) {
-        *error = std::move(what);
+// The texts of an array member.
+Status ReadStrings(const json::FlatValue& value, const char* what, std::vector<std::string>& out) {
+    if (value.type != json::ValueType::Array) {
+        return Fail(std::string("\"") + what + "\" is not an array");
     }
-    return false;
+    for (const json::FlatValue& item : value.elements) {
+        if (item.type != json::ValueType::Text) {
+            return Fail(std::string("\"") + what + "\" holds a value that is not a string");
+        }
+        out.push_back(item.text);
+    }
+    return Status::Ok();
 }
 
-// Reads an array of strings into `out`.
-bool ReadStrings(simdjson::dom::element value, const char* what, std::vector<std::string>& out, std::string* error) {
-    simdjson::dom::array arr;
-    if (value.get_array().get(arr)) {
-        return Fail(error, std::string("\"") + what + "\" is not an array");
+Result<BundleInfo> ReadBundle(const json::FlatValue& value) {
+    if (value.type != json::ValueType::Object) {
+        return Fail(std::string("a bundle is not a JSON object"));
     }
-    for (simdjson::dom::element item : arr) {
-        std::string_view s;
-        if (item.get_string().get(s)) {
-            return Fail(error, std::string("\"") + what + "\" holds a value that is not a string");
+    auto bundle = json::FlatObject::Parse(value.raw);
+    if (!bundle) {
+        return Fail(std::string("a bundle is not a JSON object"));
+    }
+    BundleInfo info;
+    auto name = bundle->Text("name");
+    if (!name) {
+        return Fail(std::string("a bundle has no \"name\""));
+    }
+    info.name = std::string(*name);
+    if (const json::FlatValue* deps = bundle->Find("dependencies")) {
+        if (Status read = ReadStrings(*deps, "dependencies", info.dependencies); !read) {
+            return Fail(read.error());
         }
-        out.emplace_back(s);
     }
-    return true;
+    const json::FlatValue* assets = bundle->Find("assets");
+    if (!assets) {
+        return Fail("bundle \"" + info.name + "\" has no \"assets\"");
+    }
+    if (Status read = ReadStrings(*assets, "assets", info.assets); !read) {
+        return Fail(read.error());
+    }
+    return info;
 }
 
 }  // namespace
 
 bool IsSafeAssetLocation(std::string_view location) {
-    if (location.empty() || location.front() == '/') {
+    // Locations are written one way only: no empty or "." segments and no '\' (which the
+    // join would take for a separator); what may leave a folder is the join's to refuse.
+    if (location.find('\\') != std::string_view::npos || !Files::CheckRelative(location)) {
         return false;
     }
     size_t start = 0;
     while (start <= location.size()) {
-        size_t end = location.find('/', start);
-        if (end == std::string_view::npos) {
-            end = location.size();
-        }
-        std::string_view part = location.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") {
+        const size_t end = std::min(location.find('/', start), location.size());
+        const std::string_view part = location.substr(start, end - start);
+        if (part.empty() || part == ".") {
             return false;
-        }
-        for (char c : part) {
-            if (c == '\\' || c == '\0') {
-                return false;
-            }
         }
         start = end + 1;
     }
     return true;
 }
 
-std::optional<PackageManifest> PackageManifest::Parse(std::string_view json, std::string* error) {
-    simdjson::dom::parser parser;
-    simdjson::dom::element root;
-    if (auto err = parser.parse(json.data(), json.size(), true).get(root)) {
-        Fail(error, std::string("manifest is not JSON: ") + simdjson::error_message(err));
-        return std::nullopt;
-    }
-    simdjson::dom::object obj;
-    if (root.get_object().get(obj)) {
-        Fail(error, "manifest is not a JSON object");
-        return std::nullopt;
+Result<PackageManifest> PackageManifest::Parse(std::string_view json) {
+    auto obj = json::FlatObject::Parse(json);
+    if (!obj) {
+        return Fail("manifest is " + obj.error());
     }
     PackageManifest m;
-    std::string_view name;
-    if (obj["package"].get_string().get(name)) {
-        Fail(error, "manifest has no \"package\" name");
-        return std::nullopt;
+    auto name = obj->Text("package");
+    if (!name) {
+        return Fail(std::string("manifest has no \"package\" name"));
     }
-    m.package = std::string(name);
-    simdjson::dom::array bundles;
-    if (obj["bundles"].get_array().get(bundles)) {
-        Fail(error, "manifest has no \"bundles\" array");
-        return std::nullopt;
+    m.package = std::string(*name);
+    const json::FlatValue* bundles = obj->Find("bundles");
+    if (!bundles || bundles->type != json::ValueType::Array) {
+        return Fail(std::string("manifest has no \"bundles\" array"));
     }
-    for (simdjson::dom::element b : bundles) {
-        simdjson::dom::object bo;
-        if (b.get_object().get(bo)) {
-            Fail(error, "a bundle is not a JSON object");
-            return std::nullopt;
+    for (const json::FlatValue& b : bundles->elements) {
+        auto info = ReadBundle(b);
+        if (!info) {
+            return Fail(info.error());
         }
-        BundleInfo info;
-        std::string_view bname;
-        if (bo["name"].get_string().get(bname)) {
-            Fail(error, "a bundle has no \"name\"");
-            return std::nullopt;
-        }
-        info.name = std::string(bname);
-        simdjson::dom::element deps;
-        if (!bo["dependencies"].get(deps) && !ReadStrings(deps, "dependencies", info.dependencies, error)) {
-            return std::nullopt;
-        }
-        simdjson::dom::element assets;
-        if (bo["assets"].get(assets)) {
-            Fail(error, "bundle \"" + info.name + "\" has no \"assets\"");
-            return std::nullopt;
-        }
-        if (!ReadStrings(assets, "assets", info.assets, error)) {
-            return std::nullopt;
-        }
-        m.bundles.push_back(std::move(info));
+        m.bundles.push_back(std::move(info).value());
     }
-    if (!m.Check(error)) {
-        return std::nullopt;
+    if (Status checked = m.Check(); !checked) {
+        return Fail(checked.error());
     }
     return m;
 }
 
-bool PackageManifest::Check(std::string* error) const {
+Status PackageManifest::Check() const {
     if (package.empty()) {
-        return Fail(error, "the package name is empty");
+        return Fail(std::string("the package name is empty"));
     }
     std::set<std::string_view> names;
     std::set<std::string_view> locations;
     for (const BundleInfo& b : bundles) {
         if (b.name.empty()) {
-            return Fail(error, "a bundle name is empty");
+            return Fail(std::string("a bundle name is empty"));
         }
         if (!names.insert(b.name).second) {
-            return Fail(error, "bundle \"" + b.name + "\" is listed twice");
+            return Fail("bundle \"" + b.name + "\" is listed twice");
         }
         for (const std::string& loc : b.assets) {
             if (!IsSafeAssetLocation(loc)) {
-                return Fail(error, "bundle \"" + b.name + "\" lists an unsafe location \"" + loc + "\"");
+                return Fail("bundle \"" + b.name + "\" lists an unsafe location \"" + loc + "\"");
             }
             if (!locations.insert(loc).second) {
-                return Fail(error, "location \"" + loc + "\" is listed twice");
+                return Fail("location \"" + loc + "\" is listed twice");
             }
         }
     }
     for (const BundleInfo& b : bundles) {
         for (const std::string& dep : b.dependencies) {
             if (!names.count(dep)) {
-                return Fail(error, "bundle \"" + b.name + "\" depends on unknown bundle \"" + dep + "\"");
+                return Fail("bundle \"" + b.name + "\" depends on unknown bundle \"" + dep + "\"");
             }
         }
     }
-    return true;
+    return Status::Ok();
 }
 
 std::string PackageManifest::ToJson() const {

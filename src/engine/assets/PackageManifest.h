@@ -1,10 +1,11 @@
 // The manifest of an asset package: its name and its bundles, each a list of asset locations.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace eng {
 
@@ -25,16 +26,17 @@ struct PackageManifest {
     std::string package;              ///< package name
     std::vector<BundleInfo> bundles;  ///< in manifest order
 
-    /// Parses and checks a manifest; nothing (with `error` set) when it is malformed.
-    [[nodiscard]] static std::optional<PackageManifest> Parse(std::string_view json, std::string* error = nullptr);
-    /// Checks names and locations (the rules above); false with `error` set when broken.
-    [[nodiscard]] bool Check(std::string* error = nullptr) const;
+    /// Parses and checks a manifest; fails with the reason when it is malformed.
+    [[nodiscard]] static Result<PackageManifest> Parse(std::string_view json);
+    /// Checks names and locations (the rules above); fails with the first broken one.
+    [[nodiscard]] Status Check() const;
     /// The manifest as JSON text, readable by `Parse`.
     [[nodiscard]] std::string ToJson() const;
 };
 
-/// True when `location` is a relative path of non-empty components, none "." or "..",
-/// without backslashes or NUL bytes: safe to join under a package folder.
+/// True when `location` is a relative path that eng::Files::CheckRelative accepts (so it
+/// cannot leave a package folder), written in its one form: non-empty components, none ".",
+/// no backslashes.
 [[nodiscard]] bool IsSafeAssetLocation(std::string_view location);
 
 }  // namespace eng

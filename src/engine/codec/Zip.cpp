@@ -447,7 +447,7 @@ Result<Bytes> ZipReader::Read(size_t index, std::string_view password, size_t ma
         return true;
     }, maxOutput, 1u << 16);
     if (!s) {
-        return Result<Bytes>::Fail(s.error);
+        return Result<Bytes>::Fail(s.error());
     }
     return Result<Bytes>::Ok(std::move(out));
 }

@@ -1,11 +1,15 @@
 // Reading side of the record mapper: simdjson parses the text into its tape, then one pass over the tape fills the records through their tables.
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/json/NumberNarrowing.h"
 #include "engine/json/RecordMapper.h"
 
@@ -53,13 +57,6 @@ inline size_t After(size_t i, uint64_t word) {
 
 inline bool IsInteger(uint64_t word) { return TagOf(word) == kTagInt64 || TagOf(word) == kTagUInt64; }
 
-/// One step of the member path reported with a mapping failure.
-struct PathStep {
-    std::string_view field;  ///< a field name (from the schema), or empty for an element
-    size_t index = 0;        ///< list index when `field` is empty and `isIndex`
-    bool isIndex = false;    ///< a list element
-};
-
 // Equality of a schema name and a member name of the same length without a call into the
 // library's memcmp: member names are short, so two overlapping loads cover most of them.
 inline bool SameName(const char* x, const char* y, size_t n) {
@@ -100,7 +97,8 @@ void Store(void* p, T v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// Integers in T's range only: a JSON number with a fraction or exponent is not an integer.
+
+// Integers in T's range only, as the tape holds them: the fast path of every integer member.
 // `word` is the number's tag word and `value` the word after it.
 template <class T>
 inline bool ReadInteger(uint64_t word, uint64_t value, void* p) {
@@ -132,6 +130,58 @@ inline bool ReadNumber(uint64_t word, uint64_t value, double& out) {
     }
 }
 
+/// How a value that is not a plain integer of the field's range converts into one.
+enum class Conversion : uint8_t {
+    Done,        ///< stored
+    OutOfRange,  ///< an integer, but not one the field can hold
+    NotInteger,  ///< no integer at all
+};
+
+// An integral double (1.0, -3e2) of T's range, converted exactly.
+template <class T>
+Conversion FromIntegralDouble(double d, void* p) {
+    if (!std::isfinite(d) || d != std::trunc(d)) {
+        return Conversion::NotInteger;
+    }
+    // Both bounds are powers of two, so the comparisons are exact; inside them the cast is too.
+    if (d >= 0 && d < 18446744073709551616.0) {
+        const auto v = static_cast<uint64_t>(d);
+        if (!std::in_range<T>(v)) {
+            return Conversion::OutOfRange;
+        }
+        Store(p, static_cast<T>(v));
+        return Conversion::Done;
+    }
+    if (d < 0 && d >= -9223372036854775808.0) {
+        const auto v = static_cast<int64_t>(d);
+        if (!std::in_range<T>(v)) {
+            return Conversion::OutOfRange;
+        }
+        Store(p, static_cast<T>(v));
+        return Conversion::Done;
+    }
+    return Conversion::OutOfRange;
+}
+
+// A decimal text ("5", "-12"): digits with an optional minus sign, nothing else.
+template <class T>
+Conversion FromDecimalText(std::string_view text, void* p) {
+    if (text.empty()) {
+        return Conversion::NotInteger;
+    }
+    T v;
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), last, v);
+    if (ec == std::errc::result_out_of_range && ptr == last) {
+        return Conversion::OutOfRange;
+    }
+    if (ec != std::errc() || ptr != last) {
+        return Conversion::NotInteger;
+    }
+    Store(p, v);
+    return Conversion::Done;
+}
+
 // Parses a map member name as a decimal integer key of `kind` into `key` (its bytes).
 bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
     const char* first = name.data();
@@ -153,57 +203,39 @@ bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
     }
 }
 
+/// Where the parser found each token of the text: simdjson's structural index (the offset of
+/// every brace, bracket, colon, comma and scalar start), which the tape does not keep. It lets
+/// a number that lands in a text field be copied as written ("1.50", not 1.5).
+struct TokenIndex {
+    const char* text = nullptr;          ///< the document
+    size_t size = 0;                     ///< its length
+    const uint32_t* offsets = nullptr;   ///< offset of each structural token
+    uint32_t count = 0;                  ///< number of tokens
+};
+
 class Reader {
 public:
-    explicit Reader(const simdjson::dom::document& doc)
-        : tape_(doc.tape.get()), strings_(reinterpret_cast<const char*>(doc.string_buf.get())) {}
+    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root)
+        : tape_(doc.tape.get()),
+          strings_(reinterpret_cast<const char*>(doc.string_buf.get())),
+          tokens_(tokens),
+          root_(root) {}
 
-    /// Fills the record at `obj` from the document's root value, which must be an object.
-    bool Root(const RecordInfo& info, char* obj) {
+    /// Fills the record at `obj` from the document's root value; false when it is no object.
+    bool Root(char* obj) {
         // Word 0 is the root marker; the root value starts at word 1.
         const uint64_t word = tape_[1];
         if (TagOf(word) != kTagObject) {
-            return Fail("expected an object");
+            return false;
         }
-        return Object(info, obj, 1, word);
+        Object(root_, obj, 1, word);
+        return true;
     }
 
-    /// The reason of the last failure with its member path, outermost first.
-    [[nodiscard]] std::string Describe(std::string_view record) const { return DescribeFailure(record, path_, reason_); }
-
-    /// The same text for a failure before any value was read.
-    static std::string Describe(std::string_view record, std::string_view reason) {
-        return DescribeFailure(record, {}, reason);
-    }
+    /// What the read noticed.
+    [[nodiscard]] ReadReport TakeReport() { return std::move(report_); }
 
 private:
-    static std::string DescribeFailure(std::string_view record, const std::vector<PathStep>& path,
-                                       std::string_view reason) {
-        std::string out(record);
-        if (!path.empty()) {
-            out += ": ";
-            bool first = true;
-            for (auto it = path.rbegin(); it != path.rend(); ++it) {
-                if (it->isIndex) {
-                    out += '[';
-                    out += std::to_string(it->index);
-                    out += ']';
-                } else if (it->field.empty()) {
-                    out += "{}";
-                } else {
-                    if (!first) {
-                        out += '.';
-                    }
-                    out += it->field;
-                }
-                first = false;
-            }
-        }
-        out += ": ";
-        out += reason;
-        return out;
-    }
-
     /// The text whose tag word is `word`.
     [[nodiscard]] std::string_view Text(uint64_t word) const {
         const char* at = strings_ + (word & kPayloadMask);
@@ -213,7 +245,7 @@ private:
     }
 
     /// Fills the record at `obj` from the object starting at word `i` (`word` = tape_[i]).
-    bool Object(const RecordInfo& info, char* obj, size_t i, uint64_t word) {
+    void Object(const RecordInfo& info, char* obj, size_t i, uint64_t word) {
         const FieldInfo* const fields = info.fields;
         const uint32_t count = info.fieldCount;
         // Members are key, value pairs up to the closing word just before `end`.
@@ -246,12 +278,8 @@ private:
                 }
             }
             guess = static_cast<uint32_t>(info.IndexOf(f)) + 1;
-            if (!Value(*f->type, obj + f->offset, v, valueWord)) {
-                path_.push_back({f->name});
-                return false;
-            }
+            Value(*f->type, obj + f->offset, v, valueWord);
         }
-        return true;
     }
 
     /// True when one of the members between words `from` and `to` is named exactly `name`.
@@ -265,40 +293,43 @@ private:
     }
 
     /// Fills one value of type `t` at `p` from the value at word `i` (`word` = tape_[i]).
-    /// Scalars and texts are read here, inline in the member and element loops; containers
-    /// and records go out of line.
-    [[gnu::always_inline]] inline bool Value(const TypeDesc& t, void* p, size_t i, uint64_t word) {
+    /// Values of the expected form are read here, inline in the member and element loops;
+    /// containers, records and every conversion go out of line.
+    [[gnu::always_inline]] inline void Value(const TypeDesc& t, void* p, size_t i, uint64_t word) {
         switch (t.kind) {
             case Kind::Bool: {
-                if (TagOf(word) != kTagTrue && TagOf(word) != kTagFalse) {
-                    return Fail("expected true or false");
+                if (TagOf(word) == kTagTrue || TagOf(word) == kTagFalse) {
+                    Store(p, TagOf(word) == kTagTrue);
+                } else {
+                    Warn(i, "expected true or false");
                 }
-                Store(p, TagOf(word) == kTagTrue);
-                return true;
+                return;
             }
-            case Kind::Int8: return ReadInteger<int8_t>(word, tape_[i + 1], p) || FailInteger(word);
-            case Kind::UInt8: return ReadInteger<uint8_t>(word, tape_[i + 1], p) || FailInteger(word);
-            case Kind::Int16: return ReadInteger<int16_t>(word, tape_[i + 1], p) || FailInteger(word);
-            case Kind::UInt16: return ReadInteger<uint16_t>(word, tape_[i + 1], p) || FailInteger(word);
-            case Kind::Int32: return ReadInteger<int32_t>(word, tape_[i + 1], p) || FailInteger(word);
-            case Kind::UInt32: return ReadInteger<uint32_t>(word, tape_[i + 1], p) || FailInteger(word);
-            case Kind::Int64: return ReadInteger<int64_t>(word, tape_[i + 1], p) || FailInteger(word);
-            case Kind::UInt64: return ReadInteger<uint64_t>(word, tape_[i + 1], p) || FailInteger(word);
+            case Kind::Int8: return Int<int8_t>(p, i, word);
+            case Kind::UInt8: return Int<uint8_t>(p, i, word);
+            case Kind::Int16: return Int<int16_t>(p, i, word);
+            case Kind::UInt16: return Int<uint16_t>(p, i, word);
+            case Kind::Int32: return Int<int32_t>(p, i, word);
+            case Kind::UInt32: return Int<uint32_t>(p, i, word);
+            case Kind::Int64: return Int<int64_t>(p, i, word);
+            case Kind::UInt64: return Int<uint64_t>(p, i, word);
             case Kind::Float: {
                 double d;
-                if (!ReadNumber(word, tape_[i + 1], d)) {
-                    return Fail("expected a number");
+                if (ReadNumber(word, tape_[i + 1], d)) {
+                    Store(p, detail::NarrowFloat(d));
+                } else {
+                    Warn(i, "expected a number");
                 }
-                Store(p, detail::NarrowFloat(d));
-                return true;
+                return;
             }
             case Kind::Double: {
                 double d;
-                if (!ReadNumber(word, tape_[i + 1], d)) {
-                    return Fail("expected a number");
+                if (ReadNumber(word, tape_[i + 1], d)) {
+                    Store(p, d);
+                } else {
+                    Warn(i, "expected a number");
                 }
-                Store(p, d);
-                return true;
+                return;
             }
             case Kind::String: {
                 auto* s = static_cast<std::string*>(p);
@@ -306,23 +337,128 @@ private:
                     // Into the string's own storage: a text that fits keeps its buffer.
                     const std::string_view v = Text(word);
                     s->assign(v.data(), v.size());
-                    return true;
-                }
-                if (TagOf(word) == kTagNull) {
+                } else if (TagOf(word) == kTagNull) {
                     s->clear();
-                    return true;
+                } else {
+                    NumberAsText(*s, i, word);
                 }
-                return Fail("expected a text");
+                return;
             }
             case Kind::List:
             case Kind::BoolList:
             case Kind::Map:
             case Kind::Record: return Composite(t, p, i, word);
         }
-        return Fail("unsupported member type");
+        Warn(i, "unsupported member type");
     }
 
-    [[gnu::noinline]] bool Composite(const TypeDesc& t, void* p, size_t i, uint64_t word) {
+    /// An integer field or element of type T from the value at word `i`.
+    template <class T>
+    [[gnu::always_inline]] inline void Int(void* p, size_t i, uint64_t word) {
+        if (!ReadInteger<T>(word, tape_[i + 1], p)) {
+            Integer<T>(p, i, word);
+        }
+    }
+
+    // An integer field whose value is not a plain integer of its range: the lossless forms are
+    // converted, anything else leaves the field as it was.
+    template <class T>
+    [[gnu::noinline]] void Integer(void* p, size_t i, uint64_t word) {
+        Conversion c = Conversion::NotInteger;
+        switch (TagOf(word)) {
+            case kTagInt64:
+            case kTagUInt64: c = Conversion::OutOfRange; break;
+            case kTagDouble: {
+                double d;
+                const uint64_t bits = tape_[i + 1];
+                std::memcpy(&d, &bits, sizeof d);
+                c = FromIntegralDouble<T>(d, p);
+                break;
+            }
+            case kTagString: c = FromDecimalText<T>(Text(word), p); break;
+            default: break;
+        }
+        if (c == Conversion::OutOfRange) {
+            Warn(i, "integer out of range");
+        } else if (c == Conversion::NotInteger) {
+            Warn(i, "expected an integer");
+        }
+    }
+
+    // A number for a text field becomes its JSON text as the document wrote it.
+    [[gnu::noinline]] void NumberAsText(std::string& s, size_t i, uint64_t word) {
+        const uint8_t tag = TagOf(word);
+        if (tag != kTagInt64 && tag != kTagUInt64 && tag != kTagDouble) {
+            Warn(i, "expected a text");
+            return;
+        }
+        const std::string_view raw = NumberToken(i);
+        if (!raw.empty()) {
+            s.assign(raw.data(), raw.size());
+            return;
+        }
+        // No token where the tape says a number is (never for a document the parser built):
+        // the shortest text of the value still reads back as the same number.
+        char buf[32];
+        const uint64_t value = tape_[i + 1];
+        std::to_chars_result r{};
+        if (tag == kTagInt64) {
+            r = std::to_chars(buf, buf + sizeof buf, static_cast<int64_t>(value));
+        } else if (tag == kTagUInt64) {
+            r = std::to_chars(buf, buf + sizeof buf, value);
+        } else {
+            double d;
+            std::memcpy(&d, &value, sizeof d);
+            r = std::to_chars(buf, buf + sizeof buf, d);
+        }
+        s.assign(buf, r.ptr);
+    }
+
+    /// The text of the number whose tag word is at `target`, found by walking the token index
+    /// alongside the tape: every token but ':' and ',' has tape words, numbers two, the rest
+    /// one. The walk resumes where the last one stopped, since values are read in tape order,
+    /// so a document costs one pass however many numbers land in text fields. Empty when the
+    /// two disagree.
+    [[nodiscard]] std::string_view NumberToken(size_t target) {
+        if (target < cursorTape_) {
+            cursorTape_ = 1;
+            cursorToken_ = 0;
+        }
+        while (cursorToken_ < tokens_.count) {
+            const uint32_t offset = tokens_.offsets[cursorToken_];
+            if (offset >= tokens_.size) {
+                return {};
+            }
+            const char c = tokens_.text[offset];
+            if (c == ':' || c == ',') {
+                ++cursorToken_;
+                continue;
+            }
+            const bool number = c == '-' || (c >= '0' && c <= '9');
+            if (cursorTape_ == target) {
+                if (!number) {
+                    return {};
+                }
+                size_t endAt = offset;
+                while (endAt < tokens_.size && IsNumberChar(tokens_.text[endAt])) {
+                    ++endAt;
+                }
+                return {tokens_.text + offset, endAt - offset};
+            }
+            if (cursorTape_ > target) {
+                return {};
+            }
+            cursorTape_ += number ? 2 : 1;
+            ++cursorToken_;
+        }
+        return {};
+    }
+
+    static bool IsNumberChar(char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    }
+
+    [[gnu::noinline]] void Composite(const TypeDesc& t, void* p, size_t i, uint64_t word) {
         switch (t.kind) {
             case Kind::List: return List(t, p, i, word);
             case Kind::BoolList: return BoolList(t, p, i, word);
@@ -330,26 +466,16 @@ private:
             case Kind::Record: {
                 if (TagOf(word) == kTagNull) {
                     t.clear(p);
-                    return true;
+                } else if (TagOf(word) == kTagObject) {
+                    // A member always gets a fresh object from the constructor, then the JSON.
+                    Object(t.record(), static_cast<char*>(t.append(p)), i, word);
+                } else {
+                    Warn(i, "expected an object");
                 }
-                if (TagOf(word) != kTagObject) {
-                    return Fail("expected an object");
-                }
-                // A member always gets a fresh object from the constructor, then the JSON.
-                return Object(t.record(), static_cast<char*>(t.append(p)), i, word);
+                return;
             }
-            default: return Fail("unsupported member type");
+            default: Warn(i, "unsupported member type");
         }
-    }
-
-    bool Fail(const char* why) {
-        reason_ = why;
-        return false;
-    }
-    bool FailInteger(uint64_t word) { return Fail(IsInteger(word) ? "integer out of range" : "expected an integer"); }
-    bool FailAt(size_t index) {
-        path_.push_back({{}, index, true});
-        return false;
     }
 
     /// Number of elements of the array starting at word `i`.
@@ -366,14 +492,16 @@ private:
     }
 
     // A list is sized once from the array and its elements are filled in place, with one loop
-    // per element form so that a list of numbers or records never dispatches per element.
-    bool List(const TypeDesc& t, void* p, size_t i, uint64_t word) {
+    // per element form so that a list of numbers or records never dispatches per element. An
+    // element of the wrong form keeps the element type's default.
+    void List(const TypeDesc& t, void* p, size_t i, uint64_t word) {
         if (TagOf(word) == kTagNull) {
             t.clear(p);
-            return true;
+            return;
         }
         if (TagOf(word) != kTagArray) {
-            return Fail("expected an array");
+            Warn(i, "expected an array");
+            return;
         }
         char* data = static_cast<char*>(t.resize(p, ArraySize(i, word)));
         const size_t end = static_cast<uint32_t>(word) - 1;
@@ -392,14 +520,14 @@ private:
                 for (size_t k = i + 1; k < end; ++index) {
                     const uint64_t w = tape_[k];
                     double d;
-                    if (!ReadNumber(w, tape_[k + 1], d)) {
-                        Fail("expected a number");
-                        return FailAt(index);
+                    if (ReadNumber(w, tape_[k + 1], d)) {
+                        Store(data + index * sizeof(float), detail::NarrowFloat(d));
+                    } else {
+                        Warn(k, "expected a number");
                     }
-                    Store(data + index * sizeof(float), detail::NarrowFloat(d));
                     k = After(k, w);
                 }
-                return true;
+                return;
             }
             case Kind::Record: {
                 // Elements start null; a JSON null leaves one so.
@@ -408,75 +536,65 @@ private:
                 for (size_t k = i + 1; k < end; ++index) {
                     const uint64_t w = tape_[k];
                     if (TagOf(w) == kTagObject) {
-                        if (!Object(info, static_cast<char*>(et.append(data + index * t.stride)), k, w)) {
-                            return FailAt(index);
-                        }
+                        Object(info, static_cast<char*>(et.append(data + index * t.stride)), k, w);
                     } else if (TagOf(w) != kTagNull) {
-                        Fail("expected an object");
-                        return FailAt(index);
+                        Warn(k, "expected an object");
                     }
                     k = After(k, w);
                 }
-                return true;
+                return;
             }
             default: {
                 size_t index = 0;
                 for (size_t k = i + 1; k < end; ++index) {
                     const uint64_t w = tape_[k];
-                    if (!Value(et, data + index * t.stride, k, w)) {
-                        return FailAt(index);
-                    }
+                    Value(et, data + index * t.stride, k, w);
                     k = After(k, w);
                 }
-                return true;
+                return;
             }
         }
     }
 
     template <class T>
-    bool Integers(char* data, size_t k, size_t end) {
+    void Integers(char* data, size_t k, size_t end) {
         for (size_t index = 0; k < end; ++index) {
             const uint64_t w = tape_[k];
-            if (!ReadInteger<T>(w, tape_[k + 1], data + index * sizeof(T))) {
-                FailInteger(w);
-                return FailAt(index);
-            }
+            Int<T>(data + index * sizeof(T), k, w);
             k = After(k, w);
         }
-        return true;
     }
 
-    bool BoolList(const TypeDesc& t, void* p, size_t i, uint64_t word) {
+    void BoolList(const TypeDesc& t, void* p, size_t i, uint64_t word) {
         if (TagOf(word) == kTagNull) {
             t.clear(p);
-            return true;
+            return;
         }
         if (TagOf(word) != kTagArray) {
-            return Fail("expected an array");
+            Warn(i, "expected an array");
+            return;
         }
         t.clear(p);
         t.reserve(p, ArraySize(i, word));
         const size_t end = static_cast<uint32_t>(word) - 1;
-        size_t index = 0;
-        for (size_t k = i + 1; k < end; ++index) {
+        for (size_t k = i + 1; k < end;) {
             const uint64_t w = tape_[k];
             if (TagOf(w) != kTagTrue && TagOf(w) != kTagFalse) {
-                Fail("expected true or false");
-                return FailAt(index);
+                Warn(k, "expected true or false");  // keeps its place as false
             }
             t.pushBool(p, TagOf(w) == kTagTrue);
             k = After(k, w);
         }
-        return true;
     }
 
-    bool Map(const TypeDesc& t, void* p, size_t i, uint64_t word) {
+    void Map(const TypeDesc& t, void* p, size_t i, uint64_t word) {
         if (TagOf(word) == kTagNull) {
             t.clear(p);
-            return true;
+            return;
         }
         if (TagOf(word) != kTagObject) {
-            return Fail("expected an object");
+            Warn(i, "expected an object");
+            return;
         }
         t.clear(p);
         t.reserve(p, (word >> 32) & kSaturatedCount);
@@ -496,29 +614,94 @@ private:
             } else {
                 alignas(8) unsigned char key[8];
                 if (!ParseIntegerKey(name, keyKind, key)) {
-                    path_.push_back({});
-                    return Fail("map key is not a decimal integer in range");
+                    Warn(v, "map key is not a decimal integer in range");  // the entry is left out
+                    continue;
                 }
                 value = t.slot(p, key);
             }
             // A repeated key lands on the earlier entry, which keeps its position.
             if (records && TagOf(w) == kTagObject) {
-                if (!Object(*records, static_cast<char*>(vt.append(value)), v, w)) {
-                    path_.push_back({});
-                    return false;
-                }
-            } else if (!Value(vt, value, v, w)) {
-                path_.push_back({});
-                return false;
+                Object(*records, static_cast<char*>(vt.append(value)), v, w);
+            } else {
+                Value(vt, value, v, w);
             }
         }
-        return true;
+    }
+
+    /// Counts a member left as it was, and keeps its path for the report.
+    [[gnu::noinline]] void Warn(size_t at, const char* reason) {
+        if (++report_.warningCount <= kMaxReportedWarnings) {
+            report_.warnings.push_back(PathTo(at) + ": " + reason);
+        }
+    }
+
+    /// The member path of the value at word `target`, from the root record: "Root.a.b[3]{}.c".
+    /// Found again from the root by skipping every value that does not hold the target, so the
+    /// reading loops keep no path of their own (warnings are rare; members are not).
+    [[nodiscard]] std::string PathTo(size_t target) const {
+        std::string out(root_.name);
+        const RecordInfo* record = &root_;  // the record whose object is at `i`, or null
+        const TypeDesc* type = nullptr;     // otherwise the type of the value at `i`
+        size_t i = 1;
+        while (i != target) {
+            const uint64_t word = tape_[i];
+            if (TagOf(word) != kTagObject && TagOf(word) != kTagArray) {
+                break;
+            }
+            const size_t end = static_cast<uint32_t>(word) - 1;
+            const bool isObject = TagOf(word) == kTagObject;
+            size_t found = 0;
+            size_t index = 0;
+            std::string_view key;
+            for (size_t k = i + 1; k < end; ++index) {
+                const size_t v = isObject ? k + 1 : k;
+                const size_t after = After(v, tape_[v]);
+                if (target >= v && target < after) {
+                    found = v;
+                    key = isObject ? Text(tape_[k]) : std::string_view();
+                    break;
+                }
+                k = after;
+            }
+            if (found == 0) {
+                break;
+            }
+            if (record) {
+                bool exact = true;
+                const FieldInfo* f = record->Find(key, exact);
+                if (!f) {
+                    break;
+                }
+                out += '.';
+                out += f->name;
+                type = f->type;
+            } else if (type->kind == Kind::List || type->kind == Kind::BoolList) {
+                out += '[';
+                out += std::to_string(index);
+                out += ']';
+                type = type->kind == Kind::List ? type->elem : nullptr;
+            } else if (type->kind == Kind::Map) {
+                out += "{}";  // never the key: it is the server's data
+                type = type->elem;
+            } else {
+                break;
+            }
+            i = found;
+            record = type && type->kind == Kind::Record ? &type->record() : nullptr;
+            if (!type) {
+                break;
+            }
+        }
+        return out;
     }
 
     const uint64_t* tape_;         ///< the parsed document's tape
     const char* strings_;          ///< its string buffer
-    std::string reason_;           ///< why the mapping failed
-    std::vector<PathStep> path_;   ///< innermost step first
+    TokenIndex tokens_;            ///< where each token is in the text
+    const RecordInfo& root_;       ///< the record the document fills
+    size_t cursorTape_ = 1;        ///< NumberToken's walk: the tape word of token `cursorToken_`
+    uint32_t cursorToken_ = 0;     ///< and that token
+    ReadReport report_;            ///< the warnings so far
 };
 
 simdjson::dom::parser& Parser() {
@@ -527,34 +710,46 @@ simdjson::dom::parser& Parser() {
     return parser;
 }
 
-bool Read(std::string_view text, bool padded, const RecordInfo& info, void* record, std::string* error) {
+void LogWarnings(const ReadReport& report, std::string_view record) {
+    const size_t logged = std::min(report.warnings.size(), kMaxLoggedWarnings);
+    for (size_t n = 0; n < logged; ++n) {
+        Logger::Write(LogType::Warning, "record mapper: " + report.warnings[n] + "; the member keeps its value");
+    }
+    if (report.warningCount > logged) {
+        Logger::Write(LogType::Warning, "record mapper: " + std::string(record) + ": " +
+                                            std::to_string(report.warningCount - logged) +
+                                            " more members of an unexpected form keep their values");
+    }
+}
+
+Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& info, void* record) {
     simdjson::dom::parser& parser = Parser();
     simdjson::dom::element root;
     const auto code = parser.parse(reinterpret_cast<const uint8_t*>(text.data()), text.size(), !padded).get(root);
     if (code != simdjson::SUCCESS) {
-        if (error) {
-            *error = Reader::Describe(info.name, std::string("malformed JSON (") + simdjson::error_message(code) + ")");
-        }
-        return false;
+        return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
     }
-    Reader reader(parser.doc);
-    if (!reader.Root(info, static_cast<char*>(record))) {
-        if (error) {
-            *error = reader.Describe(info.name);
-        }
-        return false;
+    const TokenIndex tokens{text.data(), text.size(), parser.implementation->structural_indexes.get(),
+                            parser.implementation->n_structural_indexes};
+    Reader reader(parser.doc, tokens, info);
+    if (!reader.Root(static_cast<char*>(record))) {
+        return Fail(std::string(info.name) + ": expected an object");
     }
-    return true;
+    ReadReport report = reader.TakeReport();
+    if (report.warningCount) {
+        LogWarnings(report, info.name);
+    }
+    return report;
 }
 
 }  // namespace
 
-bool ReadRecord(std::string_view text, const RecordInfo& info, void* record, std::string* error) {
-    return Read(text, false, info, record, error);
+Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record) {
+    return Read(text, false, info, record);
 }
 
-bool ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record, std::string* error) {
-    return Read(text, true, info, record, error);
+Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record) {
+    return Read(text, true, info, record);
 }
 
 }  // namespace eng::json

@@ -106,16 +106,13 @@ JsonTree& JsonTree::operator=(const JsonTree& other) {
     return *this;
 }
 
-std::optional<JsonTree> JsonTree::Parse(std::string_view text, std::string* error) {
+Result<JsonTree> JsonTree::Parse(std::string_view text) {
     // One parser per thread keeps its buffers between parses.
     thread_local simdjson::dom::parser parser;
     simdjson::padded_string padded(text);
     simdjson::dom::element root;
     if (auto err = parser.parse(padded).get(root); err) {
-        if (error) {
-            *error = simdjson::error_message(err);
-        }
-        return std::nullopt;
+        return Fail(std::string(simdjson::error_message(err)));
     }
     JsonTree tree;
     Convert(root, tree.doc_, tree.doc_.GetAllocator());

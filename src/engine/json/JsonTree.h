@@ -1,11 +1,12 @@
 // A small mutable JSON tree: parsed with simdjson (member order kept), edited and written with RapidJSON.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include <rapidjson/document.h>
+
+#include "engine/core/Result.h"
 
 namespace eng::json {
 
@@ -26,9 +27,9 @@ public:
     JsonTree& operator=(const JsonTree& other);
     ~JsonTree();
 
-    /// Parses `text` into a tree; on malformed text returns nothing and, when `error` is given,
-    /// stores simdjson's reason there. Needs no engine state (fuzzable entry point).
-    [[nodiscard]] static std::optional<JsonTree> Parse(std::string_view text, std::string* error = nullptr);
+    /// Parses `text` into a tree; fails with simdjson's reason on malformed text.
+    /// Needs no engine state (fuzzable entry point).
+    [[nodiscard]] static Result<JsonTree> Parse(std::string_view text);
 
     [[nodiscard]] Value& Root() { return doc_; }
     [[nodiscard]] const Value& Root() const { return doc_; }

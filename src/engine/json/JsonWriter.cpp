@@ -163,31 +163,29 @@ private:
     std::string_view failedField_;  ///< the outermost field whose value could not be written
 };
 
-bool WriteInto(Buffer& buffer, const RecordInfo& info, const void* record, std::string* error) {
+Status WriteInto(Buffer& buffer, const RecordInfo& info, const void* record) {
     buffer.Clear();
     RecordWriter writer(buffer);
     if (!writer.Object(info, static_cast<const char*>(record))) {
         buffer.Clear();
-        if (error) {
-            *error = std::string(info.name) + ": " +
-                     (writer.FailedField().empty() ? std::string("cannot be written")
-                                                   : std::string(writer.FailedField()) + ": value cannot be written as JSON");
-        }
-        return false;
+        return Status::Fail(std::string(info.name) + ": " +
+                            (writer.FailedField().empty()
+                                 ? std::string("cannot be written")
+                                 : std::string(writer.FailedField()) + ": value cannot be written as JSON"));
     }
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace
 
-bool WriteRecord(const RecordInfo& info, const void* record, std::string& out, std::string* error) {
+Status WriteRecord(const RecordInfo& info, const void* record, std::string& out) {
     thread_local Buffer buffer;
     out.clear();
-    if (!WriteInto(buffer, info, record, error)) {
-        return false;
+    Status written = WriteInto(buffer, info, record);
+    if (written) {
+        out.assign(buffer.GetString(), buffer.GetSize());
     }
-    out.assign(buffer.GetString(), buffer.GetSize());
-    return true;
+    return written;
 }
 
 struct RecordWriteBuffer::Impl {
@@ -197,8 +195,8 @@ struct RecordWriteBuffer::Impl {
 RecordWriteBuffer::RecordWriteBuffer() : impl_(std::make_unique<Impl>()) {}
 RecordWriteBuffer::~RecordWriteBuffer() = default;
 
-bool RecordWriteBuffer::Write(const RecordInfo& info, const void* record, std::string* error) {
-    return WriteInto(impl_->buffer, info, record, error);
+Status RecordWriteBuffer::Write(const RecordInfo& info, const void* record) {
+    return WriteInto(impl_->buffer, info, record);
 }
 
 std::string_view RecordWriteBuffer::Text() const {

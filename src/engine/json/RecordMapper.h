@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/json/JsonRecord.h"
 
 namespace eng::json {
@@ -13,25 +15,40 @@ namespace eng::json {
 /// Bytes that must stay readable after the text for ReadRecordPadded (simdjson reads ahead).
 inline constexpr size_t kReadPadding = 64;
 
+/// Most warnings a read keeps in its report; all of them are counted.
+inline constexpr size_t kMaxReportedWarnings = 100;
+/// Most warnings a read writes to the engine log, so a broken table cannot flood it; one more
+/// line gives the number of the others.
+inline constexpr size_t kMaxLoggedWarnings = 20;
+
+/// What a successful read noticed: members of an unexpected form that kept their values.
+struct ReadReport {
+    size_t warningCount = 0;            ///< every member left as it was for its form
+    std::vector<std::string> warnings;  ///< the first kMaxReportedWarnings, "Record.path[3].member: reason"
+};
+
 /// Maps JSON text onto `record`, an object of the class that `info` describes, already holding
 /// its constructor values. One pass over each JSON object's members: a member fills the field of
 /// exactly its name, else one whose name differs only in letter case (an exact member always
 /// wins over such a match); unknown members are ignored; fields without a member keep their
 /// values; maps keep document order and a repeated key replaces the earlier value in its place.
-/// On failure returns false and, when `error` is given, stores a reason naming the record and
-/// the member path, never the text or its values. The record may then be partly filled.
-/// Needs no engine state (fuzzable entry point).
-[[nodiscard]] bool ReadRecord(std::string_view text, const RecordInfo& info, void* record, std::string* error = nullptr);
+/// One member of an unexpected form never loses the record: an integral number (1.0, -3e2) or a
+/// decimal text ("5", "-12") fills an integer field when it is in range, and a number fills a
+/// text field with its JSON text as written. Any other mismatch or an out-of-range value leaves
+/// that member as it was (a list element or map value of the wrong form keeps its type's
+/// default; a map key that is no integer in range leaves its entry out) and costs one warning
+/// naming the record and the member path, never a value; the first kMaxLoggedWarnings go to
+/// the engine log and one more line counts the rest. Fails only for text that is not JSON or
+/// whose root is no object. Needs no engine state (fuzzable entry point).
+[[nodiscard]] Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record);
 
 /// As ReadRecord, for text followed by at least kReadPadding readable bytes; avoids a copy.
-[[nodiscard]] bool ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record,
-                                    std::string* error = nullptr);
+[[nodiscard]] Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record);
 
 /// Writes `record` as compact JSON: every field in table order (bases first). A null record
-/// member is null, as is an empty text, list or map that has no constructor value. Returns
-/// false (and leaves `out` empty) when a value cannot be written, such as a NaN.
-[[nodiscard]] bool WriteRecord(const RecordInfo& info, const void* record, std::string& out,
-                               std::string* error = nullptr);
+/// member is null, as is an empty text, list or map that has no constructor value. Fails (and
+/// leaves `out` empty) when a value cannot be written, such as a NaN, naming the field.
+[[nodiscard]] Status WriteRecord(const RecordInfo& info, const void* record, std::string& out);
 
 /// A reusable output buffer for writing records without a new allocation per record.
 class RecordWriteBuffer {
@@ -41,8 +58,8 @@ public:
     RecordWriteBuffer(const RecordWriteBuffer&) = delete;
     RecordWriteBuffer& operator=(const RecordWriteBuffer&) = delete;
 
-    /// Replaces the buffer's text with `record` as JSON; false (and an empty text) on failure.
-    [[nodiscard]] bool Write(const RecordInfo& info, const void* record, std::string* error = nullptr);
+    /// Replaces the buffer's text with `record` as JSON; on failure the text is empty.
+    [[nodiscard]] Status Write(const RecordInfo& info, const void* record);
     /// The text of the last successful Write; valid until the next Write.
     [[nodiscard]] std::string_view Text() const;
 
@@ -53,23 +70,24 @@ private:
 
 /// Typed shorthands for generated records (which carry a static `Schema()`).
 template <class T>
-[[nodiscard]] bool FromJson(std::string_view text, T& record, std::string* error = nullptr) {
-    return ReadRecord(text, T::Schema(), &record, error);
+[[nodiscard]] Result<ReadReport> FromJson(std::string_view text, T& record) {
+    return ReadRecord(text, T::Schema(), &record);
 }
-/// A new T from its constructor, filled from `text`; null when the text does not map.
+/// A new T from its constructor, filled from `text`; fails when the text does not map.
 template <class T>
-[[nodiscard]] std::shared_ptr<T> ParseRecord(std::string_view text, std::string* error = nullptr) {
+[[nodiscard]] Result<std::shared_ptr<T>> ParseRecord(std::string_view text) {
     auto record = std::make_shared<T>();
-    if (!ReadRecord(text, T::Schema(), record.get(), error)) {
-        return nullptr;
+    Result<ReadReport> read = ReadRecord(text, T::Schema(), record.get());
+    if (!read) {
+        return Fail(read.error());
     }
     return record;
 }
-/// The JSON text of a record; empty when it cannot be written.
+/// The JSON text of a record; empty when it cannot be written (WriteRecord says why).
 template <class T>
-[[nodiscard]] std::string ToJson(const T& record, std::string* error = nullptr) {
+[[nodiscard]] std::string ToJson(const T& record) {
     std::string out;
-    (void)WriteRecord(T::Schema(), &record, out, error);
+    (void)WriteRecord(T::Schema(), &record, out);
     return out;
 }
 

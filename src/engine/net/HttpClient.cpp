@@ -11,12 +11,12 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
 
+#include "engine/app/Files.h"
 #include "engine/net/IoCore.h"
 #include "engine/net/NetIo.h"
 #include "engine/net/Url.h"
@@ -224,12 +224,13 @@ private:
             if (!parent.empty()) {
                 std::filesystem::create_directories(parent, fsEc);
             }
-            tempPath_ = request_.outputFile + ".part";
-            file_.open(tempPath_, std::ios::binary | std::ios::trunc);
-            if (!file_) {
-                tempPath_.clear();
-                return Fail("cannot write " + request_.outputFile);
+            // A name of its own, created exclusively: a fixed one could be a link planted beside
+            // the target, and the download would be written wherever it points.
+            auto file = Files::TemporaryFile::Create(request_.outputFile);
+            if (!file) {
+                return Fail("cannot write " + request_.outputFile + ": " + file.error());
             }
+            file_.emplace(std::move(file).value());
         }
         ReportProgress();
         if (parser_->is_done()) {
@@ -260,10 +261,9 @@ private:
         size_t got = kChunk - parser_->get().body().size;
         if (got > 0) {
             response_.bytes += got;
-            if (file_.is_open()) {
-                file_.write(chunk_, static_cast<std::streamsize>(got));
-                if (!file_) {
-                    return Fail("cannot write " + request_.outputFile);
+            if (file_) {
+                if (Status written = file_->Write(std::string_view(chunk_, got)); !written) {
+                    return Fail("cannot write " + request_.outputFile + ": " + written.error());
                 }
             } else {
                 if (response_.body.size() + got > request_.maxMemoryBytes) {
@@ -300,17 +300,12 @@ private:
     }
 
     void Complete() {
-        if (file_.is_open()) {
-            file_.close();
-            if (!file_) {
-                return Fail("cannot write " + request_.outputFile);
+        if (file_) {
+            Status committed = file_->Commit(false);
+            file_.reset();
+            if (!committed) {
+                return Fail("cannot move the download into place: " + committed.error());
             }
-            std::error_code fsEc;
-            std::filesystem::rename(tempPath_, request_.outputFile, fsEc);
-            if (fsEc) {
-                return Fail("cannot move the download into place: " + fsEc.message());
-            }
-            tempPath_.clear();
         }
         Finish();
     }
@@ -357,14 +352,7 @@ private:
         resolver_.cancel();
         beast::error_code ignored;
         beast::get_lowest_layer(*stream_).socket().close(ignored);
-        if (file_.is_open()) {
-            file_.close();
-        }
-        if (!tempPath_.empty()) {  // cleared once a complete download is in place
-            std::error_code fsEc;
-            std::filesystem::remove(tempPath_, fsEc);
-            tempPath_.clear();
-        }
+        file_.reset();  // an unfinished download is removed; a complete one is in place already
     }
 
     IoCore& core_;
@@ -380,8 +368,7 @@ private:
     http::request<http::empty_body> req_;
     std::optional<http::response_parser<http::buffer_body>> parser_;
     char chunk_[kChunk];
-    std::ofstream file_;
-    std::string tempPath_;
+    std::optional<Files::TemporaryFile> file_;  // the download until it is complete
     HttpResponse response_;
     uint64_t total_ = 0;
     std::shared_ptr<Progress> progress_;
@@ -436,13 +423,11 @@ HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
     entry.done = std::move(done);
     entry.progress = request.progress;
 
-    std::string why;
-    auto url = ParseUrl(request.url, &why);
-    if (url && url->scheme != "http" && url->scheme != "https") {
-        url.reset();
-        why = "not an HTTP address";
-    }
-    if (!url) {
+    auto url = ParseUrl(request.url);
+    std::string why = !url ? url.error()
+                            : url->scheme != "http" && url->scheme != "https" ? std::string("not an HTTP address")
+                                                                              : std::string();
+    if (!why.empty()) {
         fail("bad address '" + request.url + "': " + why);
         return id;
     }

@@ -7,12 +7,8 @@
 namespace eng {
 namespace {
 
-bool Fail(std::string* error, const char* why) {
-    if (error) {
-        *error = why;
-    }
-    return false;
-}
+// A refused address: `why` is one of this file's fixed texts.
+Result<Url> Refuse(const char* why) { return Fail(std::string(why)); }
 
 uint16_t DefaultPort(std::string_view scheme) {
     return (scheme == "wss" || scheme == "https") ? 443 : 80;
@@ -48,19 +44,17 @@ std::string Url::HostHeader() const {
     return h;
 }
 
-std::optional<Url> ParseUrl(std::string_view text, std::string* error) {
+Result<Url> ParseUrl(std::string_view text) {
     Url url;
     size_t sep = text.find("://");
     if (sep == std::string_view::npos || sep == 0) {
-        Fail(error, "address has no scheme");
-        return std::nullopt;
+        return Refuse("address has no scheme");
     }
     url.scheme.assign(text.substr(0, sep));
     std::transform(url.scheme.begin(), url.scheme.end(), url.scheme.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (url.scheme != "ws" && url.scheme != "wss" && url.scheme != "http" && url.scheme != "https") {
-        Fail(error, "unsupported scheme");
-        return std::nullopt;
+        return Refuse("unsupported scheme");
     }
     url.secure = url.scheme == "wss" || url.scheme == "https";
     std::string_view rest = text.substr(sep + 3);
@@ -68,33 +62,28 @@ std::optional<Url> ParseUrl(std::string_view text, std::string* error) {
     std::string_view authority = rest.substr(0, authEnd);
     std::string_view tail = authEnd == std::string_view::npos ? std::string_view{} : rest.substr(authEnd);
     if (authority.find('@') != std::string_view::npos) {
-        Fail(error, "user names in addresses are not supported");
-        return std::nullopt;
+        return Refuse("user names in addresses are not supported");
     }
 
     std::string_view portText;
     if (!authority.empty() && authority.front() == '[') {
         size_t close = authority.find(']');
         if (close == std::string_view::npos) {
-            Fail(error, "unterminated IPv6 address");
-            return std::nullopt;
+            return Refuse("unterminated IPv6 address");
         }
         url.host.assign(authority.substr(1, close - 1));
         std::string_view after = authority.substr(close + 1);
         if (!after.empty()) {
             if (after.front() != ':') {
-                Fail(error, "junk after IPv6 address");
-                return std::nullopt;
+                return Refuse("junk after IPv6 address");
             }
             portText = after.substr(1);
             if (portText.empty()) {
-                Fail(error, "empty port");
-                return std::nullopt;
+                return Refuse("empty port");
             }
         }
         if (url.host.empty() || url.host.find_first_not_of("0123456789abcdefABCDEF:.") != std::string::npos) {
-            Fail(error, "bad IPv6 address");
-            return std::nullopt;
+            return Refuse("bad IPv6 address");
         }
     } else {
         size_t colon = authority.rfind(':');
@@ -102,13 +91,11 @@ std::optional<Url> ParseUrl(std::string_view text, std::string* error) {
         if (colon != std::string_view::npos) {
             portText = authority.substr(colon + 1);
             if (portText.empty()) {
-                Fail(error, "empty port");
-                return std::nullopt;
+                return Refuse("empty port");
             }
         }
         if (url.host.empty() || !std::all_of(url.host.begin(), url.host.end(), ValidHostChar)) {
-            Fail(error, "bad host name");
-            return std::nullopt;
+            return Refuse("bad host name");
         }
     }
 
@@ -117,13 +104,11 @@ std::optional<Url> ParseUrl(std::string_view text, std::string* error) {
     } else {
         if (portText.size() > 5 || !std::all_of(portText.begin(), portText.end(),
                                                 [](unsigned char c) { return std::isdigit(c); })) {
-            Fail(error, "bad port");
-            return std::nullopt;
+            return Refuse("bad port");
         }
         unsigned long p = std::stoul(std::string(portText));
         if (p == 0 || p > 65535) {
-            Fail(error, "port out of range");
-            return std::nullopt;
+            return Refuse("port out of range");
         }
         url.port = static_cast<uint16_t>(p);
     }
@@ -131,8 +116,7 @@ std::optional<Url> ParseUrl(std::string_view text, std::string* error) {
     std::string_view target = tail.substr(0, tail.find('#'));
     for (char c : target) {
         if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7f) {
-            Fail(error, "bad character in path");
-            return std::nullopt;
+            return Refuse("bad character in path");
         }
     }
     if (target.empty()) {

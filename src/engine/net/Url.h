@@ -2,9 +2,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Result.h"
 
 namespace eng {
 
@@ -24,8 +25,8 @@ struct Url {
     [[nodiscard]] std::string ResolverHost() const;
 };
 
-/// Splits `text` into a Url; nothing (and a reason in `error`) when it is not an absolute
-/// ws/wss/http/https address. User names in the address and fragments are refused/dropped.
-[[nodiscard]] std::optional<Url> ParseUrl(std::string_view text, std::string* error = nullptr);
+/// Splits `text` into a Url; fails with the reason when it is not an absolute ws/wss/http/https
+/// address. User names in the address are refused, fragments dropped. Needs no engine state.
+[[nodiscard]] Result<Url> ParseUrl(std::string_view text);
 
 }  // namespace eng

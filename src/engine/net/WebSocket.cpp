@@ -361,17 +361,16 @@ void WebSocket::Open() {
         net_detail::ToOwner(*core_, link_,
                             [why = std::move(why)](WebSocket& ws) mutable { ws.DeliverError(std::move(why)); });
     };
-    std::string why;
-    auto url = ParseUrl(url_, &why);
-    if (url && url->scheme != "ws" && url->scheme != "wss") {
-        url.reset();
-        why = "not a WebSocket address";
-    }
+    auto url = ParseUrl(url_);
     if (!url) {
-        return fail("bad address '" + url_ + "': " + why);
+        return fail("bad address '" + url_ + "': " + url.error());
+    }
+    if (url->scheme != "ws" && url->scheme != "wss") {
+        return fail("bad address '" + url_ + "': not a WebSocket address");
     }
     std::shared_ptr<boost::asio::ssl::context> tls;
     if (url->secure) {
+        std::string why;
         tls = net_detail::MakeClientTlsContext(options_.tls, &why);
         if (!tls) {
             return fail(why);

@@ -1,8 +1,6 @@
 // The host utility bridge.
 #include "util/host/AppUtil.h"
 
-#include <simdjson.h>
-
 #include <charconv>
 #include <map>
 
@@ -10,6 +8,7 @@
 #include "engine/app/Screen.h"
 #include "engine/core/GlobalState.h"
 #include "engine/host/HostBridge.h"
+#include "engine/json/FlatObject.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"
 #include "util/time/DateTime.h"
@@ -211,19 +210,10 @@ std::string AppUtil::GetBaseConfigValueByKey(std::string_view key, std::string_v
     if (c.baseCfg.empty()) {
         std::string json = GetBaseConfig();
         if (!json.empty()) {
-            simdjson::dom::parser parser;
-            simdjson::dom::element doc;
-            simdjson::dom::object obj;
-            if (parser.parse(json).get(doc) == simdjson::SUCCESS && doc.get_object().get(obj) == simdjson::SUCCESS) {
-                for (auto field : obj) {
-                    std::string value;
-                    std::string_view s;
-                    if (field.value.get_string().get(s) == simdjson::SUCCESS) {
-                        value = std::string(s);
-                    } else {
-                        value = simdjson::minify(field.value);
-                    }
-                    c.baseCfg[std::string(field.key)] = std::move(value);
+            if (auto obj = eng::json::FlatObject::Parse(json)) {
+                for (const eng::json::FlatValue& field : obj->Members()) {
+                    // Texts as they are; any other value as its JSON text.
+                    c.baseCfg[field.name] = field.type == eng::json::ValueType::Text ? field.text : field.raw;
                 }
             }
         }

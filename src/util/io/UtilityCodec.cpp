@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/app/Files.h"
 #include "engine/codec/Compression.h"
@@ -66,7 +65,7 @@ void WriteArchive(eng::codec::ZipWriter& writer, Walk&& walk) {
     }
     eng::codec::Status s = writer.Close();
     if (!s) {
-        throw CodecError(s.error);
+        throw CodecError(s.error());
     }
 }
 
@@ -75,9 +74,8 @@ std::string EntryRefusal(const eng::codec::ZipEntryInfo& e, const std::string& r
     if (e.isSymlink) {
         return "link entry " + e.name;
     }
-    std::string why;
-    if (!SafeJoin(root, e.name, &why)) {
-        return "entry " + e.name + " refused (" + why + ")";
+    if (auto joined = SafeJoin(root, e.name); !joined) {
+        return "entry " + e.name + " refused (" + joined.error() + ")";
     }
     return {};
 }
@@ -131,7 +129,7 @@ bool zip(const std::string& strFile, eng::codec::ZipWriter& writer, const std::s
         std::string name = startName + ReplaceSuffix(relative, ".bin");
         eng::codec::Status s = writer.Add(name, eng::codec::AsBytes(*data), when);
         if (!s) {
-            throw CodecError(s.error);
+            throw CodecError(s.error());
         }
     }
     return true;
@@ -192,10 +190,9 @@ bool UPZipFileByPassword(const std::string& TargetFile, const std::string& fileD
         const eng::codec::ZipEntryInfo& e = reader.Entries()[i];
         // Checked again right before writing: an earlier entry may not make a link, but the
         // folder may have changed since the first pass.
-        std::string why;
-        std::optional<std::string> target = SafeJoin(fileDir, e.name, &why);
+        auto target = SafeJoin(fileDir, e.name);
         if (!target) {
-            throw CodecError("entry " + e.name + " refused (" + why + ")");
+            throw CodecError("entry " + e.name + " refused (" + target.error() + ")");
         }
         if (e.isDirectory) {
             if (!EnsureFolder(*target)) {
@@ -206,33 +203,29 @@ bool UPZipFileByPassword(const std::string& TargetFile, const std::string& fileD
         if (!EnsureParentFolder(*target)) {
             throw CodecError("cannot create the folder of " + *target);
         }
-        // The entry is written beside its target and renamed into place once complete.
-        std::string part = *target + ".part";
-        std::ofstream out(part, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            throw CodecError("cannot create " + part);
+        // The entry is written beside its target under a name of its own (a fixed one could be
+        // another entry's, or a link planted in the folder) and renamed into place once complete.
+        auto part = eng::Files::TemporaryFile::Create(*target);
+        if (!part) {
+            throw CodecError(part.error());
         }
         uint64_t cap = std::min<uint64_t>(limits.maxEntryBytes, limits.maxTotalBytes - written);
         uint64_t entryBytes = 0;
+        eng::Status stored = eng::Status::Ok();
         eng::codec::Status s = reader.ReadTo(
             i, password,
             [&](ByteView block) {
                 entryBytes += block.size();
-                out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
-                return static_cast<bool>(out);
+                stored = part->Write(std::string_view(reinterpret_cast<const char*>(block.data()), block.size()));
+                return stored.ok();
             },
             static_cast<size_t>(cap), 2048);
-        out.close();
-        std::error_code ec;
-        if (!s || !out) {
-            fs::remove(part, ec);
-            throw CodecError(s ? "cannot write " + *target : s.error);
+        if (!s) {
+            throw CodecError(stored ? s.error() : stored.error());
         }
         written += entryBytes;
-        fs::rename(part, *target, ec);
-        if (ec) {
-            fs::remove(part, ec);
-            throw CodecError("cannot replace " + *target);
+        if (eng::Status committed = part->Commit(false); !committed) {
+            throw CodecError(committed.error());
         }
     }
     return true;

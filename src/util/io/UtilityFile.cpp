@@ -1,8 +1,6 @@
 // Safe file access of Utility.
 #include "util/io/UtilityFile.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -79,21 +77,21 @@ std::optional<std::string> PersistentPath(std::string_view fileName) {
         eng::Logger::Write(eng::LogType::Error, "persistent file " + std::string(fileName) + ": no data folder");
         return std::nullopt;
     }
-    std::string why;
-    std::optional<std::string> p = SafeJoin(root, fileName, &why);
+    auto p = SafeJoin(root, fileName);
     if (!p) {
-        eng::Logger::Write(eng::LogType::Error, "persistent file name refused (" + why + "): " + std::string(fileName));
+        eng::Logger::Write(eng::LogType::Error,
+                           "persistent file name refused (" + p.error() + "): " + std::string(fileName));
+        return std::nullopt;
     }
-    return p;
+    return std::move(p).value();
 }
 
 bool WriteReplacing(const std::string& path, std::string_view data) {
     if (!EnsureParentFolder(path)) {
         return false;
     }
-    std::string error;
-    if (!eng::Files::WriteAtomic(path, data, &error)) {
-        ReportWriteFailure(error);
+    if (eng::Status written = eng::Files::WriteAtomic(path, data); !written) {
+        ReportWriteFailure(written.error());
         return false;
     }
     return true;
@@ -530,10 +528,9 @@ StreamingAssetsRequest ReadStreamingAssetsWww(std::string_view path) {
         req.error = "no packaged data without an engine";
         return req;
     }
-    std::string why;
-    std::optional<std::string> full = SafeJoin(eng::Application::Get().streamingAssetsPath(), path, &why);
+    auto full = SafeJoin(eng::Application::Get().streamingAssetsPath(), path);
     if (!full) {
-        req.error = "path refused (" + why + "): " + std::string(path);
+        req.error = "path refused (" + full.error() + "): " + std::string(path);
         return req;
     }
     std::optional<Bytes> bytes = SafeReadAllBytes(*full);
@@ -596,62 +593,6 @@ std::string WindowsPathToAssetPath(std::string_view path) {
     size_t at = path.find("Assets");
     std::string out(at == std::string_view::npos ? path : path.substr(at));
     std::replace(out.begin(), out.end(), '\\', '/');
-    return out;
-}
-
-std::optional<std::string> SafeJoin(std::string_view root, std::string_view relative, std::string* why) {
-    auto refuse = [&](const char* reason) -> std::optional<std::string> {
-        if (why) {
-            *why = reason;
-        }
-        return std::nullopt;
-    };
-    if (root.empty()) {
-        return refuse("no root folder");
-    }
-    if (relative.empty()) {
-        return refuse("empty path");
-    }
-    if (relative.find('\0') != std::string_view::npos) {
-        return refuse("NUL in path");
-    }
-    std::string rel(relative);
-    std::replace(rel.begin(), rel.end(), '\\', '/');
-    if (rel.front() == '/') {
-        return refuse("absolute path");
-    }
-    if (rel.size() >= 2 && rel[1] == ':' && std::isalpha(static_cast<unsigned char>(rel[0]))) {
-        return refuse("drive letter");
-    }
-    std::vector<std::string_view> parts;
-    std::string_view rest(rel);
-    while (!rest.empty()) {
-        size_t slash = rest.find('/');
-        std::string_view part = rest.substr(0, slash);
-        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        if (part.empty() || part == ".") {
-            continue;
-        }
-        if (part == "..") {
-            return refuse("'..' in path");
-        }
-        parts.push_back(part);
-    }
-    if (parts.empty()) {
-        return refuse("path names no file");
-    }
-    std::string out(root);
-    while (out.size() > 1 && out.back() == '/') {
-        out.pop_back();
-    }
-    for (std::string_view part : parts) {
-        out += '/';
-        out += part;
-        struct stat st {};
-        if (::lstat(out.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-            return refuse("link in path");
-        }
-    }
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/app/Files.h"
 #include "util/io/FileError.h"
 
 namespace eng {
@@ -137,12 +138,11 @@ struct StreamingAssetsRequest {
 /// A development-machine path from its first "Assets" on, with '\' turned into '/'.
 [[nodiscard]] std::string WindowsPathToAssetPath(std::string_view path);
 
-/// `root` + "/" + `relative` when `relative` stays under `root`: refused (nothing, with the
-/// reason in `why`) when it is empty, absolute, starts with a drive letter, holds a ".."
-/// segment or a NUL, or when an existing part of it below `root` is a link. '\' counts as
-/// a separator. The one door for paths made from outside data.
-[[nodiscard]] std::optional<std::string> SafeJoin(std::string_view root, std::string_view relative,
-                                                  std::string* why = nullptr);
+/// `root` + "/" + `relative` when `relative` stays under `root`, else why not: the engine's
+/// eng::Files::SafeJoin, the one door for paths made from outside data.
+[[nodiscard]] inline eng::Result<std::string> SafeJoin(std::string_view root, std::string_view relative) {
+    return eng::Files::SafeJoin(root, relative);
+}
 /// The entries of folder `dir` sorted by name, so walks are the same on every file system.
 /// Throws std::filesystem::filesystem_error when the folder cannot be read.
 [[nodiscard]] std::vector<std::filesystem::directory_entry> ListSorted(const std::filesystem::path& dir);

@@ -19,12 +19,7 @@ constexpr const char* kBadSpecifier = "Format specifier was invalid.";
 constexpr int kMaxPrecision = 100;  // longer precisions are refused rather than allocated
 constexpr size_t kMaxWidth = 1000000;
 
-bool Fail(std::string* error, const char* why) {
-    if (error) {
-        *error = why;
-    }
-    return false;
-}
+eng::Status Refuse(const char* why) { return eng::Status::Fail(why); }
 
 bool IsNumber(const FormatArg& v) {
     using K = FormatArg::Kind;
@@ -141,7 +136,7 @@ void ScientificParts(const FormatArg& v, int decimals, bool& negative, std::stri
         } else {
             size_t lead = frac.find_first_not_of('0');
             if (lead == std::string::npos) {
-                all = "0";
+                all.assign(1, '0');  // not = "0": GCC 12 sees a false overlap in that inlined copy
                 exp10 = 0;
             } else {
                 all = frac.substr(lead);
@@ -234,17 +229,17 @@ void AppendDefault(const FormatArg& v, std::string& out) {
 }
 
 /// Standard formats: one letter and an optional precision of digits.
-bool AppendStandard(const FormatArg& v, char letter, int precision, std::string& out, std::string* error) {
+eng::Status AppendStandard(const FormatArg& v, char letter, int precision, std::string& out) {
     const char up = static_cast<char>(letter & ~0x20);
     const bool hasPrecision = precision >= 0;
     if (!IsInteger(v) && NonFinite(v, out)) {
-        return true;
+        return eng::Status::Ok();
     }
     bool neg = false;
     switch (up) {
         case 'D': {
             if (!IsInteger(v)) {
-                return Fail(error, kBadSpecifier);
+                return Refuse(kBadSpecifier);
             }
             std::string digits = IntDigits(v, neg);
             if (neg) {
@@ -254,11 +249,11 @@ bool AppendStandard(const FormatArg& v, char letter, int precision, std::string&
                 out.append(static_cast<size_t>(precision) - digits.size(), '0');
             }
             out += digits;
-            return true;
+            return eng::Status::Ok();
         }
         case 'X': {
             if (!IsInteger(v)) {
-                return Fail(error, kBadSpecifier);
+                return Refuse(kBadSpecifier);
             }
             uint64_t bitsValue = v.kind() == FormatArg::Kind::Int ? static_cast<uint64_t>(v.i()) : v.u();
             if (v.bits() < 64) {
@@ -278,7 +273,7 @@ bool AppendStandard(const FormatArg& v, char letter, int precision, std::string&
                 out.append(static_cast<size_t>(precision) - hex.size(), '0');
             }
             out += hex;
-            return true;
+            return eng::Status::Ok();
         }
         case 'F':
         case 'N':
@@ -305,7 +300,7 @@ bool AppendStandard(const FormatArg& v, char letter, int precision, std::string&
             if (up == 'P') {
                 out += " %";
             }
-            return true;
+            return eng::Status::Ok();
         }
         case 'E': {
             int decimals = hasPrecision ? precision : 6;
@@ -321,36 +316,36 @@ bool AppendStandard(const FormatArg& v, char letter, int precision, std::string&
                 out.append(digits, 1);
             }
             AppendExponent(out, letter == 'e' ? 'e' : 'E', exp10, 3);
-            return true;
+            return eng::Status::Ok();
         }
         case 'G': {
             if (!hasPrecision || precision == 0) {
                 if (IsInteger(v)) {
                     AppendDefault(v, out);
-                    return true;
+                    return eng::Status::Ok();
                 }
                 std::string digits;
                 int exp10;
                 ShortestParts(v, neg, digits, exp10);
                 AppendGeneralNumber(out, neg, std::move(digits), exp10, v.kind() == FormatArg::Kind::Float ? 7 : 15,
                               letter == 'g' ? 'e' : 'E');
-                return true;
+                return eng::Status::Ok();
             }
             std::string digits;
             int exp10 = 0;
             ScientificParts(v, precision - 1, neg, digits, exp10);
             AppendGeneralNumber(out, neg, std::move(digits), exp10, precision, letter == 'g' ? 'e' : 'E');
-            return true;
+            return eng::Status::Ok();
         }
         case 'R': {
             if (IsInteger(v)) {
-                return Fail(error, kBadSpecifier);
+                return Refuse(kBadSpecifier);
             }
             AppendDefault(v, out);
-            return true;
+            return eng::Status::Ok();
         }
         default:
-            return Fail(error, kBadSpecifier);
+            return Refuse(kBadSpecifier);
     }
 }
 
@@ -501,10 +496,10 @@ bool AppendCustom(const FormatArg& v, std::string_view pattern, std::string& out
 
 }  // namespace
 
-bool TryFormatValue(const FormatArg& value, std::string_view format, std::string& out, std::string* error) {
+eng::Status TryFormatValue(const FormatArg& value, std::string_view format, std::string& out) {
     if (format.empty() || !IsNumber(value)) {
         AppendDefault(value, out);
-        return true;
+        return eng::Status::Ok();
     }
     const char letter = format[0];
     const bool isLetter = (letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z');
@@ -520,29 +515,29 @@ bool TryFormatValue(const FormatArg& value, std::string_view format, std::string
             precision = std::atoi(std::string(format.substr(1)).c_str());
         }
         if (precision > kMaxPrecision) {
-            return Fail(error, kBadSpecifier);
+            return Refuse(kBadSpecifier);
         }
-        return AppendStandard(value, letter, precision, out, error);
+        return AppendStandard(value, letter, precision, out);
     }
     if (isLetter && format.size() > 1 && format[1] >= '0' && format[1] <= '9') {
-        return Fail(error, kBadSpecifier);  // a letter and a precision too long to be sane
+        return Refuse(kBadSpecifier);  // a letter and a precision too long to be sane
     }
     if (!IsInteger(value) && NonFinite(value, out)) {
-        return true;
+        return eng::Status::Ok();
     }
-    return AppendCustom(value, format, out);
+    AppendCustom(value, format, out);
+    return eng::Status::Ok();
 }
 
 std::string ToText(const FormatArg& value, std::string_view format) {
     std::string out;
-    std::string error;
-    if (!TryFormatValue(value, format, out, &error)) {
-        throw FormatError(error);
+    if (eng::Status formatted = TryFormatValue(value, format, out); !formatted) {
+        throw FormatError(formatted.error());
     }
     return out;
 }
 
-bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::string& out, std::string* error) {
+eng::Status TryFormat(std::string_view format, std::span<const FormatArg> args, std::string& out) {
     out.clear();
     out.reserve(format.size() + 16 * args.size());
     const size_t n = format.size();
@@ -584,7 +579,7 @@ bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::st
                 pos += 2;
                 continue;
             }
-            return Fail(error, kBadFormat);
+            return Refuse(kBadFormat);
         }
         if (pos + 1 < n && format[pos + 1] == '{') {
             out.push_back('{');
@@ -595,7 +590,7 @@ bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::st
         ++pos;
         size_t index = 0;
         if (!readNumber(index)) {
-            return Fail(error, kBadFormat);
+            return Refuse(kBadFormat);
         }
         skipSpaces();
         bool left = false;
@@ -608,7 +603,7 @@ bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::st
                 ++pos;
             }
             if (!readNumber(width)) {
-                return Fail(error, kBadFormat);
+                return Refuse(kBadFormat);
             }
             skipSpaces();
         }
@@ -617,28 +612,28 @@ bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::st
             size_t start = ++pos;
             while (pos < n && format[pos] != '}') {
                 if (format[pos] == '{') {
-                    return Fail(error, kBadFormat);
+                    return Refuse(kBadFormat);
                 }
                 ++pos;
             }
             itemFormat = format.substr(start, pos - start);
         }
         if (pos >= n || format[pos] != '}') {
-            return Fail(error, kBadFormat);
+            return Refuse(kBadFormat);
         }
         ++pos;
         if (index >= args.size()) {
-            return Fail(error, kBadIndex);
+            return Refuse(kBadIndex);
         }
         if (width == 0) {
-            if (!TryFormatValue(args[index], itemFormat, out, error)) {
-                return false;
+            if (eng::Status formatted = TryFormatValue(args[index], itemFormat, out); !formatted) {
+                return formatted;
             }
             continue;
         }
         piece.clear();
-        if (!TryFormatValue(args[index], itemFormat, piece, error)) {
-            return false;
+        if (eng::Status formatted = TryFormatValue(args[index], itemFormat, piece); !formatted) {
+            return formatted;
         }
         size_t len = Utf16Length(piece);
         size_t pad = len < width ? width - len : 0;
@@ -650,14 +645,13 @@ bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::st
             out.append(pad, ' ');
         }
     }
-    return true;
+    return eng::Status::Ok();
 }
 
 std::string Format(std::string_view format, std::span<const FormatArg> args) {
     std::string out;
-    std::string error;
-    if (!TryFormat(format, args, out, &error)) {
-        throw FormatError(error);
+    if (eng::Status formatted = TryFormat(format, args, out); !formatted) {
+        throw FormatError(formatted.error());
     }
     return out;
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Result.h"
+
 namespace wendle::text {
 
 /// A failed formatting: a malformed format text, a placeholder without an argument, or a
@@ -75,11 +77,10 @@ private:
     };
 };
 
-/// Formats `format` with `args` into `out` (replacing its contents). Returns false, with
-/// the reason in `error` when given, on a malformed format text or a missing argument;
-/// `out` is then unspecified. Arguments that no placeholder names are ignored.
-bool TryFormat(std::string_view format, std::span<const FormatArg> args, std::string& out,
-               std::string* error = nullptr);
+/// Formats `format` with `args` into `out` (replacing its contents; a reused buffer keeps its
+/// room). Fails with the reason on a malformed format text or a missing argument; `out` is
+/// then unspecified. Arguments that no placeholder names are ignored.
+[[nodiscard]] eng::Status TryFormat(std::string_view format, std::span<const FormatArg> args, std::string& out);
 /// The formatted text; throws FormatError on failure.
 [[nodiscard]] std::string Format(std::string_view format, std::span<const FormatArg> args);
 template <class... A>
@@ -92,7 +93,7 @@ template <class... A>
 /// number formats D, X, F, N, E, G, P and R with an optional precision, or a custom
 /// pattern of "0", "#", ".", ",", "%" and literal text. Texts, characters and booleans
 /// ignore the format. Invariant culture: "." decimal point, "," group separator.
-bool TryFormatValue(const FormatArg& value, std::string_view format, std::string& out, std::string* error = nullptr);
+[[nodiscard]] eng::Status TryFormatValue(const FormatArg& value, std::string_view format, std::string& out);
 /// `TryFormatValue` that throws FormatError on failure.
 [[nodiscard]] std::string ToText(const FormatArg& value, std::string_view format = {});
 

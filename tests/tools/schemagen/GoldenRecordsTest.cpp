@@ -62,9 +62,8 @@ TEST(GoldenRecordsTest, TheRegistryEntersItsTableUnderItsClassName) {
     const ConfigTableType* type = ConfigTableTypes::Find(GoldenTable::kConfigName);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->type, typeid(GoldenTable));
-    std::string error;
-    auto table = JCBase::ToObject(R"({"golden":{"3":{"id":3}}})", *type, &error);
-    ASSERT_NE(table, nullptr) << error;
+    auto table = JCBase::ToObject(R"({"golden":{"3":{"id":3}}})", *type);
+    ASSERT_NE(table, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<GoldenTable>(table)->golden.size(), 1u);
     ConfigTableTypes::Unregister(GoldenTable::kConfigName);
 }

@@ -45,13 +45,12 @@ public:
     [[nodiscard]] const std::vector<std::string>& ReadOrder() const { return order_; }
 
 protected:
-    std::optional<std::string> ReadAsset(const std::string& location, std::string& error) override {
+    eng::Result<std::string> ReadAsset(const std::string& location) override {
         ++reads_[location];
         order_.push_back(location);
         auto it = files_.find(location);
         if (it == files_.end()) {
-            error = "unreadable " + location;
-            return std::nullopt;
+            return eng::Fail("unreadable " + location);
         }
         return it->second;
     }

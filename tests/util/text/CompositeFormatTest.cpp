@@ -43,9 +43,9 @@ TEST(CompositeFormatTest, MalformedFormatsAndMissingArgumentsFail) {
     const char* bad[] = {"{0} and {1}", "{", "}", "{0", "{a}", "{0,}", "{0:x{y}", "{ 0}", "x}y", "{-1}"};
     for (const char* f : bad) {
         std::string out;
-        std::string error;
-        EXPECT_FALSE(TryFormat(f, std::vector<FormatArg>{FormatArg("one")}, out, &error)) << f;
-        EXPECT_FALSE(error.empty()) << f;
+        const eng::Status formatted = TryFormat(f, std::vector<FormatArg>{FormatArg("one")}, out);
+        EXPECT_FALSE(formatted) << f;
+        EXPECT_FALSE(formatted.error().empty()) << f;
         EXPECT_THROW((void)Format(f, "one"), FormatError) << f;
     }
 }

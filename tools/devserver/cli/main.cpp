@@ -72,10 +72,9 @@ int main(int argc, char** argv) {
 
     wendle::devserver::Scenario scenario;
     if (!scenarioPath.empty()) {
-        std::string why;
-        auto loaded = wendle::devserver::LoadScenario(scenarioPath, &why);
+        auto loaded = wendle::devserver::LoadScenario(scenarioPath);
         if (!loaded) {
-            std::fprintf(stderr, "wendle-devserver: bad scenario: %s\n", why.c_str());
+            std::fprintf(stderr, "wendle-devserver: bad scenario: %s\n", loaded.error().c_str());
             return 2;
         }
         scenario = std::move(*loaded);

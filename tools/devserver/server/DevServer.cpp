@@ -217,9 +217,7 @@ private:
     }
 
     void Handle(std::span<const uint8_t> bytes) {
-        RequestError err = RequestError::None;
-        std::string detail;
-        auto req = wire_.ReadRequest(bytes, &err, &detail);
+        auto req = wire_.ReadRequest(bytes);
         FrameRecord r;
         r.session = id_;
         r.direction = Direction::In;
@@ -232,8 +230,8 @@ private:
             } else {
                 r.bodyBytes = bytes.size();
             }
-            r.note = "dropped: " + detail;
-            std::string what = detail + (r.command.empty() ? "" : " (" + r.command + ")");
+            r.note = "dropped: " + req.error().detail;
+            std::string what = req.error().detail + (r.command.empty() ? "" : " (" + r.command + ")");
             server_.Log(std::move(r));
             server_.ProtocolError(id_, what);
             return;

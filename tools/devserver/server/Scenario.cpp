@@ -238,23 +238,17 @@ std::string_view FrameShapeName(FrameShape shape) {
     return "?";
 }
 
-std::optional<Scenario> ParseScenario(std::string_view json, std::string* error) {
-    std::string why;
-    auto tree = eng::json::JsonTree::Parse(json, &why);
+eng::Result<Scenario> ParseScenario(std::string_view json) {
+    auto tree = eng::json::JsonTree::Parse(json);
     if (!tree) {
-        if (error) {
-            *error = "not JSON: " + why;
-        }
-        return std::nullopt;
+        return eng::Fail("not JSON: " + tree.error());
     }
-    std::string local;
-    std::string* err = error ? error : &local;
-    err->clear();
-    Reader r(err);
+    std::string why;
+    Reader r(&why);
     const Value& root = tree->Root();
     if (!root.IsObject()) {
         r.Fail("scenario", "must be a JSON object");
-        return std::nullopt;
+        return eng::Fail(std::move(why));
     }
     Scenario sc;
     bool ok = true;
@@ -322,23 +316,19 @@ std::optional<Scenario> ParseScenario(std::string_view json, std::string* error)
         }
     }
     if (!ok) {
-        return std::nullopt;
+        return eng::Fail(std::move(why));
     }
     return sc;
 }
 
-std::optional<Scenario> LoadScenario(const std::string& path, std::string* error) {
+eng::Result<Scenario> LoadScenario(const std::string& path) {
     auto text = eng::Files::ReadAll(path);
     if (!text) {
-        if (error) {
-            *error = "cannot read " + path;
-        }
-        return std::nullopt;
+        return eng::Fail("cannot read " + path);
     }
-    std::string why;
-    auto sc = ParseScenario(*text, &why);
-    if (!sc && error) {
-        *error = path + ": " + why;
+    auto sc = ParseScenario(*text);
+    if (!sc) {
+        return eng::Fail(path + ": " + sc.error());
     }
     return sc;
 }

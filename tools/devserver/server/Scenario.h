@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/json/JsonTree.h"
 
 namespace wendle::devserver {
@@ -100,10 +101,10 @@ struct Scenario {
     std::vector<TimedStep> timeline;       ///< steps by time, per connection
 };
 
-/// Reads a scenario from JSON text; nothing (and a reason naming the member) when it is wrong.
-[[nodiscard]] std::optional<Scenario> ParseScenario(std::string_view json, std::string* error = nullptr);
-/// Reads a scenario file.
-[[nodiscard]] std::optional<Scenario> LoadScenario(const std::string& path, std::string* error = nullptr);
+/// Reads a scenario from JSON text; fails with a reason naming the member when it is wrong.
+[[nodiscard]] eng::Result<Scenario> ParseScenario(std::string_view json);
+/// Reads a scenario file; fails with the path and the reason.
+[[nodiscard]] eng::Result<Scenario> LoadScenario(const std::string& path);
 
 /// The name of a shape as scenario files write it ("short", "remaining4", ...).
 [[nodiscard]] std::string_view FrameShapeName(FrameShape shape);

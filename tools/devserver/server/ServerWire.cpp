@@ -24,7 +24,7 @@ std::optional<eng::json::JsonTree> ParseObject(std::span<const uint8_t> text) {
     if (!tree || !tree->Root().IsObject()) {
         return std::nullopt;
     }
-    return tree;
+    return std::move(tree).value();
 }
 
 }  // namespace
@@ -69,20 +69,14 @@ bool ServerWire::IsJsonText(std::span<const uint8_t> data, bool gzipped) const {
     return inflated && ParseObject(inflated.value()).has_value();
 }
 
-std::optional<Request> ServerWire::ReadRequest(std::span<const uint8_t> frame, RequestError* error, std::string* detail) {
-    auto fail = [&](RequestError why, std::string_view what = {}) -> std::optional<Request> {
-        if (error) {
-            *error = why;
-        }
-        if (detail) {
-            *detail = what.empty() ? std::string(RequestErrorText(why)) : std::string(what);
-        }
-        return std::nullopt;
+eng::Result<Request, RequestFailure> ServerWire::ReadRequest(std::span<const uint8_t> frame) {
+    using Read = eng::Result<Request, RequestFailure>;
+    auto fail = [](RequestError why, std::string_view what = {}) -> Read {
+        return eng::Fail(RequestFailure{why, what.empty() ? std::string(RequestErrorText(why)) : std::string(what)});
     };
-    wire::FrameError frameError = wire::FrameError::None;
-    auto view = wire::ParseFrame(frame, &frameError);
+    auto view = wire::ParseFrame(frame);
     if (!view) {
-        return fail(RequestError::Frame, wire::FrameErrorText(frameError));
+        return fail(RequestError::Frame, wire::FrameErrorText(view.error()));
     }
     const bool gzipped = view->Compressed();
     Bytes plain;
@@ -119,9 +113,6 @@ std::optional<Request> ServerWire::ReadRequest(std::span<const uint8_t> frame, R
     req.command.assign(view->command);
     req.bodyBytes = view->body.size();
     req.body = std::move(*tree);
-    if (error) {
-        *error = RequestError::None;
-    }
     return req;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devserver/server/Scenario.h"
+#include "engine/core/Result.h"
 #include "engine/json/JsonTree.h"
 #include "net/WireSettings.h"
 
@@ -31,6 +32,13 @@ enum class RequestError : uint8_t {
 
 /// Short text of a request error, for the log.
 [[nodiscard]] std::string_view RequestErrorText(RequestError error);
+
+/// Why a request frame was not read: the kind, and a text for the log (the failed frame check
+/// for a malformed layout, else the kind's text).
+struct RequestFailure {
+    RequestError kind = RequestError::None;  ///< what went wrong
+    std::string detail;                      ///< for the log; never holds a body or a secret
+};
 
 /// A request as the server read it.
 struct Request {
@@ -57,9 +65,8 @@ public:
     bool SetSecret(std::string_view secret);
     [[nodiscard]] bool HasSecret() const { return aes_ != nullptr; }
 
-    /// Reads a request frame; nothing (and the reason) when it is dropped.
-    [[nodiscard]] std::optional<Request> ReadRequest(std::span<const uint8_t> frame, RequestError* error = nullptr,
-                                                     std::string* detail = nullptr);
+    /// Reads a request frame, or says why it is dropped.
+    [[nodiscard]] eng::Result<Request, RequestFailure> ReadRequest(std::span<const uint8_t> frame);
 
     /// A written frame and what the frame log shows of it.
     struct Frame {

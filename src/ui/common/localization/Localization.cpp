@@ -335,9 +335,9 @@ std::string Localization::GetText(std::string_view formatKey, std::span<const te
         self->PlainLookup(formatKey, format);
     }
     std::string result;
-    std::string error;
-    if (!text::TryFormat(format, args, result, &error)) {
-        eng::Logger::Write(eng::LogType::Error, "Localization TextFormat Error:" + error + "/src_format:" + format);
+    if (eng::Status formatted = text::TryFormat(format, args, result); !formatted) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "Localization TextFormat Error:" + formatted.error() + "/src_format:" + format);
         result = std::move(format);
     }
     if (result.empty() && DebugConfig::IsDebugMode()) {

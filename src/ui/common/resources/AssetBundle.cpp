@@ -14,20 +14,14 @@ AssetBundle::AssetBundle(std::string path, std::unique_ptr<eng::codec::ZipReader
 
 AssetBundle::~AssetBundle() = default;
 
-std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, std::string* error) {
+eng::Result<std::shared_ptr<AssetBundle>> AssetBundle::Open(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        if (error) {
-            *error = "no bundle file at " + path;
-        }
-        return nullptr;
+        return eng::Fail("no bundle file at " + path);
     }
     auto opened = eng::codec::ZipReader::Open(path);
     if (!opened) {
-        if (error) {
-            *error = opened.error();
-        }
-        return nullptr;
+        return eng::Fail(opened.error());
     }
     auto reader = std::make_unique<eng::codec::ZipReader>(std::move(opened.value()));
     return std::shared_ptr<AssetBundle>(new AssetBundle(path, std::move(reader)));
@@ -64,24 +58,24 @@ std::shared_ptr<ResObject> AssetBundle::LoadAsset(std::string_view name) {
     return nullptr;
 }
 
-std::shared_ptr<AssetBundleManifest> AssetBundle::LoadManifest(std::string* error) {
+eng::Result<std::shared_ptr<AssetBundleManifest>> AssetBundle::LoadManifest() {
     auto text = std::dynamic_pointer_cast<TextAsset>(LoadAsset(kManifestEntry));
     if (!text) {
-        return nullptr;
+        return std::shared_ptr<AssetBundleManifest>();
     }
-    return AssetBundleManifest::Parse(text->text(), error);
+    return AssetBundleManifest::Parse(text->text());
 }
 
 void AssetBundle::Unload() {
     reader_.reset();
 }
 
-std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string_view json, std::string* error) {
-    auto m = eng::PackageManifest::Parse(json, error);
+eng::Result<std::shared_ptr<AssetBundleManifest>> AssetBundleManifest::Parse(std::string_view json) {
+    auto m = eng::PackageManifest::Parse(json);
     if (!m) {
-        return nullptr;
+        return eng::Fail(m.error());
     }
-    return std::make_shared<AssetBundleManifest>(std::move(*m));
+    return std::make_shared<AssetBundleManifest>(std::move(m).value());
 }
 
 std::vector<std::string> AssetBundleManifest::GetDirectDependencies(std::string_view bundle) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/PackageManifest.h"
+#include "engine/core/Result.h"
 #include "ui/common/resources/ResObject.h"
 
 namespace eng::codec {
@@ -24,17 +25,17 @@ public:
     /// Name of the entry that holds a dependency manifest (in the manifest bundle file).
     static constexpr std::string_view kManifestEntry = "AssetBundleManifest";
 
-    /// Opens the bundle file at `path`; null (with `error` set) when it is missing or no
-    /// readable archive.
-    [[nodiscard]] static std::shared_ptr<AssetBundle> Open(const std::string& path, std::string* error = nullptr);
+    /// Opens the bundle file at `path`; fails when it is missing or no readable archive.
+    [[nodiscard]] static eng::Result<std::shared_ptr<AssetBundle>> Open(const std::string& path);
     ~AssetBundle() override;
 
     /// Names of the assets in the file, in archive order (folders left out).
     [[nodiscard]] std::vector<std::string> GetAllAssetNames() const;
     /// The asset of that entry name as an object; null when absent, damaged or unloaded.
     [[nodiscard]] std::shared_ptr<ResObject> LoadAsset(std::string_view name);
-    /// The dependency manifest the file holds, or null when it holds none.
-    [[nodiscard]] std::shared_ptr<AssetBundleManifest> LoadManifest(std::string* error = nullptr);
+    /// The dependency manifest the file holds, or null when it holds none; fails when the
+    /// manifest it holds is broken.
+    [[nodiscard]] eng::Result<std::shared_ptr<AssetBundleManifest>> LoadManifest();
     /// Closes the archive; objects already read are kept by their holders.
     void Unload();
     [[nodiscard]] bool IsOpen() const { return reader_ != nullptr; }
@@ -52,8 +53,8 @@ class AssetBundleManifest final : public ResObject {
 public:
     explicit AssetBundleManifest(eng::PackageManifest manifest) : manifest_(std::move(manifest)) {}
 
-    /// Reads a manifest; null (with `error` set) when the text is no valid manifest.
-    [[nodiscard]] static std::shared_ptr<AssetBundleManifest> Parse(std::string_view json, std::string* error = nullptr);
+    /// Reads a manifest; fails when the text is no valid manifest.
+    [[nodiscard]] static eng::Result<std::shared_ptr<AssetBundleManifest>> Parse(std::string_view json);
 
     /// The bundles `bundle` depends on directly, in manifest order (none for an unknown bundle).
     [[nodiscard]] std::vector<std::string> GetDirectDependencies(std::string_view bundle) const;

@@ -42,11 +42,12 @@ using eng::codec::AsText;
 /// `relative` joined under `root`, or nothing (logged) when it would leave the folder. The
 /// joined path is the one that was checked, so callers open exactly that file.
 std::optional<std::string> Under(const std::string& root, std::string_view relative) {
-    std::optional<std::string> joined = Utility::SafeJoin(root, relative);
+    auto joined = Utility::SafeJoin(root, relative);
     if (!joined) {
         DebugLogger::LogError("ResUtility refused a path outside its folder: " + std::string(relative));
+        return std::nullopt;
     }
-    return joined;
+    return std::move(joined).value();
 }
 
 /// The unscrambled bytes of an existing override file, or nothing.

@@ -201,7 +201,7 @@ std::shared_ptr<AssetBundle> ResourceManager::LoadBundle(const std::string& abPa
         dict[abPath] = nullptr;
         return nullptr;
     }
-    const std::optional<std::string> file = Utility::SafeJoin(AssetBundleRootPath(), abPath);
+    const eng::Result<std::string> file = Utility::SafeJoin(AssetBundleRootPath(), abPath);
     std::error_code ec;
     if (!file || !std::filesystem::exists(*file, ec)) {
         dict[abPath] = nullptr;
@@ -215,11 +215,11 @@ std::shared_ptr<AssetBundle> ResourceManager::LoadBundle(const std::string& abPa
                 LoadBundle(dep, chain);
             }
         }
-        std::string error;
-        bundle = AssetBundle::Open(*file, &error);
-        if (!bundle) {
-            throw std::runtime_error(error);
+        auto opened = AssetBundle::Open(*file);
+        if (!opened) {
+            throw std::runtime_error(opened.error());
         }
+        bundle = std::move(opened).value();
     } catch (const std::exception& e) {
         DebugLogger::LogWarning(text::Format("load ab[{0}] excpetion: {1}", abPath, e.what()));
         bundle = nullptr;
@@ -240,13 +240,12 @@ void ResourceManager::Initialize() {
         if (!bundle) {
             return;
         }
-        std::string error;
-        auto manifest = bundle->LoadManifest(&error);
-        if (!manifest && !error.empty()) {
+        auto manifest = (*bundle)->LoadManifest();
+        if (!manifest) {
             return;  // a damaged manifest keeps the one read before
         }
-        S()._abm = std::move(manifest);
-        bundle->Unload();
+        S()._abm = std::move(manifest).value();
+        (*bundle)->Unload();
     } catch (...) {
         // The probe never stops the start: without a manifest bundles load without dependencies.
     }
