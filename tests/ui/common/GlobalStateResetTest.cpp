@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/UiCommonFixture.h"
+#include "UiCommonFixture.h"
 #include "config/ConfigTableTypes.h"
 #include "config/JCManager.h"
 #include "engine/core/GlobalState.h"
