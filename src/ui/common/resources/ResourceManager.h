@@ -71,6 +71,8 @@ public:
         (void)keepLoaded;
         return std::dynamic_pointer_cast<T>(LoadCached(JoinKey(resName, assetName), true, &IsA<T>));
     }
+    /// The same for the joined key `resKey`, with the type test `accept` in place of a type.
+    [[nodiscard]] static std::shared_ptr<ResObject> LoadResourceAs(std::string_view resKey, ResLoadHandle::Accept accept);
 
     /// Uncached synchronous load of the package path `resKey` as T from the default package.
     template <class T>
