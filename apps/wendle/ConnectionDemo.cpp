@@ -9,6 +9,7 @@
 #include "RealTimeFrames.h"
 #include "devserver/server/DevServer.h"
 #include "engine/core/Log.h"
+#include "net/CSTcpMsgRsp.h"
 #include "net/TcpNetwork.h"
 
 namespace wendle::app {

@@ -9,7 +9,7 @@ class EventSender;
 struct EventTypeInfo;
 struct IEvent;
 
-/// Exact identity of a payload type (see `EventTypeOf`).
+/// Exact identity of a payload type: equal exactly when the types are the same (see `EventTypeOf`).
 using EventTypeId = const EventTypeInfo*;
 
 }  // namespace wendle

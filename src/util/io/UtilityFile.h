@@ -10,11 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/fwd.h"
 #include "util/io/FileError.h"
-
-namespace eng {
-class SceneObject;
-}
 
 namespace wendle::Utility {
 

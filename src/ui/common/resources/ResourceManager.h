@@ -10,15 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "engine/routine/Routine.h"
 #include "foundation/design/MonoSingleton.h"
 #include "ui/common/resources/AssetBundle.h"
 #include "ui/common/resources/ResLoadHandle.h"
 #include "ui/common/resources/ResObject.h"
-
-namespace eng {
-class Package;
-}
 
 namespace wendle {
 
