@@ -11,14 +11,14 @@
 #include <string>
 
 #include "ConfigBenchTable.gen.h"
-#include "config/JCManager.h"
+#include "config/ConfigAssetCodec.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/KeyDerivation.h"
 #include "support/BenchSupport.h"
 
 namespace {
 
-using wendle::JCManager;
+using wendle::ConfigAssetCodec;
 
 // A table of about 1 MB: rows by id with the members most tables have.
 std::string MakeTable() {
@@ -40,17 +40,17 @@ std::string MakeTable() {
 
 struct Fixture {
     std::string json = MakeTable();
-    std::string asset = JCManager::EncodeAsset(json);
+    std::string asset = ConfigAssetCodec::EncodeAsset(json);
     std::string body = asset.substr(8);
     std::vector<uint8_t> key, iv;
     std::string gzip;  // deciphered body
 
     Fixture() {
-        const auto& s = JCManager::CipherSettings();
+        const auto& s = ConfigAssetCodec::CipherSettings();
         auto salt = eng::codec::Base64Decode(s.saltBase64).value();
         iv = eng::codec::Base64Decode(s.ivBase64).value();
         key = eng::codec::Pbkdf1Sha1Extended(eng::codec::AsBytes(s.password), salt, s.keyIterations, 32).value();
-        gzip = JCManager::AESDecrypt(body, s.password);
+        gzip = ConfigAssetCodec::AESDecrypt(body, s.password);
     }
 };
 
@@ -90,7 +90,7 @@ void BM_DecodeAndMap(benchmark::State& state) {
     const auto type = wendle::ConfigTableType::Of<wendle::bench::JCBenchTable>("JCBenchTable");
     for (auto _ : state) {
         std::string json;
-        auto n = JCManager::BytesDecryptPadded(f.asset, eng::json::kReadPadding, json);
+        auto n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, json);
         auto table = wendle::JCBase::ToObjectPadded(std::string_view(json.data(), n.value_or(0)), type);
         benchmark::DoNotOptimize(table);
         if (!table) {
@@ -139,7 +139,7 @@ void BM_DecodeOnly(benchmark::State& state) {
     const Fixture& f = Data();
     for (auto _ : state) {
         std::string json;
-        benchmark::DoNotOptimize(JCManager::BytesDecryptPadded(f.asset, eng::json::kReadPadding, json));
+        benchmark::DoNotOptimize(ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, json));
     }
 }
 void BM_MapOnly(benchmark::State& state) {

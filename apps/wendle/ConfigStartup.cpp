@@ -9,6 +9,7 @@
 #include "config/JCManager.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
+#include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
 
 namespace wendle::app {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 
 namespace wendle::app {
 

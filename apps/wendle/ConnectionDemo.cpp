@@ -8,7 +8,9 @@
 
 #include "RealTimeFrames.h"
 #include "devserver/server/DevServer.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "net/CSTcpMsgRsp.h"
 #include "net/TcpNetwork.h"
 
 namespace wendle::app {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 #include "engine/core/Log.h"
 
 namespace wendle {

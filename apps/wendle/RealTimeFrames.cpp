@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Engine.h"
+
 namespace wendle::app {
 
 int FramesIn(double seconds) { return static_cast<int>(seconds * kFramesPerSecond + 0.5); }

@@ -3,10 +3,19 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
 
 #include "config/ConfigLog.h"
+#include "config/ConfigTableTypes.h"
+#include "config/JCBase.h"
 #include "config/JsonConfigPath.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/assets/Package.h"
 #include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
 #include "foundation/text/AsciiText.h"
 
 namespace wendle {
@@ -132,6 +141,30 @@ constexpr ConfigRegistryRow kRegistry[] = {
 
 }  // namespace
 
+struct JCManager::Tables {
+    std::unordered_map<std::string, eng::AssetPtr> _configAssets;          // key -> raw asset
+    std::unordered_map<std::string, ConfigTableType> _configTypes;         // key -> table class
+    std::unordered_map<std::string, std::string> _configTypeNames;         // full class name -> key
+    std::unordered_map<std::string, std::shared_ptr<JCBase>> _configs{32};  // full class name -> table
+    eng::AssetHandle _originCfgAssets;  // the last load's request; keeps its assets valid
+};
+
+JCManager::JCManager() : tables_(std::make_unique<Tables>()) {}
+
+JCManager::~JCManager() = default;
+
+const ConfigTableType* JCManager::FindTableType(const std::type_info& type) {
+    return ConfigTableTypes::Find(std::type_index(type));
+}
+
+size_t JCManager::ParsedCount() const {
+    return tables_->_configs.size();
+}
+
+size_t JCManager::RawCount() const {
+    return tables_->_configAssets.size();
+}
+
 std::span<const ConfigRegistryRow> JCManager::CfgTypes() {
     return kRegistry;
 }
@@ -156,8 +189,8 @@ void JCManager::_AddConfigTypes(std::string_view cfgName, const ConfigTableType*
         ConfigLogError("[_AddConfigTypes]:" + std::string(cfgName));
         return;
     }
-    _configTypes.try_emplace(std::string(cfgName), *type);
-    _configTypeNames.try_emplace(type->fullName, std::string(cfgName));
+    tables_->_configTypes.try_emplace(std::string(cfgName), *type);
+    tables_->_configTypeNames.try_emplace(type->fullName, std::string(cfgName));
 }
 
 std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const ConfigTableType& type) {
@@ -188,7 +221,7 @@ std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const Conf
         return nullptr;
     }
     table->UpdateData();
-    auto [it, fresh] = _configs.try_emplace(name, table);
+    auto [it, fresh] = tables_->_configs.try_emplace(name, table);
     if (!fresh) {
         ConfigLogError("Json config have loaded : " + name);
     }
@@ -201,15 +234,15 @@ std::shared_ptr<JCBase> JCManager::GetConfig(const ConfigTableType* type, std::s
         unknown = name;
     }
     const std::string& fullName = type ? type->fullName : unknown;
-    if (auto it = _configs.find(fullName); it != _configs.end()) {
+    if (auto it = tables_->_configs.find(fullName); it != tables_->_configs.end()) {
         return it->second;
     }
-    if (type && _originCfgAssets.IsValid()) {
-        if (auto key = _configTypeNames.find(fullName); key != _configTypeNames.end()) {
-            if (auto raw = _configAssets.find(key->second); raw != _configAssets.end()) {
+    if (type && tables_->_originCfgAssets.IsValid()) {
+        if (auto key = tables_->_configTypeNames.find(fullName); key != tables_->_configTypeNames.end()) {
+            if (auto raw = tables_->_configAssets.find(key->second); raw != tables_->_configAssets.end()) {
                 eng::AssetPtr asset = std::move(raw->second);
                 // Dropped whether or not it parses: a broken table is not tried again this load.
-                _configAssets.erase(raw);
+                tables_->_configAssets.erase(raw);
                 return AddConfig(asset, *type);
             }
         }
@@ -223,15 +256,15 @@ void JCManager::LogNoClass(std::string_view name) {
 }
 
 void JCManager::ClearAllConfig() {
-    _configs.clear();
-    _originCfgAssets.Release();
-    _originCfgAssets = {};
-    _configAssets.clear();
+    tables_->_configs.clear();
+    tables_->_originCfgAssets.Release();
+    tables_->_originCfgAssets = {};
+    tables_->_configAssets.clear();
 }
 
 eng::AssetPtr JCManager::RawAsset(std::string_view key) const {
-    auto it = _configAssets.find(std::string(key));
-    return it == _configAssets.end() ? nullptr : it->second;
+    auto it = tables_->_configAssets.find(std::string(key));
+    return it == tables_->_configAssets.end() ? nullptr : it->second;
 }
 
 eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
@@ -250,7 +283,7 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
         eng::Until done{[request] { return request.IsDone(); }};
         co_await std::move(done);
     }
-    _originCfgAssets = request;
+    tables_->_originCfgAssets = request;
     if (request.Status() != eng::AssetStatus::Succeeded || !request.IsValid()) {
         ConfigLogError("config load: the config bundle could not be loaded: " + request.LastError());
         LoadCompleted = true;
@@ -262,7 +295,7 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
     for (const eng::AssetPtr& asset : assets) {
         const std::string& name = asset->Name();
         if (IsCoreTable(name)) {
-            if (auto type = _configTypes.find(name); type != _configTypes.end()) {
+            if (auto type = tables_->_configTypes.find(name); type != tables_->_configTypes.end()) {
                 (void)AddConfig(asset, type->second);
             } else {
                 ++skippedCore_;
@@ -271,7 +304,7 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
         } else if (name == kVersionAsset) {
             ConfigVersion = std::string(TrimAscii(asset->Text()));
         } else {
-            _configAssets.try_emplace(name, asset);  // the first asset of a name stays
+            tables_->_configAssets.try_emplace(name, asset);  // the first asset of a name stays
         }
         if (counter < 1) {
             counter = kCoreBatch;

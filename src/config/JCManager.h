@@ -1,37 +1,24 @@
-// The registry of config tables: the enciphered asset format, the load at login, and table access.
+// The registry of config tables: the load at login and table access (the asset format is ConfigAssetCodec's).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <typeinfo>
+#include <utility>
 
-#include "config/ConfigCipherSettings.h"
-#include "config/ConfigTableTypes.h"
-#include "config/JCBase.h"
-#include "engine/assets/AssetHandle.h"
-#include "engine/assets/Package.h"
+#include "config/ConfigAssetCodec.h"
+#include "config/fwd.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/TypeName.h"
-#include "engine/routine/Routine.h"
+#include "engine/routine/fwd.h"
+#include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
 
 namespace wendle {
-
-/// A failure of the config asset cipher or of its compressed stream ("密文不得为空", a bad
-/// padding, a broken gzip stream).
-class ConfigCryptoError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// A config file could not be read or replaced by the tool operations.
-class ConfigFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 /// One row of the table registry: the asset name, the class name, and whether the login
 /// load parses it at once.
@@ -52,6 +39,9 @@ public:
     /// Core tables parsed after this many get a one-frame pause.
     static constexpr int kCoreBatch = 8;
 
+    JCManager();
+    ~JCManager() override;
+
     /// The 113 registry rows in registry order (`_cfgTypes`).
     [[nodiscard]] static std::span<const ConfigRegistryRow> CfgTypes();
     /// True for the 17 table names the login load parses at once.
@@ -68,7 +58,7 @@ public:
     /// The same for table class T (which must be entered in `ConfigTableTypes`).
     template <class T>
     void AddConfig(const eng::AssetPtr& textAsset) {
-        if (const ConfigTableType* type = ConfigTableTypes::Find(typeid(T))) {
+        if (const ConfigTableType* type = FindTableType(typeid(T))) {
             (void)AddConfig(textAsset, *type);
         } else {
             LogNoClass(eng::SimpleTypeName<T>());
@@ -79,8 +69,7 @@ public:
     /// Config null : ") when there is neither.
     template <class T>
     [[nodiscard]] std::shared_ptr<T> GetConfig() {
-        const ConfigTableType* type = ConfigTableTypes::Find(typeid(T));
-        return std::dynamic_pointer_cast<T>(GetConfig(type, eng::SimpleTypeName<T>()));
+        return std::dynamic_pointer_cast<T>(GetConfig(FindTableType(typeid(T)), eng::SimpleTypeName<T>()));
     }
     /// Untyped form: `type` may be null (a class never entered); `name` is then logged.
     [[nodiscard]] std::shared_ptr<JCBase> GetConfig(const ConfigTableType* type, std::string_view name);
@@ -92,37 +81,44 @@ public:
     /// Forgets every parsed table and raw asset and releases the asset request.
     void ClearAllConfig();
 
-    /// Header check, decipher, decompress: the UTF-8 JSON bytes, or nothing (logged) for empty
-    /// input or a wrong header. A broken cipher or gzip stream raises ConfigCryptoError.
-    [[nodiscard]] static std::optional<std::string> BytesDecrypt(std::string_view bytes);
-    /// As BytesDecrypt, decoding into `out` followed by `padding` zero bytes (for a parser
-    /// that reads ahead); the JSON's length, or nothing (logged) as BytesDecrypt.
-    [[nodiscard]] static std::optional<size_t> BytesDecryptPadded(std::string_view bytes, size_t padding,
-                                                                  std::string& out);
-    /// AES-256-CBC decipher with the key derived from `decryptKey`; raises ConfigCryptoError
-    /// ("密文不得为空", "密钥不得为空", or the cipher's own error).
-    [[nodiscard]] static std::string AESDecrypt(std::string_view decryptByte, std::string_view decryptKey);
-    /// AES-256-CBC encipher with PKCS#7 padding; raises ConfigCryptoError ("明文不得为空", "密钥不得为空").
-    [[nodiscard]] static std::string AESEncrypt(std::string_view encryptByte, std::string_view encryptKey);
-    /// The asset form of plain bytes: scrambled header, then the enciphered gzip stream.
-    [[nodiscard]] static std::string EncodeAsset(std::string_view plain);
-    /// True when `bytes` starts with the scrambled header word.
-    [[nodiscard]] static bool HasAssetHeader(std::string_view bytes);
-    /// Tool: turns a plain file into an asset in place; an asset or a missing file is left
-    /// alone. The new contents replace the file atomically. Errors are logged and raised.
-    static void FileEncrypt(const std::string& filePath);
-    /// Tool: turns an asset back into its plain bytes in place; other files are left alone.
-    static void FileDecrypt(const std::string& filePath);
+    // ---- the asset format, as ConfigAssetCodec has it ----
 
-    /// The format constants (header word, password, salt, IV, header step).
-    [[nodiscard]] static const ConfigCipherSettings& CipherSettings();
-    /// Replaces them; the cached key is derived again on next use.
-    static void SetCipherSettings(ConfigCipherSettings settings);
+    /// ConfigAssetCodec::BytesDecrypt.
+    [[nodiscard]] static std::optional<std::string> BytesDecrypt(std::string_view bytes) {
+        return ConfigAssetCodec::BytesDecrypt(bytes);
+    }
+    /// ConfigAssetCodec::BytesDecryptPadded.
+    [[nodiscard]] static std::optional<size_t> BytesDecryptPadded(std::string_view bytes, size_t padding,
+                                                                  std::string& out) {
+        return ConfigAssetCodec::BytesDecryptPadded(bytes, padding, out);
+    }
+    /// ConfigAssetCodec::AESDecrypt.
+    [[nodiscard]] static std::string AESDecrypt(std::string_view decryptByte, std::string_view decryptKey) {
+        return ConfigAssetCodec::AESDecrypt(decryptByte, decryptKey);
+    }
+    /// ConfigAssetCodec::AESEncrypt.
+    [[nodiscard]] static std::string AESEncrypt(std::string_view encryptByte, std::string_view encryptKey) {
+        return ConfigAssetCodec::AESEncrypt(encryptByte, encryptKey);
+    }
+    /// ConfigAssetCodec::EncodeAsset.
+    [[nodiscard]] static std::string EncodeAsset(std::string_view plain) { return ConfigAssetCodec::EncodeAsset(plain); }
+    /// ConfigAssetCodec::HasAssetHeader.
+    [[nodiscard]] static bool HasAssetHeader(std::string_view bytes) { return ConfigAssetCodec::HasAssetHeader(bytes); }
+    /// ConfigAssetCodec::FileEncrypt.
+    static void FileEncrypt(const std::string& filePath) { ConfigAssetCodec::FileEncrypt(filePath); }
+    /// ConfigAssetCodec::FileDecrypt.
+    static void FileDecrypt(const std::string& filePath) { ConfigAssetCodec::FileDecrypt(filePath); }
+    /// ConfigAssetCodec::CipherSettings.
+    [[nodiscard]] static const ConfigCipherSettings& CipherSettings() { return ConfigAssetCodec::CipherSettings(); }
+    /// ConfigAssetCodec::SetCipherSettings.
+    static void SetCipherSettings(ConfigCipherSettings settings) {
+        ConfigAssetCodec::SetCipherSettings(std::move(settings));
+    }
 
     /// Number of parsed tables held.
-    [[nodiscard]] size_t ParsedCount() const { return _configs.size(); }
+    [[nodiscard]] size_t ParsedCount() const;
     /// Number of raw assets held (tables not parsed yet, and other files of the bundle).
-    [[nodiscard]] size_t RawCount() const { return _configAssets.size(); }
+    [[nodiscard]] size_t RawCount() const;
     /// The raw asset kept under `key`, or null.
     [[nodiscard]] eng::AssetPtr RawAsset(std::string_view key) const;
     /// Core tables of the last load that no registered class could take.
@@ -132,14 +128,14 @@ public:
     bool LoadCompleted = false;  ///< false while a load runs, true after its last step
 
 private:
+    struct Tables;
+
+    /// The class entered in `ConfigTableTypes` for a C++ type, or null.
+    [[nodiscard]] static const ConfigTableType* FindTableType(const std::type_info& type);
     void LogNoClass(std::string_view name);
 
-    std::unordered_map<std::string, eng::AssetPtr> _configAssets;          // key -> raw asset
-    std::unordered_map<std::string, ConfigTableType> _configTypes;         // key -> table class
-    std::unordered_map<std::string, std::string> _configTypeNames;         // full class name -> key
-    std::unordered_map<std::string, std::shared_ptr<JCBase>> _configs{32};  // full class name -> table
-    eng::AssetHandle _originCfgAssets;  // the last load's request; keeps its assets valid
-    size_t skippedCore_ = 0;            // core tables without a class in the last load
+    std::unique_ptr<Tables> tables_;  // the registry maps, the tables, the raw assets and their request
+    size_t skippedCore_ = 0;          // core tables without a class in the last load
 };
 
 }  // namespace wendle

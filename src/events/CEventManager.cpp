@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "events/EventBusError.h"
+#include "events/detail/HandlerGroup.h"
 
 namespace wendle {
 
@@ -16,6 +20,14 @@ int32_t g_nextGroupIndex = 0;
 uint64_t g_nextSubscription = 0;
 
 }  // namespace
+
+struct CEventManager::OwnerTokens {
+    std::vector<std::pair<EventTypeId, std::unique_ptr<IHandler>>> entries;  ///< one token per payload type
+};
+
+struct CEventManager::OwnerRegistry {
+    std::unordered_map<uint64_t, OwnerTokens> owners;  ///< owner id -> its tokens
+};
 
 CEventManager::CEventManager() = default;
 CEventManager::~CEventManager() = default;
@@ -39,16 +51,21 @@ uint64_t CEventManager::NextSubscription() noexcept {
     return ++g_nextSubscription;
 }
 
+void CEventManager::ThrowWrongPayload(EventTypeId expected, EventTypeId got) {
+    throw EventBusError("CEventManager: a handler of " + std::string(expected->name) +
+                        " was called with a payload of " + std::string(got ? got->name : "no type"));
+}
+
 CEventManager::OwnerTokens* CEventManager::OwnerEntryFor(const CEventOwner* registerObject, EventTypeId type) {
     if (!registerObject) {
         throw EventBusError("RegEventHandler: the owner is null");
     }
-    auto [it, added] = _regEventHandlers().try_emplace(registerObject->OwnerId());
+    auto [it, added] = _regEventHandlers().owners.try_emplace(registerObject->OwnerId());
     OwnerTokens& tokens = it->second;
     if (added) {
-        tokens.reserve(4);  // owners mostly subscribe to a handful of types
+        tokens.entries.reserve(4);  // owners mostly subscribe to a handful of types
     }
-    for (const auto& entry : tokens) {
+    for (const auto& entry : tokens.entries) {
         if (entry.first == type) {
             return nullptr;
         }
@@ -56,13 +73,17 @@ CEventManager::OwnerTokens* CEventManager::OwnerEntryFor(const CEventOwner* regi
     return &tokens;
 }
 
+void CEventManager::FileToken(OwnerTokens& tokens, EventTypeId type, std::unique_ptr<IHandler> token) {
+    tokens.entries.emplace_back(type, std::move(token));
+}
+
 size_t CEventManager::RegisteredCount(const CEventOwner* registerObject) {
     if (!registerObject) {
         return 0;
     }
-    const OwnerRegistry& registry = _regEventHandlers();
-    auto it = registry.find(registerObject->OwnerId());
-    return it == registry.end() ? 0 : it->second.size();
+    const auto& owners = _regEventHandlers().owners;
+    auto it = owners.find(registerObject->OwnerId());
+    return it == owners.end() ? 0 : it->second.entries.size();
 }
 
 void CEventManager::UnregEventHandler(const CEventOwner* registerObject) {
@@ -75,11 +96,11 @@ void CEventManager::UnregEventHandler(const CEventOwner* registerObject) {
 void CEventManager::DropOwner(uint64_t ownerId, bool report) noexcept {
     // The entry leaves the registry first and its tokens die last: a callable's captures that
     // unregister other owners while being released then find a consistent registry.
-    auto node = _regEventHandlers().extract(ownerId);
+    auto node = _regEventHandlers().owners.extract(ownerId);
     if (node.empty()) {
         return;
     }
-    OwnerTokens& tokens = node.mapped();
+    const auto& tokens = node.mapped().entries;
     if (HasInstance()) {
         CEventManager* bus = Instance();
         for (const auto& [type, token] : tokens) {
@@ -100,11 +121,11 @@ void CEventManager::DropOwner(uint64_t ownerId, bool report) noexcept {
 }
 
 void CEventManager::RemoveAllSubscriptions() {
-    OwnerRegistry doomed;
-    doomed.swap(_regEventHandlers());
+    std::unordered_map<uint64_t, OwnerTokens> doomed;
+    doomed.swap(_regEventHandlers().owners);
     // Owners in the order they were made (ids ascend), so the keys each group gets back, and
     // hands out again most recently freed first, come in a fixed order.
-    std::vector<OwnerRegistry::iterator> owners;
+    std::vector<decltype(doomed)::iterator> owners;
     owners.reserve(doomed.size());
     for (auto it = doomed.begin(); it != doomed.end(); ++it) {
         owners.push_back(it);
@@ -112,7 +133,7 @@ void CEventManager::RemoveAllSubscriptions() {
     std::sort(owners.begin(), owners.end(), [](const auto& a, const auto& b) { return a->first < b->first; });
     CEventManager* bus = HasInstance() ? Instance() : this;
     for (const auto& owner : owners) {
-        for (const auto& [type, token] : owner->second) {
+        for (const auto& [type, token] : owner->second.entries) {
             bus->UnregEventHandler(type, token.get());
         }
     }
@@ -131,6 +152,11 @@ CEventManager::HandlerGroup& CEventManager::GroupFor(EventTypeId type) {
         group.reset(new HandlerGroup(type));
     }
     return *group;
+}
+
+std::unique_ptr<CEventManager::IHandler> CEventManager::AddHandler(EventTypeId type, std::shared_ptr<const void> recv,
+                                                                 RecordFactory make) {
+    return GroupFor(type).Create(recv, make);
 }
 
 const CEventManager::HandlerGroup* CEventManager::FindGroup(EventTypeId type) const {

@@ -1,24 +1,22 @@
 // The process-wide typed event bus: subscriptions filed by owner, synchronous dispatch by exact type.
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "events/CEventOwner.h"
-#include "events/EventBusError.h"
 #include "events/EventSender.h"
 #include "events/IEvent.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
-#include "util/game/UniqueIndex.h"
 
 namespace wendle {
+
+class UniqueIndex;
 
 /// Managers, dialogs and the connection layer talk through this bus: they subscribe one
 /// handler per payload type under an owner, fire payloads with a sender, and drop all of an
@@ -30,6 +28,8 @@ public:
     template <class T>
     using OnEventRecv = std::function<void(const EventSender& sender, T e)>;
 
+    /// The handlers of one payload type: an array of slots and the pool of their keys. Its
+    /// definition, for inspecting groups, is in "events/detail/HandlerGroup.h".
     class HandlerGroup;
 
     /// A subscription's handler record, as its group holds it and, as the token, as the owner
@@ -61,41 +61,6 @@ public:
     /// The pool of slot keys: keys go out 0, 1, 2, ...; a freed key is the next one out;
     /// keys added by growth go out highest first.
     using UniqueIndex = wendle::UniqueIndex;
-
-    /// The handlers of one payload type: an array of slots and the pool of their keys. Read
-    /// access is public for inspection; only the bus changes a group.
-    class HandlerGroup {
-    public:
-        /// The payload type the group serves.
-        [[nodiscard]] EventTypeId Type() const { return type; }
-        /// Length of the slot array (equals the pool's Count).
-        [[nodiscard]] int32_t SlotCount() const { return static_cast<int32_t>(handlers.size()); }
-        /// The record in slot `key`, or null for an empty slot or a key outside the array.
-        [[nodiscard]] const IHandler* Slot(int32_t key) const;
-        /// The group's slot-key pool.
-        [[nodiscard]] const UniqueIndex& IndexPool() const { return index_pool; }
-
-    private:
-        friend class CEventManager;
-
-        explicit HandlerGroup(EventTypeId event_type);
-        /// Puts a new record into a free slot (growing by 5 when none is free); returns the token.
-        template <class T>
-        std::unique_ptr<IHandler> Create(OnEventRecv<T> recv);
-        /// Empties the token's slot and frees its key, when the slot still holds that subscription.
-        void Remove(const IHandler* h);
-        /// Calls the occupied slots in ascending order, re-reading the array after every call.
-        void CallHandler(const EventSender& s, const IEvent& e);
-        /// Lengthens the slot array by `n` empty entries, exactly.
-        void GrowSlots(int32_t n);
-
-        EventTypeId type;                                   ///< payload type served
-        UniqueIndex index_pool;                             ///< free slot keys
-        std::vector<std::unique_ptr<IHandler>> handlers;    ///< slot k: record with key k, or null
-        std::vector<std::unique_ptr<IHandler>> retired_;    ///< records removed while dispatching; kept alive until it ends
-        int32_t dispatching_ = 0;                           ///< nesting depth of CallHandler
-        int32_t slotEnd_ = 0;                               ///< one past the highest occupied slot; slots above are empty
-    };
 
     // ---- what components call ----
 
@@ -150,26 +115,37 @@ private:
     template <class T>
     class RealHandler;
 
-    using OwnerTokens = std::vector<std::pair<EventTypeId, std::unique_ptr<IHandler>>>;  ///< one token per payload type
-    using OwnerRegistry = std::unordered_map<uint64_t, OwnerTokens>;                    ///< owner id -> its tokens
+    /// Makes one record of a new subscription around the shared callable `recv`; called once
+    /// for the stored record and once for the token.
+    using RecordFactory = std::unique_ptr<IHandler> (*)(int32_t key, uint64_t subscription,
+                                                        const std::shared_ptr<const void>& recv);
+
+    struct OwnerTokens;    ///< one owner's tokens, one per payload type
+    struct OwnerRegistry;  ///< owner id -> its tokens
 
     /// The owner registry, shared by every bus object; never destroyed, so owners that die in
     /// static destruction still find it.
     static OwnerRegistry& _regEventHandlers();
     /// The owner's entry (made empty when absent), or null when it already holds `type`.
     static OwnerTokens* OwnerEntryFor(const CEventOwner* registerObject, EventTypeId type);
+    /// Files `token` of payload type `type` in the owner's entry.
+    static void FileToken(OwnerTokens& tokens, EventTypeId type, std::unique_ptr<IHandler> token);
     /// Takes the owner's entry out of the registry and removes its tokens; then logs them when `report`.
     static void DropOwner(uint64_t ownerId, bool report) noexcept;
     /// Full reset shared by Logout and Uninitialize.
     void RemoveAllSubscriptions();
     /// The group of `type`, made with 10 slots when absent.
     HandlerGroup& GroupFor(EventTypeId type);
+    /// Adds a subscription of `recv` to the group of `type`, its records made by `make`; returns the token.
+    std::unique_ptr<IHandler> AddHandler(EventTypeId type, std::shared_ptr<const void> recv, RecordFactory make);
     /// The group of `type`, or null: one indexed load, no hashing.
     [[nodiscard]] HandlerGroup* Lookup(EventTypeId type) const;
     /// Type-erased dispatch: `e` must be of the type `type` names, which the static FireEvent guarantees.
     void FireEvent(const EventSender& sender, EventTypeId type, const IEvent& e);
     /// A fresh subscription number.
     static uint64_t NextSubscription() noexcept;
+    /// Raises the EventBusError of a record of `expected` called with a payload of `got`.
+    [[noreturn]] static void ThrowWrongPayload(EventTypeId expected, EventTypeId got);
 
     std::vector<std::unique_ptr<HandlerGroup>> event_handlers;  ///< group map, indexed by EventTypeInfo::groupIndex
 };
@@ -182,6 +158,11 @@ public:
     RealHandler(int32_t key, uint64_t subscription, std::shared_ptr<const OnEventRecv<T>> recv)
         : key_(key), subscription_(subscription), recv_(std::move(recv)) {}
 
+    /// The `RecordFactory` of T: `recv` holds an OnEventRecv<T>, or nothing.
+    static std::unique_ptr<IHandler> Make(int32_t key, uint64_t subscription, const std::shared_ptr<const void>& recv) {
+        return std::make_unique<RealHandler>(key, subscription, std::static_pointer_cast<const OnEventRecv<T>>(recv));
+    }
+
     [[nodiscard]] int32_t Key() const override { return key_; }
     [[nodiscard]] EventTypeId EventType() const override { return EventTypeOf<T>(); }
     [[nodiscard]] uint64_t Subscription() const override { return subscription_; }
@@ -189,8 +170,7 @@ public:
 private:
     void CallAs(const EventSender& s, EventTypeId type, const IEvent& e) const override {
         if (type != EventTypeOf<T>()) {
-            throw EventBusError("CEventManager: a handler of " + std::string(EventTypeOf<T>()->name) +
-                                " was called with a payload of " + std::string(type ? type->name : "no type"));
+            ThrowWrongPayload(EventTypeOf<T>(), type);
         }
         if (!recv_) {
             return;
@@ -203,33 +183,13 @@ private:
     const std::shared_ptr<const OnEventRecv<T>> recv_;   ///< the callable; null when empty
 };
 
-template <class T>
-std::unique_ptr<CEventManager::IHandler> CEventManager::HandlerGroup::Create(OnEventRecv<T> recv) {
-    if (!index_pool.CanAlloc()) {
-        index_pool.Grow(5);
-        GrowSlots(5);
-    }
-    std::shared_ptr<const OnEventRecv<T>> callable;
+template <EventPayload T>
+std::unique_ptr<CEventManager::IHandler> CEventManager::RegEventHandler(OnEventRecv<T> recv) {
+    std::shared_ptr<const void> callable;
     if (recv) {
         callable = std::make_shared<const OnEventRecv<T>>(std::move(recv));
     }
-    const uint64_t subscription = NextSubscription();
-    const int32_t key = index_pool.Alloc();
-    try {
-        auto stored = std::make_unique<RealHandler<T>>(key, subscription, std::move(callable));
-        auto token = std::make_unique<RealHandler<T>>(*stored);
-        handlers[static_cast<size_t>(key)] = std::move(stored);
-        slotEnd_ = std::max(slotEnd_, key + 1);
-        return token;
-    } catch (...) {
-        index_pool.Free(key);  // out of memory: the key goes back unused
-        throw;
-    }
-}
-
-template <EventPayload T>
-std::unique_ptr<CEventManager::IHandler> CEventManager::RegEventHandler(OnEventRecv<T> recv) {
-    return GroupFor(EventTypeOf<T>()).template Create<T>(std::move(recv));
+    return AddHandler(EventTypeOf<T>(), std::move(callable), &RealHandler<T>::Make);
 }
 
 template <EventPayload T>
@@ -245,7 +205,7 @@ void CEventManager::RegEventHandler(const CEventOwner* registerObject, OnEventRe
     // No user code runs between the look-up and the filing, so `tokens` stays valid.
     std::unique_ptr<IHandler> token = bus->RegEventHandler<T>(std::move(recv));
     if (token) {
-        tokens->emplace_back(EventTypeOf<T>(), std::move(token));
+        FileToken(*tokens, EventTypeOf<T>(), std::move(token));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/TypeName.h"
+#include "events/fwd.h"
 
 namespace wendle {
 
@@ -21,9 +22,6 @@ struct EventTypeInfo {
     std::string_view name;            ///< qualified C++ name, for diagnostics only
     mutable int32_t groupIndex = -1;  ///< position in the bus's group table; -1 until subscribed
 };
-
-/// Exact identity of a payload type: equal exactly when the types are the same.
-using EventTypeId = const EventTypeInfo*;
 
 /// A type the bus can carry. `final` makes the static type the exact runtime type, so dispatch
 /// by the static type is dispatch by exact type.

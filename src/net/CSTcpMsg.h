@@ -4,8 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "net/CSTcpMsgReq.h"
-#include "net/CSTcpMsgRsp.h"
+#include "net/fwd.h"
 
 namespace wendle {
 

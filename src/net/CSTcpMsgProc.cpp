@@ -8,6 +8,9 @@
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/json/RecordMapper.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/CSTcpMsgRsp.h"
 #include "net/WireCodec.h"
 
 namespace wendle {

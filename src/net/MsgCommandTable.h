@@ -5,10 +5,9 @@
 #include <span>
 #include <string_view>
 
-namespace wendle {
+#include "net/fwd.h"
 
-class CSTcpMsgReq;
-class CSTcpMsgRsp;
+namespace wendle {
 
 /// One command with the classes bound to it. The rows are generated from the command schema;
 /// a class that is named but not declared in any schema yet has no factory.

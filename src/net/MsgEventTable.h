@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "events/MessageEvent.h"
+#include "net/fwd.h"
 
 namespace wendle {
-
-class CSTcpMsg;
 
 /// One command with its server-message event. Commands outside the table fire nothing.
 struct MsgEventRow {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "net/CSTcpMsg.h"
+#include "net/fwd.h"
 
 namespace wendle {
 

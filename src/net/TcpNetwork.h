@@ -12,16 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/fwd.h"
 #include "foundation/datatype/IndexedQueue.h"
-#include "net/CSTcpMsg.h"
 #include "foundation/design/CallbackList.h"
+#include "net/CSTcpMsg.h"
 #include "net/MsgSendInfo.h"
 #include "net/MsgWaitInfo.h"
 #include "net/NetworkDelayStats.h"
 #include "net/UrlPort.h"
 
 namespace eng {
-class Engine;
 class WebSocket;
 }  // namespace eng
 

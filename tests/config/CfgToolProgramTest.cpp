@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "config/JCManager.h"
+#include "config/ConfigAssetCodec.h"
 #include "config/JsonConfigPath.h"
 #include "engine/app/Files.h"
 #include "engine/assets/DirectoryPackage.h"
@@ -77,7 +77,7 @@ TEST_F(CfgToolTest, PackWritesEveryTableTheVersionAndTheManifestAndVerifyAccepts
     EXPECT_EQ(bundle->assets, (std::vector<std::string>{kAssets + "building.json", kAssets + "slg_hero.json",
                                                          kAssets + "version"}));
     EXPECT_EQ(Read(out / (kAssets + "version")), "2.0.1\n");
-    auto plain = wendle::JCManager::BytesDecrypt(Read(out / (kAssets + "building.json")));
+    auto plain = wendle::ConfigAssetCodec::BytesDecrypt(Read(out / (kAssets + "building.json")));
     EXPECT_EQ(plain.value_or(""), R"({"building":{"1":{"id":1}}})");
 
     RunResult verify = RunTool("verify '" + out.path() + "'");
@@ -99,7 +99,7 @@ TEST_F(CfgToolTest, VerifyFailsNamingTheBrokenAsset) {
         std::string bytes;
     } cases[] = {
         {"plain JSON", R"({"slg_hero":{}})"},
-        {"not JSON inside", wendle::JCManager::EncodeAsset("{\"slg_hero\": ")},
+        {"not JSON inside", wendle::ConfigAssetCodec::EncodeAsset("{\"slg_hero\": ")},
         {"cut short", Read(out / (kAssets + "building.json")).substr(0, 20)},
     };
     const std::string victim = out / (kAssets + "slg_hero.json");
@@ -116,7 +116,7 @@ TEST_F(CfgToolTest, EncryptAndDecryptConvertFilesInPlace) {
     const std::string original = Read(file);
     RunResult enc = RunTool("encrypt '" + file + "'");
     ASSERT_EQ(enc.status, 0) << enc.output;
-    EXPECT_TRUE(wendle::JCManager::HasAssetHeader(Read(file)));
+    EXPECT_TRUE(wendle::ConfigAssetCodec::HasAssetHeader(Read(file)));
     const std::string asset = Read(file);
     ASSERT_EQ(RunTool("encrypt '" + file + "'").status, 0);
     EXPECT_EQ(Read(file), asset) << "an asset is left as it is";

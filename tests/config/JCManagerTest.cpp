@@ -9,6 +9,7 @@
 
 #include "ConfigTestSupport.h"
 #include "ConfigTestTables.gen.h"
+#include "config/ConfigTableTypes.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "engine/assets/AssetSystem.h"

@@ -9,6 +9,8 @@
 
 #include "engine/core/GlobalState.h"
 #include "events/CEventManager.h"
+#include "events/EventBusError.h"
+#include "events/detail/HandlerGroup.h"
 
 namespace wendle::test {
 

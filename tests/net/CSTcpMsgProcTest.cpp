@@ -6,6 +6,7 @@
 #include "WireTestFrames.h"
 #include "engine/codec/Compression.h"
 #include "engine/core/GlobalState.h"
+#include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/messages/ConnectionMessages.gen.h"
 #include "support/EngineHarness.h"

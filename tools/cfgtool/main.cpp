@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ConfigAssetCodec.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "engine/app/Files.h"
@@ -17,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using wendle::ConfigAssetCodec;
 using wendle::JCManager;
 
 // The one bundle that holds every config asset.
@@ -115,7 +117,7 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
         }
         try {
             eng::Status written =
-                eng::Files::WriteAtomic((fs::path(outDir) / location).string(), JCManager::EncodeAsset(*text));
+                eng::Files::WriteAtomic((fs::path(outDir) / location).string(), ConfigAssetCodec::EncodeAsset(*text));
             if (!written) {
                 std::fprintf(stderr, "wendle-cfgtool: %s\n", written.error().c_str());
                 return 1;
@@ -155,7 +157,7 @@ bool VerifyAsset(const std::string& path) {
         return false;
     }
     try {
-        std::optional<std::string> json = JCManager::BytesDecrypt(*bytes);
+        std::optional<std::string> json = ConfigAssetCodec::BytesDecrypt(*bytes);
         if (!json) {
             std::fprintf(stderr, "wendle-cfgtool: %s: not a config asset\n", path.c_str());
             return false;
@@ -224,10 +226,10 @@ int main(int argc, char** argv) {
     const std::string cmd = args[0];
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (cmd == "encrypt") {
-        return EachFile(rest, &JCManager::FileEncrypt, "encrypt");
+        return EachFile(rest, &ConfigAssetCodec::FileEncrypt, "encrypt");
     }
     if (cmd == "decrypt") {
-        return EachFile(rest, &JCManager::FileDecrypt, "decrypt");
+        return EachFile(rest, &ConfigAssetCodec::FileDecrypt, "decrypt");
     }
     if (cmd == "pack") {
         std::string version;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/fwd.h"
+
 namespace eng {
 
 /// An asset as a package hands it out. Immutable once loaded and shared by everyone who
@@ -31,7 +33,5 @@ private:
     std::string name_;      // derived short name
     std::string bytes_;     // file contents
 };
-
-using AssetPtr = std::shared_ptr<const Asset>;
 
 }  // namespace eng

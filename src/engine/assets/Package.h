@@ -10,11 +10,10 @@
 
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/PackageManifest.h"
+#include "engine/assets/fwd.h"
 #include "engine/core/StringHash.h"
 
 namespace eng {
-
-class AssetSystem;
 
 /// Base of the packages. It knows which bundle holds which location; where the bytes come
 /// from is the derived class's business (`ReadAsset`). Asynchronous requests complete in the

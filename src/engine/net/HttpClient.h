@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 #include "engine/net/Tls.h"
 
 namespace eng {

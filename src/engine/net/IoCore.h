@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/fwd.h"
 #include "engine/net/Tls.h"
 
 namespace boost::asio {
@@ -12,10 +13,6 @@ class io_context;
 }
 namespace boost::asio::ssl {
 class context;
-}
-
-namespace eng {
-class MainThreadQueue;
 }
 
 namespace eng::net_detail {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 #include "engine/net/Tls.h"
 
 namespace eng {

@@ -7,11 +7,9 @@
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
+#include "engine/scene/fwd.h"
 
 namespace eng {
-
-class SceneObject;
-class Scene;
 
 /// Base of every component. The scene calls the hooks in creation order:
 /// `Awake` synchronously inside `AddComponent` (or at first activation), `OnEnable` when it

@@ -8,11 +8,9 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/scene/fwd.h"
 
 namespace eng {
-
-class Component;
-class Scene;
 
 /// A node of the scene. Owned by its parent (or by the scene for roots); destroyed objects
 /// test as absent through `Ref` and `IsAlive`.

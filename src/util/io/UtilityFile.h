@@ -11,11 +11,8 @@
 #include <vector>
 
 #include "engine/app/Files.h"
+#include "engine/scene/fwd.h"
 #include "util/io/FileError.h"
-
-namespace eng {
-class SceneObject;
-}
 
 namespace wendle::Utility {
 

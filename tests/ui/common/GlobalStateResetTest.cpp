@@ -16,6 +16,7 @@
 #include "engine/host/HostBridge.h"
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResUtility.h"
 #include "util/host/AppUtil.h"

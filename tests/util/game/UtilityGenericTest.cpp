@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "util/game/UtilityGeneric.h"
+#include "util/game/UtilityGenericJson.h"
 #include "util/log/LogHandler.h"
 
 namespace wendle {

@@ -5,13 +5,17 @@
 #include <regex>
 
 #include "engine/app/LocalSettings.h"
+#include "engine/routine/Routine.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/codec/Base64.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "foundation/design/ResourceConfigAttribute.h"
 #include "ui/common/CommonSettings.h"
+#include "ui/common/localization/LanguageTable.h"
+#include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResUtility.h"
 #include "util/host/AppUtil.h"
@@ -42,6 +46,24 @@ LanguageState& State() { return eng::Global<LanguageState>(); }
 }();
 
 }  // namespace
+
+struct Localization::Texts {
+    std::shared_ptr<const LanguageTable> _textDict = LanguageTable::Empty();  // current table
+    std::vector<std::pair<std::string, std::string>> _englishtextList;  // cleared with the English table
+    std::unordered_map<std::string, std::string> _englishtextDict;     // read by GetTextEnglish
+    OfferedLanguages _supportLanguages;                                // the offered languages, catalogue order
+    std::vector<ILocalizationExt*> _extLocalizationList;               // providers, registration order
+    std::vector<ReplaceCfgItem> _channelReplaceList;                   // replacements of this channel
+    std::optional<std::vector<std::pair<LanguageType, std::string>>> _supLagList;  // cached offered list
+};
+
+Localization::Localization() : _curLanguageType(LanguageType::Unknown), texts_(std::make_unique<Texts>()) {}
+
+Localization::~Localization() = default;
+
+const std::shared_ptr<const LanguageTable>& Localization::Table() const {
+    return texts_->_textDict;
+}
 
 LanguageType GetDeviceLanguage() {
     return State().deviceLanguage;
@@ -83,7 +105,7 @@ bool Localization::IsCurrentLanguageTypeIsChines() {
 }
 
 std::string Localization::CurrentLanguageText() const {
-    const OfferedLanguage* o = FindOffered(_supportLanguages, _curLanguageType);
+    const OfferedLanguage* o = FindOffered(texts_->_supportLanguages, _curLanguageType);
     return o ? o->displayName : std::string();
 }
 
@@ -96,7 +118,7 @@ std::string Localization::CurrentLanguageSimple() const {
 }
 
 std::string Localization::GetLanguageBySimple(std::string_view languageSimple) const {
-    for (const OfferedLanguage& o : _supportLanguages) {
+    for (const OfferedLanguage& o : texts_->_supportLanguages) {
         if (LanguageSimpleOf(o.type) == languageSimple) {
             return o.displayName;
         }
@@ -105,20 +127,20 @@ std::string Localization::GetLanguageBySimple(std::string_view languageSimple) c
 }
 
 const std::vector<std::pair<LanguageType, std::string>>& Localization::GetSupportLanguages() {
-    if (!_supLagList) {
-        _supLagList.emplace();
+    if (!texts_->_supLagList) {
+        texts_->_supLagList.emplace();
     }
-    if (_supLagList->empty()) {
-        for (const OfferedLanguage& o : _supportLanguages) {
-            _supLagList->emplace_back(o.type, o.displayName);
+    if (texts_->_supLagList->empty()) {
+        for (const OfferedLanguage& o : texts_->_supportLanguages) {
+            texts_->_supLagList->emplace_back(o.type, o.displayName);
         }
     }
-    return *_supLagList;
+    return *texts_->_supLagList;
 }
 
 void Localization::InitSupportLanguages() {
-    _supLagList.reset();
-    _supportLanguages = ParseOfferedLanguages(CfgLanguages());
+    texts_->_supLagList.reset();
+    texts_->_supportLanguages = ParseOfferedLanguages(CfgLanguages());
 }
 
 void Localization::InitLangSetting() {
@@ -129,15 +151,15 @@ void Localization::InitLangSetting() {
         stored = eng::LocalSettings::Get().GetInt(_proKeyLanguage, -1);
     }
     LanguageType type = stored == -1
-                            ? GetCanUseLanguage(_supportLanguages, GetDeviceLanguage(), true)
-                            : GetCanUseLanguage(_supportLanguages, static_cast<LanguageType>(stored), false);
+                            ? GetCanUseLanguage(texts_->_supportLanguages, GetDeviceLanguage(), true)
+                            : GetCanUseLanguage(texts_->_supportLanguages, static_cast<LanguageType>(stored), false);
     _curLanguageType = type;
-    const OfferedLanguage* o = FindOffered(_supportLanguages, type);
+    const OfferedLanguage* o = FindOffered(texts_->_supportLanguages, type);
     _curLanguage = o ? o->name : DefaultLanguage;  // no callback fires at start
 }
 
 bool Localization::SetLanguage(LanguageType tp) {
-    if (tp == _curLanguageType || GetCanUseLanguage(_supportLanguages, tp, false) != tp) {
+    if (tp == _curLanguageType || GetCanUseLanguage(texts_->_supportLanguages, tp, false) != tp) {
         return false;
     }
     _curLanguageType = tp;
@@ -146,7 +168,7 @@ bool Localization::SetLanguage(LanguageType tp) {
         settings.SetInt(_proKeyLanguage, static_cast<int>(tp));
         settings.Save();
     }
-    const OfferedLanguage* o = FindOffered(_supportLanguages, tp);
+    const OfferedLanguage* o = FindOffered(texts_->_supportLanguages, tp);
     SetCurrentLanguage(o ? o->name : DefaultLanguage);
     return true;
 }
@@ -159,7 +181,7 @@ bool Localization::ApplyTableBytes(std::string_view bytes, std::string_view sour
         DebugLogger::LogError("language table " + std::string(source) + " not loaded: " + table.error());
         return false;
     }
-    _textDict = std::move(table.value());
+    texts_->_textDict = std::move(table.value());
     return true;
 }
 
@@ -198,8 +220,8 @@ eng::Routine Localization::LoadLanguageTask(std::shared_ptr<Localization> keep, 
 }
 
 void Localization::ReloadLanguage() {
-    _englishtextDict.clear();
-    _englishtextList.clear();
+    texts_->_englishtextDict.clear();
+    texts_->_englishtextList.clear();
     if (!_curLanguage.empty()) {
         const std::string path = std::string(ResPath) + "/" + _curLanguage;
         auto bytes = ResUtility::ReadAssestBytes(path);
@@ -210,10 +232,10 @@ void Localization::ReloadLanguage() {
                 return;
             }
         } else {
-            _textDict = LanguageTable::Empty();
+            texts_->_textDict = LanguageTable::Empty();
         }
     } else {
-        _textDict = LanguageTable::Empty();
+        texts_->_textDict = LanguageTable::Empty();
     }
     DataChgDlg.Invoke();
 }
@@ -238,12 +260,12 @@ bool Localization::EnsureLauguageIn(std::span<const LanguageType> allTypes) {
 }
 
 void Localization::GenerateReplaceTable() {
-    _channelReplaceList.clear();
+    texts_->_channelReplaceList.clear();
     const std::string channel = AppUtil::GetBuildChannelId();
     for (const ChannelReplaceCfg& cfg : ReplaceCfgs) {
         for (const std::string& c : cfg.Channels) {
             if (c == channel) {
-                _channelReplaceList.insert(_channelReplaceList.end(), cfg.Items.begin(), cfg.Items.end());
+                texts_->_channelReplaceList.insert(texts_->_channelReplaceList.end(), cfg.Items.begin(), cfg.Items.end());
             }
         }
     }
@@ -260,20 +282,20 @@ void Localization::Initialize() {
 void Localization::Uninitialize() {
     resUpdateToken_.Reset();
     _curLanguage.clear();
-    _textDict = LanguageTable::Empty();
-    _englishtextDict.clear();
-    _englishtextList.clear();
+    texts_->_textDict = LanguageTable::Empty();
+    texts_->_englishtextDict.clear();
+    texts_->_englishtextList.clear();
 }
 
 // ---------------------------------------------------------------- look-ups
 
 bool Localization::PlainLookup(std::string_view key, std::string& out) const {
-    for (ILocalizationExt* ext : _extLocalizationList) {
+    for (ILocalizationExt* ext : texts_->_extLocalizationList) {
         if (ext->GetText(_curLanguage, key, out)) {
             return true;
         }
     }
-    if (const std::string_view* found = _textDict->Find(key)) {
+    if (const std::string_view* found = texts_->_textDict->Find(key)) {
         out.assign(found->data(), found->size());
         return true;
     }
@@ -371,8 +393,8 @@ std::optional<std::string> Localization::GetTextEnglish(std::string_view key) {
     if (!self) {
         return std::nullopt;
     }
-    auto it = self->_englishtextDict.find(std::string(key));
-    if (it == self->_englishtextDict.end()) {
+    auto it = self->texts_->_englishtextDict.find(std::string(key));
+    if (it == self->texts_->_englishtextDict.end()) {
         return std::nullopt;
     }
     return it->second;
@@ -406,15 +428,15 @@ bool Localization::GetCfgTextImpl(std::string_view key, std::string& outStr) con
 
 void Localization::RegisterExtLocalization(ILocalizationExt* ext) {
     if (ext) {
-        _extLocalizationList.push_back(ext);
+        texts_->_extLocalizationList.push_back(ext);
     }
     DataChgDlg.Invoke();
 }
 
 void Localization::UnregisterExtLocalization(ILocalizationExt* ext) {
-    auto it = std::find(_extLocalizationList.begin(), _extLocalizationList.end(), ext);
-    if (it != _extLocalizationList.end()) {
-        _extLocalizationList.erase(it);
+    auto it = std::find(texts_->_extLocalizationList.begin(), texts_->_extLocalizationList.end(), ext);
+    if (it != texts_->_extLocalizationList.end()) {
+        texts_->_extLocalizationList.erase(it);
     }
     DataChgDlg.Invoke();
 }
@@ -425,7 +447,7 @@ void Localization::QueryTextByRegex(std::string_view pattern, std::vector<std::s
     if (!self) {
         return;
     }
-    std::shared_ptr<const LanguageTable> table = self->_textDict;
+    std::shared_ptr<const LanguageTable> table = self->texts_->_textDict;
     for (const LanguageTable::Entry& e : table->Entries()) {
         if (std::regex_search(e.key.begin(), e.key.end(), re) && !(ignoreEmpty && e.value.empty())) {
             result.emplace_back(e.value);
@@ -447,7 +469,7 @@ void Localization::QueryTextByPrefix(std::string_view keyPrefix, std::vector<std
     for (int n = 0; n <= last; ++n) {
         key.resize(base);
         key += std::to_string(n);
-        const std::string_view* found = self->_textDict->Find(key);
+        const std::string_view* found = self->texts_->_textDict->Find(key);
         if (!found) {
             if (n == 0) {
                 continue;  // a series may start at 1
@@ -463,7 +485,7 @@ void Localization::QueryTextByPrefix(std::string_view keyPrefix, std::vector<std
 std::vector<std::string> Localization::FilterKeys(std::string_view pattern) {
     std::vector<std::string> keys;
     if (Localization* self = Instance()) {
-        for (const LanguageTable::Entry& e : self->_textDict->Entries()) {
+        for (const LanguageTable::Entry& e : self->texts_->_textDict->Entries()) {
             if (e.key.find(pattern) != std::string_view::npos) {
                 keys.emplace_back(e.key);
             }
@@ -479,7 +501,7 @@ std::vector<std::string> Localization::FilterKeyValues(std::string_view pattern)
         return lines;
     }
     const std::string lowerPattern = text::AsciiToLower(pattern);
-    for (const LanguageTable::Entry& e : self->_textDict->Entries()) {
+    for (const LanguageTable::Entry& e : self->texts_->_textDict->Entries()) {
         if (text::AsciiToLower(e.key).find(lowerPattern) == std::string::npos) {
             continue;
         }
@@ -525,7 +547,7 @@ std::string Localization::GetDiscountText(double dis, bool br, int Size) {
 
 std::string Localization::ChannelReplacement(std::string_view src) const {
     std::string textOut(src);
-    for (const ReplaceCfgItem& item : _channelReplaceList) {
+    for (const ReplaceCfgItem& item : texts_->_channelReplaceList) {
         if (item.SourceStr.empty()) {
             continue;  // an empty source matches nowhere sensible; it is skipped
         }

@@ -2,8 +2,6 @@
 // language table of the current language, and the look-ups by key.
 #pragma once
 
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/routine/Routine.h"
+#include "engine/core/Subscription.h"
+#include "engine/routine/fwd.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/CallbackList.h"
-#include "ui/common/localization/LanguageTable.h"
-#include "ui/common/localization/LanguageType.h"
+#include "ui/common/fwd.h"
 #include "ui/common/resources/ResourceSingleton.h"
 #include "util/text/CompositeFormat.h"
 
@@ -59,7 +57,8 @@ public:
     static constexpr std::string_view ResPath = "Assets/ArtResources/Configs/Localization";  ///< table assets
     static constexpr std::string_view _proKeyLanguage = "_use_language__";  ///< local setting of the chosen type
 
-    Localization() = default;
+    Localization();
+    ~Localization() override;
 
     // ---- serialized fields (defaults where the resource stores none) ----
     std::string DefaultLanguage = "Chinese";   ///< name used when the chosen type is not offered
@@ -79,6 +78,7 @@ public:
     [[nodiscard]] const std::string& CurrentLanguage() const { return _curLanguage; }
     /// Sets the language name; fires `LanguageChanged` when it changes.
     void SetCurrentLanguage(std::string_view name);
+    /// The current type (LanguageType::Unknown before the first setting).
     [[nodiscard]] LanguageType CurrentLanguageType() const { return _curLanguageType; }
     /// True when the current type is Chinese of any script (6, 40, 41).
     [[nodiscard]] static bool IsCurrentLanguageTypeIsChines();
@@ -163,7 +163,7 @@ public:
     [[nodiscard]] std::string ChannelReplacement(std::string_view src) const;
 
     /// The current table (never null).
-    [[nodiscard]] const std::shared_ptr<const LanguageTable>& Table() const { return _textDict; }
+    [[nodiscard]] const std::shared_ptr<const LanguageTable>& Table() const;
 
 private:
     void InitSupportLanguages();
@@ -175,17 +175,13 @@ private:
     bool ApplyTableBytes(std::string_view bytes, std::string_view source);
     static eng::Routine LoadLanguageTask(std::shared_ptr<Localization> keep, Localization* self);
 
-    std::string _curLanguage;                 // current language name; empty for none
-    std::shared_ptr<const LanguageTable> _textDict = LanguageTable::Empty();  // current table
-    std::vector<std::pair<std::string, std::string>> _englishtextList;  // cleared with the English table
-    std::unordered_map<std::string, std::string> _englishtextDict;     // read by GetTextEnglish
+    struct Texts;  // the tables, the offered languages, the providers and the replacements
+
+    std::string _curLanguage;                  // current language name; empty for none
+    LanguageType _curLanguageType;             // current type; Unknown until the first setting
     std::shared_ptr<CfgTextTable> _cfgTxtDic;  // configuration text table, or none
-    OfferedLanguages _supportLanguages;        // the offered languages, catalogue order
-    LanguageType _curLanguageType = LanguageType::Unknown;  // current type
-    std::vector<ILocalizationExt*> _extLocalizationList;    // providers, registration order
-    std::vector<ReplaceCfgItem> _channelReplaceList;        // replacements of this channel
-    std::optional<std::vector<std::pair<LanguageType, std::string>>> _supLagList;  // cached offered list
-    eng::Subscription resUpdateToken_;  // subscription to resource updates while initialised
+    std::unique_ptr<Texts> texts_;             // never null
+    eng::Subscription resUpdateToken_;         // subscription to resource updates while initialised
 };
 
 /// The device's language as the platform reports it (Unknown until start-up sets it, and again

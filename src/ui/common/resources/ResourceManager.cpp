@@ -128,6 +128,10 @@ std::shared_ptr<ResObject> ResourceManager::LoadCached(const std::string& path, 
     return obj;
 }
 
+std::shared_ptr<ResObject> ResourceManager::LoadResourceAs(std::string_view resKey, ResLoadHandle::Accept accept) {
+    return LoadCached(std::string(resKey), true, accept);
+}
+
 std::shared_ptr<ResObject> ResourceManager::LoadSync(std::string_view resKey) {
     return LoadUncached(resKey, OwnPackage(), &IsA<ResObject>);
 }

@@ -10,15 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/assets/fwd.h"
 #include "engine/routine/Routine.h"
 #include "foundation/design/MonoSingleton.h"
 #include "ui/common/resources/AssetBundle.h"
 #include "ui/common/resources/ResLoadHandle.h"
 #include "ui/common/resources/ResObject.h"
-
-namespace eng {
-class Package;
-}
 
 namespace wendle {
 
@@ -71,6 +68,8 @@ public:
         (void)keepLoaded;
         return std::dynamic_pointer_cast<T>(LoadCached(JoinKey(resName, assetName), true, &IsA<T>));
     }
+    /// The same for the joined key `resKey`, with the type test `accept` in place of a type.
+    [[nodiscard]] static std::shared_ptr<ResObject> LoadResourceAs(std::string_view resKey, ResLoadHandle::Accept accept);
 
     /// Uncached synchronous load of the package path `resKey` as T from the default package.
     template <class T>

@@ -5,14 +5,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "engine/core/GlobalState.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
-#include "foundation/design/ResourceConfigAttribute.h"
 #include "ui/common/resources/ResObject.h"
-#include "ui/common/resources/ResourceManager.h"
 
 namespace wendle {
+
+// What the singleton template needs of the resource manager and the type registry, out of line:
+// every data-asset singleton's header includes this one.
+namespace detail {
+/// `ResourceManager::LoadResource` of `key`, with `accept` as its type test.
+[[nodiscard]] std::shared_ptr<ResObject> LoadSingletonResource(const std::string& key, bool (*accept)(const ResObject&));
+/// Drops `key` from the resource manager's cache, when a manager component exists.
+void UnloadSingletonResource(const std::string& key);
+/// `ResourceConfigAttribute::GetResouceKey` of the class.
+[[nodiscard]] std::optional<std::string> SingletonResourceKey(const std::type_info& type);
+}  // namespace detail
 
 /// `class Localization : public ResourceSingleton<Localization>`. T carries a
 /// `ResourceConfigAttribute` in the type registry; with the auto-create marker the first
@@ -41,7 +51,7 @@ public:
         if (!key) {
             return;  // a class without its resource marker has nothing to load
         }
-        std::shared_ptr<T> loaded = ResourceManager::LoadResource<T>(*key);
+        std::shared_ptr<T> loaded = std::dynamic_pointer_cast<T>(detail::LoadSingletonResource(*key, &IsT));
         _instance = loaded;
         if (loaded) {
             loaded->Initialize();
@@ -58,9 +68,7 @@ public:
         }
         std::shared_ptr<T> doomed = _instance;  // Uninitialize may end the last other reference
         doomed->Uninitialize();
-        if (ResourceManager::HasInstance()) {
-            ResourceManager::Instance()->Unload(*Key());
-        }
+        detail::UnloadSingletonResource(*Key());
         _instance.reset();
         eng::LeaveGlobal(&_instance);
     }
@@ -69,7 +77,7 @@ public:
     [[nodiscard]] static constexpr bool AutoCreate() { return AutoCreateSingletonAttribute::Check<T>(); }
     /// The resource key of T's marker, read once when first asked; none without a marker.
     [[nodiscard]] static const std::optional<std::string>& Key() {
-        static const std::optional<std::string> key = ResourceConfigAttribute::GetResouceKey<T>();
+        static const std::optional<std::string> key = detail::SingletonResourceKey(typeid(T));
         return key;
     }
 
@@ -79,6 +87,9 @@ public:
     virtual void Uninitialize() {}
 
 private:
+    // The resource manager's type test: only a T is taken (and cached).
+    static bool IsT(const ResObject& obj) { return dynamic_cast<const T*>(&obj) != nullptr; }
+
     static inline std::shared_ptr<T> _instance;  // the loaded object, shared with the cache
 };
 

@@ -11,6 +11,7 @@
 #include "engine/app/Files.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "ui/common/UiCommonFixture.h"
+#include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResUtility.h"
 

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "ui/common/UiCommonFixture.h"
+#include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResUtility.h"
 

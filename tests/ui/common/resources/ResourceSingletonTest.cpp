@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TypeRegistry.h"
+#include "foundation/design/ResourceConfigAttribute.h"
 #include "ui/common/UiCommonFixture.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResourceSingleton.h"
@@ -120,6 +121,7 @@ TEST_F(ResourceSingletonTest, FailedLoadsLeaveNoInstanceAndAreRetried) {
     // An asset of another type counts as a failed load.
     BuiltinResources::Register("Test/AutoData", [] { return std::make_shared<TextAsset>("x", "y"); });
     EXPECT_EQ(AutoData::Instance(), nullptr);
+    EXPECT_FALSE(ResourceManager::IsCached("Test/AutoData")) << "an object of another type is not kept";
     ResourceManager::UnloadAll();
     BuiltinResources::Register("Test/AutoData", [] { return std::make_shared<AutoData>(); });
     EXPECT_NE(AutoData::Instance(), nullptr) << "every Instance tries again";

@@ -1,5 +1,7 @@
 // The handler groups of the event bus: slot storage, removal by token and in-place dispatch.
-#include "events/CEventManager.h"
+#include "events/detail/HandlerGroup.h"
+
+#include <algorithm>
 
 namespace wendle {
 
@@ -39,6 +41,26 @@ const CEventManager::IHandler* CEventManager::HandlerGroup::Slot(int32_t key) co
         return nullptr;
     }
     return handlers[static_cast<size_t>(key)].get();
+}
+
+std::unique_ptr<CEventManager::IHandler> CEventManager::HandlerGroup::Create(const std::shared_ptr<const void>& recv,
+                                                                          RecordFactory make) {
+    if (!index_pool.CanAlloc()) {
+        index_pool.Grow(5);
+        GrowSlots(5);
+    }
+    const uint64_t subscription = NextSubscription();
+    const int32_t key = index_pool.Alloc();
+    try {
+        std::unique_ptr<IHandler> stored = make(key, subscription, recv);
+        std::unique_ptr<IHandler> token = make(key, subscription, recv);
+        handlers[static_cast<size_t>(key)] = std::move(stored);
+        slotEnd_ = std::max(slotEnd_, key + 1);
+        return token;
+    } catch (...) {
+        index_pool.Free(key);  // out of memory: the key goes back unused
+        throw;
+    }
 }
 
 void CEventManager::HandlerGroup::GrowSlots(int32_t n) {

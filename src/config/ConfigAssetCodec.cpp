@@ -1,10 +1,11 @@
 // The config asset format: scrambled header, AES-256-CBC over a gzip stream, and the tool's file conversions.
+#include "config/ConfigAssetCodec.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
 
 #include "config/ConfigLog.h"
-#include "config/JCManager.h"
 #include "engine/app/Files.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/Cipher.h"
@@ -160,7 +161,7 @@ bool IsAsset(std::string_view bytes) {
         ConfigLogError("解密数据为空！！！！");
         return false;
     }
-    if (!JCManager::HasAssetHeader(bytes)) {
+    if (!ConfigAssetCodec::HasAssetHeader(bytes)) {
         ConfigLogError("解密文件头部内容不正确");
         return false;
     }
@@ -169,11 +170,11 @@ bool IsAsset(std::string_view bytes) {
 
 }  // namespace
 
-const ConfigCipherSettings& JCManager::CipherSettings() {
+const ConfigCipherSettings& ConfigAssetCodec::CipherSettings() {
     return State().settings;
 }
 
-void JCManager::SetCipherSettings(ConfigCipherSettings settings) {
+void ConfigAssetCodec::SetCipherSettings(ConfigCipherSettings settings) {
     CipherState& s = State();
     std::lock_guard lock(s.mutex);
     s.settings = std::move(settings);
@@ -184,7 +185,7 @@ void JCManager::SetCipherSettings(ConfigCipherSettings settings) {
     s.keyPassword.clear();
 }
 
-bool JCManager::HasAssetHeader(std::string_view bytes) {
+bool ConfigAssetCodec::HasAssetHeader(std::string_view bytes) {
     if (bytes.size() < kHeadSize) {
         return false;
     }
@@ -193,7 +194,7 @@ bool JCManager::HasAssetHeader(std::string_view bytes) {
     return Scrambled(std::string(bytes.substr(0, kHeadSize)), settings) == settings.fileHead;
 }
 
-std::optional<std::string> JCManager::BytesDecrypt(std::string_view bytes) {
+std::optional<std::string> ConfigAssetCodec::BytesDecrypt(std::string_view bytes) {
     if (!IsAsset(bytes)) {
         return std::nullopt;
     }
@@ -202,20 +203,20 @@ std::optional<std::string> JCManager::BytesDecrypt(std::string_view bytes) {
     return json;
 }
 
-std::optional<size_t> JCManager::BytesDecryptPadded(std::string_view bytes, size_t padding, std::string& out) {
+std::optional<size_t> ConfigAssetCodec::BytesDecryptPadded(std::string_view bytes, size_t padding, std::string& out) {
     if (!IsAsset(bytes)) {
         return std::nullopt;
     }
     return DecodeAsset(bytes, padding, out);
 }
 
-std::string JCManager::AESDecrypt(std::string_view decryptByte, std::string_view decryptKey) {
+std::string ConfigAssetCodec::AESDecrypt(std::string_view decryptByte, std::string_view decryptKey) {
     std::string plain;
     plain.resize(DecipherInto(decryptByte, decryptKey, plain));
     return plain;
 }
 
-std::string JCManager::AESEncrypt(std::string_view encryptByte, std::string_view encryptKey) {
+std::string ConfigAssetCodec::AESEncrypt(std::string_view encryptByte, std::string_view encryptKey) {
     codec::Bytes key, iv;
     CheckedKeyAndIv(encryptByte, "明文不得为空", encryptKey, key, iv);
     auto sealed = codec::AesCbcEncrypt(key, iv, codec::AsBytes(encryptByte));
@@ -226,7 +227,7 @@ std::string JCManager::AESEncrypt(std::string_view encryptByte, std::string_view
     return codec::AsText(sealed.value());
 }
 
-std::string JCManager::EncodeAsset(std::string_view plain) {
+std::string ConfigAssetCodec::EncodeAsset(std::string_view plain) {
     const ConfigCipherSettings settings = SettingsCopy();
     auto compressed = codec::GzipCompress(codec::AsBytes(plain));
     if (!compressed) {
@@ -238,7 +239,7 @@ std::string JCManager::EncodeAsset(std::string_view plain) {
     return out;
 }
 
-void JCManager::FileEncrypt(const std::string& filePath) {
+void ConfigAssetCodec::FileEncrypt(const std::string& filePath) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filePath, ec)) {
         return;
@@ -263,7 +264,7 @@ void JCManager::FileEncrypt(const std::string& filePath) {
     }
 }
 
-void JCManager::FileDecrypt(const std::string& filePath) {
+void ConfigAssetCodec::FileDecrypt(const std::string& filePath) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(filePath, ec)) {
         return;

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "ConfigTestSupport.h"
-#include "config/JCManager.h"
+#include "config/ConfigAssetCodec.h"
 #include "engine/app/Files.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/Cipher.h"
@@ -17,7 +17,7 @@ namespace {
 
 namespace codec = eng::codec;
 using wendle::ConfigCryptoError;
-using wendle::JCManager;
+using wendle::ConfigAssetCodec;
 
 const std::string kJson = "{\"building\":{\"1001\":{\"id\":1001,\"name\":\"城堡\"}}}\n";
 
@@ -57,8 +57,8 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 TEST(ConfigCipherTest, AssetIsTheScrambledHeaderThenAesOverGzipWithTheDerivedKey) {
-    const auto& settings = JCManager::CipherSettings();
-    std::string asset = JCManager::EncodeAsset(kJson);
+    const auto& settings = ConfigAssetCodec::CipherSettings();
+    std::string asset = ConfigAssetCodec::EncodeAsset(kJson);
     ASSERT_GT(asset.size(), 8u);
     EXPECT_EQ(asset.substr(0, 8), ScrambledHead("korquell", settings.headerStep));
     EXPECT_NE(asset.substr(0, 8), "korquell") << "the header step must scramble";
@@ -75,7 +75,7 @@ TEST(ConfigCipherTest, AssetIsTheScrambledHeaderThenAesOverGzipWithTheDerivedKey
     ASSERT_TRUE(json);
     EXPECT_EQ(codec::AsText(json.value()), kJson);
 
-    auto back = JCManager::BytesDecrypt(asset);
+    auto back = ConfigAssetCodec::BytesDecrypt(asset);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, kJson);
 }
@@ -84,7 +84,7 @@ TEST(ConfigCipherTest, BytesDecryptLogsAndGivesNothingForEmptyInputOrAWrongHeade
     eng::test::EngineHarness h;
     wendle::test::DebugSwitchOn debug;
     ASSERT_TRUE(debug.On());
-    std::string body = JCManager::EncodeAsset(kJson).substr(8);
+    std::string body = ConfigAssetCodec::EncodeAsset(kJson).substr(8);
     struct Case {
         std::string input;
         const char* log;
@@ -92,31 +92,31 @@ TEST(ConfigCipherTest, BytesDecryptLogsAndGivesNothingForEmptyInputOrAWrongHeade
         {"", "解密数据为空！！！！"},
         {"korquell" + body, "解密文件头部内容不正确"},  // the word itself, not scrambled
         {"korq", "解密文件头部内容不正确"},            // shorter than a header
-        {ScrambledHead("korquelL", JCManager::CipherSettings().headerStep) + body, "解密文件头部内容不正确"},
+        {ScrambledHead("korquelL", ConfigAssetCodec::CipherSettings().headerStep) + body, "解密文件头部内容不正确"},
     };
     for (const auto& c : cases) {
         eng::test::LogCapture log;
-        EXPECT_FALSE(JCManager::BytesDecrypt(c.input)) << c.log;
+        EXPECT_FALSE(ConfigAssetCodec::BytesDecrypt(c.input)) << c.log;
         EXPECT_TRUE(log.Contains(c.log)) << c.log;
         EXPECT_EQ(log.Count(eng::LogType::Error), 1u);
     }
 }
 
 TEST(ConfigCipherTest, CipherErrorsRaiseTheirMessages) {
-    const std::string head = ScrambledHead("korquell", JCManager::CipherSettings().headerStep);
+    const std::string head = ScrambledHead("korquell", ConfigAssetCodec::CipherSettings().headerStep);
     struct Case {
         const char* what;
         std::function<void()> call;
         const char* message;  // empty: the cipher's own text
     } cases[] = {
-        {"header only", [&] { (void)JCManager::BytesDecrypt(head); }, "密文不得为空"},
-        {"empty ciphertext", [] { (void)JCManager::AESDecrypt("", "pw"); }, "密文不得为空"},
-        {"empty decrypt key", [] { (void)JCManager::AESDecrypt("0123456789abcdef", ""); }, "密钥不得为空"},
-        {"empty plaintext", [] { (void)JCManager::AESEncrypt("", "pw"); }, "明文不得为空"},
-        {"empty encrypt key", [] { (void)JCManager::AESEncrypt("x", ""); }, "密钥不得为空"},
-        {"partial block", [&] { (void)JCManager::BytesDecrypt(head + "short"); }, ""},
-        {"wrong padding", [&] { (void)JCManager::BytesDecrypt(head + std::string(32, 'x')); }, ""},
-        {"not gzip", [&] { (void)JCManager::BytesDecrypt(head + JCManager::AESEncrypt("plain", "zmz.qpvalnna.dls")); }, ""},
+        {"header only", [&] { (void)ConfigAssetCodec::BytesDecrypt(head); }, "密文不得为空"},
+        {"empty ciphertext", [] { (void)ConfigAssetCodec::AESDecrypt("", "pw"); }, "密文不得为空"},
+        {"empty decrypt key", [] { (void)ConfigAssetCodec::AESDecrypt("0123456789abcdef", ""); }, "密钥不得为空"},
+        {"empty plaintext", [] { (void)ConfigAssetCodec::AESEncrypt("", "pw"); }, "明文不得为空"},
+        {"empty encrypt key", [] { (void)ConfigAssetCodec::AESEncrypt("x", ""); }, "密钥不得为空"},
+        {"partial block", [&] { (void)ConfigAssetCodec::BytesDecrypt(head + "short"); }, ""},
+        {"wrong padding", [&] { (void)ConfigAssetCodec::BytesDecrypt(head + std::string(32, 'x')); }, ""},
+        {"not gzip", [&] { (void)ConfigAssetCodec::BytesDecrypt(head + ConfigAssetCodec::AESEncrypt("plain", "zmz.qpvalnna.dls")); }, ""},
     };
     for (const auto& c : cases) {
         try {
@@ -133,32 +133,32 @@ TEST(ConfigCipherTest, CipherErrorsRaiseTheirMessages) {
 }
 
 TEST(ConfigCipherTest, AesRoundTripsWithAnyPasswordAndDiffersByPassword) {
-    std::string a = JCManager::AESEncrypt("payload", "one");
-    std::string b = JCManager::AESEncrypt("payload", "two");
+    std::string a = ConfigAssetCodec::AESEncrypt("payload", "one");
+    std::string b = ConfigAssetCodec::AESEncrypt("payload", "two");
     EXPECT_NE(a, b);
     EXPECT_EQ(a.size() % 16, 0u);
-    EXPECT_EQ(JCManager::AESDecrypt(a, "one"), "payload");
-    EXPECT_EQ(JCManager::AESDecrypt(b, "two"), "payload");
+    EXPECT_EQ(ConfigAssetCodec::AESDecrypt(a, "one"), "payload");
+    EXPECT_EQ(ConfigAssetCodec::AESDecrypt(b, "two"), "payload");
 }
 
 TEST(ConfigCipherTest, SettingsAreSharedByWriterAndReader) {
-    const wendle::ConfigCipherSettings original = JCManager::CipherSettings();
-    std::string asset = JCManager::EncodeAsset(kJson);
+    const wendle::ConfigCipherSettings original = ConfigAssetCodec::CipherSettings();
+    std::string asset = ConfigAssetCodec::EncodeAsset(kJson);
     wendle::ConfigCipherSettings other = original;
     other.headerStep = original.headerStep + 1;
-    JCManager::SetCipherSettings(other);
+    ConfigAssetCodec::SetCipherSettings(other);
     {
         eng::test::LogCapture log;
-        EXPECT_FALSE(JCManager::BytesDecrypt(asset)) << "another header step no longer matches";
-        std::string mine = JCManager::EncodeAsset(kJson);
-        EXPECT_EQ(JCManager::BytesDecrypt(mine).value_or(""), kJson);
+        EXPECT_FALSE(ConfigAssetCodec::BytesDecrypt(asset)) << "another header step no longer matches";
+        std::string mine = ConfigAssetCodec::EncodeAsset(kJson);
+        EXPECT_EQ(ConfigAssetCodec::BytesDecrypt(mine).value_or(""), kJson);
     }
     other = original;
     other.password = "another password";
-    JCManager::SetCipherSettings(other);
-    EXPECT_THROW((void)JCManager::BytesDecrypt(asset), ConfigCryptoError) << "the key follows the password";
-    JCManager::SetCipherSettings(original);
-    EXPECT_EQ(JCManager::BytesDecrypt(asset).value_or(""), kJson);
+    ConfigAssetCodec::SetCipherSettings(other);
+    EXPECT_THROW((void)ConfigAssetCodec::BytesDecrypt(asset), ConfigCryptoError) << "the key follows the password";
+    ConfigAssetCodec::SetCipherSettings(original);
+    EXPECT_EQ(ConfigAssetCodec::BytesDecrypt(asset).value_or(""), kJson);
 }
 
 class ConfigFileTest : public ::testing::Test {
@@ -173,36 +173,36 @@ TEST_F(ConfigFileTest, EncryptThenDecryptGivesTheFileBackByteForByte) {
     for (const std::string& content : {kJson, std::string("{}"), std::string(100000, ' ') + "[]"}) {
         WriteFile(path, content);
         eng::test::LogCapture log;
-        JCManager::FileEncrypt(path);
+        ConfigAssetCodec::FileEncrypt(path);
         std::string asset = ReadFile(path);
-        EXPECT_TRUE(JCManager::HasAssetHeader(asset));
+        EXPECT_TRUE(ConfigAssetCodec::HasAssetHeader(asset));
         EXPECT_TRUE(log.Contains("文件加密完成:" + path));
-        EXPECT_EQ(JCManager::BytesDecrypt(asset).value_or(""), content);
-        JCManager::FileDecrypt(path);
+        EXPECT_EQ(ConfigAssetCodec::BytesDecrypt(asset).value_or(""), content);
+        ConfigAssetCodec::FileDecrypt(path);
         EXPECT_EQ(ReadFile(path), content);
     }
 }
 
 TEST_F(ConfigFileTest, EncryptLeavesAnAssetAndDecryptAPlainFileUnchanged) {
     WriteFile(path, kJson);
-    JCManager::FileEncrypt(path);
+    ConfigAssetCodec::FileEncrypt(path);
     const std::string asset = ReadFile(path);
-    JCManager::FileEncrypt(path);
+    ConfigAssetCodec::FileEncrypt(path);
     EXPECT_EQ(ReadFile(path), asset);
 
     WriteFile(path, kJson);
-    JCManager::FileDecrypt(path);
+    ConfigAssetCodec::FileDecrypt(path);
     EXPECT_EQ(ReadFile(path), kJson);
 
-    JCManager::FileEncrypt(dir / "missing.json");
-    JCManager::FileDecrypt(dir / "missing.json");
+    ConfigAssetCodec::FileEncrypt(dir / "missing.json");
+    ConfigAssetCodec::FileDecrypt(dir / "missing.json");
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.json"));
 }
 
 TEST_F(ConfigFileTest, AFailedDecryptLeavesTheFileAsItWas) {
-    const std::string broken = ScrambledHead("korquell", JCManager::CipherSettings().headerStep) + std::string(48, 'x');
+    const std::string broken = ScrambledHead("korquell", ConfigAssetCodec::CipherSettings().headerStep) + std::string(48, 'x');
     WriteFile(path, broken);
-    EXPECT_THROW(JCManager::FileDecrypt(path), ConfigCryptoError);
+    EXPECT_THROW(ConfigAssetCodec::FileDecrypt(path), ConfigCryptoError);
     EXPECT_EQ(ReadFile(path), broken);
     size_t files = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) {

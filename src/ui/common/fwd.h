@@ -1,0 +1,16 @@
+// Forward declarations of the common presentation layer's types, for headers that only name them.
+#pragma once
+
+#include <cstdint>
+
+namespace wendle {
+
+class LanguageTable;
+enum class LanguageType : int32_t;
+class Localization;
+class ResObject;
+class ResourceManager;
+class TextAsset;
+class Texture;
+
+}  // namespace wendle

@@ -1,0 +1,44 @@
+// Build-time check of the engine modules' fwd.h headers: every name they declare is a class of
+// the same kind, defined by its module (a stale or mismatched declaration fails the build here).
+#pragma GCC diagnostic error "-Wmismatched-tags"
+
+#include "engine/assets/fwd.h"
+#include "engine/core/fwd.h"
+#include "engine/routine/fwd.h"
+#include "engine/scene/fwd.h"
+
+#include <memory>
+#include <type_traits>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/Package.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/RandomSource.h"
+#include "engine/core/Subscription.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+namespace {
+
+template <class... T>
+constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
+
+static_assert(kAllDefined<eng::Clock, eng::Engine, eng::EngineConfig, eng::FrameLoop, eng::Logger, eng::MainThreadQueue,
+                          eng::RandomSource, eng::Service, eng::Subscription, eng::SubscriptionLink,
+                          eng::SubscriptionSource, eng::TimeSource, eng::TypeInfo, eng::TypeRegistry>);
+static_assert(kAllDefined<eng::Component, eng::Scene, eng::SceneObject>);
+static_assert(kAllDefined<eng::Routine, eng::RoutineHandle, eng::RoutineRunner>);
+static_assert(kAllDefined<eng::Asset, eng::AssetHandle, eng::AssetSystem, eng::Package>);
+static_assert(std::is_same_v<eng::AssetPtr, std::shared_ptr<const eng::Asset>>);
+
+}  // namespace

@@ -1,0 +1,21 @@
+// Build-time check of ui/common/fwd.h: every name it declares is a type of the same kind defined
+// by the common presentation layer (a stale or mismatched declaration fails the build here).
+#pragma GCC diagnostic error "-Wmismatched-tags"
+
+#include "ui/common/fwd.h"
+
+#include "ui/common/localization/LanguageTable.h"
+#include "ui/common/localization/LanguageType.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/resources/ResObject.h"
+#include "ui/common/resources/ResourceManager.h"
+
+namespace {
+
+template <class... T>
+constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
+
+static_assert(kAllDefined<wendle::LanguageTable, wendle::LanguageType, wendle::Localization, wendle::ResObject,
+                          wendle::ResourceManager, wendle::TextAsset, wendle::Texture>);
+
+}  // namespace
