@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "UtilStateFixture.h"
+#include "util/UtilStateFixture.h"
 #include "engine/app/Application.h"
 #include "util/log/DebugLogger.h"
 #include "util/log/LogHandler.h"

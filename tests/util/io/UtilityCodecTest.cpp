@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/util/TestRecord.pb.h"
-#include "UtilStateFixture.h"
+#include "tests/util/io/TestRecord.pb.h"
+#include "util/UtilStateFixture.h"
 #include "engine/codec/Zip.h"
 #include "support/ZipFixture.h"
 #include "util/io/UtilityCodec.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "UtilStateFixture.h"
+#include "util/UtilStateFixture.h"
 #include "engine/app/Application.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/SceneObject.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "UtilStateFixture.h"
+#include "util/UtilStateFixture.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/routine/RoutineRunner.h"
 #include "util/host/AppUtil.h"

@@ -1,7 +1,7 @@
 // The host utility bridge: fallbacks without a host, caching, commands that fail loudly.
 #include <gtest/gtest.h>
 
-#include "UtilStateFixture.h"
+#include "util/UtilStateFixture.h"
 #include "util/host/AppUtil.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"

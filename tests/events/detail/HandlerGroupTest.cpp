@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "EventTestSupport.h"
+#include "events/EventTestSupport.h"
 
 namespace wendle::test {
 namespace {
