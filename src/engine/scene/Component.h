@@ -1,6 +1,7 @@
 // Behaviour attached to a scene object, with the engine's lifecycle callbacks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,10 @@ namespace eng {
 
 class SceneObject;
 class Scene;
+class Transform;
+
+/// The next instance id of this run (objects and components share the sequence).
+[[nodiscard]] int32_t NextInstanceId();
 
 /// Base of every component. The scene calls the hooks in creation order:
 /// `Awake` synchronously inside `AddComponent` (or at first activation), `OnEnable` when it
@@ -34,6 +39,10 @@ public:
     /// False once destroyed; handles (`Ref`) test false then too.
     [[nodiscard]] bool IsAlive() const { return life_->alive; }
     [[nodiscard]] const std::shared_ptr<LifeToken>& Life() const { return life_; }
+    /// A number no other object or component of this run has had.
+    [[nodiscard]] int32_t GetInstanceID() const { return instanceId_; }
+    /// The object's transform.
+    [[nodiscard]] Transform& transform() const;
 
     /// Starts a routine owned by this component (it runs at once up to its first wait).
     /// Routines stop when the component is destroyed or its object deactivated.
@@ -55,6 +64,12 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    /// The object's rectangle (or one of an ancestor's) changed size or shape.
+    virtual void OnRectTransformDimensionsChange() {}
+    /// A child was added to, removed from or reordered under the object.
+    virtual void OnTransformChildrenChanged() {}
+    /// The object moved to another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class SceneObject;
@@ -62,6 +77,7 @@ private:
 
     SceneObject* object_ = nullptr;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    int32_t instanceId_ = NextInstanceId();
     bool enabled_ = true;
     bool awoken_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not
