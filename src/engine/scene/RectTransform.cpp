@@ -31,6 +31,9 @@ Vector3 RectTransform::localPosition() const {
 
 void RectTransform::SetLocalPosition(Vector3 p) {
     const Vector3 now = localPosition();
+    if (now == p) {
+        return;
+    }
     anchored_ += Vector2{p.x - now.x, p.y - now.y};
     localPosition_.z = p.z;
     Changed(false);
@@ -44,18 +47,30 @@ void RectTransform::Changed(bool dimensions) {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
+    if (v == anchorMin_) {
+        return;
+    }
     anchorMin_ = v;
     Changed(true);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    if (v == anchorMax_) {
+        return;
+    }
     anchorMax_ = v;
     Changed(true);
 }
 void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) {
+        return;
+    }
     pivot_ = v;
     Changed(true);
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
+    if (v == anchored_) {
+        return;
+    }
     anchored_ = v;
     Changed(false);
 }

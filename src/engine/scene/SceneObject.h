@@ -116,6 +116,8 @@ public:
         return nullptr;
     }
     [[nodiscard]] size_t ComponentCount() const { return components_.size(); }
+    /// The i-th component (the transform first), or null past the end.
+    [[nodiscard]] Component* ComponentAt(size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
 
 private:
     friend class Scene;

@@ -20,16 +20,26 @@ void Transform::CopyLocalFrom(const Transform& other) {
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
+    if (p == localPosition_) {
+        return;
+    }
     localPosition_ = p;
     MarkChanged();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
-    localRotation_ = q.Normalized();
+    q = q.Normalized();
+    if (q == localRotation_) {
+        return;
+    }
+    localRotation_ = q;
     MarkChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
+    if (s == localScale_) {
+        return;
+    }
     localScale_ = s;
     MarkChanged();
 }
