@@ -66,7 +66,8 @@ void Input::Apply() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
-    std::vector<Event> carry;  // events held over to the next frame
+    std::vector<Event>& carry = carry_;  // events held over to the next frame
+    carry.clear();
     std::vector<int> deferred;  // fingers whose later events wait for the next frame
     for (Event& e : queue_) {
         if (e.kind == Event::Kind::Touch && std::find(deferred.begin(), deferred.end(), e.id) != deferred.end()) {
@@ -136,7 +137,8 @@ void Input::Apply() {
             }
         }
     }
-    queue_ = std::move(carry);
+    queue_.clear();
+    queue_.swap(carry_);  // both keep their room, so a frame of events allocates nothing
 }
 
 bool Input::GetKey(KeyCode key) const { return held_[KeyIndex(key)] != 0 && KeyIndex(key) != 0; }

@@ -87,6 +87,7 @@ private:
     Engine& engine_;
     uint64_t hook_ = 0;
     std::vector<Event> queue_;
+    std::vector<Event> carry_;  // held over to the next frame
     std::vector<uint8_t> held_, down_, up_;  // per key index
     std::vector<Touch> touches_;
     Vector2 mouse_;

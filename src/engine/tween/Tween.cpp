@@ -98,13 +98,25 @@ float Tween::FullDuration() const {
     return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_);
 }
 
-void Tween::Fire(const Callback& cb) {
-    if (!cb) {
+void Tween::Fire(Callback& slot) {
+    if (!slot) {
         return;
     }
-    const Callback copy = cb;  // the callback may replace itself
+    // Moved out while it runs, so it may replace itself (it stays replaced) without freeing
+    // the running code; a move does not allocate, so a per-frame callback costs nothing.
+    Callback running = std::move(slot);
+    slot = nullptr;
+    struct PutBack {
+        Callback& slot;
+        Callback& running;
+        ~PutBack() {
+            if (!slot) {
+                slot = std::move(running);
+            }
+        }
+    } putBack{slot, running};
     try {
-        copy();
+        running();
     } catch (const std::exception& e) {
         Logger::Write(LogType::Exception, std::string("a tween callback failed: ") + e.what());
     } catch (...) {

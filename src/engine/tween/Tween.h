@@ -106,7 +106,7 @@ private:
     void GotoFromParent(float local);
     void Startup();
     void EndSilently();
-    void Fire(const Callback& cb);
+    void Fire(Callback& slot);
 
     TweenManager& manager_;
     Sequence* parent_ = nullptr;
