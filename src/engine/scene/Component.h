@@ -50,11 +50,19 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+    /// Kind markers: bits a subclass sets once so that hot loops can tell its kind without a
+    /// dynamic_cast (bit 0: rect transform; modules above the scene define bits 8 and up).
+    [[nodiscard]] bool HasKind(uint32_t bits) const { return (kinds_ & bits) == bits; }
+    static constexpr uint32_t kKindRectTransform = 1u << 0;  ///< a RectTransform
+
     /// Sibling component of type T on the same object.
     template <class T>
     [[nodiscard]] T* GetComponent() const;
 
 protected:
+    /// Marks this component as being of the kinds in `bits` (from its constructor).
+    void AddKind(uint32_t bits) { kinds_ |= bits; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -78,6 +86,7 @@ private:
     SceneObject* object_ = nullptr;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
     int32_t instanceId_ = NextInstanceId();
+    uint32_t kinds_ = 0;  // kind markers
     bool enabled_ = true;
     bool awoken_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not

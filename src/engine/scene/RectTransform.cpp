@@ -8,12 +8,13 @@
 
 namespace eng {
 
-RectTransform::RectTransform() = default;
+RectTransform::RectTransform() {
+    AddKind(kKindRectTransform);
+}
 
 Rect RectTransform::ParentRect() const {
     const Transform* p = parent();
-    const auto* rt = dynamic_cast<const RectTransform*>(p);
-    return rt ? rt->rect() : Rect{};
+    return p && p->HasKind(kKindRectTransform) ? static_cast<const RectTransform*>(p)->rect() : Rect{};
 }
 
 Rect RectTransform::rect() const {

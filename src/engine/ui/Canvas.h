@@ -15,6 +15,9 @@ class RectTransform;
 /// unless `overrideSorting` gives it its own sorting layer and order.
 class Canvas : public Component {
 public:
+    static constexpr uint32_t kKindCanvas = 1u << 9;  ///< kind marker of canvases
+    Canvas() { AddKind(kKindCanvas); }
+
     [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int v) { sortingOrder_ = v; }
     [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }

@@ -75,7 +75,8 @@ float Graphic::EffectiveAlpha() const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    Transform& t = transform();
+    return t.HasKind(kKindRectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
 }
 
 Canvas* Graphic::canvas() const {

@@ -20,6 +20,9 @@ class RectTransform;
 /// it, in component order. A graphic needs a rect transform, which it adds when it wakes.
 class Graphic : public Component {
 public:
+    static constexpr uint32_t kKindGraphic = 1u << 8;  ///< kind marker of graphics
+    Graphic() { AddKind(kKindGraphic); }
+
     [[nodiscard]] const Color& color() const { return color_; }
     void SetColor(const Color& c);
     /// The material drawn with: its own, else the default.

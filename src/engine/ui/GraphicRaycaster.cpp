@@ -8,21 +8,45 @@
 namespace eng {
 
 namespace {
-void Collect(const SceneObject& o, const Canvas& canvas, std::vector<Graphic*>& out) {
-    if (!o.activeInHierarchy()) {
+// One walk from the canvas down: the objects below an active one need only their own flag,
+// and each world matrix is its parent's times its own, so no graphic walks up its chain.
+void Collect(const SceneObject& o, const Canvas& canvas, const Matrix4x4& parentToWorld, std::vector<Graphic*>& out,
+             std::vector<Matrix4x4>* matrices) {
+    if (!o.activeSelf() || !o.IsAlive()) {
         return;
     }
-    if (Canvas* c = o.GetComponent<Canvas>(); c && c != &canvas && c->enabled() && o.GetComponent<GraphicRaycaster>()) {
-        return;  // a nested canvas that casts for itself
-    }
+    bool nestedCanvas = false, nestedRaycaster = false;
+    const size_t first = out.size();
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
-        if (auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i)); g && g->IsActiveAndEnabled()) {
-            out.push_back(g);
+        Component* c = o.ComponentAt(i);
+        if (!c || !c->IsAlive()) {
+            continue;
+        }
+        if (c->HasKind(Canvas::kKindCanvas)) {
+            nestedCanvas = nestedCanvas || (c != &canvas && c->enabled());
+        } else if (c->HasKind(GraphicRaycaster::kKindGraphicRaycaster)) {
+            nestedRaycaster = true;
+        } else if (c->HasKind(Graphic::kKindGraphic) && c->enabled()) {
+            out.push_back(static_cast<Graphic*>(c));
         }
     }
-    for (size_t i = 0; i < o.ChildCount(); ++i) {
-        Collect(*o.GetChild(i), canvas, out);
+    if (nestedCanvas && nestedRaycaster) {
+        out.resize(first);  // a nested canvas that casts for itself
+        return;
     }
+    const Transform& t = o.transform();
+    const Matrix4x4 toWorld = parentToWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    if (matrices) {
+        matrices->resize(out.size(), toWorld);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        Collect(*o.GetChild(i), canvas, toWorld, out, matrices);
+    }
+}
+
+Matrix4x4 ParentToWorld(const SceneObject& o) {
+    const SceneObject* p = o.parent();
+    return p ? p->transform().localToWorldMatrix() : Matrix4x4{};
 }
 }  // namespace
 
@@ -33,7 +57,9 @@ void GraphicRaycaster::Awake() {
 }
 
 void GraphicRaycaster::CollectGraphics(const Canvas& canvas, std::vector<Graphic*>& out) {
-    Collect(canvas.gameObject(), canvas, out);
+    if (canvas.gameObject().activeInHierarchy()) {
+        Collect(canvas.gameObject(), canvas, ParentToWorld(canvas.gameObject()), out, nullptr);
+    }
 }
 
 bool GraphicRaycaster::RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screenPoint) {
@@ -47,11 +73,16 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
         return;
     }
     graphics_.clear();
-    CollectGraphics(*canvas, graphics_);
+    matrices_.clear();
+    Collect(canvas->gameObject(), *canvas, ParentToWorld(canvas->gameObject()), graphics_, &matrices_);
     for (size_t i = 0; i < graphics_.size(); ++i) {
         Graphic* g = graphics_[i];
         const RectTransform* rt = g->rectTransform();
-        if (!g->raycastTarget() || !rt || !RectangleContainsScreenPoint(*rt, e.position) || !g->Raycast(e.position)) {
+        if (!g->raycastTarget() || !rt) {
+            continue;
+        }
+        const Vector3 local = matrices_[i].InverseAffine().MultiplyPoint({e.position.x, e.position.y, 0});
+        if (!rt->rect().Contains({local.x, local.y}) || !g->Raycast(e.position)) {
             continue;
         }
         const Canvas* own = g->canvas();

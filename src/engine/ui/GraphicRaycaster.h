@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/input/BaseRaycaster.h"
+#include "engine/math/Matrix4x4.h"
 
 namespace eng {
 
@@ -15,6 +16,9 @@ class Graphic;
 /// with its own raycaster are left to that one. Depth is the draw order within the canvas.
 class GraphicRaycaster : public BaseRaycaster {
 public:
+    static constexpr uint32_t kKindGraphicRaycaster = 1u << 10;  ///< kind marker of graphic raycasters
+    GraphicRaycaster() { AddKind(kKindGraphicRaycaster); }
+
     void Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) override;
 
     /// The graphics of `canvas` in draw order (parents before children, siblings in order).
@@ -26,7 +30,8 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<Graphic*> graphics_;  // reused by every cast
+    std::vector<Graphic*> graphics_;    // reused by every cast
+    std::vector<Matrix4x4> matrices_;   // each graphic's object-to-world matrix, same order
 };
 
 }  // namespace eng
