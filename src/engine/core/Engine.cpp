@@ -17,7 +17,16 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     // Services go in reverse order of creation, so a service outlives those made after it.
+    // Each leaves the look-up table before it goes, so a service torn down later (the scene,
+    // whose objects' hooks run) finds a gone service absent instead of dangling.
     while (!order_.empty()) {
+        Service* last = order_.back().get();
+        for (auto it = services_.begin(); it != services_.end(); ++it) {
+            if (it->second == last) {
+                services_.erase(it);
+                break;
+            }
+        }
         order_.pop_back();
     }
     services_.clear();

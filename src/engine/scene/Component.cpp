@@ -1,11 +1,25 @@
 // Behaviour attached to a scene object.
 #include "engine/scene/Component.h"
 
+#include <atomic>
+
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
+int32_t NextInstanceId() {
+    // Ids are never reused within a run, so a map keyed by id cannot confuse a destroyed
+    // widget with a new one.
+    static std::atomic<int32_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 Component::~Component() = default;
+
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
 const std::string& Component::name() const {
     return object_->name();

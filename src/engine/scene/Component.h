@@ -1,6 +1,7 @@
 // Behaviour attached to a scene object, with the engine's lifecycle callbacks.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,11 @@
 #include "engine/scene/fwd.h"
 
 namespace eng {
+
+class Transform;
+
+/// The next instance id of this run (objects and components share the sequence).
+[[nodiscard]] int32_t NextInstanceId();
 
 /// Base of every component. The scene calls the hooks in creation order:
 /// `Awake` synchronously inside `AddComponent` (or at first activation), `OnEnable` when it
@@ -32,6 +38,10 @@ public:
     /// False once destroyed; handles (`Ref`) test false then too.
     [[nodiscard]] bool IsAlive() const { return life_->alive; }
     [[nodiscard]] const std::shared_ptr<LifeToken>& Life() const { return life_; }
+    /// A number no other object or component of this run has had.
+    [[nodiscard]] int32_t GetInstanceID() const { return instanceId_; }
+    /// The object's transform.
+    [[nodiscard]] Transform& transform() const;
 
     /// Starts a routine owned by this component (it runs at once up to its first wait).
     /// Routines stop when the component is destroyed or its object deactivated.
@@ -39,11 +49,19 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+    /// Kind markers: bits a subclass sets once so that hot loops can tell its kind without a
+    /// dynamic_cast (bit 0: rect transform; modules above the scene define bits 8 and up).
+    [[nodiscard]] bool HasKind(uint32_t bits) const { return (kinds_ & bits) == bits; }
+    static constexpr uint32_t kKindRectTransform = 1u << 0;  ///< a RectTransform
+
     /// Sibling component of type T on the same object.
     template <class T>
     [[nodiscard]] T* GetComponent() const;
 
 protected:
+    /// Marks this component as being of the kinds in `bits` (from its constructor).
+    void AddKind(uint32_t bits) { kinds_ |= bits; }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -53,6 +71,12 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
+    /// The object's rectangle (or one of an ancestor's) changed size or shape.
+    virtual void OnRectTransformDimensionsChange() {}
+    /// A child was added to, removed from or reordered under the object.
+    virtual void OnTransformChildrenChanged() {}
+    /// The object moved to another parent.
+    virtual void OnTransformParentChanged() {}
 
 private:
     friend class SceneObject;
@@ -60,6 +84,8 @@ private:
 
     SceneObject* object_ = nullptr;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    int32_t instanceId_ = NextInstanceId();
+    uint32_t kinds_ = 0;  // kind markers
     bool enabled_ = true;
     bool awoken_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not

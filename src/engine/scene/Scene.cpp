@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Transform.h"
 
 namespace eng {
 
@@ -58,7 +59,11 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> obj(new SceneObject(*this, std::move(name)));
     SceneObject* raw = obj.get();
     raw->parent_ = parent;
+    raw->InstallTransform(std::make_unique<Transform>());
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    if (parent) {
+        parent->NotifyChildrenChanged();
+    }
     return raw;
 }
 
@@ -356,7 +361,11 @@ void Scene::DestroyImmediate(SceneObject* obj) {
     // Disable everything first, then destroy, so OnDestroy never sees an enabled sibling.
     DisableTree(*obj);
     DestroyTree(*obj);
+    SceneObject* parent = obj->parent_;
     DetachAndBury(*obj);
+    if (parent && parent->IsAlive() && !tearingDown_) {
+        parent->NotifyChildrenChanged();
+    }
     if (tearingDown_) {
         buriedObjects_.clear();
         buriedComponents_.clear();

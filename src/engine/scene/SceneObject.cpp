@@ -1,11 +1,96 @@
 // A named object of the scene tree.
 #include "engine/scene/SceneObject.h"
 
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+SceneObject::SceneObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), instanceId_(NextInstanceId()) {}
+
+void SceneObject::InstallTransform(std::unique_ptr<Transform> t) {
+    // The transform has no lifecycle hooks: it is not on the scene's update list.
+    t->object_ = this;
+    t->awoken_ = true;
+    transform_ = t.get();
+    components_.insert(components_.begin(), std::move(t));
+}
+
+Transform* SceneObject::UseRectTransform() {
+    if (auto* rt = dynamic_cast<RectTransform*>(transform_)) {
+        return rt;
+    }
+    auto rt = std::make_unique<RectTransform>();
+    rt->object_ = this;
+    rt->awoken_ = true;
+    rt->CopyLocalFrom(*transform_);
+    // The plain transform is buried like a destroyed component, so a pointer to it taken
+    // earlier in the frame stays readable until the frame ends.
+    transform_->life_->alive = false;
+    scene_->buriedComponents_.push_back(std::move(components_.front()));
+    RectTransform* raw = rt.get();
+    components_.front() = std::move(rt);
+    transform_ = raw;
+    raw->MarkChanged();
+    NotifyRectChanged();
+    return raw;
+}
+
+size_t SceneObject::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i].get() == this) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+void SceneObject::SetSiblingIndex(size_t index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const size_t from = GetSiblingIndex();
+    if (list.empty() || list[from].get() != this) {
+        return;
+    }
+    index = std::min(index, list.size() - 1);
+    if (index == from) {
+        return;
+    }
+    std::unique_ptr<SceneObject> self = std::move(list[from]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
+    if (parent_) {
+        parent_->NotifyChildrenChanged();
+    }
+}
+
+void SceneObject::NotifyRectChanged() {
+    if (!life_->alive) {
+        return;
+    }
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->life_->alive && c->awoken_) {
+            c->OnRectTransformDimensionsChange();
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->NotifyRectChanged();
+    }
+}
+
+void SceneObject::NotifyChildrenChanged() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->life_->alive && c->awoken_) {
+            c->OnTransformChildrenChanged();
+        }
+    }
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -58,6 +143,7 @@ bool SceneObject::SetParent(SceneObject* parent) {
         }
     }
     bool wasActive = activeInHierarchy();
+    SceneObject* oldParent = parent_;
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     std::unique_ptr<SceneObject> self;
     for (auto it = from.begin(); it != from.end(); ++it) {
@@ -81,6 +167,19 @@ bool SceneObject::SetParent(SceneObject* parent) {
             scene_->Deactivate(*this);
         }
     }
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->life_->alive && c->awoken_) {
+            c->OnTransformParentChanged();
+        }
+    }
+    if (oldParent && oldParent->IsAlive()) {
+        oldParent->NotifyChildrenChanged();
+    }
+    if (parent_) {
+        parent_->NotifyChildrenChanged();
+    }
+    NotifyRectChanged();  // the parent's rectangle is a new one
     return true;
 }
 
@@ -128,8 +227,18 @@ void Destroy(SceneObject* obj) {
         obj->scene().Destroy(obj);
     }
 }
+namespace {
+bool IsTransform(const Component* c) {
+    if (dynamic_cast<const Transform*>(c)) {
+        Logger::Write(LogType::Error, "a transform goes only with its object: destroy the object instead");
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
 void Destroy(Component* component) {
-    if (component && component->IsAlive()) {
+    if (component && component->IsAlive() && !IsTransform(component)) {
         component->gameObject().scene().Destroy(component);
     }
 }
@@ -139,7 +248,7 @@ void DestroyImmediate(SceneObject* obj) {
     }
 }
 void DestroyImmediate(Component* component) {
-    if (component && component->IsAlive()) {
+    if (component && component->IsAlive() && !IsTransform(component)) {
         component->gameObject().scene().DestroyImmediate(component);
     }
 }

@@ -1,7 +1,9 @@
 // A named object of the scene tree: children, components, active flags, liveness.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +13,9 @@
 #include "engine/scene/fwd.h"
 
 namespace eng {
+
+class Transform;
+class RectTransform;
 
 /// A node of the scene. Owned by its parent (or by the scene for roots); destroyed objects
 /// test as absent through `Ref` and `IsAlive`.
@@ -39,6 +44,25 @@ public:
     /// Slash path from the root ("Boot/Scheduler").
     [[nodiscard]] std::string Path() const;
 
+    /// Position among the siblings; `SetSiblingIndex` clamps to the last place.
+    [[nodiscard]] size_t GetSiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+
+    /// The object's transform (a rect transform once `AddComponent<RectTransform>` ran).
+    [[nodiscard]] Transform& transform() const { return *transform_; }
+    /// A number no other object or component of this run has had.
+    [[nodiscard]] int32_t GetInstanceID() const { return instanceId_; }
+    /// Layer, 0..31 (what cameras and ray casts may filter on).
+    [[nodiscard]] int layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+    [[nodiscard]] const std::string& tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    /// Tells the components of this object and of every object below it that their rectangle
+    /// changed (called by rect transforms).
+    void NotifyRectChanged();
+
     [[nodiscard]] bool activeSelf() const { return active_; }
     [[nodiscard]] bool activeInHierarchy() const;
     /// Activates or deactivates the object; components below see OnEnable/OnDisable.
@@ -56,6 +80,9 @@ public:
     /// active. The component may already be destroyed on return (check `IsAlive`).
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
+        if constexpr (std::is_same_v<T, RectTransform>) {
+            return static_cast<T*>(UseRectTransform());  // replaces the plain transform
+        }
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
@@ -88,6 +115,8 @@ public:
         return nullptr;
     }
     [[nodiscard]] size_t ComponentCount() const { return components_.size(); }
+    /// The i-th component (the transform first), or null past the end.
+    [[nodiscard]] Component* ComponentAt(size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
 
 private:
     friend class Scene;
@@ -96,6 +125,9 @@ private:
 
     void Attach(std::unique_ptr<Component> c);
     static bool IsDead(const Component* c);
+    void InstallTransform(std::unique_ptr<Transform> t);
+    Transform* UseRectTransform();
+    void NotifyChildrenChanged();
 
     Scene* scene_;
     std::string name_;
@@ -103,6 +135,10 @@ private:
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    Transform* transform_ = nullptr;  // first component, made with the object
+    std::string tag_ = "Untagged";
+    int32_t instanceId_;
+    int layer_ = 0;
     bool active_ = true;
     bool keepOnLoad_ = false;
     bool pendingDestroy_ = false;

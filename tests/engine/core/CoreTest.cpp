@@ -81,6 +81,29 @@ TEST(EngineTest, CurrentIsNeverAnEngineThatIsGone) {
     }
 }
 
+// A service that looks up a later one while it is torn down, as the scene does when its
+// objects' hooks reach other services.
+struct LaterService final : eng::Service {
+    explicit LaterService(eng::Engine&) {}
+};
+struct EarlierService final : eng::Service {
+    explicit EarlierService(eng::Engine& e) : engine(e) {}
+    ~EarlierService() override { *found = engine.Find<LaterService>(); }
+    eng::Engine& engine;
+    LaterService** found = nullptr;
+};
+
+TEST(EngineTest, AServiceGoneFirstIsAbsentToThoseTornDownAfterIt) {
+    LaterService* found = reinterpret_cast<LaterService*>(&found);  // anything but null
+    {
+        eng::Engine e;
+        e.Get<EarlierService>().found = &found;
+        (void)e.Get<LaterService>();  // made after the earlier one, so it goes first
+        ASSERT_NE(e.Find<LaterService>(), nullptr);
+    }
+    EXPECT_EQ(found, nullptr);
+}
+
 TEST(TypeNameTest, SimpleNamesDropNamespaces) {
     EXPECT_EQ(eng::SimpleTypeName<demo::Leaf>(), "Leaf");
     EXPECT_EQ(eng::QualifiedTypeName<demo::Leaf>(), "demo::Leaf");

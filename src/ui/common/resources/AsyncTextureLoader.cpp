@@ -44,7 +44,7 @@ void AsyncTextureLoader::LoadTexture(std::string_view resKey, const std::shared_
     bool known;
     AsyncLoadInfo& info = Info(resKey, known);
     if (known && info.Finish) {
-        mat->mainTexture = info.Tex;
+        mat->SetMainTexture(info.Tex);
         return;
     }
     info.Mats.push_back(mat);
@@ -70,7 +70,7 @@ void AsyncTextureLoader::OnEnable() {
 void AsyncTextureLoader::HandleTexLoaded(AsyncLoadInfo& info) {
     for (const auto& mat : info.Mats) {
         if (wendle::IsAlive(mat.get())) {
-            mat->mainTexture = info.Tex;
+            mat->SetMainTexture(info.Tex);
         }
     }
     info.Mats.clear();

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/assets/Asset.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Texture.h"
 
 namespace wendle {
 
@@ -66,18 +68,22 @@ public:
         Jpeg,  ///< JPEG start-of-image marker
     };
 
-    Texture(eng::AssetPtr asset, Encoding encoding)
-        : ResObject(asset->Name()), asset_(std::move(asset)), encoding_(encoding) {}
+    Texture(eng::AssetPtr asset, Encoding encoding);
 
     /// The encoding of picture bytes, judged by their signature; false when they are none.
     [[nodiscard]] static bool DetectEncoding(std::string_view bytes, Encoding& encoding);
+    /// Width and height from the picture's header (0 x 0 when the header is cut or odd).
+    static void ReadSize(std::string_view bytes, Encoding encoding, int& width, int& height);
 
     [[nodiscard]] std::string_view bytes() const { return asset_->Bytes(); }
     [[nodiscard]] Encoding encoding() const { return encoding_; }
+    /// The engine's record of this texture (name and size; the pixels stay encoded).
+    [[nodiscard]] const eng::TexturePtr& record() const { return record_; }
 
 private:
-    eng::AssetPtr asset_;  // encoded picture
-    Encoding encoding_;    // how the bytes are encoded
+    eng::AssetPtr asset_;    // encoded picture
+    Encoding encoding_;      // how the bytes are encoded
+    eng::TexturePtr record_; // what the UI sees of it
 };
 
 /// Base of data assets: objects stored as assets together with their field values.
@@ -90,9 +96,16 @@ protected:
 class Material final : public ResObject {
 public:
     Material() = default;
-    explicit Material(std::string name) : ResObject(std::move(name)) {}
+    explicit Material(std::string name) : ResObject(std::move(name)) { record.name = this->name(); }
 
     std::shared_ptr<Texture> mainTexture;  ///< texture drawn on the surface, or none
+    eng::Material record;                  ///< the engine's record; its main texture follows `SetMainTexture`
+
+    /// Sets the main texture here and in the record.
+    void SetMainTexture(std::shared_ptr<Texture> tex) {
+        record.mainTexture = tex ? tex->record() : nullptr;
+        mainTexture = std::move(tex);
+    }
 };
 
 /// The object a package asset is loaded as: a texture for picture bytes, else a text asset;

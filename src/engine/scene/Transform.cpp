@@ -1,0 +1,137 @@
+// Position, rotation and scale of a scene object.
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/SceneObject.h"
+
+namespace eng {
+
+void Transform::MarkChanged() {
+    hasChanged_ = true;
+    SceneObject& o = gameObject();
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        o.GetChild(i)->transform().MarkChanged();
+    }
+}
+
+void Transform::CopyLocalFrom(const Transform& other) {
+    localPosition_ = other.localPosition();
+    localRotation_ = other.localRotation_;
+    localScale_ = other.localScale_;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    if (p == localPosition_) {
+        return;
+    }
+    localPosition_ = p;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    q = q.Normalized();
+    if (q == localRotation_) {
+        return;
+    }
+    localRotation_ = q;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    if (s == localScale_) {
+        return;
+    }
+    localScale_ = s;
+    MarkChanged();
+}
+
+Transform* Transform::parent() const {
+    SceneObject* p = gameObject().parent();
+    return p ? &p->transform() : nullptr;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+    const Transform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+Quaternion Transform::rotation() const {
+    Quaternion q = localRotation_;
+    for (const Transform* p = parent(); p; p = p->parent()) {
+        q = p->localRotation_ * q;
+    }
+    return q;
+}
+
+Vector3 Transform::lossyScale() const {
+    Vector3 s = localScale_;
+    for (const Transform* p = parent(); p; p = p->parent()) {
+        s = Vector3::Scale(s, p->localScale_);
+    }
+    return s;
+}
+
+void Transform::SetPosition(Vector3 world) {
+    const Transform* p = parent();
+    SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+}
+
+void Transform::SetRotation(Quaternion world) {
+    const Transform* p = parent();
+    SetLocalRotation(p ? p->rotation().Inverse() * world : world);
+}
+
+bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    const Vector3 pos = position();
+    const Quaternion rot = rotation();
+    const Vector3 scale = lossyScale();
+    if (!gameObject().SetParent(newParent ? &newParent->gameObject() : nullptr)) {
+        return false;
+    }
+    if (worldPositionStays) {
+        const Vector3 ps = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        SetRotation(rot);
+        SetPosition(pos);
+    }
+    MarkChanged();
+    return true;
+}
+
+size_t Transform::childCount() const {
+    return gameObject().ChildCount();
+}
+
+Transform* Transform::GetChild(size_t i) const {
+    SceneObject* c = gameObject().GetChild(i);
+    return c ? &c->transform() : nullptr;
+}
+
+size_t Transform::GetSiblingIndex() const {
+    return gameObject().GetSiblingIndex();
+}
+
+void Transform::SetSiblingIndex(size_t index) {
+    gameObject().SetSiblingIndex(index);
+}
+
+void Transform::SetAsLastSibling() {
+    gameObject().SetSiblingIndex(static_cast<size_t>(-1));
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    SceneObject* c = gameObject().FindChild(path);
+    return c ? &c->transform() : nullptr;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent()) {
+        if (t == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,19 @@
+// Buttons.
+#include "engine/ui/Button.h"
+
+namespace eng {
+
+void Button::OnPointerClick(PointerEventData& e) {
+    if (e.button == InputButton::Left) {
+        Press();
+    }
+}
+
+void Button::Press() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) {
+        return;
+    }
+    onClick.Invoke();
+}
+
+}  // namespace eng

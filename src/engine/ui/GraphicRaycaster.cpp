@@ -1,0 +1,102 @@
+// Ray casts over a canvas's graphics.
+#include "engine/ui/GraphicRaycaster.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+
+namespace eng {
+
+namespace {
+// One walk from the canvas down: the objects below an active one need only their own flag,
+// and each world matrix is its parent's times its own, so no graphic walks up its chain.
+void Collect(const SceneObject& o, const Canvas& canvas, const Matrix4x4& parentToWorld, std::vector<Graphic*>& out,
+             std::vector<Matrix4x4>* matrices) {
+    if (!o.activeSelf() || !o.IsAlive()) {
+        return;
+    }
+    bool nestedCanvas = false, nestedRaycaster = false;
+    const size_t first = out.size();
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+        Component* c = o.ComponentAt(i);
+        if (!c || !c->IsAlive()) {
+            continue;
+        }
+        if (c->HasKind(Canvas::kKindCanvas)) {
+            nestedCanvas = nestedCanvas || (c != &canvas && c->enabled());
+        } else if (c->HasKind(GraphicRaycaster::kKindGraphicRaycaster)) {
+            nestedRaycaster = true;
+        } else if (c->HasKind(Graphic::kKindGraphic) && c->enabled()) {
+            out.push_back(static_cast<Graphic*>(c));
+        }
+    }
+    if (nestedCanvas && nestedRaycaster) {
+        out.resize(first);  // a nested canvas that casts for itself
+        return;
+    }
+    const Transform& t = o.transform();
+    const Matrix4x4 toWorld = parentToWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    if (matrices) {
+        matrices->resize(out.size(), toWorld);
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        Collect(*o.GetChild(i), canvas, toWorld, out, matrices);
+    }
+}
+
+Matrix4x4 ParentToWorld(const SceneObject& o) {
+    const SceneObject* p = o.parent();
+    return p ? p->transform().localToWorldMatrix() : Matrix4x4{};
+}
+}  // namespace
+
+void GraphicRaycaster::Awake() {
+    if (!GetComponent<Canvas>()) {
+        gameObject().AddComponent<Canvas>();
+    }
+}
+
+void GraphicRaycaster::CollectGraphics(const Canvas& canvas, std::vector<Graphic*>& out) {
+    if (canvas.gameObject().activeInHierarchy()) {
+        Collect(canvas.gameObject(), canvas, ParentToWorld(canvas.gameObject()), out, nullptr);
+    }
+}
+
+bool GraphicRaycaster::RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screenPoint) {
+    const Vector3 local = rt.InverseTransformPoint({screenPoint.x, screenPoint.y, 0});
+    return rt.rect().Contains({local.x, local.y});
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) {
+    const Canvas* canvas = GetComponent<Canvas>();
+    if (!canvas || !canvas->IsActiveAndEnabled()) {
+        return;
+    }
+    graphics_.clear();
+    matrices_.clear();
+    Collect(canvas->gameObject(), *canvas, ParentToWorld(canvas->gameObject()), graphics_, &matrices_);
+    for (size_t i = 0; i < graphics_.size(); ++i) {
+        Graphic* g = graphics_[i];
+        const RectTransform* rt = g->rectTransform();
+        if (!g->raycastTarget() || !rt) {
+            continue;
+        }
+        const Vector3 local = matrices_[i].InverseAffine().MultiplyPoint({e.position.x, e.position.y, 0});
+        if (!rt->rect().Contains({local.x, local.y}) || !g->Raycast(e.position)) {
+            continue;
+        }
+        const Canvas* own = g->canvas();
+        RaycastResult r;
+        r.gameObject = &g->gameObject();
+        r.module = this;
+        r.index = static_cast<int>(results.size());
+        r.depth = static_cast<int>(i);
+        r.sortingLayer = own ? own->EffectiveSortingLayer() : 0;
+        r.sortingOrder = own ? own->EffectiveSortingOrder() : 0;
+        r.screenPosition = e.position;
+        results.push_back(std::move(r));
+    }
+    graphics_.clear();
+}
+
+}  // namespace eng

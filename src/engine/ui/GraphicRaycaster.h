@@ -1,0 +1,37 @@
+// Ray casts against the graphics of one canvas.
+#pragma once
+
+#include <vector>
+
+#include "engine/input/BaseRaycaster.h"
+#include "engine/math/Matrix4x4.h"
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+
+/// Sits on a canvas. A hit is a graphic that is active, a ray-cast target, contains the point
+/// in its rect and passes its filters (alpha tests, masks, groups). Graphics of a nested canvas
+/// with its own raycaster are left to that one. Depth is the draw order within the canvas.
+class GraphicRaycaster : public BaseRaycaster {
+public:
+    static constexpr uint32_t kKindGraphicRaycaster = 1u << 10;  ///< kind marker of graphic raycasters
+    GraphicRaycaster() { AddKind(kKindGraphicRaycaster); }
+
+    void Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) override;
+
+    /// The graphics of `canvas` in draw order (parents before children, siblings in order).
+    static void CollectGraphics(const Canvas& canvas, std::vector<Graphic*>& out);
+    /// True when `screenPoint` lies within `rt`'s rect.
+    [[nodiscard]] static bool RectangleContainsScreenPoint(const RectTransform& rt, Vector2 screenPoint);
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<Graphic*> graphics_;    // reused by every cast
+    std::vector<Matrix4x4> matrices_;   // each graphic's object-to-world matrix, same order
+};
+
+}  // namespace eng

@@ -1,0 +1,284 @@
+// The layout synthesiser and checker.
+#include "engine/ui/LayoutSynthesizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiTypeTable.h"
+
+namespace eng {
+
+namespace {
+
+using V = LayoutValue;
+
+V Vec2(float x, float y) {
+    return V::List({V::Number(x), V::Number(y)});
+}
+
+/// A rect of `size` placed with its top-left corner `at` from the parent's top-left.
+V TopLeftRect(Vector2 at, Vector2 size) {
+    return V::Record({{"anchorMin", Vec2(0, 1)}, {"anchorMax", Vec2(0, 1)}, {"pivot", Vec2(0, 1)},
+                      {"sizeDelta", Vec2(size.x, size.y)}, {"anchoredPosition", Vec2(at.x, -at.y)}});
+}
+
+V Stretch() {
+    return V::Record({{"anchorMin", Vec2(0, 0)}, {"anchorMax", Vec2(1, 1)}, {"pivot", Vec2(0.5f, 0.5f)},
+                      {"sizeDelta", Vec2(0, 0)}, {"anchoredPosition", Vec2(0, 0)}});
+}
+
+LayoutNode Child(const std::string& name, V rect) {
+    LayoutNode n;
+    n.name = name;
+    n.rect = std::move(rect);
+    return n;
+}
+
+LayoutComponent Comp(std::string type, std::vector<std::pair<std::string, V>> fields = {}) {
+    return {std::move(type), std::move(fields), {}};
+}
+
+V Ref(const std::string& path) {
+    return V::String(path);
+}
+
+/// The components (and children) of a widget of `kind` on `node`, whose path is `path`.
+void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth);
+
+void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth) {
+    // A referenced type gets the widget it stands for; a registered type of its own gets its
+    // component and a child per reference field.
+    if (type == "Button") return Dress(node, WidgetKind::Btn, {}, path, depth);
+    if (type == "Text") return Dress(node, WidgetKind::Txt, {}, path, depth);
+    if (type == "Image" || type == "Graphic") return Dress(node, WidgetKind::Img, {}, path, depth);
+    if (type == "Toggle") return Dress(node, WidgetKind::Toggle, {}, path, depth);
+    if (type == "Slider") return Dress(node, WidgetKind::Slider, {}, path, depth);
+    if (type == "InputField") return Dress(node, WidgetKind::Input, {}, path, depth);
+    if (type == "ScrollRect") return Dress(node, WidgetKind::Svf, {}, path, depth);
+    if (type == "RectTransform" || type.empty()) return;
+    const UiType* t = UiTypeTable::Instance().Find(type);
+    if (!t || !t->add) {
+        return;
+    }
+    LayoutComponent c = Comp(type);
+    if (depth < 3) {  // references of references, but not for ever
+        float y = 0;
+        for (const UiField& f : t->fields) {
+            if (f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef) {
+                continue;
+            }
+            LayoutNode child = Child(f.name, TopLeftRect({0, y}, {160, 40}));
+            y += 50;
+            const std::string childPath = path.empty() ? f.name : path + "/" + f.name;
+            if (f.kind == UiFieldKind::ComponentRef) {
+                DressType(child, f.refType, childPath, depth + 1);
+            }
+            node.children.push_back(std::move(child));
+            c.fields.emplace_back(f.name, Ref(childPath));
+        }
+    }
+    node.components.push_back(std::move(c));
+}
+
+void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth) {
+    auto sub = [&](const std::string& n) { return path.empty() ? n : path + "/" + n; };
+    switch (kind) {
+        case WidgetKind::Btn: {
+            node.components.push_back(Comp("Image"));
+            node.components.push_back(Comp("Button"));
+            LayoutNode label = Child("Text", Stretch());
+            label.components.push_back(Comp("Text", {{"text", V::String(node.name)}, {"raycastTarget", V::Bool(false)}}));
+            node.children.push_back(std::move(label));
+            break;
+        }
+        case WidgetKind::Txt:
+            node.components.push_back(Comp("Text", {{"text", V::String(node.name)}}));
+            break;
+        case WidgetKind::Img:
+            node.components.push_back(Comp("Image"));
+            break;
+        case WidgetKind::Svf: {
+            node.components.push_back(Comp("Image"));
+            LayoutNode viewport = Child("Viewport", Stretch());
+            viewport.components.push_back(Comp("RectMask2D"));
+            LayoutNode content = Child("Content", V::Record({{"anchorMin", Vec2(0, 1)}, {"anchorMax", Vec2(1, 1)},
+                                                             {"pivot", Vec2(0, 1)}, {"sizeDelta", Vec2(0, 0)},
+                                                             {"anchoredPosition", Vec2(0, 0)}}));
+            viewport.children.push_back(std::move(content));
+            node.children.push_back(std::move(viewport));
+            node.components.push_back(Comp("ScrollRect", {{"viewport", Ref(sub("Viewport"))},
+                                                          {"content", Ref(sub("Viewport/Content"))},
+                                                          {"horizontal", V::Bool(false)}}));
+            break;
+        }
+        case WidgetKind::Slider: {
+            node.components.push_back(Comp("Image"));
+            LayoutNode area = Child("Fill Area", Stretch());
+            LayoutNode fill = Child("Fill", Stretch());
+            fill.components.push_back(Comp("Image", {{"raycastTarget", V::Bool(false)}}));
+            area.children.push_back(std::move(fill));
+            node.children.push_back(std::move(area));
+            node.components.push_back(Comp("Slider", {{"fillRect", Ref(sub("Fill Area/Fill"))}}));
+            break;
+        }
+        case WidgetKind::Input: {
+            node.components.push_back(Comp("Image"));
+            LayoutNode placeholder = Child("Placeholder", Stretch());
+            placeholder.components.push_back(Comp("Text", {{"raycastTarget", V::Bool(false)}}));
+            LayoutNode label = Child("Text", Stretch());
+            label.components.push_back(Comp("Text", {{"raycastTarget", V::Bool(false)}}));
+            node.children.push_back(std::move(placeholder));
+            node.children.push_back(std::move(label));
+            node.components.push_back(Comp("InputField", {{"textComponent", Ref(sub("Text"))}, {"placeholder", Ref(sub("Placeholder"))}}));
+            break;
+        }
+        case WidgetKind::Toggle: {
+            node.components.push_back(Comp("Image"));
+            LayoutNode check = Child("Checkmark", Stretch());
+            check.components.push_back(Comp("Image", {{"raycastTarget", V::Bool(false)}}));
+            node.children.push_back(std::move(check));
+            node.components.push_back(Comp("Toggle", {{"graphic", Ref(sub("Checkmark"))}}));
+            break;
+        }
+        case WidgetKind::Registered:
+            DressType(node, type, path, depth);
+            break;
+        case WidgetKind::Go:
+        case WidgetKind::Effect:
+            break;
+    }
+}
+
+}  // namespace
+
+WidgetKind WidgetKindOf(std::string_view name) {
+    struct Prefix {
+        std::string_view text;
+        WidgetKind kind;
+    };
+    // Longer prefixes first where one starts another.
+    static constexpr Prefix kPrefixes[] = {{"btn", WidgetKind::Btn},       {"txt", WidgetKind::Txt},
+                                           {"img", WidgetKind::Img},       {"svf", WidgetKind::Svf},
+                                           {"slider", WidgetKind::Slider}, {"input", WidgetKind::Input},
+                                           {"toggle", WidgetKind::Toggle}, {"effect", WidgetKind::Effect},
+                                           {"go", WidgetKind::Go}};
+    for (const auto& p : kPrefixes) {
+        if (name.size() > p.text.size() && name.substr(0, p.text.size()) == p.text &&
+            !(name[p.text.size()] >= 'a' && name[p.text.size()] <= 'z')) {
+            return p.kind;
+        }
+    }
+    return WidgetKind::Go;
+}
+
+std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names) {
+    std::vector<WidgetSpec> out;
+    for (const auto& n : names) {
+        out.push_back({n, WidgetKindOf(n), {}});
+    }
+    return out;
+}
+
+LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets, const SynthesisOptions& o) {
+    LayoutNode root;
+    root.name = rootName;
+    root.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)}, {"anchorMax", Vec2(0.5f, 0.5f)}, {"pivot", Vec2(0.5f, 0.5f)},
+                           {"sizeDelta", Vec2(o.size.x, o.size.y)}, {"anchoredPosition", Vec2(0, 0)}});
+    const float pitchX = std::max(1.0f, o.cell.x + o.gap), pitchY = std::max(1.0f, o.cell.y + o.gap);
+    const int columns = std::max(1, static_cast<int>(std::floor((o.size.x - o.gap) / pitchX)));
+    std::vector<V> links;
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        const WidgetSpec& w = widgets[i];
+        const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
+        // Rows run on below the root when there are more widgets than fit: still no overlap.
+        LayoutNode node = Child(w.name, TopLeftRect({o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(row)}, o.cell));
+        Dress(node, w.kind, w.type, w.name, 0);
+        root.children.push_back(std::move(node));
+        links.push_back(V::Record({{o.linkNameMember, V::String(w.name)}, {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
+    }
+    if (!o.linkType.empty()) {
+        root.components.push_back(Comp(o.linkType, {{o.linkField, V::List(std::move(links))}}));
+    }
+    return root;
+}
+
+namespace {
+const SceneObject* FindByName(const SceneObject& o, const std::string& name) {
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        const SceneObject* c = o.GetChild(i);
+        if (c->IsAlive() && c->name() == name) {
+            return c;
+        }
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        if (const SceneObject* f = FindByName(*o.GetChild(i), name)) {
+            return f;
+        }
+    }
+    return nullptr;
+}
+}  // namespace
+
+std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets) {
+    std::vector<std::string> out;
+    for (const WidgetSpec& w : widgets) {
+        const SceneObject* o = FindByName(root, w.name);
+        if (!o) {
+            out.push_back("'" + w.name + "' is missing");
+            continue;
+        }
+        auto wrong = [&](const char* what) { out.push_back("'" + w.name + "' is not " + std::string(what)); };
+        switch (w.kind) {
+            case WidgetKind::Btn:
+                if (!o->GetComponent<Button>()) wrong("a button");
+                break;
+            case WidgetKind::Txt:
+                if (!o->GetComponent<Text>()) wrong("a text");
+                break;
+            case WidgetKind::Img:
+                if (!o->GetComponent<Image>() && !o->GetComponent<RawImage>()) wrong("an image");
+                break;
+            case WidgetKind::Svf:
+                if (!o->GetComponent<ScrollRect>()) wrong("a scroll view");
+                break;
+            case WidgetKind::Slider:
+                if (!o->GetComponent<Slider>()) wrong("a slider");
+                break;
+            case WidgetKind::Input:
+                if (!o->GetComponent<InputField>()) wrong("an input field");
+                break;
+            case WidgetKind::Toggle:
+                if (!o->GetComponent<Toggle>()) wrong("a toggle");
+                break;
+            case WidgetKind::Registered: {
+                const UiType* t = UiTypeTable::Instance().Find(w.type);
+                Component* c = t && t->find ? t->find(*o) : nullptr;
+                if (!c) {
+                    wrong(("a " + w.type).c_str());
+                    break;
+                }
+                for (const UiField& f : t->fields) {
+                    if ((f.kind == UiFieldKind::ObjectRef || f.kind == UiFieldKind::ComponentRef) && f.isSet && !f.isSet(*c)) {
+                        out.push_back("'" + w.name + "' leaves its reference '" + f.name + "' unset");
+                    }
+                }
+                break;
+            }
+            case WidgetKind::Go:
+            case WidgetKind::Effect:
+                break;
+        }
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+// Minimal layouts from widget tables, and the check of an authored layout against the table.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+#include "engine/ui/LayoutData.h"
+
+namespace eng {
+
+class SceneObject;
+
+/// What a named widget is.
+enum class WidgetKind : uint8_t {
+    Btn,         ///< a button (image, button, label)
+    Txt,         ///< a text
+    Img,         ///< an image
+    Go,          ///< a plain object or container
+    Svf,         ///< a scroll view (viewport and content)
+    Slider,      ///< a slider (fill and handle)
+    Input,       ///< an input field (label and placeholder)
+    Toggle,      ///< a toggle (check mark)
+    Effect,      ///< an effect holder (a plain object)
+    Registered,  ///< a component type of the type table (`type`)
+};
+
+/// One row of a widget table.
+struct WidgetSpec {
+    std::string name;                  ///< the name code binds ("btnClose")
+    WidgetKind kind = WidgetKind::Go;  ///< what it is
+    std::string type;                  ///< for `Registered`: the component type
+};
+
+/// The kind a name's lower-case prefix gives ("btnClose": Btn); Go when none matches.
+[[nodiscard]] WidgetKind WidgetKindOf(std::string_view name);
+/// A table from names, kinds by prefix.
+[[nodiscard]] std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names);
+
+/// Where the names go and how the widgets are laid out.
+struct SynthesisOptions {
+    std::string linkType;                  ///< component on the root that gets the names (none: skipped)
+    std::string linkField = "links";       ///< its list field: records of a name and a reference
+    std::string linkNameMember = "name";   ///< the name member of a record
+    std::string linkObjectMember = "gamobject";  ///< the reference member of a record (sic, as the link record names it)
+    Vector2 size{800, 600};                ///< the root's size
+    Vector2 cell{180, 60};                 ///< a widget's size
+    float gap = 10;                        ///< space between cells
+};
+
+/// A layout holding every widget of `widgets` under a root named `rootName`: each on its own
+/// cell of a grid (rows from the top-left, as many columns as fit), so none overlaps another,
+/// with the components of its kind. Reference fields of a registered type get a child named
+/// after the field, of the referenced type, wired to it.
+[[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
+                                          const SynthesisOptions& options = {});
+
+/// What is wrong with a built layout against its widget table: missing names, widgets of the
+/// wrong kind and reference fields left unset, one line each, naming the widget.
+[[nodiscard]] std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets);
+
+}  // namespace eng

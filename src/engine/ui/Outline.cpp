@@ -1,0 +1,34 @@
+// Outlines of graphics.
+#include "engine/ui/Outline.h"
+
+namespace eng {
+
+void Outline::ModifyMesh(VertexHelper& vh) {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    const int n = vh.currentVertCount(), k = vh.currentIndexCount();
+    const Vector2 d = effectDistance_;
+    // Each pass copies the original vertices, which sit after the copies made so far.
+    const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+    for (int pass = 0; pass < 4; ++pass) {
+        VertexHelper originals;
+        originals.vertices.assign(vh.vertices.end() - n, vh.vertices.end());
+        originals.indices.assign(vh.indices.end() - k, vh.indices.end());
+        const int base = vh.currentVertCount() - n;
+        for (int& i : originals.indices) {
+            i -= base;
+        }
+        ApplyShadow(originals, n, k, offsets[pass]);
+        // originals now holds copy + originals; put the copy before everything drawn so far.
+        std::vector<UIVertex> copy(originals.vertices.begin(), originals.vertices.begin() + n);
+        std::vector<int> copyIdx(originals.indices.begin(), originals.indices.begin() + k);
+        vh.vertices.insert(vh.vertices.begin(), copy.begin(), copy.end());
+        for (int& i : vh.indices) {
+            i += n;
+        }
+        vh.indices.insert(vh.indices.begin(), copyIdx.begin(), copyIdx.end());
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,293 @@
+// Makers of layout field declarations, so each type states a field in one line.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Life.h"
+#include "engine/core/Log.h"
+#include "engine/core/UiEvent.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiAssets.h"
+#include "engine/ui/UiTypeTable.h"
+
+namespace eng {
+
+/// Layout listeners: each binding keeps its target by handle, so a listener whose target is
+/// gone does nothing; bindings of destroyed event owners are freed a frame later.
+class UiBindings final : public Service {
+public:
+    struct Binding {
+        Ref<Component> owner;   ///< the component whose event calls it
+        Ref<Component> target;  ///< the component it calls
+        UiMethod method;        ///< what it calls (a copy: the table may grow)
+        int64_t deadSince = -1; ///< frame the owner was first seen gone
+    };
+    explicit UiBindings(Engine& engine) : engine_(engine) {}
+    [[nodiscard]] static UiBindings& Get() { return Engine::CurrentService<UiBindings>("UiBindings"); }
+    /// A binding with a stable address (events keep a pointer to it).
+    Binding* Make(Component& owner, Component& target, const UiMethod& m);
+    [[nodiscard]] size_t Count() const { return list_.size(); }
+
+private:
+    Engine& engine_;
+    std::vector<std::unique_ptr<Binding>> list_;
+};
+
+/// Layout values of event arguments.
+inline LayoutValue ToLayoutValue(bool v) { return LayoutValue::Bool(v); }
+inline LayoutValue ToLayoutValue(float v) { return LayoutValue::Number(v); }
+inline LayoutValue ToLayoutValue(int v) { return LayoutValue::Number(v); }
+inline LayoutValue ToLayoutValue(const std::string& v) { return LayoutValue::String(v); }
+inline LayoutValue ToLayoutValue(Vector2 v) { return LayoutValue::List({LayoutValue::Number(v.x), LayoutValue::Number(v.y)}); }
+
+namespace fields {
+
+template <class T, class Get, class Set>
+UiField Number(std::string name, Get get, Set set) {
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::Scalar;
+    f.set = [set](Component& c, const LayoutValue& v, const std::vector<UiRef>&) {
+        auto* t = dynamic_cast<T*>(&c);
+        if (!t || !(v.IsNumber() || v.type == LayoutValue::Type::Bool)) {
+            return false;
+        }
+        set(*t, v.IsNumber() ? v.number : (v.flag ? 1.0 : 0.0));
+        return true;
+    };
+    f.get = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        return t ? LayoutValue::Number(static_cast<double>(get(*t))) : LayoutValue{};
+    };
+    return f;
+}
+
+template <class T, class Get, class Set>
+UiField Flag(std::string name, Get get, Set set) {
+    UiField f = Number<T>(std::move(name), [get](const T& t) { return get(t) ? 1.0 : 0.0; },
+                          [set](T& t, double v) { set(t, v != 0); });
+    f.get = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        return t ? LayoutValue::Bool(get(*t)) : LayoutValue{};
+    };
+    return f;
+}
+
+template <class T, class Get, class Set>
+UiField String(std::string name, Get get, Set set) {
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::Text;
+    f.set = [set](Component& c, const LayoutValue& v, const std::vector<UiRef>&) {
+        auto* t = dynamic_cast<T*>(&c);
+        if (!t || !v.IsString()) {
+            return false;
+        }
+        set(*t, v.text);
+        return true;
+    };
+    f.get = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        return t ? LayoutValue::String(get(*t)) : LayoutValue{};
+    };
+    return f;
+}
+
+template <class T, size_t N, class Get, class Set>
+UiField Vector(std::string name, Get get, Set set) {
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::Vector;
+    f.set = [set](Component& c, const LayoutValue& v, const std::vector<UiRef>&) {
+        auto* t = dynamic_cast<T*>(&c);
+        std::array<float, N> a{};
+        if (!t || !v.Floats(a.data(), N)) {
+            return false;
+        }
+        set(*t, a);
+        return true;
+    };
+    f.get = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        if (!t) {
+            return LayoutValue{};
+        }
+        const std::array<float, N> a = get(*t);
+        std::vector<LayoutValue> items;
+        for (float x : a) {
+            items.push_back(LayoutValue::Number(x));
+        }
+        return LayoutValue::List(std::move(items));
+    };
+    return f;
+}
+
+template <class T, class Get, class Set>
+UiField Colour(std::string name, Get get, Set set) {
+    UiField f = Vector<T, 4>(
+        std::move(name),
+        [get](const T& t) {
+            const Color c = get(t);
+            return std::array<float, 4>{c.r, c.g, c.b, c.a};
+        },
+        [set](T& t, const std::array<float, 4>& a) { set(t, Color{a[0], a[1], a[2], a[3]}); });
+    f.kind = UiFieldKind::Colour;
+    return f;
+}
+
+template <class T, class Get, class Set>
+UiField Enum(std::string name, std::vector<std::string> names, Get get, Set set) {
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::Enum;
+    f.enumNames = names;
+    f.set = [set, names](Component& c, const LayoutValue& v, const std::vector<UiRef>&) {
+        auto* t = dynamic_cast<T*>(&c);
+        if (!t) {
+            return false;
+        }
+        if (v.IsNumber() && v.number >= 0 && v.number < static_cast<double>(names.size()) &&
+            v.number == static_cast<double>(static_cast<int>(v.number))) {
+            set(*t, static_cast<int>(v.number));
+            return true;
+        }
+        for (size_t i = 0; v.IsString() && i < names.size(); ++i) {
+            if (names[i] == v.text) {
+                set(*t, static_cast<int>(i));
+                return true;
+            }
+        }
+        return false;  // not one of the values
+    };
+    f.get = [get, names](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        if (!t) {
+            return LayoutValue{};
+        }
+        const int i = get(*t);
+        return i >= 0 && i < static_cast<int>(names.size()) ? LayoutValue::String(names[static_cast<size_t>(i)])
+                                                            : LayoutValue::Number(i);
+    };
+    return f;
+}
+
+template <class T, class Get, class Set>
+UiField SpriteName(std::string name, Get get, Set set) {
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::SpriteName;
+    f.set = [set, n = f.name](Component& c, const LayoutValue& v, const std::vector<UiRef>&) {
+        auto* t = dynamic_cast<T*>(&c);
+        if (!t || !(v.IsString() || v.IsNull())) {
+            return false;
+        }
+        SpritePtr s;
+        if (v.IsString() && !v.text.empty()) {
+            const UiAssets* a = UiAssets::Current();
+            s = a ? a->FindSprite(v.text) : nullptr;
+            if (!s) {
+                Logger::Write(LogType::Warning, "layout: sprite '" + v.text + "' of field " + n + " not found; left empty");
+            }
+        }
+        set(*t, std::move(s));
+        return true;
+    };
+    f.get = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        const SpritePtr s = t ? get(*t) : nullptr;
+        return s ? LayoutValue::String(s->name) : LayoutValue{};
+    };
+    return f;
+}
+
+/// A reference to a component of type `R` (registered as `refType`) at a layout path.
+template <class T, class R, class Get, class Set>
+UiField ComponentRef(std::string name, std::string refType, Get get, Set set) {
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::ComponentRef;
+    f.refType = std::move(refType);
+    f.set = [set](Component& c, const LayoutValue&, const std::vector<UiRef>& refs) {
+        auto* t = dynamic_cast<T*>(&c);
+        Component* target = refs.empty() ? nullptr : refs.front().component;
+        auto* r = dynamic_cast<R*>(target);
+        if (!t || (target && !r)) {
+            return false;
+        }
+        set(*t, r);
+        return true;
+    };
+    f.get = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        const R* r = t ? get(*t) : nullptr;
+        return r ? LayoutValue::String(r->gameObject().name()) : LayoutValue{};
+    };
+    f.isSet = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        return t && get(*t) != nullptr;
+    };
+    return f;
+}
+
+/// A reference to a scene object at a layout path.
+template <class T, class Get, class Set>
+UiField ObjectRef(std::string name, Get get, Set set) {
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::ObjectRef;
+    f.set = [set](Component& c, const LayoutValue&, const std::vector<UiRef>& refs) {
+        auto* t = dynamic_cast<T*>(&c);
+        if (!t) {
+            return false;
+        }
+        set(*t, refs.empty() ? nullptr : refs.front().object);
+        return true;
+    };
+    f.get = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        const SceneObject* o = t ? get(*t) : nullptr;
+        return o ? LayoutValue::String(o->name()) : LayoutValue{};
+    };
+    f.isSet = [get](const Component& c) {
+        auto* t = dynamic_cast<const T*>(&c);
+        return t && get(*t) != nullptr;
+    };
+    return f;
+}
+
+/// An event layout listeners attach to; `event` gives the event of a `T`.
+template <class T, class... Args, class Ev>
+UiField Event(std::string name, Ev event) {
+    UiField f;
+    f.name = std::move(name);
+    f.kind = UiFieldKind::Event;
+    f.set = [](Component&, const LayoutValue&, const std::vector<UiRef>&) { return false; };
+    f.listen = [event](Component& c, Component& target, const UiMethod& m) {
+        auto* t = dynamic_cast<T*>(&c);
+        if (!t) {
+            return false;
+        }
+        UiBindings::Binding* b = UiBindings::Get().Make(c, target, m);
+        UiEvent<Args...>& e = event(*t);
+        e.AddLayoutListener([b](Args... args) {
+            if (Component* target = b->target.get()) {
+                if constexpr (sizeof...(Args) == 0) {
+                    b->method.call(*target, LayoutValue{});
+                } else {
+                    b->method.call(*target, ToLayoutValue(args...));
+                }
+            }
+        });
+        return true;
+    };
+    return f;
+}
+
+}  // namespace fields
+}  // namespace eng

@@ -1,0 +1,190 @@
+// UI snapshots.
+#include "engine/ui/UiSnapshot.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/json/JsonTree.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiSystem.h"
+
+namespace eng {
+
+namespace {
+
+std::string Num(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));
+    return buf;
+}
+
+Rect ScreenRect(const RectTransform& rt) {
+    const auto c = rt.GetWorldCorners();
+    float x0 = c[0].x, y0 = c[0].y, x1 = c[0].x, y1 = c[0].y;
+    for (const auto& p : c) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool HiddenByMaskGraphic(const SceneObject& o) {
+    const Mask* m = o.GetComponent<Mask>();
+    return m && m->IsActiveAndEnabled() && !m->showMaskGraphic;
+}
+
+void Visit(const SceneObject& o, const Canvas& canvas, UiSnapshotCanvas& out) {
+    if (!o.activeInHierarchy()) {
+        return;
+    }
+    if (const Canvas* c = o.GetComponent<Canvas>(); c && c != &canvas && c->enabled()) {
+        return;  // a nested canvas is listed on its own
+    }
+    const auto* rt = dynamic_cast<const RectTransform*>(&o.transform());
+    const Graphic* g = o.GetComponent<Graphic>();
+    const Selectable* s = o.GetComponent<Selectable>();
+    const ScrollRect* sr = o.GetComponent<ScrollRect>();
+    if (rt && ((g && g->IsActiveAndEnabled()) || (s && s->IsActiveAndEnabled()) || sr)) {
+        UiSnapshotWidget w;
+        w.path = o.Path();
+        w.screenRect = ScreenRect(*rt);
+        w.alpha = g && g->IsActiveAndEnabled() ? g->EffectiveAlpha() : CanvasGroup::AlphaFor(o);
+        Rect clip;
+        const bool clipped = ClipRectFor(o, false, clip);
+        const bool inside = !clipped || w.screenRect.Overlaps(clip) ||
+                            (w.screenRect.width == 0 && w.screenRect.height == 0 && clip.Contains(w.screenRect.min()));
+        const bool area = w.screenRect.width > 0 && w.screenRect.height > 0;
+        if (w.alpha > 0 && area && inside && !(g && !s && HiddenByMaskGraphic(o))) {
+            if (const auto* b = dynamic_cast<const Button*>(s)) {
+                w.kind = "Button";
+                (void)b;
+            } else if (const auto* t = dynamic_cast<const Toggle*>(s)) {
+                w.kind = "Toggle";
+                w.value = t->isOn() ? "on" : "off";
+            } else if (const auto* sl = dynamic_cast<const Slider*>(s)) {
+                w.kind = "Slider";
+                w.value = Num(sl->value());
+            } else if (const auto* f = dynamic_cast<const InputField*>(s)) {
+                w.kind = "InputField";
+                w.text = f->text();
+            } else if (const auto* d = dynamic_cast<const Dropdown*>(s)) {
+                w.kind = "Dropdown";
+                w.value = std::to_string(d->value());
+                if (d->value() >= 0 && d->value() < static_cast<int>(d->options.size())) {
+                    w.text = d->options[static_cast<size_t>(d->value())].text;
+                }
+            } else if (sr) {
+                w.kind = "ScrollRect";
+                const Vector2 p = sr->normalizedPosition();
+                w.value = Num(p.x) + "," + Num(p.y);
+            } else if (dynamic_cast<const Text*>(g)) {
+                w.kind = "Text";
+            } else if (dynamic_cast<const Image*>(g)) {
+                w.kind = "Image";
+            } else if (dynamic_cast<const RawImage*>(g)) {
+                w.kind = "RawImage";
+            } else {
+                w.kind = "Graphic";
+            }
+            if (const auto* t = dynamic_cast<const Text*>(g); t && w.text.empty()) {
+                w.text = t->text();
+            }
+            if (const auto* i = dynamic_cast<const Image*>(g); i && i->overrideSprite()) {
+                w.sprite = i->overrideSprite()->name;
+            }
+            if (g) {
+                const MaterialPtr m = g->material();
+                w.material = m && m->shader ? m->shader->name : std::string();
+            }
+            w.interactable = s && s->IsActiveAndEnabled() && s->IsInteractable();
+            out.widgets.push_back(std::move(w));
+        }
+    }
+    for (size_t i = 0; i < o.ChildCount(); ++i) {
+        Visit(*o.GetChild(i), canvas, out);
+    }
+}
+
+}  // namespace
+
+UiSnapshot UiSnapshot::Capture() {
+    UiSnapshot snap;
+    UiSystem* ui = UiSystem::Existing();
+    if (!ui) {
+        return snap;
+    }
+    for (Canvas* c : ui->CanvasesInDrawOrder()) {
+        UiSnapshotCanvas sc;
+        sc.path = c->gameObject().Path();
+        sc.sortingLayer = c->EffectiveSortingLayer();
+        sc.sortingOrder = c->EffectiveSortingOrder();
+        Visit(c->gameObject(), *c, sc);
+        snap.canvases.push_back(std::move(sc));
+    }
+    return snap;
+}
+
+const UiSnapshotWidget* UiSnapshot::Find(const std::string& path) const {
+    for (const auto& c : canvases) {
+        for (const auto& w : c.widgets) {
+            if (w.path == path) {
+                return &w;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string UiSnapshot::ToJson() const {
+    json::JsonTree tree;
+    auto& a = tree.GetAllocator();
+    using V = json::JsonTree::Value;
+    auto str = [&a](const std::string& s) { return V(s.c_str(), static_cast<rapidjson::SizeType>(s.size()), a); };
+    V& root = tree.Root();
+    root.SetObject();
+    V list(rapidjson::kArrayType);
+    for (const auto& c : canvases) {
+        V cv(rapidjson::kObjectType);
+        cv.AddMember("path", str(c.path), a);
+        cv.AddMember("sortingLayer", c.sortingLayer, a);
+        cv.AddMember("sortingOrder", c.sortingOrder, a);
+        V widgets(rapidjson::kArrayType);
+        for (const auto& w : c.widgets) {
+            V wv(rapidjson::kObjectType);
+            wv.AddMember("path", str(w.path), a);
+            wv.AddMember("kind", str(w.kind), a);
+            V r(rapidjson::kArrayType);
+            for (float f : {w.screenRect.x, w.screenRect.y, w.screenRect.width, w.screenRect.height}) {
+                r.PushBack(static_cast<double>(f), a);
+            }
+            wv.AddMember("rect", r, a);
+            wv.AddMember("alpha", static_cast<double>(w.alpha), a);
+            if (!w.text.empty()) wv.AddMember("text", str(w.text), a);
+            if (!w.sprite.empty()) wv.AddMember("sprite", str(w.sprite), a);
+            if (!w.material.empty()) wv.AddMember("material", str(w.material), a);
+            wv.AddMember("interactable", w.interactable, a);
+            if (!w.value.empty()) wv.AddMember("value", str(w.value), a);
+            widgets.PushBack(wv, a);
+        }
+        cv.AddMember("widgets", widgets, a);
+        list.PushBack(cv, a);
+    }
+    root.AddMember("canvases", list, a);
+    return tree.ToString();
+}
+
+}  // namespace eng

@@ -1,0 +1,119 @@
+// The table of component types that layouts may name.
+#include "engine/ui/UiTypeTable.h"
+
+#include "engine/core/GlobalState.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+void RegisterBuiltinUiTypes(UiTypeTable& table);  // UiBuiltinTypes.cpp
+
+bool LayoutValue::Floats(float* out, size_t n) const {
+    if (type == Type::List) {
+        if (items.size() < n) {
+            return false;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            if (!items[i].IsNumber()) {
+                return false;
+            }
+            out[i] = static_cast<float>(items[i].number);
+        }
+        return true;
+    }
+    if (type == Type::Record) {
+        static const char* const xyzw[] = {"x", "y", "z", "w"};
+        static const char* const rgba[] = {"r", "g", "b", "a"};
+        for (const char* const* names : {xyzw, rgba}) {
+            bool ok = true;
+            for (size_t i = 0; i < n && ok; ++i) {
+                const LayoutValue* v = Find(names[i]);
+                ok = v && v->IsNumber();
+                if (ok) {
+                    out[i] = static_cast<float>(v->number);
+                }
+            }
+            if (ok) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const UiField* UiType::Field(std::string_view n) const {
+    for (const auto& f : fields) {
+        if (f.name == n) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+const UiMethod* UiType::Method(std::string_view n) const {
+    for (const auto& m : methods) {
+        if (m.name == n) {
+            return &m;
+        }
+    }
+    return nullptr;
+}
+
+UiTypeTable::UiTypeTable() {
+    RegisterBuiltinUiTypes(*this);
+}
+
+UiTypeTable& UiTypeTable::Instance() {
+    // Global state: a reset drops the types tests added; the built-in ones come back with the table.
+    return Global<UiTypeTable>();
+}
+
+void UiTypeTable::Register(UiType type) {
+    for (auto& t : types_) {
+        if (t.name == type.name) {
+            t = std::move(type);
+            return;
+        }
+    }
+    types_.push_back(std::move(type));
+}
+
+const UiType* UiTypeTable::Find(std::string_view name) const {
+    for (const auto& t : types_) {
+        if (t.name == name) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+const UiType* UiTypeTable::Find(std::type_index ti) const {
+    for (const auto& t : types_) {
+        if (t.type == ti) {
+            return &t;
+        }
+    }
+    return nullptr;
+}
+
+const UiType* UiTypeTable::TypeOf(const Component& c) const {
+    return Find(std::type_index(typeid(c)));
+}
+
+bool UiTypeTable::IsA(std::string_view name, std::string_view base) const {
+    if (name == base) {
+        return true;
+    }
+    const UiType* t = Find(name);
+    if (!t) {
+        return false;
+    }
+    for (const auto& b : t->bases) {
+        if (IsA(b, base)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace eng

@@ -1,0 +1,222 @@
+// Transforms and rect transforms: local and world values, anchoring, re-parenting, ids.
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/EngineHarness.h"
+
+namespace eng {
+namespace {
+
+constexpr float kEps = 1e-3f;
+
+void ExpectNear(Vector3 a, Vector3 b, const std::string& what) {
+    EXPECT_NEAR(a.x, b.x, kEps) << what;
+    EXPECT_NEAR(a.y, b.y, kEps) << what;
+    EXPECT_NEAR(a.z, b.z, kEps) << what;
+}
+
+void ExpectRect(Rect r, Rect want, const std::string& what) {
+    EXPECT_NEAR(r.x, want.x, kEps) << what;
+    EXPECT_NEAR(r.y, want.y, kEps) << what;
+    EXPECT_NEAR(r.width, want.width, kEps) << what;
+    EXPECT_NEAR(r.height, want.height, kEps) << what;
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    RectTransform* MakeRect(const std::string& name, SceneObject* parent, Vector2 size) {
+        SceneObject* o = SceneObject::Create(name, parent);
+        auto* rt = o->AddComponent<RectTransform>();
+        rt->SetSizeDelta(size);
+        return rt;
+    }
+    test::EngineHarness h_;
+};
+
+TEST_F(TransformTest, AChildAnchoredAlongTheTopEdgeSpansItsParent) {
+    struct Case {
+        const char* what;
+        Vector2 parentPivot;
+        Vector3 local;  // expected local position of the child
+    };
+    const std::vector<Case> cases = {
+        {"parent pivot at its centre", {0.5f, 0.5f}, {-400, 300, 0}},
+        {"parent pivot at its top-left corner", {0, 1}, {0, 0, 0}},  // local and anchored coincide
+    };
+    for (const auto& c : cases) {
+        RectTransform* parent = MakeRect("parent", nullptr, {800, 600});
+        parent->SetPivot(c.parentPivot);
+        RectTransform* child = MakeRect("child", &parent->gameObject(), {0, 100});
+        child->SetAnchorMin({0, 1});
+        child->SetAnchorMax({1, 1});
+        child->SetPivot({0, 1});
+        ExpectRect(child->rect(), {0, -100, 800, 100}, c.what);
+        ExpectNear(child->localPosition(), c.local, c.what);
+        child->SetAnchoredPosition({12, -34});
+        ExpectNear(child->localPosition(), c.local + Vector3{12, -34, 0}, c.what);
+    }
+}
+
+TEST_F(TransformTest, OffsetsInsetsAndSizesAgreeWithAnchors) {
+    RectTransform* parent = MakeRect("parent", nullptr, {400, 200});  // pivot (0.5, 0.5)
+    struct Case {
+        const char* what;
+        void (*apply)(RectTransform&);
+        Rect rect;        // the child's rect after apply
+        Vector3 local;    // and its local position
+    };
+    const std::vector<Case> cases = {
+        {"stretched with insets",
+         [](RectTransform& r) {
+             r.SetAnchorMin({0, 0});
+             r.SetAnchorMax({1, 1});
+             r.SetOffsetMin({10, 20});
+             r.SetOffsetMax({-30, -40});
+         },
+         {-180, -70, 360, 140}, {-10, -10, 0}},
+        {"inset from the left edge",
+         [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 15, 50); },
+         {-25, -50, 50, 100}, {-160, 0, 0}},
+        {"inset from the top edge",
+         [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 5, 30); },
+         {-50, -15, 100, 30}, {0, 80, 0}},
+        {"size with stretched anchors",
+         [](RectTransform& r) {
+             r.SetAnchorMin({0, 0.5f});
+             r.SetAnchorMax({1, 0.5f});
+             r.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
+         },
+         {-50, -50, 100, 100}, {0, 0, 0}},
+        {"zero-sized parent axis", [](RectTransform& r) { r.SetSizeDelta({0, 0}); }, {0, 0, 0, 0}, {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        RectTransform* child = MakeRect(c.what, &parent->gameObject(), {100, 100});
+        c.apply(*child);
+        ExpectRect(child->rect(), c.rect, c.what);
+        ExpectNear(child->localPosition(), c.local, c.what);
+        // Offsets are the corners relative to the anchors, whatever set them.
+        const Vector2 omin = child->offsetMin(), omax = child->offsetMax();
+        EXPECT_NEAR(omax.x - omin.x - child->sizeDelta().x, 0, kEps) << c.what;
+        EXPECT_NEAR(omax.y - omin.y - child->sizeDelta().y, 0, kEps) << c.what;
+    }
+}
+
+TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
+    SceneObject* root = SceneObject::Create("root");
+    root->transform().SetLocalPosition({10, 0, 0});
+    root->transform().SetLocalEulerAngles({0, 0, 90});
+    root->transform().SetLocalScale({2, 2, 2});
+    SceneObject* child = SceneObject::Create("child", root);
+    child->transform().SetLocalPosition({1, 0, 0});
+    ExpectNear(child->transform().position(), {10, 2, 0}, "rotated and scaled parent");
+    ExpectNear(child->transform().lossyScale(), {2, 2, 2}, "lossy scale");
+    ExpectNear(child->transform().eulerAngles(), {0, 0, 90}, "inherited rotation");
+    ExpectNear(root->transform().InverseTransformPoint({10, 2, 0}), {1, 0, 0}, "back to local");
+
+    child->transform().SetPosition({10, 4, 0});
+    ExpectNear(child->transform().localPosition(), {2, 0, 0}, "world position set");
+
+    // Re-parenting keeps world values by default, local values when asked.
+    SceneObject* other = SceneObject::Create("other");
+    ASSERT_TRUE(child->transform().SetParent(&other->transform()));
+    ExpectNear(child->transform().position(), {10, 4, 0}, "world kept");
+    ExpectNear(child->transform().localScale(), {2, 2, 2}, "scale kept");
+    ExpectNear(child->transform().localEulerAngles(), {0, 0, 90}, "rotation kept");
+    ASSERT_TRUE(child->transform().SetParent(&root->transform(), false));
+    ExpectNear(child->transform().localPosition(), {10, 4, 0}, "local kept");
+    EXPECT_FALSE(root->transform().SetParent(&child->transform()));  // a cycle
+}
+
+TEST_F(TransformTest, EulerAnglesSurviveTheQuaternionRoundTrip) {
+    const std::vector<Vector3> angles = {{0, 0, 0}, {0, 0, 90}, {30, 0, 0}, {0, 45, 0}, {10, 20, 30}, {350, 200, 5}};
+    for (const Vector3& e : angles) {
+        const Quaternion q = Quaternion::Euler(e);
+        const Quaternion back = Quaternion::Euler(q.eulerAngles());
+        EXPECT_LT(Quaternion::Angle(q, back), 0.01f) << e.x << "," << e.y << "," << e.z;
+    }
+    ExpectNear(Quaternion::Euler({0, 0, 90}) * Vector3{1, 0, 0}, {0, 1, 0}, "z turns x to y");
+    ExpectNear(Quaternion::Euler({0, 90, 0}) * Vector3{0, 0, 1}, {1, 0, 0}, "y turns z to x");
+}
+
+TEST_F(TransformTest, SiblingIndexOrdersChildren) {
+    SceneObject* p = SceneObject::Create("p");
+    std::vector<SceneObject*> kids;
+    for (const char* n : {"a", "b", "c"}) {
+        kids.push_back(SceneObject::Create(n, p));
+    }
+    kids[0]->transform().SetAsLastSibling();
+    kids[2]->transform().SetSiblingIndex(0);
+    std::string order;
+    for (size_t i = 0; i < p->ChildCount(); ++i) {
+        order += p->GetChild(i)->name();
+    }
+    EXPECT_EQ(order, "cba");
+    EXPECT_EQ(kids[0]->transform().GetSiblingIndex(), 2u);
+    kids[1]->transform().SetSiblingIndex(99);  // past the end: last
+    EXPECT_EQ(kids[1]->transform().GetSiblingIndex(), 2u);
+}
+
+TEST_F(TransformTest, ChangedFlagReachesDescendants) {
+    SceneObject* p = SceneObject::Create("p");
+    SceneObject* c = SceneObject::Create("c", p);
+    p->transform().SetHasChanged(false);
+    c->transform().SetHasChanged(false);
+    c->transform().SetLocalScale({2, 2, 2});
+    EXPECT_FALSE(p->transform().hasChanged());
+    EXPECT_TRUE(c->transform().hasChanged());
+    c->transform().SetHasChanged(false);
+    p->transform().SetLocalPosition({1, 1, 1});
+    EXPECT_TRUE(c->transform().hasChanged());
+}
+
+TEST_F(TransformTest, CornersAndRelativeBounds) {
+    RectTransform* root = MakeRect("root", nullptr, {200, 100});
+    RectTransform* a = MakeRect("a", &root->gameObject(), {20, 10});
+    a->SetAnchoredPosition({50, 0});
+    RectTransform* b = MakeRect("b", &a->gameObject(), {10, 10});
+    b->SetAnchoredPosition({0, 30});
+    root->transform().SetLocalPosition({1000, 0, 0});  // world offset does not matter to bounds
+    const auto wc = a->GetWorldCorners();
+    ExpectNear(wc[0], {1040, -5, 0}, "bottom-left");
+    ExpectNear(wc[2], {1060, 5, 0}, "top-right");
+    ExpectRect(RectTransform::CalculateRelativeBounds(*root, *a), {40, -5, 20, 40}, "a with its child");
+}
+
+TEST_F(TransformTest, IdsAreNeverReusedAndTransformsStayWithTheirObject) {
+    std::set<int32_t> seen;
+    for (int i = 0; i < 20; ++i) {
+        SceneObject* o = SceneObject::Create("o");
+        EXPECT_TRUE(seen.insert(o->GetInstanceID()).second);
+        EXPECT_TRUE(seen.insert(o->transform().GetInstanceID()).second);
+        DestroyImmediate(o);
+    }
+    h_.Frame();
+    SceneObject* o = SceneObject::Create("o");
+    EXPECT_EQ(seen.count(o->GetInstanceID()), 0u);
+    o->SetLayer(40);
+    EXPECT_EQ(o->layer(), 31);
+    EXPECT_TRUE(o->CompareTag("Untagged"));
+
+    test::LogCapture log;
+    DestroyImmediate(&o->transform());
+    EXPECT_TRUE(o->transform().IsAlive());
+    EXPECT_EQ(log.Count(LogType::Error), 1u);
+    // A rect transform replaces the plain one and keeps its local values.
+    o->transform().SetLocalScale({3, 3, 3});
+    auto* rt = o->AddComponent<RectTransform>();
+    EXPECT_EQ(&o->transform(), rt);
+    EXPECT_EQ(o->GetComponent<RectTransform>(), rt);
+    ExpectNear(rt->localScale(), {3, 3, 3}, "scale carried over");
+    EXPECT_EQ(o->AddComponent<RectTransform>(), rt);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,336 @@
+// Layouts as data: the pure reader, building, the synthesiser and checker, snapshots, the driver.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiSnapshot.h"
+#include "support/UiDriver.h"
+
+namespace eng {
+namespace {
+
+/// A stand-in for a dialog's widget-binding component: names and objects from the layout.
+class TestLink : public Component {
+public:
+    std::vector<std::pair<std::string, SceneObject*>> links;
+};
+
+/// A component with reference fields and a method layouts may call.
+class TestPanel : public Component {
+public:
+    Button* other = nullptr;
+    SceneObject* extra = nullptr;
+    int pings = 0;
+    std::vector<bool> toggled;
+};
+
+void RegisterTestTypes() {
+    UiTypeTable& t = UiTypeTable::Instance();
+    if (t.Find("TestLink")) {
+        return;
+    }
+    UiField links;
+    links.name = "links";
+    links.kind = UiFieldKind::List;
+    links.set = [](Component& c, const LayoutValue& v, const std::vector<UiRef>& refs) {
+        auto* l = dynamic_cast<TestLink*>(&c);
+        if (!l || !v.IsList()) {
+            return false;
+        }
+        for (size_t i = 0; i < v.items.size(); ++i) {
+            const LayoutValue* n = v.items[i].Find("name");
+            l->links.emplace_back(n && n->IsString() ? n->text : "", i < refs.size() ? refs[i].object : nullptr);
+        }
+        return true;
+    };
+    t.Register<TestLink>("TestLink", {links});
+    t.Register<TestPanel>(
+        "TestPanel",
+        {fields::ComponentRef<TestPanel, Button>("_btnOther", "Button", [](const TestPanel& p) { return p.other; },
+                                                 [](TestPanel& p, Button* b) { p.other = b; }),
+         fields::ObjectRef<TestPanel>("goExtra", [](const TestPanel& p) { return p.extra; },
+                                      [](TestPanel& p, SceneObject* o) { p.extra = o; })},
+        {{"Ping", [](Component& c, const LayoutValue&) { ++static_cast<TestPanel&>(c).pings; }},
+         {"Toggled", [](Component& c, const LayoutValue& v) { static_cast<TestPanel&>(c).toggled.push_back(v.flag); }}});
+}
+
+TEST(LayoutParseTest, BadDocumentsGiveAnErrorAndNothingElse) {
+    std::string deep = "{\"name\":\"n\"";
+    for (int i = 0; i < 40; ++i) {
+        deep += ",\"children\":[{\"name\":\"n\"";
+    }
+    for (int i = 0; i < 40; ++i) {
+        deep += "}]";
+    }
+    deep += "}";
+    std::string wide = "{\"name\":\"r\",\"children\":[";
+    for (int i = 0; i < 20; ++i) {
+        wide += std::string(i ? "," : "") + "{\"name\":\"c\"}";
+    }
+    wide += "]}";
+    std::string deepValue = "{\"name\":\"n\",\"components\":[{\"type\":\"Text\",\"fields\":{\"text\":";
+    deepValue += std::string(30, '[') + std::string(30, ']') + "}}]}";
+    LayoutLimits small;
+    small.maxNodes = 10;
+    struct Case {
+        const char* what;
+        std::string bytes;
+        LayoutLimits limits;
+        const char* reason;  // part of the error text
+    };
+    const std::vector<Case> cases = {
+        {"malformed JSON", "{\"name\": \"x\", ", {}, "malformed"},
+        {"not a node", "[1, 2]", {}, "not an object"},
+        {"a child that is not a node", "{\"name\":\"x\",\"children\":[3]}", {}, "not an object"},
+        {"too deep", deep, {}, "deeper"},
+        {"too many nodes", wide, small, "more than 10"},
+        {"a value too deep", deepValue, {}, "nests deeper"},
+        {"too large", std::string(5u << 20, ' '), {}, "over the limit"},
+    };
+    for (const auto& c : cases) {
+        auto parsed = ParseLayout(c.bytes, c.limits);
+        ASSERT_FALSE(parsed) << c.what;
+        EXPECT_NE(parsed.error().find(c.reason), std::string::npos) << c.what << ": " << parsed.error();
+    }
+}
+
+TEST(LayoutParseTest, UnknownMembersAreSkippedAndTheTreeRoundTrips) {
+    test::LogCapture log;
+    const std::string doc = R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},
+        "components":[{"type":"Image","fields":{"color":[1,0,0,1]},"extra":1,
+                       "listeners":[{"event":"onClick","target":"a","type":"T","method":"M"},{"event":"x"}]}],
+        "children":[{"name":"a","active":false},{"name":"b","children":[{"name":"c"}]}]})";
+    auto tree = ParseLayout(doc);
+    ASSERT_TRUE(tree) << tree.error();
+    EXPECT_EQ(tree->name, "Dlg");
+    EXPECT_EQ(tree->layer, 5);
+    EXPECT_EQ(CountNodes(*tree), 4u);
+    ASSERT_EQ(tree->components.size(), 1u);
+    EXPECT_EQ(tree->components[0].listeners.size(), 1u);  // the incomplete one is dropped
+    EXPECT_FALSE(tree->children[0].active);
+    EXPECT_EQ(log.Count(LogType::Warning), 3u);  // "colour", "extra", the listener
+    auto again = ParseLayout(LayoutToJson(*tree));
+    ASSERT_TRUE(again) << again.error();
+    EXPECT_EQ(LayoutToJson(*again), LayoutToJson(*tree));
+}
+
+class LayoutBuildTest : public ::testing::Test, public test::UiFixture {
+protected:
+    LayoutBuildTest() { RegisterTestTypes(); }
+};
+
+TEST_F(LayoutBuildTest, BuildingSetsFieldsWiresReferencesAndListeners) {
+    const std::string doc = R"({"name":"Dlg","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
+      "components":[{"type":"TestPanel","fields":{"_btnOther":"Body/btnOk","goExtra":"Body"}},
+                    {"type":"NoSuchType"}],
+      "children":[{"name":"Body","rect":{"sizeDelta":[400,300]},"children":[
+          {"name":"btnOk","rect":{"sizeDelta":[120,40],"anchoredPosition":[0,-50]},
+           "components":[{"type":"Image","fields":{"color":[0,1,0,1],"nope":3,"fillAmount":"half"}},
+                         {"type":"Button","listeners":[{"event":"onClick","target":"","type":"TestPanel","method":"Ping"},
+                                                       {"event":"onClick","target":"Nowhere","type":"TestPanel","method":"Ping"}]}]},
+          {"name":"toggleSound","rect":{"sizeDelta":[40,40],"anchoredPosition":[0,50]},
+           "components":[{"type":"Image"},
+                         {"type":"Toggle","fields":{"isOn":false,"graphic":"Body/toggleSound/Check","group":"Body/Missing"},
+                          "listeners":[{"event":"onValueChanged","target":".","type":"TestPanel","method":"Toggled"}]}],
+           "children":[{"name":"Check","components":[{"type":"Image","fields":{"raycastTarget":false}}]}]}]}]})";
+    auto tree = ParseLayout(doc);
+    ASSERT_TRUE(tree);
+    std::vector<std::string> problems;
+    SceneObject* root = LayoutBuilder::Build(*tree, &canvas->gameObject(), &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->activeSelf());
+    auto has = [&](const std::string& part) {
+        for (const auto& p : problems) {
+            if (p.find(part) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(has("NoSuchType"));
+    EXPECT_TRUE(has("'nope'"));
+    EXPECT_TRUE(has("'fillAmount'"));
+    EXPECT_TRUE(has("'Nowhere'"));
+    EXPECT_TRUE(has("Body/Missing"));
+    EXPECT_EQ(problems.size(), 5u);
+
+    auto* panel = root->GetComponent<TestPanel>();
+    ASSERT_TRUE(panel);
+    SceneObject* ok = root->FindChild("Body/btnOk");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(panel->other, ok->GetComponent<Button>());
+    EXPECT_EQ(panel->extra, root->FindChild("Body"));
+    EXPECT_EQ(ok->GetComponent<Image>()->color(), (Color{0, 1, 0, 1}));
+    auto* toggle = root->FindChild("Body/toggleSound")->GetComponent<Toggle>();
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(toggle->graphic(), root->FindChild("Body/toggleSound/Check")->GetComponent<Graphic>());
+
+    test::UiDriver ui(h);
+    h.Frame();
+    EXPECT_TRUE(ui.Click("Dlg/Body/btnOk"));
+    EXPECT_EQ(panel->pings, 1);
+    ok->GetComponent<Button>()->onClick.RemoveAllListeners();  // the layout's listener stays
+    EXPECT_TRUE(ui.Click("Dlg/Body/btnOk"));
+    EXPECT_EQ(panel->pings, 2);
+    EXPECT_TRUE(ui.Click("Dlg/Body/toggleSound"));
+    EXPECT_EQ(panel->toggled, (std::vector<bool>{true}));
+
+    // A listener whose target is gone does nothing.
+    DestroyImmediate(panel);
+    EXPECT_TRUE(ui.Click("Dlg/Body/btnOk"));
+}
+
+TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
+    const auto widgets = WidgetTable({"btnClose", "txtTitle", "goContent", "toggleMusic"});
+    EXPECT_EQ(widgets[0].kind, WidgetKind::Btn);
+    EXPECT_EQ(widgets[1].kind, WidgetKind::Txt);
+    EXPECT_EQ(widgets[2].kind, WidgetKind::Go);
+    EXPECT_EQ(widgets[3].kind, WidgetKind::Toggle);
+    SynthesisOptions opt;
+    opt.linkType = "TestLink";
+    const LayoutNode tree = SynthesizeLayout("DlgSettings", widgets, opt);
+    std::vector<std::string> problems;
+    SceneObject* root = LayoutBuilder::Build(tree, &canvas->gameObject(), &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty());
+
+    auto* link = root->GetComponent<TestLink>();
+    ASSERT_TRUE(link);
+    ASSERT_EQ(link->links.size(), 4u);
+    for (size_t i = 0; i < widgets.size(); ++i) {
+        EXPECT_EQ(link->links[i].first, widgets[i].name);
+        EXPECT_EQ(link->links[i].second, root->FindChild(widgets[i].name));
+    }
+    // No two widgets overlap.
+    h.Frame();
+    const UiSnapshot snap = UiSnapshot::Capture();
+    std::vector<Rect> rects;
+    for (const auto& w : widgets) {
+        const SceneObject* o = root->FindChild(w.name);
+        const auto c = dynamic_cast<const RectTransform&>(o->transform()).GetWorldCorners();
+        rects.push_back(Rect::MinMax({c[0].x, c[0].y}, {c[2].x, c[2].y}));
+    }
+    for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            EXPECT_FALSE(rects[i].Overlaps(rects[j])) << i << " " << j;
+        }
+    }
+    int clicks = 0;
+    root->FindChild("btnClose")->GetComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    test::UiDriver ui(h);
+    EXPECT_TRUE(ui.Click("btnClose"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ui.Click("toggleMusic"));
+    EXPECT_FALSE(root->FindChild("toggleMusic")->GetComponent<Toggle>()->isOn());
+    const UiSnapshot after = ui.Snapshot();
+    const UiSnapshotWidget* title = after.Find("Canvas/DlgSettings/txtTitle");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->kind, "Text");
+    EXPECT_EQ(title->text, "txtTitle");
+}
+
+TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsWrong) {
+    std::vector<WidgetSpec> widgets = {{"goInfoPanel", WidgetKind::Registered, "TestPanel"}, {"txtTitle", WidgetKind::Txt, {}}};
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->gameObject());
+    ASSERT_TRUE(root);
+    SceneObject* other = root->FindChild("goInfoPanel/_btnOther");
+    ASSERT_TRUE(other);
+    auto* panel = root->FindChild("goInfoPanel")->GetComponent<TestPanel>();
+    EXPECT_EQ(panel->other, other->GetComponent<Button>());
+    EXPECT_EQ(panel->extra, root->FindChild("goInfoPanel/goExtra"));
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty());
+
+    // An authored layout without the title, with a text where a button belongs, and a panel
+    // whose reference is unset.
+    const std::string doc = R"({"name":"Authored","children":[
+        {"name":"goInfoPanel","components":[{"type":"TestPanel","fields":{"goExtra":"goInfoPanel"}}]},
+        {"name":"btnClose","components":[{"type":"Text"}]}]})";
+    SceneObject* authored = LayoutBuilder::Build(*ParseLayout(doc), &canvas->gameObject());
+    widgets.push_back({"btnClose", WidgetKind::Btn, {}});
+    const auto problems = CheckLayout(*authored, widgets);
+    EXPECT_EQ(problems, (std::vector<std::string>{"'goInfoPanel' leaves its reference '_btnOther' unset", "'txtTitle' is missing",
+                                                  "'btnClose' is not a button"}));
+}
+
+TEST_F(LayoutBuildTest, LayoutsLoadThroughThePackages) {
+    auto pkg = std::make_unique<MemoryPackage>("ui");
+    ASSERT_TRUE(pkg->Add("layouts", "layouts/dlg.json", R"({"name":"FromPackage","components":[{"type":"CanvasGroup"}]})"));
+    ASSERT_TRUE(pkg->Add("layouts", "layouts/bad.json", "{not json"));
+    Package* p = AssetSystem::Get().AddPackage(std::move(pkg));
+    SceneObject* root = LayoutBuilder::Load(*p, "layouts/dlg.json", &canvas->gameObject());
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(root->GetComponent<CanvasGroup>());
+    test::LogCapture log;
+    EXPECT_EQ(LayoutBuilder::Load(*p, "layouts/bad.json", nullptr), nullptr);
+    EXPECT_EQ(LayoutBuilder::Load(*p, "layouts/none.json", nullptr), nullptr);
+    EXPECT_TRUE(log.Contains("layout 'layouts/bad.json' dropped: malformed layout JSON"));
+    EXPECT_TRUE(log.Contains("layout 'layouts/none.json' could not be read"));
+}
+
+TEST_F(LayoutBuildTest, SnapshotsListWhatWouldBeDrawn) {
+    SceneObject* panel = &MakeRect("panel", nullptr, {400, 300}, {400, 300})->gameObject();
+    auto* group = panel->AddComponent<CanvasGroup>();
+    Image* img = MakeImage("img", panel, {400, 300}, {100, 100});
+    img->SetSprite(Sprite::Create("icon_gold", nullptr, {0, 0, 10, 10}));
+    auto* btn = MakeImage("btn", nullptr, {100, 100}, {50, 50})->gameObject().AddComponent<Button>();
+    btn->SetInteractable(false);
+    RectTransform* view = MakeRect("view", nullptr, {700, 500}, {50, 50});
+    view->gameObject().AddComponent<RectMask2D>();
+    MakeImage("clipped", &view->gameObject(), {100, 500}, {20, 20});
+    Canvas* top = MakeCanvas("Top", 3);
+    RectTransform* label = MakeRect("label", &top->gameObject(), {400, 50}, {200, 30});
+    label->gameObject().AddComponent<Text>()->SetText("Hello");
+    h.Frame();
+
+    UiSnapshot s = UiSnapshot::Capture();
+    ASSERT_EQ(s.canvases.size(), 2u);
+    EXPECT_EQ(s.canvases[1].path, "Top");  // drawn last
+    const UiSnapshotWidget* w = s.Find("Canvas/panel/img");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->kind, "Image");
+    EXPECT_EQ(w->sprite, "icon_gold");
+    EXPECT_EQ(w->material, "UI/Default");
+    EXPECT_EQ(w->screenRect, (Rect{350, 250, 100, 100}));
+    const UiSnapshotWidget* b = s.Find("Canvas/btn");
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->kind, "Button");
+    EXPECT_FALSE(b->interactable);
+    EXPECT_FALSE(s.Find("Canvas/view/clipped"));
+    EXPECT_EQ(s.Find("Top/label")->text, "Hello");
+    const std::string json = s.ToJson();
+    EXPECT_NE(json.find("\"path\":\"Canvas/panel/img\""), std::string::npos);
+    EXPECT_NE(json.find("\"sprite\":\"icon_gold\""), std::string::npos);
+
+    group->SetAlpha(0);  // under a group at alpha 0: not drawn
+    EXPECT_FALSE(UiSnapshot::Capture().Find("Canvas/panel/img"));
+    group->SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(UiSnapshot::Capture().Find("Canvas/panel/img")->alpha, 0.5f);
+}
+
+TEST_F(LayoutBuildTest, TheDriverFailsNamingWhatWasHitInstead) {
+    MakeImage("target", nullptr, {400, 300}, {100, 100})->gameObject().AddComponent<Button>();
+    MakeImage("cover", nullptr, {400, 300}, {200, 200});
+    h.Frame();
+    test::UiDriver ui(h);
+    EXPECT_NONFATAL_FAILURE(ui.Click("Canvas/target"), "would hit 'Canvas/cover'");
+    EXPECT_NONFATAL_FAILURE(ui.Click("Canvas/none"), "no active object at 'Canvas/none'");
+}
+
+}  // namespace
+}  // namespace eng
