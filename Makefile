@@ -36,10 +36,11 @@ sanitize: deps
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
-# Lays out every C++ file of the tree as .clang-format says.
+# Lays out every C++ file of the tree as .clang-format says (not testdata/: the generator's
+# golden output is compared byte for byte).
 format:
 	@sh scripts/install-deps.sh --format
-	@git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i --style=file
+	@git ls-files -z '*.h' '*.cpp' ':!testdata' | xargs -0 clang-format -i --style=file
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
