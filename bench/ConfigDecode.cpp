@@ -2,16 +2,16 @@
 // Baseline: raw AES-256-CBC decipher (OpenSSL EVP), raw inflate (zlib, into a ready buffer) and a
 // raw simdjson parse of the same bytes, summed. After the runs, one line gives the time of the
 // full decode-and-map divided by that sum (1 would mean no overhead at all).
-#include <benchmark/benchmark.h>
-#include <openssl/evp.h>
-#include <zlib.h>
-
 #include <cstdio>
-#include <simdjson.h>
 #include <string>
 
-#include "ConfigBenchTable.gen.h"
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <simdjson.h>
+#include <zlib.h>
+
 #include "config/ConfigAssetCodec.h"
+#include "ConfigBenchTable.gen.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/KeyDerivation.h"
 #include "support/BenchSupport.h"
@@ -28,8 +28,8 @@ std::string MakeTable() {
             json += ',';
         }
         const std::string n = std::to_string(id);
-        json += "\"" + n + "\":{\"id\":" + n + ",\"name\":\"Row number " + n + "\",\"quality\":" +
-                std::to_string(id % 6) + ",\"level\":" + std::to_string(id % 40) + ",\"cost\":[" +
+        json += "\"" + n + "\":{\"id\":" + n + ",\"name\":\"Row number " + n +
+                "\",\"quality\":" + std::to_string(id % 6) + ",\"level\":" + std::to_string(id % 40) + ",\"cost\":[" +
                 std::to_string(id * 10) + "," + std::to_string(id * 20) + "," + std::to_string(id * 30) +
                 "],\"rates\":[0.25,1.5," + std::to_string(id % 100) + ".75],\"icon\":\"icon_" + n +
                 "\",\"desc\":\"A row of the benchmark table, long enough to look like a real description.\"}";
@@ -166,8 +166,9 @@ int main(int argc, char** argv) {
         const double ours = time("BM_DecodeAndMap");
         const double raw = time("BM_RawAes") + time("BM_RawInflate") + time("BM_RawSimdjson");
         if (ours > 0 && raw > 0) {
-            std::printf("\nratio BM_DecodeAndMap / (BM_RawAes + BM_RawInflate + BM_RawSimdjson) = %.3f (%.2f ms / %.2f ms)\n",
-                        ours / raw, ours, raw);
+            std::printf(
+                "\nratio BM_DecodeAndMap / (BM_RawAes + BM_RawInflate + BM_RawSimdjson) = %.3f (%.2f ms / %.2f ms)\n",
+                ours / raw, ours, raw);
         }
         const double decode = time("BM_DecodeOnly");
         const double floor = time("BM_RawAes") + time("BM_RawInflate");

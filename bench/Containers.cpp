@@ -1,7 +1,5 @@
 // The array containers, the heap and the byte-array pool against their standard-library baselines.
 // After the runs, one line per pair gives the time of ours divided by the baseline's (below 1: ours is faster).
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <deque>
@@ -11,21 +9,23 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "foundation/datatype/FastQueue.h"
 #include "foundation/datatype/FastSorter.h"
 #include "foundation/datatype/IndexedQueue.h"
+#include "support/BenchSupport.h"
 #include "util/io/BufferAllocator.h"
 #include "util/io/CAlgorithm.h"
 #include "util/io/RingBuffer.h"
-#include "support/BenchSupport.h"
 
 namespace {
 
 using namespace wendle;
 
-constexpr int kBurst = 64;      // elements queued and drained per round (a frame's worth)
-constexpr int kHeap = 1000;     // elements pushed into the heaps before they are drained
-constexpr int kRounds = 16;     // rounds per iteration of the queue benchmarks
+constexpr int kBurst = 64;   // elements queued and drained per round (a frame's worth)
+constexpr int kHeap = 1000;  // elements pushed into the heaps before they are drained
+constexpr int kRounds = 16;  // rounds per iteration of the queue benchmarks
 
 // ---- queues: bursts of pushes followed by draining pops, the steady state of a frame queue ----
 

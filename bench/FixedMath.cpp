@@ -2,16 +2,17 @@
 // the same work in double precision. Speed only: the fixed-point results are exact by contract.
 // After the runs, one line per pair gives the time of ours divided by the double's (below 1:
 // ours is faster).
-#include <benchmark/benchmark.h>
+#include "foundation/math/FixedMath.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "foundation/math/AABB2d.h"
 #include "foundation/math/FastRandom.h"
-#include "foundation/math/FixedMath.h"
 #include "foundation/math/Vector2d.h"
 #include "support/BenchSupport.h"
 

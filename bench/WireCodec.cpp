@@ -7,21 +7,22 @@
 // Bodies of 200 B, 1 KiB, 64 KiB and 2 MiB of login-reply-like JSON. After the runs one line per
 // case gives both rates and codec time / baseline time (1 would mean no overhead at all), and
 // the heap allocations one call makes.
-#include <benchmark/benchmark.h>
-#include <openssl/evp.h>
-#include <simdjson.h>
-#include <zlib.h>
+#include "net/WireCodec.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <simdjson.h>
+#include <zlib.h>
 
 #include "BenchLoginRecords.gen.h"
 #include "engine/core/Log.h"
 #include "engine/json/RecordMapper.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/MsgCommandTable.h"
-#include "net/WireCodec.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchSupport.h"
 
@@ -150,17 +151,19 @@ size_t RawAes(EVP_CIPHER_CTX* ctx, bool encrypt, const uint8_t* in, size_t n, ui
 struct Case {
     const char* label;
     size_t target;
-    std::string json;                   // the reply's JSON text
+    std::string json;  // the reply's JSON text
     std::shared_ptr<wendle::bench::BenchReqLogin> request;
     std::string requestJson;
-    std::vector<uint8_t> replyFrame;    // as the server sends it: gzip, then enciphered
+    std::vector<uint8_t> replyFrame;  // as the server sends it: gzip, then enciphered
 };
 
 std::vector<Case>& Cases() {
     static std::vector<Case> cases = [] {
         std::vector<Case> c;
-        for (auto [label, size] : {std::pair{"200B", size_t{200}}, {"1KiB", size_t{1024}},
-                                   {"64KiB", size_t{64} << 10}, {"2MiB", size_t{2} << 20}}) {
+        for (auto [label, size] : {std::pair{"200B", size_t{200}},
+                                   {"1KiB", size_t{1024}},
+                                   {"64KiB", size_t{64} << 10},
+                                   {"2MiB", size_t{2} << 20}}) {
             Case k;
             k.label = label;
             k.target = size;
@@ -300,7 +303,9 @@ constexpr Op kOps[] = {
 };
 
 void PrintSummary(const ::bench::RatioReporter& reporter) {
-    std::printf("\nbaseline: raw zlib + OpenSSL EVP (+ raw simdjson parse for Unpackage; the parse alone for Map), same bytes, same run\n");
+    std::printf(
+        "\nbaseline: raw zlib + OpenSSL EVP (+ raw simdjson parse for Unpackage; the parse alone for Map), same bytes, "
+        "same run\n");
     for (const Op& op : kOps) {
         for (const Case& c : Cases()) {
             const auto* codec = reporter.Find(std::string(op.name) + ".codec/" + c.label);

@@ -1,7 +1,5 @@
 // Event bus costs: firing against a std::function loop and a direct call, and owner
 // registration against unordered_map insert/erase, with heap allocations counted per operation.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -10,6 +8,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "events/CEventManager.h"
 #include "support/AllocationCounter.h"
@@ -29,9 +29,7 @@ using Fired = BenchEvent<0>;
 
 int64_t g_sink = 0;
 
-__attribute__((noinline)) void Handle(const EventSender&, Fired e) {
-    g_sink += e.value;
-}
+__attribute__((noinline)) void Handle(const EventSender&, Fired e) { g_sink += e.value; }
 
 void BM_FireEvent(benchmark::State& state) {
     CEventManager::DestroyInstance();
@@ -89,7 +87,8 @@ BENCHMARK(BM_DirectCall)->Arg(0)->Arg(1)->Arg(10)->Arg(40);
 
 template <int... I>
 void RegisterAll(const CEventOwner* owner, std::integer_sequence<int, I...>) {
-    (CEventManager::RegEventHandler<BenchEvent<I>>(owner, [](const EventSender&, BenchEvent<I> e) { g_sink += e.value; }),
+    (CEventManager::RegEventHandler<BenchEvent<I>>(owner,
+                                                   [](const EventSender&, BenchEvent<I> e) { g_sink += e.value; }),
      ...);
 }
 
@@ -137,16 +136,19 @@ void PrintSummary(const bench::RatioReporter& reporter) {
         if (!bus || !vsFunction || !vsDirect) {
             continue;
         }
-        std::printf("FireEvent %2s handlers: %7.2f ns, %.2f allocs/firing; vs std::function loop %5.2fx, vs direct call %5.2fx\n",
-                    n, bus->time, bus->allocs, *vsFunction, *vsDirect);
+        std::printf(
+            "FireEvent %2s handlers: %7.2f ns, %.2f allocs/firing; vs std::function loop %5.2fx, vs direct call "
+            "%5.2fx\n",
+            n, bus->time, bus->allocs, *vsFunction, *vsDirect);
     }
     const auto* reg = reporter.Find("BM_RegisterUnregister10");
     const auto* map = reporter.Find("BM_UnorderedMapInsertErase10");
     const auto ratio = reporter.Ratio("BM_RegisterUnregister10", "BM_UnorderedMapInsertErase10");
     if (reg && map && ratio) {
-        std::printf("register+unregister, 1 owner x 10 types: %.1f ns, %.1f allocs; vs unordered_map insert/erase x10 "
-                    "(%.1f ns, %.1f allocs) %.2fx\n",
-                    reg->time, reg->allocs, map->time, map->allocs, *ratio);
+        std::printf(
+            "register+unregister, 1 owner x 10 types: %.1f ns, %.1f allocs; vs unordered_map insert/erase x10 "
+            "(%.1f ns, %.1f allocs) %.2fx\n",
+            reg->time, reg->allocs, map->time, map->allocs, *ratio);
     }
 }
 

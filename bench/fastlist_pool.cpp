@@ -1,11 +1,11 @@
 // FastList against std::vector (fill and clear, walk, swap-removal), and the object pool
 // against new/delete, each ratio measured in the same run.
-#include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "foundation/datatype/FastList.h"
 #include "foundation/design/ObjectPool.h"

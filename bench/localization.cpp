@@ -1,7 +1,7 @@
 // Text look-up and language-table loading, each against its baseline: GetText hits and
 // misses against a plain hash-map find, and loading a 3 MB, 50k-line table against the raw
 // inflate of the same bytes.
-#include <benchmark/benchmark.h>
+#include "ui/common/localization/Localization.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,16 +11,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
 #include "engine/codec/Compression.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
+#include "support/BenchSupport.h"
 #include "ui/common/CommonSettings.h"
 #include "ui/common/localization/LanguageTable.h"
-#include "ui/common/localization/Localization.h"
-#include "support/BenchSupport.h"
 
 namespace {
 
@@ -35,19 +36,19 @@ struct Hash {
 
 /// The benchmark's data, made once from a fixed seed.
 struct Fixture {
-    std::string text;                      // table text, about 3 MB
-    std::vector<std::string> keys;         // every key, in a shuffled order
-    std::vector<std::string> missing;      // keys that are not in the table
-    eng::codec::Bytes asset;               // the shipped form (gzip, scrambled)
-    eng::codec::Bytes gzip;                // the same before scrambling
+    std::string text;                  // table text, about 3 MB
+    std::vector<std::string> keys;     // every key, in a shuffled order
+    std::vector<std::string> missing;  // keys that are not in the table
+    eng::codec::Bytes asset;           // the shipped form (gzip, scrambled)
+    eng::codec::Bytes gzip;            // the same before scrambling
     std::unordered_map<std::string, std::string, Hash, std::equal_to<>> baseline;
-    std::unique_ptr<eng::Engine> engine;   // holds the text service's asset package
+    std::unique_ptr<eng::Engine> engine;  // holds the text service's asset package
     std::string sandbox;
 
     Fixture() {
         std::mt19937 rng(20240611);
-        const char* words[] = {"attack", "defend", "hero", "升级", "建筑", "alliance", "reward", "{0}",
-                               "troops", "研究", "march", "城市", "gold", "food", "\\n", "gem"};
+        const char* words[] = {"attack", "defend", "hero",  "升级", "建筑", "alliance", "reward", "{0}",
+                               "troops", "研究",   "march", "城市", "gold", "food",     "\\n",    "gem"};
         text.reserve(3200000);
         for (int i = 0; i < kLines; ++i) {
             std::string key = "ui_text_key_" + std::to_string(i);

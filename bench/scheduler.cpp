@@ -1,15 +1,16 @@
 // Scheduler pass cost with 100, 1,000 and 10,000 tasks against a std::vector of tasks with
 // erase-remove, with heap allocations per frame counted in steady state.
-#include <benchmark/benchmark.h>
+#include "foundation/schedule/Scheduler.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
-#include "foundation/schedule/Scheduler.h"
 #include "support/AllocationCounter.h"
 
 namespace {
@@ -107,9 +108,10 @@ void PrintSummary(const bench::RatioReporter& reporter) {
         if (!s || !v || !ratio) {
             continue;
         }
-        std::printf("%5s tasks: Scheduler %9.1f ns/frame, %.2f allocs/frame; vector %9.1f ns/frame, %.2f allocs/frame; "
-                    "ratio %.2fx\n",
-                    n, s->time, s->allocs, v->time, v->allocs, *ratio);
+        std::printf(
+            "%5s tasks: Scheduler %9.1f ns/frame, %.2f allocs/frame; vector %9.1f ns/frame, %.2f allocs/frame; "
+            "ratio %.2fx\n",
+            n, s->time, s->allocs, v->time, v->allocs, *ratio);
     }
 }
 

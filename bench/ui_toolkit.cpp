@@ -3,11 +3,11 @@
 // Ray casts: one point cast over 500 images of a canvas, against a plain rectangle test of
 // 500 rectangles. Frames: a whole engine frame with a canvas of widgets, running tweens and a
 // moving pointer, counting heap allocations per frame (the target is none).
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/app/Screen.h"
 #include "engine/core/Engine.h"
@@ -74,7 +74,8 @@ struct CanvasScene {
             eng::SceneObject* o = eng::SceneObject::Create("img" + std::to_string(i), root);
             auto* img = o->AddComponent<eng::Image>();
             img->rectTransform()->SetSizeDelta({40, 40});
-            img->rectTransform()->SetPosition({static_cast<float>(20 + (i * 37) % 1880), static_cast<float>(20 + (i * 53) % 1040), 0});
+            img->rectTransform()->SetPosition(
+                {static_cast<float>(20 + (i * 37) % 1880), static_cast<float>(20 + (i * 53) % 1040), 0});
         }
         engine.Frame(1.0 / 60);
     }

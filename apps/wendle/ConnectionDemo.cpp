@@ -6,12 +6,12 @@
 #include <optional>
 #include <string_view>
 
-#include "RealTimeFrames.h"
 #include "devserver/server/DevServer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/TcpNetwork.h"
+#include "RealTimeFrames.h"
 
 namespace wendle::app {
 namespace {
@@ -41,8 +41,7 @@ std::string Describe(const TcpNetwork::FrameTrace& t, bool verbose) {
 
 }  // namespace
 
-ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options)
-    : engine_(engine), options_(std::move(options)) {}
+ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
 
 ConnectionDemo::~ConnectionDemo() {
     hook_.Reset();
@@ -120,8 +119,7 @@ bool ConnectionDemo::Start() {
     std::optional<bool> outcome;
     net_->WaitConnectResult([&outcome](bool ok) { outcome = ok; });
     // The connect time-out (5 s) and the handshake's own (5 s) bound the wait.
-    RunRealTimeFrames(engine_, FramesIn(2 * TcpNetwork::ConnectTimeOut + 1),
-                      [&] { return outcome.has_value(); });
+    RunRealTimeFrames(engine_, FramesIn(2 * TcpNetwork::ConnectTimeOut + 1), [&] { return outcome.has_value(); });
     if (outcome != true) {
         const std::string reason = EndReasonText();
         std::fprintf(stderr, "wendle: cannot connect to %s%s%s\n", url.c_str(), reason.empty() ? "" : ": ",
@@ -130,8 +128,8 @@ bool ConnectionDemo::Start() {
     }
     active_ = true;
     net_->TagEnableHeartbeat = true;  // the login exchange will do this once it exists
-    Print("connected, key handshake done; heartbeat every " + std::to_string(static_cast<int>(net_->HeartbeatInterval())) +
-          " s (the first after 16 s)");
+    Print("connected, key handshake done; heartbeat every " +
+          std::to_string(static_cast<int>(net_->HeartbeatInterval())) + " s (the first after 16 s)");
     return true;
 }
 

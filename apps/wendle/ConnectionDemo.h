@@ -1,4 +1,5 @@
-// The client program's server connection: the local game server or a given one, the handshake, the heartbeat and a transcript.
+// The client program's server connection: the local game server or a given one, the handshake, the heartbeat and a
+// transcript.
 #pragma once
 
 #include <cstdint>
@@ -52,15 +53,15 @@ private:
     Options options_;
     std::unique_ptr<devserver::DevServer> server_;  ///< the local game server, when used
     std::unique_ptr<TcpNetwork> net_;
-    eng::Subscription hook_;          ///< the frame hook that updates the connection
-    eng::Subscription listener_;      ///< the engine log listener
-    eng::Subscription stateHandler_;  ///< prints the connection's state changes
-    bool console_ = true;        ///< the engine log's console switch before Start
+    eng::Subscription hook_;                         ///< the frame hook that updates the connection
+    eng::Subscription listener_;                     ///< the engine log listener
+    eng::Subscription stateHandler_;                 ///< prints the connection's state changes
+    bool console_ = true;                            ///< the engine log's console switch before Start
     eng::LogType filter_ = eng::LogType::Exception;  ///< the engine log's level filter before Start
-    bool active_ = false;        ///< the key handshake is done and the socket is open
-    bool lost_ = false;          ///< the connection ended without Finish
-    uint64_t sent_ = 0;          ///< frames written
-    uint64_t received_ = 0;      ///< frames received and read
+    bool active_ = false;                            ///< the key handshake is done and the socket is open
+    bool lost_ = false;                              ///< the connection ended without Finish
+    uint64_t sent_ = 0;                              ///< frames written
+    uint64_t received_ = 0;                          ///< frames received and read
 };
 
 }  // namespace wendle::app

@@ -7,9 +7,9 @@
 
 #include "ConfigStartup.h"
 #include "ConnectionDemo.h"
-#include "RealTimeFrames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "RealTimeFrames.h"
 #include "util/time/UtilityTime.h"
 
 namespace {
@@ -66,7 +66,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
 
 // Loads the config package, connects and runs the frames; the exit status.
 int Run(eng::Engine& engine, const Options& opt) {
-    if (!wendle::app::LoadConfigPackage(engine, opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
+    if (!wendle::app::LoadConfigPackage(engine,
+                                        opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;
     }
 

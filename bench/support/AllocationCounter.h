@@ -2,12 +2,12 @@
 // program includes it in exactly one source file (each benchmark program is a single file).
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+
+#include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
 

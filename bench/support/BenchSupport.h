@@ -3,8 +3,6 @@
 // their main().
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -13,6 +11,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace bench {
 

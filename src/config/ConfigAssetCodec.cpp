@@ -24,7 +24,6 @@ namespace codec = eng::codec;
 constexpr size_t kHeadSize = 8;  // bytes of the scrambled header word
 constexpr size_t kKeySize = 32;  // AES-256
 
-
 // The settings and the key derived from them, shared by every caller; the derivation runs
 // once per password. Global state: a reset wipes the key and brings back the default settings.
 struct CipherState {
@@ -170,9 +169,7 @@ bool IsAsset(std::string_view bytes) {
 
 }  // namespace
 
-const ConfigCipherSettings& ConfigAssetCodec::CipherSettings() {
-    return State().settings;
-}
+const ConfigCipherSettings& ConfigAssetCodec::CipherSettings() { return State().settings; }
 
 void ConfigAssetCodec::SetCipherSettings(ConfigCipherSettings settings) {
     CipherState& s = State();

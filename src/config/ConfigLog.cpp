@@ -5,8 +5,6 @@
 
 namespace wendle {
 
-void ConfigLogError(std::string_view message) {
-    DebugLogger::LogError(message);
-}
+void ConfigLogError(std::string_view message) { DebugLogger::LogError(message); }
 
 }  // namespace wendle

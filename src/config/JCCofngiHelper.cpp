@@ -19,12 +19,8 @@ T Clamped(const std::vector<T>* nums, int32_t idx) {
 }
 }  // namespace
 
-int32_t JCCofngiHelper::GetInt(const std::vector<int32_t>* nums, int32_t idx) {
-    return Clamped(nums, idx);
-}
+int32_t JCCofngiHelper::GetInt(const std::vector<int32_t>* nums, int32_t idx) { return Clamped(nums, idx); }
 
-float JCCofngiHelper::GetFloat(const std::vector<float>* nums, int32_t level) {
-    return Clamped(nums, level);
-}
+float JCCofngiHelper::GetFloat(const std::vector<float>* nums, int32_t level) { return Clamped(nums, level); }
 
 }  // namespace wendle

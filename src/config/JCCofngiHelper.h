@@ -20,7 +20,9 @@ struct JCCofngiHelper {
     [[nodiscard]] static int32_t GetInt(const std::vector<int32_t>& nums, int32_t idx) { return GetInt(&nums, idx); }
     /// The same for float arrays.
     [[nodiscard]] static float GetFloat(const std::vector<float>* nums, int32_t level);
-    [[nodiscard]] static float GetFloat(const std::vector<float>& nums, int32_t level) { return GetFloat(&nums, level); }
+    [[nodiscard]] static float GetFloat(const std::vector<float>& nums, int32_t level) {
+        return GetFloat(&nums, level);
+    }
 };
 
 }  // namespace wendle

@@ -142,9 +142,9 @@ constexpr ConfigRegistryRow kRegistry[] = {
 }  // namespace
 
 struct JCManager::Tables {
-    std::unordered_map<std::string, eng::AssetPtr> _configAssets;          // key -> raw asset
-    std::unordered_map<std::string, ConfigTableType> _configTypes;         // key -> table class
-    std::unordered_map<std::string, std::string> _configTypeNames;         // full class name -> key
+    std::unordered_map<std::string, eng::AssetPtr> _configAssets;           // key -> raw asset
+    std::unordered_map<std::string, ConfigTableType> _configTypes;          // key -> table class
+    std::unordered_map<std::string, std::string> _configTypeNames;          // full class name -> key
     std::unordered_map<std::string, std::shared_ptr<JCBase>> _configs{32};  // full class name -> table
     eng::AssetHandle _originCfgAssets;  // the last load's request; keeps its assets valid
 };
@@ -157,17 +157,11 @@ const ConfigTableType* JCManager::FindTableType(const std::type_info& type) {
     return ConfigTableTypes::Find(std::type_index(type));
 }
 
-size_t JCManager::ParsedCount() const {
-    return tables_->_configs.size();
-}
+size_t JCManager::ParsedCount() const { return tables_->_configs.size(); }
 
-size_t JCManager::RawCount() const {
-    return tables_->_configAssets.size();
-}
+size_t JCManager::RawCount() const { return tables_->_configAssets.size(); }
 
-std::span<const ConfigRegistryRow> JCManager::CfgTypes() {
-    return kRegistry;
-}
+std::span<const ConfigRegistryRow> JCManager::CfgTypes() { return kRegistry; }
 
 bool JCManager::IsCoreTable(std::string_view name) {
     for (const auto& row : kRegistry) {
@@ -251,9 +245,7 @@ std::shared_ptr<JCBase> JCManager::GetConfig(const ConfigTableType* type, std::s
     return nullptr;
 }
 
-void JCManager::LogNoClass(std::string_view name) {
-    ConfigLogError("Load Json Config error:" + std::string(name));
-}
+void JCManager::LogNoClass(std::string_view name) { ConfigLogError("Load Json Config error:" + std::string(name)); }
 
 void JCManager::ClearAllConfig() {
     tables_->_configs.clear();

@@ -101,7 +101,9 @@ public:
         return ConfigAssetCodec::AESEncrypt(encryptByte, encryptKey);
     }
     /// ConfigAssetCodec::EncodeAsset.
-    [[nodiscard]] static std::string EncodeAsset(std::string_view plain) { return ConfigAssetCodec::EncodeAsset(plain); }
+    [[nodiscard]] static std::string EncodeAsset(std::string_view plain) {
+        return ConfigAssetCodec::EncodeAsset(plain);
+    }
     /// ConfigAssetCodec::HasAssetHeader.
     [[nodiscard]] static bool HasAssetHeader(std::string_view bytes) { return ConfigAssetCodec::HasAssetHeader(bytes); }
     /// ConfigAssetCodec::FileEncrypt.

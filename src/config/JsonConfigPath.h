@@ -18,7 +18,8 @@ struct JsonConfigPath {
     static constexpr std::string_view JCGroup = "Assets/ArtResources/Configs/JsonConfig/group.json";
     static constexpr std::string_view JCHero = "Assets/ArtResources/Configs/JsonConfig/hero.json";
     static constexpr std::string_view JCHeroLevelBreak = "Assets/ArtResources/Configs/JsonConfig/hero_levelbreak.json";
-    static constexpr std::string_view JCHeroTrainingSet = "Assets/ArtResources/Configs/JsonConfig/hero_training_set.json";
+    static constexpr std::string_view JCHeroTrainingSet =
+        "Assets/ArtResources/Configs/JsonConfig/hero_training_set.json";
     static constexpr std::string_view JCHeroCard = "Assets/ArtResources/Configs/JsonConfig/herocard.json";
     static constexpr std::string_view JCHeroSkill = "Assets/ArtResources/Configs/JsonConfig/heroskill.json";
     static constexpr std::string_view JCHeroTalent = "Assets/ArtResources/Configs/JsonConfig/herotalent.json";
@@ -41,7 +42,8 @@ struct JsonConfigPath {
     static constexpr std::string_view JCPVEDefense = "Assets/ArtResources/Configs/JsonConfig/pve_defense.json";
     static constexpr std::string_view JCNormal = "Assets/ArtResources/Configs/JsonConfig/normal.json";
     static constexpr std::string_view JCNormalLogin = "Assets/ArtResources/Configs/JsonConfig/normal_login.json";
-    static constexpr std::string_view JCCalendarRewards = "Assets/ArtResources/Configs/JsonConfig/calendar_rewards.json";
+    static constexpr std::string_view JCCalendarRewards =
+        "Assets/ArtResources/Configs/JsonConfig/calendar_rewards.json";
     static constexpr std::string_view JCNameCN = "Assets/ArtResources/Configs/JsonConfig/name_zh_CN.json";
     static constexpr std::string_view JCNameTW = "Assets/ArtResources/Configs/JsonConfig/name_zh_TW.json";
     static constexpr std::string_view JCNameUS = "Assets/ArtResources/Configs/JsonConfig/name_en_US.json";
@@ -53,18 +55,23 @@ struct JsonConfigPath {
     static constexpr std::string_view JCBandit = "Assets/ArtResources/Configs/JsonConfig/bandit.json";
     static constexpr std::string_view JCRegularstore = "Assets/ArtResources/Configs/JsonConfig/regularstore.json";
     static constexpr std::string_view JCTopRank = "Assets/ArtResources/Configs/JsonConfig/toprank.json";
-    static constexpr std::string_view JCNianBeastLevelup = "Assets/ArtResources/Configs/JsonConfig/nian_beast_levelup.json";
+    static constexpr std::string_view JCNianBeastLevelup =
+        "Assets/ArtResources/Configs/JsonConfig/nian_beast_levelup.json";
     static constexpr std::string_view JCTalentBuff = "Assets/ArtResources/Configs/JsonConfig/herotalentbuff.json";
     static constexpr std::string_view JCSuperWeapon = "Assets/ArtResources/Configs/JsonConfig/super_weapon.json";
-    static constexpr std::string_view JCSlgWorldBattleRewards = "Assets/ArtResources/Configs/JsonConfig/slg_worldbattle_rewards.json";
-    static constexpr std::string_view JCAllianceCenter = "Assets/ArtResources/Configs/JsonConfig/union_command_center.json";
+    static constexpr std::string_view JCSlgWorldBattleRewards =
+        "Assets/ArtResources/Configs/JsonConfig/slg_worldbattle_rewards.json";
+    static constexpr std::string_view JCAllianceCenter =
+        "Assets/ArtResources/Configs/JsonConfig/union_command_center.json";
     static constexpr std::string_view JCAllianceCity = "Assets/ArtResources/Configs/JsonConfig/union_city_inits.json";
     static constexpr std::string_view JCAllianceConfig = "Assets/ArtResources/Configs/JsonConfig/union_config.json";
     static constexpr std::string_view JCAllianceGift = "Assets/ArtResources/Configs/JsonConfig/union_gift.json";
     static constexpr std::string_view JCAllianceArea = "Assets/ArtResources/Configs/JsonConfig/union_mining_area.json";
-    static constexpr std::string_view JCAllianceStrongHold = "Assets/ArtResources/Configs/JsonConfig/union_mining_stronghold.json";
+    static constexpr std::string_view JCAllianceStrongHold =
+        "Assets/ArtResources/Configs/JsonConfig/union_mining_stronghold.json";
     static constexpr std::string_view JCAllianceTower = "Assets/ArtResources/Configs/JsonConfig/union_radio_tower.json";
-    static constexpr std::string_view JCAllianceSatelLite = "Assets/ArtResources/Configs/JsonConfig/union_satellite.json";
+    static constexpr std::string_view JCAllianceSatelLite =
+        "Assets/ArtResources/Configs/JsonConfig/union_satellite.json";
     static constexpr std::string_view JCAllianceStore = "Assets/ArtResources/Configs/JsonConfig/union_store.json";
     static constexpr std::string_view JCAllianceWorShip = "Assets/ArtResources/Configs/JsonConfig/union_worship.json";
 };

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "events/EventBusError.h"
 #include "events/detail/HandlerGroup.h"
+#include "events/EventBusError.h"
 
 namespace wendle {
 
@@ -34,22 +34,16 @@ CEventManager::~CEventManager() = default;
 
 void CEventManager::Initialize() {}
 
-void CEventManager::Uninitialize() {
-    RemoveAllSubscriptions();
-}
+void CEventManager::Uninitialize() { RemoveAllSubscriptions(); }
 
-void CEventManager::Logout() {
-    RemoveAllSubscriptions();
-}
+void CEventManager::Logout() { RemoveAllSubscriptions(); }
 
 CEventManager::OwnerRegistry& CEventManager::_regEventHandlers() {
     static OwnerRegistry* registry = new OwnerRegistry();
     return *registry;
 }
 
-uint64_t CEventManager::NextSubscription() noexcept {
-    return ++g_nextSubscription;
-}
+uint64_t CEventManager::NextSubscription() noexcept { return ++g_nextSubscription; }
 
 void CEventManager::ThrowWrongPayload(EventTypeId expected, EventTypeId got) {
     throw EventBusError("CEventManager: a handler of " + std::string(expected->name) +
@@ -110,8 +104,8 @@ void CEventManager::DropOwner(uint64_t ownerId, bool report) noexcept {
     // Logged only once the handlers are gone: a log listener that fires events must not reach
     // the handlers of an owner that is being destroyed.
     if (report && !tokens.empty()) {
-        std::string text = "event owner destroyed with " + std::to_string(tokens.size()) +
-                           " subscription(s) still registered:";
+        std::string text =
+            "event owner destroyed with " + std::to_string(tokens.size()) + " subscription(s) still registered:";
         for (const auto& entry : tokens) {
             text += ' ';
             text += entry.first->name;
@@ -155,13 +149,11 @@ CEventManager::HandlerGroup& CEventManager::GroupFor(EventTypeId type) {
 }
 
 std::unique_ptr<CEventManager::IHandler> CEventManager::AddHandler(EventTypeId type, std::shared_ptr<const void> recv,
-                                                                 RecordFactory make) {
+                                                                   RecordFactory make) {
     return GroupFor(type).Create(recv, make);
 }
 
-const CEventManager::HandlerGroup* CEventManager::FindGroup(EventTypeId type) const {
-    return Lookup(type);
-}
+const CEventManager::HandlerGroup* CEventManager::FindGroup(EventTypeId type) const { return Lookup(type); }
 
 CEventManager::HandlerGroup* CEventManager::Lookup(EventTypeId type) const {
     const int32_t index = type->groupIndex;

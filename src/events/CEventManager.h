@@ -178,9 +178,9 @@ private:
         (*recv_)(s, static_cast<const T&>(e));  // checked above: `e` is a T
     }
 
-    const int32_t key_;                                  ///< slot key in the group of T
-    const uint64_t subscription_;                        ///< subscription number, shared by both copies
-    const std::shared_ptr<const OnEventRecv<T>> recv_;   ///< the callable; null when empty
+    const int32_t key_;                                 ///< slot key in the group of T
+    const uint64_t subscription_;                       ///< subscription number, shared by both copies
+    const std::shared_ptr<const OnEventRecv<T>> recv_;  ///< the callable; null when empty
 };
 
 template <EventPayload T>

@@ -24,16 +24,10 @@ CEventOwner::CEventOwner() noexcept : id_(g_nextOwnerId.fetch_add(1, std::memory
 
 CEventOwner::CEventOwner(const CEventOwner&) noexcept : CEventOwner() {}
 
-CEventOwner::~CEventOwner() {
-    CEventManager::DropOwner(id_, ReportLeftHandlers());
-}
+CEventOwner::~CEventOwner() { CEventManager::DropOwner(id_, ReportLeftHandlers()); }
 
-void CEventOwner::SetReportLeftHandlers(bool on) noexcept {
-    g_reportLeftHandlers.store(on, std::memory_order_relaxed);
-}
+void CEventOwner::SetReportLeftHandlers(bool on) noexcept { g_reportLeftHandlers.store(on, std::memory_order_relaxed); }
 
-bool CEventOwner::ReportLeftHandlers() noexcept {
-    return g_reportLeftHandlers.load(std::memory_order_relaxed);
-}
+bool CEventOwner::ReportLeftHandlers() noexcept { return g_reportLeftHandlers.load(std::memory_order_relaxed); }
 
 }  // namespace wendle

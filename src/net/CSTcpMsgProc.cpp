@@ -19,10 +19,10 @@ namespace {
 /// The codec's process-wide state, made on first use. The send side and the receive side
 /// never share a buffer or a transform.
 struct ProcState {
-    bool svrSuportZip = false;                // SvrSuportZip
+    bool svrSuportZip = false;  // SvrSuportZip
     WireSettings settings;
     wire::FrameEncoder encoder{static_cast<size_t>(CSTcpMsgProc::packBufferLength)};
-    eng::json::RecordWriteBuffer json;        // the request's JSON text, reused
+    eng::json::RecordWriteBuffer json;  // the request's JSON text, reused
     wire::FrameDecoder decoder{wire::FrameSender::Server, static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength)};
 };
 

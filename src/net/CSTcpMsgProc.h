@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "net/WireSettings.h"
 #include "net/fwd.h"
+#include "net/WireSettings.h"
 
 namespace wendle {
 

@@ -15,9 +15,9 @@ namespace wendle {
 /// its JSON through the command table. Its mapped members are declared in the message-base schema.
 class CSTcpMsgRsp {
 public:
-    int32_t code = 0;          ///< result code; 0 is success (see MsgCode)
-    int64_t expire_time = 0;   ///< a time in seconds that some results carry
-    uint64_t MsgSeqNum = 0;    ///< set from the frame header; echoes the request's number in a reply
+    int32_t code = 0;         ///< result code; 0 is success (see MsgCode)
+    int64_t expire_time = 0;  ///< a time in seconds that some results carry
+    uint64_t MsgSeqNum = 0;   ///< set from the frame header; echoes the request's number in a reply
 
     CSTcpMsgRsp() = default;
     CSTcpMsgRsp(const CSTcpMsgRsp&) = default;

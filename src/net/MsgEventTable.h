@@ -12,9 +12,9 @@ namespace wendle {
 
 /// One command with its server-message event. Commands outside the table fire nothing.
 struct MsgEventRow {
-    std::string_view command;              ///< the command text, e.g. "game.heartbeat"
-    std::string_view eventName;            ///< the event record's name, e.g. "MsgEventHeartBeat"
-    MessageEventFirer<CSTcpMsg> fire;      ///< builds the record around the envelope and fires it
+    std::string_view command;          ///< the command text, e.g. "game.heartbeat"
+    std::string_view eventName;        ///< the event record's name, e.g. "MsgEventHeartBeat"
+    MessageEventFirer<CSTcpMsg> fire;  ///< builds the record around the envelope and fires it
 };
 
 /// Every row (129 commands, 128 event records: "game.getRank" and "union.getRank" share one),

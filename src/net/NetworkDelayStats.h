@@ -17,8 +17,8 @@ public:
     /// Forgets every sample (on connect).
     void Reset();
 
-    [[nodiscard]] float DelayMs() const { return _delayMs; }        ///< the last sample
-    [[nodiscard]] float AverageDelayMs() const;                       ///< mean of the samples held; 0 with none
+    [[nodiscard]] float DelayMs() const { return _delayMs; }         ///< the last sample
+    [[nodiscard]] float AverageDelayMs() const;                      ///< mean of the samples held; 0 with none
     [[nodiscard]] float MinDelayMs() const { return _minDelayMs; }   ///< smallest sample since Reset
     [[nodiscard]] float MaxDelayMs() const { return _maxDelayMs; }   ///< largest sample since Reset
     [[nodiscard]] int SampleCount() const { return _calcDelayCnt; }  ///< samples held

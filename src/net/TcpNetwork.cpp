@@ -16,9 +16,9 @@
 #include "events/CEventManager.h"
 #include "foundation/design/ObjectPool.h"
 #include "net/CSTcpMsgProc.h"
+#include "net/messages/ConnectionMessages.gen.h"
 #include "net/MsgEventTable.h"
 #include "net/WireFrame.h"
-#include "net/messages/ConnectionMessages.gen.h"
 #include "util/game/UtilityGeneric.h"
 #include "util/time/UtilityTime.h"
 
@@ -34,9 +34,7 @@ struct SendCounter {
 };
 
 // Information lines are built only when the engine log keeps them.
-bool InfoOn() {
-    return static_cast<uint8_t>(eng::LogType::Log) <= static_cast<uint8_t>(eng::Logger::Filter());
-}
+bool InfoOn() { return static_cast<uint8_t>(eng::LogType::Log) <= static_cast<uint8_t>(eng::Logger::Filter()); }
 void Info(std::string_view text) { eng::Logger::Write(eng::LogType::Log, text); }
 
 // The wall clock as "HH:MM:SS.mmm" (UTC), for the send log.
@@ -62,8 +60,8 @@ std::string Seconds(double t) {
 TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
     : _engine(engine),
       _needSvrId(needSvrId),
-      _random(static_cast<std::minstd_rand::result_type>(
-          engine ? engine->GetClock().WallUtcMicros() : eng::Time::wallUtcMicros())) {}
+      _random(static_cast<std::minstd_rand::result_type>(engine ? engine->GetClock().WallUtcMicros()
+                                                                : eng::Time::wallUtcMicros())) {}
 
 TcpNetwork::~TcpNetwork() {
     _CloseSocket();
@@ -130,9 +128,7 @@ void TcpNetwork::_InitScoket() {
     h.closed = [this](uint16_t code, std::string_view reason) {
         OnSocketEnded(EndReason::Kind::SocketClosed, std::to_string(code) + " " + std::string(reason));
     };
-    h.error = [this](std::string_view reason) {
-        OnSocketEnded(EndReason::Kind::SocketError, std::string(reason));
-    };
+    h.error = [this](std::string_view reason) { OnSocketEnded(EndReason::Kind::SocketError, std::string(reason)); };
     _socket->Attach(std::move(h));
 }
 
@@ -315,7 +311,8 @@ void TcpNetwork::NotifyConnectResult(bool connected) {
 void TcpNetwork::ReqServerId() {
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Req = CSTcpMsgReq::Create<MsgReqApply>();
-    if (!SendNow(msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnApplyRsp(rsp); }, TimeOut)) {
+    if (!SendNow(
+            msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnApplyRsp(rsp); }, TimeOut)) {
         HandshakeFailed("the request could not be written");
     }
 }
@@ -622,7 +619,8 @@ void TcpNetwork::SendHeartBeat() {
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Req = std::move(req);
     _lastHeartbeatTime = Now();
-    SendNow(msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { OnRspHeartBeat(rsp); }, TimeOut);
+    SendNow(
+        msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { OnRspHeartBeat(rsp); }, TimeOut);
 }
 
 void TcpNetwork::OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg) {

@@ -45,11 +45,11 @@ public:
         Closeing = 4,           ///< the socket is closing
     };
 
-    static constexpr int MaxRecvMsgCntPerFrame = 100;       ///< received frames handled per update
-    static constexpr float TimeOut = 5;                     ///< default request time-out, seconds
-    static constexpr double MsgSendInterval = 1.0 / 19.0;   ///< pacing of queued requests, seconds
-    static constexpr float CalcDelayMaxLimit = 1000;        ///< delay samples are capped here, ms
-    static constexpr double ConnectTimeOut = 5;             ///< a socket not open after this is closed, seconds
+    static constexpr int MaxRecvMsgCntPerFrame = 100;      ///< received frames handled per update
+    static constexpr float TimeOut = 5;                    ///< default request time-out, seconds
+    static constexpr double MsgSendInterval = 1.0 / 19.0;  ///< pacing of queued requests, seconds
+    static constexpr float CalcDelayMaxLimit = 1000;       ///< delay samples are capped here, ms
+    static constexpr double ConnectTimeOut = 5;            ///< a socket not open after this is closed, seconds
     static constexpr std::string_view HeartbeatCommand = "game.heartbeat";  ///< the heartbeat's command
 
     /// One frame as the connection wrote or read it, for diagnostics (the client program's
@@ -61,10 +61,10 @@ public:
             Dropped,   ///< a received frame did not decode (malformed, no record class, bad JSON)
         };
         Kind kind = Kind::Sent;
-        std::string_view command;        ///< the frame's command; empty when the header does not read
-        uint64_t seq = 0;                ///< the frame's sequence number
-        size_t frameBytes = 0;           ///< the whole frame's length
-        const CSTcpMsg* msg = nullptr;   ///< the request (Sent) or the received envelope (Received)
+        std::string_view command;       ///< the frame's command; empty when the header does not read
+        uint64_t seq = 0;               ///< the frame's sequence number
+        size_t frameBytes = 0;          ///< the whole frame's length
+        const CSTcpMsg* msg = nullptr;  ///< the request (Sent) or the received envelope (Received)
     };
 
     /// Why the connection last ended since the last Connect. The first cause is kept: the
@@ -141,10 +141,12 @@ public:
     std::function<void(const FrameTrace&)> FrameObserver;
 
     // ---- inspection ----
-    [[nodiscard]] int WaitingCount() const { return _waitQueue.Count(); }   ///< requests waiting for a reply
-    [[nodiscard]] int QueuedCount() const { return _sendQueue.Count(); }    ///< requests not yet written
-    [[nodiscard]] size_t ReceivedCount() const { return _rspMsgQueue.size(); }  ///< frames not yet handled (kept across a disconnect)
-    [[nodiscard]] uint64_t LastSeqId() const { return _seqId; }             ///< last sequence number handed out
+    [[nodiscard]] int WaitingCount() const { return _waitQueue.Count(); }  ///< requests waiting for a reply
+    [[nodiscard]] int QueuedCount() const { return _sendQueue.Count(); }   ///< requests not yet written
+    [[nodiscard]] size_t ReceivedCount() const {
+        return _rspMsgQueue.size();
+    }                                                            ///< frames not yet handled (kept across a disconnect)
+    [[nodiscard]] uint64_t LastSeqId() const { return _seqId; }  ///< last sequence number handed out
 
     /// The sequence number after `last`: last + 1, or a random number from 1 to 199,999 once
     /// `last` has reached 2^64 - 2001, so numbers never run out.
@@ -160,9 +162,9 @@ private:
 
     /// A received frame: its bytes while it waits to be decoded, then its envelope.
     struct ReceivedFrame {
-        std::vector<uint8_t> bytes;      ///< the frame as received; empty once decoded
-        std::shared_ptr<CSTcpMsg> msg;   ///< the envelope; null until decoded
-        size_t frameBytes = 0;           ///< the frame's length
+        std::vector<uint8_t> bytes;     ///< the frame as received; empty once decoded
+        std::shared_ptr<CSTcpMsg> msg;  ///< the envelope; null until decoded
+        size_t frameBytes = 0;          ///< the frame's length
     };
 
     [[nodiscard]] double Now() const;
@@ -208,27 +210,27 @@ private:
     void OnSocketEnded(EndReason::Kind kind, std::string detail);
     void Trace(FrameTrace::Kind kind, std::string_view command, uint64_t seq, size_t bytes, const CSTcpMsg* msg);
 
-    eng::Engine* _engine;                           ///< where sockets are made; null: the current engine
+    eng::Engine* _engine;  ///< where sockets are made; null: the current engine
     NetworkState _state = NetworkState::Disconnected;
-    UrlPort _serverAddr;                            ///< the address the socket is opened for
-    uint64_t _seqId = 0;                            ///< last sequence number handed out; never reset
-    float _heartbeatInterval = 0;                   ///< seconds between heartbeats; 0 or less: off
-    std::unique_ptr<eng::WebSocket> _socket;        ///< the socket, or none
-    bool _socketOpened = false;                     ///< Open was called on `_socket` (a socket opens once)
-    IndexedQueue<MsgSendInfo*> _sendQueue{8};       ///< requests waiting to be written, oldest first
-    IndexedQueue<MsgWaitInfo*> _waitQueue{64};      ///< requests waiting for their reply, oldest first
-    std::deque<ReceivedFrame> _rspMsgQueue;         ///< received frames in arrival order, not yet handled
-    double _preSendMessageTime = -1;                ///< when the last queued request was written
-    double _lastConnectTime = 0;                    ///< when the last connect began
-    double _lastHeartbeatTime = 0;                  ///< when the last heartbeat left (or the last connect)
-    double _lastRecvMsgTime = 0;                    ///< when the last frame was handled (or the last connect)
-    NetworkDelayStats _delay;                       ///< delay statistics since the last connect
-    bool _needSvrId;                                ///< Active needs the key handshake
-    bool _hasSvrId = false;                         ///< the key handshake succeeded on this socket
+    UrlPort _serverAddr;                        ///< the address the socket is opened for
+    uint64_t _seqId = 0;                        ///< last sequence number handed out; never reset
+    float _heartbeatInterval = 0;               ///< seconds between heartbeats; 0 or less: off
+    std::unique_ptr<eng::WebSocket> _socket;    ///< the socket, or none
+    bool _socketOpened = false;                 ///< Open was called on `_socket` (a socket opens once)
+    IndexedQueue<MsgSendInfo*> _sendQueue{8};   ///< requests waiting to be written, oldest first
+    IndexedQueue<MsgWaitInfo*> _waitQueue{64};  ///< requests waiting for their reply, oldest first
+    std::deque<ReceivedFrame> _rspMsgQueue;     ///< received frames in arrival order, not yet handled
+    double _preSendMessageTime = -1;            ///< when the last queued request was written
+    double _lastConnectTime = 0;                ///< when the last connect began
+    double _lastHeartbeatTime = 0;              ///< when the last heartbeat left (or the last connect)
+    double _lastRecvMsgTime = 0;                ///< when the last frame was handled (or the last connect)
+    NetworkDelayStats _delay;                   ///< delay statistics since the last connect
+    bool _needSvrId;                            ///< Active needs the key handshake
+    bool _hasSvrId = false;                     ///< the key handshake succeeded on this socket
     std::vector<std::function<void(bool)>> _connectResultCallback;  ///< waiting for the connect outcome
-    EndReason _lastEndReason;                       ///< why the connection last ended
-    std::minstd_rand _random;                       ///< picks the sequence number after the wrap
-    uint64_t _nextSerial = 1;                       ///< next wait-entry serial
+    EndReason _lastEndReason;                                       ///< why the connection last ended
+    std::minstd_rand _random;                                       ///< picks the sequence number after the wrap
+    uint64_t _nextSerial = 1;                                       ///< next wait-entry serial
 };
 
 }  // namespace wendle

@@ -14,7 +14,7 @@ struct UrlPort {
     UrlPort() = default;
     /// An address from a text (port 0) or from a text and a port; a text converts implicitly.
     UrlPort(std::string url, int port = 0) : Url(std::move(url)), Port(port) {}  // NOLINT(google-explicit-constructor)
-    UrlPort(const char* url) : Url(url ? url : "") {}                           // NOLINT(google-explicit-constructor)
+    UrlPort(const char* url) : Url(url ? url : "") {}                            // NOLINT(google-explicit-constructor)
 
     /// The address with no text and port 0.
     static const UrlPort Empty;

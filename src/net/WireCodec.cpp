@@ -68,7 +68,8 @@ std::optional<size_t> WireCipher::Encipher(std::span<const uint8_t> in, std::spa
 
 std::optional<size_t> WireCipher::Decipher(std::span<const uint8_t> in, std::span<uint8_t> out) {
     eng::codec::AesCbc* aes = Transform();
-    if (!aes || in.empty() || in.size() % eng::codec::kAesBlock != 0 || out.size() < in.size() + eng::codec::kAesBlock) {
+    if (!aes || in.empty() || in.size() % eng::codec::kAesBlock != 0 ||
+        out.size() < in.size() + eng::codec::kAesBlock) {
         return std::nullopt;
     }
     // The transform checks every padding byte and never takes more than the text holds.
@@ -114,7 +115,8 @@ bool FrameEncoder::Encode(uint64_t seq, std::string_view command, std::span<cons
         }
     }
     switch (form) {
-        case BodyForm::Plain: break;
+        case BodyForm::Plain:
+            break;
         case BodyForm::Masked:
             EnsureSize(pack_, data.size());
             ApplyMask(data, pack_, settings_.handshakeMask);
@@ -137,11 +139,16 @@ bool FrameEncoder::Encode(uint64_t seq, std::string_view command, std::span<cons
 
 std::string_view DecodeErrorText(DecodeError error) {
     switch (error) {
-        case DecodeError::None: return "decoded";
-        case DecodeError::Frame: return "malformed frame";
-        case DecodeError::BodyTooLarge: return "body larger than the receive buffer";
-        case DecodeError::Cipher: return "body does not decipher";
-        case DecodeError::Inflate: return "body does not decompress within the cap";
+        case DecodeError::None:
+            return "decoded";
+        case DecodeError::Frame:
+            return "malformed frame";
+        case DecodeError::BodyTooLarge:
+            return "body larger than the receive buffer";
+        case DecodeError::Cipher:
+            return "body does not decipher";
+        case DecodeError::Inflate:
+            return "body does not decompress within the cap";
     }
     return "unknown";
 }
@@ -164,7 +171,8 @@ eng::Result<DecodedFrame, DecodeFailure> FrameDecoder::Decode(std::span<const ui
     }
     std::span<const uint8_t> data = view->body;
     switch (BodyFormOf(sender_, view->command, cipher_.HasSecret())) {
-        case BodyForm::Plain: break;
+        case BodyForm::Plain:
+            break;
         case BodyForm::Masked:
             EnsureSize(unpack_, bufferSize_ + eng::codec::kAesBlock);
             ApplyMask(data, unpack_, settings_.handshakeMask);

@@ -29,7 +29,8 @@ enum class BodyForm : uint8_t {
 /// The side that sent a frame, which decides how its body travels.
 enum class FrameSender : uint8_t {
     Client,  ///< requests: enciphered once a secret is set
-    Server,  ///< replies and pushes: the handshake reply masked, chat pushes plain, the rest enciphered once a secret is set
+    Server,  ///< replies and pushes: the handshake reply masked, chat pushes plain, the rest enciphered once a secret
+             ///< is set
 };
 
 /// The form of a body sent by `sender` with `command` while a secret is (or is not) set.
@@ -62,8 +63,8 @@ public:
 private:
     eng::codec::AesCbc* Transform();
 
-    std::string secret_;                          ///< the current secret; never logged
-    std::unique_ptr<eng::codec::AesCbc> aes_;     ///< made on first use for the current secret
+    std::string secret_;                       ///< the current secret; never logged
+    std::unique_ptr<eng::codec::AesCbc> aes_;  ///< made on first use for the current secret
 };
 
 /// XORs every byte of `in` with `mask` into `out` (at least as long as `in`).
@@ -115,10 +116,10 @@ struct DecodeFailure {
 
 /// A received frame's content.
 struct DecodedFrame {
-    uint64_t seq = 0;           ///< the header's sequence number
-    uint8_t flags = 0;          ///< the header's flags
-    std::string_view command;   ///< points into the frame's bytes
-    std::string json;           ///< the body's text; has kReadPadding spare capacity for in-place parsing
+    uint64_t seq = 0;          ///< the header's sequence number
+    uint8_t flags = 0;         ///< the header's flags
+    std::string_view command;  ///< points into the frame's bytes
+    std::string json;          ///< the body's text; has kReadPadding spare capacity for in-place parsing
 };
 
 /// Reads frames sent by one side: layout checks, then unmasking or deciphering, then gunzip
@@ -137,9 +138,9 @@ private:
     FrameSender sender_;
     WireSettings settings_;
     WireCipher cipher_;
-    size_t bufferSize_;              ///< largest body accepted
-    std::vector<uint8_t> unpack_;    ///< unmasked or deciphered body
-    std::vector<uint8_t> inflate_;   ///< decompressed body; grows to the largest body inflated so far, within the cap
+    size_t bufferSize_;             ///< largest body accepted
+    std::vector<uint8_t> unpack_;   ///< unmasked or deciphered body
+    std::vector<uint8_t> inflate_;  ///< decompressed body; grows to the largest body inflated so far, within the cap
 };
 
 }  // namespace wendle::wire

@@ -38,12 +38,18 @@ void WriteU32(uint8_t* p, uint32_t v) {
 
 std::string_view FrameErrorText(FrameError error) {
     switch (error) {
-        case FrameError::None: return "well formed";
-        case FrameError::TooShort: return "shorter than a frame header";
-        case FrameError::BadRemainingLength: return "remaining length does not match the frame size";
-        case FrameError::BadCommandLength: return "bad command length";
-        case FrameError::BadBodyLength: return "body length past the end of the frame";
-        case FrameError::TooLarge: return "command or body too long for a frame";
+        case FrameError::None:
+            return "well formed";
+        case FrameError::TooShort:
+            return "shorter than a frame header";
+        case FrameError::BadRemainingLength:
+            return "remaining length does not match the frame size";
+        case FrameError::BadCommandLength:
+            return "bad command length";
+        case FrameError::BadBodyLength:
+            return "body length past the end of the frame";
+        case FrameError::TooLarge:
+            return "command or body too long for a frame";
     }
     return "unknown";
 }

@@ -39,10 +39,10 @@ enum class FrameError : uint8_t {
 
 /// A parsed frame; the views point into the frame's bytes.
 struct FrameView {
-    uint64_t seq = 0;                  ///< sequence number
-    uint8_t flags = 0;                 ///< kFlagGzip when the body is compressed
-    std::string_view command;          ///< command text
-    std::span<const uint8_t> body;     ///< the body as it travels (compressed and enciphered)
+    uint64_t seq = 0;               ///< sequence number
+    uint8_t flags = 0;              ///< kFlagGzip when the body is compressed
+    std::string_view command;       ///< command text
+    std::span<const uint8_t> body;  ///< the body as it travels (compressed and enciphered)
 
     [[nodiscard]] bool Compressed() const { return flags == kFlagGzip; }
 };

@@ -1,10 +1,10 @@
 // The wendle-cfgtool program: pack, verify, encrypt and decrypt as a user runs them.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
 
 #include "config/ConfigAssetCodec.h"
 #include "config/JsonConfigPath.h"
@@ -17,9 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ProgramPath() {
-    return eng::test::BuildDir() + "/wendle-cfgtool";
-}
+std::string ProgramPath() { return eng::test::BuildDir() + "/wendle-cfgtool"; }
 
 struct RunResult {
     int status = -1;     // exit status
@@ -48,9 +46,7 @@ void Write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-std::string Read(const std::string& path) {
-    return eng::Files::ReadAll(path).value_or("<unreadable>");
-}
+std::string Read(const std::string& path) { return eng::Files::ReadAll(path).value_or("<unreadable>"); }
 
 const std::string kAssets(wendle::kConfigAssetFolder);
 
@@ -74,8 +70,8 @@ TEST_F(CfgToolTest, PackWritesEveryTableTheVersionAndTheManifestAndVerifyAccepts
     EXPECT_EQ(pkg->Name(), "DefaultPackage");
     const eng::BundleInfo* bundle = pkg->BundleOf(wendle::JsonConfigPath::JCRootPath);
     ASSERT_TRUE(bundle) << "the bundle holds the loader's root location";
-    EXPECT_EQ(bundle->assets, (std::vector<std::string>{kAssets + "building.json", kAssets + "slg_hero.json",
-                                                         kAssets + "version"}));
+    EXPECT_EQ(bundle->assets,
+              (std::vector<std::string>{kAssets + "building.json", kAssets + "slg_hero.json", kAssets + "version"}));
     EXPECT_EQ(Read(out / (kAssets + "version")), "2.0.1\n");
     auto plain = wendle::ConfigAssetCodec::BytesDecrypt(Read(out / (kAssets + "building.json")));
     EXPECT_EQ(plain.value_or(""), R"({"building":{"1":{"id":1}}})");

@@ -1,11 +1,11 @@
 // The config asset format: byte layout, key derivation, header checks, cipher errors, file conversions.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
-#include "ConfigTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "config/ConfigAssetCodec.h"
+#include "ConfigTestSupport.h"
 #include "engine/app/Files.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/Cipher.h"
@@ -16,8 +16,8 @@
 namespace {
 
 namespace codec = eng::codec;
-using wendle::ConfigCryptoError;
 using wendle::ConfigAssetCodec;
+using wendle::ConfigCryptoError;
 
 const std::string kJson = "{\"building\":{\"1001\":{\"id\":1001,\"name\":\"城堡\"}}}\n";
 
@@ -48,13 +48,9 @@ codec::Bytes KeyByHand(const std::string& password, const codec::Bytes& salt) {
     return key;
 }
 
-std::string ReadFile(const std::string& path) {
-    return eng::Files::ReadAll(path).value_or("<unreadable>");
-}
+std::string ReadFile(const std::string& path) { return eng::Files::ReadAll(path).value_or("<unreadable>"); }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 TEST(ConfigCipherTest, AssetIsTheScrambledHeaderThenAesOverGzipWithTheDerivedKey) {
     const auto& settings = ConfigAssetCodec::CipherSettings();
@@ -66,7 +62,8 @@ TEST(ConfigCipherTest, AssetIsTheScrambledHeaderThenAesOverGzipWithTheDerivedKey
     auto salt = codec::Base64Decode("uP7sEw2KbT9oQj4HfXn6rw==");
     auto iv = codec::Base64Decode("Hq3LpZ0xWm8tRv2NcYk5dA==");
     ASSERT_TRUE(salt && iv);
-    auto gz = codec::AesCbcDecrypt(KeyByHand("zmz.qpvalnna.dls", salt.value()), iv.value(), codec::AsBytes(asset).subspan(8));
+    auto gz =
+        codec::AesCbcDecrypt(KeyByHand("zmz.qpvalnna.dls", salt.value()), iv.value(), codec::AsBytes(asset).subspan(8));
     ASSERT_TRUE(gz) << gz.error();
     ASSERT_GE(gz->size(), 2u);
     EXPECT_EQ(gz.value()[0], 0x1f) << "the plaintext is a gzip stream";
@@ -91,7 +88,7 @@ TEST(ConfigCipherTest, BytesDecryptLogsAndGivesNothingForEmptyInputOrAWrongHeade
     } cases[] = {
         {"", "解密数据为空！！！！"},
         {"korquell" + body, "解密文件头部内容不正确"},  // the word itself, not scrambled
-        {"korq", "解密文件头部内容不正确"},            // shorter than a header
+        {"korq", "解密文件头部内容不正确"},             // shorter than a header
         {ScrambledHead("korquelL", ConfigAssetCodec::CipherSettings().headerStep) + body, "解密文件头部内容不正确"},
     };
     for (const auto& c : cases) {
@@ -116,7 +113,11 @@ TEST(ConfigCipherTest, CipherErrorsRaiseTheirMessages) {
         {"empty encrypt key", [] { (void)ConfigAssetCodec::AESEncrypt("x", ""); }, "密钥不得为空"},
         {"partial block", [&] { (void)ConfigAssetCodec::BytesDecrypt(head + "short"); }, ""},
         {"wrong padding", [&] { (void)ConfigAssetCodec::BytesDecrypt(head + std::string(32, 'x')); }, ""},
-        {"not gzip", [&] { (void)ConfigAssetCodec::BytesDecrypt(head + ConfigAssetCodec::AESEncrypt("plain", "zmz.qpvalnna.dls")); }, ""},
+        {"not gzip",
+         [&] {
+             (void)ConfigAssetCodec::BytesDecrypt(head + ConfigAssetCodec::AESEncrypt("plain", "zmz.qpvalnna.dls"));
+         },
+         ""},
     };
     for (const auto& c : cases) {
         try {
@@ -200,7 +201,8 @@ TEST_F(ConfigFileTest, EncryptLeavesAnAssetAndDecryptAPlainFileUnchanged) {
 }
 
 TEST_F(ConfigFileTest, AFailedDecryptLeavesTheFileAsItWas) {
-    const std::string broken = ScrambledHead("korquell", ConfigAssetCodec::CipherSettings().headerStep) + std::string(48, 'x');
+    const std::string broken =
+        ScrambledHead("korquell", ConfigAssetCodec::CipherSettings().headerStep) + std::string(48, 'x');
     WriteFile(path, broken);
     EXPECT_THROW(ConfigAssetCodec::FileDecrypt(path), ConfigCryptoError);
     EXPECT_EQ(ReadFile(path), broken);

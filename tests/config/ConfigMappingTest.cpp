@@ -1,9 +1,9 @@
 // How a config document maps onto a table class, and the clamped number reads of the tables.
 #include <gtest/gtest.h>
 
-#include "ConfigTestTables.gen.h"
 #include "config/JCBase.h"
 #include "config/JCCofngiHelper.h"
+#include "ConfigTestTables.gen.h"
 #include "engine/json/RecordMapper.h"
 
 namespace {
@@ -62,7 +62,9 @@ TEST(ConfigMappingTest, AMemberOfTheWrongFormCostsThatMemberOnlyAndIsReported) {
         std::vector<std::string> warnings;
     } cases[] = {
         {R"({"level": 3, "rows": [1]})", 3, 0, {"MappingProbe.rows: expected an object"}},
-        {R"({"rows": {"x": {}, "2": {"id": 2}}, "level": 4})", 4, 1,
+        {R"({"rows": {"x": {}, "2": {"id": 2}}, "level": 4})",
+         4,
+         1,
          {"MappingProbe.rows{}: map key is not a decimal integer in range"}},
         {R"({"level": "high", "rows": {"2": {"id": "2"}}})", -1, 1, {"MappingProbe.level: expected an integer"}},
         {R"({"level": "12", "rows": {"2": {"id": 2.0, "name": 5}}})", 12, 1, {}},

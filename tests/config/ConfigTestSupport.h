@@ -16,7 +16,8 @@ class DebugSwitchOn {
 public:
     DebugSwitchOn() {
         DebugConfigSettings::Current().honourDebugFiles = true;
-        std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile)) << "debug=true\n";
+        std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile))
+            << "debug=true\n";
         DebugConfig::Reload();
     }
     DebugSwitchOn(const DebugSwitchOn&) = delete;

@@ -2,11 +2,10 @@
 // by the config layer (a stale or mismatched declaration fails the build here).
 #pragma GCC diagnostic error "-Wmismatched-tags"
 
-#include "config/fwd.h"
-
 #include "config/ConfigAssetCodec.h"
 #include "config/ConfigCipherSettings.h"
 #include "config/ConfigTableTypes.h"
+#include "config/fwd.h"
 #include "config/JCBase.h"
 #include "config/JCManager.h"
 

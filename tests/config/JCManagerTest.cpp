@@ -1,17 +1,17 @@
 // The table registry and the login load: pauses, version, raw assets, first-use parsing, failures.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
-#include "ConfigTestSupport.h"
-#include "ConfigTestTables.gen.h"
+#include <gtest/gtest.h>
+
 #include "config/ConfigTableTypes.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "ConfigTestSupport.h"
+#include "ConfigTestTables.gen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/MemoryPackage.h"
@@ -26,13 +26,11 @@ using wendle::ConfigTableTypes;
 using wendle::JCManager;
 namespace t = wendle::test;
 
-constexpr const char* kCore[] = {"building", "effect",  "hero",  "hero_exp", "hero_pack",       "hero_star",
-                                 "herocard", "medal",   "medaltrain", "non_combat_buff", "normal", "prop",
-                                 "quest",    "shop",    "sound", "unit",     "weapon"};
+constexpr const char* kCore[] = {
+    "building",        "effect", "hero", "hero_exp", "hero_pack", "hero_star", "herocard", "medal", "medaltrain",
+    "non_combat_buff", "normal", "prop", "quest",    "shop",      "sound",     "unit",     "weapon"};
 
-std::string Location(const std::string& name) {
-    return std::string(wendle::kConfigAssetFolder) + name + ".json";
-}
+std::string Location(const std::string& name) { return std::string(wendle::kConfigAssetFolder) + name + ".json"; }
 
 // A document for table `name` holding one row with `id`.
 std::string Doc(const std::string& name, int id = 1) {
@@ -293,9 +291,11 @@ TEST_F(JCManagerTest, OneBadCoreAssetLosesOnlyItsOwnTable) {
         std::string bytes;
         const char* log;
     } cases[] = {
-        {"hero", head + std::string(32, 'x'), "json text deserializeObject error : Halvane.JCHero "},       // bad padding
-        {"unit", JCManager::EncodeAsset("{\"unit\": [1, 2"), "json text deserializeObject error : Halvane.JCUnit "},  // bad JSON
-        {"prop", JCManager::EncodeAsset("[{\"prop\": {}}]"), "json text deserializeObject error : Halvane.JCProp "},  // no object
+        {"hero", head + std::string(32, 'x'), "json text deserializeObject error : Halvane.JCHero "},  // bad padding
+        {"unit", JCManager::EncodeAsset("{\"unit\": [1, 2"),
+         "json text deserializeObject error : Halvane.JCUnit "},  // bad JSON
+        {"prop", JCManager::EncodeAsset("[{\"prop\": {}}]"),
+         "json text deserializeObject error : Halvane.JCProp "},  // no object
         {"shop", head, "密文不得为空"},
         {"medal", "", "Load Json Config error:Halvane.JCMedal"},
     };

@@ -2,29 +2,28 @@
 // the same kind, defined by its module (a stale or mismatched declaration fails the build here).
 #pragma GCC diagnostic error "-Wmismatched-tags"
 
-#include "engine/assets/fwd.h"
-#include "engine/core/fwd.h"
-#include "engine/routine/fwd.h"
-#include "engine/scene/fwd.h"
-
 #include <memory>
 #include <type_traits>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetSystem.h"
+#include "engine/assets/fwd.h"
 #include "engine/assets/Package.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/fwd.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/routine/fwd.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/fwd.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 

@@ -79,12 +79,10 @@ TEST_F(CEventManagerTest, OneUnregisterDropsEveryTypeOfTheOwnerOnly) {
 
 TEST_F(CEventManagerTest, PayloadReachesOnlyHandlersOfItsExactType) {
     CEventOwner owner;
-    CEventManager::RegEventHandler<Ping>(&owner, [&](const EventSender&, Ping e) {
-        calls.push_back("ping " + std::to_string(e.value));
-    });
-    CEventManager::RegEventHandler<Pong>(&owner, [&](const EventSender&, Pong e) {
-        calls.push_back("pong " + std::to_string(e.value));
-    });
+    CEventManager::RegEventHandler<Ping>(
+        &owner, [&](const EventSender&, Ping e) { calls.push_back("ping " + std::to_string(e.value)); });
+    CEventManager::RegEventHandler<Pong>(
+        &owner, [&](const EventSender&, Pong e) { calls.push_back("pong " + std::to_string(e.value)); });
     CEventManager::FireEvent(nullptr, Pong(5));
     CEventManager::FireEvent(nullptr, Ping(6));
     EXPECT_EQ(calls, (std::vector<std::string>{"pong 5", "ping 6"}));
@@ -255,7 +253,6 @@ TEST_F(CEventManagerTest, DestroyingTheBusResetsAndANewRegistrationMakesAFreshOn
     EXPECT_EQ(calls, (std::vector<std::string>{"early again", "late"}));
     EXPECT_EQ(Group<Ping>().IndexPool().CanAllocCount(), 8) << "the new bus starts with a new group";
 }
-
 
 TEST_F(CEventManagerTest, AHandlerMayDestroyTheBusWhileItDispatches) {
     // The bus is uninitialised at once (no owner's handler runs again) and freed when the

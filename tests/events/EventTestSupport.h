@@ -1,16 +1,16 @@
 // Test payloads and a fixture that starts and ends every event-bus test without a bus.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/GlobalState.h"
 #include "events/CEventManager.h"
-#include "events/EventBusError.h"
 #include "events/detail/HandlerGroup.h"
+#include "events/EventBusError.h"
 
 namespace wendle::test {
 

@@ -2,13 +2,12 @@
 // by the event bus (a stale or mismatched declaration fails the build here).
 #pragma GCC diagnostic error "-Wmismatched-tags"
 
-#include "events/fwd.h"
-
 #include <type_traits>
 
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "events/EventSender.h"
+#include "events/fwd.h"
 #include "events/IEvent.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "EventTestSupport.h"
 #include "events/MessageEvent.h"
+#include "EventTestSupport.h"
 
 namespace wendle::test {
 namespace {
@@ -127,9 +127,8 @@ TEST_F(MessageEventTest, RecordsNobodySubscribesToAndUnknownCommandsReachNobody)
 TEST_F(MessageEventTest, RecordsCarryAnEnvelopeTheBusLayerCannotSeeInto) {
     CEventOwner mgr;
     int absent = 0;
-    CEventManager::RegEventHandler<Msgs::MsgEventHeartBeat>(&mgr, [&](const EventSender&, Msgs::MsgEventHeartBeat e) {
-        absent += e.msg == nullptr ? 1 : 0;
-    });
+    CEventManager::RegEventHandler<Msgs::MsgEventHeartBeat>(
+        &mgr, [&](const EventSender&, Msgs::MsgEventHeartBeat e) { absent += e.msg == nullptr ? 1 : 0; });
     FireMessageEvent<Msgs::MsgEventHeartBeat>(&net, nullptr);  // a heartbeat request given up
     EXPECT_EQ(absent, 1);
 }
@@ -140,12 +139,13 @@ TEST_F(MessageEventTest, RecordFiredInsideAnotherDispatchIsDeliveredBeforeLaterR
     std::array<CEventOwner, 4> o;
     auto bought = std::make_shared<std::vector<int>>(std::vector<int>{501});
     CEventManager::RegEventHandler<Msgs::MsgEventShopPurchase>(&o[0], Record<Msgs::MsgEventShopPurchase>("dialog"));
-    CEventManager::RegEventHandler<Msgs::MsgEventShopPurchase>(&o[1], [&](const EventSender&, Msgs::MsgEventShopPurchase e) {
-        calls.push_back("store");
-        if (e.msg && e.msg->code == 0) {
-            CEventManager::FireEvent(&o[1], Msgs::MsgEventShopPurchaseSuccess(bought, 42));
-        }
-    });
+    CEventManager::RegEventHandler<Msgs::MsgEventShopPurchase>(
+        &o[1], [&](const EventSender&, Msgs::MsgEventShopPurchase e) {
+            calls.push_back("store");
+            if (e.msg && e.msg->code == 0) {
+                CEventManager::FireEvent(&o[1], Msgs::MsgEventShopPurchaseSuccess(bought, 42));
+            }
+        });
     CEventManager::RegEventHandler<Msgs::MsgEventShopPurchase>(&o[2], Record<Msgs::MsgEventShopPurchase>("hall"));
     CEventManager::RegEventHandler<Msgs::MsgEventShopPurchaseSuccess>(
         &o[3], [&](const EventSender& s, Msgs::MsgEventShopPurchaseSuccess e) {

@@ -1,15 +1,15 @@
 // The connection codec: compression rules, the per-connection cipher, the handshake mask and the receive limits.
 #include <gtest/gtest.h>
 
-#include "NetTestCommands.gen.h"
-#include "NetTestRecords.gen.h"
-#include "WireTestFrames.h"
 #include "engine/codec/Compression.h"
 #include "engine/core/GlobalState.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/messages/ConnectionMessages.gen.h"
+#include "NetTestCommands.gen.h"
+#include "NetTestRecords.gen.h"
 #include "support/EngineHarness.h"
+#include "WireTestFrames.h"
 
 namespace wendle::test {
 namespace {
@@ -35,7 +35,7 @@ protected:
 
     // The frame as the server reads it, with the codec's current secret.
     static eng::Result<wire::DecodedFrame, wire::DecodeFailure> ServerReads(const std::vector<uint8_t>& frame,
-                                                         std::string_view secret = {}) {
+                                                                            std::string_view secret = {}) {
         wire::FrameDecoder decoder(wire::FrameSender::Client);
         (void)decoder.Cipher().SetSecret(secret);
         return decoder.Decode(frame);

@@ -2,12 +2,11 @@
 // the connection layer (a stale or mismatched declaration fails the build here).
 #pragma GCC diagnostic error "-Wmismatched-tags"
 
-#include "net/fwd.h"
-
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
+#include "net/fwd.h"
 #include "net/MsgCommandTable.h"
 #include "net/MsgEventTable.h"
 #include "net/MsgSendInfo.h"
@@ -19,8 +18,8 @@ namespace {
 template <class... T>
 constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
 
-static_assert(kAllDefined<wendle::CSTcpMsg, wendle::CSTcpMsgProc, wendle::CSTcpMsgReq, wendle::CSTcpMsgRsp,
-                          wendle::MsgCommandRow, wendle::MsgEventRow, wendle::MsgSendInfo, wendle::MsgWaitInfo,
-                          wendle::TcpNetwork>);
+static_assert(
+    kAllDefined<wendle::CSTcpMsg, wendle::CSTcpMsgProc, wendle::CSTcpMsgReq, wendle::CSTcpMsgRsp, wendle::MsgCommandRow,
+                wendle::MsgEventRow, wendle::MsgSendInfo, wendle::MsgWaitInfo, wendle::TcpNetwork>);
 
 }  // namespace

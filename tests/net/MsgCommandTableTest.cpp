@@ -1,27 +1,29 @@
 // Command tables, the envelope's records and the result codes.
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <functional>
 #include <set>
 #include <typeinfo>
 
-#include "NetTestCommands.gen.h"
-#include "NetTestRecords.gen.h"
-#include "WireTestFrames.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/TypeRegistry.h"
 #include "engine/json/RecordMapper.h"
 #include "net/CSTcpMsgProc.h"
+#include "net/messages/ConnectionMessages.gen.h"
 #include "net/MsgCode.h"
 #include "net/MsgCommandTable.h"
-#include "net/messages/ConnectionMessages.gen.h"
+#include "NetTestCommands.gen.h"
+#include "NetTestRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
+#include "WireTestFrames.h"
 
 namespace wendle::test {
 namespace {
 
-std::vector<uint8_t> RawFrameFor(std::string_view command) { return RawFrame(2, 0, command, R"({"code":1006,"note":"x"})"); }
+std::vector<uint8_t> RawFrameFor(std::string_view command) {
+    return RawFrame(2, 0, command, R"({"code":1006,"note":"x"})");
+}
 
 TEST(MsgCommandTableTest, HoldsEveryRequestAndResponseRow) {
     size_t requests = 0;
@@ -138,7 +140,7 @@ TEST(MsgCommandTableTest, EveryClassOfARowIsDeclaredOrListedAsPending) {
     std::set<std::string> named;
     for (const MsgCommandRow& row : MsgCommandRows()) {
         const std::pair<std::string_view, bool> classes[] = {{row.requestClass, row.makeRequest != nullptr},
-                                                              {row.responseClass, row.makeResponse != nullptr}};
+                                                             {row.responseClass, row.makeResponse != nullptr}};
         for (const auto& [cls, declared] : classes) {
             if (cls.empty()) {
                 continue;

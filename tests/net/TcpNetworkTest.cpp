@@ -1,32 +1,31 @@
 // The game-server connection against the local game server on loopback, stepping frames.
-#include "net/TcpNetwork.h"
-
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ConnectionTestRecords.gen.h"
-#include "NetTestCommands.gen.h"
-#include "NetTestRecords.gen.h"
-#include "WireTestFrames.h"
 #include "devserver/server/DevServer.h"
-#include "events/CEventManager.h"
-#include "events/CEventOwner.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
 #include "net/CSTcpMsgProc.h"
-#include "net/MsgEventTable.h"
 #include "net/messages/ConnectionMessages.gen.h"
+#include "net/MsgEventTable.h"
+#include "net/TcpNetwork.h"
+#include "NetTestCommands.gen.h"
+#include "NetTestRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/LoopbackSockets.h"
 #include "support/NetPump.h"
 #include "util/log/LogHandler.h"
 #include "util/time/UtilityTime.h"
+#include "WireTestFrames.h"
 
 namespace wendle::test {
 namespace {
@@ -143,9 +142,9 @@ protected:
     eng::test::EngineHarness h;
     std::unique_ptr<DevServer> server;
     std::unique_ptr<TcpNetwork> net;
-    eng::Subscription hook;          ///< the frame hook that updates the connection
-    eng::Subscription stateHandler;  ///< records the connection's state changes
-    bool driving = true;  ///< false: frames drain the network but the connection does not update
+    eng::Subscription hook;             ///< the frame hook that updates the connection
+    eng::Subscription stateHandler;     ///< records the connection's state changes
+    bool driving = true;                ///< false: frames drain the network but the connection does not update
     std::optional<bool> connectResult;  ///< outcome of the last StartConnect
     std::vector<std::pair<State, State>> states;
     std::vector<Frame> sent, received;
@@ -195,7 +194,8 @@ TEST_F(TcpNetworkTest, AFailedHandshakeDisconnectsInsteadOfHanging) {
         const char* scenario;
         const char* what;
     };
-    for (const Case& c : {Case{R"({"handshake": {"code": 7}})", "refused"}, Case{R"({"handshake": {"reply": false}})", "unanswered"}}) {
+    for (const Case& c :
+         {Case{R"({"handshake": {"code": 7}})", "refused"}, Case{R"({"handshake": {"reply": false}})", "unanswered"}}) {
         SCOPED_TRACE(c.what);
         eng::test::LogCapture logs;
         states.clear();
@@ -398,10 +398,13 @@ TEST_F(TcpNetworkTest, TimeOutZeroNeverExpiresAndAServerCloseFailsWaitingRequest
     std::vector<uint64_t> failedOrder, seqs;
     auto sendOne = [&] {
         auto msg = PlayerDataRequest();
-        net->SendNow(msg, [&failedOrder, msg](const std::shared_ptr<CSTcpMsg>& rsp) {
-            EXPECT_EQ(rsp, nullptr);
-            failedOrder.push_back(msg->Req->MsgSeqNum);
-        }, 0);
+        net->SendNow(
+            msg,
+            [&failedOrder, msg](const std::shared_ptr<CSTcpMsg>& rsp) {
+                EXPECT_EQ(rsp, nullptr);
+                failedOrder.push_back(msg->Req->MsgSeqNum);
+            },
+            0);
         seqs.push_back(msg->Req->MsgSeqNum);
     };
     for (int i = 0; i < 3; ++i) {
@@ -510,7 +513,8 @@ TEST(NetworkDelayStatsTest, TheMeanCoversTheLastFiveSamplesAndTheRangeEverySampl
 // ---- received frames
 
 TEST_F(TcpNetworkTest, ABurstOf101IsHandledAs100ThenOne) {
-    Serve(R"({"commands": {"game.getPlayerData": {"action": "burst", "command": "game.getPlayerData", "count": 101}}})");
+    Serve(
+        R"({"commands": {"game.getPlayerData": {"action": "burst", "command": "game.getPlayerData", "count": 101}}})");
     MakeNet();
     ASSERT_EQ(Connect(server->Url()), true);
     Outcome out;
@@ -555,7 +559,8 @@ TEST_F(TcpNetworkTest, FramesReceivedBeforeADisconnectAreHandledOnTheNextSocket)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Serve(std::string(R"({"commands": {"game.getPlayerData": {"turns": [)") + c.plan + R"(, {"action": "drop"}]}}})");
+        Serve(std::string(R"({"commands": {"game.getPlayerData": {"turns": [)") + c.plan +
+              R"(, {"action": "drop"}]}}})");
         MakeNet();
         ASSERT_EQ(Connect(server->Url()), true);
         driving = false;  // the frames arrive, nothing handles them
@@ -702,11 +707,11 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyOnTheNextLocalDayFiresCrossDaysBeforeTheCl
         Utility::SetServerTime(c.before);
         std::vector<int64_t> seenAtCrossDay;
         CEventOwner owner;
-        CEventManager::RegEventHandler<CEvent::CrossDaysEvent>(
-            &owner, [&](const EventSender& s, CEvent::CrossDaysEvent) {
-                EXPECT_EQ(s.As<TcpNetwork>(), net.get());
-                seenAtCrossDay.push_back(Utility::GetServerTime());
-            });
+        CEventManager::RegEventHandler<CEvent::CrossDaysEvent>(&owner,
+                                                               [&](const EventSender& s, CEvent::CrossDaysEvent) {
+                                                                   EXPECT_EQ(s.As<TcpNetwork>(), net.get());
+                                                                   seenAtCrossDay.push_back(Utility::GetServerTime());
+                                                               });
         bool replied = false;
         CEventManager::RegEventHandler<CMessageEvent::MsgEventHeartBeat>(
             &owner, [&](const EventSender&, CMessageEvent::MsgEventHeartBeat e) { replied = e.msg != nullptr; });
@@ -738,8 +743,8 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyWithAServerTimeBeyondTheCalendarMovesNeith
         Utility::SvrConfigVersion().clear();
         int crossDays = 0;
         CEventOwner owner;
-        CEventManager::RegEventHandler<CEvent::CrossDaysEvent>(&owner,
-                                                               [&](const EventSender&, CEvent::CrossDaysEvent) { ++crossDays; });
+        CEventManager::RegEventHandler<CEvent::CrossDaysEvent>(
+            &owner, [&](const EventSender&, CEvent::CrossDaysEvent) { ++crossDays; });
         net->TagEnableHeartbeat = true;
         ASSERT_TRUE(h.RunUntil([&] { return sent.back().command == TcpNetwork::HeartbeatCommand; }, 120));
         ASSERT_TRUE(Pump([&] { return Utility::SvrConfigVersion() == "cfg-3"; }));
@@ -774,12 +779,13 @@ TEST(MsgEventTableTest, EveryTableCommandHasOneEventAndOthersNone) {
 }
 
 TEST_F(TcpNetworkTest, ACommandOutsideTheEventTableFiresNothing) {
-    Serve(R"({"timeline": [{"afterMs": 0, "command": "game.changeName"}, {"afterMs": 0, "command": "game.getPlayerData"}]})");
+    Serve(
+        R"({"timeline": [{"afterMs": 0, "command": "game.changeName"}, {"afterMs": 0, "command": "game.getPlayerData"}]})");
     MakeNet();
     ASSERT_EQ(Connect(server->Url()), true);
     ASSERT_TRUE(Pump([&] { return received.size() == 3; }));  // after the handshake reply
-    EXPECT_EQ(received[1].command, "game.changeName");  // read and handled ...
-    EXPECT_EQ(events.size(), 1u);                       // ... but only the table's command fired
+    EXPECT_EQ(received[1].command, "game.changeName");        // read and handled ...
+    EXPECT_EQ(events.size(), 1u);                             // ... but only the table's command fired
 }
 
 }  // namespace

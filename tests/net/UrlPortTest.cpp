@@ -1,10 +1,9 @@
 // Server addresses and the address helpers.
-#include "net/UrlPort.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/net/HostNames.h"
 #include "net/NetworkUtil.h"
+#include "net/UrlPort.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {
@@ -20,8 +19,8 @@ TEST(UrlPortTest, TextFormValidityAndEquality) {
         UrlPort addr;
         bool valid;
     };
-    for (const Case& c : {Case{UrlPort("host", 80), true}, Case{UrlPort("", 80), false}, Case{UrlPort("host", 0), false},
-                          Case{UrlPort::Empty, false}}) {
+    for (const Case& c : {Case{UrlPort("host", 80), true}, Case{UrlPort("", 80), false},
+                          Case{UrlPort("host", 0), false}, Case{UrlPort::Empty, false}}) {
         EXPECT_EQ(c.addr.IsValid(), c.valid) << c.addr.ToString();
     }
     EXPECT_EQ(UrlPort("a", 1), UrlPort("a", 1));

@@ -1,16 +1,16 @@
 // Frame layout: the exact bytes of a request frame and the checks that drop malformed received frames.
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cstring>
 
-#include "WireTestFrames.h"
+#include <gtest/gtest.h>
+
 #include "engine/core/GlobalState.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgProc.h"
-#include "net/WireFrame.h"
 #include "net/messages/ConnectionMessages.gen.h"
+#include "net/WireFrame.h"
 #include "support/EngineHarness.h"
+#include "WireTestFrames.h"
 
 namespace wendle::test {
 namespace {
@@ -39,11 +39,11 @@ TEST_F(WireFrameTest, HandshakeRequestIsTheExact66ByteFrame) {
 
     const std::string command(wire::kHandshakeCommand);
     const std::string body = R"({"MsgSeqNum":1})";
-    std::vector<uint8_t> expected = {0, 0, 0, 0, 0, 0, 0, 1,  // sequence number
-                                     0,                       // flags: not compressed
-                                     0,                       // reserved
-                                     0, 0, 0, 52,             // remaining length: C + B + 8
-                                     0, 0, 0, 29};            // command length
+    std::vector<uint8_t> expected = {0, 0, 0, 0,  0, 0, 0, 1,  // sequence number
+                                     0,                        // flags: not compressed
+                                     0,                        // reserved
+                                     0, 0, 0, 52,              // remaining length: C + B + 8
+                                     0, 0, 0, 29};             // command length
     expected.insert(expected.end(), command.begin(), command.end());
     expected.insert(expected.end(), {0, 0, 0, 15});  // body length
     expected.insert(expected.end(), body.begin(), body.end());
@@ -84,7 +84,8 @@ TEST_F(WireFrameTest, MalformedFramesAreDropped) {
     {
         std::vector<uint8_t> f = good;
         f.push_back('x');  // a byte the remaining length does not count
-        cases.push_back({"extra byte outside the remaining length", std::move(f), wire::FrameError::BadRemainingLength});
+        cases.push_back(
+            {"extra byte outside the remaining length", std::move(f), wire::FrameError::BadRemainingLength});
     }
     // 22 bytes, remaining length 8, command length 3 ("abc"): C + 4 < R holds, yet the body
     // length would be read from bytes 21 to 24, three of them past the end.

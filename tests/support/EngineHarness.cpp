@@ -1,8 +1,6 @@
 // Test fixture owning an engine on a virtual clock.
 #include "support/EngineHarness.h"
 
-#include "engine/core/GlobalState.h"
-
 #include <unistd.h>
 
 #include <atomic>
@@ -10,6 +8,8 @@
 #include <ctime>
 #include <mutex>
 #include <random>
+
+#include "engine/core/GlobalState.h"
 
 namespace eng::test {
 
@@ -75,9 +75,7 @@ void EngineHarness::Restart() {
     Make();
 }
 
-void EngineHarness::Frame(double dt) {
-    engine_->Frame(dt);
-}
+void EngineHarness::Frame(double dt) { engine_->Frame(dt); }
 
 void EngineHarness::RunFrames(int n, double dt) {
     for (int i = 0; i < n; ++i) {

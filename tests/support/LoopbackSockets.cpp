@@ -1,11 +1,13 @@
 // Loopback sockets for network tests.
 #include "support/LoopbackSockets.h"
 
+#include <unistd.h>
+
 #include <arpa/inet.h>
-#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 namespace eng::test {
 namespace {

@@ -1,9 +1,9 @@
 // Driving UI widgets by injected pointer events.
 #include "support/UiDriver.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/input/EventSystem.h"
 #include "engine/input/ExecuteEvents.h"
@@ -44,8 +44,8 @@ bool UiDriver::CheckHit(const SceneObject& target, Vector2 at) const {
             return true;
         }
     }
-    ADD_FAILURE() << "UiDriver: '" << target.Path() << "' at (" << at.x << ", " << at.y << ") is covered: the press would hit "
-                  << (hit ? "'" + hit->Path() + "'" : std::string("nothing"));
+    ADD_FAILURE() << "UiDriver: '" << target.Path() << "' at (" << at.x << ", " << at.y
+                  << ") is covered: the press would hit " << (hit ? "'" + hit->Path() + "'" : std::string("nothing"));
     return false;
 }
 

@@ -13,8 +13,8 @@ namespace eng::test {
 
 /// One entry of a hand-built archive.
 struct RawZipEntry {
-    std::string name;          ///< stored as given
-    std::string data;          ///< stored uncompressed
+    std::string name;             ///< stored as given
+    std::string data;             ///< stored uncompressed
     uint32_t unixMode = 0100644;  ///< file type and permissions (0120777 for a symbolic link)
 };
 
@@ -33,10 +33,10 @@ inline std::string MakeRawZip(const std::vector<RawZipEntry>& entries) {
         uint32_t offset = static_cast<uint32_t>(out.size());
         uint32_t crc = codec::Crc32(codec::AsBytes(e.data));
         u32(out, 0x04034b50);
-        u16(out, 10);  // version needed
-        u16(out, 0);   // flags
-        u16(out, 0);   // stored
-        u16(out, 0);   // time
+        u16(out, 10);    // version needed
+        u16(out, 0);     // flags
+        u16(out, 0);     // stored
+        u16(out, 0);     // time
         u16(out, 0x21);  // date 1980-01-01
         u32(out, crc);
         u32(out, static_cast<uint32_t>(e.data.size()));

@@ -3,12 +3,12 @@
 // helpers, and the engine log's level filter).
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/EngineHarness.h"
 #include "util/io/UtilityFile.h"

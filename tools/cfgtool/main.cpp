@@ -144,8 +144,7 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
         std::fprintf(stderr, "wendle-cfgtool: %s\n", written.error().c_str());
         return 1;
     }
-    std::printf("wendle-cfgtool: packed %zu assets and version %s into %s\n", tables, version.c_str(),
-                outDir.c_str());
+    std::printf("wendle-cfgtool: packed %zu assets and version %s into %s\n", tables, version.c_str(), outDir.c_str());
     return 0;
 }
 

@@ -10,9 +10,9 @@ namespace schemagen {
 
 /// One schema file handed to the generator.
 struct SourceFile {
-    std::string path;     ///< as errors name it
-    std::string stem;     ///< its path under its root without the extension ("net/MsgCommands")
-    std::string text;     ///< its contents
+    std::string path;       ///< as errors name it
+    std::string stem;       ///< its path under its root without the extension ("net/MsgCommands")
+    std::string text;       ///< its contents
     bool imported = false;  ///< read for its declarations only
 };
 

@@ -24,12 +24,12 @@ public:
 struct TypeRef {
     enum class Form { Scalar, String, List, Map, Named };
     Form form = Form::Scalar;
-    std::string scalar;              ///< Scalar: the schema keyword ("int", "ulong", ...)
-    std::string name;                ///< Named: the name as written ("Data", "MsgRspLogin.Data")
-    std::shared_ptr<TypeRef> elem;   ///< List: element; Map: value
-    std::shared_ptr<TypeRef> key;    ///< Map: key
-    Record* record = nullptr;        ///< Named: the record it resolved to
-    Enum* enumType = nullptr;        ///< Named: the enum it resolved to
+    std::string scalar;             ///< Scalar: the schema keyword ("int", "ulong", ...)
+    std::string name;               ///< Named: the name as written ("Data", "MsgRspLogin.Data")
+    std::shared_ptr<TypeRef> elem;  ///< List: element; Map: value
+    std::shared_ptr<TypeRef> key;   ///< Map: key
+    Record* record = nullptr;       ///< Named: the record it resolved to
+    Enum* enumType = nullptr;       ///< Named: the enum it resolved to
 };
 
 /// One data member of a record.
@@ -44,26 +44,24 @@ struct Field {
 
 /// A record class: generated, or hand-written ("extern") with its mapped fields declared here.
 struct Record {
-    std::string name;                 ///< simple name
-    std::string baseName;             ///< base as written, or empty
-    Record* base = nullptr;           ///< resolved base
-    bool isVirtual = false;           ///< roots a polymorphic family (virtual destructor and GetSchema)
-    bool isExtern = false;            ///< hand-written class; only its field table is generated
-    std::string externHeader;         ///< extern: header that declares the class
-    std::string configKey;            ///< config table: its registry key ("slg_hero"), or empty
-    std::string configName;           ///< config table: its registry class name ("Halvane.JCSlgHero")
-    std::string doc;                  ///< comment for the class
-    std::vector<Field> fields;        ///< own fields in declaration order
+    std::string name;                             ///< simple name
+    std::string baseName;                         ///< base as written, or empty
+    Record* base = nullptr;                       ///< resolved base
+    bool isVirtual = false;                       ///< roots a polymorphic family (virtual destructor and GetSchema)
+    bool isExtern = false;                        ///< hand-written class; only its field table is generated
+    std::string externHeader;                     ///< extern: header that declares the class
+    std::string configKey;                        ///< config table: its registry key ("slg_hero"), or empty
+    std::string configName;                       ///< config table: its registry class name ("Halvane.JCSlgHero")
+    std::string doc;                              ///< comment for the class
+    std::vector<Field> fields;                    ///< own fields in declaration order
     std::vector<std::unique_ptr<Record>> nested;  ///< records declared inside this one
     std::vector<std::string> verbatim;            ///< C++ lines copied into the class body
-    Record* parent = nullptr;         ///< enclosing record of a nested one
-    SchemaFile* file = nullptr;       ///< where it was declared
-    int line = 0;                     ///< where it was declared
+    Record* parent = nullptr;                     ///< enclosing record of a nested one
+    SchemaFile* file = nullptr;                   ///< where it was declared
+    int line = 0;                                 ///< where it was declared
 
     /// Name from the namespace, e.g. "MsgRspApply::Data".
-    [[nodiscard]] std::string QualifiedName() const {
-        return parent ? parent->QualifiedName() + "::" + name : name;
-    }
+    [[nodiscard]] std::string QualifiedName() const { return parent ? parent->QualifiedName() + "::" + name : name; }
     /// Identifier-safe form of the qualified name, e.g. "MsgRspApply_Data".
     [[nodiscard]] std::string Mangled() const { return parent ? parent->Mangled() + "_" + name : name; }
     /// The top-level record that holds this one (itself when it is top level).
@@ -108,13 +106,13 @@ struct Enum {
 /// One row of a command table: a command with its request and response classes (either may be
 /// absent) and the event fired for it (may be absent).
 struct TableRow {
-    std::string command;        ///< the command text
-    std::string requestClass;   ///< request class name, or empty
-    std::string responseClass;  ///< response class name, or empty
-    std::string eventName;      ///< event payload name, or empty
-    Record* request = nullptr;  ///< resolved request class when it is declared in a schema
-    Record* response = nullptr; ///< resolved response class when it is declared in a schema
-    int line = 0;               ///< where it was declared
+    std::string command;         ///< the command text
+    std::string requestClass;    ///< request class name, or empty
+    std::string responseClass;   ///< response class name, or empty
+    std::string eventName;       ///< event payload name, or empty
+    Record* request = nullptr;   ///< resolved request class when it is declared in a schema
+    Record* response = nullptr;  ///< resolved response class when it is declared in a schema
+    int line = 0;                ///< where it was declared
 };
 
 /// The event table of a command table: generated as a function returning one row per command
@@ -129,40 +127,40 @@ struct EventTable {
 
 /// A command table: generated as a function returning its rows.
 struct Table {
-    std::string function;      ///< name of the generated function
-    std::string rowType;       ///< row struct declared in `header`
-    std::string header;        ///< hand-written header declaring the row type
-    std::string requestBase;   ///< base class of request records
-    std::string responseBase;  ///< base class of response records
-    EventTable events;         ///< its event table, when it has one
+    std::string function;            ///< name of the generated function
+    std::string rowType;             ///< row struct declared in `header`
+    std::string header;              ///< hand-written header declaring the row type
+    std::string requestBase;         ///< base class of request records
+    std::string responseBase;        ///< base class of response records
+    EventTable events;               ///< its event table, when it has one
     Catalogue* catalogue = nullptr;  ///< the catalogue declaring its event payloads (resolved)
-    std::vector<TableRow> rows;  ///< in declaration order
-    SchemaFile* file = nullptr;  ///< where it was declared
-    int line = 0;              ///< where it was declared
+    std::vector<TableRow> rows;      ///< in declaration order
+    SchemaFile* file = nullptr;      ///< where it was declared
+    int line = 0;                    ///< where it was declared
 };
 
 /// A catalogue of event payloads: one struct per event name of a command table's event column.
 struct Catalogue {
-    std::string scope;         ///< namespace of the payloads, nested in the file's ("CMessageEvent")
-    std::string tableName;     ///< the command table whose event column it declares
-    std::string base;          ///< payload base template ("MessageEvent")
-    std::string envelope;      ///< its argument, forward-declared in the file's namespace ("CSTcpMsg")
-    std::string doc;           ///< comment for the scope
-    Table* table = nullptr;    ///< resolved table
+    std::string scope;           ///< namespace of the payloads, nested in the file's ("CMessageEvent")
+    std::string tableName;       ///< the command table whose event column it declares
+    std::string base;            ///< payload base template ("MessageEvent")
+    std::string envelope;        ///< its argument, forward-declared in the file's namespace ("CSTcpMsg")
+    std::string doc;             ///< comment for the scope
+    Table* table = nullptr;      ///< resolved table
     SchemaFile* file = nullptr;  ///< where it was declared
-    int line = 0;              ///< where it was declared
+    int line = 0;                ///< where it was declared
 };
 
 /// A registry of config tables: a function entering every record of its library that carries a
 /// config clause.
 struct Registry {
-    std::string function;      ///< name of the generated function
-    std::string baseName;      ///< base every table record derives from
-    std::string header;        ///< hand-written header declaring the registration API
-    Record* base = nullptr;    ///< resolved base
+    std::string function;               ///< name of the generated function
+    std::string baseName;               ///< base every table record derives from
+    std::string header;                 ///< hand-written header declaring the registration API
+    Record* base = nullptr;             ///< resolved base
     std::vector<const Record*> tables;  ///< the table records it enters, in file then declaration order
-    SchemaFile* file = nullptr;  ///< where it was declared
-    int line = 0;              ///< where it was declared
+    SchemaFile* file = nullptr;         ///< where it was declared
+    int line = 0;                       ///< where it was declared
 };
 
 /// Something declared at the top of a file, in order.
@@ -178,14 +176,14 @@ struct SchemaFile {
     std::string ns;         ///< C++ namespace of its declarations
     std::string library;    ///< the library that emits it; empty for an imported file
     bool imported = false;  ///< declarations only: nothing is generated for it
-    std::vector<std::string> includes;  ///< extra headers for the generated header
-    std::vector<std::unique_ptr<Record>> records;  ///< top-level records
-    std::vector<std::unique_ptr<Enum>> enums;      ///< enums
-    std::vector<TopItem> order;                    ///< records and enums in declaration order
-    std::vector<std::unique_ptr<Table>> tables;    ///< command tables
+    std::vector<std::string> includes;                   ///< extra headers for the generated header
+    std::vector<std::unique_ptr<Record>> records;        ///< top-level records
+    std::vector<std::unique_ptr<Enum>> enums;            ///< enums
+    std::vector<TopItem> order;                          ///< records and enums in declaration order
+    std::vector<std::unique_ptr<Table>> tables;          ///< command tables
     std::vector<std::unique_ptr<Catalogue>> catalogues;  ///< event catalogues
     std::vector<std::unique_ptr<Registry>> registries;   ///< config registries
-    std::vector<std::string> verbatim;             ///< C++ lines for the header's namespace scope
+    std::vector<std::string> verbatim;                   ///< C++ lines for the header's namespace scope
 };
 
 /// A library of the generated code and the libraries whose records its records may name.

@@ -11,15 +11,20 @@ namespace {
 
 const std::set<std::string>& CppKeywords() {
     static const std::set<std::string> words = {
-        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
-        "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
-        "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-        "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
-        "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
-        "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-        "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
-        "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
-        "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq"};
+        "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
+        "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
+        "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
+        "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
+        "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
+        "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
+        "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
+        "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
+        "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
+        "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
+        "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
+        "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
+        "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
+        "xor_eq"};
     return words;
 }
 
@@ -202,20 +207,20 @@ std::shared_ptr<TypeRef> ParseType(Cursor& c) {
 }
 
 struct Frame {
-    int indent;              // indentation of the line that opened it
+    int indent;  // indentation of the line that opened it
     Record* record = nullptr;
     Enum* enumType = nullptr;
     Table* table = nullptr;
-    bool leaf = false;       // a declaration that takes no indented lines
+    bool leaf = false;  // a declaration that takes no indented lines
 };
 
 }  // namespace
 
 std::string ScalarCpp(const std::string& k) {
     static const std::map<std::string, std::string> m = {
-        {"bool", "bool"},       {"byte", "uint8_t"},     {"sbyte", "int8_t"},   {"short", "int16_t"},
-        {"ushort", "uint16_t"}, {"int", "int32_t"},      {"uint", "uint32_t"},  {"long", "int64_t"},
-        {"ulong", "uint64_t"},  {"float", "float"},      {"double", "double"},
+        {"bool", "bool"},       {"byte", "uint8_t"}, {"sbyte", "int8_t"},  {"short", "int16_t"},
+        {"ushort", "uint16_t"}, {"int", "int32_t"},  {"uint", "uint32_t"}, {"long", "int64_t"},
+        {"ulong", "uint64_t"},  {"float", "float"},  {"double", "double"},
     };
     auto it = m.find(k);
     return it == m.end() ? std::string() : it->second;
@@ -466,8 +471,9 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
                 }
             }
             if (!c.AtEnd()) {
-                c.Fail("a record is: [extern] record Name [: Base] [\"header\"] [virtual]"
-                       " [config \"key\" \"Class.Name\"]");
+                c.Fail(
+                    "a record is: [extern] record Name [: Base] [\"header\"] [virtual]"
+                    " [config \"key\" \"Class.Name\"]");
             }
             r->doc = doc;
             r->file = file.get();
@@ -551,7 +557,7 @@ std::string At(const SchemaFile* f, int line) { return f->path + ":" + std::to_s
 struct Names {
     std::map<std::string, Record*> records;  // top-level records by simple name
     std::map<std::string, Enum*> enums;
-    std::map<std::string, Table*> tables;    // command tables by function name
+    std::map<std::string, Table*> tables;  // command tables by function name
     std::map<std::string, const Library*> libraries;
 };
 
@@ -626,8 +632,11 @@ void Lookup(const Names& names, Record* scope, const std::string& dotted, Record
 void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::string& where) {
     switch (t.form) {
         case TypeRef::Form::Scalar:
-        case TypeRef::Form::String: return;
-        case TypeRef::Form::List: ResolveType(names, scope, *t.elem, where); return;
+        case TypeRef::Form::String:
+            return;
+        case TypeRef::Form::List:
+            ResolveType(names, scope, *t.elem, where);
+            return;
         case TypeRef::Form::Map: {
             ResolveType(names, scope, *t.key, where);
             ResolveType(names, scope, *t.elem, where);

@@ -32,9 +32,7 @@ Application::Application(Engine& engine)
     }
 }
 
-Application& Application::Get() {
-    return Engine::CurrentService<Application>("Application::Get");
-}
+Application& Application::Get() { return Engine::CurrentService<Application>("Application::Get"); }
 
 void Application::Quit() {
     quit_ = true;

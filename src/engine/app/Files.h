@@ -1,4 +1,5 @@
-// File helpers of the engine: whole-file reads, paths joined safely under a folder, temporary files and atomic replacing writes.
+// File helpers of the engine: whole-file reads, paths joined safely under a folder, temporary files and atomic
+// replacing writes.
 #pragma once
 
 #include <cstdint>

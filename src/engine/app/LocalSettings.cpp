@@ -1,11 +1,11 @@
 // Local key-value settings, persisted atomically.
 #include "engine/app/LocalSettings.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <cmath>
 #include <filesystem>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
@@ -27,9 +27,7 @@ LocalSettings::~LocalSettings() {
     }
 }
 
-LocalSettings& LocalSettings::Get() {
-    return Engine::CurrentService<LocalSettings>("LocalSettings::Get");
-}
+LocalSettings& LocalSettings::Get() { return Engine::CurrentService<LocalSettings>("LocalSettings::Get"); }
 
 void LocalSettings::Load() {
     auto text = Files::ReadAll(path_);
@@ -140,9 +138,7 @@ void LocalSettings::SetFloat(std::string_view key, float value) {
     dirty_ = true;
 }
 
-bool LocalSettings::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
+bool LocalSettings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void LocalSettings::DeleteKey(std::string_view key) {
     if (auto it = values_.find(key); it != values_.end()) {

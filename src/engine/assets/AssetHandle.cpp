@@ -12,17 +12,13 @@ const std::vector<AssetPtr> kNoAssets;
 const std::string kNoError;
 }  // namespace
 
-bool AssetHandle::IsValid() const {
-    return req_ && !req_->released && req_->packageLife && req_->packageLife->alive;
-}
+bool AssetHandle::IsValid() const { return req_ && !req_->released && req_->packageLife && req_->packageLife->alive; }
 
 bool AssetHandle::IsDone() const {
     return req_ && (req_->status == AssetStatus::Succeeded || req_->status == AssetStatus::Failed);
 }
 
-AssetStatus AssetHandle::Status() const {
-    return req_ ? req_->status : AssetStatus::None;
-}
+AssetStatus AssetHandle::Status() const { return req_ ? req_->status : AssetStatus::None; }
 
 float AssetHandle::Progress() const {
     if (!req_) {
@@ -39,9 +35,7 @@ float AssetHandle::Progress() const {
     return static_cast<float>(passed) / static_cast<float>(total);
 }
 
-const std::string& AssetHandle::LastError() const {
-    return req_ ? req_->error : kNoError;
-}
+const std::string& AssetHandle::LastError() const { return req_ ? req_->error : kNoError; }
 
 AssetPtr AssetHandle::AssetObject() const {
     if (!IsValid() || req_->assets.empty()) {
@@ -50,9 +44,7 @@ AssetPtr AssetHandle::AssetObject() const {
     return req_->assets.front();
 }
 
-const std::vector<AssetPtr>& AssetHandle::AllAssetObjects() const {
-    return IsValid() ? req_->assets : kNoAssets;
-}
+const std::vector<AssetPtr>& AssetHandle::AllAssetObjects() const { return IsValid() ? req_->assets : kNoAssets; }
 
 void AssetHandle::Release() {
     if (!req_) {

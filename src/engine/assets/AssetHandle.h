@@ -23,14 +23,14 @@ namespace detail {
 /// Shared state of one request, owned jointly by the package (while pending) and its handles.
 struct AssetRequest {
     AssetStatus status = AssetStatus::Pending;
-    bool wholeBundle = false;          // all assets of the bundle holding `location`
-    bool released = false;             // released by a holder; the package drops it
-    std::string location;              // location asked for
-    uint32_t priority = 0;             // higher completes first among requests due together
-    int64_t startFrame = 0;            // frame count when made
-    int64_t dueFrame = 0;              // frame in which it completes
-    std::string error;                 // why it failed
-    std::vector<AssetPtr> assets;      // the result, in package order
+    bool wholeBundle = false;                // all assets of the bundle holding `location`
+    bool released = false;                   // released by a holder; the package drops it
+    std::string location;                    // location asked for
+    uint32_t priority = 0;                   // higher completes first among requests due together
+    int64_t startFrame = 0;                  // frame count when made
+    int64_t dueFrame = 0;                    // frame in which it completes
+    std::string error;                       // why it failed
+    std::vector<AssetPtr> assets;            // the result, in package order
     std::shared_ptr<LifeToken> packageLife;  // cleared when the package goes away
 };
 }  // namespace detail

@@ -1,7 +1,6 @@
 // The engine's asset packages.
 #include "engine/assets/AssetSystem.h"
 
-
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -68,9 +67,7 @@ bool AssetSystem::SetDefaultPackage(std::string_view name) {
     return true;
 }
 
-int64_t AssetSystem::CurrentFrame() const {
-    return engine_.GetClock().FrameCount();
-}
+int64_t AssetSystem::CurrentFrame() const { return engine_.GetClock().FrameCount(); }
 
 void AssetSystem::Step() {
     int64_t frame = CurrentFrame();

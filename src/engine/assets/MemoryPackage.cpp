@@ -28,9 +28,7 @@ bool MemoryPackage::Add(std::string_view bundle, std::string_view location, std:
     return true;
 }
 
-void MemoryPackage::Remove(std::string_view location) {
-    bytes_.erase(std::string(location));
-}
+void MemoryPackage::Remove(std::string_view location) { bytes_.erase(std::string(location)); }
 
 Result<std::string> MemoryPackage::ReadAsset(const std::string& location) {
     auto it = bytes_.find(location);

@@ -40,9 +40,7 @@ void Package::AddToBundle(std::string_view bundle, std::string_view location) {
     bundleOf_.emplace(std::string(location), index);
 }
 
-bool Package::Contains(std::string_view location) const {
-    return bundleOf_.contains(location);
-}
+bool Package::Contains(std::string_view location) const { return bundleOf_.contains(location); }
 
 const BundleInfo* Package::BundleOf(std::string_view location) const {
     auto it = bundleOf_.find(location);

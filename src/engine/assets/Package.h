@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/assets/AssetHandle.h"
-#include "engine/assets/PackageManifest.h"
 #include "engine/assets/fwd.h"
+#include "engine/assets/PackageManifest.h"
 #include "engine/core/StringHash.h"
 
 namespace eng {

@@ -1,11 +1,11 @@
 // The manifest of an asset package: read with the flat JSON reader, written with RapidJSON.
 #include "engine/assets/PackageManifest.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <algorithm>
 #include <set>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "engine/app/Files.h"
 #include "engine/json/FlatObject.h"

@@ -1,10 +1,10 @@
 // Base64 over libcrypto.
 #include "engine/codec/Base64.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <limits>
+
+#include <openssl/evp.h>
 
 namespace eng::codec {
 namespace {
@@ -60,8 +60,8 @@ Result<Bytes> Base64Decode(std::string_view text) {
     if (text.empty()) {
         return Result<Bytes>::Ok(std::move(out));
     }
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
+    int n =
+        EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0) {
         return Result<Bytes>::Fail("invalid base64 text");
     }

@@ -1,12 +1,12 @@
 // AES-CBC over libcrypto.
 #include "engine/codec/Cipher.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <limits>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 namespace eng::codec {
 
@@ -41,8 +41,9 @@ struct AesCbc::Impl {
             if (encrypt) {
                 return Result<size_t>::Fail("AES encryption: input is not a whole number of blocks");
             }
-            return Result<size_t>::Fail(padding == Padding::Pkcs7 ? "AES decryption: bad padding or length"
-                                                                  : "AES decryption: input is not a whole number of blocks");
+            return Result<size_t>::Fail(padding == Padding::Pkcs7
+                                            ? "AES decryption: bad padding or length"
+                                            : "AES decryption: input is not a whole number of blocks");
         }
         return Result<size_t>::Ok(static_cast<size_t>(n1 + n2));
     }
@@ -56,10 +57,17 @@ AesCbc::~AesCbc() = default;
 Result<AesCbc> AesCbc::Create(ByteView key, ByteView iv, Padding padding) {
     const EVP_CIPHER* cipher = nullptr;
     switch (key.size()) {
-        case 16: cipher = EVP_aes_128_cbc(); break;
-        case 24: cipher = EVP_aes_192_cbc(); break;
-        case 32: cipher = EVP_aes_256_cbc(); break;
-        default: return Result<AesCbc>::Fail("AES key must be 16, 24 or 32 bytes, got " + std::to_string(key.size()));
+        case 16:
+            cipher = EVP_aes_128_cbc();
+            break;
+        case 24:
+            cipher = EVP_aes_192_cbc();
+            break;
+        case 32:
+            cipher = EVP_aes_256_cbc();
+            break;
+        default:
+            return Result<AesCbc>::Fail("AES key must be 16, 24 or 32 bytes, got " + std::to_string(key.size()));
     }
     if (iv.size() != kAesBlock) {
         return Result<AesCbc>::Fail("AES IV must be 16 bytes, got " + std::to_string(iv.size()));

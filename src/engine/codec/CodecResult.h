@@ -12,9 +12,9 @@
 
 namespace eng::codec {
 
-using Bytes = std::vector<uint8_t>;       ///< an owned byte buffer
-using ByteView = std::span<const uint8_t>;  ///< bytes read by an operation
-using MutableByteView = std::span<uint8_t>; ///< a caller's fixed output buffer
+using Bytes = std::vector<uint8_t>;          ///< an owned byte buffer
+using ByteView = std::span<const uint8_t>;   ///< bytes read by an operation
+using MutableByteView = std::span<uint8_t>;  ///< a caller's fixed output buffer
 
 /// The bytes of a text, without copying.
 [[nodiscard]] inline ByteView AsBytes(std::string_view text) {

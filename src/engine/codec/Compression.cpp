@@ -1,10 +1,10 @@
 // zlib, gzip and raw deflate streams over zlib.
 #include "engine/codec/Compression.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <limits>
+
+#include <zlib.h>
 
 namespace eng::codec {
 namespace {
@@ -12,18 +12,24 @@ namespace {
 // zlib's window-bits argument selects the container.
 int WindowBits(Stream stream) {
     switch (stream) {
-        case Stream::Zlib: return MAX_WBITS;
-        case Stream::Gzip: return MAX_WBITS + 16;
-        case Stream::RawDeflate: return -MAX_WBITS;
+        case Stream::Zlib:
+            return MAX_WBITS;
+        case Stream::Gzip:
+            return MAX_WBITS + 16;
+        case Stream::RawDeflate:
+            return -MAX_WBITS;
     }
     return MAX_WBITS;
 }
 
 const char* StreamName(Stream stream) {
     switch (stream) {
-        case Stream::Zlib: return "zlib";
-        case Stream::Gzip: return "gzip";
-        case Stream::RawDeflate: return "deflate";
+        case Stream::Zlib:
+            return "zlib";
+        case Stream::Gzip:
+            return "gzip";
+        case Stream::RawDeflate:
+            return "deflate";
     }
     return "?";
 }
@@ -167,7 +173,8 @@ Result<Bytes> Compress(Stream stream, ByteView input, int level) {
     Bytes out;
     auto grow = [&](size_t produced) -> MutableByteView {
         size_t want = out.empty() ? static_cast<size_t>(compressBound(static_cast<uLong>(
-                                        std::min<size_t>(input.size(), std::numeric_limits<uLong>::max() / 2)))) + 32
+                                        std::min<size_t>(input.size(), std::numeric_limits<uLong>::max() / 2)))) +
+                                        32
                                   : out.size() * 2;
         out.resize(want);
         return MutableByteView(out).subspan(produced);

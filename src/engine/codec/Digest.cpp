@@ -1,12 +1,12 @@
 // Message digests, CRC-32 and hexadecimal text.
 #include "engine/codec/Digest.h"
 
-#include <openssl/evp.h>
-#include <zlib.h>
-
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+
+#include <openssl/evp.h>
+#include <zlib.h>
 
 namespace eng::codec {
 namespace {

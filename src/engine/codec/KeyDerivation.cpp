@@ -1,11 +1,11 @@
 // Password-based key derivation over libcrypto.
 #include "engine/codec/KeyDerivation.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <limits>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
 #include "engine/codec/Digest.h"
 

@@ -1,15 +1,15 @@
 // Zip archives over minizip.
 #include "engine/codec/Zip.h"
 
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
 #include <unzip.h>
 #include <zip.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 
+#include <openssl/crypto.h>
+#include <openssl/rand.h>
+#include <zlib.h>
 
 #include "engine/codec/Digest.h"
 
@@ -20,7 +20,7 @@ constexpr uLong kUnixHost = 3;            // "version made by" high byte of arch
 constexpr uLong kUnixTypeMask = 0170000;  // file-type bits of a Unix mode
 constexpr uLong kUnixSymlink = 0120000;
 constexpr uLong kUnixDirectory = 0040000;
-constexpr uLong kDosDirectory = 0x10;     // folder attribute of DOS/Windows archives
+constexpr uLong kDosDirectory = 0x10;  // folder attribute of DOS/Windows archives
 
 std::string ZipCode(const char* what, int code) {
     return std::string(what) + " (minizip code " + std::to_string(code) + ")";
@@ -133,8 +133,8 @@ Status ZipWriter::Add(std::string_view name, ByteView data, const ZipTime& time)
     int zip64 = data.size() >= 0xFFFFFFFFull ? 1 : 0;
     if (impl_->password.empty() || isDir) {
         int rc = zipOpenNewFileInZip3_64(impl_->zf, entry.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                         isDir ? 0 : Z_DEFLATED, isDir ? 0 : impl_->level, 0, -MAX_WBITS,
-                                         DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, zip64);
+                                         isDir ? 0 : Z_DEFLATED, isDir ? 0 : impl_->level, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+                                         Z_DEFAULT_STRATEGY, nullptr, 0, zip64);
         if (rc != ZIP_OK) {
             return Status::Fail(ZipCode(("cannot add entry " + entry).c_str(), rc));
         }
@@ -164,8 +164,8 @@ Status ZipWriter::Add(std::string_view name, ByteView data, const ZipTime& time)
     }
     OPENSSL_cleanse(keys, sizeof(keys));
     int rc = zipOpenNewFileInZip4_64(impl_->zf, entry.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                     impl_->level, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                                     0, 1, zip64);
+                                     impl_->level, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, 0, 1,
+                                     zip64);
     if (rc != ZIP_OK) {
         return Status::Fail(ZipCode(("cannot add entry " + entry).c_str(), rc));
     }
@@ -201,9 +201,9 @@ struct ZipReader::Impl {
     std::vector<ZipEntryInfo> entries;
     std::vector<unz64_file_pos> positions;  // where each entry's header is, for direct seeks
     struct Raw {
-        uLong flag = 0;      // general purpose flags (bit 0 encrypted, bit 3 data descriptor)
-        uLong method = 0;    // 0 stored, 8 deflate
-        uLong dosDate = 0;   // the encryption check byte comes from it with a data descriptor
+        uLong flag = 0;     // general purpose flags (bit 0 encrypted, bit 3 data descriptor)
+        uLong method = 0;   // 0 stored, 8 deflate
+        uLong dosDate = 0;  // the encryption check byte comes from it with a data descriptor
     };
     std::vector<Raw> raw;
 
@@ -259,8 +259,8 @@ Result<ZipReader> ZipReader::Open(const std::string& path, size_t maxEntries) {
         e.isDirectory = (!e.name.empty() && e.name.back() == '/') || (fi.external_fa & kDosDirectory) != 0 ||
                         (host == kUnixHost && unixType == kUnixDirectory);
         e.time = {static_cast<int>(fi.tmu_date.tm_year), static_cast<int>(fi.tmu_date.tm_mon) + 1,
-                  static_cast<int>(fi.tmu_date.tm_mday),  static_cast<int>(fi.tmu_date.tm_hour),
-                  static_cast<int>(fi.tmu_date.tm_min),   static_cast<int>(fi.tmu_date.tm_sec)};
+                  static_cast<int>(fi.tmu_date.tm_mday), static_cast<int>(fi.tmu_date.tm_hour),
+                  static_cast<int>(fi.tmu_date.tm_min),  static_cast<int>(fi.tmu_date.tm_sec)};
         unz64_file_pos pos{};
         if (unzGetFilePos64(uf, &pos) != UNZ_OK) {
             return Result<ZipReader>::Fail("cannot locate entry " + e.name + " of " + path);
@@ -334,7 +334,8 @@ Status ZipReader::ReadTo(size_t index, std::string_view password, const Sink& si
     auto emit = [&](const uint8_t* data, size_t n) -> bool {
         total += n;
         if (total > maxOutput) {
-            result = Status::Fail("entry " + e.name + " is larger than the allowed " + std::to_string(maxOutput) + " bytes");
+            result =
+                Status::Fail("entry " + e.name + " is larger than the allowed " + std::to_string(maxOutput) + " bytes");
             return false;
         }
         crc = Crc32(ByteView(data, n), crc);
@@ -440,12 +441,16 @@ Status ZipReader::ReadTo(size_t index, std::string_view password, const Sink& si
 Result<Bytes> ZipReader::Read(size_t index, std::string_view password, size_t maxOutput) {
     Bytes out;
     if (index < impl_->entries.size()) {
-        out.reserve(static_cast<size_t>(std::min<uint64_t>(impl_->entries[index].size, std::min<size_t>(maxOutput, 1u << 24))));
+        out.reserve(
+            static_cast<size_t>(std::min<uint64_t>(impl_->entries[index].size, std::min<size_t>(maxOutput, 1u << 24))));
     }
-    Status s = ReadTo(index, password, [&](ByteView b) {
-        out.insert(out.end(), b.begin(), b.end());
-        return true;
-    }, maxOutput, 1u << 16);
+    Status s = ReadTo(
+        index, password,
+        [&](ByteView b) {
+            out.insert(out.end(), b.begin(), b.end());
+            return true;
+        },
+        maxOutput, 1u << 16);
     if (!s) {
         return Result<Bytes>::Fail(s.error());
     }

@@ -85,8 +85,8 @@ public:
     /// Streams the entry to `sink` in blocks of at most `blockSize` bytes, with the same
     /// checks. The sink may have received blocks before a failure is found (the CRC is known
     /// only at the end), so it must treat a failed read as void.
-    Status ReadTo(size_t index, std::string_view password, const Sink& sink,
-                  size_t maxOutput = kDefaultMaxOutput, size_t blockSize = 2048);
+    Status ReadTo(size_t index, std::string_view password, const Sink& sink, size_t maxOutput = kDefaultMaxOutput,
+                  size_t blockSize = 2048);
 
 private:
     struct Impl;

@@ -6,28 +6,25 @@
 namespace eng {
 
 SystemTimeSource::SystemTimeSource()
-    : startNanos_(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count()) {}
+    : startNanos_(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+              .count()) {}
 
 double SystemTimeSource::RealSeconds() const {
-    int64_t now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count();
+    int64_t now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
     return static_cast<double>(now - startNanos_) * 1e-9;
 }
 
 int64_t SystemTimeSource::WallUtcMicros() const {
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 Clock::Clock() : Clock(std::make_shared<VirtualTimeSource>()) {}
 
-Clock::Clock(std::shared_ptr<TimeSource> source) : source_(std::move(source)) {
-    realOrigin_ = source_->RealSeconds();
-}
+Clock::Clock(std::shared_ptr<TimeSource> source) : source_(std::move(source)) { realOrigin_ = source_->RealSeconds(); }
 
 void Clock::SetSource(std::shared_ptr<TimeSource> source) {
     double elapsed = RealtimeSinceStartup();
@@ -47,8 +44,6 @@ void Clock::BeginFrame(double dt) {
     time_ += delta_;
 }
 
-double Clock::RealtimeSinceStartup() const {
-    return source_->RealSeconds() - realOrigin_;
-}
+double Clock::RealtimeSinceStartup() const { return source_->RealSeconds() - realOrigin_; }
 
 }  // namespace eng

@@ -24,9 +24,7 @@ class VirtualTimeSource final : public TimeSource {
 public:
     explicit VirtualTimeSource(int64_t wallUtcMicros = 1'700'000'000'000'000) : wallStart_(wallUtcMicros) {}
     [[nodiscard]] double RealSeconds() const override { return real_; }
-    [[nodiscard]] int64_t WallUtcMicros() const override {
-        return wallStart_ + static_cast<int64_t>(real_ * 1e6);
-    }
+    [[nodiscard]] int64_t WallUtcMicros() const override { return wallStart_ + static_cast<int64_t>(real_ * 1e6); }
     void OnFrame(double dt) override { real_ += dt; }
     /// Moves real time on without a frame (e.g. a hitch between frames).
     void Advance(double seconds) { real_ += seconds; }
@@ -62,12 +60,12 @@ public:
     /// Starts a new frame of step `dt` seconds (negative steps count as 0).
     void BeginFrame(double dt);
 
-    [[nodiscard]] double Time() const { return time_; }                    ///< scaled game seconds since start
-    [[nodiscard]] double DeltaTime() const { return delta_; }              ///< scaled step of this frame
-    [[nodiscard]] double UnscaledTime() const { return unscaled_; }        ///< unscaled sum of the frame steps
+    [[nodiscard]] double Time() const { return time_; }                        ///< scaled game seconds since start
+    [[nodiscard]] double DeltaTime() const { return delta_; }                  ///< scaled step of this frame
+    [[nodiscard]] double UnscaledTime() const { return unscaled_; }            ///< unscaled sum of the frame steps
     [[nodiscard]] double UnscaledDeltaTime() const { return unscaledDelta_; }  ///< unscaled step of this frame
-    [[nodiscard]] double RealtimeSinceStartup() const;                    ///< real seconds since the engine started
-    [[nodiscard]] int64_t FrameCount() const { return frames_; }           ///< frames begun so far
+    [[nodiscard]] double RealtimeSinceStartup() const;            ///< real seconds since the engine started
+    [[nodiscard]] int64_t FrameCount() const { return frames_; }  ///< frames begun so far
     [[nodiscard]] int64_t WallUtcMicros() const { return source_->WallUtcMicros(); }  ///< wall clock, UTC
 
     [[nodiscard]] double TimeScale() const { return scale_; }

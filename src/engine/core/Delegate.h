@@ -80,9 +80,9 @@ public:
 
     /// A small, trivially copyable lambda or function object.
     template <class F>
-        requires(std::is_invocable_r_v<void, F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
-                 !std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
-    Delegate(F f) {
+    requires(std::is_invocable_r_v<void, F&, Args...> && !std::is_pointer_v<std::decay_t<F>> &&
+             !std::is_same_v<std::decay_t<F>, Delegate> && !std::is_same_v<std::decay_t<F>, std::nullptr_t>)
+        Delegate(F f) {
         static_assert(std::is_trivially_copyable_v<F>, "Delegate keeps only trivially copyable callables");
         static_assert(sizeof(F) <= kStorage && alignof(F) <= alignof(std::max_align_t),
                       "callable too large for Delegate: bind a member function instead");
@@ -118,7 +118,7 @@ public:
 private:
     /// What a delegate does with the callable it holds, one table per kind of callable.
     struct Ops {
-        void (*call)(const Delegate&, Args&&...);        ///< runs the callable
+        void (*call)(const Delegate&, Args&&...);         ///< runs the callable
         bool (*equal)(const Delegate&, const Delegate&);  ///< both hold this kind: are they the same?
         const std::type_info* type;                       ///< the stored callable's type
     };

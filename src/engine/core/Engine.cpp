@@ -40,9 +40,7 @@ Engine::~Engine() {
     }
 }
 
-Engine* Engine::Current() {
-    return g_current;
-}
+Engine* Engine::Current() { return g_current; }
 
 void Engine::Frame(double dt) {
     clock_.BeginFrame(dt);
@@ -66,21 +64,11 @@ void Engine::Quit() {
     }
 }
 
-double Time::time() {
-    return g_current ? g_current->GetClock().Time() : 0;
-}
-double Time::deltaTime() {
-    return g_current ? g_current->GetClock().DeltaTime() : 0;
-}
-double Time::unscaledTime() {
-    return g_current ? g_current->GetClock().UnscaledTime() : 0;
-}
-double Time::realtimeSinceStartup() {
-    return g_current ? g_current->GetClock().RealtimeSinceStartup() : 0;
-}
-int64_t Time::frameCount() {
-    return g_current ? g_current->GetClock().FrameCount() : 0;
-}
+double Time::time() { return g_current ? g_current->GetClock().Time() : 0; }
+double Time::deltaTime() { return g_current ? g_current->GetClock().DeltaTime() : 0; }
+double Time::unscaledTime() { return g_current ? g_current->GetClock().UnscaledTime() : 0; }
+double Time::realtimeSinceStartup() { return g_current ? g_current->GetClock().RealtimeSinceStartup() : 0; }
+int64_t Time::frameCount() { return g_current ? g_current->GetClock().FrameCount() : 0; }
 int64_t Time::wallUtcMicros() {
     if (g_current) {
         return g_current->GetClock().WallUtcMicros();

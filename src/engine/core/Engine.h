@@ -18,10 +18,10 @@ namespace eng {
 
 /// How an engine is set up.
 struct EngineConfig {
-    std::string sandboxRoot;          ///< folder under which every data folder lives; empty: a temporary one
+    std::string sandboxRoot;  ///< folder under which every data folder lives; empty: a temporary one
     std::string productName = "wendle";
-    std::string version = "1.0.0";    ///< application version
-    std::string platform = "Android"; ///< platform name the game reports
+    std::string version = "1.0.0";           ///< application version
+    std::string platform = "Android";        ///< platform name the game reports
     std::shared_ptr<TimeSource> timeSource;  ///< null: a virtual source that moves with the frames
 };
 

@@ -25,8 +25,8 @@ struct Entry {
 struct Registry {
     // Recursive: a state object's constructor may ask for other state on the same thread.
     std::recursive_mutex mutex;
-    std::vector<Entry> entries;        // creation order, newest last
-    std::vector<const void*> making;   // slots whose object is being constructed
+    std::vector<Entry> entries;       // creation order, newest last
+    std::vector<const void*> making;  // slots whose object is being constructed
 };
 
 Registry& Reg() {

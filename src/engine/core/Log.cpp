@@ -113,11 +113,16 @@ private:
 
 std::string_view LogTypeName(LogType type) {
     switch (type) {
-        case LogType::Error: return "ERROR";
-        case LogType::Assert: return "ASSERT";
-        case LogType::Warning: return "WARN";
-        case LogType::Log: return "INFO";
-        case LogType::Exception: return "EXCEPTION";
+        case LogType::Error:
+            return "ERROR";
+        case LogType::Assert:
+            return "ASSERT";
+        case LogType::Warning:
+            return "WARN";
+        case LogType::Log:
+            return "INFO";
+        case LogType::Exception:
+            return "EXCEPTION";
     }
     return "?";
 }

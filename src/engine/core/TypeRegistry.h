@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,17 +22,17 @@ struct ClassMarker {
 
 /// What the registry knows of one class.
 struct TypeInfo {
-    std::string name;                      ///< qualified name, e.g. "wendle::HeroMgr"
-    std::string simpleName;                ///< name without namespaces, e.g. "HeroMgr"
-    std::type_index id = typeid(void);     ///< the C++ type
-    const TypeInfo* base = nullptr;        ///< registered base class, or null
-    std::type_index baseId = typeid(void); ///< the C++ base given at registration (registered or not)
-    std::vector<std::string> markers;      ///< markers put on this class itself
+    std::string name;                                        ///< qualified name, e.g. "wendle::HeroMgr"
+    std::string simpleName;                                  ///< name without namespaces, e.g. "HeroMgr"
+    std::type_index id = typeid(void);                       ///< the C++ type
+    const TypeInfo* base = nullptr;                          ///< registered base class, or null
+    std::type_index baseId = typeid(void);                   ///< the C++ base given at registration (registered or not)
+    std::vector<std::string> markers;                        ///< markers put on this class itself
     std::vector<std::shared_ptr<ClassMarker>> classMarkers;  ///< marker objects put on this class itself
-    bool isAbstract = false;               ///< abstract classes are never made
-    std::function<void*()> make;           ///< default construction as the class itself; null when abstract
-    std::function<void(void*)> destroy;    ///< deletes what `make` returned
-    std::function<void*(void*)> toBase;    ///< converts a pointer to this class into one to `baseId`
+    bool isAbstract = false;                                 ///< abstract classes are never made
+    std::function<void*()> make;         ///< default construction as the class itself; null when abstract
+    std::function<void(void*)> destroy;  ///< deletes what `make` returned
+    std::function<void*(void*)> toBase;  ///< converts a pointer to this class into one to `baseId`
     /// The class's own shared instance (its static `CreateSharedInstance()`), for singleton
     /// classes; null for the others.
     std::function<std::shared_ptr<void>()> sharedInstance;

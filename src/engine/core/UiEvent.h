@@ -58,7 +58,7 @@ public:
         Compact();
     }
 
-    [[nodiscard]] size_t ListenerCount() const { return Count(runtime_); }      ///< run-time handlers
+    [[nodiscard]] size_t ListenerCount() const { return Count(runtime_); }       ///< run-time handlers
     [[nodiscard]] size_t LayoutListenerCount() const { return Count(layout_); }  ///< layout handlers
 
     /// Runs every handler with `args`.

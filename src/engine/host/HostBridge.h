@@ -18,9 +18,9 @@ using HostValue = std::variant<std::monostate, bool, int64_t, double, std::strin
 
 /// Outcome of a host call: a value, or a failure with its reason.
 struct HostResult {
-    bool ok = false;        ///< the call reached the host and returned
-    HostValue value;        ///< what it returned (monostate for none)
-    std::string error;      ///< why it failed
+    bool ok = false;    ///< the call reached the host and returned
+    HostValue value;    ///< what it returned (monostate for none)
+    std::string error;  ///< why it failed
 
     static HostResult Ok(HostValue v = {}) { return {true, std::move(v), {}}; }
     static HostResult Fail(std::string why) { return {false, {}, std::move(why)}; }

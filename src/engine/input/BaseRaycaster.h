@@ -26,7 +26,7 @@ protected:
     void OnDisable() override;
 
 private:
-    EventSystem* system_ = nullptr;           ///< where it registered
+    EventSystem* system_ = nullptr;          ///< where it registered
     std::shared_ptr<LifeToken> systemLife_;  ///< that system's liveness
 };
 

@@ -31,9 +31,7 @@ void EventSystem::AddRaycaster(BaseRaycaster* r) {
     }
 }
 
-void EventSystem::RemoveRaycaster(BaseRaycaster* r) {
-    std::erase(raycasters_, r);
-}
+void EventSystem::RemoveRaycaster(BaseRaycaster* r) { std::erase(raycasters_, r); }
 
 void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResult>& results) {
     results.clear();
@@ -183,8 +181,8 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
             HandleEnterExit(e, over);
         }
         over = e.pointerCurrentRaycast.gameObject.get();  // an enter handler may have destroyed it
-        SceneObject* pressedObj =
-            ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
+        SceneObject* pressedObj = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+            over, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
         if (!pressedObj) {
             pressedObj = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         }
@@ -203,7 +201,8 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
     }
     if (released) {
         over = e.pointerCurrentRaycast.gameObject.get();
-        ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+        ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.get(),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
         SceneObject* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
         if (e.pointerPress.get() && e.pointerPress.get() == upHandler && e.eligibleForClick) {
             ExecuteEvents::Execute<IPointerClickHandler>(e.pointerPress.get(),
@@ -222,9 +221,7 @@ void EventSystem::ProcessPress(PointerEventData& e, bool pressed, bool released)
     }
 }
 
-void EventSystem::ProcessMove(PointerEventData& e) {
-    HandleEnterExit(e, e.pointerCurrentRaycast.gameObject.get());
-}
+void EventSystem::ProcessMove(PointerEventData& e) { HandleEnterExit(e, e.pointerCurrentRaycast.gameObject.get()); }
 
 void EventSystem::ProcessDrag(PointerEventData& e) {
     const bool moving = e.delta.x != 0 || e.delta.y != 0;
@@ -235,14 +232,16 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
         const Vector2 d = e.position - e.pressPosition;
         const float t = static_cast<float>(settings.pixelDragThreshold);
         if (!e.useDragThreshold || d.x * d.x + d.y * d.y >= t * t) {
-            ExecuteEvents::Execute<IBeginDragHandler>(e.pointerDrag.get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+            ExecuteEvents::Execute<IBeginDragHandler>(e.pointerDrag.get(),
+                                                      [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
             e.dragging = true;
         }
     }
     if (e.dragging) {
         if (e.pointerPress.get() != e.pointerDrag.get()) {
             // Another object took the drag: the press ends without a click.
-            ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.get(), [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+            ExecuteEvents::Execute<IPointerUpHandler>(e.pointerPress.get(),
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
             e.eligibleForClick = false;
             SetPress(e, nullptr);
             e.rawPointerPress = nullptr;

@@ -55,7 +55,7 @@ public:
     /// One kind and its handlers.
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;  ///< the kind forwarded
-        TriggerEvent callback;                                       ///< the handlers
+        TriggerEvent callback;                                      ///< the handlers
     };
 
     /// The entries, in order; a kind may have more than one entry (each runs).

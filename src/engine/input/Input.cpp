@@ -15,9 +15,7 @@ Input::Input(Engine& engine) : engine_(engine), held_(kKeySlots), down_(kKeySlot
     hook_ = engine_.Loop().Add(Phase::Input, [this] { Apply(); });
 }
 
-Input::~Input() {
-    hook_.Reset();
-}
+Input::~Input() { hook_.Reset(); }
 
 size_t Input::KeyIndex(KeyCode k) {
     const auto i = static_cast<size_t>(k);
@@ -32,9 +30,7 @@ void Input::Queue(Event e) {
     queue_.push_back(std::move(e));
 }
 
-void Input::InjectKey(KeyCode key, bool down) {
-    Queue({Event::Kind::Key, key, down, 0, TouchPhase::Began, {}, {}});
-}
+void Input::InjectKey(KeyCode key, bool down) { Queue({Event::Kind::Key, key, down, 0, TouchPhase::Began, {}, {}}); }
 void Input::InjectMouseMove(Vector2 position) {
     Queue({Event::Kind::MouseMove, KeyCode::None, false, 0, TouchPhase::Began, position, {}});
 }
@@ -61,7 +57,8 @@ void Input::Apply() {
     scroll_ = {};
     typed_.clear();
     // Fingers that lifted last frame are gone; the others are stationary until they move.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -106,7 +103,8 @@ void Input::Apply() {
                 typed_ += e.text;
                 break;
             case Event::Kind::Touch: {
-                auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
+                auto it =
+                    std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.fingerId == e.id; });
                 if (e.phase == TouchPhase::Began) {
                     if (it != touches_.end()) {
                         it->deltaPosition = e.pos - it->position;
@@ -121,7 +119,8 @@ void Input::Apply() {
                     Logger::Write(LogType::Warning, "input: event for a finger that is not down, dropped");
                     break;
                 }
-                if (it->phase == TouchPhase::Began && (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)) {
+                if (it->phase == TouchPhase::Began &&
+                    (e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled)) {
                     // A tap that lifts in the frame it landed: the lift shows next frame, so
                     // every frame sees the press before the release.
                     deferred.push_back(e.id);

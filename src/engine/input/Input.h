@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Subscription.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Subscription.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
 
@@ -24,11 +24,11 @@ enum class TouchPhase : uint8_t {
 
 /// One finger on the screen, in screen pixels (origin bottom-left).
 struct Touch {
-    int fingerId = 0;          ///< stable while the finger is down
-    Vector2 position;          ///< where it is now
-    Vector2 deltaPosition;     ///< movement since the last frame
+    int fingerId = 0;                      ///< stable while the finger is down
+    Vector2 position;                      ///< where it is now
+    Vector2 deltaPosition;                 ///< movement since the last frame
     TouchPhase phase = TouchPhase::Began;  ///< what it did this frame
-    int tapCount = 1;          ///< taps in a row at one place
+    int tapCount = 1;                      ///< taps in a row at one place
 };
 
 /// Per-engine input state. Events are queued at any time with the `Inject` calls and take
@@ -88,7 +88,7 @@ private:
     Engine& engine_;
     Subscription hook_;
     std::vector<Event> queue_;
-    std::vector<Event> carry_;  // held over to the next frame
+    std::vector<Event> carry_;               // held over to the next frame
     std::vector<uint8_t> held_, down_, up_;  // per key index
     std::vector<Touch> touches_;
     Vector2 mouse_;

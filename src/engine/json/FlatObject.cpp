@@ -10,7 +10,9 @@ namespace {
 void Copy(simdjson::dom::element in, FlatValue& out, bool elements) {
     out.raw = simdjson::minify(in);
     switch (in.type()) {
-        case simdjson::dom::element_type::NULL_VALUE: out.type = ValueType::Null; break;
+        case simdjson::dom::element_type::NULL_VALUE:
+            out.type = ValueType::Null;
+            break;
         case simdjson::dom::element_type::BOOL:
             out.type = ValueType::Bool;
             out.boolean = in.get_bool().value_unsafe();
@@ -41,7 +43,9 @@ void Copy(simdjson::dom::element in, FlatValue& out, bool elements) {
                 }
             }
             break;
-        case simdjson::dom::element_type::OBJECT: out.type = ValueType::Object; break;
+        case simdjson::dom::element_type::OBJECT:
+            out.type = ValueType::Object;
+            break;
     }
 }
 

@@ -1,4 +1,5 @@
-// A small reader of one JSON object's top-level members, for documents read by hand (settings, manifests, host replies).
+// A small reader of one JSON object's top-level members, for documents read by hand (settings, manifests, host
+// replies).
 #pragma once
 
 #include <cstddef>
@@ -25,14 +26,14 @@ enum class ValueType : uint8_t {
 
 /// One value of the object: a member, or an element of a member that is an array.
 struct FlatValue {
-    std::string name;                 ///< the member name; empty for an array element
+    std::string name;                  ///< the member name; empty for an array element
     ValueType type = ValueType::Null;  ///< the value's form
-    bool boolean = false;             ///< Bool: the value
-    int64_t integer = 0;              ///< Integer: the value
-    double number = 0;                ///< Integer and Number: the value
-    std::string text;                 ///< Text: the text, unescaped
-    std::string raw;                  ///< every form: the value as compact JSON text
-    std::vector<FlatValue> elements;  ///< Array: its elements, each with its own raw text
+    bool boolean = false;              ///< Bool: the value
+    int64_t integer = 0;               ///< Integer: the value
+    double number = 0;                 ///< Integer and Number: the value
+    std::string text;                  ///< Text: the text, unescaped
+    std::string raw;                   ///< every form: the value as compact JSON text
+    std::vector<FlatValue> elements;   ///< Array: its elements, each with its own raw text
 };
 
 /// The top-level members of one JSON object in document order, with typed look-ups by name

@@ -1,6 +1,5 @@
-// Reading side of the record mapper: simdjson parses the text into its tape, then one pass over the tape fills the records through their tables.
-#include <simdjson.h>
-
+// Reading side of the record mapper: simdjson parses the text into its tape, then one pass over the tape fills the
+// records through their tables.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,6 +7,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <simdjson.h>
 
 #include "engine/core/Log.h"
 #include "engine/json/NumberNarrowing.h"
@@ -47,11 +48,14 @@ inline uint8_t TagOf(uint64_t word) { return static_cast<uint8_t>(word >> 56); }
 inline size_t After(size_t i, uint64_t word) {
     switch (TagOf(word)) {
         case kTagObject:
-        case kTagArray: return static_cast<uint32_t>(word);
+        case kTagArray:
+            return static_cast<uint32_t>(word);
         case kTagInt64:
         case kTagUInt64:
-        case kTagDouble: return i + 2;
-        default: return i + 1;
+        case kTagDouble:
+            return i + 2;
+        default:
+            return i + 1;
     }
 }
 
@@ -97,7 +101,6 @@ void Store(void* p, T v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-
 // Integers in T's range only, as the tape holds them: the fast path of every integer member.
 // `word` is the number's tag word and `value` the word after it.
 template <class T>
@@ -123,10 +126,17 @@ inline bool ReadInteger(uint64_t word, uint64_t value, void* p) {
 
 inline bool ReadNumber(uint64_t word, uint64_t value, double& out) {
     switch (TagOf(word)) {
-        case kTagInt64: out = static_cast<double>(static_cast<int64_t>(value)); return true;
-        case kTagUInt64: out = static_cast<double>(value); return true;
-        case kTagDouble: std::memcpy(&out, &value, sizeof out); return true;
-        default: return false;
+        case kTagInt64:
+            out = static_cast<double>(static_cast<int64_t>(value));
+            return true;
+        case kTagUInt64:
+            out = static_cast<double>(value);
+            return true;
+        case kTagDouble:
+            std::memcpy(&out, &value, sizeof out);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -191,15 +201,64 @@ bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
         return ec == std::errc() && ptr == last && !name.empty();
     };
     switch (kind) {
-        case Kind::Int8: { int8_t v; if (!parse(v)) return false; Store(key, v); return true; }
-        case Kind::UInt8: { uint8_t v; if (!parse(v)) return false; Store(key, v); return true; }
-        case Kind::Int16: { int16_t v; if (!parse(v)) return false; Store(key, v); return true; }
-        case Kind::UInt16: { uint16_t v; if (!parse(v)) return false; Store(key, v); return true; }
-        case Kind::Int32: { int32_t v; if (!parse(v)) return false; Store(key, v); return true; }
-        case Kind::UInt32: { uint32_t v; if (!parse(v)) return false; Store(key, v); return true; }
-        case Kind::Int64: { int64_t v; if (!parse(v)) return false; Store(key, v); return true; }
-        case Kind::UInt64: { uint64_t v; if (!parse(v)) return false; Store(key, v); return true; }
-        default: return false;
+        case Kind::Int8: {
+            int8_t v;
+            if (!parse(v))
+                return false;
+            Store(key, v);
+            return true;
+        }
+        case Kind::UInt8: {
+            uint8_t v;
+            if (!parse(v))
+                return false;
+            Store(key, v);
+            return true;
+        }
+        case Kind::Int16: {
+            int16_t v;
+            if (!parse(v))
+                return false;
+            Store(key, v);
+            return true;
+        }
+        case Kind::UInt16: {
+            uint16_t v;
+            if (!parse(v))
+                return false;
+            Store(key, v);
+            return true;
+        }
+        case Kind::Int32: {
+            int32_t v;
+            if (!parse(v))
+                return false;
+            Store(key, v);
+            return true;
+        }
+        case Kind::UInt32: {
+            uint32_t v;
+            if (!parse(v))
+                return false;
+            Store(key, v);
+            return true;
+        }
+        case Kind::Int64: {
+            int64_t v;
+            if (!parse(v))
+                return false;
+            Store(key, v);
+            return true;
+        }
+        case Kind::UInt64: {
+            uint64_t v;
+            if (!parse(v))
+                return false;
+            Store(key, v);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
@@ -207,10 +266,10 @@ bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
 /// every brace, bracket, colon, comma and scalar start), which the tape does not keep. It lets
 /// a number that lands in a text field be copied as written ("1.50", not 1.5).
 struct TokenIndex {
-    const char* text = nullptr;          ///< the document
-    size_t size = 0;                     ///< its length
-    const uint32_t* offsets = nullptr;   ///< offset of each structural token
-    uint32_t count = 0;                  ///< number of tokens
+    const char* text = nullptr;         ///< the document
+    size_t size = 0;                    ///< its length
+    const uint32_t* offsets = nullptr;  ///< offset of each structural token
+    uint32_t count = 0;                 ///< number of tokens
 };
 
 class Reader {
@@ -305,14 +364,22 @@ private:
                 }
                 return;
             }
-            case Kind::Int8: return Int<int8_t>(p, i, word);
-            case Kind::UInt8: return Int<uint8_t>(p, i, word);
-            case Kind::Int16: return Int<int16_t>(p, i, word);
-            case Kind::UInt16: return Int<uint16_t>(p, i, word);
-            case Kind::Int32: return Int<int32_t>(p, i, word);
-            case Kind::UInt32: return Int<uint32_t>(p, i, word);
-            case Kind::Int64: return Int<int64_t>(p, i, word);
-            case Kind::UInt64: return Int<uint64_t>(p, i, word);
+            case Kind::Int8:
+                return Int<int8_t>(p, i, word);
+            case Kind::UInt8:
+                return Int<uint8_t>(p, i, word);
+            case Kind::Int16:
+                return Int<int16_t>(p, i, word);
+            case Kind::UInt16:
+                return Int<uint16_t>(p, i, word);
+            case Kind::Int32:
+                return Int<int32_t>(p, i, word);
+            case Kind::UInt32:
+                return Int<uint32_t>(p, i, word);
+            case Kind::Int64:
+                return Int<int64_t>(p, i, word);
+            case Kind::UInt64:
+                return Int<uint64_t>(p, i, word);
             case Kind::Float: {
                 double d;
                 if (ReadNumber(word, tape_[i + 1], d)) {
@@ -347,7 +414,8 @@ private:
             case Kind::List:
             case Kind::BoolList:
             case Kind::Map:
-            case Kind::Record: return Composite(t, p, i, word);
+            case Kind::Record:
+                return Composite(t, p, i, word);
         }
         Warn(i, "unsupported member type");
     }
@@ -367,7 +435,9 @@ private:
         Conversion c = Conversion::NotInteger;
         switch (TagOf(word)) {
             case kTagInt64:
-            case kTagUInt64: c = Conversion::OutOfRange; break;
+            case kTagUInt64:
+                c = Conversion::OutOfRange;
+                break;
             case kTagDouble: {
                 double d;
                 const uint64_t bits = tape_[i + 1];
@@ -375,8 +445,11 @@ private:
                 c = FromIntegralDouble<T>(d, p);
                 break;
             }
-            case kTagString: c = FromDecimalText<T>(Text(word), p); break;
-            default: break;
+            case kTagString:
+                c = FromDecimalText<T>(Text(word), p);
+                break;
+            default:
+                break;
         }
         if (c == Conversion::OutOfRange) {
             Warn(i, "integer out of range");
@@ -460,9 +533,12 @@ private:
 
     [[gnu::noinline]] void Composite(const TypeDesc& t, void* p, size_t i, uint64_t word) {
         switch (t.kind) {
-            case Kind::List: return List(t, p, i, word);
-            case Kind::BoolList: return BoolList(t, p, i, word);
-            case Kind::Map: return Map(t, p, i, word);
+            case Kind::List:
+                return List(t, p, i, word);
+            case Kind::BoolList:
+                return BoolList(t, p, i, word);
+            case Kind::Map:
+                return Map(t, p, i, word);
             case Kind::Record: {
                 if (TagOf(word) == kTagNull) {
                     t.clear(p);
@@ -474,7 +550,8 @@ private:
                 }
                 return;
             }
-            default: Warn(i, "unsupported member type");
+            default:
+                Warn(i, "unsupported member type");
         }
     }
 
@@ -507,14 +584,22 @@ private:
         const size_t end = static_cast<uint32_t>(word) - 1;
         const TypeDesc& et = *t.elem;
         switch (et.kind) {
-            case Kind::Int8: return Integers<int8_t>(data, i + 1, end);
-            case Kind::UInt8: return Integers<uint8_t>(data, i + 1, end);
-            case Kind::Int16: return Integers<int16_t>(data, i + 1, end);
-            case Kind::UInt16: return Integers<uint16_t>(data, i + 1, end);
-            case Kind::Int32: return Integers<int32_t>(data, i + 1, end);
-            case Kind::UInt32: return Integers<uint32_t>(data, i + 1, end);
-            case Kind::Int64: return Integers<int64_t>(data, i + 1, end);
-            case Kind::UInt64: return Integers<uint64_t>(data, i + 1, end);
+            case Kind::Int8:
+                return Integers<int8_t>(data, i + 1, end);
+            case Kind::UInt8:
+                return Integers<uint8_t>(data, i + 1, end);
+            case Kind::Int16:
+                return Integers<int16_t>(data, i + 1, end);
+            case Kind::UInt16:
+                return Integers<uint16_t>(data, i + 1, end);
+            case Kind::Int32:
+                return Integers<int32_t>(data, i + 1, end);
+            case Kind::UInt32:
+                return Integers<uint32_t>(data, i + 1, end);
+            case Kind::Int64:
+                return Integers<int64_t>(data, i + 1, end);
+            case Kind::UInt64:
+                return Integers<uint64_t>(data, i + 1, end);
             case Kind::Float: {
                 size_t index = 0;
                 for (size_t k = i + 1; k < end; ++index) {
@@ -695,13 +780,13 @@ private:
         return out;
     }
 
-    const uint64_t* tape_;         ///< the parsed document's tape
-    const char* strings_;          ///< its string buffer
-    TokenIndex tokens_;            ///< where each token is in the text
-    const RecordInfo& root_;       ///< the record the document fills
-    size_t cursorTape_ = 1;        ///< NumberToken's walk: the tape word of token `cursorToken_`
-    uint32_t cursorToken_ = 0;     ///< and that token
-    ReadReport report_;            ///< the warnings so far
+    const uint64_t* tape_;      ///< the parsed document's tape
+    const char* strings_;       ///< its string buffer
+    TokenIndex tokens_;         ///< where each token is in the text
+    const RecordInfo& root_;    ///< the record the document fills
+    size_t cursorTape_ = 1;     ///< NumberToken's walk: the tape word of token `cursorToken_`
+    uint32_t cursorToken_ = 0;  ///< and that token
+    ReadReport report_;         ///< the warnings so far
 };
 
 simdjson::dom::parser& Parser() {

@@ -59,12 +59,12 @@ enum FieldFlags : uint16_t {
 
 /// One mapped data member of a record (its own or inherited).
 struct FieldInfo {
-    std::string_view name;      ///< the JSON member name
-    uint32_t hash = 0;          ///< FoldedNameHash(name)
-    uint32_t offset = 0;        ///< byte offset of the member in the record
+    std::string_view name;           ///< the JSON member name
+    uint32_t hash = 0;               ///< FoldedNameHash(name)
+    uint32_t offset = 0;             ///< byte offset of the member in the record
     const TypeDesc* type = nullptr;  ///< how the member is stored
     uint16_t flags = kFieldNone;     ///< FieldFlags
-    uint16_t nextSameFold = 0;  ///< 1 + index of the next field whose name differs only in letter case; 0 for none
+    uint16_t nextSameFold = 0;       ///< 1 + index of the next field whose name differs only in letter case; 0 for none
 };
 
 /// Hash of a name that ignores ASCII letter case, from its length and four of its bytes (first,
@@ -93,11 +93,11 @@ struct FieldInfo {
 /// (1 + field index, 0 = empty) with `slotMask + 1` entries, so a member name is found with
 /// one hash and, on average, about one comparison.
 struct RecordInfo {
-    std::string_view name;            ///< class name, e.g. "MsgRspApply" or "MsgRspApply::Data"
+    std::string_view name;              ///< class name, e.g. "MsgRspApply" or "MsgRspApply::Data"
     const FieldInfo* fields = nullptr;  ///< the mapped members
-    uint32_t fieldCount = 0;          ///< number of entries in `fields`
-    const uint16_t* slots = nullptr;  ///< name table
-    uint32_t slotMask = 0;            ///< size of `slots` minus one (a power of two minus one)
+    uint32_t fieldCount = 0;            ///< number of entries in `fields`
+    const uint16_t* slots = nullptr;    ///< name table
+    uint32_t slotMask = 0;              ///< size of `slots` minus one (a power of two minus one)
 
     /// The field a JSON member name maps to: the one with exactly that name, else the first
     /// (in declaration order) whose name differs only in letter case; null when none.

@@ -43,7 +43,10 @@ constexpr Kind IntegerKind() {
     } else if constexpr (std::is_signed_v<T>) {
         return sizeof(T) == 1 ? Kind::Int8 : sizeof(T) == 2 ? Kind::Int16 : sizeof(T) == 4 ? Kind::Int32 : Kind::Int64;
     } else {
-        return sizeof(T) == 1 ? Kind::UInt8 : sizeof(T) == 2 ? Kind::UInt16 : sizeof(T) == 4 ? Kind::UInt32 : Kind::UInt64;
+        return sizeof(T) == 1   ? Kind::UInt8
+               : sizeof(T) == 2 ? Kind::UInt16
+               : sizeof(T) == 4 ? Kind::UInt32
+                                : Kind::UInt64;
     }
 }
 
@@ -89,13 +92,12 @@ constexpr TypeDesc MakeDesc() {
             .size = [](const void* p) -> size_t { return static_cast<const T*>(p)->size(); },
             .at = [](const void* p, size_t i) -> const void* { return &(*static_cast<const T*>(p))[i]; },
             // The reader sizes a list once from the array's length and fills the elements in place.
-            .resize =
-                [](void* p, size_t n) -> void* {
-                    auto& v = *static_cast<T*>(p);
-                    v.clear();
-                    v.resize(n);
-                    return v.data();
-                },
+            .resize = [](void* p, size_t n) -> void* {
+                auto& v = *static_cast<T*>(p);
+                v.clear();
+                v.resize(n);
+                return v.data();
+            },
             .stride = static_cast<uint32_t>(sizeof(E)),
         };
     } else if constexpr (IsShared<T>::value) {

@@ -93,9 +93,7 @@ JsonTree::JsonTree(JsonTree&&) noexcept = default;
 JsonTree& JsonTree::operator=(JsonTree&&) noexcept = default;
 JsonTree::~JsonTree() = default;
 
-JsonTree::JsonTree(const JsonTree& other) {
-    doc_.CopyFrom(other.doc_, doc_.GetAllocator());
-}
+JsonTree::JsonTree(const JsonTree& other) { doc_.CopyFrom(other.doc_, doc_.GetAllocator()); }
 
 JsonTree& JsonTree::operator=(const JsonTree& other) {
     if (this != &other) {
@@ -119,9 +117,7 @@ Result<JsonTree> JsonTree::Parse(std::string_view text) {
     return tree;
 }
 
-std::string JsonTree::ToString() const {
-    return Write(doc_);
-}
+std::string JsonTree::ToString() const { return Write(doc_); }
 
 bool JsonTree::TryWrite(const Value& value, std::string& out) {
     rapidjson::StringBuffer buffer;

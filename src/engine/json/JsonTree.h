@@ -16,8 +16,8 @@ namespace eng::json {
 /// hand; records with declared fields go through the record mapper instead.
 class JsonTree {
 public:
-    using Value = rapidjson::Value;                          ///< a node of the tree
-    using Allocator = rapidjson::Document::AllocatorType;    ///< owns the tree's strings and nodes
+    using Value = rapidjson::Value;                        ///< a node of the tree
+    using Allocator = rapidjson::Document::AllocatorType;  ///< owns the tree's strings and nodes
 
     /// An empty tree whose root is null.
     JsonTree();

@@ -1,10 +1,10 @@
 // Writing side of the record mapper: records to compact JSON with RapidJSON's streaming writer.
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <charconv>
 #include <cmath>
 #include <cstring>
+
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include "engine/json/RecordMapper.h"
 
@@ -51,16 +51,26 @@ public:
 
     bool Value(const TypeDesc& t, const void* p) {
         switch (t.kind) {
-            case Kind::Bool: return w_.Bool(Load<bool>(p));
-            case Kind::Int8: return w_.Int(Load<int8_t>(p));
-            case Kind::UInt8: return w_.Uint(Load<uint8_t>(p));
-            case Kind::Int16: return w_.Int(Load<int16_t>(p));
-            case Kind::UInt16: return w_.Uint(Load<uint16_t>(p));
-            case Kind::Int32: return w_.Int(Load<int32_t>(p));
-            case Kind::UInt32: return w_.Uint(Load<uint32_t>(p));
-            case Kind::Int64: return w_.Int64(Load<int64_t>(p));
-            case Kind::UInt64: return w_.Uint64(Load<uint64_t>(p));
-            case Kind::Float: return Float(Load<float>(p));
+            case Kind::Bool:
+                return w_.Bool(Load<bool>(p));
+            case Kind::Int8:
+                return w_.Int(Load<int8_t>(p));
+            case Kind::UInt8:
+                return w_.Uint(Load<uint8_t>(p));
+            case Kind::Int16:
+                return w_.Int(Load<int16_t>(p));
+            case Kind::UInt16:
+                return w_.Uint(Load<uint16_t>(p));
+            case Kind::Int32:
+                return w_.Int(Load<int32_t>(p));
+            case Kind::UInt32:
+                return w_.Uint(Load<uint32_t>(p));
+            case Kind::Int64:
+                return w_.Int64(Load<int64_t>(p));
+            case Kind::UInt64:
+                return w_.Uint64(Load<uint64_t>(p));
+            case Kind::Float:
+                return Float(Load<float>(p));
             case Kind::Double: {
                 const double d = Load<double>(p);
                 return std::isfinite(d) && w_.Double(d);
@@ -113,11 +123,14 @@ public:
 private:
     static bool IsEmpty(const TypeDesc& t, const void* p) {
         switch (t.kind) {
-            case Kind::String: return static_cast<const std::string*>(p)->empty();
+            case Kind::String:
+                return static_cast<const std::string*>(p)->empty();
             case Kind::List:
             case Kind::BoolList:
-            case Kind::Map: return t.size(p) == 0;
-            default: return false;
+            case Kind::Map:
+                return t.size(p) == 0;
+            default:
+                return false;
         }
     }
 
@@ -131,7 +144,8 @@ private:
         if (ec != std::errc()) {
             return false;
         }
-        if (!std::memchr(buf, '.', static_cast<size_t>(end - buf)) && !std::memchr(buf, 'e', static_cast<size_t>(end - buf))) {
+        if (!std::memchr(buf, '.', static_cast<size_t>(end - buf)) &&
+            !std::memchr(buf, 'e', static_cast<size_t>(end - buf))) {
             *end++ = '.';
             *end++ = '0';
         }
@@ -146,15 +160,32 @@ private:
         char buf[24];
         std::to_chars_result r{};
         switch (k.kind) {
-            case Kind::Int8: r = std::to_chars(buf, buf + sizeof buf, Load<int8_t>(p)); break;
-            case Kind::UInt8: r = std::to_chars(buf, buf + sizeof buf, Load<uint8_t>(p)); break;
-            case Kind::Int16: r = std::to_chars(buf, buf + sizeof buf, Load<int16_t>(p)); break;
-            case Kind::UInt16: r = std::to_chars(buf, buf + sizeof buf, Load<uint16_t>(p)); break;
-            case Kind::Int32: r = std::to_chars(buf, buf + sizeof buf, Load<int32_t>(p)); break;
-            case Kind::UInt32: r = std::to_chars(buf, buf + sizeof buf, Load<uint32_t>(p)); break;
-            case Kind::Int64: r = std::to_chars(buf, buf + sizeof buf, Load<int64_t>(p)); break;
-            case Kind::UInt64: r = std::to_chars(buf, buf + sizeof buf, Load<uint64_t>(p)); break;
-            default: return false;
+            case Kind::Int8:
+                r = std::to_chars(buf, buf + sizeof buf, Load<int8_t>(p));
+                break;
+            case Kind::UInt8:
+                r = std::to_chars(buf, buf + sizeof buf, Load<uint8_t>(p));
+                break;
+            case Kind::Int16:
+                r = std::to_chars(buf, buf + sizeof buf, Load<int16_t>(p));
+                break;
+            case Kind::UInt16:
+                r = std::to_chars(buf, buf + sizeof buf, Load<uint16_t>(p));
+                break;
+            case Kind::Int32:
+                r = std::to_chars(buf, buf + sizeof buf, Load<int32_t>(p));
+                break;
+            case Kind::UInt32:
+                r = std::to_chars(buf, buf + sizeof buf, Load<uint32_t>(p));
+                break;
+            case Kind::Int64:
+                r = std::to_chars(buf, buf + sizeof buf, Load<int64_t>(p));
+                break;
+            case Kind::UInt64:
+                r = std::to_chars(buf, buf + sizeof buf, Load<uint64_t>(p));
+                break;
+            default:
+                return false;
         }
         return w_.Key(buf, static_cast<rapidjson::SizeType>(r.ptr - buf));
     }
@@ -199,8 +230,6 @@ Status RecordWriteBuffer::Write(const RecordInfo& info, const void* record) {
     return WriteInto(impl_->buffer, info, record);
 }
 
-std::string_view RecordWriteBuffer::Text() const {
-    return {impl_->buffer.GetString(), impl_->buffer.GetSize()};
-}
+std::string_view RecordWriteBuffer::Text() const { return {impl_->buffer.GetString(), impl_->buffer.GetSize()}; }
 
 }  // namespace eng::json

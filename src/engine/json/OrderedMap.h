@@ -123,7 +123,7 @@ private:
     // at most half full, so a map of any size allocates only its two arrays.
     template <class Q>
     size_t Slot(const Q& key) const {
-        return std::hash<Q>{}(key) * size_t{0x9E3779B97F4A7C15ull} >> shift_;
+        return std::hash<Q>{}(key)*size_t{0x9E3779B97F4A7C15ull} >> shift_;
     }
 
     template <class Q>

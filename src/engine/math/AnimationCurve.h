@@ -15,7 +15,8 @@ struct Keyframe {
     int32_t tangentMode = 0;  ///< authoring tool's tangent mode number; carried, never interpreted
 
     constexpr Keyframe() = default;
-    constexpr Keyframe(float t, float v, float in = 0, float out = 0) : time(t), value(v), inTangent(in), outTangent(out) {}
+    constexpr Keyframe(float t, float v, float in = 0, float out = 0)
+        : time(t), value(v), inTangent(in), outTangent(out) {}
 
     [[nodiscard]] constexpr bool operator==(const Keyframe&) const = default;
 };

@@ -1,10 +1,9 @@
 // Readying a client TLS stream for the host it connects to.
-#include <openssl/ssl.h>
-
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
+#include <openssl/ssl.h>
 
 #include "engine/net/IoCore.h"
 

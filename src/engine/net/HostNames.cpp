@@ -1,12 +1,12 @@
 // Host-name resolution and the IPv6 support query through the system's resolver and sockets.
 #include "engine/net/HostNames.h"
 
-#include <arpa/inet.h>
 #include <netdb.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
 #include <memory>
+#include <sys/socket.h>
 
 namespace eng {
 

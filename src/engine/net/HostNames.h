@@ -15,6 +15,6 @@ namespace eng {
 /// resolves to; a numeric address resolves to itself. Nothing, and the resolver's reason in
 /// `error`, when the name does not resolve. Blocks while the system resolver works.
 [[nodiscard]] std::optional<std::vector<std::string>> ResolveHostAddresses(std::string_view hostName,
-                                                                            std::string* error = nullptr);
+                                                                           std::string* error = nullptr);
 
 }  // namespace eng

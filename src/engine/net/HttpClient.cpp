@@ -2,12 +2,6 @@
 #include "engine/net/HttpClient.h"
 
 #include <atomic>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -15,6 +9,13 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
 
 #include "engine/app/Files.h"
 #include "engine/net/IoCore.h"
@@ -115,11 +116,11 @@ public:
                 }
             });
         }
-        resolver_.async_resolve(url_.ResolverHost(), std::to_string(url_.port),
-                                [self = this->shared_from_this()](beast::error_code ec,
-                                                                  tcp::resolver::results_type results) {
-                                    self->OnResolve(ec, std::move(results));
-                                });
+        resolver_.async_resolve(
+            url_.ResolverHost(), std::to_string(url_.port),
+            [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type results) {
+                self->OnResolve(ec, std::move(results));
+            });
     }
 
     void Cancel() override {
@@ -139,7 +140,8 @@ private:
             return Fail("cannot resolve " + url_.host + ": " + ec.message());
         }
         beast::get_lowest_layer(*stream_).async_connect(
-            results, [self = this->shared_from_this()](beast::error_code e, const tcp::endpoint&) { self->OnConnect(e); });
+            results,
+            [self = this->shared_from_this()](beast::error_code e, const tcp::endpoint&) { self->OnConnect(e); });
     }
 
     void OnConnect(beast::error_code ec) {
@@ -151,17 +153,16 @@ private:
         }
         if constexpr (Secure) {
             PrepareClientTls(*stream_, url_.host);
-            stream_->async_handshake(asio::ssl::stream_base::client,
-                                     [self = this->shared_from_this()](beast::error_code e) {
-                                         if (self->Stopped()) {
-                                             return;
-                                         }
-                                         if (e) {
-                                             return self->Fail("TLS handshake with " + self->url_.HostHeader() +
-                                                               " failed: " + e.message());
-                                         }
-                                         self->WriteRequest();
-                                     });
+            stream_->async_handshake(
+                asio::ssl::stream_base::client, [self = this->shared_from_this()](beast::error_code e) {
+                    if (self->Stopped()) {
+                        return;
+                    }
+                    if (e) {
+                        return self->Fail("TLS handshake with " + self->url_.HostHeader() + " failed: " + e.message());
+                    }
+                    self->WriteRequest();
+                });
         } else {
             WriteRequest();
         }
@@ -192,9 +193,9 @@ private:
         // The limits of this client are checked chunk by chunk. (No boost::none here: Beast 1.74
         // compares lengths against an empty limit as if it were exceeded.)
         parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
-        http::async_read_header(*stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
-            self->OnHeader(ec);
-        });
+        http::async_read_header(
+            *stream_, buffer_, *parser_,
+            [self = this->shared_from_this()](beast::error_code ec, size_t) { self->OnHeader(ec); });
     }
 
     void OnHeader(beast::error_code ec) {
@@ -243,9 +244,8 @@ private:
         auto& body = parser_->get().body();
         body.data = chunk_;
         body.size = kChunk;
-        http::async_read(*stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code ec, size_t) {
-            self->OnBody(ec);
-        });
+        http::async_read(*stream_, buffer_, *parser_,
+                         [self = this->shared_from_this()](beast::error_code ec, size_t) { self->OnBody(ec); });
     }
 
     void OnBody(beast::error_code ec) {
@@ -384,8 +384,7 @@ namespace eng {
 
 std::string HttpResponse::Header(std::string_view name) const {
     for (const auto& [n, v] : headers) {
-        if (n.size() == name.size() &&
-            std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
+        if (n.size() == name.size() && std::equal(n.begin(), n.end(), name.begin(), [](char a, char b) {
                 return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
             })) {
             return v;
@@ -424,9 +423,9 @@ HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
     entry.progress = request.progress;
 
     auto url = ParseUrl(request.url);
-    std::string why = !url ? url.error()
-                            : url->scheme != "http" && url->scheme != "https" ? std::string("not an HTTP address")
-                                                                              : std::string();
+    std::string why = !url                                              ? url.error()
+                      : url->scheme != "http" && url->scheme != "https" ? std::string("not an HTTP address")
+                                                                        : std::string();
     if (!why.empty()) {
         fail("bad address '" + request.url + "': " + why);
         return id;
@@ -444,8 +443,8 @@ HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
             fail(why);
             return id;
         }
-        entry.session =
-            std::make_shared<net_detail::HttpSession<true>>(*core_, link_, id, std::move(*url), std::move(request), tls);
+        entry.session = std::make_shared<net_detail::HttpSession<true>>(*core_, link_, id, std::move(*url),
+                                                                        std::move(request), tls);
     } else {
         entry.session = std::make_shared<net_detail::HttpSession<false>>(*core_, link_, id, std::move(*url),
                                                                          std::move(request), nullptr);
@@ -463,8 +462,6 @@ void HttpClient::Cancel(Id id) {
     link_->running.erase(it);
 }
 
-size_t HttpClient::Running() const {
-    return link_->running.size();
-}
+size_t HttpClient::Running() const { return link_->running.size(); }
 
 }  // namespace eng

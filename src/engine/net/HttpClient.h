@@ -23,22 +23,22 @@ class HttpSessionBase;
 struct HttpRequest {
     std::string url;                                           ///< http:// or https:// address
     std::vector<std::pair<std::string, std::string>> headers;  ///< extra request headers, in order
-    double timeoutSeconds = 30;       ///< the whole exchange, from the call to the last body byte; 0: none
-    std::string outputFile;           ///< empty: the body is kept in memory; else written to this file
+    double timeoutSeconds = 30;         ///< the whole exchange, from the call to the last body byte; 0: none
+    std::string outputFile;             ///< empty: the body is kept in memory; else written to this file
     size_t maxMemoryBytes = 64u << 20;  ///< a larger in-memory body fails the request
     /// Called on the main thread as the body arrives: bytes received so far and the announced
     /// total (0 when the server did not announce one). Calls may be merged, never reordered.
     std::function<void(uint64_t received, uint64_t total)> progress;
-    TlsOptions tls;                   ///< trust for https://
+    TlsOptions tls;  ///< trust for https://
 };
 
 /// The outcome of a request.
 struct HttpResponse {
-    std::string error;   ///< empty when the exchange completed (whatever the status)
+    std::string error;      ///< empty when the exchange completed (whatever the status)
     bool timedOut = false;  ///< the time-out ended it
-    int status = 0;      ///< HTTP status code; 0 when no response arrived
+    int status = 0;         ///< HTTP status code; 0 when no response arrived
     std::vector<std::pair<std::string, std::string>> headers;  ///< response headers, in order
-    std::string body;    ///< the body when kept in memory
+    std::string body;                                          ///< the body when kept in memory
     uint64_t bytes = 0;  ///< body bytes received (kept in memory or written to the file)
 
     /// True for a completed exchange with a 2xx status.

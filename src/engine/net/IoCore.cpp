@@ -1,18 +1,18 @@
 // The network module's Asio thread, its hand-over to the main thread, and client TLS contexts.
 #include "engine/net/IoCore.h"
 
-
 #include <atomic>
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/asio/ssl/context.hpp>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl/context.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -40,13 +40,9 @@ IoCore::IoCore(MainThreadQueue& queue) : impl_(std::make_unique<Impl>(queue)) {
     impl_->thread = StartIoThread(impl_->io, "network thread");
 }
 
-IoCore::~IoCore() {
-    Stop();
-}
+IoCore::~IoCore() { Stop(); }
 
-boost::asio::io_context& IoCore::Context() {
-    return impl_->io;
-}
+boost::asio::io_context& IoCore::Context() { return impl_->io; }
 
 void IoCore::Dispatch(std::function<void()> task) {
     if (impl_->stopped.load()) {
@@ -78,9 +74,7 @@ void IoCore::Stop() {
     }
 }
 
-bool IoCore::Stopped() const {
-    return impl_->stopped.load();
-}
+bool IoCore::Stopped() const { return impl_->stopped.load(); }
 
 bool IoCore::WaitForActivity(double maxSeconds) {
     std::unique_lock lock(impl_->activityMutex);
@@ -134,12 +128,8 @@ namespace eng {
 
 NetIo::NetIo(Engine& engine) : core_(std::make_shared<net_detail::IoCore>(engine.Queue())) {}
 
-NetIo::~NetIo() {
-    core_->Stop();
-}
+NetIo::~NetIo() { core_->Stop(); }
 
-bool NetIo::WaitForActivity(double maxSeconds) {
-    return core_->WaitForActivity(maxSeconds);
-}
+bool NetIo::WaitForActivity(double maxSeconds) { return core_->WaitForActivity(maxSeconds); }
 
 }  // namespace eng

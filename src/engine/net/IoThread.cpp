@@ -1,9 +1,10 @@
 // The thread that runs an Asio context.
 #include "engine/net/IoThread.h"
 
-#include <boost/asio/io_context.hpp>
 #include <exception>
 #include <utility>
+
+#include <boost/asio/io_context.hpp>
 
 #include "engine/core/Log.h"
 

@@ -10,9 +10,7 @@ namespace {
 // A refused address: `why` is one of this file's fixed texts.
 Result<Url> Refuse(const char* why) { return Fail(std::string(why)); }
 
-uint16_t DefaultPort(std::string_view scheme) {
-    return (scheme == "wss" || scheme == "https") ? 443 : 80;
-}
+uint16_t DefaultPort(std::string_view scheme) { return (scheme == "wss" || scheme == "https") ? 443 : 80; }
 
 bool ValidHostChar(char c) {
     auto u = static_cast<unsigned char>(c);
@@ -102,8 +100,8 @@ Result<Url> ParseUrl(std::string_view text) {
     if (portText.empty()) {
         url.port = DefaultPort(url.scheme);
     } else {
-        if (portText.size() > 5 || !std::all_of(portText.begin(), portText.end(),
-                                                [](unsigned char c) { return std::isdigit(c); })) {
+        if (portText.size() > 5 ||
+            !std::all_of(portText.begin(), portText.end(), [](unsigned char c) { return std::isdigit(c); })) {
             return Refuse("bad port");
         }
         unsigned long p = std::stoul(std::string(portText));

@@ -1,16 +1,17 @@
 // WebSocket client on Boost.Beast: the Asio-side session and the main-thread front.
 #include "engine/net/WebSocket.h"
 
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <type_traits>
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
-#include <chrono>
-#include <deque>
-#include <optional>
-#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/net/IoCore.h"

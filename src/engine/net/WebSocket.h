@@ -46,11 +46,11 @@ class WebSocket {
 public:
     /// The five events. Any of them may be left empty.
     struct Handlers {
-        std::function<void()> opened;                                      ///< the handshake completed
-        std::function<void(std::string_view text)> text;                   ///< a text message
-        std::function<void(std::span<const uint8_t> bytes)> binary;        ///< a binary message
+        std::function<void()> opened;                                        ///< the handshake completed
+        std::function<void(std::string_view text)> text;                     ///< a text message
+        std::function<void(std::span<const uint8_t> bytes)> binary;          ///< a binary message
         std::function<void(uint16_t code, std::string_view reason)> closed;  ///< close handshake or Close
-        std::function<void(std::string_view reason)> error;                ///< failure to connect, or the link broke
+        std::function<void(std::string_view reason)> error;                  ///< failure to connect, or the link broke
     };
 
     /// A socket for `url` (ws:// or wss://), not yet opened.

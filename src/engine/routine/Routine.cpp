@@ -55,9 +55,7 @@ bool Routine::Step() {
     return !h_.done();
 }
 
-const Wait& Routine::Pending() const {
-    return const_cast<Routine*>(this)->Pending();
-}
+const Wait& Routine::Pending() const { return const_cast<Routine*>(this)->Pending(); }
 
 Wait& Routine::Pending() {
     if (!h_ || h_.done()) {

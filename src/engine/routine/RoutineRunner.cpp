@@ -98,16 +98,20 @@ bool RoutineRunner::Ready(Entry& e, bool endOfFrame) {
     const Clock& c = engine_.GetClock();
     constexpr double kEpsilon = 1e-9;  // sums of frame steps must not miss a deadline by rounding
     switch (w.kind) {
-        case WaitKind::None: return !endOfFrame;
-        case WaitKind::EndOfFrame: return endOfFrame && w.endOfFrameSerial < endOfFrameSerial_;
-        case WaitKind::NextFrame: return !endOfFrame && c.FrameCount() > w.frame;
+        case WaitKind::None:
+            return !endOfFrame;
+        case WaitKind::EndOfFrame:
+            return endOfFrame && w.endOfFrameSerial < endOfFrameSerial_;
+        case WaitKind::NextFrame:
+            return !endOfFrame && c.FrameCount() > w.frame;
         case WaitKind::Seconds:
             return !endOfFrame && c.FrameCount() > w.frame && c.Time() - w.time + kEpsilon >= w.seconds;
         case WaitKind::RealSeconds:
-            return !endOfFrame && c.FrameCount() > w.frame &&
-                   c.RealtimeSinceStartup() - w.time + kEpsilon >= w.seconds;
-        case WaitKind::Until: return !endOfFrame && (!w.until || w.until());
-        case WaitKind::Routine: return false;  // the awaited routine's own wait is the innermost one
+            return !endOfFrame && c.FrameCount() > w.frame && c.RealtimeSinceStartup() - w.time + kEpsilon >= w.seconds;
+        case WaitKind::Until:
+            return !endOfFrame && (!w.until || w.until());
+        case WaitKind::Routine:
+            return false;  // the awaited routine's own wait is the innermost one
     }
     return false;
 }

@@ -17,13 +17,9 @@ int32_t NextInstanceId() {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const {
-    return object_->transform();
-}
+Transform& Component::transform() const { return object_->transform(); }
 
-const std::string& Component::name() const {
-    return object_->name();
-}
+const std::string& Component::name() const { return object_->name(); }
 
 bool Component::IsActiveAndEnabled() const {
     return life_->alive && enabled_ && object_ && object_->activeInHierarchy();

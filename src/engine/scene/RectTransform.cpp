@@ -8,9 +8,7 @@
 
 namespace eng {
 
-RectTransform::RectTransform() {
-    AddKind(kKindRectTransform);
-}
+RectTransform::RectTransform() { AddKind(kKindRectTransform); }
 
 Rect RectTransform::ParentRect() const {
     const Transform* p = parent();
@@ -83,13 +81,9 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Changed(true);
 }
 
-Vector2 RectTransform::offsetMin() const {
-    return anchored_ - Vector2::Scale(sizeDelta_, pivot_);
-}
+Vector2 RectTransform::offsetMin() const { return anchored_ - Vector2::Scale(sizeDelta_, pivot_); }
 
-Vector2 RectTransform::offsetMax() const {
-    return anchored_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_);
-}
+Vector2 RectTransform::offsetMax() const { return anchored_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 d = v - offsetMin();

@@ -19,7 +19,8 @@ void Guarded(const Component& c, const char* hook, F&& call) {
     try {
         call();
     } catch (const std::exception& e) {
-        Logger::Write(LogType::Exception, std::string(hook) + " of a component on '" + c.name() + "' failed: " + e.what());
+        Logger::Write(LogType::Exception,
+                      std::string(hook) + " of a component on '" + c.name() + "' failed: " + e.what());
     } catch (...) {
         Logger::Write(LogType::Exception, std::string(hook) + " of a component on '" + c.name() + "' failed");
     }
@@ -132,9 +133,7 @@ void Scene::LoadScene() {
     }
 }
 
-void Scene::Register(Component* c) {
-    updateList_.push_back(c);
-}
+void Scene::Register(Component* c) { updateList_.push_back(c); }
 
 void Scene::CallEnable(Component& c) {
     if (c.onEnableCalled_) {

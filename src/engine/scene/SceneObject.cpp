@@ -104,9 +104,7 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
     return s ? s->Find(nameOrPath) : nullptr;
 }
 
-bool SceneObject::IsDead(const Component* c) {
-    return !c->life_->alive;
-}
+bool SceneObject::IsDead(const Component* c) { return !c->life_->alive; }
 
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent_) {

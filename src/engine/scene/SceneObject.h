@@ -3,9 +3,9 @@
 
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -116,7 +116,9 @@ public:
     }
     [[nodiscard]] size_t ComponentCount() const { return components_.size(); }
     /// The i-th component (the transform first), or null past the end.
-    [[nodiscard]] Component* ComponentAt(size_t i) const { return i < components_.size() ? components_[i].get() : nullptr; }
+    [[nodiscard]] Component* ComponentAt(size_t i) const {
+        return i < components_.size() ? components_[i].get() : nullptr;
+    }
 
 private:
     friend class Scene;

@@ -99,26 +99,18 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     return true;
 }
 
-size_t Transform::childCount() const {
-    return gameObject().ChildCount();
-}
+size_t Transform::childCount() const { return gameObject().ChildCount(); }
 
 Transform* Transform::GetChild(size_t i) const {
     SceneObject* c = gameObject().GetChild(i);
     return c ? &c->transform() : nullptr;
 }
 
-size_t Transform::GetSiblingIndex() const {
-    return gameObject().GetSiblingIndex();
-}
+size_t Transform::GetSiblingIndex() const { return gameObject().GetSiblingIndex(); }
 
-void Transform::SetSiblingIndex(size_t index) {
-    gameObject().SetSiblingIndex(index);
-}
+void Transform::SetSiblingIndex(size_t index) { gameObject().SetSiblingIndex(index); }
 
-void Transform::SetAsLastSibling() {
-    gameObject().SetSiblingIndex(static_cast<size_t>(-1));
-}
+void Transform::SetAsLastSibling() { gameObject().SetSiblingIndex(static_cast<size_t>(-1)); }
 
 Transform* Transform::Find(std::string_view path) const {
     SceneObject* c = gameObject().FindChild(path);

@@ -73,9 +73,9 @@ protected:
     /// Takes the local values of `other` (when a rect transform replaces a plain one).
     void CopyLocalFrom(const Transform& other);
 
-    Vector3 localPosition_;                 ///< position relative to the parent
-    Quaternion localRotation_;              ///< rotation relative to the parent
-    Vector3 localScale_{1, 1, 1};           ///< scale relative to the parent
+    Vector3 localPosition_;        ///< position relative to the parent
+    Quaternion localRotation_;     ///< rotation relative to the parent
+    Vector3 localScale_{1, 1, 1};  ///< scale relative to the parent
 
 private:
     friend class SceneObject;

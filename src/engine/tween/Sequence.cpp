@@ -9,13 +9,12 @@
 
 namespace eng {
 
-Sequence::Sequence(TweenManager& manager) : Tween(manager, 0) {
-    SetEase(Ease::Linear);
-}
+Sequence::Sequence(TweenManager& manager) : Tween(manager, 0) { SetEase(Ease::Linear); }
 
 bool Sequence::Adopt(Tween& t) {
     if (&t == this || t.parent_ || t.started_ || t.killed_ || t.loops_ < 0) {
-        Logger::Write(LogType::Warning, "tween: a sequence takes only fresh, finite tweens of no other sequence; skipped");
+        Logger::Write(LogType::Warning,
+                      "tween: a sequence takes only fresh, finite tweens of no other sequence; skipped");
         return false;
     }
     t.parent_ = this;

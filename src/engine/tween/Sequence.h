@@ -30,9 +30,9 @@ protected:
 
 private:
     struct Item {
-        float start = 0;          ///< place on the timeline
-        Tween* tween = nullptr;   ///< a child, or null for a callback
-        Callback callback;        ///< run when the timeline passes `start`
+        float start = 0;         ///< place on the timeline
+        Tween* tween = nullptr;  ///< a child, or null for a callback
+        Callback callback;       ///< run when the timeline passes `start`
     };
     bool Adopt(Tween& t);
     void Place(float at, Tween* t, Callback cb);

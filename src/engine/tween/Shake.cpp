@@ -10,7 +10,8 @@ namespace eng {
 
 std::vector<Vector3> MakeShakePoints(float duration, const ShakeSettings& s) {
     constexpr float kDeg = 0.017453292f;
-    const float raw = static_cast<float>(std::max(0, s.vibrato)) * (std::isfinite(duration) ? std::max(0.0f, duration) : 0);
+    const float raw =
+        static_cast<float>(std::max(0, s.vibrato)) * (std::isfinite(duration) ? std::max(0.0f, duration) : 0);
     const int n = std::clamp(static_cast<int>(raw), 2, 10000);  // bounded: a layout may ask for anything
     const float randomness = std::clamp(s.randomness, 0.0f, 180.0f);
     RandomSource* rnd = Engine::Current() ? &RandomSource::Current() : nullptr;

@@ -19,9 +19,7 @@ Tween::Tween(TweenManager& manager, float duration)
     createdFrame_ = manager.CurrentFrame();
 }
 
-Tween::~Tween() {
-    life_->alive = false;
-}
+Tween::~Tween() { life_->alive = false; }
 
 Tween& Tween::SetEase(Ease e, float overshoot) {
     ease_ = e == Ease::Unset ? manager_.settings.defaultEase : e;
@@ -94,9 +92,7 @@ float Tween::Duration(bool includeLoops) const {
     return loops_ < 0 ? -1.0f : duration_ * static_cast<float>(loops_);
 }
 
-float Tween::FullDuration() const {
-    return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_);
-}
+float Tween::FullDuration() const { return delay_ + duration_ * static_cast<float>(loops_ < 0 ? 1 : loops_); }
 
 void Tween::Fire(Callback& slot) {
     if (!slot) {
@@ -249,9 +245,7 @@ void Tween::Pause() {
     }
 }
 
-void Tween::TogglePause() {
-    playing_ ? Pause() : Play();
-}
+void Tween::TogglePause() { playing_ ? Pause() : Play(); }
 
 void Tween::Restart(bool includeDelay) {
     if (killed_ || parent_) {

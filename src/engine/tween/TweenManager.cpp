@@ -11,17 +11,11 @@ TweenManager::TweenManager(Engine& engine) : engine_(engine) {
     hook_ = engine_.Loop().Add(Phase::Tweens, [this] { Update(); });
 }
 
-TweenManager::~TweenManager() {
-    hook_.Reset();
-}
+TweenManager::~TweenManager() { hook_.Reset(); }
 
-int64_t TweenManager::CurrentFrame() const {
-    return engine_.GetClock().FrameCount();
-}
+int64_t TweenManager::CurrentFrame() const { return engine_.GetClock().FrameCount(); }
 
-Sequence& TweenManager::NewSequence() {
-    return Add(std::make_unique<Sequence>(*this));
-}
+Sequence& TweenManager::NewSequence() { return Add(std::make_unique<Sequence>(*this)); }
 
 void TweenManager::Update() {
     if (updating_) {
@@ -126,7 +120,8 @@ int TweenManager::Complete(const void* target) {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed_; }));
+    return static_cast<size_t>(
+        std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed_; }));
 }
 
 bool TweenManager::IsTweening(const void* target, bool playingOnly) const {

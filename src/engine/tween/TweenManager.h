@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Subscription.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Subscription.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 

@@ -24,7 +24,8 @@ Tweener<T>& Make(C& c, std::function<T()> get, std::function<void(const T&)> set
 
 Tweener<Vector3>& DOScale(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
-    return Make<Vector3>(t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, end, duration);
+    return Make<Vector3>(
+        t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, end, duration);
 }
 
 Tweener<Vector3>& DOScale(Transform& t, float end, float duration) {
@@ -33,8 +34,8 @@ Tweener<Vector3>& DOScale(Transform& t, float end, float duration) {
 
 Tweener<Vector3>& DOLocalMove(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
-    return Make<Vector3>(t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end,
-                         duration);
+    return Make<Vector3>(
+        t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end, duration);
 }
 
 Tweener<float>& DOLocalMoveX(Transform& t, float end, float duration) {
@@ -63,7 +64,8 @@ Tweener<float>& DOLocalMoveY(Transform& t, float end, float duration) {
 
 Tweener<Vector3>& DOMove(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
-    return Make<Vector3>(t, [p] { return p->position(); }, [p](const Vector3& v) { p->SetPosition(v); }, end, duration);
+    return Make<Vector3>(
+        t, [p] { return p->position(); }, [p](const Vector3& v) { p->SetPosition(v); }, end, duration);
 }
 
 Tweener<float>& DOMoveX(Transform& t, float end, float duration) {
@@ -92,39 +94,48 @@ Tweener<float>& DOMoveY(Transform& t, float end, float duration) {
 
 Tweener<Quaternion>& DORotate(Transform& t, Vector3 euler, float duration) {
     Transform* p = &t;
-    return Make<Quaternion>(t, [p] { return p->rotation(); }, [p](const Quaternion& q) { p->SetRotation(q); },
-                            Quaternion::Euler(euler), duration);
+    return Make<Quaternion>(
+        t, [p] { return p->rotation(); }, [p](const Quaternion& q) { p->SetRotation(q); }, Quaternion::Euler(euler),
+        duration);
 }
 
 Tweener<Quaternion>& DOLocalRotate(Transform& t, Vector3 euler, float duration) {
     Transform* p = &t;
-    return Make<Quaternion>(t, [p] { return p->localRotation(); }, [p](const Quaternion& q) { p->SetLocalRotation(q); },
-                            Quaternion::Euler(euler), duration);
+    return Make<Quaternion>(
+        t, [p] { return p->localRotation(); }, [p](const Quaternion& q) { p->SetLocalRotation(q); },
+        Quaternion::Euler(euler), duration);
 }
 
 Tweener<Vector2>& DOAnchorPos(RectTransform& t, Vector2 end, float duration) {
     RectTransform* p = &t;
-    return Make<Vector2>(t, [p] { return p->anchoredPosition(); }, [p](const Vector2& v) { p->SetAnchoredPosition(v); },
-                         end, duration);
+    return Make<Vector2>(
+        t, [p] { return p->anchoredPosition(); }, [p](const Vector2& v) { p->SetAnchoredPosition(v); }, end, duration);
 }
 
 Tweener<float>& DOAnchorPosX(RectTransform& t, float end, float duration) {
     RectTransform* p = &t;
     return Make<float>(
         t, [p] { return p->anchoredPosition().x; },
-        [p](const float& x) { p->SetAnchoredPosition({x, p->anchoredPosition().y}); }, end, duration);
+        [p](const float& x) {
+            p->SetAnchoredPosition({x, p->anchoredPosition().y});
+        },
+        end, duration);
 }
 
 Tweener<float>& DOAnchorPosY(RectTransform& t, float end, float duration) {
     RectTransform* p = &t;
     return Make<float>(
         t, [p] { return p->anchoredPosition().y; },
-        [p](const float& y) { p->SetAnchoredPosition({p->anchoredPosition().x, y}); }, end, duration);
+        [p](const float& y) {
+            p->SetAnchoredPosition({p->anchoredPosition().x, y});
+        },
+        end, duration);
 }
 
 Tweener<Vector2>& DOSizeDelta(RectTransform& t, Vector2 end, float duration) {
     RectTransform* p = &t;
-    return Make<Vector2>(t, [p] { return p->sizeDelta(); }, [p](const Vector2& v) { p->SetSizeDelta(v); }, end, duration);
+    return Make<Vector2>(
+        t, [p] { return p->sizeDelta(); }, [p](const Vector2& v) { p->SetSizeDelta(v); }, end, duration);
 }
 
 Tweener<float>& DOFade(Graphic& g, float end, float duration) {
@@ -141,18 +152,21 @@ Tweener<float>& DOFade(Graphic& g, float end, float duration) {
 
 Tweener<float>& DOFade(CanvasGroup& g, float end, float duration) {
     CanvasGroup* p = &g;
-    return Make<float>(g, [p] { return p->alpha(); }, [p](const float& a) { p->SetAlpha(a); }, end, duration);
+    return Make<float>(
+        g, [p] { return p->alpha(); }, [p](const float& a) { p->SetAlpha(a); }, end, duration);
 }
 
 Tweener<Color>& DOColor(Graphic& g, Color end, float duration) {
     Graphic* p = &g;
-    return Make<Color>(g, [p] { return p->color(); }, [p](const Color& c) { p->SetColor(c); }, end, duration);
+    return Make<Color>(
+        g, [p] { return p->color(); }, [p](const Color& c) { p->SetColor(c); }, end, duration);
 }
 
 Tweener<float>& DOFillAmount(Image& i, float end, float duration) {
     Image* p = &i;
-    return Make<float>(i, [p] { return p->fillAmount(); }, [p](const float& f) { p->SetFillAmount(f); },
-                       std::clamp(end, 0.0f, 1.0f), duration);
+    return Make<float>(
+        i, [p] { return p->fillAmount(); }, [p](const float& f) { p->SetFillAmount(f); }, std::clamp(end, 0.0f, 1.0f),
+        duration);
 }
 
 namespace {
@@ -162,7 +176,12 @@ public:
     using Getter = std::function<Vector3()>;
     using Setter = std::function<void(const Vector3&)>;
     JumpTweener(TweenManager& m, Getter g, Setter s, Vector3 end, float power, int jumps, float duration)
-        : Tween(m, duration), get_(std::move(g)), set_(std::move(s)), end_(end), power_(power), jumps_(std::max(1, jumps)) {}
+        : Tween(m, duration),
+          get_(std::move(g)),
+          set_(std::move(s)),
+          end_(end),
+          power_(power),
+          jumps_(std::max(1, jumps)) {}
 
 protected:
     void OnStartup() override { start_ = get_(); }
@@ -186,7 +205,8 @@ private:
 };
 
 template <class C>
-Tween& MakeJump(C& c, JumpTweener::Getter get, JumpTweener::Setter set, Vector3 end, float power, int jumps, float duration) {
+Tween& MakeJump(C& c, JumpTweener::Getter get, JumpTweener::Setter set, Vector3 end, float power, int jumps,
+                float duration) {
     TweenManager& m = TweenManager::Get();
     auto& tw = m.Add(std::make_unique<JumpTweener>(m, std::move(get), std::move(set), end, power, jumps, duration));
     tw.SetTarget(&c, c.Life());
@@ -196,20 +216,28 @@ Tween& MakeJump(C& c, JumpTweener::Getter get, JumpTweener::Setter set, Vector3 
 
 Tween& DOLocalJump(Transform& t, Vector3 end, float power, int jumps, float duration) {
     Transform* p = &t;
-    return MakeJump(t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end, power,
-                    jumps, duration);
+    return MakeJump(
+        t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end, power, jumps,
+        duration);
 }
 
 Tween& DOAnchorPosJump(RectTransform& t, Vector2 end, float power, int jumps, float duration) {
     RectTransform* p = &t;
     return MakeJump(
-        t, [p] { return Vector3{p->anchoredPosition().x, p->anchoredPosition().y, 0}; },
-        [p](const Vector3& v) { p->SetAnchoredPosition({v.x, v.y}); }, {end.x, end.y, 0}, power, jumps, duration);
+        t,
+        [p] {
+            return Vector3{p->anchoredPosition().x, p->anchoredPosition().y, 0};
+        },
+        [p](const Vector3& v) {
+            p->SetAnchoredPosition({v.x, v.y});
+        },
+        {end.x, end.y, 0}, power, jumps, duration);
 }
 
 namespace {
 template <class C>
-ShakeTweener& MakeShake(C& c, ShakeTweener::Getter get, ShakeTweener::Setter set, float duration, const ShakeSettings& s) {
+ShakeTweener& MakeShake(C& c, ShakeTweener::Getter get, ShakeTweener::Setter set, float duration,
+                        const ShakeSettings& s) {
     TweenManager& m = TweenManager::Get();
     auto& tw = m.Add(std::make_unique<ShakeTweener>(m, std::move(get), std::move(set), duration, s));
     tw.SetTarget(&c, c.Life());
@@ -219,19 +247,27 @@ ShakeTweener& MakeShake(C& c, ShakeTweener::Getter get, ShakeTweener::Setter set
 
 ShakeTweener& DOShakePosition(Transform& t, float duration, const ShakeSettings& s) {
     Transform* p = &t;
-    return MakeShake(t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, duration, s);
+    return MakeShake(
+        t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, duration, s);
 }
 
 ShakeTweener& DOShakeAnchorPos(RectTransform& t, float duration, const ShakeSettings& s) {
     RectTransform* p = &t;
     return MakeShake(
-        t, [p] { return Vector3{p->anchoredPosition().x, p->anchoredPosition().y, 0}; },
-        [p](const Vector3& v) { p->SetAnchoredPosition({v.x, v.y}); }, duration, s);
+        t,
+        [p] {
+            return Vector3{p->anchoredPosition().x, p->anchoredPosition().y, 0};
+        },
+        [p](const Vector3& v) {
+            p->SetAnchoredPosition({v.x, v.y});
+        },
+        duration, s);
 }
 
 ShakeTweener& DOShakeScale(Transform& t, float duration, const ShakeSettings& s) {
     Transform* p = &t;
-    return MakeShake(t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, duration, s);
+    return MakeShake(
+        t, [p] { return p->localScale(); }, [p](const Vector3& v) { p->SetLocalScale(v); }, duration, s);
 }
 
 ShakeTweener& DOShakeRotation(Transform& t, float duration, const ShakeSettings& s) {

@@ -17,9 +17,7 @@ uint64_t NextRegistration() {
 }
 }  // namespace
 
-void Canvas::Awake() {
-    gameObject().AddComponent<RectTransform>();
-}
+void Canvas::Awake() { gameObject().AddComponent<RectTransform>(); }
 
 void Canvas::OnEnable() {
     registration_ = NextRegistration();
@@ -74,9 +72,7 @@ int Canvas::EffectiveSortingLayer() const {
     return ui ? ui->SortingLayerValue(SortingCanvas().sortingLayerName_) : 0;
 }
 
-int Canvas::EffectiveSortingOrder() const {
-    return SortingCanvas().sortingOrder_;
-}
+int Canvas::EffectiveSortingOrder() const { return SortingCanvas().sortingOrder_; }
 
 void Canvas::UpdateRootRect() {
     if (!isRootCanvas()) {

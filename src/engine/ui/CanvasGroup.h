@@ -12,9 +12,9 @@ class CanvasGroup : public Component, public ICanvasRaycastFilter {
 public:
     [[nodiscard]] float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
-    bool interactable = true;        ///< selectables below react to input
-    bool blocksRaycasts = true;      ///< graphics below can be hit
-    bool ignoreParentGroups = false; ///< groups above do not apply
+    bool interactable = true;         ///< selectables below react to input
+    bool blocksRaycasts = true;       ///< graphics below can be hit
+    bool ignoreParentGroups = false;  ///< groups above do not apply
 
     [[nodiscard]] bool IsRaycastLocationValid(Vector2) const override { return blocksRaycasts; }
 

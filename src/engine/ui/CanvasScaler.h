@@ -23,11 +23,11 @@ public:
         Shrink,              ///< the larger factor: the reference covers the screen
     };
 
-    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;  ///< how the factor is chosen
-    Vector2 referenceResolution{800, 600};                  ///< the layout's design size
+    ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;                   ///< how the factor is chosen
+    Vector2 referenceResolution{800, 600};                                  ///< the layout's design size
     ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;  ///< how to weigh
-    float matchWidthOrHeight = 0;                           ///< 0: match width, 1: height
-    float scaleFactor = 1;                                  ///< constant mode's factor
+    float matchWidthOrHeight = 0;                                           ///< 0: match width, 1: height
+    float scaleFactor = 1;                                                  ///< constant mode's factor
 
     /// The factor for a screen of `w` x `h` pixels (1 when the reference is not positive).
     [[nodiscard]] float ComputeScaleFactor(float w, float h) const;

@@ -8,9 +8,7 @@
 
 namespace eng {
 
-void ContentSizeFitter::Awake() {
-    gameObject().AddComponent<RectTransform>();
-}
+void ContentSizeFitter::Awake() { gameObject().AddComponent<RectTransform>(); }
 
 void ContentSizeFitter::OnEnable() {
     (void)UiSystem::Current();
@@ -43,7 +41,8 @@ void ContentSizeFitter::Fit(int axis) {
     if (!rt || mode == FitMode::Unconstrained) {
         return;
     }
-    const float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
+    const float size =
+        mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*rt, axis) : LayoutUtility::GetPreferredSize(*rt, axis);
     rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }
 

@@ -23,7 +23,7 @@ public:
         SpritePtr image;   ///< caption sprite, or none
     };
 
-    UiEvent<int> onValueChanged;  ///< the chosen index changed
+    UiEvent<int> onValueChanged;      ///< the chosen index changed
     std::vector<OptionData> options;  ///< in list order
 
     [[nodiscard]] int value() const { return value_; }

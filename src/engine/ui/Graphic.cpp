@@ -11,27 +11,21 @@
 
 namespace eng {
 
-void Graphic::Awake() {
-    gameObject().AddComponent<RectTransform>();
-}
+void Graphic::Awake() { gameObject().AddComponent<RectTransform>(); }
 
 void Graphic::OnEnable() {
     (void)UiSystem::Current();  // made here, never during teardown, so dirty marks have a home
     SetAllDirty();
 }
 
-void Graphic::OnDisable() {
-    SetLayoutDirty();
-}
+void Graphic::OnDisable() { SetLayoutDirty(); }
 
 void Graphic::OnRectTransformDimensionsChange() {
     SetVerticesDirty();
     SetLayoutDirty();
 }
 
-void Graphic::OnTransformParentChanged() {
-    SetAllDirty();
-}
+void Graphic::OnTransformParentChanged() { SetAllDirty(); }
 
 void Graphic::SetColor(const Color& c) {
     if (c == color_) {
@@ -46,13 +40,9 @@ MaterialPtr Graphic::defaultGraphicMaterial() {
     return a ? a->DefaultMaterial() : nullptr;
 }
 
-MaterialPtr Graphic::defaultMaterial() const {
-    return defaultGraphicMaterial();
-}
+MaterialPtr Graphic::defaultMaterial() const { return defaultGraphicMaterial(); }
 
-MaterialPtr Graphic::material() const {
-    return material_ ? material_ : defaultMaterial();
-}
+MaterialPtr Graphic::material() const { return material_ ? material_ : defaultMaterial(); }
 
 void Graphic::SetMaterial(MaterialPtr m) {
     if (m == material_) {
@@ -62,26 +52,18 @@ void Graphic::SetMaterial(MaterialPtr m) {
     SetMaterialDirty();
 }
 
-void Graphic::SetCanvasRendererAlpha(float a) {
-    rendererAlpha_ = a < 0 ? 0 : (a > 1 ? 1 : a);
-}
+void Graphic::SetCanvasRendererAlpha(float a) { rendererAlpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
 
-void Graphic::CrossFadeAlpha(float alpha, float, bool) {
-    SetCanvasRendererAlpha(alpha);
-}
+void Graphic::CrossFadeAlpha(float alpha, float, bool) { SetCanvasRendererAlpha(alpha); }
 
-float Graphic::EffectiveAlpha() const {
-    return color_.a * rendererAlpha_ * CanvasGroup::AlphaFor(gameObject());
-}
+float Graphic::EffectiveAlpha() const { return color_.a * rendererAlpha_ * CanvasGroup::AlphaFor(gameObject()); }
 
 RectTransform* Graphic::rectTransform() const {
     Transform& t = transform();
     return t.HasKind(kKindRectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
 }
 
-Canvas* Graphic::canvas() const {
-    return Canvas::FindFor(gameObject());
-}
+Canvas* Graphic::canvas() const { return Canvas::FindFor(gameObject()); }
 
 void Graphic::SetVerticesDirty() {
     if (!IsAlive()) {

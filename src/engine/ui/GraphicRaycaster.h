@@ -30,8 +30,8 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<Graphic*> graphics_;    // reused by every cast
-    std::vector<Matrix4x4> matrices_;   // each graphic's object-to-world matrix, same order
+    std::vector<Graphic*> graphics_;   // reused by every cast
+    std::vector<Matrix4x4> matrices_;  // each graphic's object-to-world matrix, same order
 };
 
 }  // namespace eng

@@ -65,22 +65,21 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const RectTransform* rt = rectTransform();
         const float width = rt ? rt->rect().width : 0;
         const float pitch = cellSize_.x + spacing_.x;
-        const int columns = pitch <= 0 ? std::max(1, count)
-                                       : std::max(1, static_cast<int>(std::floor(
-                                                         (width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) / pitch)));
+        const int columns =
+            pitch <= 0
+                ? std::max(1, count)
+                : std::max(1, static_cast<int>(std::floor(
+                                  (width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) / pitch)));
         minRows = CeilDiv(count, columns);
     }
-    const float space = static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
+    const float space = static_cast<float>(padding().vertical()) +
+                        (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
-void GridLayoutGroup::SetLayoutHorizontal() {
-    SetCells();
-}
+void GridLayoutGroup::SetLayoutHorizontal() { SetCells(); }
 
-void GridLayoutGroup::SetLayoutVertical() {
-    SetCells();
-}
+void GridLayoutGroup::SetLayoutVertical() { SetCells(); }
 
 void GridLayoutGroup::SetCells() {
     const RectTransform* self = rectTransform();
@@ -99,10 +98,16 @@ void GridLayoutGroup::SetCells() {
         cellsX = count > cellsY ? CeilDiv(count, cellsY) : 1;
     } else {
         const float px = cellSize_.x + spacing_.x, py = cellSize_.y + spacing_.y;
-        cellsX = px <= 0 ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((r.width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) / px)));
-        cellsY = py <= 0 ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((r.height - static_cast<float>(padding().vertical()) + spacing_.y + 0.001f) / py)));
+        cellsX =
+            px <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor(
+                                  (r.width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) / px)));
+        cellsY =
+            py <= 0
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor(
+                                  (r.height - static_cast<float>(padding().vertical()) + spacing_.y + 0.001f) / py)));
     }
     const int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
     int perMain, actualX, actualY;

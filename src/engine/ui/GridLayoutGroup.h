@@ -24,8 +24,8 @@ public:
     void SetCellSize(Vector2 v);
     [[nodiscard]] Vector2 spacing() const { return spacing_; }
     void SetSpacing(Vector2 v);
-    Corner startCorner = Corner::UpperLeft;   ///< first cell
-    Axis startAxis = Axis::Horizontal;        ///< fill rows first
+    Corner startCorner = Corner::UpperLeft;        ///< first cell
+    Axis startAxis = Axis::Horizontal;             ///< fill rows first
     Constraint constraint = Constraint::Flexible;  ///< what limits the grid
     [[nodiscard]] int constraintCount() const { return constraintCount_; }
     void SetConstraintCount(int n);

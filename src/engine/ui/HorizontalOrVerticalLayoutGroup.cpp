@@ -16,8 +16,9 @@ void HorizontalOrVerticalLayoutGroup::SetSpacing(float s) {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool control, bool forceExpand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, bool control,
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!control) {
         min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
         preferred = min;

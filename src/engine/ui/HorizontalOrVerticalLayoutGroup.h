@@ -23,8 +23,8 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void GetChildSizes(const RectTransform& child, int axis, bool control, bool forceExpand, float& min, float& preferred,
-                       float& flexible) const;
+    void GetChildSizes(const RectTransform& child, int axis, bool control, bool forceExpand, float& min,
+                       float& preferred, float& flexible) const;
 
     float spacing_ = 0;  ///< gap between children
 };

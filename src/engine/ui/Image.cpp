@@ -62,9 +62,7 @@ void Image::SetFillClockwise(bool v) {
     }
 }
 
-MaterialPtr Image::defaultMaterial() const {
-    return Graphic::defaultMaterial();
-}
+MaterialPtr Image::defaultMaterial() const { return Graphic::defaultMaterial(); }
 
 float Image::PixelsPerUnit() const {
     const SpritePtr& s = overrideSprite();
@@ -108,9 +106,7 @@ void Image::SetNativeSize() {
 }
 
 namespace {
-UIVertex V(float x, float y, Color32 c, float u, float v) {
-    return {{x, y, 0}, c, {u, v}};
-}
+UIVertex V(float x, float y, Color32 c, float u, float v) { return {{x, y, 0}, c, {u, v}}; }
 }  // namespace
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
@@ -193,12 +189,14 @@ void Image::AddFilled(VertexHelper& vh, const Rect& r, Color32 c) const {
     };
     if (fillMethod_ == FillMethod::Horizontal) {
         const float w = r.width * f;
-        fillOrigin_ == 1 ? quad(r.xMax() - w, r.yMin(), r.xMax(), r.yMax()) : quad(r.xMin(), r.yMin(), r.xMin() + w, r.yMax());
+        fillOrigin_ == 1 ? quad(r.xMax() - w, r.yMin(), r.xMax(), r.yMax())
+                         : quad(r.xMin(), r.yMin(), r.xMin() + w, r.yMax());
         return;
     }
     if (fillMethod_ == FillMethod::Vertical) {
         const float h = r.height * f;
-        fillOrigin_ == 1 ? quad(r.xMin(), r.yMax() - h, r.xMax(), r.yMax()) : quad(r.xMin(), r.yMin(), r.xMax(), r.yMin() + h);
+        fillOrigin_ == 1 ? quad(r.xMin(), r.yMax() - h, r.xMax(), r.yMax())
+                         : quad(r.xMin(), r.yMin(), r.xMax(), r.yMin() + h);
         return;
     }
     if (f >= 1) {
@@ -213,12 +211,14 @@ void Image::AddFilled(VertexHelper& vh, const Rect& r, Color32 c) const {
     if (fillMethod_ == FillMethod::Radial180) {
         range = 180;
         start = 180 - 90.0f * static_cast<float>(o);
-        const Vector2 mids[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        const Vector2 mids[4] = {
+            {r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
         centre = mids[o];
     } else if (fillMethod_ == FillMethod::Radial90) {
         range = 90;
         start = 90 - 90.0f * static_cast<float>(o);
-        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        const Vector2 corners[4] = {
+            {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         centre = corners[o];
     }
     float sweep = range * f;
@@ -234,17 +234,23 @@ void Image::AddFilled(VertexHelper& vh, const Rect& r, Color32 c) const {
         // Where the ray from the centre meets the rect's boundary.
         const float dx = std::cos(deg * kDeg), dy = std::sin(deg * kDeg);
         float t = 1e30f;
-        if (dx > 1e-6f) t = std::min(t, (r.xMax() - centre.x) / dx);
-        if (dx < -1e-6f) t = std::min(t, (r.xMin() - centre.x) / dx);
-        if (dy > 1e-6f) t = std::min(t, (r.yMax() - centre.y) / dy);
-        if (dy < -1e-6f) t = std::min(t, (r.yMin() - centre.y) / dy);
-        if (t > 1e29f || t < 0) t = 0;
+        if (dx > 1e-6f)
+            t = std::min(t, (r.xMax() - centre.x) / dx);
+        if (dx < -1e-6f)
+            t = std::min(t, (r.xMin() - centre.x) / dx);
+        if (dy > 1e-6f)
+            t = std::min(t, (r.yMax() - centre.y) / dy);
+        if (dy < -1e-6f)
+            t = std::min(t, (r.yMin() - centre.y) / dy);
+        if (t > 1e29f || t < 0)
+            t = 0;
         return Vector2{centre.x + dx * t, centre.y + dy * t};
     };
     float angles[8];
     int n = 0;
     angles[n++] = start;
-    const Vector2 cornerPts[4] = {{r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}, {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}};
+    const Vector2 cornerPts[4] = {
+        {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}, {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}};
     const float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
     float cornerAngles[4];
     int nc = 0;
@@ -263,7 +269,9 @@ void Image::AddFilled(VertexHelper& vh, const Rect& r, Color32 c) const {
     }
     // At most four corners: an insertion sort in the sweep's direction.
     for (int i = 1; i < nc; ++i) {
-        for (int j = i; j > 0 && (sweep < 0 ? cornerAngles[j] > cornerAngles[j - 1] : cornerAngles[j] < cornerAngles[j - 1]); --j) {
+        for (int j = i;
+             j > 0 && (sweep < 0 ? cornerAngles[j] > cornerAngles[j - 1] : cornerAngles[j] < cornerAngles[j - 1]);
+             --j) {
             std::swap(cornerAngles[j], cornerAngles[j - 1]);
         }
     }

@@ -71,14 +71,14 @@ private:
     void AddSliced(VertexHelper& vh, const Rect& r, Color32 c) const;
     void AddFilled(VertexHelper& vh, const Rect& r, Color32 c) const;
 
-    SpritePtr sprite_;              ///< the sprite shown
-    SpritePtr override_;            ///< shown instead while set
-    Type type_ = Type::Simple;      ///< how it covers the rect
+    SpritePtr sprite_;                               ///< the sprite shown
+    SpritePtr override_;                             ///< shown instead while set
+    Type type_ = Type::Simple;                       ///< how it covers the rect
     FillMethod fillMethod_ = FillMethod::Radial360;  ///< how a filled image grows
-    float fillAmount_ = 1;          ///< filled part
-    int fillOrigin_ = 0;            ///< where the fill starts
-    bool fillClockwise_ = true;     ///< radial direction
-    float alphaThreshold_ = 0;      ///< least alpha that hits
+    float fillAmount_ = 1;                           ///< filled part
+    int fillOrigin_ = 0;                             ///< where the fill starts
+    bool fillClockwise_ = true;                      ///< radial direction
+    float alphaThreshold_ = 0;                       ///< least alpha that hits
 };
 
 }  // namespace eng

@@ -47,7 +47,8 @@ bool InputField::Accepts(char32_t c, const std::string& before) const {
         case ContentType::Name:
             return !ascii || alpha || c == ' ' || c == '\'';
         case ContentType::EmailAddress:
-            return digit || alpha || std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(static_cast<char>(c)) != std::string_view::npos;
+            return digit || alpha ||
+                   std::string_view("!#$%&'*+-/=?^_`{|}~.@").find(static_cast<char>(c)) != std::string_view::npos;
         default:
             return true;
     }

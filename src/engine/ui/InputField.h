@@ -19,16 +19,16 @@ class InputField : public Selectable, public IPointerClickHandler {
 public:
     /// What may be typed.
     enum class ContentType : uint8_t {
-        Standard,        ///< anything
-        Autocorrected,   ///< anything
-        IntegerNumber,   ///< digits, a leading minus
-        DecimalNumber,   ///< digits, one point, a leading minus
-        Alphanumeric,    ///< ASCII letters and digits
-        Name,            ///< letters, spaces and apostrophes
-        EmailAddress,    ///< letters, digits and the address punctuation
-        Password,        ///< anything, shown as asterisks
-        Pin,             ///< digits, shown as asterisks
-        Custom,          ///< anything
+        Standard,       ///< anything
+        Autocorrected,  ///< anything
+        IntegerNumber,  ///< digits, a leading minus
+        DecimalNumber,  ///< digits, one point, a leading minus
+        Alphanumeric,   ///< ASCII letters and digits
+        Name,           ///< letters, spaces and apostrophes
+        EmailAddress,   ///< letters, digits and the address punctuation
+        Password,       ///< anything, shown as asterisks
+        Pin,            ///< digits, shown as asterisks
+        Custom,         ///< anything
     };
     /// How line feeds are treated.
     enum class LineType : uint8_t { SingleLine, MultiLineSubmit, MultiLineNewline };
@@ -72,12 +72,12 @@ private:
     [[nodiscard]] bool Accepts(char32_t c, const std::string& before) const;
     void Show();
 
-    std::string text_;            ///< the field's text
-    Ref<Text> textComponent_;     ///< where the text is shown
-    Ref<Graphic> placeholder_;    ///< shown while the text is empty
-    int limit_ = 0;               ///< UTF-16 units; 0: no limit
+    std::string text_;                          ///< the field's text
+    Ref<Text> textComponent_;                   ///< where the text is shown
+    Ref<Graphic> placeholder_;                  ///< shown while the text is empty
+    int limit_ = 0;                             ///< UTF-16 units; 0: no limit
     ContentType type_ = ContentType::Standard;  ///< typing filter
-    bool focused_ = false;        ///< takes typed text
+    bool focused_ = false;                      ///< takes typed text
 };
 
 }  // namespace eng

@@ -59,23 +59,35 @@ struct Builder {
             } else {
                 auto* rt = o.AddComponent<RectTransform>();
                 float v[3];
-                if (Vec(*n.rect, "anchorMin", v, 2)) rt->SetAnchorMin({v[0], v[1]});
-                if (Vec(*n.rect, "anchorMax", v, 2)) rt->SetAnchorMax({v[0], v[1]});
-                if (Vec(*n.rect, "pivot", v, 2)) rt->SetPivot({v[0], v[1]});
-                if (Vec(*n.rect, "sizeDelta", v, 2)) rt->SetSizeDelta({v[0], v[1]});
-                if (Vec(*n.rect, "anchoredPosition", v, 2)) rt->SetAnchoredPosition({v[0], v[1]});
-                if (Vec(*n.rect, "offsetMin", v, 2)) rt->SetOffsetMin({v[0], v[1]});
-                if (Vec(*n.rect, "offsetMax", v, 2)) rt->SetOffsetMax({v[0], v[1]});
-                if (Vec(*n.rect, "scale", v, 3)) rt->SetLocalScale({v[0], v[1], v[2]});
-                if (Vec(*n.rect, "rotation", v, 3)) rt->SetLocalEulerAngles({v[0], v[1], v[2]});
+                if (Vec(*n.rect, "anchorMin", v, 2))
+                    rt->SetAnchorMin({v[0], v[1]});
+                if (Vec(*n.rect, "anchorMax", v, 2))
+                    rt->SetAnchorMax({v[0], v[1]});
+                if (Vec(*n.rect, "pivot", v, 2))
+                    rt->SetPivot({v[0], v[1]});
+                if (Vec(*n.rect, "sizeDelta", v, 2))
+                    rt->SetSizeDelta({v[0], v[1]});
+                if (Vec(*n.rect, "anchoredPosition", v, 2))
+                    rt->SetAnchoredPosition({v[0], v[1]});
+                if (Vec(*n.rect, "offsetMin", v, 2))
+                    rt->SetOffsetMin({v[0], v[1]});
+                if (Vec(*n.rect, "offsetMax", v, 2))
+                    rt->SetOffsetMax({v[0], v[1]});
+                if (Vec(*n.rect, "scale", v, 3))
+                    rt->SetLocalScale({v[0], v[1], v[2]});
+                if (Vec(*n.rect, "rotation", v, 3))
+                    rt->SetLocalEulerAngles({v[0], v[1], v[2]});
             }
         }
         if (n.transform && n.transform->IsRecord()) {
             Transform& t = o.transform();
             float v[3];
-            if (Vec(*n.transform, "position", v, 3)) t.SetLocalPosition({v[0], v[1], v[2]});
-            if (Vec(*n.transform, "rotation", v, 3)) t.SetLocalEulerAngles({v[0], v[1], v[2]});
-            if (Vec(*n.transform, "scale", v, 3)) t.SetLocalScale({v[0], v[1], v[2]});
+            if (Vec(*n.transform, "position", v, 3))
+                t.SetLocalPosition({v[0], v[1], v[2]});
+            if (Vec(*n.transform, "rotation", v, 3))
+                t.SetLocalEulerAngles({v[0], v[1], v[2]});
+            if (Vec(*n.transform, "scale", v, 3))
+                t.SetLocalScale({v[0], v[1], v[2]});
         }
     }
 
@@ -199,7 +211,8 @@ struct Builder {
             }
             std::vector<UiRef> resolved;
             if (p.field->kind == UiFieldKind::ObjectRef || p.field->kind == UiFieldKind::ComponentRef) {
-                const UiRef r = ResolveRef(p.value, p.field->kind == UiFieldKind::ComponentRef ? p.field->refType : "", p.where);
+                const UiRef r =
+                    ResolveRef(p.value, p.field->kind == UiFieldKind::ComponentRef ? p.field->refType : "", p.where);
                 if (!r.object || (p.field->kind == UiFieldKind::ComponentRef && !r.component)) {
                     continue;  // left unset
                 }

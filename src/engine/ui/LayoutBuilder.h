@@ -17,7 +17,8 @@ class Package;
 /// fields, paths and methods are logged, noted in `problems` and skipped.
 struct LayoutBuilder {
     /// Builds `root` under `parent` (null: at the scene root); returns the root object.
-    static SceneObject* Build(const LayoutNode& root, SceneObject* parent, std::vector<std::string>* problems = nullptr);
+    static SceneObject* Build(const LayoutNode& root, SceneObject* parent,
+                              std::vector<std::string>* problems = nullptr);
     /// Parses and builds the layout asset at `location` of `package`; null (with a logged
     /// reason) when it cannot be read or parsed.
     static SceneObject* Load(Package& package, std::string_view location, SceneObject* parent,

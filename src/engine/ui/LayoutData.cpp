@@ -18,7 +18,8 @@ struct Reader {
     size_t nodes = 0;
 
     void Warn(const std::string& where, const std::string& what) {
-        Logger::Write(LogType::Warning, "layout: " + what + " at " + (where.empty() ? std::string("the root") : where) + "; skipped");
+        Logger::Write(LogType::Warning,
+                      "layout: " + what + " at " + (where.empty() ? std::string("the root") : where) + "; skipped");
     }
 
     bool Value(const Json& j, LayoutValue& out, int depth) {
@@ -181,10 +182,18 @@ struct Reader {
 
 void WriteValue(const LayoutValue& v, json::JsonTree::Value& out, json::JsonTree::Allocator& a) {
     switch (v.type) {
-        case LayoutValue::Type::Null: out.SetNull(); break;
-        case LayoutValue::Type::Bool: out.SetBool(v.flag); break;
-        case LayoutValue::Type::Number: out.SetDouble(v.number); break;
-        case LayoutValue::Type::String: out.SetString(v.text.c_str(), static_cast<rapidjson::SizeType>(v.text.size()), a); break;
+        case LayoutValue::Type::Null:
+            out.SetNull();
+            break;
+        case LayoutValue::Type::Bool:
+            out.SetBool(v.flag);
+            break;
+        case LayoutValue::Type::Number:
+            out.SetDouble(v.number);
+            break;
+        case LayoutValue::Type::String:
+            out.SetString(v.text.c_str(), static_cast<rapidjson::SizeType>(v.text.size()), a);
+            break;
         case LayoutValue::Type::List:
             out.SetArray();
             for (const auto& i : v.items) {

@@ -23,19 +23,20 @@ struct LayoutListener {
 
 /// One component of a node: its registered type, its field values (in order) and listeners.
 struct LayoutComponent {
-    std::string type;                                        ///< registered type name
-    std::vector<std::pair<std::string, LayoutValue>> fields; ///< field name -> value
-    std::vector<LayoutListener> listeners;                   ///< layout listeners of its events
+    std::string type;                                         ///< registered type name
+    std::vector<std::pair<std::string, LayoutValue>> fields;  ///< field name -> value
+    std::vector<LayoutListener> listeners;                    ///< layout listeners of its events
 };
 
 /// A node: an object with its placement, components and children. A node with `rect` gets a
 /// rect transform; `transform` values set a plain transform's local values.
 struct LayoutNode {
-    std::string name;                ///< object name
-    bool active = true;              ///< active in itself
-    int layer = 0;                   ///< object layer
-    std::optional<LayoutValue> rect;       ///< anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, offsetMin, offsetMax, scale, rotation
-    std::optional<LayoutValue> transform;  ///< position, rotation (Euler), scale
+    std::string name;    ///< object name
+    bool active = true;  ///< active in itself
+    int layer = 0;       ///< object layer
+    std::optional<LayoutValue>
+        rect;  ///< anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, offsetMin, offsetMax, scale, rotation
+    std::optional<LayoutValue> transform;     ///< position, rotation (Euler), scale
     std::vector<LayoutComponent> components;  ///< in order
     std::vector<LayoutNode> children;         ///< in sibling order
 };

@@ -42,7 +42,7 @@ private:
     float preferredHeight_ = -1;
     float flexibleWidth_ = -1;
     float flexibleHeight_ = -1;
-    int layoutPriority_ = 1;     ///< above the widgets' own sizes
+    int layoutPriority_ = 1;  ///< above the widgets' own sizes
 };
 
 }  // namespace eng

@@ -7,30 +7,20 @@
 
 namespace eng {
 
-void LayoutGroup::Awake() {
-    gameObject().AddComponent<RectTransform>();
-}
+void LayoutGroup::Awake() { gameObject().AddComponent<RectTransform>(); }
 
 void LayoutGroup::OnEnable() {
     (void)UiSystem::Current();
     SetDirty();
 }
 
-void LayoutGroup::OnDisable() {
-    SetDirty();
-}
+void LayoutGroup::OnDisable() { SetDirty(); }
 
-void LayoutGroup::OnRectTransformDimensionsChange() {
-    SetDirty();
-}
+void LayoutGroup::OnRectTransformDimensionsChange() { SetDirty(); }
 
-void LayoutGroup::OnTransformChildrenChanged() {
-    SetDirty();
-}
+void LayoutGroup::OnTransformChildrenChanged() { SetDirty(); }
 
-RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
-}
+RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 void LayoutGroup::SetDirty() {
     if (IsAlive()) {
@@ -64,7 +54,8 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         bool ignored = false;
         for (size_t k = 0; k < c->ComponentCount(); ++k) {
             Component* comp = c->ComponentAt(k);
-            if (auto* ig = dynamic_cast<ILayoutIgnorer*>(comp); ig && comp->IsActiveAndEnabled() && ig->ignoreLayout()) {
+            if (auto* ig = dynamic_cast<ILayoutIgnorer*>(comp);
+                ig && comp->IsActiveAndEnabled() && ig->ignoreLayout()) {
                 ignored = true;
             }
         }
@@ -86,7 +77,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    const float required =
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     const RectTransform* rt = rectTransform();
     const float available = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0;
     const float surplus = available - required;

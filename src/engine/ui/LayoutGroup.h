@@ -65,12 +65,12 @@ protected:
     void OnTransformChildrenChanged() override;
 
 private:
-    RectOffset padding_;                                ///< free space inside the rect
+    RectOffset padding_;                                 ///< free space inside the rect
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;  ///< where spare space goes
-    std::vector<RectTransform*> rectChildren_;          ///< laid-out children of this pass
-    float totalMin_[2] = {0, 0};                        ///< per axis
-    float totalPreferred_[2] = {0, 0};                  ///< per axis
-    float totalFlexible_[2] = {0, 0};                   ///< per axis
+    std::vector<RectTransform*> rectChildren_;           ///< laid-out children of this pass
+    float totalMin_[2] = {0, 0};                         ///< per axis
+    float totalPreferred_[2] = {0, 0};                   ///< per axis
+    float totalFlexible_[2] = {0, 0};                    ///< per axis
 };
 
 }  // namespace eng

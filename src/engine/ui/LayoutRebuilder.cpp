@@ -20,9 +20,7 @@ bool HasEnabled(const SceneObject& o) {
     return false;
 }
 
-RectTransform* AsRect(Transform* t) {
-    return dynamic_cast<RectTransform*>(t);
-}
+RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
 
 template <class F>
 void Calculate(RectTransform* rt, F&& action) {
@@ -58,7 +56,8 @@ void Control(RectTransform* rt, F&& action) {
         for (size_t i = 0; i < o.ComponentCount(); ++i) {
             Component* c = o.ComponentAt(i);
             auto* ctl = dynamic_cast<ILayoutController*>(c);
-            if (ctl && c->IsActiveAndEnabled() && (dynamic_cast<ILayoutSelfController*>(c) != nullptr) == (selfFirst == 1)) {
+            if (ctl && c->IsActiveAndEnabled() &&
+                (dynamic_cast<ILayoutSelfController*>(c) != nullptr) == (selfFirst == 1)) {
                 action(*ctl);
             }
         }

@@ -21,19 +21,23 @@ namespace {
 
 using V = LayoutValue;
 
-V Vec2(float x, float y) {
-    return V::List({V::Number(x), V::Number(y)});
-}
+V Vec2(float x, float y) { return V::List({V::Number(x), V::Number(y)}); }
 
 /// A rect of `size` placed with its top-left corner `at` from the parent's top-left.
 V TopLeftRect(Vector2 at, Vector2 size) {
-    return V::Record({{"anchorMin", Vec2(0, 1)}, {"anchorMax", Vec2(0, 1)}, {"pivot", Vec2(0, 1)},
-                      {"sizeDelta", Vec2(size.x, size.y)}, {"anchoredPosition", Vec2(at.x, -at.y)}});
+    return V::Record({{"anchorMin", Vec2(0, 1)},
+                      {"anchorMax", Vec2(0, 1)},
+                      {"pivot", Vec2(0, 1)},
+                      {"sizeDelta", Vec2(size.x, size.y)},
+                      {"anchoredPosition", Vec2(at.x, -at.y)}});
 }
 
 V Stretch() {
-    return V::Record({{"anchorMin", Vec2(0, 0)}, {"anchorMax", Vec2(1, 1)}, {"pivot", Vec2(0.5f, 0.5f)},
-                      {"sizeDelta", Vec2(0, 0)}, {"anchoredPosition", Vec2(0, 0)}});
+    return V::Record({{"anchorMin", Vec2(0, 0)},
+                      {"anchorMax", Vec2(1, 1)},
+                      {"pivot", Vec2(0.5f, 0.5f)},
+                      {"sizeDelta", Vec2(0, 0)},
+                      {"anchoredPosition", Vec2(0, 0)}});
 }
 
 LayoutNode Child(const std::string& name, V rect) {
@@ -47,9 +51,7 @@ LayoutComponent Comp(std::string type, std::vector<std::pair<std::string, V>> fi
     return {std::move(type), std::move(fields), {}};
 }
 
-V Ref(const std::string& path) {
-    return V::String(path);
-}
+V Ref(const std::string& path) { return V::String(path); }
 
 /// The components (and children) of a widget of `kind` on `node`, whose path is `path`.
 void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth);
@@ -57,14 +59,22 @@ void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std
 void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth) {
     // A referenced type gets the widget it stands for; a registered type of its own gets its
     // component and a child per reference field.
-    if (type == "Button") return Dress(node, WidgetKind::Btn, {}, path, depth);
-    if (type == "Text") return Dress(node, WidgetKind::Txt, {}, path, depth);
-    if (type == "Image" || type == "Graphic") return Dress(node, WidgetKind::Img, {}, path, depth);
-    if (type == "Toggle") return Dress(node, WidgetKind::Toggle, {}, path, depth);
-    if (type == "Slider") return Dress(node, WidgetKind::Slider, {}, path, depth);
-    if (type == "InputField") return Dress(node, WidgetKind::Input, {}, path, depth);
-    if (type == "ScrollRect") return Dress(node, WidgetKind::Svf, {}, path, depth);
-    if (type == "RectTransform" || type.empty()) return;
+    if (type == "Button")
+        return Dress(node, WidgetKind::Btn, {}, path, depth);
+    if (type == "Text")
+        return Dress(node, WidgetKind::Txt, {}, path, depth);
+    if (type == "Image" || type == "Graphic")
+        return Dress(node, WidgetKind::Img, {}, path, depth);
+    if (type == "Toggle")
+        return Dress(node, WidgetKind::Toggle, {}, path, depth);
+    if (type == "Slider")
+        return Dress(node, WidgetKind::Slider, {}, path, depth);
+    if (type == "InputField")
+        return Dress(node, WidgetKind::Input, {}, path, depth);
+    if (type == "ScrollRect")
+        return Dress(node, WidgetKind::Svf, {}, path, depth);
+    if (type == "RectTransform" || type.empty())
+        return;
     const UiType* t = UiTypeTable::Instance().Find(type);
     if (!t || !t->add) {
         return;
@@ -96,7 +106,8 @@ void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std
             node.components.push_back(Comp("Image"));
             node.components.push_back(Comp("Button"));
             LayoutNode label = Child("Text", Stretch());
-            label.components.push_back(Comp("Text", {{"text", V::String(node.name)}, {"raycastTarget", V::Bool(false)}}));
+            label.components.push_back(
+                Comp("Text", {{"text", V::String(node.name)}, {"raycastTarget", V::Bool(false)}}));
             node.children.push_back(std::move(label));
             break;
         }
@@ -110,8 +121,10 @@ void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std
             node.components.push_back(Comp("Image"));
             LayoutNode viewport = Child("Viewport", Stretch());
             viewport.components.push_back(Comp("RectMask2D"));
-            LayoutNode content = Child("Content", V::Record({{"anchorMin", Vec2(0, 1)}, {"anchorMax", Vec2(1, 1)},
-                                                             {"pivot", Vec2(0, 1)}, {"sizeDelta", Vec2(0, 0)},
+            LayoutNode content = Child("Content", V::Record({{"anchorMin", Vec2(0, 1)},
+                                                             {"anchorMax", Vec2(1, 1)},
+                                                             {"pivot", Vec2(0, 1)},
+                                                             {"sizeDelta", Vec2(0, 0)},
                                                              {"anchoredPosition", Vec2(0, 0)}}));
             viewport.children.push_back(std::move(content));
             node.children.push_back(std::move(viewport));
@@ -138,7 +151,8 @@ void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std
             label.components.push_back(Comp("Text", {{"raycastTarget", V::Bool(false)}}));
             node.children.push_back(std::move(placeholder));
             node.children.push_back(std::move(label));
-            node.components.push_back(Comp("InputField", {{"textComponent", Ref(sub("Text"))}, {"placeholder", Ref(sub("Placeholder"))}}));
+            node.components.push_back(
+                Comp("InputField", {{"textComponent", Ref(sub("Text"))}, {"placeholder", Ref(sub("Placeholder"))}}));
             break;
         }
         case WidgetKind::Toggle: {
@@ -166,11 +180,10 @@ WidgetKind WidgetKindOf(std::string_view name) {
         WidgetKind kind;
     };
     // Longer prefixes first where one starts another.
-    static constexpr Prefix kPrefixes[] = {{"btn", WidgetKind::Btn},       {"txt", WidgetKind::Txt},
-                                           {"img", WidgetKind::Img},       {"svf", WidgetKind::Svf},
-                                           {"slider", WidgetKind::Slider}, {"input", WidgetKind::Input},
-                                           {"toggle", WidgetKind::Toggle}, {"effect", WidgetKind::Effect},
-                                           {"go", WidgetKind::Go}};
+    static constexpr Prefix kPrefixes[] = {
+        {"btn", WidgetKind::Btn},       {"txt", WidgetKind::Txt},       {"img", WidgetKind::Img},
+        {"svf", WidgetKind::Svf},       {"slider", WidgetKind::Slider}, {"input", WidgetKind::Input},
+        {"toggle", WidgetKind::Toggle}, {"effect", WidgetKind::Effect}, {"go", WidgetKind::Go}};
     for (const auto& p : kPrefixes) {
         if (name.size() > p.text.size() && name.substr(0, p.text.size()) == p.text &&
             !(name[p.text.size()] >= 'a' && name[p.text.size()] <= 'z')) {
@@ -188,11 +201,15 @@ std::vector<WidgetSpec> WidgetTable(const std::vector<std::string>& names) {
     return out;
 }
 
-LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets, const SynthesisOptions& o) {
+LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
+                            const SynthesisOptions& o) {
     LayoutNode root;
     root.name = rootName;
-    root.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)}, {"anchorMax", Vec2(0.5f, 0.5f)}, {"pivot", Vec2(0.5f, 0.5f)},
-                           {"sizeDelta", Vec2(o.size.x, o.size.y)}, {"anchoredPosition", Vec2(0, 0)}});
+    root.rect = V::Record({{"anchorMin", Vec2(0.5f, 0.5f)},
+                           {"anchorMax", Vec2(0.5f, 0.5f)},
+                           {"pivot", Vec2(0.5f, 0.5f)},
+                           {"sizeDelta", Vec2(o.size.x, o.size.y)},
+                           {"anchoredPosition", Vec2(0, 0)}});
     const float pitchX = std::max(1.0f, o.cell.x + o.gap), pitchY = std::max(1.0f, o.cell.y + o.gap);
     const int columns = std::max(1, static_cast<int>(std::floor((o.size.x - o.gap) / pitchX)));
     std::vector<V> links;
@@ -200,10 +217,13 @@ LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<Widge
         const WidgetSpec& w = widgets[i];
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
         // Rows run on below the root when there are more widgets than fit: still no overlap.
-        LayoutNode node = Child(w.name, TopLeftRect({o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(row)}, o.cell));
+        LayoutNode node = Child(
+            w.name,
+            TopLeftRect({o.gap + pitchX * static_cast<float>(col), o.gap + pitchY * static_cast<float>(row)}, o.cell));
         Dress(node, w.kind, w.type, w.name, 0);
         root.children.push_back(std::move(node));
-        links.push_back(V::Record({{o.linkNameMember, V::String(w.name)}, {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
+        links.push_back(V::Record(
+            {{o.linkNameMember, V::String(w.name)}, {o.linkObjectMember, V::Record({{"$ref", V::String(w.name)}})}}));
     }
     if (!o.linkType.empty()) {
         root.components.push_back(Comp(o.linkType, {{o.linkField, V::List(std::move(links))}}));
@@ -239,25 +259,32 @@ std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<
         auto wrong = [&](const char* what) { out.push_back("'" + w.name + "' is not " + std::string(what)); };
         switch (w.kind) {
             case WidgetKind::Btn:
-                if (!o->GetComponent<Button>()) wrong("a button");
+                if (!o->GetComponent<Button>())
+                    wrong("a button");
                 break;
             case WidgetKind::Txt:
-                if (!o->GetComponent<Text>()) wrong("a text");
+                if (!o->GetComponent<Text>())
+                    wrong("a text");
                 break;
             case WidgetKind::Img:
-                if (!o->GetComponent<Image>() && !o->GetComponent<RawImage>()) wrong("an image");
+                if (!o->GetComponent<Image>() && !o->GetComponent<RawImage>())
+                    wrong("an image");
                 break;
             case WidgetKind::Svf:
-                if (!o->GetComponent<ScrollRect>()) wrong("a scroll view");
+                if (!o->GetComponent<ScrollRect>())
+                    wrong("a scroll view");
                 break;
             case WidgetKind::Slider:
-                if (!o->GetComponent<Slider>()) wrong("a slider");
+                if (!o->GetComponent<Slider>())
+                    wrong("a slider");
                 break;
             case WidgetKind::Input:
-                if (!o->GetComponent<InputField>()) wrong("an input field");
+                if (!o->GetComponent<InputField>())
+                    wrong("an input field");
                 break;
             case WidgetKind::Toggle:
-                if (!o->GetComponent<Toggle>()) wrong("a toggle");
+                if (!o->GetComponent<Toggle>())
+                    wrong("a toggle");
                 break;
             case WidgetKind::Registered: {
                 const UiType* t = UiTypeTable::Instance().Find(w.type);
@@ -267,7 +294,8 @@ std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<
                     break;
                 }
                 for (const UiField& f : t->fields) {
-                    if ((f.kind == UiFieldKind::ObjectRef || f.kind == UiFieldKind::ComponentRef) && f.isSet && !f.isSet(*c)) {
+                    if ((f.kind == UiFieldKind::ObjectRef || f.kind == UiFieldKind::ComponentRef) && f.isSet &&
+                        !f.isSet(*c)) {
                         out.push_back("'" + w.name + "' leaves its reference '" + f.name + "' unset");
                     }
                 }

@@ -41,13 +41,14 @@ struct WidgetSpec {
 
 /// Where the names go and how the widgets are laid out.
 struct SynthesisOptions {
-    std::string linkType;                  ///< component on the root that gets the names (none: skipped)
-    std::string linkField = "links";       ///< its list field: records of a name and a reference
-    std::string linkNameMember = "name";   ///< the name member of a record
-    std::string linkObjectMember = "gamobject";  ///< the reference member of a record (sic, as the link record names it)
-    Vector2 size{800, 600};                ///< the root's size
-    Vector2 cell{180, 60};                 ///< a widget's size
-    float gap = 10;                        ///< space between cells
+    std::string linkType;                 ///< component on the root that gets the names (none: skipped)
+    std::string linkField = "links";      ///< its list field: records of a name and a reference
+    std::string linkNameMember = "name";  ///< the name member of a record
+    std::string linkObjectMember =
+        "gamobject";         ///< the reference member of a record (sic, as the link record names it)
+    Vector2 size{800, 600};  ///< the root's size
+    Vector2 cell{180, 60};   ///< a widget's size
+    float gap = 10;          ///< space between cells
 };
 
 /// A layout holding every widget of `widgets` under a root named `rootName`: each on its own

@@ -13,12 +13,12 @@ struct LayoutValue {
     /// Which shape the value has.
     enum class Type : uint8_t { Null, Bool, Number, String, List, Record };
 
-    Type type = Type::Null;                                   ///< shape
-    bool flag = false;                                        ///< Bool
-    double number = 0;                                        ///< Number
-    std::string text;                                         ///< String
-    std::vector<LayoutValue> items;                           ///< List
-    std::vector<std::pair<std::string, LayoutValue>> members; ///< Record, in document order
+    Type type = Type::Null;                                    ///< shape
+    bool flag = false;                                         ///< Bool
+    double number = 0;                                         ///< Number
+    std::string text;                                          ///< String
+    std::vector<LayoutValue> items;                            ///< List
+    std::vector<std::pair<std::string, LayoutValue>> members;  ///< Record, in document order
 
     [[nodiscard]] bool IsNull() const { return type == Type::Null; }
     [[nodiscard]] bool IsNumber() const { return type == Type::Number; }

@@ -26,9 +26,7 @@ bool Mask::IsRaycastLocationValid(Vector2 screenPoint) const {
     return !IsActiveAndEnabled() || InsideRect(*this, screenPoint);
 }
 
-Rect Mask::WorldRect() const {
-    return WorldRectOf(*this);
-}
+Rect Mask::WorldRect() const { return WorldRectOf(*this); }
 
 bool ClipRectFor(const SceneObject& obj, bool includeSelf, Rect& out) {
     bool any = false;

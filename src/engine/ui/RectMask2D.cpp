@@ -9,8 +9,6 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
     return !IsActiveAndEnabled() || InsideRect(*this, screenPoint);
 }
 
-Rect RectMask2D::WorldRect() const {
-    return WorldRectOf(*this);
-}
+Rect RectMask2D::WorldRect() const { return WorldRectOf(*this); }
 
 }  // namespace eng

@@ -15,7 +15,8 @@ float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) {
         return 0;
     }
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
@@ -34,21 +35,13 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-float& At(Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vector2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
-void ScrollRect::SetContent(RectTransform* c) {
-    content_ = c;
-}
+void ScrollRect::SetContent(RectTransform* c) { content_ = c; }
 
-void ScrollRect::SetViewport(RectTransform* v) {
-    viewport_ = v;
-}
+void ScrollRect::SetViewport(RectTransform* v) { viewport_ = v; }
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.get()) {
@@ -57,9 +50,7 @@ RectTransform* ScrollRect::viewport() const {
     return dynamic_cast<RectTransform*>(&transform());
 }
 
-void ScrollRect::OnEnable() {
-    hasPrev_ = false;
-}
+void ScrollRect::OnEnable() { hasPrev_ = false; }
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -291,8 +282,9 @@ void ScrollRect::LateUpdate() {
                 if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
                     float speed = At(velocity_, axis);
                     const float smooth = scrolling_ ? elasticity * 3 : elasticity;
-                    At(position, axis) = SmoothDamp(At(c->anchoredPosition(), axis),
-                                                    At(c->anchoredPosition(), axis) + At(offset, axis), speed, smooth, dt);
+                    At(position, axis) =
+                        SmoothDamp(At(c->anchoredPosition(), axis), At(c->anchoredPosition(), axis) + At(offset, axis),
+                                   speed, smooth, dt);
                     if (std::fabs(speed) < 1) {
                         speed = 0;
                     }

@@ -41,13 +41,13 @@ public:
     void SetContent(RectTransform* c);
     [[nodiscard]] RectTransform* viewport() const;
     void SetViewport(RectTransform* v);
-    bool horizontal = true;                       ///< scrolls along x
-    bool vertical = true;                         ///< scrolls along y
+    bool horizontal = true;                             ///< scrolls along x
+    bool vertical = true;                               ///< scrolls along y
     MovementType movementType = MovementType::Elastic;  ///< edge rule
-    float elasticity = 0.1f;                      ///< spring time of elastic edges, seconds
-    bool inertia = true;                          ///< keeps moving after a drag
-    float decelerationRate = 0.135f;              ///< velocity kept after one second
-    float scrollSensitivity = 1;                  ///< wheel and drag-free scroll speed
+    float elasticity = 0.1f;                            ///< spring time of elastic edges, seconds
+    bool inertia = true;                                ///< keeps moving after a drag
+    float decelerationRate = 0.135f;                    ///< velocity kept after one second
+    float scrollSensitivity = 1;                        ///< wheel and drag-free scroll speed
 
     [[nodiscard]] Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
@@ -55,7 +55,9 @@ public:
     void StopMovement() { velocity_ = {}; }
     [[nodiscard]] bool dragging() const { return dragging_; }
 
-    [[nodiscard]] Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
+    [[nodiscard]] Vector2 normalizedPosition() const {
+        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    }
     void SetNormalizedPosition(Vector2 v) {
         SetNormalizedPosition(v.x, 0);
         SetNormalizedPosition(v.y, 1);
@@ -105,9 +107,9 @@ private:
     Vector2 prevPosition_;         ///< content position of the last frame
     Rect prevContentBounds_;
     Rect prevViewBounds_;
-    bool dragging_ = false;        ///< a drag is on
-    bool scrolling_ = false;       ///< the wheel moved it this frame
-    bool hasPrev_ = false;         ///< prev data taken
+    bool dragging_ = false;   ///< a drag is on
+    bool scrolling_ = false;  ///< the wheel moved it this frame
+    bool hasPrev_ = false;    ///< prev data taken
 };
 
 }  // namespace eng

@@ -13,17 +13,11 @@ void Selectable::Awake() {
     }
 }
 
-void Selectable::OnDisable() {
-    inside_ = down_ = false;
-}
+void Selectable::OnDisable() { inside_ = down_ = false; }
 
-void Selectable::SetTargetGraphic(Graphic* g) {
-    target_ = g;
-}
+void Selectable::SetTargetGraphic(Graphic* g) { target_ = g; }
 
-bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::InteractableFor(gameObject());
-}
+bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableFor(gameObject()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) {
@@ -60,20 +54,12 @@ void Selectable::OnPointerUp(PointerEventData& e) {
     }
 }
 
-void Selectable::OnPointerEnter(PointerEventData&) {
-    inside_ = true;
-}
+void Selectable::OnPointerEnter(PointerEventData&) { inside_ = true; }
 
-void Selectable::OnPointerExit(PointerEventData&) {
-    inside_ = false;
-}
+void Selectable::OnPointerExit(PointerEventData&) { inside_ = false; }
 
-void Selectable::OnSelect(BaseEventData&) {
-    selected_ = true;
-}
+void Selectable::OnSelect(BaseEventData&) { selected_ = true; }
 
-void Selectable::OnDeselect(BaseEventData&) {
-    selected_ = false;
-}
+void Selectable::OnDeselect(BaseEventData&) { selected_ = false; }
 
 }  // namespace eng

@@ -18,9 +18,7 @@ float Slider::ClampValue(float v) const {
     return whole_ ? std::round(v) : v;
 }
 
-float Slider::value() const {
-    return whole_ ? std::round(value_) : value_;
-}
+float Slider::value() const { return whole_ ? std::round(value_) : value_; }
 
 void Slider::Set(float v, bool notify) {
     v = ClampValue(v);

@@ -49,12 +49,12 @@ private:
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& e);
 
-    Ref<RectTransform> fill_;    ///< grows with the value
-    Ref<RectTransform> handle_;  ///< sits at the value
-    float min_ = 0;              ///< low end
-    float max_ = 1;              ///< high end
-    float value_ = 0;            ///< current value
-    bool whole_ = false;         ///< rounded to whole numbers
+    Ref<RectTransform> fill_;                       ///< grows with the value
+    Ref<RectTransform> handle_;                     ///< sits at the value
+    float min_ = 0;                                 ///< low end
+    float max_ = 1;                                 ///< high end
+    float value_ = 0;                               ///< current value
+    bool whole_ = false;                            ///< rounded to whole numbers
     Direction direction_ = Direction::LeftToRight;  ///< growth direction
 };
 

@@ -22,12 +22,12 @@ struct SpriteBorder {
 
 /// A picture inside a texture. Layouts name sprites; the resource layer resolves the names.
 struct Sprite {
-    std::string name;             ///< asset name layouts refer to
-    TexturePtr texture;           ///< the texture it cuts from (may be null headless)
-    Rect rect;                    ///< pixels of the texture it covers
-    Vector2 pivot{0.5f, 0.5f};    ///< pivot as a fraction of the rect
-    SpriteBorder border;          ///< nine-slice border
-    float pixelsPerUnit = 100;    ///< pixels per unit of the UI's reference
+    std::string name;           ///< asset name layouts refer to
+    TexturePtr texture;         ///< the texture it cuts from (may be null headless)
+    Rect rect;                  ///< pixels of the texture it covers
+    Vector2 pivot{0.5f, 0.5f};  ///< pivot as a fraction of the rect
+    SpriteBorder border;        ///< nine-slice border
+    float pixelsPerUnit = 100;  ///< pixels per unit of the UI's reference
 
     /// A sprite covering `rect` of `texture` (the whole texture when `rect` is empty).
     [[nodiscard]] static std::shared_ptr<Sprite> Create(std::string name, TexturePtr texture, Rect rect = {},

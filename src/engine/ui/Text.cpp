@@ -72,9 +72,7 @@ TextSettings Text::GenerationSettings(float width) const {
     return s;
 }
 
-float Text::GetPreferredHeight(float width) const {
-    return MeasureTextHeight(text_, GenerationSettings(width));
-}
+float Text::GetPreferredHeight(float width) const { return MeasureTextHeight(text_, GenerationSettings(width)); }
 
 float Text::preferredWidth() const {
     TextSettings s = GenerationSettings(0);
@@ -82,9 +80,7 @@ float Text::preferredWidth() const {
     return MeasureTextWidth(text_, s);
 }
 
-float Text::preferredHeight() const {
-    return GetPreferredHeight(GetPixelAdjustedRect().width);
-}
+float Text::preferredHeight() const { return GetPreferredHeight(GetPixelAdjustedRect().width); }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
     const Rect r = GetPixelAdjustedRect();

@@ -71,14 +71,14 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
-    std::string text_;                               ///< shown text, tags included
-    std::string font_ = "Arial";                     ///< font name (the model ignores it)
-    int fontSize_ = 14;                              ///< size in units
-    float lineSpacing_ = 1;                          ///< line pitch multiplier
-    TextAnchor alignment_ = TextAnchor::UpperLeft;   ///< placement in the rect
-    HorizontalWrapMode hWrap_ = HorizontalWrapMode::Wrap;    ///< long lines
-    VerticalWrapMode vWrap_ = VerticalWrapMode::Truncate;    ///< lines below the rect
-    bool richText_ = true;                           ///< tags are read
+    std::string text_;                                     ///< shown text, tags included
+    std::string font_ = "Arial";                           ///< font name (the model ignores it)
+    int fontSize_ = 14;                                    ///< size in units
+    float lineSpacing_ = 1;                                ///< line pitch multiplier
+    TextAnchor alignment_ = TextAnchor::UpperLeft;         ///< placement in the rect
+    HorizontalWrapMode hWrap_ = HorizontalWrapMode::Wrap;  ///< long lines
+    VerticalWrapMode vWrap_ = VerticalWrapMode::Truncate;  ///< lines below the rect
+    bool richText_ = true;                                 ///< tags are read
 };
 
 }  // namespace eng

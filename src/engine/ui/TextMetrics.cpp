@@ -93,9 +93,12 @@ bool ParseHexColor(std::string_view v, Color& out) {
     }
     v.remove_prefix(1);
     auto hex = [](char ch) -> int {
-        if (ch >= '0' && ch <= '9') return ch - '0';
-        if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-        if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+        if (ch >= '0' && ch <= '9')
+            return ch - '0';
+        if (ch >= 'a' && ch <= 'f')
+            return ch - 'a' + 10;
+        if (ch >= 'A' && ch <= 'F')
+            return ch - 'A' + 10;
         return -1;
     };
     for (char ch : v) {
@@ -106,11 +109,20 @@ bool ParseHexColor(std::string_view v, Color& out) {
     auto byte = [&](size_t i) { return (hex(v[i]) * 16 + hex(v[i + 1])) / 255.0f; };
     auto nib = [&](size_t i) { return hex(v[i]) * 17 / 255.0f; };
     switch (v.size()) {
-        case 3: out = {nib(0), nib(1), nib(2), 1}; return true;
-        case 4: out = {nib(0), nib(1), nib(2), nib(3)}; return true;
-        case 6: out = {byte(0), byte(2), byte(4), 1}; return true;
-        case 8: out = {byte(0), byte(2), byte(4), byte(6)}; return true;
-        default: return false;
+        case 3:
+            out = {nib(0), nib(1), nib(2), 1};
+            return true;
+        case 4:
+            out = {nib(0), nib(1), nib(2), nib(3)};
+            return true;
+        case 6:
+            out = {byte(0), byte(2), byte(4), 1};
+            return true;
+        case 8:
+            out = {byte(0), byte(2), byte(4), byte(6)};
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -120,11 +132,13 @@ bool NamedColor(std::string_view v, Color& out) {
         Color c;
     };
     static const Named kNames[] = {
-        {"red", {1, 0, 0, 1}},          {"green", {0, 0.5f, 0, 1}},     {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},        {"black", {0, 0, 0, 1}},        {"yellow", {1, 1, 0, 1}},
-        {"cyan", {0, 1, 1, 1}},         {"magenta", {1, 0, 1, 1}},      {"grey", {0.5f, 0.5f, 0.5f, 1}},
-        {"gray", {0.5f, 0.5f, 0.5f, 1}}, {"orange", {1, 0.647f, 0, 1}}, {"lime", {0, 1, 0, 1}},
-        {"purple", {0.5f, 0, 0.5f, 1}}, {"brown", {0.647f, 0.165f, 0.165f, 1}},
+        {"red", {1, 0, 0, 1}},           {"green", {0, 0.5f, 0, 1}},
+        {"blue", {0, 0, 1, 1}},          {"white", {1, 1, 1, 1}},
+        {"black", {0, 0, 0, 1}},         {"yellow", {1, 1, 0, 1}},
+        {"cyan", {0, 1, 1, 1}},          {"magenta", {1, 0, 1, 1}},
+        {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
+        {"orange", {1, 0.647f, 0, 1}},   {"lime", {0, 1, 0, 1}},
+        {"purple", {0.5f, 0, 0.5f, 1}},  {"brown", {0.647f, 0.165f, 0.165f, 1}},
     };
     for (const auto& n : kNames) {
         if (n.name == v) {
@@ -291,9 +305,7 @@ TextLayout LayoutText(std::string_view text, const TextSettings& st) {
     return out;
 }
 
-float MeasureTextWidth(std::string_view text, const TextSettings& settings) {
-    return LayoutText(text, settings).width;
-}
+float MeasureTextWidth(std::string_view text, const TextSettings& settings) { return LayoutText(text, settings).width; }
 
 float MeasureTextHeight(std::string_view text, const TextSettings& settings) {
     return LayoutText(text, settings).height;

@@ -24,12 +24,12 @@ namespace eng {
 ///     advance by its font size, centred in its line; spaces and line feeds draw nothing.
 /// A font size of zero or less gives zero sizes throughout.
 struct TextSettings {
-    float fontSize = 14;        ///< size of the text's own font
-    float lineSpacing = 1;      ///< multiplier of the line pitch
-    bool richText = true;       ///< tags are read, not shown
-    bool wrap = false;          ///< wrap at `width`
-    float width = 0;            ///< wrapping width (ignored when not wrapping or not positive)
-    Color color;                ///< colour of text outside colour tags
+    float fontSize = 14;    ///< size of the text's own font
+    float lineSpacing = 1;  ///< multiplier of the line pitch
+    bool richText = true;   ///< tags are read, not shown
+    bool wrap = false;      ///< wrap at `width`
+    float width = 0;        ///< wrapping width (ignored when not wrapping or not positive)
+    Color color;            ///< colour of text outside colour tags
 };
 
 /// One character placed by the model, relative to its line's start.
@@ -45,9 +45,9 @@ struct TextGlyph {
 
 /// One line of a layout.
 struct TextLine {
-    float width = 0;     ///< advance of its characters (a break's space excluded)
-    size_t first = 0;    ///< first glyph
-    size_t count = 0;    ///< glyphs on it
+    float width = 0;   ///< advance of its characters (a break's space excluded)
+    size_t first = 0;  ///< first glyph
+    size_t count = 0;  ///< glyphs on it
 };
 
 /// The result of laying out a text.

@@ -88,9 +88,7 @@ void ToggleGroup::Register(Toggle* t) {
     }
 }
 
-void ToggleGroup::Unregister(Toggle* t) {
-    std::erase(toggles_, t);
-}
+void ToggleGroup::Unregister(Toggle* t) { std::erase(toggles_, t); }
 
 void ToggleGroup::OnDestroy() {
     for (Toggle* t : toggles_) {

@@ -3,9 +3,7 @@
 
 namespace eng {
 
-UiAssets::UiAssets(Engine&) {
-    default_ = Material::Create(RegisterShader("UI/Default"), "Default UI Material");
-}
+UiAssets::UiAssets(Engine&) { default_ = Material::Create(RegisterShader("UI/Default"), "Default UI Material"); }
 
 UiAssets* UiAssets::Current() {
     Engine* e = Engine::Current();

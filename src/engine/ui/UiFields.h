@@ -23,10 +23,10 @@ namespace eng {
 class UiBindings final : public Service {
 public:
     struct Binding {
-        Ref<Component> owner;   ///< the component whose event calls it
-        Ref<Component> target;  ///< the component it calls
-        UiMethod method;        ///< what it calls (a copy: the table may grow)
-        int64_t deadSince = -1; ///< frame the owner was first seen gone
+        Ref<Component> owner;    ///< the component whose event calls it
+        Ref<Component> target;   ///< the component it calls
+        UiMethod method;         ///< what it calls (a copy: the table may grow)
+        int64_t deadSince = -1;  ///< frame the owner was first seen gone
     };
     explicit UiBindings(Engine& engine) : engine_(engine) {}
     [[nodiscard]] static UiBindings& Get() { return Engine::CurrentService<UiBindings>("UiBindings"); }
@@ -44,7 +44,9 @@ inline LayoutValue ToLayoutValue(bool v) { return LayoutValue::Bool(v); }
 inline LayoutValue ToLayoutValue(float v) { return LayoutValue::Number(v); }
 inline LayoutValue ToLayoutValue(int v) { return LayoutValue::Number(v); }
 inline LayoutValue ToLayoutValue(const std::string& v) { return LayoutValue::String(v); }
-inline LayoutValue ToLayoutValue(Vector2 v) { return LayoutValue::List({LayoutValue::Number(v.x), LayoutValue::Number(v.y)}); }
+inline LayoutValue ToLayoutValue(Vector2 v) {
+    return LayoutValue::List({LayoutValue::Number(v.x), LayoutValue::Number(v.y)});
+}
 
 namespace fields {
 
@@ -70,8 +72,8 @@ UiField Number(std::string name, Get get, Set set) {
 
 template <class T, class Get, class Set>
 UiField Flag(std::string name, Get get, Set set) {
-    UiField f = Number<T>(std::move(name), [get](const T& t) { return get(t) ? 1.0 : 0.0; },
-                          [set](T& t, double v) { set(t, v != 0); });
+    UiField f = Number<T>(
+        std::move(name), [get](const T& t) { return get(t) ? 1.0 : 0.0; }, [set](T& t, double v) { set(t, v != 0); });
     f.get = [get](const Component& c) {
         auto* t = dynamic_cast<const T*>(&c);
         return t ? LayoutValue::Bool(get(*t)) : LayoutValue{};
@@ -136,7 +138,9 @@ UiField Colour(std::string name, Get get, Set set) {
             const Color c = get(t);
             return std::array<float, 4>{c.r, c.g, c.b, c.a};
         },
-        [set](T& t, const std::array<float, 4>& a) { set(t, Color{a[0], a[1], a[2], a[3]}); });
+        [set](T& t, const std::array<float, 4>& a) {
+            set(t, Color{a[0], a[1], a[2], a[3]});
+        });
     f.kind = UiFieldKind::Colour;
     return f;
 }
@@ -192,7 +196,8 @@ UiField SpriteName(std::string name, Get get, Set set) {
             const UiAssets* a = UiAssets::Current();
             s = a ? a->FindSprite(v.text) : nullptr;
             if (!s) {
-                Logger::Write(LogType::Warning, "layout: sprite '" + v.text + "' of field " + n + " not found; left empty");
+                Logger::Write(LogType::Warning,
+                              "layout: sprite '" + v.text + "' of field " + n + " not found; left empty");
             }
         }
         set(*t, std::move(s));

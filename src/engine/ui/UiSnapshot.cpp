@@ -173,11 +173,15 @@ std::string UiSnapshot::ToJson() const {
             }
             wv.AddMember("rect", r, a);
             wv.AddMember("alpha", static_cast<double>(w.alpha), a);
-            if (!w.text.empty()) wv.AddMember("text", str(w.text), a);
-            if (!w.sprite.empty()) wv.AddMember("sprite", str(w.sprite), a);
-            if (!w.material.empty()) wv.AddMember("material", str(w.material), a);
+            if (!w.text.empty())
+                wv.AddMember("text", str(w.text), a);
+            if (!w.sprite.empty())
+                wv.AddMember("sprite", str(w.sprite), a);
+            if (!w.material.empty())
+                wv.AddMember("material", str(w.material), a);
             wv.AddMember("interactable", w.interactable, a);
-            if (!w.value.empty()) wv.AddMember("value", str(w.value), a);
+            if (!w.value.empty())
+                wv.AddMember("value", str(w.value), a);
             widgets.PushBack(wv, a);
         }
         cv.AddMember("widgets", widgets, a);

@@ -10,22 +10,22 @@ namespace eng {
 
 /// One visible widget (an object with a graphic or a selectable).
 struct UiSnapshotWidget {
-    std::string path;         ///< from the scene root
-    std::string kind;         ///< Button, Toggle, Slider, InputField, Dropdown, ScrollRect, Text, Image, RawImage, Graphic
-    Rect screenRect;          ///< in screen pixels (clipped by nothing)
-    float alpha = 1;          ///< effective alpha (colour, renderer, groups)
-    std::string text;         ///< a text's text, a field's text, a drop-down's caption
-    std::string sprite;       ///< an image's sprite name
-    std::string material;     ///< the material's shader name
+    std::string path;      ///< from the scene root
+    std::string kind;      ///< Button, Toggle, Slider, InputField, Dropdown, ScrollRect, Text, Image, RawImage, Graphic
+    Rect screenRect;       ///< in screen pixels (clipped by nothing)
+    float alpha = 1;       ///< effective alpha (colour, renderer, groups)
+    std::string text;      ///< a text's text, a field's text, a drop-down's caption
+    std::string sprite;    ///< an image's sprite name
+    std::string material;  ///< the material's shader name
     bool interactable = false;  ///< a selectable that reacts now
-    std::string value;        ///< "on"/"off", a slider's value, a drop-down's index, a scroll position
+    std::string value;          ///< "on"/"off", a slider's value, a drop-down's index, a scroll position
 };
 
 /// One canvas and its visible widgets in draw order.
 struct UiSnapshotCanvas {
-    std::string path;       ///< the canvas object's path
-    int sortingLayer = 0;   ///< its sorting layer's position
-    int sortingOrder = 0;   ///< its order within the layer
+    std::string path;                       ///< the canvas object's path
+    int sortingLayer = 0;                   ///< its sorting layer's position
+    int sortingOrder = 0;                   ///< its order within the layer
     std::vector<UiSnapshotWidget> widgets;  ///< in draw order
 };
 

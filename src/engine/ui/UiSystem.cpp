@@ -16,9 +16,7 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     hook_ = engine_.Loop().Add(Phase::LateUpdate, [this] { Update(); });
 }
 
-UiSystem::~UiSystem() {
-    hook_.Reset();
-}
+UiSystem::~UiSystem() { hook_.Reset(); }
 
 UiSystem* UiSystem::Current() {
     Engine* e = Engine::Current();
@@ -52,9 +50,7 @@ void UiSystem::RegisterCanvas(Canvas* c) {
     }
 }
 
-void UiSystem::UnregisterCanvas(Canvas* c) {
-    std::erase(canvases_, c);
-}
+void UiSystem::UnregisterCanvas(Canvas* c) { std::erase(canvases_, c); }
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;

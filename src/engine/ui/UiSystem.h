@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Subscription.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Life.h"
+#include "engine/core/Subscription.h"
 
 namespace eng {
 

@@ -59,9 +59,7 @@ const UiMethod* UiType::Method(std::string_view n) const {
     return nullptr;
 }
 
-UiTypeTable::UiTypeTable() {
-    RegisterBuiltinUiTypes(*this);
-}
+UiTypeTable::UiTypeTable() { RegisterBuiltinUiTypes(*this); }
 
 UiTypeTable& UiTypeTable::Instance() {
     // Global state: a reset drops the types tests added; the built-in ones come back with the table.
@@ -96,9 +94,7 @@ const UiType* UiTypeTable::Find(std::type_index ti) const {
     return nullptr;
 }
 
-const UiType* UiTypeTable::TypeOf(const Component& c) const {
-    return Find(std::type_index(typeid(c)));
-}
+const UiType* UiTypeTable::TypeOf(const Component& c) const { return Find(std::type_index(typeid(c))); }
 
 bool UiTypeTable::IsA(std::string_view name, std::string_view base) const {
     if (name == base) {

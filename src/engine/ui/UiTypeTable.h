@@ -32,7 +32,7 @@ enum class UiFieldKind : uint8_t {
 
 /// A method a layout listener may call: with no argument, or with the event's one.
 struct UiMethod {
-    std::string name;  ///< as layouts name it
+    std::string name;                                          ///< as layouts name it
     std::function<void(Component&, const LayoutValue&)> call;  ///< the argument is null without one
 };
 
@@ -44,10 +44,10 @@ struct UiRef {
 
 /// One field of a component type, declared once: loading, the synthesiser and cloning read it.
 struct UiField {
-    std::string name;            ///< as layouts name it (the field's own name)
+    std::string name;                        ///< as layouts name it (the field's own name)
     UiFieldKind kind = UiFieldKind::Scalar;  ///< shape and meaning
-    std::string refType;         ///< the component type of a component reference
-    std::vector<std::string> enumNames;  ///< names of an enum's values, by number
+    std::string refType;                     ///< the component type of a component reference
+    std::vector<std::string> enumNames;      ///< names of an enum's values, by number
     /// Sets the field from a value of the layout; `refs` holds the resolved targets of its
     /// references (a reference field's one, or every {"$ref": path} of a list or record, in
     /// order). False when the value has the wrong shape.
@@ -62,13 +62,13 @@ struct UiField {
 
 /// A component type as layouts know it.
 struct UiType {
-    std::string name;                    ///< as layouts name it ("Button")
-    std::type_index type = typeid(void); ///< the C++ type
-    std::function<Component*(SceneObject&)> add;  ///< adds one (or takes the one there)
+    std::string name;                                    ///< as layouts name it ("Button")
+    std::type_index type = typeid(void);                 ///< the C++ type
+    std::function<Component*(SceneObject&)> add;         ///< adds one (or takes the one there)
     std::function<Component*(const SceneObject&)> find;  ///< the object's one, or null
-    std::vector<UiField> fields;         ///< layout fields in declaration order
-    std::vector<UiMethod> methods;       ///< methods listeners may call
-    std::vector<std::string> bases;      ///< names of registered types it also counts as
+    std::vector<UiField> fields;                         ///< layout fields in declaration order
+    std::vector<UiMethod> methods;                       ///< methods listeners may call
+    std::vector<std::string> bases;                      ///< names of registered types it also counts as
 
     [[nodiscard]] const UiField* Field(std::string_view n) const;
     [[nodiscard]] const UiMethod* Method(std::string_view n) const;

@@ -44,7 +44,7 @@ const CEventManager::IHandler* CEventManager::HandlerGroup::Slot(int32_t key) co
 }
 
 std::unique_ptr<CEventManager::IHandler> CEventManager::HandlerGroup::Create(const std::shared_ptr<const void>& recv,
-                                                                          RecordFactory make) {
+                                                                             RecordFactory make) {
     if (!index_pool.CanAlloc()) {
         index_pool.Grow(5);
         GrowSlots(5);

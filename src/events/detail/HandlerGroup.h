@@ -37,12 +37,12 @@ private:
     /// Lengthens the slot array by `n` empty entries, exactly.
     void GrowSlots(int32_t n);
 
-    EventTypeId type;                                   ///< payload type served
-    UniqueIndex index_pool;                             ///< free slot keys
-    std::vector<std::unique_ptr<IHandler>> handlers;    ///< slot k: record with key k, or null
-    std::vector<std::unique_ptr<IHandler>> retired_;    ///< records removed while dispatching; kept alive until it ends
-    int32_t dispatching_ = 0;                           ///< nesting depth of CallHandler
-    int32_t slotEnd_ = 0;                               ///< one past the highest occupied slot; slots above are empty
+    EventTypeId type;                                 ///< payload type served
+    UniqueIndex index_pool;                           ///< free slot keys
+    std::vector<std::unique_ptr<IHandler>> handlers;  ///< slot k: record with key k, or null
+    std::vector<std::unique_ptr<IHandler>> retired_;  ///< records removed while dispatching; kept alive until it ends
+    int32_t dispatching_ = 0;                         ///< nesting depth of CallHandler
+    int32_t slotEnd_ = 0;                             ///< one past the highest occupied slot; slots above are empty
 };
 
 }  // namespace wendle

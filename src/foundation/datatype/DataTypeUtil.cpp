@@ -98,13 +98,9 @@ bool ParseInto(std::string_view s, P parse, DataValue& obj) {
 
 }  // namespace
 
-std::string DataTypeUtil::FormatFloat(float v) {
-    return NumberText(v);
-}
+std::string DataTypeUtil::FormatFloat(float v) { return NumberText(v); }
 
-std::string DataTypeUtil::FormatDouble(double v) {
-    return NumberText(v);
-}
+std::string DataTypeUtil::FormatDouble(double v) { return NumberText(v); }
 
 TypeEnum DataTypeUtil::ToTypeEnum(const DataValue& data) {
     return std::visit(

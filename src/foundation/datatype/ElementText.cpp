@@ -16,25 +16,15 @@ std::string Streamed(const V& value) {
 
 }  // namespace
 
-std::string NumberText(long long value) {
-    return Streamed(value);
-}
+std::string NumberText(long long value) { return Streamed(value); }
 
-std::string NumberText(unsigned long long value) {
-    return Streamed(value);
-}
+std::string NumberText(unsigned long long value) { return Streamed(value); }
 
-std::string NumberText(double value) {
-    return Streamed(value);
-}
+std::string NumberText(double value) { return Streamed(value); }
 
-std::string NumberText(long double value) {
-    return Streamed(value);
-}
+std::string NumberText(long double value) { return Streamed(value); }
 
-std::string PointerText(const void* address) {
-    return Streamed(address);
-}
+std::string PointerText(const void* address) { return Streamed(address); }
 
 std::string StreamedText(const void* item, void (*write)(std::ostream& out, const void* item)) {
     std::ostringstream s;

@@ -65,11 +65,16 @@ std::string ElementText(const T& item) {
         return std::string(std::string_view(item));
     } else if constexpr (std::is_same_v<T, void*> || std::is_same_v<T, const void*>) {
         return PointerText(item);
-    } else if constexpr (requires { item == nullptr; *item; }) {
+    } else if constexpr (requires {
+                             item == nullptr;
+                             *item;
+                         }) {
         return item == nullptr ? std::string() : ElementText<Names>(*item);
-    } else if constexpr (requires { { item.ToString() } -> std::convertible_to<std::string>; }) {
+    } else if constexpr (requires {
+                             { item.ToString() } -> std::convertible_to<std::string>;
+                         }) {
         return item.ToString();
-    } else if constexpr (requires(std::ostream& o) { operator<<(o, item); }) {
+    } else if constexpr (requires(std::ostream & o) { operator<<(o, item); }) {
         // Called as a function, so only free operators count: the stream's own members are
         // not declared here, and a test that saw them in some files only would differ by file.
         return StreamedText(&item, [](std::ostream& o, const void* p) { operator<<(o, *static_cast<const T*>(p)); });

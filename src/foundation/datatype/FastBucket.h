@@ -21,9 +21,13 @@ public:
     /// An empty bucket of 8 slots.
     FastBucket() : innerArray(8), arrayAllocation(8, false) {}
 
-    [[nodiscard]] int Count() const { return count_; }          ///< number of occupied slots
-    [[nodiscard]] int PeakCount() const { return peakCount_; }  ///< one past the highest slot handed out since the last clear
-    [[nodiscard]] const std::vector<bool>& ArrayAllocation() const { return arrayAllocation; }  ///< bit i: slot i is occupied
+    [[nodiscard]] int Count() const { return count_; }  ///< number of occupied slots
+    [[nodiscard]] int PeakCount() const {
+        return peakCount_;
+    }  ///< one past the highest slot handed out since the last clear
+    [[nodiscard]] const std::vector<bool>& ArrayAllocation() const {
+        return arrayAllocation;
+    }  ///< bit i: slot i is occupied
 
     /// Stores `item` in the most recently freed slot, else in the next never-used one; returns the slot.
     int Add(T item) {

@@ -16,10 +16,10 @@ namespace wendle {
 template <class TKey, class TValue, class Hash = std::hash<TKey>>
 class FastDictionary {
 public:
-    static constexpr int CollisionResolver = 1;  ///< slots a colliding key moves on by
-    static constexpr int CollisionDepth = 5;     ///< further slots tried after the first
-    static constexpr int BucketCount = 64;       ///< words in the occupancy bitmap
-    static constexpr int BucketSize = 64;        ///< bits per word
+    static constexpr int CollisionResolver = 1;                ///< slots a colliding key moves on by
+    static constexpr int CollisionDepth = 5;                   ///< further slots tried after the first
+    static constexpr int BucketCount = 64;                     ///< words in the occupancy bitmap
+    static constexpr int BucketSize = 64;                      ///< bits per word
     static constexpr int MaxItems = BucketCount * BucketSize;  ///< slots
 
     /// An empty dictionary with all its slots allocated.
@@ -98,7 +98,9 @@ private:
                                 (MaxItems - 1));
     }
     // The value slot of an occupancy position: its two 6-bit halves swapped.
-    [[nodiscard]] static int ValueSlot(int position) { return position / BucketSize + (position % BucketSize) * BucketCount; }
+    [[nodiscard]] static int ValueSlot(int position) {
+        return position / BucketSize + (position % BucketSize) * BucketCount;
+    }
     [[nodiscard]] bool Occupied(int position) const {
         return (bucketAllocation[static_cast<size_t>(position / BucketSize)] >> (position % BucketSize)) & 1U;
     }

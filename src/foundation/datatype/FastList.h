@@ -27,16 +27,18 @@ class FastList : public FastEnumerable<T> {
     static_assert(!std::is_same_v<T, bool>, "the backing array must be addressable");
 
 public:
-    using Array = std::vector<T>;               ///< a backing array; its size is the capacity
-    static constexpr int DefaultCapacity = 8;   ///< capacity of a default list
+    using Array = std::vector<T>;              ///< a backing array; its size is the capacity
+    static constexpr int DefaultCapacity = 8;  ///< capacity of a default list
 
     FastList() : FastList(DefaultCapacity) {}
-    explicit FastList(int startCapacity) : array_(std::make_shared<Array>(static_cast<size_t>(std::max(0, startCapacity)))) {
+    explicit FastList(int startCapacity)
+        : array_(std::make_shared<Array>(static_cast<size_t>(std::max(0, startCapacity)))) {
         Cache();
     }
     /// Adopts `startArray` itself (no copy): caller and list share it until the first growth.
     explicit FastList(std::shared_ptr<Array> startArray)
-        : array_(startArray ? std::move(startArray) : std::make_shared<Array>()), count_(static_cast<int>(array_->size())) {
+        : array_(startArray ? std::move(startArray) : std::make_shared<Array>()),
+          count_(static_cast<int>(array_->size())) {
         Cache();
     }
     /// A copy of the other list's whole backing array (same capacity, every slot).
@@ -73,7 +75,8 @@ public:
     void AddRange(const FastList& items) { Append(items.data_, items.count_, count_ + items.count_ + 1); }
     void AddRange(std::span<const T> items) { AddRange(items, 0, static_cast<int>(items.size())); }
     void AddRange(std::span<const T> items, int startIndex, int count) {
-        if (startIndex < 0 || count < 0 || static_cast<size_t>(startIndex) + static_cast<size_t>(count) > items.size()) {
+        if (startIndex < 0 || count < 0 ||
+            static_cast<size_t>(startIndex) + static_cast<size_t>(count) > items.size()) {
             throw std::out_of_range("FastList::AddRange: range outside the source array");
         }
         Append(items.data() + startIndex, count, count_ + count + 1);

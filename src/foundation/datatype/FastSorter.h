@@ -39,7 +39,7 @@ public:
 
     [[nodiscard]] int Count() const { return count_; }                                  ///< number of elements
     [[nodiscard]] int Capacity() const { return static_cast<int>(innerArray.size()); }  ///< length of the backing array
-    [[nodiscard]] int Offset() const { return _offset; }                                ///< slot of the smallest element
+    [[nodiscard]] int Offset() const { return _offset; }  ///< slot of the smallest element
 
     /// Inserts `item` at its sorted place. A sorter without a comparison raises std::invalid_argument.
     void Add(T item) {
@@ -170,9 +170,10 @@ private:
         }
     }
 
-    std::vector<T> innerArray;  // backing array, as long as the capacity; the run is slots _offset .. _offset + count_ - 1
-    int _offset = 0;            // slot of the smallest element; 0 whenever the sorter is empty
-    int count_ = 0;             // number of elements
+    std::vector<T>
+        innerArray;   // backing array, as long as the capacity; the run is slots _offset .. _offset + count_ - 1
+    int _offset = 0;  // slot of the smallest element; 0 whenever the sorter is empty
+    int count_ = 0;   // number of elements
 };
 
 }  // namespace wendle

@@ -26,7 +26,8 @@ public:
     /// A stack of `DefaultCapacity` slots.
     FastStack() : FastStack(DefaultCapacity) {}
     /// A stack of `StartCapacity` slots (0 allowed; it grows on the first push).
-    explicit FastStack(int StartCapacity) : innerArray(ContainerGrowth::Length(StartCapacity)), Capacity(StartCapacity) {}
+    explicit FastStack(int StartCapacity)
+        : innerArray(ContainerGrowth::Length(StartCapacity)), Capacity(StartCapacity) {}
 
     /// Puts `item` on top, growing the array when it is full.
     void Push(T item) {

@@ -21,7 +21,7 @@ public:
     /// A queue of `capacity` slots (0 allowed; the first push grows it).
     explicit IndexedQueue(int capacity) : innerArray(ContainerGrowth::Length(capacity)) {}
 
-    [[nodiscard]] int Count() const { return count; }                                     ///< number of elements
+    [[nodiscard]] int Count() const { return count; }                                   ///< number of elements
     [[nodiscard]] int Capacity() const { return static_cast<int>(innerArray.size()); }  ///< length of the ring
 
     /// Position `idx` counted from the oldest element; not compared with Count (callers keep

@@ -37,7 +37,8 @@ struct PackedVec2 {
     /// image only when x ≥ 0 (wrapping within K).
     [[nodiscard]] constexpr explicit operator K() const {
         using UK = std::make_unsigned_t<K>;
-        return static_cast<K>(static_cast<UK>(static_cast<UK>(static_cast<K>(y)) << kBits) + static_cast<UK>(static_cast<K>(x)));
+        return static_cast<K>(static_cast<UK>(static_cast<UK>(static_cast<K>(y)) << kBits) +
+                              static_cast<UK>(static_cast<K>(x)));
     }
 
     /// Per component, wrapping.
@@ -49,27 +50,25 @@ struct PackedVec2 {
         return {wrapping::Sub(x, o.x), wrapping::Sub(y, o.y)};
     }
     /// Each component negated within its width (the smallest value stays itself).
-    [[nodiscard]] constexpr PackedVec2 operator-() const
-        requires std::is_signed_v<C>
-    {
+    [[nodiscard]] constexpr PackedVec2 operator-() const requires std::is_signed_v<C> {
         return {wrapping::Neg(x), wrapping::Neg(y)};
     }
     /// Both components equal.
     [[nodiscard]] constexpr bool operator==(const PackedVec2&) const = default;
 
     /// "<x,y>" in plain decimal, e.g. "<3,-4>".
-    [[nodiscard]] std::string ToString() const {
-        return "<" + std::to_string(+x) + "," + std::to_string(+y) + ">";
-    }
+    [[nodiscard]] std::string ToString() const { return "<" + std::to_string(+x) + "," + std::to_string(+y) + ">"; }
 
 private:
     static constexpr int kBits = std::numeric_limits<std::make_unsigned_t<C>>::digits;
 };
 
 template <class C, class K>
-inline constexpr PackedVec2<C, K> PackedVec2<C, K>::MinValue{std::numeric_limits<C>::min(), std::numeric_limits<C>::min()};
+inline constexpr PackedVec2<C, K> PackedVec2<C, K>::MinValue{std::numeric_limits<C>::min(),
+                                                             std::numeric_limits<C>::min()};
 template <class C, class K>
-inline constexpr PackedVec2<C, K> PackedVec2<C, K>::MaxValue{std::numeric_limits<C>::max(), std::numeric_limits<C>::max()};
+inline constexpr PackedVec2<C, K> PackedVec2<C, K>::MaxValue{std::numeric_limits<C>::max(),
+                                                             std::numeric_limits<C>::max()};
 
 using SbyteVec2 = PackedVec2<int8_t, int16_t>;      ///< signed 8-bit pair, 16-bit key
 using ByteVec2 = PackedVec2<uint8_t, uint16_t>;     ///< unsigned 8-bit pair, 16-bit key

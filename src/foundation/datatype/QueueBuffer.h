@@ -21,9 +21,9 @@ public:
     /// The storage itself, for reading or writing in place.
     [[nodiscard]] std::span<uint8_t> Bytes() { return _bytes; }
     [[nodiscard]] std::span<const uint8_t> Bytes() const { return _bytes; }
-    [[nodiscard]] int StartOffset() const { return _startOffset; }       ///< index of the first pending byte
-    [[nodiscard]] int EndOffset() const { return _endOffset; }           ///< index just past the last written byte
-    [[nodiscard]] int Length() const { return _endOffset - _startOffset; }  ///< number of pending bytes
+    [[nodiscard]] int StartOffset() const { return _startOffset; }            ///< index of the first pending byte
+    [[nodiscard]] int EndOffset() const { return _endOffset; }                ///< index just past the last written byte
+    [[nodiscard]] int Length() const { return _endOffset - _startOffset; }    ///< number of pending bytes
     [[nodiscard]] int LeftLength() const { return Capicity() - _endOffset; }  ///< room after the written bytes
     [[nodiscard]] bool Empty() const { return _startOffset == _endOffset; }   ///< no pending bytes
 

@@ -46,7 +46,8 @@ public:
         const size_t n = std::min(_keys->size(), _values->size());
         for (size_t i = 0; i < n; ++i) {
             if (!this->emplace((*_keys)[i], (*_values)[i]).second) {
-                throw SerializableDictError("SerializableDict: stored key " + std::to_string(i) + " repeats an earlier key");
+                throw SerializableDictError("SerializableDict: stored key " + std::to_string(i) +
+                                            " repeats an earlier key");
             }
         }
         _keys->clear();

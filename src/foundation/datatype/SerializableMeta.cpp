@@ -6,9 +6,7 @@
 namespace wendle {
 namespace meta {
 
-std::string ToText(const MetaValue* value) {
-    return value ? eng::json::ToJsonText(*value) : std::string();
-}
+std::string ToText(const MetaValue* value) { return value ? eng::json::ToJsonText(*value) : std::string(); }
 
 std::unique_ptr<MetaValue> ReadNew(const std::string& json, TypeFactory::Type mt) {
     if (json.empty() || !mt) {
@@ -35,9 +33,7 @@ void ReadInto(MetaValue& value, const std::string& json) {
     }
 }
 
-bool IsExactly(const MetaValue& value, TypeFactory::Type mt) {
-    return mt && std::type_index(typeid(value)) == mt->id;
-}
+bool IsExactly(const MetaValue& value, TypeFactory::Type mt) { return mt && std::type_index(typeid(value)) == mt->id; }
 
 }  // namespace meta
 
@@ -88,12 +84,8 @@ std::optional<MetaValues> ReadArray(const std::string& json, TypeFactory::Type m
 }
 
 // What the holder's value is as JSON (empty for none).
-std::string TextOf(const std::unique_ptr<MetaValue>& value) {
-    return meta::ToText(value.get());
-}
-std::string TextOf(const std::optional<MetaValues>& values) {
-    return ArrayText(values);
-}
+std::string TextOf(const std::unique_ptr<MetaValue>& value) { return meta::ToText(value.get()); }
+std::string TextOf(const std::optional<MetaValues>& values) { return ArrayText(values); }
 
 // Replaces the held value by `json` read as new values of class `mt`; false (nothing changed)
 // when that yields nothing.
@@ -118,9 +110,7 @@ bool ReadAnew(std::optional<MetaValues>& values, const std::string& json, TypeFa
 void MakeFresh(std::unique_ptr<MetaValue>& value, TypeFactory::Type mt) {
     value = TypeFactory::CreateInstance<MetaValue>(mt);
 }
-void MakeFresh(std::optional<MetaValues>& values, TypeFactory::Type) {
-    values.emplace();
-}
+void MakeFresh(std::optional<MetaValues>& values, TypeFactory::Type) { values.emplace(); }
 
 // Rebuilds the held value from its stored JSON for meta class `mt` (none empties it). A value
 // already exactly of class `mt` is overwritten in the members the JSON names; otherwise the
@@ -211,9 +201,7 @@ void SerializableEnumMeta::SetType(int32_t t) {
     ResetMeta();
 }
 
-void SerializableEnumMeta::OnBeforeSerialize() {
-    v_ = meta::ToText(Meta.get());
-}
+void SerializableEnumMeta::OnBeforeSerialize() { v_ = meta::ToText(Meta.get()); }
 
 void SerializableEnumMeta::OnAfterDeserialize() {
     Restore(Meta, v_, MetaType());

@@ -18,8 +18,8 @@ public:
     AnyRef() = default;
     AnyRef(std::nullptr_t) {}
     template <class T>
-    AnyRef(std::shared_ptr<T> p) : ptr_(std::const_pointer_cast<std::remove_const_t<T>>(std::move(p))),
-                                   type_(&typeid(std::remove_const_t<T>)) {
+    AnyRef(std::shared_ptr<T> p)
+        : ptr_(std::const_pointer_cast<std::remove_const_t<T>>(std::move(p))), type_(&typeid(std::remove_const_t<T>)) {
         if (!ptr_) {
             type_ = nullptr;
         }

@@ -13,8 +13,8 @@ namespace wendle {
 /// A field or other member together with the markers put on it (C++ keeps no member
 /// metadata, so classes that need member markers describe those members with this).
 struct MemberMarkers {
-    std::string name;                                         ///< the member's name
-    std::vector<std::shared_ptr<eng::ClassMarker>> markers;   ///< markers on the member, in order
+    std::string name;                                        ///< the member's name
+    std::vector<std::shared_ptr<eng::ClassMarker>> markers;  ///< markers on the member, in order
 };
 
 /// Marker look-ups. A class without a registry entry carries no markers.

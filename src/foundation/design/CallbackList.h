@@ -95,8 +95,8 @@ private:
         bool removed = false;  // taken out of the list; a fire in progress skips it
     };
     struct Entry {
-        uint64_t id;                  // subscription number
-        std::shared_ptr<Slot> slot;   // shared with the snapshots of fires in progress
+        uint64_t id;                 // subscription number
+        std::shared_ptr<Slot> slot;  // shared with the snapshots of fires in progress
     };
     std::vector<Entry> entries_;
     uint64_t nextId_ = 1;

@@ -60,9 +60,9 @@ struct TextKeyAttribute : eng::ClassMarker {
 /// Choose the id of a resource of class `t`.
 struct ResIdAttribute : eng::ClassMarker {
     explicit ResIdAttribute(std::type_index t, bool canSelect = true);
-    std::type_index ResType;                   ///< the resource class
+    std::type_index ResType;                     ///< the resource class
     const ResourceAttribute* ResAttr = nullptr;  ///< the first ResourceAttribute on it, if any
-    bool CanSelect = true;                     ///< the id may be picked from a list
+    bool CanSelect = true;                       ///< the id may be picked from a list
 };
 
 /// Registration marker of editor classes (key: this marker); `ResType` is the resource class
@@ -76,7 +76,9 @@ struct ResEditorAttribute : TypeRegisterAttribute {
 struct MemberDrawerAttribute : eng::ClassMarker {
     explicit MemberDrawerAttribute(std::string member, int32_t showType = 0, std::string displayName = {},
                                    std::string tooltips = {})
-        : MemberName(std::move(member)), ShowType(showType), DisplayName(std::move(displayName)),
+        : MemberName(std::move(member)),
+          ShowType(showType),
+          DisplayName(std::move(displayName)),
           Tooltips(std::move(tooltips)) {}
     std::string MemberName;   ///< the member (for an enumeration value, the value's name)
     int32_t ShowType;         ///< drawing style
@@ -89,7 +91,8 @@ struct SortingLayerAttribute : eng::ClassMarker {};
 
 /// The name shown for a member, optionally a text key.
 struct ShowNameAttribute : eng::ClassMarker {
-    explicit ShowNameAttribute(std::string name, bool localized = false) : Name(std::move(name)), Localized(localized) {}
+    explicit ShowNameAttribute(std::string name, bool localized = false)
+        : Name(std::move(name)), Localized(localized) {}
     std::string Name;        ///< shown name, or text key when localized
     bool Localized = false;  ///< Name is a text key
     /// The localised text of Name when localized and not empty, otherwise Name.

@@ -5,9 +5,7 @@
 
 namespace wendle {
 
-Fsm::Fsm() {
-    blackboard_.reserve(8);
-}
+Fsm::Fsm() { blackboard_.reserve(8); }
 
 Fsm::~Fsm() = default;
 
@@ -72,9 +70,7 @@ void Fsm::RunChanges() {
     }
 }
 
-void Fsm::AddBlackboard(const std::string& name, AnyRef data) {
-    blackboard_.insert_or_assign(name, std::move(data));
-}
+void Fsm::AddBlackboard(const std::string& name, AnyRef data) { blackboard_.insert_or_assign(name, std::move(data)); }
 
 AnyRef Fsm::GetBlackboard(const std::string& name) const {
     auto it = blackboard_.find(name);

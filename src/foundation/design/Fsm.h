@@ -47,8 +47,8 @@ private:
     /// The passes of the change loop, until the latest request is in force.
     void RunChanges();
 
-    AnyRef curStateArg_;            // the argument the current state last received
-    FsmStateParam destParam_;       // the most recent request
+    AnyRef curStateArg_;                                  // the argument the current state last received
+    FsmStateParam destParam_;                             // the most recent request
     std::unordered_map<std::string, AnyRef> blackboard_;  // named values shared by the states
 };
 

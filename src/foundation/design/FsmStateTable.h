@@ -47,8 +47,8 @@ public:
 
 private:
     IFsm& owner_;
-    std::vector<std::shared_ptr<IFsmState>> order_;     // current states, registration order
-    std::unordered_map<std::string, size_t> byName_;    // index into order_
+    std::vector<std::shared_ptr<IFsmState>> order_;   // current states, registration order
+    std::unordered_map<std::string, size_t> byName_;  // index into order_
     std::vector<std::shared_ptr<IFsmState>> everRegistered_;
 };
 

@@ -27,7 +27,8 @@ void IdGenerator::Return(uint32_t id) {
     if (!issued || twice) {
         // Storing it would hand the id to two users later.
         eng::Logger::Write(eng::LogType::Error, std::string("IdGenerator: ignored the return of id ") +
-                                                    std::to_string(id) + (twice ? " (already returned)" : " (never issued)"));
+                                                    std::to_string(id) +
+                                                    (twice ? " (already returned)" : " (never issued)"));
         return;
     }
     freeIdArray_.push_back(id);

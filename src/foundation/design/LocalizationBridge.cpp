@@ -9,7 +9,7 @@ namespace wendle {
 namespace {
 
 struct BridgeState {
-    LocalizationBridge::GetTextFn getText;   // empty until installed
+    LocalizationBridge::GetTextFn getText;    // empty until installed
     LocalizationBridge::LanguageFn language;  // empty until installed
 };
 

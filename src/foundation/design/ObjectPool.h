@@ -77,7 +77,7 @@ private:
 template <class T>
 class ObjectPool final : public IObjectPool {
 public:
-    static constexpr int32_t InitQueueCapicity = 16;            ///< initial size of the free array
+    static constexpr int32_t InitQueueCapicity = 16;                      ///< initial size of the free array
     static constexpr bool IsPoolObj = std::is_base_of_v<IPoolObject, T>;  ///< T wants notifications
 
     ObjectPool() {

@@ -33,8 +33,8 @@ public:
     operator T*() const { return Value(); }
 
 private:
-    T* val_ = nullptr;     // the object referred to
-    uint32_t version_ = 0; // its version when the handle was set
+    T* val_ = nullptr;      // the object referred to
+    uint32_t version_ = 0;  // its version when the handle was set
 };
 
 /// A list of objects kept through handles: an element recycled since it was stored reads as

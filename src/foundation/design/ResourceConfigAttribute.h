@@ -52,10 +52,10 @@ public:
                                ResStorageType storage = ResStorageType::Resources, bool localized = false)
         : ResFolderName(std::move(folder)), Suffix(std::move(suffix)), StoregeType(storage), Localized(localized) {}
 
-    std::string ResFolderName;                           ///< folder that holds the data files
-    std::string Suffix = ".json";                        ///< file name suffix
+    std::string ResFolderName;                               ///< folder that holds the data files
+    std::string Suffix = ".json";                            ///< file name suffix
     ResStorageType StoregeType = ResStorageType::Resources;  ///< storage area
-    bool Localized = false;                              ///< the folder exists once per language
+    bool Localized = false;                                  ///< the folder exists once per language
 
     /// The folder of the files under the application's data folder (per language when
     /// localized, in streaming assets); empty for `Other`.

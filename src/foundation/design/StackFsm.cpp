@@ -5,8 +5,7 @@
 
 namespace wendle {
 
-StackFsm::StackFsm(std::optional<std::string> defaultStateName)
-    : defaultStateName_(std::move(defaultStateName)) {}
+StackFsm::StackFsm(std::optional<std::string> defaultStateName) : defaultStateName_(std::move(defaultStateName)) {}
 
 StackFsm::~StackFsm() = default;
 

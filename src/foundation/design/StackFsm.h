@@ -63,9 +63,9 @@ private:
     void Commit(std::vector<FsmStateParam> before);
     void RunChangeLoop();
 
-    std::vector<FsmStateParam> stack_;               // the history, bottom first
-    FsmStateParam curStateParam_;                    // the (name, argument) last acted on
-    std::optional<std::string> defaultStateName_;    // entered by GoBack when the history runs out
+    std::vector<FsmStateParam> stack_;             // the history, bottom first
+    FsmStateParam curStateParam_;                  // the (name, argument) last acted on
+    std::optional<std::string> defaultStateName_;  // entered by GoBack when the history runs out
 };
 
 }  // namespace wendle

@@ -46,14 +46,20 @@ void Fitting::Compute(std::span<const float> xs, std::span<const float> ys, int 
                                 std::to_string(xs.size()) + " and " + std::to_string(ys.size()));
     }
     // With dataCnt ≤ 0 only ys[0] is read, so xs may then be empty.
-    Fit(dataCnt, [&](int i) { return eng::Vector2(i < dataCnt ? xs[static_cast<size_t>(i)] : 0.0F, ys[static_cast<size_t>(i)]); }, a, b);
+    Fit(
+        dataCnt,
+        [&](int i) {
+            return eng::Vector2(i < dataCnt ? xs[static_cast<size_t>(i)] : 0.0F, ys[static_cast<size_t>(i)]);
+        },
+        a, b);
 }
 
 void Fitting::Compute(std::span<const eng::Vector2> points, float& a, float& b) {
     if (points.empty()) {
         throw std::out_of_range("Fitting.Compute needs at least one point");
     }
-    Fit(static_cast<int>(points.size()), [&](int i) { return points[static_cast<size_t>(i)]; }, a, b);
+    Fit(
+        static_cast<int>(points.size()), [&](int i) { return points[static_cast<size_t>(i)]; }, a, b);
 }
 
 }  // namespace wendle

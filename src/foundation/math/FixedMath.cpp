@@ -35,9 +35,7 @@ constexpr uint64_t kPow10[] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000};
 
 }  // namespace
 
-int64_t FixedMath::DoubleToFix(double v) {
-    return RoundScaled(v * OneD);
-}
+int64_t FixedMath::DoubleToFix(double v) { return RoundScaled(v * OneD); }
 
 int64_t FixedMath::FloatToFix(float v) {
     const float scaled = v * OneF;  // the product is rounded to single precision first
@@ -105,9 +103,7 @@ std::string detail::RoundedFixText(int64_t raw, int places) {
     return text;
 }
 
-std::string FixedMath::FixGetString(int64_t f) {
-    return detail::RoundedFixText(f, 4);
-}
+std::string FixedMath::FixGetString(int64_t f) { return detail::RoundedFixText(f, 4); }
 
 int64_t FixedMath::FixExp(int64_t f) {
     if (f == 0) {
@@ -200,13 +196,9 @@ int64_t FixedMath::FixLog(int64_t f1) {
     return n;
 }
 
-int64_t FixedMath::FixLog(int64_t f1, int64_t f2) {
-    return Div(Mul(FixLog(f1), One), FixLog(f2));
-}
+int64_t FixedMath::FixLog(int64_t f1, int64_t f2) { return Div(Mul(FixLog(f1), One), FixLog(f2)); }
 
-int64_t FixedMath::FixPow(int64_t f1, int64_t f2) {
-    return FixExp(FixMul(FixLog(f1), f2));
-}
+int64_t FixedMath::FixPow(int64_t f1, int64_t f2) { return FixExp(FixMul(FixLog(f1), f2)); }
 
 int64_t FixedMath::FixSin(int64_t theta) {
     // sin(pi - a) = sin(a) folds negative angles; the fold is not symmetric and the series is

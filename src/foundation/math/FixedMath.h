@@ -19,23 +19,23 @@ namespace wendle {
 struct FixedMath {
     FixedMath() = delete;
 
-    static constexpr int64_t One = 1'000'000;           ///< 1.0; the scale
-    static constexpr int64_t SqrtOne = 1'000;           ///< square root of the scale
-    static constexpr int64_t CeilOfOne = 999'999;       ///< One - 1, for ceilings and floors
-    static constexpr int64_t Zero = 0;                  ///< 0.0
-    static constexpr int64_t Half = 500'000;            ///< 0.5
-    static constexpr int64_t Two = 2'000'000;           ///< 2.0
-    static constexpr int64_t Pi = 3'141'592;            ///< pi, truncated
-    static constexpr int64_t TwoPi = 6'283'184;         ///< 2 × Pi
-    static constexpr int64_t PiOver2 = 1'570'796;       ///< Pi / 2
-    static constexpr int64_t TenDegrees = 173'600;      ///< ten degrees as the game stores it
-    static constexpr int64_t Epsilon = 256;             ///< smallest meaningful difference
-    static constexpr int64_t Rad2Deg = 57'295'791;      ///< degrees per radian as stored
-    static constexpr int64_t Deg2Rad = 17'453;          ///< radians per degree
-    static constexpr int64_t ExpBase = 2'718'282;       ///< e
-    static constexpr int64_t AtanParam = 280'000;       ///< 0.28, coefficient of the arctangent approximation
-    static constexpr float OneF = 1'000'000.0F;         ///< the scale in single precision
-    static constexpr double OneD = 1'000'000.0;         ///< the scale in double precision
+    static constexpr int64_t One = 1'000'000;       ///< 1.0; the scale
+    static constexpr int64_t SqrtOne = 1'000;       ///< square root of the scale
+    static constexpr int64_t CeilOfOne = 999'999;   ///< One - 1, for ceilings and floors
+    static constexpr int64_t Zero = 0;              ///< 0.0
+    static constexpr int64_t Half = 500'000;        ///< 0.5
+    static constexpr int64_t Two = 2'000'000;       ///< 2.0
+    static constexpr int64_t Pi = 3'141'592;        ///< pi, truncated
+    static constexpr int64_t TwoPi = 6'283'184;     ///< 2 × Pi
+    static constexpr int64_t PiOver2 = 1'570'796;   ///< Pi / 2
+    static constexpr int64_t TenDegrees = 173'600;  ///< ten degrees as the game stores it
+    static constexpr int64_t Epsilon = 256;         ///< smallest meaningful difference
+    static constexpr int64_t Rad2Deg = 57'295'791;  ///< degrees per radian as stored
+    static constexpr int64_t Deg2Rad = 17'453;      ///< radians per degree
+    static constexpr int64_t ExpBase = 2'718'282;   ///< e
+    static constexpr int64_t AtanParam = 280'000;   ///< 0.28, coefficient of the arctangent approximation
+    static constexpr float OneF = 1'000'000.0F;     ///< the scale in single precision
+    static constexpr double OneD = 1'000'000.0;     ///< the scale in double precision
 
     // ---- conversions ----
 
@@ -67,7 +67,9 @@ struct FixedMath {
     /// ("1.5", "-0.0002", "3"). Rounds the exact decimal of the raw value, not a double.
     [[nodiscard]] static std::string FixGetString(int64_t f);
     /// Radians to degrees: rad × 180,000,000 / 3,141,592.
-    [[nodiscard]] static constexpr int64_t FixRad2Deg(int64_t rad) { return wrapping::Mul(rad, int64_t{180'000'000}) / Pi; }
+    [[nodiscard]] static constexpr int64_t FixRad2Deg(int64_t rad) {
+        return wrapping::Mul(rad, int64_t{180'000'000}) / Pi;
+    }
     /// Degrees to radians: the argument holds degrees despite its name (sic).
     [[nodiscard]] static constexpr int64_t FixDeg2Rad(int64_t rad) { return wrapping::Mul(rad, Pi) / 180'000'000; }
 

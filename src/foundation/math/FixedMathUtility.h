@@ -32,7 +32,8 @@ struct FixedMathUtility {
     }
     /// The floors of the components, taken to 16 bits.
     [[nodiscard]] static constexpr ShortVec2 ToShortVec2(const Vector2d& vec) {
-        return {static_cast<int16_t>(FixedMath::FixFloorToInt(vec.x)), static_cast<int16_t>(FixedMath::FixFloorToInt(vec.y))};
+        return {static_cast<int16_t>(FixedMath::FixFloorToInt(vec.x)),
+                static_cast<int16_t>(FixedMath::FixFloorToInt(vec.y))};
     }
     /// Each integer × 1,000,000.
     [[nodiscard]] static constexpr Vector2d ToVector2D(const IntVec2& vec) { return Vector2d(vec); }

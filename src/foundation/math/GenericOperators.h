@@ -19,13 +19,17 @@ inline constexpr bool kPlainNumber = kWrapping<T> || std::is_floating_point_v<T>
 
 // Whether T has each operation.
 template <class T>
-concept HasAddition = kPlainNumber<T> || (kOwnOperators<T> && requires(T a, T b) { { a + b } -> std::convertible_to<T>; });
+concept HasAddition = kPlainNumber<T> ||(kOwnOperators<T>&& requires(T a, T b) {
+    { a + b } -> std::convertible_to<T>;
+});
 template <class T>
-concept HasSubtraction = kPlainNumber<T> || (kOwnOperators<T> && requires(T a, T b) { { a - b } -> std::convertible_to<T>; });
+concept HasSubtraction = kPlainNumber<T> ||(kOwnOperators<T>&& requires(T a, T b) {
+    { a - b } -> std::convertible_to<T>;
+});
 template <class T>
-concept HasIncrement = kPlainNumber<T> || (kOwnOperators<T> && requires(T a) { ++a; });
+concept HasIncrement = kPlainNumber<T> ||(kOwnOperators<T>&& requires(T a) { ++a; });
 template <class T>
-concept HasDecrement = kPlainNumber<T> || (kOwnOperators<T> && requires(T a) { --a; });
+concept HasDecrement = kPlainNumber<T> ||(kOwnOperators<T>&& requires(T a) { --a; });
 
 // Each returns the operation's function for T, or null when T has no such operator.
 template <class T>
@@ -86,25 +90,25 @@ constexpr auto DecrementFunction() -> T (*)(T) {
 /// a + b for T: wrapping for the integer types, the type's own `+` otherwise; null when T has none.
 template <class T>
 struct AdditionOperator {
-    static constexpr bool Available = detail::HasAddition<T>;               ///< whether T has an addition
+    static constexpr bool Available = detail::HasAddition<T>;              ///< whether T has an addition
     static constexpr T (*Operator)(T, T) = detail::AdditionFunction<T>();  ///< the addition, or null
 };
 /// a - b for T, chosen like `AdditionOperator`.
 template <class T>
 struct SubtractionOperator {
-    static constexpr bool Available = detail::HasSubtraction<T>;               ///< whether T has a subtraction
+    static constexpr bool Available = detail::HasSubtraction<T>;              ///< whether T has a subtraction
     static constexpr T (*Operator)(T, T) = detail::SubtractionFunction<T>();  ///< the subtraction, or null
 };
 /// a + 1 for T: wrapping for the integer types, the type's own `++` otherwise; null when T has none.
 template <class T>
 struct IncrementOperator {
-    static constexpr bool Available = detail::HasIncrement<T>;            ///< whether T has an increment
+    static constexpr bool Available = detail::HasIncrement<T>;           ///< whether T has an increment
     static constexpr T (*Operator)(T) = detail::IncrementFunction<T>();  ///< the increment, or null
 };
 /// a - 1 for T, chosen like `IncrementOperator`.
 template <class T>
 struct DecrementOperator {
-    static constexpr bool Available = detail::HasDecrement<T>;            ///< whether T has a decrement
+    static constexpr bool Available = detail::HasDecrement<T>;           ///< whether T has a decrement
     static constexpr T (*Operator)(T) = detail::DecrementFunction<T>();  ///< the decrement, or null
 };
 
@@ -116,50 +120,42 @@ struct GenericOperators {
 
     /// a + b.
     template <class T>
-        requires(AdditionOperator<T>::Available)
-    [[nodiscard]] static T Add(T a, std::type_identity_t<T> b) {
+    requires(AdditionOperator<T>::Available) [[nodiscard]] static T Add(T a, std::type_identity_t<T> b) {
         return AdditionOperator<T>::Operator(a, b);
     }
     /// *a = *a + b, returned.
     template <class P, class T = std::remove_pointer_t<P>>
-        requires(std::is_pointer_v<P> && AdditionOperator<T>::Available)
-    static T Add(P a, std::type_identity_t<T> b) {
+    requires(std::is_pointer_v<P>&& AdditionOperator<T>::Available) static T Add(P a, std::type_identity_t<T> b) {
         return *a = AdditionOperator<T>::Operator(*a, b);
     }
     /// a - b.
     template <class T>
-        requires(SubtractionOperator<T>::Available)
-    [[nodiscard]] static T Sub(T a, std::type_identity_t<T> b) {
+    requires(SubtractionOperator<T>::Available) [[nodiscard]] static T Sub(T a, std::type_identity_t<T> b) {
         return SubtractionOperator<T>::Operator(a, b);
     }
     /// *a = *a - b, returned.
     template <class P, class T = std::remove_pointer_t<P>>
-        requires(std::is_pointer_v<P> && SubtractionOperator<T>::Available)
-    static T Sub(P a, std::type_identity_t<T> b) {
+    requires(std::is_pointer_v<P>&& SubtractionOperator<T>::Available) static T Sub(P a, std::type_identity_t<T> b) {
         return *a = SubtractionOperator<T>::Operator(*a, b);
     }
     /// a + 1.
     template <class T>
-        requires(IncrementOperator<T>::Available)
-    [[nodiscard]] static T Inc(T a) {
+    requires(IncrementOperator<T>::Available) [[nodiscard]] static T Inc(T a) {
         return IncrementOperator<T>::Operator(a);
     }
     /// *a = *a + 1, returned.
     template <class P, class T = std::remove_pointer_t<P>>
-        requires(std::is_pointer_v<P> && IncrementOperator<T>::Available)
-    static T Inc(P a) {
+    requires(std::is_pointer_v<P>&& IncrementOperator<T>::Available) static T Inc(P a) {
         return *a = IncrementOperator<T>::Operator(*a);
     }
     /// a - 1.
     template <class T>
-        requires(DecrementOperator<T>::Available)
-    [[nodiscard]] static T Dec(T a) {
+    requires(DecrementOperator<T>::Available) [[nodiscard]] static T Dec(T a) {
         return DecrementOperator<T>::Operator(a);
     }
     /// *a = *a - 1, returned.
     template <class P, class T = std::remove_pointer_t<P>>
-        requires(std::is_pointer_v<P> && DecrementOperator<T>::Available)
-    static T Dec(P a) {
+    requires(std::is_pointer_v<P>&& DecrementOperator<T>::Available) static T Dec(P a) {
         return *a = DecrementOperator<T>::Operator(*a);
     }
 };

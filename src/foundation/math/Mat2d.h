@@ -107,7 +107,8 @@ struct Mat2d {
     }
     /// Element-wise sum.
     [[nodiscard]] constexpr Mat2d operator+(const Mat2d& o) const {
-        return {wrapping::Add(v11, o.v11), wrapping::Add(v12, o.v12), wrapping::Add(v21, o.v21), wrapping::Add(v22, o.v22)};
+        return {wrapping::Add(v11, o.v11), wrapping::Add(v12, o.v12), wrapping::Add(v21, o.v21),
+                wrapping::Add(v22, o.v22)};
     }
     /// All four values equal.
     [[nodiscard]] constexpr bool operator==(const Mat2d&) const = default;

@@ -58,11 +58,15 @@ struct MathUtility {
     /// min when v ≤ min, else max when v ≥ max, else v.
     [[nodiscard]] static constexpr int32_t Clamp(int32_t v, int32_t min, int32_t max) { return ClampOf(v, min, max); }
     /// min when v ≤ min, else max when v ≥ max, else v.
-    [[nodiscard]] static constexpr uint32_t Clamp(uint32_t v, uint32_t min, uint32_t max) { return ClampOf(v, min, max); }
+    [[nodiscard]] static constexpr uint32_t Clamp(uint32_t v, uint32_t min, uint32_t max) {
+        return ClampOf(v, min, max);
+    }
     /// min when v ≤ min, else max when v ≥ max, else v.
     [[nodiscard]] static constexpr int16_t Clamp(int16_t v, int16_t min, int16_t max) { return ClampOf(v, min, max); }
     /// min when v ≤ min, else max when v ≥ max, else v.
-    [[nodiscard]] static constexpr uint16_t Clamp(uint16_t v, uint16_t min, uint16_t max) { return ClampOf(v, min, max); }
+    [[nodiscard]] static constexpr uint16_t Clamp(uint16_t v, uint16_t min, uint16_t max) {
+        return ClampOf(v, min, max);
+    }
 
     /// The smaller.
     [[nodiscard]] static constexpr int32_t Min(int32_t f1, int32_t f2) { return f1 < f2 ? f1 : f2; }
@@ -107,7 +111,8 @@ struct MathUtility {
     /// `point` turned about `center` by `angle`, each product truncated separately.
     [[nodiscard]] static Vector2d RotatePointAtPoint(const Vector2d& point, const Vector2d& center, int64_t angle);
     /// Zero on the line through p1 and p2; its sign tells the side of p.
-    [[nodiscard]] static constexpr int64_t EvaluatePointToLine(const Vector2d& p, const Vector2d& p1, const Vector2d& p2) {
+    [[nodiscard]] static constexpr int64_t EvaluatePointToLine(const Vector2d& p, const Vector2d& p1,
+                                                               const Vector2d& p2) {
         using wrapping::Add;
         using wrapping::Sub;
         return Add(Add(Sub(FixedMath::FixMul(p2.x, p1.y), FixedMath::FixMul(p1.x, p2.y)),

@@ -8,33 +8,21 @@ namespace wendle {
 
 using namespace wrapping;
 
-float NextFloat(IRandom& r) {
-    return static_cast<float>(Rem(r.NextRandom(), int64_t{1'000'000})) / 1'000'000.0F;
-}
+float NextFloat(IRandom& r) { return static_cast<float>(Rem(r.NextRandom(), int64_t{1'000'000})) / 1'000'000.0F; }
 
-float NextFloat(IRandom& r, float max) {
-    return NextFloat(r) * max;
-}
+float NextFloat(IRandom& r, float max) { return NextFloat(r) * max; }
 
-float NextFloat(IRandom& r, float min, float max) {
-    return (max - min) * NextFloat(r) + min;
-}
+float NextFloat(IRandom& r, float min, float max) { return (max - min) * NextFloat(r) + min; }
 
 double NextDouble(IRandom& r) {
     return static_cast<double>(Rem(r.NextRandom(), int64_t{1'000'000'000'000})) / 1'000'000'000'000.0;
 }
 
-double NextDouble(IRandom& r, double max) {
-    return NextDouble(r) * max;
-}
+double NextDouble(IRandom& r, double max) { return NextDouble(r) * max; }
 
-double NextDouble(IRandom& r, double min, double max) {
-    return (max - min) * NextDouble(r) + min;
-}
+double NextDouble(IRandom& r, double min, double max) { return (max - min) * NextDouble(r) + min; }
 
-int64_t NextLong(IRandom& r, int64_t max) {
-    return max == 0 ? 0 : Rem(r.NextRandom(), max);
-}
+int64_t NextLong(IRandom& r, int64_t max) { return max == 0 ? 0 : Rem(r.NextRandom(), max); }
 
 int32_t NextInt(IRandom& r, int32_t max) {
     return max == 0 ? 0 : static_cast<int32_t>(Rem(r.NextRandom(), int64_t{max}));

@@ -5,9 +5,7 @@
 
 namespace wendle {
 
-int64_t Vector2d::operator[](int index) const {
-    return const_cast<Vector2d&>(*this)[index];
-}
+int64_t Vector2d::operator[](int index) const { return const_cast<Vector2d&>(*this)[index]; }
 
 int64_t& Vector2d::operator[](int index) {
     if (index == 0) {
@@ -24,13 +22,9 @@ bool Vector2d::Equals(const std::any& other) const {
     return v != nullptr && *v == *this;
 }
 
-void Vector2d::Rotate(int64_t angle) {
-    *this = Rotated(angle);
-}
+void Vector2d::Rotate(int64_t angle) { *this = Rotated(angle); }
 
-Vector2d Vector2d::Rotated(int64_t angle) const {
-    return Rotated(CreateRotation(angle));
-}
+Vector2d Vector2d::Rotated(int64_t angle) const { return Rotated(CreateRotation(angle)); }
 
 Vector2d Vector2d::CreateRotation(int64_t angle) {
     int64_t s = 0;

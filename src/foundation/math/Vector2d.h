@@ -46,7 +46,8 @@ struct Vector2d {
     /// FloatToFix of the engine vector's x and y (z is dropped).
     explicit Vector2d(const eng::Vector3& v) : Vector2d(v.x, v.y) {}
     /// Each integer × 1,000,000.
-    constexpr explicit Vector2d(const IntVec2& v) : x(int64_t{v.x} * FixedMath::One), y(int64_t{v.y} * FixedMath::One) {}
+    constexpr explicit Vector2d(const IntVec2& v)
+        : x(int64_t{v.x} * FixedMath::One), y(int64_t{v.y} * FixedMath::One) {}
 
     /// Component 0 (x) or 1 (y); std::out_of_range for any other index.
     [[nodiscard]] int64_t operator[](int index) const;
@@ -127,11 +128,15 @@ struct Vector2d {
     /// Length of the difference, with three decimals.
     [[nodiscard]] constexpr int64_t Distance(const Vector2d& other) const { return (*this - other).Magnitude(); }
     /// Length of v - other, with three decimals.
-    [[nodiscard]] static constexpr int64_t Distance(const Vector2d& v, const Vector2d& other) { return v.Distance(other); }
+    [[nodiscard]] static constexpr int64_t Distance(const Vector2d& v, const Vector2d& other) {
+        return v.Distance(other);
+    }
     /// Squared length of the difference, scaled.
     [[nodiscard]] constexpr int64_t SqrDistance(const Vector2d& other) const { return (*this - other).SqrMagnitude(); }
     /// Squared length of v - other, scaled.
-    [[nodiscard]] static constexpr int64_t SqrDistance(const Vector2d& v, const Vector2d& other) { return v.SqrDistance(other); }
+    [[nodiscard]] static constexpr int64_t SqrDistance(const Vector2d& v, const Vector2d& other) {
+        return v.SqrDistance(other);
+    }
     /// dx² + dy² unscaled.
     [[nodiscard]] constexpr int64_t FastDistance(const Vector2d& other) const { return FastDistance(other.x, other.y); }
     /// dx² + dy² unscaled, to the point (otherX, otherY).
@@ -186,8 +191,12 @@ struct Vector2d {
 
     // ---- operators (raw component arithmetic, no rescale) ----
 
-    [[nodiscard]] constexpr Vector2d operator+(const Vector2d& o) const { return {wrapping::Add(x, o.x), wrapping::Add(y, o.y)}; }
-    [[nodiscard]] constexpr Vector2d operator-(const Vector2d& o) const { return {wrapping::Sub(x, o.x), wrapping::Sub(y, o.y)}; }
+    [[nodiscard]] constexpr Vector2d operator+(const Vector2d& o) const {
+        return {wrapping::Add(x, o.x), wrapping::Add(y, o.y)};
+    }
+    [[nodiscard]] constexpr Vector2d operator-(const Vector2d& o) const {
+        return {wrapping::Sub(x, o.x), wrapping::Sub(y, o.y)};
+    }
     [[nodiscard]] constexpr Vector2d operator-() const { return {wrapping::Neg(x), wrapping::Neg(y)}; }
     /// Raw components times an integer.
     [[nodiscard]] constexpr Vector2d operator*(int32_t s) const {
@@ -249,11 +258,14 @@ struct Vector2d {
     /// Lerp from this vector, in place.
     constexpr void Lerp(const Vector2d& target, int64_t t) { *this = Lerp(*this, target, t); }
     /// Lerp from this vector to (targetx, targety), in place.
-    constexpr void Lerp(int64_t targetx, int64_t targety, int64_t t) { *this = Lerp(*this, Vector2d(targetx, targety), t); }
+    constexpr void Lerp(int64_t targetx, int64_t targety, int64_t t) {
+        *this = Lerp(*this, Vector2d(targetx, targety), t);
+    }
     /// ((One - t) src + t target) / One per component, for every t.
     [[nodiscard]] static constexpr Vector2d LerpNoClamp(const Vector2d& src, const Vector2d& target, int64_t t) {
         const int64_t s = wrapping::Sub(FixedMath::One, t);
-        return {wrapping::Add(wrapping::Mul(s, src.x), wrapping::Mul(t, target.x)) / FixedMath::One, wrapping::Add(wrapping::Mul(s, src.y), wrapping::Mul(t, target.y)) / FixedMath::One};
+        return {wrapping::Add(wrapping::Mul(s, src.x), wrapping::Mul(t, target.x)) / FixedMath::One,
+                wrapping::Add(wrapping::Mul(s, src.y), wrapping::Mul(t, target.y)) / FixedMath::One};
     }
     /// LerpNoClamp from this vector.
     [[nodiscard]] constexpr Vector2d LerpedNoClamp(const Vector2d& target, int64_t t) const {
@@ -276,7 +288,8 @@ struct Vector2d {
     constexpr void Rotate(int64_t cos, int64_t sin) { *this = Rotated(cos, sin); }
     /// This vector rotated by the given cosine and sine: ((c x - s y), (s x + c y)) / 10^6.
     [[nodiscard]] constexpr Vector2d Rotated(int64_t cos, int64_t sin) const {
-        return {wrapping::Sub(wrapping::Mul(cos, x), wrapping::Mul(sin, y)) / FixedMath::One, wrapping::Add(wrapping::Mul(sin, x), wrapping::Mul(cos, y)) / FixedMath::One};
+        return {wrapping::Sub(wrapping::Mul(cos, x), wrapping::Mul(sin, y)) / FixedMath::One,
+                wrapping::Add(wrapping::Mul(sin, x), wrapping::Mul(cos, y)) / FixedMath::One};
     }
     /// This vector rotated by a rotation vector (cos, sin).
     [[nodiscard]] constexpr Vector2d Rotated(const Vector2d& rotation) const { return Rotated(rotation.x, rotation.y); }
@@ -354,9 +367,7 @@ inline constexpr Vector2d Vector2d::Negative{-FixedMath::One, -FixedMath::One};
 inline constexpr Vector2d Vector2d::Zero{0, 0};
 
 /// Raw components times an integer, written scalar first.
-[[nodiscard]] constexpr Vector2d operator*(int32_t s, const Vector2d& v) {
-    return v * s;
-}
+[[nodiscard]] constexpr Vector2d operator*(int32_t s, const Vector2d& v) { return v * s; }
 
 /// The Vector2d operations written with the scalar first.
 struct Vector2dExt {

@@ -10,9 +10,7 @@
 
 namespace wendle {
 namespace {
-float Now() {
-    return static_cast<float>(eng::Time::time());
-}
+float Now() { return static_cast<float>(eng::Time::time()); }
 }  // namespace
 
 Scheduler::~Scheduler() {
@@ -22,9 +20,7 @@ Scheduler::~Scheduler() {
     }
 }
 
-void Scheduler::AddSingleTask(Action action, float delay) {
-    AddLoopTask(action, 1, 0, delay);
-}
+void Scheduler::AddSingleTask(Action action, float delay) { AddLoopTask(action, 1, 0, delay); }
 
 void Scheduler::AddLoopTask(Action action, int32_t loopCount, float interval, float delay) {
     TaskNode* node = TaskNode::Create(action, loopCount, interval, delay, Now());

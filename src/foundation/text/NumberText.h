@@ -22,8 +22,7 @@ struct ShortestDigits {
 /// Appends significant digits in the general form: fixed notation while -5 < exponent <
 /// `limit`, else the first digit, a point and the others, then `letter` and a signed exponent
 /// of at least two digits. Trailing zeros are dropped; digits that are all zero get no sign.
-void AppendGeneralNumber(std::string& out, bool negative, std::string digits, int exp10, int limit,
-                         char letter = 'E');
+void AppendGeneralNumber(std::string& out, bool negative, std::string digits, int exp10, int limit, char letter = 'E');
 
 /// Appends the default text of a double: "NaN", "Infinity", "-Infinity", or the general form
 /// of its shortest digits with 15 as the limit (1E+15, 123456789012345, 1E-05, 0.0001).

@@ -36,9 +36,9 @@ public:
     void Print() const;
 
 private:
-    std::vector<int> indexes_;      // stack of free numbers; entries 0 .. alloc_index_ - 1, top last
-    int alloc_index_ = 0;           // number of free numbers on the stack
-    int count_ = 0;                 // numbers the pool has been given
+    std::vector<int> indexes_;        // stack of free numbers; entries 0 .. alloc_index_ - 1, top last
+    int alloc_index_ = 0;             // number of free numbers on the stack
+    int count_ = 0;                   // numbers the pool has been given
     std::vector<uint8_t> handedOut_;  // per number: 1 while it is out of the pool
 };
 

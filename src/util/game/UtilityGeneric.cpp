@@ -3,7 +3,6 @@
 
 #include "util/log/LogHandler.h"
 
-
 namespace wendle::Utility {
 
 bool Modify(bool val, BoolModifyType modifyType) {
@@ -54,9 +53,7 @@ int32_t GetTotalIntValue(std::span<const int32_t> values) {
     return static_cast<int32_t>(sum);
 }
 
-float GetTotalFloatValue(std::span<const float> values) {
-    return GetTotalValue(values);
-}
+float GetTotalFloatValue(std::span<const float> values) { return GetTotalValue(values); }
 
 void ReportCaught(std::exception_ptr error) {
     try {

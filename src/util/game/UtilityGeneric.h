@@ -60,25 +60,13 @@ inline void SetBitFalse(uint32_t& mask, int32_t bitIndex) {
 [[nodiscard]] inline bool GetBitTrue(uint32_t mask, int32_t bitIndex) {
     return (mask >> (static_cast<uint32_t>(bitIndex) & 31u)) & 1u;
 }
-[[nodiscard]] inline bool GetBitFalse(uint64_t mask, int32_t bitIndex) {
-    return !GetBitTrue(mask, bitIndex);
-}
-[[nodiscard]] inline bool GetBitFalse(uint32_t mask, int32_t bitIndex) {
-    return !GetBitTrue(mask, bitIndex);
-}
+[[nodiscard]] inline bool GetBitFalse(uint64_t mask, int32_t bitIndex) { return !GetBitTrue(mask, bitIndex); }
+[[nodiscard]] inline bool GetBitFalse(uint32_t mask, int32_t bitIndex) { return !GetBitTrue(mask, bitIndex); }
 /// True when mask and flag share a set bit.
-[[nodiscard]] inline bool CheckFlag(int32_t mask, int32_t flag) {
-    return (mask & flag) != 0;
-}
-[[nodiscard]] inline bool CheckFlag(uint32_t mask, uint32_t flag) {
-    return (mask & flag) != 0;
-}
-[[nodiscard]] inline bool CheckFlag(uint16_t mask, uint16_t flag) {
-    return (mask & flag) != 0;
-}
-[[nodiscard]] inline bool CheckFlag(uint64_t mask, uint64_t flag) {
-    return (mask & flag) != 0;
-}
+[[nodiscard]] inline bool CheckFlag(int32_t mask, int32_t flag) { return (mask & flag) != 0; }
+[[nodiscard]] inline bool CheckFlag(uint32_t mask, uint32_t flag) { return (mask & flag) != 0; }
+[[nodiscard]] inline bool CheckFlag(uint16_t mask, uint16_t flag) { return (mask & flag) != 0; }
+[[nodiscard]] inline bool CheckFlag(uint64_t mask, uint64_t flag) { return (mask & flag) != 0; }
 /// `val` changed as `modifyType` says.
 [[nodiscard]] bool Modify(bool val, BoolModifyType modifyType);
 /// Inverse: XOR flag; True: OR flag; False: AND NOT flag; Keep: val.

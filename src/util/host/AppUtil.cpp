@@ -29,7 +29,8 @@ struct HostCache {
 
 HostCache& Cache() { return eng::Global<HostCache>(); }
 
-eng::HostResult Call(std::string_view className, std::string_view method, const std::vector<eng::HostValue>& args = {}) {
+eng::HostResult Call(std::string_view className, std::string_view method,
+                     const std::vector<eng::HostValue>& args = {}) {
     eng::HostBridge* host = eng::Host::Current();
     if (!host) {
         return eng::HostResult::Fail("no host application");
@@ -108,9 +109,9 @@ float AppUtil::GetNotchHeight() {
                     h = static_cast<double>(*i);
                 }
             }
-            value = r.ok && screen.resolutionWidth > 0
-                        ? static_cast<float>(h) * static_cast<float>(screen.width) / static_cast<float>(screen.resolutionWidth)
-                        : 0.0f;
+            value = r.ok && screen.resolutionWidth > 0 ? static_cast<float>(h) * static_cast<float>(screen.width) /
+                                                             static_cast<float>(screen.resolutionWidth)
+                                                       : 0.0f;
         }
     }
     c.notchHeight = value;
@@ -130,13 +131,9 @@ bool AppUtil::CheckHasFileInApkFile(std::string_view path) {
     return r.ok && r.Bool();
 }
 
-bool AppUtil::CheckHasPermission(PermissionType t) {
-    return AskPermission("checkHasPermission", t);
-}
+bool AppUtil::CheckHasPermission(PermissionType t) { return AskPermission("checkHasPermission", t); }
 
-bool AppUtil::CheckPlatformPermission(PermissionType t) {
-    return AskPermission("checkAndRequestPermission", t);
-}
+bool AppUtil::CheckPlatformPermission(PermissionType t) { return AskPermission("checkAndRequestPermission", t); }
 
 const std::string& AppUtil::GetBuildChannelId() {
     HostCache& c = Cache();
@@ -183,7 +180,9 @@ std::string AppUtil::GetRegionsFileName() {
 
 std::string AppUtil::GetSplashList() { return CallOrThrow(AndroidClassName, "getSplashList").Text(); }
 
-void AppUtil::InstallApk(std::string_view localPath) { (void)CallOrThrow(AndroidClassName, "InstallAPK", {Text(localPath)}); }
+void AppUtil::InstallApk(std::string_view localPath) {
+    (void)CallOrThrow(AndroidClassName, "InstallAPK", {Text(localPath)});
+}
 
 void AppUtil::InstallApk2(std::string_view localPath) {
     (void)CallOrThrow(AndroidClassName, "InstallAPK2", {Text(localPath)});

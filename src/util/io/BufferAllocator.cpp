@@ -23,7 +23,8 @@ std::vector<std::vector<uint8_t>>& Pool() { return eng::Global<FreeArrays>().buf
 // First position whose array is at least `length` long (`strict`: longer than `length`).
 size_t Search(const std::vector<std::vector<uint8_t>>& pool, size_t length, bool strict) {
     auto size = [](const std::vector<uint8_t>& a) { return a.size(); };
-    auto at = strict ? std::ranges::upper_bound(pool, length, {}, size) : std::ranges::lower_bound(pool, length, {}, size);
+    auto at =
+        strict ? std::ranges::upper_bound(pool, length, {}, size) : std::ranges::lower_bound(pool, length, {}, size);
     return static_cast<size_t>(at - pool.begin());
 }
 
@@ -53,9 +54,7 @@ void BufferAllocator::Free(std::vector<uint8_t>&& bytes) {
     bytes = {};
 }
 
-void BufferAllocator::ClearAll() {
-    Pool().clear();
-}
+void BufferAllocator::ClearAll() { Pool().clear(); }
 
 int BufferAllocator::MakePow2(int length) {
     if (length < 0 || length > kMaxPow2Length) {

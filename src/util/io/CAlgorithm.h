@@ -194,7 +194,9 @@ struct CAlgorithm {
         }
 
     private:
-        void expand() { buffer.resize(static_cast<size_t>(ContainerGrowth::Grown(static_cast<int>(buffer.size()), 1))); }
+        void expand() {
+            buffer.resize(static_cast<size_t>(ContainerGrowth::Grown(static_cast<int>(buffer.size()), 1)));
+        }
 
         std::vector<T> buffer;  // the heap array; buffer[0 .. heapLength - 1] is a max-heap
         int heapLength = 0;     // number of elements

@@ -40,9 +40,7 @@ T OrThrow(eng::codec::Result<T> r) {
     return std::move(r.value());
 }
 
-std::string WithSlash(const std::string& dir) {
-    return !dir.empty() && dir.back() == '/' ? dir : dir + "/";
-}
+std::string WithSlash(const std::string& dir) { return !dir.empty() && dir.back() == '/' ? dir : dir + "/"; }
 
 eng::codec::ZipTime Now() {
     DateTime now = DateTime::Now();
@@ -93,7 +91,8 @@ size_t ZlibCompress(const Bytes& bytes, size_t offset, size_t length, Bytes& out
 }
 
 Bytes ZlibDecompress(const Bytes& bytes, size_t offset, size_t length) {
-    return OrThrow(eng::codec::ZlibDecompress(Range(bytes, offset, length), ArchiveSettings::Current().maxInflateBytes));
+    return OrThrow(
+        eng::codec::ZlibDecompress(Range(bytes, offset, length), ArchiveSettings::Current().maxInflateBytes));
 }
 
 size_t ZlibDecompress(const Bytes& bytes, size_t offset, size_t length, Bytes& output) {
@@ -247,9 +246,7 @@ bool UPZipFile(const std::string& fileToUnZip, const std::string& zipedFolder, s
 
 // ---- digests ----
 
-std::string GetMd5(const Bytes& bytes) {
-    return eng::codec::ToHex(eng::codec::Md5(bytes), eng::codec::HexCase::Upper);
-}
+std::string GetMd5(const Bytes& bytes) { return eng::codec::ToHex(eng::codec::Md5(bytes), eng::codec::HexCase::Upper); }
 
 std::string GetMd5(const Bytes& bytes, size_t start, size_t length) {
     return eng::codec::ToHex(eng::codec::Md5(Range(bytes, start, length)), eng::codec::HexCase::Lower);

@@ -24,16 +24,14 @@ namespace {
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 struct FileState {
-    std::string cache;                  // cached cache folder
+    std::string cache;                    // cached cache folder
     std::optional<std::string> external;  // cached external root
-    std::optional<bool> isFirstRun;     // unset until read or written
+    std::optional<bool> isFirstRun;       // unset until read or written
 };
 
 FileState& State() { return eng::Global<FileState>(); }
 
-void ReportWriteFailure(const std::string& what) {
-    LogHandler::Instance()->AddException(FileError(what));
-}
+void ReportWriteFailure(const std::string& what) { LogHandler::Instance()->AddException(FileError(what)); }
 
 std::string_view StripBom(std::string_view s) {
     if (s.substr(0, kBom.size()) == kBom) {
@@ -67,7 +65,8 @@ bool IsLink(const fs::path& p) {
 }
 
 bool ContainsAny(const std::string& text, const std::vector<std::string>& words) {
-    return std::any_of(words.begin(), words.end(), [&](const std::string& w) { return text.find(w) != std::string::npos; });
+    return std::any_of(words.begin(), words.end(),
+                       [&](const std::string& w) { return text.find(w) != std::string::npos; });
 }
 
 // A persistent file's full path, or nothing (logged) when the name would leave the folder.
@@ -189,7 +188,8 @@ bool EnsureFolder(const std::string& path) {
     }
     fs::create_directories(path, ec);
     if (ec || !fs::is_directory(path)) {
-        DebugLogger::LogError("cannot create folder " + path + ": " + (ec ? ec.message() : std::string("not a folder")));
+        DebugLogger::LogError("cannot create folder " + path + ": " +
+                              (ec ? ec.message() : std::string("not a folder")));
         return false;
     }
     return true;
@@ -426,7 +426,8 @@ bool DeletePersistentFile(std::string_view fileName) {
 
 // ---- folders ----
 
-bool SafeCopyFolder(const std::string& srcFolder, const std::string& destFolder, const std::vector<std::string>* exclude) {
+bool SafeCopyFolder(const std::string& srcFolder, const std::string& destFolder,
+                    const std::vector<std::string>* exclude) {
     try {
         std::error_code ec;
         if (IsLink(srcFolder) || !fs::is_directory(srcFolder, ec) || !EnsureFolder(destFolder)) {
@@ -476,7 +477,8 @@ void SafeRecursive(const std::string& dirpath, const std::vector<std::string>& e
         if (fs::is_directory(st)) {
             SafeRecursive(path, exceptWords, filesPath);
         } else if (fs::is_regular_file(st)) {
-            if (!ContainsAny(path, exceptWords) && std::find(filesPath.begin(), filesPath.end(), path) == filesPath.end()) {
+            if (!ContainsAny(path, exceptWords) &&
+                std::find(filesPath.begin(), filesPath.end(), path) == filesPath.end()) {
                 filesPath.push_back(path);
             }
         }

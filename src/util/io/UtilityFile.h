@@ -47,7 +47,7 @@ void SetIsFirstRun(bool value);
 
 /// The file's text (a leading byte-order mark dropped); nothing when missing or unreadable.
 [[nodiscard]] std::optional<std::string> SafeReadAllText(const std::string& path,
-                                                          TextEncoding encoding = TextEncoding::Utf8);
+                                                         TextEncoding encoding = TextEncoding::Utf8);
 /// The file's bytes; nothing when missing or unreadable.
 [[nodiscard]] std::optional<Bytes> SafeReadAllBytes(const std::string& path);
 /// The file's lines (split at "\r\n", "\n" or "\r"); empty when the file is missing.

@@ -1,13 +1,13 @@
 // Protocol-buffer messages to and from bytes (kept apart so only their users pull in protobuf).
 #pragma once
 
-#include <google/protobuf/message_lite.h>
-
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
+
+#include <google/protobuf/message_lite.h>
 
 #include "engine/core/Log.h"
 #include "util/io/UtilityFile.h"
@@ -17,7 +17,7 @@ namespace wendle::Utility {
 /// A new T read from the bytes; null for null input, and null (the failure in the engine's
 /// error log) when the bytes do not parse.
 template <class T>
-    requires std::is_base_of_v<google::protobuf::MessageLite, T>
+requires std::is_base_of_v<google::protobuf::MessageLite, T>
 [[nodiscard]] std::unique_ptr<T> LoadPbRes(const Bytes* bytes) {
     if (!bytes) {
         return nullptr;
@@ -35,7 +35,7 @@ template <class T>
 /// The message's serialized bytes; nothing for null input, and nothing (logged) when the
 /// message cannot be serialized (required fields missing).
 template <class T>
-    requires std::is_base_of_v<google::protobuf::MessageLite, T>
+requires std::is_base_of_v<google::protobuf::MessageLite, T>
 [[nodiscard]] std::optional<Bytes> SavePbRes(const T* message) {
     if (!message) {
         return std::nullopt;

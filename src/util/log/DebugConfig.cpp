@@ -92,7 +92,8 @@ eng::Routine DownloadList(std::string_view remote, std::string_view file, std::v
     }
     // The list is what was saved, split from memory rather than read back from the file.
     const Utility::Bytes bytes(fetch->body.begin(), fetch->body.end());
-    Loaded().*list = Utility::SavePersistentBytes(file, bytes) ? Utility::SafeReadAllLines(bytes) : std::vector<std::string>();
+    Loaded().*list =
+        Utility::SavePersistentBytes(file, bytes) ? Utility::SafeReadAllLines(bytes) : std::vector<std::string>();
 }
 
 }  // namespace

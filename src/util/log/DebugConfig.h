@@ -23,8 +23,7 @@ struct DebugConfigSettings {
     std::string debugFileHost;
     /// HTTP GET used by the downloads: calls `done(ok, body, error)` once, maybe later.
     /// Filled in by a layer that has a transport; empty means downloads fail.
-    std::function<void(const std::string& url,
-                       std::function<void(bool ok, std::string body, std::string error)> done)>
+    std::function<void(const std::string& url, std::function<void(bool ok, std::string body, std::string error)> done)>
         httpGet;
 
     /// The process-wide settings (global state: a reset brings back the defaults).
@@ -57,11 +56,11 @@ public:
     [[nodiscard]] static const std::vector<std::string>& NoticeList();    ///< notice list lines
     [[nodiscard]] static bool IsMSDKChannel();                            ///< channel flag
     static void SetIsMSDKChannel(bool value);
-    [[nodiscard]] static bool IsSkipNewGuide();                           ///< tutorial-skip flag
+    [[nodiscard]] static bool IsSkipNewGuide();  ///< tutorial-skip flag
     static void SetIsSkipNewGuide(bool value);
-    [[nodiscard]] static const std::optional<std::string>& DeviceId();    ///< hand-set device id
-    [[nodiscard]] static const std::optional<std::string>& NoticeEnv();   ///< hand-set notice environment
-    [[nodiscard]] static const std::optional<std::string>& DbgRegion();   ///< region override
+    [[nodiscard]] static const std::optional<std::string>& DeviceId();   ///< hand-set device id
+    [[nodiscard]] static const std::optional<std::string>& NoticeEnv();  ///< hand-set notice environment
+    [[nodiscard]] static const std::optional<std::string>& DbgRegion();  ///< region override
 
     /// Reads every file and key again (runs by itself on first use).
     static void Reload();

@@ -41,8 +41,8 @@ public:
     /// Hands `content` to the (silent) plain log unless `needcheck` is set and the check fails.
     void Log(std::string_view simpleTypeName, std::string_view content, bool needcheck);
 
-    std::vector<LogScript> debugFilter;          ///< classes whose debug lines are wanted
-    LogScript typeName = LogScript::ComSkill;    ///< the member matched by the last passing check
+    std::vector<LogScript> debugFilter;        ///< classes whose debug lines are wanted
+    LogScript typeName = LogScript::ComSkill;  ///< the member matched by the last passing check
 };
 
 }  // namespace wendle

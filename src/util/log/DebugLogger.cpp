@@ -17,8 +17,8 @@ namespace wendle {
 namespace {
 
 struct LoggerState {
-    DebugFilter filter;                              // the per-class filter
-    std::unique_ptr<std::ofstream> logFileWriter;    // editor log
+    DebugFilter filter;                            // the per-class filter
+    std::unique_ptr<std::ofstream> logFileWriter;  // editor log
     std::unique_ptr<std::ofstream> frameSyncRecorder;
     std::unique_ptr<std::ofstream> ctxSyncRecorder;
     std::unique_ptr<std::ofstream> resRefRecorder;
@@ -55,9 +55,7 @@ std::string RecordPath(const char* name) {
     return cache + name;
 }
 
-void WriteLine(std::ofstream& out, std::string_view line) {
-    out << line << '\n';
-}
+void WriteLine(std::ofstream& out, std::string_view line) { out << line << '\n'; }
 
 void Close(std::unique_ptr<std::ofstream>& writer) {
     if (writer) {

@@ -81,8 +81,8 @@ public:
     }
     /// The formatted line, then the whole stack text.
     template <class F, class... A>
-        requires(!std::is_integral_v<F>)  // keeps (count, format) calls off this form
-    static void FrameSyncRecordWithStack(const F& format, const A&... args) {
+    requires(!std::is_integral_v<F>)  // keeps (count, format) calls off this form
+        static void FrameSyncRecordWithStack(const F& format, const A&... args) {
         const text::FormatArg list[] = {text::FormatArg(args)..., text::FormatArg()};
         RecordArgs(Record::FrameSync, -1, true, std::string_view(format), Args(list, sizeof...(A)));
     }
@@ -98,8 +98,8 @@ public:
         RecordArgs(Record::Context, -1, false, format, Args(list, sizeof...(A)));
     }
     template <class F, class... A>
-        requires(!std::is_integral_v<F>)  // keeps (count, format) calls off this form
-    static void ContextFrameSyncRecordWithStack(const F& format, const A&... args) {
+    requires(!std::is_integral_v<F>)  // keeps (count, format) calls off this form
+        static void ContextFrameSyncRecordWithStack(const F& format, const A&... args) {
         const text::FormatArg list[] = {text::FormatArg(args)..., text::FormatArg()};
         RecordArgs(Record::Context, -1, true, std::string_view(format), Args(list, sizeof...(A)));
     }

@@ -33,9 +33,7 @@ void LogHandler::Initialize() {
     });
 }
 
-void LogHandler::Uninitialize() {
-    listener_.Reset();
-}
+void LogHandler::Uninitialize() { listener_.Reset(); }
 
 eng::Subscription LogHandler::AddHandleExceptionCallback(ExceptionCallback callback) {
     return HandleExceptionCallback.Add(std::move(callback));

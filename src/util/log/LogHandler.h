@@ -44,9 +44,9 @@ private:
     void Dispatch(const std::string& condition, const std::string& stackTrace);
 
     CallbackList<const std::string&, const std::string&> HandleExceptionCallback;  ///< subscribers in order
-    eng::Subscription listener_;      ///< the engine log listener while initialised
-    std::thread::id mainThread_;      ///< where subscribers run
-    bool inLogCallback_ = false;      ///< a subscriber that logs an exception does not loop
+    eng::Subscription listener_;  ///< the engine log listener while initialised
+    std::thread::id mainThread_;  ///< where subscribers run
+    bool inLogCallback_ = false;  ///< a subscriber that logs an exception does not loop
 };
 
 }  // namespace wendle

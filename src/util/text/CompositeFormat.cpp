@@ -25,9 +25,7 @@ bool IsNumber(const FormatArg& v) {
     using K = FormatArg::Kind;
     return v.kind() == K::Int || v.kind() == K::UInt || v.kind() == K::Double || v.kind() == K::Float;
 }
-bool IsInteger(const FormatArg& v) {
-    return v.kind() == FormatArg::Kind::Int || v.kind() == FormatArg::Kind::UInt;
-}
+bool IsInteger(const FormatArg& v) { return v.kind() == FormatArg::Kind::Int || v.kind() == FormatArg::Kind::UInt; }
 
 /// The decimal digits of an integer's magnitude, and its sign.
 std::string IntDigits(const FormatArg& v, bool& negative) {
@@ -156,8 +154,8 @@ void ScientificParts(const FormatArg& v, int decimals, bool& negative, std::stri
 
 /// Shortest round-trip digits and exponent of a double (or, for Float, a float).
 void ShortestParts(const FormatArg& v, bool& negative, std::string& digits, int& exp10) {
-    ShortestDigits d = v.kind() == FormatArg::Kind::Float ? ShortestDigitsOf(static_cast<float>(v.d()))
-                                                          : ShortestDigitsOf(v.d());
+    ShortestDigits d =
+        v.kind() == FormatArg::Kind::Float ? ShortestDigitsOf(static_cast<float>(v.d())) : ShortestDigitsOf(v.d());
     negative = d.negative;
     digits = std::move(d.digits);
     exp10 = d.exp10;
@@ -328,7 +326,7 @@ eng::Status AppendStandard(const FormatArg& v, char letter, int precision, std::
                 int exp10;
                 ShortestParts(v, neg, digits, exp10);
                 AppendGeneralNumber(out, neg, std::move(digits), exp10, v.kind() == FormatArg::Kind::Float ? 7 : 15,
-                              letter == 'g' ? 'e' : 'E');
+                                    letter == 'g' ? 'e' : 'E');
                 return eng::Status::Ok();
             }
             std::string digits;

@@ -40,16 +40,17 @@ public:
     FormatArg(std::nullptr_t) {}
     FormatArg(std::string_view s) : kind_(Kind::String), str_(s) {}
     FormatArg(const std::string& s) : kind_(Kind::String), str_(s) {}
-    FormatArg(const char* s) : kind_(s ? Kind::String : Kind::Null), str_(s ? std::string_view(s) : std::string_view()) {}
+    FormatArg(const char* s)
+        : kind_(s ? Kind::String : Kind::Null), str_(s ? std::string_view(s) : std::string_view()) {}
     FormatArg(bool b) : kind_(Kind::Bool), u_(b ? 1 : 0) {}
     FormatArg(char c) : kind_(Kind::Char), u_(static_cast<unsigned char>(c)) {}
     FormatArg(char32_t c) : kind_(Kind::Char), u_(c) {}
     FormatArg(double d) : kind_(Kind::Double), d_(d) {}
     FormatArg(float f) : kind_(Kind::Float), d_(f) {}
     template <class I>
-        requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char> &&
-                 !std::is_same_v<I, char32_t>)
-    FormatArg(I v) : bits_(static_cast<uint8_t>(sizeof(I) * 8)) {
+    requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char> &&
+             !std::is_same_v<I, char32_t>) FormatArg(I v)
+        : bits_(static_cast<uint8_t>(sizeof(I) * 8)) {
         if constexpr (std::is_signed_v<I>) {
             kind_ = Kind::Int;
             i_ = static_cast<int64_t>(v);
@@ -60,11 +61,11 @@ public:
     }
 
     [[nodiscard]] Kind kind() const { return kind_; }
-    [[nodiscard]] std::string_view str() const { return str_; }     ///< String
-    [[nodiscard]] int64_t i() const { return i_; }                  ///< Int
-    [[nodiscard]] uint64_t u() const { return u_; }                 ///< UInt, Bool, Char
-    [[nodiscard]] double d() const { return d_; }                   ///< Double, Float
-    [[nodiscard]] uint8_t bits() const { return bits_; }            ///< width of an integer type
+    [[nodiscard]] std::string_view str() const { return str_; }  ///< String
+    [[nodiscard]] int64_t i() const { return i_; }               ///< Int
+    [[nodiscard]] uint64_t u() const { return u_; }              ///< UInt, Bool, Char
+    [[nodiscard]] double d() const { return d_; }                ///< Double, Float
+    [[nodiscard]] uint8_t bits() const { return bits_; }         ///< width of an integer type
 
 private:
     Kind kind_ = Kind::Null;  // what is held

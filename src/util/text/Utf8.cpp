@@ -79,7 +79,6 @@ size_t SkipAscii(std::string_view s, size_t i) {
     return i;
 }
 
-
 }  // namespace
 
 bool IsValidUtf8(std::string_view s) {
@@ -164,7 +163,8 @@ std::string_view Utf16Prefix(std::string_view utf8, size_t units) {
     size_t used = 0;
     size_t i = 0;
     while (i < utf8.size()) {
-        Step st = static_cast<uint8_t>(utf8[i]) < 0x80 ? Step{static_cast<char32_t>(utf8[i]), 1, true} : DecodeAt(utf8, i);
+        Step st =
+            static_cast<uint8_t>(utf8[i]) < 0x80 ? Step{static_cast<char32_t>(utf8[i]), 1, true} : DecodeAt(utf8, i);
         const size_t w = (st.ok && st.cp > 0xFFFF) ? 2 : 1;
         if (used + w > units) {
             break;

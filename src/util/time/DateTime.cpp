@@ -14,8 +14,8 @@
 namespace wendle {
 
 void detail::NoteTimeClamped(const char* what) {
-    eng::Logger::Write(eng::LogType::Warning, std::string("DateTime: a value outside years 1 to 9999 was clamped (") +
-                                                  what + ")");
+    eng::Logger::Write(eng::LogType::Warning,
+                       std::string("DateTime: a value outside years 1 to 9999 was clamped (") + what + ")");
 }
 
 namespace {
@@ -78,19 +78,11 @@ DateTime DateTime::UtcNow() {
     return Added(UnixEpochTicks, ticks, DateTimeKind::Utc, "UtcNow");
 }
 
-DateTime DateTime::Now() {
-    return UtcNow().ToLocalTime();
-}
+DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
-int DateTime::Year() const {
-    return static_cast<int>(CivilOf(ticks_).year());
-}
-int DateTime::Month() const {
-    return static_cast<int>(static_cast<unsigned>(CivilOf(ticks_).month()));
-}
-int DateTime::Day() const {
-    return static_cast<int>(static_cast<unsigned>(CivilOf(ticks_).day()));
-}
+int DateTime::Year() const { return static_cast<int>(CivilOf(ticks_).year()); }
+int DateTime::Month() const { return static_cast<int>(static_cast<unsigned>(CivilOf(ticks_).month())); }
+int DateTime::Day() const { return static_cast<int>(static_cast<unsigned>(CivilOf(ticks_).day())); }
 int DateTime::DayOfYear() const {
     year_month_day jan1{CivilOf(ticks_).year(), January, day(1)};
     return static_cast<int>((ticks_ - TicksOf(jan1)) / TicksPerDay) + 1;
@@ -112,16 +104,14 @@ DateTime DateTime::AddSeconds(double s) const {
     return Added(ticks_, static_cast<int64_t>(std::llround(ms)) * 10'000, kind_, "AddSeconds");
 }
 
-DateTime DateTime::AddDays(double d) const {
-    return AddSeconds(d * 86400.0);
-}
+DateTime DateTime::AddDays(double d) const { return AddSeconds(d * 86400.0); }
 
 DateTime DateTime::AddMonthsChecked(int64_t months) const {
     year_month_day ymd = CivilOf(ticks_);
-    const int64_t total =
-        int64_t{static_cast<int>(ymd.year())} * 12 + static_cast<int64_t>(static_cast<unsigned>(ymd.month())) - 1 + months;
-    constexpr int64_t kFirst = 1 * 12;            // January of year 1
-    constexpr int64_t kLast = 9999 * 12 + 11;     // December of year 9999
+    const int64_t total = int64_t{static_cast<int>(ymd.year())} * 12 +
+                          static_cast<int64_t>(static_cast<unsigned>(ymd.month())) - 1 + months;
+    constexpr int64_t kFirst = 1 * 12;         // January of year 1
+    constexpr int64_t kLast = 9999 * 12 + 11;  // December of year 9999
     if (total < kFirst || total > kLast) {
         detail::NoteTimeClamped("AddMonths");
         return DateTime(total < kFirst ? 0 : MaxTicks, kind_);

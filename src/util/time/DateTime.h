@@ -114,7 +114,9 @@ public:
 
     /// Signed span between two date-times; kinds are ignored.
     friend constexpr TimeSpan operator-(const DateTime& a, const DateTime& b) { return {a.ticks_ - b.ticks_}; }
-    friend constexpr DateTime operator+(const DateTime& a, TimeSpan s) { return Added(a.ticks_, s.ticks, a.kind_, "+"); }
+    friend constexpr DateTime operator+(const DateTime& a, TimeSpan s) {
+        return Added(a.ticks_, s.ticks, a.kind_, "+");
+    }
     friend constexpr DateTime operator-(const DateTime& a, TimeSpan s) {
         if (s.ticks == std::numeric_limits<int64_t>::min()) {
             return Added(a.ticks_, std::numeric_limits<int64_t>::max(), a.kind_, "-");  // no negation of the minimum

@@ -16,8 +16,8 @@ namespace wendle::Utility {
 namespace {
 
 struct ServerClock {
-    int64_t svrTime = 0;       // last server time, 0 when none
-    float startTime = 0.0f;    // real time since start when it was stored
+    int64_t svrTime = 0;        // last server time, 0 when none
+    float startTime = 0.0f;     // real time since start when it was stored
     std::string configVersion;  // SvrConfigVersion
     std::string gmVersion;      // SvrgGMVersion
     std::string editorOpenId;   // EditorOpenIDTest
@@ -77,9 +77,7 @@ std::string& SvrConfigVersion() { return State().configVersion; }
 std::string& SvrgGMVersion() { return State().gmVersion; }
 std::string& EditorOpenIDTest() { return State().editorOpenId; }
 
-DateTime DT1970UTC() {
-    return DateTime::FromTicks(DateTime::UnixEpochTicks, DateTimeKind::Utc);
-}
+DateTime DT1970UTC() { return DateTime::FromTicks(DateTime::UnixEpochTicks, DateTimeKind::Utc); }
 
 bool IsServerTimeInRange(int64_t svrTime) {
     return svrTime >= DateTime::MinUnixSeconds && svrTime <= DateTime::MaxUnixSeconds;
@@ -105,9 +103,7 @@ int64_t GetServerTime() {
     return static_cast<int64_t>((DateTime::UtcNow() - DT1970UTC()).TotalSeconds());
 }
 
-DateTime GetServerDateTime(bool bLocal) {
-    return UtcToDateTime(GetServerTime(), bLocal);
-}
+DateTime GetServerDateTime(bool bLocal) { return UtcToDateTime(GetServerTime(), bLocal); }
 
 void SetServerVersion(std::string_view configVersion, std::string_view gmVersion) {
     SvrConfigVersion() = std::string(configVersion);
@@ -165,9 +161,7 @@ bool IsSameDay(int64_t svrUtc, int64_t checkUtc, bool bLocal) {
     return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
 }
 
-bool IsSameDay(int64_t checkUtc, bool bLocal) {
-    return IsSameDay(GetServerTime(), checkUtc, bLocal);
-}
+bool IsSameDay(int64_t checkUtc, bool bLocal) { return IsSameDay(GetServerTime(), checkUtc, bLocal); }
 
 int64_t GetRemainTime(int64_t startTime, int64_t needTime) {
     // The two times come from server records: their sum may pass the 64-bit range.
@@ -217,8 +211,6 @@ int32_t ToDays(std::string_view str) {
     return (!v || *v < 0) ? 0 : *v;
 }
 
-std::string TwoDigits(int64_t value) {
-    return value <= 9 ? "0" + std::to_string(value) : std::to_string(value);
-}
+std::string TwoDigits(int64_t value) { return value <= 9 ? "0" + std::to_string(value) : std::to_string(value); }
 
 }  // namespace wendle::Utility

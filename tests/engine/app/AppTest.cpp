@@ -1,12 +1,12 @@
 // Data folders, local settings persisted across restarts, the main-thread queue, host bridge.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
@@ -81,9 +81,7 @@ TEST(LocalSettingsTest, DamagedFileIsKeptAsideNotOverwritten) {
     eng::test::EngineHarness h;
     std::string path = eng::LocalSettings::Get().FilePath();
     h.Restart();  // settings not yet loaded in the new engine
-    {
-        std::ofstream(path) << "{not json";
-    }
+    { std::ofstream(path) << "{not json"; }
     eng::test::LogCapture log;
     auto& s = eng::LocalSettings::Get();
     EXPECT_FALSE(s.HasKey("x"));

@@ -1,9 +1,9 @@
 // Asset packages: manifests, in-memory and folder packages, frame-stepped requests, handles.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
@@ -252,7 +252,8 @@ protected:
 };
 
 TEST_F(DirectoryPackageTest, LoadsTheFilesItsManifestLists) {
-    Manifest(R"({"package":"DefaultPackage","bundles":[{"name":"configs","assets":["Assets/c/b.json","Assets/c/version"]}]})");
+    Manifest(
+        R"({"package":"DefaultPackage","bundles":[{"name":"configs","assets":["Assets/c/b.json","Assets/c/version"]}]})");
     WriteFile(dir / "Assets/c/b.json", "{\"b\":1}");
     WriteFile(dir / "Assets/c/version", " 1.2.3 \n");
     auto pkg = eng::DirectoryPackage::Open(dir.path());
@@ -279,7 +280,8 @@ TEST_F(DirectoryPackageTest, OpenReportsAMissingOrBrokenManifest) {
 TEST_F(DirectoryPackageTest, MissingFilesAndLinksAreNotRead) {
     eng::test::TempDir outside;
     WriteFile(outside / "secret.json", "secret");
-    Manifest(R"({"package":"P","bundles":[{"name":"b","assets":["ok.json","gone.json","link/secret.json","direct.json"]}]})");
+    Manifest(
+        R"({"package":"P","bundles":[{"name":"b","assets":["ok.json","gone.json","link/secret.json","direct.json"]}]})");
     WriteFile(dir / "ok.json", "ok");
     fs::create_directory_symlink(outside.path(), dir / "link");
     fs::create_symlink(outside / "secret.json", dir / "direct.json");

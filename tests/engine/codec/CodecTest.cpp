@@ -1,9 +1,9 @@
 // The codec module: compression with output caps, digests, Base64, AES-CBC, key derivation, zip.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "engine/codec/Base64.h"
 #include "engine/codec/Cipher.h"
@@ -62,15 +62,15 @@ TEST_P(StreamTest, OutputCapIsExactAndFailsCleanlyBeyondIt) {
 
 TEST_P(StreamTest, DecompressToBufferGrowsTheBufferUpToTheCapAndReusesIt) {
     struct Case {
-        size_t size;     // bytes the stream inflates to
-        size_t cap;      // maxOutput
+        size_t size;  // bytes the stream inflates to
+        size_t cap;   // maxOutput
         bool fits;
     };
     const Case cases[] = {
-        {100000, 100000, true},    // exactly at the cap
-        {100000, 99999, false},    // one byte over
-        {3 << 20, 64 << 20, true}, // far beyond the first guess and the last buffer
-        {10, 64 << 20, true},      // a small stream after a large one: the buffer is reused
+        {100000, 100000, true},     // exactly at the cap
+        {100000, 99999, false},     // one byte over
+        {3 << 20, 64 << 20, true},  // far beyond the first guess and the last buffer
+        {10, 64 << 20, true},       // a small stream after a large one: the buffer is reused
         {0, 10, true},
     };
     Bytes buffer;
@@ -159,9 +159,13 @@ TEST(DigestTest, KnownVectors) {
 }
 
 TEST(Base64Test, Rfc4648VectorsAndStrictDecoding) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-        {"foobar", "Zm9vYmFy"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"foob", "Zm9vYg=="},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"}};
     for (auto [plain, encoded] : cases) {
         EXPECT_EQ(Base64Encode(AsBytes(plain)), encoded);
         Result<Bytes> d = Base64Decode(encoded);

@@ -1,9 +1,9 @@
 // Engine core: clock, frame phases, type registry, type names.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Result.h"
@@ -48,8 +48,8 @@ TEST(FrameLoopTest, PhasesRunInTheDocumentedOrder) {
     std::vector<eng::Phase> seen;
     std::vector<eng::Subscription> hooks;
     for (uint8_t p = static_cast<uint8_t>(eng::Phase::Count); p-- > 0;) {
-        hooks.push_back(
-            h.engine().Loop().Add(static_cast<eng::Phase>(p), [&seen, p] { seen.push_back(static_cast<eng::Phase>(p)); }));
+        hooks.push_back(h.engine().Loop().Add(static_cast<eng::Phase>(p),
+                                              [&seen, p] { seen.push_back(static_cast<eng::Phase>(p)); }));
     }
     bool drainedFirst = false;
     h.engine().Queue().Post([&] { drainedFirst = seen.empty(); });
@@ -130,8 +130,9 @@ TEST(TypeRegistryTest, MarkersAreInheritedAndClassesMadeByName) {
     EXPECT_EQ(reg.Create<demo::Leaf>("Mid"), nullptr) << "a base is not a Leaf";
     EXPECT_EQ(reg.Create<demo::Base>("Unknown"), nullptr);
 
-    reg.SetCreator(typeid(demo::Leaf), [] { return static_cast<void*>(new demo::Leaf()); },
-                   [](void* p) { delete static_cast<demo::Leaf*>(p); });
+    reg.SetCreator(
+        typeid(demo::Leaf), [] { return static_cast<void*>(new demo::Leaf()); },
+        [](void* p) { delete static_cast<demo::Leaf*>(p); });
     EXPECT_EQ(reg.Create<demo::Mid>("demo::Leaf")->Kind(), 2);
 }
 

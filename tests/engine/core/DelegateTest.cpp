@@ -1,11 +1,11 @@
 // Comparable delegates with arguments, and UI events with their two kinds of listeners.
-#include "engine/core/Delegate.h"
-#include "engine/core/UiEvent.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "engine/core/Delegate.h"
+#include "engine/core/UiEvent.h"
 
 namespace eng {
 namespace {
@@ -70,8 +70,8 @@ TEST(DelegateTest, EveryKindReceivesItsArguments) {
     IntDelegate{static_cast<const Target*>(&a), &Target::OnConst}(3);
     IntDelegate{[](int v) { g_log.push_back("lambda " + std::to_string(v)); }}(4);
     IntDelegate{}(5);  // empty: nothing
-    Delegate<void(const std::string&, int)>{[](const std::string& s, int n) { g_log.push_back(s + std::to_string(n)); }}(
-        "two ", 6);
+    Delegate<void(const std::string&, int)>{
+        [](const std::string& s, int n) { g_log.push_back(s + std::to_string(n)); }}("two ", 6);
     EXPECT_EQ(g_log, (std::vector<std::string>{"free 1", "a 2", "a const 3", "lambda 4", "two 6"}));
 }
 

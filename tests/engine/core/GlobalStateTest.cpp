@@ -1,13 +1,13 @@
 // The global state registry: made once on first use, destroyed newest first by one reset,
 // thread-safe creation, and the engine log's defaults.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <latch>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
@@ -79,8 +79,8 @@ TEST_F(GlobalStateTest, MadeOnceOnFirstUseAndAgainAfterAReset) {
 TEST_F(GlobalStateTest, TheResetDestroysNewestFirstAndWhatItMakesMeanwhile) {
     struct Case {
         const char* name;
-        void (*make)();                     // what the test makes, in order
-        std::vector<std::string> journal;   // after the reset
+        void (*make)();                    // what the test makes, in order
+        std::vector<std::string> journal;  // after the reset
     };
     const Case cases[] = {
         {"creation order",
@@ -119,7 +119,7 @@ TEST_F(GlobalStateTest, EnlistedEntriesGoInOrderWithTheMadeOnesAndMayLeaveFirst)
     eng::EnlistGlobal(&keyTwo, [] { order->push_back("two"); });
     eng::EnlistGlobal(&keyThree, [] { order->push_back("three"); });
     eng::LeaveGlobal(&keyTwo);
-    eng::LeaveGlobal(&keyTwo);  // not there any more: nothing
+    eng::LeaveGlobal(&keyTwo);                                          // not there any more: nothing
     eng::EnlistGlobal(&keyOne, [] { order->push_back("one again"); });  // moves to the newest place
     eng::ResetGlobalState();
     EXPECT_EQ(seen, (std::vector<std::string>{"one again", "three"}));

@@ -1,11 +1,11 @@
 // RandomSource: seeded sequences, uniform draws over a half-open range, scripts for tests, and
 // its life as an engine service.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/RandomSource.h"
 #include "support/EngineHarness.h"
@@ -106,9 +106,7 @@ TEST(RandomSourceTest, IsSeededFromTheClockAndGoesWithTheEngine) {
     EXPECT_EQ(fresh.Draws(), 0U);
 }
 
-TEST(RandomSourceTest, NeedsAnEngine) {
-    EXPECT_THROW((void)RandomSource::Current(), std::logic_error);
-}
+TEST(RandomSourceTest, NeedsAnEngine) { EXPECT_THROW((void)RandomSource::Current(), std::logic_error); }
 
 }  // namespace
 }  // namespace eng

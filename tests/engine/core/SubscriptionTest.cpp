@@ -1,7 +1,5 @@
 // Subscription handles of the frame loop and the engine log: removal when the handle goes,
 // handles that outlive their source, and log listeners removed while another thread calls them.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -9,6 +7,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -74,9 +74,8 @@ TEST(LogListenerTest, AListenerLastsAsLongAsItsHandleAndMayRemoveItself) {
         self.Reset();  // from inside its own call: must neither wait for itself nor free itself
         heard.emplace_back("still here");
     });
-    eng::Subscription other = eng::Logger::AddListener([&](eng::LogType, std::string_view text) {
-        heard.push_back("other " + std::string(text));
-    });
+    eng::Subscription other = eng::Logger::AddListener(
+        [&](eng::LogType, std::string_view text) { heard.push_back("other " + std::string(text)); });
     eng::Logger::Write(eng::LogType::Warning, "one");
     eng::Logger::Write(eng::LogType::Warning, "two");
     other.Reset();

@@ -1,8 +1,8 @@
 // Input state from injected events, and the event system's dispatch of pointer events.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "../ui/UiTestSupport.h"
 #include "engine/input/EventTrigger.h"
@@ -149,7 +149,8 @@ TEST_F(EventSystemTest, AHandlerMayDestroyItsOwnObjectDuringDispatch) {
         Move({440, 300});
         Up({440, 300});
         ASSERT_FALSE(log_.empty()) << kind;
-        EXPECT_EQ(log_.back(), std::string("victim_") + kind + ":" + kind) << kind << " " << ::testing::PrintToString(log_);
+        EXPECT_EQ(log_.back(), std::string("victim_") + kind + ":" + kind)
+            << kind << " " << ::testing::PrintToString(log_);
         h.Frame();
     }
 }
@@ -169,8 +170,10 @@ TEST_F(EventSystemTest, PointerOverUiAndDispatchToAChosenObject) {
     SceneObject* child = SceneObject::Create("plain", &a->gameObject());
     log_.clear();
     PointerEventData data(es);
-    EXPECT_FALSE(ExecuteEvents::Execute<IPointerClickHandler>(child, [&](IPointerClickHandler& hd) { hd.OnPointerClick(data); }));
-    EXPECT_EQ(ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(child, [&](IPointerClickHandler& hd) { hd.OnPointerClick(data); }),
+    EXPECT_FALSE(ExecuteEvents::Execute<IPointerClickHandler>(
+        child, [&](IPointerClickHandler& hd) { hd.OnPointerClick(data); }));
+    EXPECT_EQ(ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(
+                  child, [&](IPointerClickHandler& hd) { hd.OnPointerClick(data); }),
               &a->gameObject());
     EXPECT_EQ(log_, (std::vector<std::string>{"a:click"}));
 
@@ -187,9 +190,15 @@ TEST_F(EventSystemTest, AnEventTriggerForwardsByKind) {
     Image* img = MakeImage("trigger", nullptr, {400, 300}, {100, 100});
     auto* trig = img->gameObject().AddComponent<EventTrigger>();
     std::vector<std::string> got;
-    trig->EntryFor(EventTriggerType::PointerDown).callback.AddListener([&got](BaseEventData&) { got.push_back("down"); });
-    trig->EntryFor(EventTriggerType::BeginDrag).callback.AddListener([&got](BaseEventData&) { got.push_back("begin"); });
-    trig->EntryFor(EventTriggerType::PointerClick).callback.AddLayoutListener([&got](BaseEventData&) { got.push_back("click"); });
+    trig->EntryFor(EventTriggerType::PointerDown).callback.AddListener([&got](BaseEventData&) {
+        got.push_back("down");
+    });
+    trig->EntryFor(EventTriggerType::BeginDrag).callback.AddListener([&got](BaseEventData&) {
+        got.push_back("begin");
+    });
+    trig->EntryFor(EventTriggerType::PointerClick).callback.AddLayoutListener([&got](BaseEventData&) {
+        got.push_back("click");
+    });
     Tap({400, 300});
     Down({400, 300});
     Move({460, 300});  // a drag that ends outside: no click

@@ -1,7 +1,7 @@
 // Flat object reader: the top-level members of a JSON object with their forms, typed look-ups, refusals.
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "engine/json/FlatObject.h"
 
@@ -69,8 +69,12 @@ TEST(FlatObjectTest, TextThatIsNoJsonObjectIsRefusedWithAReason) {
         const char* text;
         const char* error;
     } cases[] = {
-        {"", "not JSON: "}, {"{", "not JSON: "}, {R"({"a":1}x)", "not JSON: "},
-        {"[1]", "not a JSON object"}, {R"("text")", "not a JSON object"}, {"7", "not a JSON object"},
+        {"", "not JSON: "},
+        {"{", "not JSON: "},
+        {R"({"a":1}x)", "not JSON: "},
+        {"[1]", "not a JSON object"},
+        {R"("text")", "not a JSON object"},
+        {"7", "not a JSON object"},
     };
     for (const auto& c : cases) {
         auto obj = FlatObject::Parse(c.text);

@@ -1,11 +1,11 @@
 // Record mapper: JSON onto generated records and back, by the mapping rules of the server's and config JSON.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 
-#include "MapperTestRecords.gen.h"
+#include <gtest/gtest.h>
+
 #include "engine/json/RecordMapper.h"
+#include "MapperTestRecords.gen.h"
 #include "support/EngineHarness.h"
 
 namespace eng::test {
@@ -17,7 +17,8 @@ using eng::json::ToJson;
 TEST(RecordMapperTest, ScalarsFillAndAbsentMembersKeepConstructorValues) {
     Scalars s;
     ASSERT_TRUE(FromJson(R"({"b":true,"i8":-128,"u8":255,"i16":-32768,"u16":65535,"u32":4294967295,
-        "i64":-9223372036854775808,"u64":18446744073709551615,"f64":0.1,"text":"héllo","colour":7})", s));
+        "i64":-9223372036854775808,"u64":18446744073709551615,"f64":0.1,"text":"héllo","colour":7})",
+                         s));
     EXPECT_TRUE(s.b);
     EXPECT_EQ(s.i8, -128);
     EXPECT_EQ(s.u8, 255);
@@ -49,12 +50,12 @@ TEST(RecordMapperTest, ExactNameWinsOverCaseInsensitiveMatchInEitherOrder) {
         int32_t i32;
     };
     const Case cases[] = {
-        {R"({"I32":5})", 5},           // no exact member: the one differing in case is taken
-        {R"({"i32":1,"I32":2})", 1},   // exact first
-        {R"({"I32":2,"i32":1})", 1},   // exact last
+        {R"({"I32":5})", 5},          // no exact member: the one differing in case is taken
+        {R"({"i32":1,"I32":2})", 1},  // exact first
+        {R"({"I32":2,"i32":1})", 1},  // exact last
         {R"({"I32":2,"i32":1,"I32":3})", 1},
-        {R"({"I32":2,"i_32":9})", 2},  // a near miss is unknown, not a match
-        {R"({"i32":1,"i32":4})", 4},   // a later exact duplicate replaces the earlier
+        {R"({"I32":2,"i_32":9})", 2},                 // a near miss is unknown, not a match
+        {R"({"i32":1,"i32":4})", 4},                  // a later exact duplicate replaces the earlier
         {R"({"i32":1,"b":true,"u8":3,"I32":2})", 1},  // exact long before
     };
     for (const auto& c : cases) {
@@ -87,7 +88,8 @@ TEST(RecordMapperTest, ContainersAndNestedRecords) {
     Bag bag;
     ASSERT_TRUE(FromJson(R"({"items":[{"id":1,"name":"a"},null,{"id":3}],"ids":[],"grid":[[1],[2,3]],
         "flags":[true,false],"byName":{"x":1,"y":2},"byColour":{"7":70,"1":10},
-        "second":{"id":9,"extra":1},"nested":{"level":2}})", bag));
+        "second":{"id":9,"extra":1},"nested":{"level":2}})",
+                         bag));
     ASSERT_EQ(bag.items.size(), 3u);
     EXPECT_EQ(bag.items[0]->name, "a");
     EXPECT_EQ(bag.items[1], nullptr);
@@ -108,7 +110,8 @@ TEST(RecordMapperTest, ContainersAndNestedRecords) {
 TEST(RecordMapperTest, IntegerKeyedMapsKeepDocumentOrderAndRepeatedKeysKeepTheirPlace) {
     Bag bag;
     ASSERT_TRUE(FromJson(R"({"byId":{"7":{"id":1},"3":{"id":2},"-1":{"id":4},"7":{"id":9}},
-        "byLong":{"9000000000":"big","1":"one"}})", bag));
+        "byLong":{"9000000000":"big","1":"one"}})",
+                         bag));
     ASSERT_EQ(bag.byId.size(), 3u);
     EXPECT_EQ(bag.byId.At(0).first, 7);
     EXPECT_EQ(bag.byId.At(0).second->id, 9);
@@ -161,7 +164,8 @@ TEST(RecordMapperTest, ListsOfEveryElementFormFillAndReplace) {
     Lists l;
     ASSERT_TRUE(FromJson(R"({"bytes":[0,255],"shorts":[-32768,32767],"longs":[9007199254740993,-1],
         "ulongs":[18446744073709551615,0],"floats":[1.5,2,1e300],"doubles":[0.1,-3,18446744073709551615],
-        "colours":[7,1],"texts":["a",null,"b"],"maps":[{"x":1,"y":2},{}]})", l));
+        "colours":[7,1],"texts":["a",null,"b"],"maps":[{"x":1,"y":2},{}]})",
+                         l));
     EXPECT_EQ(l.bytes, (std::vector<uint8_t>{0, 255}));
     EXPECT_EQ(l.shorts, (std::vector<int16_t>{-32768, 32767}));
     EXPECT_EQ(l.longs, (std::vector<int64_t>{9007199254740993LL, -1}));
@@ -182,7 +186,6 @@ TEST(RecordMapperTest, ListsOfEveryElementFormFillAndReplace) {
     EXPECT_TRUE(l.longs.empty());
     EXPECT_TRUE(l.maps.empty());
     EXPECT_EQ(l.bytes.size(), 2u);
-
 }
 
 TEST(OrderedMapTest, InsertionOrderSurvivesGrowthAndRemoval) {
@@ -305,7 +308,8 @@ TEST(RecordMapperTest, AMismatchDeepInsideNamesItsPathAndTheRestOfTheRecordIsRea
     const MemberCase cases[] = {
         {R"("items":[{"id":1},{"id":"x","name":"b"}])", R"("items":[{"id":1,"name":null},{"id":0,"name":"b"}])",
          "Bag.items[1].id: expected an integer"},
-        {R"("items":[{"id":1},5,null])", R"("items":[{"id":1,"name":null},null,null])", "Bag.items[1]: expected an object"},
+        {R"("items":[{"id":1},5,null])", R"("items":[{"id":1,"name":null},null,null])",
+         "Bag.items[1]: expected an object"},
         {R"("items":{})", R"("items":null)", "Bag.items: expected an array"},
         {R"("ids":"1,2")", R"("ids":[1,2,3])", "Bag.ids: expected an array"},
         {R"("ids":[1.0,"2",3])", R"("ids":[1,2,3])", ""},
@@ -335,14 +339,15 @@ TEST(RecordMapperTest, AMismatchDeepInsideNamesItsPathAndTheRestOfTheRecordIsRea
         EXPECT_NE(ToJson(bag).find(c.written), std::string::npos) << json << " -> " << ToJson(bag);
         ASSERT_EQ(bag.byLong.size(), 1u) << json << ": the members after it are read";
         EXPECT_EQ(bag.byLong.At(0).second, "one") << json;
-        const std::vector<std::string> expected = *c.warning ? std::vector<std::string>{c.warning}
-                                                             : std::vector<std::string>{};
+        const std::vector<std::string> expected =
+            *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{};
         EXPECT_EQ(read->warnings, expected) << json;
         EXPECT_EQ(log.Count(eng::LogType::Warning), expected.size()) << json;
     }
     Lists lists;
     auto read = FromJson(R"({"bytes":[1,256,2],"floats":[1,"x"],"maps":[{},{"x":"y"}],"texts":["a",1.0,{}],
-        "ulongs":[-1,"18446744073709551615"],"colours":{}})", lists);
+        "ulongs":[-1,"18446744073709551615"],"colours":{}})",
+                         lists);
     ASSERT_TRUE(read);
     EXPECT_EQ(lists.bytes, (std::vector<uint8_t>{1, 0, 2}));
     EXPECT_EQ(lists.floats, (std::vector<float>{1, 0}));

@@ -1,10 +1,10 @@
 // The mutable JSON tree: parse keeps member order, edits, writing, failures, conversions.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <map>
 #include <optional>
+
+#include <gtest/gtest.h>
 
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonTreeConvert.h"
@@ -100,7 +100,8 @@ TEST(JsonTreeConvertTest, ValuesRoundTripAndWrongShapesAreRefused) {
         const char* text;
         bool fits;
     };
-    for (const Case& c : {Case{"127", true}, Case{"128", false}, Case{"-129", false}, Case{"1.5", false}, Case{"\"1\"", false}}) {
+    for (const Case& c :
+         {Case{"127", true}, Case{"128", false}, Case{"-129", false}, Case{"1.5", false}, Case{"\"1\"", false}}) {
         int8_t v = 0;
         EXPECT_EQ(FromJsonText(c.text, v), c.fits) << c.text;
     }

@@ -1,9 +1,9 @@
 // AnimationCurve: keys kept in time order, insertion and removal.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/math/AnimationCurve.h"
 

@@ -1,8 +1,4 @@
 // The engine's HTTP client against scripted loopback servers.
-#include "engine/net/HttpClient.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -10,8 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "NetTestServers.h"
+#include <gtest/gtest.h>
+
 #include "engine/app/Files.h"
+#include "engine/net/HttpClient.h"
+#include "NetTestServers.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
 
@@ -20,8 +19,8 @@ namespace {
 using eng::HttpClient;
 using eng::HttpRequest;
 using eng::HttpResponse;
-using eng::test::HttpServerOptions;
 using eng::test::HttpSeen;
+using eng::test::HttpServerOptions;
 using eng::test::PumpUntil;
 using eng::test::TestHttpServer;
 namespace fs = std::filesystem;
@@ -62,7 +61,8 @@ protected:
     HttpResponse Fetch(HttpRequest req, int maxFrames = 400) {
         std::optional<HttpResponse> out;
         client.Get(std::move(req), [&](HttpResponse r) { out = std::move(r); });
-        EXPECT_TRUE(PumpUntil(h, [&] { return out.has_value(); }, maxFrames));
+        EXPECT_TRUE(PumpUntil(
+            h, [&] { return out.has_value(); }, maxFrames));
         if (!out) {
             HttpResponse none;
             none.error = "no completion";
@@ -288,11 +288,13 @@ TEST_F(HttpClientTest, CancelledRequestsCompleteNever) {
     {
         HttpClient second(h.engine());
         second.Get(req, [&](HttpResponse) { ++completions; });
-        ASSERT_TRUE(PumpUntil(h, [&] { return server.Requests().size() == 2; }, 400, 0.01));
+        ASSERT_TRUE(PumpUntil(
+            h, [&] { return server.Requests().size() == 2; }, 400, 0.01));
     }  // destroyed with its request running
     client.Cancel(id);
     EXPECT_EQ(client.Running(), 0u);
-    PumpUntil(h, [] { return false; }, 10, 0.01);
+    PumpUntil(
+        h, [] { return false; }, 10, 0.01);
     EXPECT_EQ(completions, 0);
 }
 

@@ -1,12 +1,12 @@
 // Test certificates made with OpenSSL.
 #include "NetTestCertificates.h"
 
+#include <stdexcept>
+
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-
-#include <stdexcept>
 
 namespace eng::test {
 namespace {
@@ -60,8 +60,8 @@ X509* MakeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP_P
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24 * 2);
     X509_set_pubkey(cert, key);
     X509_NAME* name = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName.c_str()), -1,
+                               -1, 0);
     X509* signer = issuer ? issuer : cert;
     X509_set_issuer_name(cert, X509_get_subject_name(signer));
     AddExtension(cert, signer, NID_basic_constraints, ca ? "critical,CA:TRUE" : "critical,CA:FALSE");

@@ -1,13 +1,6 @@
 // Scripted loopback servers for the network module's tests, on Boost.Beast.
 #include "NetTestServers.h"
 
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
-#include <boost/beast/websocket.hpp>
-#include <boost/beast/websocket/ssl.hpp>
 #include <cctype>
 #include <chrono>
 #include <condition_variable>
@@ -15,6 +8,14 @@
 #include <mutex>
 #include <thread>
 #include <type_traits>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include "engine/core/WaitUnlocked.h"
 
@@ -86,7 +87,8 @@ namespace {
 template <bool Secure>
 class WsConn final : public WsPeer, public std::enable_shared_from_this<WsConn<Secure>> {
 public:
-    WsConn(TestWsServer::Impl& server, tcp::socket socket) : server_(server), ws_(MakeStream(server, std::move(socket))) {}
+    WsConn(TestWsServer::Impl& server, tcp::socket socket)
+        : server_(server), ws_(MakeStream(server, std::move(socket))) {}
 
     void Start() {
         if constexpr (Secure) {
@@ -165,12 +167,13 @@ private:
 
     void Write() {
         ws_.text(outbox_.front().second);
-        ws_.async_write(asio::buffer(outbox_.front().first), [self = this->shared_from_this()](beast::error_code ec, size_t) {
-            self->outbox_.pop_front();
-            if (!ec && !self->outbox_.empty()) {
-                self->Write();
-            }
-        });
+        ws_.async_write(asio::buffer(outbox_.front().first),
+                        [self = this->shared_from_this()](beast::error_code ec, size_t) {
+                            self->outbox_.pop_front();
+                            if (!ec && !self->outbox_.empty()) {
+                                self->Write();
+                            }
+                        });
     }
 
     TestWsServer::Impl& server_;
@@ -216,9 +219,7 @@ TestWsServer::~TestWsServer() {
     impl_->held.clear();
 }
 
-uint16_t TestWsServer::Port() const {
-    return impl_->Port();
-}
+uint16_t TestWsServer::Port() const { return impl_->Port(); }
 
 std::string TestWsServer::Url(const std::string& host) const {
     return std::string(impl_->tls ? "wss://" : "ws://") + host + ":" + std::to_string(Port()) + "/";
@@ -258,15 +259,17 @@ namespace {
 template <bool Secure>
 class HttpConn final : public std::enable_shared_from_this<HttpConn<Secure>> {
 public:
-    HttpConn(TestHttpServer::Impl& server, tcp::socket socket) : server_(server), stream_(Make(server, std::move(socket))) {}
+    HttpConn(TestHttpServer::Impl& server, tcp::socket socket)
+        : server_(server), stream_(Make(server, std::move(socket))) {}
 
     void Start() {
         if constexpr (Secure) {
-            stream_.async_handshake(asio::ssl::stream_base::server, [self = this->shared_from_this()](beast::error_code ec) {
-                if (!ec) {
-                    self->Read();
-                }
-            });
+            stream_.async_handshake(asio::ssl::stream_base::server,
+                                    [self = this->shared_from_this()](beast::error_code ec) {
+                                        if (!ec) {
+                                            self->Read();
+                                        }
+                                    });
         } else {
             Read();
         }
@@ -312,14 +315,16 @@ private:
             return;
         }
         if (reply.cutShort) {
-            std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\nContent-Length: " +
-                               std::to_string(reply.body.size()) + "\r\n\r\n" + reply.body.substr(0, reply.body.size() / 2);
+            std::string head = "HTTP/1.1 " + std::to_string(reply.status) +
+                               " X\r\nContent-Length: " + std::to_string(reply.body.size()) + "\r\n\r\n" +
+                               reply.body.substr(0, reply.body.size() / 2);
             raw_ = std::move(head);
-            asio::async_write(stream_, asio::buffer(raw_), [self = this->shared_from_this()](beast::error_code, size_t) {
-                beast::error_code ignored;
-                beast::get_lowest_layer(self->stream_).socket().shutdown(tcp::socket::shutdown_both, ignored);
-                beast::get_lowest_layer(self->stream_).socket().close(ignored);
-            });
+            asio::async_write(
+                stream_, asio::buffer(raw_), [self = this->shared_from_this()](beast::error_code, size_t) {
+                    beast::error_code ignored;
+                    beast::get_lowest_layer(self->stream_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+                    beast::get_lowest_layer(self->stream_).socket().close(ignored);
+                });
             return;
         }
         res_ = {};
@@ -378,9 +383,7 @@ TestHttpServer::~TestHttpServer() {
     impl_->held.clear();
 }
 
-uint16_t TestHttpServer::Port() const {
-    return impl_->Port();
-}
+uint16_t TestHttpServer::Port() const { return impl_->Port(); }
 
 std::string TestHttpServer::Url(const std::string& target, const std::string& host) const {
     return std::string(impl_->tls ? "https://" : "http://") + host + ":" + std::to_string(Port()) + target;

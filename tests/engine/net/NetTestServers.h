@@ -64,14 +64,14 @@ struct HttpReply {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    bool chunked = false;    ///< chunked transfer coding instead of Content-Length
-    bool hang = false;       ///< read the request and never answer
-    bool cutShort = false;   ///< announce the whole body, send half of it and close
+    bool chunked = false;   ///< chunked transfer coding instead of Content-Length
+    bool hang = false;      ///< read the request and never answer
+    bool cutShort = false;  ///< announce the whole body, send half of it and close
 };
 
 /// How a test HTTP server behaves.
 struct HttpServerOptions {
-    const TestCertificate* tls = nullptr;                ///< serve https:// with this certificate
+    const TestCertificate* tls = nullptr;               ///< serve https:// with this certificate
     std::function<HttpReply(const HttpSeen&)> handler;  ///< empty: 200 with body "ok"
 };
 

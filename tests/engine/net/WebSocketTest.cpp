@@ -1,12 +1,11 @@
 // The engine's WebSocket client against scripted loopback servers.
-#include "engine/net/WebSocket.h"
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include <thread>
-
-#include "NetTestServers.h"
 #include "engine/net/Url.h"
+#include "engine/net/WebSocket.h"
+#include "NetTestServers.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
 
@@ -50,7 +49,9 @@ struct Events {
             },
         };
     }
-    [[nodiscard]] bool Has(const std::string& e) const { return std::find(order.begin(), order.end(), e) != order.end(); }
+    [[nodiscard]] bool Has(const std::string& e) const {
+        return std::find(order.begin(), order.end(), e) != order.end();
+    }
     [[nodiscard]] size_t Finals() const {
         return std::count(order.begin(), order.end(), "closed") + std::count(order.begin(), order.end(), "error");
     }
@@ -344,7 +345,8 @@ TEST_F(WebSocketTest, HandlerMayDestroyItsSocketAndNothingMoreArrives) {
     ws->Attach(hs);
     ws->Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return binaries > 0; }));
-    PumpUntil(h, [] { return false; }, 20, 0.01);
+    PumpUntil(
+        h, [] { return false; }, 20, 0.01);
     EXPECT_EQ(binaries, 1);
     ASSERT_TRUE(server.WaitFor([&] { return !server.ClientCloseCodes().empty(); }));
     EXPECT_EQ(server.ClientCloseCodes().front(), 1000);
@@ -380,7 +382,7 @@ TEST_F(WebSocketTest, SocketOpensOnceAndMayOutliveItsEngine) {
     auto live = std::make_unique<WebSocket>(h.engine(), server.Url());
     live->Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return live->State() == WebSocketState::Open; }));
-    h.Restart();  // the engine (and its network thread) goes first
+    h.Restart();                              // the engine (and its network thread) goes first
     EXPECT_FALSE(live->Send(Bytes({1, 2})));  // nothing can carry it any more
     live.reset();
 }

@@ -1,8 +1,8 @@
 // Routines: each kind of wait on the virtual clock, nesting, stopping, single steps.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"

@@ -1,9 +1,9 @@
 // Scene objects and components: lifecycle order, activation, destruction, look-up.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
 #include "support/EngineHarness.h"
@@ -52,8 +52,8 @@ TEST_F(SceneTest, LifecycleRunsInCreationOrderAcrossFrames) {
     g_log.clear();
 
     h.Frame();
-    EXPECT_EQ(g_log, (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate",
-                                               "B.LateUpdate"}));
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{"A.Start", "B.Start", "A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));
     g_log.clear();
     h.Frame();
     EXPECT_EQ(g_log, (std::vector<std::string>{"A.Update", "B.Update", "A.LateUpdate", "B.LateUpdate"}));

@@ -1,15 +1,14 @@
 // Transforms and rect transforms: local and world values, anchoring, re-parenting, ids.
-#include "engine/scene/RectTransform.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Transform.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "support/EngineHarness.h"
 
 namespace eng {
@@ -70,8 +69,8 @@ TEST_F(TransformTest, OffsetsInsetsAndSizesAgreeWithAnchors) {
     struct Case {
         const char* what;
         void (*apply)(RectTransform&);
-        Rect rect;        // the child's rect after apply
-        Vector3 local;    // and its local position
+        Rect rect;      // the child's rect after apply
+        Vector3 local;  // and its local position
     };
     const std::vector<Case> cases = {
         {"stretched with insets",
@@ -81,21 +80,30 @@ TEST_F(TransformTest, OffsetsInsetsAndSizesAgreeWithAnchors) {
              r.SetOffsetMin({10, 20});
              r.SetOffsetMax({-30, -40});
          },
-         {-180, -70, 360, 140}, {-10, -10, 0}},
+         {-180, -70, 360, 140},
+         {-10, -10, 0}},
         {"inset from the left edge",
          [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 15, 50); },
-         {-25, -50, 50, 100}, {-160, 0, 0}},
+         {-25, -50, 50, 100},
+         {-160, 0, 0}},
         {"inset from the top edge",
          [](RectTransform& r) { r.SetInsetAndSizeFromParentEdge(RectTransform::Edge::Top, 5, 30); },
-         {-50, -15, 100, 30}, {0, 80, 0}},
+         {-50, -15, 100, 30},
+         {0, 80, 0}},
         {"size with stretched anchors",
          [](RectTransform& r) {
              r.SetAnchorMin({0, 0.5f});
              r.SetAnchorMax({1, 0.5f});
              r.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 100);
          },
-         {-50, -50, 100, 100}, {0, 0, 0}},
-        {"zero-sized parent axis", [](RectTransform& r) { r.SetSizeDelta({0, 0}); }, {0, 0, 0, 0}, {0, 0, 0}},
+         {-50, -50, 100, 100},
+         {0, 0, 0}},
+        {"zero-sized parent axis",
+         [](RectTransform& r) {
+             r.SetSizeDelta({0, 0});
+         },
+         {0, 0, 0, 0},
+         {0, 0, 0}},
     };
     for (const auto& c : cases) {
         RectTransform* child = MakeRect(c.what, &parent->gameObject(), {100, 100});

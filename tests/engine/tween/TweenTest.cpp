@@ -1,9 +1,9 @@
 // Tweens: eases, timing, loops, control, kills, sequences, targets, shortcuts and shakes.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/RandomSource.h"
 #include "engine/scene/RectTransform.h"
@@ -22,9 +22,9 @@ TEST(EaseTest, CurvesAtTheirMiddleAndEnds) {
         float half;
     };
     const std::vector<Case> cases = {
-        {Ease::Linear, 0.5f},        {Ease::OutQuad, 0.75f},   {Ease::Unset, 0.75f},   {Ease::OutCubic, 0.875f},
-        {Ease::OutBack, 1.0876975f}, {Ease::OutExpo, 0.96875f}, {Ease::InOutBack, 0.5f}, {Ease::InQuad, 0.25f},
-        {Ease::InCubic, 0.125f},     {Ease::InOutSine, 0.5f},  {Ease::OutQuint, 0.96875f}, {Ease::InOutCirc, 0.5f},
+        {Ease::Linear, 0.5f},        {Ease::OutQuad, 0.75f},    {Ease::Unset, 0.75f},       {Ease::OutCubic, 0.875f},
+        {Ease::OutBack, 1.0876975f}, {Ease::OutExpo, 0.96875f}, {Ease::InOutBack, 0.5f},    {Ease::InQuad, 0.25f},
+        {Ease::InCubic, 0.125f},     {Ease::InOutSine, 0.5f},   {Ease::OutQuint, 0.96875f}, {Ease::InOutCirc, 0.5f},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(EaseValue(c.ease, 0.5f), c.half, 1e-6) << static_cast<int>(c.ease);
@@ -40,7 +40,8 @@ TEST(EaseTest, CurvesAtTheirMiddleAndEnds) {
 class TweenTest : public ::testing::Test {
 protected:
     Tweener<float>& FloatTween(float end, float duration) {
-        return TweenManager::Get().To<float>([this] { return value_; }, [this](const float& v) { value_ = v; }, end, duration);
+        return TweenManager::Get().To<float>([this] { return value_; }, [this](const float& v) { value_ = v; }, end,
+                                             duration);
     }
     test::EngineHarness h_;
     float value_ = 0;
@@ -53,7 +54,9 @@ public:
     float seenInFrame = -1;
     void Update() override {
         if (seenInFrame < 0) {
-            TweenManager::Get().To<float>([this] { return *value; }, [this](const float& v) { *value = v; }, 1, 1).SetEase(Ease::Linear);
+            TweenManager::Get()
+                .To<float>([this] { return *value; }, [this](const float& v) { *value = v; }, 1, 1)
+                .SetEase(Ease::Linear);
             seenInFrame = 0;
         }
     }
@@ -88,9 +91,10 @@ TEST_F(TweenTest, KillsAndCompletion) {
     for (const auto& c : cases) {
         value_ = 0;
         int completes = 0, kills = 0;
-        Ref<Tween> tw = &FloatTween(10, 1).SetEase(Ease::Linear).OnComplete([&completes] { ++completes; }).OnKill([&kills] {
-            ++kills;
-        });
+        Ref<Tween> tw =
+            &FloatTween(10, 1).SetEase(Ease::Linear).OnComplete([&completes] { ++completes; }).OnKill([&kills] {
+                ++kills;
+            });
         h_.Frame(0.25);
         if (c.action == 1) {
             tw->Kill();
@@ -165,7 +169,10 @@ TEST_F(TweenTest, DelayUnscaledTimeAndControl) {
 
     // Unscaled tweens run while the game clock stands still.
     float u = 0, s = 0;
-    TweenManager::Get().To<float>([&u] { return u; }, [&u](const float& v) { u = v; }, 1, 1).SetEase(Ease::Linear).SetUpdate(true);
+    TweenManager::Get()
+        .To<float>([&u] { return u; }, [&u](const float& v) { u = v; }, 1, 1)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
     TweenManager::Get().To<float>([&s] { return s; }, [&s](const float& v) { s = v; }, 1, 1).SetEase(Ease::Linear);
     h_.engine().GetClock().SetTimeScale(0);
     h_.Frame(0.5f);
@@ -184,11 +191,11 @@ TEST_F(TweenTest, SequencesPlaceTheirChildrenOnOneTimeline) {
         return m.To<float>([&b] { return b; }, [&b](const float& v) { b = v; }, end, d).SetEase(Ease::Linear);
     };
     Sequence& seq = m.NewSequence();
-    seq.Append(ta(10, 1))                                   // a: 0..1 s, 0 -> 10
-        .Join(tb(4, 2))                                     // b: 0..2 s, 0 -> 4
+    seq.Append(ta(10, 1))                                      // a: 0..1 s, 0 -> 10
+        .Join(tb(4, 2))                                        // b: 0..2 s, 0 -> 4
         .AppendCallback([&calls] { calls.push_back("mid"); })  // at 2 s
-        .AppendInterval(1)                                  // 2..3 s
-        .Append(ta(0, 1))                                   // a: 3..4 s, from where it is (10) to 0
+        .AppendInterval(1)                                     // 2..3 s
+        .Append(ta(0, 1))                                      // a: 3..4 s, from where it is (10) to 0
         .InsertCallback(0.5f, [&calls] { calls.push_back("early"); });
     seq.OnComplete([&calls] { calls.push_back("done"); });
     EXPECT_FLOAT_EQ(seq.Duration(), 4);
@@ -212,9 +219,10 @@ TEST_F(TweenTest, ATweenOnADestroyedObjectEndsWithoutWriting) {
     SceneObject* o = SceneObject::Create("o");
     auto* rt = o->AddComponent<RectTransform>();
     int calls = 0;
-    Ref<Tween> move = &DOAnchorPos(*rt, {100, 0}, 1).SetEase(Ease::Linear).OnUpdate([&calls] { ++calls; }).OnComplete([&calls] {
-        ++calls;
-    });
+    Ref<Tween> move =
+        &DOAnchorPos(*rt, {100, 0}, 1).SetEase(Ease::Linear).OnUpdate([&calls] { ++calls; }).OnComplete([&calls] {
+            ++calls;
+        });
     // One in a sequence too: the sequence goes on, the child stops.
     Sequence& seq = TweenManager::Get().NewSequence();
     seq.Append(DOScale(*rt, 2, 1)).Join(FloatTween(1, 1).SetEase(Ease::Linear));
@@ -247,7 +255,7 @@ TEST_F(TweenTest, ShortcutsAndKillByTarget) {
     EXPECT_FLOAT_EQ(img->fillAmount(), 0.6f);
     EXPECT_EQ(rt->sizeDelta(), (Vector2{150, 100}));
     EXPECT_EQ(DOKill(&o->transform()), 3);  // the rect transform is the transform: size, move, jump
-    EXPECT_EQ(DOKill(img, true), 2);  // completes colour and fill
+    EXPECT_EQ(DOKill(img, true), 2);        // completes colour and fill
     EXPECT_EQ(img->color(), (Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(img->fillAmount(), 0.2f);
     const Vector3 at = o->transform().localPosition();

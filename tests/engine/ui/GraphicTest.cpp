@@ -1,16 +1,16 @@
 // Graphics: dirty rebuilds, vertices of images, texts and effects, materials, alpha.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAssets.h"
+#include "UiTestSupport.h"
 
 namespace eng {
 namespace {

@@ -1,11 +1,10 @@
 // Layouts as data: the pure reader, building, the synthesiser and checker, snapshots, the driver.
-#include <gtest/gtest-spi.h>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
 #include "engine/ui/Button.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiSnapshot.h"
 #include "support/UiDriver.h"
+#include "UiTestSupport.h"
 
 namespace eng {
 namespace {
@@ -61,12 +61,14 @@ void RegisterTestTypes() {
     t.Register<TestLink>("TestLink", {links});
     t.Register<TestPanel>(
         "TestPanel",
-        {fields::ComponentRef<TestPanel, Button>("_btnOther", "Button", [](const TestPanel& p) { return p.other; },
-                                                 [](TestPanel& p, Button* b) { p.other = b; }),
-         fields::ObjectRef<TestPanel>("goExtra", [](const TestPanel& p) { return p.extra; },
-                                      [](TestPanel& p, SceneObject* o) { p.extra = o; })},
+        {fields::ComponentRef<TestPanel, Button>(
+             "_btnOther", "Button", [](const TestPanel& p) { return p.other; },
+             [](TestPanel& p, Button* b) { p.other = b; }),
+         fields::ObjectRef<TestPanel>(
+             "goExtra", [](const TestPanel& p) { return p.extra; }, [](TestPanel& p, SceneObject* o) { p.extra = o; })},
         {{"Ping", [](Component& c, const LayoutValue&) { ++static_cast<TestPanel&>(c).pings; }},
-         {"Toggled", [](Component& c, const LayoutValue& v) { static_cast<TestPanel&>(c).toggled.push_back(v.flag); }}});
+         {"Toggled",
+          [](Component& c, const LayoutValue& v) { static_cast<TestPanel&>(c).toggled.push_back(v.flag); }}});
 }
 
 TEST(LayoutParseTest, BadDocumentsGiveAnErrorAndNothingElse) {
@@ -246,7 +248,8 @@ TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
 }
 
 TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsWrong) {
-    std::vector<WidgetSpec> widgets = {{"goInfoPanel", WidgetKind::Registered, "TestPanel"}, {"txtTitle", WidgetKind::Txt, {}}};
+    std::vector<WidgetSpec> widgets = {{"goInfoPanel", WidgetKind::Registered, "TestPanel"},
+                                       {"txtTitle", WidgetKind::Txt, {}}};
     SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->gameObject());
     ASSERT_TRUE(root);
     SceneObject* other = root->FindChild("goInfoPanel/_btnOther");
@@ -264,13 +267,14 @@ TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsW
     SceneObject* authored = LayoutBuilder::Build(*ParseLayout(doc), &canvas->gameObject());
     widgets.push_back({"btnClose", WidgetKind::Btn, {}});
     const auto problems = CheckLayout(*authored, widgets);
-    EXPECT_EQ(problems, (std::vector<std::string>{"'goInfoPanel' leaves its reference '_btnOther' unset", "'txtTitle' is missing",
-                                                  "'btnClose' is not a button"}));
+    EXPECT_EQ(problems, (std::vector<std::string>{"'goInfoPanel' leaves its reference '_btnOther' unset",
+                                                  "'txtTitle' is missing", "'btnClose' is not a button"}));
 }
 
 TEST_F(LayoutBuildTest, LayoutsLoadThroughThePackages) {
     auto pkg = std::make_unique<MemoryPackage>("ui");
-    ASSERT_TRUE(pkg->Add("layouts", "layouts/dlg.json", R"({"name":"FromPackage","components":[{"type":"CanvasGroup"}]})"));
+    ASSERT_TRUE(
+        pkg->Add("layouts", "layouts/dlg.json", R"({"name":"FromPackage","components":[{"type":"CanvasGroup"}]})"));
     ASSERT_TRUE(pkg->Add("layouts", "layouts/bad.json", "{not json"));
     Package* p = AssetSystem::Get().AddPackage(std::move(pkg));
     SceneObject* root = LayoutBuilder::Load(*p, "layouts/dlg.json", &canvas->gameObject());

@@ -1,10 +1,9 @@
 // Layout groups, elements and fitters: sizes up, rects down, at the end of the frame or at once.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
+#include "UiTestSupport.h"
 
 namespace eng {
 namespace {

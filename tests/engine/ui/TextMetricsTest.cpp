@@ -1,10 +1,10 @@
 // The fixed text model: sizes, wrapping, tags, wide characters and quads.
-#include "engine/ui/TextMetrics.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "engine/ui/TextMetrics.h"
 
 namespace eng {
 namespace {
@@ -70,10 +70,16 @@ TEST(TextMetricsTest, Utf16CountsAndPrefixesNeverSplitACharacter) {
     };
     const std::vector<Case> cases = {
         {"abcd", 4, 3},
-        {"\xE4\xBD\xA0" "ab", 3, 5},
-        {"a\xF0\x9F\x98\x80" "b", 4, 5},
+        {"\xE4\xBD\xA0"
+         "ab",
+         3, 5},
+        {"a\xF0\x9F\x98\x80"
+         "b",
+         4, 5},
         {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80", 4, 4},
-        {"\xFF" "a", 2, 2},  // an invalid byte counts one unit
+        {"\xFF"
+         "a",
+         2, 2},  // an invalid byte counts one unit
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;

@@ -1,11 +1,10 @@
 // Widgets driven by pointer events: buttons, toggles, scroll views, sliders, fields, drop-downs.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "UiTestSupport.h"
 
 namespace eng {
 namespace {
@@ -91,7 +91,7 @@ TEST_F(WidgetTest, MasksAndAlphaThresholdsClipHits) {
     RectTransform* viewport = MakeRect("viewport", nullptr, {400, 300}, {100, 100});
     viewport->gameObject().AddComponent<RectMask2D>();
     MakeButton("btn", &viewport->gameObject(), {400, 350}, &clicks);  // half outside the mask
-    Tap({400, 360});  // inside the button, outside the mask
+    Tap({400, 360});                                                  // inside the button, outside the mask
     EXPECT_EQ(clicks, 0);
     Tap({400, 340});
     EXPECT_EQ(clicks, 1);
@@ -189,7 +189,8 @@ TEST_F(WidgetTest, GroupedTogglesExcludeEachOther) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> log;
     for (int i = 0; i < 3; ++i) {
-        Image* img = MakeImage("t" + std::to_string(i), groupObj, {300.0f + 100.0f * static_cast<float>(i), 300}, {80, 80});
+        Image* img =
+            MakeImage("t" + std::to_string(i), groupObj, {300.0f + 100.0f * static_cast<float>(i), 300}, {80, 80});
         auto* t = img->gameObject().AddComponent<Toggle>();
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
@@ -224,7 +225,7 @@ TEST_F(WidgetTest, SlidersClampAndHandleAnEmptyRange) {
     s->SetWholeNumbers(true);
     s->SetNormalizedValue(0.44f);
     EXPECT_FLOAT_EQ(s->value(), 4);
-    Down({350, 300});  // a quarter along
+    Down({350, 300});                // a quarter along
     EXPECT_FLOAT_EQ(s->value(), 3);  // 2.5 rounds away from zero
     Move({450, 300});
     EXPECT_FLOAT_EQ(s->value(), 8);
@@ -250,9 +251,13 @@ TEST_F(WidgetTest, InputFieldsTakeTypedTextWithinTheirRules) {
     Tap({400, 300});
     EXPECT_TRUE(field->isFocused());
     field->SetCharacterLimit(4);
-    Input::Get().InjectText("a\xF0\x9F\x98\x80" "bc");  // the emoji takes two of the four units
+    Input::Get().InjectText(
+        "a\xF0\x9F\x98\x80"
+        "bc");  // the emoji takes two of the four units
     h.Frame();
-    EXPECT_EQ(field->text(), "a\xF0\x9F\x98\x80" "b");
+    EXPECT_EQ(field->text(),
+              "a\xF0\x9F\x98\x80"
+              "b");
     Input::Get().InjectKey(KeyCode::Backspace, true);
     h.Frame();
     EXPECT_EQ(field->text(), "a\xF0\x9F\x98\x80");

@@ -19,7 +19,7 @@ TEST_F(HandlerGroupTest, RegistrationsTakeSlotsInPoolOrderAndGrowByFive) {
         int32_t lastKey;    // key of the last one
         int32_t slots;      // slot count afterwards
     };
-    const Case cases[] = {{1, 0, 10}, {10, 9, 10}, {11, 14, 15}, {12, 13, 15},
+    const Case cases[] = {{1, 0, 10},   {10, 9, 10},  {11, 14, 15}, {12, 13, 15},
                           {15, 10, 15}, {16, 19, 20}, {20, 15, 20}, {21, 24, 25}};
     for (const Case& c : cases) {
         CEventManager::DestroyInstance();
@@ -48,8 +48,8 @@ TEST_F(HandlerGroupTest, TwelveOwnersAreCalledInSlotOrderNotRegistrationOrder) {
         CEventManager::RegEventHandler<Ping>(&owners[i], Record<Ping>("O" + std::to_string(i + 1)));
     }
     CEventManager::FireEvent(nullptr, Ping(1));
-    EXPECT_EQ(calls, (std::vector<std::string>{"O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10",
-                                               "O12", "O11"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10", "O12", "O11"}));
     EXPECT_EQ(Group<Ping>().IndexPool().CanAllocCount(), 3) << "keys 10, 11 and 12 stay free";
 
     // Emptying the top slots leaves the lower ones reachable.
@@ -59,8 +59,8 @@ TEST_F(HandlerGroupTest, TwelveOwnersAreCalledInSlotOrderNotRegistrationOrder) {
     CEventManager::UnregEventHandler(&owners[11]);  // slot 13
     CEventManager::UnregEventHandler(&owners[0]);   // slot 0
     CEventManager::FireEvent(nullptr, Ping(3));
-    EXPECT_EQ(calls, (std::vector<std::string>{"O1", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10", "O12",
-                                               "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"O1",  "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10",
+                                               "O12", "O2", "O3", "O4", "O5", "O6", "O7", "O8", "O9", "O10"}));
     EXPECT_EQ(Group<Ping>().SlotCount(), 15) << "a group never shrinks";
 }
 
@@ -128,7 +128,7 @@ TEST_F(HandlerGroupTest, StaleForeignAndNullTokensFreeNothing) {
 
     auto newer = Bus().RegEventHandler<Ping>([&](const EventSender&, Ping) { ++newerCalls; });
     ASSERT_EQ(newer->Key(), old->Key()) << "the freed key was handed out again";
-    Bus().UnregEventHandler(EventTypeOf<Ping>(), old.get());  // stale: the slot now holds `newer`
+    Bus().UnregEventHandler(EventTypeOf<Ping>(), old.get());    // stale: the slot now holds `newer`
     Bus().UnregEventHandler(EventTypeOf<Pong>(), newer.get());  // wrong group
     Bus().UnregEventHandler(EventTypeOf<Ping>(), nullptr);
     CEventManager::FireEvent(nullptr, Ping());
@@ -151,10 +151,10 @@ TEST_F(HandlerGroupTest, EmptyCallableHoldsItsSlotAndReceivesNothing) {
 TEST_F(HandlerGroupTest, RegistrationDuringDispatchRunsOnlyWhenItLandsHigher) {
     struct Case {
         const char* name;
-        int before;           // owners registered before the firing (slots 0 ..)
-        int removedBefore;    // slot of an owner removed before the firing, or -1
-        int registrar;        // slot of the handler that registers a new owner
-        bool newOneCalled;    // whether the new owner runs in the same firing
+        int before;         // owners registered before the firing (slots 0 ..)
+        int removedBefore;  // slot of an owner removed before the firing, or -1
+        int registrar;      // slot of the handler that registers a new owner
+        bool newOneCalled;  // whether the new owner runs in the same firing
     };
     const Case cases[] = {
         {"free slot above", 3, -1, 1, true},
@@ -171,10 +171,11 @@ TEST_F(HandlerGroupTest, RegistrationDuringDispatchRunsOnlyWhenItLandsHigher) {
             owners.push_back(std::make_unique<CEventOwner>());
             std::string name = "O" + std::to_string(i);
             if (i == c.registrar) {
-                CEventManager::RegEventHandler<Ping>(owners.back().get(), [this, name, &newcomer](const EventSender&, Ping) {
-                    calls.push_back(name);
-                    CEventManager::RegEventHandler<Ping>(&newcomer, Record<Ping>("new"));
-                });
+                CEventManager::RegEventHandler<Ping>(
+                    owners.back().get(), [this, name, &newcomer](const EventSender&, Ping) {
+                        calls.push_back(name);
+                        CEventManager::RegEventHandler<Ping>(&newcomer, Record<Ping>("new"));
+                    });
             } else {
                 CEventManager::RegEventHandler<Ping>(owners.back().get(), Record<Ping>(name));
             }

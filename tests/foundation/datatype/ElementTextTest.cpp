@@ -1,6 +1,4 @@
 // The element texts of the array containers' debug texts: numbers, text, pointers, objects.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -8,6 +6,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/TypeName.h"
 #include "foundation/datatype/ElementText.h"
@@ -26,9 +26,7 @@ struct OwnText {
 struct Streamed {
     int v;
 };
-std::ostream& operator<<(std::ostream& o, const Streamed& s) {
-    return o << "s" << s.v;
-}
+std::ostream& operator<<(std::ostream& o, const Streamed& s) { return o << "s" << s.v; }
 struct Bare {};
 
 template <class T>

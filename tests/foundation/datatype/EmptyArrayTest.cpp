@@ -9,7 +9,8 @@ namespace {
 TEST(EmptyArrayTest, OneSharedZeroLengthArrayPerType) {
     EXPECT_EQ(&EmptyArray<int>::Get(), &EmptyArray<int>::Get());
     EXPECT_TRUE(EmptyArray<int>::Get().empty());
-    EXPECT_NE(static_cast<const void*>(&EmptyArray<int>::Get()), static_cast<const void*>(&EmptyArray<unsigned>::Get()));
+    EXPECT_NE(static_cast<const void*>(&EmptyArray<int>::Get()),
+              static_cast<const void*>(&EmptyArray<unsigned>::Get()));
     EXPECT_EQ(&EmptyArray2D<int>::Get(), &EmptyArray2D<int>::Get());
     EXPECT_TRUE(EmptyArray2D<int>::Get().empty());
 }

@@ -1,10 +1,10 @@
 // FastBucket: slot reuse order, growth, caller-chosen slots, free-slot reads and the two clears.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/FastBucket.h"
 #include "foundation/datatype/FastList.h"

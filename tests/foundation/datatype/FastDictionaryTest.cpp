@@ -1,8 +1,8 @@
 // FastDictionary and BiDictionary: slots by hash code, colliding keys, removal and the two-way pairs.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/BiDictionary.h"
 #include "foundation/datatype/FastDictionary.h"

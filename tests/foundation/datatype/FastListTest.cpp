@@ -1,11 +1,11 @@
 // The fast list: growth, the shared backing array, the two removals, clears, copies, text
 // and its own iterator.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/TypeName.h"
 #include "foundation/datatype/FastList.h"
@@ -13,9 +13,7 @@
 namespace wendle {
 namespace {
 
-std::vector<int> Elements(const FastList<int>& l) {
-    return l.ToArray();
-}
+std::vector<int> Elements(const FastList<int>& l) { return l.ToArray(); }
 
 TEST(FastListTest, GrowthDoublesFromTheStartCapacity) {
     FastList<int> list;

@@ -1,8 +1,8 @@
 // FastQueue: wrap, growth across the wrap, the constant-time clear and ToArray.
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/FastQueue.h"
 

@@ -1,11 +1,11 @@
 // FastSorter: sorted order, the floating run, growth, both pops and the two clears.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/FastSorter.h"
 

@@ -1,9 +1,9 @@
 // FastStack: growth, order, the two clears and the debug text.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/FastStack.h"
 

@@ -1,10 +1,10 @@
 // IndexedQueue: growth across the wrap, positional insert and removal, searches and clears.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/IndexedQueue.h"
 

@@ -1,8 +1,8 @@
 // Intrusive link lists: node operations, the locked list object, delayed-removal lists and
 // the array-slot list.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/IndexableLinkList.h"
 #include "foundation/datatype/LinkList.h"

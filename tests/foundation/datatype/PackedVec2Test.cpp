@@ -1,7 +1,7 @@
 // The integer pairs: keys in both directions, wrapping arithmetic within the component, and text.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/PackedVec2.h"
 

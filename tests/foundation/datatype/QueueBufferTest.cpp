@@ -1,9 +1,9 @@
 // QueueBuffer: appends with compaction, LockRead, commits, consumes, capacity changes and bad ranges.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/QueueBuffer.h"
 
@@ -64,7 +64,7 @@ TEST_F(QueueBufferTest, ConsumesReportShortageAndBadRangesAsFalse) {
     Bytes out(4);
     EXPECT_FALSE(buffer.Dequeue(3));
     EXPECT_FALSE(buffer.Dequeue(out, 0, 3));
-    EXPECT_FALSE(buffer.Dequeue(out, 3, 2));   // destination too short
+    EXPECT_FALSE(buffer.Dequeue(out, 3, 2));  // destination too short
     EXPECT_FALSE(buffer.Dequeue(out, -1, 1));
     EXPECT_FALSE(buffer.Dequeue(-1));
     EXPECT_FALSE(buffer.Enqueue(-1));

@@ -1,10 +1,10 @@
 // Serializable meta data: the stored (class name, JSON) pair, class changes that carry
 // members over, the enumeration form, the dictionary lists, meta-class look-ups and the
 // typed-text codec.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/DataTypeUtil.h"
 #include "foundation/datatype/EmptyArray.h"
@@ -59,9 +59,7 @@ void RegisterParams() {
     (void)done;
 }
 
-TypeFactory::Type TypeOf(const char* name) {
-    return TypeFactory::GetTypeByName(name);
-}
+TypeFactory::Type TypeOf(const char* name) { return TypeFactory::GetTypeByName(name); }
 
 TEST(SerializableMetaTest, SaveAndLoadRebuildsTheTypedValue) {
     RegisterParams();
@@ -253,8 +251,8 @@ TEST(MetaHelperTest, LooksUpMarkedMetaClassesThroughBases) {
     TypeFactory::Register<DynB, DynMeta>();
     TypeFactory::Register<NotDyn>();
     TypeFactory::Register<DynOwner>({std::make_shared<DynMetaAttribute>(std::vector<std::type_index>{typeid(DynB)})});
-    TypeFactory::Register<DynChild, DynOwner>({std::make_shared<DynMetaAttribute>(
-        std::vector<std::type_index>{typeid(DynA), typeid(NotDyn), typeid(DynB)})});
+    TypeFactory::Register<DynChild, DynOwner>(
+        {std::make_shared<DynMetaAttribute>(std::vector<std::type_index>{typeid(DynA), typeid(NotDyn), typeid(DynB)})});
     RegisterParams();
     auto& reg = eng::TypeRegistry::Global();
 
@@ -318,9 +316,10 @@ TEST(DataTypeUtilTest, ParsingFailuresLeaveTheValue) {
         const char* text;
         bool ok;
     };
-    for (const Case& c : {Case{"G 42 ", true}, Case{"G+42", true}, Case{"G4x", false}, Case{"G99999999999", false},
-                          Case{"B-1", false}, Case{"Atrue", true}, Case{"Ayes", false}, Case{"Dab", false},
-                          Case{"K1e50", false}, Case{"Kabc", false}, Case{"", false}, Case{"Z1", false}, Case{"Q1", false}}) {
+    for (const Case& c :
+         {Case{"G 42 ", true}, Case{"G+42", true}, Case{"G4x", false}, Case{"G99999999999", false}, Case{"B-1", false},
+          Case{"Atrue", true}, Case{"Ayes", false}, Case{"Dab", false}, Case{"K1e50", false}, Case{"Kabc", false},
+          Case{"", false}, Case{"Z1", false}, Case{"Q1", false}}) {
         DataValue out = int32_t{77};
         EXPECT_EQ(DataTypeUtil::ToObjectWithTag(c.text, out), c.ok) << c.text;
         if (!c.ok) {
@@ -336,7 +335,8 @@ TEST(DataTypeUtilTest, ParsingFailuresLeaveTheValue) {
     EXPECT_EQ(DataTypeUtil::ToTypeEnum<std::string>(), TypeEnum::String);
     EXPECT_EQ(DataTypeUtil::ToTypeEnum<CircleParam>(), TypeEnum::UserDefine);
     auto circle = std::make_shared<CircleParam>();
-    EXPECT_EQ(DataTypeUtil::ToStringWithTag(std::shared_ptr<eng::json::TreeSerializable>(circle)), R"(P{"radius":1,"tag":"c"})");
+    EXPECT_EQ(DataTypeUtil::ToStringWithTag(std::shared_ptr<eng::json::TreeSerializable>(circle)),
+              R"(P{"radius":1,"tag":"c"})");
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // Comparable actions: which two actions are "the same", whatever the bytes around their callables hold.
-#include "foundation/design/Action.h"
-
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "foundation/design/Action.h"
 
 namespace wendle {
 namespace {

@@ -1,9 +1,9 @@
 // Callback lists: order, subscription handles, and changes made while firing.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/design/CallbackList.h"
 
@@ -16,7 +16,7 @@ TEST(CallbackListTest, ListenersChangedWhileFiringTakeEffectSafely) {
     eng::Subscription second, late;
     eng::Subscription first = list.Add([&](int v) {
         seen.push_back("a" + std::to_string(v));
-        second.Reset();                                                          // skipped in this fire
+        second.Reset();                                                               // skipped in this fire
         late = list.Add([&](int w) { seen.push_back("late" + std::to_string(w)); });  // runs from the next fire
     });
     second = list.Add([&](int v) { seen.push_back("b" + std::to_string(v)); });

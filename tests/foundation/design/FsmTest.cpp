@@ -1,11 +1,11 @@
 // State machines: hook order, requests made inside hooks, refresh, history rules, default
 // state, change notification, and machines built from marked classes.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/design/Fsm.h"
 #include "foundation/design/StackFsm.h"
@@ -342,7 +342,8 @@ TEST(StackFsmTest, GoBackUsesTheDefaultStateWhenTheHistoryRunsOut) {
         bool result;
         const char* current;
     };
-    for (const Case& c : {Case{"StateD", true, "StateD"}, Case{std::nullopt, false, "StateA"}, Case{"", false, "StateA"}}) {
+    for (const Case& c :
+         {Case{"StateD", true, "StateD"}, Case{std::nullopt, false, "StateA"}, Case{"", false, "StateA"}}) {
         Machine<StackFsm> m(c.defaultName);
         m.fsm.EnterState("StateA", AnyRef::Make<int>(3));
         EXPECT_EQ(m.fsm.GoBack(), c.result);

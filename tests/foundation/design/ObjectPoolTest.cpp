@@ -1,7 +1,7 @@
 // Object pools, pool handles and id recycling.
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/design/IdGenerator.h"
 #include "foundation/design/ObjectPool.h"

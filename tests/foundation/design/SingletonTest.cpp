@@ -1,9 +1,9 @@
 // Plain and component singletons: creation order, auto-create marker, duplicates, teardown.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GlobalState.h"
 #include "foundation/design/FsmState.h"
@@ -153,7 +153,6 @@ TEST_F(MonoSingletonTest, EngineTeardownUnregisters) {
     EXPECT_FALSE(Ticker::HasInstance());
     EXPECT_EQ(Ticker::counts.uninit, 1);
 }
-
 
 // ---- the global state reset
 

@@ -82,7 +82,8 @@ std::vector<std::string> SimpleNames(const std::vector<TypeFactory::Type>& types
 
 TEST(TypeFactoryTest, ConcreteClassesAreFiledUnderTheInheritedMarkersKey) {
     RegisterAll();
-    EXPECT_EQ(SimpleNames(TypeFactory::GetTypes<PanelAttribute>()), (std::vector<std::string>{"ShopPanel", "MailPanel"}))
+    EXPECT_EQ(SimpleNames(TypeFactory::GetTypes<PanelAttribute>()),
+              (std::vector<std::string>{"ShopPanel", "MailPanel"}))
         << "generic bases and abstract classes are not filed";
     EXPECT_EQ(SimpleNames(TypeFactory::GetTypes<Shape>()), (std::vector<std::string>{"Circle", "Square"}))
         << "the ignored key class itself is not filed";
@@ -146,7 +147,8 @@ TEST(TypeFactoryTest, AListHandedOutStaysValidWhenLaterRegistrationsRebuildTheTa
     TypeFactory::Register<Saw, Tool>();
     const std::vector<TypeFactory::Type>& after = TypeFactory::GetTypes<ToolAttribute>();  // rebuilds the tables
     EXPECT_EQ(SimpleNames(after), (std::vector<std::string>{"Tool", "Hammer", "Saw"}));
-    EXPECT_EQ(SimpleNames(before), (std::vector<std::string>{"Tool", "Hammer"})) << "the earlier list is kept as it was";
+    EXPECT_EQ(SimpleNames(before), (std::vector<std::string>{"Tool", "Hammer"}))
+        << "the earlier list is kept as it was";
     EXPECT_EQ(&TypeFactory::GetTypes<Shape>(), &other) << "an unchanged list stays where it was";
     EXPECT_EQ(SimpleNames(other), otherNames);
 }
@@ -161,7 +163,8 @@ TEST(TypeFactoryTest, TablesAndCreatorsGoWithTheGlobalReset) {
     ASSERT_EQ(TypeFactory::CreateInstance<Widget>("MailPanel")->Kind(), 42);
     eng::ResetGlobalState();
     EXPECT_EQ(TypeFactory::CreateInstance<Widget>("MailPanel")->Kind(), 2) << "the creator was forgotten";
-    EXPECT_EQ(SimpleNames(TypeFactory::GetTypes<PanelAttribute>()), (std::vector<std::string>{"ShopPanel", "MailPanel"}))
+    EXPECT_EQ(SimpleNames(TypeFactory::GetTypes<PanelAttribute>()),
+              (std::vector<std::string>{"ShopPanel", "MailPanel"}))
         << "the tables are built again from the registry, which the reset keeps";
 }
 
@@ -185,11 +188,12 @@ TEST(TypeFactoryTest, ResourceFolderPathsFollowTheStorageArea) {
         ResourceAttribute attr;
         std::string path;
     };
-    for (const Case& c : {Case{ResourceAttribute("Cfg"), data + "/AbRes/Cfg/x.json"},
-                          Case{ResourceAttribute("Lang", ".txt", ResStorageType::StreamingAssets, true),
-                               data + "/StreamingAssets/Chinese/Lang/x.txt"},
-                          Case{ResourceAttribute("Vid", ".mp4", ResStorageType::StreamingAssets), data + "/StreamingAssets/Vid/x.mp4"},
-                          Case{ResourceAttribute("Any", ".bin", ResStorageType::Other), "/x.bin"}}) {
+    for (const Case& c :
+         {Case{ResourceAttribute("Cfg"), data + "/AbRes/Cfg/x.json"},
+          Case{ResourceAttribute("Lang", ".txt", ResStorageType::StreamingAssets, true),
+               data + "/StreamingAssets/Chinese/Lang/x.txt"},
+          Case{ResourceAttribute("Vid", ".mp4", ResStorageType::StreamingAssets), data + "/StreamingAssets/Vid/x.mp4"},
+          Case{ResourceAttribute("Any", ".bin", ResStorageType::Other), "/x.bin"}}) {
         EXPECT_EQ(c.attr.GetResPath("x"), c.path);
     }
     LocalizationBridge::Install(nullptr, nullptr);
@@ -200,8 +204,8 @@ TEST(EditorMarkersTest, ShownNamesAndConditions) {
     EXPECT_EQ(element.GetShowName(0), "Wave 1");
     EXPECT_EQ(ElementShowNameAttribute("{{x}} {0}/{0}").GetShowName(4), "{x} 4/4");
 
-    LocalizationBridge::Install([](std::string_view key) { return key == "txt_hp" ? std::string("HP") : std::string(); },
-                                nullptr);
+    LocalizationBridge::Install(
+        [](std::string_view key) { return key == "txt_hp" ? std::string("HP") : std::string(); }, nullptr);
     EXPECT_EQ(ShowNameAttribute("txt_hp", true).GetName(), "HP");
     EXPECT_EQ(ShowNameAttribute("txt_missing", true).GetName(), "txt_missing") << "a missing text shows the key";
     EXPECT_EQ(ShowNameAttribute("txt_hp", false).GetName(), "txt_hp");

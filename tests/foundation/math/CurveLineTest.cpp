@@ -1,8 +1,8 @@
 // CurveLine: Hermite evaluation between frames, the ends, and conversion to and from engine curves.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/CurveLine.h"
 

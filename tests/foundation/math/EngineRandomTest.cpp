@@ -1,9 +1,9 @@
 // EngineRandom: per-engine seeding from the local wall clock and the shift of the engine's draws.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/RandomSource.h"
 #include "foundation/math/EngineRandom.h"
@@ -33,7 +33,7 @@ TEST(EngineRandomTest, DefaultSeedsEachEngineOnceFromItsClock) {
     const int64_t d1 = first.NextRandom();
     h.time().SetWallUtcMicros(1'800'000'000'000'000);
     EngineRandom& again = EngineRandom::Default();
-    EXPECT_EQ(&again, &first);  // one shared instance
+    EXPECT_EQ(&again, &first);                                       // one shared instance
     EXPECT_EQ(eng::RandomSource::Current().Seed(), 1'489'741'824U);  // not seeded a second time
     const int64_t d2 = again.NextRandom();
 

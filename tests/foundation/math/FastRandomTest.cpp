@@ -1,8 +1,8 @@
 // FastRandom: the xorshift64* step, seeding and reproducibility.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/FastRandom.h"
 

@@ -1,8 +1,8 @@
 // Fitting: least-squares lines, the flat fallback and the input checks.
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/Fitting.h"
 
@@ -26,9 +26,9 @@ TEST(FittingTest, FitsALineOrFallsBackToTheFirstValue) {
     };
     const Case cases[] = {
         {{{0, 1}, {1, 3}, {2, 5}}, 2, 1},
-        {{{1, 2}, {1, 4}}, 0, 2},              // one x only: den is 0
-        {{{5, 7}}, 0, 7},                      // a single point
-        {{{0, 1}, {0.0005F, 2}}, 0, 1},        // den 2.5e-7 is below the threshold
+        {{{1, 2}, {1, 4}}, 0, 2},        // one x only: den is 0
+        {{{5, 7}}, 0, 7},                // a single point
+        {{{0, 1}, {0.0005F, 2}}, 0, 1},  // den 2.5e-7 is below the threshold
         {{{-1, 4}, {1, 0}, {3, -4}}, -2, 2},
     };
     for (const Case& c : cases) {

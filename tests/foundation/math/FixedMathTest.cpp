@@ -1,11 +1,11 @@
 // FixedMath: exact raw results of the conversions, arithmetic, rounding, roots, exponential,
 // logarithm and trigonometry, including the odd values the game's algorithms give.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/FastRandom.h"
 #include "foundation/math/FixedMath.h"
@@ -34,8 +34,16 @@ TEST(FixedMathTest, ConversionsFromNumbersRoundAndSaturate) {
     };
     const double inf = std::numeric_limits<double>::infinity();
     const Case doubles[] = {
-        {2.5e-6, 2},     {-2.5e-6, -2},   {1.5, 1'500'000}, {-0.25, -250'000}, {0.0, 0},
-        {1e300, kMax},   {-1e300, kMin},  {inf, kMax},      {-inf, kMin},      {9.3e12, kMax},
+        {2.5e-6, 2},
+        {-2.5e-6, -2},
+        {1.5, 1'500'000},
+        {-0.25, -250'000},
+        {0.0, 0},
+        {1e300, kMax},
+        {-1e300, kMin},
+        {inf, kMax},
+        {-inf, kMin},
+        {9.3e12, kMax},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
     for (const Case& c : doubles) {
@@ -154,11 +162,11 @@ TEST(FixedMathTest, SafeProductAndQuotientAvoidOverflow) {
         EXPECT_EQ(FM::FixMulSafe(c.a, c.b), c.out) << c.a << " * " << c.b;
     }
     const Case quotients[] = {
-        {9'000'000'000'000'000, 3'000'000, 3'000'000'000'000'000},          // large f1, small f2
-        {10'000'000'000'001, 3'000'000, 3'333'333'333'333},                 // with a remainder
-        {-9'000'000'000'000'000, 3'000'000, -3'000'000'000'000'000},        // below -bound
-        {9'000'000'000'000'000, 6'000'000'000'000, 1'500'000'000},          // both large
-        {1'000'000, 4'000'000, 250'000},                                    // the plain form
+        {9'000'000'000'000'000, 3'000'000, 3'000'000'000'000'000},    // large f1, small f2
+        {10'000'000'000'001, 3'000'000, 3'333'333'333'333},           // with a remainder
+        {-9'000'000'000'000'000, 3'000'000, -3'000'000'000'000'000},  // below -bound
+        {9'000'000'000'000'000, 6'000'000'000'000, 1'500'000'000},    // both large
+        {1'000'000, 4'000'000, 250'000},                              // the plain form
         {5, 0, 0},
     };
     for (const Case& c : quotients) {
@@ -189,7 +197,8 @@ TEST(FixedMathTest, ClampsLerpAndSigns) {
     struct Rep {
         int64_t v, length, offset, out;
     };
-    const Rep repeats[] = {{-1, 10, 0, 9}, {2, 10, 3, 12}, {-10, 10, 0, 0}, {25, 10, 0, 5}, {-21, 10, 0, 9}, {5, 0, 0, 5}};
+    const Rep repeats[] = {{-1, 10, 0, 9}, {2, 10, 3, 12},  {-10, 10, 0, 0},
+                           {25, 10, 0, 5}, {-21, 10, 0, 9}, {5, 0, 0, 5}};
     for (const Rep& r : repeats) {
         EXPECT_EQ(FM::Repeat(r.v, r.length, r.offset), r.out) << r.v << " in " << r.length << " from " << r.offset;
     }
@@ -225,9 +234,15 @@ TEST(FixedMathTest, RoundingToRawAndToIntegers) {
 }
 
 TEST(FixedMathTest, SquareRootKeepsThreeDecimals) {
-    const Unary cases[] = {{0, 0},           {-5, 0},        {1, 1'000},
-                           {3, 1'000},       {4, 2'000},     {999'999, 999'000},
-                           {2'000'000, 1'414'000}, {1'000'000, 1'000'000}, {kMin, 0}};
+    const Unary cases[] = {{0, 0},
+                           {-5, 0},
+                           {1, 1'000},
+                           {3, 1'000},
+                           {4, 2'000},
+                           {999'999, 999'000},
+                           {2'000'000, 1'414'000},
+                           {1'000'000, 1'000'000},
+                           {kMin, 0}};
     for (const Unary& c : cases) {
         EXPECT_EQ(FM::FixSqrt(c.in), c.out) << c.in;
     }
@@ -306,11 +321,8 @@ TEST(FixedMathTest, SineAndCosineTogetherGiveARootCosineSignedByQuadrant) {
         int64_t theta, s, c;
     };
     const Case cases[] = {
-        {1'000'000, 841'471, 540'000},
-        {FM::Pi, -6'926, -999'000},
-        {FM::PiOver2, 1'000'004, 0},
-        {-1'000'000, -841'577, 540'000},
-        {0, 0, 1'000'000},
+        {1'000'000, 841'471, 540'000},   {FM::Pi, -6'926, -999'000}, {FM::PiOver2, 1'000'004, 0},
+        {-1'000'000, -841'577, 540'000}, {0, 0, 1'000'000},
     };
     for (const Case& c : cases) {
         int64_t s = 0;
@@ -330,10 +342,18 @@ TEST(FixedMathTest, ArctangentCoversFourQuadrants) {
         int64_t y, x, angle;
     };
     const Case cases[] = {
-        {1'000'000, 1'000'000, 789'546},     {1'000'000, -1'000'000, 2'352'046}, {0, -1'000'000, 3'141'592},
-        {0, 0, 0},                           {1, 0, 1'570'796},                  {-1, 0, -1'570'796},
-        {500'000, 1'000'000, 467'289},       {2'000'000, 1'000'000, 1'103'507},  {-1'000'000, -1'000'000, -2'352'046},
-        {-500'000, 1'000'000, -467'289},     {500'000, -1'000'000, 2'674'303},   {-500'000, -1'000'000, -2'674'303},
+        {1'000'000, 1'000'000, 789'546},
+        {1'000'000, -1'000'000, 2'352'046},
+        {0, -1'000'000, 3'141'592},
+        {0, 0, 0},
+        {1, 0, 1'570'796},
+        {-1, 0, -1'570'796},
+        {500'000, 1'000'000, 467'289},
+        {2'000'000, 1'000'000, 1'103'507},
+        {-1'000'000, -1'000'000, -2'352'046},
+        {-500'000, 1'000'000, -467'289},
+        {500'000, -1'000'000, 2'674'303},
+        {-500'000, -1'000'000, -2'674'303},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FM::FixAtan2(c.y, c.x), c.angle) << c.y << ", " << c.x;
@@ -379,8 +399,13 @@ TEST(FixedMathTest, ExponentialSquaresTheWholePartAndSaturates) {
 
 TEST(FixedMathTest, LogarithmReducesThenSumsTheSeries) {
     const Unary cases[] = {
-        {2'718'282, 1'000'000}, {2'000'000, 693'152}, {500'000, -693'147}, {1, -13'815'510},
-        {1'000'000, 0},         {0, kMin},            {-5, kMin},
+        {2'718'282, 1'000'000},
+        {2'000'000, 693'152},
+        {500'000, -693'147},
+        {1, -13'815'510},
+        {1'000'000, 0},
+        {0, kMin},
+        {-5, kMin},
     };
     for (const Unary& c : cases) {
         EXPECT_EQ(FM::FixLog(c.in), c.out) << c.in;

@@ -1,7 +1,7 @@
 // FixedMathUtility: line equations, distances and conversions to and from integer pairs.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/FixedMathUtility.h"
 #include "MathPrinters.h"
@@ -23,7 +23,7 @@ TEST(FixedMathUtilityTest, LineThroughAPointAndItsDistances) {
     // The root of 2 carries three decimals: 1e12 / 1,414,000 truncated.
     EXPECT_EQ(FixedMathUtility::PointLineDistance(Vector2d(0, 0), a, b, c), 707'213);
     EXPECT_EQ(FixedMathUtility::PointLineDistance(Vector2d(0, 2 * kOne), a, b, c), -707'213);  // the other side
-    EXPECT_EQ(FixedMathUtility::PointLineDistance(Vector2d(0, 0), 0, 0, kOne), 0);              // no line: zero divisor
+    EXPECT_EQ(FixedMathUtility::PointLineDistance(Vector2d(0, 0), 0, 0, kOne), 0);             // no line: zero divisor
 }
 
 TEST(FixedMathUtilityTest, ConversionsToPairsTakeFloors) {

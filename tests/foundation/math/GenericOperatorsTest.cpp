@@ -1,8 +1,8 @@
 // GenericOperators: wrapping arithmetic on the primitive numbers and a type's own operators otherwise.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/GenericOperators.h"
 
@@ -66,9 +66,13 @@ struct Counter {
 };
 
 template <class T>
-concept CanInc = requires(T x) { GenericOperators::Inc(x); };
+concept CanInc = requires(T x) {
+    GenericOperators::Inc(x);
+};
 template <class T>
-concept CanAdd = requires(T x) { GenericOperators::Add(x, x); };
+concept CanAdd = requires(T x) {
+    GenericOperators::Add(x, x);
+};
 
 TEST(GenericOperatorsTest, OtherTypesUseTheirOwnOperatorsAndLackTheRest) {
     EXPECT_EQ(GenericOperators::Sub(Vec{5, 7}, Vec{1, 2}), (Vec{4, 5}));

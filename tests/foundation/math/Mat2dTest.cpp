@@ -1,7 +1,7 @@
 // Mat2d: construction, columns and rows, determinant, inverse, solve and products.
-#include <gtest/gtest.h>
-
 #include <cstdint>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/Mat2d.h"
 #include "MathPrinters.h"

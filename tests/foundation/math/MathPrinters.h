@@ -10,12 +10,8 @@
 
 namespace wendle {
 
-inline void PrintTo(const Vector2d& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ")";
-}
-inline void PrintTo(const Vector3d& v, std::ostream* os) {
-    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
-}
+inline void PrintTo(const Vector2d& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vector3d& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
 inline void PrintTo(const Mat2d& m, std::ostream* os) {
     *os << "(" << m.v11 << ", " << m.v12 << "; " << m.v21 << ", " << m.v22 << ")";
 }

@@ -1,10 +1,10 @@
 // MathUtility: the prime table, bit tricks, typed clamps and extremes, and the geometry tests.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/MathUtility.h"
 #include "MathPrinters.h"
@@ -47,9 +47,16 @@ TEST(MathUtilityTest, PowersOfTwo) {
         bool power;
     };
     const Case cases[] = {
-        {0, 1, false},          {1, 2, true},          {5, 8, false},          {8, 16, true},
-        {64, 128, true},        {65, 128, false},      {0x7FFF'FFFF, 0x8000'0000, false},
-        {0x4000'0000, 0x8000'0000, true},              {0x8000'0000, 0, true},  {0xFFFF'FFFF, 0, false},
+        {0, 1, false},
+        {1, 2, true},
+        {5, 8, false},
+        {8, 16, true},
+        {64, 128, true},
+        {65, 128, false},
+        {0x7FFF'FFFF, 0x8000'0000, false},
+        {0x4000'0000, 0x8000'0000, true},
+        {0x8000'0000, 0, true},
+        {0xFFFF'FFFF, 0, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MU::NextPowerOfTwo(c.in), c.next) << c.in;
@@ -120,11 +127,13 @@ TEST(MathUtilityTest, PointInTriangleCountsTheEdges) {
         bool inside;
     };
     const Case cases[] = {
-        {p1, true},           {p2, true},
-        {p3, true},           {{kOne, kOne}, true},
-        {{2 * kOne, 0}, true},                        // on an edge
-        {{2 * kOne, 2 * kOne}, true},                 // on the slanted edge
-        {{-kOne, kOne}, false},                       // just outside the edge from p3 to p1
+        {p1, true},
+        {p2, true},
+        {p3, true},
+        {{kOne, kOne}, true},
+        {{2 * kOne, 0}, true},         // on an edge
+        {{2 * kOne, 2 * kOne}, true},  // on the slanted edge
+        {{-kOne, kOne}, false},        // just outside the edge from p3 to p1
         {{3 * kOne, 3 * kOne}, false},
         {{kOne, -kOne}, false},
     };

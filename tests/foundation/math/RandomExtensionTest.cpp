@@ -1,11 +1,11 @@
 // The random extension operations over a scripted source: bounds, draws taken, sorted samples
 // and fixed-point positions.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <deque>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/FastRandom.h"
 #include "foundation/math/RandomExtension.h"
@@ -55,12 +55,10 @@ TEST(RandomExtensionTest, BoundedIntegers) {
         int draws;
     };
     const Case longs[] = {
-        {23, 0, 0, false, 0, 0},  // max 0: no draw
-        {23, 0, 7, false, 2, 1},
-        {23, 0, -7, false, 2, 1},  // the remainder keeps the draw's sign
-        {99, 7, 7, true, 7, 0},    // empty range: max, no draw
-        {25, 10, 20, true, 15, 1},
-        {13, -5, 5, true, -2, 1},
+        {23, 0, 0, false, 0, 0},                              // max 0: no draw
+        {23, 0, 7, false, 2, 1},   {23, 0, -7, false, 2, 1},  // the remainder keeps the draw's sign
+        {99, 7, 7, true, 7, 0},                               // empty range: max, no draw
+        {25, 10, 20, true, 15, 1}, {13, -5, 5, true, -2, 1},
     };
     for (const Case& c : longs) {
         ScriptedRandom r({c.draw});
@@ -141,12 +139,12 @@ TEST(RandomExtensionTest, PositionsInADiscAndARing) {
     EXPECT_EQ(none.taken, 0);
 
     ScriptedRandom r({0, kOne, FixedMath::PiOver2, 4 * kOne + 2'250'000});
-    EXPECT_EQ(NextPosInRadius(r, 2 * kOne), Vector2d(kOne, 0));                  // angle 0, root of 1
-    EXPECT_EQ(NextPosInRadius(r, 2 * kOne), Vector2d(0, 1'500'006));             // sine 1,000,004 × 1.5
+    EXPECT_EQ(NextPosInRadius(r, 2 * kOne), Vector2d(kOne, 0));       // angle 0, root of 1
+    EXPECT_EQ(NextPosInRadius(r, 2 * kOne), Vector2d(0, 1'500'006));  // sine 1,000,004 × 1.5
     EXPECT_EQ(r.taken, 4);
 
     ScriptedRandom ring({0, 1'250'000, 0});
-    EXPECT_EQ(NextPosInRadius(ring, kOne, 2 * kOne), Vector2d(1'500'000, 0));   // root of 1 + 1.25
+    EXPECT_EQ(NextPosInRadius(ring, kOne, 2 * kOne), Vector2d(1'500'000, 0));     // root of 1 + 1.25
     EXPECT_EQ(NextPosInRadius(ring, 2 * kOne, 2 * kOne), Vector2d(2 * kOne, 0));  // equal radii: one draw
     EXPECT_EQ(ring.taken, 3);
 }
@@ -160,10 +158,10 @@ TEST(RandomExtensionTest, PositionsOnARectangleOutline) {
         Vector2d offset;
     };
     const Case cases[] = {
-        {kOne, {kOne, 0}},                  // bottom edge, left to right
-        {3'500'000, {w, 500'000}},          // right edge, upward
-        {4'500'000, {2'500'000, h}},        // top edge, right to left
-        {7'500'000, {0, 500'000}},          // left edge, downward
+        {kOne, {kOne, 0}},                     // bottom edge, left to right
+        {3'500'000, {w, 500'000}},             // right edge, upward
+        {4'500'000, {2'500'000, h}},           // top edge, right to left
+        {7'500'000, {0, 500'000}},             // left edge, downward
         {8 * kOne + 3'500'000, {w, 500'000}},  // the draw is reduced by the perimeter first
         {0, {0, 0}},
     };

@@ -1,11 +1,11 @@
 // Vector2d: construction, lengths, products, operators, interpolation, rotation, conversions and text.
-#include <gtest/gtest.h>
-
 #include <any>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/Vector2d.h"
 #include "MathPrinters.h"
@@ -19,8 +19,8 @@ constexpr int64_t kOne = FixedMath::One;
 
 TEST(Vector2dTest, ConstructorsConvertEachForm) {
     EXPECT_EQ(Vector2d(1.5F, -0.25F), Vector2d(1'500'000, -250'000));
-    EXPECT_EQ(Vector2d(123.456F, 0.0F).x, 123'456'000);  // single-precision product
-    EXPECT_EQ(Vector2d(2.5e-6, 1.0), Vector2d(2, kOne));   // ties to even
+    EXPECT_EQ(Vector2d(123.456F, 0.0F).x, 123'456'000);   // single-precision product
+    EXPECT_EQ(Vector2d(2.5e-6, 1.0), Vector2d(2, kOne));  // ties to even
     EXPECT_EQ(Vector2d(eng::Vector2(0.5F, 2.0F)), Vector2d(500'000, 2'000'000));
     EXPECT_EQ(Vector2d(eng::Vector3(0.5F, 2.0F, 9.0F)), Vector2d(500'000, 2'000'000));
     EXPECT_EQ(Vector2d(IntVec2(3, -4)), Vector2d(3'000'000, -4'000'000));
@@ -60,8 +60,8 @@ TEST(Vector2dTest, LengthsCarryThreeDecimals) {
         int64_t magnitude, sqr;
     };
     const Case cases[] = {
-        {{500, 0}, 0, 0},                                    // below 0.001
-        {{999, 0}, 0, 0},                                    // the raw square 998,001 is still below the scale
+        {{500, 0}, 0, 0},  // below 0.001
+        {{999, 0}, 0, 0},  // the raw square 998,001 is still below the scale
         {{1'000, 0}, 1'000, 1},
         {{1'500'000, 0}, 1'500'000, 2'250'000},
         {{kOne, kOne}, 1'414'000, 2'000'000},

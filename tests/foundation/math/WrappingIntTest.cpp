@@ -1,8 +1,8 @@
 // Wrapping integer helpers: overflow wraps and no division traps.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "foundation/math/WrappingInt.h"
 
@@ -17,9 +17,9 @@ TEST(WrappingIntTest, DivisionNeverTraps) {
         int64_t a, b, quotient, remainder;
     };
     const Case cases[] = {
-        {7, 2, 3, 1},      {-7, 2, -3, -1},   {7, -2, -3, 1},         {-7, -2, 3, -1},  // truncation, sign of dividend
-        {5, 0, 0, 5},      {kMin, 0, 0, kMin},                                           // zero divisor
-        {kMin, -1, kMin, 0}, {kMax, -1, -kMax, 0}, {kMin, 1, kMin, 0},                  // the trapping pair
+        {7, 2, 3, 1},        {-7, 2, -3, -1},      {7, -2, -3, 1},     {-7, -2, 3, -1},  // truncation, sign of dividend
+        {5, 0, 0, 5},        {kMin, 0, 0, kMin},                                         // zero divisor
+        {kMin, -1, kMin, 0}, {kMax, -1, -kMax, 0}, {kMin, 1, kMin, 0},                   // the trapping pair
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Div(c.a, c.b), c.quotient) << c.a << " / " << c.b;
@@ -47,7 +47,7 @@ TEST(WrappingIntTest, OverflowWrapsModuloTheWidth) {
 
 TEST(WrappingIntTest, ShiftsTakeTheCountModuloTheWidth) {
     EXPECT_EQ(Shl(int64_t{-1}, 63), kMin);
-    EXPECT_EQ(Shl(int64_t{3}, 64), 3);   // 64 counts as 0
+    EXPECT_EQ(Shl(int64_t{3}, 64), 3);  // 64 counts as 0
     EXPECT_EQ(Shl(int64_t{3}, 65), 6);
     EXPECT_EQ(Shl(int32_t{1}, 32), 1);
     EXPECT_EQ(Shr(int64_t{-3}, 1), -2);  // arithmetic: toward minus infinity

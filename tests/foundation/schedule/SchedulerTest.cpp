@@ -1,11 +1,11 @@
 // The task scheduler on the engine's game time: due times, loop counts, newest-first order,
 // changes made from inside tasks, catch-up, failures, routines and comparable actions.
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
 #include "foundation/schedule/Scheduler.h"
@@ -89,7 +89,7 @@ TEST_F(SchedulerTest, EndlessLoopsRunUntilRemoved) {
 TEST_F(SchedulerTest, LongFrameIsCaughtUpOneRunPerFrame) {
     Ticker f;
     s->AddLoopTask(f.act(), 0, 1.0f, 1.0f);  // due at 1, 2, 3, ...
-    h.Frame(3.5);                           // time 3.5: three intervals late
+    h.Frame(3.5);                            // time 3.5: three intervals late
     EXPECT_EQ(f.runs.size(), 1u);
     h.Frame(0.01);
     h.Frame(0.01);
@@ -341,7 +341,7 @@ TEST(ActionTest, EqualityFollowsTargetAndFunction) {
     auto make = [](Obj* o) { return Action([o] { o->A(); }); };
     EXPECT_TRUE(make(&x) == make(&x)) << "one lambda with equal captures";
     EXPECT_FALSE(make(&x) == make(&y));
-    make(&x)();
+    make (&x)();
     Action{&x, &Obj::B}();
     Action{freeFn}();
     Action{}();  // empty: nothing

@@ -1,9 +1,9 @@
 // Trimming and case-blind comparison by ASCII characters.
-#include "foundation/text/AsciiText.h"
+#include <string_view>
 
 #include <gtest/gtest.h>
 
-#include <string_view>
+#include "foundation/text/AsciiText.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(AsciiTextTest, CaseBlindEqualityFoldsOnlyAsciiLetters) {
     EXPECT_TRUE(EqualsIgnoreAsciiCase("True", "tRUE"));
     EXPECT_TRUE(EqualsIgnoreAsciiCase("", ""));
     EXPECT_FALSE(EqualsIgnoreAsciiCase("true", "true "));
-    EXPECT_FALSE(EqualsIgnoreAsciiCase("[", "{"));  // '[' is 'Z' + 1, not a letter
+    EXPECT_FALSE(EqualsIgnoreAsciiCase("[", "{"));                // '[' is 'Z' + 1, not a letter
     EXPECT_FALSE(EqualsIgnoreAsciiCase("\xc3\x89", "\xc3\xa9"));  // É and é are not ASCII
 }
 

@@ -1,28 +1,27 @@
 // The wendle-devserver program: prints its port, serves a client, stops on SIGINT or SIGTERM.
 #include <fcntl.h>
-#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <sys/wait.h>
 
-#include "support/TestPaths.h"
-#include "ProtocolClient.h"
+#include <gtest/gtest.h>
+
 #include "engine/app/Files.h"
+#include "ProtocolClient.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
+#include "support/TestPaths.h"
 
 extern char** environ;
 
 namespace {
 
-std::string ProgramPath() {
-    return eng::test::BuildDir() + "/wendle-devserver";
-}
+std::string ProgramPath() { return eng::test::BuildDir() + "/wendle-devserver"; }
 
 /// The program as a child process whose standard output the test reads.
 class Child {
@@ -115,7 +114,8 @@ TEST(DevServerProgramTest, AnswersHandshakeAndHeartbeatsUntilInterrupted) {
 
         wendle::test::ProtocolClient client(h.engine(), "ws://127.0.0.1:" + std::to_string(port) + "/");
         client.Open();
-        ASSERT_TRUE(eng::test::PumpUntil(h, [&] { return client.handshakeDone || !client.error.empty(); })) << client.error;
+        ASSERT_TRUE(eng::test::PumpUntil(h, [&] { return client.handshakeDone || !client.error.empty(); }))
+            << client.error;
         ASSERT_TRUE(client.handshakeDone) << client.error;
         uint64_t a = client.Send("game.heartbeat", R"({"clientTime": 1})");
         uint64_t b = client.Send("game.heartbeat", R"({"clientTime": 2})");
@@ -137,8 +137,8 @@ TEST(DevServerProgramTest, RefusesBadCommandLines) {
     eng::test::TempDir dir;
     ASSERT_TRUE(eng::Files::WriteAtomic(dir / "bad.json", R"({"zip": "x"})"));
     const std::vector<std::vector<std::string>> cases = {
-        {},                                        // no port
-        {"--port", "70000"},                       // out of range
+        {},                   // no port
+        {"--port", "70000"},  // out of range
         {"--port", "0", "--scenario", dir / "bad.json"},
         {"--port", "0", "--scenario", dir / "missing.json"},
         {"--bogus"},

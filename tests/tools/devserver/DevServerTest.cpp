@@ -1,13 +1,12 @@
 // The local game server against the client's WebSocket and frame codec on loopback.
-#include "devserver/server/DevServer.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
 
-#include "ProtocolClient.h"
+#include <gtest/gtest.h>
+
+#include "devserver/server/DevServer.h"
 #include "engine/json/JsonTree.h"
+#include "ProtocolClient.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
 
@@ -218,24 +217,18 @@ TEST_F(DevServerTest, EachMalformedShapeIsDroppedByTheClientAndTheNextFrameStill
         wire::DecodeError error;
     };
     const Case cases[] = {
-        {"short", false, wire::DecodeError::Frame},
-        {"remaining4", false, wire::DecodeError::Frame},
-        {"lengthMismatch", false, wire::DecodeError::Frame},
-        {"commandEmpty", false, wire::DecodeError::Frame},
-        {"bodyOverrun", false, wire::DecodeError::Frame},
-        {"negativeBody", false, wire::DecodeError::Frame},
-        {"notBlocks", false, wire::DecodeError::Cipher},
-        {"badPadding", false, wire::DecodeError::Cipher},
-        {"badGzip", false, wire::DecodeError::Inflate},
-        {"plain", false, wire::DecodeError::Cipher},
-        {"badJson", true, wire::DecodeError::None},
-        {"unknownCommand", true, wire::DecodeError::None},
+        {"short", false, wire::DecodeError::Frame},          {"remaining4", false, wire::DecodeError::Frame},
+        {"lengthMismatch", false, wire::DecodeError::Frame}, {"commandEmpty", false, wire::DecodeError::Frame},
+        {"bodyOverrun", false, wire::DecodeError::Frame},    {"negativeBody", false, wire::DecodeError::Frame},
+        {"notBlocks", false, wire::DecodeError::Cipher},     {"badPadding", false, wire::DecodeError::Cipher},
+        {"badGzip", false, wire::DecodeError::Inflate},      {"plain", false, wire::DecodeError::Cipher},
+        {"badJson", true, wire::DecodeError::None},          {"unknownCommand", true, wire::DecodeError::None},
         {"trailingBytes", true, wire::DecodeError::None},
     };
     std::string commands;
     for (const auto& c : cases) {
-        commands += std::string(commands.empty() ? "" : ",") + "\"game.bad." + c.shape + R"(": [{"action": "malformed", "shape": ")" +
-                    c.shape + R"("}, {"code": 0}])";
+        commands += std::string(commands.empty() ? "" : ",") + "\"game.bad." + c.shape +
+                    R"(": [{"action": "malformed", "shape": ")" + c.shape + R"("}, {"code": 0}])";
     }
     Serve("{\"commands\": {" + commands + "}}");
     auto client = Connect();
@@ -246,7 +239,8 @@ TEST_F(DevServerTest, EachMalformedShapeIsDroppedByTheClientAndTheNextFrameStill
         size_t framesBefore = client->frames.size();
         uint64_t seq = client->Send(cmd);
         // Two frames come back for each request: the broken one and a well-formed reply.
-        ASSERT_TRUE(Pump([&] { return client->frames.size() + client->dropped.size() == framesBefore + droppedBefore + 2; }));
+        ASSERT_TRUE(
+            Pump([&] { return client->frames.size() + client->dropped.size() == framesBefore + droppedBefore + 2; }));
         auto last = client->frames.back();
         EXPECT_EQ(last.command, cmd);
         EXPECT_EQ(last.seq, seq);

@@ -26,9 +26,7 @@ ProtocolClient::ProtocolClient(eng::Engine& engine, const std::string& url, bool
     socket_.Attach(std::move(h));
 }
 
-void ProtocolClient::SendHandshake() {
-    Send(std::string(wire::kHandshakeCommand));
-}
+void ProtocolClient::SendHandshake() { Send(std::string(wire::kHandshakeCommand)); }
 
 uint64_t ProtocolClient::Send(const std::string& command, const std::string& fields, bool compress, bool encipher) {
     uint64_t seq = nextSeq_++;

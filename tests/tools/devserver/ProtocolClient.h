@@ -44,18 +44,18 @@ public:
     /// The first frame received with this sequence number and command, if any.
     [[nodiscard]] std::optional<Received> Reply(uint64_t seq, const std::string& command) const;
 
-    std::vector<Received> frames;               ///< read frames, in arrival order
-    std::vector<wire::DecodeError> dropped;     ///< frames the decoder dropped, in order
-    std::vector<std::string> texts;             ///< text messages
+    std::vector<Received> frames;            ///< read frames, in arrival order
+    std::vector<wire::DecodeError> dropped;  ///< frames the decoder dropped, in order
+    std::vector<std::string> texts;          ///< text messages
     bool opened = false;
-    bool closed = false;                        ///< closed event
+    bool closed = false;  ///< closed event
     uint16_t closeCode = 0;
     std::string closeReason;
-    std::string error;                          ///< error event's reason
-    bool handshakeDone = false;                 ///< a handshake reply with code 0 set the secret
-    std::optional<int> handshakeCode;           ///< code of the handshake reply, once it came
-    int zip = -1;                               ///< "zip" of the handshake reply
-    std::string secret;                         ///< the secret handed out (tests check it is never logged)
+    std::string error;                 ///< error event's reason
+    bool handshakeDone = false;        ///< a handshake reply with code 0 set the secret
+    std::optional<int> handshakeCode;  ///< code of the handshake reply, once it came
+    int zip = -1;                      ///< "zip" of the handshake reply
+    std::string secret;                ///< the secret handed out (tests check it is never logged)
 
 private:
     void OnBinary(std::span<const uint8_t> bytes);

@@ -1,10 +1,9 @@
 // Reading the local server's scenario files.
-#include "devserver/server/Scenario.h"
-
 #include <gtest/gtest.h>
 
-#include "support/EngineHarness.h"
+#include "devserver/server/Scenario.h"
 #include "engine/app/Files.h"
+#include "support/EngineHarness.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The golden schema's generated code, built: its records map, its tables bind and fire, its registry enters.
 #include <gtest/gtest.h>
 
-#include "GoldenRecords.gen.h"
 #include "config/ConfigTableTypes.h"
 #include "engine/json/RecordMapper.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "GoldenRecords.gen.h"
 #include "net/CSTcpMsg.h"
 
 namespace wendle {
@@ -14,7 +14,8 @@ namespace {
 TEST(GoldenRecordsTest, MembersNamedLikeTheirTypesOrANestedRecordMapUnderTheirJsonNames) {
     GoldenHolder h;
     ASSERT_TRUE(eng::json::FromJson(R"({"GoldenItem":{"id":4},"data":{"kind":9},"Data":{"GoldenKind":1},
-        "GoldenHolder":6,"class":2,"spaced name":"s"})", h));
+        "GoldenHolder":6,"class":2,"spaced name":"s"})",
+                                    h));
     ASSERT_NE(h.GoldenItem, nullptr);
     EXPECT_EQ(h.GoldenItem->id, 4);
     EXPECT_EQ(h.GoldenItem->name, "item");
@@ -33,7 +34,7 @@ TEST(GoldenRecordsTest, MembersWithADefaultAreWrittenAsValuesWhileEmptyOthersAsN
     GoldenHolder h;
     h.first = nullptr;
     EXPECT_EQ(eng::json::ToJson(h), R"({"GoldenItem":null,"data":null,"Data":null,"GoldenHolder":0,"class":0,)"
-                                     R"("spaced name":null,"ids":[],"byId":{},"label":"","notes":null,"first":null})");
+                                    R"("spaced name":null,"ids":[],"byId":{},"label":"","notes":null,"first":null})");
 }
 
 TEST(GoldenRecordsTest, TheTableBindsItsClassesAndFiresItsEvents) {

@@ -3,7 +3,6 @@
 #pragma GCC diagnostic error "-Wmismatched-tags"
 
 #include "ui/common/fwd.h"
-
 #include "ui/common/localization/LanguageTable.h"
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/localization/Localization.h"

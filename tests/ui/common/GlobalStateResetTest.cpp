@@ -1,15 +1,14 @@
 // The one reset of the process's global state, seen through the static fronts of every layer
 // up to the common presentation layer: each front's state is set, one reset runs, and every
 // front answers as in a fresh process.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "UiCommonFixture.h"
+#include <gtest/gtest.h>
+
 #include "config/ConfigTableTypes.h"
 #include "config/JCManager.h"
 #include "engine/core/GlobalState.h"
@@ -19,6 +18,7 @@
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResUtility.h"
+#include "UiCommonFixture.h"
 #include "util/host/AppUtil.h"
 #include "util/io/BufferAllocator.h"
 #include "util/io/UtilityCodec.h"
@@ -91,8 +91,7 @@ TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
                     Utility::GetServerTime() > 1'000'000;  // the device's clock again
          }},
         {"exception sink", [] { (void)LogHandler::Instance(); }, [] { return !LogHandler::HasInstance(); }},
-        {"event bus",
-         [&] { CEventManager::RegEventHandler<Ping>(&owner, [](const EventSender&, Ping) {}); },
+        {"event bus", [&] { CEventManager::RegEventHandler<Ping>(&owner, [](const EventSender&, Ping) {}); },
          [&] { return !CEventManager::HasInstance() && CEventManager::RegisteredCount(&owner) == 0; }},
         {"localisation bridge",
          [] { LocalizationBridge::Install([](std::string_view) { return std::string("x"); }, nullptr); },
@@ -114,8 +113,7 @@ TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
         {"config tables", [] { (void)JCManager::Instance(); }, [] { return !JCManager::HasInstance(); }},
         {"common settings", [] { GetCommonSettings().languageTableStep = 1; },
          [] { return GetCommonSettings().languageTableStep == CommonSettings{}.languageTableStep; }},
-        {"configured languages and the text service",
-         [] { (void)Localization::SetCfgLanguages("english"); },
+        {"configured languages and the text service", [] { (void)Localization::SetCfgLanguages("english"); },
          [] { return Localization::CfgLanguages().empty() && !Localization::HasInstance(); }},
         {"built-in resources: test entries go, shipped ones come back",
          [&] {

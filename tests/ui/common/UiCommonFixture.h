@@ -97,7 +97,8 @@ protected:
     /// In debug mode errors reach the engine log and the engine log passes every kind.
     void SetDebugMode(bool on) {
         DebugConfigSettings::Current().honourDebugFiles = true;
-        ASSERT_TRUE(Utility::SavePersistentText(DebugConfig::DebugConfigFile, on ? "debug = true\n" : "debug = false\n"));
+        ASSERT_TRUE(
+            Utility::SavePersistentText(DebugConfig::DebugConfigFile, on ? "debug = true\n" : "debug = false\n"));
         DebugConfig::Reload();
         ASSERT_EQ(DebugConfig::IsDebugMode(), on);
     }

@@ -1,7 +1,7 @@
 // UniqueIndex: allocation order, reuse, growth, RemoveAll and numbers returned wrongly.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "util/game/UniqueIndex.h"
 

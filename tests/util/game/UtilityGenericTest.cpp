@@ -1,8 +1,8 @@
 // Generic, collection and bit helpers of Utility, the guarded call and the JSON deep copy.
-#include <gtest/gtest.h>
-
 #include <map>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "util/game/UtilityGeneric.h"
 #include "util/game/UtilityGenericJson.h"
@@ -58,9 +58,9 @@ TEST(UtilityGenericTest, ModifyFlagsAndBits) {
         BoolModifyType type;
         uint32_t result;
     };
-    for (const Case& c : {Case{1, BoolModifyType::Inverse, 8}, Case{0, BoolModifyType::True, 11},
-                          Case{1, BoolModifyType::Keep, 10}, Case{3, BoolModifyType::False, 2},
-                          Case{33, BoolModifyType::Inverse, 8}}) {
+    for (const Case& c :
+         {Case{1, BoolModifyType::Inverse, 8}, Case{0, BoolModifyType::True, 11}, Case{1, BoolModifyType::Keep, 10},
+          Case{3, BoolModifyType::False, 2}, Case{33, BoolModifyType::Inverse, 8}}) {
         EXPECT_EQ(ModifyBit(10, c.bit, c.type), c.result) << c.bit;
     }
     EXPECT_TRUE(Modify(false, BoolModifyType::Inverse));
@@ -98,7 +98,8 @@ TEST(UtilityGenericTest, CollectionsShiftClearSwapAndCompare) {
 
 TEST(UtilityGenericTest, PredicateChainsStopEarly) {
     int secondCalls = 0;
-    PredicateChain<int> chain{[](const int& v) { return v > 10; }, [&](const int&) {
+    PredicateChain<int> chain{[](const int& v) { return v > 10; },
+                              [&](const int&) {
                                   ++secondCalls;
                                   return true;
                               }};

@@ -1,11 +1,11 @@
 // The host utility bridge: fallbacks without a host, caching, commands that fail loudly.
 #include <gtest/gtest.h>
 
-#include "util/UtilStateFixture.h"
-#include "util/host/AppUtil.h"
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
 #include "engine/host/HostBridge.h"
+#include "util/host/AppUtil.h"
+#include "util/UtilStateFixture.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(AppUtilTest, CallsNameTheHostClassMethodAndArguments) {
     EXPECT_EQ(host->Calls()[0].className, "com.pellarin.hv.AppUtil");
     EXPECT_EQ(host->Calls()[0].args, (std::vector<eng::HostValue>{std::string("msg"), std::string("stack")}));
     EXPECT_EQ(host->Calls()[1].args, (std::vector<eng::HostValue>{std::string("text"), std::string("en"),
-                                                                 std::string("api"), std::string("im")}))
+                                                                  std::string("api"), std::string("im")}))
         << "the user id is not passed";
     EXPECT_EQ(host->Calls()[2].args,
               (std::vector<eng::HostValue>{std::string("android.permission.WRITE_EXTERNAL_STORAGE")}));
@@ -138,7 +138,8 @@ TEST_F(AppUtilTest, BaseConfigLoadsOnceFromAJsonObject) {
 }
 
 TEST_F(AppUtilTest, UrlsAndTimeStamps) {
-    EXPECT_EQ(AppUtil::TimeStampedUrl("https://x/p?a=1", 638000000000000000), "https://x/p?a=1&openUrlTs=638000000000000000");
+    EXPECT_EQ(AppUtil::TimeStampedUrl("https://x/p?a=1", 638000000000000000),
+              "https://x/p?a=1&openUrlTs=638000000000000000");
     EXPECT_EQ(AppUtil::TimeStampedUrl("https://x/p", 5), "https://x/p?openUrlTs=5");
     AppUtil::OpenUrl("", 0);
     AppUtil::OpenUrl("https://privacy/", 1);

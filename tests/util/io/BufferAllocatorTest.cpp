@@ -1,11 +1,11 @@
 // BufferAllocator and ByteBuffer: pool order, power-of-two rounding, and handles that give back once.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/GlobalState.h"
 #include "util/io/BufferAllocator.h"
@@ -67,8 +67,8 @@ TEST_F(BufferAllocatorTest, ClearAllEmptiesThePool) {
 }
 
 TEST_F(BufferAllocatorTest, MakePow2RoundsUpToAPowerOfTwo) {
-    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {5, 8}, {64, 64}, {65, 128},
-                                         {204800, 262144}, {1 << 30, 1 << 30}};
+    const std::pair<int, int> cases[] = {
+        {0, 0}, {1, 1}, {2, 2}, {3, 4}, {5, 8}, {64, 64}, {65, 128}, {204800, 262144}, {1 << 30, 1 << 30}};
     for (const auto& [length, expected] : cases) {
         EXPECT_EQ(BufferAllocator::MakePow2(length), expected) << length;
     }

@@ -1,19 +1,17 @@
 // CAlgorithm: binary-search bounds, the heap sort and the max-heap priority queue.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "util/io/CAlgorithm.h"
 
 namespace wendle {
 namespace {
 
-int CompareInt(const int& item, const int& probe) {
-    return item < probe ? -1 : (item > probe ? 1 : 0);
-}
+int CompareInt(const int& item, const int& probe) { return item < probe ? -1 : (item > probe ? 1 : 0); }
 
 TEST(CAlgorithmTest, BoundsOverASortedList) {
     const std::vector<int> list{1, 2, 2, 2, 3};

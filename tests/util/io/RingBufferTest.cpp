@@ -1,10 +1,10 @@
 // RingBuffer: growth across the wrap, insertion and removal at every position and front offset.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "util/io/RingBuffer.h"
 

@@ -1,16 +1,16 @@
 // Byte helpers: zlib buffers, folder archives and their guarded extraction, MD5 texts, the
 // XOR scrambler and protocol-buffer messages.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
-#include "tests/util/io/TestRecord.pb.h"
-#include "util/UtilStateFixture.h"
+#include <gtest/gtest.h>
+
 #include "engine/codec/Zip.h"
 #include "support/ZipFixture.h"
+#include "tests/util/io/TestRecord.pb.h"
 #include "util/io/UtilityCodec.h"
 #include "util/io/UtilityPb.h"
+#include "util/UtilStateFixture.h"
 
 namespace {
 
@@ -98,7 +98,8 @@ TEST_F(UtilityCodecTest, SelfXorCryptIsItsOwnInverseAndKeepsTheFirstByte) {
         EXPECT_EQ(data[0], original[0]) << step;
         // Byte i is XORed with i * step mod 256.
         for (size_t i = 0; i < data.size(); ++i) {
-            EXPECT_EQ(data[i], static_cast<uint8_t>(original[i] ^ static_cast<uint8_t>(i * static_cast<uint32_t>(step))));
+            EXPECT_EQ(data[i],
+                      static_cast<uint8_t>(original[i] ^ static_cast<uint8_t>(i * static_cast<uint32_t>(step))));
         }
         SelfXorCrypt(data, step);
         EXPECT_EQ(data, original) << step;

@@ -1,17 +1,17 @@
 // Safe file access: whole-file reads and writes, persistent files, first-run marker, folder
 // walks that never follow links, the path join that keeps outside names under their root.
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "util/UtilStateFixture.h"
+#include <gtest/gtest.h>
+
 #include "engine/app/Application.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/SceneObject.h"
 #include "util/log/LogHandler.h"
+#include "util/UtilStateFixture.h"
 
 namespace {
 

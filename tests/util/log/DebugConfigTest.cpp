@@ -1,15 +1,15 @@
 // Debug configuration: the key-value file, the override files and keys, the build gate,
 // the server address setter and the list downloads.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
-#include "util/UtilStateFixture.h"
+#include <gtest/gtest.h>
+
 #include "engine/app/LocalSettings.h"
 #include "engine/routine/RoutineRunner.h"
 #include "util/host/AppUtil.h"
 #include "util/log/DebugLogger.h"
+#include "util/UtilStateFixture.h"
 
 namespace {
 
@@ -54,9 +54,9 @@ TEST_F(DebugConfigTest, NoFilesGiveTheDefaults) {
 
 TEST_F(DebugConfigTest, DebugSwitchValues) {
     AllowDebugFiles();
-    const std::pair<const char*, bool> cases[] = {
-        {"debug = TRUE", true}, {"debug=true", true}, {"debug=tRuE", true}, {"debug=yes", false},
-        {"debug=1", false},     {"debug=true!", false}, {"// debug=true", false}};
+    const std::pair<const char*, bool> cases[] = {{"debug = TRUE", true},  {"debug=true", true}, {"debug=tRuE", true},
+                                                  {"debug=yes", false},    {"debug=1", false},   {"debug=true!", false},
+                                                  {"// debug=true", false}};
     for (auto [line, on] : cases) {
         Write("wendle_debugconfig.txt", std::string(line) + "\n");
         DebugConfig::Reload();

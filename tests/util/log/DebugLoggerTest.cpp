@@ -1,15 +1,15 @@
 // Logging: errors only in debug mode, the engine log level, the record files with stacks,
 // the per-class filter and the exception sink.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 
-#include "util/UtilStateFixture.h"
+#include <gtest/gtest.h>
+
 #include "engine/app/Application.h"
 #include "util/log/DebugLogger.h"
 #include "util/log/LogHandler.h"
 #include "util/log/StackTrace.h"
+#include "util/UtilStateFixture.h"
 
 namespace {
 

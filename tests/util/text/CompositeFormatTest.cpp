@@ -1,7 +1,7 @@
 // The composite formatter and the number formats it applies.
-#include <gtest/gtest.h>
-
 #include <limits>
+
+#include <gtest/gtest.h>
 
 #include "foundation/datatype/DataTypeUtil.h"
 #include "util/text/CompositeFormat.h"

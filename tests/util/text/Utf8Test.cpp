@@ -15,8 +15,10 @@ TEST(Utf8Test, CountsUtf16Units) {
         {"", 0},
         {"abc", 3},
         {"日本語", 3},
-        {"\xF0\x9F\x98\x80", 2},    // U+1F600 needs a surrogate pair
-        {"a\xFF" "b", 3},           // a broken byte counts as its replacement character
+        {"\xF0\x9F\x98\x80", 2},  // U+1F600 needs a surrogate pair
+        {"a\xFF"
+         "b",
+         3},  // a broken byte counts as its replacement character
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utf16Length(c.text), c.units) << c.text;
@@ -26,8 +28,15 @@ TEST(Utf8Test, CountsUtf16Units) {
 TEST(Utf8Test, PrefixNeverSplitsACharacter) {
     EXPECT_EQ(Utf16Prefix("abcdef", 3), "abc");
     EXPECT_EQ(Utf16Prefix("日本語", 2), "日本");
-    EXPECT_EQ(Utf16Prefix("a\xF0\x9F\x98\x80" "b", 2), "a") << "half a surrogate pair is left out";
-    EXPECT_EQ(Utf16Prefix("a\xF0\x9F\x98\x80" "b", 3), "a\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf16Prefix("a\xF0\x9F\x98\x80"
+                          "b",
+                          2),
+              "a")
+        << "half a surrogate pair is left out";
+    EXPECT_EQ(Utf16Prefix("a\xF0\x9F\x98\x80"
+                          "b",
+                          3),
+              "a\xF0\x9F\x98\x80");
     EXPECT_EQ(Utf16Prefix("ab", 10), "ab");
 }
 
@@ -40,9 +49,9 @@ TEST(Utf8Test, RepairsIllFormedSequences) {
         {"plain", "plain"},
         {"\xC3\xA9", "\xC3\xA9"},
         {"a\xFF", "a\xEF\xBF\xBD"},
-        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},         // overlong form
+        {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // overlong form
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // a surrogate
-        {"\xE6\x97", "\xEF\xBF\xBD"},                     // truncated: one replacement for the subpart
+        {"\xE6\x97", "\xEF\xBF\xBD"},                              // truncated: one replacement for the subpart
         {"\xF4\x90\x80\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // above U+10FFFF
     };
     for (const Case& c : cases) {

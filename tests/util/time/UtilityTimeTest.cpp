@@ -1,10 +1,10 @@
 // The server clock and calendar, with the time zone pinned.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/EngineHarness.h"
 #include "util/time/UtilityTime.h"
@@ -244,10 +244,10 @@ TEST(DateTimeTest, ArithmeticStopsAtTheEndsOfTheCalendar) {
         {"AddYears(INT_MAX)", [&] { return mid.AddYears(std::numeric_limits<int>::max()); }, last, 1},
         {"AddYears(-2024)", [&] { return mid.AddYears(-2024); }, first, 1},
         {"AddYears(7975)", [&] { return mid.AddYears(7975); }, DateTime(9999, 1, 1), 0},
-        {"local time of the last hour", [] { return DateTime(9999, 12, 31, 23, 0, 0, DateTimeKind::Utc).ToLocalTime(); },
-         last, 1},
-        {"UTC of the first local hour", [] { return DateTime(1, 1, 1, 1, 0, 0, DateTimeKind::Local).ToUniversalTime(); },
-         first, 1},
+        {"local time of the last hour",
+         [] { return DateTime(9999, 12, 31, 23, 0, 0, DateTimeKind::Utc).ToLocalTime(); }, last, 1},
+        {"UTC of the first local hour",
+         [] { return DateTime(1, 1, 1, 1, 0, 0, DateTimeKind::Local).ToUniversalTime(); }, first, 1},
     };
     for (const Case& c : cases) {
         eng::test::LogCapture logs;

@@ -1,19 +1,19 @@
 // The local game server: Beast WebSocket sessions that run the scenario.
 #include "devserver/server/DevServer.h"
 
-#include <openssl/rand.h>
-
 #include <atomic>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/websocket.hpp>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <thread>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/websocket.hpp>
+#include <openssl/rand.h>
 
 #include "devserver/server/ServerWire.h"
 #include "engine/core/Log.h"
@@ -126,10 +126,10 @@ void Wipe(std::string& s) {
 
 /// What a plan needs to know of the request it answers (kept for delayed steps).
 struct RequestInfo {
-    bool present = false;     ///< false for timed steps
+    bool present = false;  ///< false for timed steps
     uint64_t seq = 0;
     std::string command;
-    int64_t clientTime = 0;   ///< the heartbeat's "clientTime"
+    int64_t clientTime = 0;  ///< the heartbeat's "clientTime"
 };
 
 JsonTree::Value Member(JsonTree& tree, std::string_view text) {
@@ -301,8 +301,8 @@ private:
                 root.AddMember("data", data, a);
             }
             std::string json = tree.ToString();
-            Send(wire_.WriteReply(seq, wire::kHandshakeCommand, json, h.gzip), seq, std::string(wire::kHandshakeCommand),
-                 "handshake reply");
+            Send(wire_.WriteReply(seq, wire::kHandshakeCommand, json, h.gzip), seq,
+                 std::string(wire::kHandshakeCommand), "handshake reply");
             Wipe(json);
             if (!secret.empty()) {
                 wire_.SetSecret(secret);  // from here on both ways are enciphered
@@ -367,8 +367,8 @@ private:
                 base.code = step.code;
                 base.expireTime = step.expireTime;
                 std::string json = Body(base, RequestInfo{}, "ntf.close");
-                Send(wire_.WriteReply(step.seq.value_or(0), "ntf.close", json, false), step.seq.value_or(0), "ntf.close",
-                     "push");
+                Send(wire_.WriteReply(step.seq.value_or(0), "ntf.close", json, false), step.seq.value_or(0),
+                     "ntf.close", "push");
                 break;
             }
             case StepAction::Malformed: {
@@ -598,9 +598,7 @@ void DevServer::Impl::Shutdown() {
 DevServer::DevServer(Scenario scenario, WireSettings settings)
     : impl_(std::make_unique<Impl>(std::move(scenario), settings)) {}
 
-DevServer::~DevServer() {
-    Stop();
-}
+DevServer::~DevServer() { Stop(); }
 
 bool DevServer::Start(uint16_t port, std::string* error) {
     std::lock_guard life(impl_->lifeMutex);
@@ -641,13 +639,9 @@ void DevServer::Stop() {
     impl_->thread.join();
 }
 
-uint16_t DevServer::Port() const {
-    return impl_->port.load();
-}
+uint16_t DevServer::Port() const { return impl_->port.load(); }
 
-std::string DevServer::Url() const {
-    return "ws://127.0.0.1:" + std::to_string(Port()) + "/";
-}
+std::string DevServer::Url() const { return "ws://127.0.0.1:" + std::to_string(Port()) + "/"; }
 
 std::vector<FrameRecord> DevServer::Frames() const {
     std::lock_guard lock(impl_->mutex);
@@ -679,12 +673,8 @@ bool DevServer::WaitFor(const std::function<bool()>& pred, double seconds) {
     return eng::WaitUnlocked(impl_->cv, impl_->mutex, pred, seconds);
 }
 
-void DevServer::SetObserver(std::function<void(const FrameRecord&)> observer) {
-    impl_->observer = std::move(observer);
-}
+void DevServer::SetObserver(std::function<void(const FrameRecord&)> observer) { impl_->observer = std::move(observer); }
 
-void DevServer::SetClock(std::function<int64_t()> serverSeconds) {
-    impl_->clock = std::move(serverSeconds);
-}
+void DevServer::SetClock(std::function<int64_t()> serverSeconds) { impl_->clock = std::move(serverSeconds); }
 
 }  // namespace wendle::devserver

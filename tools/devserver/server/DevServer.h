@@ -21,14 +21,14 @@ enum class Direction : uint8_t {
 
 /// One line of the frame log. Holds no body and no secret.
 struct FrameRecord {
-    uint64_t session = 0;     ///< connection number, from 1
+    uint64_t session = 0;  ///< connection number, from 1
     Direction direction = Direction::In;
-    int64_t timeMs = 0;       ///< milliseconds since the server started
-    uint64_t seq = 0;         ///< the header's sequence number
-    std::string command;      ///< the header's command ("" when the frame could not be read)
-    size_t bodyBytes = 0;     ///< body length as it travelled
-    uint8_t flags = 0;        ///< the header's flags (4: gzip)
-    std::string note;         ///< what else happened: "handshake", a fault, a protocol error
+    int64_t timeMs = 0;    ///< milliseconds since the server started
+    uint64_t seq = 0;      ///< the header's sequence number
+    std::string command;   ///< the header's command ("" when the frame could not be read)
+    size_t bodyBytes = 0;  ///< body length as it travelled
+    uint8_t flags = 0;     ///< the header's flags (4: gzip)
+    std::string note;      ///< what else happened: "handshake", a fault, a protocol error
 };
 
 /// Runs on its own thread; one session per connection, each with its own secret. Start,

@@ -47,18 +47,18 @@ enum class FrameShape : uint8_t {
 /// One action of a plan.
 struct Step {
     StepAction action = StepAction::Reply;
-    uint32_t delayMs = 0;                 ///< wait before this step, counted from the step before it
-    int32_t code = 0;                     ///< result code of a reply, push or "ntf.close"
-    int64_t expireTime = 0;               ///< "expire_time" of a reply or push
+    uint32_t delayMs = 0;                     ///< wait before this step, counted from the step before it
+    int32_t code = 0;                         ///< result code of a reply, push or "ntf.close"
+    int64_t expireTime = 0;                   ///< "expire_time" of a reply or push
     std::optional<eng::json::JsonTree> data;  ///< "data" member; none: no "data" member
-    std::string command;                  ///< push command; for a reply, a command other than the request's
-    std::optional<uint64_t> seq;          ///< sequence number instead of the request's (replies) or 0 (pushes)
-    uint32_t count = 1;                   ///< pushes in a burst
-    std::optional<bool> gzip;             ///< force (true) or forbid (false) compressing the body
-    uint16_t closeCode = 1000;            ///< WebSocket close code
-    std::string reason;                   ///< WebSocket close reason
-    FrameShape shape = FrameShape::Short; ///< broken frame shape
-    std::string text;                     ///< text message
+    std::string command;                      ///< push command; for a reply, a command other than the request's
+    std::optional<uint64_t> seq;              ///< sequence number instead of the request's (replies) or 0 (pushes)
+    uint32_t count = 1;                       ///< pushes in a burst
+    std::optional<bool> gzip;                 ///< force (true) or forbid (false) compressing the body
+    uint16_t closeCode = 1000;                ///< WebSocket close code
+    std::string reason;                       ///< WebSocket close reason
+    FrameShape shape = FrameShape::Short;     ///< broken frame shape
+    std::string text;                         ///< text message
 };
 
 /// The steps run for one request.
@@ -71,10 +71,10 @@ struct CommandScript {
 
 /// The key handshake's behaviour.
 struct HandshakeScript {
-    bool reply = true;      ///< false: never answer the handshake request
-    int32_t code = 0;       ///< result code; not 0: no secret is handed out and none is used
-    uint32_t delayMs = 0;   ///< wait before answering
-    bool gzip = false;      ///< compress the reply body (flags 4)
+    bool reply = true;     ///< false: never answer the handshake request
+    int32_t code = 0;      ///< result code; not 0: no secret is handed out and none is used
+    uint32_t delayMs = 0;  ///< wait before answering
+    bool gzip = false;     ///< compress the reply body (flags 4)
 };
 
 /// A timed step: `afterMs` after the handshake exchange of a connection.
@@ -89,16 +89,16 @@ struct TimedStep {
 /// A whole scenario. Defaults: every command is answered with code 0, heartbeats and logins
 /// get built-in replies, replies of 1024 bytes and more are compressed.
 struct Scenario {
-    int32_t zip = 1;                       ///< the handshake reply's "zip" (1: the client may compress)
-    std::optional<int64_t> serverTime;     ///< heartbeat and login server time in seconds; none: the clock
-    std::string configVersion;             ///< heartbeat "configVersion"
-    std::string gmVersion;                 ///< heartbeat "gmVersion"
-    bool compressReplies = true;           ///< compress reply bodies from 1024 bytes on
+    int32_t zip = 1;                               ///< the handshake reply's "zip" (1: the client may compress)
+    std::optional<int64_t> serverTime;             ///< heartbeat and login server time in seconds; none: the clock
+    std::string configVersion;                     ///< heartbeat "configVersion"
+    std::string gmVersion;                         ///< heartbeat "gmVersion"
+    bool compressReplies = true;                   ///< compress reply bodies from 1024 bytes on
     eng::json::JsonTree player = DefaultPlayer();  ///< "player" of the built-in login reply, an object
     HandshakeScript handshake;
-    Plan defaultPlan;                      ///< for commands without a script (empty: a plain reply)
+    Plan defaultPlan;  ///< for commands without a script (empty: a plain reply)
     std::map<std::string, CommandScript, std::less<>> commands;  ///< scripts by command
-    std::vector<TimedStep> timeline;       ///< steps by time, per connection
+    std::vector<TimedStep> timeline;                             ///< steps by time, per connection
 };
 
 /// Reads a scenario from JSON text; fails with a reason naming the member when it is wrong.

@@ -31,12 +31,18 @@ std::optional<eng::json::JsonTree> ParseObject(std::span<const uint8_t> text) {
 
 std::string_view RequestErrorText(RequestError error) {
     switch (error) {
-        case RequestError::None: return "read";
-        case RequestError::Frame: return "malformed frame";
-        case RequestError::NotEnciphered: return "body not enciphered although the connection has a secret";
-        case RequestError::Cipher: return "body does not decipher with the connection's secret";
-        case RequestError::Inflate: return "body flagged as gzip does not decompress";
-        case RequestError::NotJson: return "body is not a JSON object";
+        case RequestError::None:
+            return "read";
+        case RequestError::Frame:
+            return "malformed frame";
+        case RequestError::NotEnciphered:
+            return "body not enciphered although the connection has a secret";
+        case RequestError::Cipher:
+            return "body does not decipher with the connection's secret";
+        case RequestError::Inflate:
+            return "body flagged as gzip does not decompress";
+        case RequestError::NotJson:
+            return "body is not a JSON object";
     }
     return "unknown";
 }
@@ -123,13 +129,15 @@ std::vector<uint8_t> ServerWire::Encipher(std::span<const uint8_t> plain) {
 
 std::vector<uint8_t> ServerWire::BodyOf(std::string_view command, std::span<const uint8_t> data) {
     switch (wire::BodyFormOf(wire::FrameSender::Server, command, aes_ != nullptr)) {
-        case wire::BodyForm::Plain: break;
+        case wire::BodyForm::Plain:
+            break;
         case wire::BodyForm::Masked: {
             Bytes masked(data.size());
             wire::ApplyMask(data, masked, settings_.handshakeMask);
             return masked;
         }
-        case wire::BodyForm::Enciphered: return Encipher(data);
+        case wire::BodyForm::Enciphered:
+            return Encipher(data);
     }
     return {data.begin(), data.end()};
 }

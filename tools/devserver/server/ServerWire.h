@@ -42,11 +42,11 @@ struct RequestFailure {
 
 /// A request as the server read it.
 struct Request {
-    uint64_t seq = 0;             ///< the header's sequence number
-    uint8_t flags = 0;            ///< the header's flags
-    std::string command;          ///< the command text
-    size_t bodyBytes = 0;         ///< the body's length as it travelled
-    eng::json::JsonTree body;     ///< the body's JSON object
+    uint64_t seq = 0;          ///< the header's sequence number
+    uint8_t flags = 0;         ///< the header's flags
+    std::string command;       ///< the command text
+    size_t bodyBytes = 0;      ///< the body's length as it travelled
+    eng::json::JsonTree body;  ///< the body's JSON object
 };
 
 /// The per-connection codec of the server. Mirrors the client's: requests are deciphered (once

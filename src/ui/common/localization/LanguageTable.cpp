@@ -31,9 +31,7 @@ size_t UnescapeLineBreaks(std::string& s, size_t begin, size_t end) {
     return w;
 }
 
-uint32_t HashOf(std::string_view key) {
-    return static_cast<uint32_t>(std::hash<std::string_view>{}(key));
-}
+uint32_t HashOf(std::string_view key) { return static_cast<uint32_t>(std::hash<std::string_view>{}(key)); }
 
 }  // namespace
 
@@ -143,7 +141,7 @@ eng::codec::Result<eng::codec::Bytes> UnpackLanguageText(eng::codec::ByteView as
 }
 
 eng::codec::Result<std::shared_ptr<const LanguageTable>> DecodeLanguageTable(eng::codec::ByteView asset, int32_t step,
-                                                                            size_t maxText) {
+                                                                             size_t maxText) {
     using R = eng::codec::Result<std::shared_ptr<const LanguageTable>>;
     auto text = UnpackLanguageText(asset, step, maxText);
     if (!text) {

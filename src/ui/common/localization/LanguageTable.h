@@ -63,8 +63,9 @@ private:
 /// tables' scrambler `step`, inflates the gzip stream (at most `maxText` bytes) and parses
 /// the text. Pure: no engine state, so it can be fuzzed. Fails on data that is not a
 /// complete gzip stream after unscrambling.
-[[nodiscard]] eng::codec::Result<std::shared_ptr<const LanguageTable>> DecodeLanguageTable(
-    eng::codec::ByteView asset, int32_t step, size_t maxText);
+[[nodiscard]] eng::codec::Result<std::shared_ptr<const LanguageTable>> DecodeLanguageTable(eng::codec::ByteView asset,
+                                                                                           int32_t step,
+                                                                                           size_t maxText);
 /// The inflated table text of a language asset (the first two steps of `DecodeLanguageTable`).
 [[nodiscard]] eng::codec::Result<eng::codec::Bytes> UnpackLanguageText(eng::codec::ByteView asset, int32_t step,
                                                                        size_t maxText);

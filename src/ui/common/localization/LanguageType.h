@@ -62,10 +62,10 @@ enum class LanguageType : int32_t {
 
 /// One language a build can offer.
 struct LanguageInfo {
-    LanguageType type;                  ///< device-language number
-    std::string_view name;              ///< language name: `CurrentLanguage` and the table asset's name
-    std::string_view configWord;        ///< how the configured language list names it
-    std::string_view displayName;       ///< shown in the settings dialog
+    LanguageType type;                       ///< device-language number
+    std::string_view name;                   ///< language name: `CurrentLanguage` and the table asset's name
+    std::string_view configWord;             ///< how the configured language list names it
+    std::string_view displayName;            ///< shown in the settings dialog
     std::string_view curLanguageSimple;      ///< short code sent to the servers
     std::string_view currentLanguageSimple;  ///< the other short code form
 };

@@ -5,12 +5,12 @@
 #include <regex>
 
 #include "engine/app/LocalSettings.h"
-#include "engine/routine/Routine.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/codec/Base64.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/routine/Routine.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "foundation/design/ResourceConfigAttribute.h"
 #include "ui/common/CommonSettings.h"
@@ -49,11 +49,11 @@ LanguageState& State() { return eng::Global<LanguageState>(); }
 
 struct Localization::Texts {
     std::shared_ptr<const LanguageTable> _textDict = LanguageTable::Empty();  // current table
-    std::vector<std::pair<std::string, std::string>> _englishtextList;  // cleared with the English table
-    std::unordered_map<std::string, std::string> _englishtextDict;     // read by GetTextEnglish
-    OfferedLanguages _supportLanguages;                                // the offered languages, catalogue order
-    std::vector<ILocalizationExt*> _extLocalizationList;               // providers, registration order
-    std::vector<ReplaceCfgItem> _channelReplaceList;                   // replacements of this channel
+    std::vector<std::pair<std::string, std::string>> _englishtextList;        // cleared with the English table
+    std::unordered_map<std::string, std::string> _englishtextDict;            // read by GetTextEnglish
+    OfferedLanguages _supportLanguages;                                       // the offered languages, catalogue order
+    std::vector<ILocalizationExt*> _extLocalizationList;                      // providers, registration order
+    std::vector<ReplaceCfgItem> _channelReplaceList;                          // replacements of this channel
     std::optional<std::vector<std::pair<LanguageType, std::string>>> _supLagList;  // cached offered list
 };
 
@@ -61,17 +61,11 @@ Localization::Localization() : _curLanguageType(LanguageType::Unknown), texts_(s
 
 Localization::~Localization() = default;
 
-const std::shared_ptr<const LanguageTable>& Localization::Table() const {
-    return texts_->_textDict;
-}
+const std::shared_ptr<const LanguageTable>& Localization::Table() const { return texts_->_textDict; }
 
-LanguageType GetDeviceLanguage() {
-    return State().deviceLanguage;
-}
+LanguageType GetDeviceLanguage() { return State().deviceLanguage; }
 
-void SetDeviceLanguage(LanguageType type) {
-    State().deviceLanguage = type;
-}
+void SetDeviceLanguage(LanguageType type) { State().deviceLanguage = type; }
 
 // ---------------------------------------------------------------- languages
 
@@ -245,9 +239,7 @@ void Localization::ResetLanguages() {
     ReloadLanguage();
 }
 
-void Localization::NotifyDataChange() {
-    DataChgDlg.Invoke();
-}
+void Localization::NotifyDataChange() { DataChgDlg.Invoke(); }
 
 bool Localization::EnsureLauguageIn(std::span<const LanguageType> allTypes) {
     Localization* self = Instance();
@@ -265,7 +257,8 @@ void Localization::GenerateReplaceTable() {
     for (const ChannelReplaceCfg& cfg : ReplaceCfgs) {
         for (const std::string& c : cfg.Channels) {
             if (c == channel) {
-                texts_->_channelReplaceList.insert(texts_->_channelReplaceList.end(), cfg.Items.begin(), cfg.Items.end());
+                texts_->_channelReplaceList.insert(texts_->_channelReplaceList.end(), cfg.Items.begin(),
+                                                   cfg.Items.end());
             }
         }
     }
@@ -400,9 +393,7 @@ std::optional<std::string> Localization::GetTextEnglish(std::string_view key) {
     return it->second;
 }
 
-std::string Localization::GetCfgText(std::string_view key, bool isArabic) {
-    return GetText(key, isArabic);
-}
+std::string Localization::GetCfgText(std::string_view key, bool isArabic) { return GetText(key, isArabic); }
 
 bool Localization::GetCfgTextImpl(std::string_view key, std::string& outStr) const {
     outStr.clear();

@@ -53,7 +53,7 @@ using CfgTextTable = std::unordered_map<std::string, std::vector<std::string>>;
 /// in one step, only once it has been read whole. Main thread only.
 class Localization : public ResourceSingleton<Localization>, public AutoCreateSingletonAttribute {
 public:
-    static constexpr std::string_view kResourceKey = "Common/Localization";  ///< built-in resource key
+    static constexpr std::string_view kResourceKey = "Common/Localization";                  ///< built-in resource key
     static constexpr std::string_view ResPath = "Assets/ArtResources/Configs/Localization";  ///< table assets
     static constexpr std::string_view _proKeyLanguage = "_use_language__";  ///< local setting of the chosen type
 
@@ -61,12 +61,12 @@ public:
     ~Localization() override;
 
     // ---- serialized fields (defaults where the resource stores none) ----
-    std::string DefaultLanguage = "Chinese";   ///< name used when the chosen type is not offered
+    std::string DefaultLanguage = "Chinese";     ///< name used when the chosen type is not offered
     std::vector<ChannelReplaceCfg> ReplaceCfgs;  ///< text replacements per build channel
 
     // ---- notices ----
-    CallbackList<> DataChgDlg;                          ///< the texts have changed
-    CallbackList<const std::string&> LanguageChanged;   ///< `CurrentLanguage` changed, with the new name
+    CallbackList<> DataChgDlg;                         ///< the texts have changed
+    CallbackList<const std::string&> LanguageChanged;  ///< `CurrentLanguage` changed, with the new name
 
     // ---- languages ----
     /// Stores the configured language list; true when it differs from the stored one.
@@ -122,9 +122,9 @@ public:
     /// gives the unformatted text.
     [[nodiscard]] static std::string GetText(std::string_view formatKey, std::span<const text::FormatArg> args);
     template <class A0, class... Rest>
-        requires(std::is_constructible_v<text::FormatArg, const A0&> &&
-                 !(sizeof...(Rest) == 0 && std::is_same_v<std::decay_t<A0>, bool>))
-    [[nodiscard]] static std::string GetText(std::string_view formatKey, const A0& a0, const Rest&... rest) {
+    requires(std::is_constructible_v<text::FormatArg, const A0&> &&
+             !(sizeof...(Rest) == 0 && std::is_same_v<std::decay_t<A0>, bool>)) [[nodiscard]] static std::string
+        GetText(std::string_view formatKey, const A0& a0, const Rest&... rest) {
         const text::FormatArg list[] = {text::FormatArg(a0), text::FormatArg(rest)...};
         return GetText(formatKey, std::span<const text::FormatArg>(list));
     }

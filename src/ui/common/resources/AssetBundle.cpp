@@ -66,9 +66,7 @@ eng::Result<std::shared_ptr<AssetBundleManifest>> AssetBundle::LoadManifest() {
     return AssetBundleManifest::Parse(text->text());
 }
 
-void AssetBundle::Unload() {
-    reader_.reset();
-}
+void AssetBundle::Unload() { reader_.reset(); }
 
 eng::Result<std::shared_ptr<AssetBundleManifest>> AssetBundleManifest::Parse(std::string_view json) {
     auto m = eng::PackageManifest::Parse(json);

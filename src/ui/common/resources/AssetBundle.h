@@ -43,8 +43,8 @@ public:
 private:
     AssetBundle(std::string path, std::unique_ptr<eng::codec::ZipReader> reader);
 
-    std::string path_;                                 // file on disk
-    std::unique_ptr<eng::codec::ZipReader> reader_;    // open archive, or null once unloaded
+    std::string path_;                               // file on disk
+    std::unique_ptr<eng::codec::ZipReader> reader_;  // open archive, or null once unloaded
 };
 
 /// Which bundle files depend directly on which others. Stored as JSON in the manifest form

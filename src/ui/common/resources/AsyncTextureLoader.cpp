@@ -7,7 +7,6 @@
 #include "ui/common/resources/ResourceManager.h"
 #include "util/log/DebugLogger.h"
 
-
 namespace wendle {
 
 AsyncTextureLoader::AsyncLoadInfo& AsyncTextureLoader::Info(std::string_view resKey, bool& known) {
@@ -59,13 +58,9 @@ void AsyncTextureLoader::UnloadUnused() {
     std::erase_if(_loadDict, [](const auto& kv) { return kv.second->Finish; });
 }
 
-bool AsyncTextureLoader::IsKnown(std::string_view resKey) const {
-    return _loadDict.count(std::string(resKey)) != 0;
-}
+bool AsyncTextureLoader::IsKnown(std::string_view resKey) const { return _loadDict.count(std::string(resKey)) != 0; }
 
-void AsyncTextureLoader::OnEnable() {
-    StartRoutine(LoadTextureCoroutine());
-}
+void AsyncTextureLoader::OnEnable() { StartRoutine(LoadTextureCoroutine()); }
 
 void AsyncTextureLoader::HandleTexLoaded(AsyncLoadInfo& info) {
     for (const auto& mat : info.Mats) {

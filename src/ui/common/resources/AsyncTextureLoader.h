@@ -43,11 +43,11 @@ protected:
 private:
     /// What is known of one key.
     struct AsyncLoadInfo {
-        std::string ResKey;                             ///< the resource key
-        std::shared_ptr<Texture> Tex;                   ///< the loaded texture, or none
-        bool Finish = false;                            ///< the load has ended
-        std::vector<TextureCallback> Callback;          ///< callbacks waiting, in request order
-        std::vector<std::shared_ptr<Material>> Mats;    ///< materials waiting for the texture
+        std::string ResKey;                           ///< the resource key
+        std::shared_ptr<Texture> Tex;                 ///< the loaded texture, or none
+        bool Finish = false;                          ///< the load has ended
+        std::vector<TextureCallback> Callback;        ///< callbacks waiting, in request order
+        std::vector<std::shared_ptr<Material>> Mats;  ///< materials waiting for the texture
     };
 
     AsyncLoadInfo& Info(std::string_view resKey, bool& known);

@@ -40,9 +40,9 @@ public:
 
 private:
     struct State {
-        eng::AssetHandle handle;           // the engine request; empty for `Nothing`
-        Accept accept = nullptr;           // type test, or null for any object
-        bool settled = false;              // the object below has been made
+        eng::AssetHandle handle;            // the engine request; empty for `Nothing`
+        Accept accept = nullptr;            // type test, or null for any object
+        bool settled = false;               // the object below has been made
         std::shared_ptr<ResObject> object;  // made on first read after completion
     };
     std::shared_ptr<State> state_;

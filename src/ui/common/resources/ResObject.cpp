@@ -4,7 +4,10 @@
 namespace wendle {
 
 Texture::Texture(eng::AssetPtr asset, Encoding encoding)
-    : ResObject(asset->Name()), asset_(std::move(asset)), encoding_(encoding), record_(std::make_shared<eng::Texture>()) {
+    : ResObject(asset->Name()),
+      asset_(std::move(asset)),
+      encoding_(encoding),
+      record_(std::make_shared<eng::Texture>()) {
     record_->name = name();
     ReadSize(asset_->Bytes(), encoding_, record_->width, record_->height);
 }

@@ -39,9 +39,7 @@ private:
 };
 
 /// True when `obj` is set and not destroyed.
-[[nodiscard]] inline bool IsAlive(const ResObject* obj) {
-    return obj && obj->IsAlive();
-}
+[[nodiscard]] inline bool IsAlive(const ResObject* obj) { return obj && obj->IsAlive(); }
 
 /// An asset read as bytes or text (UTF-8), as a table, a layout or any data file.
 class TextAsset final : public ResObject {
@@ -81,9 +79,9 @@ public:
     [[nodiscard]] const eng::TexturePtr& record() const { return record_; }
 
 private:
-    eng::AssetPtr asset_;    // encoded picture
-    Encoding encoding_;      // how the bytes are encoded
-    eng::TexturePtr record_; // what the UI sees of it
+    eng::AssetPtr asset_;     // encoded picture
+    Encoding encoding_;       // how the bytes are encoded
+    eng::TexturePtr record_;  // what the UI sees of it
 };
 
 /// Base of data assets: objects stored as assets together with their field values.

@@ -61,9 +61,7 @@ std::optional<ResUtility::Bytes> ReadOverride(const std::string& file) {
 
 }  // namespace
 
-std::string ResUtility::DataPath() {
-    return Utility::PersistentDataPath() + "/GameData/";
-}
+std::string ResUtility::DataPath() { return Utility::PersistentDataPath() + "/GameData/"; }
 
 std::string ResUtility::LocalizedDataPath() {
     return Utility::PersistentDataPath() + "/GameData/" + CurrentLanguageName() + "/";
@@ -81,9 +79,7 @@ std::string ResUtility::AppContentPath() {
     return app.streamingAssetsPath() + "/";
 }
 
-std::string ResUtility::LocalizelAppContentPath() {
-    return AppContentPath() + CurrentLanguageName() + "/";
-}
+std::string ResUtility::LocalizelAppContentPath() { return AppContentPath() + CurrentLanguageName() + "/"; }
 
 void ResUtility::XorEncode(std::span<uint8_t> datas) {
     const std::vector<uint8_t>& key = GetCommonSettings().dataFileKey;
@@ -219,8 +215,6 @@ struct ResUpdateNotice {
 
 CallbackList<>& ResUtility::ResUpdateCallback() { return eng::Global<ResUpdateNotice>().handlers; }
 
-void ResUtility::NotifyResUpdate() {
-    ResUpdateCallback().Invoke();
-}
+void ResUtility::NotifyResUpdate() { ResUpdateCallback().Invoke(); }
 
 }  // namespace wendle

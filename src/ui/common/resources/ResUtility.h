@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/design/ResourceConfigAttribute.h"
 #include "foundation/design/CallbackList.h"
+#include "foundation/design/ResourceConfigAttribute.h"
 
 namespace wendle {
 
@@ -59,7 +59,7 @@ public:
     /// The bytes of a file of the localized data folder (`path` relative to it or already
     /// under it), unscrambled with `bXor`; nothing when it does not exist.
     [[nodiscard]] static std::optional<Bytes> ReadAssestBytesExt(std::string_view path, bool bXor = false,
-                                                               bool bRepSuf = false);
+                                                                 bool bRepSuf = false);
     /// The localized override "d2/" + path + ".bin" (unscrambled), else the built-in text
     /// resource `path`; nothing when neither exists.
     [[nodiscard]] static std::optional<Bytes> ReadResourcesBytes(std::string_view path);

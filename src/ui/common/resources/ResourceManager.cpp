@@ -23,32 +23,24 @@ namespace {
 /// the global state reset).
 struct ResState {
     std::map<std::string, std::shared_ptr<AssetBundle>, std::less<>> AbDict;  // bundle path -> file or nothing
-    eng::StringMap<std::shared_ptr<ResObject>> ObjDict;  // the cache
-    std::shared_ptr<AssetBundleManifest> _abm;  // dependency manifest of the bundle files
-    std::vector<std::string> AsyncLoadList;     // preload queue; the last key goes first
-    ResLoadHandle _asyncReq;                    // preload in flight
-    std::string _package;                       // name of the manager's own package; empty until bound
+    eng::StringMap<std::shared_ptr<ResObject>> ObjDict;                       // the cache
+    std::shared_ptr<AssetBundleManifest> _abm;                                // dependency manifest of the bundle files
+    std::vector<std::string> AsyncLoadList;                                   // preload queue; the last key goes first
+    ResLoadHandle _asyncReq;                                                  // preload in flight
+    std::string _package;  // name of the manager's own package; empty until bound
 };
 
 ResState& S() { return eng::Global<ResState>(); }
 
-eng::AssetSystem* Assets() {
-    return eng::Engine::Current() ? &eng::AssetSystem::Get() : nullptr;
-}
+eng::AssetSystem* Assets() { return eng::Engine::Current() ? &eng::AssetSystem::Get() : nullptr; }
 
 }  // namespace
 
-std::string ResourceManager::AssetBundleRootPath() {
-    return Utility::PersistentDataPath() + "/ab/";
-}
+std::string ResourceManager::AssetBundleRootPath() { return Utility::PersistentDataPath() + "/ab/"; }
 
-std::string ResourceManager::BinaryRootPath() {
-    return Utility::PersistentDataPath() + "/Bin/";
-}
+std::string ResourceManager::BinaryRootPath() { return Utility::PersistentDataPath() + "/Bin/"; }
 
-bool ResourceManager::IsAsyncLoading() {
-    return S()._asyncReq.IsValid() || !S().AsyncLoadList.empty();
-}
+bool ResourceManager::IsAsyncLoading() { return S()._asyncReq.IsValid() || !S().AsyncLoadList.empty(); }
 
 float ResourceManager::AsyncLeftCnt() {
     float left = static_cast<float>(S().AsyncLoadList.size());
@@ -151,13 +143,9 @@ void ResourceManager::AsyncLoad(std::string_view reskey) {
     S().AsyncLoadList.emplace_back(reskey);
 }
 
-bool ResourceManager::IsCached(std::string_view path) {
-    return S().ObjDict.find(path) != S().ObjDict.end();
-}
+bool ResourceManager::IsCached(std::string_view path) { return S().ObjDict.find(path) != S().ObjDict.end(); }
 
-size_t ResourceManager::QueuedCount() {
-    return S().AsyncLoadList.size();
-}
+size_t ResourceManager::QueuedCount() { return S().AsyncLoadList.size(); }
 
 void ResourceManager::UnloadAll() {
     S().ObjDict.clear();
@@ -255,13 +243,9 @@ void ResourceManager::Initialize() {
     }
 }
 
-void ResourceManager::OnEnable() {
-    StartRoutine(PreloadWorker());
-}
+void ResourceManager::OnEnable() { StartRoutine(PreloadWorker()); }
 
-void ResourceManager::OnDisable() {
-    StopAllRoutines();
-}
+void ResourceManager::OnDisable() { StopAllRoutines(); }
 
 eng::Routine ResourceManager::PreloadWorker() {
     // The state is looked up again after every wait rather than held across it.

@@ -58,8 +58,7 @@ public:
     [[nodiscard]] static std::shared_ptr<T> Load(std::string_view resName, std::string_view assetName = {},
                                                  bool keepLoaded = false) {
         (void)keepLoaded;
-        return std::dynamic_pointer_cast<T>(
-            LoadCached(PackagePath(JoinKey(resName, assetName)), false, &IsA<T>));
+        return std::dynamic_pointer_cast<T>(LoadCached(PackagePath(JoinKey(resName, assetName)), false, &IsA<T>));
     }
     /// The same from the built-in resources, cached under the joined key itself.
     template <class T = ResObject>
@@ -69,11 +68,13 @@ public:
         return std::dynamic_pointer_cast<T>(LoadCached(JoinKey(resName, assetName), true, &IsA<T>));
     }
     /// The same for the joined key `resKey`, with the type test `accept` in place of a type.
-    [[nodiscard]] static std::shared_ptr<ResObject> LoadResourceAs(std::string_view resKey, ResLoadHandle::Accept accept);
+    [[nodiscard]] static std::shared_ptr<ResObject> LoadResourceAs(std::string_view resKey,
+                                                                   ResLoadHandle::Accept accept);
 
     /// Uncached synchronous load of the package path `resKey` as T from the default package.
     template <class T>
-    [[nodiscard]] static std::shared_ptr<T> LoadSync(std::string_view resKey, std::type_identity<T> systemTypeInstance) {
+    [[nodiscard]] static std::shared_ptr<T> LoadSync(std::string_view resKey,
+                                                     std::type_identity<T> systemTypeInstance) {
         (void)systemTypeInstance;
         return std::dynamic_pointer_cast<T>(LoadUncached(resKey, DefaultPackage(), &IsA<T>));
     }

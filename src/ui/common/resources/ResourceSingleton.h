@@ -17,7 +17,8 @@ namespace wendle {
 // every data-asset singleton's header includes this one.
 namespace detail {
 /// `ResourceManager::LoadResource` of `key`, with `accept` as its type test.
-[[nodiscard]] std::shared_ptr<ResObject> LoadSingletonResource(const std::string& key, bool (*accept)(const ResObject&));
+[[nodiscard]] std::shared_ptr<ResObject> LoadSingletonResource(const std::string& key,
+                                                               bool (*accept)(const ResObject&));
 /// Drops `key` from the resource manager's cache, when a manager component exists.
 void UnloadSingletonResource(const std::string& key);
 /// `ResourceConfigAttribute::GetResouceKey` of the class.

@@ -1,7 +1,7 @@
 // The language table's line format and its scrambled gzip asset.
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "ui/common/localization/LanguageTable.h"
 
@@ -29,8 +29,8 @@ TEST(LanguageTableTest, LinesSplitIntoKeyAndText) {
         {"a=\\n", "a", "\n"},
         {"a=x\\y", "a", "x\\y"},
         {"  //x=y", "//x", "y"},
-        {"\t\tk=v", "k", "v"},                    // leading control bytes are passed over
-        {"k\xE3\x80\x80=v", "k", "v"},            // keys lose Unicode white space too
+        {"\t\tk=v", "k", "v"},                       // leading control bytes are passed over
+        {"k\xE3\x80\x80=v", "k", "v"},               // keys lose Unicode white space too
         {"k= \xE3\x80\x80v", "k", "\xE3\x80\x80v"},  // texts lose spaces and tabs only
         {"a=b\r", "a", "b"},
     };
@@ -81,9 +81,14 @@ TEST(LanguageTableTest, WindowsLineEndsReadLikeLineFeeds) {
 }
 
 TEST(LanguageTableTest, TextIsReadAsUtf8) {
-    auto t = LanguageTable::Parse("\xEF\xBB\xBFhello=你好\nbad=a\xFF" "b\n");
+    auto t = LanguageTable::Parse(
+        "\xEF\xBB\xBFhello=你好\nbad=a\xFF"
+        "b\n");
     EXPECT_EQ(Get(*t, "hello"), "你好") << "a leading byte-order mark is not part of the first key";
-    EXPECT_EQ(Get(*t, "bad"), "a\xEF\xBF\xBD" "b") << "broken bytes read as U+FFFD";
+    EXPECT_EQ(Get(*t, "bad"),
+              "a\xEF\xBF\xBD"
+              "b")
+        << "broken bytes read as U+FFFD";
 }
 
 TEST(LanguageTableTest, EmptyTextGivesAnEmptyTable) {

@@ -61,7 +61,7 @@ TEST(LanguageTypeTest, UsableTypeRules) {
         {"chinese,english", L::Icelandic, false, L::English},         // not offered: several -> 10
         {"chinese,japanese", L::Icelandic, true, L::English},         // 10 even when not offered
         {"chinese,japanese", L::French, true, L::English},
-        {"japanese", L::English, false, L::Japanese},                 // the single offered one
+        {"japanese", L::English, false, L::Japanese},  // the single offered one
         {"japanese", L::Chinese, true, L::Japanese},
         {"french,german", L::German, false, L::German},
     };

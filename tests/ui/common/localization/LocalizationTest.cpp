@@ -1,19 +1,19 @@
 // The text service: choosing the language, loading its table, and the look-ups by key.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <regex>
 
+#include <gtest/gtest.h>
+
 #include "engine/app/Application.h"
+#include "engine/app/Files.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/codec/Base64.h"
 #include "engine/routine/RoutineRunner.h"
-#include "engine/app/Files.h"
 #include "foundation/design/LocalizationBridge.h"
-#include "ui/common/UiCommonFixture.h"
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResUtility.h"
+#include "ui/common/UiCommonFixture.h"
 
 namespace wendle {
 namespace {
@@ -21,9 +21,7 @@ namespace {
 using test::TableAsset;
 using test::TableLocation;
 
-std::string B64(std::string_view text) {
-    return eng::codec::Base64Encode(eng::codec::AsBytes(text));
-}
+std::string B64(std::string_view text) { return eng::codec::Base64Encode(eng::codec::AsBytes(text)); }
 
 class LocalizationTest : public test::UiCommonTest {
 protected:
@@ -41,7 +39,8 @@ protected:
     /// Counts DataChgDlg and records LanguageChanged.
     void Listen() {
         dataListener = Loc().DataChgDlg.Add([this] { ++dataChanges; });
-        languageListener = Loc().LanguageChanged.Add([this](const std::string& name) { languageChanges.push_back(name); });
+        languageListener =
+            Loc().LanguageChanged.Add([this](const std::string& name) { languageChanges.push_back(name); });
     }
     /// Offers `configured`, loads the table of `device` from a package holding `tables`.
     void Start(const char* configured, LanguageType device, std::map<std::string, std::string> tables) {
@@ -166,8 +165,7 @@ TEST_F(LocalizationTest, DamagedOrMissingAssetKeepsTheTableAndFiresNothing) {
 }
 
 TEST_F(LocalizationTest, KeysWithBase64Arguments) {
-    Start("english", LanguageType::English,
-          {{"English", "a=Hello {0}\ntwo={0} and {1}\n|a=bar\nbraces=x}y\n"}});
+    Start("english", LanguageType::English, {{"English", "a=Hello {0}\ntwo={0} and {1}\n|a=bar\nbraces=x}y\n"}});
     eng::test::LogCapture log;
     struct Case {
         std::string key;
@@ -176,12 +174,12 @@ TEST_F(LocalizationTest, KeysWithBase64Arguments) {
     const Case cases[] = {
         {"a|" + B64("Ann"), "Hello Ann"},
         {"a|" + B64("日本"), "Hello 日本"},
-        {"a|", "Hello "},                                  // one empty argument
-        {"a|" + B64("x") + "|" + B64("y"), "Hello x"},     // extra arguments are ignored
-        {"|a", "bar"},                                     // a leading bar is part of the key
-        {"two|" + B64("x"), "{0} and {1}"},                // too few arguments: unformatted
-        {"braces|" + B64("x"), "x}y"},                     // a stray brace: unformatted
-        {"a|not base64!", "Hello {0}"},                    // a broken argument: unformatted, no throw
+        {"a|", "Hello "},                               // one empty argument
+        {"a|" + B64("x") + "|" + B64("y"), "Hello x"},  // extra arguments are ignored
+        {"|a", "bar"},                                  // a leading bar is part of the key
+        {"two|" + B64("x"), "{0} and {1}"},             // too few arguments: unformatted
+        {"braces|" + B64("x"), "x}y"},                  // a stray brace: unformatted
+        {"a|not base64!", "Hello {0}"},                 // a broken argument: unformatted, no throw
         {"missing|" + B64("x"), ""},
         {"a", "Hello {0}"},
     };
@@ -213,7 +211,8 @@ TEST_F(LocalizationTest, DebugModeShowsMissingKeys) {
     EXPECT_EQ(Localization::GetText("missing"), "missing");
     EXPECT_EQ(Localization::GetText("missing", false), "");
     EXPECT_EQ(Localization::GetText("missing", "x"), "missing") << "the argument form has no showKey switch";
-    EXPECT_EQ(Localization::GetText("missing|" + B64("x")), "missing|" + B64("x")) << "the whole key, arguments included";
+    EXPECT_EQ(Localization::GetText("missing|" + B64("x")), "missing|" + B64("x"))
+        << "the whole key, arguments included";
     EXPECT_EQ(Localization::GetText("a|" + B64("x")), "Hello x");
     EXPECT_EQ(Localization::GetTextSimple("missing"), "") << "the plain look-up never shows keys";
     EXPECT_EQ(Localization::GetCfgText("missing", false), "");
@@ -302,8 +301,8 @@ TEST_F(LocalizationTest, PrefixSeriesEndsAtItsFirstGap) {
 TEST_F(LocalizationTest, FiltersAndPatternQueries) {
     const std::string longText = "abcdefghijklmnopqrstuvwxyz0123456789";  // 36 units
     Start("english", LanguageType::English,
-          {{"English", "hero_name_1=A/B\nHero_title=" + longText + "\nitem_1=x\nhero_exact=" +
-                           std::string(30, 'z') + "\n"}});
+          {{"English",
+            "hero_name_1=A/B\nHero_title=" + longText + "\nitem_1=x\nhero_exact=" + std::string(30, 'z') + "\n"}});
     auto lines = Localization::FilterKeyValues("HERO");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "hero/name/1: A|B");

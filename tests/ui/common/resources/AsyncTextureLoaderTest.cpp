@@ -1,8 +1,8 @@
 // The texture loader: one load per key, in request order, served to callbacks and materials.
 #include <gtest/gtest.h>
 
-#include "ui/common/UiCommonFixture.h"
 #include "ui/common/resources/AsyncTextureLoader.h"
+#include "ui/common/UiCommonFixture.h"
 
 namespace wendle {
 namespace {
@@ -85,8 +85,8 @@ TEST_F(AsyncTextureLoaderTest, KeysLoadOneAtATimeInRequestOrder) {
 
 TEST_F(AsyncTextureLoaderTest, NoTextureGivesNull) {
     int calls = 0;
-    std::shared_ptr<Texture> got = std::make_shared<Texture>(std::make_shared<const eng::Asset>("x", kPng),
-                                                             Texture::Encoding::Png);
+    std::shared_ptr<Texture> got =
+        std::make_shared<Texture>(std::make_shared<const eng::Asset>("x", kPng), Texture::Encoding::Png);
     auto cb = [&](const std::shared_ptr<Texture>& t) {
         ++calls;
         got = t;

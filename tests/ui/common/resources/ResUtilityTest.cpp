@@ -1,14 +1,14 @@
 // Local data folders, override files, packaged files, file digests and the update notice.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
-#include "ui/common/UiCommonFixture.h"
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResUtility.h"
+#include "ui/common/UiCommonFixture.h"
 
 namespace wendle {
 namespace {
@@ -67,7 +67,8 @@ TEST_F(ResUtilityTest, LocalizedFilesByRelativeOrFullPath) {
     const std::string root = ResUtility::LocalizedDataPath();
     Write(root + "NotVer/a.png", "picture");
     EXPECT_EQ(Text(ResUtility::ReadAssestBytesExt("NotVer/a.png")), "picture");
-    EXPECT_EQ(Text(ResUtility::ReadAssestBytesExt(root + "NotVer/a.png")), "picture") << "the folder is not added twice";
+    EXPECT_EQ(Text(ResUtility::ReadAssestBytesExt(root + "NotVer/a.png")), "picture")
+        << "the folder is not added twice";
     EXPECT_TRUE(ResUtility::Exists("NotVer/a.png"));
     EXPECT_FALSE(ResUtility::Exists("NotVer/b.png"));
     EXPECT_FALSE(ResUtility::ReadAssestBytesExt("NotVer/b.png").has_value());
@@ -108,8 +109,8 @@ TEST_F(ResUtilityTest, ResourcesTextPrefersTheOverride) {
     SetDebugMode(true);  // the information lines pass the engine log in debug mode only
     eng::test::LogCapture log;
     EXPECT_EQ(ResUtility::ReadResourcesText("cfg/table").value_or("<none>"), "from package");
-    EXPECT_TRUE(log.Contains("[ResUtility:ReadResourcesText] dtPath: " + ResUtility::LocalizedDataPath() +
-                             "d2/cfg/table.bin"));
+    EXPECT_TRUE(
+        log.Contains("[ResUtility:ReadResourcesText] dtPath: " + ResUtility::LocalizedDataPath() + "d2/cfg/table.bin"));
     EXPECT_FALSE(log.Contains("Finded"));
 
     Write(ResUtility::LocalizedDataPath() + "d2/cfg/table.bin", Scrambled("from override"));

@@ -1,14 +1,14 @@
 // The resource manager: key paths, the cache, preloads, asynchronous loads and bundle files.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/codec/Zip.h"
 #include "engine/scene/Scene.h"
-#include "ui/common/UiCommonFixture.h"
 #include "ui/common/resources/BuiltinResources.h"
+#include "ui/common/UiCommonFixture.h"
 
 namespace wendle {
 namespace {
@@ -31,10 +31,8 @@ TEST_F(ResourceManagerTest, KeysBecomePackagePaths) {
         const char* path;
     };
     const Case cases[] = {
-        {"unit", "unit", "Assets/AbRes/unit/unit"},
-        {"unit/unit", "", "Assets/AbRes/unit/unit"},
-        {"AbRes/ui/main", "", "Assets/AbRes/ui/main"},
-        {"AbRes", "x", "Assets/AbRes/x"},
+        {"unit", "unit", "Assets/AbRes/unit/unit"},    {"unit/unit", "", "Assets/AbRes/unit/unit"},
+        {"AbRes/ui/main", "", "Assets/AbRes/ui/main"}, {"AbRes", "x", "Assets/AbRes/x"},
         {"Assets/x", "", "Assets/AbRes/Assets/x"},
     };
     for (const Case& c : cases) {
@@ -138,7 +136,7 @@ TEST_F(ResourceManagerTest, KeyCachedMeanwhileIsSkippedWithoutAFrame) {
     ResourceManager::AsyncLoad(P("a"));
     ResourceManager::AsyncLoad(P("b"));
     ASSERT_NE(ResourceManager::Load<TextAsset>("a"), nullptr);  // cached before the worker gets to it
-    h.Frame();  // the worker starts b
+    h.Frame();                                                  // the worker starts b
     ASSERT_TRUE(ResourceManager::IsAsyncLoading());
     h.Frame();  // b completes; a is skipped and the queue found empty in the same frame
     EXPECT_TRUE(ResourceManager::IsCached(P("b")));
@@ -163,9 +161,9 @@ TEST_F(ResourceManagerTest, SlowPreloadIsAbandonedAfterTwoRealSeconds) {
     MakeManager();
     ResourceManager::AsyncLoad(P("fast"));
     ResourceManager::AsyncLoad(P("slow"));
-    h.Frame();  // slow starts
+    h.Frame();              // slow starts
     h.time().Advance(2.5);  // a hitch: more than 2 s of real time pass before the next frame
-    h.Frame();  // slow is abandoned, fast starts in this same frame
+    h.Frame();              // slow is abandoned, fast starts in this same frame
     EXPECT_EQ(ResourceManager::QueuedCount(), 0u);
     EXPECT_TRUE(ResourceManager::IsAsyncLoading());
     EXPECT_FLOAT_EQ(ResourceManager::AsyncLeftCnt(), 1.0f) << "fast has just started";

@@ -3,9 +3,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "foundation/design/ResourceConfigAttribute.h"
-#include "ui/common/UiCommonFixture.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResourceSingleton.h"
+#include "ui/common/UiCommonFixture.h"
 
 namespace wendle {
 namespace {

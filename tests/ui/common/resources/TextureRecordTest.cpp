@@ -1,10 +1,10 @@
 // The engine records that loaded textures and materials hold: name and size from the header.
-#include "ui/common/resources/ResObject.h"
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
+#include "ui/common/resources/ResObject.h"
 
 namespace wendle {
 namespace {
@@ -23,7 +23,10 @@ std::string Png(uint32_t w, uint32_t h) {
 std::string Jpeg(int w, int h, bool withApp0) {
     std::string b("\xFF\xD8", 2);
     if (withApp0) {
-        b += std::string("\xFF\xE0\x00\x06" "JFIF", 8);  // a segment before the frame
+        b += std::string(
+            "\xFF\xE0\x00\x06"
+            "JFIF",
+            8);  // a segment before the frame
     }
     b += std::string("\xFF\xC0\x00\x11\x08", 5);
     b += static_cast<char>(h >> 8);
@@ -62,7 +65,8 @@ TEST(TextureRecordTest, SizesComeFromTheHeaderAndCutHeadersGiveZero) {
 TEST(TextureRecordTest, AMaterialRecordFollowsItsMainTexture) {
     Material mat("grey");
     EXPECT_EQ(mat.record.name, "grey");
-    auto tex = std::make_shared<Texture>(std::make_shared<const eng::Asset>("a/b.png", Png(4, 4)), Texture::Encoding::Png);
+    auto tex =
+        std::make_shared<Texture>(std::make_shared<const eng::Asset>("a/b.png", Png(4, 4)), Texture::Encoding::Png);
     mat.SetMainTexture(tex);
     EXPECT_EQ(mat.mainTexture, tex);
     EXPECT_EQ(mat.record.mainTexture, tex->record());
