@@ -48,6 +48,11 @@ struct TypeInfo {
 /// explicitly, once, with their base and markers; look-ups then walk the base chain.
 class TypeRegistry {
 public:
+    TypeRegistry() = default;
+    // Filed methods point back at their registry, so it stays where it was made.
+    TypeRegistry(const TypeRegistry&) = delete;
+    TypeRegistry& operator=(const TypeRegistry&) = delete;
+
     /// The process-wide registry.
     static TypeRegistry& Global();
 
