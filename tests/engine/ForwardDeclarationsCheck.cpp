@@ -16,6 +16,7 @@
 #include "engine/core/fwd.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/MethodInfo.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/TypeRegistry.h"
@@ -33,7 +34,7 @@ template <class... T>
 constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
 
 static_assert(kAllDefined<eng::Clock, eng::Engine, eng::EngineConfig, eng::FrameLoop, eng::Logger, eng::MainThreadQueue,
-                          eng::RandomSource, eng::Service, eng::Subscription, eng::SubscriptionLink,
+                          eng::MethodInfo, eng::RandomSource, eng::Service, eng::Subscription, eng::SubscriptionLink,
                           eng::SubscriptionSource, eng::TimeSource, eng::TypeInfo, eng::TypeRegistry>);
 static_assert(kAllDefined<eng::Component, eng::Scene, eng::SceneObject>);
 static_assert(kAllDefined<eng::Routine, eng::RoutineHandle, eng::RoutineRunner>);

@@ -1,5 +1,10 @@
-// Name -> factory registry of classes.
+// Name -> factory registry of classes, and the methods filed on them.
 #include "engine/core/TypeRegistry.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace eng {
 
@@ -92,6 +97,63 @@ void* TypeRegistry::Upcast(const TypeInfo& info, void* p, std::type_index target
         }
     }
     return p;
+}
+
+const MethodInfo& TypeRegistry::File(MethodInfo info) {
+    TypeInfo* owner = FindMutable(info.owner);  // registered by the caller just before
+    for (const auto& m : owner->methods) {
+        if (m->name == info.name && m->params.size() == info.params.size() &&
+            std::equal(m->params.begin(), m->params.end(), info.params.begin(),
+                       [](const MethodParam& a, const MethodParam& b) { return a.type == b.type; })) {
+            return *m;
+        }
+    }
+    owner->methods.push_back(std::make_shared<const MethodInfo>(std::move(info)));
+    return *owner->methods.back();
+}
+
+const MethodInfo* TypeRegistry::FindMethod(std::type_index owner, std::string_view name,
+                                           std::span<const std::type_index> paramTypes) const {
+    for (const TypeInfo* t = Find(owner); t; t = t->base) {
+        for (const auto& m : t->methods) {
+            if (m->name == name && m->params.size() == paramTypes.size() &&
+                std::equal(m->params.begin(), m->params.end(), paramTypes.begin(),
+                           [](const MethodParam& a, std::type_index b) { return a.type == b; })) {
+                return m.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool TypeRegistry::IsInstanceOf(std::type_index from, std::type_index to) const {
+    if (from == to) {
+        return true;
+    }
+    const TypeInfo* info = Find(from);
+    return info && IsA(*info, to);
+}
+
+void* TypeRegistry::Cast(void* p, std::type_index from, std::type_index to) const {
+    if (!p) {
+        return nullptr;
+    }
+    if (from == to) {
+        return p;
+    }
+    const TypeInfo* info = Find(from);
+    return info ? Upcast(*info, p, to) : nullptr;
+}
+
+std::string TypeRegistry::NameOf(std::type_index id) const {
+    if (const TypeInfo* info = Find(id)) {
+        return info->name;
+    }
+    int status = 0;
+    char* readable = abi::__cxa_demangle(id.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : id.name();
+    std::free(readable);
+    return out;
 }
 
 void* TypeRegistry::CreateAs(const TypeInfo& info, std::type_index target) const {

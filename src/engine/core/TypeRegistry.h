@@ -1,15 +1,19 @@
-// Name -> factory registry of classes with their base class and kind markers (markers are inherited).
+// Name -> factory registry of classes with their base class, kind markers (markers are inherited)
+// and public methods, callable by name with checked arguments.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "engine/core/MethodInfo.h"
 #include "engine/core/TypeName.h"
 
 namespace eng {
@@ -36,12 +40,19 @@ struct TypeInfo {
     /// The class's own shared instance (its static `CreateSharedInstance()`), for singleton
     /// classes; null for the others.
     std::function<std::shared_ptr<void>()> sharedInstance;
+    /// Public methods filed on the class itself, in filing order (its bases keep their own).
+    std::vector<std::shared_ptr<const MethodInfo>> methods;
 };
 
 /// A registry of classes. C++ has no run-time reflection, so classes are registered
 /// explicitly, once, with their base and markers; look-ups then walk the base chain.
 class TypeRegistry {
 public:
+    TypeRegistry() = default;
+    // Filed methods point back at their registry, so it stays where it was made.
+    TypeRegistry(const TypeRegistry&) = delete;
+    TypeRegistry& operator=(const TypeRegistry&) = delete;
+
     /// The process-wide registry.
     static TypeRegistry& Global();
 
@@ -150,12 +161,76 @@ public:
         return std::unique_ptr<Base>(static_cast<Base*>(p));
     }
 
+    /// Files the public instance method `method` of T under `name` (T is registered without a
+    /// base when it is not yet; register it with its base first). `method` may be declared on
+    /// a base of T. The method takes its target first, then its parameters; parameters are
+    /// taken by value, reference, pointer or shared pointer, the result is a value, a shared
+    /// pointer or nothing. Filing the same class, name and parameter classes again keeps the
+    /// first record and returns it.
+    template <class T, class C, class R, class... P>
+    const MethodInfo& AddMethod(std::string_view name, R (C::*method)(P...)) {
+        static_assert(std::is_base_of_v<C, T>, "the method must be one of T or of a base of T");
+        MethodInfo info = NewMethod<T, R, P...>(name, false);
+        info.call = [method](std::span<void* const> objects, std::span<const MethodArg> args) {
+            return detail::CallMember<T, C, decltype(method), R, P...>(method, objects, args,
+                                                                       std::index_sequence_for<P...>());
+        };
+        return File(std::move(info));
+    }
+    template <class T, class C, class R, class... P>
+    const MethodInfo& AddMethod(std::string_view name, R (C::*method)(P...) const) {
+        static_assert(std::is_base_of_v<C, T>, "the method must be one of T or of a base of T");
+        MethodInfo info = NewMethod<T, R, P...>(name, false);
+        info.call = [method](std::span<void* const> objects, std::span<const MethodArg> args) {
+            return detail::CallMember<T, const C, decltype(method), R, P...>(method, objects, args,
+                                                                             std::index_sequence_for<P...>());
+        };
+        return File(std::move(info));
+    }
+    /// Files the public static method (or free function) `fn` on T under `name`, as AddMethod.
+    template <class T, class R, class... P>
+    const MethodInfo& AddStaticMethod(std::string_view name, R (*fn)(P...)) {
+        MethodInfo info = NewMethod<T, R, P...>(name, true);
+        info.call = [fn](std::span<void* const> objects, std::span<const MethodArg> args) {
+            return detail::CallStatic<R, P...>(fn, objects, args, std::index_sequence_for<P...>());
+        };
+        return File(std::move(info));
+    }
+
+    /// The public method of class `owner`, its own or one of its registered bases' (nearest
+    /// class first), named `name` whose parameter classes are exactly `paramTypes`; static or
+    /// instance. Null when there is none.
+    [[nodiscard]] const MethodInfo* FindMethod(std::type_index owner, std::string_view name,
+                                               std::span<const std::type_index> paramTypes) const;
+
+    /// True when an object stored as class `from` can be taken as a `to`: the same class, or a
+    /// registered class deriving from it.
+    [[nodiscard]] bool IsInstanceOf(std::type_index from, std::type_index to) const;
+    /// `p`, an object of class `from`, as a pointer to class `to` (see IsInstanceOf); null when
+    /// it is not one.
+    [[nodiscard]] void* Cast(void* p, std::type_index from, std::type_index to) const;
+    /// The registered name of a class, or the compiler's name of an unregistered one (for messages).
+    [[nodiscard]] std::string NameOf(std::type_index id) const;
+
     /// Every registered class in registration order.
     [[nodiscard]] const std::vector<std::unique_ptr<TypeInfo>>& All() const { return types_; }
     /// Number of registered classes; grows with every new registration.
     [[nodiscard]] size_t Count() const { return types_.size(); }
 
 private:
+    template <class T, class R, class... P>
+    MethodInfo NewMethod(std::string_view name, bool isStatic) {
+        Register<T>();
+        MethodInfo info;
+        info.name = std::string(name);
+        info.owner = typeid(T);
+        info.isStatic = isStatic;
+        info.params = detail::ParamsOf<P...>();
+        info.resultType = detail::ResultType<R>();
+        info.registry = this;
+        return info;
+    }
+    const MethodInfo& File(MethodInfo info);
     TypeInfo& Add(TypeInfo info);
     TypeInfo* FindMutable(std::type_index id);
     void* CreateAs(const TypeInfo& info, std::type_index target) const;

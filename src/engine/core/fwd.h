@@ -9,6 +9,7 @@ struct EngineConfig;
 class FrameLoop;
 class Logger;
 class MainThreadQueue;
+struct MethodInfo;
 class RandomSource;
 class Service;
 class Subscription;

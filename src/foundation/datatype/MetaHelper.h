@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "foundation/design/TypeFactory.h"
 
 namespace wendle {
@@ -29,11 +30,7 @@ class DynMeta {
 public:
     virtual ~DynMeta() = default;
     /// Draws debug information at a world position; nothing unless overridden.
-    virtual void ShowDebugInfo(float x, float y, float z) {
-        (void)x;
-        (void)y;
-        (void)z;
-    }
+    virtual void ShowDebugInfo(const eng::Vector3& position) { (void)position; }
     /// Prepares what the skin needs; nothing unless overridden.
     virtual void Warmup(uint32_t skinId) { (void)skinId; }
 

@@ -41,6 +41,21 @@ public:
     [[nodiscard]] std::shared_ptr<T> Shared() const {
         return Get<T>() ? std::shared_ptr<T>(ptr_, static_cast<T*>(ptr_.get())) : nullptr;
     }
+    /// A reference to `object`, which the caller vouches is a `type` (for code that moves
+    /// objects through type-erased calls and back); empty when `object` is.
+    [[nodiscard]] static AnyRef FromErased(std::shared_ptr<void> object, const std::type_info& type) {
+        AnyRef r;
+        if (object) {
+            r.ptr_ = std::move(object);
+            r.type_ = &type;
+        }
+        return r;
+    }
+    /// The object without its class, sharing its ownership (empty when empty).
+    [[nodiscard]] const std::shared_ptr<void>& Erased() const { return ptr_; }
+    /// The class the object was stored as; null when empty.
+    [[nodiscard]] const std::type_info* Type() const { return type_; }
+
     /// Address of the object, for identity tests.
     [[nodiscard]] const void* Address() const { return ptr_.get(); }
     [[nodiscard]] explicit operator bool() const { return ptr_ != nullptr; }
