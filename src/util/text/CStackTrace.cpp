@@ -76,7 +76,16 @@ const ElfImage* ImageOf(ProgramImages& images, const std::string& path) {
 __attribute__((noinline)) std::string CStackTrace::GetInfo(int skipStackFrams) {
     void* frames[kMaxFrames];
     const int count = backtrace(frames, kMaxFrames);
-    const int first = std::clamp(skipStackFrams, 0, count);  // frame 0 of the capture is this function
+    // This function's frame is the one before its caller's; a wrapped capture (a sanitiser's)
+    // adds frames of its own in front of it.
+    int own = 0;
+    while (own + 1 < count && frames[own + 1] != __builtin_return_address(0)) {
+        ++own;
+    }
+    if (own + 1 >= count) {
+        own = 0;  // the caller was not found: count from the capture's first frame
+    }
+    const int first = own + std::clamp(skipStackFrams, 0, count - own);
     struct Frame {
         const ElfImage* image = nullptr;
         uint64_t address = 0;
