@@ -38,6 +38,13 @@ enum class GoldenKind : int16_t {
     Last = 9,
 };
 
+/// Every defined value of GoldenKind, in declaration order (generated).
+inline constexpr ::wendle::GoldenKind kGoldenKindValues[] = {::wendle::GoldenKind::None, ::wendle::GoldenKind::First, ::wendle::GoldenKind::Last};
+/// The defined values of GoldenKind, found by argument-dependent look-up (generated).
+[[nodiscard]] constexpr std::span<const ::wendle::GoldenKind> DefinedValues(::wendle::GoldenKind) {
+    return kGoldenKindValues;
+}
+
 struct GoldenItem;
 struct GoldenHolder;
 struct GoldenBase;

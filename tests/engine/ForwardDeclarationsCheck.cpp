@@ -20,6 +20,16 @@
 #include "engine/core/RandomSource.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/gfx/Animation.h"
+#include "engine/gfx/Camera.h"
+#include "engine/gfx/fwd.h"
+#include "engine/gfx/ParticleSystem.h"
+#include "engine/gfx/Renderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/fwd.h"
+#include "engine/physics/NavMesh.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/fwd.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
@@ -38,6 +48,10 @@ static_assert(kAllDefined<eng::Clock, eng::Engine, eng::EngineConfig, eng::Frame
                           eng::SubscriptionSource, eng::TimeSource, eng::TypeInfo, eng::TypeRegistry>);
 static_assert(kAllDefined<eng::Component, eng::Scene, eng::SceneObject>);
 static_assert(kAllDefined<eng::Routine, eng::RoutineHandle, eng::RoutineRunner>);
+static_assert(kAllDefined<eng::Animation, eng::Animator, eng::Camera, eng::ParticleSystem, eng::ParticleSystemRenderer,
+                          eng::Renderer>);
+static_assert(
+    kAllDefined<eng::BoxCollider, eng::NavMesh, eng::NavMeshAgent, eng::Physics, eng::NavMeshHit, eng::RaycastHit>);
 static_assert(kAllDefined<eng::Asset, eng::AssetHandle, eng::AssetSystem, eng::Package>);
 static_assert(std::is_same_v<eng::AssetPtr, std::shared_ptr<const eng::Asset>>);
 

@@ -549,6 +549,24 @@ std::vector<std::pair<std::string, std::vector<std::string>>> EventsOf(const Tab
     return out;
 }
 
+// The defined values of an enum, in declaration order, and the function that lists them for
+// code generic over enums (found by argument-dependent look-up: `DefinedValues(T{})`).
+void EmitDefinedValues(std::ostringstream& h, const Enum& e) {
+    const std::string type = FullName(e);
+    if (!e.members.empty()) {
+        h << "/// Every defined value of " << e.name << ", in declaration order (generated).\n";
+        h << "inline constexpr " << type << " k" << e.name << "Values[] = {";
+        for (size_t i = 0; i < e.members.size(); ++i) {
+            h << (i ? ", " : "") << type << "::" << e.members[i].name;
+        }
+        h << "};\n";
+    }
+    h << "/// The defined values of " << e.name << ", found by argument-dependent look-up (generated).\n";
+    h << "[[nodiscard]] constexpr std::span<const " << type << "> DefinedValues(" << type << ") {\n";
+    h << "    return " << (e.members.empty() ? "{}" : "k" + e.name + "Values") << ";\n";
+    h << "}\n\n";
+}
+
 void EmitCatalogue(std::ostringstream& h, const Catalogue& c) {
     h << "class " << c.envelope << ";\n\n";
     h << DocLines(c.doc, "");
@@ -643,7 +661,7 @@ Output Emit(const SchemaFile& file) {
     if (configs) {
         std.insert("string_view");
     }
-    if (!file.tables.empty()) {
+    if (!file.tables.empty() || !file.enums.empty()) {
         std.insert("span");
     }
     for (const auto& inc : std) {
@@ -689,6 +707,7 @@ Output Emit(const SchemaFile& file) {
             h << "\n";
         }
         h << "};\n\n";
+        EmitDefinedValues(h, *e);
     }
     std::vector<const Record*> generated;
     for (const auto& r : file.records) {

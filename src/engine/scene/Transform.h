@@ -35,6 +35,12 @@ public:
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     /// World scale as the product of the local scales up the chain (exact without rotations).
     [[nodiscard]] Vector3 lossyScale() const;
+    /// The object's blue axis (local +z) in world space; cameras look along it.
+    [[nodiscard]] Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
+    /// The object's red axis (local +x) in world space.
+    [[nodiscard]] Vector3 right() const { return rotation() * Vector3(1, 0, 0); }
+    /// The object's green axis (local +y) in world space.
+    [[nodiscard]] Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
     [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
     [[nodiscard]] Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }

@@ -3,15 +3,10 @@
 
 namespace eng {
 
-void Outline::ModifyMesh(VertexHelper& vh) {
-    if (!IsActiveAndEnabled()) {
-        return;
-    }
+void Outline::ApplyOutline(VertexHelper& vh, std::span<const Vector2> offsets) {
     const int n = vh.currentVertCount(), k = vh.currentIndexCount();
-    const Vector2 d = effectDistance_;
     // Each pass copies the original vertices, which sit after the copies made so far.
-    const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
-    for (int pass = 0; pass < 4; ++pass) {
+    for (const Vector2& offset : offsets) {
         VertexHelper originals;
         originals.vertices.assign(vh.vertices.end() - n, vh.vertices.end());
         originals.indices.assign(vh.indices.end() - k, vh.indices.end());
@@ -19,7 +14,7 @@ void Outline::ModifyMesh(VertexHelper& vh) {
         for (int& i : originals.indices) {
             i -= base;
         }
-        ApplyShadow(originals, n, k, offsets[pass]);
+        ApplyShadow(originals, n, k, offset);
         // originals now holds copy + originals; put the copy before everything drawn so far.
         std::vector<UIVertex> copy(originals.vertices.begin(), originals.vertices.begin() + n);
         std::vector<int> copyIdx(originals.indices.begin(), originals.indices.begin() + k);
@@ -29,6 +24,15 @@ void Outline::ModifyMesh(VertexHelper& vh) {
         }
         vh.indices.insert(vh.indices.begin(), copyIdx.begin(), copyIdx.end());
     }
+}
+
+void Outline::ModifyMesh(VertexHelper& vh) {
+    if (!IsActiveAndEnabled()) {
+        return;
+    }
+    const Vector2 d = effectDistance_;
+    const Vector2 offsets[4] = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+    ApplyOutline(vh, offsets);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
 
 namespace eng {
 
@@ -59,6 +60,13 @@ void Text::SetVerticalOverflow(VerticalWrapMode m) {
         vWrap_ = m;
         SetAllDirty();
     }
+}
+
+float Text::pixelsPerUnit() const {
+    // Nested canvases draw at their root's scale.
+    const Canvas* c = canvas();
+    const Canvas* root = c ? c->rootCanvas() : nullptr;
+    return root ? root->scaleFactor() : (c ? c->scaleFactor() : 1.0f);
 }
 
 TextSettings Text::GenerationSettings(float width) const {

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] VerticalWrapMode verticalOverflow() const { return vWrap_; }
     void SetVerticalOverflow(VerticalWrapMode m);
 
+    /// Screen pixels per unit of its text: the scale factor of its root canvas (1 without one).
+    [[nodiscard]] float pixelsPerUnit() const;
     /// The text model's settings for this widget (wrapping at `width` when wrapping is on).
     [[nodiscard]] TextSettings GenerationSettings(float width) const;
     /// Preferred height when laid out at `width`.

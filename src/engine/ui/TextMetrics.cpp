@@ -87,6 +87,12 @@ float Advance(char32_t c, float size) {
     return size * 0.5f;
 }
 
+}  // namespace
+
+float CharacterAdvance(char32_t c, float fontSize) { return fontSize > 0 ? Advance(c, fontSize) : 0.0f; }
+
+namespace {
+
 bool ParseHexColor(std::string_view v, Color& out) {
     if (v.empty() || v[0] != '#') {
         return false;

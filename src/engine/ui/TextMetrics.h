@@ -64,6 +64,8 @@ struct TextLayout {
 /// Width and height of the text unwrapped (preferred width) or wrapped at `settings.width`.
 [[nodiscard]] float MeasureTextWidth(std::string_view text, const TextSettings& settings);
 [[nodiscard]] float MeasureTextHeight(std::string_view text, const TextSettings& settings);
+/// How far one character moves the pen at `fontSize` (the model's advance; no tags, no kerning).
+[[nodiscard]] float CharacterAdvance(char32_t c, float fontSize);
 /// The text without its rich-text tags.
 [[nodiscard]] std::string StripRichText(std::string_view text);
 /// Length in UTF-16 units (invalid UTF-8 bytes count one unit each).

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Gradient.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/OutlineEx.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
@@ -243,7 +245,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                                 [](Text& t, int v) { t.SetVerticalOverflow(static_cast<VerticalWrapMode>(v)); }),
                         })
         .bases = {"Graphic"};
-    for (bool outline : {false, true}) {
+    for (int kind : {0, 1, 2}) {  // shadow, outline, eight-way outline
         std::vector<UiField> f = {
             Colour<Shadow>(
                 "effectColor", [](const Shadow& s) { return s.effectColor(); },
@@ -260,12 +262,20 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                 "useGraphicAlpha", [](const Shadow& s) { return s.useGraphicAlpha; },
                 [](Shadow& s, bool v) { s.useGraphicAlpha = v; }),
         };
-        if (outline) {
+        if (kind == 2) {
+            table.Register<OutlineEx>("OutlineEx", std::move(f)).bases = {"Outline"};
+        } else if (kind == 1) {
             table.Register<Outline>("Outline", std::move(f)).bases = {"Shadow"};
         } else {
             table.Register<Shadow>("Shadow", std::move(f));
         }
     }
+    table.Register<Gradient>("Gradient", {Colour<Gradient>(
+                                              "topColor", [](const Gradient& g) { return g.topColor(); },
+                                              [](Gradient& g, const Color& c) { g.SetTopColor(c); }),
+                                          Colour<Gradient>(
+                                              "bottomColor", [](const Gradient& g) { return g.bottomColor(); },
+                                              [](Gradient& g, const Color& c) { g.SetBottomColor(c); })});
     table.Register<Mask>("Mask", {Flag<Mask>(
                                      "showMaskGraphic", [](const Mask& m) { return m.showMaskGraphic; },
                                      [](Mask& m, bool v) { m.showMaskGraphic = v; })});

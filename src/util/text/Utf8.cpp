@@ -159,6 +159,12 @@ size_t Utf16Length(std::string_view utf8) {
     return units;
 }
 
+char32_t NextCodePoint(std::string_view s, size_t& i) {
+    const Step st = DecodeAt(s, i);
+    i += st.len;
+    return st.cp;
+}
+
 std::string_view Utf16Prefix(std::string_view utf8, size_t units) {
     size_t used = 0;
     size_t i = 0;

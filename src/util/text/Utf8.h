@@ -25,6 +25,10 @@ namespace wendle::text {
 /// is left out.
 [[nodiscard]] std::string_view Utf16Prefix(std::string_view utf8, size_t units);
 
+/// The code point that starts at byte `i` of `s` (which must be below `s.size()`), moving `i`
+/// past it; an ill-formed sequence gives U+FFFD and moves past its maximal subpart.
+[[nodiscard]] char32_t NextCodePoint(std::string_view s, size_t& i);
+
 /// True for the code points that count as white space in text trimming: the space
 /// separators, line and paragraph separators, U+0009-U+000D and U+0085.
 [[nodiscard]] bool IsWhiteSpace(char32_t c);

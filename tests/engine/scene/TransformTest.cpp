@@ -143,6 +143,29 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     EXPECT_FALSE(root->transform().SetParent(&child->transform()));  // a cycle
 }
 
+TEST_F(TransformTest, AxesTurnWithTheWorldRotation) {
+    struct Case {
+        const char* what;
+        Vector3 parentEuler, childEuler;
+        Vector3 forward, right, up;
+    };
+    const std::vector<Case> cases = {
+        {"unturned", {0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+        {"quarter turn about y", {0, 90, 0}, {0, 0, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {"looking down", {0, 0, 0}, {90, 0, 0}, {0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
+        {"both turns add up", {0, 90, 0}, {90, 0, 0}, {0, -1, 0}, {0, 0, -1}, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SceneObject* parent = SceneObject::Create("parent");
+        SceneObject* child = SceneObject::Create("child", parent);
+        parent->transform().SetLocalEulerAngles(c.parentEuler);
+        child->transform().SetLocalEulerAngles(c.childEuler);
+        ExpectNear(child->transform().forward(), c.forward, std::string(c.what) + ": forward");
+        ExpectNear(child->transform().right(), c.right, std::string(c.what) + ": right");
+        ExpectNear(child->transform().up(), c.up, std::string(c.what) + ": up");
+    }
+}
+
 TEST_F(TransformTest, EulerAnglesSurviveTheQuaternionRoundTrip) {
     const std::vector<Vector3> angles = {{0, 0, 0}, {0, 0, 90}, {30, 0, 0}, {0, 45, 0}, {10, 20, 30}, {350, 200, 5}};
     for (const Vector3& e : angles) {

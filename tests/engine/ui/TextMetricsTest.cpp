@@ -62,6 +62,23 @@ TEST(TextMetricsTest, ColourTagsColourTheirCharactersAndRichTextCanBeOff) {
     EXPECT_EQ(StripRichText("<color=red>x</color> <size=3>y</size><z>"), "x y<z>");
 }
 
+TEST(TextMetricsTest, OneCharacterAdvancesAsItDoesInALine) {
+    struct Case {
+        char32_t c;
+        float size;
+        float advance;
+    };
+    const Case cases[] = {{U'a', 20, 10},          {U' ', 15, 7.5f}, {U'中', 20, 20}, {U'가', 10, 10},
+                          {U'\U0001F600', 12, 12}, {U'a', 0, 0},     {U'中', -4, 0}};
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(CharacterAdvance(c.c, c.size), c.advance) << static_cast<uint32_t>(c.c);
+    }
+    TextSettings s;
+    s.fontSize = 18;
+    std::string text = "a中b";
+    EXPECT_FLOAT_EQ(MeasureTextWidth(text, s), CharacterAdvance(U'a', 18) * 2 + CharacterAdvance(U'中', 18));
+}
+
 TEST(TextMetricsTest, Utf16CountsAndPrefixesNeverSplitACharacter) {
     struct Case {
         std::string text;

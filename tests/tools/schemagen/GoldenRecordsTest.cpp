@@ -1,4 +1,6 @@
 // The golden schema's generated code, built: its records map, its tables bind and fire, its registry enters.
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "config/ConfigTableTypes.h"
@@ -28,6 +30,15 @@ TEST(GoldenRecordsTest, MembersNamedLikeTheirTypesOrANestedRecordMapUnderTheirJs
     EXPECT_EQ(h.GoldenHolder_, 6);
     EXPECT_EQ(h.class_, 2);
     EXPECT_EQ(h.spaced, "s");
+}
+
+TEST(GoldenRecordsTest, EveryEnumListsItsDefinedValuesInDeclarationOrder) {
+    constexpr std::span<const GoldenKind> values = DefinedValues(GoldenKind{});
+    static_assert(values.size() == 3, "known at compile time");
+    EXPECT_EQ(values[0], GoldenKind::None);
+    EXPECT_EQ(values[1], GoldenKind::First);
+    EXPECT_EQ(values[2], GoldenKind::Last);
+    EXPECT_EQ(values.data(), kGoldenKindValues);
 }
 
 TEST(GoldenRecordsTest, MembersWithADefaultAreWrittenAsValuesWhileEmptyOthersAsNull) {

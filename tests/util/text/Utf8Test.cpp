@@ -25,6 +25,19 @@ TEST(Utf8Test, CountsUtf16Units) {
     }
 }
 
+TEST(Utf8Test, NextCodePointStepsOverWholeAndBrokenSequences) {
+    const std::string_view text = "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x98\x80\xFF\xE4\xB8z";
+    const char32_t want[] = {U'a', U'é', U'中', U'\U0001F600', 0xFFFD, 0xFFFD, U'z'};
+    const size_t ends[] = {1, 3, 6, 10, 11, 13, 14};
+    size_t i = 0;
+    for (size_t k = 0; k < std::size(want); ++k) {
+        ASSERT_LT(i, text.size());
+        EXPECT_EQ(NextCodePoint(text, i), want[k]) << k;
+        EXPECT_EQ(i, ends[k]) << k;
+    }
+    EXPECT_EQ(i, text.size());
+}
+
 TEST(Utf8Test, PrefixNeverSplitsACharacter) {
     EXPECT_EQ(Utf16Prefix("abcdef", 3), "abc");
     EXPECT_EQ(Utf16Prefix("日本語", 2), "日本");

@@ -1,0 +1,85 @@
+// Cameras: the projection and the main camera.
+#include "engine/gfx/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+namespace eng {
+
+CameraRegistry::CameraRegistry(Engine& engine) {
+    // The scene is made first, so it outlives this list: cameras leave it while the scene ends.
+    engine.Get<Scene>();
+}
+
+void CameraRegistry::Add(Camera* c) {
+    if (std::find(cameras_.begin(), cameras_.end(), c) == cameras_.end()) {
+        cameras_.push_back(c);
+    }
+}
+
+void CameraRegistry::Remove(Camera* c) { std::erase(cameras_, c); }
+
+Camera* Camera::main() {
+    Engine* e = Engine::Current();
+    CameraRegistry* reg = e ? e->Find<CameraRegistry>() : nullptr;
+    if (!reg) {
+        return nullptr;
+    }
+    for (Camera* c : reg->Cameras()) {
+        if (c->IsActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+void Camera::SetFieldOfView(float degrees) {
+    if (std::isfinite(degrees)) {
+        fieldOfView_ = std::clamp(degrees, 0.00001f, 179.0f);
+    }
+}
+
+float Camera::aspect() const {
+    Engine* e = Engine::Current();
+    if (!e) {
+        return 1;
+    }
+    const Screen& s = e->Get<Screen>();
+    return s.height > 0 ? static_cast<float>(s.width) / static_cast<float>(s.height) : 1.0f;
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
+    Engine* e = Engine::Current();
+    const float w = e ? static_cast<float>(e->Get<Screen>().width) : 0.0f;
+    const float h = e ? static_cast<float>(e->Get<Screen>().height) : 0.0f;
+    const Transform& t = transform();
+    const Vector3 local = t.rotation().Inverse() * (p - t.position());
+    float halfHeight = 0;  // half the view's height at the point's distance
+    if (orthographic) {
+        halfHeight = orthographicSize;
+    } else {
+        if (local.z == 0) {
+            return {w * 0.5f, h * 0.5f, 0};
+        }
+        halfHeight = local.z * std::tan(fieldOfView_ * 0.5f * 0.017453292f);
+    }
+    if (halfHeight == 0) {
+        return {w * 0.5f, h * 0.5f, local.z};
+    }
+    const float halfWidth = halfHeight * aspect();
+    return {(local.x / halfWidth * 0.5f + 0.5f) * w, (local.y / halfHeight * 0.5f + 0.5f) * h, local.z};
+}
+
+void Camera::OnEnable() { gameObject().scene().engine().Get<CameraRegistry>().Add(this); }
+
+void Camera::OnDisable() {
+    if (CameraRegistry* reg = gameObject().scene().engine().Find<CameraRegistry>()) {
+        reg->Remove(this);
+    }
+}
+
+}  // namespace eng

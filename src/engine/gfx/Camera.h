@@ -1,0 +1,58 @@
+// A camera: how it projects the world onto the screen, and which camera is the main one.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+
+/// A camera at its object's position, looking along its forward axis, covering the whole
+/// screen. Headless it draws nothing; it maps world points to screen pixels as a camera would:
+/// x from the screen's left, y from its bottom, z the distance in front of the camera along its
+/// forward axis (negative behind it). Scale of the object does not change the projection.
+class Camera : public Component {
+public:
+    /// The first enabled camera on an active object tagged "MainCamera", in the order the
+    /// cameras were enabled; null when none (or without an engine).
+    [[nodiscard]] static Camera* main();
+
+    /// Vertical field of view in degrees (perspective cameras).
+    [[nodiscard]] float fieldOfView() const { return fieldOfView_; }
+    void SetFieldOfView(float degrees);
+    bool orthographic = false;   ///< parallel projection instead of perspective
+    float orthographicSize = 5;  ///< half the height of the view, in world units, when orthographic
+    float nearClipPlane = 0.3f;  ///< nearest distance drawn
+    float farClipPlane = 1000;   ///< farthest distance drawn
+    float depth = 0;             ///< draw order among cameras (lower first)
+
+    /// Width over height of the screen (1 for a screen without a height).
+    [[nodiscard]] float aspect() const;
+    /// The screen point of the world point `p`. A point in the camera's own plane (z 0) maps to
+    /// the screen's centre.
+    [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 p) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float fieldOfView_ = 60;  ///< vertical, degrees
+};
+
+/// The enabled cameras of one engine, in the order they were enabled.
+class CameraRegistry final : public Service {
+public:
+    explicit CameraRegistry(Engine& engine);
+
+    void Add(Camera* c);
+    void Remove(Camera* c);
+    [[nodiscard]] const std::vector<Camera*>& Cameras() const { return cameras_; }
+
+private:
+    std::vector<Camera*> cameras_;  // enabled cameras, oldest first
+};
+
+}  // namespace eng

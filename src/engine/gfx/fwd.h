@@ -1,0 +1,13 @@
+// Forward declarations of the gfx module's classes, for headers that only pass them by pointer or reference.
+#pragma once
+
+namespace eng {
+
+class Animation;
+class Animator;
+class Camera;
+class ParticleSystem;
+class ParticleSystemRenderer;
+class Renderer;
+
+}  // namespace eng

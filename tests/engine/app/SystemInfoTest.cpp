@@ -1,0 +1,37 @@
+// The device identifier: derived per sandbox, stable across engines on it, replaceable.
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/SystemInfo.h"
+#include "support/EngineHarness.h"
+
+namespace eng {
+namespace {
+
+TEST(SystemInfoTest, EachSandboxIsOneDeviceThatKeepsItsIdentifier) {
+    std::string first;
+    {
+        test::EngineHarness h;
+        first = SystemInfo::Get().deviceUniqueIdentifier();
+        ASSERT_EQ(first.size(), 32u);
+        EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
+        h.Restart();
+        EXPECT_EQ(SystemInfo::Get().deviceUniqueIdentifier(), first) << "the same sandbox after a restart";
+    }
+    test::EngineHarness other;
+    EXPECT_NE(SystemInfo::Get().deviceUniqueIdentifier(), first) << "another sandbox is another device";
+}
+
+TEST(SystemInfoTest, ASetIdentifierReplacesTheDerivedOneUntilCleared) {
+    test::EngineHarness h;
+    const std::string derived = SystemInfo::Get().deviceUniqueIdentifier();
+    SystemInfo::Get().SetDeviceUniqueIdentifier("device-under-test");
+    EXPECT_EQ(SystemInfo::Get().deviceUniqueIdentifier(), "device-under-test");
+    SystemInfo::Get().SetDeviceUniqueIdentifier("");
+    EXPECT_EQ(SystemInfo::Get().deviceUniqueIdentifier(), derived);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,105 @@
+// Cameras: world points to screen pixels (perspective and orthographic), and the main camera.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/Screen.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "support/EngineHarness.h"
+
+namespace eng {
+namespace {
+
+class CameraTest : public ::testing::Test {
+protected:
+    CameraTest() {
+        Screen::Get().width = 1600;
+        Screen::Get().height = 800;
+    }
+    Camera* MakeCamera(const std::string& name, const char* tag = "MainCamera") {
+        SceneObject* o = SceneObject::Create(name);
+        o->SetTag(tag);
+        return o->AddComponent<Camera>();
+    }
+    test::EngineHarness h_;
+};
+
+TEST_F(CameraTest, PerspectivePointsLandWhereTheViewAngleSays) {
+    Camera* cam = MakeCamera("cam");
+    cam->SetFieldOfView(90);  // half the view height equals the distance
+    cam->transform().SetPosition({10, 0, 0});
+    struct Case {
+        const char* what;
+        Vector3 world, screen;
+    };
+    const std::vector<Case> cases = {
+        {"straight ahead", {10, 0, 5}, {800, 400, 5}},
+        {"top edge", {10, 5, 5}, {800, 800, 5}},
+        {"right edge (twice as wide as high)", {20, 0, 5}, {1600, 400, 5}},
+        {"lower left quarter", {5, -2.5f, 5}, {400, 200, 5}},
+        {"behind the camera", {10, 0, -5}, {800, 400, -5}},
+        {"in the camera's own plane", {12, 3, 0}, {800, 400, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vector3 s = cam->WorldToScreenPoint(c.world);
+        EXPECT_NEAR(s.x, c.screen.x, 0.05f) << c.what;
+        EXPECT_NEAR(s.y, c.screen.y, 0.05f) << c.what;
+        EXPECT_NEAR(s.z, c.screen.z, 1e-4f) << c.what;
+    }
+    // Turned a quarter about y, the camera looks along +x; its scale changes nothing.
+    cam->transform().SetLocalEulerAngles({0, 90, 0});
+    cam->transform().SetLocalScale({3, 3, 3});
+    const Vector3 s = cam->WorldToScreenPoint({14, 2, 0});
+    EXPECT_NEAR(s.x, 800, 0.05f);
+    EXPECT_NEAR(s.y, 600, 0.05f);
+    EXPECT_NEAR(s.z, 4, 1e-4f);
+}
+
+TEST_F(CameraTest, OrthographicPointsIgnoreTheirDistance) {
+    Camera* cam = MakeCamera("ortho");
+    cam->orthographic = true;
+    cam->orthographicSize = 4;
+    for (float z : {1.0f, 50.0f}) {
+        const Vector3 s = cam->WorldToScreenPoint({4, 2, z});
+        EXPECT_NEAR(s.x, 1200, 0.05f) << z;
+        EXPECT_NEAR(s.y, 600, 0.05f) << z;
+        EXPECT_NEAR(s.z, z, 1e-4f);
+    }
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Camera* untagged = MakeCamera("plain", "Untagged");
+    EXPECT_EQ(Camera::main(), nullptr) << "only a tagged camera is the main one";
+    Camera* first = MakeCamera("first");
+    Camera* second = MakeCamera("second");
+    EXPECT_EQ(Camera::main(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::main(), second) << "order of enabling decides";
+    second->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), first);
+    DestroyImmediate(&first->gameObject());
+    EXPECT_EQ(Camera::main(), nullptr);
+    (void)untagged;
+}
+
+TEST_F(CameraTest, TheFieldOfViewStaysAViewAngle) {
+    Camera* cam = MakeCamera("cam");
+    cam->SetFieldOfView(200);
+    EXPECT_FLOAT_EQ(cam->fieldOfView(), 179);
+    cam->SetFieldOfView(std::nanf(""));
+    EXPECT_FLOAT_EQ(cam->fieldOfView(), 179) << "a value that is no number is ignored";
+    cam->SetFieldOfView(-5);
+    EXPECT_GT(cam->fieldOfView(), 0);
+    Screen::Get().height = 0;
+    EXPECT_FLOAT_EQ(cam->aspect(), 1) << "no division by a zero height";
+}
+
+}  // namespace
+}  // namespace eng
