@@ -44,6 +44,9 @@ Scene::~Scene() {
     while (!roots_.empty()) {
         DestroyImmediate(roots_.back().get());
     }
+    while (!templates_.empty()) {
+        DestroyImmediate(templates_.back().get());
+    }
     buriedObjects_.clear();
     buriedComponents_.clear();
 }
@@ -60,11 +63,21 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> obj(new SceneObject(*this, std::move(name)));
     SceneObject* raw = obj.get();
     raw->parent_ = parent;
+    raw->template_ = parent && parent->template_;
     raw->InstallTransform(std::make_unique<Transform>());
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
     if (parent) {
         parent->NotifyChildrenChanged();
     }
+    return raw;
+}
+
+SceneObject* Scene::CreateTemplate(std::string name) {
+    std::unique_ptr<SceneObject> obj(new SceneObject(*this, std::move(name)));
+    SceneObject* raw = obj.get();
+    raw->template_ = true;
+    raw->InstallTransform(std::make_unique<Transform>());
+    templates_.push_back(std::move(obj));
     return raw;
 }
 
@@ -343,7 +356,7 @@ void Scene::DestroyTree(SceneObject& obj) {
 }
 
 void Scene::DetachAndBury(SceneObject& obj) {
-    auto& from = obj.parent_ ? obj.parent_->children_ : roots_;
+    auto& from = obj.Siblings();
     for (auto it = from.begin(); it != from.end(); ++it) {
         if (it->get() == &obj) {
             buriedObjects_.push_back(std::move(*it));
