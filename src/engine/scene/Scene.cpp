@@ -181,45 +181,56 @@ void Scene::Activate(SceneObject& obj) {
     if (!obj.active_ || !obj.IsAlive()) {
         return;
     }
-    std::vector<Component*> comps;
+    // Each walk works on its own stretch of the stacks; nested walks push above it and cut back
+    // to where they began, so indexes into the stretch stay valid while callbacks run.
+    const size_t compBase = componentWalk_.size();
     for (auto& c : obj.components_) {
-        comps.push_back(c.get());
+        componentWalk_.push_back(c.get());
     }
-    for (Component* c : comps) {
-        AwakeAndEnable(*c);
+    const size_t compEnd = componentWalk_.size();
+    for (size_t i = compBase; i < compEnd; ++i) {
+        AwakeAndEnable(*componentWalk_[i]);
     }
-    std::vector<SceneObject*> kids;
+    componentWalk_.resize(compBase);
+    const size_t kidBase = objectWalk_.size();
     for (auto& k : obj.children_) {
-        kids.push_back(k.get());
+        objectWalk_.push_back(k.get());
     }
-    for (SceneObject* k : kids) {
-        Activate(*k);
+    const size_t kidEnd = objectWalk_.size();
+    for (size_t i = kidBase; i < kidEnd; ++i) {
+        Activate(*objectWalk_[i]);
     }
+    objectWalk_.resize(kidBase);
 }
 
 void Scene::Deactivate(SceneObject& obj) {
     if (!obj.IsAlive()) {
         return;
     }
-    std::vector<Component*> comps;
+    const size_t compBase = componentWalk_.size();
     for (auto& c : obj.components_) {
-        comps.push_back(c.get());
+        componentWalk_.push_back(c.get());
     }
-    for (Component* c : comps) {
+    const size_t compEnd = componentWalk_.size();
+    for (size_t i = compBase; i < compEnd; ++i) {
+        Component* c = componentWalk_[i];
         if (c->IsAlive()) {
             CallDisable(*c);
             routines_.StopAll(c);  // an inactive object runs no routines
         }
     }
-    std::vector<SceneObject*> kids;
+    componentWalk_.resize(compBase);
+    const size_t kidBase = objectWalk_.size();
     for (auto& k : obj.children_) {
         if (k->active_) {
-            kids.push_back(k.get());
+            objectWalk_.push_back(k.get());
         }
     }
-    for (SceneObject* k : kids) {
-        Deactivate(*k);
+    const size_t kidEnd = objectWalk_.size();
+    for (size_t i = kidBase; i < kidEnd; ++i) {
+        Deactivate(*objectWalk_[i]);
     }
+    objectWalk_.resize(kidBase);
 }
 
 void Scene::RunUpdate() {

@@ -89,6 +89,10 @@ private:
     // (a component destroying its own object) never runs on freed memory.
     std::vector<std::unique_ptr<SceneObject>> buriedObjects_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;
+    // What activation walks, as stacks shared by nested walks (a callback may activate other
+    // objects), so a walk takes its snapshot without allocating once the stacks have grown.
+    std::vector<Component*> componentWalk_;
+    std::vector<SceneObject*> objectWalk_;
     Subscription hooks_[3];  // update, late update, deferred destroy
     bool tearingDown_ = false;
 };
