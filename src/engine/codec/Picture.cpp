@@ -72,7 +72,8 @@ Result<Picture> DecodePng(ByteView bytes, const PictureLimits& limits) {
     p.width = static_cast<int>(image.width);
     p.height = static_cast<int>(image.height);
     try {
-        p.pixels.resize(PNG_IMAGE_SIZE(image));
+        // In 64 bits: libpng's own size macro multiplies in 32, which a raised cap could overflow.
+        p.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
     } catch (const std::bad_alloc&) {
         png_image_free(&image);
         return Fail("PNG: no memory for " + SizeText(image.width, image.height) + " pixels");
