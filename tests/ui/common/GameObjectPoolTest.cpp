@@ -209,17 +209,18 @@ TEST_F(TemplatePoolTest, FreeObjectsDestroyedByOthersAreSkipped) {
 TEST_F(TemplatePoolTest, DisposingDestroysEveryCloneButKeepsTheTemplate) {
     GameObjectPool pool(row);
     pool.UnActiveTransParent = &parked->transform();
-    eng::SceneObject* out = pool.Peek(&parent->transform());
-    eng::SceneObject* free = pool.Peek(&parent->transform());
-    pool.RCycle(free);
+    // Handles: the clones are freed with the frame that destroys them.
+    eng::Ref<eng::SceneObject> out = pool.Peek(&parent->transform());
+    eng::Ref<eng::SceneObject> free = pool.Peek(&parent->transform());
+    pool.RCycle(free.get());
     pool.PreLoad(3);
     pool.DisposePool();
     EXPECT_TRUE(pool._ActivePoolObject.empty());
     EXPECT_TRUE(pool._UnActivePoolObject.empty());
-    EXPECT_TRUE(out->IsAlive()) << "destroyed at the end of the frame";
+    EXPECT_TRUE(out.IsAlive()) << "destroyed at the end of the frame";
     h.Frame();
-    EXPECT_FALSE(out->IsAlive());
-    EXPECT_FALSE(free->IsAlive());
+    EXPECT_FALSE(out.IsAlive());
+    EXPECT_FALSE(free.IsAlive());
     EXPECT_EQ(Clones(), 0u);
     EXPECT_TRUE(row->IsAlive());
     EXPECT_EQ(pool.Template(), row);

@@ -40,22 +40,25 @@ TEST_F(UtilitySceneTest, TrySetActiveChangesOnlyALiveObjectWhoseFlagDiffers) {
 }
 
 TEST_F(UtilitySceneTest, SafeDestroyWaitsForTheEndOfTheFrame) {
-    eng::SceneObject* o = scene.CreateObject("o");
-    eng::SceneObject* child = scene.CreateObject("child", o);
-    eng::SceneObject* holder = scene.CreateObject("holder");
+    // Handles: the objects themselves are freed with the frame that buries them.
+    eng::Ref<eng::SceneObject> o = scene.CreateObject("o");
+    eng::Ref<eng::SceneObject> child = scene.CreateObject("child", o.get());
+    eng::Ref<eng::SceneObject> holder = scene.CreateObject("holder");
     struct Part : eng::Component {};
-    auto* part = holder->AddComponent<Part>();
-    Utility::SafeDestroy(o);
-    Utility::SafeDestroy(part);
+    eng::Ref<Part> part = holder->AddComponent<Part>();
+    Utility::SafeDestroy(o.get());
+    Utility::SafeDestroy(part.get());
     Utility::SafeDestroy(static_cast<eng::SceneObject*>(nullptr));
-    EXPECT_TRUE(o->IsAlive());
-    EXPECT_TRUE(part->IsAlive());
+    EXPECT_TRUE(o.IsAlive());
+    EXPECT_TRUE(part.IsAlive());
     h.Frame();
-    EXPECT_FALSE(o->IsAlive());
-    EXPECT_FALSE(child->IsAlive());
-    EXPECT_FALSE(part->IsAlive());
-    EXPECT_TRUE(holder->IsAlive());
-    Utility::SafeDestroy(o);  // already gone: nothing happens
+    EXPECT_FALSE(o.IsAlive());
+    EXPECT_FALSE(child.IsAlive());
+    EXPECT_FALSE(part.IsAlive());
+    EXPECT_TRUE(holder.IsAlive());
+    eng::SceneObject* gone = scene.CreateObject("gone");
+    eng::DestroyImmediate(gone);
+    Utility::SafeDestroy(gone);  // already destroyed (not yet buried): nothing happens
     h.Frame();
 }
 

@@ -135,12 +135,15 @@ TEST_F(GameObjectPoolMgrTest, PreAllocTopsUpTheFreeList) {
 
 TEST_F(GameObjectPoolMgrTest, ObjectsNoPoolMadeAreDestroyedAtTheEndOfTheFrame) {
     MakeManager();
-    eng::SceneObject* stray = eng::SceneObject::Create("stray");
-    GameObjectPoolMgr::Recycle(stray);
-    EXPECT_TRUE(stray->IsAlive());
+    eng::Ref<eng::SceneObject> stray = eng::SceneObject::Create("stray");  // freed with the frame
+    GameObjectPoolMgr::Recycle(stray.get());
+    EXPECT_TRUE(stray.IsAlive());
     h.Frame();
-    EXPECT_FALSE(stray->IsAlive());
-    GameObjectPoolMgr::Recycle(stray);  // destroyed: nothing happens
+    EXPECT_FALSE(stray.IsAlive());
+    eng::SceneObject* dead = eng::SceneObject::Create("dead");
+    eng::DestroyImmediate(dead);
+    GameObjectPoolMgr::Recycle(dead);  // destroyed (not yet buried): nothing happens
+    EXPECT_FALSE(Pool::Inst2Pool().contains(dead->GetInstanceID()));
     GameObjectPoolMgr::Recycle(static_cast<eng::SceneObject*>(nullptr));
 
     eng::Ref<eng::SceneObject> held = GameObjectPoolMgr::Alloc("unit/unit");
@@ -222,9 +225,9 @@ TEST_F(GameObjectPoolMgrTest, WithoutHighQualityClonesLackTheHighPartsAndTheAsse
 
 TEST_F(GameObjectPoolMgrTest, ClearingAPoolOfTheAssetItselfLeavesTheAssetAlive) {
     MakeManager();
-    eng::SceneObject* a = GameObjectPoolMgr::Alloc("unit/unit");
-    eng::SceneObject* b = GameObjectPoolMgr::Alloc("unit/unit");
-    GameObjectPoolMgr::Recycle(a);
+    eng::Ref<eng::SceneObject> a = GameObjectPoolMgr::Alloc("unit/unit");  // freed with the frame
+    eng::Ref<eng::SceneObject> b = GameObjectPoolMgr::Alloc("unit/unit");
+    GameObjectPoolMgr::Recycle(a.get());
     Pool* pool = GameObjectPoolMgr::GetPool("unit/unit");
     EXPECT_TRUE(pool->TemplateIsAsset());
     eng::SceneObject* asset = ResourceManager::Load("unit/unit");
@@ -233,27 +236,27 @@ TEST_F(GameObjectPoolMgrTest, ClearingAPoolOfTheAssetItselfLeavesTheAssetAlive) 
     EXPECT_EQ(pool->FreeCount(), 0u);
     EXPECT_EQ(pool->Template(), nullptr) << "forgotten";
     h.Frame();
-    EXPECT_FALSE(a->IsAlive()) << "free objects are destroyed";
-    EXPECT_TRUE(b->IsAlive()) << "objects that are out are not";
+    EXPECT_FALSE(a.IsAlive()) << "free objects are destroyed";
+    EXPECT_TRUE(b.IsAlive()) << "objects that are out are not";
     EXPECT_TRUE(asset->IsAlive());
     EXPECT_NE(GameObjectPoolMgr::Alloc("unit/unit"), nullptr) << "the pool takes the template again";
 }
 
 TEST_F(GameObjectPoolMgrTest, AfterClearAllObjectsThatWereOutAreDestroyedOnTheirWayBack) {
     MakeManager();
-    eng::SceneObject* out = GameObjectPoolMgr::Alloc("unit/unit");
-    eng::SceneObject* parked = GameObjectPoolMgr::Alloc("unit/unit");
-    GameObjectPoolMgr::Recycle(parked);
+    eng::Ref<eng::SceneObject> out = GameObjectPoolMgr::Alloc("unit/unit");  // freed with the frame
+    eng::Ref<eng::SceneObject> parked = GameObjectPoolMgr::Alloc("unit/unit");
+    GameObjectPoolMgr::Recycle(parked.get());
     Pool::AllocTimeDict()["x"] = 1;
     GameObjectPoolMgr::ClearAll();
     EXPECT_EQ(GameObjectPoolMgr::PoolCount(), 0u);
     EXPECT_TRUE(Pool::Inst2Pool().empty());
     EXPECT_TRUE(Pool::UsingInst().empty());
     EXPECT_TRUE(Pool::AllocTimeDict().empty());
-    GameObjectPoolMgr::Recycle(out);
+    GameObjectPoolMgr::Recycle(out.get());
     h.Frame();
-    EXPECT_FALSE(out->IsAlive());
-    EXPECT_FALSE(parked->IsAlive());
+    EXPECT_FALSE(out.IsAlive());
+    EXPECT_FALSE(parked.IsAlive());
     eng::SceneObject* again = GameObjectPoolMgr::Alloc("unit/unit");
     ASSERT_NE(again, nullptr) << "a new pool for the key";
     EXPECT_EQ(GameObjectPoolMgr::PoolCount(), 1u);
