@@ -8,7 +8,7 @@ EXTRA=""
 [ "${1:-}" = "--format" ] && EXTRA="clang-format"
 
 PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config \
-libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev \
+libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev \
 libboost-dev libprotobuf-dev protobuf-compiler \
 libgtest-dev libgmock-dev libbenchmark-dev ca-certificates tzdata"
 

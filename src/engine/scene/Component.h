@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class CloneMap;
 class Transform;
 
 /// The next instance id of this run (objects and components share the sequence).
@@ -78,11 +79,24 @@ protected:
     /// The object moved to another parent.
     virtual void OnTransformParentChanged() {}
 
+    /// Copy hook of `Instantiate`: copies this component's state onto `copy`, a new component of
+    /// the same type on the copied object, before anything of the copy wakes; references into the
+    /// copied tree go through `map` to their copies. False (the default) leaves the copy to the
+    /// field copier of the type's layout fields.
+    virtual bool CopyTo(Component& copy, const CloneMap& map) const {
+        (void)copy;
+        (void)map;
+        return false;
+    }
+
 private:
     friend class SceneObject;
     friend class Scene;
 
+    using Maker = Component* (*)(SceneObject&);
+
     SceneObject* object_ = nullptr;
+    Maker maker_ = nullptr;  // adds another of this type to an object (null: not default-constructible)
     std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
     int32_t instanceId_ = NextInstanceId();
     uint32_t kinds_ = 0;  // kind markers

@@ -10,6 +10,19 @@ namespace eng {
 
 RectTransform::RectTransform() { AddKind(kKindRectTransform); }
 
+bool RectTransform::CopyTo(Component& copy, const CloneMap& map) const {
+    auto* rt = dynamic_cast<RectTransform*>(&copy);
+    if (!rt || !Transform::CopyTo(copy, map)) {
+        return false;
+    }
+    rt->anchorMin_ = anchorMin_;
+    rt->anchorMax_ = anchorMax_;
+    rt->pivot_ = pivot_;
+    rt->anchored_ = anchored_;
+    rt->sizeDelta_ = sizeDelta_;
+    return true;
+}
+
 Rect RectTransform::ParentRect() const {
     const Transform* p = parent();
     return p && p->HasKind(kKindRectTransform) ? static_cast<const RectTransform*>(p)->rect() : Rect{};

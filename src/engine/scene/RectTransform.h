@@ -68,6 +68,10 @@ public:
     /// The parent's rectangle, or a zero rectangle without a rect-transform parent.
     [[nodiscard]] Rect ParentRect() const;
 
+protected:
+    /// A copy takes the rectangle and the local values.
+    bool CopyTo(Component& copy, const CloneMap& map) const override;
+
 private:
     void Changed(bool dimensions);
 

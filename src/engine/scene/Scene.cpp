@@ -44,6 +44,9 @@ Scene::~Scene() {
     while (!roots_.empty()) {
         DestroyImmediate(roots_.back().get());
     }
+    while (!templates_.empty()) {
+        DestroyImmediate(templates_.back().get());
+    }
     buriedObjects_.clear();
     buriedComponents_.clear();
 }
@@ -60,11 +63,21 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     std::unique_ptr<SceneObject> obj(new SceneObject(*this, std::move(name)));
     SceneObject* raw = obj.get();
     raw->parent_ = parent;
+    raw->template_ = parent && parent->template_;
     raw->InstallTransform(std::make_unique<Transform>());
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
     if (parent) {
         parent->NotifyChildrenChanged();
     }
+    return raw;
+}
+
+SceneObject* Scene::CreateTemplate(std::string name) {
+    std::unique_ptr<SceneObject> obj(new SceneObject(*this, std::move(name)));
+    SceneObject* raw = obj.get();
+    raw->template_ = true;
+    raw->InstallTransform(std::make_unique<Transform>());
+    templates_.push_back(std::move(obj));
     return raw;
 }
 
@@ -168,45 +181,56 @@ void Scene::Activate(SceneObject& obj) {
     if (!obj.active_ || !obj.IsAlive()) {
         return;
     }
-    std::vector<Component*> comps;
+    // Each walk works on its own stretch of the stacks; nested walks push above it and cut back
+    // to where they began, so indexes into the stretch stay valid while callbacks run.
+    const size_t compBase = componentWalk_.size();
     for (auto& c : obj.components_) {
-        comps.push_back(c.get());
+        componentWalk_.push_back(c.get());
     }
-    for (Component* c : comps) {
-        AwakeAndEnable(*c);
+    const size_t compEnd = componentWalk_.size();
+    for (size_t i = compBase; i < compEnd; ++i) {
+        AwakeAndEnable(*componentWalk_[i]);
     }
-    std::vector<SceneObject*> kids;
+    componentWalk_.resize(compBase);
+    const size_t kidBase = objectWalk_.size();
     for (auto& k : obj.children_) {
-        kids.push_back(k.get());
+        objectWalk_.push_back(k.get());
     }
-    for (SceneObject* k : kids) {
-        Activate(*k);
+    const size_t kidEnd = objectWalk_.size();
+    for (size_t i = kidBase; i < kidEnd; ++i) {
+        Activate(*objectWalk_[i]);
     }
+    objectWalk_.resize(kidBase);
 }
 
 void Scene::Deactivate(SceneObject& obj) {
     if (!obj.IsAlive()) {
         return;
     }
-    std::vector<Component*> comps;
+    const size_t compBase = componentWalk_.size();
     for (auto& c : obj.components_) {
-        comps.push_back(c.get());
+        componentWalk_.push_back(c.get());
     }
-    for (Component* c : comps) {
+    const size_t compEnd = componentWalk_.size();
+    for (size_t i = compBase; i < compEnd; ++i) {
+        Component* c = componentWalk_[i];
         if (c->IsAlive()) {
             CallDisable(*c);
             routines_.StopAll(c);  // an inactive object runs no routines
         }
     }
-    std::vector<SceneObject*> kids;
+    componentWalk_.resize(compBase);
+    const size_t kidBase = objectWalk_.size();
     for (auto& k : obj.children_) {
         if (k->active_) {
-            kids.push_back(k.get());
+            objectWalk_.push_back(k.get());
         }
     }
-    for (SceneObject* k : kids) {
-        Deactivate(*k);
+    const size_t kidEnd = objectWalk_.size();
+    for (size_t i = kidBase; i < kidEnd; ++i) {
+        Deactivate(*objectWalk_[i]);
     }
+    objectWalk_.resize(kidBase);
 }
 
 void Scene::RunUpdate() {
@@ -343,7 +367,7 @@ void Scene::DestroyTree(SceneObject& obj) {
 }
 
 void Scene::DetachAndBury(SceneObject& obj) {
-    auto& from = obj.parent_ ? obj.parent_->children_ : roots_;
+    auto& from = obj.Siblings();
     for (auto it = from.begin(); it != from.end(); ++it) {
         if (it->get() == &obj) {
             buriedObjects_.push_back(std::move(*it));

@@ -13,6 +13,9 @@
 
 namespace eng {
 
+class CloneMap;
+struct ClonePlacement;
+
 /// The object tree of one engine, made on first use. It runs component start and update in
 /// the Update phase, late update in the LateUpdate phase, and ends deferred destroys last.
 class Scene final : public Service {
@@ -23,7 +26,18 @@ public:
     /// The scene of the current engine, or null without an engine.
     [[nodiscard]] static Scene* Current();
 
+    /// Makes an object at the root (null `parent`) or under `parent`; under an object of a
+    /// template the new object is part of that template.
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+    /// Makes the root of a template: an object tree held outside the scene. Its components never
+    /// wake or run, `Find` and the root list never see it, and it keeps its active flags for the
+    /// copies that `Instantiate` makes of it. It lives until destroyed or until the scene goes.
+    SceneObject* CreateTemplate(std::string name);
+    [[nodiscard]] size_t TemplateCount() const { return templates_.size(); }
+    /// Copies `original` (a template or a live object) with its components and children as
+    /// `placement` says; `map` (when given) receives every original and its copy. Null with a
+    /// logged reason when the original is gone or the parent is part of a template.
+    SceneObject* Clone(const SceneObject& original, const ClonePlacement& placement, CloneMap* map = nullptr);
     /// See SceneObject::Find.
     [[nodiscard]] SceneObject* Find(std::string_view nameOrPath) const;
     [[nodiscard]] size_t RootCount() const { return roots_.size(); }
@@ -67,13 +81,18 @@ private:
     Engine& engine_;
     RoutineRunner& routines_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    std::vector<Component*> updateList_;  // every live component in creation order
+    std::vector<std::unique_ptr<SceneObject>> templates_;  // roots of the templates, outside the scene
+    std::vector<Component*> updateList_;                   // every live component in creation order
     std::vector<SceneObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     // Destroyed objects are freed at the end of the frame, so code still running inside them
     // (a component destroying its own object) never runs on freed memory.
     std::vector<std::unique_ptr<SceneObject>> buriedObjects_;
     std::vector<std::unique_ptr<Component>> buriedComponents_;
+    // What activation walks, as stacks shared by nested walks (a callback may activate other
+    // objects), so a walk takes its snapshot without allocating once the stacks have grown.
+    std::vector<Component*> componentWalk_;
+    std::vector<SceneObject*> objectWalk_;
     Subscription hooks_[3];  // update, late update, deferred destroy
     bool tearingDown_ = false;
 };

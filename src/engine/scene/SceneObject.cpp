@@ -40,8 +40,15 @@ Transform* SceneObject::UseRectTransform() {
     return raw;
 }
 
+std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() {
+    if (parent_) {
+        return parent_->children_;
+    }
+    return template_ ? scene_->templates_ : scene_->roots_;
+}
+
 size_t SceneObject::GetSiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const auto& list = const_cast<SceneObject*>(this)->Siblings();
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == this) {
             return i;
@@ -51,7 +58,7 @@ size_t SceneObject::GetSiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(size_t index) {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto& list = Siblings();
     const size_t from = GetSiblingIndex();
     if (list.empty() || list[from].get() != this) {
         return;
@@ -106,7 +113,12 @@ SceneObject* SceneObject::Find(std::string_view nameOrPath) {
 
 bool SceneObject::IsDead(const Component* c) { return !c->life_->alive; }
 
+void SceneObject::SetMaker(Component* c, Component* (*maker)(SceneObject&)) { c->maker_ = maker; }
+
 bool SceneObject::activeInHierarchy() const {
+    if (template_) {
+        return false;  // nothing of a template wakes
+    }
     for (const SceneObject* o = this; o; o = o->parent_) {
         if (!o->active_) {
             return false;
@@ -121,7 +133,7 @@ void SceneObject::SetActive(bool active) {
     }
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     active_ = active;
-    if (!parentActive) {
+    if (!parentActive || template_) {
         return;  // nothing below changes state while an ancestor is inactive
     }
     if (active) {
@@ -134,6 +146,11 @@ void SceneObject::SetActive(bool active) {
 bool SceneObject::SetParent(SceneObject* parent) {
     if (parent == parent_) {
         return true;
+    }
+    if (template_ || (parent && parent->template_)) {
+        // A template is an asset: its tree never mixes with the scene's.
+        Logger::Write(LogType::Error, "'" + name_ + "' cannot move " + (template_ ? "out of" : "into") + " a template");
+        return false;
     }
     for (SceneObject* p = parent; p; p = p->parent_) {
         if (p == this) {
@@ -214,7 +231,9 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
-    scene_->Register(raw);
+    if (!template_) {
+        scene_->Register(raw);  // a template's components never run
+    }
     if (activeInHierarchy()) {
         scene_->AwakeAndEnable(*raw);
     }

@@ -35,7 +35,8 @@ public:
     void SetName(std::string name) { name_ = std::move(name); }
 
     [[nodiscard]] SceneObject* parent() const { return parent_; }
-    /// Moves the object under `parent` (null: to the root). Refused when it would make a cycle.
+    /// Moves the object under `parent` (null: to the root). Refused when it would make a cycle,
+    /// and for objects of a template, which keep their place (logged).
     bool SetParent(SceneObject* parent);
     [[nodiscard]] size_t ChildCount() const { return children_.size(); }
     [[nodiscard]] SceneObject* GetChild(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
@@ -64,9 +65,15 @@ public:
     void NotifyRectChanged();
 
     [[nodiscard]] bool activeSelf() const { return active_; }
+    /// Active in itself and in every ancestor; never for an object of a template.
     [[nodiscard]] bool activeInHierarchy() const;
-    /// Activates or deactivates the object; components below see OnEnable/OnDisable.
+    /// Activates or deactivates the object; components below see OnEnable/OnDisable. On an object
+    /// of a template only the flag changes.
     void SetActive(bool active);
+
+    /// True for the objects of a template: a tree held outside the scene (`Scene::CreateTemplate`)
+    /// that clones are made from. Nothing of it wakes, runs or is found by `Find`.
+    [[nodiscard]] bool IsTemplate() const { return template_; }
 
     /// Survives `Scene::LoadScene` (only meaningful on a root object).
     void DontDestroyOnLoad() { keepOnLoad_ = true; }
@@ -85,6 +92,9 @@ public:
         }
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        if constexpr (std::is_default_constructible_v<T>) {
+            SetMaker(raw, &AddAnother<T>);  // how a copy of the object gets one
+        }
         Attach(std::move(c));
         return raw;
     }
@@ -126,7 +136,13 @@ private:
     SceneObject(Scene& scene, std::string name);
 
     void Attach(std::unique_ptr<Component> c);
+    template <class T>
+    static Component* AddAnother(SceneObject& o) {
+        return o.AddComponent<T>();
+    }
+    static void SetMaker(Component* c, Component* (*maker)(SceneObject&));
     static bool IsDead(const Component* c);
+    std::vector<std::unique_ptr<SceneObject>>& Siblings();  // the list that owns this object
     void InstallTransform(std::unique_ptr<Transform> t);
     Transform* UseRectTransform();
     void NotifyChildrenChanged();
@@ -144,6 +160,7 @@ private:
     bool active_ = true;
     bool keepOnLoad_ = false;
     bool pendingDestroy_ = false;
+    bool template_ = false;  // part of a template tree
 };
 
 /// Destroys `obj` (an object with its subtree, or a component) at the end of the frame.

@@ -13,6 +13,19 @@ void Transform::MarkChanged() {
     }
 }
 
+bool Transform::CopyTo(Component& copy, const CloneMap& map) const {
+    (void)map;
+    auto* t = dynamic_cast<Transform*>(&copy);
+    if (!t) {
+        return false;
+    }
+    t->localPosition_ = localPosition_;
+    t->localRotation_ = localRotation_;
+    t->localScale_ = localScale_;
+    t->MarkChanged();
+    return true;
+}
+
 void Transform::CopyLocalFrom(const Transform& other) {
     localPosition_ = other.localPosition();
     localRotation_ = other.localRotation_;

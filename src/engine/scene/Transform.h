@@ -74,6 +74,8 @@ public:
     void SetHasChanged(bool v) { hasChanged_ = v; }
 
 protected:
+    /// A copy takes the local values.
+    bool CopyTo(Component& copy, const CloneMap& map) const override;
     /// Marks this object and everything below it as changed.
     void MarkChanged();
     /// Takes the local values of `other` (when a rect transform replaces a plain one).

@@ -5,6 +5,7 @@
 #include "engine/assets/Package.h"
 #include "engine/core/Log.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiTypeTable.h"
 
@@ -28,6 +29,7 @@ struct PendingListener {
 
 struct Builder {
     SceneObject* root = nullptr;
+    bool asTemplate = false;  // the root is made as a template, outside the scene
     std::vector<std::string>* problems;
     std::vector<PendingRef> refs;
     std::vector<PendingListener> listeners;
@@ -147,7 +149,13 @@ struct Builder {
     }
 
     SceneObject* Node(const LayoutNode& n, SceneObject* parent, const std::string& where) {
-        SceneObject* o = SceneObject::Create(n.name, parent);
+        SceneObject* o = nullptr;
+        if (!root && asTemplate) {
+            Scene* scene = Scene::Current();
+            o = scene ? scene->CreateTemplate(n.name) : nullptr;
+        } else {
+            o = SceneObject::Create(n.name, parent);
+        }
         if (!o) {
             return nullptr;
         }
@@ -273,6 +281,20 @@ SceneObject* LayoutBuilder::Build(const LayoutNode& rootNode, SceneObject* paren
     }
     b.Wire();
     root->SetActive(rootNode.active);
+    return root;
+}
+
+SceneObject* LayoutBuilder::BuildTemplate(const LayoutNode& rootNode, std::vector<std::string>* problems) {
+    Builder b;
+    b.problems = problems;
+    b.asTemplate = true;
+    SceneObject* root = b.Node(rootNode, nullptr, "");
+    if (!root) {
+        Logger::Write(LogType::Error, "layout template '" + rootNode.name + "' needs an engine");
+        return nullptr;
+    }
+    b.Wire();
+    root->SetActive(rootNode.active);  // only the flag: a template never wakes
     return root;
 }
 

@@ -19,6 +19,9 @@ struct LayoutBuilder {
     /// Builds `root` under `parent` (null: at the scene root); returns the root object.
     static SceneObject* Build(const LayoutNode& root, SceneObject* parent,
                               std::vector<std::string>* problems = nullptr);
+    /// Builds `root` as a template (`Scene::CreateTemplate`): held outside the scene, nothing of
+    /// it wakes, and `Instantiate` makes the copies; null without an engine.
+    static SceneObject* BuildTemplate(const LayoutNode& root, std::vector<std::string>* problems = nullptr);
     /// Parses and builds the layout asset at `location` of `package`; null (with a logged
     /// reason) when it cannot be read or parsed.
     static SceneObject* Load(Package& package, std::string_view location, SceneObject* parent,

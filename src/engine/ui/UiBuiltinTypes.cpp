@@ -29,7 +29,7 @@
 
 namespace eng {
 
-UiBindings::Binding* UiBindings::Make(Component& owner, Component& target, const UiMethod& m) {
+UiBindings::Binding* UiBindings::Make(Component& owner, Component& target, const UiMethod& m, std::string event) {
     // Bindings of owners gone since an earlier frame go: their events went with the owners.
     const int64_t frame = engine_.GetClock().FrameCount();
     for (auto& b : list_) {
@@ -39,8 +39,18 @@ UiBindings::Binding* UiBindings::Make(Component& owner, Component& target, const
     }
     std::erase_if(list_,
                   [frame](const std::unique_ptr<Binding>& b) { return b->deadSince >= 0 && b->deadSince < frame; });
-    list_.push_back(std::make_unique<Binding>(Binding{&owner, &target, m, -1}));
+    list_.push_back(std::make_unique<Binding>(Binding{&owner, &target, m, std::move(event), -1}));
     return list_.back().get();
+}
+
+std::vector<UiBindings::Binding> UiBindings::BindingsOf(const Component& owner, std::string_view event) const {
+    std::vector<Binding> out;
+    for (const auto& b : list_) {
+        if (b->owner.get() == &owner && b->event == event && b->target.IsAlive()) {
+            out.push_back(*b);
+        }
+    }
+    return out;
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/core/UiEvent.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiAssets.h"
 #include "engine/ui/UiTypeTable.h"
@@ -26,12 +27,15 @@ public:
         Ref<Component> owner;    ///< the component whose event calls it
         Ref<Component> target;   ///< the component it calls
         UiMethod method;         ///< what it calls (a copy: the table may grow)
+        std::string event;       ///< the owner's event field it listens to
         int64_t deadSince = -1;  ///< frame the owner was first seen gone
     };
     explicit UiBindings(Engine& engine) : engine_(engine) {}
     [[nodiscard]] static UiBindings& Get() { return Engine::CurrentService<UiBindings>("UiBindings"); }
     /// A binding with a stable address (events keep a pointer to it).
-    Binding* Make(Component& owner, Component& target, const UiMethod& m);
+    Binding* Make(Component& owner, Component& target, const UiMethod& m, std::string event = {});
+    /// Copies of the bindings of `owner`'s event `event` whose targets still live, in the order made.
+    [[nodiscard]] std::vector<Binding> BindingsOf(const Component& owner, std::string_view event) const;
     [[nodiscard]] size_t Count() const { return list_.size(); }
 
 private:
@@ -67,6 +71,13 @@ UiField Number(std::string name, Get get, Set set) {
         auto* t = dynamic_cast<const T*>(&c);
         return t ? LayoutValue::Number(static_cast<double>(get(*t))) : LayoutValue{};
     };
+    f.copy = [get, set](const Component& from, Component& to, const CloneMap&) {
+        auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            set(*b, static_cast<double>(get(*a)));
+        }
+    };
     return f;
 }
 
@@ -98,6 +109,13 @@ UiField String(std::string name, Get get, Set set) {
         auto* t = dynamic_cast<const T*>(&c);
         return t ? LayoutValue::String(get(*t)) : LayoutValue{};
     };
+    f.copy = [get, set](const Component& from, Component& to, const CloneMap&) {
+        auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            set(*b, get(*a));
+        }
+    };
     return f;
 }
 
@@ -126,6 +144,13 @@ UiField Vector(std::string name, Get get, Set set) {
             items.push_back(LayoutValue::Number(x));
         }
         return LayoutValue::List(std::move(items));
+    };
+    f.copy = [get, set](const Component& from, Component& to, const CloneMap&) {
+        auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            set(*b, get(*a));
+        }
     };
     return f;
 }
@@ -178,6 +203,13 @@ UiField Enum(std::string name, std::vector<std::string> names, Get get, Set set)
         return i >= 0 && i < static_cast<int>(names.size()) ? LayoutValue::String(names[static_cast<size_t>(i)])
                                                             : LayoutValue::Number(i);
     };
+    f.copy = [get, set](const Component& from, Component& to, const CloneMap&) {
+        auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            set(*b, get(*a));
+        }
+    };
     return f;
 }
 
@@ -208,6 +240,14 @@ UiField SpriteName(std::string name, Get get, Set set) {
         const SpritePtr s = t ? get(*t) : nullptr;
         return s ? LayoutValue::String(s->name) : LayoutValue{};
     };
+    // The sprite itself, not its name: a sprite made by code has no name the resolver knows.
+    f.copy = [get, set](const Component& from, Component& to, const CloneMap&) {
+        auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            set(*b, get(*a));
+        }
+    };
     return f;
 }
 
@@ -237,6 +277,13 @@ UiField ComponentRef(std::string name, std::string refType, Get get, Set set) {
         auto* t = dynamic_cast<const T*>(&c);
         return t && get(*t) != nullptr;
     };
+    f.copy = [get, set](const Component& from, Component& to, const CloneMap& map) {
+        auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            set(*b, map.Map(get(*a)));
+        }
+    };
     return f;
 }
 
@@ -263,6 +310,13 @@ UiField ObjectRef(std::string name, Get get, Set set) {
         auto* t = dynamic_cast<const T*>(&c);
         return t && get(*t) != nullptr;
     };
+    f.copy = [get, set](const Component& from, Component& to, const CloneMap& map) {
+        auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            set(*b, map.Map(get(*a)));
+        }
+    };
     return f;
 }
 
@@ -273,12 +327,12 @@ UiField Event(std::string name, Ev event) {
     f.name = std::move(name);
     f.kind = UiFieldKind::Event;
     f.set = [](Component&, const LayoutValue&, const std::vector<UiRef>&) { return false; };
-    f.listen = [event](Component& c, Component& target, const UiMethod& m) {
+    f.listen = [event, n = f.name](Component& c, Component& target, const UiMethod& m) {
         auto* t = dynamic_cast<T*>(&c);
         if (!t) {
             return false;
         }
-        UiBindings::Binding* b = UiBindings::Get().Make(c, target, m);
+        UiBindings::Binding* b = UiBindings::Get().Make(c, target, m, n);
         UiEvent<Args...>& e = event(*t);
         e.AddLayoutListener([b](Args... args) {
             if (Component* target = b->target.get()) {
@@ -290,6 +344,14 @@ UiField Event(std::string name, Ev event) {
             }
         });
         return true;
+    };
+    // A copy listens as the original does, to the copies of targets inside the copied tree.
+    f.copy = [listen = f.listen, n = f.name](const Component& from, Component& to, const CloneMap& map) {
+        for (const UiBindings::Binding& b : UiBindings::Get().BindingsOf(from, n)) {
+            if (Component* target = map.Map(b.target.get())) {
+                listen(to, *target, b.method);
+            }
+        }
     };
     return f;
 }

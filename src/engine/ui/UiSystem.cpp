@@ -3,17 +3,21 @@
 
 #include <algorithm>
 
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/UiTypeTable.h"
 
 namespace eng {
 
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     engine_.Get<Scene>();  // its late update runs first, so scroll views move before layouts run
     hook_ = engine_.Loop().Add(Phase::LateUpdate, [this] { Update(); });
+    // Widgets made by code reach the type table only when copied: its copier must be in place.
+    SetComponentFieldCopier(&UiTypeTable::CopyLayoutFields);
 }
 
 UiSystem::~UiSystem() { hook_.Reset(); }

@@ -1,8 +1,11 @@
 // The table of component types that layouts may name.
 #include "engine/ui/UiTypeTable.h"
 
+#include <algorithm>
+
 #include "engine/core/GlobalState.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Instantiate.h"
 
 namespace eng {
 
@@ -59,7 +62,42 @@ const UiMethod* UiType::Method(std::string_view n) const {
     return nullptr;
 }
 
-UiTypeTable::UiTypeTable() { RegisterBuiltinUiTypes(*this); }
+UiTypeTable::UiTypeTable() {
+    RegisterBuiltinUiTypes(*this);
+    // Copies of scene objects take the fields of these types: the scene cannot see this table.
+    SetComponentFieldCopier(&UiTypeTable::CopyLayoutFields);
+}
+
+bool UiTypeTable::CopyLayoutFields(const Component& from, Component& to, const CloneMap& map) {
+    const UiTypeTable& table = Instance();
+    const UiType* type = table.TypeOf(from);
+    if (!type) {
+        return false;
+    }
+    std::vector<const UiType*> types{type};
+    std::vector<std::string_view> done;
+    for (size_t i = 0; i < types.size(); ++i) {
+        for (const std::string& base : types[i]->bases) {
+            const UiType* b = table.Find(base);
+            if (b && std::find(types.begin(), types.end(), b) == types.end()) {
+                types.push_back(b);
+            }
+        }
+        for (const UiField& f : types[i]->fields) {
+            if (std::find(done.begin(), done.end(), f.name) != done.end()) {
+                continue;  // a field of the type itself wins over its base's of the same name
+            }
+            done.push_back(f.name);
+            if (f.copy) {
+                f.copy(from, to, map);
+            } else if (f.get && f.set && f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef &&
+                       f.kind != UiFieldKind::Event) {
+                (void)f.set(to, f.get(from), {});
+            }
+        }
+    }
+    return true;
+}
 
 UiTypeTable& UiTypeTable::Instance() {
     // Global state: a reset drops the types tests added; the built-in ones come back with the table.

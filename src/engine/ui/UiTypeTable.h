@@ -12,6 +12,7 @@
 
 namespace eng {
 
+class CloneMap;
 class Component;
 class SceneObject;
 
@@ -58,6 +59,9 @@ struct UiField {
     std::function<bool(const Component&)> isSet;
     /// For events: attaches a layout listener that calls `method` on `target`.
     std::function<bool(Component&, Component& target, const UiMethod& method)> listen;
+    /// Copies the field from a component onto its copy (`Instantiate`), references and layout
+    /// listeners pointed at the copies through the map. Without it a copy sets what `get` reads.
+    std::function<void(const Component& from, Component& to, const CloneMap& map)> copy;
 };
 
 /// A component type as layouts know it.
@@ -95,7 +99,12 @@ public:
     [[nodiscard]] bool IsA(std::string_view name, std::string_view base) const;
 
     /// A table of the built-in types; the one in use is `Instance()`, kept with the global state.
+    /// Making it installs `CopyLayoutFields` as the scene's field copier.
     UiTypeTable();
+
+    /// Copies every layout field of `from`'s registered type (and of the types it counts as) onto
+    /// `to`; false for a component of no registered type. The scene's field copier.
+    static bool CopyLayoutFields(const Component& from, Component& to, const CloneMap& map);
 
 private:
     std::vector<UiType> types_;

@@ -5,6 +5,9 @@
 
 namespace wendle {
 
+class GameObjectPool;
+class GameObjectPoolMgr;
+class GameobjectIconManager;
 class LanguageTable;
 enum class LanguageType : int32_t;
 class Localization;
@@ -12,5 +15,9 @@ class ResObject;
 class ResourceManager;
 class TextAsset;
 class Texture;
+
+namespace Assets::Plugins::Common::Resource {
+class GameObjectPool;
+}  // namespace Assets::Plugins::Common::Resource
 
 }  // namespace wendle

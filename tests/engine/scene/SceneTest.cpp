@@ -133,6 +133,48 @@ TEST_F(SceneTest, DeactivationDisablesSubtreeAndDefersAwake) {
     EXPECT_TRUE(child->activeSelf());
 }
 
+// Enables another object from its own OnEnable or OnDisable, as a dialog that opens its panel does.
+class Opener : public eng::Component {
+public:
+    eng::SceneObject* other = nullptr;
+
+protected:
+    void OnEnable() override {
+        g_log.push_back("Opener.OnEnable");
+        if (other) {
+            other->SetActive(true);
+        }
+    }
+    void OnDisable() override {
+        g_log.push_back("Opener.OnDisable");
+        if (other) {
+            other->SetActive(false);
+        }
+    }
+};
+
+TEST_F(SceneTest, ActivationStartedByACallbackFinishesBeforeTheOuterOneGoesOn) {
+    auto* dialog = scene.CreateObject("dialog");
+    dialog->SetActive(false);
+    auto* panel = scene.CreateObject("panel");
+    panel->SetActive(false);
+    for (const char* n : {"P1", "P2"}) {
+        scene.CreateObject(n, panel)->AddComponent<Probe>(n);
+    }
+    dialog->AddComponent<Opener>()->other = panel;
+    dialog->AddComponent<Probe>("D");
+    scene.CreateObject("body", dialog)->AddComponent<Probe>("B");
+    g_log.clear();
+
+    dialog->SetActive(true);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Opener.OnEnable", "P1.Awake", "P1.OnEnable", "P2.Awake", "P2.OnEnable",
+                                               "D.Awake", "D.OnEnable", "B.Awake", "B.OnEnable"}));
+    g_log.clear();
+    dialog->SetActive(false);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Opener.OnDisable", "P1.OnDisable", "P2.OnDisable", "D.OnDisable",
+                                               "B.OnDisable"}));
+}
+
 TEST_F(SceneTest, FindByNameAndPath) {
     auto* boot = scene.CreateObject("Boot");
     auto* sched = scene.CreateObject("Scheduler", boot);

@@ -3,9 +3,13 @@
 #pragma GCC diagnostic error "-Wmismatched-tags"
 
 #include "ui/common/fwd.h"
+#include "ui/common/GameobjectIconManager.h"
+#include "ui/common/GameObjectPool.h"
 #include "ui/common/localization/LanguageTable.h"
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/common/resources/GameObjectPool.h"
+#include "ui/common/resources/GameObjectPoolMgr.h"
 #include "ui/common/resources/ResObject.h"
 #include "ui/common/resources/ResourceManager.h"
 
@@ -14,7 +18,9 @@ namespace {
 template <class... T>
 constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
 
-static_assert(kAllDefined<wendle::LanguageTable, wendle::LanguageType, wendle::Localization, wendle::ResObject,
-                          wendle::ResourceManager, wendle::TextAsset, wendle::Texture>);
+static_assert(
+    kAllDefined<wendle::GameObjectPool, wendle::GameObjectPoolMgr, wendle::GameobjectIconManager,
+                wendle::Assets::Plugins::Common::Resource::GameObjectPool, wendle::LanguageTable, wendle::LanguageType,
+                wendle::Localization, wendle::ResObject, wendle::ResourceManager, wendle::TextAsset, wendle::Texture>);
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include "engine/host/HostBridge.h"
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "ui/common/GameobjectIconManager.h"
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
+#include "ui/common/resources/GameObjectPoolMgr.h"
 #include "ui/common/resources/ResUtility.h"
 #include "UiCommonFixture.h"
 #include "util/host/AppUtil.h"
@@ -135,6 +137,20 @@ TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
          [] { return !ResourceManager::IsCached("Test/Reset/cached"); }},
         {"device language", [] { SetDeviceLanguage(LanguageType::French); },
          [] { return GetDeviceLanguage() == LanguageType::Unknown; }},
+        {"scene-object pools",
+         [] {
+             using Pool = GameObjectPoolMgr::GameObjectPool;
+             Pool::SetHighQuality(false);
+             Pool::UsingInst().insert(7);
+             Pool::AllocTimeDict()["x"] = 1;
+         },
+         [] {
+             using Pool = GameObjectPoolMgr::GameObjectPool;
+             return Pool::HighQuality() && Pool::UsingInst().empty() && Pool::AllocTimeDict().empty() &&
+                    GameObjectPoolMgr::PoolCount() == 0;
+         }},
+        {"editor icon tables", [] { GameobjectIconManager::SetIcon(nullptr, GameobjectIconManager::Icon::CircleRed); },
+         [] { return !GameobjectIconManager::largeIcons().has_value(); }},
         {"resource update notice", [&] { resUpdate = ResUtility::ResUpdateCallback().Add([] {}); },
          [&] { return ResUtility::ResUpdateCallback().Count() == 0 && !resUpdate.Active(); }},
     };

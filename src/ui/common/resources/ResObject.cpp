@@ -1,7 +1,34 @@
 // The loadable engine objects.
 #include "ui/common/resources/ResObject.h"
 
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
+
 namespace wendle {
+
+TemplateObject::TemplateObject(eng::SceneObject* root, std::string name) : ResObject(std::move(name)), root_(root) {}
+
+TemplateObject::~TemplateObject() {
+    // A live root means its scene still runs: the tree goes with the asset.
+    if (eng::SceneObject* r = root_.get()) {
+        eng::DestroyImmediate(r);
+    }
+}
+
+std::shared_ptr<TemplateObject> TemplateObject::FromLayout(const eng::Asset& asset) {
+    auto tree = eng::ParseLayout(asset.Bytes());
+    if (!tree) {
+        eng::Logger::Write(eng::LogType::Error, "layout asset '" + asset.Location() + "' dropped: " + tree.error());
+        return nullptr;
+    }
+    eng::SceneObject* root = eng::LayoutBuilder::BuildTemplate(*tree);
+    if (!root) {
+        return nullptr;
+    }
+    return std::make_shared<TemplateObject>(root, asset.Name());
+}
 
 Texture::Texture(eng::AssetPtr asset, Encoding encoding)
     : ResObject(asset->Name()),
@@ -78,6 +105,9 @@ bool Texture::DetectEncoding(std::string_view bytes, Encoding& encoding) {
 std::shared_ptr<ResObject> MakeResObject(const eng::AssetPtr& asset) {
     if (!asset) {
         return nullptr;
+    }
+    if (TemplateObject::IsLayoutLocation(asset->Location())) {
+        return TemplateObject::FromLayout(*asset);
     }
     Texture::Encoding enc;
     if (Texture::DetectEncoding(asset->Bytes(), enc)) {

@@ -7,6 +7,8 @@
 #include <string_view>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Life.h"
+#include "engine/scene/fwd.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Texture.h"
 
@@ -84,6 +86,31 @@ private:
     eng::TexturePtr record_;  // what the UI sees of it
 };
 
+/// A scene-object template loaded from a layout asset (a location ending in `kExtension`): an
+/// object tree held outside the scene (`eng::Scene::CreateTemplate`) from which
+/// `eng::Instantiate` makes copies. The tree is destroyed with the last holder.
+class TemplateObject final : public ResObject {
+public:
+    /// The extension that tells a layout asset from other assets.
+    static constexpr std::string_view kExtension = ".layout";
+
+    /// Takes the template whose root is `root`.
+    TemplateObject(eng::SceneObject* root, std::string name);
+    ~TemplateObject() override;
+
+    /// Parses and builds the layout asset as a template; null (logged) when it is not a layout
+    /// or no engine runs.
+    [[nodiscard]] static std::shared_ptr<TemplateObject> FromLayout(const eng::Asset& asset);
+    /// True for a location of a layout asset.
+    [[nodiscard]] static bool IsLayoutLocation(std::string_view location) { return location.ends_with(kExtension); }
+
+    /// The template's root, or null once it is destroyed.
+    [[nodiscard]] eng::SceneObject* root() const { return root_.get(); }
+
+private:
+    eng::Ref<eng::SceneObject> root_;  // the tree outside the scene
+};
+
 /// Base of data assets: objects stored as assets together with their field values.
 class ScriptableObject : public ResObject {
 protected:
@@ -106,8 +133,8 @@ public:
     }
 };
 
-/// The object a package asset is loaded as: a texture for picture bytes, else a text asset;
-/// null for a null asset.
+/// The object a package asset is loaded as: a template for a layout asset (null when it cannot
+/// be built), a texture for picture bytes, else a text asset; null for a null asset.
 [[nodiscard]] std::shared_ptr<ResObject> MakeResObject(const eng::AssetPtr& asset);
 
 }  // namespace wendle

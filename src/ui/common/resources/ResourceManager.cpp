@@ -85,13 +85,23 @@ eng::Package* ResourceManager::OwnPackage() {
     return assets->GetPackage(S()._package);
 }
 
+std::string ResourceManager::LocationIn(const eng::Package& package, std::string_view path) {
+    if (package.Contains(path)) {
+        return std::string(path);
+    }
+    // Callers name templates without the extension ("unit/unit"): the layout asset answers.
+    std::string layout = std::string(path) + std::string(TemplateObject::kExtension);
+    return package.Contains(layout) ? layout : std::string();
+}
+
 std::shared_ptr<ResObject> ResourceManager::LoadUncached(std::string_view path, eng::Package* package,
                                                          ResLoadHandle::Accept accept) {
     // A location the package does not list is a plain miss: nothing to load, nothing to log.
-    if (!package || !package->Contains(path)) {
+    const std::string location = package ? LocationIn(*package, path) : std::string();
+    if (location.empty()) {
         return nullptr;
     }
-    eng::AssetHandle handle = package->LoadAssetSync(path);
+    eng::AssetHandle handle = package->LoadAssetSync(location);
     if (!handle.IsValid() || !handle.IsDone()) {
         return nullptr;
     }
@@ -108,6 +118,9 @@ std::shared_ptr<ResObject> ResourceManager::LoadCached(const std::string& path, 
     std::shared_ptr<ResObject> obj;
     if (builtin) {
         obj = BuiltinResources::Load(path);
+        if (!obj && !BuiltinResources::Find(path)) {
+            obj = BuiltinResources::Load(path + std::string(TemplateObject::kExtension));
+        }
         if (obj && !accept(*obj)) {
             obj = nullptr;
         }
@@ -120,6 +133,16 @@ std::shared_ptr<ResObject> ResourceManager::LoadCached(const std::string& path, 
     return obj;
 }
 
+eng::SceneObject* ResourceManager::Load(std::string_view resName, std::string_view assetName, bool keepLoaded) {
+    const auto t = Load<TemplateObject>(resName, assetName, keepLoaded);
+    return t ? t->root() : nullptr;
+}
+
+eng::SceneObject* ResourceManager::LoadResource(std::string_view resName, std::string_view assetName, bool keepLoaded) {
+    const auto t = LoadResource<TemplateObject>(resName, assetName, keepLoaded);
+    return t ? t->root() : nullptr;
+}
+
 std::shared_ptr<ResObject> ResourceManager::LoadResourceAs(std::string_view resKey, ResLoadHandle::Accept accept) {
     return LoadCached(std::string(resKey), true, accept);
 }
@@ -130,10 +153,11 @@ std::shared_ptr<ResObject> ResourceManager::LoadSync(std::string_view resKey) {
 
 ResLoadHandle ResourceManager::StartAsync(std::string_view path, uint32_t priority, ResLoadHandle::Accept accept) {
     eng::Package* package = OwnPackage();
-    if (!package || !package->Contains(path)) {
+    const std::string location = package ? LocationIn(*package, path) : std::string();
+    if (location.empty()) {
         return ResLoadHandle::Nothing();
     }
-    return ResLoadHandle(package->LoadAssetAsync(path, priority), accept);
+    return ResLoadHandle(package->LoadAssetAsync(location, priority), accept);
 }
 
 void ResourceManager::AsyncLoad(std::string_view reskey) {

@@ -12,6 +12,7 @@
 
 #include "engine/assets/fwd.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/fwd.h"
 #include "foundation/design/MonoSingleton.h"
 #include "ui/common/resources/AssetBundle.h"
 #include "ui/common/resources/ResLoadHandle.h"
@@ -19,7 +20,9 @@
 
 namespace wendle {
 
-/// Loads assets by key and keeps every loaded object in one process-wide cache by path.
+/// Loads assets by key and keeps every loaded object in one process-wide cache by path. A layout
+/// asset (its location ends in ".layout") loads as a scene-object template; a key without the
+/// extension finds it when nothing is stored under the key itself.
 /// All state is static and works whether or not the component exists; the component only
 /// runs the preload worker, which loads queued keys one at a time, newest first, giving
 /// each at most 2 s of real time. Without the auto-create mark: the component exists only
@@ -60,6 +63,10 @@ public:
         (void)keepLoaded;
         return std::dynamic_pointer_cast<T>(LoadCached(PackagePath(JoinKey(resName, assetName)), false, &IsA<T>));
     }
+    /// `Load<T>` for a scene-object template: the template's root (held outside the scene), or
+    /// null when the key holds no template.
+    [[nodiscard]] static eng::SceneObject* Load(std::string_view resName, std::string_view assetName = {},
+                                                bool keepLoaded = false);
     /// The same from the built-in resources, cached under the joined key itself.
     template <class T = ResObject>
     [[nodiscard]] static std::shared_ptr<T> LoadResource(std::string_view resName, std::string_view assetName = {},
@@ -67,6 +74,9 @@ public:
         (void)keepLoaded;
         return std::dynamic_pointer_cast<T>(LoadCached(JoinKey(resName, assetName), true, &IsA<T>));
     }
+    /// `LoadResource<T>` for a scene-object template: the template's root, or null.
+    [[nodiscard]] static eng::SceneObject* LoadResource(std::string_view resName, std::string_view assetName = {},
+                                                        bool keepLoaded = false);
     /// The same for the joined key `resKey`, with the type test `accept` in place of a type.
     [[nodiscard]] static std::shared_ptr<ResObject> LoadResourceAs(std::string_view resKey,
                                                                    ResLoadHandle::Accept accept);
@@ -139,6 +149,9 @@ private:
                                                    ResLoadHandle::Accept accept);
     static ResLoadHandle StartAsync(std::string_view path, uint32_t priority, ResLoadHandle::Accept accept);
     static eng::Package* DefaultPackage();
+    /// Where `package` keeps the asset of `path`: the path itself, else its layout asset; empty
+    /// when it keeps neither.
+    static std::string LocationIn(const eng::Package& package, std::string_view path);
     static eng::Package* OwnPackage();
     static std::shared_ptr<AssetBundle> LoadBundle(const std::string& abPath, std::vector<std::string>& chain);
 

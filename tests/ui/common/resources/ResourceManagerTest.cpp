@@ -308,5 +308,71 @@ TEST_F(ResourceManagerTest, MissingBrokenAndUnsafeBundleFiles) {
     EXPECT_EQ(log.Count(eng::LogType::Error), 2u);
 }
 
+// A small template: a card at (1, 2, 3) with one child.
+const char* const kCardLayout = R"({"name":"Card","transform":{"position":[1,2,3]},"children":[{"name":"Icon"}]})";
+
+TEST_F(ResourceManagerTest, LayoutAssetsLoadAsTemplatesOutsideTheScene) {
+    auto* pkg = AddPackage({{P("ui/card.layout"), kCardLayout}, {P("ui/plain"), "text"}});
+    eng::SceneObject* card = ResourceManager::Load("ui/card");
+    ASSERT_NE(card, nullptr) << "a key without the extension finds the layout asset";
+    EXPECT_TRUE(card->IsTemplate());
+    EXPECT_EQ(card->name(), "Card");
+    EXPECT_NE(card->FindChild("Icon"), nullptr);
+    EXPECT_EQ(eng::SceneObject::Find("Card"), nullptr) << "a template is not part of the scene";
+    EXPECT_EQ(pkg->Reads(P("ui/card.layout")), 1);
+
+    const std::pair<const char*, eng::SceneObject*> again[] = {
+        {"the same key", ResourceManager::Load("ui/card")},
+        {"joined from two parts", ResourceManager::Load("ui", "card")},
+        {"as the template object", ResourceManager::Load<TemplateObject>("ui/card")->root()},
+    };
+    for (const auto& [what, obj] : again) {
+        EXPECT_EQ(obj, card) << what;
+    }
+    EXPECT_EQ(pkg->Reads(P("ui/card.layout")), 1) << "served from the cache";
+    EXPECT_EQ(ResourceManager::Load<TextAsset>("ui/card"), nullptr) << "cached as a template";
+    EXPECT_EQ(ResourceManager::Load("ui/plain"), nullptr) << "a text asset is no template";
+    EXPECT_NE(ResourceManager::Load<TextAsset>("ui/plain"), nullptr);
+
+    ResLoadHandle async = ResourceManager::LoadAsync<TemplateObject>(P("ui/card"));
+    ASSERT_TRUE(h.RunUntil([&] { return async.IsDone(); }, 10));
+    ASSERT_NE(async.ObjectAs<TemplateObject>(), nullptr);
+    EXPECT_TRUE(async.ObjectAs<TemplateObject>()->root()->IsTemplate()) << "an uncached load builds its own";
+    EXPECT_NE(async.ObjectAs<TemplateObject>()->root(), card);
+}
+
+TEST_F(ResourceManagerTest, ABrokenLayoutGivesNothingAndIsTriedAgain) {
+    auto* pkg = AddPackage({{P("ui/bad.layout"), "{\"name\": "}});
+    eng::test::LogCapture log;
+    EXPECT_EQ(ResourceManager::Load("ui/bad"), nullptr);
+    EXPECT_TRUE(log.Contains("layout asset 'Assets/AbRes/ui/bad.layout' dropped"));
+    EXPECT_FALSE(ResourceManager::IsCached(P("ui/bad")));
+    pkg->SetBytes(P("ui/bad.layout"), kCardLayout);
+    EXPECT_NE(ResourceManager::Load("ui/bad"), nullptr);
+}
+
+TEST_F(ResourceManagerTest, BuiltinLayoutsLoadAsTemplates) {
+    BuiltinResources::RegisterBytes("Common/Item.layout", kCardLayout);
+    eng::SceneObject* item = ResourceManager::LoadResource("Common/Item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->IsTemplate());
+    EXPECT_EQ(ResourceManager::LoadResource("Common", "Item"), item);
+    EXPECT_EQ(ResourceManager::LoadResource("Common/None"), nullptr);
+}
+
+TEST_F(ResourceManagerTest, ATemplateGoesWithItsLastHolder) {
+    AddPackage({{P("ui/card.layout"), kCardLayout}});
+    eng::Ref<eng::SceneObject> first = ResourceManager::Load("ui/card");
+    ASSERT_TRUE(first);
+    std::shared_ptr<TemplateObject> held = ResourceManager::Load<TemplateObject>("ui/card");
+    ResourceManager::UnloadAll();
+    EXPECT_TRUE(first) << "still held";
+    held.reset();
+    EXPECT_FALSE(first) << "the tree goes with the asset";
+    eng::SceneObject* second = ResourceManager::Load("ui/card");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->IsAlive());
+}
+
 }  // namespace
 }  // namespace wendle

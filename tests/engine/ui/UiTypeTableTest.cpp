@@ -1,0 +1,127 @@
+// The table of component types as the scene's field copier: copies of widgets built from layouts
+// or by code take their layout fields, references and layout listeners.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
+#include "support/UiDriver.h"
+#include "UiTestSupport.h"
+
+namespace eng {
+namespace {
+
+// Counts the clicks a layout listener brings it.
+class ClickCounter : public Component {
+public:
+    int clicks = 0;
+    SceneObject* watched = nullptr;
+};
+
+void RegisterClickCounter() {
+    UiTypeTable& t = UiTypeTable::Instance();
+    if (t.Find("ClickCounter")) {
+        return;
+    }
+    t.Register<ClickCounter>(
+        "ClickCounter",
+        {fields::ObjectRef<ClickCounter>(
+            "watched", [](const ClickCounter& c) { return c.watched; },
+            [](ClickCounter& c, SceneObject* o) { c.watched = o; })},
+        {{"Count", [](Component& c, const LayoutValue&) { ++static_cast<ClickCounter&>(c).clicks; }}});
+}
+
+class UiTypeTableTest : public test::UiFixture, public ::testing::Test {
+protected:
+    UiTypeTableTest() { RegisterClickCounter(); }
+};
+
+TEST_F(UiTypeTableTest, ACopyOfALayoutTakesItsFieldsReferencesAndListeners) {
+    SceneObject* groupObj = SceneObject::Create("Group", &canvas->gameObject());
+    auto* group = groupObj->AddComponent<ToggleGroup>();
+    const std::string doc = R"({"name":"Row","rect":{"sizeDelta":[300,60],"anchoredPosition":[0,100]},
+      "components":[{"type":"ClickCounter","fields":{"watched":"btn"}}],
+      "children":[
+        {"name":"btn","rect":{"sizeDelta":[100,40],"anchoredPosition":[-80,0]},
+         "components":[{"type":"Image","fields":{"color":[1,0,0,1],"raycastTarget":true}},
+                       {"type":"Button","fields":{"targetGraphic":"btn","interactable":true},
+                        "listeners":[{"event":"onClick","target":"","type":"ClickCounter","method":"Count"}]}]},
+        {"name":"label","components":[{"type":"Text","fields":{"text":"hello","fontSize":31}}]},
+        {"name":"tog","rect":{"sizeDelta":[40,40],"anchoredPosition":[80,0]},
+         "components":[{"type":"Image"},{"type":"Toggle","fields":{"isOn":false}}]}]})";
+    auto tree = ParseLayout(doc);
+    ASSERT_TRUE(tree) << tree.error();
+    SceneObject* row = LayoutBuilder::Build(*tree, &canvas->gameObject());
+    ASSERT_NE(row, nullptr);
+    auto* toggle = row->FindChild("tog")->GetComponent<Toggle>();
+    toggle->SetGroup(group);  // a reference to outside the row
+
+    SceneObject* copy = Instantiate(*row, &canvas->gameObject().transform());
+    ASSERT_NE(copy, nullptr);
+    copy->GetComponent<RectTransform>()->SetAnchoredPosition({0, -100});
+    SceneObject* btn = copy->FindChild("btn");
+    ASSERT_NE(btn, nullptr);
+    EXPECT_EQ(btn->GetComponent<Image>()->color(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(copy->FindChild("label")->GetComponent<Text>()->text(), "hello");
+    EXPECT_EQ(copy->FindChild("label")->GetComponent<Text>()->fontSize(), 31);
+    EXPECT_EQ(btn->GetComponent<Button>()->targetGraphic(), btn->GetComponent<Image>())
+        << "a reference inside the row points at the copy's own graphic";
+    EXPECT_EQ(copy->GetComponent<ClickCounter>()->watched, btn);
+    EXPECT_EQ(copy->FindChild("tog")->GetComponent<Toggle>()->group(), group) << "one to outside is kept";
+
+    h.Frame();
+    test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("Row(Clone)/btn"));
+    EXPECT_EQ(copy->GetComponent<ClickCounter>()->clicks, 1) << "the copy's listener calls the copy's counter";
+    EXPECT_EQ(row->GetComponent<ClickCounter>()->clicks, 0);
+    ASSERT_TRUE(ui.Click("Row/btn"));
+    EXPECT_EQ(row->GetComponent<ClickCounter>()->clicks, 1);
+    EXPECT_EQ(copy->GetComponent<ClickCounter>()->clicks, 1);
+}
+
+TEST_F(UiTypeTableTest, WidgetsMadeByCodeCopyTheirValuesAndSprites) {
+    SceneObject* obj = SceneObject::Create("icon", &canvas->gameObject());
+    auto* image = obj->AddComponent<Image>();
+    auto tex = Texture::Create(8, 4);
+    SpritePtr sprite = Sprite::Create("", tex);  // no name any resolver knows
+    image->SetSprite(sprite);
+    image->SetColor({0, 0, 1, 0.5f});
+    image->SetFillAmount(0.25f);
+    image->SetRaycastTarget(false);
+    image->SetEnabled(false);
+
+    SceneObject* copy = Instantiate(*obj);
+    ASSERT_NE(copy, nullptr);
+    auto* c = copy->GetComponent<Image>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->sprite(), sprite) << "the sprite itself, not a look-up of its name";
+    EXPECT_EQ(c->color(), (Color{0, 0, 1, 0.5f}));
+    EXPECT_FLOAT_EQ(c->fillAmount(), 0.25f);
+    EXPECT_FALSE(c->raycastTarget());
+    EXPECT_FALSE(c->enabled()) << "the enabled flag comes along";
+}
+
+TEST_F(UiTypeTableTest, TheCopierKnowsOnlyRegisteredTypes) {
+    struct Unlisted : Component {};
+    SceneObject* a = SceneObject::Create("a");
+    SceneObject* b = SceneObject::Create("b");
+    CloneMap map;
+    EXPECT_FALSE(UiTypeTable::CopyLayoutFields(*a->AddComponent<Unlisted>(), *b->AddComponent<Unlisted>(), map));
+    auto* from = a->AddComponent<Text>();
+    from->SetText("x");
+    auto* to = b->AddComponent<Text>();
+    EXPECT_TRUE(UiTypeTable::CopyLayoutFields(*from, *to, map));
+    EXPECT_EQ(to->text(), "x");
+    EXPECT_EQ(GetComponentFieldCopier(), &UiTypeTable::CopyLayoutFields) << "the table installs itself";
+}
+
+}  // namespace
+}  // namespace eng
