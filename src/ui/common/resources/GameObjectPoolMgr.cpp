@@ -7,6 +7,7 @@
 #include "engine/core/StringHash.h"
 #include "engine/scene/Transform.h"
 #include "ui/common/resources/ResUtility.h"
+#include "util/game/RecycleHook.h"
 #include "util/game/UtilityScene.h"
 
 namespace wendle {
@@ -16,10 +17,24 @@ namespace {
 // The manager's static state (global state). The pools' own statics are made first, so they
 // outlive the pools at a reset.
 struct PoolMgrState {
-    PoolMgrState() { (void)GameObjectPoolMgr::GameObjectPool::HighQuality(); }
+    PoolMgrState() {
+        (void)GameObjectPoolMgr::GameObjectPool::HighQuality();
+        // Scene helpers that hand children back (Utility::RecycleAllChild) reach the pools
+        // through this hook; an object no pool handed out is left to the hook's own fallback.
+        recycleHook = RecycleHook::Install([](eng::SceneObject& go) {
+            auto& owners = GameObjectPoolMgr::GameObjectPool::Inst2Pool();
+            const auto it = owners.find(go.GetInstanceID());
+            if (it == owners.end()) {
+                return false;
+            }
+            it->second->Recycle(&go);
+            return true;
+        });
+    }
 
     eng::StringMap<std::unique_ptr<GameObjectPoolMgr::GameObjectPool>> _poolDict;  // key -> pool
     eng::StringMap<std::shared_ptr<GameObjectPoolMgr::ItemSprite>> dicItemSprite;  // path -> picture
+    eng::Subscription recycleHook;                                                 // the pools' side of RecycleHook
 };
 
 PoolMgrState& State() { return eng::Global<PoolMgrState>(); }

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "ui/common/resources/GameObjectPoolMgr.h"
 #include "ui/common/UiCommonFixture.h"
+#include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
@@ -152,6 +153,28 @@ TEST_F(GameObjectPoolMgrTest, ObjectsNoPoolMadeAreDestroyedAtTheEndOfTheFrame) {
     EXPECT_FALSE(held) << "the caller's handle is cleared";
     EXPECT_TRUE(raw->IsAlive());
     EXPECT_EQ(GameObjectPoolMgr::Peek("unit/unit"), raw);
+}
+
+TEST_F(GameObjectPoolMgrTest, RecycleAllChildHandsPooledChildrenBackAndDestroysTheRest) {
+    MakeManager();
+    eng::Ref<eng::SceneObject> list = eng::SceneObject::Create("List");
+    eng::Ref<eng::SceneObject> a = GameObjectPoolMgr::Alloc("unit/unit", &list->transform());
+    eng::Ref<eng::SceneObject> b = GameObjectPoolMgr::Alloc("unit/unit", &list->transform());
+    eng::Ref<eng::SceneObject> kept = eng::SceneObject::Create("Header");
+    kept->transform().SetParent(&list->transform());
+    eng::Ref<eng::SceneObject> stray = eng::SceneObject::Create("Stray");
+    stray->transform().SetParent(&list->transform());
+
+    Utility::RecycleAllChild(&list->transform(), "Header");
+    h.Frame();
+    EXPECT_TRUE(a.IsAlive());
+    EXPECT_TRUE(b.IsAlive());
+    EXPECT_NE(a->parent(), list.get()) << "parked under the pool root";
+    EXPECT_FALSE(stray.IsAlive()) << "no pool handed it out";
+    EXPECT_TRUE(kept.IsAlive());
+    EXPECT_EQ(kept->parent(), list.get());
+    EXPECT_EQ(GameObjectPoolMgr::Alloc("unit/unit"), a.get()) << "children go back last first";
+    EXPECT_EQ(GameObjectPoolMgr::Alloc("unit/unit"), b.get());
 }
 
 TEST_F(GameObjectPoolMgrTest, AParkedObjectDestroyedMeanwhileCostsOneRequestItsObject) {
