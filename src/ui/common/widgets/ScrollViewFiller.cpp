@@ -120,20 +120,27 @@ float ScrollViewFiller::AxisOffset() const { return Horizontal() ? Offset.x : Of
 
 float ScrollViewFiller::ViewportExtent() const { return Horizontal() ? ViewportWidth() : ViewportHeight(); }
 
-int32_t ScrollViewFiller::StartIdx() const {
-    if (!UsablePitch("StartIdx")) {
-        return 0;
+void ScrollViewFiller::Window(int32_t& start, int32_t& end) const {
+    start = end = 0;
+    if (!UsablePitch("the window")) {
+        return;
     }
-    const float v = std::floor((Scroll() - BorderSpace - AxisOffset()) / Pitch());
-    return Clamp(ToIndex(v), 0, itemsParams_.Count() - 1);
+    const int32_t count = itemsParams_.Count();
+    const float from = Scroll() - BorderSpace - AxisOffset();
+    start = Clamp(ToIndex(std::floor(from / Pitch())), 0, count - 1);
+    end = Clamp(ToIndex(std::ceil((from + ViewportExtent()) / Pitch())), 0, count);
+}
+
+int32_t ScrollViewFiller::StartIdx() const {
+    int32_t s = 0, e = 0;
+    Window(s, e);
+    return s;
 }
 
 int32_t ScrollViewFiller::EndIdx() const {
-    if (!UsablePitch("EndIdx")) {
-        return 0;
-    }
-    const float v = std::ceil((Scroll() - BorderSpace - AxisOffset() + ViewportExtent()) / Pitch());
-    return Clamp(ToIndex(v), 0, itemsParams_.Count());
+    int32_t s = 0, e = 0;
+    Window(s, e);
+    return e;
 }
 
 int32_t ScrollViewFiller::CurShowItemCount() const {
@@ -150,8 +157,9 @@ void ScrollViewFiller::FreeView(const ScrollFillView& view) {
         return;  // its object went elsewhere; nothing to keep
     }
     item->SetFillParam(AnyRef(), -1);
-    if (eng::SceneObject* o = view.gameObject()) {  // the item may have destroyed itself
-        o->SetActive(false);
+    if (view.gameObject()) {  // the item may have destroyed itself
+        // Deactivated when the refresh ends (`HideFreed`): a view reused by the same refresh
+        // would otherwise go through a disable and an enable for nothing.
         freeItems_.push_back(view);
     }
 }
@@ -162,6 +170,7 @@ ScrollFillView ScrollViewFiller::MakeView(int32_t index, int32_t count) {
         view = freeItems_.back();  // the most recently freed first
         freeItems_.pop_back();
     }
+    freedMark_ = std::min(freedMark_, freeItems_.size());
     if (!view) {
         eng::SceneObject* tmpl = template_.get();
         eng::RectTransform* content = Content();
@@ -223,15 +232,29 @@ void ScrollViewFiller::Place(const ScrollFillView& view, int32_t index) {
     }
 }
 
+void ScrollViewFiller::HideFreed() {
+    for (size_t i = freedMark_; i < freeItems_.size(); ++i) {
+        if (eng::SceneObject* o = freeItems_[i].gameObject(); o && o->activeSelf()) {
+            o->SetActive(false);
+        }
+    }
+    freedMark_ = freeItems_.size();
+}
+
 void ScrollViewFiller::RefreshItems(bool forceUpdateLocalPositionItem) {
+    freedMark_ = freeItems_.size();
+    Layout(forceUpdateLocalPositionItem);
+    HideFreed();
+}
+
+void ScrollViewFiller::Layout(bool forceUpdateLocalPositionItem) {
     eng::RectTransform* content = Content();
     const int32_t count = itemsParams_.Count();
     if (!content || count == 0 || !template_) {
-        std::vector<ScrollFillView> doomed;
-        doomed.swap(ActiveItems);
-        for (const ScrollFillView& v : doomed) {
+        for (const ScrollFillView& v : ActiveItems) {
             FreeView(v);
         }
+        ActiveItems.clear();
         return;
     }
     const float pitch = Pitch();
@@ -239,18 +262,17 @@ void ScrollViewFiller::RefreshItems(bool forceUpdateLocalPositionItem) {
     const float length = 2 * BorderSpace + pitch * static_cast<float>(count) - CellSpace;
     content->SetSizeDelta(horizontal ? eng::Vector2{Offset.x + length, 0} : eng::Vector2{0, Offset.y + length});
 
-    const int32_t s = StartIdx();
-    const int32_t e = EndIdx();
+    int32_t s = 0, e = 0;
+    Window(s, e);
     auto active = [this] { return static_cast<int32_t>(ActiveItems.size()); };
 
     if (s > startIdx_) {  // front trim, in list order
         const int32_t n = std::min(s - startIdx_, active());
-        std::vector<ScrollFillView> doomed(ActiveItems.begin(), ActiveItems.begin() + n);
+        for (int32_t k = 0; k < n; ++k) {
+            FreeView(ActiveItems[static_cast<size_t>(k)]);
+        }
         ActiveItems.erase(ActiveItems.begin(), ActiveItems.begin() + n);
         startIdx_ = s;
-        for (const ScrollFillView& v : doomed) {
-            FreeView(v);
-        }
     }
     if (startIdx_ + active() > e) {  // back trim, the last one first
         const int32_t n = std::min(startIdx_ + active() - e, active());

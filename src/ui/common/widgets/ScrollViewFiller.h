@@ -121,6 +121,12 @@ private:
     [[nodiscard]] float ViewportWidth() const;
     [[nodiscard]] float ViewportHeight() const;
     [[nodiscard]] eng::RectTransform* Content() const;
+    /// The visible window [start, end); empty for an unusable pitch.
+    void Window(int32_t& start, int32_t& end) const;
+    /// Algorithm of `RefreshItems`, but freed views stay active until `HideFreed`.
+    void Layout(bool forceUpdateLocalPositionItem);
+    /// Deactivates the views freed since `freedMark_` that no refresh took back.
+    void HideFreed();
     void OnContentMoved(eng::Vector2 position);
     void FreeView(const ScrollFillView& view);
     /// A view placed for `index` (filled when `index` < count); an empty one when none could be made.
@@ -133,6 +139,7 @@ private:
     eng::Ref<eng::SceneObject> template_;    ///< what views are copied from
     std::vector<ScrollFillView> freeItems_;  ///< hidden views, most recently freed last
     int32_t startIdx_ = 0;                   ///< index of the first active view
+    size_t freedMark_ = 0;                   ///< free views from here on were freed by the refresh running now
     eng::Ref<eng::ScrollRect> hooked_;       ///< the scroll view whose event calls us
     mutable bool warned_ = false;            ///< the unusable pitch was reported
 };

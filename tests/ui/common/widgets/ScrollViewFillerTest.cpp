@@ -38,7 +38,11 @@ public:
         Calls().push_back({static_cast<IScrollViewFillItem*>(this), v ? *v : -1, index});
         last = param;
     }
-    AnyRef last;  // the parameter shown
+    AnyRef last;       // the parameter shown
+    int disables = 0;  // times its object went inactive
+
+protected:
+    void OnDisable() override { ++disables; }
 };
 
 using Items = std::vector<std::shared_ptr<int>>;
@@ -174,6 +178,15 @@ TEST_F(ScrollViewFillerTest, ScrollingFreesTheFirstViewAndRefillsItBehind) {
     EXPECT_EQ(ViewAt(2), v0);
     EXPECT_FLOAT_EQ(filler->ActiveItems[2].gameObject()->transform().localPosition().y, -(5 + 110 * 3));
     EXPECT_TRUE(filler->FreeItems().empty());
+    EXPECT_EQ(filler->ActiveItems[2].As<RecordingItem>()->disables, 0)
+        << "a view reused by the refresh that freed it is never switched off and on";
+
+    ScrollTo(200);  // [1, 5): one more view
+    ScrollTo(230);  // [2, 5): the view of 1 is freed for good
+    EXPECT_EQ(Names(), (std::vector<std::string>{"item_2", "item_3", "item_4"}));
+    ASSERT_EQ(filler->FreeItems().size(), 1u);
+    EXPECT_FALSE(filler->FreeItems()[0].gameObject()->activeSelf());
+    EXPECT_EQ(filler->FreeItems()[0].As<RecordingItem>()->disables, 1);
 }
 
 TEST_F(ScrollViewFillerTest, RefreshCallsFreedThenKeptThenMadeInThePartsOrder) {
