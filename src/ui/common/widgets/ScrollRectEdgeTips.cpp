@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
 namespace {
@@ -61,6 +62,20 @@ void ScrollRectEdgeTips::Refresh() {
     Show(Right, sv->horizontal && body.xMax() - view.xMax() > Thresh);
     Show(Top, sv->vertical && body.yMax() - view.yMax() > Thresh);
     Show(Bottom, sv->vertical && body.yMin() - view.yMin() < -Thresh);
+}
+
+bool ScrollRectEdgeTips::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {
+    auto* c = dynamic_cast<ScrollRectEdgeTips*>(&copy);
+    if (!c) {
+        return false;
+    }
+    c->ScrollView = CopyRef(ScrollView, map);
+    c->Left = CopyRef(Left, map);
+    c->Right = CopyRef(Right, map);
+    c->Top = CopyRef(Top, map);
+    c->Bottom = CopyRef(Bottom, map);
+    c->Thresh = Thresh;
+    return true;
 }
 
 }  // namespace wendle

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
 namespace {
@@ -464,6 +465,21 @@ float ScrollViewFiller::ViewportHeight() const {
     const eng::ScrollRect* sv = ScrollView.get();
     const eng::RectTransform* vp = sv ? sv->viewport() : nullptr;
     return vp ? vp->rect().height : 0;
+}
+
+bool ScrollViewFiller::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {
+    auto* c = dynamic_cast<ScrollViewFiller*>(&copy);
+    if (!c) {
+        return false;
+    }
+    c->ScrollView = CopyRef(ScrollView, map);
+    c->CellSize = CellSize;
+    c->CellSpace = CellSpace;
+    c->BorderSpace = BorderSpace;
+    c->Offset = Offset;
+    c->Alignment = Alignment;
+    c->template_ = CopyRef(template_, map);  // the views are the original's own
+    return true;
 }
 
 }  // namespace wendle

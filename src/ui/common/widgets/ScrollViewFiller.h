@@ -107,6 +107,8 @@ public:
 
 protected:
     void Awake() override;
+    /// A copy takes the layout fields, references into the copied tree pointed at their copies.
+    bool CopyTo(eng::Component& copy, const eng::CloneMap& map) const override;
     void Start() override;
     void OnDestroy() override;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
 
@@ -53,6 +54,15 @@ void SwitchButton::OnClick() {
     }
     const auto n = static_cast<int64_t>(Btns.size());
     SetCurState(static_cast<int32_t>((static_cast<int64_t>(_state) + 1) % n));
+}
+
+bool SwitchButton::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {
+    auto* c = dynamic_cast<SwitchButton*>(&copy);
+    if (!c) {
+        return false;
+    }
+    c->Btns = CopyRefs(Btns, map);
+    return true;
 }
 
 }  // namespace wendle

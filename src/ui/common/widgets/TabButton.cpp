@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/UIUtility.h"
+#include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
 namespace {
@@ -62,6 +63,30 @@ void TabButton::Refresh() {
             graphic->SetColor(s ? g.ColActive : g.ColDeactive);
         }
     }
+}
+
+bool TabButton::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {
+    auto* c = dynamic_cast<TabButton*>(&copy);
+    if (!c) {
+        return false;
+    }
+    c->ActiveNodes = CopyRefs(ActiveNodes, map);
+    c->DeactiveNodes = CopyRefs(DeactiveNodes, map);
+    c->Img = CopyRef(Img, map);
+    c->TagNative = TagNative;
+    c->ActiveSprite = ActiveSprite;
+    c->DeactiveSprite = DeactiveSprite;
+    c->Txt = CopyRef(Txt, map);
+    c->Txts = CopyRefs(Txts, map);
+    c->ActiveTxtColor = ActiveTxtColor;
+    c->DeactiveTxtColor = DeactiveTxtColor;
+    c->ActiveTxtOutlineColor = ActiveTxtOutlineColor;
+    c->DeactiveTxtOutlineColor = DeactiveTxtOutlineColor;
+    c->Gcs.clear();
+    for (const GraphicColorItem& g : Gcs) {
+        c->Gcs.push_back({CopyRef(g.Graphic, map), g.ColActive, g.ColDeactive});
+    }
+    return true;
 }
 
 }  // namespace wendle

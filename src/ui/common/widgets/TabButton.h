@@ -52,6 +52,8 @@ public:
 
 protected:
     void Awake() override;
+    /// A copy takes the layout fields, references into the copied tree pointed at their copies.
+    bool CopyTo(eng::Component& copy, const eng::CloneMap& map) const override;
 
 private:
     bool _active = false;  ///< selected

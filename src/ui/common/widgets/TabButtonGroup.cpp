@@ -5,6 +5,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
 namespace {
@@ -139,6 +140,16 @@ TabButton* TabButtonGroup::GetTabButton(int32_t idx) const {
         return nullptr;
     }
     return (*_btns)[static_cast<size_t>(idx)].get();
+}
+
+bool TabButtonGroup::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {
+    (void)map;
+    auto* c = dynamic_cast<TabButtonGroup*>(&copy);
+    if (!c) {
+        return false;
+    }
+    c->DefaultIndex = DefaultIndex;
+    return true;
 }
 
 }  // namespace wendle

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
 
@@ -58,6 +59,25 @@ void ToggleModifier::Refresh() {
             o->SetActive(!on);
         }
     }
+}
+
+bool ToggleModifier::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {
+    auto* c = dynamic_cast<ToggleModifier*>(&copy);
+    if (!c) {
+        return false;
+    }
+    c->Toggle = CopyRef(Toggle, map);
+    c->Sprites.clear();
+    for (const SpriteChangeInfo& s : Sprites) {
+        c->Sprites.push_back({CopyRef(s.Img, map), s.On, s.Off});
+    }
+    c->Colors.clear();
+    for (const ColorChangeInfo& k : Colors) {
+        c->Colors.push_back({CopyRef(k.Graphic, map), k.On, k.Off});
+    }
+    c->OnNodes = CopyRefs(OnNodes, map);
+    c->OffNodes = CopyRefs(OffNodes, map);
+    return true;
 }
 
 }  // namespace wendle

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
@@ -396,6 +397,30 @@ TEST_F(ScrollViewFillerTest, DraggingRefreshesTheWindowThroughTheValueChangedEve
     EXPECT_EQ(filler->_startIdx(), filler->StartIdx());
     EXPECT_EQ(filler->_startIdx() + static_cast<int>(filler->ActiveItems.size()), filler->EndIdx());
     EXPECT_GE(filler->_startIdx(), 1);
+}
+
+TEST_F(ScrollViewFillerTest, ACopiedListFillsItsOwnScrollView) {
+    MakeList(100, 10, 5, 300);
+    filler->Offset = {3, 4};
+    filler->Alignment = ScrollViewType::Right;
+    items = MakeItems(10);
+    filler->SetItemsParams(items);
+    h.Frame();
+    eng::SceneObject* copy = eng::Instantiate(view->gameObject(), &canvas->transform());
+    ASSERT_NE(copy, nullptr);
+    auto* f = copy->GetComponent<ScrollViewFiller>();
+    auto* s = copy->GetComponent<eng::ScrollRect>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ScrollView.get(), s) << "pointed at the copy's own scroll view";
+    EXPECT_FLOAT_EQ(f->CellSize, 100);
+    EXPECT_FLOAT_EQ(f->CellSpace, 10);
+    EXPECT_FLOAT_EQ(f->BorderSpace, 5);
+    EXPECT_EQ(f->Offset, (eng::Vector2{3, 4}));
+    EXPECT_EQ(f->Alignment, ScrollViewType::Right);
+    EXPECT_EQ(f->Template(), tmpl);
+    EXPECT_TRUE(f->ActiveItems.empty()) << "the views stay the original's";
+    EXPECT_EQ(s->onValueChanged.ListenerCount(), 1u);
+    EXPECT_EQ(scroll->onValueChanged.ListenerCount(), 1u);
 }
 
 }  // namespace

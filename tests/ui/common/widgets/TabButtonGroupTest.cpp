@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/WidgetTestSupport.h"
@@ -168,6 +171,41 @@ TEST_F(TabButtonGroupTest, TabsThatOutliveTheirGroupNoLongerReachIt) {
     tabs[1]->GetComponent<eng::Button>()->Press();
     EXPECT_TRUE(clicks.empty());
     EXPECT_EQ(tabs[1]->GetComponent<eng::Button>()->onClick.ListenerCount(), 0u);
+}
+
+TEST_F(TabButtonGroupTest, ATabCopiedFromATemplateKeepsItsLookAndJoinsOnReInit) {
+    MakeGroup(2, 0);
+    eng::SceneObject* label = eng::SceneObject::Create("sharedLabel", groupObj);
+    auto* shared = label->AddComponent<eng::Text>();
+    eng::SceneObject* tmpl = eng::Scene::Current()->CreateTemplate("TabTemplate");
+    tmpl->AddComponent<eng::RectTransform>();
+    auto* tmplImage = tmpl->AddComponent<eng::Image>();
+    tmpl->AddComponent<eng::Button>();
+    auto* tt = tmpl->AddComponent<TabButton>();
+    tt->ActiveNodes.emplace_back(eng::SceneObject::Create("on", tmpl));
+    tt->DeactiveNodes.emplace_back(eng::SceneObject::Create("off", tmpl));
+    tt->Txt = shared;  // outside the template: kept as it is
+    tt->Gcs = {{tmplImage, {0, 1, 0, 1}, {1, 0, 0, 1}}};
+
+    eng::SceneObject* copy = eng::Instantiate(*tmpl, &groupObj->transform());
+    ASSERT_NE(copy, nullptr);
+    auto* tab = copy->GetComponent<TabButton>();
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->ActiveNodes.at(0).get(), copy->FindChild("on"));
+    EXPECT_EQ(tab->DeactiveNodes.at(0).get(), copy->FindChild("off"));
+    EXPECT_EQ(tab->Txt.get(), shared);
+    EXPECT_EQ(tab->Gcs.at(0).Graphic.get(), copy->GetComponent<eng::Image>());
+    EXPECT_EQ(copy->GetComponent<eng::Image>()->color(), (eng::Color{1, 0, 0, 1})) << "woke unselected";
+
+    group->ReInit();
+    ASSERT_EQ(group->Btns().size(), 3u);
+    EXPECT_EQ(group->GetTabButton(2), tab);
+    group->SetCurIndex(2);
+    EXPECT_TRUE(copy->FindChild("on")->activeSelf());
+    EXPECT_FALSE(copy->FindChild("off")->activeSelf());
+    EXPECT_EQ(copy->GetComponent<eng::Image>()->color(), (eng::Color{0, 1, 0, 1}));
+    copy->GetComponent<eng::Button>()->Press();
+    EXPECT_EQ(clicks, (std::vector<int32_t>{2}));
 }
 
 }  // namespace
