@@ -123,6 +123,13 @@ TEST_F(ScrollViewFillerTest, CreationHooksTheScrollViewAndTheFirstRefreshWaitsFo
     h.Frame();
     EXPECT_EQ(Names(), (std::vector<std::string>{"item_0", "item_1", "item_2"}));
 
+    // A delayed refresh waits for the end of the frame that asked for it.
+    items.resize(2);
+    filler->DelayRefreshItems();
+    EXPECT_EQ(filler->ActiveItems.size(), 3u);
+    h.Frame();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"item_0", "item_1"}));
+
     // A horizontal scroll view gets its viewport and content set up for a row.
     eng::RectTransform* row = MakeRect("row", nullptr, {300, 100});
     row->gameObject().SetActive(false);
@@ -295,9 +302,15 @@ TEST_F(ScrollViewFillerTest, JumpsPlaceTheContentAndMovesTweenFromTheTop) {
         filler->SkipToIndex(c.index);
         EXPECT_FLOAT_EQ(content->localPosition().y, c.y) << "index " << c.index;
     }
+    filler->SkipToIndex(3);
+    h.Frame();
+    filler->MoveToEnd();  // a jump to the window's end index 6: item 2 at the top
+    EXPECT_FLOAT_EQ(content->localPosition().y, 50 * (6 - 3 - 1));
     filler->SkipToIndex(99);
     h.Frame();
     EXPECT_EQ(filler->_startIdx(), 94) << "the move reached the window through the event";
+    filler->MoveToEnd();
+    EXPECT_FLOAT_EQ(content->localPosition().y, 4700);
     EXPECT_FALSE(filler->IsMoveToEnd(10));
     content->SetAnchoredPosition({0, 4720});
     EXPECT_TRUE(filler->IsMoveToEnd(10));
