@@ -243,6 +243,18 @@ void ScrollViewFiller::HideFreed() {
 }
 
 void ScrollViewFiller::RefreshItems(bool forceUpdateLocalPositionItem) {
+    if (refreshing_) {
+        // An item asked for a refresh while it was being filled: the lists are mid-change,
+        // so the new refresh waits for the end of the frame.
+        eng::Logger::Write(eng::LogType::Warning, "ScrollViewFiller: refresh of '" + gameObject().name() +
+                                                      "' asked for during a refresh; delayed to the end of the frame");
+        DelayRefreshItems();
+        return;
+    }
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }  // also when an item throws
+    } running{refreshing_ = true};
     freedMark_ = freeItems_.size();
     Layout(forceUpdateLocalPositionItem);
     HideFreed();
@@ -292,21 +304,22 @@ void ScrollViewFiller::Layout(bool forceUpdateLocalPositionItem) {
     if (ActiveItems.empty()) {
         startIdx_ = s;
     } else if (startIdx_ > s) {  // front fill, ascending
-        std::vector<ScrollFillView> made;
-        for (int32_t index = s; index < startIdx_; ++index) {
-            ScrollFillView v = MakeView(index, count);
+        const int32_t want = startIdx_ - s;
+        int32_t made = 0;
+        for (; made < want; ++made) {
+            ScrollFillView v = MakeView(s + made, count);
             if (!v) {
                 break;
             }
-            made.push_back(std::move(v));
+            ActiveItems.insert(ActiveItems.begin() + made, std::move(v));
         }
-        if (static_cast<int32_t>(made.size()) == startIdx_ - s) {
-            ActiveItems.insert(ActiveItems.begin(), made.begin(), made.end());
+        if (made == want) {
             startIdx_ = s;
-        } else {
-            for (const ScrollFillView& v : made) {  // a gap would break index = start + position
-                FreeView(v);
+        } else {  // a gap would break index = start + position: give back what was made
+            for (int32_t k = 0; k < made; ++k) {
+                FreeView(ActiveItems[static_cast<size_t>(k)]);
             }
+            ActiveItems.erase(ActiveItems.begin(), ActiveItems.begin() + made);
         }
     }
     while (startIdx_ + active() < e) {  // back fill

@@ -143,6 +143,7 @@ private:
     int32_t startIdx_ = 0;                   ///< index of the first active view
     size_t freedMark_ = 0;                   ///< free views from here on were freed by the refresh running now
     eng::Ref<eng::ScrollRect> hooked_;       ///< the scroll view whose event calls us
+    bool refreshing_ = false;                ///< a refresh is running (items may call back)
     mutable bool warned_ = false;            ///< the unusable pitch was reported
 };
 

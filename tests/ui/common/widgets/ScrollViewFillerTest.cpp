@@ -436,5 +436,35 @@ TEST_F(ScrollViewFillerTest, ACopiedListFillsItsOwnScrollView) {
     EXPECT_EQ(scroll->onValueChanged.ListenerCount(), 1u);
 }
 
+/// An item that asks its list for a refresh while the list fills it.
+class RefreshingItem : public eng::Component, public IScrollViewFillItem {
+public:
+    static inline ScrollViewFiller* list = nullptr;
+    void SetFillParam(const AnyRef& param, int32_t index) override {
+        (void)param;
+        if (index >= 0 && list) {
+            list->RefreshItems(false);
+        }
+    }
+};
+
+TEST_F(ScrollViewFillerTest, ARefreshAskedForByAnItemWaitsForTheEndOfTheFrame) {
+    eng::test::LogCapture log;
+    MakeList(100, 10, 5, 300);
+    eng::SceneObject* t = eng::Scene::Current()->CreateTemplate("Calling");
+    t->AddComponent<eng::RectTransform>();
+    t->AddComponent<RefreshingItem>();
+    filler->SetTemplate(t);
+    RefreshingItem::list = filler;
+    items = MakeItems(10);
+    filler->SetItemsParams(items);
+    filler->RefreshItems(false);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"item_0", "item_1", "item_2"}));
+    EXPECT_TRUE(log.Contains("during a refresh"));
+    RefreshingItem::list = nullptr;
+    h.Frame();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"item_0", "item_1", "item_2"}));
+}
+
 }  // namespace
 }  // namespace wendle
