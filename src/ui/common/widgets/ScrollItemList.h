@@ -16,6 +16,11 @@ namespace wendle {
 /// changes its list in place only refreshes; made from a `shared_ptr` it shares the container.
 /// Reading never copies the container or allocates.
 class ScrollItemList {
+    template <class T>
+    struct IsSharedPtr : std::false_type {};
+    template <class T>
+    struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+
 public:
     /// The unset list.
     ScrollItemList() = default;
@@ -24,6 +29,12 @@ public:
     template <class C>
     requires(!std::is_same_v<std::remove_cvref_t<C>, ScrollItemList>) ScrollItemList(const C& container)
         : list_(&container), count_(&CountOf<C>), at_(&ElementOf<C>) {}
+    /// A temporary would be gone before the list reads it: pass a `shared_ptr` instead.
+    template <class C>
+    requires(!std::is_lvalue_reference_v<C> && !IsSharedPtr<std::remove_cvref_t<C>>::value &&
+             !std::is_same_v<std::remove_cvref_t<C>, ScrollItemList> &&
+             !std::is_same_v<std::remove_cvref_t<C>, std::nullptr_t>) ScrollItemList(C&& temporary)
+    = delete;
     /// A view that keeps `container` alive (null: the unset list).
     template <class C>
     ScrollItemList(std::shared_ptr<C> container) {

@@ -1,5 +1,6 @@
 // The list view of item parameters: any indexable container, borrowed or shared.
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,13 @@
 
 namespace wendle {
 namespace {
+
+// A borrowed temporary would dangle, so it does not compile; lvalues and shared containers do.
+static_assert(!std::is_constructible_v<ScrollItemList, std::vector<AnyRef>&&>);
+static_assert(std::is_constructible_v<ScrollItemList, std::vector<AnyRef>&>);
+static_assert(std::is_constructible_v<ScrollItemList, const std::vector<AnyRef>&>);
+static_assert(std::is_constructible_v<ScrollItemList, std::shared_ptr<std::vector<AnyRef>>&&>);
+static_assert(std::is_constructible_v<ScrollItemList, std::nullptr_t>);
 
 TEST(ScrollItemListTest, ReadsBorrowedAndSharedContainersByIndex) {
     std::vector<std::shared_ptr<int>> records{std::make_shared<int>(7), std::make_shared<int>(8)};

@@ -373,10 +373,10 @@ TEST_F(ScrollViewFillerTest, ANonPositivePitchGivesAnEmptyWindowAndStillJumpsNow
     EXPECT_EQ(filler->StartIdx(), 0);
     EXPECT_EQ(filler->EndIdx(), 0);
     EXPECT_EQ(filler->CurShowItemCount(), 0);
-    for (auto jump : {&ScrollViewFiller::SkipToIndex, &ScrollViewFiller::WidthSkipToIndex}) {
-        (filler->*jump)(5);
-        EXPECT_FLOAT_EQ(content->anchoredPosition().y, 40);
-    }
+    filler->SkipToIndex(5);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 40);
+    filler->WidthSkipToIndex(5);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 40);
     filler->HeightMoveToIndex(5, 0.1f);
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 40);
     EXPECT_TRUE(log.Contains("not positive"));
