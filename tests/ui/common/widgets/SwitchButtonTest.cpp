@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "ui/common/widgets/SwitchButton.h"
 #include "ui/common/widgets/WidgetTestSupport.h"
@@ -71,6 +72,20 @@ TEST_F(SwitchButtonTest, DestructionUnhooksTheButtons) {
     eng::DestroyImmediate(sw);
     EXPECT_EQ(buttons[0]->onClick.ListenerCount(), 0u);
     EXPECT_EQ(buttons[1]->onClick.ListenerCount(), 0u);
+}
+
+TEST_F(SwitchButtonTest, ACopyCyclesItsOwnButtons) {
+    Make(2);
+    eng::SceneObject* copy = eng::Instantiate(sw->gameObject(), &canvas->transform());
+    ASSERT_NE(copy, nullptr);
+    auto* c = copy->GetComponent<SwitchButton>();
+    ASSERT_EQ(c->Btns.size(), 2u);
+    EXPECT_EQ(c->Btns[1].get(), copy->FindChild("state1")->GetComponent<eng::Button>());
+    c->Btns[0]->Press();
+    EXPECT_EQ(c->CurState(), 1);
+    EXPECT_EQ(sw->CurState(), 0) << "the original is left alone";
+    EXPECT_TRUE(copy->FindChild("state1")->activeSelf());
+    EXPECT_FALSE(copy->FindChild("state0")->activeSelf());
 }
 
 }  // namespace

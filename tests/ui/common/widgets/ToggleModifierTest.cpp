@@ -1,6 +1,7 @@
 // A toggle's state mirrored on sprites, colours and objects.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Instantiate.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "ui/common/widgets/ToggleModifier.h"
@@ -52,6 +53,29 @@ TEST_F(ToggleModifierTest, WithoutAToggleItStaysIdle) {
     auto* mod = MakeRect("plain", nullptr, {10, 10})->gameObject().AddComponent<ToggleModifier>();
     mod->Refresh();
     EXPECT_FALSE(mod->Toggle);
+}
+
+TEST_F(ToggleModifierTest, ACopyFollowsItsOwnToggle) {
+    eng::SceneObject* o = &MakeRect("toggle", nullptr, {100, 50})->gameObject();
+    o->SetActive(false);
+    o->AddComponent<eng::Toggle>();
+    auto* mod = o->AddComponent<ToggleModifier>();
+    auto* bg = MakeRect("bg", o, {10, 10})->gameObject().AddComponent<eng::Image>();
+    mod->Colors = {{bg, {1, 1, 1, 1}, {0, 0, 0, 0}}};
+    mod->OffNodes = {eng::SceneObject::Create("offNode", o)};
+    eng::SceneObject* copy = eng::Instantiate(*o, &canvas->transform());
+    ASSERT_NE(copy, nullptr);
+    copy->SetActive(true);
+    auto* m = copy->GetComponent<ToggleModifier>();
+    auto* t = copy->GetComponent<eng::Toggle>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Toggle.get(), t);
+    EXPECT_EQ(m->Colors.at(0).Graphic.get(), copy->FindChild("bg")->GetComponent<eng::Image>());
+    EXPECT_EQ(m->OffNodes.at(0).get(), copy->FindChild("offNode"));
+    t->SetIsOn(false);
+    EXPECT_EQ(copy->FindChild("bg")->GetComponent<eng::Image>()->color(), (eng::Color{0, 0, 0, 0}));
+    EXPECT_TRUE(copy->FindChild("offNode")->activeSelf());
+    EXPECT_EQ(bg->color(), (eng::Color{1, 1, 1, 1})) << "the original is left alone";
 }
 
 }  // namespace
