@@ -1,4 +1,5 @@
 // The recycling scroll list's hot paths, in a list of 10,000 items shown 300 units high.
+// Rows with a label (/1) and without (/0, the list's own work only).
 // Scroll steps: the content moved by 37 units and `RefreshItems` run, against a hand-written
 // ring of the same views told their parameters with `SetFillParam` directly (the least any
 // refresh must do). Jumps: the content moved between index 0 and index 5,000 and refreshed,
@@ -58,7 +59,9 @@ struct ListScene {
     eng::RectTransform* content = nullptr;
     wendle::ScrollViewFiller* filler = nullptr;
 
-    ListScene() {
+    /// With `labels` each row carries a text, so views entering and leaving the window pay the
+    /// engine's enable and disable of a graphic; without, only the list's own work shows.
+    explicit ListScene(bool labels) {
         eng::Screen::Get().width = 800;
         eng::Screen::Get().height = 600;
         for (int i = 0; i < kItems; ++i) {
@@ -87,7 +90,9 @@ struct ListScene {
         filler->CellSpace = kSpace;
         eng::SceneObject* tmpl = eng::Scene::Current()->CreateTemplate("Row");
         tmpl->AddComponent<eng::RectTransform>();
-        tmpl->AddComponent<eng::Text>();
+        if (labels) {
+            tmpl->AddComponent<eng::Text>();
+        }
         tmpl->AddComponent<Row>();
         filler->SetTemplate(tmpl);
         filler->SetItemsParams(items);
@@ -136,26 +141,26 @@ struct ListScene {
 };
 
 void BM_RefreshStep(benchmark::State& state) {
-    ListScene scene;
+    ListScene scene(state.range(0) != 0);
     bench::AllocationMeter meter(state);
     for (auto _ : state) {
         scene.Step();
     }
 }
-BENCHMARK(BM_RefreshStep);
+BENCHMARK(BM_RefreshStep)->Arg(1)->Arg(0);
 
 void BM_DirectStep(benchmark::State& state) {
-    ListScene scene;
+    ListScene scene(state.range(0) != 0);
     const auto ring = scene.Ring();
     bench::AllocationMeter meter(state);
     for (auto _ : state) {
         scene.Direct(ring, scene.Next());
     }
 }
-BENCHMARK(BM_DirectStep);
+BENCHMARK(BM_DirectStep)->Arg(1)->Arg(0);
 
 void BM_RefreshJump(benchmark::State& state) {
-    ListScene scene;
+    ListScene scene(state.range(0) != 0);
     bool far = false;
     bench::AllocationMeter meter(state);
     for (auto _ : state) {
@@ -164,10 +169,10 @@ void BM_RefreshJump(benchmark::State& state) {
         scene.filler->RefreshItems(false);
     }
 }
-BENCHMARK(BM_RefreshJump);
+BENCHMARK(BM_RefreshJump)->Arg(1)->Arg(0);
 
 void BM_DirectJump(benchmark::State& state) {
-    ListScene scene;
+    ListScene scene(state.range(0) != 0);
     const auto ring = scene.Ring();
     bool far = false;
     bench::AllocationMeter meter(state);
@@ -176,13 +181,16 @@ void BM_DirectJump(benchmark::State& state) {
         scene.Direct(ring, far ? 5000 * kPitch : 0);
     }
 }
-BENCHMARK(BM_DirectJump);
+BENCHMARK(BM_DirectJump)->Arg(1)->Arg(0);
 
 void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\nsummary (same run, target 1.5 or less, no allocations per step)\n");
-    bench::PrintRatio(reporter, "BM_RefreshStep", "BM_DirectStep");
-    bench::PrintRatio(reporter, "BM_RefreshJump", "BM_DirectJump");
-    for (const char* name : {"BM_RefreshStep", "BM_RefreshJump"}) {
+    for (const char* arg : {"/1", "/0"}) {
+        const std::string a(arg);
+        bench::PrintRatio(reporter, "BM_RefreshStep" + a, "BM_DirectStep" + a);
+        bench::PrintRatio(reporter, "BM_RefreshJump" + a, "BM_DirectJump" + a);
+    }
+    for (const char* name : {"BM_RefreshStep/1", "BM_RefreshJump/1", "BM_RefreshStep/0", "BM_RefreshJump/0"}) {
         if (const auto* r = reporter.Find(name)) {
             std::printf("allocations per %s: %.2f (target 0)\n", name, r->allocs);
         }
