@@ -13,6 +13,7 @@
 #include "config/JCManager.h"
 #include "engine/core/GlobalState.h"
 #include "engine/host/HostBridge.h"
+#include "engine/ui/UiAssets.h"
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "ui/common/GameobjectIconManager.h"
@@ -20,6 +21,8 @@
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/GameObjectPoolMgr.h"
 #include "ui/common/resources/ResUtility.h"
+#include "ui/common/widgets/UIScreenLog.h"
+#include "ui/common/widgets/UIUtils.h"
 #include "UiCommonFixture.h"
 #include "util/host/AppUtil.h"
 #include "util/io/BufferAllocator.h"
@@ -52,6 +55,7 @@ protected:
     CEventOwner owner;
     eng::Subscription resUpdate;
     int builtinMade = 0;
+    std::weak_ptr<eng::Material> greyMaterial;
 };
 
 TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
@@ -153,6 +157,18 @@ TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
          [] { return !GameobjectIconManager::largeIcons().has_value(); }},
         {"resource update notice", [&] { resUpdate = ResUtility::ResUpdateCallback().Add([] {}); },
          [&] { return ResUtility::ResUpdateCallback().Count() == 0 && !resUpdate.Active(); }},
+        {"screen log: its instance and the closed flag",
+         [] {
+             UIScreenLog::Log("line");
+             UIScreenLog::SetDisabled(true);
+         },
+         [] { return !UIScreenLog::HasInstance() && !UIScreenLog::Disabled(); }},
+        {"grey materials",
+         [&] {
+             eng::UiAssets::Current()->RegisterShader(UIUtils::kGrayShader);
+             greyMaterial = UIUtils::UIGreyMat();
+         },
+         [&] { return greyMaterial.expired(); }},
     };
     for (const Front& f : fronts) {
         f.set();

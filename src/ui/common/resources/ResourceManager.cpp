@@ -113,7 +113,12 @@ std::shared_ptr<ResObject> ResourceManager::LoadCached(const std::string& path, 
                                                        ResLoadHandle::Accept accept) {
     auto& cache = S().ObjDict;
     if (auto it = cache.find(path); it != cache.end()) {
-        return it->second && accept(*it->second) ? it->second : nullptr;
+        if (wendle::IsAlive(it->second.get())) {
+            return accept(*it->second) ? it->second : nullptr;
+        }
+        // A destroyed object is no longer there for anyone: load the key afresh rather than
+        // serve the dead one for the rest of the process.
+        cache.erase(it);
     }
     std::shared_ptr<ResObject> obj;
     if (builtin) {

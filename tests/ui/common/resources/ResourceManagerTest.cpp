@@ -104,6 +104,23 @@ TEST_F(ResourceManagerTest, BuiltinResourcesAreCachedUnderTheJoinedKey) {
     BuiltinResources::Unregister("Test/Builtin/item");
 }
 
+TEST_F(ResourceManagerTest, ADestroyedCachedObjectIsLoadedAfresh) {
+    int made = 0;
+    BuiltinResources::Register("Test/Builtin/gone", [&made] {
+        ++made;
+        return std::make_shared<TextAsset>("Test/Builtin/gone", "builtin");
+    });
+    auto a = ResourceManager::LoadResource<TextAsset>("Test/Builtin/gone");
+    ASSERT_NE(a, nullptr);
+    a->DestroyObject();  // destroyed by its user while cached, without a manager to unload it
+    auto b = ResourceManager::LoadResource<TextAsset>("Test/Builtin/gone");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->IsAlive());
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(ResourceManager::LoadResource<TextAsset>("Test/Builtin/gone"), b);
+    BuiltinResources::Unregister("Test/Builtin/gone");
+}
+
 TEST_F(ResourceManagerTest, PreloadsRunNewestFirstOneAtATime) {
     auto* pkg = AddPackage({{P("a"), "A"}, {P("b"), "B"}, {P("c"), "C"}});
     MakeManager();

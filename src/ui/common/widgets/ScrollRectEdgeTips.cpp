@@ -1,0 +1,81 @@
+// Edge indicators of a scroll view.
+#include "ui/common/widgets/ScrollRectEdgeTips.h"
+
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/ScrollRect.h"
+#include "ui/common/widgets/WidgetCopy.h"
+
+namespace wendle {
+namespace {
+
+void Show(const eng::Ref<eng::SceneObject>& o, bool on) {
+    if (eng::SceneObject* obj = o.get(); obj && obj->activeSelf() != on) {
+        obj->SetActive(on);
+    }
+}
+
+}  // namespace
+
+void ScrollRectEdgeTips::Awake() {
+    if (!ScrollView) {
+        for (eng::SceneObject* o = &gameObject(); o && !ScrollView; o = o->parent()) {
+            ScrollView = o->GetComponent<eng::ScrollRect>();
+        }
+    }
+    eng::ScrollRect* sv = ScrollView.get();
+    if (!sv) {
+        return;  // nothing to watch: idle
+    }
+    sv->onValueChanged.AddListener(eng::Delegate<void(eng::Vector2)>(this, &ScrollRectEdgeTips::OnValueChanged));
+    hooked_ = sv;
+    Refresh();
+}
+
+void ScrollRectEdgeTips::OnEnable() { Refresh(); }
+
+void ScrollRectEdgeTips::OnDestroy() {
+    if (eng::ScrollRect* sv = hooked_.get()) {
+        sv->onValueChanged.RemoveListener(eng::Delegate<void(eng::Vector2)>(this, &ScrollRectEdgeTips::OnValueChanged));
+    }
+    hooked_ = nullptr;
+}
+
+void ScrollRectEdgeTips::OnValueChanged(eng::Vector2 position) {
+    (void)position;
+    Refresh();
+}
+
+void ScrollRectEdgeTips::Refresh() {
+    const eng::ScrollRect* sv = ScrollView.get();
+    const eng::RectTransform* content = sv ? sv->content() : nullptr;
+    const eng::RectTransform* viewport = sv ? sv->viewport() : nullptr;
+    if (!content || !viewport) {
+        return;
+    }
+    const eng::Rect view = viewport->rect();
+    eng::Rect body = content->rect();
+    const eng::Vector3 at = content->localPosition();
+    body.x += at.x;
+    body.y += at.y;
+    Show(Left, sv->horizontal && body.xMin() - view.xMin() < -Thresh);
+    Show(Right, sv->horizontal && body.xMax() - view.xMax() > Thresh);
+    Show(Top, sv->vertical && body.yMax() - view.yMax() > Thresh);
+    Show(Bottom, sv->vertical && body.yMin() - view.yMin() < -Thresh);
+}
+
+bool ScrollRectEdgeTips::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {
+    auto* c = dynamic_cast<ScrollRectEdgeTips*>(&copy);
+    if (!c) {
+        return false;
+    }
+    c->ScrollView = CopyRef(ScrollView, map);
+    c->Left = CopyRef(Left, map);
+    c->Right = CopyRef(Right, map);
+    c->Top = CopyRef(Top, map);
+    c->Bottom = CopyRef(Bottom, map);
+    c->Thresh = Thresh;
+    return true;
+}
+
+}  // namespace wendle
