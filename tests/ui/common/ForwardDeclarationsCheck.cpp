@@ -15,6 +15,6 @@ template <class... T>
 constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
 
 static_assert(kAllDefined<wendle::LanguageTable, wendle::LanguageType, wendle::Localization, wendle::ResObject,
-                          wendle::ResourceManager, wendle::TextAsset, wendle::Texture>);
+                          wendle::ResourceManager, wendle::Sprite, wendle::TextAsset, wendle::Texture>);
 
 }  // namespace
