@@ -182,10 +182,7 @@ void UILink::DoInitIfDont() {
     initialized = true;
 }
 
-void UILink::TryInit() {
-    if (inited) {
-        return;
-    }
+void UILink::BuildTable() {
     inited = true;
     if (links.empty()) {
         return;
@@ -197,16 +194,13 @@ void UILink::TryInit() {
         if (!o) {
             continue;
         }
-        (*name2go)[l.name.empty() ? o->name() : l.name] = l.gamobject;
+        (*name2go)[l.name.empty() ? o->name() : l.name] = Entry{l.gamobject, nullptr, nullptr, {}};
     }
 }
 
 eng::SceneObject* UILink::Find(std::string_view name) const {
-    if (!name2go) {
-        return nullptr;
-    }
-    auto it = name2go->find(name);
-    return it == name2go->end() ? nullptr : it->second.get();
+    const Entry* e = FindEntry(name);
+    return e ? e->object.get() : nullptr;
 }
 
 eng::SceneObject* UILink::Get(std::string_view name, const ClickHandler& call) {

@@ -51,7 +51,11 @@ public:
     void DoInitIfDont();
     /// Builds the name table once (later records of a name win; an empty name stands for the
     /// object's own name; records without a living object are left out).
-    void TryInit();
+    void TryInit() {
+        if (!inited) {
+            BuildTable();
+        }
+    }
 
     /// The object under `name`, or null; with `call` the object's click is bound to it too.
     eng::SceneObject* Get(std::string_view name, const ClickHandler& call = {});
@@ -87,8 +91,30 @@ protected:
     void Awake() override;
 
 private:
-    using NameTable = eng::StringMap<eng::Ref<eng::SceneObject>>;
+    /// One name of the table: its object, and the component `Get<T>` found there last, so
+    /// repeated look-ups of one widget skip the search of the object's components.
+    struct Entry {
+        eng::Ref<eng::SceneObject> object;   ///< the linked object
+        const void* typeTag = nullptr;       ///< the type the cached component was looked up as
+        void* typed = nullptr;               ///< that component, as that type
+        eng::Ref<eng::Component> component;  ///< its liveness
+    };
+    using NameTable = eng::StringMap<Entry>;
 
+    /// A tag per type whose address tells the types apart without run-time type information.
+    template <class T>
+    static constexpr char kTypeTag = 0;
+
+    /// The table entry of a living object under `name`, or null (no table building here).
+    [[nodiscard]] Entry* FindEntry(std::string_view name) const {
+        if (!name2go) {
+            return nullptr;
+        }
+        auto it = name2go->find(name);
+        return it != name2go->end() && it->second.object.IsAlive() ? &it->second : nullptr;
+    }
+    /// The step of `TryInit` that reads the link list.
+    void BuildTable();
     /// The living object under `name`, or null (no table building here).
     [[nodiscard]] eng::SceneObject* Find(std::string_view name) const;
     /// The event a click handler of `go` goes to, adding the components the choice needs.
@@ -104,18 +130,27 @@ private:
 template <class T>
 T* UILink::Get(std::string_view name, const ClickHandler& call) {
     TryInit();
-    eng::SceneObject* go = Find(name);
-    if (!go) {
+    Entry* e = FindEntry(name);
+    if (!e) {
         return nullptr;
     }
-    if (T* found = go->GetComponent<T>()) {
+    T* found = nullptr;
+    if (e->typeTag == &kTypeTag<T> && e->component.IsAlive()) {
+        // Components are only appended, so the first T stays the first while it lives.
+        found = static_cast<T*>(e->typed);
+    } else if ((found = e->object->template GetComponent<T>())) {
+        e->typeTag = &kTypeTag<T>;
+        e->typed = found;
+        e->component = found;
+    }
+    if (found) {
         if (call) {
             AddClickEvent(name, call, true, false);
         }
         return found;
     }
     NoteMissingComponent(eng::SimpleTypeName<T>());
-    return go->template AddComponent<T>();
+    return e->object->template AddComponent<T>();
 }
 
 }  // namespace wendle

@@ -225,6 +225,24 @@ TEST_F(UILinkTest, ComponentLookUpAddsAMissingComponentUnboundAndBindsOnTheNextC
     EXPECT_EQ(calls, (std::vector<std::string>{"ok"}));
 }
 
+TEST_F(UILinkTest, RepeatedLookUpsNeverHandOutAGoneComponentOrOneOfAnotherType) {
+    UILink* link = Dialog({"btnOk"});
+    ASSERT_TRUE(link);
+    eng::SceneObject* ok = Child("btnOk");
+    auto* button = link->Get<eng::Button>("btnOk");
+    ASSERT_EQ(button, ok->GetComponent<eng::Button>());
+    EXPECT_EQ(link->Get<eng::Button>("btnOk"), button);
+    EXPECT_EQ(link->Get<eng::Graphic>("btnOk"), ok->GetComponent<eng::Image>());  // the first graphic
+    EXPECT_EQ(link->Get<eng::Button>("btnOk"), button);
+    eng::DestroyImmediate(button);
+    auto* fresh = link->Get<eng::Button>("btnOk");
+    ASSERT_TRUE(fresh);
+    EXPECT_TRUE(fresh->IsAlive());
+    EXPECT_EQ(fresh, ok->GetComponent<eng::Button>());
+    eng::DestroyImmediate(ok);
+    EXPECT_EQ(link->Get<eng::Button>("btnOk"), nullptr);
+}
+
 TEST_F(UILinkTest, VisibilityTogglesAndTheOwnObject) {
     UILink* link = Dialog({"goPanel", "toggleSound", "imgFlag"});
     ASSERT_TRUE(link);
