@@ -47,6 +47,9 @@ double UILocalizationByTime::RealNow() {
 
 long long UILocalizationByTime::Count(double elapsed, float showTime, bool countUp) {
     const double n = countUp ? std::floor(elapsed + showTime) : std::ceil(std::max(showTime - elapsed, 0.0));
+    if (!std::isfinite(n)) {
+        return 0;  // a value set by code outside the field's range: nothing to count
+    }
     // Whole seconds of a bounded field: clamped so a wild value never overflows the cast.
     return static_cast<long long>(std::clamp(n, -1e15, 1e15));
 }

@@ -1,4 +1,5 @@
 // The counting text: whole seconds through a key, on real time, refreshed every quarter second.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,9 +85,11 @@ TEST_F(UILocalizationByTimeTest, TheCountTable) {
         bool up;
         long long expected;
     };
-    for (const Case c : {Case{0, 3, false, 3}, Case{0.3, 3, false, 3}, Case{1.2, 3, false, 2}, Case{2.99, 3, false, 1},
-                         Case{3, 3, false, 0}, Case{10, 3, false, 0}, Case{0, 3, true, 3}, Case{1.5, 3, true, 4},
-                         Case{0.2, 0.5f, true, 0}, Case{0, 0, false, 0}}) {
+    for (const Case c :
+         {Case{0, 3, false, 3}, Case{0.3, 3, false, 3}, Case{1.2, 3, false, 2}, Case{2.99, 3, false, 1},
+          Case{3, 3, false, 0}, Case{10, 3, false, 0}, Case{0, 3, true, 3}, Case{1.5, 3, true, 4},
+          Case{0.2, 0.5f, true, 0}, Case{0, 0, false, 0}, Case{0, std::numeric_limits<float>::quiet_NaN(), true, 0},
+          Case{0, std::numeric_limits<float>::infinity(), true, 0}}) {
         EXPECT_EQ(UILocalizationByTime::Count(c.elapsed, c.showTime, c.up), c.expected)
             << c.elapsed << " " << c.showTime << " " << c.up;
     }
