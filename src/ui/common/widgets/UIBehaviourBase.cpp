@@ -6,6 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiTypeTable.h"
 #include "ui/common/widgets/ClickEventExtension.h"
 
 namespace wendle {
@@ -49,10 +50,17 @@ UIBehaviourBase* UIBehaviourBase::Clone() {
             mine = static_cast<UIBehaviourBase*>(c);
         }
     }
-    if (mine) {
-        mine->DoInitIfDont();
+    if (!mine) {
+        // Its copy was lost while the copy woke: a type that layouts know can be added again.
+        if (const eng::UiType* type = eng::UiTypeTable::Instance().TypeOf(*this); type && type->add) {
+            mine = dynamic_cast<UIBehaviourBase*>(type->add(*copy));
+        }
     }
-    return mine;
+    if (mine && mine->IsAlive()) {
+        mine->DoInitIfDont();
+        return mine;
+    }
+    return nullptr;
 }
 
 void UIBehaviourBase::AddClickEvent(const ClickHandler& call, bool sound) {

@@ -35,7 +35,8 @@ public:
     [[nodiscard]] T* GeRoot() const;
     /// A copy of the own object next to it (same name, same parent, posed at the origin with
     /// no rotation and scale 1, the parent's layer, active), and the copy's component of this
-    /// component's type, initialised. Null without a parent or when nothing could be copied.
+    /// component's exact type (added again when the copy lost it and layouts know the type),
+    /// initialised. Null without a parent or when nothing could be copied.
     UIBehaviourBase* Clone();
 
     /// Binds `call` to the own button's click (a button is added when missing) through the

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiFields.h"
 #include "ui/common/widgets/ClickEventExtension.h"
 #include "ui/common/widgets/UIBehaviourBase.h"
 #include "ui/common/widgets/WidgetFixture.h"
@@ -24,6 +25,28 @@ protected:
 
 /// Another type, for the exact-type look-up of a clone.
 class OtherBehaviour : public CountingBehaviour {};
+
+/// Destroys itself on its set-up when told to by its (copied) field.
+class FragileBehaviour : public UIBehaviourBase {
+public:
+    bool fragile = false;
+    int inits = 0;
+
+protected:
+    void Initialize() override {
+        ++inits;
+        if (fragile) {
+            eng::DestroyImmediate(this);
+        }
+    }
+};
+
+void RegisterFragile(eng::UiTypeTable& table) {
+    table.Register<FragileBehaviour>("TestFragileBehaviour",
+                                     {eng::fields::Flag<FragileBehaviour>(
+                                         "fragile", [](const FragileBehaviour& f) { return f.fragile; },
+                                         [](FragileBehaviour& f, bool v) { f.fragile = v; })});
+}
 
 class UIBehaviourBaseTest : public test::WidgetTest {
 protected:
@@ -97,6 +120,18 @@ TEST_F(UIBehaviourBaseTest, ACloneIsAnActiveSiblingAtTheOriginInitialisedOnce) {
     eng::SceneObject* top = eng::SceneObject::Create("Top");
     auto* lone = top->AddComponent<CountingBehaviour>();
     EXPECT_EQ(lone->Clone(), nullptr);
+}
+
+TEST_F(UIBehaviourBaseTest, ACloneThatLostItsComponentGetsOneAgainWhenLayoutsKnowTheType) {
+    eng::UiTypeTable::Ship(&RegisterFragile);
+    auto* source = root->FindChild("goItem")->AddComponent<FragileBehaviour>();
+    source->fragile = true;  // from now on copies destroy themselves as they wake
+    auto* copy = dynamic_cast<FragileBehaviour*>(source->Clone());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->IsAlive());
+    EXPECT_FALSE(copy->fragile);
+    EXPECT_EQ(copy->inits, 1);
+    EXPECT_EQ(copy->gameObject().name(), "goItem");
 }
 
 TEST_F(UIBehaviourBaseTest, ClicksBindThroughTheRegistry) {
