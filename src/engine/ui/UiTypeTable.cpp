@@ -62,8 +62,33 @@ const UiMethod* UiType::Method(std::string_view n) const {
     return nullptr;
 }
 
+namespace {
+// The registrars of the layers above, declared at start of the process and kept for it.
+std::vector<void (*)(UiTypeTable&)>& Shipped() {
+    static auto* shipped = new std::vector<void (*)(UiTypeTable&)>();  // never destroyed: tables may be made at exit
+    return *shipped;
+}
+}  // namespace
+
+void UiTypeTable::Ship(void (*registrar)(UiTypeTable&)) {
+    if (!registrar) {
+        return;
+    }
+    auto& shipped = Shipped();
+    if (std::find(shipped.begin(), shipped.end(), registrar) != shipped.end()) {
+        return;
+    }
+    shipped.push_back(registrar);
+    if (HasGlobal<UiTypeTable>()) {
+        registrar(Instance());
+    }
+}
+
 UiTypeTable::UiTypeTable() {
     RegisterBuiltinUiTypes(*this);
+    for (auto* registrar : Shipped()) {
+        registrar(*this);
+    }
     // Copies of scene objects take the fields of these types: the scene cannot see this table.
     SetComponentFieldCopier(&UiTypeTable::CopyLayoutFields);
 }

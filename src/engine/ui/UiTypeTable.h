@@ -87,6 +87,10 @@ public:
 
     /// Registers (or replaces) a type.
     void Register(UiType type);
+    /// Declares types of a layer above the engine (program metadata): `registrar` runs on the
+    /// table in use now, when there is one, and on every table made later (after a reset), so
+    /// they come back with the built-in ones. It must register on the table it is given.
+    static void Ship(void (*registrar)(UiTypeTable&));
     /// Registers `T` under `name` with the usual add and find.
     template <class T>
     UiType& Register(std::string name, std::vector<UiField> fields = {}, std::vector<UiMethod> methods = {});

@@ -13,6 +13,7 @@ enum class LanguageType : int32_t;
 class Localization;
 class ResObject;
 class ResourceManager;
+class Sprite;
 class TextAsset;
 class Texture;
 

@@ -125,3 +125,25 @@ TEST_F(UiTypeTableTest, TheCopierKnowsOnlyRegisteredTypes) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// A type a layer above ships, as program metadata.
+class ShippedMarker : public Component {};
+
+void RegisterShippedMarker(UiTypeTable& table) { table.Register<ShippedMarker>("ShippedMarker"); }
+
+TEST(UiTypeTableShipTest, ShippedTypesJoinTheTableNowAndComeBackAfterAReset) {
+    test::EngineHarness h;
+    (void)UiTypeTable::Instance();
+    UiTypeTable::Ship(&RegisterShippedMarker);
+    EXPECT_TRUE(UiTypeTable::Instance().Find("ShippedMarker"));
+    UiTypeTable::Ship(&RegisterShippedMarker);  // declared twice: still one registrar
+    h.Restart();
+    EXPECT_TRUE(UiTypeTable::Instance().Find("ShippedMarker"));
+    EXPECT_TRUE(UiTypeTable::Instance().Find("Button"));
+}
+
+}  // namespace
+}  // namespace eng

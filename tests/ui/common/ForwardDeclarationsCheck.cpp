@@ -18,9 +18,9 @@ namespace {
 template <class... T>
 constexpr bool kAllDefined = ((sizeof(T) > 0) && ...);
 
-static_assert(
-    kAllDefined<wendle::GameObjectPool, wendle::GameObjectPoolMgr, wendle::GameobjectIconManager,
-                wendle::Assets::Plugins::Common::Resource::GameObjectPool, wendle::LanguageTable, wendle::LanguageType,
-                wendle::Localization, wendle::ResObject, wendle::ResourceManager, wendle::TextAsset, wendle::Texture>);
+static_assert(kAllDefined<wendle::GameObjectPool, wendle::GameObjectPoolMgr, wendle::GameobjectIconManager,
+                          wendle::Assets::Plugins::Common::Resource::GameObjectPool, wendle::LanguageTable,
+                          wendle::LanguageType, wendle::Localization, wendle::ResObject, wendle::ResourceManager,
+                          wendle::Sprite, wendle::TextAsset, wendle::Texture>);
 
 }  // namespace

@@ -516,6 +516,12 @@ std::shared_ptr<Texture> Localization::GetTexture(std::string_view key) {
     return BuiltinResources::Load<Texture>(text::Format("LocalizationTex/{0}/{1}", language, key));
 }
 
+std::shared_ptr<Sprite> Localization::GetSprite(std::string_view key) {
+    Localization* self = Instance();
+    const std::string language = self ? self->_curLanguage : std::string();
+    return BuiltinResources::Load<Sprite>(text::Format("LocalizationTex/{0}/{1}", language, key));
+}
+
 std::string Localization::GetDiscountText(double dis, bool br, int Size) {
     Localization* self = Instance();
     const std::string language = self ? self->_curLanguage : std::string();

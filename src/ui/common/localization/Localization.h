@@ -157,6 +157,8 @@ public:
     [[nodiscard]] static std::vector<std::string> FilterKeyValues(std::string_view pattern);
     /// The per-language picture "LocalizationTex/<language>/<key>" of the built-in resources.
     [[nodiscard]] static std::shared_ptr<Texture> GetTexture(std::string_view key);
+    /// The per-language sprite "LocalizationTex/<language>/<key>" of the built-in resources, or null.
+    [[nodiscard]] static std::shared_ptr<Sprite> GetSprite(std::string_view key);
     /// The discount label of a price factor (0.85 for 15 % off) in the current language.
     [[nodiscard]] static std::string GetDiscountText(double dis, bool br = false, int Size = 14);
     /// `src` with this build channel's replacements applied.

@@ -10,6 +10,7 @@
 #include "engine/core/Life.h"
 #include "engine/scene/fwd.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Texture.h"
 
 namespace wendle {
@@ -84,6 +85,19 @@ private:
     eng::AssetPtr asset_;     // encoded picture
     Encoding encoding_;       // how the bytes are encoded
     eng::TexturePtr record_;  // what the UI sees of it
+};
+
+/// A sprite as the resource layer hands it out: the engine's sprite record (a rectangle of a
+/// texture) under a resource name.
+class Sprite final : public ResObject {
+public:
+    explicit Sprite(eng::SpritePtr record)
+        : ResObject(record ? record->name : std::string()), record_(std::move(record)) {}
+    /// What an image shows of it.
+    [[nodiscard]] const eng::SpritePtr& record() const { return record_; }
+
+private:
+    eng::SpritePtr record_;  // never null for a sprite made from a record
 };
 
 /// A scene-object template loaded from a layout asset (a location ending in `kExtension`): an
