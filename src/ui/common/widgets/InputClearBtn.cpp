@@ -29,21 +29,11 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-// The nearest field on `o` or its ancestors.
-eng::InputField* NearestFieldUp(eng::SceneObject* o) {
-    for (; o; o = o->parent()) {
-        if (auto* f = o->GetComponent<eng::InputField>()) {
-            return f;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void InputClearBtn::Awake() {
     if (!Input) {
-        Input = NearestFieldUp(&gameObject());
+        Input = Utility::FindParent<eng::InputField>(&transform(), true);
     }
     if (!Btn) {
         Btn = gameObject().GetComponentInChildren<eng::Button>(true);

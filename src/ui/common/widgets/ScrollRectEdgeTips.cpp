@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/common/widgets/WidgetCopy.h"
+#include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
@@ -19,9 +20,7 @@ void Show(const eng::Ref<eng::SceneObject>& o, bool on) {
 
 void ScrollRectEdgeTips::Awake() {
     if (!ScrollView) {
-        for (eng::SceneObject* o = &gameObject(); o && !ScrollView; o = o->parent()) {
-            ScrollView = o->GetComponent<eng::ScrollRect>();
-        }
+        ScrollView = Utility::FindParent<eng::ScrollRect>(&transform(), true);
     }
     eng::ScrollRect* sv = ScrollView.get();
     if (!sv) {

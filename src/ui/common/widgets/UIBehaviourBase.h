@@ -5,6 +5,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/scene/Component.h"
+#include "util/game/UtilityScene.h"
 
 namespace eng {
 class RectTransform;
@@ -76,12 +77,7 @@ requires std::derived_from<T, UIBehaviourBase> T* UIBehaviourBase::AddComponent(
 
 template <class T>
 T* UIBehaviourBase::GeRoot() const {
-    for (eng::SceneObject* o = &gameObject(); o; o = o->parent()) {
-        if (T* t = o->GetComponent<T>()) {
-            return t;
-        }
-    }
-    return nullptr;
+    return Utility::FindParent<T>(&gameObject().transform(), true);
 }
 
 }  // namespace wendle

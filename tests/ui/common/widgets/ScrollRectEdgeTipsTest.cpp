@@ -5,7 +5,7 @@
 
 #include "engine/ui/ScrollRect.h"
 #include "ui/common/widgets/ScrollRectEdgeTips.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "ui/common/widgets/SwitchButton.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

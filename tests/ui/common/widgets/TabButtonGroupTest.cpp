@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/TabButtonGroup.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

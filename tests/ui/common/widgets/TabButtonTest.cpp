@@ -6,7 +6,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/TabButton.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

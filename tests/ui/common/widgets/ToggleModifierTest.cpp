@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "ui/common/widgets/ToggleModifier.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/UIScreenLog.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

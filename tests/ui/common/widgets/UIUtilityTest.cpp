@@ -8,7 +8,7 @@
 #include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "ui/common/widgets/UIUtility.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

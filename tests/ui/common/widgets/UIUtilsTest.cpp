@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAssets.h"
 #include "ui/common/widgets/UIUtils.h"
-#include "ui/common/widgets/WidgetTestSupport.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle {
 namespace {

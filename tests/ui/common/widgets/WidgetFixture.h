@@ -1,5 +1,5 @@
 // Test support for the common widgets: a screen-sized canvas, layouts synthesised from widget
-// tables with a `UILink` naming every widget, and a driver that clicks them.
+// tables with a `UILink` naming every widget, rect makers, and a driver that clicks them.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -54,6 +55,15 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    /// A child (of the canvas when `parent` is null) with a rect of `size`, centred on its
+    /// parent's pivot.
+    eng::RectTransform* MakeRect(const std::string& name, eng::SceneObject* parent, eng::Vector2 size) {
+        eng::SceneObject* o = eng::SceneObject::Create(name, parent ? parent : &canvas->gameObject());
+        auto* rt = o->AddComponent<eng::RectTransform>();
+        rt->SetSizeDelta(size);
+        return rt;
     }
 
     /// A finger down, moved or up at `p`, one frame each.
