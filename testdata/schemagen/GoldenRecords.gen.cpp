@@ -42,6 +42,21 @@ constexpr eng::json::FieldInfo kFields_GoldenHolder[] = {
 };
 constexpr uint16_t kSlots_GoldenHolder[] = {9, 10, 11, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 7, 0, 6, 0, 0, 0, 4, 0, 0, 5, 1};
 
+constexpr eng::json::FieldInfo kFields_GoldenRow[] = {
+    {"id", 0xc5bc49a7u, static_cast<uint32_t>(offsetof(::wendle::GoldenRow, id)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRow::id)>, eng::json::kFieldNone, 0},
+    {"item", 0x571baeb9u, static_cast<uint32_t>(offsetof(::wendle::GoldenRow, item)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRow::item)>, eng::json::kFieldNone, 0},
+    {"cost", 0x93472d33u, static_cast<uint32_t>(offsetof(::wendle::GoldenRow, cost)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRow::cost)>, eng::json::kFieldNullWhenEmpty, 0},
+};
+constexpr uint16_t kSlots_GoldenRow[] = {0, 2, 0, 3, 0, 0, 0, 1};
+
+constexpr eng::json::FieldInfo kFields_GoldenRows[] = {
+    {"row", 0x13e62597u, static_cast<uint32_t>(offsetof(::wendle::GoldenRows, row)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRows::row)>, eng::json::kFieldNone, 0},
+    {"rows", 0x509c1273u, static_cast<uint32_t>(offsetof(::wendle::GoldenRows, rows)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRows::rows)>, eng::json::kFieldNullWhenEmpty, 0},
+    {"byId", 0xdd4fce8fu, static_cast<uint32_t>(offsetof(::wendle::GoldenRows, byId)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRows::byId)>, eng::json::kFieldNullWhenEmpty, 0},
+    {"sharedRows", 0x4044287cu, static_cast<uint32_t>(offsetof(::wendle::GoldenRows, sharedRows)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRows::sharedRows)>, eng::json::kFieldNullWhenEmpty, 0},
+};
+constexpr uint16_t kSlots_GoldenRows[] = {3, 0, 0, 2, 4, 0, 0, 1};
+
 constexpr eng::json::FieldInfo kFields_GoldenBase[] = {
     {"level", 0x69a4fc6au, static_cast<uint32_t>(offsetof(::wendle::GoldenBase, level)), &eng::json::kTypeDesc<decltype(::wendle::GoldenBase::level)>, eng::json::kFieldNone, 0},
 };
@@ -91,6 +106,16 @@ const eng::json::RecordInfo& ::wendle::GoldenHolder::Data::Schema() {
 
 const eng::json::RecordInfo& ::wendle::GoldenHolder::Schema() {
     static constexpr eng::json::RecordInfo kInfo{"GoldenHolder", kFields_GoldenHolder, 11, kSlots_GoldenHolder, 31};
+    return kInfo;
+}
+
+const eng::json::RecordInfo& ::wendle::GoldenRow::Schema() {
+    static constexpr eng::json::RecordInfo kInfo{"GoldenRow", kFields_GoldenRow, 3, kSlots_GoldenRow, 7};
+    return kInfo;
+}
+
+const eng::json::RecordInfo& ::wendle::GoldenRows::Schema() {
+    static constexpr eng::json::RecordInfo kInfo{"GoldenRows", kFields_GoldenRows, 4, kSlots_GoldenRows, 7};
     return kInfo;
 }
 

@@ -40,6 +40,8 @@ enum class GoldenKind : int16_t {
 
 struct GoldenItem;
 struct GoldenHolder;
+struct GoldenRow;
+struct GoldenRows;
 struct GoldenBase;
 struct GoldenDerived;
 struct GoldenReqPing;
@@ -76,6 +78,27 @@ struct GoldenHolder {
     std::string label = "";  ///< written "" while empty
     std::vector<std::string> notes;  ///< no default: written null while empty
     std::shared_ptr<::wendle::GoldenItem> first = std::make_shared<::wendle::GoldenItem>();  ///< made by the constructor
+
+    /// The field table the record mapper reads and writes this class with.
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
+};
+
+/// A record held by value wherever it is named.
+struct GoldenRow {
+    int32_t id = 0;
+    std::shared_ptr<::wendle::GoldenItem> item;  ///< a record member behind a shared pointer, as before
+    std::vector<int32_t> cost;
+
+    /// The field table the record mapper reads and writes this class with.
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
+};
+
+/// Rows held by value, and one member that asks for them shared.
+struct GoldenRows {
+    ::wendle::GoldenRow row;  ///< by value: never null
+    std::vector<::wendle::GoldenRow> rows;
+    eng::OrderedMap<int32_t, ::wendle::GoldenRow> byId;
+    std::vector<std::shared_ptr<::wendle::GoldenRow>> sharedRows;  ///< elements behind shared pointers
 
     /// The field table the record mapper reads and writes this class with.
     [[nodiscard]] static const eng::json::RecordInfo& Schema();

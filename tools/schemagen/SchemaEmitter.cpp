@@ -41,6 +41,9 @@ std::string TypeName(const Record& r) { return (r.parent ? "struct " : "") + Ful
 /// The fully qualified name of an enum.
 std::string FullName(const Enum& e) { return "::" + e.file->ns + "::" + e.name; }
 
+/// True for a use of a value record that no `shared` member marker turns into a shared pointer.
+bool HeldByValue(const TypeRef& t) { return t.record && t.record->isValue && !t.shared; }
+
 std::string CppType(const TypeRef& t) {
     switch (t.form) {
         case TypeRef::Form::Scalar:
@@ -54,6 +57,9 @@ std::string CppType(const TypeRef& t) {
         case TypeRef::Form::Named:
             if (t.enumType) {
                 return FullName(*t.enumType);
+            }
+            if (HeldByValue(t)) {
+                return TypeName(*t.record);
             }
             return "std::shared_ptr<" + TypeName(*t.record) + ">";
     }
@@ -147,10 +153,16 @@ std::string ScalarLiteral(const Record& r, const Field& f, const TypeRef& t, con
 std::string Initializer(const Record& r, const Field& f, bool& hasDefault) {
     const TypeRef& t = f.type;
     const std::string& d = f.defaultText;
+    if (t.form == TypeRef::Form::Named && t.record == &r && HeldByValue(t)) {
+        Fail(r, f, "a value record cannot hold itself by value");
+    }
     hasDefault = !d.empty() && d != "null";
     if (d.empty() || d == "null") {
         if (d == "null" && !(t.form == TypeRef::Form::Named && t.record)) {
             Fail(r, f, "only a record member can default to null");
+        }
+        if (d == "null" && HeldByValue(t)) {
+            Fail(r, f, "a value record is never null");
         }
         if (t.form == TypeRef::Form::Scalar) {
             return t.scalar == "bool" ? " = false" : " = 0";
@@ -167,6 +179,9 @@ std::string Initializer(const Record& r, const Field& f, bool& hasDefault) {
         if (t.form == TypeRef::Form::Named && t.record) {
             if (t.record == &r) {
                 Fail(r, f, "a record cannot create itself in its constructor");
+            }
+            if (HeldByValue(t)) {
+                return "";  // always there
             }
             return " = std::make_shared<" + TypeName(*t.record) + ">()";
         }
@@ -250,9 +265,11 @@ const Record* SiblingOf(const Record* x, const std::vector<const Record*>& sibli
     return nullptr;
 }
 
+// The records `t` names, each with whether it must be complete where `t` is declared: one
+// created by "= new", or a value record held by value (also as a list element or map value).
 void TypeDeps(const TypeRef& t, bool byValue, std::vector<std::pair<const Record*, bool>>& out) {
     if (t.form == TypeRef::Form::Named && t.record) {
-        out.push_back({t.record, byValue});
+        out.push_back({t.record, byValue || HeldByValue(t)});
     }
     if (t.elem) {
         TypeDeps(*t.elem, false, out);
@@ -305,7 +322,7 @@ std::vector<const Record*> Ordered(const std::vector<const Record*>& items) {
         }
         if (state[r] == 1) {
             throw SchemaError(Where(*r) + ": records " + r->QualifiedName() +
-                              " and another need each other complete (a base or '= new' in a circle)");
+                              " and another need each other complete (a base, '= new' or a value record in a circle)");
         }
         state[r] = 1;
         for (const Record* d : deps[r]) {

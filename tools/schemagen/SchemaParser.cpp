@@ -155,6 +155,17 @@ std::string Unescape(const std::string& quoted) {
     return out;
 }
 
+// Every record named in `t` is held through a shared pointer.
+void MarkShared(TypeRef& t) {
+    t.shared = true;
+    if (t.elem) {
+        MarkShared(*t.elem);
+    }
+    if (t.key) {
+        MarkShared(*t.key);
+    }
+}
+
 std::shared_ptr<TypeRef> ParseType(Cursor& c) {
     auto t = std::make_shared<TypeRef>();
     std::string name = c.Ident();
@@ -460,6 +471,12 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             if (c.AcceptWord("virtual")) {
                 r->isVirtual = true;
             }
+            if (c.AcceptWord("value")) {
+                if (isExtern) {
+                    c.Fail("an extern record cannot be a value record");
+                }
+                r->isValue = true;
+            }
             if (c.AcceptWord("config")) {
                 if (isExtern || top.record) {
                     c.Fail("only a top-level generated record can be a config table");
@@ -472,7 +489,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             }
             if (!c.AtEnd()) {
                 c.Fail(
-                    "a record is: [extern] record Name [: Base] [\"header\"] [virtual]"
+                    "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value]"
                     " [config \"key\" \"Class.Name\"]");
             }
             r->doc = doc;
@@ -506,6 +523,9 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
         // A keyword cannot be a member name, nor can the class's own name (it names the constructor).
         f.name = CppKeywords().count(f.json) || f.json == top.record->name ? f.json + "_" : f.json;
         f.type = *ParseType(c);
+        if (c.AcceptWord("shared")) {
+            MarkShared(f.type);
+        }
         std::string rest = c.Rest();
         size_t at = std::string::npos;
         bool quoted = false;
@@ -686,6 +706,10 @@ void ResolveRecord(const Names& names, Record* r) {
 }
 
 void CheckRecord(Record* r) {
+    if (r->isValue && r->IsPolymorphic()) {
+        // Held by value, a derived object would be cut down to the base.
+        throw SchemaError(At(r->file, r->line) + ": a value record cannot be polymorphic");
+    }
     const std::vector<const Field*> flat = r->AllFields();
     std::set<std::string> json, cpp;
     for (const Field* f : flat) {

@@ -615,13 +615,14 @@ private:
                 return;
             }
             case Kind::Record: {
-                // Elements start null; a JSON null leaves one so.
+                // Elements start null, or as new records held by value; a JSON null leaves one so.
                 const RecordInfo& info = et.record();
                 size_t index = 0;
                 for (size_t k = i + 1; k < end; ++index) {
                     const uint64_t w = tape_[k];
                     if (TagOf(w) == kTagObject) {
-                        Object(info, static_cast<char*>(et.append(data + index * t.stride)), k, w);
+                        char* element = data + index * t.stride;
+                        Object(info, et.inlined ? element : static_cast<char*>(et.append(element)), k, w);
                     } else if (TagOf(w) != kTagNull) {
                         Warn(k, "expected an object");
                     }
@@ -694,19 +695,21 @@ private:
             const uint64_t w = tape_[v];
             k = After(v, w);
             void* value = nullptr;
+            bool added = false;
             if (keyKind == Kind::String) {
-                value = t.slot(p, &name);
+                value = t.slot(p, &name, added);
             } else {
                 alignas(8) unsigned char key[8];
                 if (!ParseIntegerKey(name, keyKind, key)) {
                     Warn(v, "map key is not a decimal integer in range");  // the entry is left out
                     continue;
                 }
-                value = t.slot(p, key);
+                value = t.slot(p, key, added);
             }
-            // A repeated key lands on the earlier entry, which keeps its position.
+            // A repeated key lands on the earlier entry, which keeps its position and starts
+            // again from a new record; a record held by value in a new entry is new already.
             if (records && TagOf(w) == kTagObject) {
-                Object(*records, static_cast<char*>(vt.append(value)), v, w);
+                Object(*records, static_cast<char*>(vt.inlined && added ? value : vt.append(value)), v, w);
             } else {
                 Value(vt, value, v, w);
             }

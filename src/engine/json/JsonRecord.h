@@ -28,7 +28,8 @@ enum class Kind : uint8_t {
     List,      ///< JSON array in document order
     BoolList,  ///< JSON array of booleans (std::vector<bool> has no element addresses)
     Map,       ///< JSON object whose member names are the keys, kept in document order
-    Record,    ///< nested record behind a shared pointer; JSON null is a null pointer
+    Record,    ///< nested record behind a shared pointer (JSON null is a null pointer) or held by value
+               ///< (`inlined`: JSON null gives it its constructor values again)
 };
 
 /// How to reach and build one C++ type. Built once per type at compile time
@@ -38,17 +39,19 @@ struct TypeDesc {
     const TypeDesc* elem = nullptr;                       ///< List: the element; Map: the value
     const TypeDesc* key = nullptr;                        ///< Map: the key (an integer kind or String)
     const RecordInfo& (*record)() = nullptr;              ///< Record: the pointee's field table
-    void (*clear)(void*) = nullptr;                       ///< List, Map: empty it; Record: make it null
+    void (*clear)(void*) = nullptr;                       ///< List, Map: empty it; Record: make it null (or new)
     size_t (*size)(const void*) = nullptr;                ///< List, Map: number of elements
     void* (*append)(void*) = nullptr;                     ///< Record: makes it a fresh object; returns it
     const void* (*at)(const void*, size_t) = nullptr;     ///< List: element i; Map: value i; Record: the pointee
     const void* (*keyAt)(const void*, size_t) = nullptr;  ///< Map: key i
-    void* (*slot)(void*, const void*) = nullptr;          ///< Map: the value of a key, added at the end when new
-    void (*reserve)(void*, size_t) = nullptr;             ///< BoolList, Map: room for n elements
-    void* (*resize)(void*, size_t) = nullptr;             ///< List: replaced by n default elements; returns the first
-    uint32_t stride = 0;                                  ///< List: bytes from one element to the next
-    void (*pushBool)(void*, bool) = nullptr;              ///< BoolList: appends a value
-    bool (*getBool)(const void*, size_t) = nullptr;       ///< BoolList: value i
+    void* (*slot)(void*, const void*,
+                  bool&) = nullptr;                  ///< Map: the value of a key, added at the end when new (says so)
+    void (*reserve)(void*, size_t) = nullptr;        ///< BoolList, Map: room for n elements
+    void* (*resize)(void*, size_t) = nullptr;        ///< List: replaced by n default elements; returns the first
+    uint32_t stride = 0;                             ///< List: bytes from one element to the next
+    void (*pushBool)(void*, bool) = nullptr;         ///< BoolList: appends a value
+    bool (*getBool)(const void*, size_t) = nullptr;  ///< BoolList: value i
+    bool inlined = false;                            ///< Record: held by value, so never null
 };
 
 /// Per-field options.

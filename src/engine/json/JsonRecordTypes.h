@@ -36,6 +36,12 @@ struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {
     using Value = V;
 };
 
+/// A generated record class (it carries its field table).
+template <class T>
+concept HasSchema = std::is_class_v<T> && requires {
+    T::Schema();
+};
+
 template <class T>
 constexpr Kind IntegerKind() {
     if constexpr (std::is_same_v<T, bool>) {
@@ -56,7 +62,7 @@ constexpr TypeDesc MakeDesc();
 }  // namespace detail
 
 /// The descriptor of T: a scalar, std::string, an enum (read as its underlying integer),
-/// std::vector<T>, std::shared_ptr<Record> or OrderedMap<Key, T>.
+/// std::vector<T>, std::shared_ptr<Record>, a Record held by value or OrderedMap<Key, T>.
 template <class T>
 inline constexpr TypeDesc kTypeDesc = detail::MakeDesc<T>();
 
@@ -124,20 +130,38 @@ constexpr TypeDesc MakeDesc() {
             .size = [](const void* p) -> size_t { return static_cast<const T*>(p)->size(); },
             .at = [](const void* p, size_t i) -> const void* { return &static_cast<const T*>(p)->At(i).second; },
             .keyAt = [](const void* p, size_t i) -> const void* { return &static_cast<const T*>(p)->At(i).first; },
-            .slot = [](void* p, const void* k) -> void* {
+            .slot = [](void* p, const void* k, bool& added) -> void* {
                 // Integer and enum keys arrive as their underlying integer's bytes, text keys as
                 // a std::string_view (no std::string is built for a key already present).
+                T& map = *static_cast<T*>(p);
+                const size_t before = map.size();
+                V* value;
                 if constexpr (std::is_trivially_copyable_v<K>) {
                     K key;
                     std::memcpy(&key, k, sizeof key);
-                    return &static_cast<T*>(p)->FindOrAdd(key);
+                    value = &map.FindOrAdd(key);
                 } else if constexpr (std::is_same_v<K, std::string>) {
-                    return &static_cast<T*>(p)->FindOrAdd(*static_cast<const std::string_view*>(k));
+                    value = &map.FindOrAdd(*static_cast<const std::string_view*>(k));
                 } else {
-                    return &(*static_cast<T*>(p))[*static_cast<const K*>(k)];
+                    value = &map[*static_cast<const K*>(k)];
                 }
+                added = map.size() != before;
+                return value;
             },
             .reserve = [](void* p, size_t n) { static_cast<T*>(p)->reserve(n); },
+        };
+    } else if constexpr (HasSchema<T>) {
+        // A value record: always there, so a fresh one is its constructor values again.
+        return TypeDesc{
+            .kind = Kind::Record,
+            .record = &T::Schema,
+            .clear = [](void* p) { *static_cast<T*>(p) = T(); },
+            .append = [](void* p) -> void* {
+                *static_cast<T*>(p) = T();
+                return p;
+            },
+            .at = [](const void* p, size_t) -> const void* { return p; },
+            .inlined = true,
         };
     } else {
         static_assert(sizeof(T) == 0, "this member type cannot be mapped to JSON");

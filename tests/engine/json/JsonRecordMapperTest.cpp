@@ -403,6 +403,53 @@ TEST(RecordMapperTest, ManyMismatchesAreAllCountedButTheLogAndReportStayBounded)
     EXPECT_TRUE(log.Contains(std::to_string(bad - eng::json::kMaxLoggedWarnings) + " more members"));
 }
 
+TEST(RecordMapperTest, ValueRecordsAreFilledInPlaceNeverNullAndStartAgainFromTheirConstructor) {
+    // Each case reads its JSON over a Rows filled once before, then writes the result.
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* written;  // the whole record afterwards
+        size_t warnings;
+    };
+    const char* prior = R"({"one":{"id":1,"name":"a","cost":[1]},"list":[{"id":2}],"byId":{"3":{"id":3,"name":"c"}},
+        "shared":[{"id":4}]})";
+    const Case cases[] = {
+        {"absent members keep the rows", "{}",
+         R"({"one":{"id":1,"name":"a","cost":[1],"item":null},"list":[{"id":2,"name":"row","cost":null,"item":null}],)"
+         R"("byId":{"3":{"id":3,"name":"c","cost":null,"item":null}},"shared":[{"id":4,"name":"row","cost":null,"item":null}]})",
+         0},
+        {"a member starts again from its constructor", R"({"one":{"cost":[5,6]}})",
+         R"({"one":{"id":0,"name":"row","cost":[5,6],"item":null},)", 0},
+        {"null gives the constructor values, never a null", R"({"one":null,"list":null,"byId":null,"shared":null})",
+         R"({"one":{"id":0,"name":"row","cost":null,"item":null},"list":null,"byId":null,"shared":null})", 0},
+        {"list elements are new rows, a null element stays one",
+         R"({"list":[{"id":7,"item":{"id":8}},null,{"name":"z"}]})",
+         R"("list":[{"id":7,"name":"row","cost":null,"item":{"id":8,"name":null}},{"id":0,"name":"row","cost":null,"item":null},)"
+         R"({"id":0,"name":"z","cost":null,"item":null}],)",
+         0},
+        {"a repeated key keeps its place and starts again",
+         R"({"byId":{"5":{"id":5,"name":"x"},"6":{"id":6},"5":{"id":9}}})",
+         R"("byId":{"5":{"id":9,"name":"row","cost":null,"item":null},"6":{"id":6,"name":"row","cost":null,"item":null}},)",
+         0},
+        {"a map value of null is a new row", R"({"byId":{"5":null}})",
+         R"("byId":{"5":{"id":0,"name":"row","cost":null,"item":null}},)", 0},
+        {"rows asked for shared can be null", R"({"shared":[null,{"id":2}]})",
+         R"("shared":[null,{"id":2,"name":"row","cost":null,"item":null}]})", 0},
+        {"a row of the wrong form keeps its values", R"({"one":5,"list":[3]})",
+         R"({"one":{"id":1,"name":"a","cost":[1],"item":null},"list":[{"id":0,"name":"row","cost":null,"item":null}],)",
+         2},
+    };
+    for (const Case& c : cases) {
+        Rows rows;
+        ASSERT_TRUE(FromJson(prior, rows)) << c.name;
+        LogCapture log;
+        auto read = FromJson(c.json, rows);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->warningCount, c.warnings) << c.name;
+        EXPECT_NE(ToJson(rows).find(c.written), std::string::npos) << c.name << ": " << ToJson(rows);
+    }
+}
+
 TEST(RecordMapperTest, FloatsNarrowWithoutUndefinedBehaviour) {
     Scalars s;
     ASSERT_TRUE(FromJson(R"({"f32":1e300,"f64":12})", s));
