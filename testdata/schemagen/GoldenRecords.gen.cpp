@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "config/ConfigTableTypes.h"
+#include "engine/json/DeepCopy.h"
 #include "engine/json/JsonRecordTypes.h"
 
 // Offsets of inherited members in classes that are not standard-layout: supported by the
@@ -92,11 +93,26 @@ constexpr eng::json::FieldInfo kFields_GoldenTable[] = {
 };
 constexpr uint16_t kSlots_GoldenTable[] = {0, 1};
 
+constexpr eng::json::FieldInfo kFields_GoldenState[] = {
+    {"id", 0xc5bc49a7u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, id)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::id)>, eng::json::kFieldNone, 0},
+    {"ids", 0x765b7035u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, ids)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::ids)>, eng::json::kFieldNone, 0},
+    {"byName", 0xecf1f8fau, static_cast<uint32_t>(offsetof(::wendle::GoldenState, byName)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::byName)>, eng::json::kFieldNone, 0},
+    {"items", 0x3a4316a8u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, items)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::items)>, eng::json::kFieldNullWhenEmpty, 0},
+    {"row", 0x13e62597u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, row)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::row)>, eng::json::kFieldNone, 0},
+    {"Turn", 0xf6e2a499u, 0, &eng::json::kTypeDesc<int32_t>, eng::json::kFieldWriteOnly, 0,
+     +[](const void* record, void* out) { *static_cast<int32_t*>(out) = static_cast<const ::wendle::GoldenState*>(record)->Turn(); }},
+};
+constexpr uint16_t kSlots_GoldenState[] = {0, 0, 0, 0, 0, 2, 0, 1, 4, 5, 3, 6, 0, 0, 0, 0};
+
 }  // namespace
 
 const eng::json::RecordInfo& ::wendle::GoldenItem::Schema() {
     static constexpr eng::json::RecordInfo kInfo{"GoldenItem", kFields_GoldenItem, 2, kSlots_GoldenItem, 3};
     return kInfo;
+}
+auto ::wendle::GoldenItem::DeepClone() const -> ::wendle::GoldenItem {
+    ::wendle::GoldenItem copy(*this);
+    return copy;
 }
 
 const eng::json::RecordInfo& ::wendle::GoldenHolder::Data::Schema() {
@@ -112,6 +128,12 @@ const eng::json::RecordInfo& ::wendle::GoldenHolder::Schema() {
 const eng::json::RecordInfo& ::wendle::GoldenRow::Schema() {
     static constexpr eng::json::RecordInfo kInfo{"GoldenRow", kFields_GoldenRow, 3, kSlots_GoldenRow, 7};
     return kInfo;
+}
+auto ::wendle::GoldenRow::DeepClone() const -> ::wendle::GoldenRow {
+    ::wendle::GoldenRow copy(*this);
+    eng::json::DeepCopyInPlace(copy.item);
+    eng::json::DeepCopyInPlace(copy.cost);
+    return copy;
 }
 
 const eng::json::RecordInfo& ::wendle::GoldenRows::Schema() {
@@ -162,6 +184,20 @@ const eng::json::RecordInfo& ::wendle::GoldenTable::Schema() {
 }
 const eng::json::RecordInfo& ::wendle::GoldenTable::GetSchema() const {
     return Schema();
+}
+
+const eng::json::RecordInfo& ::wendle::GoldenState::Schema() {
+    static constexpr eng::json::RecordInfo kInfo{"GoldenState", kFields_GoldenState, 6, kSlots_GoldenState, 15};
+    return kInfo;
+}
+auto ::wendle::GoldenState::DeepClone() const -> ::wendle::GoldenState {
+    ::wendle::GoldenState copy(*this);
+    eng::json::DeepCopyInPlace(copy.ids);
+    eng::json::DeepCopyInPlace(copy.byName);
+    eng::json::DeepCopyInPlace(copy.items);
+    eng::json::DeepCopyInPlace(copy.row);
+    eng::json::DeepCopyInPlace(copy._cache);
+    return copy;
 }
 
 std::span<const MsgCommandRow> GoldenCommandRows() {

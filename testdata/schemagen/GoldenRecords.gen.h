@@ -47,6 +47,7 @@ struct GoldenDerived;
 struct GoldenReqPing;
 struct GoldenRspPing;
 struct GoldenTable;
+struct GoldenState;
 
 /// An item that other records hold.
 struct GoldenItem {
@@ -55,6 +56,9 @@ struct GoldenItem {
 
     /// The field table the record mapper reads and writes this class with.
     [[nodiscard]] static const eng::json::RecordInfo& Schema();
+    /// An independent copy: every member, client-side ones too, with the records, lists and maps
+    /// it holds copied in turn.
+    [[nodiscard]] GoldenItem DeepClone() const;
 };
 
 /// Members named like their types, like a nested record and like the record itself.
@@ -91,6 +95,9 @@ struct GoldenRow {
 
     /// The field table the record mapper reads and writes this class with.
     [[nodiscard]] static const eng::json::RecordInfo& Schema();
+    /// An independent copy: every member, client-side ones too, with the records, lists and maps
+    /// it holds copied in turn.
+    [[nodiscard]] GoldenRow DeepClone() const;
 };
 
 /// Rows held by value, and one member that asks for them shared.
@@ -168,6 +175,24 @@ struct GoldenTable : ::wendle::JCBase {
     [[nodiscard]] static const eng::json::RecordInfo& Schema();
     /// The field table of the object's own class.
     [[nodiscard]] const eng::json::RecordInfo& GetSchema() const override;
+};
+
+/// Client-side state, lists and maps that can be null, a member written from a getter, and a deep copy.
+struct GoldenState {
+    int64_t id = 0;
+    std::shared_ptr<std::vector<int64_t>> ids;  ///< null apart from empty; copies of the record share it
+    std::shared_ptr<eng::OrderedMap<std::string, int32_t>> byName = std::make_shared<eng::OrderedMap<std::string, int32_t>>();  ///< made empty by the constructor
+    std::vector<std::shared_ptr<::wendle::GoldenItem>> items;
+    ::wendle::GoldenRow row;
+    std::shared_ptr<std::vector<std::shared_ptr<::wendle::GoldenItem>>> _cache;  ///< the client's own: never read or written
+    int32_t _order = -1;  ///< client-side, with a constructor value
+
+    /// The field table the record mapper reads and writes this class with.
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
+    /// An independent copy: every member, client-side ones too, with the records, lists and maps
+    /// it holds copied in turn.
+    [[nodiscard]] GoldenState DeepClone() const;
+    [[nodiscard]] int32_t Turn() const { return static_cast<int32_t>(id % 4); }
 };
 
 /// The rows of the command table GoldenCommandRows (generated).

@@ -66,6 +66,12 @@ std::string CppType(const TypeRef& t) {
     return "void";
 }
 
+/// The C++ type of a member: its type, behind a shared pointer when it is a nullable list or map.
+std::string FieldCppType(const Field& f) {
+    const std::string t = CppType(f.type);
+    return f.nullable ? "std::shared_ptr<" + t + ">" : t;
+}
+
 bool UsesMap(const TypeRef& t) {
     if (t.form == TypeRef::Form::Map) {
         return true;
@@ -157,6 +163,10 @@ std::string Initializer(const Record& r, const Field& f, bool& hasDefault) {
         Fail(r, f, "a value record cannot hold itself by value");
     }
     hasDefault = !d.empty() && d != "null";
+    if (f.nullable) {
+        // Null unless the constructor makes it: "new" is an empty list or map that is there.
+        return d == "new" ? " = std::make_shared<" + CppType(t) + ">()" : "";
+    }
     if (d.empty() || d == "null") {
         if (d == "null" && !(t.form == TypeRef::Form::Named && t.record)) {
             Fail(r, f, "only a record member can default to null");
@@ -420,9 +430,12 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
           << "\";  ///< the class name the registry writes\n\n";
     }
     for (const auto& f : r.fields) {
+        if (f.getter) {
+            continue;  // no storage: the hand-written method of its name gives the value
+        }
         bool hasDefault = false;
         std::string init = Initializer(r, f, hasDefault);
-        h << in << CppType(f.type) << " " << f.name << init << ";";
+        h << in << FieldCppType(f) << " " << f.name << init << ";";
         if (!f.doc.empty()) {
             std::string d = f.doc;
             std::replace(d.begin(), d.end(), '\n', ' ');
@@ -430,7 +443,7 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         }
         h << "\n";
     }
-    if (!r.fields.empty()) {
+    if (std::any_of(r.fields.begin(), r.fields.end(), [](const Field& f) { return !f.getter; })) {
         h << "\n";
     }
     if (r.isVirtual && !r.base) {
@@ -448,6 +461,11 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         h << in << "[[nodiscard]] " << (r.isVirtual && !r.base ? "virtual " : "")
           << "const eng::json::RecordInfo& GetSchema() const" << (r.isVirtual && !r.base ? "" : " override") << ";\n";
     }
+    if (r.isClone) {
+        h << in << "/// An independent copy: every member, client-side ones too, with the records, lists and maps\n";
+        h << in << "/// it holds copied in turn.\n";
+        h << in << "[[nodiscard]] " << r.name << " DeepClone() const;\n";
+    }
     for (const auto& v : r.verbatim) {
         h << (v.empty() ? "" : in + v) << "\n";
     }
@@ -459,7 +477,24 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
 bool NullWhenEmpty(const Field& f) {
     const bool nullable =
         f.type.form == TypeRef::Form::String || f.type.form == TypeRef::Form::List || f.type.form == TypeRef::Form::Map;
-    return nullable && f.defaultText.empty();
+    return nullable && f.defaultText.empty() && !f.nullable;  // a nullable one is null only when it is
+}
+
+// The DeepClone() of a clone record: a copy, then every member that refers to something copied again.
+void EmitDeepClone(std::ostringstream& defs, const Record& r) {
+    const std::string full = FullName(r);
+    // A trailing return type: a leading "::n::R" would read as part of the qualified name after it.
+    defs << "auto " << full << "::DeepClone() const -> " << TypeName(r) << " {\n";
+    defs << "    " << TypeName(r) << " copy(*this);\n";
+    for (const Field* f : r.AllFields()) {
+        const bool plain =
+            !f->nullable && (f->type.form == TypeRef::Form::Scalar || f->type.form == TypeRef::Form::String ||
+                             (f->type.form == TypeRef::Form::Named && f->type.enumType));
+        if (!f->getter && !plain) {
+            defs << "    eng::json::DeepCopyInPlace(copy." << f->name << ");\n";
+        }
+    }
+    defs << "    return copy;\n}\n";
 }
 
 void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record& r) {
@@ -470,7 +505,13 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     const std::string full = FullName(r);
     const std::string type = TypeName(r);
     const std::string m = r.Mangled();
-    const std::vector<const Field*> flat = r.AllFields();
+    // Client-side members are the client's own state: the field table leaves them out.
+    std::vector<const Field*> flat;
+    for (const Field* f : r.AllFields()) {
+        if (!f->client) {
+            flat.push_back(f);
+        }
+    }
 
     // Names that fold to the same lower-case text chain to each other in declaration order.
     std::vector<uint32_t> hashes;
@@ -513,6 +554,20 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
             const Field& f = *flat[i];
             char hex[16];
             std::snprintf(hex, sizeof hex, "0x%08xu", hashes[i]);
+            if (f.getter) {
+                // Written from the getter of the record that declares it; the mapper skips it on reading.
+                const Record* owner = &r;
+                while (std::none_of(owner->fields.begin(), owner->fields.end(),
+                                    [&](const Field& x) { return &x == &f; })) {
+                    owner = owner->base;
+                }
+                const std::string cpp = CppType(f.type);
+                anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", 0, &eng::json::kTypeDesc<" << cpp
+                     << ">, eng::json::kFieldWriteOnly, " << nextSame[i] << ",\n"
+                     << "     +[](const void* record, void* out) { *static_cast<" << cpp
+                     << "*>(out) = static_cast<const " << TypeName(*owner) << "*>(record)->" << f.name << "(); }},\n";
+                continue;
+            }
             anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", static_cast<uint32_t>(offsetof(" << type << ", "
                  << f.name << ")), &eng::json::kTypeDesc<decltype(" << full << "::" << f.name << ")>, "
                  << (NullWhenEmpty(f) ? "eng::json::kFieldNullWhenEmpty" : "eng::json::kFieldNone") << ", "
@@ -527,7 +582,7 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     anon << "};\n";
     if (r.isExtern) {
         for (const auto& f : r.fields) {
-            anon << "static_assert(std::is_same_v<decltype(" << full << "::" << f.name << "), " << CppType(f.type)
+            anon << "static_assert(std::is_same_v<decltype(" << full << "::" << f.name << "), " << FieldCppType(f)
                  << ">, \"" << q << "::" << f.name << " differs from its schema\");\n";
         }
     }
@@ -541,7 +596,14 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     if (r.IsPolymorphic()) {
         defs << "const eng::json::RecordInfo& " << full << "::GetSchema() const {\n    return Schema();\n}\n";
     }
+    if (r.isClone) {
+        EmitDeepClone(defs, r);
+    }
     defs << "\n";
+}
+
+bool AnyClone(const Record& r) {
+    return r.isClone || std::any_of(r.nested.begin(), r.nested.end(), [](const auto& n) { return AnyClone(*n); });
 }
 
 std::string HeaderOf(const SchemaFile* f) { return f->stem + ".gen.h"; }
@@ -756,6 +818,9 @@ Output Emit(const SchemaFile& file) {
     std::set<std::string> sourceIncludes;
     if (!file.records.empty()) {
         sourceIncludes.insert("engine/json/JsonRecordTypes.h");
+    }
+    if (std::any_of(file.records.begin(), file.records.end(), [](const auto& r) { return AnyClone(*r); })) {
+        sourceIncludes.insert("engine/json/DeepCopy.h");
     }
     for (const auto& t : file.tables) {
         for (const TableRow& row : t->rows) {

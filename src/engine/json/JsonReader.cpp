@@ -337,6 +337,9 @@ private:
                 }
             }
             guess = static_cast<uint32_t>(info.IndexOf(f)) + 1;
+            if (f->flags & kFieldWriteOnly) [[unlikely]] {
+                continue;  // written from a getter; the document cannot set it
+            }
             Value(*f->type, obj + f->offset, v, valueWord);
         }
     }
@@ -415,6 +418,7 @@ private:
             case Kind::BoolList:
             case Kind::Map:
             case Kind::Record:
+            case Kind::Nullable:
                 return Composite(t, p, i, word);
         }
         Warn(i, "unsupported member type");
@@ -547,6 +551,18 @@ private:
                     Object(t.record(), static_cast<char*>(t.append(p)), i, word);
                 } else {
                     Warn(i, "expected an object");
+                }
+                return;
+            }
+            case Kind::Nullable: {
+                // Null is kept apart from empty; a value of the wrong form leaves the member as it was.
+                const bool wantsObject = t.elem->kind == Kind::Map;
+                if (TagOf(word) == kTagNull) {
+                    t.clear(p);
+                } else if (TagOf(word) == (wantsObject ? kTagObject : kTagArray)) {
+                    Composite(*t.elem, t.append(p), i, word);
+                } else {
+                    Warn(i, wantsObject ? "expected an object" : "expected an array");
                 }
                 return;
             }
@@ -773,6 +789,9 @@ private:
                 type = type->elem;
             } else {
                 break;
+            }
+            if (type && type->kind == Kind::Nullable) {
+                type = type->elem;  // a list element or map value of a list or map that can be null
             }
             i = found;
             record = type && type->kind == Kind::Record ? &type->record() : nullptr;

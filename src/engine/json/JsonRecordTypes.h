@@ -29,11 +29,21 @@ struct IsShared<std::shared_ptr<T>> : std::true_type {
     using Elem = T;
 };
 template <class T>
+struct IsSharedContainer : std::false_type {};
+template <class T>
+struct IsSharedContainer<std::shared_ptr<std::vector<T>>> : std::true_type {
+    using Elem = std::vector<T>;
+};
+template <class T>
 struct IsOrderedMap : std::false_type {};
 template <class K, class V>
 struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {
     using Key = K;
     using Value = V;
+};
+template <class K, class V>
+struct IsSharedContainer<std::shared_ptr<OrderedMap<K, V>>> : std::true_type {
+    using Elem = OrderedMap<K, V>;
 };
 
 /// A generated record class (it carries its field table).
@@ -62,7 +72,8 @@ constexpr TypeDesc MakeDesc();
 }  // namespace detail
 
 /// The descriptor of T: a scalar, std::string, an enum (read as its underlying integer),
-/// std::vector<T>, std::shared_ptr<Record>, a Record held by value or OrderedMap<Key, T>.
+/// std::vector<T>, std::shared_ptr<Record>, a Record held by value, OrderedMap<Key, T>, or a
+/// std::shared_ptr to a vector or map (a list or map that can be null).
 template <class T>
 inline constexpr TypeDesc kTypeDesc = detail::MakeDesc<T>();
 
@@ -105,6 +116,20 @@ constexpr TypeDesc MakeDesc() {
                 return v.data();
             },
             .stride = static_cast<uint32_t>(sizeof(E)),
+        };
+    } else if constexpr (IsSharedContainer<T>::value) {
+        // A list or map that can be null, and that holders may share by reference.
+        using C = typename IsSharedContainer<T>::Elem;
+        return TypeDesc{
+            .kind = Kind::Nullable,
+            .elem = &kTypeDesc<C>,
+            .clear = [](void* p) { static_cast<T*>(p)->reset(); },
+            .append = [](void* p) -> void* {
+                auto& sp = *static_cast<T*>(p);
+                sp = std::make_shared<C>();
+                return sp.get();
+            },
+            .at = [](const void* p, size_t) -> const void* { return static_cast<const T*>(p)->get(); },
         };
     } else if constexpr (IsShared<T>::value) {
         using R = typename IsShared<T>::Elem;
