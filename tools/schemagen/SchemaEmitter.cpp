@@ -555,17 +555,13 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
             char hex[16];
             std::snprintf(hex, sizeof hex, "0x%08xu", hashes[i]);
             if (f.getter) {
-                // Written from the getter of the record that declares it; the mapper skips it on reading.
-                const Record* owner = &r;
-                while (std::none_of(owner->fields.begin(), owner->fields.end(),
-                                    [&](const Field& x) { return &x == &f; })) {
-                    owner = owner->base;
-                }
+                // Written from the getter (inherited ones too, through the class of this table, as the
+                // offsets of the other fields are); the mapper skips it on reading.
                 const std::string cpp = CppType(f.type);
                 anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", 0, &eng::json::kTypeDesc<" << cpp
                      << ">, eng::json::kFieldWriteOnly, " << nextSame[i] << ",\n"
                      << "     +[](const void* record, void* out) { *static_cast<" << cpp
-                     << "*>(out) = static_cast<const " << TypeName(*owner) << "*>(record)->" << f.name << "(); }},\n";
+                     << "*>(out) = static_cast<const " << type << "*>(record)->" << f.name << "(); }},\n";
                 continue;
             }
             anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", static_cast<uint32_t>(offsetof(" << type << ", "
