@@ -2,7 +2,11 @@
 // Baseline: raw AES-256-CBC decipher (OpenSSL EVP), raw inflate (zlib, into a ready buffer) and a
 // raw simdjson parse of the same bytes, summed. After the runs, one line gives the time of the
 // full decode-and-map divided by that sum (1 would mean no overhead at all).
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -11,9 +15,19 @@
 #include <zlib.h>
 
 #include "config/ConfigAssetCodec.h"
+#include "config/ConfigTableTypes.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
 #include "ConfigBenchTable.gen.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/KeyDerivation.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
 #include "support/BenchSupport.h"
 
 namespace {
@@ -86,12 +100,13 @@ size_t RawInflate(const std::string& gzip, std::string& out) {
 
 void BM_DecodeAndMap(benchmark::State& state) {
     const Fixture& f = Data();
-    // The loader's path: decode with read-ahead room, then map in place.
+    // The loader's path: decode with read-ahead room into the buffers it keeps from one table to
+    // the next, then map in place.
     const auto type = wendle::ConfigTableType::Of<wendle::bench::JCBenchTable>("JCBenchTable");
+    wendle::ConfigDecodeBuffers buffers;
     for (auto _ : state) {
-        std::string json;
-        auto n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, json);
-        auto table = wendle::JCBase::ToObjectPadded(std::string_view(json.data(), n.value_or(0)), type);
+        auto n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers);
+        auto table = wendle::JCBase::ToObjectPadded(std::string_view(buffers.json.data(), n.value_or(0)), type);
         benchmark::DoNotOptimize(table);
         if (!table) {
             state.SkipWithError("the table did not map");
@@ -137,9 +152,9 @@ BENCHMARK(BM_RawSimdjson)->Unit(benchmark::kMillisecond);
 // The two halves of BM_DecodeAndMap on their own.
 void BM_DecodeOnly(benchmark::State& state) {
     const Fixture& f = Data();
+    wendle::ConfigDecodeBuffers buffers;
     for (auto _ : state) {
-        std::string json;
-        benchmark::DoNotOptimize(ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, json));
+        benchmark::DoNotOptimize(ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers));
     }
 }
 void BM_MapOnly(benchmark::State& state) {
@@ -153,6 +168,66 @@ void BM_MapOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapOnly)->Unit(benchmark::kMillisecond);
+
+double g_longestLoadFrameMs = 0;  // the longest frame of any BM_LoadAllConfig run, for the summary
+
+// The login load as the client runs it: the 17 core tables (each the 1 MB table above, under
+// the class names of the registry) parsed in frames with a pause after every eighth. Reports
+// the longest frame, which is what a player would notice.
+void BM_LoadAllConfig(benchmark::State& state) {
+    const Fixture& f = Data();
+    eng::Logger::SetConsole(false);
+    const std::string sandbox = (std::filesystem::temp_directory_path() / "wendle-bench-config").string();
+    std::filesystem::remove_all(sandbox);
+    double longest = 0;
+    int64_t frames = 0;
+    {
+        eng::EngineConfig config;
+        config.sandboxRoot = sandbox;
+        eng::Engine engine(config);
+        auto pkg = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+        pkg->SetLoadFrames(0);
+        for (const wendle::ConfigRegistryRow& row : wendle::JCManager::CfgTypes()) {
+            if (row.core) {
+                wendle::ConfigTableTypes::Register<wendle::bench::JCBenchTable>(std::string(row.className));
+                pkg->Add("jsonconfig", std::string(wendle::kConfigAssetFolder) + std::string(row.key) + ".json",
+                         f.asset);
+            }
+        }
+        pkg->Add("jsonconfig", std::string(wendle::kConfigAssetFolder) + "version", "1.0.0");
+        eng::Package* package = eng::AssetSystem::Get().AddPackage(std::move(pkg));
+        auto& runner = engine.Get<eng::RoutineRunner>();
+        using Clock = std::chrono::steady_clock;
+        for (auto _ : state) {
+            wendle::JCManager* manager = wendle::JCManager::Instance();
+            // The load runs up to its first wait when started (here the request is done at once,
+            // so the first eight tables): the client starts it inside a frame, so it counts as one.
+            Clock::time_point start = Clock::now();
+            runner.Start(manager->LoadAllConfig(package));
+            for (int n = 0; n < 100; ++n) {
+                const Clock::time_point end = Clock::now();
+                longest = std::max(longest, std::chrono::duration<double, std::milli>(end - start).count());
+                ++frames;
+                if (manager->LoadCompleted) {
+                    break;
+                }
+                start = Clock::now();
+                engine.Frame(1.0 / 60);
+            }
+            if (manager->ParsedCount() != 17) {
+                state.SkipWithError("the core tables did not all load");
+                break;
+            }
+        }
+        eng::ResetGlobalState();  // while the engine still runs
+    }
+    std::filesystem::remove_all(sandbox);
+    state.counters["longest_frame_ms"] = longest;
+    g_longestLoadFrameMs = std::max(g_longestLoadFrameMs, longest);
+    state.counters["frames_per_load"] =
+        static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+}
+BENCHMARK(BM_LoadAllConfig)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -177,6 +252,10 @@ int main(int argc, char** argv) {
         if (decode > 0 && floor > 0 && map > 0 && parse > 0) {
             std::printf("ratio BM_DecodeOnly / (BM_RawAes + BM_RawInflate) = %.3f\n", decode / floor);
             std::printf("ratio BM_MapOnly / BM_RawSimdjson = %.3f\n", map / parse);
+        }
+        if (const bench::RatioReporter::Result* load = reporter.Find("BM_LoadAllConfig")) {
+            std::printf("LoadAllConfig, 17 core tables of 1 MB: %.1f ms per load, longest frame %.1f ms\n", load->time,
+                        g_longestLoadFrameMs);
         }
     });
 }

@@ -155,6 +155,7 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::RatioReporter reporter(bench::TimeBase::Real);
+    // CPU time: steadier than wall time on a machine shared with other work.
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

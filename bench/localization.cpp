@@ -63,6 +63,11 @@ struct Fixture {
             missing.push_back("ui_text_nokey_" + std::to_string(i));
         }
         std::shuffle(keys.begin(), keys.end(), rng);
+        // The keys looked up are copies made apart from both tables, as a caller's keys are: the
+        // strings made above sit next to the baseline map's nodes, which would hand the map the
+        // cache lines of its own entries with every key.
+        keys = std::vector<std::string>(keys.begin(), keys.end());
+        missing = std::vector<std::string>(missing.begin(), missing.end());
         gzip = eng::codec::GzipCompress(eng::codec::AsBytes(text)).value();
         asset = EncodeLanguageTable(text, GetCommonSettings().languageTableStep).value();
 
@@ -171,7 +176,8 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::RatioReporter reporter(bench::TimeBase::Real);
+    // CPU time: steadier than wall time on a machine shared with other work.
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);
     return bench::RunBenchmarks(
         argc, argv, reporter, [&] { PrintSummary(reporter); },
         [] { (void)F(); });  // build the data before anything is timed

@@ -98,6 +98,8 @@ int Run(eng::Engine& engine, const Options& opt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Line-buffered even under a pipe, so a reader sees each line when it is printed.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options opt;
     bool help = false;
     if (!ParseArgs(argc, argv, opt, help)) {

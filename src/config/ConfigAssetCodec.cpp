@@ -142,16 +142,21 @@ size_t InflateInto(std::string_view gzip, size_t padding, std::string& out) {
 
 // Deciphers and decompresses an asset body (what follows the header) into `out`, with
 // `padding` spare bytes after the content; the content's length.
-size_t DecodeBody(std::string_view body, std::string_view password, size_t padding, std::string& out) {
-    std::string compressed;
-    const size_t n = DecipherInto(body, password, compressed);
-    return InflateInto(std::string_view(compressed.data(), n), padding, out);
+size_t DecodeBody(std::string_view body, std::string_view password, size_t padding, std::string& deciphered,
+                  std::string& out) {
+    const size_t n = DecipherInto(body, password, deciphered);
+    return InflateInto(std::string_view(deciphered.data(), n), padding, out);
 }
 
-// Deciphers and decompresses a whole asset whose header has been checked into `out`, with
-// `padding` spare bytes after the content; the content's length.
+// Deciphers and decompresses a whole asset whose header has been checked into `out` (through
+// `deciphered`), with `padding` spare bytes after the content; the content's length.
+size_t DecodeAsset(std::string_view asset, size_t padding, std::string& deciphered, std::string& out) {
+    return DecodeBody(asset.substr(kHeadSize), SettingsCopy().password, padding, deciphered, out);
+}
+
 size_t DecodeAsset(std::string_view asset, size_t padding, std::string& out) {
-    return DecodeBody(asset.substr(kHeadSize), SettingsCopy().password, padding, out);
+    std::string deciphered;
+    return DecodeAsset(asset, padding, deciphered, out);
 }
 
 // True for bytes that start with the asset header; logs why not otherwise.
@@ -205,6 +210,14 @@ std::optional<size_t> ConfigAssetCodec::BytesDecryptPadded(std::string_view byte
         return std::nullopt;
     }
     return DecodeAsset(bytes, padding, out);
+}
+
+std::optional<size_t> ConfigAssetCodec::BytesDecryptPadded(std::string_view bytes, size_t padding,
+                                                           ConfigDecodeBuffers& buffers) {
+    if (!IsAsset(bytes)) {
+        return std::nullopt;
+    }
+    return DecodeAsset(bytes, padding, buffers.deciphered, buffers.json);
 }
 
 std::string ConfigAssetCodec::AESDecrypt(std::string_view decryptByte, std::string_view decryptKey) {

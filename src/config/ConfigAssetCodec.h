@@ -24,6 +24,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The buffers a loader keeps from one asset to the next, so that decoding a table allocates
+/// nothing once they have grown to the largest one (a fresh megabyte per table makes the heap
+/// give pages back and fault them in again for every table).
+struct ConfigDecodeBuffers {
+    std::string deciphered;  ///< the gzip stream of the last asset
+    std::string json;        ///< the JSON text of the last asset, followed by the padding
+};
+
 /// Reads and writes the enciphered config assets, for the table loader and the asset tool alike.
 /// The cipher settings and the key derived from them are process-wide global state, shared by
 /// every caller; a global state reset brings back the default settings.
@@ -38,6 +46,10 @@ public:
     /// that reads ahead); the JSON's length, or nothing (logged) as BytesDecrypt.
     [[nodiscard]] static std::optional<size_t> BytesDecryptPadded(std::string_view bytes, size_t padding,
                                                                   std::string& out);
+    /// As BytesDecryptPadded, decoding into `buffers.json` through `buffers.deciphered`, both
+    /// kept by the caller from one asset to the next.
+    [[nodiscard]] static std::optional<size_t> BytesDecryptPadded(std::string_view bytes, size_t padding,
+                                                                  ConfigDecodeBuffers& buffers);
     /// AES-256-CBC decipher with the key derived from `decryptKey`; raises ConfigCryptoError
     /// ("密文不得为空", "密钥不得为空", or the cipher's own error).
     [[nodiscard]] static std::string AESDecrypt(std::string_view decryptByte, std::string_view decryptKey);

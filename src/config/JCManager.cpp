@@ -147,6 +147,7 @@ struct JCManager::Tables {
     std::unordered_map<std::string, std::string> _configTypeNames;          // full class name -> key
     std::unordered_map<std::string, std::shared_ptr<JCBase>> _configs{32};  // full class name -> table
     eng::AssetHandle _originCfgAssets;  // the last load's request; keeps its assets valid
+    ConfigDecodeBuffers buffers;        // decoding buffers, kept from one table to the next
 };
 
 JCManager::JCManager() : tables_(std::make_unique<Tables>()) {}
@@ -195,10 +196,12 @@ std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const Conf
     }
     std::shared_ptr<JCBase> table;
     try {
-        std::string json;
-        std::optional<size_t> length = BytesDecryptPadded(ta->Bytes(), eng::json::kReadPadding, json);
+        ConfigDecodeBuffers& buffers = tables_->buffers;
+        std::optional<size_t> length =
+            ConfigAssetCodec::BytesDecryptPadded(ta->Bytes(), eng::json::kReadPadding, buffers);
         if (length) {
-            auto mapped = JCBase::ToObjectPadded(std::string_view(json.data(), *length), type);
+            // Mapped straight from the decoded text: the records copy what they keep.
+            auto mapped = JCBase::ToObjectPadded(std::string_view(buffers.json.data(), *length), type);
             if (mapped) {
                 table = std::move(mapped->table);
             } else {
@@ -249,6 +252,7 @@ void JCManager::LogNoClass(std::string_view name) { ConfigLogError("Load Json Co
 
 void JCManager::ClearAllConfig() {
     tables_->_configs.clear();
+    tables_->buffers = {};
     tables_->_originCfgAssets.Release();
     tables_->_originCfgAssets = {};
     tables_->_configAssets.clear();

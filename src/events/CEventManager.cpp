@@ -30,7 +30,20 @@ struct CEventManager::OwnerRegistry {
 };
 
 CEventManager::CEventManager() = default;
-CEventManager::~CEventManager() = default;
+CEventManager::~CEventManager() {
+    // A handler destroyed the bus while groups were being walked: each of those is left to
+    // free itself when its outermost dispatch ends (Uninitialize has emptied it already).
+    for (std::unique_ptr<Slots>& group : event_handlers) {
+        if (group) {
+            static_cast<HandlerGroup&>(*group).type->group = nullptr;
+        }
+        if (group && group->dispatching_ > 0) {
+            group->orphaned_ = true;
+            group->pendingEnd_ = true;
+            (void)group.release();
+        }
+    }
+}
 
 void CEventManager::Initialize() {}
 
@@ -141,37 +154,25 @@ CEventManager::HandlerGroup& CEventManager::GroupFor(EventTypeId type) {
     if (index >= event_handlers.size()) {
         event_handlers.resize(index + 1);
     }
-    std::unique_ptr<HandlerGroup>& group = event_handlers[index];
+    std::unique_ptr<Slots>& group = event_handlers[index];
     if (!group) {
         group.reset(new HandlerGroup(type));
+        type->group = group.get();
     }
-    return *group;
+    return static_cast<HandlerGroup&>(*group);  // the map holds only groups
 }
 
-std::unique_ptr<CEventManager::IHandler> CEventManager::AddHandler(EventTypeId type, std::shared_ptr<const void> recv,
-                                                                   RecordFactory make) {
+std::unique_ptr<CEventManager::IHandler> CEventManager::AddHandler(EventTypeId type, void* recv, RecordFactory make) {
     return GroupFor(type).Create(recv, make);
 }
 
-const CEventManager::HandlerGroup* CEventManager::FindGroup(EventTypeId type) const { return Lookup(type); }
-
-CEventManager::HandlerGroup* CEventManager::Lookup(EventTypeId type) const {
-    const int32_t index = type->groupIndex;
-    if (index < 0 || static_cast<size_t>(index) >= event_handlers.size()) {
-        return nullptr;
-    }
-    return event_handlers[static_cast<size_t>(index)].get();
+const CEventManager::HandlerGroup* CEventManager::FindGroup(EventTypeId type) const {
+    return static_cast<const HandlerGroup*>(Lookup(type));
 }
 
 void CEventManager::UnregEventHandler(EventTypeId type, const IHandler* h) {
-    if (HandlerGroup* group = Lookup(type)) {
-        group->Remove(h);
-    }
-}
-
-void CEventManager::FireEvent(const EventSender& sender, EventTypeId type, const IEvent& e) {
-    if (HandlerGroup* group = Lookup(type)) {
-        group->CallHandler(sender, e);
+    if (Slots* group = Lookup(type)) {
+        static_cast<HandlerGroup*>(group)->Remove(h);
     }
 }
 

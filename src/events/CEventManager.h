@@ -52,9 +52,8 @@ public:
         [[nodiscard]] virtual uint64_t Subscription() const = 0;
 
     private:
-        friend class HandlerGroup;
-        /// Call with the payload's exact type named by `type`; only the typed Call and the
-        /// group's dispatch, which know that type, reach it.
+        /// Call with the payload's exact type named by `type`; only the typed Call, which knows
+        /// that type, reaches it (a dispatch calls the stored record's callable directly).
         virtual void CallAs(const EventSender& s, EventTypeId type, const IEvent& e) const = 0;
     };
 
@@ -74,8 +73,8 @@ public:
     /// Delivers `e` to every handler of its exact type, in slot order, before returning. Does
     /// nothing (and creates no bus) while the bus does not exist. A handler's exception ends
     /// the dispatch and reaches the caller. A handler may destroy the bus: it is uninitialised at
-    /// once (every owner's handlers are gone, so none of them is called again) and freed when
-    /// this call returns.
+    /// once (every owner's handlers are gone, so none of them is called again); the groups
+    /// being walked are freed when their dispatch returns.
     template <EventPayload T>
     static void FireEvent(const EventSender& sender, const T& e);
 
@@ -113,12 +112,72 @@ private:
     friend class CEventOwner;
 
     template <class T>
-    class RealHandler;
+    class StoredHandler;
+    template <class T>
+    class TokenHandler;
 
-    /// Makes one record of a new subscription around the shared callable `recv`; called once
-    /// for the stored record and once for the token.
-    using RecordFactory = std::unique_ptr<IHandler> (*)(int32_t key, uint64_t subscription,
-                                                        const std::shared_ptr<const void>& recv);
+    /// The two records of a new subscription: the one its slot holds and the owner's token.
+    struct Records {
+        std::shared_ptr<IHandler> stored;  ///< put into the slot
+        std::unique_ptr<IHandler> token;   ///< handed to the caller
+    };
+    /// Makes both records of a new subscription of the callable at `recv` (an OnEventRecv of the
+    /// group's payload type, moved from).
+    using RecordFactory = Records (*)(int32_t key, uint64_t subscription, void* recv);
+
+    /// The part of a handler group that a dispatch reads: the slots and the dispatch depth. The
+    /// walk over it is inlined into `FireEvent<T>`, typed for the payload; the rest of the group
+    /// is in "events/detail/HandlerGroup.h". A group outlives its bus while it dispatches: a bus
+    /// destroyed by a handler leaves the groups being walked to free themselves when their
+    /// outermost dispatch ends, so a firing touches nothing of the bus once the walk has begun.
+    class Slots {
+    public:
+        Slots() = default;
+        Slots(const Slots&) = delete;
+        Slots& operator=(const Slots&) = delete;
+        virtual ~Slots();
+
+        /// Calls the occupied slots in ascending order, re-reading the array after every call.
+        /// Every record of the group is a StoredHandler<T>.
+        template <class T>
+        void CallHandler(const EventSender& s, const T& e);
+
+    protected:
+        friend class CEventManager;
+
+        /// Marks a dispatch for its lifetime (normally or by an exception). It restores the
+        /// depth it found rather than counting down, so no load follows the handlers' calls;
+        /// when the outermost one ends, what was left for that moment is done.
+        class DispatchScope {
+        public:
+            explicit DispatchScope(Slots& slots) noexcept : slots_(slots), depth_(slots.dispatching_) {
+                slots_.dispatching_ = depth_ + 1;
+            }
+            ~DispatchScope() {
+                slots_.dispatching_ = depth_;
+                if (depth_ == 0 && slots_.pendingEnd_) {
+                    slots_.EndDispatch();
+                }
+            }
+            DispatchScope(const DispatchScope&) = delete;
+            DispatchScope& operator=(const DispatchScope&) = delete;
+
+        private:
+            Slots& slots_;
+            const int32_t depth_;  ///< the depth before this dispatch
+        };
+        /// At the end of the outermost dispatch: frees the records removed meanwhile, and the
+        /// group itself when its bus is gone.
+        void EndDispatch() noexcept;
+
+        std::vector<std::shared_ptr<IHandler>> handlers;  ///< slot k: record with key k, or null
+        std::vector<std::shared_ptr<IHandler>>
+            retired_;              ///< records removed while dispatching; kept alive until it ends
+        int32_t dispatching_ = 0;  ///< nesting depth of CallHandler
+        int32_t slotEnd_ = 0;      ///< one past the highest occupied slot; slots above are empty
+        bool pendingEnd_ = false;  ///< EndDispatch has work: records retired, or the group orphaned
+        bool orphaned_ = false;    ///< the bus is gone; the group frees itself when its dispatch ends
+    };
 
     struct OwnerTokens;    ///< one owner's tokens, one per payload type
     struct OwnerRegistry;  ///< owner id -> its tokens
@@ -136,60 +195,108 @@ private:
     void RemoveAllSubscriptions();
     /// The group of `type`, made with 10 slots when absent.
     HandlerGroup& GroupFor(EventTypeId type);
-    /// Adds a subscription of `recv` to the group of `type`, its records made by `make`; returns the token.
-    std::unique_ptr<IHandler> AddHandler(EventTypeId type, std::shared_ptr<const void> recv, RecordFactory make);
-    /// The group of `type`, or null: one indexed load, no hashing.
-    [[nodiscard]] HandlerGroup* Lookup(EventTypeId type) const;
-    /// Type-erased dispatch: `e` must be of the type `type` names, which the static FireEvent guarantees.
-    void FireEvent(const EventSender& sender, EventTypeId type, const IEvent& e);
+    /// Adds a subscription of the callable at `recv` to the group of `type`, its records made by
+    /// `make`; returns the token.
+    std::unique_ptr<IHandler> AddHandler(EventTypeId type, void* recv, RecordFactory make);
+    /// The slots of the group of `type`, or null: one indexed load, no hashing.
+    [[nodiscard]] Slots* Lookup(EventTypeId type) const {
+        const int32_t index = type->groupIndex;
+        if (index < 0 || static_cast<size_t>(index) >= event_handlers.size()) {
+            return nullptr;
+        }
+        return event_handlers[static_cast<size_t>(index)].get();
+    }
     /// A fresh subscription number.
     static uint64_t NextSubscription() noexcept;
     /// Raises the EventBusError of a record of `expected` called with a payload of `got`.
     [[noreturn]] static void ThrowWrongPayload(EventTypeId expected, EventTypeId got);
 
-    std::vector<std::unique_ptr<HandlerGroup>> event_handlers;  ///< group map, indexed by EventTypeInfo::groupIndex
+    std::vector<std::unique_ptr<Slots>>
+        event_handlers;  ///< group map (HandlerGroup objects), indexed by EventTypeInfo::groupIndex
 };
 
-/// The handler record of payload type T: its slot key, its subscription number and the shared
-/// callable. Copies share the callable, which lives as long as any copy.
+/// The record a slot of the group of T holds: its slot key, its subscription number and the
+/// callable itself, so a dispatch reaches the callable with one load from the slot.
 template <class T>
-class CEventManager::RealHandler final : public IHandler {
+class CEventManager::StoredHandler final : public IHandler {
 public:
-    RealHandler(int32_t key, uint64_t subscription, std::shared_ptr<const OnEventRecv<T>> recv)
+    StoredHandler(int32_t key, uint64_t subscription, OnEventRecv<T> recv)
         : key_(key), subscription_(subscription), recv_(std::move(recv)) {}
 
-    /// The `RecordFactory` of T: `recv` holds an OnEventRecv<T>, or nothing.
-    static std::unique_ptr<IHandler> Make(int32_t key, uint64_t subscription, const std::shared_ptr<const void>& recv) {
-        return std::make_unique<RealHandler>(key, subscription, std::static_pointer_cast<const OnEventRecv<T>>(recv));
-    }
+    /// The `RecordFactory` of T: the stored record and a token sharing it.
+    static Records Make(int32_t key, uint64_t subscription, void* recv);
 
     [[nodiscard]] int32_t Key() const override { return key_; }
     [[nodiscard]] EventTypeId EventType() const override { return EventTypeOf<T>(); }
     [[nodiscard]] uint64_t Subscription() const override { return subscription_; }
+
+    /// Hands the payload to the callable; nothing when it is empty.
+    void Invoke(const EventSender& s, const T& e) const {
+        if (recv_) {
+            recv_(s, e);
+        }
+    }
 
 private:
     void CallAs(const EventSender& s, EventTypeId type, const IEvent& e) const override {
         if (type != EventTypeOf<T>()) {
             ThrowWrongPayload(EventTypeOf<T>(), type);
         }
-        if (!recv_) {
-            return;
-        }
-        (*recv_)(s, static_cast<const T&>(e));  // checked above: `e` is a T
+        Invoke(s, static_cast<const T&>(e));  // checked above: `e` is a T
     }
 
-    const int32_t key_;                                 ///< slot key in the group of T
-    const uint64_t subscription_;                       ///< subscription number, shared by both copies
-    const std::shared_ptr<const OnEventRecv<T>> recv_;  ///< the callable; null when empty
+    const int32_t key_;            ///< slot key in the group of T
+    const uint64_t subscription_;  ///< subscription number, shared by the token
+    const OnEventRecv<T> recv_;    ///< the callable; empty for a handler without one
 };
+
+/// The owner's copy of a subscription's record: a distinct object that shares the stored
+/// record, so the callable lives as long as either copy.
+template <class T>
+class CEventManager::TokenHandler final : public IHandler {
+public:
+    explicit TokenHandler(std::shared_ptr<const StoredHandler<T>> stored) : stored_(std::move(stored)) {}
+
+    [[nodiscard]] int32_t Key() const override { return stored_->Key(); }
+    [[nodiscard]] EventTypeId EventType() const override { return EventTypeOf<T>(); }
+    [[nodiscard]] uint64_t Subscription() const override { return stored_->Subscription(); }
+
+private:
+    void CallAs(const EventSender& s, EventTypeId type, const IEvent& e) const override {
+        if (type != EventTypeOf<T>()) {
+            ThrowWrongPayload(EventTypeOf<T>(), type);
+        }
+        stored_->Invoke(s, static_cast<const T&>(e));  // checked above: `e` is a T
+    }
+
+    const std::shared_ptr<const StoredHandler<T>> stored_;  ///< the record in the slot (or retired from it)
+};
+
+template <class T>
+CEventManager::Records CEventManager::StoredHandler<T>::Make(int32_t key, uint64_t subscription, void* recv) {
+    auto stored = std::make_shared<StoredHandler>(key, subscription, std::move(*static_cast<OnEventRecv<T>*>(recv)));
+    auto token = std::make_unique<TokenHandler<T>>(stored);
+    return Records{std::move(stored), std::move(token)};
+}
+
+template <class T>
+void CEventManager::Slots::CallHandler(const EventSender& s, const T& e) {
+    DispatchScope scope(*this);
+    // Walk by index over the live array: its occupied end and entries are re-read after every
+    // call, so records added above the current slot (also by growth) are reached and removed
+    // ones are not. Slots past the occupied end are empty, so stopping there skips nothing. A
+    // removed record is retired, not freed, until the outermost dispatch ends, so the running
+    // callable stays alive; the records themselves never move when the array grows.
+    for (int32_t i = 0; i < slotEnd_;) {
+        if (const IHandler* h = handlers[static_cast<size_t>(i++)].get()) {
+            static_cast<const StoredHandler<T>*>(h)->Invoke(s, e);  // the group of T holds only these
+        }
+    }
+}
 
 template <EventPayload T>
 std::unique_ptr<CEventManager::IHandler> CEventManager::RegEventHandler(OnEventRecv<T> recv) {
-    std::shared_ptr<const void> callable;
-    if (recv) {
-        callable = std::make_shared<const OnEventRecv<T>>(std::move(recv));
-    }
-    return AddHandler(EventTypeOf<T>(), std::move(callable), &RealHandler<T>::Make);
+    return AddHandler(EventTypeOf<T>(), &recv, &StoredHandler<T>::Make);
 }
 
 template <EventPayload T>
@@ -211,13 +318,14 @@ void CEventManager::RegEventHandler(const CEventOwner* registerObject, OnEventRe
 
 template <EventPayload T>
 void CEventManager::FireEvent(const EventSender& sender, const T& e) {
-    if (!HasInstance()) {
+    // Set only while the bus exists and has a group of T, so this also tells that there is a bus.
+    auto* group = static_cast<Slots*>(EventTypeOf<T>()->group);
+    if (!group) {
         return;
     }
-    CEventManager* bus = Instance();
-    // A handler may destroy the bus: it is uninitialised at once and freed when this returns.
-    CallGuard guard(*bus);
-    bus->FireEvent(sender, EventTypeOf<T>(), e);
+    // A handler may destroy the bus: it is uninitialised and freed at once, and the group
+    // being walked stays until this dispatch of it ends.
+    group->CallHandler(sender, e);
 }
 
 }  // namespace wendle

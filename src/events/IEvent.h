@@ -21,6 +21,9 @@ struct IEvent {};
 struct EventTypeInfo {
     std::string_view name;            ///< qualified C++ name, for diagnostics only
     mutable int32_t groupIndex = -1;  ///< position in the bus's group table; -1 until subscribed
+    /// The existing bus's group of the type, so a firing finds it with one load; null while
+    /// there is no bus or the bus has no group of the type.
+    mutable void* group = nullptr;
 };
 
 /// A type the bus can carry. `final` makes the static type the exact runtime type, so dispatch

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "config/ConfigTableTypes.h"
+#include "engine/json/DeepCopy.h"
 #include "engine/json/JsonRecordTypes.h"
 
 // Offsets of inherited members in classes that are not standard-layout: supported by the
@@ -42,6 +43,21 @@ constexpr eng::json::FieldInfo kFields_GoldenHolder[] = {
 };
 constexpr uint16_t kSlots_GoldenHolder[] = {9, 10, 11, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 7, 0, 6, 0, 0, 0, 4, 0, 0, 5, 1};
 
+constexpr eng::json::FieldInfo kFields_GoldenRow[] = {
+    {"id", 0xc5bc49a7u, static_cast<uint32_t>(offsetof(::wendle::GoldenRow, id)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRow::id)>, eng::json::kFieldNone, 0},
+    {"item", 0x571baeb9u, static_cast<uint32_t>(offsetof(::wendle::GoldenRow, item)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRow::item)>, eng::json::kFieldNone, 0},
+    {"cost", 0x93472d33u, static_cast<uint32_t>(offsetof(::wendle::GoldenRow, cost)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRow::cost)>, eng::json::kFieldNullWhenEmpty, 0},
+};
+constexpr uint16_t kSlots_GoldenRow[] = {0, 2, 0, 3, 0, 0, 0, 1};
+
+constexpr eng::json::FieldInfo kFields_GoldenRows[] = {
+    {"row", 0x13e62597u, static_cast<uint32_t>(offsetof(::wendle::GoldenRows, row)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRows::row)>, eng::json::kFieldNone, 0},
+    {"rows", 0x509c1273u, static_cast<uint32_t>(offsetof(::wendle::GoldenRows, rows)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRows::rows)>, eng::json::kFieldNullWhenEmpty, 0},
+    {"byId", 0xdd4fce8fu, static_cast<uint32_t>(offsetof(::wendle::GoldenRows, byId)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRows::byId)>, eng::json::kFieldNullWhenEmpty, 0},
+    {"sharedRows", 0x4044287cu, static_cast<uint32_t>(offsetof(::wendle::GoldenRows, sharedRows)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRows::sharedRows)>, eng::json::kFieldNullWhenEmpty, 0},
+};
+constexpr uint16_t kSlots_GoldenRows[] = {3, 0, 0, 2, 4, 0, 0, 1};
+
 constexpr eng::json::FieldInfo kFields_GoldenBase[] = {
     {"level", 0x69a4fc6au, static_cast<uint32_t>(offsetof(::wendle::GoldenBase, level)), &eng::json::kTypeDesc<decltype(::wendle::GoldenBase::level)>, eng::json::kFieldNone, 0},
 };
@@ -77,11 +93,26 @@ constexpr eng::json::FieldInfo kFields_GoldenTable[] = {
 };
 constexpr uint16_t kSlots_GoldenTable[] = {0, 1};
 
+constexpr eng::json::FieldInfo kFields_GoldenState[] = {
+    {"id", 0xc5bc49a7u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, id)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::id)>, eng::json::kFieldNone, 0},
+    {"ids", 0x765b7035u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, ids)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::ids)>, eng::json::kFieldNone, 0},
+    {"byName", 0xecf1f8fau, static_cast<uint32_t>(offsetof(::wendle::GoldenState, byName)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::byName)>, eng::json::kFieldNone, 0},
+    {"items", 0x3a4316a8u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, items)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::items)>, eng::json::kFieldNullWhenEmpty, 0},
+    {"row", 0x13e62597u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, row)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::row)>, eng::json::kFieldNone, 0},
+    {"Turn", 0xf6e2a499u, 0, &eng::json::kTypeDesc<int32_t>, eng::json::kFieldWriteOnly, 0,
+     +[](const void* record, void* out) { *static_cast<int32_t*>(out) = static_cast<const ::wendle::GoldenState*>(record)->Turn(); }},
+};
+constexpr uint16_t kSlots_GoldenState[] = {0, 0, 0, 0, 0, 2, 0, 1, 4, 5, 3, 6, 0, 0, 0, 0};
+
 }  // namespace
 
 const eng::json::RecordInfo& ::wendle::GoldenItem::Schema() {
     static constexpr eng::json::RecordInfo kInfo{"GoldenItem", kFields_GoldenItem, 2, kSlots_GoldenItem, 3};
     return kInfo;
+}
+auto ::wendle::GoldenItem::DeepClone() const -> ::wendle::GoldenItem {
+    ::wendle::GoldenItem copy(*this);
+    return copy;
 }
 
 const eng::json::RecordInfo& ::wendle::GoldenHolder::Data::Schema() {
@@ -91,6 +122,22 @@ const eng::json::RecordInfo& ::wendle::GoldenHolder::Data::Schema() {
 
 const eng::json::RecordInfo& ::wendle::GoldenHolder::Schema() {
     static constexpr eng::json::RecordInfo kInfo{"GoldenHolder", kFields_GoldenHolder, 11, kSlots_GoldenHolder, 31};
+    return kInfo;
+}
+
+const eng::json::RecordInfo& ::wendle::GoldenRow::Schema() {
+    static constexpr eng::json::RecordInfo kInfo{"GoldenRow", kFields_GoldenRow, 3, kSlots_GoldenRow, 7};
+    return kInfo;
+}
+auto ::wendle::GoldenRow::DeepClone() const -> ::wendle::GoldenRow {
+    ::wendle::GoldenRow copy(*this);
+    eng::json::DeepCopyInPlace(copy.item);
+    eng::json::DeepCopyInPlace(copy.cost);
+    return copy;
+}
+
+const eng::json::RecordInfo& ::wendle::GoldenRows::Schema() {
+    static constexpr eng::json::RecordInfo kInfo{"GoldenRows", kFields_GoldenRows, 4, kSlots_GoldenRows, 7};
     return kInfo;
 }
 
@@ -137,6 +184,20 @@ const eng::json::RecordInfo& ::wendle::GoldenTable::Schema() {
 }
 const eng::json::RecordInfo& ::wendle::GoldenTable::GetSchema() const {
     return Schema();
+}
+
+const eng::json::RecordInfo& ::wendle::GoldenState::Schema() {
+    static constexpr eng::json::RecordInfo kInfo{"GoldenState", kFields_GoldenState, 6, kSlots_GoldenState, 15};
+    return kInfo;
+}
+auto ::wendle::GoldenState::DeepClone() const -> ::wendle::GoldenState {
+    ::wendle::GoldenState copy(*this);
+    eng::json::DeepCopyInPlace(copy.ids);
+    eng::json::DeepCopyInPlace(copy.byName);
+    eng::json::DeepCopyInPlace(copy.items);
+    eng::json::DeepCopyInPlace(copy.row);
+    eng::json::DeepCopyInPlace(copy._cache);
+    return copy;
 }
 
 std::span<const MsgCommandRow> GoldenCommandRows() {

@@ -47,11 +47,14 @@ inline constexpr ::wendle::GoldenKind kGoldenKindValues[] = {::wendle::GoldenKin
 
 struct GoldenItem;
 struct GoldenHolder;
+struct GoldenRow;
+struct GoldenRows;
 struct GoldenBase;
 struct GoldenDerived;
 struct GoldenReqPing;
 struct GoldenRspPing;
 struct GoldenTable;
+struct GoldenState;
 
 /// An item that other records hold.
 struct GoldenItem {
@@ -60,6 +63,9 @@ struct GoldenItem {
 
     /// The field table the record mapper reads and writes this class with.
     [[nodiscard]] static const eng::json::RecordInfo& Schema();
+    /// An independent copy: every member, client-side ones too, with the records, lists and maps
+    /// it holds copied in turn.
+    [[nodiscard]] GoldenItem DeepClone() const;
 };
 
 /// Members named like their types, like a nested record and like the record itself.
@@ -83,6 +89,30 @@ struct GoldenHolder {
     std::string label = "";  ///< written "" while empty
     std::vector<std::string> notes;  ///< no default: written null while empty
     std::shared_ptr<::wendle::GoldenItem> first = std::make_shared<::wendle::GoldenItem>();  ///< made by the constructor
+
+    /// The field table the record mapper reads and writes this class with.
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
+};
+
+/// A record held by value wherever it is named.
+struct GoldenRow {
+    int32_t id = 0;
+    std::shared_ptr<::wendle::GoldenItem> item;  ///< a record member behind a shared pointer, as before
+    std::vector<int32_t> cost;
+
+    /// The field table the record mapper reads and writes this class with.
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
+    /// An independent copy: every member, client-side ones too, with the records, lists and maps
+    /// it holds copied in turn.
+    [[nodiscard]] GoldenRow DeepClone() const;
+};
+
+/// Rows held by value, and one member that asks for them shared.
+struct GoldenRows {
+    ::wendle::GoldenRow row;  ///< by value: never null
+    std::vector<::wendle::GoldenRow> rows;
+    eng::OrderedMap<int32_t, ::wendle::GoldenRow> byId;
+    std::vector<std::shared_ptr<::wendle::GoldenRow>> sharedRows;  ///< elements behind shared pointers
 
     /// The field table the record mapper reads and writes this class with.
     [[nodiscard]] static const eng::json::RecordInfo& Schema();
@@ -152,6 +182,24 @@ struct GoldenTable : ::wendle::JCBase {
     [[nodiscard]] static const eng::json::RecordInfo& Schema();
     /// The field table of the object's own class.
     [[nodiscard]] const eng::json::RecordInfo& GetSchema() const override;
+};
+
+/// Client-side state, lists and maps that can be null, a member written from a getter, and a deep copy.
+struct GoldenState {
+    int64_t id = 0;
+    std::shared_ptr<std::vector<int64_t>> ids;  ///< null apart from empty; copies of the record share it
+    std::shared_ptr<eng::OrderedMap<std::string, int32_t>> byName = std::make_shared<eng::OrderedMap<std::string, int32_t>>();  ///< made empty by the constructor
+    std::vector<std::shared_ptr<::wendle::GoldenItem>> items;
+    ::wendle::GoldenRow row;
+    std::shared_ptr<std::vector<std::shared_ptr<::wendle::GoldenItem>>> _cache;  ///< the client's own: never read or written
+    int32_t _order = -1;  ///< client-side, with a constructor value
+
+    /// The field table the record mapper reads and writes this class with.
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
+    /// An independent copy: every member, client-side ones too, with the records, lists and maps
+    /// it holds copied in turn.
+    [[nodiscard]] GoldenState DeepClone() const;
+    [[nodiscard]] int32_t Turn() const { return static_cast<int32_t>(id % 4); }
 };
 
 /// The rows of the command table GoldenCommandRows (generated).

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckCommand.h"
 #include "config/ConfigAssetCodec.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
@@ -37,7 +38,8 @@ void PrintHelp() {
         "                                      asset and the package manifest into OUTDIR\n"
         "  verify DIR                          decode every asset of the package (or folder) DIR and\n"
         "                                      check that it is JSON; exits non-zero naming the first\n"
-        "                                      file that fails\n");
+        "                                      file that fails\n"
+        "  check DIR [--dump KEY]              map every table of DIR onto its class and report it\n");
 }
 
 // Runs `op` on each file; reports failures by file name. Returns the exit status.
@@ -252,6 +254,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         return Verify(rest[0]);
+    }
+    if (cmd == "check") {
+        return wendle::cfgtool::Check(rest);
     }
     std::fprintf(stderr, "wendle-cfgtool: unknown command '%s' (see --help)\n", cmd.c_str());
     return 2;

@@ -41,6 +41,9 @@ std::string TypeName(const Record& r) { return (r.parent ? "struct " : "") + Ful
 /// The fully qualified name of an enum.
 std::string FullName(const Enum& e) { return "::" + e.file->ns + "::" + e.name; }
 
+/// True for a use of a value record that no `shared` member marker turns into a shared pointer.
+bool HeldByValue(const TypeRef& t) { return t.record && t.record->isValue && !t.shared; }
+
 std::string CppType(const TypeRef& t) {
     switch (t.form) {
         case TypeRef::Form::Scalar:
@@ -55,9 +58,18 @@ std::string CppType(const TypeRef& t) {
             if (t.enumType) {
                 return FullName(*t.enumType);
             }
+            if (HeldByValue(t)) {
+                return TypeName(*t.record);
+            }
             return "std::shared_ptr<" + TypeName(*t.record) + ">";
     }
     return "void";
+}
+
+/// The C++ type of a member: its type, behind a shared pointer when it is a nullable list or map.
+std::string FieldCppType(const Field& f) {
+    const std::string t = CppType(f.type);
+    return f.nullable ? "std::shared_ptr<" + t + ">" : t;
 }
 
 bool UsesMap(const TypeRef& t) {
@@ -147,10 +159,20 @@ std::string ScalarLiteral(const Record& r, const Field& f, const TypeRef& t, con
 std::string Initializer(const Record& r, const Field& f, bool& hasDefault) {
     const TypeRef& t = f.type;
     const std::string& d = f.defaultText;
+    if (t.form == TypeRef::Form::Named && t.record == &r && HeldByValue(t)) {
+        Fail(r, f, "a value record cannot hold itself by value");
+    }
     hasDefault = !d.empty() && d != "null";
+    if (f.nullable) {
+        // Null unless the constructor makes it: "new" is an empty list or map that is there.
+        return d == "new" ? " = std::make_shared<" + CppType(t) + ">()" : "";
+    }
     if (d.empty() || d == "null") {
         if (d == "null" && !(t.form == TypeRef::Form::Named && t.record)) {
             Fail(r, f, "only a record member can default to null");
+        }
+        if (d == "null" && HeldByValue(t)) {
+            Fail(r, f, "a value record is never null");
         }
         if (t.form == TypeRef::Form::Scalar) {
             return t.scalar == "bool" ? " = false" : " = 0";
@@ -167,6 +189,9 @@ std::string Initializer(const Record& r, const Field& f, bool& hasDefault) {
         if (t.form == TypeRef::Form::Named && t.record) {
             if (t.record == &r) {
                 Fail(r, f, "a record cannot create itself in its constructor");
+            }
+            if (HeldByValue(t)) {
+                return "";  // always there
             }
             return " = std::make_shared<" + TypeName(*t.record) + ">()";
         }
@@ -250,9 +275,11 @@ const Record* SiblingOf(const Record* x, const std::vector<const Record*>& sibli
     return nullptr;
 }
 
+// The records `t` names, each with whether it must be complete where `t` is declared: one
+// created by "= new", or a value record held by value (also as a list element or map value).
 void TypeDeps(const TypeRef& t, bool byValue, std::vector<std::pair<const Record*, bool>>& out) {
     if (t.form == TypeRef::Form::Named && t.record) {
-        out.push_back({t.record, byValue});
+        out.push_back({t.record, byValue || HeldByValue(t)});
     }
     if (t.elem) {
         TypeDeps(*t.elem, false, out);
@@ -305,7 +332,7 @@ std::vector<const Record*> Ordered(const std::vector<const Record*>& items) {
         }
         if (state[r] == 1) {
             throw SchemaError(Where(*r) + ": records " + r->QualifiedName() +
-                              " and another need each other complete (a base or '= new' in a circle)");
+                              " and another need each other complete (a base, '= new' or a value record in a circle)");
         }
         state[r] = 1;
         for (const Record* d : deps[r]) {
@@ -403,9 +430,12 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
           << "\";  ///< the class name the registry writes\n\n";
     }
     for (const auto& f : r.fields) {
+        if (f.getter) {
+            continue;  // no storage: the hand-written method of its name gives the value
+        }
         bool hasDefault = false;
         std::string init = Initializer(r, f, hasDefault);
-        h << in << CppType(f.type) << " " << f.name << init << ";";
+        h << in << FieldCppType(f) << " " << f.name << init << ";";
         if (!f.doc.empty()) {
             std::string d = f.doc;
             std::replace(d.begin(), d.end(), '\n', ' ');
@@ -413,7 +443,7 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         }
         h << "\n";
     }
-    if (!r.fields.empty()) {
+    if (std::any_of(r.fields.begin(), r.fields.end(), [](const Field& f) { return !f.getter; })) {
         h << "\n";
     }
     if (r.isVirtual && !r.base) {
@@ -431,6 +461,11 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         h << in << "[[nodiscard]] " << (r.isVirtual && !r.base ? "virtual " : "")
           << "const eng::json::RecordInfo& GetSchema() const" << (r.isVirtual && !r.base ? "" : " override") << ";\n";
     }
+    if (r.isClone) {
+        h << in << "/// An independent copy: every member, client-side ones too, with the records, lists and maps\n";
+        h << in << "/// it holds copied in turn.\n";
+        h << in << "[[nodiscard]] " << r.name << " DeepClone() const;\n";
+    }
     for (const auto& v : r.verbatim) {
         h << (v.empty() ? "" : in + v) << "\n";
     }
@@ -442,7 +477,24 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
 bool NullWhenEmpty(const Field& f) {
     const bool nullable =
         f.type.form == TypeRef::Form::String || f.type.form == TypeRef::Form::List || f.type.form == TypeRef::Form::Map;
-    return nullable && f.defaultText.empty();
+    return nullable && f.defaultText.empty() && !f.nullable;  // a nullable one is null only when it is
+}
+
+// The DeepClone() of a clone record: a copy, then every member that refers to something copied again.
+void EmitDeepClone(std::ostringstream& defs, const Record& r) {
+    const std::string full = FullName(r);
+    // A trailing return type: a leading "::n::R" would read as part of the qualified name after it.
+    defs << "auto " << full << "::DeepClone() const -> " << TypeName(r) << " {\n";
+    defs << "    " << TypeName(r) << " copy(*this);\n";
+    for (const Field* f : r.AllFields()) {
+        const bool plain =
+            !f->nullable && (f->type.form == TypeRef::Form::Scalar || f->type.form == TypeRef::Form::String ||
+                             (f->type.form == TypeRef::Form::Named && f->type.enumType));
+        if (!f->getter && !plain) {
+            defs << "    eng::json::DeepCopyInPlace(copy." << f->name << ");\n";
+        }
+    }
+    defs << "    return copy;\n}\n";
 }
 
 void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record& r) {
@@ -453,7 +505,13 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     const std::string full = FullName(r);
     const std::string type = TypeName(r);
     const std::string m = r.Mangled();
-    const std::vector<const Field*> flat = r.AllFields();
+    // Client-side members are the client's own state: the field table leaves them out.
+    std::vector<const Field*> flat;
+    for (const Field* f : r.AllFields()) {
+        if (!f->client) {
+            flat.push_back(f);
+        }
+    }
 
     // Names that fold to the same lower-case text chain to each other in declaration order.
     std::vector<uint32_t> hashes;
@@ -496,6 +554,16 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
             const Field& f = *flat[i];
             char hex[16];
             std::snprintf(hex, sizeof hex, "0x%08xu", hashes[i]);
+            if (f.getter) {
+                // Written from the getter (inherited ones too, through the class of this table, as the
+                // offsets of the other fields are); the mapper skips it on reading.
+                const std::string cpp = CppType(f.type);
+                anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", 0, &eng::json::kTypeDesc<" << cpp
+                     << ">, eng::json::kFieldWriteOnly, " << nextSame[i] << ",\n"
+                     << "     +[](const void* record, void* out) { *static_cast<" << cpp
+                     << "*>(out) = static_cast<const " << type << "*>(record)->" << f.name << "(); }},\n";
+                continue;
+            }
             anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", static_cast<uint32_t>(offsetof(" << type << ", "
                  << f.name << ")), &eng::json::kTypeDesc<decltype(" << full << "::" << f.name << ")>, "
                  << (NullWhenEmpty(f) ? "eng::json::kFieldNullWhenEmpty" : "eng::json::kFieldNone") << ", "
@@ -510,7 +578,7 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     anon << "};\n";
     if (r.isExtern) {
         for (const auto& f : r.fields) {
-            anon << "static_assert(std::is_same_v<decltype(" << full << "::" << f.name << "), " << CppType(f.type)
+            anon << "static_assert(std::is_same_v<decltype(" << full << "::" << f.name << "), " << FieldCppType(f)
                  << ">, \"" << q << "::" << f.name << " differs from its schema\");\n";
         }
     }
@@ -524,7 +592,14 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     if (r.IsPolymorphic()) {
         defs << "const eng::json::RecordInfo& " << full << "::GetSchema() const {\n    return Schema();\n}\n";
     }
+    if (r.isClone) {
+        EmitDeepClone(defs, r);
+    }
     defs << "\n";
+}
+
+bool AnyClone(const Record& r) {
+    return r.isClone || std::any_of(r.nested.begin(), r.nested.end(), [](const auto& n) { return AnyClone(*n); });
 }
 
 std::string HeaderOf(const SchemaFile* f) { return f->stem + ".gen.h"; }
@@ -758,6 +833,9 @@ Output Emit(const SchemaFile& file) {
     std::set<std::string> sourceIncludes;
     if (!file.records.empty()) {
         sourceIncludes.insert("engine/json/JsonRecordTypes.h");
+    }
+    if (std::any_of(file.records.begin(), file.records.end(), [](const auto& r) { return AnyClone(*r); })) {
+        sourceIncludes.insert("engine/json/DeepCopy.h");
     }
     for (const auto& t : file.tables) {
         for (const TableRow& row : t->rows) {

@@ -29,6 +29,7 @@ struct TypeRef {
     std::shared_ptr<TypeRef> elem;  ///< List: element; Map: value
     std::shared_ptr<TypeRef> key;   ///< Map: key
     Record* record = nullptr;       ///< Named: the record it resolved to
+    bool shared = false;            ///< Named: held through a shared pointer even when the record is a value record
     Enum* enumType = nullptr;       ///< Named: the enum it resolved to
 };
 
@@ -40,20 +41,26 @@ struct Field {
     std::string defaultText;  ///< the default as written after "=", or empty
     std::string doc;          ///< trailing comment
     int line = 0;             ///< where it was declared
+    bool nullable = false;    ///< a list or map behind a shared pointer: null apart from empty, shared by copies
+    bool client = false;      ///< client-side state: never read or written as JSON
+    bool getter = false;      ///< no storage: written from the record's method of its name, ignored when read
 };
 
 /// A record class: generated, or hand-written ("extern") with its mapped fields declared here.
 struct Record {
-    std::string name;                             ///< simple name
-    std::string baseName;                         ///< base as written, or empty
-    Record* base = nullptr;                       ///< resolved base
-    bool isVirtual = false;                       ///< roots a polymorphic family (virtual destructor and GetSchema)
-    bool isExtern = false;                        ///< hand-written class; only its field table is generated
-    std::string externHeader;                     ///< extern: header that declares the class
-    std::string configKey;                        ///< config table: its registry key ("slg_hero"), or empty
-    std::string configName;                       ///< config table: its registry class name ("Halvane.JCSlgHero")
-    std::string doc;                              ///< comment for the class
-    std::vector<Field> fields;                    ///< own fields in declaration order
+    std::string name;           ///< simple name
+    std::string baseName;       ///< base as written, or empty
+    Record* base = nullptr;     ///< resolved base
+    bool isVirtual = false;     ///< roots a polymorphic family (virtual destructor and GetSchema)
+    bool isExtern = false;      ///< hand-written class; only its field table is generated
+    bool isValue = false;       ///< held by value wherever it is named, unless a member asks for it shared
+    bool isClone = false;       ///< has a generated DeepClone() (declared so, or named by such a record)
+    bool cloneVisited = false;  ///< the records it names are marked clone already
+    std::string externHeader;   ///< extern: header that declares the class
+    std::string configKey;      ///< config table: its registry key ("slg_hero"), or empty
+    std::string configName;     ///< config table: its registry class name ("Halvane.JCSlgHero")
+    std::string doc;            ///< comment for the class
+    std::vector<Field> fields;  ///< own fields in declaration order
     std::vector<std::unique_ptr<Record>> nested;  ///< records declared inside this one
     std::vector<std::string> verbatim;            ///< C++ lines copied into the class body
     Record* parent = nullptr;                     ///< enclosing record of a nested one

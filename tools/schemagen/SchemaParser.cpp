@@ -2,6 +2,7 @@
 #include "SchemaParser.h"
 
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -153,6 +154,17 @@ std::string Unescape(const std::string& quoted) {
         out += quoted[i];
     }
     return out;
+}
+
+// Every record named in `t` is held through a shared pointer.
+void MarkShared(TypeRef& t) {
+    t.shared = true;
+    if (t.elem) {
+        MarkShared(*t.elem);
+    }
+    if (t.key) {
+        MarkShared(*t.key);
+    }
 }
 
 std::shared_ptr<TypeRef> ParseType(Cursor& c) {
@@ -460,6 +472,18 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             if (c.AcceptWord("virtual")) {
                 r->isVirtual = true;
             }
+            if (c.AcceptWord("value")) {
+                if (isExtern) {
+                    c.Fail("an extern record cannot be a value record");
+                }
+                r->isValue = true;
+            }
+            if (c.AcceptWord("clone")) {
+                if (isExtern) {
+                    c.Fail("an extern record cannot be a clone record");
+                }
+                r->isClone = true;
+            }
             if (c.AcceptWord("config")) {
                 if (isExtern || top.record) {
                     c.Fail("only a top-level generated record can be a config table");
@@ -472,7 +496,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             }
             if (!c.AtEnd()) {
                 c.Fail(
-                    "a record is: [extern] record Name [: Base] [\"header\"] [virtual]"
+                    "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone]"
                     " [config \"key\" \"Class.Name\"]");
             }
             r->doc = doc;
@@ -506,6 +530,29 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
         // A keyword cannot be a member name, nor can the class's own name (it names the constructor).
         f.name = CppKeywords().count(f.json) || f.json == top.record->name ? f.json + "_" : f.json;
         f.type = *ParseType(c);
+        // Markers after the type, in any order.
+        while (true) {
+            if (c.AcceptWord("shared")) {
+                MarkShared(f.type);
+            } else if (c.AcceptWord("nullable")) {
+                if (f.type.form != TypeRef::Form::List && f.type.form != TypeRef::Form::Map) {
+                    c.Fail("only a list or a dictionary can be nullable");
+                }
+                f.nullable = true;
+            } else if (c.AcceptWord("client")) {
+                f.client = true;
+            } else if (c.AcceptWord("getter")) {
+                f.getter = true;
+            } else {
+                break;
+            }
+        }
+        if (f.getter && f.client) {
+            c.Fail("a getter member is written as JSON, so it cannot be client-side");
+        }
+        if (f.getter && top.record->isExtern) {
+            c.Fail("an extern record declares its getters in its own class");
+        }
         std::string rest = c.Rest();
         size_t at = std::string::npos;
         bool quoted = false;
@@ -540,6 +587,12 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             if (f.defaultText.empty()) {
                 c.Fail("empty default");
             }
+        }
+        if (f.getter && !f.defaultText.empty()) {
+            c.Fail("a getter member has no storage, so no default");
+        }
+        if (f.nullable && !f.defaultText.empty() && f.defaultText != "null" && f.defaultText != "new") {
+            c.Fail("a nullable list or dictionary defaults to null or new");
         }
         f.doc = doc;
         top.record->fields.push_back(std::move(f));
@@ -675,6 +728,10 @@ void ResolveRecord(const Names& names, Record* r) {
     }
     for (auto& f : r->fields) {
         ResolveType(names, r, f.type, At(r->file, f.line));
+        if (f.getter && f.type.form != TypeRef::Form::Scalar &&
+            !(f.type.form == TypeRef::Form::Named && f.type.enumType)) {
+            throw SchemaError(At(r->file, f.line) + ": " + f.json + ": a getter member is a number, a bool or an enum");
+        }
         if (f.name == "Schema" || f.name == "GetSchema") {
             throw SchemaError(At(r->file, f.line) + ": the member name " + f.name +
                               " is taken by the generated field table");
@@ -686,6 +743,10 @@ void ResolveRecord(const Names& names, Record* r) {
 }
 
 void CheckRecord(Record* r) {
+    if (r->isValue && r->IsPolymorphic()) {
+        // Held by value, a derived object would be cut down to the base.
+        throw SchemaError(At(r->file, r->line) + ": a value record cannot be polymorphic");
+    }
     const std::vector<const Field*> flat = r->AllFields();
     std::set<std::string> json, cpp;
     for (const Field* f : flat) {
@@ -892,6 +953,57 @@ void ResolveRegistries(const Names& names, const std::vector<SchemaFile*>& files
     }
 }
 
+// A record with a DeepClone() copies every record it names, so each of those gets one too.
+void MarkClone(Record* r, const std::string& why) {
+    if (r->isExtern) {
+        throw SchemaError(why + ": " + r->QualifiedName() + " is extern, so it cannot be deep-copied");
+    }
+    if (r->IsPolymorphic()) {
+        throw SchemaError(why + ": " + r->QualifiedName() + " is polymorphic, so a deep copy would cut it down");
+    }
+    if (r->isClone && r->cloneVisited) {
+        return;
+    }
+    r->isClone = true;
+    r->cloneVisited = true;
+    std::function<void(const TypeRef&, int)> walk = [&](const TypeRef& t, int line) {
+        if (t.record) {
+            MarkClone(t.record, At(r->file, line));
+        }
+        if (t.elem) {
+            walk(*t.elem, line);
+        }
+        if (t.key) {
+            walk(*t.key, line);
+        }
+    };
+    for (const Record* b = r; b; b = b->base) {
+        for (const Field& f : b->fields) {
+            walk(f.type, f.line);
+        }
+    }
+}
+
+void PropagateClone(const std::vector<SchemaFile*>& files) {
+    std::vector<Record*> roots;
+    std::function<void(Record*)> collect = [&](Record* r) {
+        if (r->isClone) {
+            roots.push_back(r);
+        }
+        for (auto& n : r->nested) {
+            collect(n.get());
+        }
+    };
+    for (SchemaFile* f : files) {
+        for (auto& r : f->records) {
+            collect(r.get());
+        }
+    }
+    for (Record* r : roots) {
+        MarkClone(r, At(r->file, r->line));
+    }
+}
+
 }  // namespace
 
 void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>& libraries) {
@@ -921,6 +1033,7 @@ void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>&
     CheckBorrowedNames(names, files);
     ResolveCatalogues(names, files);
     ResolveRegistries(names, files);
+    PropagateClone(files);
 }
 
 }  // namespace schemagen

@@ -337,6 +337,9 @@ private:
                 }
             }
             guess = static_cast<uint32_t>(info.IndexOf(f)) + 1;
+            if (f->flags & kFieldWriteOnly) [[unlikely]] {
+                continue;  // written from a getter; the document cannot set it
+            }
             Value(*f->type, obj + f->offset, v, valueWord);
         }
     }
@@ -415,6 +418,7 @@ private:
             case Kind::BoolList:
             case Kind::Map:
             case Kind::Record:
+            case Kind::Nullable:
                 return Composite(t, p, i, word);
         }
         Warn(i, "unsupported member type");
@@ -550,6 +554,18 @@ private:
                 }
                 return;
             }
+            case Kind::Nullable: {
+                // Null is kept apart from empty; a value of the wrong form leaves the member as it was.
+                const bool wantsObject = t.elem->kind == Kind::Map;
+                if (TagOf(word) == kTagNull) {
+                    t.clear(p);
+                } else if (TagOf(word) == (wantsObject ? kTagObject : kTagArray)) {
+                    Composite(*t.elem, t.append(p), i, word);
+                } else {
+                    Warn(i, wantsObject ? "expected an object" : "expected an array");
+                }
+                return;
+            }
             default:
                 Warn(i, "unsupported member type");
         }
@@ -615,13 +631,14 @@ private:
                 return;
             }
             case Kind::Record: {
-                // Elements start null; a JSON null leaves one so.
+                // Elements start null, or as new records held by value; a JSON null leaves one so.
                 const RecordInfo& info = et.record();
                 size_t index = 0;
                 for (size_t k = i + 1; k < end; ++index) {
                     const uint64_t w = tape_[k];
                     if (TagOf(w) == kTagObject) {
-                        Object(info, static_cast<char*>(et.append(data + index * t.stride)), k, w);
+                        char* element = data + index * t.stride;
+                        Object(info, et.inlined ? element : static_cast<char*>(et.append(element)), k, w);
                     } else if (TagOf(w) != kTagNull) {
                         Warn(k, "expected an object");
                     }
@@ -694,19 +711,21 @@ private:
             const uint64_t w = tape_[v];
             k = After(v, w);
             void* value = nullptr;
+            bool added = false;
             if (keyKind == Kind::String) {
-                value = t.slot(p, &name);
+                value = t.slot(p, &name, added);
             } else {
                 alignas(8) unsigned char key[8];
                 if (!ParseIntegerKey(name, keyKind, key)) {
                     Warn(v, "map key is not a decimal integer in range");  // the entry is left out
                     continue;
                 }
-                value = t.slot(p, key);
+                value = t.slot(p, key, added);
             }
-            // A repeated key lands on the earlier entry, which keeps its position.
+            // A repeated key lands on the earlier entry, which keeps its position and starts
+            // again from a new record; a record held by value in a new entry is new already.
             if (records && TagOf(w) == kTagObject) {
-                Object(*records, static_cast<char*>(vt.append(value)), v, w);
+                Object(*records, static_cast<char*>(vt.inlined && added ? value : vt.append(value)), v, w);
             } else {
                 Value(vt, value, v, w);
             }
@@ -770,6 +789,9 @@ private:
                 type = type->elem;
             } else {
                 break;
+            }
+            if (type && type->kind == Kind::Nullable) {
+                type = type->elem;  // a list element or map value of a list or map that can be null
             }
             i = found;
             record = type && type->kind == Kind::Record ? &type->record() : nullptr;

@@ -28,33 +28,38 @@ enum class Kind : uint8_t {
     List,      ///< JSON array in document order
     BoolList,  ///< JSON array of booleans (std::vector<bool> has no element addresses)
     Map,       ///< JSON object whose member names are the keys, kept in document order
-    Record,    ///< nested record behind a shared pointer; JSON null is a null pointer
+    Record,    ///< nested record behind a shared pointer (JSON null is a null pointer) or held by value
+               ///< (`inlined`: JSON null gives it its constructor values again)
+    Nullable,  ///< a list or map behind a shared pointer: JSON null is a null pointer, distinct from empty
 };
 
 /// How to reach and build one C++ type. Built once per type at compile time
 /// (see JsonRecordTypes.h); the function pointers hide the container and record types.
 struct TypeDesc {
-    Kind kind;                                            ///< JSON form
-    const TypeDesc* elem = nullptr;                       ///< List: the element; Map: the value
-    const TypeDesc* key = nullptr;                        ///< Map: the key (an integer kind or String)
-    const RecordInfo& (*record)() = nullptr;              ///< Record: the pointee's field table
-    void (*clear)(void*) = nullptr;                       ///< List, Map: empty it; Record: make it null
-    size_t (*size)(const void*) = nullptr;                ///< List, Map: number of elements
-    void* (*append)(void*) = nullptr;                     ///< Record: makes it a fresh object; returns it
-    const void* (*at)(const void*, size_t) = nullptr;     ///< List: element i; Map: value i; Record: the pointee
+    Kind kind;                                         ///< JSON form
+    const TypeDesc* elem = nullptr;                    ///< List: the element; Map: the value; Nullable: the container
+    const TypeDesc* key = nullptr;                     ///< Map: the key (an integer kind or String)
+    const RecordInfo& (*record)() = nullptr;           ///< Record: the pointee's field table
+    void (*clear)(void*) = nullptr;                    ///< List, Map: empty it; Record, Nullable: make it null (or new)
+    size_t (*size)(const void*) = nullptr;             ///< List, Map: number of elements
+    void* (*append)(void*) = nullptr;                  ///< Record, Nullable: makes it a fresh object; returns it
+    const void* (*at)(const void*, size_t) = nullptr;  ///< List: element i; Map: value i; Record, Nullable: the pointee
     const void* (*keyAt)(const void*, size_t) = nullptr;  ///< Map: key i
-    void* (*slot)(void*, const void*) = nullptr;          ///< Map: the value of a key, added at the end when new
-    void (*reserve)(void*, size_t) = nullptr;             ///< BoolList, Map: room for n elements
-    void* (*resize)(void*, size_t) = nullptr;             ///< List: replaced by n default elements; returns the first
-    uint32_t stride = 0;                                  ///< List: bytes from one element to the next
-    void (*pushBool)(void*, bool) = nullptr;              ///< BoolList: appends a value
-    bool (*getBool)(const void*, size_t) = nullptr;       ///< BoolList: value i
+    void* (*slot)(void*, const void*,
+                  bool&) = nullptr;                  ///< Map: the value of a key, added at the end when new (says so)
+    void (*reserve)(void*, size_t) = nullptr;        ///< BoolList, Map: room for n elements
+    void* (*resize)(void*, size_t) = nullptr;        ///< List: replaced by n default elements; returns the first
+    uint32_t stride = 0;                             ///< List: bytes from one element to the next
+    void (*pushBool)(void*, bool) = nullptr;         ///< BoolList: appends a value
+    bool (*getBool)(const void*, size_t) = nullptr;  ///< BoolList: value i
+    bool inlined = false;                            ///< Record: held by value, so never null
 };
 
 /// Per-field options.
 enum FieldFlags : uint16_t {
     kFieldNone = 0,           ///< nothing special
     kFieldNullWhenEmpty = 1,  ///< a text, list or map without a constructor value: written as null while empty
+    kFieldWriteOnly = 2,      ///< written from the record's getter (`get`), ignored when read
 };
 
 /// One mapped data member of a record (its own or inherited).
@@ -65,6 +70,9 @@ struct FieldInfo {
     const TypeDesc* type = nullptr;  ///< how the member is stored
     uint16_t flags = kFieldNone;     ///< FieldFlags
     uint16_t nextSameFold = 0;       ///< 1 + index of the next field whose name differs only in letter case; 0 for none
+    /// kFieldWriteOnly: stores the getter's value (a scalar of `type`) at the second argument, which
+    /// has room and alignment for 8 bytes; the field has no storage of its own.
+    void (*get)(const void* record, void* out) = nullptr;
 };
 
 /// Hash of a name that ignores ASCII letter case, from its length and four of its bytes (first,

@@ -29,11 +29,27 @@ struct IsShared<std::shared_ptr<T>> : std::true_type {
     using Elem = T;
 };
 template <class T>
+struct IsSharedContainer : std::false_type {};
+template <class T>
+struct IsSharedContainer<std::shared_ptr<std::vector<T>>> : std::true_type {
+    using Elem = std::vector<T>;
+};
+template <class T>
 struct IsOrderedMap : std::false_type {};
 template <class K, class V>
 struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {
     using Key = K;
     using Value = V;
+};
+template <class K, class V>
+struct IsSharedContainer<std::shared_ptr<OrderedMap<K, V>>> : std::true_type {
+    using Elem = OrderedMap<K, V>;
+};
+
+/// A generated record class (it carries its field table).
+template <class T>
+concept HasSchema = std::is_class_v<T> && requires {
+    T::Schema();
 };
 
 template <class T>
@@ -56,7 +72,8 @@ constexpr TypeDesc MakeDesc();
 }  // namespace detail
 
 /// The descriptor of T: a scalar, std::string, an enum (read as its underlying integer),
-/// std::vector<T>, std::shared_ptr<Record> or OrderedMap<Key, T>.
+/// std::vector<T>, std::shared_ptr<Record>, a Record held by value, OrderedMap<Key, T>, or a
+/// std::shared_ptr to a vector or map (a list or map that can be null).
 template <class T>
 inline constexpr TypeDesc kTypeDesc = detail::MakeDesc<T>();
 
@@ -100,6 +117,20 @@ constexpr TypeDesc MakeDesc() {
             },
             .stride = static_cast<uint32_t>(sizeof(E)),
         };
+    } else if constexpr (IsSharedContainer<T>::value) {
+        // A list or map that can be null, and that holders may share by reference.
+        using C = typename IsSharedContainer<T>::Elem;
+        return TypeDesc{
+            .kind = Kind::Nullable,
+            .elem = &kTypeDesc<C>,
+            .clear = [](void* p) { static_cast<T*>(p)->reset(); },
+            .append = [](void* p) -> void* {
+                auto& sp = *static_cast<T*>(p);
+                sp = std::make_shared<C>();
+                return sp.get();
+            },
+            .at = [](const void* p, size_t) -> const void* { return static_cast<const T*>(p)->get(); },
+        };
     } else if constexpr (IsShared<T>::value) {
         using R = typename IsShared<T>::Elem;
         return TypeDesc{
@@ -124,20 +155,38 @@ constexpr TypeDesc MakeDesc() {
             .size = [](const void* p) -> size_t { return static_cast<const T*>(p)->size(); },
             .at = [](const void* p, size_t i) -> const void* { return &static_cast<const T*>(p)->At(i).second; },
             .keyAt = [](const void* p, size_t i) -> const void* { return &static_cast<const T*>(p)->At(i).first; },
-            .slot = [](void* p, const void* k) -> void* {
+            .slot = [](void* p, const void* k, bool& added) -> void* {
                 // Integer and enum keys arrive as their underlying integer's bytes, text keys as
                 // a std::string_view (no std::string is built for a key already present).
+                T& map = *static_cast<T*>(p);
+                const size_t before = map.size();
+                V* value;
                 if constexpr (std::is_trivially_copyable_v<K>) {
                     K key;
                     std::memcpy(&key, k, sizeof key);
-                    return &static_cast<T*>(p)->FindOrAdd(key);
+                    value = &map.FindOrAdd(key);
                 } else if constexpr (std::is_same_v<K, std::string>) {
-                    return &static_cast<T*>(p)->FindOrAdd(*static_cast<const std::string_view*>(k));
+                    value = &map.FindOrAdd(*static_cast<const std::string_view*>(k));
                 } else {
-                    return &(*static_cast<T*>(p))[*static_cast<const K*>(k)];
+                    value = &map[*static_cast<const K*>(k)];
                 }
+                added = map.size() != before;
+                return value;
             },
             .reserve = [](void* p, size_t n) { static_cast<T*>(p)->reserve(n); },
+        };
+    } else if constexpr (HasSchema<T>) {
+        // A value record: always there, so a fresh one is its constructor values again.
+        return TypeDesc{
+            .kind = Kind::Record,
+            .record = &T::Schema,
+            .clear = [](void* p) { *static_cast<T*>(p) = T(); },
+            .append = [](void* p) -> void* {
+                *static_cast<T*>(p) = T();
+                return p;
+            },
+            .at = [](const void* p, size_t) -> const void* { return p; },
+            .inlined = true,
         };
     } else {
         static_assert(sizeof(T) == 0, "this member type cannot be mapped to JSON");

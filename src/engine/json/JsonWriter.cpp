@@ -39,6 +39,11 @@ public:
                 w_.Null();
                 continue;
             }
+            alignas(8) unsigned char computed[8];
+            if (f.get) {
+                f.get(obj, computed);  // a member the record computes: written from its getter
+                p = computed;
+            }
             if (!Value(*f.type, p)) {
                 if (failedField_.empty()) {
                     failedField_ = f.name;
@@ -113,6 +118,10 @@ public:
                     return w_.Null();
                 }
                 return Object(t.record(), static_cast<const char*>(obj));
+            }
+            case Kind::Nullable: {
+                const void* container = t.at(p, 0);
+                return container ? Value(*t.elem, container) : w_.Null();
             }
         }
         return false;

@@ -1,36 +1,23 @@
-// The handler groups of the event bus: slot storage, removal by token and in-place dispatch.
+// The handler groups of the event bus: slot storage, removal by token and the end of a dispatch.
 #include "events/detail/HandlerGroup.h"
 
 #include <algorithm>
 
 namespace wendle {
 
-namespace {
+CEventManager::Slots::~Slots() = default;
 
-// Counts a group's nested dispatches; when the outermost one ends (normally or by an
-// exception) the records removed meanwhile are released.
-class DispatchScope {
-public:
-    DispatchScope(int32_t& depth, std::vector<std::unique_ptr<CEventManager::IHandler>>& retired)
-        : depth_(depth), retired_(retired) {
-        ++depth_;
+void CEventManager::Slots::EndDispatch() noexcept {
+    pendingEnd_ = orphaned_;
+    {
+        // Moved out first: a released callable's captures may call back into the bus.
+        auto released = std::move(retired_);
+        retired_.clear();
     }
-    ~DispatchScope() {
-        if (--depth_ == 0 && !retired_.empty()) {
-            // Moved out first: a released callable's captures may call back into the bus.
-            auto released = std::move(retired_);
-            retired_.clear();
-        }
+    if (orphaned_) {
+        delete this;
     }
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-
-private:
-    int32_t& depth_;
-    std::vector<std::unique_ptr<CEventManager::IHandler>>& retired_;
-};
-
-}  // namespace
+}
 
 CEventManager::HandlerGroup::HandlerGroup(EventTypeId event_type) : type(event_type), index_pool(10) {
     handlers.resize(10);
@@ -43,8 +30,7 @@ const CEventManager::IHandler* CEventManager::HandlerGroup::Slot(int32_t key) co
     return handlers[static_cast<size_t>(key)].get();
 }
 
-std::unique_ptr<CEventManager::IHandler> CEventManager::HandlerGroup::Create(const std::shared_ptr<const void>& recv,
-                                                                             RecordFactory make) {
+std::unique_ptr<CEventManager::IHandler> CEventManager::HandlerGroup::Create(void* recv, RecordFactory make) {
     if (!index_pool.CanAlloc()) {
         index_pool.Grow(5);
         GrowSlots(5);
@@ -52,11 +38,10 @@ std::unique_ptr<CEventManager::IHandler> CEventManager::HandlerGroup::Create(con
     const uint64_t subscription = NextSubscription();
     const int32_t key = index_pool.Alloc();
     try {
-        std::unique_ptr<IHandler> stored = make(key, subscription, recv);
-        std::unique_ptr<IHandler> token = make(key, subscription, recv);
-        handlers[static_cast<size_t>(key)] = std::move(stored);
+        Records records = make(key, subscription, recv);
+        handlers[static_cast<size_t>(key)] = std::move(records.stored);
         slotEnd_ = std::max(slotEnd_, key + 1);
-        return token;
+        return std::move(records.token);
     } catch (...) {
         index_pool.Free(key);  // out of memory: the key goes back unused
         throw;
@@ -81,7 +66,7 @@ void CEventManager::HandlerGroup::Remove(const IHandler* h) {
         return;
     }
     const int32_t key = h->Key();
-    std::unique_ptr<IHandler> removed = std::move(handlers[static_cast<size_t>(key)]);
+    std::shared_ptr<IHandler> removed = std::move(handlers[static_cast<size_t>(key)]);
     index_pool.Free(key);
     while (slotEnd_ > 0 && !handlers[static_cast<size_t>(slotEnd_ - 1)]) {
         --slotEnd_;
@@ -89,19 +74,7 @@ void CEventManager::HandlerGroup::Remove(const IHandler* h) {
     if (dispatching_ > 0) {
         // The record may be the one running right now; it lives until the dispatch is over.
         retired_.push_back(std::move(removed));
-    }
-}
-
-void CEventManager::HandlerGroup::CallHandler(const EventSender& s, const IEvent& e) {
-    DispatchScope scope(dispatching_, retired_);
-    // Walk by index over the live array: its occupied end and entries are re-read after every
-    // call, so records added above the current slot (also by growth) are reached and removed
-    // ones are not. Slots past the occupied end are empty, so stopping there skips nothing.
-    for (int32_t i = 0; i < slotEnd_;) {
-        const IHandler* h = handlers[static_cast<size_t>(i++)].get();
-        if (h) {
-            h->CallAs(s, type, e);
-        }
+        pendingEnd_ = true;
     }
 }
 

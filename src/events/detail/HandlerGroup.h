@@ -12,7 +12,7 @@ namespace wendle {
 
 /// The handlers of one payload type: an array of slots and the pool of their keys. Read
 /// access is public for inspection; only the bus changes a group.
-class CEventManager::HandlerGroup {
+class CEventManager::HandlerGroup final : public CEventManager::Slots {
 public:
     /// The payload type the group serves.
     [[nodiscard]] EventTypeId Type() const { return type; }
@@ -27,22 +27,16 @@ private:
     friend class CEventManager;
 
     explicit HandlerGroup(EventTypeId event_type);
-    /// Puts a new record of `recv` into a free slot (growing by 5 when none is free); returns
-    /// the token, a second record of the same subscription.
-    std::unique_ptr<IHandler> Create(const std::shared_ptr<const void>& recv, RecordFactory make);
+    /// Puts a new record of the callable at `recv` into a free slot (growing by 5 when none is
+    /// free); returns the token, a second record of the same subscription.
+    std::unique_ptr<IHandler> Create(void* recv, RecordFactory make);
     /// Empties the token's slot and frees its key, when the slot still holds that subscription.
     void Remove(const IHandler* h);
-    /// Calls the occupied slots in ascending order, re-reading the array after every call.
-    void CallHandler(const EventSender& s, const IEvent& e);
     /// Lengthens the slot array by `n` empty entries, exactly.
     void GrowSlots(int32_t n);
 
-    EventTypeId type;                                 ///< payload type served
-    UniqueIndex index_pool;                           ///< free slot keys
-    std::vector<std::unique_ptr<IHandler>> handlers;  ///< slot k: record with key k, or null
-    std::vector<std::unique_ptr<IHandler>> retired_;  ///< records removed while dispatching; kept alive until it ends
-    int32_t dispatching_ = 0;                         ///< nesting depth of CallHandler
-    int32_t slotEnd_ = 0;                             ///< one past the highest occupied slot; slots above are empty
+    EventTypeId type;        ///< payload type served
+    UniqueIndex index_pool;  ///< free slot keys
 };
 
 }  // namespace wendle

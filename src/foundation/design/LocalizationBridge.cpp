@@ -11,21 +11,28 @@ namespace {
 struct BridgeState {
     LocalizationBridge::GetTextFn getText;    // empty until installed
     LocalizationBridge::LanguageFn language;  // empty until installed
+    LocalizationBridge::LanguageFn simple;    // empty until installed
 };
 
 BridgeState& State() { return eng::Global<BridgeState>(); }
 
 }  // namespace
 
-void LocalizationBridge::Install(GetTextFn getText, LanguageFn currentLanguage) {
+void LocalizationBridge::Install(GetTextFn getText, LanguageFn currentLanguage, LanguageFn languageSimple) {
     BridgeState& s = State();
     s.getText = std::move(getText);
     s.language = std::move(currentLanguage);
+    s.simple = std::move(languageSimple);
 }
 
-std::string LocalizationBridge::GetText(std::string_view key) {
+std::string LocalizationBridge::GetText(std::string_view key, bool showKey) {
     const BridgeState& s = State();
-    return s.getText ? s.getText(key) : std::string();
+    return s.getText ? s.getText(key, showKey) : std::string();
+}
+
+std::string LocalizationBridge::CurLanguageSimple() {
+    const BridgeState& s = State();
+    return s.simple ? s.simple() : std::string();
 }
 
 std::string LocalizationBridge::CurrentLanguage() {

@@ -403,6 +403,133 @@ TEST(RecordMapperTest, ManyMismatchesAreAllCountedButTheLogAndReportStayBounded)
     EXPECT_TRUE(log.Contains(std::to_string(bad - eng::json::kMaxLoggedWarnings) + " more members"));
 }
 
+TEST(RecordMapperTest, ValueRecordsAreFilledInPlaceNeverNullAndStartAgainFromTheirConstructor) {
+    // Each case reads its JSON over a Rows filled once before, then writes the result.
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* written;  // the whole record afterwards
+        size_t warnings;
+    };
+    const char* prior = R"({"one":{"id":1,"name":"a","cost":[1]},"list":[{"id":2}],"byId":{"3":{"id":3,"name":"c"}},
+        "shared":[{"id":4}]})";
+    const Case cases[] = {
+        {"absent members keep the rows", "{}",
+         R"({"one":{"id":1,"name":"a","cost":[1],"item":null},"list":[{"id":2,"name":"row","cost":null,"item":null}],)"
+         R"("byId":{"3":{"id":3,"name":"c","cost":null,"item":null}},"shared":[{"id":4,"name":"row","cost":null,"item":null}]})",
+         0},
+        {"a member starts again from its constructor", R"({"one":{"cost":[5,6]}})",
+         R"({"one":{"id":0,"name":"row","cost":[5,6],"item":null},)", 0},
+        {"null gives the constructor values, never a null", R"({"one":null,"list":null,"byId":null,"shared":null})",
+         R"({"one":{"id":0,"name":"row","cost":null,"item":null},"list":null,"byId":null,"shared":null})", 0},
+        {"list elements are new rows, a null element stays one",
+         R"({"list":[{"id":7,"item":{"id":8}},null,{"name":"z"}]})",
+         R"("list":[{"id":7,"name":"row","cost":null,"item":{"id":8,"name":null}},{"id":0,"name":"row","cost":null,"item":null},)"
+         R"({"id":0,"name":"z","cost":null,"item":null}],)",
+         0},
+        {"a repeated key keeps its place and starts again",
+         R"({"byId":{"5":{"id":5,"name":"x"},"6":{"id":6},"5":{"id":9}}})",
+         R"("byId":{"5":{"id":9,"name":"row","cost":null,"item":null},"6":{"id":6,"name":"row","cost":null,"item":null}},)",
+         0},
+        {"a map value of null is a new row", R"({"byId":{"5":null}})",
+         R"("byId":{"5":{"id":0,"name":"row","cost":null,"item":null}},)", 0},
+        {"rows asked for shared can be null", R"({"shared":[null,{"id":2}]})",
+         R"("shared":[null,{"id":2,"name":"row","cost":null,"item":null}]})", 0},
+        {"a row of the wrong form keeps its values", R"({"one":5,"list":[3]})",
+         R"({"one":{"id":1,"name":"a","cost":[1],"item":null},"list":[{"id":0,"name":"row","cost":null,"item":null}],)",
+         2},
+    };
+    for (const Case& c : cases) {
+        Rows rows;
+        ASSERT_TRUE(FromJson(prior, rows)) << c.name;
+        LogCapture log;
+        auto read = FromJson(c.json, rows);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->warningCount, c.warnings) << c.name;
+        EXPECT_NE(ToJson(rows).find(c.written), std::string::npos) << c.name << ": " << ToJson(rows);
+    }
+}
+
+TEST(RecordMapperTest, NullableListsAndMapsKeepNullApartFromEmpty) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* written;  // the two members afterwards
+        size_t warnings;
+    };
+    // Each case reads over a record whose members were filled before.
+    const char* prior = R"({"ids":[1,2],"byName":{"a":1}})";
+    const Case cases[] = {
+        {"absent members keep their lists", "{}", R"("ids":[1,2],"byName":{"a":1})", 0},
+        {"null is null", R"({"ids":null,"byName":null})", R"("ids":null,"byName":null)", 0},
+        {"empty is empty, not null", R"({"ids":[],"byName":{}})", R"("ids":[],"byName":{})", 0},
+        {"values replace the lists", R"({"ids":[7],"byName":{"b":2}})", R"("ids":[7],"byName":{"b":2})", 0},
+        {"a value of the wrong form keeps the member", R"({"ids":{"x":1},"byName":[1]})",
+         R"("ids":[1,2],"byName":{"a":1})", 2},
+    };
+    for (const Case& c : cases) {
+        Unit u;
+        ASSERT_TRUE(FromJson(prior, u)) << c.name;
+        LogCapture log;
+        auto read = FromJson(c.json, u);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->warningCount, c.warnings) << c.name;
+        EXPECT_NE(ToJson(u).find(c.written), std::string::npos) << c.name << ": " << ToJson(u);
+    }
+    Unit fresh;
+    EXPECT_EQ(fresh.ids, nullptr);
+    // A wrong element deep inside names its path through the nullable list.
+    LogCapture log;
+    auto read = FromJson(R"({"ids":[1,"x"]})", fresh);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->warnings.size(), 1u);
+    EXPECT_EQ(read->warnings[0], "Unit.ids[1]: expected an integer");
+}
+
+TEST(RecordMapperTest, GetterMembersAreWrittenAndIgnoredOnReadingClientMembersNeither) {
+    Unit u;
+    u._order = 9;
+    u._queue = std::make_shared<std::vector<std::shared_ptr<Item>>>();
+    ASSERT_TRUE(FromJson(R"({"angle":41,"Turned":5,"turned":6,"_order":3,"_queue":[{"id":1}]})", u));
+    EXPECT_EQ(u.angle, 41);
+    EXPECT_EQ(u.Turned(), 42) << "the getter computes from the record";
+    EXPECT_EQ(u._order, 9) << "a client-side member is never read";
+    EXPECT_TRUE(u._queue->empty());
+    const std::string json = ToJson(u);
+    EXPECT_NE(json.find(R"("Turned":42)"), std::string::npos) << json;
+    EXPECT_EQ(json.find("_order"), std::string::npos) << json;
+    EXPECT_EQ(json.find("_queue"), std::string::npos) << json;
+    EXPECT_EQ(Unit()._order, -1);
+}
+
+TEST(RecordMapperTest, DeepCloneCopiesEveryMemberAndSharesNothing) {
+    Unit u;
+    ASSERT_TRUE(
+        FromJson(R"({"id":3,"ids":[1],"byName":{"a":1},"rows":[{"id":2,"item":{"id":5}}],"item":{"id":6}})", u));
+    u._order = 4;
+    u._queue = std::make_shared<std::vector<std::shared_ptr<Item>>>(1, std::make_shared<Item>());
+    Unit copy = u.DeepClone();
+    EXPECT_EQ(ToJson(copy), ToJson(u));
+    EXPECT_EQ(copy._order, 4) << "client-side members are copied too";
+    // Changing anything the copy holds leaves the original alone.
+    copy.ids->push_back(2);
+    (*copy.byName)["b"] = 2;
+    copy.rows[0].item->id = 50;
+    copy.item->id = 60;
+    (*copy._queue)[0]->id = 70;
+    EXPECT_EQ(u.ids->size(), 1u);
+    EXPECT_EQ(u.byName->size(), 1u);
+    EXPECT_EQ(u.rows[0].item->id, 5);
+    EXPECT_EQ(u.item->id, 6);
+    EXPECT_EQ((*u._queue)[0]->id, 0);
+    // A plain copy shares the nullable lists, as holders of the same list expect.
+    Unit shallow = u;
+    shallow.ids->push_back(9);
+    EXPECT_EQ(u.ids->size(), 2u);
+    // Null stays null in a deep copy.
+    EXPECT_EQ(Unit().DeepClone().ids, nullptr);
+}
+
 TEST(RecordMapperTest, FloatsNarrowWithoutUndefinedBehaviour) {
     Scalars s;
     ASSERT_TRUE(FromJson(R"({"f32":1e300,"f64":12})", s));

@@ -205,7 +205,7 @@ TEST(EditorMarkersTest, ShownNamesAndConditions) {
     EXPECT_EQ(ElementShowNameAttribute("{{x}} {0}/{0}").GetShowName(4), "{x} 4/4");
 
     LocalizationBridge::Install(
-        [](std::string_view key) { return key == "txt_hp" ? std::string("HP") : std::string(); }, nullptr);
+        [](std::string_view key, bool) { return key == "txt_hp" ? std::string("HP") : std::string(); }, nullptr);
     EXPECT_EQ(ShowNameAttribute("txt_hp", true).GetName(), "HP");
     EXPECT_EQ(ShowNameAttribute("txt_missing", true).GetName(), "txt_missing") << "a missing text shows the key";
     EXPECT_EQ(ShowNameAttribute("txt_hp", false).GetName(), "txt_hp");

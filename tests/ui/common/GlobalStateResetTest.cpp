@@ -100,7 +100,7 @@ TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
         {"event bus", [&] { CEventManager::RegEventHandler<Ping>(&owner, [](const EventSender&, Ping) {}); },
          [&] { return !CEventManager::HasInstance() && CEventManager::RegisteredCount(&owner) == 0; }},
         {"localisation bridge",
-         [] { LocalizationBridge::Install([](std::string_view) { return std::string("x"); }, nullptr); },
+         [] { LocalizationBridge::Install([](std::string_view, bool) { return std::string("x"); }, nullptr); },
          [] { return LocalizationBridge::GetText("key").empty(); }},
         {"config classes",
          [] {

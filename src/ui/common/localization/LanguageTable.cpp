@@ -40,8 +40,15 @@ size_t LanguageTable::Probe(std::string_view key, uint32_t hash) const {
     size_t i = hash & mask;
     while (true) {
         const Slot& s = slots_[i];
-        if (s.entry == 0 || (s.hash == hash && entries_[s.entry - 1].key == key)) {
+        if (s.entry == 0) {
             return i;
+        }
+        if (s.hash == hash && s.length == key.size()) {
+            // The entry is read once the key matches: fetch it while the bytes are compared.
+            __builtin_prefetch(&entries_[s.entry - 1]);
+            if (key.empty() || std::memcmp(s.key, key.data(), key.size()) == 0) {
+                return i;
+            }
         }
         i = (i + 1) & mask;
     }
@@ -84,7 +91,7 @@ std::shared_ptr<const LanguageTable> LanguageTable::Parse(std::string text) {
         Slot& slot = table->slots_[table->Probe(key, hash)];
         if (slot.entry == 0) {
             table->entries_.push_back({key, value});
-            slot = {hash, static_cast<uint32_t>(table->entries_.size())};
+            slot = {key.data(), static_cast<uint32_t>(key.size()), hash, static_cast<uint32_t>(table->entries_.size())};
         } else {
             table->entries_[slot.entry - 1].value = value;  // the last line wins, the first position stays
         }

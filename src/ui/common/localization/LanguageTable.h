@@ -48,10 +48,13 @@ private:
     [[nodiscard]] size_t Probe(std::string_view key, uint32_t hash) const;
 
     /// One slot of the open-addressing index (the table is read far more than it is built,
-    /// and a flat index costs no allocation per key).
+    /// and a flat index costs no allocation per key). It holds where its key's bytes are, so a
+    /// look-up compares straight from the slot and reads the entry only for the key it found.
     struct Slot {
-        uint32_t hash = 0;   ///< hash of the key (low 32 bits)
-        uint32_t entry = 0;  ///< position in entries_ + 1; 0 for an empty slot
+        const char* key = nullptr;  ///< the key's bytes, in text_
+        uint32_t length = 0;        ///< the key's length
+        uint32_t hash = 0;          ///< hash of the key (low 32 bits)
+        uint32_t entry = 0;         ///< position in entries_ + 1; 0 for an empty slot
     };
 
     std::string text_;            // owns every key and text

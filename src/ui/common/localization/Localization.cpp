@@ -268,8 +268,9 @@ void Localization::Initialize() {
     GenerateReplaceTable();
     resUpdateToken_ = ResUtility::ResUpdateCallback().Add([this] { ReloadLanguage(); });
     // Code below this layer reads texts and the language through the bridge.
-    LocalizationBridge::Install([](std::string_view key) { return Localization::GetText(key); },
-                                [] { return HasInstance() ? Instance()->CurrentLanguage() : std::string(); });
+    LocalizationBridge::Install([](std::string_view key, bool showKey) { return Localization::GetText(key, showKey); },
+                                [] { return HasInstance() ? Instance()->CurrentLanguage() : std::string(); },
+                                [] { return HasInstance() ? Instance()->CurLanguageSimple() : std::string(); });
 }
 
 void Localization::Uninitialize() {

@@ -80,7 +80,10 @@ TEST_F(LocalizationTest, FirstLoadChoosesTheDeviceLanguageAmongTheOffered) {
 TEST_F(LocalizationTest, LowerLayersReadTextsThroughTheBridge) {
     Start("english", LanguageType::English, {{"English", "hello=Hi"}});
     EXPECT_EQ(LocalizationBridge::GetText("hello"), "Hi");
+    EXPECT_EQ(LocalizationBridge::GetText("hello", false), "Hi");
+    EXPECT_EQ(LocalizationBridge::GetText("missing", true), "") << "the key shows only in debug mode";
     EXPECT_EQ(LocalizationBridge::CurrentLanguage(), "English");
+    EXPECT_EQ(LocalizationBridge::CurLanguageSimple(), "en");
 }
 
 TEST_F(LocalizationTest, EmptyConfiguredListOffersSimplifiedChineseOnly) {

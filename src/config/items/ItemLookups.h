@@ -1,0 +1,97 @@
+// What item display asks of the feature managers above the config layer, and the models they answer with.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/items/fwd.h"
+#include "engine/math/Vector3.h"
+
+namespace wendle {
+
+/// A feature model of an item (an owned item, a unit, a weapon) as item display reads it.
+/// The managers that own such models answer with their own objects through this face.
+class ItemModel {
+public:
+    ItemModel() = default;
+    ItemModel(const ItemModel&) = default;
+    ItemModel& operator=(const ItemModel&) = default;
+    virtual ~ItemModel() = default;
+
+    /// The localized name.
+    [[nodiscard]] virtual std::string Name() const { return {}; }
+    /// The localized description.
+    [[nodiscard]] virtual std::string Des() const { return {}; }
+    /// The icon picture name.
+    [[nodiscard]] virtual std::string Icon() const { return {}; }
+    /// The asset folder of the icon.
+    [[nodiscard]] virtual std::string IconRoot() const { return {}; }
+    /// A weapon's attribute text at a level and quality; empty for a weapon without an ability.
+    [[nodiscard]] virtual std::string GetShowAttrStr(int32_t level, int32_t quality) const {
+        (void)level;
+        (void)quality;
+        return {};
+    }
+};
+
+/// A hero-card view made from a reward item, as the item texts and the card pop-up read it.
+class HeroCardModel {
+public:
+    HeroCardModel() = default;
+    HeroCardModel(const HeroCardModel&) = default;
+    HeroCardModel& operator=(const HeroCardModel&) = default;
+    virtual ~HeroCardModel() = default;
+
+    /// The text of "heroweapontarget_{0}" with the card's id.
+    [[nodiscard]] virtual std::string TargetDesc() const { return {}; }
+    /// The card's description lines.
+    [[nodiscard]] virtual std::vector<std::string> Desc() const { return {}; }
+};
+
+/// The world-map soldier row as item display reads it.
+struct SlgSoldierView {
+    std::string Name;     ///< the row's display name
+    int32_t unit_id = 0;  ///< the unit the soldier row stands for
+};
+
+/// The one place where config rows and item display reach the feature managers (props, units,
+/// weapons, hero equipment, world-map soldiers, hero cards), the item pop-up and the icon
+/// naming, all of which sit above this layer. The managers install a subclass at start-up; the
+/// base answers "no model", no row and empty names, so every caller's fallback applies.
+class ItemLookups {
+public:
+    ItemLookups() = default;
+    ItemLookups(const ItemLookups&) = delete;
+    ItemLookups& operator=(const ItemLookups&) = delete;
+    virtual ~ItemLookups() = default;
+
+    /// The installed look-ups, or the base ones when none are installed.
+    [[nodiscard]] static ItemLookups& Current();
+    /// Installs `lookups` (null goes back to the base ones). Global state: a reset removes them.
+    static void Install(std::shared_ptr<ItemLookups> lookups);
+
+    /// `PropMgr.GetOncePropData`: a new owned-item model of a prop id, or null.
+    [[nodiscard]] virtual std::shared_ptr<ItemModel> GetOncePropData(int32_t typeId);
+    /// `PropMgr.GetPropConfig`: the prop row the prop manager holds for a prop id, or null.
+    [[nodiscard]] virtual std::shared_ptr<const JCPropData> GetPropConfig(int32_t typeId);
+    /// `UnitMgr.GetOnceUnitData`: a new unit model of a unit type, or null.
+    [[nodiscard]] virtual std::shared_ptr<ItemModel> GetOnceUnitData(int32_t typeId);
+    /// `WeaponMgr.GetOnceWeaponData`: a new weapon model of a weapon type, or null.
+    [[nodiscard]] virtual std::shared_ptr<ItemModel> GetOnceWeaponData(int32_t typeId);
+    /// `HeroEquipMgr.GetHeroEquipCfg(cfgId).name`: the text key of an equipment row; none without a row.
+    [[nodiscard]] virtual std::optional<std::string> GetHeroEquipCfgName(int32_t cfgId);
+    /// `SlgUnitMgr.GetUnitConfig`: the world-map soldier row of a soldier type; none without a row.
+    [[nodiscard]] virtual std::optional<SlgSoldierView> GetUnitConfig(int32_t typeId);
+    /// `HeroCardData(item)`: the hero-card view of an item; null when no hero manager answers.
+    [[nodiscard]] virtual std::shared_ptr<HeroCardModel> HeroCardData(const CItemData& item);
+    /// `UIPopItem.ShowHeroCardDesc`: opens (or refreshes) the hero-card pop-up at a world position.
+    virtual void ShowHeroCardDesc(eng::Vector3 worldPos, const std::shared_ptr<HeroCardModel>& data);
+    /// `Util.GetPaintNameFromType`: the icon picture name of an item kind and id.
+    [[nodiscard]] virtual std::string GetPaintNameFromType(int32_t type, int32_t id);
+    /// `Util.GetPathRootFromType`: the asset folder of that picture.
+    [[nodiscard]] virtual std::string GetPathRootFromType(int32_t type, int32_t id);
+};
+
+}  // namespace wendle

@@ -1,0 +1,107 @@
+// The wendle-cfgtool check: every table of a package mapped onto its class, reported line by line, and dumped.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "config/ConfigAssetCodec.h"
+#include "config/JsonConfigPath.h"
+#include "support/EngineHarness.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;  // exit status
+    std::string out;  // standard output
+};
+
+// Runs the tool with standard error left out, so only its report is compared.
+RunResult Check(const std::string& args) {
+    RunResult r;
+    const std::string cmd = "'" + eng::test::BuildDir() + "/wendle-cfgtool' check " + args + " 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) {
+        return r;
+    }
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
+        r.out.append(buf, n);
+    }
+    const int raw = pclose(p);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+void WriteAsset(const fs::path& path, const std::string& json) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << wendle::ConfigAssetCodec::EncodeAsset(json);
+}
+
+TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) {
+    const std::string package = eng::test::BuildDir() + "/testdata/config";
+    RunResult r = Check("'" + package + "'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const char* line : {"prop Halvane.JCProp 3 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
+                             "building Halvane.JCBuilding - no class\n"}) {
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
+    }
+    EXPECT_EQ(r.out.find("version"), std::string::npos) << "the version asset is no table";
+}
+
+TEST(CfgToolCheckTest, FailuresAndWarningsOfTablesWithAClassFailTheCheck) {
+    struct Case {
+        const char* what;
+        const char* table;
+        std::string json;
+        std::vector<std::string> lines;
+        int status;
+    } cases[] = {
+        {"a clean table", "source", R"({"source":{"4":{"id":4}}})", {"source Halvane.JCSource 1 ok\n"}, 0},
+        {"a member of the wrong form",
+         "source",
+         R"({"source":{"4":{"id":"four"},"5":{"id":5}}})",
+         {"source Halvane.JCSource 2 1 warnings\n", "  JCSource.source{}.id: expected an integer\n"},
+         1},
+        {"no JSON object", "source", R"([1,2])", {"source Halvane.JCSource - "}, 1},
+        {"a table without a class only", "weapon", R"({"x":1})", {"weapon Halvane.JCWeapon - no class\n"}, 0},
+    };
+    for (const auto& c : cases) {
+        eng::test::TempDir dir;
+        WriteAsset(fs::path(dir.path()) / (std::string(c.table) + ".json"), c.json);
+        RunResult r = Check("'" + dir.path() + "'");
+        EXPECT_EQ(r.status, c.status) << c.what << ":\n" << r.out;
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(r.out.find(line), std::string::npos) << c.what << ": " << line << "in\n" << r.out;
+        }
+    }
+    // A plain file that is no asset fails too; a link is not followed.
+    eng::test::TempDir dir;
+    std::ofstream(fs::path(dir.path()) / "prop.json") << R"({"prop":{}})";
+    fs::create_symlink(fs::path(dir.path()) / "prop.json", fs::path(dir.path()) / "drop.json");
+    RunResult r = Check("'" + dir.path() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("prop Halvane.JCProp - not a config asset\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("drop"), std::string::npos) << r.out;
+}
+
+TEST(CfgToolCheckTest, DumpWritesTheMappedTableBackUnderItsOwnMemberNames) {
+    eng::test::TempDir dir;
+    WriteAsset(fs::path(dir.path()) / "source.json",
+               R"({"source":{"4":{"id":4,"unknown":1,"extraData":{"order":"2"}}}})");
+    RunResult r = Check("'" + dir.path() + "' --dump source");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, R"({"source":{"4":{"id":4,"extraData":{"name":null,"order":"2","gotoType":null,"uiName":null,)"
+                     R"("uiResName":null,"uiOpenParam":null,"funcID":null}}}})"
+                     "\n");
+    EXPECT_NE(Check("'" + dir.path() + "' --dump prop").status, 0) << "no such table";
+    EXPECT_NE(Check("'" + dir.path() + "' --dump").status, 0) << "no key";
+    EXPECT_NE(Check("").status, 0) << "no folder";
+}
+
+}  // namespace
