@@ -4,6 +4,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFields.h"
 #include "ui/common/widgets/WidgetCopy.h"
 #include "util/game/UtilityScene.h"
 
@@ -15,6 +16,31 @@ void Show(const eng::Ref<eng::SceneObject>& o, bool on) {
         obj->SetActive(on);
     }
 }
+
+// The layout fields: the watched view, the four indicators and the threshold.
+void RegisterType(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    using T = ScrollRectEdgeTips;
+    auto indicator = [](std::string name, eng::Ref<eng::SceneObject> T::*member) {
+        return ObjectRef<T>(
+            std::move(name), [member](const T& t) { return (t.*member).get(); },
+            [member](T& t, eng::SceneObject* o) { t.*member = o; });
+    };
+    table.Register<T>(
+        "ScrollRectEdgeTips",
+        {ComponentRef<T, eng::ScrollRect>(
+             "ScrollView", "ScrollRect", [](const T& t) { return t.ScrollView.get(); },
+             [](T& t, eng::ScrollRect* s) { t.ScrollView = s; }),
+         indicator("Left", &T::Left), indicator("Right", &T::Right), indicator("Top", &T::Top),
+         indicator("Bottom", &T::Bottom),
+         Number<T>(
+             "Thresh", [](const T& t) { return t.Thresh; }, [](T& t, double v) { t.Thresh = static_cast<float>(v); })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFields.h"
 #include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
@@ -32,6 +33,39 @@ int32_t ToIndex(float v) {
 int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void Warn(const std::string& what) { eng::Logger::Write(eng::LogType::Warning, "ScrollViewFiller: " + what); }
+
+// The layout fields, so a dialog's layout can place and set up a list.
+void RegisterType(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    using F = ScrollViewFiller;
+    auto number = [](std::string name, float F::*member) {
+        return Number<F>(
+            std::move(name), [member](const F& f) { return f.*member; },
+            [member](F& f, double v) { f.*member = static_cast<float>(v); });
+    };
+    table.Register<F>(
+        "ScrollViewFiller",
+        {ComponentRef<F, eng::ScrollRect>(
+             "ScrollView", "ScrollRect", [](const F& f) { return f.ScrollView.get(); },
+             [](F& f, eng::ScrollRect* s) { f.ScrollView = s; }),
+         number("CellSize", &F::CellSize), number("CellSpace", &F::CellSpace), number("BorderSpace", &F::BorderSpace),
+         Vector<F, 2>(
+             "Offset",
+             [](const F& f) {
+                 return std::array<float, 2>{f.Offset.x, f.Offset.y};
+             },
+             [](F& f, const std::array<float, 2>& a) {
+                 f.Offset = {a[0], a[1]};
+             }),
+         Enum<F>(
+             "Alignment", {"Left", "Middle", "Right"}, [](const F& f) { return static_cast<int>(f.Alignment); },
+             [](F& f, int v) { f.Alignment = static_cast<ScrollViewType>(v); })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 }  // namespace
 

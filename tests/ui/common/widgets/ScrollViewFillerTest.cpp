@@ -9,8 +9,10 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutData.h"
 #include "engine/ui/ScrollRect.h"
 #include "support/UiDriver.h"
+#include "ui/common/widgets/ScrollRectEdgeTips.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/WidgetFixture.h"
 
@@ -464,6 +466,32 @@ TEST_F(ScrollViewFillerTest, ARefreshAskedForByAnItemWaitsForTheEndOfTheFrame) {
     RefreshingItem::list = nullptr;
     h.Frame();
     EXPECT_EQ(Names(), (std::vector<std::string>{"item_0", "item_1", "item_2"}));
+}
+
+TEST_F(ScrollViewFillerTest, ALayoutSetsTheListAndItsEdgeIndicators) {
+    auto tree = eng::ParseLayout(R"({"name":"List","components":[{"type":"RectTransform"},{"type":"ScrollRect"},
+      {"type":"ScrollViewFiller","fields":{"ScrollView":"","CellSize":50,"CellSpace":4,"BorderSpace":2,
+        "Offset":[3,7],"Alignment":"Middle"}},
+      {"type":"ScrollRectEdgeTips","fields":{"Bottom":"down","Thresh":25}}],
+      "children":[{"name":"down","components":[{"type":"RectTransform"}]}]})");
+    ASSERT_TRUE(tree);
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(*tree, &canvas->gameObject(), &problems);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* f = root->GetComponent<ScrollViewFiller>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ScrollView.get(), root->GetComponent<eng::ScrollRect>());
+    EXPECT_EQ(f->CellSize, 50);
+    EXPECT_EQ(f->CellSpace, 4);
+    EXPECT_EQ(f->BorderSpace, 2);
+    EXPECT_EQ(f->Offset.x, 3);
+    EXPECT_EQ(f->Offset.y, 7);
+    EXPECT_EQ(f->Alignment, ScrollViewType::Middle);
+    auto* tips = root->GetComponent<ScrollRectEdgeTips>();
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->Bottom.get(), root->FindChild("down"));
+    EXPECT_EQ(tips->Thresh, 25);
 }
 
 }  // namespace
