@@ -1,4 +1,5 @@
 // The game-server connection against the local game server on loopback, stepping frames.
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <set>
@@ -531,6 +532,87 @@ TEST_F(TcpNetworkTest, ABurstOf101IsHandledAs100ThenOne) {
     h.Frame();
     EXPECT_EQ(events.size(), 101u);
     EXPECT_EQ(net->ReceivedCount(), 0u);
+}
+
+TEST_F(TcpNetworkTest, AServerFloodingFramesIsCutOffAtTheQueuesBounds) {
+    const uint32_t count = TcpNetwork::MaxReceivedFrames + 50;
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "burst", "command": "game.getPlayerData", "count": )" +
+          std::to_string(count) + "}}}");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    eng::test::LogCapture log;
+    driving = false;  // nothing is handled while the flood arrives
+    Outcome out;
+    net->SendNow(PlayerDataRequest(), Record(out));
+    size_t mostFrames = 0, mostBytes = 0, mostPending = 0;
+    ASSERT_TRUE(Pump(
+        [&] {
+            mostFrames = std::max(mostFrames, net->ReceivedCount());
+            mostBytes = std::max(mostBytes, net->ReceivedBytes());
+            mostPending = std::max(mostPending, net->SocketPendingBytes());
+            return net->State() == State::Disconnected;
+        },
+        4000));
+    EXPECT_EQ(net->LastEndReason().kind, EndKind::ReceiveOverflow);
+    EXPECT_TRUE(log.Contains("disconnecting"));
+    EXPECT_EQ(mostFrames, TcpNetwork::MaxReceivedFrames);
+    EXPECT_LE(mostBytes, TcpNetwork::MaxReceivedBytes);
+    EXPECT_LE(mostPending, TcpNetwork::MaxSocketPendingBytes + CSTcpMsgProc::MaxFrameBytes());
+    EXPECT_GE(net->DroppedCount(), 1u);
+    // What was queued within the bounds is kept and handled on the next socket.
+    driving = true;
+    const size_t failed = events.size();  // the request, failed by the disconnection
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(h.RunUntil([&] { return net->ReceivedCount() == 0; }, 1000));
+    EXPECT_EQ(events.size(), failed + TcpNetwork::MaxReceivedFrames);
+}
+
+TEST_F(TcpNetworkTest, NoCopyOfTheSecretOutlivesTheHandshake) {
+    Serve();
+    MakeNet();
+    std::shared_ptr<CSTcpMsgRsp> reply;
+    std::string secret;
+    auto record = net->FrameObserver;
+    net->FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
+        record(t);
+        if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.command == wire::kHandshakeCommand) {
+            reply = t.msg->Rsp;  // kept past its handling
+            auto apply = std::dynamic_pointer_cast<MsgRspApply>(reply);
+            ASSERT_TRUE(apply && apply->data);
+            secret = apply->data->secret;
+        }
+    };
+    eng::test::LogCapture log;
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_NE(reply, nullptr);
+    ASSERT_EQ(secret.size(), 32u) << "the reply carried one";
+    EXPECT_TRUE(reply->OrginJson().empty()) << "the reply's text is wiped";
+    EXPECT_TRUE(std::dynamic_pointer_cast<MsgRspApply>(reply)->data->secret.empty()) << "and its record";
+    for (const auto& [type, text] : log.Messages()) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    }
+    // The cipher holds it: a request is understood.
+    Outcome out;
+    net->Send(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return out.called; }));
+    EXPECT_NE(out.msg, nullptr);
+    EXPECT_TRUE(server->ProtocolErrors().empty());
+}
+
+TEST_F(TcpNetworkTest, TheServersCloseReasonIsLoggedEscaped) {
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "close", "closeCode": 4000,
+              "reason": "bye\u001b[2J\nforged line\u0000"}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    eng::test::LogCapture log;
+    Outcome out;
+    net->Send(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return net->State() == State::Disconnected; }));
+    const std::string& text = net->LastEndReason().text;
+    EXPECT_EQ(text, "4000 bye\\x1B[2J\\nforged line\\x00");
+    for (const auto& [type, line] : log.Messages()) {
+        EXPECT_EQ(line.find_first_of(std::string("\x1b\n\0", 3)), std::string::npos) << line;
+    }
 }
 
 TEST_F(TcpNetworkTest, APushRightAfterTheHandshakeReplyIsReadWithTheNewSecret) {
