@@ -808,6 +808,12 @@ void LogWarnings(const ReadReport& report, std::string_view record) {
 }
 
 Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& info, void* record) {
+    if (text.empty()) {
+        // An empty view may point nowhere; the parser copies from where it points.
+        static constexpr char kNothing[1] = {};
+        text = std::string_view(kNothing, 0);
+        padded = false;
+    }
     simdjson::dom::parser& parser = Parser();
     simdjson::dom::element root;
     const auto code = parser.parse(reinterpret_cast<const uint8_t*>(text.data()), text.size(), !padded).get(root);
