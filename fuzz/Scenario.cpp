@@ -18,8 +18,10 @@ void CheckStep(const Step& step) {
     fuzz::Check(step.count >= 1 && step.count <= 100'000, "a burst has from one to 100,000 pushes");
     fuzz::Check(eng::IsSendableCloseCode(step.closeCode), "a close code is one a close frame may carry");
     fuzz::Check(step.reason.size() <= 123, "a close reason fits a close frame");
-    fuzz::Check((step.action != StepAction::Push && step.action != StepAction::Burst) || !step.command.empty(),
-                "a push has a command");
+    const bool pushes = step.action == StepAction::Push || step.action == StepAction::Burst ||
+                        step.action == StepAction::CutFrame || step.action == StepAction::Trickle;
+    fuzz::Check(!pushes || !step.command.empty(), "a push has a command");
+    fuzz::Check(step.byteMs >= 1 && step.byteMs <= 60'000, "a trickled byte waits from 1 ms to a minute");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "engine/codec/Zip.h"
@@ -36,7 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(archive, std::ios::binary)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
+    // An entry may itself be named like a staging file; only names no entry has count as left over.
+    std::set<std::string> entryNames;
     if (auto reader = eng::codec::ZipReader::Open(archive)) {
+        for (const auto& e : reader->Entries()) {
+            const size_t slash = e.name.find_last_of("/\\");
+            entryNames.insert(slash == std::string::npos ? e.name : e.name.substr(slash + 1));
+        }
         for (size_t i = 0; i < reader->Entries().size(); ++i) {
             auto bytes = reader->Read(i, {}, kEntryCap);
             if (bytes) {
@@ -62,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const fs::file_status st = it->symlink_status();
         fuzz::Check(!fs::is_symlink(st), "no link is made");
         const std::string name = it->path().filename().string();
-        fuzz::Check(!name.ends_with(".tmp") && !name.ends_with(".part"), "no temporary file is left");
+        fuzz::Check((!name.ends_with(".tmp") && !name.ends_with(".part")) || entryNames.count(name) != 0,
+                    "no temporary file is left");
         if (fs::is_regular_file(st)) {
             const uint64_t n = fs::file_size(it->path());
             fuzz::Check(n <= kEntryCap, "no file beyond the entry cap");

@@ -270,6 +270,9 @@ void TextSeeds(Corpus& c) {
                      {"afterMs": 60, "action": "burst", "command": "ntf.rewards", "count": 3},
                      {"afterMs": 70, "action": "text", "text": "hello"}]})");
     c.Add("Scenario", R"({"commands": {"game.x": {"action": "close", "closeCode": 1005}}})");
+    c.Add("Scenario", R"({"timeline": [{"afterMs": 80, "action": "trickle", "command": "ntf.dirty", "byteMs": 5},
+        {"afterMs": 90, "action": "cutFrame", "command": "ntf.dirty"}, {"afterMs": 95, "action": "hugeLength"},
+        {"afterMs": 99, "action": "malformed", "shape": "gzipBomb"}]})");
 
     // Layouts of the layout test.
     c.Add("Layout", R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},
