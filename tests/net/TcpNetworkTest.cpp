@@ -618,6 +618,31 @@ TEST_F(TcpNetworkTest, TheServersCloseReasonIsLoggedEscaped) {
     }
 }
 
+TEST_F(TcpNetworkTest, ATextMessageIsLoggedEscapedAndCut) {
+    const std::string text = "line\x1b[2J\nforged\r" + std::string(1u << 20, 'x');
+    std::string escapedJson;
+    for (char ch : text) {
+        escapedJson += ch == '\x1b' ? std::string("\\u001b")
+                       : ch == '\n' ? "\\n"
+                       : ch == '\r' ? "\\r"
+                                    : std::string(1, ch);
+    }
+    Serve(R"({"timeline": [{"afterMs": 0, "action": "text", "text": ")" + escapedJson + R"("}]})");
+    eng::Logger::SetFilter(eng::LogType::Log);  // the text is logged only when the log is this verbose
+    eng::test::LogCapture log;
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(Pump([&] { return log.Contains("_onSocketText"); }));
+    for (const auto& [type, line] : log.Messages()) {
+        if (line.find("_onSocketText") != std::string::npos) {
+            EXPECT_NE(line.find("line\\x1B[2J\\nforged\\r"), std::string::npos) << line.substr(0, 100);
+            EXPECT_LT(line.size(), 300u) << "cut, with the full length named";
+            EXPECT_NE(line.find(std::to_string(text.size()) + " bytes"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(net->State(), State::Active);
+}
+
 TEST_F(TcpNetworkTest, APushRightAfterTheHandshakeReplyIsReadWithTheNewSecret) {
     Serve(R"({"timeline": [{"afterMs": 0, "command": "game.getPlayerData", "code": 3}]})");
     MakeNet();
