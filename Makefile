@@ -1,11 +1,13 @@
 # Set-up and everyday commands. Every target first installs what is missing.
 BUILD_DIR    ?= build
 SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR     ?= build-fuzz
+FUZZ_SECONDS ?= 60
 BUILD_TYPE   ?= RelWithDebInfo
 JOBS         ?= $(shell nproc 2>/dev/null || echo 4)
 RUN_ARGS     ?= --seconds 17
 
-.PHONY: all deps configure build run test bench sanitize format clean
+.PHONY: all deps configure build run test bench sanitize fuzz fuzz-replay fuzz-seeds format clean
 
 all: build
 
@@ -24,7 +26,25 @@ run: build
 	@./$(BUILD_DIR)/wendle $(RUN_ARGS)
 
 test: build
-	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -LE fuzz-replay
+
+# Every fuzz target once over its corpus, in the regular build (no clang needed): seconds.
+fuzz-replay: build
+	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS) -L fuzz-replay
+
+# Every fuzz target for FUZZ_SECONDS under libFuzzer, one after another (clang, installed on
+# demand); prints each target's runs, corpus size and findings (scripts/run-fuzz).
+fuzz:
+	@sh scripts/install-deps.sh --fuzz
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDLE_FUZZ=ON \
+		-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_DIR) --target fuzzers -j $(JOBS)
+	@sh scripts/run-fuzz $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# Writes the seed corpus of every fuzz target again from the tests' fixtures (the inputs
+# fuzzing found stay).
+fuzz-seeds: build
+	@./$(BUILD_DIR)/fuzz/wendle-fuzz-seeds . fuzz/corpus
 
 bench: build
 	@cmake --build $(BUILD_DIR) --target benchmarks -j $(JOBS)
@@ -43,4 +63,4 @@ format:
 	@git ls-files -z '*.h' '*.cpp' ':!testdata' | xargs -0 clang-format -i --style=file
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -68,18 +68,6 @@ function(wendle_benchmarks)
   endforeach()
 endfunction()
 
-# wendle_fuzz_replay(NAME [DEPS ...]): the entry function of fuzz/NAME.cpp linked into the replay
-# main as fuzz/fuzz_NAME, with a ctest case that runs it once over every file of
-# fuzz/corpus/NAME/ (deterministic: the regular build replays, it does not fuzz).
-function(wendle_fuzz_replay name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  add_executable(fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/${name}.cpp ${CMAKE_SOURCE_DIR}/fuzz/support/ReplayMain.cpp)
-  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz)
-  target_link_libraries(fuzz_${name} PRIVATE ${ARG_DEPS})
-  set_target_properties(fuzz_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
-  add_test(NAME FuzzReplay.${name} COMMAND fuzz_${name} ${CMAKE_SOURCE_DIR}/fuzz/corpus/${name})
-endfunction()
-
 # ---- the layering check (scripts/check-layers) ----
 
 # Records a library or program of the game's own folders for the layering check.

@@ -1,11 +1,13 @@
 #!/bin/sh
 # Installs, with apt-get, the Debian packages the build needs that are not there yet.
 # Idempotent and quiet when everything is installed. `--format` adds clang-format, which only
-# `make format` needs.
+# `make format` needs; `--fuzz` adds clang and its sanitizer and libFuzzer runtimes, which only
+# `make fuzz` needs.
 set -eu
 
 EXTRA=""
 [ "${1:-}" = "--format" ] && EXTRA="clang-format"
+[ "${1:-}" = "--fuzz" ] && EXTRA="clang libclang-rt-14-dev"
 
 PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config \
 libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev \

@@ -119,7 +119,7 @@ bool ConnectionDemo::Start() {
     std::optional<bool> outcome;
     net_->WaitConnectResult([&outcome](bool ok) { outcome = ok; });
     // The connect time-out (5 s) and the handshake's own (5 s) bound the wait.
-    RunRealTimeFrames(engine_, FramesIn(2 * TcpNetwork::ConnectTimeOut + 1), [&] { return outcome.has_value(); });
+    RunRealTimeFrames(engine_, 2 * TcpNetwork::ConnectTimeOut + 1, [&] { return outcome.has_value(); });
     if (outcome != true) {
         const std::string reason = EndReasonText();
         std::fprintf(stderr, "wendle: cannot connect to %s%s%s\n", url.c_str(), reason.empty() ? "" : ": ",
@@ -159,7 +159,7 @@ int ConnectionDemo::Finish() {
                 },
                 1.0);
         } else {
-            RunRealTimeFrames(engine_, FramesIn(0.2), [] { return false; });
+            RunRealTimeFrames(engine_, 0.2, [] { return false; });
         }
     }
     char summary[160];

@@ -79,7 +79,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     const int totalFrames = wendle::app::FramesIn(opt.seconds);
     std::printf("wendle: running %d frames (%.1f s) at 60 fps\n", totalFrames, opt.seconds);
     wendle::app::RunRealTimeFrames(
-        engine, totalFrames, [&] { return engine.QuitRequested() || !connection.Connected(); },
+        engine, opt.seconds, [&] { return engine.QuitRequested() || !connection.Connected(); },
         [&](int frame) {
             if (frame % 60 == 0 || frame == totalFrames) {
                 const eng::Clock& c = engine.GetClock();

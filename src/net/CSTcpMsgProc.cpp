@@ -49,6 +49,20 @@ bool CSTcpMsgProc::SetSecret(std::string_view secret) {
     return s.encoder.Cipher().SetSecret(secret) && s.decoder.Cipher().SetSecret(secret);
 }
 
+bool CSTcpMsgProc::TakeSecret(std::string& secret) {
+    if (secret.empty() || !SetSecret(secret)) {
+        return false;
+    }
+    volatile char* p = secret.data();  // volatile: the stores are not dropped as dead
+    for (size_t i = 0; i < secret.size(); ++i) {
+        p[i] = '\0';
+    }
+    secret.clear();
+    State().decoder.WipeBuffers();
+    eng::json::WipeReadBuffers();
+    return true;
+}
+
 void CSTcpMsgProc::Configure(const WireSettings& settings) {
     ProcState& s = State();
     s.settings = settings;
@@ -57,6 +71,10 @@ void CSTcpMsgProc::Configure(const WireSettings& settings) {
 }
 
 const WireSettings& CSTcpMsgProc::Settings() { return State().settings; }
+
+size_t CSTcpMsgProc::MaxFrameBytes() { return State().decoder.MaxFrameBytes(); }
+
+size_t CSTcpMsgProc::ReceiveBufferBytes() { return State().decoder.HeldBytes(); }
 
 std::vector<uint8_t> CSTcpMsgProc::Package(const CSTcpMsg& msg) {
     if (!msg.Req) {

@@ -37,10 +37,21 @@ public:
     /// value that is not 32 ASCII characters is rejected (false, the secret unchanged); the
     /// connection treats that as a failed handshake.
     static bool SetSecret(std::string_view secret);
+    /// SetSecret from a copy that must not outlive the handshake: on success `secret` is
+    /// overwritten and emptied, and so are the receive side's work buffers and the JSON
+    /// reader's, which held the reply it came in. False (and nothing wiped) when it is rejected.
+    static bool TakeSecret(std::string& secret);
     /// The handshake mask, the inflate cap and the compression threshold; the local server uses
     /// the same defaults.
     static void Configure(const WireSettings& settings);
     [[nodiscard]] static const WireSettings& Settings();
+
+    /// The largest frame the receive side reads: the longest command, a body of
+    /// UnpackBufferLength bytes and the layout's fields. A transport refuses larger messages.
+    [[nodiscard]] static size_t MaxFrameBytes();
+    /// Bytes the receive side's work buffers hold now: at most UnpackBufferLength and one cipher
+    /// block, and the inflate cap of the settings and one byte.
+    [[nodiscard]] static size_t ReceiveBufferBytes();
 
     /// The frame of `msg.Req`; empty when there is no request or it cannot be framed (logged).
     [[nodiscard]] static std::vector<uint8_t> Package(const CSTcpMsg& msg);

@@ -7,6 +7,15 @@
 
 namespace wendle {
 
+void CSTcpMsgRsp::WipeOrginJson() {
+    // Through a volatile pointer, so the stores are not dropped as dead.
+    volatile char* p = orginJson_.data();
+    for (size_t i = 0; i < orginJson_.size(); ++i) {
+        p[i] = '\0';
+    }
+    orginJson_.clear();
+}
+
 std::string_view CSTcpMsgRsp::ResponseClassOf(std::string_view command) {
     const MsgCommandRow* row = FindCommandRow(command);
     return row ? row->responseClass : std::string_view();

@@ -28,6 +28,9 @@ public:
 
     /// The JSON text the record was built from.
     [[nodiscard]] const std::string& OrginJson() const { return orginJson_; }
+    /// Overwrites the JSON text the record was built from and empties it: for a reply that
+    /// carried a secret, once the secret is in use.
+    void WipeOrginJson();
     /// The frame's command; empty for a record made by class name.
     [[nodiscard]] std::string_view Command() const { return command_; }
 

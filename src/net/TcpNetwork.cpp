@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/net/WebSocket.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -115,18 +116,22 @@ void TcpNetwork::_InitScoket() {
         eng::Logger::Write(eng::LogType::Error, "TcpNetwork: no engine to make a socket on");
         return;
     }
-    _socket = std::make_unique<eng::WebSocket>(*engine, _serverAddr.Url);
+    // The socket refuses a message larger than any frame the codec reads, before it is held.
+    eng::WebSocketOptions options;
+    options.maxMessageBytes = CSTcpMsgProc::MaxFrameBytes();
+    options.maxPendingBytes = MaxSocketPendingBytes;
+    _socket = std::make_unique<eng::WebSocket>(*engine, _serverAddr.Url, options);
     _socketOpened = false;
     eng::WebSocket::Handlers h;
     h.opened = [] { Info("---_onSocketOpen--"); };
     h.text = [](std::string_view text) {
         if (InfoOn()) {
-            Info("---_onSocketText--:" + std::string(text));
+            Info("---_onSocketText--:" + eng::PeerText(text));
         }
     };
     h.binary = [this](std::span<const uint8_t> bytes) { OnSocketBinary(bytes); };
     h.closed = [this](uint16_t code, std::string_view reason) {
-        OnSocketEnded(EndReason::Kind::SocketClosed, std::to_string(code) + " " + std::string(reason));
+        OnSocketEnded(EndReason::Kind::SocketClosed, std::to_string(code) + " " + eng::PeerText(reason, 123));
     };
     h.error = [this](std::string_view reason) { OnSocketEnded(EndReason::Kind::SocketError, std::string(reason)); };
     _socket->Attach(std::move(h));
@@ -142,13 +147,43 @@ void TcpNetwork::_CloseSocket() {
     _socketOpened = false;
 }
 
+size_t TcpNetwork::SocketPendingBytes() const { return _socket ? _socket->PendingBytes() : 0; }
+
+size_t TcpNetwork::HeldBytes(const ReceivedFrame& frame) {
+    return frame.msg && frame.msg->Rsp ? frame.msg->Rsp->OrginJson().size() : frame.bytes.size();
+}
+
+void TcpNetwork::DropFrame(std::span<const uint8_t> frame) {
+    ++_droppedCount;
+    if (FrameObserver) {
+        auto view = wire::ParseFrame(frame);
+        Trace(FrameTrace::Kind::Dropped, view ? view->command : std::string_view(), view ? view->seq : 0, frame.size(),
+              nullptr);
+    }
+}
+
 void TcpNetwork::OnSocketBinary(std::span<const uint8_t> bytes) {
+    // A server that sends faster than the frames handle what it sends is cut off before the
+    // queue holds more than its bounds.
+    if (_rspMsgQueue.size() >= MaxReceivedFrames || _rspQueueBytes + bytes.size() > MaxReceivedBytes) {
+        DropFrame(bytes);
+        std::string line = "TcpNetwork: " + std::to_string(_rspMsgQueue.size()) + " received frames of " +
+                           std::to_string(_rspQueueBytes) + " bytes wait unhandled, the most it holds (" +
+                           std::to_string(MaxReceivedFrames) + " frames, " + std::to_string(MaxReceivedBytes) +
+                           " bytes); disconnecting";
+        eng::Logger::Write(eng::LogType::Error, line);
+        NoteEnd(EndReason::Kind::ReceiveOverflow, std::move(line));
+        _CloseSocket();  // may destroy the socket whose callback this is: the socket allows it
+        Disconnect(0);
+        return;
+    }
     // Decoded when handled, in arrival order, so a frame that follows the handshake reply is
     // read with the secret that reply brings; the frames still waiting when the socket goes
     // are decoded then (DecodePendingFrames), before its secret is cleared.
     ReceivedFrame frame;
     frame.bytes.assign(bytes.begin(), bytes.end());
     frame.frameBytes = bytes.size();
+    _rspQueueBytes += frame.bytes.size();
     _rspMsgQueue.push_back(std::move(frame));
 }
 
@@ -331,9 +366,11 @@ void TcpNetwork::_OnApplyRsp(const std::shared_ptr<CSTcpMsg>& msg) {
     if (!rsp->data) {
         return HandshakeFailed("a reply without data");
     }
-    if (rsp->data->secret.empty() || !CSTcpMsgProc::SetSecret(rsp->data->secret)) {
+    // Once the cipher holds the key, no other copy of it stays: not the record's, not the text's.
+    if (!CSTcpMsgProc::TakeSecret(rsp->data->secret)) {
         return HandshakeFailed("a secret of the wrong form");
     }
+    msg->Rsp->WipeOrginJson();
     _hasSvrId = true;
     CSTcpMsgProc::SvrSuportZip() = rsp->data->zip == 1;
     UpdateState();
@@ -479,11 +516,14 @@ void TcpNetwork::ProcessRspMessage() {
            !_rspMsgQueue.empty()) {
         ReceivedFrame frame = std::move(_rspMsgQueue.front());
         _rspMsgQueue.pop_front();
+        _rspQueueBytes -= HeldBytes(frame);
+        // A dropped frame costs its decoding too: it counts against the update's budget, so a
+        // flood of junk cannot stall the frame.
+        ++handled;
         std::shared_ptr<CSTcpMsg> msg = frame.msg ? std::move(frame.msg) : DecodeFrame(frame.bytes);
         if (!msg) {
-            continue;  // dropped without trace
+            continue;
         }
-        ++handled;
         _lastRecvMsgTime = Now();
         const std::string_view command = msg->Rsp->Command();
         if (command != HeartbeatCommand && InfoOn()) {
@@ -505,11 +545,7 @@ std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame
     if (msg && msg->Rsp) {
         return msg;
     }
-    if (FrameObserver) {
-        auto view = wire::ParseFrame(frame);
-        Trace(FrameTrace::Kind::Dropped, view ? view->command : std::string_view(), view ? view->seq : 0, frame.size(),
-              nullptr);
-    }
+    DropFrame(frame);
     return nullptr;
 }
 
@@ -519,12 +555,32 @@ void TcpNetwork::DecodePendingFrames() {
             ++it;
             continue;
         }
+        _rspQueueBytes -= HeldBytes(*it);
         it->msg = DecodeFrame(it->bytes);
         if (!it->msg) {
             it = _rspMsgQueue.erase(it);
             continue;
         }
         it->bytes = {};  // the envelope holds what is needed
+        // Decoded texts may be far larger than the frames they came in: the bound still holds.
+        if (_rspQueueBytes + HeldBytes(*it) > MaxReceivedBytes) {
+            size_t dropped = 0;
+            for (auto rest = it; rest != _rspMsgQueue.end(); ++rest) {
+                if (!rest->msg) {
+                    DropFrame(rest->bytes);
+                } else {
+                    ++_droppedCount;
+                }
+                _rspQueueBytes -= rest == it ? 0 : HeldBytes(*rest);
+                ++dropped;
+            }
+            _rspMsgQueue.erase(it, _rspMsgQueue.end());
+            eng::Logger::Write(eng::LogType::Error, "TcpNetwork: " + std::to_string(dropped) +
+                                                        " received frames dropped: decoded they would hold more than " +
+                                                        std::to_string(MaxReceivedBytes) + " bytes");
+            return;
+        }
+        _rspQueueBytes += HeldBytes(*it);
         ++it;
     }
 }

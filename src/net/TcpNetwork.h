@@ -51,6 +51,13 @@ public:
     static constexpr float CalcDelayMaxLimit = 1000;       ///< delay samples are capped here, ms
     static constexpr double ConnectTimeOut = 5;            ///< a socket not open after this is closed, seconds
     static constexpr std::string_view HeartbeatCommand = "game.heartbeat";  ///< the heartbeat's command
+    /// Received frames not yet handled that the connection holds at most; one more closes it.
+    static constexpr size_t MaxReceivedFrames = 10000;
+    /// Bytes of received frames not yet handled that the connection holds at most (as received,
+    /// or as their text once decoded); a frame beyond them closes the connection.
+    static constexpr size_t MaxReceivedBytes = size_t{64} << 20;
+    /// Bytes of received messages the socket holds for the main thread before it stops reading.
+    static constexpr size_t MaxSocketPendingBytes = size_t{16} << 20;
 
     /// One frame as the connection wrote or read it, for diagnostics (the client program's
     /// transcript). Carries no body.
@@ -76,10 +83,12 @@ public:
             HandshakeFailed,  ///< the key handshake failed
             SocketClosed,     ///< the socket closed
             SocketError,      ///< the socket failed
+            ReceiveOverflow,  ///< received frames beyond MaxReceivedFrames or MaxReceivedBytes waited unhandled
         };
         Kind kind = Kind::None;
-        /// The warning or error line that was logged (time-out, handshake), or what the socket
-        /// said: "CODE REASON" for a close, the reason for an error.
+        /// The warning or error line that was logged (time-out, handshake, overflow), or what the
+        /// socket said: "CODE REASON" for a close (the peer's reason escaped and cut), the reason
+        /// for an error.
         std::string text;
     };
 
@@ -145,7 +154,16 @@ public:
     [[nodiscard]] int QueuedCount() const { return _sendQueue.Count(); }   ///< requests not yet written
     [[nodiscard]] size_t ReceivedCount() const {
         return _rspMsgQueue.size();
-    }                                                            ///< frames not yet handled (kept across a disconnect)
+    }  ///< frames not yet handled (kept across a disconnect)
+    /// Bytes the frames not yet handled hold (as received, or their text once decoded); at most
+    /// MaxReceivedBytes.
+    [[nodiscard]] size_t ReceivedBytes() const { return _rspQueueBytes; }
+    /// Bytes of received messages the socket still holds for the main thread; at most
+    /// MaxSocketPendingBytes and one message.
+    [[nodiscard]] size_t SocketPendingBytes() const;
+    /// Received frames dropped since the connection was made: those that did not decode, and
+    /// those beyond a bound.
+    [[nodiscard]] uint64_t DroppedCount() const { return _droppedCount; }
     [[nodiscard]] uint64_t LastSeqId() const { return _seqId; }  ///< last sequence number handed out
 
     /// The sequence number after `last`: last + 1, or a random number from 1 to 199,999 once
@@ -207,6 +225,10 @@ private:
     void SendHeartBeat();
     void OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg);
     void OnSocketBinary(std::span<const uint8_t> bytes);
+    /// Bytes a received frame holds now.
+    [[nodiscard]] static size_t HeldBytes(const ReceivedFrame& frame);
+    /// Drops a received frame that was not handled: counted, traced when it reads.
+    void DropFrame(std::span<const uint8_t> frame);
     void OnSocketEnded(EndReason::Kind kind, std::string detail);
     void Trace(FrameTrace::Kind kind, std::string_view command, uint64_t seq, size_t bytes, const CSTcpMsg* msg);
 
@@ -220,6 +242,8 @@ private:
     IndexedQueue<MsgSendInfo*> _sendQueue{8};   ///< requests waiting to be written, oldest first
     IndexedQueue<MsgWaitInfo*> _waitQueue{64};  ///< requests waiting for their reply, oldest first
     std::deque<ReceivedFrame> _rspMsgQueue;     ///< received frames in arrival order, not yet handled
+    size_t _rspQueueBytes = 0;                  ///< bytes `_rspMsgQueue` holds (see HeldBytes)
+    uint64_t _droppedCount = 0;                 ///< received frames dropped
     double _preSendMessageTime = -1;            ///< when the last queued request was written
     double _lastConnectTime = 0;                ///< when the last connect began
     double _lastHeartbeatTime = 0;              ///< when the last heartbeat left (or the last connect)

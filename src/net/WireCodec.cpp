@@ -145,6 +145,8 @@ std::string_view DecodeErrorText(DecodeError error) {
             return "malformed frame";
         case DecodeError::BodyTooLarge:
             return "body larger than the receive buffer";
+        case DecodeError::FrameTooLarge:
+            return "frame larger than the decoder accepts";
         case DecodeError::Cipher:
             return "body does not decipher";
         case DecodeError::Inflate:
@@ -160,6 +162,15 @@ std::string_view DecodeFailure::Text() const {
 FrameDecoder::FrameDecoder(FrameSender sender, size_t bufferSize, WireSettings settings)
     : sender_(sender), settings_(settings), bufferSize_(bufferSize) {}
 
+void FrameDecoder::WipeBuffers() {
+    for (std::vector<uint8_t>* b : {&unpack_, &inflate_}) {
+        volatile uint8_t* p = b->data();  // volatile: the stores are not dropped as dead
+        for (size_t i = 0; i < b->size(); ++i) {
+            p[i] = 0;
+        }
+    }
+}
+
 eng::Result<DecodedFrame, DecodeFailure> FrameDecoder::Decode(std::span<const uint8_t> frame) {
     auto fail = [](DecodeError why) { return eng::Fail(DecodeFailure{why}); };
     auto view = ParseFrame(frame);
@@ -168,6 +179,9 @@ eng::Result<DecodedFrame, DecodeFailure> FrameDecoder::Decode(std::span<const ui
     }
     if (view->body.size() > bufferSize_) {
         return fail(DecodeError::BodyTooLarge);
+    }
+    if (frame.size() > MaxFrameBytes()) {
+        return fail(DecodeError::FrameTooLarge);
     }
     std::span<const uint8_t> data = view->body;
     switch (BodyFormOf(sender_, view->command, cipher_.HasSecret())) {

@@ -94,11 +94,12 @@ private:
 
 /// Why a received frame was dropped.
 enum class DecodeError : uint8_t {
-    None,          ///< decoded
-    Frame,         ///< the layout is malformed (see FrameError)
-    BodyTooLarge,  ///< the body exceeds the receive buffer
-    Cipher,        ///< not whole AES blocks, bad padding, or no secret
-    Inflate,       ///< not a gzip stream, or it inflates past the cap
+    None,           ///< decoded
+    Frame,          ///< the layout is malformed (see FrameError)
+    BodyTooLarge,   ///< the body exceeds the receive buffer
+    FrameTooLarge,  ///< the frame exceeds what the decoder accepts (a long command or spare bytes)
+    Cipher,         ///< not whole AES blocks, bad padding, or no secret
+    Inflate,        ///< not a gzip stream, or it inflates past the cap
 };
 
 /// Short text of a decode error, for logs.
@@ -126,10 +127,22 @@ struct DecodedFrame {
 /// under a cap. Work buffers are kept and reused, so a frame costs one allocation: its text.
 class FrameDecoder {
 public:
+    /// Longest command a received frame may carry.
+    static constexpr size_t kMaxCommandLength = 1024;
+
     explicit FrameDecoder(FrameSender sender, size_t bufferSize = size_t{3} << 20, WireSettings settings = {});
 
     [[nodiscard]] WireCipher& Cipher() { return cipher_; }
     void SetSettings(const WireSettings& settings) { settings_ = settings; }
+
+    /// The largest frame Decode reads: the longest command and the largest body, no spare
+    /// bytes. A transport should refuse larger messages before they are held.
+    [[nodiscard]] size_t MaxFrameBytes() const { return FrameSize(kMaxCommandLength, bufferSize_); }
+    /// Bytes the decoder's work buffers hold now: at most the receive buffer plus one cipher
+    /// block, and the inflate cap plus one byte.
+    [[nodiscard]] size_t HeldBytes() const { return unpack_.capacity() + inflate_.capacity(); }
+    /// Overwrites the work buffers, which still hold the last bodies read (a secret, say).
+    void WipeBuffers();
 
     /// The content of `frame`, or why it is dropped. Needs no engine state (fuzzable entry point).
     [[nodiscard]] eng::Result<DecodedFrame, DecodeFailure> Decode(std::span<const uint8_t> frame);

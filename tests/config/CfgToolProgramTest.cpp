@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,49 @@ TEST_F(CfgToolTest, EncryptAndDecryptConvertFilesInPlace) {
     EXPECT_NE(missing.output.find("none.json"), std::string::npos);
     EXPECT_NE(RunTool("frobnicate").status, 0);
     EXPECT_NE(RunTool("pack '" + json.path() + "'").status, 0);
+}
+
+TEST_F(CfgToolTest, VerifyReadsAPackageAsTheClientDoesAndNeverWaitsOnAFifo) {
+    ASSERT_EQ(RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 1").status, 0);
+    eng::test::TempDir elsewhere;
+    const std::string victim = out / (kAssets + "slg_hero.json");
+    const std::string good = Read(victim);
+    Write(elsewhere / "slg_hero.json", good);
+    struct Case {
+        const char* what;
+        std::string path;  // what is replaced
+        std::function<void(const std::string&)> make;
+        const char* named;  // in the output
+    };
+    const Case cases[] = {
+        {"an asset that is a link to a good one", victim,
+         [&](const std::string& p) { fs::create_symlink(elsewhere / "slg_hero.json", p); }, "slg_hero.json"},
+        {"an asset that is a FIFO", victim, [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "slg_hero.json"},
+        {"a manifest that is a FIFO", out / "manifest.json",
+         [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "manifest.json"},
+        {"a manifest that is a link to a good one", out / "manifest.json",
+         [&](const std::string& p) {
+             fs::copy_file(p, elsewhere / "manifest.json");
+             fs::remove(p);
+             fs::create_symlink(elsewhere / "manifest.json", p);
+         },
+         "manifest.json"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string kept = Read(c.path);
+        if (std::string(c.what).find("link to a good one") == std::string::npos || c.path == victim) {
+            fs::remove(c.path);
+        }
+        c.make(c.path);
+        RunResult verify = RunTool("verify '" + out.path() + "'");
+        EXPECT_NE(verify.status, 0) << verify.output;
+        EXPECT_NE(verify.output.find(c.named), std::string::npos) << verify.output;
+        fs::remove(c.path);
+        Write(c.path, kept);
+    }
+    EXPECT_EQ(RunTool("verify '" + out.path() + "'").status, 0) << "the package restored passes";
 }
 
 }  // namespace

@@ -257,6 +257,34 @@ TEST_F(CSTcpMsgProcTest, BodiesLargerThanTheReceiveBufferAreDropped) {
     EXPECT_TRUE(log.Contains("larger than the receive buffer"));
 }
 
+TEST_F(CSTcpMsgProcTest, AFrameBeyondWhatTheDecoderAcceptsIsDroppedBeforeItsBodyIsRead) {
+    const std::string command(wire::FrameDecoder::kMaxCommandLength + 1, 'c');
+    const std::string body(static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength), ' ');
+    const auto frame = RawFrame(1, 0, command, body);
+    ASSERT_GT(frame.size(), CSTcpMsgProc::MaxFrameBytes()) << "the largest body, a command past the longest";
+    eng::test::LogCapture log;
+    EXPECT_EQ(CSTcpMsgProc::Unpackage(frame), nullptr);
+    EXPECT_TRUE(log.Contains("frame larger than the decoder accepts"));
+    EXPECT_LE(CSTcpMsgProc::ReceiveBufferBytes(),
+              CSTcpMsgProc::UnpackBufferLength + 16 + CSTcpMsgProc::Settings().maxInflatedBody + 1);
+}
+
+TEST_F(CSTcpMsgProcTest, ATakenSecretLeavesNoCopyInTheStringItCameIn) {
+    std::string copy(kTestSecret);
+    const char* bytes = copy.data();
+    ASSERT_TRUE(CSTcpMsgProc::TakeSecret(copy));
+    EXPECT_TRUE(copy.empty());
+    EXPECT_EQ(std::string_view(bytes, kTestSecret.size()).find_first_not_of('\0'), std::string_view::npos)
+        << "overwritten where it was, not only emptied";
+    EXPECT_TRUE(ServerReads(CSTcpMsgProc::Package(*CSTcpMsgReq::Create<MsgReqHeartBeat>()), kTestSecret))
+        << "the cipher holds it";
+    std::string wrong = "short";
+    EXPECT_FALSE(CSTcpMsgProc::TakeSecret(wrong));
+    EXPECT_EQ(wrong, "short") << "a refused secret is left as it was";
+    std::string none;
+    EXPECT_FALSE(CSTcpMsgProc::TakeSecret(none)) << "an empty secret is no handshake";
+}
+
 TEST_F(CSTcpMsgProcTest, OnlySecretsOf32AsciiCharactersAreTaken) {
     struct Case {
         std::string secret;

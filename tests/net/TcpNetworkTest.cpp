@@ -1,4 +1,6 @@
 // The game-server connection against the local game server on loopback, stepping frames.
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -9,6 +11,7 @@
 
 #include "ConnectionTestRecords.gen.h"
 #include "devserver/server/DevServer.h"
+#include "engine/net/NetIo.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -533,6 +536,113 @@ TEST_F(TcpNetworkTest, ABurstOf101IsHandledAs100ThenOne) {
     EXPECT_EQ(net->ReceivedCount(), 0u);
 }
 
+TEST_F(TcpNetworkTest, AServerFloodingFramesIsCutOffAtTheQueuesBounds) {
+    const uint32_t count = TcpNetwork::MaxReceivedFrames + 50;
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "burst", "command": "game.getPlayerData", "count": )" +
+          std::to_string(count) + "}}}");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    eng::test::LogCapture log;
+    driving = false;  // nothing is handled while the flood arrives
+    Outcome out;
+    net->SendNow(PlayerDataRequest(), Record(out));
+    size_t mostFrames = 0, mostBytes = 0, mostPending = 0;
+    ASSERT_TRUE(Pump(
+        [&] {
+            mostFrames = std::max(mostFrames, net->ReceivedCount());
+            mostBytes = std::max(mostBytes, net->ReceivedBytes());
+            mostPending = std::max(mostPending, net->SocketPendingBytes());
+            return net->State() == State::Disconnected;
+        },
+        // Frames pass in microseconds while the flood keeps the network busy: a count to match.
+        200000));
+    EXPECT_EQ(net->LastEndReason().kind, EndKind::ReceiveOverflow);
+    EXPECT_TRUE(log.Contains("disconnecting"));
+    EXPECT_EQ(mostFrames, TcpNetwork::MaxReceivedFrames);
+    EXPECT_LE(mostBytes, TcpNetwork::MaxReceivedBytes);
+    EXPECT_LE(mostPending, TcpNetwork::MaxSocketPendingBytes + CSTcpMsgProc::MaxFrameBytes());
+    EXPECT_GE(net->DroppedCount(), 1u);
+    // What was queued within the bounds is kept and handled on the next socket.
+    driving = true;
+    const size_t failed = events.size();  // the request, failed by the disconnection
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(h.RunUntil([&] { return net->ReceivedCount() == 0; }, 1000));
+    EXPECT_EQ(events.size(), failed + TcpNetwork::MaxReceivedFrames);
+}
+
+TEST_F(TcpNetworkTest, NoCopyOfTheSecretOutlivesTheHandshake) {
+    Serve();
+    MakeNet();
+    std::shared_ptr<CSTcpMsgRsp> reply;
+    std::string secret;
+    auto record = net->FrameObserver;
+    net->FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
+        record(t);
+        if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.command == wire::kHandshakeCommand) {
+            reply = t.msg->Rsp;  // kept past its handling
+            auto apply = std::dynamic_pointer_cast<MsgRspApply>(reply);
+            ASSERT_TRUE(apply && apply->data);
+            secret = apply->data->secret;
+        }
+    };
+    eng::test::LogCapture log;
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_NE(reply, nullptr);
+    ASSERT_EQ(secret.size(), 32u) << "the reply carried one";
+    EXPECT_TRUE(reply->OrginJson().empty()) << "the reply's text is wiped";
+    EXPECT_TRUE(std::dynamic_pointer_cast<MsgRspApply>(reply)->data->secret.empty()) << "and its record";
+    for (const auto& [type, text] : log.Messages()) {
+        EXPECT_EQ(text.find(secret), std::string::npos) << text;
+    }
+    // The cipher holds it: a request is understood.
+    Outcome out;
+    net->Send(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return out.called; }));
+    EXPECT_NE(out.msg, nullptr);
+    EXPECT_TRUE(server->ProtocolErrors().empty());
+}
+
+TEST_F(TcpNetworkTest, TheServersCloseReasonIsLoggedEscaped) {
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "close", "closeCode": 4000,
+              "reason": "bye\u001b[2J\nforged line\u0000"}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    eng::test::LogCapture log;
+    Outcome out;
+    net->Send(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return net->State() == State::Disconnected; }));
+    const std::string& text = net->LastEndReason().text;
+    EXPECT_EQ(text, "4000 bye\\x1B[2J\\nforged line\\x00");
+    for (const auto& [type, line] : log.Messages()) {
+        EXPECT_EQ(line.find_first_of(std::string("\x1b\n\0", 3)), std::string::npos) << line;
+    }
+}
+
+TEST_F(TcpNetworkTest, ATextMessageIsLoggedEscapedAndCut) {
+    const std::string text = "line\x1b[2J\nforged\r" + std::string(1u << 20, 'x');
+    std::string escapedJson;
+    for (char ch : text) {
+        escapedJson += ch == '\x1b' ? std::string("\\u001b")
+                       : ch == '\n' ? "\\n"
+                       : ch == '\r' ? "\\r"
+                                    : std::string(1, ch);
+    }
+    Serve(R"({"timeline": [{"afterMs": 0, "action": "text", "text": ")" + escapedJson + R"("}]})");
+    eng::Logger::SetFilter(eng::LogType::Log);  // the text is logged only when the log is this verbose
+    eng::test::LogCapture log;
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(Pump([&] { return log.Contains("_onSocketText"); }));
+    for (const auto& [type, line] : log.Messages()) {
+        if (line.find("_onSocketText") != std::string::npos) {
+            EXPECT_NE(line.find("line\\x1B[2J\\nforged\\r"), std::string::npos) << line.substr(0, 100);
+            EXPECT_LT(line.size(), 300u) << "cut, with the full length named";
+            EXPECT_NE(line.find(std::to_string(text.size()) + " bytes"), std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(net->State(), State::Active);
+}
+
 TEST_F(TcpNetworkTest, APushRightAfterTheHandshakeReplyIsReadWithTheNewSecret) {
     Serve(R"({"timeline": [{"afterMs": 0, "command": "game.getPlayerData", "code": 3}]})");
     MakeNet();
@@ -758,6 +868,193 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyWithAServerTimeBeyondTheCalendarMovesNeith
 }
 
 // ---- the event table
+
+// ---- the server-fault suite: every fault the local server can stage, and what the client makes of it
+
+/// What the client is left with after one fault.
+struct FaultOutcome {
+    const char* what;
+    std::string plan;       ///< the first request's plan (a second request gets a plain reply)
+    std::string handshake;  ///< the scenario's "handshake" member; empty: the default
+    bool connects = true;   ///< the connect reports success
+    State state;            ///< state once the fault has played out
+    EndKind end;            ///< why the connection last ended (None: it did not)
+    enum class Reply : uint8_t { Answered, Failed, NotSent } reply;
+    size_t events;         ///< player-data events fired (a failed request fires one, empty)
+    size_t closes;         ///< close notices fired
+    uint64_t dropped;      ///< received frames counted as dropped
+    double notBefore = 0;  ///< the request's outcome comes no earlier (client real time, seconds)
+};
+
+/// Every fault of the scenario language, with the outcome the client must reach.
+std::vector<FaultOutcome> EveryFault() {
+    using R = FaultOutcome::Reply;
+    // A broken frame, then the reply.
+    auto shape = [](const char* s) { return R"([{"action": "malformed", "shape": ")" + std::string(s) + R"("}, {}])"; };
+    std::vector<FaultOutcome> out = {
+        {"drop", R"({"action": "drop"})", "", true, State::Active, EndKind::None, R::Failed, 1, 0, 0,
+         TcpNetwork::TimeOut},
+        {"delay", R"({"delayMs": 300})", "", true, State::Active, EndKind::None, R::Answered, 1, 0, 0, 0.3},
+        {"sequence 0", R"({"seq": 0})", "", true, State::Active, EndKind::None, R::Answered, 1, 0, 0},
+        {"handshake code not 0", "", R"({"code": 7})", false, State::Disconnected, EndKind::HandshakeFailed, R::NotSent,
+         0, 0, 0},
+        {"handshake without a reply", "", R"({"reply": false})", false, State::Disconnected, EndKind::HandshakeFailed,
+         R::NotSent, 0, 0, 0},
+        {"close with a code", R"({"action": "close", "closeCode": 4001, "reason": "bye"})", "", true,
+         State::Disconnected, EndKind::SocketClosed, R::Failed, 1, 0, 0},
+        {"ntf.close, then the reply", R"([{"action": "ntfClose", "code": 3007}, {}])", "", true, State::Active,
+         EndKind::None, R::Answered, 1, 1, 0},
+        {"burst", R"({"action": "burst", "command": "game.getPlayerData", "count": 150})", "", true, State::Active,
+         EndKind::None, R::Answered, 150, 0, 0},
+        {"text message", R"([{"action": "text", "text": "hi\u001b[2J\n"}, {}])", "", true, State::Active, EndKind::None,
+         R::Answered, 1, 0, 0},
+        {"abort", R"({"action": "abort"})", "", true, State::Disconnected, EndKind::SocketError, R::Failed, 1, 0, 0},
+        {"a close in the middle of a frame", R"({"action": "cutFrame", "command": "game.getPlayerData"})", "", true,
+         State::Disconnected, EndKind::SocketError, R::Failed, 1, 0, 0},
+        {"one byte at a time", R"({"action": "trickle", "command": "game.getPlayerData", "byteMs": 3})", "", true,
+         State::Active, EndKind::None, R::Answered, 1, 0, 0, 0.1},
+        {"a WebSocket length field near 2^63", R"({"action": "hugeLength"})", "", true, State::Disconnected,
+         EndKind::SocketError, R::Failed, 1, 0, 0},
+        {"a WebSocket message above its cap", shape("oversize"), "", true, State::Disconnected, EndKind::SocketError,
+         R::Failed, 1, 0, 0},
+    };
+    // Each broken frame is dropped and counted; the reply after it is read.
+    for (const char* dropped :
+         {"short", "remaining4", "lengthMismatch", "commandEmpty", "bodyOverrun", "negativeBody", "notBlocks",
+          "badPadding", "badGzip", "plain", "badJson", "unknownCommand", "gzipBomb", "deepJson"}) {
+        out.push_back({dropped, shape(dropped), "", true, State::Active, EndKind::None, R::Answered, 1, 0, 1});
+    }
+    // Spare bytes after the body are read: the frame answers the request, the reply after it is one more event.
+    out.push_back(
+        {"trailingBytes", shape("trailingBytes"), "", true, State::Active, EndKind::None, R::Answered, 2, 0, 0});
+    return out;
+}
+
+TEST_F(TcpNetworkTest, EveryServerFaultEndsInItsStatedOutcome) {
+    using R = FaultOutcome::Reply;
+    for (const FaultOutcome& c : EveryFault()) {
+        SCOPED_TRACE(c.what);
+        EventTap<CMessageEvent::MsgEventNtfClose, CMessageEvent::MsgEventGetPlayerData> tap;
+        eng::test::LogCapture log;
+        std::string scenario = R"({"commands": {"game.getPlayerData": {"turns": [)" +
+                               (c.plan.empty() ? std::string("{}") : c.plan) + ", {}]}}";
+        if (!c.handshake.empty()) {
+            scenario += R"(, "handshake": )" + c.handshake;
+        }
+        Serve(scenario + "}");
+        states.clear();
+        MakeNet();
+        std::string secret;
+        auto record = net->FrameObserver;
+        net->FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
+            record(t);
+            if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.command == wire::kHandshakeCommand) {
+                if (auto apply = std::dynamic_pointer_cast<MsgRspApply>(t.msg->Rsp); apply && apply->data) {
+                    secret = apply->data->secret;
+                }
+            }
+        };
+        // Frames of virtual time with short waits for the network: the client's own time-outs
+        // (five seconds) play out in about a second.
+        size_t mostHeld = 0, mostPending = 0, mostDecoder = 0;
+        auto pump = [&](const std::function<bool()>& pred, int frames) {
+            auto& io = h.engine().Get<eng::NetIo>();
+            return h.RunUntil(
+                [&] {
+                    mostHeld = std::max(mostHeld, net->ReceivedBytes());
+                    mostPending = std::max(mostPending, net->SocketPendingBytes());
+                    mostDecoder = std::max(mostDecoder, CSTcpMsgProc::ReceiveBufferBytes());
+                    if (pred()) {
+                        return true;
+                    }
+                    io.WaitForActivity(0.005);
+                    return false;
+                },
+                frames);
+        };
+        StartConnect(server->Url());
+        ASSERT_TRUE(pump([&] { return connectResult.has_value(); }, 1200));
+        EXPECT_EQ(*connectResult, c.connects);
+
+        Outcome out;
+        const double sentAt = Now();
+        if (c.reply != R::NotSent) {
+            ASSERT_EQ(net->State(), State::Active);
+            net->Send(PlayerDataRequest(), Record(out));
+            ASSERT_TRUE(pump(
+                [&] {
+                    return out.called && net->State() == c.state &&
+                           tap.Count<CMessageEvent::MsgEventGetPlayerData>() >= c.events &&
+                           tap.Count<CMessageEvent::MsgEventNtfClose>() >= c.closes && net->DroppedCount() >= c.dropped;
+                },
+                1500));
+            EXPECT_EQ(out.msg != nullptr, c.reply == R::Answered);
+            EXPECT_GE(out.at - sentAt, c.notBefore);
+        }
+        pump([] { return false; }, 10);  // nothing more comes of it
+        EXPECT_EQ(net->State(), c.state);
+        EXPECT_EQ(net->LastEndReason().kind, c.end) << net->LastEndReason().text;
+        EXPECT_EQ(tap.Count<CMessageEvent::MsgEventGetPlayerData>(), c.events);
+        EXPECT_EQ(tap.Count<CMessageEvent::MsgEventNtfClose>(), c.closes);
+        EXPECT_EQ(net->DroppedCount(), c.dropped);
+        EXPECT_LE(mostHeld, TcpNetwork::MaxReceivedBytes);
+        EXPECT_LE(mostPending, TcpNetwork::MaxSocketPendingBytes + CSTcpMsgProc::MaxFrameBytes());
+        EXPECT_LE(mostDecoder, CSTcpMsgProc::UnpackBufferLength + 16 + CSTcpMsgProc::Settings().maxInflatedBody + 1);
+
+        // A connection the fault ended connects again, and nothing of the old socket is read
+        // on the new one: the next request's reply is the only frame it decodes. (The server
+        // counts turns per connection: another command, which it answers plainly.)
+        if (c.connects && c.state == State::Disconnected) {
+            const uint64_t droppedBefore = net->DroppedCount();
+            StartConnect(server->Url());
+            ASSERT_TRUE(pump([&] { return connectResult.has_value(); }, 1200));
+            ASSERT_EQ(connectResult, true);
+            Outcome again;
+            auto rename = std::make_shared<CSTcpMsg>();
+            rename->Req = CSTcpMsgReq::Create<TestReqChangeName>();
+            net->Send(rename, Record(again));
+            ASSERT_TRUE(pump([&] { return again.called; }, 600));
+            EXPECT_NE(again.msg, nullptr);
+            EXPECT_EQ(net->DroppedCount(), droppedBefore);
+        }
+        for (const auto& [type, text] : log.Messages()) {
+            EXPECT_TRUE(secret.empty() || text.find(secret) == std::string::npos) << text;
+            EXPECT_EQ(text.find('\x1b'), std::string::npos) << "peer text reaches the log escaped: " << text;
+        }
+        EXPECT_TRUE(server->ProtocolErrors().empty()) << server->ProtocolErrors().front();
+        hook.Reset();
+        stateHandler.Reset();
+        net.reset();
+        server.reset();
+    }
+}
+
+TEST_F(TcpNetworkTest, ATenMegabyteTextMemberIsReadWithinTheBounds) {
+    const std::string big(10u << 20, 't');
+    Serve(R"({"timeline": [{"afterMs": 0, "command": "test.bigText", "gzip": true, "data": {"text": ")" + big +
+          R"("}}]})");
+    MakeNet();
+    std::shared_ptr<CSTcpMsgRsp> pushed;
+    auto record = net->FrameObserver;
+    net->FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
+        record(t);
+        if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.command == "test.bigText") {
+            pushed = t.msg->Rsp;
+        }
+    };
+    ASSERT_EQ(Connect(server->Url()), true);
+    size_t mostHeld = 0;
+    ASSERT_TRUE(Pump([&] {
+        mostHeld = std::max(mostHeld, net->ReceivedBytes());
+        return pushed != nullptr;
+    }));
+    auto rsp = std::dynamic_pointer_cast<TestRspBigText>(pushed);
+    ASSERT_TRUE(rsp && rsp->data);
+    EXPECT_EQ(rsp->data->text.size(), big.size());
+    EXPECT_LE(mostHeld, TcpNetwork::MaxReceivedBytes);
+    EXPECT_EQ(net->DroppedCount(), 0u);
+    EXPECT_EQ(net->State(), State::Active);
+}
 
 TEST(MsgEventTableTest, EveryTableCommandHasOneEventAndOthersNone) {
     auto rows = MsgEventRows();

@@ -11,6 +11,7 @@
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "engine/app/Files.h"
+#include "engine/assets/AssetHandle.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/PackageManifest.h"
 #include "engine/core/Log.h"
@@ -36,9 +37,9 @@ void PrintHelp() {
         "  decrypt FILE...                     turn config assets back into plain JSON, in place\n"
         "  pack JSONDIR OUTDIR --version V     write every JSONDIR/NAME.json as an asset, the \"version\"\n"
         "                                      asset and the package manifest into OUTDIR\n"
-        "  verify DIR                          decode every asset of the package (or folder) DIR and\n"
-        "                                      check that it is JSON; exits non-zero naming the first\n"
-        "                                      file that fails\n"
+        "  verify DIR                          decode every asset of the package (or folder) DIR, read\n"
+        "                                      as the client reads it, and check that it is JSON; exits\n"
+        "                                      non-zero naming the first file that fails\n"
         "  check DIR [--dump KEY]              map every table of DIR onto its class and report it\n");
 }
 
@@ -150,29 +151,98 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
     return 0;
 }
 
-// Decodes one asset file and checks its JSON; false (after printing why) when it fails.
-bool VerifyAsset(const std::string& path) {
-    auto bytes = eng::Files::ReadAll(path);
-    if (!bytes) {
-        std::fprintf(stderr, "wendle-cfgtool: %s: cannot read\n", path.c_str());
-        return false;
-    }
+// Decodes one asset's bytes and checks its JSON; false (after printing why) when it fails.
+bool VerifyAsset(const std::string& name, const std::string& bytes) {
     try {
-        std::optional<std::string> json = ConfigAssetCodec::BytesDecrypt(*bytes);
+        std::optional<std::string> json = ConfigAssetCodec::BytesDecrypt(bytes);
         if (!json) {
-            std::fprintf(stderr, "wendle-cfgtool: %s: not a config asset\n", path.c_str());
+            std::fprintf(stderr, "wendle-cfgtool: %s: not a config asset\n", name.c_str());
             return false;
         }
         std::string why;
         if (!IsJson(*json, why)) {
-            std::fprintf(stderr, "wendle-cfgtool: %s: not JSON: %s\n", path.c_str(), why.c_str());
+            std::fprintf(stderr, "wendle-cfgtool: %s: not JSON: %s\n", name.c_str(), why.c_str());
             return false;
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", path.c_str(), e.what());
+        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", name.c_str(), e.what());
         return false;
     }
     return true;
+}
+
+// A package is read the way the client reads it: through the package code, which refuses links
+// and anything but regular files, and from the bundle the config load asks for. An asset the
+// client would skip, or a package whose bundle it would not find, fails the check.
+int VerifyPackage(const std::string& dir) {
+    auto package = eng::DirectoryPackage::Open(dir);
+    if (!package) {
+        std::fprintf(stderr, "wendle-cfgtool: %s\n", package.error().c_str());
+        return 1;
+    }
+    const eng::BundleInfo* bundle = (*package)->BundleOf(wendle::JsonConfigPath::JCRootPath);
+    if (!bundle) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: no bundle holds %s, which the config load asks for\n", dir.c_str(),
+                     std::string(wendle::JsonConfigPath::JCRootPath).c_str());
+        return 1;
+    }
+    size_t checked = 0;
+    for (const std::string& loc : bundle->assets) {
+        eng::AssetHandle read = (*package)->LoadAssetSync(loc);
+        if (read.Status() != eng::AssetStatus::Succeeded || !read.AssetObject()) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", loc.c_str(), read.LastError().c_str());
+            return 1;
+        }
+        if (fs::path(loc).filename() == JCManager::kVersionAsset) {
+            continue;  // plain text, not an enciphered table
+        }
+        if (!VerifyAsset(loc, read.AssetObject()->Text())) {
+            return 1;
+        }
+        ++checked;
+    }
+    std::printf("wendle-cfgtool: %zu assets in %s decode to JSON\n", checked, dir.c_str());
+    return 0;
+}
+
+// A folder without a manifest: every regular file below it, links and other kinds refused.
+int VerifyFolder(const std::string& dir) {
+    std::error_code ec;
+    std::vector<std::string> files;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::file_status st = it->symlink_status(ec);
+        if (fs::is_directory(st)) {
+            continue;
+        }
+        if (!fs::is_regular_file(st)) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: not a regular file\n", it->path().string().c_str());
+            return 1;
+        }
+        files.push_back(it->path().string());
+    }
+    if (ec) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", dir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    std::sort(files.begin(), files.end());
+    size_t checked = 0;
+    for (const std::string& f : files) {
+        if (fs::path(f).filename() == JCManager::kVersionAsset) {
+            continue;  // plain text, not an enciphered table
+        }
+        auto bytes = eng::Files::ReadRegular(f);
+        if (!bytes) {
+            std::fprintf(stderr, "wendle-cfgtool: cannot read %s\n", bytes.error().text.c_str());
+            return 1;
+        }
+        if (!VerifyAsset(f, *bytes)) {
+            return 1;
+        }
+        ++checked;
+    }
+    std::printf("wendle-cfgtool: %zu assets in %s decode to JSON\n", checked, dir.c_str());
+    return 0;
 }
 
 int Verify(const std::string& dir) {
@@ -181,39 +251,13 @@ int Verify(const std::string& dir) {
         std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", dir.c_str());
         return 1;
     }
-    std::vector<std::string> files;
     const fs::path manifestPath = fs::path(dir) / eng::PackageManifest::kFileName;
-    if (fs::exists(manifestPath, ec)) {
-        auto package = eng::DirectoryPackage::Open(dir);
-        if (!package) {
-            std::fprintf(stderr, "wendle-cfgtool: %s\n", package.error().c_str());
-            return 1;
-        }
-        for (const auto& b : (*package)->Manifest().bundles) {
-            for (const auto& loc : b.assets) {
-                files.push_back((fs::path(dir) / loc).string());
-            }
-        }
-    } else {
-        for (const auto& e : fs::recursive_directory_iterator(dir, ec)) {
-            if (e.is_regular_file()) {
-                files.push_back(e.path().string());
-            }
-        }
-        std::sort(files.begin(), files.end());
+    // Whatever stands at the manifest's name (a link, a FIFO) makes it a package: the package
+    // code refuses what it must.
+    if (fs::symlink_status(manifestPath, ec).type() != fs::file_type::not_found) {
+        return VerifyPackage(dir);
     }
-    size_t checked = 0;
-    for (const std::string& f : files) {
-        if (fs::path(f).filename() == JCManager::kVersionAsset) {
-            continue;  // plain text, not an enciphered table
-        }
-        if (!VerifyAsset(f)) {
-            return 1;
-        }
-        ++checked;
-    }
-    std::printf("wendle-cfgtool: %zu assets in %s decode to JSON\n", checked, dir.c_str());
-    return 0;
+    return VerifyFolder(dir);
 }
 
 }  // namespace

@@ -49,6 +49,56 @@ std::optional<std::string> ReadAll(const std::string& path) {
     return std::move(ss).str();
 }
 
+Result<std::string, ReadFailure> ReadRegular(const std::string& path, size_t maxBytes) {
+    auto fail = [&](ReadError kind, const std::string& why) { return Fail(ReadFailure{kind, path + ": " + why}); };
+    // O_NONBLOCK: opening a FIFO without a writer would wait forever; O_NOFOLLOW: a link is refused.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int e = errno;
+        if (e == ENOENT) {
+            return fail(ReadError::Missing, "no such file");
+        }
+        if (e == ELOOP) {
+            return fail(ReadError::NotRegular, "a link, not a file");
+        }
+        return fail(ReadError::Unreadable, std::strerror(e));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        return fail(ReadError::Unreadable, std::strerror(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return fail(ReadError::NotRegular, S_ISDIR(st.st_mode) ? "a folder, not a file" : "not a regular file");
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        return fail(ReadError::TooLarge, "larger than the allowed " + std::to_string(maxBytes) + " bytes");
+    }
+    std::string out;
+    out.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(ReadError::Unreadable, std::strerror(errno));
+        }
+        if (n == 0) {
+            break;
+        }
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {  // it grew while being read
+            return fail(ReadError::TooLarge, "larger than the allowed " + std::to_string(maxBytes) + " bytes");
+        }
+        out.append(buf, static_cast<size_t>(n));
+    }
+    return out;
+}
+
 Status CheckRelative(std::string_view relative) {
     if (relative.empty()) {
         return Fail(std::string("empty path"));
@@ -174,6 +224,16 @@ Status TemporaryFile::Write(std::string_view data) {
     return Status::Ok();
 }
 
+Status TemporaryFile::SetMode(unsigned mode) {
+    if (fd_ < 0) {
+        return Fail("cannot change " + path_ + ": not open");
+    }
+    if (::fchmod(fd_, static_cast<mode_t>(mode & 07777)) != 0) {
+        return Fail(Errno("cannot change the mode of " + path_));
+    }
+    return Status::Ok();
+}
+
 Status TemporaryFile::Commit(bool flush) {
     if (fd_ < 0) {
         return Fail("cannot commit " + path_ + ": not open");
@@ -207,6 +267,12 @@ Status WriteAtomic(const std::string& path, std::string_view data, const NameSou
     auto file = TemporaryFile::Create(path, names);
     if (!file) {
         return Fail(file.error());
+    }
+    struct stat old {};
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (Status kept = file->SetMode(old.st_mode); !kept) {
+            return kept;
+        }
     }
     if (Status written = file->Write(data); !written) {
         return written;

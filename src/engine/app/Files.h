@@ -15,6 +15,26 @@ namespace eng::Files {
 /// The whole file, or nothing when it cannot be read.
 [[nodiscard]] std::optional<std::string> ReadAll(const std::string& path);
 
+/// Why ReadRegular read nothing.
+enum class ReadError : uint8_t {
+    Missing,     ///< nothing at the path
+    NotRegular,  ///< a link, a folder, a FIFO, a device or a socket: refused, never opened for reading
+    TooLarge,    ///< more bytes than the caller accepts
+    Unreadable,  ///< the file is there but cannot be read (permissions, an I/O error)
+};
+
+/// What ReadRegular says when it reads nothing: the kind and a line for the log.
+struct ReadFailure {
+    ReadError kind = ReadError::Unreadable;  ///< why
+    std::string text;                        ///< the path and the reason
+};
+
+/// The whole of the regular file at `path`, of at most `maxBytes` bytes. The file is opened
+/// without following a link and without blocking, so a FIFO or a device put where a file should
+/// be is refused at once instead of hanging the reader.
+[[nodiscard]] Result<std::string, ReadFailure> ReadRegular(const std::string& path,
+                                                           size_t maxBytes = size_t{256} << 20);
+
 /// Whether `relative` is a plain relative path that can only name something under a folder:
 /// refused (with the reason) when it is empty, holds a NUL, is absolute, starts with a drive
 /// letter, holds a ".." segment or names no file ("." and "/" only). '\' counts as a separator.
@@ -48,6 +68,8 @@ public:
 
     /// Appends `data`.
     [[nodiscard]] Status Write(std::string_view data);
+    /// Sets the file's permission bits (those of the file it is to replace, say).
+    [[nodiscard]] Status SetMode(unsigned mode);
     /// Optionally flushes the data to the disk, closes the file and renames it over the
     /// target. On failure the temporary file is removed and the target left as it was.
     [[nodiscard]] Status Commit(bool flush = true);
@@ -66,7 +88,8 @@ private:
 
 /// Replaces the file's contents atomically: writes a temporary file beside it (see
 /// TemporaryFile), flushes it and renames it into place, so a failure never leaves a
-/// half-written file. Creates missing parent folders.
+/// half-written file. The new file keeps the permission bits of the one it replaces (a private
+/// file stays private). Creates missing parent folders.
 [[nodiscard]] Status WriteAtomic(const std::string& path, std::string_view data, const NameSource& names = {});
 
 }  // namespace eng::Files

@@ -14,9 +14,10 @@ DirectoryPackage::DirectoryPackage(std::string root, PackageManifest manifest)
 
 Result<std::unique_ptr<DirectoryPackage>> DirectoryPackage::Open(const std::string& root) {
     std::string path = (fs::path(root) / PackageManifest::kFileName).string();
-    auto text = Files::ReadAll(path);
+    // A manifest that is a link, a FIFO or a device is refused, never waited on.
+    auto text = Files::ReadRegular(path, kMaxManifestBytes);
     if (!text) {
-        return Fail("cannot read " + path);
+        return Fail("cannot read " + text.error().text);
     }
     auto manifest = PackageManifest::Parse(*text);
     if (!manifest) {
@@ -34,19 +35,20 @@ Result<std::string> DirectoryPackage::ReadAsset(const std::string& location) {
     if (!path) {
         return Fail("refused " + location + " (" + path.error() + ")");
     }
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(*path, ec);
-    if (ec || st.type() == fs::file_type::not_found) {
-        return Fail("missing file " + *path + " for " + location);
-    }
-    if (!fs::is_regular_file(st)) {
-        return Fail("not a file: " + *path);
-    }
-    auto bytes = Files::ReadAll(*path);
+    // Opened without following a link or blocking, so nothing swapped in after the check above
+    // (a link, a FIFO) is read or waited on.
+    auto bytes = Files::ReadRegular(*path);
     if (!bytes) {
-        return Fail("cannot read " + *path);
+        switch (bytes.error().kind) {
+            case Files::ReadError::Missing:
+                return Fail("missing file " + *path + " for " + location);
+            case Files::ReadError::NotRegular:
+                return Fail("not a file: " + bytes.error().text);
+            default:
+                return Fail("cannot read " + bytes.error().text);
+        }
     }
-    return std::move(*bytes);
+    return std::move(bytes).value();
 }
 
 }  // namespace eng

@@ -241,6 +241,8 @@ Result<size_t> DecompressToBuffer(Stream stream, ByteView input, Bytes& buffer, 
             return {};
         }
         if (buffer.size() < want) {
+            // Exactly `want`: resize alone may round the allocation up far past the cap.
+            buffer.reserve(want);
             buffer.resize(want);
         }
         given = want;

@@ -830,6 +830,12 @@ void LogWarnings(const ReadReport& report, std::string_view record) {
 }
 
 Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& info, void* record) {
+    if (text.empty()) {
+        // An empty view may point nowhere; the parser copies from where it points.
+        static constexpr char kNothing[1] = {};
+        text = std::string_view(kNothing, 0);
+        padded = false;
+    }
     simdjson::dom::parser& parser = Parser();
     simdjson::dom::element root;
     const auto code = parser.parse(reinterpret_cast<const uint8_t*>(text.data()), text.size(), !padded).get(root);
@@ -850,6 +856,34 @@ Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& in
 }
 
 }  // namespace
+
+void WipeReadBuffers() {
+    simdjson::dom::parser& parser = Parser();
+    const uint64_t* tape = parser.doc.tape.get();
+    uint8_t* strings = parser.doc.string_buf.get();
+    if (!tape || !strings || parser.doc.capacity() == 0) {
+        return;
+    }
+    // Word 0 is the root marker; its payload is the index of the closing root word. A document
+    // never takes more words than its length and three (the parser sizes the tape so).
+    const size_t end = tape[0] & kPayloadMask;
+    if (end > parser.doc.capacity() + 3) {
+        return;
+    }
+    for (size_t i = 1; i < end;) {
+        const uint64_t word = tape[i];
+        if (TagOf(word) == kTagString) {
+            uint8_t* at = strings + (word & kPayloadMask);
+            uint32_t length;
+            std::memcpy(&length, at, sizeof length);
+            volatile uint8_t* p = at + sizeof length;  // volatile: the stores are not dropped as dead
+            for (uint32_t k = 0; k < length; ++k) {
+                p[k] = 0;
+            }
+        }
+        i += TagOf(word) == kTagInt64 || TagOf(word) == kTagUInt64 || TagOf(word) == kTagDouble ? 2 : 1;
+    }
+}
 
 Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record) {
     return Read(text, false, info, record);

@@ -45,6 +45,10 @@ struct ReadReport {
 /// As ReadRecord, for text followed by at least kReadPadding readable bytes; avoids a copy.
 [[nodiscard]] Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record);
 
+/// Overwrites the texts of the last document this thread read successfully, which the reader
+/// keeps in its buffers until the next read: for a document that carried a secret.
+void WipeReadBuffers();
+
 /// Writes `record` as compact JSON: every field in table order (bases first). A null record
 /// member is null, as is an empty text, list or map that has no constructor value. Fails (and
 /// leaves `out` empty) when a value cannot be written, such as a NaN, naming the field.

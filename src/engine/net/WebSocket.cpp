@@ -1,6 +1,7 @@
 // WebSocket client on Boost.Beast: the Asio-side session and the main-thread front.
 #include "engine/net/WebSocket.h"
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
@@ -25,9 +27,11 @@ namespace beast = boost::beast;
 namespace websocket = boost::beast::websocket;
 using tcp = boost::asio::ip::tcp;
 
-/// Main-thread pointer from a session back to its front; cleared when the front goes.
+/// Main-thread pointer from a session back to its front; cleared when the front goes. It also
+/// counts the bytes of received messages on their way to the main thread, which both sides read.
 struct WsLink {
     WebSocket* owner = nullptr;
+    std::atomic<size_t> pending{0};  ///< bytes posted to the main thread and not delivered yet
 };
 
 /// Runs `deliver(front)` on the main thread, if the front still exists by the time it runs.
@@ -57,12 +61,26 @@ protected:
     void PostOpened() {
         ToOwner(core_, link_, [](WebSocket& ws) { ws.DeliverOpened(); });
     }
+    // Messages count as pending until the main thread has run their task, owner or not.
     void PostText(std::string text) {
-        ToOwner(core_, link_, [text = std::move(text)](WebSocket& ws) mutable { ws.DeliverText(std::move(text)); });
+        link_->pending += text.size();
+        core_.ToMain([link = link_, text = std::move(text)]() mutable {
+            const size_t n = text.size();
+            if (link->owner) {
+                link->owner->DeliverText(std::move(text));
+            }
+            link->pending -= n;
+        });
     }
     void PostBinary(std::vector<uint8_t> bytes) {
-        ToOwner(core_, link_,
-                [bytes = std::move(bytes)](WebSocket& ws) mutable { ws.DeliverBinary(std::move(bytes)); });
+        link_->pending += bytes.size();
+        core_.ToMain([link = link_, bytes = std::move(bytes)]() mutable {
+            const size_t n = bytes.size();
+            if (link->owner) {
+                link->owner->DeliverBinary(std::move(bytes));
+            }
+            link->pending -= n;
+        });
     }
     void PostClosed(uint16_t code, std::string reason) {
         ToOwner(core_, link_, [code, reason = std::move(reason)](WebSocket& ws) mutable {
@@ -83,6 +101,13 @@ protected:
 namespace {
 
 constexpr auto kConnectLimit = std::chrono::seconds(30);  // TCP connect plus TLS handshake
+// How often an open socket looks at what the WebSocket layer does on its own: a protocol
+// violation or an oversized message makes it fail the connection without telling the reader
+// until the peer ends TCP, which a hostile peer never does.
+constexpr auto kWatchPeriod = std::chrono::milliseconds(20);
+// How long a peer that sent a close frame gets to end the TCP connection, once the close has
+// been reported.
+constexpr auto kCloseLinger = std::chrono::seconds(1);
 
 /// One socket over a plain or a TLS stream.
 template <bool Secure>
@@ -102,6 +127,7 @@ public:
               std::shared_ptr<asio::ssl::context> tls)
         : WsSessionBase(core, std::move(link), std::move(url), std::move(options)),
           resolver_(core.Context()),
+          watch_(core.Context()),
           tls_(std::move(tls)) {
         if constexpr (Secure) {
             ws_.emplace(core.Context(), *tls_);
@@ -119,7 +145,7 @@ public:
     }
 
     void Send(std::vector<uint8_t> bytes, bool text) override {
-        if (step_ != Step::Open || closeRequested_) {
+        if (step_ != Step::Open || closeRequested_ || reported_) {
             return;
         }
         outbox_.push_back({std::move(bytes), text});
@@ -129,7 +155,7 @@ public:
     }
 
     void Close(uint16_t code, std::string reason) override {
-        if (step_ == Step::Done || closeRequested_) {
+        if (step_ == Step::Done || closeRequested_ || reported_) {
             return;
         }
         closeRequested_ = true;
@@ -210,6 +236,12 @@ private:
         ws_->set_option(websocket::stream_base::decorator(
             [](websocket::request_type& req) { req.set(beast::http::field::user_agent, "wendle"); }));
         ws_->read_message_max(options_.maxMessageBytes);
+        // A close frame from the peer is reported as it arrives: the peer may never end TCP.
+        ws_->control_callback([this](websocket::frame_type kind, beast::string_view) {
+            if (kind == websocket::frame_type::close) {
+                OnPeerClose();
+            }
+        });
         ws_->async_handshake(url_.HostHeader(), url_.target,
                              [self = Self()](beast::error_code e) { self->OnHandshake(e); });
     }
@@ -223,7 +255,49 @@ private:
         }
         step_ = Step::Open;
         PostOpened();
+        Watch();
         Read();
+    }
+
+    void OnPeerClose() {
+        if (closeRequested_ || reported_ || step_ != Step::Open) {
+            return;  // the reply to our own close: its handler reports it
+        }
+        auto why = ws_->reason();
+        Report([this, why] {
+            PostClosed(static_cast<uint16_t>(why.code), std::string(why.reason.data(), why.reason.size()));
+        });
+        lingerUntil_ = std::chrono::steady_clock::now() + kCloseLinger;
+    }
+
+    // Runs every kWatchPeriod while the socket is open.
+    void Watch() {
+        watch_.expires_after(kWatchPeriod);
+        watch_.async_wait([self = Self()](beast::error_code ec) {
+            if (!ec) {
+                self->OnWatch();
+            }
+        });
+    }
+
+    void OnWatch() {
+        if (step_ == Step::Done) {
+            return;
+        }
+        if (reported_) {
+            if (std::chrono::steady_clock::now() >= lingerUntil_) {
+                return Release();  // the peer kept TCP open after its close frame
+            }
+        } else if (!closeRequested_ && !ws_->is_open()) {
+            return Fail("connection to " + url_.HostHeader() +
+                        " failed: the server broke the WebSocket protocol or sent a message over " +
+                        std::to_string(options_.maxMessageBytes) + " bytes");
+        }
+        if (paused_ && link_->pending.load() <= options_.maxPendingBytes / 2) {
+            paused_ = false;
+            Read();
+        }
+        Watch();
     }
 
     void Read() {
@@ -245,6 +319,10 @@ private:
             PostBinary(std::move(bytes));
         }
         buffer_.consume(buffer_.size());
+        if (link_->pending.load() > options_.maxPendingBytes) {
+            paused_ = true;  // the watch reads on once the main thread has caught up
+            return;
+        }
         Read();
     }
 
@@ -303,25 +381,44 @@ private:
     }
 
     // Reports the final event once and lets go of the network resources.
-    template <class Report>
-    void Finish(Report report) {
+    template <class Final>
+    void Finish(Final report) {
         if (step_ == Step::Done) {
             return;
         }
+        Report(std::move(report));
+        Release();
+    }
+
+    // Reports the final event, unless one was reported already.
+    template <class Final>
+    void Report(Final report) {
+        if (!reported_) {
+            reported_ = true;
+            report();
+        }
+    }
+
+    // Lets go of the network resources; whatever completes afterwards reports nothing.
+    void Release() {
         step_ = Step::Done;
-        report();
         resolver_.cancel();
+        watch_.cancel();
         beast::error_code ignored;
         beast::get_lowest_layer(*ws_).socket().close(ignored);
     }
 
     tcp::resolver resolver_;
+    asio::steady_timer watch_;                 // looks after an open socket (see Watch)
     std::shared_ptr<asio::ssl::context> tls_;  // outlives the stream that uses it
     std::optional<Ws> ws_;
     beast::flat_buffer buffer_;
     std::deque<Outgoing> outbox_;
     Step step_ = Step::Idle;
     bool writing_ = false;
+    bool paused_ = false;                                // reading waits for the main thread to take what is pending
+    bool reported_ = false;                              // the final event has been posted
+    std::chrono::steady_clock::time_point lingerUntil_;  // when a peer that closed loses its TCP connection
     bool closeRequested_ = false;
     uint16_t closeCode_ = 1000;
     std::string closeReason_;
@@ -392,6 +489,8 @@ bool WebSocket::Send(std::span<const uint8_t> bytes) {
     });
     return true;
 }
+
+size_t WebSocket::PendingBytes() const { return link_->pending.load(); }
 
 bool WebSocket::SendText(std::string_view text) {
     if (state_ != WebSocketState::Open || core_->Stopped()) {

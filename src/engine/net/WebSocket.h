@@ -35,13 +35,19 @@ enum class WebSocketState : uint8_t {
 /// Settings of one socket.
 struct WebSocketOptions {
     size_t maxMessageBytes = 16u << 20;  ///< a larger incoming message ends the socket with an error
-    TlsOptions tls;                      ///< trust for wss://
+    /// Bytes of received messages waiting for the main thread beyond which the socket stops
+    /// reading (the peer is held back by TCP) until the frames have drained them; so a peer that
+    /// sends faster than the game handles costs at most this plus one message.
+    size_t maxPendingBytes = 32u << 20;
+    TlsOptions tls;  ///< trust for wss://
 };
 
 /// One WebSocket connection for one address. Single use: once closed it stays closed; make a
 /// new socket to connect again. Every event is delivered through the engine's main-thread
 /// queue; each socket reports exactly one final event, closed or error, after which its
-/// state is Closed. A handler may destroy the socket it is called for.
+/// state is Closed. A handler may destroy the socket it is called for. A close frame from the
+/// peer is reported when it arrives, whether or not the peer then ends the TCP connection, and
+/// a protocol violation by the peer (or a message over the limit) fails the socket at once.
 class WebSocket {
 public:
     /// The five events. Any of them may be left empty.
@@ -77,6 +83,8 @@ public:
 
     [[nodiscard]] WebSocketState State() const { return state_; }
     [[nodiscard]] const std::string& Address() const { return url_; }
+    /// Bytes of received messages not yet delivered on the main thread.
+    [[nodiscard]] size_t PendingBytes() const;
 
 private:
     friend class net_detail::WsSessionBase;

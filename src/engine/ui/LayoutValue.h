@@ -13,6 +13,15 @@ struct LayoutValue {
     /// Which shape the value has.
     enum class Type : uint8_t { Null, Bool, Number, String, List, Record };
 
+    // Declared here and defaulted below the class: clang 14 in C++20 mode instantiates the
+    // implicit members' vector of pairs while the class is still incomplete and refuses it.
+    LayoutValue();
+    LayoutValue(const LayoutValue&);
+    LayoutValue(LayoutValue&&) noexcept;
+    LayoutValue& operator=(const LayoutValue&);
+    LayoutValue& operator=(LayoutValue&&) noexcept;
+    ~LayoutValue();
+
     Type type = Type::Null;                                    ///< shape
     bool flag = false;                                         ///< Bool
     double number = 0;                                         ///< Number
@@ -69,5 +78,12 @@ struct LayoutValue {
         return x;
     }
 };
+
+inline LayoutValue::LayoutValue() = default;
+inline LayoutValue::LayoutValue(const LayoutValue&) = default;
+inline LayoutValue::LayoutValue(LayoutValue&&) noexcept = default;
+inline LayoutValue& LayoutValue::operator=(const LayoutValue&) = default;
+inline LayoutValue& LayoutValue::operator=(LayoutValue&&) noexcept = default;
+inline LayoutValue::~LayoutValue() = default;
 
 }  // namespace eng

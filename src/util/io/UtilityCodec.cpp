@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "engine/app/Files.h"
 #include "engine/codec/Compression.h"
@@ -77,6 +78,56 @@ std::string EntryRefusal(const eng::codec::ZipEntryInfo& e, const std::string& r
     }
     return {};
 }
+
+// What one extraction made, taken away again when it fails: files it wrote where there were none,
+// then the folders it made, deepest first. A file it replaced cannot be given back; it is named.
+class Undo {
+public:
+    /// Notes the folders from `root` down to `path` (which lies under it) that do not exist yet.
+    void BeforeFolders(const std::string& root, const std::string& path) {
+        std::error_code ec;
+        std::vector<std::string> missing;
+        for (fs::path p = path; p.string().size() > root.size(); p = p.parent_path()) {
+            if (!fs::exists(fs::symlink_status(p, ec))) {
+                missing.push_back(p.string());
+            }
+        }
+        folders_.insert(folders_.end(), missing.rbegin(), missing.rend());
+    }
+    /// Notes a file about to be written: removed on failure unless it was there before.
+    void BeforeFile(const std::string& path) {
+        std::error_code ec;
+        if (std::find(files_.begin(), files_.end(), path) != files_.end()) {
+            return;  // written by this extraction already (a name the archive repeats)
+        }
+        if (fs::exists(fs::symlink_status(path, ec))) {
+            replaced_.push_back(path);
+        } else {
+            files_.push_back(path);
+        }
+    }
+    void Dismiss() { done_ = true; }
+    /// The files that were replaced before the failure (none when the target held none).
+    [[nodiscard]] const std::vector<std::string>& Replaced() const { return replaced_; }
+    ~Undo() {
+        if (done_) {
+            return;
+        }
+        std::error_code ec;
+        for (auto it = files_.rbegin(); it != files_.rend(); ++it) {
+            fs::remove(*it, ec);
+        }
+        for (auto it = folders_.rbegin(); it != folders_.rend(); ++it) {
+            fs::remove(*it, ec);  // only when empty: a folder that holds something else stays
+        }
+    }
+
+private:
+    std::vector<std::string> files_;
+    std::vector<std::string> folders_;
+    std::vector<std::string> replaced_;
+    bool done_ = false;
+};
 
 }  // namespace
 
@@ -184,6 +235,15 @@ bool UPZipFileByPassword(const std::string& TargetFile, const std::string& fileD
         }
     }
 
+    // A refused archive leaves nothing behind: what it wrote before the entry that failed goes.
+    Undo undo;
+    auto refuse = [&undo](std::string why) -> CodecError {
+        if (!undo.Replaced().empty()) {
+            why += " (" + std::to_string(undo.Replaced().size()) + " existing file(s) were replaced before, such as " +
+                   undo.Replaced().front() + ")";
+        }
+        return CodecError(why);
+    };
     uint64_t written = 0;
     for (size_t i = 0; i < reader.Entries().size(); ++i) {
         const eng::codec::ZipEntryInfo& e = reader.Entries()[i];
@@ -191,22 +251,24 @@ bool UPZipFileByPassword(const std::string& TargetFile, const std::string& fileD
         // folder may have changed since the first pass.
         auto target = SafeJoin(fileDir, e.name);
         if (!target) {
-            throw CodecError("entry " + e.name + " refused (" + target.error() + ")");
+            throw refuse("entry " + e.name + " refused (" + target.error() + ")");
         }
         if (e.isDirectory) {
+            undo.BeforeFolders(fileDir, *target);
             if (!EnsureFolder(*target)) {
-                throw CodecError("cannot create folder " + *target);
+                throw refuse("cannot create folder " + *target);
             }
             continue;
         }
+        undo.BeforeFolders(fileDir, fs::path(*target).parent_path().string());
         if (!EnsureParentFolder(*target)) {
-            throw CodecError("cannot create the folder of " + *target);
+            throw refuse("cannot create the folder of " + *target);
         }
         // The entry is written beside its target under a name of its own (a fixed one could be
         // another entry's, or a link planted in the folder) and renamed into place once complete.
         auto part = eng::Files::TemporaryFile::Create(*target);
         if (!part) {
-            throw CodecError(part.error());
+            throw refuse(part.error());
         }
         uint64_t cap = std::min<uint64_t>(limits.maxEntryBytes, limits.maxTotalBytes - written);
         uint64_t entryBytes = 0;
@@ -220,13 +282,15 @@ bool UPZipFileByPassword(const std::string& TargetFile, const std::string& fileD
             },
             static_cast<size_t>(cap), 2048);
         if (!s) {
-            throw CodecError(stored ? s.error() : stored.error());
+            throw refuse(stored ? s.error() : stored.error());
         }
         written += entryBytes;
+        undo.BeforeFile(*target);
         if (eng::Status committed = part->Commit(false); !committed) {
-            throw CodecError(committed.error());
+            throw refuse(committed.error());
         }
     }
+    undo.Dismiss();
     return true;
 }
 

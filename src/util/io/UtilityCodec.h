@@ -70,7 +70,9 @@ bool zip(const std::string& strFile, eng::codec::ZipWriter& writer, const std::s
          const std::string& startName);
 /// Extracts every entry under `fileDir`. Every entry is checked before anything is written:
 /// absolute names, drive letters, ".." segments, links in the archive or below `fileDir`,
-/// and sizes above the ArchiveSettings caps are refused. Throws CodecError on any failure.
+/// and sizes above the ArchiveSettings caps are refused. Throws CodecError on any failure;
+/// the files and folders written before it are removed again (a file that replaced one of the
+/// same name cannot be given back, and the error says so).
 bool UPZipFileByPassword(const std::string& TargetFile, const std::string& fileDir, std::string_view password);
 /// UPZipFileByPassword with the default password; on failure false, the reason in `errorOut`.
 bool UPZipFile(const std::string& fileToUnZip, const std::string& zipedFolder, std::string& errorOut);

@@ -1,8 +1,14 @@
 // Data folders, local settings persisted across restarts, the main-thread queue, host bridge.
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -87,6 +93,173 @@ TEST(LocalSettingsTest, DamagedFileIsKeptAsideNotOverwritten) {
     EXPECT_FALSE(s.HasKey("x"));
     EXPECT_TRUE(log.Contains("damaged"));
     EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+}
+
+TEST(LocalSettingsTest, EveryDamagedFileIsKeptAsideUnderANameOfItsOwn) {
+    eng::test::EngineHarness h;
+    const std::string path = eng::LocalSettings::Get().FilePath();
+    for (const char* damage : {"{first", "{second"}) {
+        h.Restart();
+        { std::ofstream(path) << damage; }
+        eng::test::LogCapture log;
+        (void)eng::LocalSettings::Get().HasKey("x");
+        EXPECT_TRUE(log.Contains("damaged")) << damage;
+    }
+    EXPECT_EQ(eng::Files::ReadAll(path + ".damaged").value_or(""), "{first") << "the earlier copy is never overwritten";
+    EXPECT_EQ(eng::Files::ReadAll(path + ".damaged-2").value_or(""), "{second");
+}
+
+TEST(LocalSettingsTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {
+    eng::test::EngineHarness h;
+    const std::string path = eng::LocalSettings::Get().FilePath();
+    h.Restart();
+    { std::ofstream(path) << "{damaged"; }
+    // Every name a copy may take is taken.
+    ASSERT_TRUE(eng::Files::WriteAtomic(path + ".damaged", "old"));
+    for (int n = 2; n <= 100; ++n) {
+        ASSERT_TRUE(eng::Files::WriteAtomic(path + ".damaged-" + std::to_string(n), "old"));
+    }
+    eng::test::LogCapture log;
+    auto& s = eng::LocalSettings::Get();
+    s.SetInt("k", 1);
+    EXPECT_TRUE(log.Contains("could not be moved aside")) << "says what happened";
+    EXPECT_FALSE(log.Contains("kept as")) << "never claims a copy it did not make";
+    EXPECT_FALSE(s.Save()) << "refused, and logged";
+    EXPECT_TRUE(log.Contains("not saved"));
+    h.engine().Quit();
+    EXPECT_EQ(eng::Files::ReadAll(path).value_or(""), "{damaged") << "the damaged original stays as it was";
+    EXPECT_EQ(eng::Files::ReadAll(path + ".damaged").value_or(""), "old");
+}
+
+TEST(LocalSettingsTest, WhatTheClientDoesNotReadIsWrittenBackAsItWasRead) {
+    eng::test::EngineHarness h;
+    const std::string path = eng::LocalSettings::Get().FilePath();
+    h.Restart();
+    {
+        std::ofstream(path) << R"({"bare":5,"big":{"i":4294967296},"list":[1,{"a":2}],"huge":{"f":1e300},)"
+                               R"("text":{"s":"x"},"set":{"i":1}})";
+    }
+    auto& s = eng::LocalSettings::Get();
+    EXPECT_FALSE(s.HasKey("big")) << "no getter gives an int beyond int";
+    s.SetInt("set", 2);
+    s.SetString("new", "n");
+    ASSERT_TRUE(s.Save());
+    const std::string saved = eng::Files::ReadAll(path).value_or("");
+    for (const char* kept : {R"("bare":5)", R"("big":{"i":4294967296})", R"("list":[1,{"a":2}])", R"("text":{"s":"x"})",
+                             R"("set":{"i":2})", R"("new":{"s":"n"})"}) {
+        EXPECT_NE(saved.find(kept), std::string::npos) << kept << " in " << saved;
+    }
+    EXPECT_TRUE(saved.find(R"("huge":{"f":1e300})") != std::string::npos ||
+                saved.find(R"("huge":{"f":1e+300})") != std::string::npos)
+        << "a number beyond float is kept, not its infinity: " << saved;
+    h.Restart();
+    EXPECT_EQ(eng::LocalSettings::Get().GetInt("set"), 2);
+    EXPECT_EQ(eng::LocalSettings::Get().GetString("text"), "x");
+}
+
+TEST(LocalSettingsTest, APrivateFileStaysPrivateWhenSaved) {
+    eng::test::EngineHarness h;
+    auto& s = eng::LocalSettings::Get();
+    s.SetInt("k", 1);
+    ASSERT_TRUE(s.Save());
+    ASSERT_EQ(::chmod(s.FilePath().c_str(), 0600), 0);
+    s.SetInt("k", 2);
+    ASSERT_TRUE(s.Save());
+    struct stat st {};
+    ASSERT_EQ(::stat(s.FilePath().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST(LocalSettingsTest, ASettingsFileThatIsNoRegularFileIsRefusedAtOnce) {
+    eng::test::EngineHarness h;
+    const std::string path = eng::LocalSettings::Get().FilePath();
+    eng::test::TempDir outside;
+    const std::string elsewhere = outside / "elsewhere.json";
+    ASSERT_TRUE(eng::Files::WriteAtomic(elsewhere, R"({"k":{"i":9}})"));
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link", [&] { std::filesystem::create_symlink(elsewhere, path); }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.Restart();
+        std::filesystem::remove_all(path);
+        c.make();
+        eng::test::LogCapture log;
+        auto& s = eng::LocalSettings::Get();  // a FIFO without a writer would block here
+        EXPECT_FALSE(s.HasKey("k"));
+        EXPECT_TRUE(log.Contains("not read"));
+        s.SetInt("k", 1);
+        EXPECT_FALSE(s.Save()) << "nothing replaces it";
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+    }
+    EXPECT_EQ(eng::Files::ReadAll(elsewhere).value_or(""), R"({"k":{"i":9}})") << "nothing is written through the link";
+    std::filesystem::remove_all(path);
+}
+
+// Sets an environment variable while it lives.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        ::setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(ApplicationTest, TheDefaultSandboxIsAFolderOnlyThisUserMayEnter) {
+    eng::test::TempDir tmp;
+    ScopedEnv env("TMPDIR", tmp.path());
+    eng::test::TempDir elsewhere;
+    const std::string named = tmp / ("wendle-sandbox-" + std::to_string(::getuid()));
+    auto modeOf = [](const std::string& p) {
+        struct stat st {};
+        return ::lstat(p.c_str(), &st) == 0 ? st.st_mode : 0u;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        bool sameName;  // the fixed name is used
+    };
+    const Case cases[] = {
+        {"made fresh", [] {}, true},
+        {"ours, open to others", [&] { ASSERT_EQ(::chmod(named.c_str(), 0777), 0); }, true},
+        {"a link someone planted",
+         [&] {
+             std::filesystem::remove_all(named);
+             std::filesystem::create_directory_symlink(elsewhere.path(), named);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        eng::test::LogCapture quiet;
+        eng::Engine engine;
+        const std::string sandbox = engine.Get<eng::Application>().sandboxPath();
+        EXPECT_EQ(sandbox == named, c.sameName) << sandbox;
+        EXPECT_EQ(sandbox.rfind(tmp.path(), 0), 0u) << sandbox;
+        EXPECT_TRUE(S_ISDIR(modeOf(sandbox)));
+        EXPECT_EQ(modeOf(sandbox) & 0777, 0700u);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path())) << "nothing is made through the link";
 }
 
 TEST(FilesTest, AtomicWriteCreatesFoldersAndReplaces) {

@@ -1,6 +1,7 @@
 // Asset packages: manifests, in-memory and folder packages, frame-stepped requests, handles.
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -299,6 +300,31 @@ TEST_F(DirectoryPackageTest, MissingFilesAndLinksAreNotRead) {
     EXPECT_EQ(Names(all), std::vector<std::string>{"ok"});
     EXPECT_TRUE(log.Contains("gone.json"));
     EXPECT_TRUE(log.Contains("direct.json"));
+}
+
+TEST_F(DirectoryPackageTest, AFifoOrFolderInPlaceOfAFileIsRefusedWithoutWaiting) {
+    // A FIFO nobody writes to would block a plain read forever.
+    ASSERT_EQ(::mkfifo((dir / "manifest.json").c_str(), 0600), 0);
+    auto fifoManifest = eng::DirectoryPackage::Open(dir.path());
+    ASSERT_FALSE(fifoManifest);
+    EXPECT_NE(fifoManifest.error().find("not a regular file"), std::string::npos) << fifoManifest.error();
+    fs::remove(dir / "manifest.json");
+
+    Manifest(R"({"package":"P","bundles":[{"name":"b","assets":["ok.json","pipe.json","folder.json"]}]})");
+    WriteFile(dir / "ok.json", "ok");
+    ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.json");
+    eng::test::LogCapture log;
+    auto opened = eng::DirectoryPackage::Open(dir.path());
+    ASSERT_TRUE(opened) << opened.error();
+    for (const char* refused : {"pipe.json", "folder.json"}) {
+        AssetHandle one = (*opened)->LoadAssetSync(refused);
+        EXPECT_EQ(one.Status(), AssetStatus::Failed) << refused;
+        EXPECT_NE(one.LastError().find("not a file"), std::string::npos) << one.LastError();
+    }
+    (*opened)->SetLoadFrames(0);
+    AssetHandle all = (*opened)->LoadAllAssetsAsync("ok.json");
+    EXPECT_EQ(Names(all), std::vector<std::string>{"ok"});
 }
 
 }  // namespace

@@ -82,10 +82,14 @@ TEST_P(StreamTest, DecompressToBufferGrowsTheBufferUpToTheCapAndReusesIt) {
         std::fill(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(c.size * 9 / 10), uint8_t{0});
         const Bytes packed = Compress(GetParam(), in).value();
         const size_t before = buffer.size();
+        const size_t heldBefore = buffer.capacity();
         Result<size_t> n = DecompressToBuffer(GetParam(), packed, buffer, c.cap);
         ASSERT_EQ(static_cast<bool>(n), c.fits) << (n ? "" : n.error());
         EXPECT_GE(buffer.size(), before) << "never shrunk";
         EXPECT_LE(buffer.size(), std::max(before, c.cap + 1)) << "never beyond the cap and its spare byte";
+        // What the buffer holds is its capacity: growth never overshoots the cap either.
+        EXPECT_LE(buffer.capacity(), std::max(heldBefore, c.cap + 1))
+            << "never holds more than the cap and its spare byte";
         if (c.fits) {
             ASSERT_EQ(n.value(), in.size());
             EXPECT_TRUE(std::equal(in.begin(), in.end(), buffer.begin()));

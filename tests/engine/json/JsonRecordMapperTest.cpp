@@ -381,6 +381,11 @@ TEST(RecordMapperTest, OnlyTextThatIsNoJsonObjectFailsTheRead) {
         EXPECT_EQ(read.error().rfind(c.error, 0), 0u) << c.json << " -> " << read.error();
         EXPECT_EQ(read.error().find("12345"), std::string::npos) << "the JSON's values never reach the message";
     }
+    // An empty view may have no storage at all: refused the same way, its null never handed on.
+    Scalars s;
+    auto none = FromJson(std::string_view(), s);
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.error().rfind("Scalars: malformed JSON (", 0), 0u) << none.error();
 }
 
 TEST(RecordMapperTest, ManyMismatchesAreAllCountedButTheLogAndReportStayBounded) {

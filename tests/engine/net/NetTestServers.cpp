@@ -113,6 +113,11 @@ public:
         ws_.async_close(websocket::close_reason(static_cast<websocket::close_code>(code), reason),
                         [self = this->shared_from_this()](beast::error_code) {});
     }
+    void SendRaw(std::string bytes) override {
+        auto held = std::make_shared<std::string>(std::move(bytes));
+        asio::async_write(ws_.next_layer(), asio::buffer(*held),
+                          [self = this->shared_from_this(), held](beast::error_code, size_t) {});
+    }
     void Drop() override {
         beast::error_code ignored;
         beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);

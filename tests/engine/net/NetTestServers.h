@@ -22,6 +22,9 @@ public:
     virtual void Close(uint16_t code, std::string reason) = 0;
     /// Ends the TCP connection without a close frame.
     virtual void Drop() = 0;
+    /// Writes `bytes` to the connection under the WebSocket layer, as they are: frames no
+    /// well-behaved server sends (a bad opcode, a masked frame, a close left without its TCP close).
+    virtual void SendRaw(std::string bytes) = 0;
 };
 
 /// How a test WebSocket server behaves.

@@ -1,8 +1,12 @@
 // The engine's WebSocket client against scripted loopback servers.
+#include <algorithm>
+#include <chrono>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "engine/net/NetIo.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebSocket.h"
 #include "NetTestServers.h"
@@ -302,6 +306,83 @@ TEST_F(WebSocketTest, OversizeMessageEndsTheSocketWithAnError) {
     ASSERT_TRUE(PumpUntil(h, [&] { return ev.Finals() > 0; }));
     EXPECT_EQ(ev.order.back(), "error");
     EXPECT_TRUE(ev.binaries.empty());
+}
+
+TEST_F(WebSocketTest, AProtocolViolationOrACloseWithoutItsTcpCloseEndsTheSocketAtOnce) {
+    struct Case {
+        const char* what;
+        std::string frame;  // raw bytes the server writes once open
+        const char* final;  // the socket's final event
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {"a reserved opcode", "\x83\x00"s, "error"},
+        {"a reserved bit set", "\xC2\x01x"s, "error"},
+        {"a masked frame from the server", "\x82\x81\x01\x02\x03\x04\x05"s, "error"},
+        {"a close code no peer may send", "\x88\x02\x03\xE7"s, "error"},
+        {"a close frame, the TCP connection kept",
+         "\x88\x05\x0F\xA1"
+         "bye"s,
+         "closed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WsServerOptions opt;
+        opt.onOpen = [&c](WsPeer& peer) { peer.SendRaw(c.frame); };  // and the server never ends TCP
+        TestWsServer server(opt);
+        Events ev;
+        WebSocket ws(h.engine(), server.Url());
+        ws.Attach(ev.Handlers());
+        const auto start = std::chrono::steady_clock::now();
+        ws.Open();
+        ASSERT_TRUE(PumpUntil(
+            h, [&] { return ev.Finals() > 0; }, 200));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "not at a 30 s time-out";
+        EXPECT_EQ(ev.order.back(), c.final) << ev.error;
+        EXPECT_EQ(ws.State(), WebSocketState::Closed);
+        if (std::string(c.final) == "closed") {
+            EXPECT_EQ(ev.closeCode, 4001);
+            EXPECT_EQ(ev.closeReason, "bye");
+        }
+        h.RunFrames(5);
+        EXPECT_EQ(ev.Finals(), 1u);
+    }
+}
+
+TEST_F(WebSocketTest, APeerSendingFasterThanTheFramesReadIsHeldBackNotBuffered) {
+    constexpr size_t kMessage = 64 << 10;
+    constexpr int kMessages = 64;
+    WsServerOptions opt;
+    opt.onOpen = [](WsPeer& peer) {
+        for (int i = 0; i < kMessages; ++i) {
+            peer.Send(std::string(kMessage, static_cast<char>('a' + i % 26)), false);
+        }
+    };
+    TestWsServer server(opt);
+    Events ev;
+    eng::WebSocketOptions wo;
+    wo.maxPendingBytes = 4 * kMessage;
+    WebSocket ws(h.engine(), server.Url(), wo);
+    ws.Attach(ev.Handlers());
+    ws.Open();
+    ASSERT_TRUE(PumpUntil(h, [&] { return ev.Has("opened"); }));
+    // The main thread takes nothing while the network thread reads: what it holds stays bounded.
+    auto& net = h.engine().Get<eng::NetIo>();
+    size_t most = 0;
+    for (int i = 0; i < 40; ++i) {
+        net.WaitForActivity(0.01);
+        most = std::max(most, ws.PendingBytes());
+    }
+    EXPECT_LE(most, wo.maxPendingBytes + kMessage) << "the bound and one message";
+    EXPECT_GT(most, 0u);
+    // Once the frames drain it, reading goes on and every message arrives, whole and in order.
+    ASSERT_TRUE(PumpUntil(
+        h, [&] { return ev.binaries.size() == kMessages; }, 2000));
+    for (int i = 0; i < kMessages; ++i) {
+        EXPECT_EQ(ev.binaries[i], std::vector<uint8_t>(kMessage, static_cast<uint8_t>('a' + i % 26))) << i;
+    }
+    EXPECT_EQ(ws.PendingBytes(), 0u);
+    EXPECT_EQ(ws.State(), WebSocketState::Open);
 }
 
 TEST_F(WebSocketTest, EventsRunOnTheMainThreadWhileTheFrameDrainsItsQueue) {

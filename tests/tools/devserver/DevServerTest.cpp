@@ -1,6 +1,16 @@
 // The local game server against the client's WebSocket and frame codec on loopback.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cctype>
+#include <chrono>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,11 +35,12 @@ eng::json::JsonTree Json(const std::string& text) {
 
 class DevServerTest : public ::testing::Test {
 protected:
-    DevServer& Serve(const std::string& scenario = "{}") {
+    DevServer& Serve(const std::string& scenario = "{}", wendle::devserver::ServerLimits limits = {}) {
         auto sc = wendle::devserver::ParseScenario(scenario);
         EXPECT_TRUE(sc) << sc.error();
         std::string why;
-        server_ = std::make_unique<DevServer>(sc ? std::move(*sc) : wendle::devserver::Scenario{});
+        server_ = std::make_unique<DevServer>(sc ? std::move(*sc) : wendle::devserver::Scenario{},
+                                              wendle::WireSettings{}, limits);
         EXPECT_TRUE(server_->Start(0, &why)) << why;
         EXPECT_NE(server_->Port(), 0);
         return *server_;
@@ -223,7 +234,8 @@ TEST_F(DevServerTest, EachMalformedShapeIsDroppedByTheClientAndTheNextFrameStill
         {"notBlocks", false, wire::DecodeError::Cipher},     {"badPadding", false, wire::DecodeError::Cipher},
         {"badGzip", false, wire::DecodeError::Inflate},      {"plain", false, wire::DecodeError::Cipher},
         {"badJson", true, wire::DecodeError::None},          {"unknownCommand", true, wire::DecodeError::None},
-        {"trailingBytes", true, wire::DecodeError::None},
+        {"trailingBytes", true, wire::DecodeError::None},    {"gzipBomb", false, wire::DecodeError::Inflate},
+        {"deepJson", true, wire::DecodeError::None},         {"oversize", false, wire::DecodeError::BodyTooLarge},
     };
     std::string commands;
     for (const auto& c : cases) {
@@ -255,6 +267,198 @@ TEST_F(DevServerTest, EachMalformedShapeIsDroppedByTheClientAndTheNextFrameStill
         }
     }
     EXPECT_TRUE(client->Socket().State() == eng::WebSocketState::Open);
+}
+
+TEST_F(DevServerTest, RawFaultsTrickleCutAndOverstateAWebSocketMessage) {
+    Serve(R"({"commands": {
+        "game.slow": {"action": "trickle", "command": "ntf.dirty", "byteMs": 1, "data": {"k": 1}},
+        "game.cut": {"action": "cutFrame", "command": "ntf.dirty"},
+        "game.huge": {"action": "hugeLength"}}})");
+    // One byte at a time, the message still arrives whole and reads.
+    auto a = Connect();
+    a->Send("game.slow");
+    ASSERT_TRUE(Pump([&] { return !a->Of("ntf.dirty").empty(); }, 4000));
+    EXPECT_EQ(Json(a->Of("ntf.dirty")[0].json).Root()["data"]["k"].GetInt(), 1);
+    auto slow = server_->FramesOf(Direction::Out, "ntf.dirty");
+    ASSERT_EQ(slow.size(), 1u);
+    EXPECT_NE(slow[0].note.find("trickle"), std::string::npos) << slow[0].note;
+    // Half a message, then the TCP connection ends: nothing of it is delivered.
+    for (const char* command : {"game.cut", "game.huge"}) {
+        SCOPED_TRACE(command);
+        auto c = Connect();
+        c->Send(command);
+        ASSERT_TRUE(Pump([&] { return c->closed || !c->error.empty(); }));
+        EXPECT_FALSE(c->error.empty()) << "a broken link, not a close: " << c->closeCode << " " << c->closeReason;
+        EXPECT_TRUE(c->Of("ntf.dirty").empty() && c->dropped.empty());
+    }
+}
+
+TEST_F(DevServerTest, TheFrameLogAndTheErrorLinesStayWithinTheirLimits) {
+    wendle::devserver::ServerLimits limits;
+    limits.maxFrameRecords = 50;
+    limits.maxErrors = 5;
+    limits.maxErrorLinesPerSecond = 3;
+    Serve("{}", limits);
+    eng::test::LogCapture log;
+    auto c = Connect();
+    for (int i = 0; i < 200; ++i) {
+        c->SendRaw({0xde, 0xad, static_cast<uint8_t>(i)});
+    }
+    // 202 frame records (the handshake both ways and the junk) of which 50 stay, 200 errors of which 5.
+    ASSERT_TRUE(server_->WaitFor([&] { return server_->DroppedRecords() == 152 + 195; }));
+    EXPECT_EQ(server_->Frames().size(), 50u);
+    EXPECT_EQ(server_->ProtocolErrors().size(), 5u);
+    EXPECT_NE(server_->ProtocolErrors().back().find("session 1"), std::string::npos) << "the newest are kept";
+    size_t lines = 0;
+    for (const auto& [type, text] : log.Messages()) {
+        lines += text.find("protocol error") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 3u * 3) << "a few a second, not one per junk frame";
+    // Still serving.
+    uint64_t seq = c->Send("game.heartbeat", R"({"clientTime": 1})");
+    EXPECT_TRUE(Pump([&] { return c->Reply(seq, "game.heartbeat").has_value(); }));
+}
+
+TEST_F(DevServerTest, AClientThatDoesNotReadIsDroppedAndOthersAreStillServed) {
+    wendle::devserver::ServerLimits limits;
+    limits.maxOutboxBytes = 1 << 20;
+    Serve(R"({"commands": {"game.flood": {"action": "burst", "command": "ntf.rewards", "count": 200,
+              "gzip": false, "data": {"blob": ")" +
+              std::string(32 << 10, 'b') + R"("}}}})",
+          limits);
+    auto greedy = Connect();
+    greedy->Send("game.flood");
+    ASSERT_TRUE(Pump([&] { return greedy->closed || !greedy->error.empty(); }, 2000));
+    const auto errors = server_->ProtocolErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.back().find("does not read"), std::string::npos) << errors.back();
+    EXPECT_LT(greedy->Of("ntf.rewards").size(), 200u);
+    auto other = Connect();
+    uint64_t seq = other->Send("game.heartbeat", R"({"clientTime": 1})");
+    EXPECT_TRUE(Pump([&] { return other->Reply(seq, "game.heartbeat").has_value(); }));
+}
+
+TEST_F(DevServerTest, KeepsServingUnder200ConnectionsOfWhichSomeSendGarbage) {
+    Serve();
+    eng::test::LogCapture quiet;
+    std::vector<std::unique_ptr<ProtocolClient>> clients;
+    for (int i = 0; i < 200; ++i) {
+        clients.push_back(std::make_unique<ProtocolClient>(h.engine(), server_->Url(), /*handshakeOnOpen=*/i % 4 != 0));
+        clients.back()->Open();
+    }
+    ASSERT_TRUE(Pump(
+        [&] {
+            return std::all_of(clients.begin(), clients.end(),
+                               [](const auto& c) { return c->opened || !c->error.empty(); });
+        },
+        4000));
+    for (size_t i = 0; i < clients.size(); i += 4) {
+        clients[i]->SendRaw(std::vector<uint8_t>(1000, 0xAB));  // junk instead of the handshake
+        clients[i]->Socket().SendText("junk");
+    }
+    std::vector<uint64_t> seqs(clients.size());
+    ASSERT_TRUE(Pump([&] {
+        return std::all_of(clients.begin(), clients.end(), [](const auto& c) {
+            return c->handshakeDone || !c->error.empty() || !c->handshakeCode.has_value();
+        });
+    }));
+    size_t served = 0;
+    for (size_t i = 0; i < clients.size(); ++i) {
+        if (i % 4 != 0) {
+            ASSERT_TRUE(Pump([&] { return clients[i]->handshakeDone; }, 2000)) << i;
+            seqs[i] = clients[i]->Send("game.heartbeat", R"({"clientTime": 1})");
+        }
+    }
+    ASSERT_TRUE(Pump(
+        [&] {
+            served = 0;
+            for (size_t i = 0; i < clients.size(); ++i) {
+                served += i % 4 != 0 && clients[i]->Reply(seqs[i], "game.heartbeat") ? 1 : 0;
+            }
+            return served == 150;
+        },
+        4000));
+    EXPECT_EQ(server_->Sessions(), 200u);
+    EXPECT_GE(server_->ProtocolErrors().size(), 50u) << "every junk frame was noticed";
+}
+
+// A plain TCP connection to the server, closed at once, some after half an upgrade request.
+void ConnectAndDrop(uint16_t port, bool halfRequest) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    if (halfRequest) {
+        const char part[] = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgr";
+        (void)!::write(fd, part, sizeof part - 1);
+    }
+    ::close(fd);
+}
+
+TEST_F(DevServerTest, KeepsServingWhileAClientOpensAndDropsConnectionsInALoop) {
+    Serve();
+    eng::test::LogCapture quiet;
+    auto steady = Connect();
+    size_t answered = 0;
+    for (int round = 0; round < 10; ++round) {
+        for (int i = 0; i < 30; ++i) {
+            ConnectAndDrop(server_->Port(), i % 2 == 1);
+        }
+        uint64_t seq = steady->Send("game.heartbeat", R"({"clientTime": 1})");
+        ASSERT_TRUE(Pump([&] { return steady->Reply(seq, "game.heartbeat").has_value(); })) << round;
+        ++answered;
+    }
+    EXPECT_EQ(answered, 10u);
+    EXPECT_TRUE(server_->WaitFor([&] { return server_->Sessions() == 301; }));
+}
+
+TEST_F(DevServerTest, OutOfFileDescriptorsTheServerBacksOffAndServesAgainOnceSomeAreFree) {
+    Serve();
+    // Sockets made first; with no descriptor left they connect, and the server cannot accept them.
+    std::vector<int> waiting;
+    for (int i = 0; i < 8; ++i) {
+        waiting.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+        ASSERT_GE(waiting.back(), 0);
+    }
+    eng::test::LogCapture log;
+    // A new descriptor is always the lowest free one: a limit at it leaves none to make.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(server_->Port());
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int fd : waiting) {
+        EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    }
+    const int probe = ::dup(0);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    while (std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the server's thread works meanwhile
+    }
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    ASSERT_EQ(probe, -1) << "the limit held";
+    size_t lines = 0;
+    for (const auto& [type, text] : log.Messages()) {
+        lines += text.find("accept failed") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 12u) << "backing off up to a second between tries, not spinning";
+    for (int fd : waiting) {
+        ::close(fd);
+    }
+    auto c = Connect();
+    EXPECT_TRUE(c->handshakeDone) << "serving again once descriptors are free";
 }
 
 TEST_F(DevServerTest, TimedPushesArriveAfterTheirDelay) {

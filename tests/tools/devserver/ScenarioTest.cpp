@@ -22,7 +22,11 @@ TEST(ScenarioTest, ReadsEveryPart) {
         },
         "timeline": [{"afterMs": 50, "command": "ntf.dirty", "data": {}},
                      {"afterMs": 60, "action": "burst", "command": "ntf.rewards", "count": 3},
-                     {"afterMs": 70, "action": "text", "text": "hello"}]
+                     {"afterMs": 70, "action": "text", "text": "hello"},
+                     {"afterMs": 80, "action": "trickle", "command": "ntf.dirty", "byteMs": 5},
+                     {"afterMs": 90, "action": "cutFrame", "command": "ntf.dirty"},
+                     {"afterMs": 95, "action": "hugeLength"},
+                     {"afterMs": 99, "action": "malformed", "shape": "gzipBomb"}]
     })");
     ASSERT_TRUE(sc);
     EXPECT_EQ(sc->zip, 0);
@@ -53,11 +57,23 @@ TEST(ScenarioTest, ReadsEveryPart) {
     EXPECT_EQ(c[1][0].closeCode, 4001);
     EXPECT_EQ(c[1][0].reason, "bye");
 
-    ASSERT_EQ(sc->timeline.size(), 3u);
+    ASSERT_EQ(sc->timeline.size(), 7u);
     EXPECT_EQ(sc->timeline[0].afterMs, 50u);
     EXPECT_EQ(sc->timeline[0].step.action, StepAction::Push);  // a timed step pushes by default
     EXPECT_EQ(sc->timeline[1].step.count, 3u);
     EXPECT_EQ(sc->timeline[2].step.text, "hello");
+    EXPECT_EQ(sc->timeline[3].step.action, StepAction::Trickle);
+    EXPECT_EQ(sc->timeline[3].step.byteMs, 5u);
+    EXPECT_EQ(sc->timeline[4].step.action, StepAction::CutFrame);
+    EXPECT_EQ(sc->timeline[4].step.byteMs, 1000u) << "a byte a second unless given";
+    EXPECT_EQ(sc->timeline[5].step.action, StepAction::HugeLength);
+    EXPECT_EQ(sc->timeline[6].step.shape, FrameShape::GzipBomb);
+    for (FrameShape shape : {FrameShape::GzipBomb, FrameShape::DeepJson, FrameShape::Oversize}) {
+        auto named = ParseScenario(R"({"default": {"action": "malformed", "shape": ")" +
+                                   std::string(FrameShapeName(shape)) + "\"}}");
+        ASSERT_TRUE(named) << FrameShapeName(shape);
+        EXPECT_EQ(named->defaultPlan.at(0).shape, shape);
+    }
 }
 
 TEST(ScenarioTest, EmptyScenarioKeepsTheDefaults) {
@@ -104,6 +120,10 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
         {"{\"commands\": {\"game.x\": 5}}", "commands.game.x"},
         {"{\"commands\": {\"game.x\": {\"turns\": 5}}}", "commands.game.x"},
         {"{\"commands\": {\"game.x\": {\"turns\": [5]}}}", "commands.game.x.turns[0]"},
+        {"{\"commands\": {\"game.x\": {\"action\": \"trickle\"}}}", "commands.game.x"},
+        {"{\"commands\": {\"game.x\": {\"action\": \"cutFrame\"}}}", "commands.game.x"},
+        {"{\"commands\": {\"game.x\": {\"byteMs\": 0}}}", "commands.game.x.byteMs"},
+        {"{\"commands\": {\"game.x\": {\"byteMs\": 60001}}}", "commands.game.x.byteMs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -1,7 +1,9 @@
 // Byte helpers: zlib buffers, folder archives and their guarded extraction, MD5 texts, the
 // XOR scrambler and protocol-buffer messages.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +261,34 @@ TEST_F(UtilityCodecTest, ExtractionEnforcesItsSizeCaps) {
     std::ofstream(archive, std::ios::binary) << bytes;
     EXPECT_FALSE(UPZipFile(archive, Persistent("liar"), errorOut));
     EXPECT_FALSE(fs::exists(Persistent("liar/liar.txt")));
+}
+
+TEST_F(UtilityCodecTest, ARefusedArchiveLeavesNothingItWroteBehind) {
+    const std::string target = Persistent("partial");
+    Write(target + "/keep.txt", "kept");
+    Write(target + "/a/old.txt", "old");
+    const std::string archive = Persistent("partial.zip");
+    eng::test::WriteRawZip(archive,
+                           {{"a/one.txt", "one"}, {"new/deep/two.txt", "two"}, {"liar.txt", std::string(5000, 'x')}});
+    // The last entry claims 10 bytes and holds 5000: it fails after the others are written.
+    std::string bytes = Read(archive);
+    const size_t local = bytes.find("liar.txt") - 30;
+    const size_t central = bytes.find("liar.txt", local + 31) - 46;
+    for (size_t at : {local + 18, local + 22, central + 20, central + 24}) {
+        bytes[at] = 10;
+        bytes[at + 1] = 0;
+    }
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+    std::string errorOut;
+    EXPECT_FALSE(UPZipFile(archive, target, errorOut));
+    EXPECT_FALSE(errorOut.empty());
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(target)) {
+        left.push_back(fs::relative(e.path(), target).string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a", "a/old.txt", "keep.txt"}))
+        << "what was there stays; what the archive wrote, folders and staging files included, goes";
 }
 
 // ---- protocol buffers ----

@@ -10,6 +10,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
+#include "engine/core/PeerText.h"
 
 namespace {
 
@@ -94,11 +95,12 @@ int main(int argc, char** argv) {
                         static_cast<unsigned long long>(r.session),
                         r.direction == wendle::devserver::Direction::In ? "in" : "out");
             if (!r.command.empty()) {
-                std::printf("  seq=%llu %s %zu B%s", static_cast<unsigned long long>(r.seq), r.command.c_str(),
-                            r.bodyBytes, r.flags == 4 ? " gzip" : "");
+                // A client's command is its own text: escaped and cut, as every peer text.
+                std::printf("  seq=%llu %s %zu B%s", static_cast<unsigned long long>(r.seq),
+                            eng::PeerText(r.command, 64).c_str(), r.bodyBytes, r.flags == 4 ? " gzip" : "");
             }
             if (!r.note.empty()) {
-                std::printf("  (%s)", r.note.c_str());
+                std::printf("  (%s)", eng::PeerText(r.note).c_str());
             }
             std::printf("\n");
             std::fflush(stdout);

@@ -1,6 +1,7 @@
 // The local game server: Beast WebSocket sessions that run the scenario.
 #include "devserver/server/DevServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -17,6 +19,7 @@
 
 #include "devserver/server/ServerWire.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/WaitUnlocked.h"
 #include "engine/json/JsonTree.h"
 #include "engine/net/IoThread.h"
@@ -33,15 +36,21 @@ using eng::json::JsonTree;
 class Session;
 
 struct DevServer::Impl {
-    Impl(Scenario sc, WireSettings ws) : scenario(std::move(sc)), settings(ws) {}
+    Impl(Scenario sc, WireSettings ws, ServerLimits lim) : scenario(std::move(sc)), settings(ws), limits(lim) {}
 
     Scenario scenario;
     WireSettings settings;
+    ServerLimits limits;
     std::function<void(const FrameRecord&)> observer;
     std::function<int64_t()> clock;
 
     asio::io_context io{1};
     std::optional<tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> acceptRetry;     // server thread only
+    std::chrono::milliseconds acceptBackoff{0};        // server thread only
+    std::chrono::steady_clock::time_point lineWindow;  // guarded by mutex: start of the second error lines count in
+    uint32_t linesInWindow = 0;                        // guarded by mutex
+    uint64_t linesHeld = 0;                            // guarded by mutex: error lines not written since the last one
     std::thread thread;
     std::atomic<uint16_t> port{0};
     bool started = false;  // guarded by lifeMutex
@@ -50,9 +59,10 @@ struct DevServer::Impl {
 
     mutable std::mutex mutex;  // guards the records below
     std::condition_variable cv;
-    std::vector<FrameRecord> frames;
-    std::vector<std::string> errors;
+    std::deque<FrameRecord> frames;
+    std::deque<std::string> errors;
     uint64_t sessions = 0;
+    uint64_t droppedRecords = 0;
 
     std::vector<std::weak_ptr<Session>> live;  // server thread only
 
@@ -81,17 +91,46 @@ struct DevServer::Impl {
         {
             std::lock_guard lock(mutex);
             frames.push_back(std::move(record));
+            if (frames.size() > limits.maxFrameRecords) {
+                frames.pop_front();
+                ++droppedRecords;
+            }
         }
         cv.notify_all();
     }
     void ProtocolError(uint64_t session, const std::string& what) {
         std::string line = "session " + std::to_string(session) + ": " + what;
-        eng::Logger::Write(eng::LogType::Error, "devserver: protocol error, " + line);
+        Complain("devserver: protocol error, " + line);
         {
             std::lock_guard lock(mutex);
             errors.push_back(std::move(line));
+            if (errors.size() > limits.maxErrors) {
+                errors.pop_front();
+                ++droppedRecords;
+            }
         }
         cv.notify_all();
+    }
+    // Writes an error line, at most maxErrorLinesPerSecond a second: a flood of junk or a failing
+    // accept must not turn into a flood of log lines. The lines held back are counted in the next.
+    void Complain(const std::string& line) {
+        uint64_t held = 0;
+        {
+            std::lock_guard lock(mutex);
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lineWindow >= std::chrono::seconds(1)) {
+                lineWindow = now;
+                linesInWindow = 0;
+            }
+            if (linesInWindow >= limits.maxErrorLinesPerSecond) {
+                ++linesHeld;
+                return;
+            }
+            ++linesInWindow;
+            held = std::exchange(linesHeld, 0);
+        }
+        eng::Logger::Write(eng::LogType::Error,
+                           held ? line + " (" + std::to_string(held) + " error lines held back before it)" : line);
     }
 };
 
@@ -231,7 +270,9 @@ private:
                 r.bodyBytes = bytes.size();
             }
             r.note = "dropped: " + req.error().detail;
-            std::string what = req.error().detail + (r.command.empty() ? "" : " (" + r.command + ")");
+            // The command is the client's text: escaped and cut before it reaches a log line.
+            std::string what =
+                req.error().detail + (r.command.empty() ? "" : " (" + eng::PeerText(r.command, 64) + ")");
             server_.Log(std::move(r));
             server_.ProtocolError(id_, what);
             return;
@@ -402,7 +443,58 @@ private:
                 Queue(std::move(out), Record(0, {}, 0, 0, "abort"));
                 break;
             }
+            case StepAction::CutFrame:
+            case StepAction::Trickle: {
+                std::string json = Body(step, info, step.command);
+                uint64_t seq = step.seq.value_or(0);
+                ServerWire::Frame frame = wire_.WriteReply(seq, step.command, json, Compress(step, json));
+                if (frame.bytes.empty()) {
+                    server_.ProtocolError(id_, "cannot build a frame for " + step.command);
+                    break;
+                }
+                Out out;
+                out.kind = Out::Kind::Raw;
+                out.bytes = WsFrameHeader(frame.bytes.size());
+                const bool cut = step.action == StepAction::CutFrame;
+                const size_t sent = cut ? frame.bytes.size() / 2 : frame.bytes.size();
+                out.bytes.insert(out.bytes.end(), frame.bytes.begin(), frame.bytes.begin() + sent);
+                out.byteMs = cut ? 0 : step.byteMs;
+                out.thenAbort = cut;
+                closing_ = closing_ || cut;
+                Queue(std::move(out), Record(seq, step.command, frame.bodyBytes, frame.flags,
+                                             cut ? "cut frame: " + std::to_string(sent) + " of " +
+                                                       std::to_string(frame.bytes.size()) + " bytes, then abort"
+                                                 : "trickle, a byte every " + std::to_string(step.byteMs) + " ms"));
+                break;
+            }
+            case StepAction::HugeLength: {
+                Out out;
+                out.kind = Out::Kind::Raw;
+                out.bytes = WsFrameHeader(uint64_t{INT64_MAX});
+                out.bytes.resize(out.bytes.size() + 16, 'x');
+                Queue(std::move(out), Record(0, {}, 0, 0, "WebSocket length field 2^63 - 1"));
+                break;
+            }
         }
+    }
+
+    // The header of an unmasked binary WebSocket frame of `length` payload bytes, the one frame
+    // of its message.
+    static std::vector<uint8_t> WsFrameHeader(uint64_t length) {
+        std::vector<uint8_t> h{0x82};
+        if (length < 126) {
+            h.push_back(static_cast<uint8_t>(length));
+        } else if (length <= 0xFFFF) {
+            h.push_back(126);
+            h.push_back(static_cast<uint8_t>(length >> 8));
+            h.push_back(static_cast<uint8_t>(length));
+        } else {
+            h.push_back(127);
+            for (int i = 7; i >= 0; --i) {
+                h.push_back(static_cast<uint8_t>(length >> (8 * i)));
+            }
+        }
+        return h;
     }
 
     bool Compress(const Step& step, const std::string& json) const {
@@ -455,10 +547,14 @@ private:
     // ---- sending
 
     struct Out {
-        enum class Kind : uint8_t { Binary, Text, Close, Abort } kind = Kind::Binary;
+        /// Raw: bytes written under the WebSocket layer as they are (a WebSocket frame of the
+        /// server's own making).
+        enum class Kind : uint8_t { Binary, Text, Close, Abort, Raw } kind = Kind::Binary;
         std::vector<uint8_t> bytes;
         uint16_t code = 1000;
         std::string reason;
+        uint32_t byteMs = 0;     ///< Raw: 0 writes it at once, else one byte every byteMs
+        bool thenAbort = false;  ///< Raw: end the TCP connection once it is written
     };
 
     FrameRecord Record(uint64_t seq, std::string command, size_t bodyBytes, uint8_t flags, std::string note) const {
@@ -487,9 +583,54 @@ private:
         if (ended_) {
             return;
         }
+        // A client that does not read what it is sent would make the outbox grow without end.
+        if (outboxBytes_ + out.bytes.size() > server_.limits.maxOutboxBytes) {
+            server_.ProtocolError(id_, "the client does not read what it is sent: " + std::to_string(outboxBytes_) +
+                                           " bytes wait, the most one client may have waiting is " +
+                                           std::to_string(server_.limits.maxOutboxBytes) + "; dropped");
+            End("dropped: the client does not read");
+            beast::error_code ignored;
+            beast::get_lowest_layer(ws_).socket().close(ignored);  // a pending write ends with an error
+            return;
+        }
         server_.Log(std::move(record));
+        outboxBytes_ += out.bytes.size();
         outbox_.push_back(std::move(out));
         Pump();
+    }
+
+    // Takes the message just written off the outbox.
+    void Written() {
+        writing_ = false;
+        outboxBytes_ -= outbox_.front().bytes.size();
+        outbox_.pop_front();
+    }
+
+    // Writes the raw message at the front of the outbox from byte `at` on: all of it, or one
+    // byte and the rest after its delay.
+    void WriteRaw(size_t at) {
+        const Out& out = outbox_.front();
+        const size_t n = out.byteMs ? 1 : out.bytes.size() - at;
+        asio::async_write(ws_.next_layer(), asio::buffer(out.bytes.data() + at, n),
+                          [self = shared_from_this(), at, n](beast::error_code ec, size_t) {
+                              const Out& o = self->outbox_.front();
+                              if (!ec && at + n < o.bytes.size()) {
+                                  return self->After(o.byteMs, [self, next = at + n] { self->WriteRaw(next); });
+                              }
+                              const bool abort = o.thenAbort;
+                              self->Written();
+                              if (ec) {
+                                  return self->End("connection ended: " + ec.message());
+                              }
+                              if (abort) {
+                                  beast::error_code ignored;
+                                  beast::get_lowest_layer(self->ws_).socket().shutdown(tcp::socket::shutdown_both,
+                                                                                       ignored);
+                                  beast::get_lowest_layer(self->ws_).socket().close(ignored);
+                                  return;
+                              }
+                              self->Pump();
+                          });
     }
 
     void Pump() {
@@ -503,8 +644,7 @@ private:
             case Out::Kind::Text:
                 ws_.text(out.kind == Out::Kind::Text);
                 ws_.async_write(asio::buffer(out.bytes), [self = shared_from_this()](beast::error_code ec, size_t) {
-                    self->writing_ = false;
-                    self->outbox_.pop_front();
+                    self->Written();
                     if (ec) {
                         return self->End("connection ended: " + ec.message());
                     }
@@ -516,6 +656,7 @@ private:
                                 [self = shared_from_this()](beast::error_code) {
                                     self->writing_ = false;
                                     self->outbox_.clear();
+                                    self->outboxBytes_ = 0;
                                 });
                 break;
             case Out::Kind::Abort: {
@@ -524,8 +665,12 @@ private:
                 beast::get_lowest_layer(ws_).socket().close(ignored);
                 writing_ = false;
                 outbox_.clear();
+                outboxBytes_ = 0;
                 break;
             }
+            case Out::Kind::Raw:
+                WriteRaw(0);
+                break;
         }
     }
 
@@ -553,6 +698,7 @@ private:
     ServerWire wire_;
     beast::flat_buffer in_;
     std::deque<Out> outbox_;
+    size_t outboxBytes_ = 0;  // bytes of the messages in outbox_
     std::vector<std::shared_ptr<asio::steady_timer>> timers_;
     std::map<std::string, size_t, std::less<>> turns_;  // requests seen per scripted command
     bool writing_ = false;
@@ -564,12 +710,25 @@ private:
 void DevServer::Impl::Accept() {
     acceptor->async_accept([this](beast::error_code ec, tcp::socket socket) {
         if (ec) {
-            if (ec != asio::error::operation_aborted) {
-                eng::Logger::Write(eng::LogType::Error, "devserver: accept failed: " + ec.message());
-                Accept();
+            if (ec == asio::error::operation_aborted) {
+                return;
             }
+            // Out of file descriptors, say: the connection stays in the backlog, so accepting
+            // again at once fails again at once. Wait, longer each time, up to a second.
+            acceptBackoff = std::min<std::chrono::milliseconds>(
+                std::max<std::chrono::milliseconds>(acceptBackoff * 2, std::chrono::milliseconds(10)),
+                std::chrono::seconds(1));
+            Complain("devserver: accept failed: " + ec.message() + "; trying again in " +
+                     std::to_string(acceptBackoff.count()) + " ms");
+            acceptRetry->expires_after(acceptBackoff);
+            acceptRetry->async_wait([this](beast::error_code e) {
+                if (!e) {
+                    Accept();
+                }
+            });
             return;
         }
+        acceptBackoff = std::chrono::milliseconds(0);
         uint64_t id;
         {
             std::lock_guard lock(mutex);
@@ -586,6 +745,7 @@ void DevServer::Impl::Accept() {
 void DevServer::Impl::Shutdown() {
     beast::error_code ignored;
     acceptor->close(ignored);
+    acceptRetry->cancel();
     for (auto& w : live) {
         if (auto s = w.lock()) {
             s->Shutdown();
@@ -595,8 +755,8 @@ void DevServer::Impl::Shutdown() {
     io.stop();
 }
 
-DevServer::DevServer(Scenario scenario, WireSettings settings)
-    : impl_(std::make_unique<Impl>(std::move(scenario), settings)) {}
+DevServer::DevServer(Scenario scenario, WireSettings settings, ServerLimits limits)
+    : impl_(std::make_unique<Impl>(std::move(scenario), settings, limits)) {}
 
 DevServer::~DevServer() { Stop(); }
 
@@ -611,6 +771,7 @@ bool DevServer::Start(uint16_t port, std::string* error) {
     try {
         tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), port);
         impl_->acceptor.emplace(impl_->io);
+        impl_->acceptRetry.emplace(impl_->io);
         impl_->acceptor->open(ep.protocol());
         impl_->acceptor->set_option(asio::socket_base::reuse_address(true));
         impl_->acceptor->bind(ep);
@@ -645,7 +806,7 @@ std::string DevServer::Url() const { return "ws://127.0.0.1:" + std::to_string(P
 
 std::vector<FrameRecord> DevServer::Frames() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->frames;
+    return {impl_->frames.begin(), impl_->frames.end()};
 }
 
 std::vector<FrameRecord> DevServer::FramesOf(Direction direction, std::string_view command) const {
@@ -661,7 +822,12 @@ std::vector<FrameRecord> DevServer::FramesOf(Direction direction, std::string_vi
 
 std::vector<std::string> DevServer::ProtocolErrors() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->errors;
+    return {impl_->errors.begin(), impl_->errors.end()};
+}
+
+uint64_t DevServer::DroppedRecords() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->droppedRecords;
 }
 
 uint64_t DevServer::Sessions() const {

@@ -31,11 +31,20 @@ struct FrameRecord {
     std::string note;      ///< what else happened: "handshake", a fault, a protocol error
 };
 
+/// How much the server holds at most, so a client that floods it or never reads cannot make it
+/// grow without end.
+struct ServerLimits {
+    size_t maxFrameRecords = 100'000;          ///< frame log lines kept; the oldest go first
+    size_t maxErrors = 10'000;                 ///< protocol errors kept; the oldest go first
+    size_t maxOutboxBytes = size_t{64} << 20;  ///< bytes waiting to be sent to one client; beyond, it is dropped
+    uint32_t maxErrorLinesPerSecond = 20;      ///< error lines written to the log; the rest are counted
+};
+
 /// Runs on its own thread; one session per connection, each with its own secret. Start,
 /// Stop and the queries may be called from any thread.
 class DevServer {
 public:
-    explicit DevServer(Scenario scenario = {}, WireSettings settings = {});
+    explicit DevServer(Scenario scenario = {}, WireSettings settings = {}, ServerLimits limits = {});
     /// Stops the server.
     ~DevServer();
     DevServer(const DevServer&) = delete;
@@ -59,6 +68,8 @@ public:
     [[nodiscard]] std::vector<std::string> ProtocolErrors() const;
     /// Connections accepted so far.
     [[nodiscard]] uint64_t Sessions() const;
+    /// Frame records and protocol errors let go of to stay within the limits.
+    [[nodiscard]] uint64_t DroppedRecords() const;
     /// Waits until `pred` holds (it is tried after every logged frame), at most `seconds`.
     bool WaitFor(const std::function<bool()>& pred, double seconds = 5);
 

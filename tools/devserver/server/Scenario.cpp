@@ -25,7 +25,7 @@ namespace {
 
 using Value = eng::json::JsonTree::Value;
 
-constexpr std::array<std::pair<std::string_view, StepAction>, 9> kActions{{
+constexpr std::array<std::pair<std::string_view, StepAction>, 12> kActions{{
     {"reply", StepAction::Reply},
     {"drop", StepAction::Drop},
     {"push", StepAction::Push},
@@ -35,9 +35,12 @@ constexpr std::array<std::pair<std::string_view, StepAction>, 9> kActions{{
     {"ntfClose", StepAction::NtfClose},
     {"malformed", StepAction::Malformed},
     {"text", StepAction::Text},
+    {"cutFrame", StepAction::CutFrame},
+    {"trickle", StepAction::Trickle},
+    {"hugeLength", StepAction::HugeLength},
 }};
 
-constexpr std::array<std::pair<std::string_view, FrameShape>, 13> kShapes{{
+constexpr std::array<std::pair<std::string_view, FrameShape>, 16> kShapes{{
     {"short", FrameShape::Short},
     {"remaining4", FrameShape::Remaining4},
     {"lengthMismatch", FrameShape::LengthMismatch},
@@ -51,6 +54,9 @@ constexpr std::array<std::pair<std::string_view, FrameShape>, 13> kShapes{{
     {"unknownCommand", FrameShape::UnknownCommand},
     {"trailingBytes", FrameShape::TrailingBytes},
     {"plain", FrameShape::Plain},
+    {"gzipBomb", FrameShape::GzipBomb},
+    {"deepJson", FrameShape::DeepJson},
+    {"oversize", FrameShape::Oversize},
 }};
 
 constexpr uint32_t kMaxDelayMs = 600'000;
@@ -157,11 +163,15 @@ public:
                 ok = Text(m, at, name) && Lookup(kShapes, name, at, out.shape);
             } else if (key == "text") {
                 ok = Text(m, at, out.text);
+            } else if (key == "byteMs") {
+                ok = Int(m, at, 1, 60'000, out.byteMs);
             } else {
                 ok = Fail(at, "unknown member");
             }
         }
-        if (ok && (out.action == StepAction::Push || out.action == StepAction::Burst) && out.command.empty()) {
+        const bool pushes = out.action == StepAction::Push || out.action == StepAction::Burst ||
+                            out.action == StepAction::CutFrame || out.action == StepAction::Trickle;
+        if (ok && pushes && out.command.empty()) {
             ok = Fail(path, "a push needs a \"command\"");
         }
         if (ok && timed && out.action == StepAction::Reply) {

@@ -15,15 +15,18 @@ namespace wendle::devserver {
 
 /// What one step of a plan does.
 enum class StepAction : uint8_t {
-    Reply,      ///< answer the request (code, data) under its command and sequence number
-    Drop,       ///< answer nothing
-    Push,       ///< send a frame of `command` with sequence number 0
-    Burst,      ///< send `count` pushes of `command` back to back
-    Close,      ///< close the WebSocket with `closeCode` and `reason`
-    Abort,      ///< end the TCP connection without a close frame
-    NtfClose,   ///< push "ntf.close" with `code`
-    Malformed,  ///< send a frame of the broken `shape`
-    Text,       ///< send `text` as a WebSocket text message
+    Reply,       ///< answer the request (code, data) under its command and sequence number
+    Drop,        ///< answer nothing
+    Push,        ///< send a frame of `command` with sequence number 0
+    Burst,       ///< send `count` pushes of `command` back to back
+    Close,       ///< close the WebSocket with `closeCode` and `reason`
+    Abort,       ///< end the TCP connection without a close frame
+    NtfClose,    ///< push "ntf.close" with `code`
+    Malformed,   ///< send a frame of the broken `shape`
+    Text,        ///< send `text` as a WebSocket text message
+    CutFrame,    ///< send part of the WebSocket message of a push of `command`, then end TCP
+    Trickle,     ///< send the WebSocket message of a push of `command` one byte every `byteMs`
+    HugeLength,  ///< send a WebSocket frame header whose length field is 2^63 - 1, then a few bytes
 };
 
 /// Broken frame shapes the server can send, each one a case the client's reader must drop
@@ -42,6 +45,9 @@ enum class FrameShape : uint8_t {
     UnknownCommand,  ///< a well-formed frame of a command the client has no record for
     TrailingBytes,   ///< a well-formed frame with spare bytes after the body (readable)
     Plain,           ///< a body that is not enciphered although the connection has a secret
+    GzipBomb,        ///< a gzip body that inflates one byte past the inflate cap both sides share
+    DeepJson,        ///< a body of JSON nested 100,000 arrays deep
+    Oversize,        ///< a well-formed frame with a 4 MiB body: beyond any receive buffer of the client
 };
 
 /// One action of a plan.
@@ -59,6 +65,7 @@ struct Step {
     std::string reason;                       ///< WebSocket close reason
     FrameShape shape = FrameShape::Short;     ///< broken frame shape
     std::string text;                         ///< text message
+    uint32_t byteMs = 1000;                   ///< wait between the bytes of a trickled message
 };
 
 /// The steps run for one request.

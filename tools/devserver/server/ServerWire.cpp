@@ -237,6 +237,25 @@ ServerWire::Frame ServerWire::WriteMalformed(FrameShape shape, uint64_t seq, std
             (void)wire::WriteFrame(seq, 0, command, plainBytes, f.bytes);
             return f;
         }
+        case FrameShape::GzipBomb: {
+            // Spaces after the JSON: the text would be valid, were it not one byte too long.
+            std::string big(json);
+            big.resize(settings_.maxInflatedBody + 1, ' ');
+            return WriteReply(seq, command, big, true);
+        }
+        case FrameShape::DeepJson: {
+            constexpr size_t kDepth = 100'000;
+            std::string deep = R"({"code":0,"data":)";
+            deep.append(kDepth, '[');
+            deep.append(kDepth, ']');
+            deep += '}';
+            return WriteReply(seq, command, deep, false);
+        }
+        case FrameShape::Oversize: {
+            std::string big(json);
+            big.resize(size_t{4} << 20, ' ');
+            return WriteReply(seq, command, big, false);
+        }
     }
     return f;
 }

@@ -1,0 +1,74 @@
+// Fuzz target: a received frame to a response record, through the connection's codec and the
+// command table, onto a reply of nested lists and maps. The mode byte says whether the codec
+// holds a secret. A record that maps takes its sequence number and command from the header;
+// written out and sent again as the server sends it, it maps to the same record.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/json/RecordMapper.h"
+#include "FuzzRecords.gen.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgProc.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/MsgCommandTable.h"
+#include "net/WireCodec.h"
+#include "support/FuzzSupport.h"
+
+using namespace wendle;
+
+namespace {
+
+constexpr std::string_view kSecret = "0123456789abcdef0123456789abcdef";
+
+std::string JsonOf(const CSTcpMsgRsp& rsp) {
+    std::string out;
+    fuzz::Check(eng::json::WriteRecord(rsp.GetSchema(), dynamic_cast<const void*>(&rsp), out).ok(),
+                "a mapped reply can be written");
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::QuietLog();
+    // The fuzz records, bound to their command for the whole run.
+    static ScopedCommandRows rows{fuzz::FuzzCommandRows()};
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto [mode, frame] = fuzz::SplitMode(data, size);
+    const bool secret = (mode & 1) != 0;
+    fuzz::Check(CSTcpMsgProc::SetSecret(secret ? kSecret : std::string_view()), "the secret is taken");
+
+    std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::UnpackageToMsg(frame);
+    if (!msg) {
+        return 0;
+    }
+    fuzz::Check(msg->Rsp && !msg->Req, "a received envelope holds a response only");
+    const CSTcpMsgRsp& rsp = *msg->Rsp;
+    auto view = wire::ParseFrame(frame);
+    fuzz::Check(view.ok(), "a frame that maps reads");
+    fuzz::Check(rsp.MsgSeqNum == view->seq, "the header's sequence number wins");
+    fuzz::Check(rsp.Command() == view->command, "the record knows its command");
+
+    const std::string first = JsonOf(rsp);
+    wire::FrameEncoder encoder(1 << 20, CSTcpMsgProc::Settings());
+    if (secret) {
+        fuzz::Check(encoder.Cipher().SetSecret(kSecret), "the test secret is taken");
+    }
+    std::vector<uint8_t> again;
+    const auto form = wire::BodyFormOf(wire::FrameSender::Server, view->command, secret);
+    const auto body = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(first.data()), first.size());
+    if (!encoder.Encode(view->seq, view->command, body, view->Compressed(), form, again)) {
+        return 0;  // a reply too large for one frame once written out
+    }
+    std::shared_ptr<CSTcpMsgRsp> back = CSTcpMsgProc::Unpackage(again);
+    if (!back && again.size() - view->command.size() > static_cast<size_t>(CSTcpMsgProc::UnpackBufferLength)) {
+        return 0;  // written out it no longer fits the receive buffer
+    }
+    fuzz::Check(back != nullptr, "a written reply maps again");
+    fuzz::Check(JsonOf(*back) == first, "a written reply maps to the same record");
+    return 0;
+}

@@ -1,0 +1,62 @@
+// Fuzz target: the record mapper, onto a generated record with every member form. The mode byte
+// picks the padded or the copying read. A text that maps is written out; that text maps onto a
+// fresh record again and is written out to the very same text.
+#include "engine/json/RecordMapper.h"
+
+#include <cstdint>
+#include <string>
+
+#include "FuzzRecords.gen.h"
+#include "support/FuzzSupport.h"
+
+using namespace wendle;
+using fuzz::FuzzEveryKind;
+
+namespace {
+
+// The record's text, or empty when a value read cannot be written (a float beyond its range is
+// read as an infinity, which JSON cannot hold).
+std::string Written(const FuzzEveryKind& record) {
+    std::string out;
+    eng::Status written = eng::json::WriteRecord(FuzzEveryKind::Schema(), &record, out);
+    fuzz::Check(written || written.error().find("cannot be written as JSON") != std::string::npos,
+                "a write fails only for a value JSON cannot hold");
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::QuietLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto [mode, rest] = fuzz::SplitMode(data, size);
+    const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
+    FuzzEveryKind record;
+    eng::Result<eng::json::ReadReport> read = eng::Result<eng::json::ReadReport>::Fail("unread");
+    if (mode & 1) {
+        std::string padded(text);
+        padded.append(eng::json::kReadPadding, '\0');
+        read =
+            eng::json::ReadRecordPadded(std::string_view(padded.data(), text.size()), FuzzEveryKind::Schema(), &record);
+    } else {
+        read = eng::json::ReadRecord(text, FuzzEveryKind::Schema(), &record);
+    }
+    if (!read) {
+        return 0;
+    }
+    fuzz::Check(read->warnings.size() <= eng::json::kMaxReportedWarnings && read->warnings.size() <= read->warningCount,
+                "the report keeps at most its share of warnings");
+    const std::string first = Written(record);
+    if (first.empty()) {
+        return 0;
+    }
+    FuzzEveryKind again;
+    auto reread = eng::json::ReadRecord(first, FuzzEveryKind::Schema(), &again);
+    fuzz::Check(reread.ok(), "a written record maps again");
+    fuzz::Check(reread->warningCount == 0, "a written record maps without a warning");
+    fuzz::Check(Written(again) == first, "a written record maps to the same record");
+    return 0;
+}

@@ -1,0 +1,59 @@
+// Fuzz target: the local server's scenario file. A scenario either reads, with every value within
+// the ranges the server relies on, or is refused naming the member at fault.
+#include "devserver/server/Scenario.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/net/WebSocket.h"
+#include "support/FuzzSupport.h"
+
+using namespace wendle;
+using namespace wendle::devserver;
+
+namespace {
+
+void CheckStep(const Step& step) {
+    fuzz::Check(step.delayMs <= 600'000, "a step waits at most ten minutes");
+    fuzz::Check(step.count >= 1 && step.count <= 100'000, "a burst has from one to 100,000 pushes");
+    fuzz::Check(eng::IsSendableCloseCode(step.closeCode), "a close code is one a close frame may carry");
+    fuzz::Check(step.reason.size() <= 123, "a close reason fits a close frame");
+    const bool pushes = step.action == StepAction::Push || step.action == StepAction::Burst ||
+                        step.action == StepAction::CutFrame || step.action == StepAction::Trickle;
+    fuzz::Check(!pushes || !step.command.empty(), "a push has a command");
+    fuzz::Check(step.byteMs >= 1 && step.byteMs <= 60'000, "a trickled byte waits from 1 ms to a minute");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::QuietLog();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    auto sc = ParseScenario(fuzz::AsText(data, size));
+    if (!sc) {
+        fuzz::Check(!sc.error().empty(), "a refused scenario gives a reason");
+        return 0;
+    }
+    fuzz::Check(sc->player.Root().IsObject(), "the login reply's player is an object");
+    fuzz::Check(sc->handshake.delayMs <= 600'000, "the handshake waits at most ten minutes");
+    for (const Step& step : sc->defaultPlan) {
+        CheckStep(step);
+    }
+    for (const auto& [command, script] : sc->commands) {
+        fuzz::Check(!command.empty() && !script.turns.empty(), "a scripted command has a name and a turn");
+        for (const Plan& plan : script.turns) {
+            for (const Step& step : plan) {
+                CheckStep(step);
+            }
+        }
+    }
+    for (const TimedStep& timed : sc->timeline) {
+        fuzz::Check(timed.afterMs <= 600'000, "a timed step comes within ten minutes");
+        fuzz::Check(timed.step.action != StepAction::Reply, "a timed step has no request to reply to");
+        CheckStep(timed.step);
+    }
+    return 0;
+}

@@ -1,0 +1,318 @@
+// wendle-fuzz-seeds: writes the seed corpus of every fuzz target from the tests' own fixtures:
+// the config tables under testdata/, the inputs the unit tests use (frames, scenarios, layouts,
+// addresses, format texts, settings files), packed with the project's own encoders. Run it as
+// `make fuzz-seeds`; it replaces the files it made before ("seed-*") and leaves every other file
+// of a corpus (the inputs fuzzing found) alone.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/ConfigAssetCodec.h"
+#include "config/JCManager.h"
+#include "engine/app/Files.h"
+#include "engine/codec/Base64.h"
+#include "engine/codec/Compression.h"
+#include "engine/codec/Zip.h"
+#include "engine/core/Log.h"
+#include "net/WireCodec.h"
+#include "net/WireFrame.h"
+#include "support/ZipFixture.h"
+#include "ui/common/localization/LanguageTable.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using namespace wendle;
+
+constexpr std::string_view kSecret = "0123456789abcdef0123456789abcdef";
+
+Bytes Of(std::string_view text) { return {text.begin(), text.end()}; }
+Bytes With(uint8_t mode, const Bytes& rest) {
+    Bytes out(rest.size() + 1);
+    out[0] = mode;
+    std::copy(rest.begin(), rest.end(), out.begin() + 1);
+    return out;
+}
+
+/// The seeds of one target, by name.
+class Corpus {
+public:
+    void Add(const std::string& target, const Bytes& input) { seeds_[target].push_back(input); }
+    void Add(const std::string& target, std::string_view text) { Add(target, Of(text)); }
+
+    /// Writes every target's seeds into `root/TARGET/seed-NNN`, replacing older seeds.
+    bool Write(const fs::path& root) const {
+        for (const auto& [target, inputs] : seeds_) {
+            const fs::path dir = root / target;
+            std::error_code ec;
+            fs::create_directories(dir, ec);
+            for (const auto& e : fs::directory_iterator(dir, ec)) {
+                if (e.path().filename().string().rfind("seed-", 0) == 0) {
+                    fs::remove(e.path(), ec);
+                }
+            }
+            for (size_t i = 0; i < inputs.size(); ++i) {
+                char name[32];
+                std::snprintf(name, sizeof name, "seed-%03zu", i);
+                const std::string text(inputs[i].begin(), inputs[i].end());
+                if (!eng::Files::WriteAtomic((dir / name).string(), text)) {
+                    std::fprintf(stderr, "wendle-fuzz-seeds: cannot write %s\n", (dir / name).string().c_str());
+                    return false;
+                }
+            }
+            std::printf("%-18s %zu seeds\n", target.c_str(), inputs.size());
+        }
+        return true;
+    }
+
+private:
+    std::map<std::string, std::vector<Bytes>> seeds_;
+};
+
+/// The config tables under testdata/config, smallest first (the small ones make quick seeds).
+std::vector<std::string> ConfigTables(const fs::path& source) {
+    std::vector<std::pair<uintmax_t, std::string>> found;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(source / "testdata" / "config", ec)) {
+        if (e.path().extension() == ".json") {
+            if (auto text = eng::Files::ReadAll(e.path().string())) {
+                found.emplace_back(text->size(), std::move(*text));
+            }
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> out;
+    for (auto& f : found) {
+        if (f.first <= (64u << 10)) {
+            out.push_back(std::move(f.second));
+        }
+    }
+    return out;
+}
+
+Bytes RawFrame(uint64_t seq, uint8_t flags, std::string_view command, std::string_view body) {
+    Bytes frame;
+    (void)wire::WriteFrame(seq, flags, command, Of(body), frame);
+    return frame;
+}
+
+Bytes EncodedFrame(wire::FrameSender sender, uint64_t seq, std::string_view command, std::string_view json,
+                   bool compress, bool secret) {
+    wire::FrameEncoder encoder;
+    if (secret) {
+        (void)encoder.Cipher().SetSecret(kSecret);
+    }
+    Bytes frame;
+    (void)encoder.Encode(seq, command, Of(json), compress, wire::BodyFormOf(sender, command, secret), frame);
+    return frame;
+}
+
+void FrameSeeds(Corpus& c) {
+    const std::string heartbeat = R"({"code":0,"data":{"clientTime":5,"serverTime":1700000123,"configVersion":"1.2"}})";
+    // The handshake request of the frame layout test, a reply, spare bytes, malformed shapes.
+    c.Add("FrameParse", RawFrame(1, 0, wire::kHandshakeCommand, R"({"MsgSeqNum":1})"));
+    c.Add("FrameParse", RawFrame(5, 0, "game.heartbeat", R"({"code":0})"));
+    c.Add("FrameParse", RawFrame(0xFEDCBA9876543210ull, 4, "union.Join", std::string(300, 'b')));
+    c.Add("FrameParse", RawFrame(5, 0, "game.heartbeat", ""));
+    Bytes spare = RawFrame(9, 0, "game.heartbeat", R"({"code":3}SPARE)");
+    spare[18 + 14 + 3] = 10;  // the body length counts the JSON only
+    c.Add("FrameParse", spare);
+    c.Add("FrameParse", Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 3, 'a', 'b', 'c', 0});
+
+    using wire::FrameSender;
+    // Mode bits: 1 client sender, 2 secret, 4 tight limits.
+    c.Add("FrameDecode", With(0, EncodedFrame(FrameSender::Server, 7, "game.heartbeat", heartbeat, false, false)));
+    c.Add("FrameDecode", With(2, EncodedFrame(FrameSender::Server, 7, "game.heartbeat", heartbeat, true, true)));
+    c.Add("FrameDecode",
+          With(2, EncodedFrame(FrameSender::Server, 1, wire::kHandshakeCommand,
+                               R"({"code":0,"data":{"secret":"0123456789abcdef0123456789abcdef","zip":1}})", false,
+                               true)));
+    c.Add("FrameDecode", With(2, EncodedFrame(FrameSender::Server, 0, wire::kChatPushCommand,
+                                              R"({"code":0,"channel":"world"})", true, true)));
+    c.Add("FrameDecode",
+          With(3, EncodedFrame(FrameSender::Client, 3, "game.changeName",
+                               R"({"MsgSeqNum":3,"nickName":")" + std::string(1500, 'n') + "\"}", true, true)));
+    c.Add("FrameDecode", With(4, EncodedFrame(FrameSender::Server, 1, "game.heartbeat",
+                                              R"({"code":0,"pad":")" + std::string(4000, 'p') + "\"}", true, false)));
+
+    const std::string nested =
+        R"({"code":0,"expire_time":60,"data":{"rows":[{"id":1,"name":"a","tags":["x","y"]},null],)"
+        R"("byId":{"7":[{"id":7}],"8":[]},"matrix":[[{"a":1,"b":-2}],[]],"names":{"k":"v"}},)"
+        R"("extra":{"1":{"x":{"id":2,"name":"b"}}}})";
+    c.Add("MsgUnpackage", With(0, EncodedFrame(FrameSender::Server, 4, "fuzz.nested", nested, false, false)));
+    c.Add("MsgUnpackage", With(1, EncodedFrame(FrameSender::Server, 4, "fuzz.nested", nested, true, true)));
+    c.Add("MsgUnpackage", With(1, EncodedFrame(FrameSender::Server, 0, "fuzz.nested", R"({"code":"5"})", false, true)));
+}
+
+void JsonSeeds(Corpus& c, const std::vector<std::string>& tables) {
+    // Every member form of the mapper test, with the lossless conversions it allows.
+    const std::string every =
+        R"({"b":true,"i8":-128,"u8":255,"i16":-3e2,"u16":"65535","i32":1.0,"u32":4294967295,)"
+        R"("i64":-9223372036854775808,"u64":18446744073709551615,"f32":0.1,"f64":-1e300,"text":12.50,)"
+        R"("named":null,"colour":7,"flags":[true,false,1],"bytes":[1,2,300],"ints":[],"longs":[1,"2"],)"
+        R"("ulongs":[0],"floats":[1.5,1e39],"doubles":[2.5],"texts":["a",null],"colours":[1,2],)"
+        R"("grid":[[1,2],[3]],"items":[{"id":1,"name":"x","tags":["t"]},null,5],)"
+        R"("byId":{"1":{"id":1},"x":{"id":2},"1":{"id":3}},"byLong":{"-5":"m"},"byName":{"a":1,"b":"2"},)"
+        R"("byColour":{"7":0.5},"nestedMaps":[{"k":[1,2]}],"first":{"ID":4},"second":null,)"
+        R"("node":{"value":1,"children":[{"value":2,"children":[]}]},"LEVEL":3,"level":4,"class":5,)"
+        R"("spaced name":6})";
+    c.Add("RecordMapper", With(0, Of(every)));
+    c.Add("RecordMapper", With(1, Of(every)));
+    c.Add("RecordMapper", With(0, Of(R"({"i32":"sesame","items":{},"byId":[]})")));
+    c.Add("JsonTree", every);
+    c.Add("JsonTree", R"([1,-0.0,1e300,"\u00e9\n",null,true,{}])");
+    for (size_t i = 0; i < tables.size() && i < 4; ++i) {
+        c.Add("RecordMapper", With(static_cast<uint8_t>(i & 1), Of(tables[i])));
+        c.Add("JsonTree", tables[i]);
+    }
+}
+
+void ConfigSeeds(Corpus& c, const std::vector<std::string>& tables) {
+    const std::string table = R"({"level":3,"rows":{"1":{"id":1,"name":"a","tags":["x"]},"2":{"id":2}},"names":["n"]})";
+    // Mode 0: an asset; 1: the gzip stream inside one; 2: the JSON inside one.
+    c.Add("ConfigAsset", With(0, Of(JCManager::EncodeAsset(table))));
+    c.Add("ConfigAsset", With(2, Of(table)));
+    auto gz = eng::codec::GzipCompress(eng::codec::AsBytes(table));
+    c.Add("ConfigAsset", With(1, gz.value()));
+    for (size_t i = 0; i < tables.size() && i < 3; ++i) {
+        c.Add("ConfigAsset", With(0, Of(JCManager::EncodeAsset(tables[i]))));
+    }
+}
+
+void CodecSeeds(Corpus& c, const std::vector<std::string>& tables) {
+    const std::string text = tables.empty() ? std::string("{}") : tables.front();
+    for (uint8_t stream = 0; stream < 3; ++stream) {
+        auto packed = eng::codec::Compress(static_cast<eng::codec::Stream>(stream), eng::codec::AsBytes(text));
+        // Mode: the container in the low bits, the cap above them (here 1 MiB and 64 B).
+        c.Add("Decompress", With(static_cast<uint8_t>(stream + 16 * 4), packed.value()));
+        c.Add("Decompress", With(static_cast<uint8_t>(stream + 2 * 4), packed.value()));
+    }
+    c.Add("Base64", eng::codec::Base64Encode(eng::codec::AsBytes(text.substr(0, 200))));
+    c.Add("Base64", "uP7sEw2KbT9oQj4HfXn6rw==");
+    c.Add("Base64", "QQ==");
+    c.Add("Base64", "QR==");
+
+    // Language tables: the lines of the table test, scrambled with step 7, and as plain text.
+    const std::string lang =
+        "// comment = ignored\na=b\na==b\na=b=c\n==a=b\n  key name \t=\t value  \na = b\\nc\n"
+        "k\xE3\x80\x80=v\nk= \xE3\x80\x80v\na=b\r\n\xEF\xBB\xBFk2=v2\n=second\n";
+    c.Add("LanguageTable", With(7, EncodeLanguageTable(lang, 7).value()));
+    c.Add("LanguageTable", With(0x80 | 7, Of(lang)));
+    c.Add("LanguageTable", With(0, EncodeLanguageTable("greeting = Hello {0}\nfarewell=Bye", 0).value()));
+}
+
+bool ZipSeeds(Corpus& c, const std::vector<std::string>& tables, const fs::path& scratch) {
+    const std::string path = (scratch / "seed.zip").string();
+    auto writer = eng::codec::ZipWriter::Create(path);
+    if (!writer) {
+        return false;
+    }
+    (void)writer->AddDirectory("tables", {});
+    for (size_t i = 0; i < tables.size() && i < 2; ++i) {
+        (void)writer->Add("tables/t" + std::to_string(i) + ".json", eng::codec::AsBytes(tables[i].substr(0, 2000)), {});
+    }
+    (void)writer->Add("top.txt", eng::codec::AsBytes("top"), {});
+    (void)writer->Close();
+    c.Add("ZipExtract", eng::Files::ReadAll(path).value_or(""));
+    // The hand-built archives of the extraction tests: stored entries, a climbing name, a link.
+    c.Add("ZipExtract", eng::test::MakeRawZip({{"a.txt", "one"}, {"b/c.txt", "two"}}));
+    c.Add("ZipExtract", eng::test::MakeRawZip({{"ok.txt", "one"}, {"../evil.txt", "x"}}));
+    c.Add("ZipExtract", eng::test::MakeRawZip({{"link", "/etc/passwd", 0120777}}));
+    return true;
+}
+
+void TextSeeds(Corpus& c) {
+    // Settings files: the hand-written one of the settings test, and a damaged one.
+    c.Add("LocalSettings", R"({"text":{"s":"x"},"count":{"i":3},"whole":{"f":2},"huge":{"f":1e300},)"
+                           R"("bare":5,"quoted":{"i":"7"},"list":[1],"both":{"s":"a","i":4},"big":{"i":3000000000}})");
+    c.Add("LocalSettings", R"({"name":{"s":"Ann \"the\" \u2713\n"},"level":{"i":-7},"volume":{"f":0.25}})");
+    c.Add("LocalSettings", "{not json");
+
+    c.Add("PackageManifest", R"({"package":"DefaultPackage","bundles":[{"name":"jsonconfig","dependencies":[],)"
+                             R"("assets":["Assets/ArtResources/Configs/JsonConfig/building.json",)"
+                             R"("Assets/ArtResources/Configs/JsonConfig/version"]},)"
+                             R"({"name":"ui","dependencies":["jsonconfig"],"assets":["Assets/UI/a.json"]}]})");
+    c.Add("PackageManifest", R"({"package":"P","bundles":[{"name":"b","assets":["../x"]}]})");
+
+    for (const char* url : {"ws://127.0.0.1:8080/", "http://h/p/q?x=1#frag", "https://[::1]:9/a", "ws://h?x",
+                            "wss://Example.LocalHost./", "ws://h:65536/", "ws://user@h/", "ws://[::1/"}) {
+        c.Add("Url", url);
+    }
+
+    // Format texts of the formatter test; the mode byte gives the number of arguments.
+    for (const char* f : {"[{0,4}]", "[{1,-3}]", "{0} {1} {2}", "{3:N2} {4:F1} {1:D8} {2:X}", "{{{0}}}", "{1:#,##0.00}",
+                          "{3:P1} {3:E3} {3:G4} {3:R}", "{0:Z}", "{9,-10:0.#}", "{1,1000000}"}) {
+        c.Add("CompositeFormat", With(10, Of(f)));
+    }
+
+    c.Add("DebugKeyValues",
+          "// comment = ignored\n\n\r\n\t  key one  = \t value with spaces \t\r\n"
+          "multi=line1\\nline2\nserver = ws://127.0.0.1:9001/\ndebug = true\nversion=1.2\n");
+    c.Add("DebugKeyValues", std::string("\0\x01\x1f", 3));
+
+    // Scenarios of the server tests.
+    c.Add("Scenario", R"({
+        "zip": 0, "serverTime": 1700000000, "configVersion": "c1", "gmVersion": "g1",
+        "compressReplies": false, "player": {"player_id": 42, "name": "x"},
+        "handshake": {"reply": true, "code": 7, "delayMs": 20, "gzip": true},
+        "default": {"code": 3},
+        "commands": {
+            "game.a": {"code": 5, "data": {"k": [1, 2]}, "delayMs": 10, "seq": 0, "gzip": true},
+            "game.b": [{"action": "malformed", "shape": "badPadding"}, {"action": "reply"}],
+            "game.c": {"turns": [{"code": 3005}, {"action": "close", "closeCode": 4001, "reason": "bye"}]}
+        },
+        "timeline": [{"afterMs": 50, "command": "ntf.dirty", "data": {}},
+                     {"afterMs": 60, "action": "burst", "command": "ntf.rewards", "count": 3},
+                     {"afterMs": 70, "action": "text", "text": "hello"}]})");
+    c.Add("Scenario", R"({"commands": {"game.x": {"action": "close", "closeCode": 1005}}})");
+    c.Add("Scenario", R"({"timeline": [{"afterMs": 80, "action": "trickle", "command": "ntf.dirty", "byteMs": 5},
+        {"afterMs": 90, "action": "cutFrame", "command": "ntf.dirty"}, {"afterMs": 95, "action": "hugeLength"},
+        {"afterMs": 99, "action": "malformed", "shape": "gzipBomb"}]})");
+
+    // Layouts of the layout test.
+    c.Add("Layout", R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},
+        "components":[{"type":"Image","fields":{"color":[1,0,0,1]},"extra":1,
+                       "listeners":[{"event":"onClick","target":"a","type":"T","method":"M"},{"event":"x"}]}],
+        "children":[{"name":"a","active":false},{"name":"b","children":[{"name":"c"}]}]})");
+    c.Add("Layout", R"({"name":"Dlg","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
+        "transform":{"position":[1,2,3],"scale":[1,1,1]},"components":[{"type":"Text","fields":{"text":"hi","size":3}}]})");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: wendle-fuzz-seeds SOURCE_DIR CORPUS_DIR\n");
+        return 2;
+    }
+    eng::Logger::SetConsole(false);
+    const fs::path source = argv[1];
+    const std::vector<std::string> tables = ConfigTables(source);
+    if (tables.empty()) {
+        std::fprintf(stderr, "wendle-fuzz-seeds: no config tables under %s/testdata/config\n", argv[1]);
+        return 1;
+    }
+    std::string scratch = (fs::temp_directory_path() / "wendle-fuzz-seeds-XXXXXX").string();
+    if (!::mkdtemp(scratch.data())) {
+        std::fprintf(stderr, "wendle-fuzz-seeds: cannot make a scratch folder\n");
+        return 1;
+    }
+    Corpus corpus;
+    FrameSeeds(corpus);
+    JsonSeeds(corpus, tables);
+    ConfigSeeds(corpus, tables);
+    CodecSeeds(corpus, tables);
+    const bool zipped = ZipSeeds(corpus, tables, scratch);
+    TextSeeds(corpus);
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    if (!zipped || !corpus.Write(argv[2])) {
+        return 1;
+    }
+    return 0;
+}
