@@ -11,6 +11,7 @@
 
 #include "engine/json/JsonRecord.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/json/RecordArena.h"
 
 namespace eng::json {
 
@@ -112,9 +113,9 @@ constexpr TypeDesc MakeDesc() {
             .kind = Kind::Record,
             .record = &R::Schema,
             .clear = [](void* p) { static_cast<T*>(p)->reset(); },
-            .append = [](void* p) -> void* {
+            .append = [](void* p, RecordArena* arena) -> void* {
                 auto& sp = *static_cast<T*>(p);
-                sp = std::make_shared<R>();
+                sp = arena ? std::allocate_shared<R>(ArenaAllocator<R>(*arena)) : std::make_shared<R>();
                 return sp.get();
             },
             .at = [](const void* p, size_t) -> const void* { return static_cast<const T*>(p)->get(); },
@@ -156,7 +157,7 @@ constexpr TypeDesc MakeDesc() {
             .kind = Kind::Record,
             .record = &T::Schema,
             .clear = [](void* p) { *static_cast<T*>(p) = T(); },
-            .append = [](void* p) -> void* {
+            .append = [](void* p, RecordArena*) -> void* {
                 *static_cast<T*>(p) = T();
                 return p;
             },
