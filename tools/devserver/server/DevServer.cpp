@@ -15,9 +15,8 @@
 #include <boost/beast/websocket.hpp>
 #include <openssl/rand.h>
 
+#include "devserver/server/ServerHooks.h"
 #include "devserver/server/ServerWire.h"
-#include "engine/core/Log.h"
-#include "engine/core/WaitUnlocked.h"
 #include "engine/json/JsonTree.h"
 #include "engine/net/IoThread.h"
 #include "net/WireFrame.h"
@@ -86,7 +85,7 @@ struct DevServer::Impl {
     }
     void ProtocolError(uint64_t session, const std::string& what) {
         std::string line = "session " + std::to_string(session) + ": " + what;
-        eng::Logger::Write(eng::LogType::Error, "devserver: protocol error, " + line);
+        LogServerError("devserver: protocol error, " + line);
         {
             std::lock_guard lock(mutex);
             errors.push_back(std::move(line));
@@ -565,7 +564,7 @@ void DevServer::Impl::Accept() {
     acceptor->async_accept([this](beast::error_code ec, tcp::socket socket) {
         if (ec) {
             if (ec != asio::error::operation_aborted) {
-                eng::Logger::Write(eng::LogType::Error, "devserver: accept failed: " + ec.message());
+                LogServerError("devserver: accept failed: " + ec.message());
                 Accept();
             }
             return;
@@ -670,7 +669,7 @@ uint64_t DevServer::Sessions() const {
 }
 
 bool DevServer::WaitFor(const std::function<bool()>& pred, double seconds) {
-    return eng::WaitUnlocked(impl_->cv, impl_->mutex, pred, seconds);
+    return WaitForRecords(impl_->cv, impl_->mutex, pred, seconds);
 }
 
 void DevServer::SetObserver(std::function<void(const FrameRecord&)> observer) { impl_->observer = std::move(observer); }
