@@ -15,8 +15,8 @@ struct RecordArena::Block {
 namespace {
 constexpr size_t kHeader = (sizeof(void*) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
                            alignof(std::max_align_t);  // header rounded up so storage starts aligned
-constexpr size_t kMinBlock = 1024;
-constexpr size_t kMaxBlock = size_t{1} << 20;  // blocks grow by doubling up to this
+constexpr size_t kMinBlock = 256;                      // a small reply pins little when one of its records is kept
+constexpr size_t kMaxBlock = size_t{1} << 20;          // blocks grow by doubling up to this
 }  // namespace
 
 RecordArena* RecordArena::Create(size_t firstBlock) {
