@@ -232,7 +232,7 @@ BENCHMARK(BM_LoadAllConfig)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::RatioReporter reporter;
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);  // steadier than wall time on a shared machine
     auto time = [&](const char* name) {
         const bench::RatioReporter::Result* r = reporter.Find(name);
         return r ? r->time : 0.0;

@@ -337,6 +337,6 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
         }
     }
-    ::bench::RatioReporter reporter;
+    ::bench::RatioReporter reporter(::bench::TimeBase::Cpu);  // steadier than wall time on a shared machine
     return ::bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -44,7 +44,10 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::MakeFilled(std::string_view className,
     const bool padded = text.capacity() - text.size() >= eng::json::kReadPadding;
     // Members of an unexpected form are logged by the mapper and keep their defaults; only
     // text that is no JSON object loses the reply.
-    const auto read = padded ? eng::json::ReadRecordPadded(text, info, self) : eng::json::ReadRecord(text, info, self);
+    // A reply's records are made together: a login reply has tens of thousands of them.
+    constexpr auto kTogether = eng::json::RecordStorage::Together;
+    const auto read = padded ? eng::json::ReadRecordPadded(text, info, self, kTogether)
+                             : eng::json::ReadRecord(text, info, self, kTogether);
     if (!read) {
         eng::Logger::Write(eng::LogType::Error, "CSTcpMsgRsp: reply does not map: " + read.error());
         return nullptr;

@@ -88,6 +88,19 @@ void ApplyMask(std::span<const uint8_t> in, std::span<uint8_t> out, uint8_t mask
 
 namespace {
 
+// The inflated length that a gzip stream's trailer states, when it is one the stream could
+// have (deflate expands at most about 1032 times) and within `cap`; 0 otherwise.
+size_t InflatedSizeHint(std::span<const uint8_t> gzip, size_t cap) {
+    constexpr size_t kGzipFraming = 18;  // header and trailer of the smallest stream
+    if (gzip.size() < kGzipFraming) {
+        return 0;
+    }
+    const uint8_t* t = gzip.data() + gzip.size() - 4;  // ISIZE, little-endian
+    const size_t stated = static_cast<size_t>(t[0]) | static_cast<size_t>(t[1]) << 8 | static_cast<size_t>(t[2]) << 16 |
+                          static_cast<size_t>(t[3]) << 24;
+    return stated <= cap && stated / 1032 <= gzip.size() ? stated : 0;
+}
+
 void EnsureSize(std::vector<uint8_t>& buffer, size_t size) {
     if (buffer.size() < size) {
         buffer.resize(size);
@@ -202,17 +215,30 @@ eng::Result<DecodedFrame, DecodeFailure> FrameDecoder::Decode(std::span<const ui
             break;
         }
     }
+    DecodedFrame out;
+    out.seq = view->seq;
+    out.flags = view->flags;
+    out.command = view->command;
     if (view->Compressed()) {
+        // The gzip trailer gives the inflated length: a text of that size is filled in place, so
+        // the body is never copied. A trailer that does not tell the truth costs the buffered way.
+        if (const size_t hint = InflatedSizeHint(data, settings_.maxInflatedBody); hint > 0) {
+            out.json.resize(hint + eng::json::kReadPadding);
+            auto n = eng::codec::DecompressInto(
+                eng::codec::Stream::Gzip, data,
+                eng::codec::MutableByteView(reinterpret_cast<uint8_t*>(out.json.data()), hint));
+            if (n) {
+                out.json.resize(*n);  // the padding stays in the capacity
+                return out;
+            }
+            out.json.clear();
+        }
         auto n = eng::codec::DecompressToBuffer(eng::codec::Stream::Gzip, data, inflate_, settings_.maxInflatedBody);
         if (!n) {
             return fail(DecodeError::Inflate);
         }
         data = std::span<const uint8_t>(inflate_.data(), n.value());
     }
-    DecodedFrame out;
-    out.seq = view->seq;
-    out.flags = view->flags;
-    out.command = view->command;
     out.json.reserve(data.size() + eng::json::kReadPadding);
     out.json.assign(reinterpret_cast<const char*>(data.data()), data.size());
     return out;

@@ -227,6 +227,28 @@ TEST_F(CSTcpMsgProcTest, DecompressionIsCappedAndCorruptStreamsAreDropped) {
     EXPECT_EQ(CSTcpMsgProc::Unpackage(frame), nullptr);
 }
 
+TEST_F(CSTcpMsgProcTest, AGzipTrailerThatMisstatesTheLengthDropsTheFrameWhateverItSays) {
+    // The trailer's length sizes the text the body inflates into; one that does not tell the
+    // truth must neither overrun that text nor pass the stream's own check.
+    const std::string json = R"({"code":0,"pad":")" + std::string(3000, 'p') + R"("})";
+    const auto good = ServerFrame(1, "game.heartbeat", json, true);
+    const auto rsp = CSTcpMsgProc::Unpackage(good);
+    ASSERT_NE(rsp, nullptr);
+    EXPECT_EQ(rsp->OrginJson(), json);  // inflated in place: the text and nothing more
+    const uint32_t actual = static_cast<uint32_t>(json.size());
+    for (uint32_t stated : {0u, 1u, actual - 1, actual + 1, actual * 2, actual * 2000, 0xffffffffu}) {
+        auto frame = good;
+        for (int i = 0; i < 4; ++i) {
+            frame[frame.size() - 4 + static_cast<size_t>(i)] = static_cast<uint8_t>(stated >> (8 * i));
+        }
+        eng::test::LogCapture log;
+        EXPECT_EQ(CSTcpMsgProc::Unpackage(frame), nullptr) << stated;
+        EXPECT_TRUE(log.Contains("does not decompress")) << stated;
+    }
+    // The stream right after them still reads.
+    EXPECT_NE(CSTcpMsgProc::Unpackage(good), nullptr);
+}
+
 TEST_F(CSTcpMsgProcTest, AReplyMayInflateFarBeyondTheReceiveBuffer) {
     // Large replies (a login's) travel compressed within the receive buffer and inflate to
     // many times its size.

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/NumberNarrowing.h"
+#include "engine/json/RecordArena.h"
 #include "engine/json/RecordMapper.h"
 
 namespace eng::json {
@@ -274,11 +275,12 @@ struct TokenIndex {
 
 class Reader {
 public:
-    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root)
+    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root, RecordArena* arena)
         : tape_(doc.tape.get()),
           strings_(reinterpret_cast<const char*>(doc.string_buf.get())),
           tokens_(tokens),
-          root_(root) {}
+          root_(root),
+          arena_(arena) {}
 
     /// Fills the record at `obj` from the document's root value; false when it is no object.
     bool Root(char* obj) {
@@ -548,7 +550,7 @@ private:
                     t.clear(p);
                 } else if (TagOf(word) == kTagObject) {
                     // A member always gets a fresh object from the constructor, then the JSON.
-                    Object(t.record(), static_cast<char*>(t.append(p)), i, word);
+                    Object(t.record(), static_cast<char*>(t.append(p, arena_)), i, word);
                 } else {
                     Warn(i, "expected an object");
                 }
@@ -560,7 +562,7 @@ private:
                 if (TagOf(word) == kTagNull) {
                     t.clear(p);
                 } else if (TagOf(word) == (wantsObject ? kTagObject : kTagArray)) {
-                    Composite(*t.elem, t.append(p), i, word);
+                    Composite(*t.elem, t.append(p, arena_), i, word);
                 } else {
                     Warn(i, wantsObject ? "expected an object" : "expected an array");
                 }
@@ -638,7 +640,7 @@ private:
                     const uint64_t w = tape_[k];
                     if (TagOf(w) == kTagObject) {
                         char* element = data + index * t.stride;
-                        Object(info, et.inlined ? element : static_cast<char*>(et.append(element)), k, w);
+                        Object(info, et.inlined ? element : static_cast<char*>(et.append(element, arena_)), k, w);
                     } else if (TagOf(w) != kTagNull) {
                         Warn(k, "expected an object");
                     }
@@ -725,7 +727,7 @@ private:
             // A repeated key lands on the earlier entry, which keeps its position and starts
             // again from a new record; a record held by value in a new entry is new already.
             if (records && TagOf(w) == kTagObject) {
-                Object(*records, static_cast<char*>(vt.inlined && added ? value : vt.append(value)), v, w);
+                Object(*records, static_cast<char*>(vt.inlined && added ? value : vt.append(value, arena_)), v, w);
             } else {
                 Value(vt, value, v, w);
             }
@@ -806,6 +808,7 @@ private:
     const char* strings_;       ///< its string buffer
     TokenIndex tokens_;         ///< where each token is in the text
     const RecordInfo& root_;    ///< the record the document fills
+    RecordArena* arena_;        ///< where the read's shared records go; null for the heap
     size_t cursorTape_ = 1;     ///< NumberToken's walk: the tape word of token `cursorToken_`
     uint32_t cursorToken_ = 0;  ///< and that token
     ReadReport report_;         ///< the warnings so far
@@ -829,7 +832,8 @@ void LogWarnings(const ReadReport& report, std::string_view record) {
     }
 }
 
-Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& info, void* record) {
+Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& info, void* record,
+                        RecordStorage storage) {
     if (text.empty()) {
         // An empty view may point nowhere; the parser copies from where it points.
         static constexpr char kNothing[1] = {};
@@ -844,7 +848,9 @@ Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& in
     }
     const TokenIndex tokens{text.data(), text.size(), parser.implementation->structural_indexes.get(),
                             parser.implementation->n_structural_indexes};
-    Reader reader(parser.doc, tokens, info);
+    // The records of a large document are about as many bytes as its text.
+    const ArenaHandle arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
+    Reader reader(parser.doc, tokens, info, arena.Get());
     if (!reader.Root(static_cast<char*>(record))) {
         return Fail(std::string(info.name) + ": expected an object");
     }
@@ -885,12 +891,13 @@ void WipeReadBuffers() {
     }
 }
 
-Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record) {
-    return Read(text, false, info, record);
+Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record, RecordStorage storage) {
+    return Read(text, false, info, record, storage);
 }
 
-Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record) {
-    return Read(text, true, info, record);
+Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record,
+                                    RecordStorage storage) {
+    return Read(text, true, info, record, storage);
 }
 
 }  // namespace eng::json

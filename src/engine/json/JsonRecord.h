@@ -10,6 +10,7 @@
 namespace eng::json {
 
 struct RecordInfo;
+class RecordArena;
 
 /// The JSON form of a value as the mapper reads and writes it.
 enum class Kind : uint8_t {
@@ -36,14 +37,15 @@ enum class Kind : uint8_t {
 /// How to reach and build one C++ type. Built once per type at compile time
 /// (see JsonRecordTypes.h); the function pointers hide the container and record types.
 struct TypeDesc {
-    Kind kind;                                         ///< JSON form
-    const TypeDesc* elem = nullptr;                    ///< List: the element; Map: the value; Nullable: the container
-    const TypeDesc* key = nullptr;                     ///< Map: the key (an integer kind or String)
-    const RecordInfo& (*record)() = nullptr;           ///< Record: the pointee's field table
-    void (*clear)(void*) = nullptr;                    ///< List, Map: empty it; Record, Nullable: make it null (or new)
-    size_t (*size)(const void*) = nullptr;             ///< List, Map: number of elements
-    void* (*append)(void*) = nullptr;                  ///< Record, Nullable: makes it a fresh object; returns it
-    const void* (*at)(const void*, size_t) = nullptr;  ///< List: element i; Map: value i; Record, Nullable: the pointee
+    Kind kind;                                ///< JSON form
+    const TypeDesc* elem = nullptr;           ///< List: the element; Map: the value; Nullable: the container
+    const TypeDesc* key = nullptr;            ///< Map: the key (an integer kind or String)
+    const RecordInfo& (*record)() = nullptr;  ///< Record: the pointee's field table
+    void (*clear)(void*) = nullptr;           ///< List, Map: empty it; Record, Nullable: make it null (or new)
+    size_t (*size)(const void*) = nullptr;    ///< List, Map: number of elements
+    /// Record, Nullable: makes it a fresh object (a record in the arena when one is given); returns it.
+    void* (*append)(void*, RecordArena*) = nullptr;
+    const void* (*at)(const void*, size_t) = nullptr;     ///< List: element i; Map: value i; Record, Nullable: the pointee
     const void* (*keyAt)(const void*, size_t) = nullptr;  ///< Map: key i
     void* (*slot)(void*, const void*,
                   bool&) = nullptr;                  ///< Map: the value of a key, added at the end when new (says so)

@@ -11,6 +11,7 @@
 
 #include "engine/json/JsonRecord.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/json/RecordArena.h"
 
 namespace eng::json {
 
@@ -124,7 +125,7 @@ constexpr TypeDesc MakeDesc() {
             .kind = Kind::Nullable,
             .elem = &kTypeDesc<C>,
             .clear = [](void* p) { static_cast<T*>(p)->reset(); },
-            .append = [](void* p) -> void* {
+            .append = [](void* p, RecordArena*) -> void* {
                 auto& sp = *static_cast<T*>(p);
                 sp = std::make_shared<C>();
                 return sp.get();
@@ -137,9 +138,9 @@ constexpr TypeDesc MakeDesc() {
             .kind = Kind::Record,
             .record = &R::Schema,
             .clear = [](void* p) { static_cast<T*>(p)->reset(); },
-            .append = [](void* p) -> void* {
+            .append = [](void* p, RecordArena* arena) -> void* {
                 auto& sp = *static_cast<T*>(p);
-                sp = std::make_shared<R>();
+                sp = arena ? std::allocate_shared<R>(ArenaAllocator<R>(*arena)) : std::make_shared<R>();
                 return sp.get();
             },
             .at = [](const void* p, size_t) -> const void* { return static_cast<const T*>(p)->get(); },
@@ -181,7 +182,7 @@ constexpr TypeDesc MakeDesc() {
             .kind = Kind::Record,
             .record = &T::Schema,
             .clear = [](void* p) { *static_cast<T*>(p) = T(); },
-            .append = [](void* p) -> void* {
+            .append = [](void* p, RecordArena*) -> void* {
                 *static_cast<T*>(p) = T();
                 return p;
             },

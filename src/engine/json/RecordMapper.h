@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ struct ReadReport {
     std::vector<std::string> warnings;  ///< the first kMaxReportedWarnings, "Record.path[3].member: reason"
 };
 
+/// Where a read makes the shared records it fills: one heap object each, or together in a few
+/// blocks that are freed when the last of those records goes (see RecordArena).
+enum class RecordStorage : uint8_t {
+    Separate,  ///< one heap object per record
+    Together,  ///< in one arena per read: for large replies read at once
+};
+
 /// Maps JSON text onto `record`, an object of the class that `info` describes, already holding
 /// its constructor values. One pass over each JSON object's members: a member fills the field of
 /// exactly its name, else one whose name differs only in letter case (an exact member always
@@ -40,10 +48,12 @@ struct ReadReport {
 /// naming the record and the member path, never a value; the first kMaxLoggedWarnings go to
 /// the engine log and one more line counts the rest. Fails only for text that is not JSON or
 /// whose root is no object. Needs no engine state (fuzzable entry point).
-[[nodiscard]] Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record);
+[[nodiscard]] Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record,
+                                            RecordStorage storage = RecordStorage::Separate);
 
 /// As ReadRecord, for text followed by at least kReadPadding readable bytes; avoids a copy.
-[[nodiscard]] Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record);
+[[nodiscard]] Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record,
+                                                  RecordStorage storage = RecordStorage::Separate);
 
 /// Overwrites the texts of the last document this thread read successfully, which the reader
 /// keeps in its buffers until the next read: for a document that carried a secret.

@@ -14,17 +14,15 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/context.hpp>
 
-#include "engine/core/Log.h"
-#include "engine/core/MainThreadQueue.h"
 #include "engine/net/IoThread.h"
-#include "engine/net/NetIo.h"
+#include "engine/net/Transport.h"
 
 namespace eng::net_detail {
 
 struct IoCore::Impl {
-    explicit Impl(MainThreadQueue& q) : queue(q), work(boost::asio::make_work_guard(io)) {}
+    explicit Impl(PostToMain post) : toMain(std::move(post)), work(boost::asio::make_work_guard(io)) {}
 
-    MainThreadQueue& queue;
+    PostToMain toMain;
     boost::asio::io_context io{1};
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
     std::thread thread;
@@ -36,7 +34,7 @@ struct IoCore::Impl {
     uint64_t seen = 0;    // value of `posted` at the last wait
 };
 
-IoCore::IoCore(MainThreadQueue& queue) : impl_(std::make_unique<Impl>(queue)) {
+IoCore::IoCore(PostToMain toMain) : impl_(std::make_unique<Impl>(std::move(toMain))) {
     impl_->thread = StartIoThread(impl_->io, "network thread");
 }
 
@@ -55,7 +53,7 @@ void IoCore::ToMain(std::function<void()> task) {
     if (impl_->stopped.load()) {
         return;
     }
-    impl_->queue.Post(std::move(task));
+    impl_->toMain(std::move(task));
     {
         std::lock_guard lock(impl_->activityMutex);
         ++impl_->posted;
@@ -103,7 +101,7 @@ std::shared_ptr<boost::asio::ssl::context> MakeClientTlsContext(const TlsOptions
     ctx->set_default_verify_paths(ec);
     if (ec) {
         // No system roots is not fatal by itself: extra roots may still be given.
-        Logger::Write(LogType::Warning, "no system root certificates: " + ec.message());
+        NetLog(NetLogLevel::Warning, "no system root certificates: " + ec.message());
     }
     if (!options.extraCaPem.empty()) {
         ctx->add_certificate_authority(boost::asio::buffer(options.extraCaPem.data(), options.extraCaPem.size()), ec);
@@ -123,13 +121,3 @@ std::shared_ptr<boost::asio::ssl::context> MakeClientTlsContext(const TlsOptions
 }
 
 }  // namespace eng::net_detail
-
-namespace eng {
-
-NetIo::NetIo(Engine& engine) : core_(std::make_shared<net_detail::IoCore>(engine.Queue())) {}
-
-NetIo::~NetIo() { core_->Stop(); }
-
-bool NetIo::WaitForActivity(double maxSeconds) { return core_->WaitForActivity(maxSeconds); }
-
-}  // namespace eng

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/fwd.h"
 #include "engine/net/Tls.h"
 
 namespace boost::asio {
@@ -22,7 +21,10 @@ namespace eng::net_detail {
 /// dropped instead of run.
 class IoCore {
 public:
-    explicit IoCore(MainThreadQueue& queue);
+    /// Queues a task for the main thread (the engine's MainThreadQueue, passed in by NetIo).
+    using PostToMain = std::function<void(std::function<void()>)>;
+
+    explicit IoCore(PostToMain toMain);
     ~IoCore();
     IoCore(const IoCore&) = delete;
     IoCore& operator=(const IoCore&) = delete;

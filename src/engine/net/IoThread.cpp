@@ -6,7 +6,7 @@
 
 #include <boost/asio/io_context.hpp>
 
-#include "engine/core/Log.h"
+#include "engine/net/Transport.h"
 
 namespace eng {
 
@@ -17,7 +17,7 @@ std::thread StartIoThread(boost::asio::io_context& io, std::string who) {
                 io.run();
                 return;
             } catch (const std::exception& e) {
-                Logger::Write(LogType::Exception, who + ": " + e.what());
+                net_detail::NetLog(net_detail::NetLogLevel::Exception, who + ": " + e.what());
             }
         }
     });

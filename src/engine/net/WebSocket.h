@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/fwd.h"
 #include "engine/net/Tls.h"
 
 namespace eng {
+
+class Engine;  // declared here rather than through the core headers: the Asio side includes none of them
 
 namespace net_detail {
 class IoCore;

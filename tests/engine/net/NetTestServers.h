@@ -1,9 +1,11 @@
 // Small scripted WebSocket and HTTP servers on loopback for the network module's tests.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,5 +94,11 @@ public:
 private:
     std::unique_ptr<Impl> impl_;
 };
+
+namespace detail {
+/// Waits on a server's records (eng::WaitUnlocked); kept out of the Beast translation units so
+/// that they include no engine header.
+bool WaitOnServer(std::condition_variable& cv, std::mutex& mutex, const std::function<bool()>& pred, double seconds);
+}  // namespace detail
 
 }  // namespace eng::test

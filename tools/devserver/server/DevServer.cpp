@@ -17,10 +17,8 @@
 #include <boost/beast/websocket.hpp>
 #include <openssl/rand.h>
 
+#include "devserver/server/ServerHooks.h"
 #include "devserver/server/ServerWire.h"
-#include "engine/core/Log.h"
-#include "engine/core/PeerText.h"
-#include "engine/core/WaitUnlocked.h"
 #include "engine/json/JsonTree.h"
 #include "engine/net/IoThread.h"
 #include "net/WireFrame.h"
@@ -129,8 +127,7 @@ struct DevServer::Impl {
             ++linesInWindow;
             held = std::exchange(linesHeld, 0);
         }
-        eng::Logger::Write(eng::LogType::Error,
-                           held ? line + " (" + std::to_string(held) + " error lines held back before it)" : line);
+        LogServerError(held ? line + " (" + std::to_string(held) + " error lines held back before it)" : line);
     }
 };
 
@@ -272,7 +269,7 @@ private:
             r.note = "dropped: " + req.error().detail;
             // The command is the client's text: escaped and cut before it reaches a log line.
             std::string what =
-                req.error().detail + (r.command.empty() ? "" : " (" + eng::PeerText(r.command, 64) + ")");
+                req.error().detail + (r.command.empty() ? "" : " (" + ServerPeerText(r.command, 64) + ")");
             server_.Log(std::move(r));
             server_.ProtocolError(id_, what);
             return;
@@ -836,7 +833,7 @@ uint64_t DevServer::Sessions() const {
 }
 
 bool DevServer::WaitFor(const std::function<bool()>& pred, double seconds) {
-    return eng::WaitUnlocked(impl_->cv, impl_->mutex, pred, seconds);
+    return WaitForRecords(impl_->cv, impl_->mutex, pred, seconds);
 }
 
 void DevServer::SetObserver(std::function<void(const FrameRecord&)> observer) { impl_->observer = std::move(observer); }

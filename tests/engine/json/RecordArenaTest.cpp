@@ -1,0 +1,120 @@
+// Records read together: the same records as one by one, and each one living as long as it is held.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/json/RecordArena.h"
+#include "engine/json/RecordMapper.h"
+#include "MapperTestRecords.gen.h"
+
+namespace eng::test {
+namespace {
+
+using eng::json::RecordStorage;
+
+template <class T>
+std::shared_ptr<T> Read(const std::string& json, RecordStorage storage) {
+    auto record = std::make_shared<T>();
+    EXPECT_TRUE(eng::json::ReadRecord(json, T::Schema(), record.get(), storage)) << json;
+    return record;
+}
+
+TEST(RecordArenaTest, RecordsReadTogetherAreTheRecordsReadOneByOne) {
+    const std::string many = [] {
+        std::string items;
+        for (int i = 0; i < 3000; ++i) {
+            items += (i ? "," : "") + std::string(R"({"id":)") + std::to_string(i) + R"(,"name":"item)" +
+                     std::to_string(i) + R"("})";
+        }
+        return R"({"items":[)" + items + R"(],"second":{"id":9}})";
+    }();
+    const std::string cases[] = {
+        "{}",
+        R"({"items":[{"id":1,"name":"a"},null,{"id":2}],"first":{"id":3},"second":null})",
+        // A repeated key drops the record read first while the read still runs.
+        R"({"byId":{"1":{"id":1},"2":{"id":2},"1":{"id":11,"name":"again"}},"second":{"id":4},"second":{"id":5}})",
+        R"({"items":[{"id":1},5,"x"],"nested":{"level":2,"Level":3,"class":4}})",
+        many,
+    };
+    for (const std::string& json : cases) {
+        EXPECT_EQ(eng::json::ToJson(*Read<Bag>(json, RecordStorage::Together)),
+                  eng::json::ToJson(*Read<Bag>(json, RecordStorage::Separate)))
+            << json.substr(0, 80);
+    }
+    const std::string tree = R"({"value":1,"children":[{"value":2,"children":[{"value":3}]},{"value":4}]})";
+    EXPECT_EQ(eng::json::ToJson(*Read<TreeNode>(tree, RecordStorage::Together)),
+              eng::json::ToJson(*Read<TreeNode>(tree, RecordStorage::Separate)));
+}
+
+TEST(RecordArenaTest, ARecordKeptAloneOutlivesEverythingElseOfItsRead) {
+    const std::string json = R"({"value":1,"children":[{"value":2,"children":[{"value":3}]},{"value":4}]})";
+    std::shared_ptr<TreeNode> deep;
+    std::weak_ptr<TreeNode> other;
+    {
+        auto root = Read<TreeNode>(json, RecordStorage::Together);
+        ASSERT_EQ(root->children.size(), 2u);
+        deep = root->children[0]->children[0];
+        other = root->children[1];
+    }
+    EXPECT_TRUE(other.expired());  // freed with the root, though its storage stays in the arena
+    ASSERT_NE(deep, nullptr);
+    EXPECT_EQ(deep->value, 3);
+    deep->children.push_back(std::make_shared<TreeNode>());  // still a live, ordinary record
+    EXPECT_EQ(eng::json::ToJson(*deep), R"({"value":3,"children":[{"value":0,"children":null}]})");
+}
+
+TEST(RecordArenaTest, RecordsOfOneReadMayBeReleasedOnSeveralThreads) {
+    std::string json = R"({"value":0,"children":[)";
+    for (int i = 0; i < 2000; ++i) {
+        json += (i ? "," : "") + std::string(R"({"value":)") + std::to_string(i) + "}";
+    }
+    json += "]}";
+    for (int round = 0; round < 5; ++round) {
+        std::vector<std::shared_ptr<TreeNode>> a;
+        std::vector<std::shared_ptr<TreeNode>> b;
+        {
+            auto root = Read<TreeNode>(json, RecordStorage::Together);
+            for (size_t i = 0; i < root->children.size(); ++i) {
+                (i % 2 ? a : b).push_back(root->children[i]);
+            }
+        }
+        std::thread other([&a] { a.clear(); });
+        b.clear();
+        other.join();
+    }
+}
+
+TEST(RecordArenaTest, AllocationsAreAlignedAndApartAcrossBlocks) {
+    eng::json::ArenaHandle arena(eng::json::RecordArena::Create(0));
+    struct Taken {
+        unsigned char* at;
+        size_t size;
+    };
+    std::vector<Taken> taken;
+    const size_t sizes[] = {1, 24, 8, 700, 3, 5000, 16, 64, 1 << 21, 40};  // some larger than any block
+    for (int round = 0; round < 40; ++round) {
+        for (size_t size : sizes) {
+            if (size > 4096 && round > 0) {
+                continue;  // a few large ones are enough
+            }
+            const size_t align = size_t{1} << (taken.size() % 5);  // 1 .. 16
+            auto* p = static_cast<unsigned char*>(arena.Get()->Allocate(size, align));
+            ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % align, 0u);
+            std::memset(p, static_cast<int>(taken.size() & 0xff), size);
+            taken.push_back({p, size});
+        }
+    }
+    for (size_t i = 0; i < taken.size(); ++i) {
+        // Every allocation still holds its own byte: none overlapped a later one.
+        EXPECT_EQ(taken[i].at[0], static_cast<unsigned char>(i & 0xff)) << i;
+        EXPECT_EQ(taken[i].at[taken[i].size - 1], static_cast<unsigned char>(i & 0xff)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace eng::test
