@@ -69,22 +69,22 @@ void JCHeroData::GetRecommendTalent(int32_t& talentId1, int32_t& talentId2) cons
 std::string JCHeroData::Name() const { return LocalizationBridge::GetText("hero_name_" + std::to_string(id), true); }
 
 std::string JCHeroData::TypeIcon() {
-    if (_typeIcon.empty()) {
+    if (typeIcon_.empty()) {
         switch (group) {
             case 8:
-                _typeIcon = "hero_feiji";
+                typeIcon_ = "hero_feiji";
                 break;
             case 7:
-                _typeIcon = "hero_tanke";
+                typeIcon_ = "hero_tanke";
                 break;
             case 6:
-                _typeIcon = "hero_shibing";
+                typeIcon_ = "hero_shibing";
                 break;
             default:
                 break;
         }
     }
-    return _typeIcon;
+    return typeIcon_;
 }
 
 void JCHero::UpdateData() {

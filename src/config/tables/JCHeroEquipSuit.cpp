@@ -7,12 +7,12 @@
 namespace wendle {
 
 const std::vector<int32_t>& JCHeroEquipSuitData::lottery() {
-    if (!extraData || !_lottery.empty()) {
-        return _lottery;
+    if (!extraData || !lottery_.empty()) {
+        return lottery_;
     }
     const std::string& text = extraData->lottery;
     if (text.empty()) {
-        return _lottery;
+        return lottery_;
     }
     size_t skipped = 0;
     size_t start = 0;
@@ -22,7 +22,7 @@ const std::vector<int32_t>& JCHeroEquipSuitData::lottery() {
             std::string_view(text).substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         int32_t id = 0;
         if (tables::TryInt(piece, id)) {
-            _lottery.push_back(id);
+            lottery_.push_back(id);
         } else {
             ++skipped;
         }
@@ -36,7 +36,7 @@ const std::vector<int32_t>& JCHeroEquipSuitData::lottery() {
                                                       std::to_string(skipped) +
                                                       " piece(s) that are no integer, skipped");
     }
-    return _lottery;
+    return lottery_;
 }
 
 int32_t JCHeroEquipSuitData::skillid() const {

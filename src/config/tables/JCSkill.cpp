@@ -13,14 +13,14 @@ constexpr int32_t kOwnTextSkill = 7901;
 
 std::string JCSkillData::name() const {
     if (id == kOwnTextSkill) {
-        return _name;
+        return name_;
     }
     return LocalizationBridge::GetText("skill_" + std::to_string(id) + "_name", true);
 }
 
 std::string JCSkillData::des() const {
     if (id == kOwnTextSkill) {
-        return _des;
+        return des_;
     }
     return LocalizationBridge::GetText("skill_" + std::to_string(id) + "_" + std::to_string(level) + "_desc", true);
 }
