@@ -1,41 +1,24 @@
 // The wendle-cfgtool check: every table of a package mapped onto its class, reported line by line, and dumped.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "config/ConfigAssetCodec.h"
 #include "config/JsonConfigPath.h"
 #include "support/EngineHarness.h"
+#include "support/RunProgram.h"
 #include "support/TestPaths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;  // exit status
-    std::string out;  // standard output
-};
+using RunResult = eng::test::ProgramResult;
 
 // Runs the tool with standard error left out, so only its report is compared.
 RunResult Check(const std::string& args) {
-    RunResult r;
-    const std::string cmd = "'" + eng::test::BuildDir() + "/wendle-cfgtool' check " + args + " 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) {
-        return r;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-        r.out.append(buf, n);
-    }
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+    return eng::test::RunProgram("'" + eng::test::BuildDir() + "/wendle-cfgtool' check " + args + " 2>/dev/null");
 }
 
 void WriteAsset(const fs::path& path, const std::string& json) {
@@ -46,12 +29,12 @@ void WriteAsset(const fs::path& path, const std::string& json) {
 TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) {
     const std::string package = eng::test::BuildDir() + "/testdata/config";
     RunResult r = Check("'" + package + "'");
-    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.status, 0) << r.output;
     for (const char* line : {"prop Halvane.JCProp 3 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
                              "building Halvane.JCBuilding - no class\n"}) {
-        EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
+        EXPECT_NE(r.output.find(line), std::string::npos) << line << "in\n" << r.output;
     }
-    EXPECT_EQ(r.out.find("version"), std::string::npos) << "the version asset is no table";
+    EXPECT_EQ(r.output.find("version"), std::string::npos) << "the version asset is no table";
 }
 
 TEST(CfgToolCheckTest, FailuresAndWarningsOfTablesWithAClassFailTheCheck) {
@@ -75,9 +58,9 @@ TEST(CfgToolCheckTest, FailuresAndWarningsOfTablesWithAClassFailTheCheck) {
         eng::test::TempDir dir;
         WriteAsset(fs::path(dir.path()) / (std::string(c.table) + ".json"), c.json);
         RunResult r = Check("'" + dir.path() + "'");
-        EXPECT_EQ(r.status, c.status) << c.what << ":\n" << r.out;
+        EXPECT_EQ(r.status, c.status) << c.what << ":\n" << r.output;
         for (const std::string& line : c.lines) {
-            EXPECT_NE(r.out.find(line), std::string::npos) << c.what << ": " << line << "in\n" << r.out;
+            EXPECT_NE(r.output.find(line), std::string::npos) << c.what << ": " << line << "in\n" << r.output;
         }
     }
     // A plain file that is no asset fails too; a link is not followed.
@@ -86,8 +69,8 @@ TEST(CfgToolCheckTest, FailuresAndWarningsOfTablesWithAClassFailTheCheck) {
     fs::create_symlink(fs::path(dir.path()) / "prop.json", fs::path(dir.path()) / "drop.json");
     RunResult r = Check("'" + dir.path() + "'");
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("prop Halvane.JCProp - not a config asset\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.out.find("drop"), std::string::npos) << r.out;
+    EXPECT_NE(r.output.find("prop Halvane.JCProp - not a config asset\n"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("drop"), std::string::npos) << r.output;
 }
 
 TEST(CfgToolCheckTest, DumpWritesTheMappedTableBackUnderItsOwnMemberNames) {
@@ -96,9 +79,9 @@ TEST(CfgToolCheckTest, DumpWritesTheMappedTableBackUnderItsOwnMemberNames) {
                R"({"source":{"4":{"id":4,"unknown":1,"extraData":{"order":"2"}}}})");
     RunResult r = Check("'" + dir.path() + "' --dump source");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, R"({"source":{"4":{"id":4,"extraData":{"name":null,"order":"2","gotoType":null,"uiName":null,)"
-                     R"("uiResName":null,"uiOpenParam":null,"funcID":null}}}})"
-                     "\n");
+    EXPECT_EQ(r.output, R"({"source":{"4":{"id":4,"extraData":{"name":null,"order":"2","gotoType":null,"uiName":null,)"
+                        R"("uiResName":null,"uiOpenParam":null,"funcID":null}}}})"
+                        "\n");
     EXPECT_NE(Check("'" + dir.path() + "' --dump prop").status, 0) << "no such table";
     EXPECT_NE(Check("'" + dir.path() + "' --dump").status, 0) << "no key";
     EXPECT_NE(Check("").status, 0) << "no folder";

@@ -1,10 +1,8 @@
 // The wendle-cfgtool program: pack, verify, encrypt and decrypt as a user runs them.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +11,7 @@
 #include "engine/app/Files.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "support/EngineHarness.h"
+#include "support/RunProgram.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -21,26 +20,10 @@ namespace fs = std::filesystem;
 
 std::string ProgramPath() { return eng::test::BuildDir() + "/wendle-cfgtool"; }
 
-struct RunResult {
-    int status = -1;     // exit status
-    std::string output;  // standard output and error together
-};
+using RunResult = eng::test::ProgramResult;
 
 RunResult RunTool(const std::string& args) {
-    RunResult r;
-    const std::string cmd = "'" + ProgramPath() + "' " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) {
-        return r;
-    }
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-        r.output.append(buf, n);
-    }
-    const int raw = pclose(p);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
+    return eng::test::RunProgram("'" + ProgramPath() + "' " + args + " 2>&1");
 }
 
 void Write(const std::string& path, const std::string& text) {

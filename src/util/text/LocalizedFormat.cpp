@@ -8,7 +8,10 @@
 namespace wendle::text {
 
 std::string GetText(std::string_view formatKey, std::span<const FormatArg> args) {
-    std::string format = LocalizationBridge::GetText(formatKey, false);
+    return FormatLookedUp(formatKey, LocalizationBridge::GetText(formatKey, false), args);
+}
+
+std::string FormatLookedUp(std::string_view formatKey, std::string format, std::span<const FormatArg> args) {
     std::string result;
     if (eng::Status formatted = TryFormat(format, args, result); !formatted) {
         eng::Logger::Write(eng::LogType::Error,

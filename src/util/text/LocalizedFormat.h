@@ -15,6 +15,11 @@ namespace wendle::text {
 /// returns the text unformatted; with the debug switch on an empty result gives `formatKey`.
 [[nodiscard]] std::string GetText(std::string_view formatKey, std::span<const FormatArg> args);
 
+/// The formatting step of GetText on a text already looked up for `formatKey`: the same
+/// error line, unformatted fallback and debug-mode key.
+[[nodiscard]] std::string FormatLookedUp(std::string_view formatKey, std::string format,
+                                         std::span<const FormatArg> args);
+
 /// The same with the arguments listed in place.
 template <class A0, class... Rest>
 [[nodiscard]] std::string GetText(std::string_view formatKey, const A0& a0, const Rest&... rest) {

@@ -22,6 +22,7 @@
 #include "util/log/DebugConfig.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/LineBreaks.h"
+#include "util/text/LocalizedFormat.h"
 #include "util/text/Utf8.h"
 
 namespace wendle {
@@ -350,16 +351,7 @@ std::string Localization::GetText(std::string_view formatKey, std::span<const te
     if (Localization* self = Instance()) {
         self->PlainLookup(formatKey, format);
     }
-    std::string result;
-    if (eng::Status formatted = text::TryFormat(format, args, result); !formatted) {
-        eng::Logger::Write(eng::LogType::Error,
-                           "Localization TextFormat Error:" + formatted.error() + "/src_format:" + format);
-        result = std::move(format);
-    }
-    if (result.empty() && DebugConfig::IsDebugMode()) {
-        return std::string(formatKey);
-    }
-    return result;
+    return text::FormatLookedUp(formatKey, std::move(format), args);
 }
 
 std::string Localization::GetTextSimple(std::string_view key) {
