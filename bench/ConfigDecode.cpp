@@ -1,7 +1,9 @@
-// Decoding and mapping a 1 MB config table against the raw steps it is made of.
+// Decoding and mapping a 1 MB config table, and the real building table, against the raw steps
+// they are made of.
 // Baseline: raw AES-256-CBC decipher (OpenSSL EVP), raw inflate (zlib, into a ready buffer) and a
-// raw simdjson parse of the same bytes, summed. After the runs, one line gives the time of the
-// full decode-and-map divided by that sum (1 would mean no overhead at all).
+// raw simdjson parse of the same bytes, summed. After the runs, one line per table gives the time
+// of the full decode-and-map divided by that sum (1 would mean no overhead at all); the building
+// table's preparation (UpdateData) is timed and reported apart.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "config/ConfigTableTypes.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "config/tables/JCBuilding.gen.h"
 #include "ConfigBenchTable.gen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
@@ -34,10 +37,10 @@ namespace {
 
 using wendle::ConfigAssetCodec;
 
-// A table of about 1 MB: rows by id with the members most tables have.
-std::string MakeTable() {
+// A table of about `bytes` (1 MB by default): rows by id with the members most tables have.
+std::string MakeTable(size_t bytes = size_t{1} << 20) {
     std::string json = "{\"bench\":{";
-    for (int id = 1; json.size() < (1u << 20); ++id) {
+    for (int id = 1; json.size() < bytes; ++id) {
         if (id > 1) {
             json += ',';
         }
@@ -52,14 +55,42 @@ std::string MakeTable() {
     return json;
 }
 
+// The building table as the game ships it: 400 rows of 30 levels (about 0.7 MB) with their
+// per-level values, costs and typed arguments.
+std::string MakeBuildingTable() {
+    auto levels = [](int id, int scale, const char* suffix = "") {
+        std::string out = "[";
+        for (int lv = 1; lv <= 30; ++lv) {
+            out += (lv > 1 ? "," : "") + std::to_string((id % 7 + lv) * scale) + suffix;
+        }
+        return out + "]";
+    };
+    std::string json = "{\"building\":{";
+    for (int id = 1; id <= 400; ++id) {
+        const std::string n = std::to_string(1000 + id);
+        json += (id > 1 ? ",\"" : "\"") + n + "\":{\"size\":3,\"id\":" + n + ",\"model\":" + std::to_string(id % 40) +
+                ",\"group\":" + std::to_string(id % 5) + ",\"category\":\"resource\",\"type\":\"mine\"" +
+                ",\"singleLevel\":20,\"levelMod\":[[1,10],[11,20],[21,30]]" + ",\"hp\":" + levels(id, 100) +
+                ",\"capacity\":" + levels(id, 1000) + ",\"costs\":[";
+        for (int lv = 1; lv <= 30; ++lv) {
+            // Requirements and prop costs on every fifth level, as upgrade tables have them.
+            const std::string extra = lv % 5 == 0 ? ",\"re\":[[1,1," + std::to_string(lv) + "]],\"items\":[[5,2]]" : "";
+            json += std::string(lv > 1 ? "," : "") + "{\"time\":" + std::to_string(lv * 60) +
+                    ",\"r1\":" + std::to_string(lv * 100) + extra + ",\"CostLv\":" + std::to_string(lv) + "}";
+        }
+        json += "],\"args\":[[3," + levels(id, 2).substr(1) + "],\"addValue\":" + levels(id, 1, ".25") + "}";
+    }
+    return json + "}}";
+}
+
 struct Fixture {
-    std::string json = MakeTable();
+    std::string json;
     std::string asset = ConfigAssetCodec::EncodeAsset(json);
     std::string body = asset.substr(8);
     std::vector<uint8_t> key, iv;
     std::string gzip;  // deciphered body
 
-    Fixture() {
+    explicit Fixture(std::string text) : json(std::move(text)) {
         const auto& s = ConfigAssetCodec::CipherSettings();
         auto salt = eng::codec::Base64Decode(s.saltBase64).value();
         iv = eng::codec::Base64Decode(s.ivBase64).value();
@@ -69,7 +100,12 @@ struct Fixture {
 };
 
 Fixture& Data() {
-    static Fixture f;
+    static Fixture f(MakeTable());
+    return f;
+}
+
+Fixture& BuildingData() {
+    static Fixture f(MakeBuildingTable());
     return f;
 }
 
@@ -149,6 +185,72 @@ BENCHMARK(BM_RawAes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSimdjson)->Unit(benchmark::kMillisecond);
 
+// The real building table: decode and map as the loader does, its preparation, and the raw steps.
+void BM_BuildingDecodeAndMap(benchmark::State& state) {
+    const Fixture& f = BuildingData();
+    const auto type = wendle::ConfigTableType::Of<wendle::JCBuilding>("Halvane.JCBuilding");
+    wendle::ConfigDecodeBuffers buffers;
+    for (auto _ : state) {
+        auto n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers);
+        auto table = wendle::JCBase::ToObjectPadded(std::string_view(buffers.json.data(), n.value_or(0)), type);
+        benchmark::DoNotOptimize(table);
+        if (!table || table->report.warningCount != 0) {
+            state.SkipWithError("the building table did not map cleanly");
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
+}
+void BM_BuildingMapOnly(benchmark::State& state) {
+    const Fixture& f = BuildingData();
+    const auto type = wendle::ConfigTableType::Of<wendle::JCBuilding>("Halvane.JCBuilding");
+    std::string buffer = f.json + std::string(eng::json::kReadPadding, '\0');
+    const std::string_view padded(buffer.data(), f.json.size());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(wendle::JCBase::ToObjectPadded(padded, type));
+    }
+}
+void BM_BuildingUpdateData(benchmark::State& state) {
+    const Fixture& f = BuildingData();
+    auto table = wendle::JCBase::ToObject<wendle::JCBuilding>(f.json);
+    for (auto _ : state) {
+        // A fresh copy each time: a prepared row derives nothing a second time.
+        state.PauseTiming();
+        auto copy = std::make_shared<wendle::JCBuilding>(*table);
+        state.ResumeTiming();
+        copy->UpdateData();
+        benchmark::DoNotOptimize(copy->_buildings);
+    }
+}
+void BM_BuildingRawAes(benchmark::State& state) {
+    const Fixture& f = BuildingData();
+    std::string out;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RawAes(f, out));
+    }
+}
+void BM_BuildingRawInflate(benchmark::State& state) {
+    const Fixture& f = BuildingData();
+    std::string out(f.json.size(), '\0');
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RawInflate(f.gzip, out));
+    }
+}
+void BM_BuildingRawSimdjson(benchmark::State& state) {
+    const Fixture& f = BuildingData();
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(f.json);
+    for (auto _ : state) {
+        simdjson::dom::element doc;
+        benchmark::DoNotOptimize(parser.parse(padded).get(doc));
+    }
+}
+BENCHMARK(BM_BuildingDecodeAndMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingMapOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingUpdateData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingRawAes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingRawInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingRawSimdjson)->Unit(benchmark::kMillisecond);
+
 // The two halves of BM_DecodeAndMap on their own.
 void BM_DecodeOnly(benchmark::State& state) {
     const Fixture& f = Data();
@@ -169,13 +271,15 @@ void BM_MapOnly(benchmark::State& state) {
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapOnly)->Unit(benchmark::kMillisecond);
 
-double g_longestLoadFrameMs = 0;  // the longest frame of any BM_LoadAllConfig run, for the summary
+double g_longestLoadFrameMs = 0;      // the longest frame of any BM_LoadAllConfig run, for the summary
+double g_longestRealLoadFrameMs = 0;  // the same of BM_LoadAllConfigReal
 
-// The login load as the client runs it: the 17 core tables (each the 1 MB table above, under
-// the class names of the registry) parsed in frames with a pause after every eighth. Reports
-// the longest frame, which is what a player would notice.
-void BM_LoadAllConfig(benchmark::State& state) {
-    const Fixture& f = Data();
+// The login load as the client runs it: the 17 core tables parsed in frames with a pause after
+// every eighth. `assetOf` gives each core table's asset; a table for which `benchClass` says so is
+// entered as the benchmark table under its registry class name, the others keep the game's class.
+// Reports the longest frame, which is what a player would notice.
+template <class AssetOf, class BenchClass>
+double RunLoadAllConfig(benchmark::State& state, AssetOf assetOf, BenchClass benchClass) {
     eng::Logger::SetConsole(false);
     const std::string sandbox = (std::filesystem::temp_directory_path() / "wendle-bench-config").string();
     std::filesystem::remove_all(sandbox);
@@ -189,9 +293,11 @@ void BM_LoadAllConfig(benchmark::State& state) {
         pkg->SetLoadFrames(0);
         for (const wendle::ConfigRegistryRow& row : wendle::JCManager::CfgTypes()) {
             if (row.core) {
-                wendle::ConfigTableTypes::Register<wendle::bench::JCBenchTable>(std::string(row.className));
+                if (benchClass(row.key)) {
+                    wendle::ConfigTableTypes::Register<wendle::bench::JCBenchTable>(std::string(row.className));
+                }
                 pkg->Add("jsonconfig", std::string(wendle::kConfigAssetFolder) + std::string(row.key) + ".json",
-                         f.asset);
+                         assetOf(row.key));
             }
         }
         pkg->Add("jsonconfig", std::string(wendle::kConfigAssetFolder) + "version", "1.0.0");
@@ -223,11 +329,31 @@ void BM_LoadAllConfig(benchmark::State& state) {
     }
     std::filesystem::remove_all(sandbox);
     state.counters["longest_frame_ms"] = longest;
-    g_longestLoadFrameMs = std::max(g_longestLoadFrameMs, longest);
     state.counters["frames_per_load"] =
         static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    return longest;
+}
+
+// Every core table the 1 MB benchmark table.
+void BM_LoadAllConfig(benchmark::State& state) {
+    const Fixture& f = Data();
+    const double longest = RunLoadAllConfig(
+        state, [&](std::string_view) -> const std::string& { return f.asset; }, [](std::string_view) { return true; });
+    g_longestLoadFrameMs = std::max(g_longestLoadFrameMs, longest);
 }
 BENCHMARK(BM_LoadAllConfig)->Unit(benchmark::kMillisecond);
+
+// The core tables at the building table's size: the real building table under its own class
+// (prepared by its UpdateData), the other core tables the benchmark table at about 0.7 MB.
+void BM_LoadAllConfigReal(benchmark::State& state) {
+    const Fixture& building = BuildingData();
+    static const std::string other = ConfigAssetCodec::EncodeAsset(MakeTable(building.json.size()));
+    const double longest = RunLoadAllConfig(
+        state, [&](std::string_view key) -> const std::string& { return key == "building" ? building.asset : other; },
+        [](std::string_view key) { return key != "building"; });
+    g_longestRealLoadFrameMs = std::max(g_longestRealLoadFrameMs, longest);
+}
+BENCHMARK(BM_LoadAllConfigReal)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -256,6 +382,32 @@ int main(int argc, char** argv) {
         if (const bench::RatioReporter::Result* load = reporter.Find("BM_LoadAllConfig")) {
             std::printf("LoadAllConfig, 17 core tables of 1 MB: %.1f ms per load, longest frame %.1f ms\n", load->time,
                         g_longestLoadFrameMs);
+        }
+        const double building = time("BM_BuildingDecodeAndMap");
+        const double buildingRaw =
+            time("BM_BuildingRawAes") + time("BM_BuildingRawInflate") + time("BM_BuildingRawSimdjson");
+        if (building > 0 && buildingRaw > 0) {
+            std::printf(
+                "ratio BM_BuildingDecodeAndMap / (raw AES + inflate + simdjson) = %.3f (%.2f ms / %.2f ms, "
+                "%.2f MB)\n",
+                building / buildingRaw, building, buildingRaw,
+                static_cast<double>(BuildingData().json.size()) / (1 << 20));
+        }
+        const double buildingMap = time("BM_BuildingMapOnly");
+        const double buildingParse = time("BM_BuildingRawSimdjson");
+        if (buildingMap > 0 && buildingParse > 0) {
+            std::printf("ratio BM_BuildingMapOnly / BM_BuildingRawSimdjson = %.3f\n", buildingMap / buildingParse);
+        }
+        const double update = time("BM_BuildingUpdateData");
+        if (update > 0 && building > 0) {
+            std::printf("JCBuilding UpdateData: %.3f ms (%.1f%% of its decode and map)\n", update,
+                        100.0 * update / building);
+        }
+        if (const bench::RatioReporter::Result* load = reporter.Find("BM_LoadAllConfigReal")) {
+            std::printf(
+                "LoadAllConfig, 17 core tables of %.2f MB (the real building table): %.1f ms per load, "
+                "longest frame %.1f ms (a 60 fps frame is 16.7 ms)\n",
+                static_cast<double>(BuildingData().json.size()) / (1 << 20), load->time, g_longestRealLoadFrameMs);
         }
     });
 }

@@ -30,8 +30,9 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     const std::string package = eng::test::BuildDir() + "/testdata/config";
     RunResult r = Check("'" + package + "'");
     EXPECT_EQ(r.status, 0) << r.output;
-    for (const char* line : {"prop Halvane.JCProp 3 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
-                             "building Halvane.JCBuilding - no class\n"}) {
+    for (const char* line :
+         {"prop Halvane.JCProp 3 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
+          "building Halvane.JCBuilding 3 ok\n", "non_combat_buff Halvane.JCNonCombatBuff - no class\n"}) {
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "in\n" << r.output;
     }
     EXPECT_EQ(r.output.find("version"), std::string::npos) << "the version asset is no table";
@@ -52,7 +53,11 @@ TEST(CfgToolCheckTest, FailuresAndWarningsOfTablesWithAClassFailTheCheck) {
          {"source Halvane.JCSource 2 1 warnings\n", "  JCSource.source{}.id: expected an integer\n"},
          1},
         {"no JSON object", "source", R"([1,2])", {"source Halvane.JCSource - "}, 1},
-        {"a table without a class only", "weapon", R"({"x":1})", {"weapon Halvane.JCWeapon - no class\n"}, 0},
+        {"a table without a class only",
+         "non_combat_buff",
+         R"({"x":1})",
+         {"non_combat_buff Halvane.JCNonCombatBuff - no class\n"},
+         0},
     };
     for (const auto& c : cases) {
         eng::test::TempDir dir;

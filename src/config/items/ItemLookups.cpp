@@ -35,5 +35,6 @@ std::shared_ptr<HeroCardModel> ItemLookups::HeroCardData(const CItemData&) { ret
 void ItemLookups::ShowHeroCardDesc(eng::Vector3, const std::shared_ptr<HeroCardModel>&) {}
 std::string ItemLookups::GetPaintNameFromType(int32_t, int32_t) { return {}; }
 std::string ItemLookups::GetPathRootFromType(int32_t, int32_t) { return {}; }
+int32_t ItemLookups::GetEffectPlist(int32_t) { return 0; }
 
 }  // namespace wendle

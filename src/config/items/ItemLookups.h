@@ -92,6 +92,9 @@ public:
     [[nodiscard]] virtual std::string GetPaintNameFromType(int32_t type, int32_t id);
     /// `Util.GetPathRootFromType`: the asset folder of that picture.
     [[nodiscard]] virtual std::string GetPathRootFromType(int32_t type, int32_t id);
+    /// `PListSpriteConst.GetEffectPlist`: the first effect sprite sheet holding the sprite of
+    /// string key `pathKey`; 0 when none does (and until the battle world answers).
+    [[nodiscard]] virtual int32_t GetEffectPlist(int32_t pathKey);
 };
 
 }  // namespace wendle

@@ -1,10 +1,11 @@
-// Test support of the battle and hero table tests: tables from JSON text or from the test package's sources, and texts
-// that show their key.
+// Test support of the config table tests: tables from JSON text or from the test package's sources, and texts that
+// show their key.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -77,5 +78,23 @@ public:
     std::vector<std::string> keys;             // text keys asked for, in order
     std::vector<bool> shown;                   // the show-key flag of each
 };
+
+/// Table T mapped from `json` and prepared as the loader does; null when the text is no object.
+template <class T>
+std::shared_ptr<T> Prepared(std::string_view json) {
+    auto table = JCBase::ToObject<T>(json);
+    if (table) {
+        table->UpdateData();
+    }
+    return table;
+}
+
+/// Table T from the test package's `name`.json, prepared.
+template <class T>
+std::shared_ptr<T> PackageTable(const std::string& name) {
+    auto text = eng::Files::ReadAll(std::string(eng::test::SourceDir()) + "/testdata/config/" + name + ".json");
+    EXPECT_TRUE(text) << name;
+    return text ? Prepared<T>(*text) : nullptr;
+}
 
 }  // namespace wendle::test
