@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/items/fwd.h"
+#include "config/tables/fwd.h"
 #include "engine/math/Vector3.h"
 
 namespace wendle {
@@ -92,6 +93,9 @@ public:
     [[nodiscard]] virtual std::string GetPaintNameFromType(int32_t type, int32_t id);
     /// `Util.GetPathRootFromType`: the asset folder of that picture.
     [[nodiscard]] virtual std::string GetPathRootFromType(int32_t type, int32_t id);
+    /// `new HeroSlgData(row)`: the world-map model of a hero made from its world-map row; null
+    /// when no hero layer answers.
+    [[nodiscard]] virtual std::shared_ptr<HeroSlgData> CreateHeroSlgData(const JCSlgHeroData& row);
 };
 
 }  // namespace wendle
