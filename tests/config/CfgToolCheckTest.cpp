@@ -48,7 +48,10 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     RunResult r = Check("'" + package + "'");
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* line : {"prop Halvane.JCProp 3 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
-                             "building Halvane.JCBuilding - no class\n"}) {
+                             "building Halvane.JCBuilding - no class\n", "slg_soldier Halvane.JCSlgSoldier 13 ok\n",
+                             "slg_time Halvane.JCSlgTime 2 ok\n", "guidestep Halvane.JCGuidePath 3 ok\n",
+                             "function Halvane.JCFunction 3 ok\n", "campaign_task Halvane.JCCampaignTask 2 ok\n",
+                             "battle_pass JCCampaignBattlePass 2 ok\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
     }
     EXPECT_EQ(r.out.find("version"), std::string::npos) << "the version asset is no table";
