@@ -97,12 +97,13 @@ constexpr eng::json::FieldInfo kFields_GoldenState[] = {
     {"id", 0xc5bc49a7u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, id)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::id)>, eng::json::kFieldNone, 0},
     {"ids", 0x765b7035u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, ids)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::ids)>, eng::json::kFieldNone, 0},
     {"byName", 0xecf1f8fau, static_cast<uint32_t>(offsetof(::wendle::GoldenState, byName)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::byName)>, eng::json::kFieldNone, 0},
+    {"note", 0x738aa418u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, note)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::note)>, eng::json::kFieldNone, 0},
     {"items", 0x3a4316a8u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, items)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::items)>, eng::json::kFieldNullWhenEmpty, 0},
     {"row", 0x13e62597u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, row)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::row)>, eng::json::kFieldNone, 0},
     {"Turn", 0xf6e2a499u, 0, &eng::json::kTypeDesc<int32_t>, eng::json::kFieldWriteOnly, 0,
      +[](const void* record, void* out) { *static_cast<int32_t*>(out) = static_cast<const ::wendle::GoldenState*>(record)->Turn(); }},
 };
-constexpr uint16_t kSlots_GoldenState[] = {0, 0, 0, 0, 0, 2, 0, 1, 4, 5, 3, 6, 0, 0, 0, 0};
+constexpr uint16_t kSlots_GoldenState[] = {0, 0, 0, 0, 0, 2, 0, 1, 4, 5, 3, 6, 7, 0, 0, 0};
 
 }  // namespace
 
@@ -187,13 +188,14 @@ const eng::json::RecordInfo& ::wendle::GoldenTable::GetSchema() const {
 }
 
 const eng::json::RecordInfo& ::wendle::GoldenState::Schema() {
-    static constexpr eng::json::RecordInfo kInfo{"GoldenState", kFields_GoldenState, 6, kSlots_GoldenState, 15};
+    static constexpr eng::json::RecordInfo kInfo{"GoldenState", kFields_GoldenState, 7, kSlots_GoldenState, 15};
     return kInfo;
 }
 auto ::wendle::GoldenState::DeepClone() const -> ::wendle::GoldenState {
     ::wendle::GoldenState copy(*this);
     eng::json::DeepCopyInPlace(copy.ids);
     eng::json::DeepCopyInPlace(copy.byName);
+    eng::json::DeepCopyInPlace(copy.note);
     eng::json::DeepCopyInPlace(copy.items);
     eng::json::DeepCopyInPlace(copy.row);
     eng::json::DeepCopyInPlace(copy._cache);

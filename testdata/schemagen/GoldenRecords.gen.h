@@ -189,6 +189,7 @@ struct GoldenState {
     int64_t id = 0;
     std::shared_ptr<std::vector<int64_t>> ids;  ///< null apart from empty; copies of the record share it
     std::shared_ptr<eng::OrderedMap<std::string, int32_t>> byName = std::make_shared<eng::OrderedMap<std::string, int32_t>>();  ///< made empty by the constructor
+    std::shared_ptr<std::string> note;  ///< a text whose absence is told from the empty text
     std::vector<std::shared_ptr<::wendle::GoldenItem>> items;
     ::wendle::GoldenRow row;
     std::shared_ptr<std::vector<std::shared_ptr<::wendle::GoldenItem>>> _cache;  ///< the client's own: never read or written

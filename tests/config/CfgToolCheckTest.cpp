@@ -32,7 +32,10 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     EXPECT_EQ(r.status, 0) << r.output;
     for (const char* line :
          {"prop Halvane.JCProp 3 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
-          "building Halvane.JCBuilding 3 ok\n", "non_combat_buff Halvane.JCNonCombatBuff - no class\n"}) {
+          "building Halvane.JCBuilding 3 ok\n", "non_combat_buff Halvane.JCNonCombatBuff - no class\n",
+          "slg_soldier Halvane.JCSlgSoldier 13 ok\n", "slg_time Halvane.JCSlgTime 2 ok\n",
+          "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 3 ok\n",
+          "campaign_task Halvane.JCCampaignTask 2 ok\n", "battle_pass JCCampaignBattlePass 2 ok\n"}) {
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "in\n" << r.output;
     }
     EXPECT_EQ(r.output.find("version"), std::string::npos) << "the version asset is no table";

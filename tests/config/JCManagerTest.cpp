@@ -67,7 +67,7 @@ protected:
         mgr = JCManager::Instance();
     }
     // A package whose config bundle holds the 17 core tables, "version", and `extra` tables.
-    eng::MemoryPackage& Package(const std::vector<std::string>& extra = {"slg_hero", "bullet"}) {
+    eng::MemoryPackage& Package(const std::vector<std::string>& extra = {"treasure_hunt", "bullet"}) {
         auto pkg = std::make_unique<eng::MemoryPackage>("DefaultPackage");
         for (const char* name : kCore) {
             pkg->Add("jsonconfig", Location(name), JCManager::EncodeAsset(Doc(name)));
@@ -155,7 +155,8 @@ TEST(ConfigTableRegistrationTest, DeclaredTablesAreEnteredUnderTheRegistryNamesO
         std::string_view name;  // as declared in the test schema
     };
     const Case cases[] = {
-        {typeid(t::TestCountedSlgHero), t::TestCountedSlgHero::kConfigKey, t::TestCountedSlgHero::kConfigName},
+        {typeid(t::TestCountedTreasureHunt), t::TestCountedTreasureHunt::kConfigKey,
+         t::TestCountedTreasureHunt::kConfigName},
         {typeid(t::TestCountedHeroPack), t::TestCountedHeroPack::kConfigKey, t::TestCountedHeroPack::kConfigName},
         {typeid(t::TestCountedBuilding), t::TestCountedBuilding::kConfigKey, t::TestCountedBuilding::kConfigName},
     };
@@ -180,9 +181,9 @@ TEST(ConfigTableRegistrationTest, DeclaredTablesAreEnteredUnderTheRegistryNamesO
 
 TEST_F(JCManagerTest, RowsWithoutAClassAreLoggedAndLeftOut) {
     eng::test::LogCapture log;
-    standIns.Drop("Halvane.JCSlgHero");
+    standIns.Drop("Halvane.JCTreasureHunt");
     Fresh();
-    EXPECT_TRUE(log.Contains("[_AddConfigTypes]:slg_hero"));
+    EXPECT_TRUE(log.Contains("[_AddConfigTypes]:treasure_hunt"));
     EXPECT_FALSE(log.Contains("[_AddConfigTypes]:building"));
 }
 
@@ -201,7 +202,7 @@ TEST_F(JCManagerTest, LoadPausesAfterEveryEighthCoreTableAndEndsCompleted) {
     EXPECT_TRUE(mgr->LoadCompleted);
     EXPECT_TRUE(log.Contains("******1:加载Json配置成功"));
     EXPECT_EQ(mgr->RawCount(), 2u);
-    EXPECT_TRUE(mgr->RawAsset("slg_hero"));
+    EXPECT_TRUE(mgr->RawAsset("treasure_hunt"));
     EXPECT_FALSE(mgr->RawAsset("building")) << "a parsed core table keeps no raw asset";
     EXPECT_FALSE(mgr->RawAsset("version"));
     EXPECT_EQ(mgr->ConfigVersion, "1.2.3");
@@ -235,31 +236,31 @@ TEST_F(JCManagerTest, ACoreTableWithoutAClassIsSkippedButStillCountsTowardsThePa
 }
 
 TEST_F(JCManagerTest, TheFirstOfTwoRawAssetsOfOneNameStays) {
-    eng::MemoryPackage& pkg = Package({"slg_hero"});
-    pkg.Add("jsonconfig", Location("again/slg_hero"), JCManager::EncodeAsset(Doc("slg_hero", 2)));
+    eng::MemoryPackage& pkg = Package({"treasure_hunt"});
+    pkg.Add("jsonconfig", Location("again/treasure_hunt"), JCManager::EncodeAsset(Doc("treasure_hunt", 2)));
     Load(pkg);
-    auto table = mgr->GetConfig<t::TestCountedSlgHero>();
+    auto table = mgr->GetConfig<t::TestCountedTreasureHunt>();
     ASSERT_TRUE(table);
-    EXPECT_TRUE(table->slg_hero.Contains(1));
-    EXPECT_FALSE(table->slg_hero.Contains(2));
+    EXPECT_TRUE(table->treasure_hunt.Contains(1));
+    EXPECT_FALSE(table->treasure_hunt.Contains(2));
 }
 
 TEST_F(JCManagerTest, FirstGetConfigParsesOnceAndDropsTheRawAssetThenReturnsTheSameTable) {
     {
         eng::test::LogCapture log;
-        EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>()) << "nothing loaded yet";
-        EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
+        EXPECT_FALSE(mgr->GetConfig<t::TestCountedTreasureHunt>()) << "nothing loaded yet";
+        EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCTreasureHunt"));
     }
     Load(Package());
-    ASSERT_TRUE(mgr->RawAsset("slg_hero"));
-    auto first = mgr->GetConfig<t::TestCountedSlgHero>();
+    ASSERT_TRUE(mgr->RawAsset("treasure_hunt"));
+    auto first = mgr->GetConfig<t::TestCountedTreasureHunt>();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->updateCount, 1);
-    EXPECT_EQ(first->ConfigName(), "TestCountedSlgHero");
-    EXPECT_FALSE(mgr->RawAsset("slg_hero"));
-    ASSERT_TRUE(first->slg_hero.Find(1));
-    EXPECT_EQ((*first->slg_hero.Find(1))->name, "slg_hero");
-    auto second = mgr->GetConfig<t::TestCountedSlgHero>();
+    EXPECT_EQ(first->ConfigName(), "TestCountedTreasureHunt");
+    EXPECT_FALSE(mgr->RawAsset("treasure_hunt"));
+    ASSERT_TRUE(first->treasure_hunt.Find(1));
+    EXPECT_EQ((*first->treasure_hunt.Find(1))->name, "treasure_hunt");
+    auto second = mgr->GetConfig<t::TestCountedTreasureHunt>();
     EXPECT_EQ(second, first);
     EXPECT_EQ(first->updateCount, 1);
     auto core = mgr->GetConfig<t::TestCountedBuilding>();
@@ -269,17 +270,18 @@ TEST_F(JCManagerTest, FirstGetConfigParsesOnceAndDropsTheRawAssetThenReturnsTheS
 
 TEST_F(JCManagerTest, ABrokenRawAssetFailsOnceThenIsMissing) {
     eng::MemoryPackage& pkg = Package();
-    pkg.Add("jsonconfig", Location("slg_hero"), "korquell" + JCManager::EncodeAsset(Doc("slg_hero")).substr(8));
+    pkg.Add("jsonconfig", Location("treasure_hunt"),
+            "korquell" + JCManager::EncodeAsset(Doc("treasure_hunt")).substr(8));
     Load(pkg);
     {
         eng::test::LogCapture log;
-        EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>());
+        EXPECT_FALSE(mgr->GetConfig<t::TestCountedTreasureHunt>());
         EXPECT_TRUE(log.Contains("解密文件头部内容不正确"));
-        EXPECT_TRUE(log.Contains("json text deserializeObject error : Halvane.JCSlgHero "));
+        EXPECT_TRUE(log.Contains("json text deserializeObject error : Halvane.JCTreasureHunt "));
     }
     eng::test::LogCapture log;
-    EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>());
-    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
+    EXPECT_FALSE(mgr->GetConfig<t::TestCountedTreasureHunt>());
+    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCTreasureHunt"));
     EXPECT_TRUE(mgr->GetConfig<t::TestCountedBullet>()) << "other tables are untouched";
 }
 
@@ -338,14 +340,14 @@ TEST_F(JCManagerTest, ReloadDropsTheOldTablesWhileHoldersKeepTheirs) {
     eng::MemoryPackage& pkg = Package();
     Load(pkg);
     auto old = mgr->GetConfig<t::TestCountedBuilding>();
-    auto oldHero = mgr->GetConfig<t::TestCountedSlgHero>();
+    auto oldHero = mgr->GetConfig<t::TestCountedTreasureHunt>();
     mgr->LoadCompleted = false;
     Load(pkg);
     auto fresh = mgr->GetConfig<t::TestCountedBuilding>();
     ASSERT_TRUE(old && fresh);
     EXPECT_NE(old, fresh);
     EXPECT_EQ(old->building.size(), 1u) << "the old table is still whole for its holder";
-    EXPECT_NE(mgr->GetConfig<t::TestCountedSlgHero>(), oldHero);
+    EXPECT_NE(mgr->GetConfig<t::TestCountedTreasureHunt>(), oldHero);
 }
 
 TEST_F(JCManagerTest, ClearAllConfigReleasesTheRequestButKeepsTheVersion) {
@@ -355,8 +357,8 @@ TEST_F(JCManagerTest, ClearAllConfigReleasesTheRequestButKeepsTheVersion) {
     EXPECT_EQ(mgr->RawCount(), 0u);
     EXPECT_EQ(mgr->ConfigVersion, "1.2.3");
     eng::test::LogCapture log;
-    EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>());
-    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
+    EXPECT_FALSE(mgr->GetConfig<t::TestCountedTreasureHunt>());
+    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCTreasureHunt"));
 }
 
 TEST_F(JCManagerTest, RawAssetsNeedTheirRequestToBeValid) {
@@ -364,8 +366,8 @@ TEST_F(JCManagerTest, RawAssetsNeedTheirRequestToBeValid) {
     Load(pkg);
     h.engine().Get<eng::AssetSystem>().RemovePackage("DefaultPackage");
     eng::test::LogCapture log;
-    EXPECT_FALSE(mgr->GetConfig<t::TestCountedSlgHero>());
-    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCSlgHero"));
+    EXPECT_FALSE(mgr->GetConfig<t::TestCountedTreasureHunt>());
+    EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCTreasureHunt"));
     EXPECT_TRUE(mgr->GetConfig<t::TestCountedBuilding>()) << "parsed tables stay";
 }
 
@@ -402,9 +404,9 @@ TEST_F(JCManagerTest, LoadsTheBuiltTestPackage) {
     std::string version;
     versionFile >> version;
     EXPECT_EQ(mgr->ConfigVersion, version);
-    auto hero = mgr->GetConfig<t::TestCountedSlgHero>();
-    ASSERT_TRUE(hero);
-    EXPECT_FALSE(hero->slg_hero.empty());
+    auto table = mgr->GetConfig<t::TestCountedTreasureHunt>();
+    ASSERT_TRUE(table);
+    EXPECT_FALSE(table->treasure_hunt.empty());
 }
 
 }  // namespace

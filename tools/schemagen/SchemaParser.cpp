@@ -535,8 +535,9 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             if (c.AcceptWord("shared")) {
                 MarkShared(f.type);
             } else if (c.AcceptWord("nullable")) {
-                if (f.type.form != TypeRef::Form::List && f.type.form != TypeRef::Form::Map) {
-                    c.Fail("only a list or a dictionary can be nullable");
+                if (f.type.form != TypeRef::Form::List && f.type.form != TypeRef::Form::Map &&
+                    f.type.form != TypeRef::Form::String) {
+                    c.Fail("only a text, a list or a dictionary can be nullable");
                 }
                 f.nullable = true;
             } else if (c.AcceptWord("client")) {
@@ -592,7 +593,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             c.Fail("a getter member has no storage, so no default");
         }
         if (f.nullable && !f.defaultText.empty() && f.defaultText != "null" && f.defaultText != "new") {
-            c.Fail("a nullable list or dictionary defaults to null or new");
+            c.Fail("a nullable text, list or dictionary defaults to null or new");
         }
         f.doc = doc;
         top.record->fields.push_back(std::move(f));

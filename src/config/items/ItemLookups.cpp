@@ -33,6 +33,7 @@ std::optional<std::string> ItemLookups::GetHeroEquipCfgName(int32_t) { return st
 std::optional<SlgSoldierView> ItemLookups::GetUnitConfig(int32_t) { return std::nullopt; }
 std::shared_ptr<HeroCardModel> ItemLookups::HeroCardData(const CItemData&) { return nullptr; }
 void ItemLookups::ShowHeroCardDesc(eng::Vector3, const std::shared_ptr<HeroCardModel>&) {}
+std::shared_ptr<HeroSlgData> ItemLookups::CreateHeroSlgData(const JCSlgHeroData&) { return nullptr; }
 std::string ItemLookups::GetPaintNameFromType(int32_t, int32_t) { return {}; }
 std::string ItemLookups::GetPathRootFromType(int32_t, int32_t) { return {}; }
 int32_t ItemLookups::GetEffectPlist(int32_t) { return 0; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/items/fwd.h"
+#include "config/tables/fwd.h"
 #include "engine/math/Vector3.h"
 
 namespace wendle {
@@ -95,6 +96,9 @@ public:
     /// `PListSpriteConst.GetEffectPlist`: the first effect sprite sheet holding the sprite of
     /// string key `pathKey`; 0 when none does (and until the battle world answers).
     [[nodiscard]] virtual int32_t GetEffectPlist(int32_t pathKey);
+    /// `new HeroSlgData(row)`: the world-map model of a hero made from its world-map row; null
+    /// when no hero layer answers.
+    [[nodiscard]] virtual std::shared_ptr<HeroSlgData> CreateHeroSlgData(const JCSlgHeroData& row);
 };
 
 }  // namespace wendle

@@ -1,4 +1,4 @@
-// Forward declarations of the battle and hero table classes, for headers that only pass them by pointer or reference.
+// Forward declarations of the game-data tables' classes and of the models their look-ups make.
 #pragma once
 
 namespace wendle {
@@ -9,5 +9,8 @@ struct JCHeroStarCosts;
 struct JCHeroTalentData;
 struct JCHeroEquipSpecialLvData;
 class TalentData;
+class HeroSlgData;  // the world-map model of a hero, defined by the hero layer
+struct JCSlgHeroData;
+struct JCSlgSoldierData;
 
 }  // namespace wendle

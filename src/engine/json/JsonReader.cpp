@@ -464,6 +464,22 @@ private:
         }
     }
 
+    /// A text that can be null: a text or a number makes it present; any other form leaves it as it was.
+    [[gnu::noinline]] void NullableText(const TypeDesc& t, void* p, size_t i, uint64_t word) {
+        const uint8_t tag = TagOf(word);
+        if (tag != kTagString && tag != kTagInt64 && tag != kTagUInt64 && tag != kTagDouble) {
+            Warn(i, "expected a text");
+            return;
+        }
+        auto* s = static_cast<std::string*>(t.append(p, nullptr));
+        if (tag == kTagString) {
+            const std::string_view v = Text(word);
+            s->assign(v.data(), v.size());
+        } else {
+            NumberAsText(*s, i, word);
+        }
+    }
+
     // A number for a text field becomes its JSON text as the document wrote it.
     [[gnu::noinline]] void NumberAsText(std::string& s, size_t i, uint64_t word) {
         const uint8_t tag = TagOf(word);
@@ -561,6 +577,8 @@ private:
                 const bool wantsObject = t.elem->kind == Kind::Map;
                 if (TagOf(word) == kTagNull) {
                     t.clear(p);
+                } else if (t.elem->kind == Kind::String) {
+                    NullableText(t, p, i, word);
                 } else if (TagOf(word) == (wantsObject ? kTagObject : kTagArray)) {
                     Composite(*t.elem, t.append(p, arena_), i, word);
                 } else {

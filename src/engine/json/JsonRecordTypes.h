@@ -35,6 +35,10 @@ template <class T>
 struct IsSharedContainer<std::shared_ptr<std::vector<T>>> : std::true_type {
     using Elem = std::vector<T>;
 };
+template <>
+struct IsSharedContainer<std::shared_ptr<std::string>> : std::true_type {
+    using Elem = std::string;  // a text that can be null, kept apart from the empty text
+};
 template <class T>
 struct IsOrderedMap : std::false_type {};
 template <class K, class V>
@@ -74,7 +78,7 @@ constexpr TypeDesc MakeDesc();
 
 /// The descriptor of T: a scalar, std::string, an enum (read as its underlying integer),
 /// std::vector<T>, std::shared_ptr<Record>, a Record held by value, OrderedMap<Key, T>, or a
-/// std::shared_ptr to a vector or map (a list or map that can be null).
+/// std::shared_ptr to a vector, map or text (a list, map or text that can be null).
 template <class T>
 inline constexpr TypeDesc kTypeDesc = detail::MakeDesc<T>();
 
@@ -119,7 +123,7 @@ constexpr TypeDesc MakeDesc() {
             .stride = static_cast<uint32_t>(sizeof(E)),
         };
     } else if constexpr (IsSharedContainer<T>::value) {
-        // A list or map that can be null, and that holders may share by reference.
+        // A list, map or text that can be null, and that holders may share by reference.
         using C = typename IsSharedContainer<T>::Elem;
         return TypeDesc{
             .kind = Kind::Nullable,

@@ -491,6 +491,45 @@ TEST(RecordMapperTest, NullableListsAndMapsKeepNullApartFromEmpty) {
     EXPECT_EQ(read->warnings[0], "Unit.ids[1]: expected an integer");
 }
 
+TEST(RecordMapperTest, NullableTextsKeepAbsentApartFromEmpty) {
+    struct Case {
+        const char* name;
+        const char* json;
+        const char* note;  // the text afterwards, or null for none
+        size_t warnings;
+    };
+    // Each case reads over a record whose text was set before.
+    const Case cases[] = {
+        {"absent keeps the text", "{}", "old", 0},
+        {"null is none", R"({"note":null})", nullptr, 0},
+        {"empty is there and empty", R"({"note":""})", "", 0},
+        {"a number is its JSON text", R"({"note":12})", "12", 0},
+        {"a value of the wrong form keeps the text", R"({"note":[1]})", "old", 1},
+    };
+    for (const Case& c : cases) {
+        Unit u;
+        ASSERT_TRUE(FromJson(R"({"note":"old"})", u)) << c.name;
+        LogCapture log;
+        auto read = FromJson(c.json, u);
+        ASSERT_TRUE(read) << c.name;
+        EXPECT_EQ(read->warningCount, c.warnings) << c.name;
+        if (c.note) {
+            ASSERT_TRUE(u.note) << c.name;
+            EXPECT_EQ(*u.note, c.note) << c.name;
+            EXPECT_NE(ToJson(u).find(std::string("\"note\":\"") + c.note + "\""), std::string::npos) << c.name;
+        } else {
+            EXPECT_EQ(u.note, nullptr) << c.name;
+            EXPECT_NE(ToJson(u).find(R"("note":null)"), std::string::npos) << c.name;
+        }
+    }
+    EXPECT_EQ(Unit().note, nullptr);
+    Unit u;
+    ASSERT_TRUE(FromJson(R"({"note":"a"})", u));
+    Unit copy = u.DeepClone();
+    *copy.note = "b";
+    EXPECT_EQ(*u.note, "a") << "a deep copy has its own text";
+}
+
 TEST(RecordMapperTest, GetterMembersAreWrittenAndIgnoredOnReadingClientMembersNeither) {
     Unit u;
     u._order = 9;
