@@ -33,6 +33,11 @@ std::optional<std::string> ItemLookups::GetHeroEquipCfgName(int32_t) { return st
 std::optional<SlgSoldierView> ItemLookups::GetUnitConfig(int32_t) { return std::nullopt; }
 std::shared_ptr<HeroCardModel> ItemLookups::HeroCardData(const CItemData&) { return nullptr; }
 void ItemLookups::ShowHeroCardDesc(eng::Vector3, const std::shared_ptr<HeroCardModel>&) {}
+std::optional<HeroConfigView> ItemLookups::GetHeroConfig(int32_t) { return std::nullopt; }
+int64_t ItemLookups::GetHeroRepairTime(int32_t, int64_t) { return 0; }
+int32_t ItemLookups::GetHeroSkillLevel(int32_t, int64_t) { return 1; }
+int32_t ItemLookups::GetLevelFromArr(int32_t, int32_t, int32_t) { return 0; }
+std::optional<std::string> ItemLookups::GetServerShopTitleByID(int32_t) { return std::nullopt; }
 std::string ItemLookups::GetPaintNameFromType(int32_t, int32_t) { return {}; }
 std::string ItemLookups::GetPathRootFromType(int32_t, int32_t) { return {}; }
 
