@@ -27,6 +27,7 @@ TEST(CampaignRecordsTest, GetFlagReadsTheBitsPaddedToTheEvents) {
         {"a negative flag is 64 digits", -1, 2, {0, 63, 64}, {1, 1, -1}},
         {"the top bit alone", LLONG_MIN, 0, {62, 63}, {0, 1}},
         {"far outside", 3, 2, {INT_MAX, INT_MIN}, {-1, -1}},
+        {"more events than bits: padding digits", 1, 70, {0, 65, 69, 70}, {1, 0, 0, -1}},
     };
     for (const Case& c : cases) {
         CJsonCampaignIntelligenceData data;
