@@ -22,7 +22,8 @@ std::shared_ptr<eng::OrderedMap<int64_t, int64_t>> CJsonPlayer::ArenaHeroesDeplo
 
 std::shared_ptr<eng::OrderedMap<int64_t, int64_t>> CJsonPlayer::GetAllDeployHero() const {
     auto heroes = std::make_shared<eng::OrderedMap<int64_t, int64_t>>();
-    for (const auto& [position, heroId] : *ArenaHeroesDeploy()) {
+    const auto lineUp = ArenaHeroesDeploy();  // held: a new empty map lives only as long as this
+    for (const auto& [position, heroId] : *lineUp) {
         (void)position;
         (*heroes)[heroId] = heroId;
     }
