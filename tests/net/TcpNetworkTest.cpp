@@ -19,6 +19,7 @@
 #include "net/CSTcpMsgProc.h"
 #include "net/messages/ConnectionMessages.gen.h"
 #include "net/MsgEventTable.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "NetTestCommands.gen.h"
 #include "NetTestRecords.gen.h"
@@ -1083,6 +1084,38 @@ TEST_F(TcpNetworkTest, ACommandOutsideTheEventTableFiresNothing) {
     ASSERT_TRUE(Pump([&] { return received.size() == 3; }));  // after the handshake reply
     EXPECT_EQ(received[1].command, "game.changeName");        // read and handled ...
     EXPECT_EQ(events.size(), 1u);                             // ... but only the table's command fired
+}
+
+TEST_F(TcpNetworkTest, ADirtyDataPushDecodesIntoThePlayerUpdateAndDispatchesItsData) {
+    EventTap<CMessageEvent::MsgEventNtfPlayerDataUpdate, CEvent::HeroUpdate, CEvent::VipInfoChange> tap;
+    Serve(R"({"timeline": [
+        {"afterMs": 0, "command": "ntf.dirty", "data": {"data": {"deleteHeroes": [7], "military": {"rank_id": 3}},
+                                                        "redDotUpdate": [{"type": 2, "args": [5]}], "slgUpdate": 1}},
+        {"afterMs": 0, "command": "ntf.dirty", "data": {"data": {}}}]})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(Pump([&] { return tap.Count<CMessageEvent::MsgEventNtfPlayerDataUpdate>() == 2; }));
+    const auto pushes = tap.Of<CMessageEvent::MsgEventNtfPlayerDataUpdate>();
+    auto first = std::dynamic_pointer_cast<MsgNtfPlayerDataUpdate>(pushes[0].msg->Rsp);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->data, nullptr);
+    EXPECT_EQ(first->data->slgUpdate, 1);
+    ASSERT_NE(first->data->redDotUpdate, nullptr);
+    ASSERT_EQ(first->data->redDotUpdate->size(), 1u);
+    EXPECT_EQ((*first->data->redDotUpdate)[0]->args, (std::vector<int64_t>{5}));
+    auto second = std::dynamic_pointer_cast<MsgNtfPlayerDataUpdate>(pushes[1].msg->Rsp);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->data->redDotUpdate, nullptr) << "a push without badge changes leaves the list null";
+
+    tap.Clear();
+    first->data->data->NotifyDirtyPlayerData();
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"VipInfoChange", "HeroUpdate"}));
+    const auto heroes = tap.Of<CEvent::HeroUpdate>();
+    EXPECT_EQ(heroes[0].hero, nullptr);
+    EXPECT_EQ(heroes[0].del, first->data->data->deleteHeroes);
+    tap.Clear();
+    second->data->data->NotifyDirtyPlayerData();
+    EXPECT_EQ(tap.Size(), 0u);
 }
 
 }  // namespace

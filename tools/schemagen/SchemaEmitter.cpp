@@ -704,6 +704,102 @@ void EmitRegistry(std::ostringstream& s, const Registry& g) {
     s << "}\n\n";
 }
 
+// The C++ type of a payload field: as a record member's, every record behind a shared pointer of
+// its forward declaration in the file's namespace, so a payload holds the firer's own objects.
+std::string PayloadCppType(const TypeRef& t, const std::string& ns) {
+    switch (t.form) {
+        case TypeRef::Form::List:
+            return "std::vector<" + PayloadCppType(*t.elem, ns) + ">";
+        case TypeRef::Form::Map:
+            return "eng::OrderedMap<" + PayloadCppType(*t.key, ns) + ", " + PayloadCppType(*t.elem, ns) + ">";
+        case TypeRef::Form::Named:
+            return "std::shared_ptr<::" + ns + "::" + t.name + ">";
+        default:
+            return CppType(t);
+    }
+}
+
+void PayloadRecords(const TypeRef& t, std::set<std::string>& out) {
+    if (t.form == TypeRef::Form::Named) {
+        out.insert(t.name);
+    }
+    if (t.elem) {
+        PayloadRecords(*t.elem, out);
+    }
+}
+
+bool AnyPayloadMap(const SchemaFile& file) {
+    for (const auto& p : file.payloads) {
+        for (const Field& f : p->fields) {
+            if (UsesMap(f.type)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The payloads of a file: forward declarations of the records they carry, then each payload in
+// its scope, with a default constructor and one storing every field in field order.
+void EmitPayloads(std::ostringstream& h, const SchemaFile& file) {
+    std::set<std::string> carried;
+    for (const auto& p : file.payloads) {
+        for (const Field& f : p->fields) {
+            PayloadRecords(f.type, carried);
+        }
+    }
+    for (const std::string& name : carried) {
+        h << "struct " << name << ";\n";
+    }
+    if (!carried.empty()) {
+        h << "\n";
+    }
+    std::string open;  // the scope whose namespace is open
+    for (const auto& p : file.payloads) {
+        if (p->payloadScope != open) {
+            if (!open.empty()) {
+                h << "}  // namespace " << open << "\n\n";
+            }
+            open = p->payloadScope;
+            h << "namespace " << open << " {\n\n";
+        }
+        h << DocLines(p->doc, "");
+        h << "struct " << p->name << " final : IEvent {\n";
+        std::vector<std::pair<std::string, std::string>> members;  // C++ type, name
+        for (const Field& f : p->fields) {
+            std::string type = PayloadCppType(f.type, file.ns);
+            if (f.nullable) {
+                type = "std::shared_ptr<" + type + ">";
+            }
+            h << "    " << type << " " << f.name << "{};";
+            if (!f.doc.empty()) {
+                h << "  ///< " << f.doc;
+            }
+            h << "\n";
+            members.emplace_back(type, f.name);
+        }
+        if (!members.empty()) {
+            h << "\n    " << p->name << "() = default;\n";
+            h << "    " << (members.size() == 1 ? "explicit " : "") << p->name << "(";
+            for (size_t i = 0; i < members.size(); ++i) {
+                h << (i ? ", " : "") << members[i].first << " " << members[i].second;
+            }
+            h << ")\n        : ";
+            for (size_t i = 0; i < members.size(); ++i) {
+                h << (i ? ", " : "") << members[i].second << "(std::move(" << members[i].second << "))";
+            }
+            h << " {}\n";
+        }
+        for (const auto& v : p->verbatim) {
+            h << "    " << v << "\n";
+        }
+        h << "};\n\n";
+    }
+    if (!open.empty()) {
+        h << "}  // namespace " << open << "\n\n";
+    }
+}
+
 }  // namespace
 
 Output Emit(const SchemaFile& file) {
@@ -739,6 +835,9 @@ Output Emit(const SchemaFile& file) {
     if (!file.tables.empty() || !file.enums.empty()) {
         std.insert("span");
     }
+    if (!file.payloads.empty()) {
+        std.insert({"cstdint", "memory", "string", "utility", "vector"});
+    }
     for (const auto& inc : std) {
         h << "#include <" << inc << ">\n";
     }
@@ -749,7 +848,7 @@ Output Emit(const SchemaFile& file) {
     if (records) {
         includes.insert("engine/json/JsonRecord.h");
     }
-    if (maps) {
+    if (maps || AnyPayloadMap(file)) {
         includes.insert("engine/json/OrderedMap.h");
     }
     for (const SchemaFile* f : refFiles) {
@@ -771,6 +870,7 @@ Output Emit(const SchemaFile& file) {
     for (const auto& c : file.catalogues) {
         EmitCatalogue(h, *c);
     }
+    EmitPayloads(h, file);
     for (const auto& e : file.enums) {
         h << DocLines(e->doc, "");
         h << "enum class " << e->name << " : " << ScalarCpp(e->underlying) << " {\n";

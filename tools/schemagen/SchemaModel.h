@@ -59,6 +59,7 @@ struct Record {
     std::string externHeader;   ///< extern: header that declares the class
     std::string configKey;      ///< config table: its registry key ("slg_hero"), or empty
     std::string configName;     ///< config table: its registry class name ("Halvane.JCSlgHero")
+    std::string payloadScope;   ///< event payload: the namespace it is declared in, nested in the file's ("CEvent")
     std::string doc;            ///< comment for the class
     std::vector<Field> fields;  ///< own fields in declaration order
     std::vector<std::unique_ptr<Record>> nested;  ///< records declared inside this one
@@ -190,6 +191,7 @@ struct SchemaFile {
     std::vector<std::unique_ptr<Table>> tables;          ///< command tables
     std::vector<std::unique_ptr<Catalogue>> catalogues;  ///< event catalogues
     std::vector<std::unique_ptr<Registry>> registries;   ///< config registries
+    std::vector<std::unique_ptr<Record>> payloads;       ///< event payloads (bus values, no JSON), in order
     std::vector<std::string> verbatim;                   ///< C++ lines for the header's namespace scope
 };
 

@@ -245,6 +245,26 @@ bool IsIntegerKeyword(const std::string& k) {
     return !ScalarCpp(k).empty() && k != "bool" && k != "float" && k != "double";
 }
 
+// The head of an event payload, "payload Scope.Name": a record of the file that no table maps,
+// declared in the namespace Scope nested in the file's. Its members are read as a record's.
+Record* ParsePayloadHead(Cursor& c, SchemaFile& file, const std::string& doc, int lineNo) {
+    auto p = std::make_unique<Record>();
+    p->payloadScope = c.Ident();
+    if (!c.Accept('.')) {
+        c.Fail("a payload is: payload Scope.Name");
+    }
+    p->name = c.Ident();
+    if (!c.AtEnd()) {
+        c.Fail("a payload is: payload Scope.Name");
+    }
+    p->doc = doc;
+    p->file = &file;
+    p->line = lineNo;
+    Record* raw = p.get();
+    file.payloads.push_back(std::move(p));
+    return raw;
+}
+
 }  // namespace
 
 std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::string& stem, const std::string& text) {
@@ -451,6 +471,11 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             stack.push_back({indent, nullptr, nullptr, nullptr, true});
             continue;
         }
+        if (atTop && c.AcceptWord("payload")) {
+            Record* raw = ParsePayloadHead(c, *file, doc, lineNo);
+            stack.push_back({indent, raw, nullptr, nullptr});
+            continue;
+        }
         const bool isExtern = atTop && c.AcceptWord("extern");
         if (c.AcceptWord("record")) {
             auto r = std::make_unique<Record>();
@@ -520,7 +545,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             c.Fail("expected 'record' after 'extern'");
         }
         if (atTop) {
-            c.Fail("expected namespace, include, record, extern record, enum, table, events or registry");
+            c.Fail("expected namespace, include, record, extern record, enum, table, events, payload or registry");
         }
 
         // A field: name type [= default] [@"json"]
@@ -1005,6 +1030,49 @@ void PropagateClone(const std::vector<SchemaFile*>& files) {
     }
 }
 
+// A payload field's type: scalars, texts, lists and maps of them, and records of any library,
+// which the payload's header forward-declares (a payload carries them, it never reads them).
+void CheckPayloadType(const TypeRef& t, const std::string& where) {
+    if (t.form == TypeRef::Form::Named && t.name.find('.') != std::string::npos) {
+        throw SchemaError(where + ": a payload names top-level records only, not " + t.name);
+    }
+    if (t.form == TypeRef::Form::Map) {
+        const TypeRef& k = *t.key;
+        if (k.form != TypeRef::Form::String && !(k.form == TypeRef::Form::Scalar && IsIntegerKeyword(k.scalar))) {
+            throw SchemaError(where + ": a payload's Dictionary key must be an integer or string");
+        }
+    }
+    if (t.elem) {
+        CheckPayloadType(*t.elem, where);
+    }
+}
+
+void CheckPayloads(const std::vector<SchemaFile*>& files) {
+    std::map<std::string, std::string> seen;  // "ns::Scope::Name" -> where it was declared
+    for (SchemaFile* f : files) {
+        for (auto& p : f->payloads) {
+            const std::string where = At(f, p->line);
+            const std::string full = f->ns + "::" + p->payloadScope + "::" + p->name;
+            if (auto [it, fresh] = seen.try_emplace(full, where); !fresh) {
+                throw SchemaError(where + ": payload " + p->payloadScope + "." + p->name + " is declared twice (" +
+                                  it->second + ")");
+            }
+            if (!p->nested.empty()) {
+                throw SchemaError(where + ": a payload declares no records");
+            }
+            for (const Field& fd : p->fields) {
+                const std::string at = At(f, fd.line);
+                if (fd.client || fd.getter || !fd.defaultText.empty()) {
+                    throw SchemaError(at + ": " + fd.json +
+                                      ": a payload member stores what its firer gives (no marker but nullable, no "
+                                      "default)");
+                }
+                CheckPayloadType(fd.type, at);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>& libraries) {
@@ -1034,6 +1102,7 @@ void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>&
     CheckBorrowedNames(names, files);
     ResolveCatalogues(names, files);
     ResolveRegistries(names, files);
+    CheckPayloads(files);
     PropagateClone(files);
 }
 

@@ -1,9 +1,14 @@
 // The base look-ups of item display (no models, no rows, empty names) and the installed ones.
 #include "config/items/ItemLookups.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "config/items/JCProp.gen.h"
+#include "config/JCManager.h"
+#include "config/tables/JCHero.gen.h"
+#include "config/tables/JCHeroPack.gen.h"
 #include "engine/core/GlobalState.h"
 
 namespace wendle {
@@ -34,6 +39,39 @@ std::optional<SlgSoldierView> ItemLookups::GetUnitConfig(int32_t) { return std::
 std::shared_ptr<HeroCardModel> ItemLookups::HeroCardData(const CItemData&) { return nullptr; }
 void ItemLookups::ShowHeroCardDesc(eng::Vector3, const std::shared_ptr<HeroCardModel>&) {}
 std::shared_ptr<HeroSlgData> ItemLookups::CreateHeroSlgData(const JCSlgHeroData&) { return nullptr; }
+namespace {
+
+// The hero table's row of `typeId`, when the table is loaded and has one.
+std::shared_ptr<JCHeroData> HeroRow(int32_t typeId) {
+    const std::shared_ptr<JCHero> table = JCManager::Instance()->GetConfig<JCHero>();
+    std::shared_ptr<JCHeroData> row;
+    if (!table || !table->GetItem(typeId, row)) {
+        return nullptr;
+    }
+    return row;
+}
+
+}  // namespace
+
+// Until the hero manager installs its own answers, the hero rows answer from the hero table.
+std::optional<HeroConfigView> ItemLookups::GetHeroConfig(int32_t typeId) {
+    const std::shared_ptr<JCHeroData> row = HeroRow(typeId);
+    if (!row) {
+        return std::nullopt;
+    }
+    return HeroConfigView{row->Name(), row->quality};
+}
+int64_t ItemLookups::GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel) {
+    const std::shared_ptr<JCHeroData> row = HeroRow(heroTypeID);
+    const int64_t level = std::clamp<int64_t>(heroLevel, INT32_MIN, INT32_MAX);
+    return row ? row->GetRepairValue(static_cast<int32_t>(level)) : 0;
+}
+int32_t ItemLookups::GetHeroSkillLevel(int32_t quality, int64_t expValue) {
+    const std::shared_ptr<JCHeroPack> pack = JCManager::Instance()->GetConfig<JCHeroPack>();
+    return pack ? pack->SkillLevel(quality, expValue) : 1;
+}
+int32_t ItemLookups::GetLevelFromArr(int32_t, int32_t, int32_t) { return 0; }
+std::optional<std::string> ItemLookups::GetServerShopTitleByID(int32_t) { return std::nullopt; }
 std::string ItemLookups::GetPaintNameFromType(int32_t, int32_t) { return {}; }
 std::string ItemLookups::GetPathRootFromType(int32_t, int32_t) { return {}; }
 int32_t ItemLookups::GetEffectPlist(int32_t) { return 0; }

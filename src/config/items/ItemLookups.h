@@ -57,6 +57,12 @@ struct SlgSoldierView {
     int32_t unit_id = 0;  ///< the unit the soldier row stands for
 };
 
+/// The hero config row as the hero records read it (`HeroMgr.GetHeroConfig`).
+struct HeroConfigView {
+    std::optional<std::string> name;  ///< the row's display name; none when the row has none
+    int32_t quality = 0;              ///< hero quality, the key of the skill experience steps
+};
+
 /// The one place where config rows and item display reach the feature managers (props, units,
 /// weapons, hero equipment, world-map soldiers, hero cards), the item pop-up and the icon
 /// naming, all of which sit above this layer. The managers install a subclass at start-up; the
@@ -89,6 +95,20 @@ public:
     [[nodiscard]] virtual std::shared_ptr<HeroCardModel> HeroCardData(const CItemData& item);
     /// `UIPopItem.ShowHeroCardDesc`: opens (or refreshes) the hero-card pop-up at a world position.
     virtual void ShowHeroCardDesc(eng::Vector3 worldPos, const std::shared_ptr<HeroCardModel>& data);
+    /// `HeroMgr.GetHeroConfig`: the hero row of a hero id; none without a table or row.
+    [[nodiscard]] virtual std::optional<HeroConfigView> GetHeroConfig(int32_t typeId);
+    /// `HeroMgr.GetHeroRepairTime`: the repair duration in seconds of a hero at a level; by
+    /// default the hero table's repair value at that level, 0 without a row.
+    [[nodiscard]] virtual int64_t GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel);
+    /// `JCHeroPack.SkillLevel`: the skill level reached with an amount of skill experience at a
+    /// quality; 1 (no steps) when the hero pack table is not loaded.
+    [[nodiscard]] virtual int32_t GetHeroSkillLevel(int32_t quality, int64_t expValue);
+    /// `OresWarMgr.GetLevelFromArr`: the stronghold level of an ore-war area slot; 0 when the
+    /// ore-war manager does not answer.
+    [[nodiscard]] virtual int32_t GetLevelFromArr(int32_t page, int32_t hold, int32_t battleGroupType);
+    /// `StoreMgr.GetServerShopDataByID`: the localized title of the store goods row of an id
+    /// among the goods the server offers; none without such a row.
+    [[nodiscard]] virtual std::optional<std::string> GetServerShopTitleByID(int32_t id);
     /// `Util.GetPaintNameFromType`: the icon picture name of an item kind and id.
     [[nodiscard]] virtual std::string GetPaintNameFromType(int32_t type, int32_t id);
     /// `Util.GetPathRootFromType`: the asset folder of that picture.

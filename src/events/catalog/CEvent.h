@@ -1,6 +1,12 @@
 // The client events: payloads that game code fires on the bus about its own state.
 #pragma once
 
+#include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/CampaignEvents.gen.h"
+#include "events/catalog/HeroEvents.gen.h"
+#include "events/catalog/HomeBaseEvents.gen.h"
+#include "events/catalog/PlayerDataEvents.gen.h"
+#include "events/catalog/WorldMapEvents.gen.h"
 #include "events/IEvent.h"
 
 namespace wendle::CEvent {

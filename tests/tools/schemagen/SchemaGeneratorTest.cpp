@@ -55,7 +55,7 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"tab indent", {A("namespace n\nrecord R\n\tx int\n")}, "a.schema:3: indent with spaces, not tabs"},
         {"unknown top-level word",
          {A("namespace n\nstruct R\n")},
-         "a.schema:2: expected namespace, include, record, extern record, enum, table, events or registry"},
+         "a.schema:2: expected namespace, include, record, extern record, enum, table, events, payload or registry"},
         {"text after a record",
          {A("namespace n\nrecord R : Q extra\n")},
          "a.schema:2: a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [config "
@@ -217,6 +217,25 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"a clone record naming a polymorphic one",
          {A("namespace n\nrecord B virtual\nrecord R clone\n  b B\n")},
          "a.schema:4: B is polymorphic, so a deep copy would cut it down"},
+        {"a payload without a scope", {A("namespace n\npayload P\n")}, "a.schema:2: a payload is: payload Scope.Name"},
+        {"a payload with a default",
+         {A("namespace n\npayload E.P\n  x int = 1\n")},
+         "a.schema:3: x: a payload member stores what its firer gives (no marker but nullable, no default)"},
+        {"a client-side payload member",
+         {A("namespace n\npayload E.P\n  x int client\n")},
+         "a.schema:3: x: a payload member stores what its firer gives (no marker but nullable, no default)"},
+        {"a payload naming a nested record",
+         {A("namespace n\npayload E.P\n  x R.Data\n")},
+         "a.schema:3: a payload names top-level records only, not R.Data"},
+        {"a payload map of float keys",
+         {A("namespace n\npayload E.P\n  x Dictionary<float, int>\n")},
+         "a.schema:3: a payload's Dictionary key must be an integer or string"},
+        {"a payload declared twice",
+         {A("namespace n\npayload E.P\n"), {"b.schema", "b", "namespace n\npayload E.P\n", false}},
+         "b.schema:2: payload E.P is declared twice (a.schema:2)"},
+        {"a payload declaring a record",
+         {A("namespace n\npayload E.P\n  record R\n")},
+         "a.schema:2: a payload declares no records"},
         {"a file of no library",
          {{"ui/U.schema", "ui/U", "namespace n\nrecord U\n", false}},
          "ui/U.schema: its folder belongs to no library",
@@ -244,6 +263,39 @@ TEST(SchemaErrorTest, AHigherLibraryNamesALowerOnesRecordsAndIncludesThemByTheir
     out = schemagen::Generate(imported, {});
     EXPECT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].path, "net/Replies.gen.h");
+}
+
+TEST(SchemaPayloadTest, APayloadStoresItsFieldsAndForwardDeclaresTheRecordsItCarries) {
+    const std::vector<Library> layered = {{"events", {}}, {"net", {"events"}}};
+    const std::vector<SourceFile> files = {
+        {"net/Rows.schema", "net/Rows", "namespace n\nrecord Unit\n  id long\n", false},
+        {"events/Ev.schema", "events/Ev",
+         "namespace n\ninclude \"events/IEvent.h\"\n## Units changed.\npayload CEvent.UnitUpdate\n"
+         "  updateUnits Dictionary<long, Unit> nullable  # by id\n  del List<long>\n"
+         "payload CEvent.Ping\n  | int Twice() const { return 2; }\npayload Other.One\n  name string\n",
+         false},
+    };
+    const std::vector<GeneratedFile> out = schemagen::Generate(files, layered);
+    auto header = std::find_if(out.begin(), out.end(), [](const auto& g) { return g.path == "events/Ev.gen.h"; });
+    ASSERT_NE(header, out.end());
+    const std::string& h = header->text;
+    const char* const expected[] = {
+        "#include \"engine/json/OrderedMap.h\"\n#include \"events/IEvent.h\"\n",
+        "namespace n {\n\nstruct Unit;\n\nnamespace CEvent {\n\n/// Units changed.\n"
+        "struct UnitUpdate final : IEvent {\n"
+        "    std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<::n::Unit>>> updateUnits{};  ///< by id\n"
+        "    std::vector<int64_t> del{};\n\n    UnitUpdate() = default;\n"
+        "    UnitUpdate(std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<::n::Unit>>> updateUnits, "
+        "std::vector<int64_t> del)\n        : updateUnits(std::move(updateUnits)), del(std::move(del)) {}\n};\n",
+        "struct Ping final : IEvent {\n    int Twice() const { return 2; }\n};\n\n}  // namespace CEvent\n\n"
+        "namespace Other {\n",
+        "    explicit One(std::string name)\n",
+    };
+    for (const char* part : expected) {
+        EXPECT_NE(h.find(part), std::string::npos) << part << "\nin:\n" << h;
+    }
+    // The events library names a record of the library above it without including its header.
+    EXPECT_EQ(h.find("net/Rows.gen.h"), std::string::npos);
 }
 
 TEST(SchemaGoldenTest, ASmallSchemaGivesTheCheckedInOutput) {
