@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config/items/JCProp.gen.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/core/GlobalState.h"
 
 namespace wendle {
@@ -35,5 +36,8 @@ std::shared_ptr<HeroCardModel> ItemLookups::HeroCardData(const CItemData&) { ret
 void ItemLookups::ShowHeroCardDesc(eng::Vector3, const std::shared_ptr<HeroCardModel>&) {}
 std::string ItemLookups::GetPaintNameFromType(int32_t, int32_t) { return {}; }
 std::string ItemLookups::GetPathRootFromType(int32_t, int32_t) { return {}; }
+int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
+    return config.discounts.empty() ? 0 : config.discounts.front();
+}
 
 }  // namespace wendle

@@ -11,6 +11,8 @@
 
 namespace wendle {
 
+struct JCShopData;
+
 /// A feature model of an item (an owned item, a unit, a weapon) as item display reads it.
 /// The managers that own such models answer with their own objects through this face.
 class ItemModel {
@@ -92,6 +94,10 @@ public:
     [[nodiscard]] virtual std::string GetPaintNameFromType(int32_t type, int32_t id);
     /// `Util.GetPathRootFromType`: the asset folder of that picture.
     [[nodiscard]] virtual std::string GetPathRootFromType(int32_t type, int32_t id);
+    /// `StoreMgr.GetDiscountsPrice`: the step of an offer's `discounts` ladder for the player's
+    /// purchases of it so far (the last step once they pass the ladder); the base, knowing no
+    /// purchases, gives the first step, and 0 for an empty ladder.
+    [[nodiscard]] virtual int32_t GetDiscountsPrice(const JCShopData& config);
 };
 
 }  // namespace wendle
