@@ -48,6 +48,7 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     RunResult r = Check("'" + package + "'");
     EXPECT_EQ(r.status, 0) << r.out;
     for (const char* line : {"prop Halvane.JCProp 3 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
+                             "medal Halvane.JCMedal 3 ok\n", "union_gift JCAllianceGift 3 ok\n", "store JCStore 2 ok\n",
                              "building Halvane.JCBuilding - no class\n"}) {
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "in\n" << r.out;
     }
