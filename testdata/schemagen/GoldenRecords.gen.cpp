@@ -102,8 +102,10 @@ constexpr eng::json::FieldInfo kFields_GoldenState[] = {
     {"row", 0x13e62597u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, row)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::row)>, eng::json::kFieldNone, 0},
     {"Turn", 0xf6e2a499u, 0, &eng::json::kTypeDesc<int32_t>, eng::json::kFieldWriteOnly, 0,
      +[](const void* record, void* out) { *static_cast<int32_t*>(out) = static_cast<const ::wendle::GoldenState*>(record)->Turn(); }},
+    {"_label", 0x48baf6cau, static_cast<uint32_t>(offsetof(::wendle::GoldenState, _label)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::_label)>, eng::json::kFieldNullWhenEmpty, 0},
+    {"label", 0xa5ff4400u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, _label)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::_label)>, eng::json::kFieldReadOnly, 0},
 };
-constexpr uint16_t kSlots_GoldenState[] = {0, 0, 0, 0, 0, 2, 0, 1, 4, 5, 3, 6, 7, 0, 0, 0};
+constexpr uint16_t kSlots_GoldenState[] = {9, 0, 0, 0, 0, 0, 0, 1, 5, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 6, 4, 7, 3, 0, 0, 0, 0, 0};
 
 }  // namespace
 
@@ -188,7 +190,7 @@ const eng::json::RecordInfo& ::wendle::GoldenTable::GetSchema() const {
 }
 
 const eng::json::RecordInfo& ::wendle::GoldenState::Schema() {
-    static constexpr eng::json::RecordInfo kInfo{"GoldenState", kFields_GoldenState, 7, kSlots_GoldenState, 15};
+    static constexpr eng::json::RecordInfo kInfo{"GoldenState", kFields_GoldenState, 9, kSlots_GoldenState, 31};
     return kInfo;
 }
 auto ::wendle::GoldenState::DeepClone() const -> ::wendle::GoldenState {

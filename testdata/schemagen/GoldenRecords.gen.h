@@ -192,6 +192,7 @@ struct GoldenState {
     std::shared_ptr<std::string> note;  ///< a text whose absence is told from the empty text
     std::vector<std::shared_ptr<::wendle::GoldenItem>> items;
     ::wendle::GoldenRow row;
+    std::string _label;  ///< "label" fills it as well; written once, as "_label"
     std::shared_ptr<std::vector<std::shared_ptr<::wendle::GoldenItem>>> _cache;  ///< the client's own: never read or written
     int32_t _order = -1;  ///< client-side, with a constructor value
 

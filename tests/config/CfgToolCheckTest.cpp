@@ -35,7 +35,8 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
           "building Halvane.JCBuilding 3 ok\n", "non_combat_buff Halvane.JCNonCombatBuff - no class\n",
           "slg_soldier Halvane.JCSlgSoldier 13 ok\n", "slg_time Halvane.JCSlgTime 2 ok\n",
           "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 3 ok\n",
-          "campaign_task Halvane.JCCampaignTask 2 ok\n", "battle_pass JCCampaignBattlePass 2 ok\n"}) {
+          "campaign_task Halvane.JCCampaignTask 2 ok\n", "battle_pass JCCampaignBattlePass 2 ok\n",
+          "medal Halvane.JCMedal 3 ok\n", "union_gift JCAllianceGift 3 ok\n", "store JCStore 2 ok\n"}) {
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "in\n" << r.output;
     }
     EXPECT_EQ(r.output.find("version"), std::string::npos) << "the version asset is no table";

@@ -505,11 +505,22 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     const std::string full = FullName(r);
     const std::string type = TypeName(r);
     const std::string m = r.Mangled();
-    // Client-side members are the client's own state: the field table leaves them out.
+    // Client-side members are the client's own state: the field table leaves them out. A second
+    // JSON name is one more entry for the same member, after all declared ones, so the declared
+    // order (and the written form) stays as it was.
     std::vector<const Field*> flat;
+    std::vector<std::string> names;  // the JSON name of each entry of `flat`
     for (const Field* f : r.AllFields()) {
         if (!f->client) {
             flat.push_back(f);
+            names.push_back(f->json);
+        }
+    }
+    const size_t declared = flat.size();
+    for (size_t i = 0; i < declared; ++i) {
+        if (!flat[i]->alias.empty()) {
+            flat.push_back(flat[i]);
+            names.push_back(flat[i]->alias);
         }
     }
 
@@ -518,10 +529,10 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     std::vector<int> nextSame(flat.size(), 0);
     std::vector<size_t> firsts;
     for (size_t i = 0; i < flat.size(); ++i) {
-        hashes.push_back(eng::json::FoldedNameHash(flat[i]->json));
+        hashes.push_back(eng::json::FoldedNameHash(names[i]));
         bool chained = false;
         for (size_t fi : firsts) {
-            if (eng::json::EqualsFolded(flat[fi]->json, flat[i]->json)) {
+            if (eng::json::EqualsFolded(names[fi], names[i])) {
                 size_t last = fi;
                 while (nextSame[last] != 0) {
                     last = static_cast<size_t>(nextSame[last] - 1);
@@ -564,10 +575,12 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
                      << "*>(out) = static_cast<const " << type << "*>(record)->" << f.name << "(); }},\n";
                 continue;
             }
-            anon << "    {\"" << Escaped(f.json) << "\", " << hex << ", static_cast<uint32_t>(offsetof(" << type << ", "
-                 << f.name << ")), &eng::json::kTypeDesc<decltype(" << full << "::" << f.name << ")>, "
-                 << (NullWhenEmpty(f) ? "eng::json::kFieldNullWhenEmpty" : "eng::json::kFieldNone") << ", "
-                 << nextSame[i] << "},\n";
+            const char* flags = i >= declared      ? "eng::json::kFieldReadOnly"
+                                : NullWhenEmpty(f) ? "eng::json::kFieldNullWhenEmpty"
+                                                   : "eng::json::kFieldNone";
+            anon << "    {\"" << Escaped(names[i]) << "\", " << hex << ", static_cast<uint32_t>(offsetof(" << type
+                 << ", " << f.name << ")), &eng::json::kTypeDesc<decltype(" << full << "::" << f.name << ")>, " << flags
+                 << ", " << nextSame[i] << "},\n";
         }
         anon << "};\n";
     }

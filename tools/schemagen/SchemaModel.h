@@ -44,6 +44,7 @@ struct Field {
     bool nullable = false;    ///< a list or map behind a shared pointer: null apart from empty, shared by copies
     bool client = false;      ///< client-side state: never read or written as JSON
     bool getter = false;      ///< no storage: written from the record's method of its name, ignored when read
+    std::string alias;        ///< a second JSON name that fills the member when read (never written), or empty
 };
 
 /// A record class: generated, or hand-written ("extern") with its mapped fields declared here.

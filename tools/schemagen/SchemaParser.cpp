@@ -569,9 +569,17 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
                 f.client = true;
             } else if (c.AcceptWord("getter")) {
                 f.getter = true;
+            } else if (c.AcceptWord("alias")) {
+                f.alias = Unescape(c.Quoted());
+                if (f.alias.empty()) {
+                    c.Fail("empty second JSON name");
+                }
             } else {
                 break;
             }
+        }
+        if (!f.alias.empty() && (f.client || f.getter)) {
+            c.Fail("only a member read from JSON can have a second JSON name");
         }
         if (f.getter && f.client) {
             c.Fail("a getter member is written as JSON, so it cannot be client-side");
@@ -768,6 +776,16 @@ void ResolveRecord(const Names& names, Record* r) {
     }
 }
 
+// A second JSON name must name nothing else: no member and no other second name.
+void CheckAliases(const Record* r, const std::vector<const Field*>& flat, std::set<std::string> json) {
+    for (const Field* f : flat) {
+        if (!f->alias.empty() && !json.insert(f->alias).second) {
+            throw SchemaError(At(r->file, f->line) + ": the second JSON name " + f->alias + " of " + f->json +
+                              " is taken by another member of " + r->QualifiedName());
+        }
+    }
+}
+
 void CheckRecord(Record* r) {
     if (r->isValue && r->IsPolymorphic()) {
         // Held by value, a derived object would be cut down to the base.
@@ -781,6 +799,7 @@ void CheckRecord(Record* r) {
                               f->json + " (its own or inherited)");
         }
     }
+    CheckAliases(r, flat, json);
     if (flat.size() > 60000) {
         throw SchemaError(r->file->path + ": record " + r->name + " has too many fields");
     }

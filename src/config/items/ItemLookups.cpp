@@ -9,6 +9,7 @@
 #include "config/JCManager.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroPack.gen.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/core/GlobalState.h"
 
 namespace wendle {
@@ -75,5 +76,8 @@ std::optional<std::string> ItemLookups::GetServerShopTitleByID(int32_t) { return
 std::string ItemLookups::GetPaintNameFromType(int32_t, int32_t) { return {}; }
 std::string ItemLookups::GetPathRootFromType(int32_t, int32_t) { return {}; }
 int32_t ItemLookups::GetEffectPlist(int32_t) { return 0; }
+int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
+    return config.discounts.empty() ? 0 : config.discounts.front();
+}
 
 }  // namespace wendle

@@ -12,6 +12,8 @@
 
 namespace wendle {
 
+struct JCShopData;
+
 /// A feature model of an item (an owned item, a unit, a weapon) as item display reads it.
 /// The managers that own such models answer with their own objects through this face.
 class ItemModel {
@@ -119,6 +121,10 @@ public:
     /// `new HeroSlgData(row)`: the world-map model of a hero made from its world-map row; null
     /// when no hero layer answers.
     [[nodiscard]] virtual std::shared_ptr<HeroSlgData> CreateHeroSlgData(const JCSlgHeroData& row);
+    /// `StoreMgr.GetDiscountsPrice`: the step of an offer's `discounts` ladder for the player's
+    /// purchases of it so far (the last step once they pass the ladder); the base, knowing no
+    /// purchases, gives the first step, and 0 for an empty ladder.
+    [[nodiscard]] virtual int32_t GetDiscountsPrice(const JCShopData& config);
 };
 
 }  // namespace wendle

@@ -2,33 +2,18 @@
 #include <algorithm>
 #include <climits>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "config/items/ItemLookups.h"
 #include "config/tables/JCArtEffect.gen.h"
-#include "engine/core/GlobalState.h"
 #include "engine/core/RandomSource.h"
+#include "util/game/StringMap.h"
 
 namespace wendle {
-namespace {
-
-// Process-wide text keys of effect paths: 1, 2, ... in first-use order, 0 never a text.
-struct PathKeys {
-    std::unordered_map<std::string, int32_t> keys;  // text -> key
-};
-
-int32_t StringMapKey(const std::string& value) {
-    auto& keys = eng::Global<PathKeys>().keys;
-    auto [it, added] = keys.try_emplace(value, static_cast<int32_t>(keys.size() + 1));
-    return it->second;
-}
-
-}  // namespace
 
 int32_t JCArtEffectData::PathKey() {
     if (_pathKey == 0) {
-        _pathKey = StringMapKey(path);
+        _pathKey = GetStringMapKey(path);  // the process-wide string map: sprite-state names share its keys
     }
     return _pathKey;
 }

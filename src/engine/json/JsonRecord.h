@@ -62,6 +62,7 @@ enum FieldFlags : uint16_t {
     kFieldNone = 0,           ///< nothing special
     kFieldNullWhenEmpty = 1,  ///< a text, list or map without a constructor value: written as null while empty
     kFieldWriteOnly = 2,      ///< written from the record's getter (`get`), ignored when read
+    kFieldReadOnly = 4,       ///< a second JSON name of a member declared before it: read into it, never written
 };
 
 /// One mapped data member of a record (its own or inherited).

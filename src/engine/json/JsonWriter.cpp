@@ -31,6 +31,9 @@ public:
         }
         for (uint32_t i = 0; i < info.fieldCount; ++i) {
             const FieldInfo& f = info.fields[i];
+            if (f.flags & kFieldReadOnly) {
+                continue;  // the member is written once, under its own name
+            }
             const void* p = obj + f.offset;
             if (!w_.Key(f.name.data(), static_cast<rapidjson::SizeType>(f.name.size()))) {
                 return false;

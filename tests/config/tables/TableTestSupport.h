@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "config/ConfigTableTypes.h"
 #include "config/JCBase.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
 #include "config/tables/JCHero.gen.h"
 #include "engine/app/Files.h"
+#include "engine/assets/Asset.h"
 #include "engine/json/RecordMapper.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "support/EngineHarness.h"
@@ -96,5 +100,29 @@ std::shared_ptr<T> PackageTable(const std::string& name) {
     EXPECT_TRUE(text) << name;
     return text ? Prepared<T>(*text) : nullptr;
 }
+
+/// The table of class T in `testdata/config`, prepared; null when the file is missing.
+template <class T>
+std::shared_ptr<T> TestTable() {
+    auto text = eng::Files::ReadAll(std::string(eng::test::SourceDir()) + "/testdata/config/" +
+                                    std::string(T::kConfigKey) + ".json");
+    return text ? Prepared<T>(*text) : nullptr;
+}
+
+/// Puts a table of class T made from `json` into the registry, as its first request would.
+template <class T>
+std::shared_ptr<T> Registered(std::string_view json) {
+    const ConfigTableType* type = ConfigTableTypes::Find(T::kConfigName);
+    if (!type) {
+        ADD_FAILURE() << T::kConfigName << " is not entered";
+        return nullptr;
+    }
+    auto asset = std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json));
+    return std::dynamic_pointer_cast<T>(JCManager::Instance()->AddConfig(asset, *type));
+}
+
+/// The same engine-and-texts fixture under the name the common-value and store tests use.
+using TableFixture = TextFixture;
 
 }  // namespace wendle::test

@@ -651,6 +651,28 @@ TEST(RecordMapperTest, RecursiveRecordsAndPaddedInput) {
     EXPECT_EQ(root.children[0]->children[0]->value, 3);
 }
 
+TEST(RecordMapperTest, ASecondJsonNameFillsTheMemberAndIsNeverWritten) {
+    struct Case {
+        const char* json;
+        const char* label;
+    } cases[] = {
+        {R"({"label":"a","count":1})", "a"},
+        {R"({"_label":"a"})", "a"},
+        {R"({"_label":"a","label":"b"})", "b"},  // document order: the later one stays, as a setter would
+        {R"({"label":"b","_label":"a"})", "a"},
+        {R"({"LABEL":"c"})", "c"},  // letter case is ignored as for any member
+        {R"({"count":2})", ""},
+    };
+    for (const auto& c : cases) {
+        Renamed r;
+        ASSERT_TRUE(FromJson(c.json, r)) << c.json;
+        EXPECT_EQ(r._label, c.label) << c.json;
+    }
+    Renamed r;
+    r._label = "k";
+    EXPECT_EQ(ToJson(r), R"({"_label":"k","count":0})");
+}
+
 TEST(RecordMapperTest, NameTableFindsEveryFieldAndNothingElse) {
     const auto& info = Bag::Inner::Schema();
     for (uint32_t i = 0; i < info.fieldCount; ++i) {
