@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/Package.h"
+#include "engine/routine/RoutineRunner.h"
 #include "support/EngineHarness.h"
 #include "ui/common/CommonSettings.h"
 #include "ui/common/localization/LanguageTable.h"
@@ -109,6 +110,19 @@ protected:
         auto pkg = std::make_unique<CountingPackage>(std::move(name), std::move(files));
         pkg->SetLoadFrames(frames);
         return static_cast<CountingPackage*>(eng::AssetSystem::Get().AddPackage(std::move(pkg)));
+    }
+
+    /// The text service (a test failure when there is none).
+    Localization& Loc() {
+        Localization* loc = Localization::Instance();
+        EXPECT_NE(loc, nullptr);
+        return *loc;
+    }
+    /// Runs the language table load to its end.
+    void Load() {
+        auto& runner = h.engine().Get<eng::RoutineRunner>();
+        eng::RoutineHandle handle = runner.Start(Loc().LoadLanguage());
+        ASSERT_TRUE(h.RunUntil([&] { return !runner.IsRunning(handle); }, 100));
     }
 
     eng::test::EngineHarness h;

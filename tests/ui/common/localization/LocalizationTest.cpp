@@ -25,17 +25,6 @@ std::string B64(std::string_view text) { return eng::codec::Base64Encode(eng::co
 
 class LocalizationTest : public test::UiCommonTest {
 protected:
-    Localization& Loc() {
-        Localization* loc = Localization::Instance();
-        EXPECT_NE(loc, nullptr);
-        return *loc;
-    }
-    /// Runs the table load to its end.
-    void Load() {
-        auto& runner = h.engine().Get<eng::RoutineRunner>();
-        eng::RoutineHandle handle = runner.Start(Loc().LoadLanguage());
-        ASSERT_TRUE(h.RunUntil([&] { return !runner.IsRunning(handle); }, 100));
-    }
     /// Counts DataChgDlg and records LanguageChanged.
     void Listen() {
         dataListener = Loc().DataChgDlg.Add([this] { ++dataChanges; });

@@ -14,17 +14,6 @@ namespace wendle::test {
 
 class LocalizedTest : public WidgetTest {
 protected:
-    Localization& Loc() {
-        Localization* loc = Localization::Instance();
-        EXPECT_NE(loc, nullptr);
-        return *loc;
-    }
-    /// Runs the table load to its end.
-    void Load() {
-        auto& runner = h.engine().Get<eng::RoutineRunner>();
-        eng::RoutineHandle handle = runner.Start(Loc().LoadLanguage());
-        ASSERT_TRUE(h.RunUntil([&] { return !runner.IsRunning(handle); }, 100));
-    }
     /// Offers `configured`, loads the table of `device` from a package holding `tables`.
     void Start(const char* configured, LanguageType device, const std::map<std::string, std::string>& tables) {
         std::map<std::string, std::string> files;
