@@ -45,7 +45,7 @@ struct TypeDesc {
     size_t (*size)(const void*) = nullptr;    ///< List, Map: number of elements
     /// Record, Nullable: makes it a fresh object (a record in the arena when one is given); returns it.
     void* (*append)(void*, RecordArena*) = nullptr;
-    const void* (*at)(const void*, size_t) = nullptr;     ///< List: element i; Map: value i; Record, Nullable: the pointee
+    const void* (*at)(const void*, size_t) = nullptr;  ///< List: element i; Map: value i; Record, Nullable: the pointee
     const void* (*keyAt)(const void*, size_t) = nullptr;  ///< Map: key i
     void* (*slot)(void*, const void*,
                   bool&) = nullptr;                  ///< Map: the value of a key, added at the end when new (says so)

@@ -81,9 +81,12 @@ TEST(NumberTextTest, GeneralFormTakesTheLimitAndLetterGiven) {
         const char* text;
     };
     const Case cases[] = {
-        {"123", 2, 2, 'E', false, "1.23E+02"}, {"123", 2, 3, 'E', false, "123"}, {"1230", 1, 4, 'e', true, "-12.3"},
-        {"5", -5, 15, 'e', false, "5e-05"},    {"000", 0, 15, 'E', true, "0"},  // a negative value rounded to zero
-                                                                                // shows no sign
+        {"123", 2, 2, 'E', false, "1.23E+02"},
+        {"123", 2, 3, 'E', false, "123"},
+        {"1230", 1, 4, 'e', true, "-12.3"},
+        {"5", -5, 15, 'e', false, "5e-05"},
+        {"000", 0, 15, 'E', true, "0"},  // a negative value rounded to zero
+                                         // shows no sign
         {"1", 3, 15, 'E', false, "1000"},
     };
     for (const Case& c : cases) {
