@@ -1,26 +1,16 @@
 // Number helpers of the config tables.
 #include "config/JCCofngiHelper.h"
 
+#include "config/tables/TableReads.h"
+
 namespace wendle {
 
-namespace {
-template <class T>
-T Clamped(const std::vector<T>* nums, int32_t idx) {
-    if (!nums || nums->empty()) {
-        return T{};
-    }
-    if (idx < 0) {
-        return nums->front();
-    }
-    if (static_cast<size_t>(idx) >= nums->size()) {
-        return nums->back();
-    }
-    return (*nums)[static_cast<size_t>(idx)];
+int32_t JCCofngiHelper::GetInt(const std::vector<int32_t>* nums, int32_t idx) {
+    return nums ? tables::Clamped(*nums, idx) : 0;
 }
-}  // namespace
 
-int32_t JCCofngiHelper::GetInt(const std::vector<int32_t>* nums, int32_t idx) { return Clamped(nums, idx); }
-
-float JCCofngiHelper::GetFloat(const std::vector<float>* nums, int32_t level) { return Clamped(nums, level); }
+float JCCofngiHelper::GetFloat(const std::vector<float>* nums, int32_t level) {
+    return nums ? tables::Clamped(*nums, level) : 0.0f;
+}
 
 }  // namespace wendle

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "config/tables/ClampedRead.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/TableReads.h"
 
 namespace wendle {
 
@@ -77,7 +77,7 @@ int64_t JCBuildingData::GetArgsValue(EBuildingArgsType type, int32_t logLv) cons
         return 0;
     }
     // Element 0 is the type itself, so level 0 reads level 1.
-    return ClampedRead(*values, logLv == 0 ? 1 : logLv);
+    return tables::Clamped(*values, logLv == 0 ? 1 : logLv);
 }
 
 void JCBuilding::UpdateData() {

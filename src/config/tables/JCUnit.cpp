@@ -1,8 +1,8 @@
 // The preparation of the unit, weapon, super-weapon and trap rows and the readers of their levels.
 #include <algorithm>
 
-#include "config/tables/ClampedRead.h"
 #include "config/tables/JCUnit.gen.h"
+#include "config/tables/TableReads.h"
 #include "engine/core/Log.h"
 
 namespace wendle {
@@ -52,7 +52,7 @@ float JCWeaponData::GetAddValue(int32_t quality, int32_t level) const {
         return 0;
     }
     const std::vector<float>* values = _addTable->Find(quality);
-    return values ? ClampedRead(*values, int64_t{level} - 1) : 0.0f;
+    return values ? tables::Clamped(*values, int64_t{level} - 1) : 0.0f;
 }
 
 int32_t JCWeaponData::Exp2Level(int32_t quality, int32_t exp) const {
@@ -126,8 +126,8 @@ void JCSuperWeaponData::GetAttrDescribe(int32_t lv, eng::OrderedMap<std::string,
                                    ": a display attribute key is used twice; the later slot is skipped");
             continue;
         }
-        attributes[slot.key] = {ClampedRead(slot.values, int64_t{lv} - 1), ClampedRead(slot.values, lv),
-                                ClampedRead(slot.values, 10000)};
+        attributes[slot.key] = {tables::Clamped(slot.values, int64_t{lv} - 1), tables::Clamped(slot.values, lv),
+                                tables::Clamped(slot.values, 10000)};
         stars.push_back(slot.star);
     }
 }
