@@ -1,6 +1,6 @@
 // The stage boss look-up, the stage templates' factors and the readers of the chapter and bandit texts.
+#include "config/tables/DisplayInt.h"
 #include "config/tables/JCStageLevel.gen.h"
-#include "config/tables/TableText.h"
 
 namespace wendle {
 namespace {
@@ -34,7 +34,7 @@ ExtraFactor JCStageTemplateDatga::TurretsFactor() const { return FactorOf(turret
 ExtraFactor JCStageTemplateDatga::HerosFactor() const { return FactorOf(heros_coef); }
 
 int32_t JCPVEChapterData::group() const {
-    return TableTextInt(extraData ? extraData->type : std::string(), 1, JCPVEChapter::kConfigKey, id, "extraData.type");
+    return DisplayInt(extraData ? extraData->type : std::string(), JCPVEChapter::kConfigKey, id, "extraData.type", 1);
 }
 
 std::string JCPVEChapterData::name() const { return extraData ? extraData->name : std::string(); }
@@ -52,7 +52,7 @@ std::string JCPVEChapterLevelsData::name() const { return extraData ? extraData-
 std::string JCPVEChapterLevelsData::icon() const { return extraData ? extraData->icon : std::string(); }
 
 int32_t JCBanditData::ItemID() const {
-    return extraData ? TableTextInt(extraData->itemid, 0, JCBandit::kConfigKey, id, "extraData.itemid") : 0;
+    return extraData ? DisplayInt(extraData->itemid, JCBandit::kConfigKey, id, "extraData.itemid", 0) : 0;
 }
 
 }  // namespace wendle
