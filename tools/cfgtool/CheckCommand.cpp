@@ -56,7 +56,7 @@ std::optional<std::vector<TableFile>> PackageTables(const std::string& dir) {
 }
 
 // The tables of a plain folder: its regular files (never a link), sorted, each read through
-// the safe join that refuses links below the folder.
+// the safe join that refuses links below the folder, as a regular file only.
 std::optional<std::vector<TableFile>> FolderTables(const std::string& dir) {
     std::vector<std::string> relative;
     std::error_code ec;
@@ -81,11 +81,12 @@ std::optional<std::vector<TableFile>> FolderTables(const std::string& dir) {
     for (const std::string& rel : relative) {
         TableFile t{KeyOf(rel), {}, {}};
         auto path = eng::Files::SafeJoin(dir, rel);
-        std::optional<std::string> bytes = path ? eng::Files::ReadAll(*path) : std::nullopt;
-        if (bytes) {
+        if (!path) {
+            t.readError = path.error();
+        } else if (auto bytes = eng::Files::ReadRegular(*path)) {
             t.bytes = std::move(*bytes);
         } else {
-            t.readError = path ? "cannot be read" : path.error();
+            t.readError = bytes.error().text;  // a file swapped for a link or a FIFO is refused, never waited on
         }
         out.push_back(std::move(t));
     }
