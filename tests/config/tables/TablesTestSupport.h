@@ -18,23 +18,14 @@
 #include "foundation/design/LocalizationBridge.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
+#include "TableTestSupport.h"
 
 namespace wendle::test {
 
 /// An engine with the package that the asset tool packed from testdata/config loaded into the
 /// registry, and texts that answer "<key>" noting every key asked for with its show-key flag.
-class TablesTest : public ::testing::Test {
+class TablesTest : public ::testing::Test, public TextFixture {
 protected:
-    TablesTest() {
-        LocalizationBridge::Install(
-            [this](std::string_view key, bool showKey) {
-                keys.emplace_back(key);
-                shown.push_back(showKey);
-                return "<" + std::string(key) + ">";
-            },
-            nullptr);
-    }
-
     /// The table of class T from the test package, parsed by the registry on first use.
     template <class T>
     std::shared_ptr<T> Table() {
@@ -47,17 +38,10 @@ protected:
     /// A table mapped from `json` and prepared as the registry prepares it.
     template <class T>
     static std::shared_ptr<T> FromJson(const std::string& json) {
-        auto table = JCBase::ToObject<T>(json);
-        if (table) {
-            table->UpdateData();
-        }
-        return table;
+        return Prepared<T>(json);
     }
 
-    eng::test::EngineHarness h;     // resets the global state (texts, registry) at its end
-    DebugSwitchOn debug;            // the config layer writes its error lines only in debug mode
-    std::vector<std::string> keys;  // text keys asked for, in order
-    std::vector<bool> shown;        // the show-key flag of each
+    DebugSwitchOn debug;  // the config layer writes its error lines only in debug mode
 
 private:
     void Load() {
