@@ -80,4 +80,7 @@ int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
     return config.discounts.empty() ? 0 : config.discounts.front();
 }
 
+std::optional<std::vector<uint8_t>> ItemLookups::ReadAssestBytes(std::string_view) { return std::nullopt; }
+std::shared_ptr<eng::Texture> ItemLookups::LoadTexture(std::string_view) { return nullptr; }
+
 }  // namespace wendle

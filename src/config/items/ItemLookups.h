@@ -4,11 +4,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/items/fwd.h"
 #include "config/tables/fwd.h"
 #include "engine/math/Vector3.h"
+
+namespace eng {
+struct Texture;
+}
 
 namespace wendle {
 
@@ -125,6 +130,12 @@ public:
     /// purchases of it so far (the last step once they pass the ladder); the base, knowing no
     /// purchases, gives the first step, and 0 for an empty ladder.
     [[nodiscard]] virtual int32_t GetDiscountsPrice(const JCShopData& config);
+    /// `ResUtility.ReadAssestBytes(path, false)`: the bytes of a file shipped with the
+    /// application (the legacy config files); none until the resources layer answers.
+    [[nodiscard]] virtual std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path);
+    /// `ResourceManager.Load` of a texture by its asset path (the sprite states of the game
+    /// property file); null until the resources layer answers, as for a missing texture.
+    [[nodiscard]] virtual std::shared_ptr<eng::Texture> LoadTexture(std::string_view path);
 };
 
 }  // namespace wendle
