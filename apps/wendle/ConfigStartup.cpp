@@ -7,12 +7,39 @@
 #include <filesystem>
 
 #include "config/JCManager.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/GamePropFormatError.h"
+#include "config/legacy/LocalFile.h"
+#include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
 
 namespace wendle::app {
+namespace {
+
+// The game property file of `package`, loaded as the login does it; false (after printing why)
+// when the package has none or it does not read.
+bool LoadGameProp(eng::Package& package) {
+    const std::string location = std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile);
+    eng::AssetHandle handle = package.LoadAssetSync(location);
+    eng::AssetPtr asset = handle.AssetObject();
+    if (!asset) {
+        std::fprintf(stderr, "wendle: game property file %s: %s\n", location.c_str(), handle.LastError().c_str());
+        return false;
+    }
+    try {
+        Config::Setup(LocalFile::ByteToString(asset->Bytes()));
+    } catch (const GamePropError& e) {
+        std::fprintf(stderr, "wendle: game property file %s: %s\n", location.c_str(), e.what());
+        return false;
+    }
+    std::printf("wendle: game property file: %zu item records\n", Config::Items().size());
+    return true;
+}
+
+}  // namespace
 
 std::string DefaultConfigDir() {
     std::error_code ec;
@@ -52,7 +79,7 @@ bool LoadConfigPackage(eng::Engine& engine, const std::string& dir) {
     }
     std::printf("\n");
     std::fflush(stdout);
-    return true;
+    return LoadGameProp(*added);
 }
 
 }  // namespace wendle::app

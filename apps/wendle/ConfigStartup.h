@@ -13,6 +13,8 @@ namespace wendle::app {
 /// Opens the config package in `dir` as "DefaultPackage", runs the login load of the config
 /// tables by stepping `engine`, and prints the config version and the table counts. False
 /// (after printing why) when the package cannot be opened or the load does not finish.
+/// Then loads the package's game property file as the login does and prints its record
+/// count (false when it is missing or does not read).
 bool LoadConfigPackage(eng::Engine& engine, const std::string& dir);
 
 }  // namespace wendle::app

@@ -8,9 +8,14 @@
 
 #include "config/ConfigAssetCodec.h"
 #include "config/JsonConfigPath.h"
+#include "config/legacy/Config.h"
 #include "config/legacy/LocalFile.h"
 #include "engine/app/Files.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/AssetHandle.h"
 #include "engine/assets/DirectoryPackage.h"
+#include "engine/assets/PackageManifest.h"
+#include "engine/core/GlobalState.h"
 #include "support/EngineHarness.h"
 #include "support/RunProgram.h"
 #include "support/TestPaths.h"
@@ -193,6 +198,110 @@ TEST_F(CfgToolTest, ProtectRefusesATextThatWouldStoreAZeroNamingFileAndOffset) {
     EXPECT_NE(r.output.find(bad), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("offset 39"), std::string::npos) << r.output;
     EXPECT_EQ(Read(bad), text) << "the file is left as it was";
+}
+
+// Two items: a building (whose alliance-city twin the reader makes) with a child state that
+// has frames, and a unit whose second state leaves most fields out.
+const char* const kItemsJson = R"([
+  {"id": 7, "attributes": {"strName": "store", "nSizeX": 3, "nLoopLength": 0, "strCategory": "building"},
+   "states": [{"strImagePath": "b7.png", "strName": "static", "nHeight": 100, "nY": 10,
+               "frames": [{"nWidth": 8, "nY": 20, "nHeight": 30}],
+               "children": [{"strName": "light", "nHeight": 50, "nY": 0,
+                             "frames": [{"nWidth": 4}, {"nWidth": 5}]}]}]},
+  {"id": 301, "attributes": {"strName": "infantry", "nLoopLength": 8},
+   "states": [{"strName": "move", "frames": [{"nX": 1}]}, {"strName": "fire"}]}
+])";
+
+TEST_F(CfgToolTest, GamePropWritesTheTextTheStoreReadsPlainOrProtected) {
+    Write(json / "items.json", kItemsJson);
+    for (const bool protect : {false, true}) {
+        SCOPED_TRACE(protect ? "protected" : "plain");
+        const std::string made = out / (protect ? "game.bytes" : "game.prop");
+        RunResult r =
+            RunTool("gameprop '" + (json / "items.json") + "' '" + made + "'" + (protect ? " --protect" : ""));
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("wrote 2 items"), std::string::npos) << r.output;
+        const std::string bytes = Read(made);
+        EXPECT_EQ(bytes.starts_with(wendle::LocalFile::kMagic), protect);
+
+        eng::ResetGlobalState();
+        eng::test::EngineHarness h;
+        wendle::Config::Setup(wendle::LocalFile::ByteToString(bytes));
+        ASSERT_EQ(wendle::Config::Items().size(), 3u) << "7, its twin 154, and 301";
+        const auto store = wendle::Config::GetItem(7);
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->m_data.strName, "store");
+        EXPECT_EQ(store->m_data.nSizeX, 3);
+        EXPECT_EQ(store->m_data.strClass, "") << "a left-out text is written N";
+        ASSERT_NE(wendle::Config::GetItem(154), nullptr);
+        const auto* stat = store->m_data.stateList.Find("static");
+        ASSERT_NE(stat, nullptr);
+        EXPECT_EQ((*stat)->strImagePath, "images/b7.png");
+        EXPECT_EQ((*stat)->nY, 2048 - 10 - 100) << "the text holds the unflipped position";
+        ASSERT_EQ((*stat)->frameList.size(), 1u);
+        EXPECT_EQ((*stat)->frameList[0].nY, 2048 - 20 - 30);
+        ASSERT_EQ((*stat)->childStateList.size(), 1u);
+        EXPECT_EQ((*stat)->childStateList[0]->strName, "light");
+        EXPECT_EQ((*stat)->childStateList[0]->frameList.size(), 2u);
+        const auto unit = wendle::Config::GetItem(301);
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->m_data.nLoopLength, 8);
+        EXPECT_EQ(unit->m_data.stateList.size(), 2u);
+        ASSERT_NE(unit->m_data.stateList.Find("fire"), nullptr);
+        EXPECT_EQ((*unit->m_data.stateList.Find("fire"))->nWidth, 0) << "a left-out number is written N";
+    }
+}
+
+TEST_F(CfgToolTest, GamePropRefusesWhatTheTextCannotHoldNamingItemAndField) {
+    struct Case {
+        const char* json;
+        const char* says;
+    };
+    const Case cases[] = {
+        {R"({"id": 1})", "no list of items"},
+        {R"([{"id": 0, "attributes": {}, "states": [{}]}])", "positive"},
+        {R"([{"id": 5, "attributes": {"strNmae": "x"}, "states": [{}]}])",
+         "item 5 attributes: unknown field \"strNmae\""},
+        {R"([{"id": 5, "attributes": {"strName": "a$b"}, "states": [{}]}])", "\"strName\" holds a separator"},
+        {R"([{"id": 5, "attributes": {"strName": "a,b"}, "states": [{}]}])", "separator"},
+        {R"([{"id": 5, "attributes": {"nSizeX": "3"}, "states": [{}]}])", "\"nSizeX\" needs an integer"},
+        {R"([{"id": 5, "attributes": {"nSizeX": 1.5}, "states": [{}]}])", "needs an integer"},
+        {R"([{"id": 5, "attributes": {"nSizeX": 4294967296}, "states": [{}]}])", "outside 32 bits"},
+        {R"([{"id": 5, "attributes": {}, "states": []}])", "non-empty list \"states\""},
+        {R"([{"id": 5, "attributes": {}, "states": [{"frames": [{"nX": 1, "nZ": 2}]}]}])",
+         "item 5 state 0 frame 0: unknown field \"nZ\""},
+        {R"([{"id": 5, "attributes": {}, "states": [{"children": [{"strName": "a#b"}]}]}])", "child 0"},
+        {R"([{"id": 5, "attributes": {}, "states": [{"strName": "a\nb"}]}])", "line break"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        Write(json / "bad.json", c.json);
+        const std::string made = out / "bad.prop";
+        RunResult r = RunTool("gameprop '" + (json / "bad.json") + "' '" + made + "'");
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(made)) << "nothing is written";
+    }
+}
+
+TEST_F(CfgToolTest, PackAddsTheGamePropertyFileWhereTheLoginLooksForIt) {
+    Write(json / "game.bytes", "7$a$b\n");
+    RunResult pack = RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 1 --gameprop '" +
+                             (json / "game.bytes") + "'");
+    ASSERT_EQ(pack.status, 0) << pack.output;
+    const std::string location =
+        std::string(wendle::Config::kGamePropFolder) + std::string(wendle::Config::kGamePropFile);
+    auto package = eng::DirectoryPackage::Open(out.path());
+    ASSERT_TRUE(package) << package.error();
+    ASSERT_NE((*package)->BundleOf(location), nullptr);
+    eng::AssetHandle handle = (*package)->LoadAssetSync(location);
+    ASSERT_NE(handle.AssetObject(), nullptr) << handle.LastError();
+    EXPECT_EQ(handle.AssetObject()->Bytes(), "7$a$b\n") << "stored as it is";
+    EXPECT_EQ(RunTool("verify '" + out.path() + "'").status, 0) << "the tables still verify";
+    EXPECT_NE(RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 1 --gameprop '" +
+                      (json / "none.bytes") + "'")
+                  .status,
+              0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "config/ConfigAssetCodec.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "config/legacy/Config.h"
 #include "config/legacy/LocalFile.h"
 #include "engine/app/Files.h"
 #include "engine/assets/AssetHandle.h"
@@ -17,6 +18,7 @@
 #include "engine/assets/PackageManifest.h"
 #include "engine/core/Log.h"
 #include "engine/json/JsonTree.h"
+#include "GamePropCommand.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ using wendle::JCManager;
 constexpr const char* kConfigBundle = "jsonconfig";
 // Name of the package the client loads.
 constexpr const char* kPackageName = "DefaultPackage";
+// The bundle that holds the game property file.
+constexpr const char* kGamePropBundle = "battleconfig";
 
 void PrintHelp() {
     std::printf(
@@ -36,15 +40,19 @@ void PrintHelp() {
         "  encrypt FILE...                     turn plain JSON files into config assets, in place\n"
         "                                      (assets are left as they are)\n"
         "  decrypt FILE...                     turn config assets back into plain JSON, in place\n"
-        "  pack JSONDIR OUTDIR --version V     write every JSONDIR/NAME.json as an asset, the \"version\"\n"
-        "                                      asset and the package manifest into OUTDIR\n"
+        "  pack JSONDIR OUTDIR --version V [--gameprop FILE]\n"
+        "                                      write every JSONDIR/NAME.json as an asset, the \"version\"\n"
+        "                                      asset and the package manifest into OUTDIR (--gameprop:\n"
+        "                                      FILE, as it is, as the game property asset)\n"
         "  verify DIR                          decode every asset of the package (or folder) DIR, read\n"
         "                                      as the client reads it, and check that it is JSON; exits\n"
         "                                      non-zero naming the first file that fails\n"
         "  check DIR [--dump KEY]              map every table of DIR onto its class and report it\n"
         "  protect FILE... [--bom]             turn plain local config texts into protected (\"kqsec\")\n"
         "                                      files, in place (--bom: with a byte-order mark)\n"
-        "  unprotect FILE...                   turn protected local config files back into plain text\n");
+        "  unprotect FILE...                   turn protected local config files back into plain text\n"
+        "  gameprop JSONFILE OUT [--protect]   write the game property text of a JSON list of items\n"
+        "                                      (see the README) to OUT, protected when asked\n");
 }
 
 // Runs `op` on each file; reports failures by file name. Returns the exit status.
@@ -78,7 +86,8 @@ bool IsJson(const std::string& text, std::string& why) {
     return tree.ok();
 }
 
-int Pack(const std::string& jsonDir, const std::string& outDir, const std::string& version) {
+int Pack(const std::string& jsonDir, const std::string& outDir, const std::string& version,
+         const std::string& gameProp) {
     std::error_code ec;
     if (!fs::is_directory(jsonDir, ec)) {
         std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", jsonDir.c_str());
@@ -144,6 +153,23 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
     bundle.assets.push_back(versionLocation);
     const size_t tables = bundle.assets.size() - 1;
     manifest.bundles.push_back(std::move(bundle));
+    if (!gameProp.empty()) {
+        auto bytes = eng::Files::ReadRegular(gameProp);
+        if (!bytes) {
+            std::fprintf(stderr, "wendle-cfgtool: cannot read %s\n", bytes.error().text.c_str());
+            return 1;
+        }
+        const std::string location =
+            std::string(wendle::Config::kGamePropFolder) + std::string(wendle::Config::kGamePropFile);
+        if (eng::Status written = eng::Files::WriteAtomic((fs::path(outDir) / location).string(), *bytes); !written) {
+            std::fprintf(stderr, "wendle-cfgtool: %s\n", written.error().c_str());
+            return 1;
+        }
+        eng::BundleInfo props;
+        props.name = kGamePropBundle;
+        props.assets.push_back(location);
+        manifest.bundles.push_back(std::move(props));
+    }
     // The manifest goes last: its presence marks a complete package.
     if (eng::Status written =
             eng::Files::WriteAtomic((fs::path(outDir) / eng::PackageManifest::kFileName).string(), manifest.ToJson());
@@ -345,19 +371,22 @@ int main(int argc, char** argv) {
     }
     if (cmd == "pack") {
         std::string version;
+        std::string gameProp;
         std::vector<std::string> dirs;
         for (size_t i = 0; i < rest.size(); ++i) {
             if (rest[i] == "--version" && i + 1 < rest.size()) {
                 version = rest[++i];
+            } else if (rest[i] == "--gameprop" && i + 1 < rest.size()) {
+                gameProp = rest[++i];
             } else {
                 dirs.push_back(rest[i]);
             }
         }
         if (dirs.size() != 2 || version.empty()) {
-            std::fprintf(stderr, "wendle-cfgtool: usage: pack JSONDIR OUTDIR --version V\n");
+            std::fprintf(stderr, "wendle-cfgtool: usage: pack JSONDIR OUTDIR --version V [--gameprop FILE]\n");
             return 2;
         }
-        return Pack(dirs[0], dirs[1], version);
+        return Pack(dirs[0], dirs[1], version, gameProp);
     }
     if (cmd == "verify") {
         if (rest.size() != 1) {
@@ -368,6 +397,9 @@ int main(int argc, char** argv) {
     }
     if (cmd == "protect" || cmd == "unprotect") {
         return LocalFiles(rest, cmd == "protect");
+    }
+    if (cmd == "gameprop") {
+        return wendle::cfgtool::GameProp(rest);
     }
     if (cmd == "check") {
         return wendle::cfgtool::Check(rest);

@@ -25,6 +25,10 @@ class Config {
 public:
     using ItemMap = eng::OrderedMap<int32_t, std::shared_ptr<Item>>;  ///< records by id, in load order
 
+    /// Where the login finds the game property file in the asset packages.
+    static constexpr std::string_view kGamePropFolder = "Assets/ArtResources/Configs/battle/";
+    static constexpr std::string_view kGamePropFile = "game.bytes";
+
     /// `ReadGameProp`, then logs "[HVConfigs] read config successful!".
     static void Setup(std::string_view text);
     /// Loads the game property text (or, for an empty text, "config/game.prop.regrouped"). A
