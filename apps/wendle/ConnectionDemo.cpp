@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "net/CSTcpMsgRsp.h"
+#include "net/MsgEventTable.h"
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
 
@@ -26,6 +27,10 @@ std::string Describe(const TcpNetwork::FrameTrace& t, bool verbose) {
             line = "<- " + std::string(t.command) + " seq=" + std::to_string(t.seq);
             if (t.msg && t.msg->Rsp) {
                 line += " code=" + std::to_string(t.msg->Rsp->code);
+            }
+            // A push (no request waits for it) names the event it is broadcast under.
+            if (const MsgEventRow* event = FindMsgEventRow(t.command); event && t.seq == 0) {
+                line += " push " + std::string(event->eventName);
             }
             break;
         case TcpNetwork::FrameTrace::Kind::Dropped:
@@ -83,7 +88,16 @@ bool ConnectionDemo::Start() {
 
     std::string url = options_.server;
     if (url.empty()) {
-        server_ = std::make_unique<devserver::DevServer>();
+        devserver::Scenario scenario;
+        if (!options_.scenario.empty()) {
+            auto loaded = devserver::LoadScenario(options_.scenario);
+            if (!loaded) {
+                std::fprintf(stderr, "wendle: %s\n", loaded.error().c_str());
+                return false;
+            }
+            scenario = std::move(*loaded);
+        }
+        server_ = std::make_unique<devserver::DevServer>(std::move(scenario));
         std::string why;
         if (!server_->Start(0, &why)) {
             std::fprintf(stderr, "wendle: cannot start the local game server: %s\n", why.c_str());

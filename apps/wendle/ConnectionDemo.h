@@ -28,6 +28,7 @@ public:
     struct Options {
         std::string server;    ///< "ws://HOST:PORT/"; empty: the local game server
         bool verbose = false;  ///< print every frame and the connection's information log
+        std::string scenario;  ///< scenario file of the local game server; empty: its defaults
     };
 
     ConnectionDemo(eng::Engine& engine, Options options);

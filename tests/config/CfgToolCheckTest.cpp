@@ -30,13 +30,29 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
     const std::string package = eng::test::BuildDir() + "/testdata/config";
     RunResult r = Check("'" + package + "'");
     EXPECT_EQ(r.status, 0) << r.output;
-    for (const char* line :
-         {"prop Halvane.JCProp 3 ok\n", "drop JCDrop 2 ok\n", "source Halvane.JCSource 2 ok\n",
-          "building Halvane.JCBuilding 3 ok\n", "non_combat_buff Halvane.JCNonCombatBuff - no class\n",
-          "slg_soldier Halvane.JCSlgSoldier 13 ok\n", "slg_time Halvane.JCSlgTime 2 ok\n",
-          "guidestep Halvane.JCGuidePath 3 ok\n", "function Halvane.JCFunction 3 ok\n",
-          "campaign_task Halvane.JCCampaignTask 2 ok\n", "battle_pass JCCampaignBattlePass 2 ok\n",
-          "medal Halvane.JCMedal 3 ok\n", "union_gift JCAllianceGift 3 ok\n", "store JCStore 2 ok\n"}) {
+    for (const char* line : {"prop Halvane.JCProp 3 ok\n",
+                             "drop JCDrop 2 ok\n",
+                             "source Halvane.JCSource 2 ok\n",
+                             "building Halvane.JCBuilding 3 ok\n",
+                             "non_combat_buff Halvane.JCNonCombatBuff 3 ok\n",
+                             "slg_soldier Halvane.JCSlgSoldier 13 ok\n",
+                             "slg_time Halvane.JCSlgTime 2 ok\n",
+                             "guidestep Halvane.JCGuidePath 3 ok\n",
+                             "function Halvane.JCFunction 3 ok\n",
+                             "campaign_task Halvane.JCCampaignTask 2 ok\n",
+                             "battle_pass JCCampaignBattlePass 2 ok\n",
+                             "medal Halvane.JCMedal 3 ok\n",
+                             "union_gift JCAllianceGift 3 ok\n",
+                             "store JCStore 2 ok\n",
+                             "mine Halvane.JCMine 2 ok\n",
+                             "map_available Halvane.JCMapAvailable 2 ok\n",
+                             "activity Halvane.JCActivity 2 ok\n",
+                             "area_season Halvane.JCAreaSeason 2 ok\n",
+                             "lottery Halvane.JCLottery 3 ok\n",
+                             "group Halvane.JCGroup 2 ok\n",
+                             "treasure_hunt Halvane.JCTreasureHunt 2 ok\n",
+                             "boom_action Halvane.JCBoomAction 1 ok\n",
+                             "nian_beast_levelup Halvane.JCNianBeastLevelup 1 ok\n"}) {
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "in\n" << r.output;
     }
     EXPECT_EQ(r.output.find("version"), std::string::npos) << "the version asset is no table";
@@ -57,11 +73,7 @@ TEST(CfgToolCheckTest, FailuresAndWarningsOfTablesWithAClassFailTheCheck) {
          {"source Halvane.JCSource 2 1 warnings\n", "  JCSource.source{}.id: expected an integer\n"},
          1},
         {"no JSON object", "source", R"([1,2])", {"source Halvane.JCSource - "}, 1},
-        {"a table without a class only",
-         "non_combat_buff",
-         R"({"x":1})",
-         {"non_combat_buff Halvane.JCNonCombatBuff - no class\n"},
-         0},
+        {"a table without a class only", "not_a_table", R"({"x":1})", {"not_a_table - - no class\n"}, 0},
     };
     for (const auto& c : cases) {
         eng::test::TempDir dir;

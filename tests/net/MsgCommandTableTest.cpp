@@ -10,6 +10,7 @@
 #include "engine/json/RecordMapper.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/messages/ConnectionMessages.gen.h"
+#include "net/messages/SocialMessages.gen.h"
 #include "net/MsgCode.h"
 #include "net/MsgCommandTable.h"
 #include "NetTestCommands.gen.h"
@@ -69,18 +70,16 @@ TEST(MsgCommandTableTest, EveryBuiltClassIsBoundToItsRows) {
 TEST(MsgCommandTableTest, BothRankingCommandsDecodeToTheSameResponseClass) {
     EXPECT_EQ(CSTcpMsgRsp::ResponseClassOf("game.getRank"), "MsgRspRank");
     EXPECT_EQ(CSTcpMsgRsp::ResponseClassOf("union.getRank"), "MsgRspRank");
-    // The test table binds both commands to one test class, as the game's table does.
-    const ScopedCommandRows commands(TestCommandRows());
     auto game = CSTcpMsgProc::Unpackage(RawFrameFor("game.getRank"));
     auto alliance = CSTcpMsgProc::Unpackage(RawFrameFor("union.getRank"));
     ASSERT_NE(game, nullptr);
     ASSERT_NE(alliance, nullptr);
-    EXPECT_EQ(typeid(*game), typeid(TestRspRank));
-    EXPECT_EQ(typeid(*alliance), typeid(TestRspRank));
+    EXPECT_EQ(typeid(*game), typeid(MsgRspRank));
+    EXPECT_EQ(typeid(*alliance), typeid(MsgRspRank));
     EXPECT_EQ(game->Command(), "game.getRank");
     EXPECT_EQ(alliance->Command(), "union.getRank");
     EXPECT_EQ(game->code, 1006);
-    EXPECT_EQ(std::dynamic_pointer_cast<TestRspRank>(alliance)->note, "x");
+    EXPECT_EQ(alliance->code, 1006);
 }
 
 TEST(MsgCommandTableTest, RowsPutInFrontAreConsultedFirstUntilTheyEnd) {
@@ -99,7 +98,7 @@ TEST(MsgCommandTableTest, RowsPutInFrontAreConsultedFirstUntilTheyEnd) {
         {"command of a game class", [] { return CSTcpMsgReq::CommandOf("MsgReqLogin"); }, "auth.Login", "auth.Login",
          "auth.Login"},
         {"class of a shared command", [] { return CSTcpMsgRsp::ResponseClassOf("game.getRank"); }, "MsgRspRank",
-         "TestRspRank", "TestNtfChatMessage"},
+         "MsgRspRank", "TestNtfChatMessage"},
         {"class of a game command", [] { return CSTcpMsgRsp::ResponseClassOf("game.heartbeat"); }, "MsgRspHeartBeat",
          "MsgRspHeartBeat", "MsgRspHeartBeat"},
         {"class of a test command", [] { return CSTcpMsgRsp::ResponseClassOf("test.configRows"); }, "",
@@ -124,7 +123,9 @@ TEST(MsgCommandTableTest, RowsPutInFrontAreConsultedFirstUntilTheyEnd) {
         check(&Case::first, "the second set ended");
     }
     check(&Case::game, "all ended");
-    EXPECT_EQ(CSTcpMsgRsp::Create("game.getRank", "{}"), nullptr) << "the game's class is not declared";
+    auto game = CSTcpMsgRsp::Create("game.getRank", "{}");
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(typeid(*game), typeid(MsgRspRank)) << "the game's rows again";
 }
 
 TEST(MsgCommandTableTest, EveryClassOfARowIsDeclaredOrListedAsPending) {
@@ -182,22 +183,23 @@ TEST(MsgCommandTableTest, AReplyMapsConfigRowsOfTheLowerLibrary) {
 
 TEST(MsgCommandTableTest, AClassThatDoesNotResolveIsLoggedByName) {
     eng::test::LogCapture log;
-    EXPECT_EQ(CSTcpMsgRsp::Create("game.useProp", R"({"code":0})"), nullptr);
-    EXPECT_TRUE(log.Contains("response class MsgRspUseProp does not resolve"));
+    EXPECT_EQ(CSTcpMsgRsp::Create("game.getBattleLogHandler", R"({"code":0})"), nullptr);
+    EXPECT_TRUE(log.Contains("response class MsgRspGetBattleLogHandler does not resolve"));
     EXPECT_EQ(CSTcpMsgRsp::CreateByType("{}", "NoSuchClass"), nullptr);
     EXPECT_NE(CSTcpMsgRsp::CreateByType("{}", "MsgRspHeartBeat"), nullptr);
 }
 
 // A class of our own that carries the name of a row's class the schemas do not declare yet.
-struct MsgRspUseProp : CSTcpMsgRsp {};
+struct MsgRspGetBattleLogHandler : CSTcpMsgRsp {};
 
 TEST(MsgCommandTableTest, AClassRegisteredByNameNeverStandsInForARowsClass) {
     eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
-    eng::TypeRegistry::Global().Register<MsgRspUseProp, CSTcpMsgRsp>();
-    ASSERT_EQ(CSTcpMsgRsp::ResponseClassOf("game.useProp"), "MsgRspUseProp");
-    for (const auto& rsp :
-         {CSTcpMsgRsp::Create("game.useProp", "{}"), CSTcpMsgRsp::CreateByType("{}", "MsgRspUseProp")}) {
-        EXPECT_TRUE(!rsp || typeid(*rsp) != typeid(MsgRspUseProp)) << "only a declared class is built for a row";
+    eng::TypeRegistry::Global().Register<MsgRspGetBattleLogHandler, CSTcpMsgRsp>();
+    ASSERT_EQ(CSTcpMsgRsp::ResponseClassOf("game.getBattleLogHandler"), "MsgRspGetBattleLogHandler");
+    for (const auto& rsp : {CSTcpMsgRsp::Create("game.getBattleLogHandler", "{}"),
+                            CSTcpMsgRsp::CreateByType("{}", "MsgRspGetBattleLogHandler")}) {
+        EXPECT_TRUE(!rsp || typeid(*rsp) != typeid(MsgRspGetBattleLogHandler))
+            << "only a declared class is built for a row";
     }
 }
 

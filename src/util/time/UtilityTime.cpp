@@ -182,6 +182,32 @@ DateTime ToDate(std::string_view str, bool toLocalTime) {
     return toLocalTime ? d->ToLocalTime() : *d;
 }
 
+eng::Result<DateTime> ParseExactLocal(std::string_view str) {
+    constexpr std::string_view kForm = "dddd-dd-dd dd:dd:dd";
+    if (str.size() != kForm.size()) {
+        return eng::Fail(std::string("not of the form yyyy-MM-dd HH:mm:ss"));
+    }
+    for (size_t i = 0; i < kForm.size(); ++i) {
+        const bool digit = str[i] >= '0' && str[i] <= '9';
+        if (kForm[i] == 'd' ? !digit : str[i] != kForm[i]) {
+            return eng::Fail(std::string("not of the form yyyy-MM-dd HH:mm:ss"));
+        }
+    }
+    const auto field = [str](size_t at, size_t n) {
+        int32_t v = 0;
+        for (size_t i = at; i < at + n; ++i) {
+            v = v * 10 + (str[i] - '0');
+        }
+        return v;
+    };
+    auto d = DateTime::TryMake(field(0, 4), field(5, 2), field(8, 2), field(11, 2), field(14, 2), field(17, 2),
+                               DateTimeKind::Local);
+    if (!d) {
+        return eng::Fail(std::string("no such date and time"));
+    }
+    return *d;
+}
+
 DateTime ToDateFromUTC8(std::string_view str, bool toUtc0) {
     auto d = ParseSix(str, DateTimeKind::Utc);
     if (!d) {

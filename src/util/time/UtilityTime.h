@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "util/time/DateTime.h"
 
 namespace wendle::Utility {
@@ -62,6 +63,9 @@ void SetServerVersion(std::string_view configVersion, std::string_view gmVersion
 /// "year-month-day hour:minute:second" as an unspecified date-time (taken as UTC and made
 /// local when `toLocalTime`); malformed text gives the current local date-time.
 [[nodiscard]] DateTime ToDate(std::string_view str, bool toLocalTime);
+/// Exactly "yyyy-MM-dd HH:mm:ss" (four, two, two, two, two and two digits, nothing around
+/// them) as a local date-time; fails, saying why, for any other text or an impossible date.
+[[nodiscard]] eng::Result<DateTime> ParseExactLocal(std::string_view str);
 /// The same six fields read as UTC+8 wall-clock time; local result, or UTC when `toUtc0`.
 [[nodiscard]] DateTime ToDateFromUTC8(std::string_view str, bool toUtc0);
 /// "year-month-day ..." at 00:00 (further pieces ignored); malformed text gives now (local).

@@ -1,9 +1,13 @@
 // Reading the local server's scenario files.
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "devserver/server/Scenario.h"
 #include "engine/app/Files.h"
 #include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -124,6 +128,7 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
         {"{\"commands\": {\"game.x\": {\"action\": \"cutFrame\"}}}", "commands.game.x"},
         {"{\"commands\": {\"game.x\": {\"byteMs\": 0}}}", "commands.game.x.byteMs"},
         {"{\"commands\": {\"game.x\": {\"byteMs\": 60001}}}", "commands.game.x.byteMs"},
+        {"{\"commands\": {\"game.x\": {\"members\": [1]}}}", "commands.game.x.members"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -137,6 +142,18 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
     auto notJson = ParseScenario("{not json");
     EXPECT_FALSE(notJson);
     EXPECT_EQ(notJson.error().rfind("not JSON", 0), 0u) << notJson.error();
+}
+
+TEST(ScenarioTest, ThePushScenarioOfTheTestDataSendsEachPushOnce) {
+    auto sc = LoadScenario(eng::test::SourceDir() + "/testdata/devserver/push-all.json");
+    ASSERT_TRUE(sc) << sc.error();
+    std::set<std::string> commands;
+    for (const auto& timed : sc->timeline) {
+        const bool close = timed.step.action == StepAction::NtfClose;
+        EXPECT_TRUE(close || timed.step.action == StepAction::Push);
+        EXPECT_TRUE(commands.insert(close ? "ntf.close" : timed.step.command).second) << timed.step.command;
+    }
+    EXPECT_EQ(commands.size(), 9u);
 }
 
 TEST(ScenarioTest, LoadsFilesAndNamesTheFileInErrors) {

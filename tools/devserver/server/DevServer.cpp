@@ -194,6 +194,16 @@ public:
         });
     }
 
+    // Runs a step of the server's own now, once the key handshake is answered (before it, the
+    // client could not read the frame yet); false when it is not.
+    bool PushNow(const Step& step) {
+        if (!answered_ || ended_ || closing_) {
+            return false;
+        }
+        RunStep(step, RequestInfo{});
+        return true;
+    }
+
     // Ends the connection at once (the server is stopping).
     void Shutdown() {
         ended_ = true;
@@ -346,6 +356,7 @@ private:
                 wire_.SetSecret(secret);  // from here on both ways are enciphered
                 Wipe(secret);
             }
+            answered_ = true;
             StartTimeline();
         });
     }
@@ -507,8 +518,17 @@ private:
         root.SetObject();
         root.AddMember("code", step.code, a);
         root.AddMember("expire_time", step.expireTime, a);
+        if (step.members) {
+            for (auto it = step.members->Root().MemberBegin(); it != step.members->Root().MemberEnd(); ++it) {
+                root.RemoveMember(it->name);  // a member given twice is sent once, as the step says
+                JsonTree::Value name(it->name, a);
+                JsonTree::Value value(it->value, a);
+                root.AddMember(name, value, a);
+            }
+        }
         if (step.data) {
             JsonTree::Value copy(step.data->Root(), a);
+            root.RemoveMember("data");
             root.AddMember("data", copy, a);
         } else if (step.action == StepAction::Reply && step.code == 0 && command == kHeartbeat) {
             JsonTree::Value data(rapidjson::kObjectType);
@@ -700,7 +720,8 @@ private:
     std::map<std::string, size_t, std::less<>> turns_;  // requests seen per scripted command
     bool writing_ = false;
     bool handshakeSeen_ = false;
-    bool closing_ = false;  // a close or abort is queued: nothing more is sent
+    bool answered_ = false;  // the handshake reply is sent: frames of the server's own may follow
+    bool closing_ = false;   // a close or abort is queued: nothing more is sent
     bool ended_ = false;
 };
 
@@ -795,6 +816,27 @@ void DevServer::Stop() {
     }
     asio::post(impl_->io, [impl = impl_.get()] { impl->Shutdown(); });
     impl_->thread.join();
+}
+
+bool DevServer::Push(Step step) {
+    if (step.command.empty() && step.action != StepAction::NtfClose) {
+        return false;
+    }
+    {
+        std::lock_guard life(impl_->lifeMutex);
+        if (!impl_->started) {
+            return false;
+        }
+    }
+    auto shared = std::make_shared<const Step>(std::move(step));
+    asio::post(impl_->io, [impl = impl_.get(), shared] {
+        for (auto& w : impl->live) {
+            if (auto s = w.lock()) {
+                s->PushNow(*shared);
+            }
+        }
+    });
+    return true;
 }
 
 uint16_t DevServer::Port() const { return impl_->port.load(); }

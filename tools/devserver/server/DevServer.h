@@ -55,6 +55,11 @@ public:
     /// Closes every connection and stops the thread.
     void Stop();
 
+    /// Sends `step` (a push: "push", "burst", "ntfClose", ...) at once, from the server's thread,
+    /// on every connection whose key handshake is answered. False before Start, or for a push
+    /// without a command.
+    bool Push(Step step);
+
     /// The port listened on (0 before Start).
     [[nodiscard]] uint16_t Port() const;
     /// "ws://127.0.0.1:PORT/".

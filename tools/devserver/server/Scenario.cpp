@@ -9,7 +9,9 @@
 //   "timeline": [{"afterMs": 100, STEP...}]
 // A PLAN is one STEP object or an array of them. A STEP has "action" (reply, drop, push,
 // burst, close, abort, ntfClose, malformed, text; default reply) and the members that action
-// reads: "delayMs", "code", "expireTime", "data", "command", "seq", "count", "gzip",
+// reads: "delayMs", "code", "expireTime", "data", "members" (an object whose members join the
+// body's top level, as replies that carry their values without "data" have them), "command",
+// "seq", "count", "gzip",
 // "closeCode", "reason", "shape", "text". Unknown members are errors, so typos show.
 #include "devserver/server/Scenario.h"
 
@@ -137,6 +139,12 @@ public:
                 ok = Int(m, at, INT64_MIN, INT64_MAX, out.expireTime);
             } else if (key == "data") {
                 out.data = CopyOf(m);
+            } else if (key == "members") {
+                if (!m.IsObject()) {
+                    ok = Fail(at, "must be an object");
+                } else {
+                    out.members = CopyOf(m);
+                }
             } else if (key == "command") {
                 ok = Text(m, at, out.command) && (!out.command.empty() || Fail(at, "must not be empty"));
             } else if (key == "seq") {

@@ -53,19 +53,20 @@ enum class FrameShape : uint8_t {
 /// One action of a plan.
 struct Step {
     StepAction action = StepAction::Reply;
-    uint32_t delayMs = 0;                     ///< wait before this step, counted from the step before it
-    int32_t code = 0;                         ///< result code of a reply, push or "ntf.close"
-    int64_t expireTime = 0;                   ///< "expire_time" of a reply or push
-    std::optional<eng::json::JsonTree> data;  ///< "data" member; none: no "data" member
-    std::string command;                      ///< push command; for a reply, a command other than the request's
-    std::optional<uint64_t> seq;              ///< sequence number instead of the request's (replies) or 0 (pushes)
-    uint32_t count = 1;                       ///< pushes in a burst
-    std::optional<bool> gzip;                 ///< force (true) or forbid (false) compressing the body
-    uint16_t closeCode = 1000;                ///< WebSocket close code
-    std::string reason;                       ///< WebSocket close reason
-    FrameShape shape = FrameShape::Short;     ///< broken frame shape
-    std::string text;                         ///< text message
-    uint32_t byteMs = 1000;                   ///< wait between the bytes of a trickled message
+    uint32_t delayMs = 0;                        ///< wait before this step, counted from the step before it
+    int32_t code = 0;                            ///< result code of a reply, push or "ntf.close"
+    int64_t expireTime = 0;                      ///< "expire_time" of a reply or push
+    std::optional<eng::json::JsonTree> data;     ///< "data" member; none: no "data" member
+    std::optional<eng::json::JsonTree> members;  ///< an object whose members join the body's top level
+    std::string command;                         ///< push command; for a reply, a command other than the request's
+    std::optional<uint64_t> seq;                 ///< sequence number instead of the request's (replies) or 0 (pushes)
+    uint32_t count = 1;                          ///< pushes in a burst
+    std::optional<bool> gzip;                    ///< force (true) or forbid (false) compressing the body
+    uint16_t closeCode = 1000;                   ///< WebSocket close code
+    std::string reason;                          ///< WebSocket close reason
+    FrameShape shape = FrameShape::Short;        ///< broken frame shape
+    std::string text;                            ///< text message
+    uint32_t byteMs = 1000;                      ///< wait between the bytes of a trickled message
 };
 
 /// The steps run for one request.
