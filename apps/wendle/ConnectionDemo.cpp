@@ -3,15 +3,29 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 
+#include "app/AppConnectorHost.h"
+#include "app/LogoutState.h"
+#include "app/OnlineState.h"
 #include "devserver/server/DevServer.h"
+#include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/host/HostBridge.h"
+#include "engine/json/JsonTree.h"
+#include "foundation/design/Fsm.h"
 #include "net/CSTcpMsgRsp.h"
+#include "net/GameConnector.h"
 #include "net/MsgEventTable.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/AccountRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
 
 namespace wendle::app {
@@ -44,14 +58,32 @@ std::string Describe(const TcpNetwork::FrameTrace& t, bool verbose) {
     return line;
 }
 
+/// The player fixture beside the program ("<program folder>/testdata/server/player.json").
+std::string PlayerFixturePath() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path base = ec ? std::filesystem::current_path(ec) : exe.parent_path();
+    return (base / "testdata" / "server" / "player.json").string();
+}
+
+/// Reads a whole text file; none when it cannot be read.
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 }  // namespace
 
 ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
 
 ConnectionDemo::~ConnectionDemo() {
-    hook_.Reset();
     stateHandler_.Reset();
-    net_.reset();
+    sessionHandler_.Reset();
     server_.reset();
     if (listener_) {
         listener_.Reset();
@@ -66,11 +98,50 @@ void ConnectionDemo::Print(const std::string& line) const {
 }
 
 std::string ConnectionDemo::EndReasonText() const {
-    const TcpNetwork::EndReason& why = net_->LastEndReason();
+    const TcpNetwork::EndReason& why = GameConnector::Instance()->Network().LastEndReason();
     if (why.kind == TcpNetwork::EndReason::Kind::ConnectTimeOut) {
         return "no answer to the WebSocket upgrade within 5 s (Connecting TimeOut！)";
     }
     return why.text;
+}
+
+bool ConnectionDemo::StartLocalServer(std::string& url) {
+    std::string scenarioText = "{}";
+    if (!options_.scenario.empty()) {
+        auto text = ReadText(options_.scenario);
+        if (!text) {
+            std::fprintf(stderr, "wendle: cannot read the scenario %s\n", options_.scenario.c_str());
+            return false;
+        }
+        scenarioText = std::move(*text);
+    }
+    auto scenario = devserver::ParseScenario(scenarioText);
+    if (!scenario) {
+        std::fprintf(stderr, "wendle: scenario %s: %s\n", options_.scenario.c_str(), scenario.error().c_str());
+        return false;
+    }
+    // The player fixture, unless the scenario brings its own player.
+    auto tree = eng::json::JsonTree::Parse(scenarioText);
+    if (!tree || !tree->Root().HasMember("player")) {
+        const std::string path = PlayerFixturePath();
+        auto fixture = ReadText(path);
+        auto parsed =
+            fixture ? eng::json::JsonTree::Parse(*fixture) : eng::Result<eng::json::JsonTree>(eng::Fail("unreadable"));
+        if (parsed && parsed->Root().IsObject()) {
+            scenario->player = std::move(*parsed);
+        } else {
+            std::fprintf(stderr, "wendle: no player fixture at %s; the server sends a bare player\n", path.c_str());
+        }
+    }
+    server_ = std::make_unique<devserver::DevServer>(std::move(*scenario));
+    std::string why;
+    if (!server_->Start(0, &why)) {
+        std::fprintf(stderr, "wendle: cannot start the local game server: %s\n", why.c_str());
+        return false;
+    }
+    url = server_->Url();
+    Print("local game server listening on " + url);
+    return true;
 }
 
 bool ConnectionDemo::Start() {
@@ -87,36 +158,35 @@ bool ConnectionDemo::Start() {
     });
 
     std::string url = options_.server;
-    if (url.empty()) {
-        devserver::Scenario scenario;
-        if (!options_.scenario.empty()) {
-            auto loaded = devserver::LoadScenario(options_.scenario);
-            if (!loaded) {
-                std::fprintf(stderr, "wendle: %s\n", loaded.error().c_str());
-                return false;
-            }
-            scenario = std::move(*loaded);
-        }
-        server_ = std::make_unique<devserver::DevServer>(std::move(scenario));
-        std::string why;
-        if (!server_->Start(0, &why)) {
-            std::fprintf(stderr, "wendle: cannot start the local game server: %s\n", why.c_str());
-            return false;
-        }
-        url = server_->Url();
-        Print("local game server listening on " + url);
+    if (url.empty() && !StartLocalServer(url)) {
+        return false;
     }
 
-    net_ = std::make_unique<TcpNetwork>(/*needSvrId=*/true, &engine_);
-    net_->SetHeartbeatInterval(20);
-    stateHandler_ = net_->StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
+    // A stand-in host application answers the device questions of the login.
+    host_ = std::make_shared<eng::FakeHost>();
+    host_->Respond("getImei", eng::HostResult::Ok(std::string("wendle-headless")));
+    host_->Respond("getCountryCode", eng::HostResult::Ok(std::string("DE")));
+    host_->Respond("getBaseConfig",
+                   eng::HostResult::Ok(std::string(R"({"device_model":"headless","os_version":"12","bundle_id":)"
+                                                   R"("wendle","manufacturer":"wendle","device_brand":"wendle",)"
+                                                   R"("resolution":"1280x720","isEmulator":"0"})")));
+    eng::Host::Install(engine_, host_);
+
+    AppConnectorHost::Install();
+    fsm_ = std::make_unique<Fsm>();
+    fsm_->RegisterState(OnlineState::CreateSharedInstance());
+    fsm_->RegisterState(LogoutState::CreateSharedInstance());
+
+    GameConnector& connector = *GameConnector::Instance();
+    TcpNetwork& net = connector.Network();
+    stateHandler_ = net.StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
         Print("state " + std::string(TcpNetwork::StateName(from)) + " -> " + std::string(TcpNetwork::StateName(to)));
-        if (to == TcpNetwork::NetworkState::Disconnected && active_) {
-            active_ = false;
-            lost_ = true;
-        }
     });
-    net_->FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
+    sessionHandler_ = connector.ConnectionStateChangeCallback.Add(
+        [this](GameConnector::ConnectionState from, GameConnector::ConnectionState to) {
+            Print(std::string("session ") + GameConnector::StateName(from) + " -> " + GameConnector::StateName(to));
+        });
+    net.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
         if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
             ++sent_;
         } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received) {
@@ -126,63 +196,89 @@ bool ConnectionDemo::Start() {
             Print(Describe(t, options_.verbose));
         }
     };
-    hook_ = engine_.Loop().Add(eng::Phase::Update, [this] { net_->Update(); });
 
-    Print("connecting to " + url);
-    net_->InitServerAddr(UrlPort(url));
-    std::optional<bool> outcome;
-    net_->WaitConnectResult([&outcome](bool ok) { outcome = ok; });
-    // The connect time-out (5 s) and the handshake's own (5 s) bound the wait.
-    RunRealTimeFrames(engine_, 2 * TcpNetwork::ConnectTimeOut + 1, [&] { return outcome.has_value(); });
-    if (outcome != true) {
+    Print("logging in to " + url);
+    connector.InitSvrAddrInfo(url);
+    std::optional<std::shared_ptr<CSTcpMsg>> outcome;
+    connector.Login(false, "", [&outcome](const std::shared_ptr<CSTcpMsg>& msg) { outcome = msg; });
+    // The connect time-out (5 s), the handshake's own (5 s) and the login's (15 s) bound the wait.
+    RunRealTimeFrames(engine_, 2 * TcpNetwork::ConnectTimeOut + 16, [&] { return outcome.has_value(); });
+    if (!outcome || !*outcome || !(*outcome)->Rsp) {
         const std::string reason = EndReasonText();
-        std::fprintf(stderr, "wendle: cannot connect to %s%s%s\n", url.c_str(), reason.empty() ? "" : ": ",
-                     reason.empty() ? " (no answer, or the key handshake failed)" : reason.c_str());
+        std::fprintf(stderr, "wendle: cannot log in to %s%s%s\n", url.c_str(), reason.empty() ? "" : ": ",
+                     reason.empty() ? "no answer, the key handshake failed or the login timed out" : reason.c_str());
         return false;
     }
-    active_ = true;
-    net_->TagEnableHeartbeat = true;  // the login exchange will do this once it exists
-    Print("connected, key handshake done; heartbeat every " +
-          std::to_string(static_cast<int>(net_->HeartbeatInterval())) + " s (the first after 16 s)");
+    const int32_t code = (*outcome)->Rsp->code;
+    if (code != 0) {
+        std::fprintf(stderr, "wendle: the server refused the login: code %d\n", code);
+        return false;
+    }
+    const PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    std::string server = "?";
+    bool newAccount = false;
+    if (auto login = (*outcome)->RspAs<MsgRspLogin>(); login && login->data && login->data->account) {
+        const CJsonAccount& account = *login->data->account;
+        server = std::to_string(account.server_id) + " " + account.server_code + "." + account.server_name;
+        newAccount = account.new_account;
+    }
+    std::string steps;
+    for (std::string_view step : connector.LoginSteps().LastRun()) {
+        steps += (steps.empty() ? "" : ", ") + std::string(step);
+    }
+    Print("logged in: code 0, player " + std::to_string(player.PlayerId()) + ", server " + server + ", new account " +
+          (newAccount ? "yes" : "no") + ", banned " + (player.IsBaned() ? "yes" : "no") + ", deregistered " +
+          (player.IsUnregister() ? "yes" : "no") + "; steps run: " + (steps.empty() ? "none" : steps));
+    Print(connector.Network().TagEnableHeartbeat
+              ? "heartbeat every " + std::to_string(static_cast<int>(connector.Network().HeartbeatInterval())) +
+                    " s (the first after 16 s)"
+              : std::string("no heartbeat for this player"));
+    loggedIn_ = true;
+    // The connector's reachability starts at "none": its first reading (after 1 s) would count as
+    // a change and reconnect an online session, so the online state starts after it, as it
+    // does after the staged login's screens.
+    RunRealTimeFrames(engine_, 1.2, [this] { return engine_.GetClock().RealtimeSinceStartup() > 1.1; });
+    fsm_->EnterState(OnlineState::Name());  // from here the connector logs in again by itself
     return true;
 }
 
-bool ConnectionDemo::Connected() const { return active_ && !lost_; }
+bool ConnectionDemo::Connected() const { return loggedIn_ && !LogoutState::IsInstanceActive(); }
 
 int ConnectionDemo::Finish() {
-    if (!net_) {
+    if (!loggedIn_) {
         return 1;
     }
-    const bool lost = lost_;
+    const bool lost = LogoutState::IsInstanceActive();
     if (lost) {
-        const std::string reason = EndReasonText();
-        std::fprintf(stderr, "wendle: the connection was lost%s%s\n", reason.empty() ? "" : ": ", reason.c_str());
-    } else {
-        active_ = false;
-        net_->Disconnect(0);
-        // Let the close frame go out before the program ends.
-        if (server_) {
-            server_->WaitFor(
-                [this] {
-                    for (const auto& r : server_->Frames()) {
-                        if (r.note.starts_with("closed by the client")) {
-                            return true;
-                        }
+        std::fprintf(stderr, "wendle: logged out by the server\n");
+    }
+    if (fsm_) {
+        fsm_->LeaveCurrentState();
+    }
+    GameConnector& connector = *GameConnector::Instance();
+    connector.Disconnect(0);
+    // Let the close frame go out before the program ends.
+    if (server_) {
+        server_->WaitFor(
+            [this] {
+                for (const auto& r : server_->Frames()) {
+                    if (r.note.starts_with("closed by the client")) {
+                        return true;
                     }
-                    return false;
-                },
-                1.0);
-        } else {
-            RunRealTimeFrames(engine_, 0.2, [] { return false; });
-        }
+                }
+                return false;
+            },
+            1.0);
+    } else {
+        RunRealTimeFrames(engine_, 0.2, [] { return false; });
     }
     char summary[160];
     std::snprintf(summary, sizeof summary, "%" PRIu64 " frames sent, %" PRIu64 " received; average delay %.0f ms",
-                  sent_, received_, static_cast<double>(net_->AverageDelayMs()));
+                  sent_, received_, static_cast<double>(connector.Network().AverageDelayMs()));
     Print(summary);
-    hook_.Reset();
     stateHandler_.Reset();
-    net_.reset();
+    sessionHandler_.Reset();
+    connector.Network().FrameObserver = nullptr;
     if (server_) {
         server_->Stop();
     }

@@ -1,5 +1,4 @@
-// The client program's server connection: the local game server or a given one, the handshake, the heartbeat and a
-// transcript.
+// The client program's login: the local game server or a given one, the login, the heartbeat and a transcript.
 #pragma once
 
 #include <cstdint>
@@ -9,8 +8,12 @@
 #include "engine/core/fwd.h"
 #include "engine/core/Log.h"
 
+namespace eng {
+class FakeHost;
+}  // namespace eng
+
 namespace wendle {
-class TcpNetwork;
+class Fsm;
 namespace devserver {
 class DevServer;
 }
@@ -18,17 +21,19 @@ class DevServer;
 
 namespace wendle::app {
 
-/// Connects the program to a game server and prints what travels: every state change and
-/// every command sent and received with its sequence number (with `verbose`, every frame with
-/// its size, frames that were dropped, and the connection's information log). Without a
-/// server address it first starts the local game server in-process on a free loopback port.
-/// Until the login exchange exists, it turns the heartbeat on itself once the key handshake is done.
+/// Logs the program in to a game server through the game connector and prints what travels:
+/// every state change, every command sent and received with its sequence number (with
+/// `verbose`, every frame with its size, frames that were dropped, and the connection's
+/// information log) and the login's outcome. Without a server address it first starts the
+/// local game server in-process on a free loopback port, with the player fixture and the
+/// scenario given. Once logged in the online state is entered, so the connector's re-login
+/// rules bring the session back after a server close.
 class ConnectionDemo {
 public:
     struct Options {
         std::string server;    ///< "ws://HOST:PORT/"; empty: the local game server
+        std::string scenario;  ///< scenario file for the local game server; empty: none
         bool verbose = false;  ///< print every frame and the connection's information log
-        std::string scenario;  ///< scenario file of the local game server; empty: its defaults
     };
 
     ConnectionDemo(eng::Engine& engine, Options options);
@@ -36,31 +41,33 @@ public:
     ConnectionDemo(const ConnectionDemo&) = delete;
     ConnectionDemo& operator=(const ConnectionDemo&) = delete;
 
-    /// Connects and completes the key handshake, stepping the engine on the real clock; false
-    /// (after printing why) when the server cannot be reached or refuses the handshake.
+    /// Connects and logs in, stepping the engine on the real clock; false (after printing why)
+    /// when the server cannot be reached or refuses the login.
     bool Start();
-    /// True while the connection is up.
+    /// True while the program should go on (logged in, or logging in again).
     [[nodiscard]] bool Connected() const;
     /// Disconnects cleanly, stops the local server and prints a summary; the exit status
-    /// (0 for a clean run, 1 when the connection was lost).
+    /// (0 for a clean run, 1 when the session was lost for good).
     int Finish();
 
 private:
     void Print(const std::string& line) const;
     /// Why the connection ended, in the program's words; empty when nothing was said.
     [[nodiscard]] std::string EndReasonText() const;
+    [[nodiscard]] bool StartLocalServer(std::string& url);
 
     eng::Engine& engine_;
     Options options_;
-    std::unique_ptr<devserver::DevServer> server_;  ///< the local game server, when used
-    std::unique_ptr<TcpNetwork> net_;
-    eng::Subscription hook_;                         ///< the frame hook that updates the connection
+    std::unique_ptr<devserver::DevServer> server_;   ///< the local game server, when used
+    std::shared_ptr<eng::FakeHost> host_;            ///< the stand-in host application
+    std::unique_ptr<Fsm> fsm_;                       ///< the game's states (online, log-out)
     eng::Subscription listener_;                     ///< the engine log listener
     eng::Subscription stateHandler_;                 ///< prints the connection's state changes
+    eng::Subscription sessionHandler_;               ///< prints the connector's state changes
     bool console_ = true;                            ///< the engine log's console switch before Start
     eng::LogType filter_ = eng::LogType::Exception;  ///< the engine log's level filter before Start
-    bool active_ = false;                            ///< the key handshake is done and the socket is open
-    bool lost_ = false;                              ///< the connection ended without Finish
+    bool loggedIn_ = false;                          ///< the first login succeeded
+    bool lost_ = false;                              ///< the session ended and no login could bring it back
     uint64_t sent_ = 0;                              ///< frames written
     uint64_t received_ = 0;                          ///< frames received and read
 };

@@ -18,21 +18,22 @@ struct Options {
     double seconds = 3.0;
     std::string configDir;  // empty: the package built beside the program
     std::string server;     // empty: the local game server, started in-process
-    bool verbose = false;   // print every frame sent and received
     std::string scenario;   // scenario file of the local game server
+    bool verbose = false;   // print every frame sent and received
 };
 
 void PrintHelp() {
     std::printf(
         "usage: wendle [--server ws://HOST:PORT/] [--scenario FILE] [--seconds S] [--config DIR] [--verbose] [--help]\n"
         "\n"
-        "The headless game client. Connects to the game server (key handshake, heartbeat), runs\n"
+        "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
         "and every command sent and received with its sequence number, plus one line per second:\n"
         "frames, game time and the server time.\n"
         "\n"
         "  --server URL  the game server (default: the local game server, started on a free loopback port)\n"
-        "  --scenario FILE  what the local game server answers and pushes (see tools/devserver)\n"
+        "  --scenario FILE  what the local game server answers and pushes (see tools/devserver; a refused\n"
+        "                login exits 1)\n"
         "  --seconds S   how long to stay connected, in seconds (default 3; the first heartbeat leaves after 16)\n"
         "  --config DIR  the config package to load (default: testdata/config beside the program)\n"
         "  --verbose     print every frame with its size, and the connection's log\n"
@@ -54,10 +55,10 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             }
         } else if (a == "--config" && i + 1 < argc) {
             opt.configDir = argv[++i];
-        } else if (a == "--server" && i + 1 < argc) {
-            opt.server = argv[++i];
         } else if (a == "--scenario" && i + 1 < argc) {
             opt.scenario = argv[++i];
+        } else if (a == "--server" && i + 1 < argc) {
+            opt.server = argv[++i];
         } else if (a == "--verbose") {
             opt.verbose = true;
         } else {
@@ -75,7 +76,7 @@ int Run(eng::Engine& engine, const Options& opt) {
         return 1;
     }
 
-    wendle::app::ConnectionDemo connection(engine, {opt.server, opt.verbose, opt.scenario});
+    wendle::app::ConnectionDemo connection(engine, {opt.server, opt.scenario, opt.verbose});
     if (!connection.Start()) {
         return 1;
     }

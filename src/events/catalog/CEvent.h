@@ -3,6 +3,7 @@
 
 #include "events/catalog/ActivityEvents.gen.h"
 #include "events/catalog/CampaignEvents.gen.h"
+#include "events/catalog/GameFlowEvents.gen.h"
 #include "events/catalog/HeroEvents.gen.h"
 #include "events/catalog/HomeBaseEvents.gen.h"
 #include "events/catalog/PlayerDataEvents.gen.h"

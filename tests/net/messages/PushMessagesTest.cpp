@@ -7,6 +7,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "events/catalog/CMessageEvent.gen.h"
+#include "net/messages/LoginMessages.gen.h"
 #include "net/messages/PushMessages.gen.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "net/records/ChatRecords.gen.h"

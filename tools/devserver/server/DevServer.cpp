@@ -61,6 +61,7 @@ struct DevServer::Impl {
     std::deque<std::string> errors;
     uint64_t sessions = 0;
     uint64_t droppedRecords = 0;
+    std::string lastLoginSession;  // guarded by mutex: the session id of the last login reply; never logged
 
     std::vector<std::weak_ptr<Session>> live;  // server thread only
 
@@ -96,6 +97,26 @@ struct DevServer::Impl {
         }
         cv.notify_all();
     }
+    /// Remembers the session id of a login reply, for the next login's frame-log entry.
+    void NoteLoginSession(std::string session) {
+        std::lock_guard lock(mutex);
+        std::fill(lastLoginSession.begin(), lastLoginSession.end(), '\0');
+        lastLoginSession = std::move(session);
+    }
+
+    /// Whether a login request's "session" is empty, the last one handed out, or another; the
+    /// frame log says which, never the text.
+    std::string SessionKind(const eng::json::JsonTree& body) {
+        const auto& root = body.Root();
+        auto it = root.FindMember("session");
+        if (it == root.MemberEnd() || !it->value.IsString() || it->value.GetStringLength() == 0) {
+            return "empty";
+        }
+        std::lock_guard lock(mutex);
+        const std::string_view sent(it->value.GetString(), it->value.GetStringLength());
+        return !lastLoginSession.empty() && sent == lastLoginSession ? "last" : "other";
+    }
+
     void ProtocolError(uint64_t session, const std::string& what) {
         std::string line = "session " + std::to_string(session) + ": " + what;
         Complain("devserver: protocol error, " + line);
@@ -291,6 +312,8 @@ private:
         const bool handshake = req->command == wire::kHandshakeCommand;
         if (handshake) {
             r.note = "handshake";
+        } else if (req->command == kLogin) {
+            r.note = "login session: " + server_.SessionKind(req->body);
         }
         server_.Log(std::move(r));
 
@@ -551,6 +574,21 @@ private:
             Wipe(session);
             account.AddMember("session_expires_at", now + 86400, a);
             account.AddMember("played_servers", JsonTree::Value(rapidjson::kObjectType), a);
+            if (server_.scenario.account) {
+                const auto& extra = server_.scenario.account->Root();
+                for (auto m = extra.MemberBegin(); m != extra.MemberEnd(); ++m) {
+                    JsonTree::Value name(m->name, a);
+                    JsonTree::Value value(m->value, a);
+                    if (auto have = account.FindMember(m->name); have != account.MemberEnd()) {
+                        have->value = value;
+                    } else {
+                        account.AddMember(name, value, a);
+                    }
+                }
+            }
+            if (const auto& s = account["session"]; s.IsString()) {
+                server_.NoteLoginSession(std::string(s.GetString(), s.GetStringLength()));
+            }
             JsonTree::Value data(rapidjson::kObjectType);
             data.AddMember("account", account, a);
             JsonTree::Value player(server_.scenario.player.Root(), a);

@@ -2,7 +2,7 @@
 //
 // A scenario is one JSON object; every member is optional:
 //   "zip": 1, "serverTime": 1700000000, "configVersion": "c", "gmVersion": "g",
-//   "compressReplies": true, "player": {...},
+//   "compressReplies": true, "player": {...}, "account": {...},
 //   "handshake": {"reply": true, "code": 0, "delayMs": 0, "gzip": false},
 //   "default": PLAN,                       plan for commands without a script
 //   "commands": {"game.x": PLAN | {"turns": [PLAN, ...]}},
@@ -288,6 +288,9 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
         } else if (key == "player") {
             ok = m.IsObject() || r.Fail(key, "must be an object");
             sc.player = CopyOf(m);
+        } else if (key == "account") {
+            ok = m.IsObject() || r.Fail(key, "must be an object");
+            sc.account = CopyOf(m);
         } else if (key == "handshake") {
             ok = m.IsObject() ? ReadHandshake(r, m, sc.handshake) : r.Fail(key, "must be an object");
         } else if (key == "default") {

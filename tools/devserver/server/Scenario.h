@@ -103,6 +103,9 @@ struct Scenario {
     std::string gmVersion;                         ///< heartbeat "gmVersion"
     bool compressReplies = true;                   ///< compress reply bodies from 1024 bytes on
     eng::json::JsonTree player = DefaultPlayer();  ///< "player" of the built-in login reply, an object
+    /// Members that replace (or add to) those of the built-in login reply's "account", an object;
+    /// "session" here replaces the fresh session id the server hands out.
+    std::optional<eng::json::JsonTree> account;
     HandshakeScript handshake;
     Plan defaultPlan;  ///< for commands without a script (empty: a plain reply)
     std::map<std::string, CommandScript, std::less<>> commands;  ///< scripts by command

@@ -1,0 +1,16 @@
+// The game state "HallMainState".
+#pragma once
+
+#include "foundation/design/AnyRef.h"
+#include "foundation/design/FsmState.h"
+
+namespace wendle {
+
+/// The hall's main screen. So far it only marks where the game is; its screens come with the game flow.
+class HallMainState : public SingletonFsmState<HallMainState> {
+public:
+    void OnEnterState(const AnyRef& arg) override { (void)arg; }
+    void OnLeaveState() override {}
+};
+
+}  // namespace wendle
