@@ -4,13 +4,15 @@
 // Unpackage: frame checks, decipher, gunzip, JSON mapped onto login-reply records. Baseline: raw
 // OpenSSL EVP decipher, raw zlib inflate into a ready buffer and a raw simdjson parse.
 // Map: the record mapper alone against the simdjson parse alone, same text.
-// Bodies of 200 B, 1 KiB, 64 KiB and 2 MiB of login-reply-like JSON. After the runs one line per
-// case gives both rates and codec time / baseline time (1 would mean no overhead at all), and
-// the heap allocations one call makes.
+// Bodies of 200 B, 1 KiB, 64 KiB and 2 MiB of login-reply-like JSON, and a real login reply
+// ("auth.Login" onto `MsgRspLogin`) whose player is the local server's fixture grown to about
+// 1.5 MiB. After the runs one line per case gives both rates and codec time / baseline time (1
+// would mean no overhead at all), and the heap allocations one call makes.
 #include "net/WireCodec.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -19,9 +21,12 @@
 #include <zlib.h>
 
 #include "BenchLoginRecords.gen.h"
+#include "engine/app/Files.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonTree.h"
 #include "engine/json/RecordMapper.h"
 #include "net/CSTcpMsgProc.h"
+#include "net/messages/LoginMessages.gen.h"
 #include "net/MsgCommandTable.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchSupport.h"
@@ -30,7 +35,8 @@ namespace {
 
 using namespace wendle;
 constexpr std::string_view kSecret = "0123456789abcdef0123456789abcdef";
-constexpr std::string_view kCommand = "auth.Login";  // of every reply frame
+constexpr std::string_view kBenchCommand = "bench.Login";  // of the bench records' frames
+constexpr std::string_view kLoginCommand = "auth.Login";   // of the real login reply
 
 // ---- the bodies ---------------------------------------------------------------------------------
 
@@ -107,6 +113,50 @@ std::string ReplyJson(size_t targetBytes) {
     return eng::json::ToJson(rsp);
 }
 
+// The local server's player fixture with every keyed section grown by copies of its entries
+// (under new keys) until the reply reaches `targetBytes`, wrapped as a login reply.
+std::string RealReplyJson(size_t targetBytes) {
+    const std::string path = std::string(WENDLE_SOURCE_DIR) + "/testdata/server/player.json";
+    auto text = eng::Files::ReadAll(path);
+    if (!text) {
+        std::fprintf(stderr, "bench: cannot read %s\n", path.c_str());
+        std::exit(1);
+    }
+    auto tree = eng::json::JsonTree::Parse(*text);
+    if (!tree) {
+        std::fprintf(stderr, "bench: %s: %s\n", path.c_str(), tree.error().c_str());
+        std::exit(1);
+    }
+    eng::json::JsonTree reply;
+    auto& a = reply.GetAllocator();
+    rapidjson::Value player(tree->Root(), a);
+    std::vector<std::pair<std::string, rapidjson::Value>> seeds;  // one entry of each keyed section
+    for (auto m = player.MemberBegin(); m != player.MemberEnd(); ++m) {
+        if (m->value.IsObject() && m->value.MemberCount() > 0 && m->value.MemberBegin()->value.IsObject()) {
+            seeds.emplace_back(m->name.GetString(), rapidjson::Value(m->value.MemberBegin()->value, a));
+        }
+    }
+    for (int copy = 1000000; seeds.size() > 0; ++copy) {
+        for (auto& [section, entry] : seeds) {
+            rapidjson::Value key(std::to_string(copy).c_str(), a);
+            player[section.c_str()].AddMember(key, rapidjson::Value(entry, a), a);
+        }
+        if (copy % 200 == 0 && eng::json::JsonTree::Write(player).size() >= targetBytes) {
+            break;
+        }
+    }
+    rapidjson::Value data(rapidjson::kObjectType);
+    data.AddMember("account", rapidjson::Value(rapidjson::kObjectType), a);
+    data["account"].AddMember("id", 5001, a);
+    data.AddMember("player", player, a);
+    data.AddMember("serverTime", int64_t{1700000000}, a);
+    reply.Root().SetObject();
+    reply.Root().AddMember("code", 0, a);
+    reply.Root().AddMember("MsgSeqNum", 1, a);
+    reply.Root().AddMember("data", data, a);
+    return reply.ToString();
+}
+
 // ---- raw library steps --------------------------------------------------------------------------
 
 size_t RawGzip(const std::string& in, std::vector<uint8_t>& out) {
@@ -151,6 +201,8 @@ size_t RawAes(EVP_CIPHER_CTX* ctx, bool encrypt, const uint8_t* in, size_t n, ui
 struct Case {
     const char* label;
     size_t target;
+    bool real = false;  // the game's login reply rather than the bench records
+    std::string_view command = kBenchCommand;
     std::string json;  // the reply's JSON text
     std::shared_ptr<wendle::bench::BenchReqLogin> request;
     std::string requestJson;
@@ -175,9 +227,20 @@ std::vector<Case>& Cases() {
             wire::FrameEncoder server(size_t{4} << 20);
             (void)server.Cipher().SetSecret(kSecret);
             std::vector<uint8_t> body(k.json.begin(), k.json.end());
-            (void)server.Encode(1, kCommand, body, true, wire::BodyForm::Enciphered, k.replyFrame);
+            (void)server.Encode(1, kBenchCommand, body, true, wire::BodyForm::Enciphered, k.replyFrame);
             c.push_back(std::move(k));
         }
+        Case real;
+        real.label = "login1.5MiB";
+        real.target = size_t{3} << 19;
+        real.real = true;
+        real.command = kLoginCommand;
+        real.json = RealReplyJson(real.target);
+        wire::FrameEncoder server(size_t{4} << 20);
+        (void)server.Cipher().SetSecret(kSecret);
+        std::vector<uint8_t> body(real.json.begin(), real.json.end());
+        (void)server.Encode(1, kLoginCommand, body, true, wire::BodyForm::Enciphered, real.replyFrame);
+        c.push_back(std::move(real));
         return c;
     }();
     return cases;
@@ -232,6 +295,13 @@ void UnpackageCodec(benchmark::State& state, size_t index) {
             benchmark::DoNotOptimize(rsp.get());
         }
     }
+    if (c.real) {
+        // The grown sections must come out whole, or the rate measures a partial mapping.
+        auto login = std::dynamic_pointer_cast<wendle::MsgRspLogin>(CSTcpMsgProc::Unpackage(c.replyFrame));
+        if (!login || !login->data || !login->data->player || login->data->player->building.size() < 1000) {
+            state.SkipWithError("the login reply did not map whole");
+        }
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
 }
 
@@ -241,7 +311,7 @@ void UnpackageRaw(benchmark::State& state, size_t index) {
     std::vector<uint8_t> plain(c.replyFrame.size() + 64);
     std::vector<uint8_t> text(c.json.size() + simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
-    const size_t headerAndCommand = wire::kMinFrameSize + kCommand.size();
+    const size_t headerAndCommand = wire::kMinFrameSize + c.command.size();
     for (auto _ : state) {
         const uint8_t* body = c.replyFrame.data() + headerAndCommand;
         const size_t n = RawAes(ctx, false, body, c.replyFrame.size() - headerAndCommand, plain.data());
@@ -266,8 +336,18 @@ void MapCodec(benchmark::State& state, size_t index) {
     {
         ::bench::AllocationMeter meter(state);
         for (auto _ : state) {
-            auto rsp = std::make_shared<wendle::bench::BenchRspLogin>();
-            const bool ok = eng::json::ReadRecordPadded(text, wendle::bench::BenchRspLogin::Schema(), rsp.get()).ok();
+            bool ok = false;
+            if (c.real) {
+                auto rsp = std::make_shared<wendle::MsgRspLogin>();
+                ok = eng::json::ReadRecordPadded(text, wendle::MsgRspLogin::Schema(), rsp.get()).ok();
+            } else {
+                auto rsp = std::make_shared<wendle::bench::BenchRspLogin>();
+                ok = eng::json::ReadRecordPadded(text, wendle::bench::BenchRspLogin::Schema(), rsp.get()).ok();
+            }
+            if (!ok) {
+                state.SkipWithError("the reply did not map");
+                break;
+            }
             benchmark::DoNotOptimize(ok);
         }
     }
@@ -295,10 +375,11 @@ struct Op {
     void (*codec)(benchmark::State&, size_t);
     void (*raw)(benchmark::State&, size_t);
     std::string Case::*text;  // the JSON whose bytes the rates count
+    bool replies = true;      // runs on the real login reply too (which has no request)
 };
 constexpr Op kOps[] = {
     {"Map", MapCodec, MapRaw, &Case::json},
-    {"Package", PackageCodec, PackageRaw, &Case::requestJson},
+    {"Package", PackageCodec, PackageRaw, &Case::requestJson, false},
     {"Unpackage", UnpackageCodec, UnpackageRaw, &Case::json},
 };
 
@@ -331,6 +412,9 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < Cases().size(); ++i) {
         const std::string label = Cases()[i].label;
         for (const Op& op : kOps) {
+            if (Cases()[i].real && !op.replies) {
+                continue;
+            }
             benchmark::RegisterBenchmark((std::string(op.name) + ".codec/" + label).c_str(), op.codec, i)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark((std::string(op.name) + ".raw/" + label).c_str(), op.raw, i)
