@@ -1067,6 +1067,9 @@ Output Emit(const SchemaFile& file) {
     if (!file.payloads.empty()) {
         std.insert({"cstdint", "memory", "string", "utility", "vector"});
     }
+    if (!file.carried.empty()) {
+        std.insert("cstdint");
+    }
     for (const auto& inc : std) {
         h << "#include <" << inc << ">\n";
     }
