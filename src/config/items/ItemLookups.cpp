@@ -79,5 +79,7 @@ int32_t ItemLookups::GetEffectPlist(int32_t) { return 0; }
 int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
     return config.discounts.empty() ? 0 : config.discounts.front();
 }
+int64_t ItemLookups::GetPlayerId() { return 0; }
+std::string ItemLookups::GetDOrMShow(int64_t) { return {}; }
 
 }  // namespace wendle

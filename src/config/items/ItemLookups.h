@@ -125,6 +125,13 @@ public:
     /// purchases of it so far (the last step once they pass the ladder); the base, knowing no
     /// purchases, gives the first step, and 0 for an empty ladder.
     [[nodiscard]] virtual int32_t GetDiscountsPrice(const JCShopData& config);
+
+    // The own player and the date texts, as the server records read them.
+    /// `PlayerInfo.PlayerId`: the own player's id; 0 until the player layer answers.
+    [[nodiscard]] virtual int64_t GetPlayerId();
+    /// `Util.GetDOrMShow`: the text of the time elapsed since a server time in seconds, as the
+    /// battle logs show it; empty until the utility layer answers.
+    [[nodiscard]] virtual std::string GetDOrMShow(int64_t time);
 };
 
 }  // namespace wendle
