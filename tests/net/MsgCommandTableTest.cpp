@@ -159,6 +159,35 @@ TEST(MsgCommandTableTest, EveryClassOfARowIsDeclaredOrListedAsPending) {
     }
 }
 
+TEST(MsgCommandTableTest, TheBaseUnitHeroAndBattleCommandsAreBoundAndDecodeTheirReplies) {
+    // The commands from "game.createBuilding" to "union.getBandits", in table order.
+    size_t seen = 0;
+    bool inside = false;
+    for (const MsgCommandRow& row : MsgCommandRows()) {
+        inside = inside || row.command == "game.createBuilding";
+        if (!inside) {
+            continue;
+        }
+        ++seen;
+        ASSERT_TRUE(row.makeRequest) << row.command << ": " << row.requestClass;
+        EXPECT_EQ(row.makeRequest()->ToJson().rfind(R"({"MsgSeqNum":0)", 0), 0u) << row.command;
+        if (row.command == "game.battleAreaRunning") {
+            EXPECT_TRUE(row.responseClass.empty());
+            EXPECT_EQ(CSTcpMsgRsp::Create(row.command, R"({"code":0})"), nullptr);
+        } else {
+            ASSERT_TRUE(row.makeResponse) << row.command << ": " << row.responseClass;
+            auto rsp = CSTcpMsgRsp::Create(row.command, R"({"code":0})");
+            ASSERT_NE(rsp, nullptr) << row.command;
+            EXPECT_EQ(rsp->GetSchema().name, row.responseClass) << row.command;
+            EXPECT_EQ(rsp->code, 0);
+        }
+        if (row.command == "union.getBandits") {
+            break;
+        }
+    }
+    EXPECT_EQ(seen, 97u);
+}
+
 TEST(MsgCommandTableTest, AReplyMapsConfigRowsOfTheLowerLibrary) {
     const ScopedCommandRows commands(TestCommandRows());
     auto rsp = std::dynamic_pointer_cast<TestRspConfigRows>(CSTcpMsgRsp::Create("test.configRows", R"({
