@@ -151,7 +151,7 @@ void FrameSeeds(Corpus& c) {
 }
 
 void JsonSeeds(Corpus& c, const std::vector<std::string>& tables) {
-    // Every member form of the mapper test, with the lossless conversions it allows.
+    // Every member form of the mapper test, with the lossless conversions it allows and values of any form.
     const std::string every =
         R"({"b":true,"i8":-128,"u8":255,"i16":-3e2,"u16":"65535","i32":1.0,"u32":4294967295,)"
         R"("i64":-9223372036854775808,"u64":18446744073709551615,"f32":0.1,"f64":-1e300,"text":12.50,)"
@@ -161,7 +161,7 @@ void JsonSeeds(Corpus& c, const std::vector<std::string>& tables) {
         R"("byId":{"1":{"id":1},"x":{"id":2},"1":{"id":3}},"byLong":{"-5":"m"},"byName":{"a":1,"b":"2"},)"
         R"("byColour":{"7":0.5},"nestedMaps":[{"k":[1,2]}],"first":{"ID":4},"second":null,)"
         R"("node":{"value":1,"children":[{"value":2,"children":[]}]},"LEVEL":3,"level":4,"class":5,)"
-        R"("spaced name":6})";
+        R"("spaced name":6,"loose":{"a":[1,-0.0,"s",1e300],"b":null},"looseById":{"3":true,"4":[{}],"5":null}})";
     c.Add("RecordMapper", With(0, Of(every)));
     c.Add("RecordMapper", With(1, Of(every)));
     c.Add("RecordMapper", With(0, Of(R"({"i32":"sesame","items":{},"byId":[]})")));

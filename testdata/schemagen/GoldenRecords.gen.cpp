@@ -106,9 +106,11 @@ constexpr eng::json::FieldInfo kFields_GoldenState[] = {
     {"Turn", 0xf6e2a499u, 0, &eng::json::kTypeDesc<int32_t>, eng::json::kFieldWriteOnly, 0,
      +[](const void* record, void* out) { *static_cast<int32_t*>(out) = static_cast<const ::wendle::GoldenState*>(record)->Turn(); }},
     {"_label", 0x48baf6cau, static_cast<uint32_t>(offsetof(::wendle::GoldenState, _label)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::_label)>, eng::json::kFieldNullWhenEmpty, 0},
+    {"extra", 0x9816d5aau, static_cast<uint32_t>(offsetof(::wendle::GoldenState, extra)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::extra)>, eng::json::kFieldNone, 0},
+    {"helpers", 0x19570126u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, helpers)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::helpers)>, eng::json::kFieldNullWhenEmpty, 0},
     {"label", 0xa5ff4400u, static_cast<uint32_t>(offsetof(::wendle::GoldenState, _label)), &eng::json::kTypeDesc<decltype(::wendle::GoldenState::_label)>, eng::json::kFieldReadOnly, 0},
 };
-constexpr uint16_t kSlots_GoldenState[] = {9, 0, 0, 0, 0, 0, 0, 1, 5, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 6, 4, 7, 3, 0, 0, 0, 0, 0};
+constexpr uint16_t kSlots_GoldenState[] = {11, 0, 0, 0, 0, 0, 10, 1, 5, 0, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 6, 4, 7, 3, 0, 0, 0, 0, 0};
 
 constexpr PayloadFieldInfo kPayloadFields_GoldenHit[] = {
     {"damage", eng::QualifiedTypeName<decltype(::wendle::GoldenHit::damage)>()},
@@ -229,7 +231,7 @@ const eng::json::RecordInfo& ::wendle::GoldenTable::GetSchema() const {
 }
 
 const eng::json::RecordInfo& ::wendle::GoldenState::Schema() {
-    static constexpr eng::json::RecordInfo kInfo{"GoldenState", kFields_GoldenState, 9, kSlots_GoldenState, 31};
+    static constexpr eng::json::RecordInfo kInfo{"GoldenState", kFields_GoldenState, 11, kSlots_GoldenState, 31};
     return kInfo;
 }
 auto ::wendle::GoldenState::DeepClone() const -> ::wendle::GoldenState {
@@ -240,6 +242,7 @@ auto ::wendle::GoldenState::DeepClone() const -> ::wendle::GoldenState {
     eng::json::DeepCopyInPlace(copy.items);
     eng::json::DeepCopyInPlace(copy.row);
     eng::json::DeepCopyInPlace(copy._cache);
+    eng::json::DeepCopyInPlace(copy.helpers);
     return copy;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Life.h"
 #include "engine/ecs/Entity.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/json/JsonValue.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
@@ -233,6 +234,8 @@ struct GoldenState {
     std::string _label;  ///< "label" fills it as well; written once, as "_label"
     std::shared_ptr<std::vector<std::shared_ptr<::wendle::GoldenItem>>> _cache;  ///< the client's own: never read or written
     int32_t _order = -1;  ///< client-side, with a constructor value
+    eng::json::JsonValue extra;  ///< any JSON value, kept as received; null when absent
+    eng::OrderedMap<int64_t, eng::json::JsonValue> helpers;  ///< values of any form by id
 
     /// The field table the record mapper reads and writes this class with.
     [[nodiscard]] static const eng::json::RecordInfo& Schema();

@@ -160,6 +160,35 @@ TEST(MsgCommandTableTest, EveryClassOfARowIsDeclaredOrListedAsPending) {
     }
 }
 
+TEST(MsgCommandTableTest, TheBaseUnitHeroAndBattleCommandsAreBoundAndDecodeTheirReplies) {
+    // The commands from "game.createBuilding" to "union.getBandits", in table order.
+    size_t seen = 0;
+    bool inside = false;
+    for (const MsgCommandRow& row : MsgCommandRows()) {
+        inside = inside || row.command == "game.createBuilding";
+        if (!inside) {
+            continue;
+        }
+        ++seen;
+        ASSERT_TRUE(row.makeRequest) << row.command << ": " << row.requestClass;
+        EXPECT_EQ(row.makeRequest()->ToJson().rfind(R"({"MsgSeqNum":0)", 0), 0u) << row.command;
+        if (row.command == "game.battleAreaRunning") {
+            EXPECT_TRUE(row.responseClass.empty());
+            EXPECT_EQ(CSTcpMsgRsp::Create(row.command, R"({"code":0})"), nullptr);
+        } else {
+            ASSERT_TRUE(row.makeResponse) << row.command << ": " << row.responseClass;
+            auto rsp = CSTcpMsgRsp::Create(row.command, R"({"code":0})");
+            ASSERT_NE(rsp, nullptr) << row.command;
+            EXPECT_EQ(rsp->GetSchema().name, row.responseClass) << row.command;
+            EXPECT_EQ(rsp->code, 0);
+        }
+        if (row.command == "union.getBandits") {
+            break;
+        }
+    }
+    EXPECT_EQ(seen, 97u);
+}
+
 TEST(MsgCommandTableTest, AReplyMapsConfigRowsOfTheLowerLibrary) {
     const ScopedCommandRows commands(TestCommandRows());
     auto rsp = std::dynamic_pointer_cast<TestRspConfigRows>(CSTcpMsgRsp::Create("test.configRows", R"({
@@ -182,24 +211,25 @@ TEST(MsgCommandTableTest, AReplyMapsConfigRowsOfTheLowerLibrary) {
 }
 
 TEST(MsgCommandTableTest, AClassThatDoesNotResolveIsLoggedByName) {
+    const ScopedCommandRows commands(TestCommandRows());
     eng::test::LogCapture log;
-    EXPECT_EQ(CSTcpMsgRsp::Create("game.getBattleLogHandler", R"({"code":0})"), nullptr);
-    EXPECT_TRUE(log.Contains("response class MsgRspGetBattleLogHandler does not resolve"));
+    EXPECT_EQ(CSTcpMsgRsp::Create("test.undeclared", R"({"code":0})"), nullptr);
+    EXPECT_TRUE(log.Contains("response class TestRspUndeclared does not resolve"));
     EXPECT_EQ(CSTcpMsgRsp::CreateByType("{}", "NoSuchClass"), nullptr);
     EXPECT_NE(CSTcpMsgRsp::CreateByType("{}", "MsgRspHeartBeat"), nullptr);
 }
 
-// A class of our own that carries the name of a row's class the schemas do not declare yet.
-struct MsgRspGetBattleLogHandler : CSTcpMsgRsp {};
+// A class of our own that carries the name of a row's class no schema declares.
+struct TestRspUndeclared : CSTcpMsgRsp {};
 
 TEST(MsgCommandTableTest, AClassRegisteredByNameNeverStandsInForARowsClass) {
+    const ScopedCommandRows commands(TestCommandRows());
     eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
-    eng::TypeRegistry::Global().Register<MsgRspGetBattleLogHandler, CSTcpMsgRsp>();
-    ASSERT_EQ(CSTcpMsgRsp::ResponseClassOf("game.getBattleLogHandler"), "MsgRspGetBattleLogHandler");
-    for (const auto& rsp : {CSTcpMsgRsp::Create("game.getBattleLogHandler", "{}"),
-                            CSTcpMsgRsp::CreateByType("{}", "MsgRspGetBattleLogHandler")}) {
-        EXPECT_TRUE(!rsp || typeid(*rsp) != typeid(MsgRspGetBattleLogHandler))
-            << "only a declared class is built for a row";
+    eng::TypeRegistry::Global().Register<TestRspUndeclared, CSTcpMsgRsp>();
+    ASSERT_EQ(CSTcpMsgRsp::ResponseClassOf("test.undeclared"), "TestRspUndeclared");
+    for (const auto& rsp : {CSTcpMsgRsp::Create("test.undeclared", "{}"),
+                            CSTcpMsgRsp::CreateByType("{}", "TestRspUndeclared")}) {
+        EXPECT_TRUE(!rsp || typeid(*rsp) != typeid(TestRspUndeclared)) << "only a declared class is built for a row";
     }
 }
 

@@ -59,6 +59,8 @@ std::string CppType(const TypeRef& t) {
             return ScalarCpp(t.scalar);
         case TypeRef::Form::String:
             return "std::string";
+        case TypeRef::Form::Object:
+            return "eng::json::JsonValue";
         case TypeRef::Form::List:
             return "std::vector<" + CppType(*t.elem) + ">";
         case TypeRef::Form::Map:
@@ -79,6 +81,13 @@ std::string CppType(const TypeRef& t) {
 std::string FieldCppType(const Field& f) {
     const std::string t = CppType(f.type);
     return f.nullable ? "std::shared_ptr<" + t + ">" : t;
+}
+
+bool UsesObject(const TypeRef& t) {
+    if (t.form == TypeRef::Form::Object) {
+        return true;
+    }
+    return (t.elem && UsesObject(*t.elem)) || (t.key && UsesObject(*t.key));
 }
 
 bool UsesMap(const TypeRef& t) {
@@ -387,6 +396,20 @@ void CollectRefs(const Record* r, std::set<const SchemaFile*>& files, std::set<s
     }
 }
 
+bool AnyObject(const Record* r) {
+    for (const auto& f : r->fields) {
+        if (UsesObject(f.type)) {
+            return true;
+        }
+    }
+    for (const auto& n : r->nested) {
+        if (AnyObject(n.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool AnyMap(const Record* r) {
     for (const auto& f : r->fields) {
         if (UsesMap(f.type)) {
@@ -520,6 +543,7 @@ void EmitDeepClone(std::ostringstream& defs, const Record& r) {
     for (const Field* f : r.AllFields()) {
         const bool plain =
             !f->nullable && (f->type.form == TypeRef::Form::Scalar || f->type.form == TypeRef::Form::String ||
+                             f->type.form == TypeRef::Form::Object ||  // an unchanging tree, safe to share
                              (f->type.form == TypeRef::Form::Named && f->type.enumType));
         if (!f->getter && !plain) {
             defs << "    eng::json::DeepCopyInPlace(copy." << f->name << ");\n";
@@ -1041,10 +1065,12 @@ Output Emit(const SchemaFile& file) {
     std::set<const SchemaFile*> refFiles;
     std::set<std::string> externHeaders;
     bool maps = false;
+    bool objects = false;
     bool configs = false;
     for (const auto& r : file.records) {
         CollectRefs(r.get(), refFiles, externHeaders);
         maps = maps || AnyMap(r.get());
+        objects = objects || AnyObject(r.get());
         configs = configs || !r->configKey.empty();
         if (r->isExtern) {
             externHeaders.insert(r->externHeader);  // the hand-written class whose table this file holds
@@ -1091,6 +1117,12 @@ Output Emit(const SchemaFile& file) {
             }
         }
         includes.insert(needs.headers.begin(), needs.headers.end());
+    }
+    for (const auto& p : file.payloads) {
+        objects = objects || AnyObject(p.get());
+    }
+    if (objects) {
+        includes.insert("engine/json/JsonValue.h");
     }
     for (const SchemaFile* f : refFiles) {
         includes.insert(HeaderOf(f));

@@ -21,9 +21,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A member type as written in a schema ("int", "List<CJsonHero>", "Dictionary<int, string>", "long[]").
+/// A member type as written in a schema ("int", "List<CJsonHero>", "Dictionary<int, string>", "long[]",
+/// "object" for any JSON value).
 struct TypeRef {
-    enum class Form { Scalar, String, List, Map, Named };
+    enum class Form { Scalar, String, List, Map, Named, Object };
     Form form = Form::Scalar;
     std::string scalar;                ///< Scalar: the schema keyword ("int", "ulong", ...)
     std::string name;                  ///< Named: the name as written ("Data", "MsgRspLogin.Data")

@@ -200,6 +200,8 @@ std::shared_ptr<TypeRef> ParseType(Cursor& c) {
         }
     } else if (name == "string") {
         t->form = TypeRef::Form::String;
+    } else if (name == "object") {
+        t->form = TypeRef::Form::Object;
     } else if (!ScalarCpp(name).empty()) {
         t->form = TypeRef::Form::Scalar;
         t->scalar = name;
@@ -709,6 +711,9 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
         if (f.nullable && !f.defaultText.empty() && f.defaultText != "null" && f.defaultText != "new") {
             c.Fail("a nullable text, list or dictionary defaults to null or new");
         }
+        if (f.type.form == TypeRef::Form::Object && !f.defaultText.empty()) {
+            c.Fail("an object member starts null and takes no default");
+        }
         f.doc = doc;
         top.record->fields.push_back(std::move(f));
     }
@@ -823,6 +828,7 @@ void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::strin
     switch (t.form) {
         case TypeRef::Form::Scalar:
         case TypeRef::Form::String:
+        case TypeRef::Form::Object:
             return;
         case TypeRef::Form::List:
             ResolveType(names, scope, *t.elem, where);

@@ -79,6 +79,8 @@ int32_t ItemLookups::GetEffectPlist(int32_t) { return 0; }
 int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
     return config.discounts.empty() ? 0 : config.discounts.front();
 }
+int64_t ItemLookups::GetPlayerId() { return 0; }
+std::string ItemLookups::GetDOrMShow(int64_t) { return {}; }
 
 std::optional<std::vector<uint8_t>> ItemLookups::ReadAssestBytes(std::string_view) { return std::nullopt; }
 std::shared_ptr<eng::Texture> ItemLookups::LoadTexture(std::string_view) { return nullptr; }

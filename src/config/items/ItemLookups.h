@@ -136,6 +136,13 @@ public:
     /// `ResourceManager.Load` of a texture by its asset path (the sprite states of the game
     /// property file); null until the resources layer answers, as for a missing texture.
     [[nodiscard]] virtual std::shared_ptr<eng::Texture> LoadTexture(std::string_view path);
+
+    // The own player and the date texts, as the server records read them.
+    /// `PlayerInfo.PlayerId`: the own player's id; 0 until the player layer answers.
+    [[nodiscard]] virtual int64_t GetPlayerId();
+    /// `Util.GetDOrMShow`: the text of the time elapsed since a server time in seconds, as the
+    /// battle logs show it; empty until the utility layer answers.
+    [[nodiscard]] virtual std::string GetDOrMShow(int64_t time);
 };
 
 }  // namespace wendle

@@ -11,6 +11,8 @@
 #include <simdjson.h>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonTree.h"
+#include "engine/json/JsonValue.h"
 #include "engine/json/NumberNarrowing.h"
 #include "engine/json/RecordArena.h"
 #include "engine/json/RecordMapper.h"
@@ -422,8 +424,77 @@ private:
             case Kind::Record:
             case Kind::Nullable:
                 return Composite(t, p, i, word);
+            case Kind::Any:
+                return Any(p, i, word);
         }
         Warn(i, "unsupported member type");
+    }
+
+    /// A member of any JSON form: the value at word `i` copied into a tree of its own.
+    [[gnu::noinline]] void Any(void* p, size_t i, uint64_t word) {
+        auto& value = *static_cast<JsonValue*>(p);
+        if (TagOf(word) == kTagNull) {
+            value = JsonValue();
+            return;
+        }
+        JsonTree tree;
+        TreeValue(i, tree.Root(), tree.GetAllocator());
+        value = JsonValue(std::move(tree));
+    }
+
+    // simdjson bounds the nesting depth while parsing, so this recursion is bounded too.
+    void TreeValue(size_t i, JsonTree::Value& out, JsonTree::Allocator& alloc) const {
+        const uint64_t word = tape_[i];
+        switch (TagOf(word)) {
+            case kTagObject: {
+                out.SetObject();
+                const size_t end = static_cast<uint32_t>(word) - 1;
+                for (size_t k = i + 1; k < end;) {
+                    const std::string_view name = Text(tape_[k]);
+                    JsonTree::Value key(name.data(), static_cast<rapidjson::SizeType>(name.size()), alloc);
+                    JsonTree::Value v;
+                    TreeValue(k + 1, v, alloc);
+                    out.AddMember(key, v, alloc);
+                    k = After(k + 1, tape_[k + 1]);
+                }
+                return;
+            }
+            case kTagArray: {
+                out.SetArray();
+                const size_t end = static_cast<uint32_t>(word) - 1;
+                for (size_t k = i + 1; k < end; k = After(k, tape_[k])) {
+                    JsonTree::Value v;
+                    TreeValue(k, v, alloc);
+                    out.PushBack(v, alloc);
+                }
+                return;
+            }
+            case kTagString: {
+                const std::string_view text = Text(word);
+                out.SetString(text.data(), static_cast<rapidjson::SizeType>(text.size()), alloc);
+                return;
+            }
+            case kTagInt64:
+                out.SetInt64(static_cast<int64_t>(tape_[i + 1]));
+                return;
+            case kTagUInt64:
+                out.SetUint64(tape_[i + 1]);
+                return;
+            case kTagDouble: {
+                double d;
+                const uint64_t bits = tape_[i + 1];
+                std::memcpy(&d, &bits, sizeof d);
+                out.SetDouble(d);
+                return;
+            }
+            case kTagTrue:
+            case kTagFalse:
+                out.SetBool(TagOf(word) == kTagTrue);
+                return;
+            default:
+                out.SetNull();
+                return;
+        }
     }
 
     /// An integer field or element of type T from the value at word `i`.

@@ -32,6 +32,7 @@ enum class Kind : uint8_t {
     Record,    ///< nested record behind a shared pointer (JSON null is a null pointer) or held by value
                ///< (`inlined`: JSON null gives it its constructor values again)
     Nullable,  ///< a list or map behind a shared pointer: JSON null is a null pointer, distinct from empty
+    Any,       ///< any JSON value, kept as received (a JsonValue); JSON null is the null value
 };
 
 /// How to reach and build one C++ type. Built once per type at compile time

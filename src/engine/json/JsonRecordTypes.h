@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json/JsonRecord.h"
+#include "engine/json/JsonValue.h"
 #include "engine/json/OrderedMap.h"
 #include "engine/json/RecordArena.h"
 
@@ -77,8 +78,9 @@ constexpr TypeDesc MakeDesc();
 }  // namespace detail
 
 /// The descriptor of T: a scalar, std::string, an enum (read as its underlying integer),
-/// std::vector<T>, std::shared_ptr<Record>, a Record held by value, OrderedMap<Key, T>, or a
-/// std::shared_ptr to a vector, map or text (a list, map or text that can be null).
+/// std::vector<T>, std::shared_ptr<Record>, a Record held by value, OrderedMap<Key, T>, a
+/// std::shared_ptr to a vector, map or text (a list, map or text that can be null), or a
+/// JsonValue (any JSON value).
 template <class T>
 inline constexpr TypeDesc kTypeDesc = detail::MakeDesc<T>();
 
@@ -96,6 +98,8 @@ constexpr TypeDesc MakeDesc() {
         return TypeDesc{.kind = Kind::Double};
     } else if constexpr (std::is_same_v<T, std::string>) {
         return TypeDesc{.kind = Kind::String};
+    } else if constexpr (std::is_same_v<T, JsonValue>) {
+        return TypeDesc{.kind = Kind::Any};
     } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
         return TypeDesc{
             .kind = Kind::BoolList,

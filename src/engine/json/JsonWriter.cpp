@@ -6,6 +6,8 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/json/JsonTree.h"
+#include "engine/json/JsonValue.h"
 #include "engine/json/RecordMapper.h"
 
 namespace eng::json {
@@ -125,6 +127,10 @@ public:
             case Kind::Nullable: {
                 const void* container = t.at(p, 0);
                 return container ? Value(*t.elem, container) : w_.Null();
+            }
+            case Kind::Any: {
+                const auto& value = *static_cast<const JsonValue*>(p);
+                return value.IsNull() ? w_.Null() : value.Tree()->Root().Accept(w_);
             }
         }
         return false;

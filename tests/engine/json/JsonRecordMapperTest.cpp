@@ -530,6 +530,59 @@ TEST(RecordMapperTest, NullableTextsKeepAbsentApartFromEmpty) {
     EXPECT_EQ(*u.note, "a") << "a deep copy has its own text";
 }
 
+TEST(RecordMapperTest, ObjectMembersKeepAnyValueAndWriteItBackAsReceived) {
+    // Each value lands in `extra`, in a map value and in a list element, and is written back as it came.
+    const char* values[] = {
+        "1",
+        "-9223372036854775808",
+        "18446744073709551615",
+        "1.5",
+        R"("text")",
+        "true",
+        "false",
+        "[]",
+        "{}",
+        R"({"b":[1,{"c":null}],"a":"x"})",  // member order kept, nested nulls kept
+    };
+    for (const char* v : values) {
+        const std::string doc =
+            std::string(R"({"id":7,"extra":)") + v + R"(,"byPlayer":{"12":)" + v + R"(},"many":[)" + v + "]}";
+        Loose l;
+        LogCapture log;
+        auto read = FromJson(doc, l);
+        ASSERT_TRUE(read) << v;
+        EXPECT_EQ(read->warningCount, 0u) << v;
+        EXPECT_EQ(l.extra.ToString(), v);
+        ASSERT_EQ(l.byPlayer.size(), 1u) << v;
+        EXPECT_EQ(l.byPlayer.At(0).first, 12);
+        EXPECT_EQ(l.byPlayer.At(0).second.ToString(), v);
+        ASSERT_EQ(l.many.size(), 1u) << v;
+        EXPECT_EQ(l.many[0].ToString(), v);
+        EXPECT_EQ(ToJson(l), doc) << "written back as received";
+    }
+}
+
+TEST(RecordMapperTest, ObjectMembersAreNullWhenAbsentOrNullAndCopiesShareTheirValue) {
+    Loose fresh;
+    EXPECT_TRUE(fresh.extra.IsNull());
+    EXPECT_EQ(ToJson(fresh), R"({"id":0,"extra":null,"byPlayer":null,"many":null})");
+
+    Loose l;
+    ASSERT_TRUE(FromJson(R"({"extra":{"k":1},"byPlayer":{"3":null}})", l));
+    EXPECT_EQ(l.extra.ToString(), R"({"k":1})");
+    ASSERT_EQ(l.byPlayer.size(), 1u);
+    EXPECT_TRUE(l.byPlayer.At(0).second.IsNull()) << "a null value is kept as null";
+    ASSERT_TRUE(FromJson("{}", l));
+    EXPECT_EQ(l.extra.ToString(), R"({"k":1})") << "an absent member keeps what it held";
+    ASSERT_TRUE(FromJson(R"({"extra":null})", l));
+    EXPECT_TRUE(l.extra.IsNull()) << "null makes it null again";
+
+    ASSERT_TRUE(FromJson(R"({"extra":[1,2]})", l));
+    const Loose copy = l.DeepClone();
+    EXPECT_EQ(copy.extra, l.extra);
+    EXPECT_EQ(copy.extra.Tree(), l.extra.Tree()) << "the unchanging tree is shared, not copied";
+}
+
 TEST(RecordMapperTest, GetterMembersAreWrittenAndIgnoredOnReadingClientMembersNeither) {
     Unit u;
     u._order = 9;
