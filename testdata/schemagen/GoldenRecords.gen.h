@@ -11,7 +11,10 @@
 #include "config/JCBase.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "events/MessageEvent.h"
+#include "foundation/datatype/FixedList.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/MsgCommandTable.h"
@@ -55,6 +58,7 @@ struct GoldenReqPing;
 struct GoldenRspPing;
 struct GoldenTable;
 struct GoldenState;
+struct GoldenNative;
 
 /// An item that other records hold.
 struct GoldenItem {
@@ -202,6 +206,21 @@ struct GoldenState {
     /// it holds copied in turn.
     [[nodiscard]] GoldenState DeepClone() const;
     [[nodiscard]] int32_t Turn() const { return static_cast<int32_t>(id % 4); }
+};
+
+/// Plain data without a field table: engine values, an inline list and a nested native record.
+struct GoldenNative {
+    struct Inner {
+        float scale = 1.5f;
+    };
+
+    int32_t count = 3;
+    ::wendle::GoldenKind kind{};
+    ::eng::Vector2 at;
+    ::eng::Rect area;
+    ::wendle::FixedList<int32_t, 4> ids;
+    ::wendle::FixedList<::wendle::GoldenKind, 2> kinds;
+    struct ::wendle::GoldenNative::Inner inner;
 };
 
 /// The rows of the command table GoldenCommandRows (generated).

@@ -54,6 +54,10 @@ std::string CppType(const TypeRef& t) {
             return "std::vector<" + CppType(*t.elem) + ">";
         case TypeRef::Form::Map:
             return "eng::OrderedMap<" + CppType(*t.key) + ", " + CppType(*t.elem) + ">";
+        case TypeRef::Form::Fixed:
+            return "::wendle::FixedList<" + CppType(*t.elem) + ", " + std::to_string(t.capacity) + ">";
+        case TypeRef::Form::Engine:
+            return t.engine == "vec2" ? "::eng::Vector2" : "::eng::Rect";
         case TypeRef::Form::Named:
             if (t.enumType) {
                 return FullName(*t.enumType);
@@ -387,6 +391,26 @@ void CollectRefs(const Record* r, std::set<const SchemaFile*>& files, std::set<s
     }
 }
 
+// The headers of the engine value types and inline lists that a native record holds.
+void NativeHeaders(const Record* r, std::set<std::string>& out) {
+    std::function<void(const TypeRef&)> visit = [&](const TypeRef& t) {
+        if (t.form == TypeRef::Form::Fixed) {
+            out.insert("foundation/datatype/FixedList.h");
+        } else if (t.form == TypeRef::Form::Engine) {
+            out.insert(t.engine == "vec2" ? "engine/math/Vector2.h" : "engine/math/Rect.h");
+        }
+        if (t.elem) {
+            visit(*t.elem);
+        }
+    };
+    for (const auto& f : r->fields) {
+        visit(f.type);
+    }
+    for (const auto& n : r->nested) {
+        NativeHeaders(n.get(), out);
+    }
+}
+
 bool AnyMap(const Record* r) {
     for (const auto& f : r->fields) {
         if (UsesMap(f.type)) {
@@ -443,8 +467,9 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         }
         h << "\n";
     }
-    if (std::any_of(r.fields.begin(), r.fields.end(), [](const Field& f) { return !f.getter; })) {
-        h << "\n";
+    if (std::any_of(r.fields.begin(), r.fields.end(), [](const Field& f) { return !f.getter; }) &&
+        (!r.isNative || r.isVirtual || !r.verbatim.empty())) {
+        h << "\n";  // a native record without behaviour ends with its members
     }
     if (r.isVirtual && !r.base) {
         h << in << r.name << "() = default;\n";
@@ -454,8 +479,10 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         h << in << r.name << "& operator=(" << r.name << "&&) = default;\n";
         h << in << "virtual ~" << r.name << "() = default;\n";
     }
-    h << in << "/// The field table the record mapper reads and writes this class with.\n";
-    h << in << "[[nodiscard]] static const eng::json::RecordInfo& Schema();\n";
+    if (!r.isNative) {
+        h << in << "/// The field table the record mapper reads and writes this class with.\n";
+        h << in << "[[nodiscard]] static const eng::json::RecordInfo& Schema();\n";
+    }
     if (r.IsPolymorphic()) {
         h << in << "/// The field table of the object's own class.\n";
         h << in << "[[nodiscard]] " << (r.isVirtual && !r.base ? "virtual " : "")
@@ -498,6 +525,9 @@ void EmitDeepClone(std::ostringstream& defs, const Record& r) {
 }
 
 void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record& r) {
+    if (r.isNative) {
+        return;  // plain data: no field table, and none for the records inside it
+    }
     for (const auto& n : r.nested) {
         EmitTable(anon, defs, *n);
     }
@@ -863,6 +893,9 @@ Output Emit(const SchemaFile& file) {
     }
     if (maps || AnyPayloadMap(file)) {
         includes.insert("engine/json/OrderedMap.h");
+    }
+    for (const auto& r : file.records) {
+        NativeHeaders(r.get(), includes);
     }
     for (const SchemaFile* f : refFiles) {
         includes.insert(HeaderOf(f));
