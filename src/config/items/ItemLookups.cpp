@@ -80,4 +80,11 @@ int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
     return config.discounts.empty() ? 0 : config.discounts.front();
 }
 
+// Until the battle world, the map and the battle session install their answers, the answers of
+// "no battle": no overlay sprite, no turret unit, star 1 and no second talent.
+int32_t ItemLookups::GetBuildingDestroyedSprite(int32_t) { return 0; }
+std::pair<int32_t, int32_t> ItemLookups::GetTurretUnitIdByBuildingId(int64_t) { return {0, 0}; }
+int32_t ItemLookups::GetHeroStar(int64_t, bool) { return 1; }
+bool ItemLookups::GetHeroIsUnlockSecondTalent(int64_t, bool) { return false; }
+
 }  // namespace wendle
