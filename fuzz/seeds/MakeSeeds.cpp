@@ -13,6 +13,7 @@
 
 #include "config/ConfigAssetCodec.h"
 #include "config/JCManager.h"
+#include "config/legacy/LocalFile.h"
 #include "engine/app/Files.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/Compression.h"
@@ -206,6 +207,24 @@ void CodecSeeds(Corpus& c, const std::vector<std::string>& tables) {
     c.Add("LanguageTable", With(0, EncodeLanguageTable("greeting = Hello {0}\nfarewell=Bye", 0).value()));
 }
 
+// Game property lines (a unit with shoot points, a large item, a twin, a sprite state, CRLF) and
+// local files, plain and protected.
+void LegacySeeds(Corpus& c) {
+    const std::string state = "u.png,20,6,10,-5,anim,static,1,i,1,16,0,4,0,0,32,0,8,0,0,0,0,1,0,0,0,0,0";
+    const std::string sprite = "s.png,4,0,4,0,spriteFrame,icon,1,i,1,4,0,0,0,0,4,0,0,0,0,0,0,0,0,0,0,0,0";
+    const std::string frame = "1,2,3,4,5,6,7,8,9,10";
+    const std::string attrs = "tank,Unit,2,2,4,1,1,t,1,1,4,1,3,5,10,0,unit";
+    const std::string text = "1$" + attrs + "$" + state + "#" + frame + "!" + frame + "#" + state + "@" + frame +
+                             "\n7$" + attrs + "$" + state + "$" + sprite + "\r\n7000$" + attrs + "$" + state +
+                             "\n0$skipped\n";
+    c.Add("GameProp", text);
+    c.Add("GameProp", "160$N,N,N,N,N,N,N,N,N,N,N,N,N,N,N,N,N$" + state);
+    c.Add("GameProp", "5$" + attrs + "$");
+    c.Add("LocalFile", With(0, Of("\xEF\xBB\xBFplain text")));
+    c.Add("LocalFile", With(0, Of(LocalFile::Protect(text, true).value())));
+    c.Add("LocalFile", With(0x81, Of(text)));
+}
+
 bool ZipSeeds(Corpus& c, const std::vector<std::string>& tables, const fs::path& scratch) {
     const std::string path = (scratch / "seed.zip").string();
     auto writer = eng::codec::ZipWriter::Create(path);
@@ -309,6 +328,7 @@ int main(int argc, char** argv) {
     CodecSeeds(corpus, tables);
     const bool zipped = ZipSeeds(corpus, tables, scratch);
     TextSeeds(corpus);
+    LegacySeeds(corpus);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!zipped || !corpus.Write(argv[2])) {

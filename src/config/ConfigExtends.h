@@ -1,4 +1,5 @@
-// Categories of config ids and item ids, unit and building kinds, and buff and skill predicates.
+// Categories of config ids and item ids, unit and building kinds, buff and skill predicates, and the
+// shoot-point adjustment of large item property records.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "config/battle/BattleArgs.gen.h"
 #include "config/ConfigEnums.gen.h"
+#include "config/legacy/Item.gen.h"
 #include "config/tables/BattleEnums.gen.h"
 #include "config/tables/fwd.h"
 
@@ -53,6 +55,13 @@ public:
     [[nodiscard]] static float GetValue(const JCBuffData& buffCfg);
     /// The values in order in an inline list; past 15 values the rest are logged and dropped.
     [[nodiscard]] static Fixed16IntList ToFixedList64Int(const std::vector<int32_t>& values);
+
+    // ---- shoot points of large items (run by the game property loader on every record) ----
+
+    /// For ids of 7000 and above: doubles the shoot point and the radii and sets the "static"
+    /// state's shoot offsets from its offsets. Raises GamePropFormatError when such an item has
+    /// no "static" state; smaller ids are left as they are.
+    static void ResetShootPoint(Item& item);
 };
 
 }  // namespace wendle

@@ -8,6 +8,7 @@
 
 #include "config/ConfigAssetCodec.h"
 #include "config/JsonConfigPath.h"
+#include "config/legacy/LocalFile.h"
 #include "engine/app/Files.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "support/EngineHarness.h"
@@ -153,6 +154,45 @@ TEST_F(CfgToolTest, VerifyReadsAPackageAsTheClientDoesAndNeverWaitsOnAFifo) {
         Write(c.path, kept);
     }
     EXPECT_EQ(RunTool("verify '" + out.path() + "'").status, 0) << "the package restored passes";
+}
+
+TEST_F(CfgToolTest, ProtectAndUnprotectTurnLocalTextsBothWaysInPlace) {
+    const std::string text = "1$a,b$c\n2$d$e\n";
+    const std::string plain = json / "game.prop", marked = json / "marked.prop";
+    Write(plain, text);
+    Write(marked, "\xEF\xBB\xBF" + text);  // a plain file's mark is not part of its text
+    RunResult protect = RunTool("protect '" + plain + "'");
+    ASSERT_EQ(protect.status, 0) << protect.output;
+    RunResult withBom = RunTool("protect '" + marked + "' --bom");
+    ASSERT_EQ(withBom.status, 0) << withBom.output;
+    EXPECT_EQ(Read(plain).substr(0, 5), "kqsec");
+    EXPECT_EQ(Read(marked).substr(0, 8), "\xEF\xBB\xBFkqsec");
+    EXPECT_EQ(wendle::LocalFile::ByteToString(Read(plain)), text);
+    EXPECT_EQ(wendle::LocalFile::ByteToString(Read(marked)), text);
+
+    RunResult again = RunTool("protect '" + plain + "'");
+    EXPECT_NE(again.status, 0);
+    EXPECT_NE(again.output.find("already protected"), std::string::npos) << again.output;
+    RunResult unprotect = RunTool("unprotect '" + plain + "' '" + marked + "'");
+    ASSERT_EQ(unprotect.status, 0) << unprotect.output;
+    EXPECT_EQ(Read(plain), text);
+    EXPECT_EQ(Read(marked), text);
+    RunResult notProtected = RunTool("unprotect '" + plain + "'");
+    EXPECT_NE(notProtected.status, 0);
+    EXPECT_EQ(Read(plain), text) << "a failure leaves the file as it was";
+}
+
+TEST_F(CfgToolTest, ProtectRefusesATextThatWouldStoreAZeroNamingFileAndOffset) {
+    // The third content byte (number 34 from the digest's start) equal to its table entry is stored as 0.
+    const auto& table = wendle::LocalFile::Settings().scramble;
+    const std::string bad = json / "bad.prop";
+    const std::string text = std::string("ok") + static_cast<char>(table[34 % 10] & 0xFF) + "rest";
+    Write(bad, text);
+    RunResult r = RunTool("protect '" + bad + "'");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.output.find(bad), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("offset 39"), std::string::npos) << r.output;
+    EXPECT_EQ(Read(bad), text) << "the file is left as it was";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "config/ConfigAssetCodec.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "config/legacy/LocalFile.h"
 #include "engine/app/Files.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/DirectoryPackage.h"
@@ -40,7 +41,10 @@ void PrintHelp() {
         "  verify DIR                          decode every asset of the package (or folder) DIR, read\n"
         "                                      as the client reads it, and check that it is JSON; exits\n"
         "                                      non-zero naming the first file that fails\n"
-        "  check DIR [--dump KEY]              map every table of DIR onto its class and report it\n");
+        "  check DIR [--dump KEY]              map every table of DIR onto its class and report it\n"
+        "  protect FILE... [--bom]             turn plain local config texts into protected (\"kqsec\")\n"
+        "                                      files, in place (--bom: with a byte-order mark)\n"
+        "  unprotect FILE...                   turn protected local config files back into plain text\n");
 }
 
 // Runs `op` on each file; reports failures by file name. Returns the exit status.
@@ -260,6 +264,69 @@ int Verify(const std::string& dir) {
     return VerifyFolder(dir);
 }
 
+// Protects or unprotects local config files in place, each through a temporary file, so a
+// failure leaves the file as it was. Returns the exit status.
+int LocalFiles(const std::vector<std::string>& args, bool protect) {
+    const char* verb = protect ? "protect" : "unprotect";
+    bool bom = false;
+    std::vector<std::string> files;
+    for (const std::string& a : args) {
+        if (protect && a == "--bom") {
+            bom = true;
+        } else {
+            files.push_back(a);
+        }
+    }
+    if (files.empty()) {
+        std::fprintf(stderr, "wendle-cfgtool: usage: %s\n", protect ? "protect FILE... [--bom]" : "unprotect FILE...");
+        return 2;
+    }
+    int status = 0;
+    for (const std::string& f : files) {
+        auto bytes = eng::Files::ReadRegular(f);
+        if (!bytes) {
+            std::fprintf(stderr, "wendle-cfgtool: cannot read %s\n", bytes.error().text.c_str());
+            status = 1;
+            continue;
+        }
+        std::string out;
+        if (protect) {
+            std::string_view text = *bytes;
+            if (text.starts_with("\xEF\xBB\xBF")) {
+                text.remove_prefix(3);  // the reader drops it from a plain file too
+            }
+            if (text.starts_with(wendle::LocalFile::kMagic)) {
+                std::fprintf(stderr, "wendle-cfgtool: %s: already protected\n", f.c_str());
+                status = 1;
+                continue;
+            }
+            auto made = wendle::LocalFile::Protect(text, bom);
+            if (!made) {
+                std::fprintf(stderr,
+                             "wendle-cfgtool: %s: a byte would be stored as 0 at offset %zu of the protected file, "
+                             "where the reader stops; not protected\n",
+                             f.c_str(), made.error().offset);
+                status = 1;
+                continue;
+            }
+            out = std::move(*made);
+        } else {
+            auto text = wendle::LocalFile::Unprotect(*bytes);
+            if (!text) {
+                std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", f.c_str(), text.error().c_str());
+                status = 1;
+                continue;
+            }
+            out = std::move(*text);
+        }
+        if (eng::Status written = eng::Files::WriteAtomic(f, out); !written) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: %s failed: %s\n", f.c_str(), verb, written.error().c_str());
+            status = 1;
+        }
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -298,6 +365,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         return Verify(rest[0]);
+    }
+    if (cmd == "protect" || cmd == "unprotect") {
+        return LocalFiles(rest, cmd == "protect");
     }
     if (cmd == "check") {
         return wendle::cfgtool::Check(rest);

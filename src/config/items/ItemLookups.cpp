@@ -86,5 +86,7 @@ int32_t ItemLookups::GetBuildingDestroyedSprite(int32_t) { return 0; }
 std::pair<int32_t, int32_t> ItemLookups::GetTurretUnitIdByBuildingId(int64_t) { return {0, 0}; }
 int32_t ItemLookups::GetHeroStar(int64_t, bool) { return 1; }
 bool ItemLookups::GetHeroIsUnlockSecondTalent(int64_t, bool) { return false; }
+std::optional<std::vector<uint8_t>> ItemLookups::ReadAssestBytes(std::string_view) { return std::nullopt; }
+std::shared_ptr<eng::Texture> ItemLookups::LoadTexture(std::string_view) { return nullptr; }
 
 }  // namespace wendle

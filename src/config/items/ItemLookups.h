@@ -4,12 +4,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "config/items/fwd.h"
 #include "config/tables/fwd.h"
 #include "engine/math/Vector3.h"
+
+namespace eng {
+struct Texture;
+}
 
 namespace wendle {
 
@@ -138,6 +143,12 @@ public:
     /// `BattleMgr.GetHeroIsUnlockSecondTalent`: that hero instance has a spare talent; false for
     /// an unknown instance (and without a battle).
     [[nodiscard]] virtual bool GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker);
+    /// `ResUtility.ReadAssestBytes(path, false)`: the bytes of a file shipped with the
+    /// application (the legacy config files); none until the resources layer answers.
+    [[nodiscard]] virtual std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path);
+    /// `ResourceManager.Load` of a texture by its asset path (the sprite states of the game
+    /// property file); null until the resources layer answers, as for a missing texture.
+    [[nodiscard]] virtual std::shared_ptr<eng::Texture> LoadTexture(std::string_view path);
 };
 
 }  // namespace wendle
