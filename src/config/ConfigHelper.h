@@ -4,14 +4,23 @@
 
 #include <cstdint>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "config/battle/BattleArgs.gen.h"
+#include "config/battle/UnitECSData.h"
 #include "config/ConfigEnums.gen.h"
 #include "config/tables/BattleEnums.gen.h"
+#include "engine/math/Vector2.h"
+#include "foundation/datatype/FixedList.h"
+#include "foundation/datatype/PackedVec2.h"
 
 namespace wendle {
+
+struct Item;
+struct STATE_DATA;
 
 struct JCArtEffect;
 struct JCArtEffectData;
@@ -160,6 +169,52 @@ public:
     [[nodiscard]] static ItemSpecial GetItemSpecial(int32_t itemId, int32_t air, bool heal);
     /// Bit 0 for land targets, bit 1 for air targets.
     [[nodiscard]] static ItemToLandAir GetItemToLandAir(bool canTargetLand, bool canTargetAir);
+
+    // ---- item property records and unit sprite data ----
+
+    /// The sprite columns of each facing for one number of facings: v >= 0 column v, -v column
+    /// v mirrored, 99 column 0 mirrored.
+    using TowardList = FixedList<int8_t, 126>;
+
+    /// `Config::GetItem`: the item property record of an item id; null when there is none.
+    [[nodiscard]] static std::shared_ptr<Item> GetItem(int32_t itemId);
+    /// Builds the facing lists and the degrees per facing of 16, 32 and 64 facings; once.
+    static void Init();
+    /// True once Init has run.
+    [[nodiscard]] static bool inited();
+    /// The parsed sprite data by item id (and the extra turret entry 350).
+    [[nodiscard]] static const std::unordered_map<int32_t, UnitECSData>& UnitStatePool();
+    /// The facing lists by number of facings (filled by Init).
+    [[nodiscard]] static const std::unordered_map<int32_t, TowardList>& TowardsPool();
+    /// Degrees per facing by number of facings (filled by Init).
+    [[nodiscard]] static const std::unordered_map<int32_t, float>& AngleOfPerTowardPool();
+    /// Parses and stores the sprite data of an item unless it is stored already or has no
+    /// record; item 10 also stores the turret's shoot ring under 350.
+    static void TryParseUnitECSData(int32_t itemId);
+    /// Forgets the stored data of an item id (nothing when absent).
+    static void RemoveUnitECSData(int32_t itemId);
+    /// (states, sprites, frames) of an item: every state and child state, a state without
+    /// frames counting one frame.
+    [[nodiscard]] static std::tuple<int32_t, int32_t, int32_t> GetUnitCount(const Item& itemConfig);
+    /// Fills the sprites of one state: a building's state and each child state, else the state alone.
+    static void ParseStateSprite(UnitECSData& data, const Item& item, const STATE_DATA& state, int32_t stateKey);
+    /// Fills one sprite from a state: its clips (one for a still image), frame count, display
+    /// type and offset.
+    static void ParseStateSpriteFrame(UnitECSData& data, const Item& item, const STATE_DATA& state, int32_t stateKey,
+                                      int32_t spriteIndex, ItemType itemType);
+    /// How a state of an item is drawn, by its frames and the item's loop length.
+    [[nodiscard]] static ItemSprite_DisplayType GetStateSpriteDisplayType(const Item& item, const STATE_DATA& state);
+    /// Appends the item's shoot points (offset by its "static" state) in map units.
+    static void ParseShootPoints(UnitECSData& data, const Item& item);
+    /// The shoot ring of an item in its own pixels, one point per facing, starting at -45
+    /// degrees; empty without radii or loop length. Raises ConfigKeyNotFound without a record.
+    [[nodiscard]] static std::vector<eng::Vector2> GetUnitShootPosition(int32_t itemId);
+    /// Appends a shoot ring of `towards` points around `shoot` with `radius`, in map units.
+    static void FillUnitShootPosition(UnitECSData& data, IntVec2 radius, IntVec2 shoot, int32_t towards);
+    /// The facings and animation rows of an item; raises ConfigKeyNotFound without a record.
+    [[nodiscard]] static AnimationArgs GetAnimationArgs(int32_t itemId);
+    /// Seconds per animation frame: 1/3 for buildings, 1/7 for the others (sic: "Ge").
+    [[nodiscard]] static float GeItemFpsTime(int32_t itemId);
 
     // ---- battle argument packing ----
 
