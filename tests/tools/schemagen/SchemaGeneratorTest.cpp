@@ -58,7 +58,8 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
          "a.schema:2: expected namespace, include, record, extern record, enum, table, events, payload or registry"},
         {"text after a record",
          {A("namespace n\nrecord R : Q extra\n")},
-         "a.schema:2: a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [config "
+         "a.schema:2: a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native] "
+         "[config "
          "\"key\" \"Class.Name\"]"},
         {"unterminated text", {A("namespace n\ninclude \"x.h\n")}, "a.schema:2: unterminated text"},
         {"enum on a float",
