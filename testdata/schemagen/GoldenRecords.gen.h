@@ -15,11 +15,13 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "events/IEvent.h"
 #include "events/MessageEvent.h"
+#include "foundation/datatype/FixedList.h"
 #include "foundation/design/AnyRef.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
@@ -89,6 +91,8 @@ struct GoldenRspPing;
 struct GoldenRspPing_Data;
 struct GoldenTable;
 struct GoldenState;
+struct GoldenNative;
+struct GoldenNative_Inner;
 
 /// An item that other records hold.
 struct GoldenItem {
@@ -243,6 +247,23 @@ struct GoldenState {
     /// it holds copied in turn.
     [[nodiscard]] GoldenState DeepClone() const;
     [[nodiscard]] int32_t Turn() const { return static_cast<int32_t>(id % 4); }
+};
+
+struct GoldenNative_Inner {
+    float scale = 1.5f;
+};
+
+/// Plain data without a field table: engine values, an inline list and a nested native record.
+struct GoldenNative {
+    using Inner = ::wendle::GoldenNative_Inner;
+
+    int32_t count = 3;
+    ::wendle::GoldenKind kind{};
+    ::eng::Vector2 at;
+    ::eng::Rect area;
+    ::wendle::FixedList<int32_t, 4> ids;
+    ::wendle::FixedList<::wendle::GoldenKind, 2> kinds;
+    ::wendle::GoldenNative_Inner inner;
 };
 
 struct GoldenItem;

@@ -65,6 +65,10 @@ std::string CppType(const TypeRef& t) {
             return "std::vector<" + CppType(*t.elem) + ">";
         case TypeRef::Form::Map:
             return "eng::OrderedMap<" + CppType(*t.key) + ", " + CppType(*t.elem) + ">";
+        case TypeRef::Form::Fixed:
+            return "::wendle::FixedList<" + CppType(*t.elem) + ", " + std::to_string(t.capacity) + ">";
+        case TypeRef::Form::Engine:
+            return t.engine == "vec2" ? "::eng::Vector2" : "::eng::Rect";
         case TypeRef::Form::Named:
             if (t.enumType) {
                 return FullName(*t.enumType);
@@ -410,6 +414,26 @@ bool AnyObject(const Record* r) {
     return false;
 }
 
+// The headers of the engine value types and inline lists that a native record holds.
+void NativeHeaders(const Record* r, std::set<std::string>& out) {
+    std::function<void(const TypeRef&)> visit = [&](const TypeRef& t) {
+        if (t.form == TypeRef::Form::Fixed) {
+            out.insert("foundation/datatype/FixedList.h");
+        } else if (t.form == TypeRef::Form::Engine) {
+            out.insert(t.engine == "vec2" ? "engine/math/Vector2.h" : "engine/math/Rect.h");
+        }
+        if (t.elem) {
+            visit(*t.elem);
+        }
+    };
+    for (const auto& f : r->fields) {
+        visit(f.type);
+    }
+    for (const auto& n : r->nested) {
+        NativeHeaders(n.get(), out);
+    }
+}
+
 bool AnyMap(const Record* r) {
     for (const auto& f : r->fields) {
         if (UsesMap(f.type)) {
@@ -496,8 +520,9 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         }
         h << "\n";
     }
-    if (std::any_of(r.fields.begin(), r.fields.end(), [](const Field& f) { return !f.getter; })) {
-        h << "\n";
+    if (std::any_of(r.fields.begin(), r.fields.end(), [](const Field& f) { return !f.getter; }) &&
+        (!r.isNative || r.isVirtual || !r.verbatim.empty())) {
+        h << "\n";  // a native record without behaviour ends with its members
     }
     if (r.isVirtual && !r.base) {
         const std::string n = r.Mangled();
@@ -508,8 +533,10 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         h << in << n << "& operator=(" << n << "&&) = default;\n";
         h << in << "virtual ~" << n << "() = default;\n";
     }
-    h << in << "/// The field table the record mapper reads and writes this class with.\n";
-    h << in << "[[nodiscard]] static const eng::json::RecordInfo& Schema();\n";
+    if (!r.isNative) {
+        h << in << "/// The field table the record mapper reads and writes this class with.\n";
+        h << in << "[[nodiscard]] static const eng::json::RecordInfo& Schema();\n";
+    }
     if (r.IsPolymorphic()) {
         h << in << "/// The field table of the object's own class.\n";
         h << in << "[[nodiscard]] " << (r.isVirtual && !r.base ? "virtual " : "")
@@ -553,6 +580,9 @@ void EmitDeepClone(std::ostringstream& defs, const Record& r) {
 }
 
 void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record& r) {
+    if (r.isNative) {
+        return;  // plain data: no field table, and none for the records inside it
+    }
     for (const auto& n : r.nested) {
         EmitTable(anon, defs, *n);
     }
@@ -1123,6 +1153,9 @@ Output Emit(const SchemaFile& file) {
     }
     if (objects) {
         includes.insert("engine/json/JsonValue.h");
+    }
+    for (const auto& r : file.records) {
+        NativeHeaders(r.get(), includes);
     }
     for (const SchemaFile* f : refFiles) {
         includes.insert(HeaderOf(f));

@@ -24,11 +24,13 @@ public:
 /// A member type as written in a schema ("int", "List<CJsonHero>", "Dictionary<int, string>", "long[]",
 /// "object" for any JSON value).
 struct TypeRef {
-    enum class Form { Scalar, String, List, Map, Named, Object };
+    enum class Form { Scalar, String, List, Map, Named, Object, Fixed, Engine };
     Form form = Form::Scalar;
     std::string scalar;                ///< Scalar: the schema keyword ("int", "ulong", ...)
     std::string name;                  ///< Named: the name as written ("Data", "MsgRspLogin.Data")
-    std::shared_ptr<TypeRef> elem;     ///< List: element; Map: value
+    std::shared_ptr<TypeRef> elem;     ///< List, Fixed: element; Map: value
+    int capacity = 0;                  ///< Fixed: the most elements the inline list holds
+    std::string engine;                ///< Engine: the schema keyword of an engine value type ("vec2", "rect")
     std::shared_ptr<TypeRef> key;      ///< Map: key
     Record* record = nullptr;          ///< Named: the record it resolved to
     bool shared = false;               ///< Named: held through a shared pointer even when the record is a value record
@@ -61,6 +63,7 @@ struct Record {
     bool isExtern = false;        ///< hand-written class; only its field table is generated
     bool isValue = false;         ///< held by value wherever it is named, unless a member asks for it shared
     bool isClone = false;         ///< has a generated DeepClone() (declared so, or named by such a record)
+    bool isNative = false;        ///< plain data without a field table: no JSON reads or writes it
     bool cloneVisited = false;    ///< the records it names are marked clone already
     std::string externHeader;     ///< extern: header that declares the class
     std::string configKey;        ///< config table: its registry key ("slg_hero"), or empty

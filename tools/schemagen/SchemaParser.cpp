@@ -110,6 +110,19 @@ public:
         }
         return r;
     }
+    /// A decimal count from 1 to 4096.
+    int Count() {
+        SkipSpace();
+        size_t start = i_;
+        while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) {
+            ++i_;
+        }
+        if (start == i_ || i_ - start > 4 || std::stoi(s_.substr(start, i_ - start)) < 1 ||
+            std::stoi(s_.substr(start, i_ - start)) > 4096) {
+            Fail("expected a count from 1 to 4096");
+        }
+        return std::stoi(s_.substr(start, i_ - start));
+    }
     [[noreturn]] void Fail(const std::string& why) const { throw SchemaError(where_ + ": " + why); }
 
 private:
@@ -182,6 +195,15 @@ std::shared_ptr<TypeRef> ParseType(Cursor& c) {
             break;
         }
     }
+    if (name == "FixedList" && c.Accept('<')) {
+        // An inline list of at most N elements: FixedList<int, 15>.
+        t->form = TypeRef::Form::Fixed;
+        t->elem = ParseType(c);
+        c.Expect(',');
+        t->capacity = c.Count();
+        c.Expect('>');
+        return t;
+    }
     if (c.Accept('<')) {
         std::vector<std::shared_ptr<TypeRef>> args{ParseType(c)};
         while (c.Accept(',')) {
@@ -202,6 +224,9 @@ std::shared_ptr<TypeRef> ParseType(Cursor& c) {
         t->form = TypeRef::Form::String;
     } else if (name == "object") {
         t->form = TypeRef::Form::Object;
+    } else if (name == "vec2" || name == "rect") {
+        t->form = TypeRef::Form::Engine;
+        t->engine = name;
     } else if (!ScalarCpp(name).empty()) {
         t->form = TypeRef::Form::Scalar;
         t->scalar = name;
@@ -592,6 +617,13 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
                 }
                 r->isClone = true;
             }
+            if (c.AcceptWord("native")) {
+                if (isExtern || r->isVirtual || r->isClone || !r->baseName.empty()) {
+                    c.Fail("a native record is a plain generated record: no extern, base, virtual or clone");
+                }
+                r->isNative = true;
+                r->isValue = true;
+            }
             if (c.AcceptWord("config")) {
                 if (isExtern || top.record) {
                     c.Fail("only a top-level generated record can be a config table");
@@ -604,8 +636,12 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             }
             if (!c.AtEnd()) {
                 c.Fail(
-                    "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone]"
+                    "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native]"
                     " [config \"key\" \"Class.Name\"]");
+            }
+            if (top.record && top.record->isNative) {
+                r->isNative = true;  // a record inside a native one is plain data as well
+                r->isValue = true;
             }
             r->doc = doc;
             r->file = file.get();
@@ -830,6 +866,20 @@ void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::strin
         case TypeRef::Form::String:
         case TypeRef::Form::Object:
             return;
+        case TypeRef::Form::Engine:
+        case TypeRef::Form::Fixed:
+            if (!scope->Outermost()->isNative) {
+                throw SchemaError(where + ": only a native record holds a FixedList, vec2 or rect");
+            }
+            if (t.elem) {
+                ResolveType(names, scope, *t.elem, where);
+                const TypeRef& e = *t.elem;
+                if (!(e.form == TypeRef::Form::Scalar || e.form == TypeRef::Form::Engine ||
+                      (e.form == TypeRef::Form::Named && (e.enumType || (e.record && e.record->isNative))))) {
+                    throw SchemaError(where + ": a FixedList holds numbers, enums, vec2, rect or native records");
+                }
+            }
+            return;
         case TypeRef::Form::List:
             ResolveType(names, scope, *t.elem, where);
             return;
@@ -854,6 +904,36 @@ void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::strin
     }
 }
 
+// True when `t` names a native record anywhere (as itself, an element or a map value).
+bool NamesNative(const TypeRef& t) {
+    return (t.record && t.record->isNative) || (t.elem && NamesNative(*t.elem)) || (t.key && NamesNative(*t.key));
+}
+
+// A native record has no field table: it holds plain data only (numbers, enums, engine values,
+// inline lists and native records), takes no member marker, and only native records hold it.
+void CheckNativeUse(const Record* r, const Field& f) {
+    const std::string where = At(r->file, f.line) + ": " + f.json;
+    if (!r->isNative) {
+        if (NamesNative(f.type)) {
+            throw SchemaError(where + ": a native record has no field table, so only a native record holds one");
+        }
+        return;
+    }
+    if (f.nullable || f.client || f.getter || !f.alias.empty() || f.type.shared) {
+        throw SchemaError(where + ": a native record's member takes no marker");
+    }
+    const TypeRef& t = f.type;
+    const bool plain = t.form == TypeRef::Form::Scalar || t.form == TypeRef::Form::Engine ||
+                       t.form == TypeRef::Form::Fixed ||
+                       (t.form == TypeRef::Form::Named && (t.enumType || (t.record && t.record->isNative)));
+    if (!plain) {
+        throw SchemaError(where + ": a native record holds numbers, enums, vec2, rect, FixedList and native records");
+    }
+    if ((t.form == TypeRef::Form::Engine || t.form == TypeRef::Form::Fixed || t.record) && !f.defaultText.empty()) {
+        throw SchemaError(where + ": a vec2, rect, FixedList or record member starts empty, without a default");
+    }
+}
+
 void ResolveRecord(const Names& names, Record* r) {
     const std::string where = At(r->file, r->line);
     if (!r->baseName.empty()) {
@@ -871,6 +951,7 @@ void ResolveRecord(const Names& names, Record* r) {
     }
     for (auto& f : r->fields) {
         ResolveType(names, r, f.type, At(r->file, f.line));
+        CheckNativeUse(r, f);
         if (f.getter && f.type.form != TypeRef::Form::Scalar &&
             !(f.type.form == TypeRef::Form::Named && f.type.enumType)) {
             throw SchemaError(At(r->file, f.line) + ": " + f.json + ": a getter member is a number, a bool or an enum");

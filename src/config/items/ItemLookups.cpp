@@ -82,6 +82,12 @@ int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
 int64_t ItemLookups::GetPlayerId() { return 0; }
 std::string ItemLookups::GetDOrMShow(int64_t) { return {}; }
 
+// Until the battle world, the map and the battle session install their answers, the answers of
+// "no battle": no overlay sprite, no turret unit, star 1 and no second talent.
+int32_t ItemLookups::GetBuildingDestroyedSprite(int32_t) { return 0; }
+std::pair<int32_t, int32_t> ItemLookups::GetTurretUnitIdByBuildingId(int64_t) { return {0, 0}; }
+int32_t ItemLookups::GetHeroStar(int64_t, bool) { return 1; }
+bool ItemLookups::GetHeroIsUnlockSecondTalent(int64_t, bool) { return false; }
 std::optional<std::vector<uint8_t>> ItemLookups::ReadAssestBytes(std::string_view) { return std::nullopt; }
 std::shared_ptr<eng::Texture> ItemLookups::LoadTexture(std::string_view) { return nullptr; }
 

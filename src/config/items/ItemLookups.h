@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/items/fwd.h"
@@ -130,6 +131,18 @@ public:
     /// purchases of it so far (the last step once they pass the ladder); the base, knowing no
     /// purchases, gives the first step, and 0 for an empty ladder.
     [[nodiscard]] virtual int32_t GetDiscountsPrice(const JCShopData& config);
+    /// `PListSpriteConst.building_destroyed_{n}` (n = 1, 2, 3): the sprite key of a destroyed-
+    /// building overlay; 0 until the battle world answers.
+    [[nodiscard]] virtual int32_t GetBuildingDestroyedSprite(int32_t n);
+    /// `MapDefine.Map.GetTurretUnitIdByBuildingId`: the config id and 1-based level of the turret
+    /// unit the current map mounts on a turret building instance; (0, 0) without a map.
+    [[nodiscard]] virtual std::pair<int32_t, int32_t> GetTurretUnitIdByBuildingId(int64_t bid);
+    /// `BattleMgr.GetHeroStar`: the star of a hero instance of the current battle's attacking or
+    /// defending side; 1 for an instance the battle does not know (and without a battle).
+    [[nodiscard]] virtual int32_t GetHeroStar(int64_t instanceId, bool isAttacker);
+    /// `BattleMgr.GetHeroIsUnlockSecondTalent`: that hero instance has a spare talent; false for
+    /// an unknown instance (and without a battle).
+    [[nodiscard]] virtual bool GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker);
     /// `ResUtility.ReadAssestBytes(path, false)`: the bytes of a file shipped with the
     /// application (the legacy config files); none until the resources layer answers.
     [[nodiscard]] virtual std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path);

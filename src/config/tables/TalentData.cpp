@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/ConfigConst.h"
 #include "config/JCManager.h"
 #include "config/tables/JCBuff.gen.h"
 #include "config/tables/JCHeroTalent.gen.h"
@@ -19,9 +20,6 @@ namespace {
 
 // Talents from this id on describe themselves through placeholders of their text.
 constexpr int32_t kPlaceholderTalents = 9100;
-
-// The quality colours of the names (white, green, blue, purple, gold, red).
-constexpr const char* kQualityColor[] = {"FFFFFF", "5AFB31", "00A6DE", "AD6DF7", "FFEB00", "FF0000"};
 
 // Math.Round(value, 2) with ties to even: scaled, rounded in the current (to-nearest-even) mode, scaled back.
 double Round2(double value) { return std::nearbyint(value * 100.0) / 100.0; }
@@ -62,7 +60,8 @@ std::string TalentData::Name() const {
 
 std::string TalentData::QualityName() const {
     const int32_t q = level_ >= 2 && level_ <= 5 ? level_ - 1 : 0;
-    return std::string("<color=#") + kQualityColor[q] + ">" + Name() + "</color>";
+    return std::string("<color=#") + *ConfigConst::QualityColor().Find(static_cast<QualityType>(q)) + ">" + Name() +
+           "</color>";
 }
 
 namespace {

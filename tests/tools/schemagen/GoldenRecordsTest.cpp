@@ -49,6 +49,32 @@ TEST(GoldenRecordsTest, EveryEnumListsItsDefinedValuesInDeclarationOrder) {
     EXPECT_EQ(values.data(), kGoldenKindValues);
 }
 
+// A native record has no field table to read it by; its members start at their defaults or empty.
+template <class T>
+concept HasFieldTable = requires {
+    T::Schema();
+};
+
+TEST(GoldenRecordsTest, ANativeRecordIsPlainDataWithoutAFieldTable) {
+    static_assert(!HasFieldTable<GoldenNative> && !HasFieldTable<GoldenNative::Inner>);
+    static_assert(HasFieldTable<GoldenItem>);
+    static_assert(std::is_trivially_copyable_v<GoldenNative>, "held inline, copied as bytes");
+    GoldenNative n;
+    EXPECT_EQ(n.count, 3);
+    EXPECT_EQ(n.kind, GoldenKind::None);
+    EXPECT_EQ(n.at, eng::Vector2());
+    EXPECT_EQ(n.area, eng::Rect());
+    EXPECT_EQ(n.inner.scale, 1.5f);
+    EXPECT_EQ(n.ids.Length(), 0u);
+    static_assert(decltype(n.ids)::Capacity == 4 && decltype(n.kinds)::Capacity == 2);
+    for (int i = 0; i < 6; ++i) {
+        n.ids.Add(i);
+    }
+    GoldenNative copy = n;
+    EXPECT_EQ(copy.ids.Length(), 4u) << "the inline list keeps its capacity";
+    EXPECT_EQ(copy.ids[3], 3);
+}
+
 TEST(GoldenRecordsTest, MembersWithADefaultAreWrittenAsValuesWhileEmptyOthersAsNull) {
     GoldenHolder h;
     h.first = nullptr;
