@@ -261,6 +261,7 @@ struct GoldenNative {
     ::wendle::GoldenKind kind{};
     ::eng::Vector2 at;
     ::eng::Rect area;
+    ::eng::ecs::Entity owner;
     ::wendle::FixedList<int32_t, 4> ids;
     ::wendle::FixedList<::wendle::GoldenKind, 2> kinds;
     ::wendle::GoldenNative_Inner inner;

@@ -68,7 +68,7 @@ std::string CppType(const TypeRef& t) {
         case TypeRef::Form::Fixed:
             return "::wendle::FixedList<" + CppType(*t.elem) + ", " + std::to_string(t.capacity) + ">";
         case TypeRef::Form::Engine:
-            return t.engine == "vec2" ? "::eng::Vector2" : "::eng::Rect";
+            return t.engine == "vec2" ? "::eng::Vector2" : t.engine == "rect" ? "::eng::Rect" : "::eng::ecs::Entity";
         case TypeRef::Form::Named:
             if (t.enumType) {
                 return FullName(*t.enumType);
@@ -420,7 +420,9 @@ void NativeHeaders(const Record* r, std::set<std::string>& out) {
         if (t.form == TypeRef::Form::Fixed) {
             out.insert("foundation/datatype/FixedList.h");
         } else if (t.form == TypeRef::Form::Engine) {
-            out.insert(t.engine == "vec2" ? "engine/math/Vector2.h" : "engine/math/Rect.h");
+            out.insert(t.engine == "vec2"   ? "engine/math/Vector2.h"
+                       : t.engine == "rect" ? "engine/math/Rect.h"
+                                            : "engine/ecs/Entity.h");
         }
         if (t.elem) {
             visit(*t.elem);

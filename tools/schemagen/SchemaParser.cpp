@@ -224,7 +224,7 @@ std::shared_ptr<TypeRef> ParseType(Cursor& c) {
         t->form = TypeRef::Form::String;
     } else if (name == "object") {
         t->form = TypeRef::Form::Object;
-    } else if (name == "vec2" || name == "rect") {
+    } else if (name == "vec2" || name == "rect" || name == "entity") {
         t->form = TypeRef::Form::Engine;
         t->engine = name;
     } else if (!ScalarCpp(name).empty()) {
