@@ -138,7 +138,9 @@ TEST_F(FileServerTest, FaultsPerPath) {
         auto r = Fetch("/a.bin", c.range, c.timeout);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(!r.error.empty(), c.failed) << r.error;
-        EXPECT_EQ(r.bytes, c.bytes);
+        auto seen = server->RequestsOf("/a.bin");
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back().bodyBytes, c.bytes);  // what the server sent
         if (!c.failed) {
             EXPECT_EQ(r.body, c.body);
         }

@@ -168,6 +168,8 @@ struct FileServer::Impl {
 namespace {
 
 class FileConn final : public std::enable_shared_from_this<FileConn> {
+    static constexpr uint64_t kWhole = ~uint64_t{0};  // no cut: the whole body
+
 public:
     // The server outlives every connection: they live in its context, destroyed with it.
     FileConn(FileServer::Impl& server, tcp::socket socket)
@@ -191,7 +193,7 @@ private:
             record_.range = std::string(it->value());
         }
         if (req.method() != http::verb::get) {
-            return Send(405, {}, {}, std::nullopt);
+            return Send(405, {}, {});
         }
         fault_ = server_->TakeFault(record_.path);
         if (fault_ && fault_->noAnswer) {
@@ -214,7 +216,7 @@ private:
 
     void Answer() {
         if (fault_ && fault_->status != 0) {
-            return Send(fault_->status, {}, {}, fault_->cutAfter);
+            return Send(fault_->status, {}, {}, fault_->cutAfter ? *fault_->cutAfter : kWhole);
         }
         auto file = ResolveServedFile(server_->root, record_.path);
         std::string content;
@@ -228,19 +230,19 @@ private:
             }
         }
         if (!file) {
-            return Send(404, {}, {}, std::nullopt);
+            return Send(404, {}, {});
         }
         const uint64_t size = content.size();
         std::optional<ByteRange> range;
         if (!record_.range.empty() && !(fault_ && fault_->ignoreRange)) {
             range = ParseByteRange(record_.range, size);
         }
-        std::optional<uint64_t> cut = fault_ ? fault_->cutAfter : std::nullopt;
+        const uint64_t cut = fault_ && fault_->cutAfter ? *fault_->cutAfter : kWhole;
         if (!range) {
             return Send(200, {}, std::move(content), cut);
         }
         if (range->count == 0) {
-            return Send(416, "Content-Range: bytes */" + std::to_string(size) + "\r\n", {}, std::nullopt);
+            return Send(416, "Content-Range: bytes */" + std::to_string(size) + "\r\n", {});
         }
         std::string head = "Content-Range: bytes " + std::to_string(range->first) + "-" +
                            std::to_string(range->first + range->count - 1) + "/" + std::to_string(size) + "\r\n";
@@ -248,13 +250,13 @@ private:
     }
 
     // Writes the whole answer (or, with `cut`, its head and that many body bytes) and closes.
-    void Send(int status, std::string extraHeaders, std::string body, std::optional<uint64_t> cut) {
+    void Send(int status, std::string extraHeaders, std::string body, uint64_t cut = kWhole) {
         std::string out = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n" +
                           "Content-Length: " + std::to_string(body.size()) + "\r\n" + extraHeaders +
                           "Accept-Ranges: bytes\r\nConnection: close\r\n\r\n";
         size_t sent = body.size();
-        if (cut && *cut < sent) {
-            sent = static_cast<size_t>(*cut);
+        if (cut < sent) {
+            sent = static_cast<size_t>(cut);
         }
         out.append(body, 0, sent);
         record_.status = status;
