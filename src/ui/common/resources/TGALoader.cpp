@@ -46,17 +46,20 @@ eng::Result<TGALoader::TgaData> TGALoader::TgaData::Parse(std::span<const uint8_
                          " is over the size limit");
     }
     t.colorData.assign(image.begin() + static_cast<std::ptrdiff_t>(start), image.end());
-    if (!t.Decodable()) {
-        return t;  // nothing of the pixels is read
-    }
-    const uint64_t need = pixels * static_cast<uint64_t>(t.BytesPerPixel());
-    if (t.imageType == 10) {
+    // Every run-length type is unpacked, so its packets are checked even where no pixel is shown.
+    const bool runLength = t.imageType == 9 || t.imageType == 10 || t.imageType == 11;
+    if (runLength && t.BytesPerPixel() >= 1) {
         auto decoded = t.decodeRLE();
         if (!decoded) {
             return eng::Fail(decoded.error());
         }
         t.colorData = std::move(decoded).value();
-    } else if (t.colorData.size() < need) {
+    }
+    if (!t.Decodable()) {
+        return t;  // nothing of the pixels is read
+    }
+    const uint64_t need = pixels * static_cast<uint64_t>(t.BytesPerPixel());
+    if (t.colorData.size() < need) {
         return eng::Fail("TGA pixels need " + std::to_string(need) + " bytes, the data holds " +
                          std::to_string(t.colorData.size()));
     }

@@ -141,8 +141,9 @@ TEST(TGALoaderTest, EveryTruncationFailsAndBadHeadersAreRefused) {
             EXPECT_FALSE(r.error().empty());
         }
     }
-    EXPECT_FALSE(TGALoader::LoadFromData(Header(2, 0, 2, 24)));       // no pixels
-    EXPECT_FALSE(TGALoader::LoadFromData(Header(3, 8192, 8192, 8)));  // over the cap
+    EXPECT_FALSE(TGALoader::LoadFromData(Cat(Header(11, 3, 2, 8), {0x82, 7})));  // greyscale packets end early
+    EXPECT_FALSE(TGALoader::LoadFromData(Header(2, 0, 2, 24)));                  // no pixels
+    EXPECT_FALSE(TGALoader::LoadFromData(Header(3, 8192, 8192, 8)));             // over the cap
     eng::test::TempDir dir;
     EXPECT_EQ(TGALoader::LoadFromFile(dir / "missing.tga"), nullptr);
     {
