@@ -112,6 +112,13 @@ HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
             return id;
         }
     }
+    if (request.sink) {
+        if (request.sink->ReceiveBuffer().empty()) {
+            fail("the download's receiver has no buffer");
+            return id;
+        }
+        entry.sink = request.sink;
+    }
     if (url->secure) {
         entry.session = net_detail::MakeTlsHttpSession(*core_, link_, id, std::move(*url), std::move(request), why);
         if (!entry.session) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,33 @@ struct HttpLink;
 class HttpSessionBase;
 }  // namespace net_detail
 
+/// Takes a download's body instead of memory or a file (a resumable file writer, say). Its calls
+/// come on the main thread, in order: ReceiveResponse, ReceiveContentLengthHeader when the server
+/// announced a length, ReceiveData once per block, then CompleteContent once the whole body is in.
+/// A request that fails or is cancelled stops the calls wherever it is; CompleteContent then
+/// never comes.
+class HttpDownloadSink {
+public:
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+
+    virtual ~HttpDownloadSink() = default;
+    /// The receive buffer, asked for once when the request starts: each block arrives at its start
+    /// and is at most its size, and the network side reads no further ahead than one block. An
+    /// empty buffer fails the request.
+    [[nodiscard]] virtual std::span<uint8_t> ReceiveBuffer() = 0;
+    /// The status and headers; false refuses the answer and the request fails with that status.
+    virtual bool ReceiveResponse(int status, const Headers& headers) {
+        (void)headers;
+        return status >= 200 && status < 300;
+    }
+    /// The body length the server announced (what is left of the file, for a ranged answer).
+    virtual void ReceiveContentLengthHeader(uint64_t contentLength) { (void)contentLength; }
+    /// `dataLength` bytes at the start of the receive buffer; false stops the download.
+    virtual bool ReceiveData(const uint8_t* data, size_t dataLength) = 0;
+    /// The whole body was received; runs before the request's completion.
+    virtual void CompleteContent() = 0;
+};
+
 /// One GET request.
 struct HttpRequest {
     std::string url;                                           ///< http:// or https:// address
@@ -31,6 +59,9 @@ struct HttpRequest {
     /// total (0 when the server did not announce one). Calls may be merged, never reordered.
     std::function<void(uint64_t received, uint64_t total)> progress;
     TlsOptions tls;  ///< trust for https://
+    /// Set: the body goes to this receiver instead of memory or `outputFile` (both are then
+    /// ignored). The client holds it until the request ends.
+    std::shared_ptr<HttpDownloadSink> sink;
 };
 
 /// The outcome of a request.

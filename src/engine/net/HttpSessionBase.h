@@ -29,6 +29,7 @@ struct HttpLink {
         HttpClient::Done done;
         std::function<void(uint64_t, uint64_t)> progress;
         std::shared_ptr<HttpSessionBase> session;  ///< null for a request that failed before it started
+        std::shared_ptr<HttpDownloadSink> sink;    ///< the body's receiver, touched on the main thread only
     };
     std::unordered_map<HttpClient::Id, Entry> running;
 
@@ -46,6 +47,12 @@ struct HttpLink {
         }
     }
 };
+
+/// On the main thread: the sink of a running request, or null (none, or the request ended).
+[[nodiscard]] inline HttpDownloadSink* SinkOf(HttpLink& link, HttpClient::Id id) {
+    auto it = link.running.find(id);
+    return it == link.running.end() ? nullptr : it->second.sink.get();
+}
 
 /// Body progress shared between the Asio thread and the main thread; at most one
 /// progress report is queued at a time and it reads the latest counts when it runs.

@@ -2,7 +2,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -315,6 +317,138 @@ TEST_F(HttpClientTest, SecureRequestsVerifyTheServer) {
             EXPECT_EQ(r.body, "ok");
         } else {
             EXPECT_NE(r.error.find("TLS"), std::string::npos) << r.error;
+        }
+    }
+}
+
+// A sink that records what reaches it, in order.
+class RecordingSink final : public eng::HttpDownloadSink {
+public:
+    explicit RecordingSink(size_t block, bool acceptAll = false) : buffer(block), acceptAll_(acceptAll) {}
+
+    std::span<uint8_t> ReceiveBuffer() override { return buffer; }
+    bool ReceiveResponse(int status, const Headers& headers) override {
+        calls.push_back("response " + std::to_string(status));
+        for (const auto& [n, v] : headers) {
+            if (n == "X-Part") {
+                calls.push_back("header " + v);
+            }
+        }
+        return acceptAll_ || HttpDownloadSink::ReceiveResponse(status, headers);
+    }
+    void ReceiveContentLengthHeader(uint64_t length) override { calls.push_back("length " + std::to_string(length)); }
+    bool ReceiveData(const uint8_t* data, size_t length) override {
+        EXPECT_EQ(data, buffer.data());
+        EXPECT_LE(length, buffer.size());
+        maxBlock = std::max(maxBlock, length);
+        body.append(reinterpret_cast<const char*>(data), length);
+        ++blocks;
+        return stopAfter == 0 || blocks < stopAfter;
+    }
+    void CompleteContent() override { calls.push_back("complete " + std::to_string(body.size())); }
+
+    std::vector<uint8_t> buffer;
+    std::vector<std::string> calls;
+    std::string body;
+    size_t blocks = 0;
+    size_t maxBlock = 0;
+    size_t stopAfter = 0;  // 0: take everything
+
+private:
+    bool acceptAll_;
+};
+
+TEST_F(HttpClientTest, SinkGetsStatusHeadersBlocksThenTheEndAndNeverFallsFarBehind) {
+    const std::string file = Pattern(100'000);
+    for (bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked);
+        HttpServerOptions opt;
+        opt.handler = [&](const HttpSeen&) {
+            eng::test::HttpReply r;
+            r.status = 206;
+            r.headers = {{"X-Part", "yes"}};
+            r.body = file;
+            r.chunked = chunked;
+            return r;
+        };
+        TestHttpServer server(opt);
+        auto sink = std::make_shared<RecordingSink>(4096);
+        HttpRequest req;
+        req.url = server.Url("/f");
+        req.sink = sink;
+        req.outputFile = h.sandbox() + "/ignored";
+        // The network side may be at most one block ahead of what the sink has taken.
+        uint64_t worstLead = 0;
+        req.progress = [&](uint64_t received, uint64_t) {
+            worstLead = std::max<uint64_t>(worstLead, received - std::min<uint64_t>(received, sink->body.size()));
+        };
+        std::vector<std::string> callsAtDone;
+        std::optional<HttpResponse> out;
+        client.Get(req, [&](HttpResponse r) {
+            callsAtDone = sink->calls;
+            out = std::move(r);
+        });
+        ASSERT_TRUE(PumpUntil(
+            h, [&] { return out.has_value(); }, 2000));
+        ASSERT_TRUE(out->Ok()) << out->error;
+        EXPECT_EQ(out->status, 206);
+        EXPECT_EQ(out->bytes, file.size());
+        EXPECT_TRUE(out->body.empty());
+        EXPECT_EQ(sink->body, file);
+        EXPECT_EQ(sink->maxBlock, 4096u);
+        EXPECT_LE(worstLead, 4096u);
+        std::vector<std::string> expected{"response 206", "header yes"};
+        if (!chunked) {
+            expected.push_back("length 100000");
+        }
+        expected.push_back("complete 100000");
+        EXPECT_EQ(callsAtDone, expected);
+        EXPECT_FALSE(fs::exists(h.sandbox() + "/ignored"));
+    }
+}
+
+TEST_F(HttpClientTest, SinkRefusalsAndBrokenBodiesFailWithoutTheEnd) {
+    struct Case {
+        const char* name;
+        int status;
+        bool cutShort;
+        size_t stopAfter;
+        bool acceptAll;
+        std::string errorPart;
+        size_t bodyBytes;
+    };
+    const std::vector<Case> cases{
+        {"error status refused by default", 404, false, 0, false, "refused the answer with status 404", 0},
+        {"a sink may take an error page", 500, false, 0, true, "", 20'000},
+        {"sink stops after two blocks", 200, false, 2, false, "stopped the download", 2048},
+        {"body cut off", 200, true, 0, false, "broken off", 10'000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpServerOptions opt;
+        opt.handler = [&](const HttpSeen&) {
+            eng::test::HttpReply r;
+            r.status = c.status;
+            r.body = Pattern(20'000);
+            r.cutShort = c.cutShort;
+            return r;
+        };
+        TestHttpServer server(opt);
+        auto sink = std::make_shared<RecordingSink>(1024, c.acceptAll);
+        sink->stopAfter = c.stopAfter;
+        HttpRequest req;
+        req.url = server.Url("/f");
+        req.sink = sink;
+        auto r = Fetch(req, 2000);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(sink->body.size(), c.bodyBytes);
+        const bool completed = !sink->calls.empty() && sink->calls.back().rfind("complete", 0) == 0;
+        if (c.errorPart.empty()) {
+            EXPECT_TRUE(r.error.empty()) << r.error;
+            EXPECT_TRUE(completed);
+        } else {
+            EXPECT_NE(r.error.find(c.errorPart), std::string::npos) << r.error;
+            EXPECT_FALSE(completed);
         }
     }
 }

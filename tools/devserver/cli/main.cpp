@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "devserver/server/DevServer.h"
+#include "devserver/server/FileServer.h"
 #include "devserver/server/Scenario.h"
 #include "engine/core/PeerText.h"
 
@@ -16,7 +18,7 @@ namespace {
 
 void PrintHelp() {
     std::printf(
-        "usage: wendle-devserver --port P [--scenario FILE] [--quiet]\n"
+        "usage: wendle-devserver --port P [--scenario FILE] [--files DIR] [--quiet]\n"
         "\n"
         "The local game server. Listens on 127.0.0.1:P (0 picks a free port), speaks the\n"
         "client's wire protocol (key handshake, enciphered frames, heartbeats, logins) and\n"
@@ -25,6 +27,8 @@ void PrintHelp() {
         "\n"
         "  --port P          port to listen on, 0 for a free one\n"
         "  --scenario FILE   JSON scenario: replies, delays, pushes and faults\n"
+        "  --files DIR       also serve the files under DIR over HTTP on a free port, printed\n"
+        "                    as \"files on PORT\" (GET, byte ranges; no listing)\n"
         "  --quiet           print no frame lines\n"
         "  --help            show this text\n");
 }
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
     bool quiet = false;
     uint16_t port = 0;
     std::string scenarioPath;
+    std::string filesRoot;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") {
@@ -59,6 +64,8 @@ int main(int argc, char** argv) {
             havePort = true;
         } else if (a == "--scenario" && i + 1 < argc) {
             scenarioPath = argv[++i];
+        } else if (a == "--files" && i + 1 < argc) {
+            filesRoot = argv[++i];
         } else if (a == "--quiet") {
             quiet = true;
         } else {
@@ -112,6 +119,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("listening on %u\n", static_cast<unsigned>(server.Port()));
+    std::optional<wendle::devserver::FileServer> files;
+    if (!filesRoot.empty()) {
+        files.emplace(filesRoot);
+        if (!files->Start(0, &why)) {
+            std::fprintf(stderr, "wendle-devserver: %s\n", why.c_str());
+            return 1;
+        }
+        std::printf("files on %u\n", static_cast<unsigned>(files->Port()));
+    }
     std::fflush(stdout);
 
     int sig = 0;

@@ -2,11 +2,13 @@
 // Included only by the two translation units that make each kind, so they compile in parallel.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -49,6 +51,12 @@ public:
         if (request_.progress) {
             progress_ = std::make_shared<Progress>();
         }
+        if (request_.sink) {
+            // Made on the main thread; the sink itself stays there, only its block size comes along.
+            sinkBlock_.resize(request_.sink->ReceiveBuffer().size());
+            request_.sink.reset();
+            request_.outputFile.clear();
+        }
     }
 
     void Start() override {
@@ -59,6 +67,9 @@ public:
                 if (!ec && !self->done_) {
                     self->timedOut_ = true;
                     self->Teardown();
+                    if (self->awaitingMain_) {
+                        self->Fail({});  // no read is pending that would report it
+                    }
                 }
             });
         }
@@ -161,7 +172,7 @@ private:
         const bool toFile = !request_.outputFile.empty() && response_.status >= 200 && response_.status < 300;
         if (auto length = parser_->content_length()) {
             total_ = *length;
-            if (!toFile && total_ > request_.maxMemoryBytes) {
+            if (!toFile && !Sinking() && total_ > request_.maxMemoryBytes) {
                 return Fail("response body of " + std::to_string(total_) + " bytes is over the limit");
             }
         }
@@ -180,10 +191,107 @@ private:
             }
         }
         ReportProgress();
+        if (Sinking()) {
+            return OfferResponse();
+        }
         if (parser_->is_done()) {
             return Complete();
         }
         ReadBody();
+    }
+
+    [[nodiscard]] bool Sinking() const { return !sinkBlock_.empty(); }
+
+    // Hands the status and headers to the sink on the main thread and waits for its word.
+    void OfferResponse() {
+        std::optional<uint64_t> length;
+        if (auto l = parser_->content_length()) {
+            length = *l;
+        }
+        awaitingMain_ = true;
+        core_.ToMain([self = this->shared_from_this(), link = link_, id = id_, status = response_.status,
+                      headers = response_.headers, length] {
+            HttpDownloadSink* sink = SinkOf(*link, id);
+            if (!sink) {
+                return;  // cancelled; the session is torn down meanwhile
+            }
+            bool accepted = sink->ReceiveResponse(status, headers);
+            if (accepted && length) {
+                sink->ReceiveContentLengthHeader(*length);
+            }
+            self->core_.Dispatch([self, accepted] { self->OnSinkAnswer(accepted, true, {}); });
+        });
+    }
+
+    // Back on the network thread after the sink took the response or a block; `broken` is the
+    // failure that ended the read of that block, reported once the sink has its bytes.
+    void OnSinkAnswer(bool accepted, bool response, std::string broken) {
+        awaitingMain_ = false;
+        if (Stopped()) {
+            return;
+        }
+        if (!accepted) {
+            return Fail(response ? "the download's receiver refused the answer with status " +
+                                       std::to_string(response_.status)
+                                 : std::string("the download's receiver stopped the download"));
+        }
+        if (!broken.empty()) {
+            return Fail(std::move(broken));
+        }
+        if (parser_->is_done()) {
+            return Complete();
+        }
+        ReadBlock(0);
+    }
+
+    // Reads body bytes into the block from `filled` on, until it is full or the body ends.
+    void ReadBlock(size_t filled) {
+        auto& body = parser_->get().body();
+        body.data = sinkBlock_.data() + filled;
+        body.size = sinkBlock_.size() - filled;
+        http::async_read(
+            *stream_, buffer_, *parser_,
+            [self = this->shared_from_this(), filled](beast::error_code ec, size_t) { self->OnBlock(ec, filled); });
+    }
+
+    void OnBlock(beast::error_code ec, size_t filled) {
+        if (Stopped()) {
+            return;
+        }
+        if (ec == http::error::need_buffer) {
+            ec = {};
+        }
+        // The bytes read before a break still go to the sink, so a resumed download starts after them.
+        std::string broken = ec ? "response body broken off: " + ec.message() : std::string();
+        size_t got = (sinkBlock_.size() - filled) - parser_->get().body().size;
+        filled += got;
+        response_.bytes += got;
+        if (broken.empty() && filled < sinkBlock_.size() && !parser_->is_done()) {
+            return ReadBlock(filled);
+        }
+        if (filled == 0) {
+            return broken.empty() ? Complete() : Fail(std::move(broken));
+        }
+        ReportProgress();
+        // One block at a time: the next read starts only when the sink has taken this one.
+        awaitingMain_ = true;
+        core_.ToMain([self = this->shared_from_this(), link = link_, id = id_,
+                      bytes = std::vector<uint8_t>(sinkBlock_.begin(), sinkBlock_.begin() + filled),
+                      broken = std::move(broken)]() mutable {
+            HttpDownloadSink* sink = SinkOf(*link, id);
+            if (!sink) {
+                return;
+            }
+            std::span<uint8_t> buffer = sink->ReceiveBuffer();
+            bool accepted = false;
+            if (buffer.size() >= bytes.size()) {
+                std::copy(bytes.begin(), bytes.end(), buffer.begin());
+                accepted = sink->ReceiveData(buffer.data(), bytes.size());
+            }
+            self->core_.Dispatch([self, accepted, broken = std::move(broken)]() mutable {
+                self->OnSinkAnswer(accepted, false, std::move(broken));
+            });
+        });
     }
 
     void ReadBody() {
@@ -246,6 +354,24 @@ private:
     }
 
     void Complete() {
+        if (Sinking()) {
+            if (done_) {
+                return;
+            }
+            done_ = true;
+            Teardown();
+            if (cancelled_) {
+                return;
+            }
+            // The sink hears the end before the request's completion does.
+            core_.ToMain([link = link_, id = id_, response = std::move(response_)]() mutable {
+                if (HttpDownloadSink* sink = SinkOf(*link, id)) {
+                    sink->CompleteContent();
+                }
+                link->Deliver(id, std::move(response));
+            });
+            return;
+        }
         if (file_) {
             std::string why = file_->Commit();
             file_.reset();
@@ -321,6 +447,8 @@ private:
     bool done_ = false;
     bool cancelled_ = false;
     bool timedOut_ = false;
+    std::vector<uint8_t> sinkBlock_;  // a sink's block as it fills; empty without a sink
+    bool awaitingMain_ = false;       // a block or the response is with the sink on the main thread
 };
 
 }  // namespace eng::net_detail
