@@ -355,22 +355,7 @@ private:
 
     void Complete() {
         if (Sinking()) {
-            if (done_) {
-                return;
-            }
-            done_ = true;
-            Teardown();
-            if (cancelled_) {
-                return;
-            }
-            // The sink hears the end before the request's completion does.
-            core_.ToMain([link = link_, id = id_, response = std::move(response_)]() mutable {
-                if (HttpDownloadSink* sink = SinkOf(*link, id)) {
-                    sink->CompleteContent();
-                }
-                link->Deliver(id, std::move(response));
-            });
-            return;
+            return Finish(/*endSink=*/true);
         }
         if (file_) {
             std::string why = file_->Commit();
@@ -391,8 +376,9 @@ private:
         Finish();
     }
 
-    // Delivers the outcome once.
-    void Finish() {
+    // Delivers the outcome once; with `endSink` the download sink hears the end of the content
+    // first, before the request's completion does.
+    void Finish(bool endSink = false) {
         if (done_) {
             return;
         }
@@ -401,7 +387,12 @@ private:
         if (cancelled_) {
             return;
         }
-        core_.ToMain([link = link_, id = id_, response = std::move(response_)]() mutable {
+        core_.ToMain([link = link_, id = id_, response = std::move(response_), endSink]() mutable {
+            if (endSink) {
+                if (HttpDownloadSink* sink = SinkOf(*link, id)) {
+                    sink->CompleteContent();
+                }
+            }
             link->Deliver(id, std::move(response));
         });
     }

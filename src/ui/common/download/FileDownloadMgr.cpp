@@ -426,7 +426,7 @@ void FileDownloadMgr::CheckWorkList() {
     }
 }
 
-void FileDownloadMgr::Fail(size_t index) {
+std::pair<FileDownloadMgr::Downloader, std::shared_ptr<FileDownloadData>> FileDownloadMgr::TakeWork(size_t index) {
     Downloader d = std::move(_workDownloaderList[index]);
     _workDownloaderList.erase(_workDownloaderList.begin() + static_cast<std::ptrdiff_t>(index));
     std::shared_ptr<FileDownloadData> data;
@@ -434,6 +434,11 @@ void FileDownloadMgr::Fail(size_t index) {
         data = it->second;
         _downloadDatas.erase(it);
     }
+    return {std::move(d), std::move(data)};
+}
+
+void FileDownloadMgr::Fail(size_t index) {
+    auto [d, data] = TakeWork(index);
     const eng::HttpResponse& r = d.uwr->response;
     if (r.status != 206) {
         if (auto it = _downloadHanders.find(d.savePath); it != _downloadHanders.end()) {
@@ -460,13 +465,7 @@ void FileDownloadMgr::Fail(size_t index) {
 }
 
 void FileDownloadMgr::Finish(size_t index) {
-    Downloader d = std::move(_workDownloaderList[index]);
-    _workDownloaderList.erase(_workDownloaderList.begin() + static_cast<std::ptrdiff_t>(index));
-    std::shared_ptr<FileDownloadData> data;
-    if (auto it = _downloadDatas.find(d.savePath); it != _downloadDatas.end()) {
-        data = it->second;
-        _downloadDatas.erase(it);
-    }
+    auto [d, data] = TakeWork(index);
     bool written = false;
     const bool extract = data ? data->TagExtract : !d.uwr->writer;
     if (extract) {

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -214,6 +215,9 @@ private:
     void OnSyncEvent(const NotiDataPtr& data);
     void Notify(NotiDataPtr data) { m_SyncEvent(std::move(data)); }
     void Start(const ThreadEventPtr& ev);
+    /// Takes the running transfer at `index` out of the work list, with its request's data
+    /// (null when none waits under its save path).
+    [[nodiscard]] std::pair<Downloader, std::shared_ptr<FileDownloadData>> TakeWork(size_t index);
     void Finish(size_t index);
     void Fail(size_t index);
     [[nodiscard]] bool SavePathAllowed(const std::string& savePath) const;
