@@ -81,6 +81,7 @@ int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
 }
 
 std::optional<std::vector<uint8_t>> ItemLookups::ReadAssestBytes(std::string_view) { return std::nullopt; }
+std::string ItemLookups::GetSystemLanguage() { return "English"; }
 std::shared_ptr<eng::Texture> ItemLookups::LoadTexture(std::string_view) { return nullptr; }
 
 }  // namespace wendle
