@@ -10,8 +10,10 @@
 #include "config/items/ItemLookups.h"
 #include "config/legacy/Language.h"
 #include "config/legacy/LocalFile.h"
+#include "engine/app/Files.h"
 #include "engine/core/RandomSource.h"
 #include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace wendle::test {
 namespace {
@@ -154,6 +156,22 @@ TEST_F(LanguageTest, ResourceNamesByType) {
         EXPECT_EQ(Language::getResourceName(type), want[type]) << type;
     }
     EXPECT_EQ(Language::getResourceName(-1), "");
+}
+
+TEST_F(LanguageTest, ShippedTablesReadPlainAndProtected) {
+    const std::string dir = eng::test::SourceDir() + "/testdata/legacy/";
+    for (std::string_view file : {Language::kLanguageFile, Language::kLanguagePlusFile}) {
+        shipped->files[std::string(file)] = eng::Files::ReadAll(dir + std::string(file)).value_or("");
+    }
+    ASSERT_TRUE(LocalFile::Unprotect(shipped->files["config/languageplus.txt"]).ok()) << "the tips are protected";
+    Language::init();
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+    EXPECT_EQ(Language::getResourceName(3), "信用点");
+    EXPECT_EQ(Language::getBuildings("building1_description"), "基地的核心。\n请先升级。");
+    EXPECT_EQ(Language::getUnits("unit10_description"), "手持\"步枪\"的士兵。");
+    EXPECT_EQ(Language::getMine("mine1_name"), "Metal Mine");
+    EXPECT_EQ(Language::getTips("46"), "提示46。");
+    EXPECT_EQ(Language::get("note"), "");
 }
 
 }  // namespace
