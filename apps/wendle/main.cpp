@@ -9,6 +9,7 @@
 #include "ConnectionDemo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "LegacyTexts.h"
 #include "RealTimeFrames.h"
 #include "util/time/UtilityTime.h"
 
@@ -75,6 +76,7 @@ int Run(eng::Engine& engine, const Options& opt) {
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;
     }
+    wendle::app::LoadLegacyTexts(wendle::app::DefaultLegacyDir());
 
     wendle::app::ConnectionDemo connection(engine, {opt.server, opt.scenario, opt.verbose});
     if (!connection.Start()) {

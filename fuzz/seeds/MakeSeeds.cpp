@@ -223,6 +223,27 @@ void LegacySeeds(Corpus& c) {
     c.Add("LocalFile", With(0, Of("\xEF\xBB\xBFplain text")));
     c.Add("LocalFile", With(0, Of(LocalFile::Protect(text, true).value())));
     c.Add("LocalFile", With(0x81, Of(text)));
+
+    // Legacy text tables: CRLF with a missing language column, LF with breaks and quotes, a short line.
+    c.Add("LegacyLanguage", "\"key\",\"en\",\"type\"\r\n\"a\",\"A\",\"string\"\r\n");
+    c.Add("LegacyLanguage",
+          "\"type\",\"key\",\"en\",\"zh-CN\"\n\"string\",\"hello\",\"Hi[br]there\",\"\\\"\u4f60\\\"\"\n\n"
+          "\"string\",\"Cap\",\"C\",\"\"\n\"comment\",\"x\",\"y\",\"z\"\n\"string\",\"short\"\n");
+    // JSON into value trees: every value kind, nesting and nulls.
+    c.Add("JsonData", "[1, 0, -2, 2147483648, 1.5, true, null, \"s\", [], {}]");
+    c.Add("JsonData", R"({"a":{"b":[1,{"c":null}]},"":1,"d":"","e":-9223372036854775808})");
+    // Item statistics: a statistics text (mode 1: building, unit, store-skipped, id 0), a tree (mode 0).
+    std::string building = "0#5";
+    std::string unit = "0#310";
+    for (int i = 2; i < 109; ++i) {
+        building += i == 16 ? "#building" : i == 11 ? "#60,1+2;3,10,20,30,x,7+8,9!N" : i == 22 ? "#1,2,3,4,5" : "#N";
+        unit += i == 16 ? "#unit" : i == 23 ? "#10,11" : i == 14 ? "#500" : i == 55 ? "#0.53" : "#N";
+    }
+    c.Add("ItemStats", With(1, Of(building + "\n" + unit + "\n" + unit + "\nstore#1\n0#0\n" + building)));
+    c.Add("ItemStats", With(3, Of("0#650" + unit.substr(5) + "\n0#2.5")));
+    c.Add("ItemStats",
+          With(0, Of(R"({"id":5,"category":"building","hp":[1,2],"maxSpeed":[0.53],"costs":[{"re":[[1]]}],)"
+                     R"("productionTime":30,"heroAdd":[[0.001]],"starCosts":[{"speed":1.05}]})")));
 }
 
 bool ZipSeeds(Corpus& c, const std::vector<std::string>& tables, const fs::path& scratch) {

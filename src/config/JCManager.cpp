@@ -9,13 +9,18 @@
 
 #include "config/ConfigLog.h"
 #include "config/ConfigTableTypes.h"
+#include "config/items/ItemLookups.h"
+#include "config/items/JCName.gen.h"
 #include "config/JCBase.h"
 #include "config/JsonConfigPath.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetHandle.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/assets/Package.h"
 #include "engine/core/Log.h"
+#include "engine/json/RecordMapper.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineRunner.h"
 #include "foundation/text/AsciiText.h"
 
 namespace wendle {
@@ -152,7 +157,7 @@ struct JCManager::Tables {
 
 JCManager::JCManager() : tables_(std::make_unique<Tables>()) {}
 
-JCManager::~JCManager() = default;
+JCManager::~JCManager() { life_->alive = false; }
 
 const ConfigTableType* JCManager::FindTableType(const std::type_info& type) {
     return ConfigTableTypes::Find(std::type_index(type));
@@ -309,6 +314,74 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
     }
     eng::Logger::Write(eng::LogType::Log, "******1:加载Json配置成功");
     LoadCompleted = true;
+}
+
+void JCManager::LoadNameCfg() {
+    if (_nameCfg || _nameHandle) {
+        return;
+    }
+    eng::Engine* engine = eng::Engine::Current();
+    eng::Package* package = engine ? eng::AssetSystem::Get().DefaultPackage() : nullptr;
+    if (!package) {
+        ConfigLogError("name config: no asset package");
+        return;
+    }
+    const std::string language = ItemLookups::Current().GetSystemLanguage();
+    std::string_view file = kNameFileEnUS;
+    if (language == "Chinese" || language == "ChineseSimplified") {
+        file = kNameFileZhCN;
+    } else if (language == "ChineseTraditional") {
+        file = kNameFileZhTW;
+    }
+    _nameHandle = package->LoadAssetAsync(file);
+    engine->Get<eng::RoutineRunner>().Start(WaitNameCfg(), this, life_);
+}
+
+eng::Routine JCManager::WaitNameCfg() {
+    const eng::AssetHandle request = *_nameHandle;
+    {
+        // Named rather than a temporary (see LoadAllConfig).
+        eng::Until done{[request] { return request.IsDone(); }};
+        co_await std::move(done);
+    }
+    OnNameCfgLoaded();
+}
+
+void JCManager::OnNameCfgLoaded() {
+    // Any failure keeps the request in `_nameHandle`, so no further load starts.
+    try {
+        if (!_nameHandle || !_nameHandle->IsDone() || !_nameHandle->IsValid()) {
+            return;
+        }
+        const eng::AssetPtr asset = _nameHandle->AssetObject();
+        if (!asset || asset->Size() == 0) {
+            ConfigLogError("name config: the name file did not load: " + _nameHandle->LastError());
+            return;
+        }
+        const std::optional<std::string> json = BytesDecrypt(asset->Bytes());
+        if (!json) {
+            ConfigLogError("name config: " + asset->Name() + " does not decode");
+            return;
+        }
+        auto mapped = eng::json::ParseRecord<JCName>(*json);
+        if (!mapped) {
+            ConfigLogError("name config: " + asset->Name() + ": " + mapped.error());
+            return;
+        }
+        _nameCfg = std::move(mapped).value();
+        _nameHandle->Release();
+        _nameHandle.reset();
+    } catch (const std::exception& e) {
+        ConfigLogError(std::string("name config: ") + e.what());
+    }
+}
+
+std::string JCManager::GetRandomName() {
+    if (!_nameCfg) {
+        LoadNameCfg();
+        return std::string();
+    }
+    return _nameCfg->GetRandonName();
 }
 
 }  // namespace wendle

@@ -12,6 +12,7 @@
 
 #include "config/ConfigAssetCodec.h"
 #include "config/fwd.h"
+#include "engine/assets/AssetHandle.h"
 #include "engine/assets/fwd.h"
 #include "engine/core/TypeName.h"
 #include "engine/routine/fwd.h"
@@ -117,6 +118,20 @@ public:
         ConfigAssetCodec::SetCipherSettings(std::move(settings));
     }
 
+    // ---- random player names ----
+
+    /// The name file of each device language group.
+    static constexpr std::string_view kNameFileZhCN = "Assets/ArtResources/Configs/JsonConfig/name_zh_CN.json";
+    static constexpr std::string_view kNameFileZhTW = "Assets/ArtResources/Configs/JsonConfig/name_zh_TW.json";
+    static constexpr std::string_view kNameFileEnUS = "Assets/ArtResources/Configs/JsonConfig/name_en_US.json";
+
+    /// Starts the asynchronous load of the name file of the device's system language (through
+    /// `ItemLookups::GetSystemLanguage`) from the default asset package, unless the name table is
+    /// loaded or a load is pending. A load that fails is not retried.
+    void LoadNameCfg();
+    /// A random player name; "" (starting `LoadNameCfg`) while the name table is not loaded.
+    [[nodiscard]] std::string GetRandomName();
+
     /// Number of parsed tables held.
     [[nodiscard]] size_t ParsedCount() const;
     /// Number of raw assets held (tables not parsed yet, and other files of the bundle).
@@ -126,8 +141,10 @@ public:
     /// Core tables of the last load that no registered class could take.
     [[nodiscard]] size_t SkippedCoreCount() const { return skippedCore_; }
 
-    std::string ConfigVersion;   ///< version text of the last load's "version" asset; empty before
-    bool LoadCompleted = false;  ///< false while a load runs, true after its last step
+    std::shared_ptr<JCName> _nameCfg;             ///< the random-name table; null until loaded
+    std::optional<eng::AssetHandle> _nameHandle;  ///< the pending name-file request; none when none is pending
+    std::string ConfigVersion;                    ///< version text of the last load's "version" asset; empty before
+    bool LoadCompleted = false;                   ///< false while a load runs, true after its last step
 
 private:
     struct Tables;
@@ -135,9 +152,14 @@ private:
     /// The class entered in `ConfigTableTypes` for a C++ type, or null.
     [[nodiscard]] static const ConfigTableType* FindTableType(const std::type_info& type);
     void LogNoClass(std::string_view name);
+    /// Waits for the name-file request, then takes its table.
+    eng::Routine WaitNameCfg();
+    /// The completion step of the name-file request.
+    void OnNameCfgLoaded();
 
     std::unique_ptr<Tables> tables_;  // the registry maps, the tables, the raw assets and their request
     size_t skippedCore_ = 0;          // core tables without a class in the last load
+    std::shared_ptr<eng::LifeToken> life_ = std::make_shared<eng::LifeToken>();  // stops the name wait with us
 };
 
 }  // namespace wendle

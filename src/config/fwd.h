@@ -9,5 +9,6 @@ struct ConfigTableType;
 class ConfigTableTypes;
 class JCBase;
 class JCManager;
+struct JCName;
 
 }  // namespace wendle

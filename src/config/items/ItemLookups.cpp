@@ -89,6 +89,7 @@ std::pair<int32_t, int32_t> ItemLookups::GetTurretUnitIdByBuildingId(int64_t) { 
 int32_t ItemLookups::GetHeroStar(int64_t, bool) { return 1; }
 bool ItemLookups::GetHeroIsUnlockSecondTalent(int64_t, bool) { return false; }
 std::optional<std::vector<uint8_t>> ItemLookups::ReadAssestBytes(std::string_view) { return std::nullopt; }
+std::string ItemLookups::GetSystemLanguage() { return "English"; }
 std::shared_ptr<eng::Texture> ItemLookups::LoadTexture(std::string_view) { return nullptr; }
 
 }  // namespace wendle

@@ -146,6 +146,9 @@ public:
     /// `ResUtility.ReadAssestBytes(path, false)`: the bytes of a file shipped with the
     /// application (the legacy config files); none until the resources layer answers.
     [[nodiscard]] virtual std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path);
+    /// `Application.systemLanguage`: the name of the device's system language ("English",
+    /// "ChineseSimplified", "ChineseTraditional", ...); "English" until the localisation layer answers.
+    [[nodiscard]] virtual std::string GetSystemLanguage();
     /// `ResourceManager.Load` of a texture by its asset path (the sprite states of the game
     /// property file); null until the resources layer answers, as for a missing texture.
     [[nodiscard]] virtual std::shared_ptr<eng::Texture> LoadTexture(std::string_view path);

@@ -131,6 +131,12 @@ std::shared_ptr<Item> Config::GetItem(int32_t id) {
     return item ? *item : nullptr;
 }
 
+void Config::AddItem(int32_t id, std::shared_ptr<Item> item) {
+    if (item) {
+        State().m_itemList.InsertOrAssign(id, std::move(item));
+    }
+}
+
 std::shared_ptr<Item> Config::GetItemFromGameProp(int32_t id) {
     std::shared_ptr<Item> item = GetItem(id);
     return item ? std::make_shared<Item>(item->DeepCopy()) : nullptr;

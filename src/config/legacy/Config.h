@@ -38,6 +38,8 @@ public:
 
     /// The record of an item id, or null.
     [[nodiscard]] static std::shared_ptr<Item> GetItem(int32_t id);
+    /// Stores `item` under `id`, replacing the record there; a null record is ignored.
+    static void AddItem(int32_t id, std::shared_ptr<Item> item);
     /// A copy of the record of an item id, with its own lists and states, or null.
     [[nodiscard]] static std::shared_ptr<Item> GetItemFromGameProp(int32_t id);
     /// Every record whose statistics `category` and `group` match, in load order.
@@ -55,6 +57,48 @@ public:
     [[nodiscard]] static int32_t GetUnionCityItemTypeByBuildingType(int32_t id);
     /// The base building kind of an alliance-city kind; 0 for other ids.
     [[nodiscard]] static int32_t GetUnionCityItemType(int32_t id);
+
+    // ---- item statistics ----
+
+    /// Reads a statistics text ("#"-separated lines of 109 fields) into the records, starting
+    /// new ids from their templates, and sets `isPlus` of each record read to `flag`. Lines
+    /// holding "Q", "chapter", "activitycenter", "flags" or "store" are skipped; a line whose
+    /// id is 0 or below ends the reading. A line that does not read raises GamePropFormatError
+    /// naming it; the records read before it stay, and its own record is left as it was.
+    static void ParseConfigsString(std::string_view text, bool flag);
+    /// Fills the statistics of `item` from the fields of one line (at least 105; fields 105 to
+    /// 108 only from lines of 109 or more). Lists are appended to, scalars replaced. Raises
+    /// GamePropFormatError (line 0) for a short line or a field that does not read.
+    static void ReadDataToItem(Item& item, const std::vector<std::string_view>& fields);
+    /// Fills the statistics of `item` from a tree; missing keys give 0, false, "" or no entries.
+    static void ReadDataToItem(Item& item, const Data& data);
+    /// Appends the ","-separated values of `text` ("" or "N": none): integers for the
+    /// multiplier 1, else single-precision numbers times it, truncated. With `distinct` a value
+    /// already in the list (other than 0) is skipped.
+    static void ReadArrayData(std::vector<int32_t>& list, std::string_view text, int32_t multiplier, bool distinct);
+    /// Appends each element's `getFloat` times the multiplier (single precision, truncated);
+    /// nothing unless `node` is an array.
+    static void ReadArrayData(std::vector<int32_t>& list, const Data* node, int32_t multiplier, bool distinct);
+    /// Appends the ","-separated numbers of `text`.
+    static void ReadArrayData(std::vector<float>& list, std::string_view text);
+    /// Appends each element's `getFloat`.
+    static void ReadArrayData(std::vector<float>& list, const Data* node);
+    /// Appends one new list per ";"-separated group, each read with the multiplier.
+    static void ReadArrayData(std::vector<std::vector<int32_t>>& list, std::string_view text, int32_t multiplier);
+    /// Appends one new list per element (each an array read with the multiplier).
+    static void ReadArrayData(std::vector<std::vector<int32_t>>& list, const Data* node, int32_t multiplier);
+    /// Appends the ","-separated integers of `text`.
+    static void ReadArrayData(std::vector<int32_t>& list, std::string_view text);
+    /// Appends each element's `getInteger`.
+    static void ReadArrayData(std::vector<int32_t>& list, const Data* node);
+    /// Appends the ","-separated texts of `text`.
+    static void ReadArrayData(std::vector<std::string>& list, std::string_view text);
+    /// Appends each element's `getString`.
+    static void ReadArrayData(std::vector<std::string>& list, const Data* node);
+    /// Fills a cost record from a ","-separated cost entry ("" or "N": unchanged).
+    static void ReadData(COST_DATA& cost, std::string_view text);
+    /// Fills a cost record from a cost tree (null: unchanged).
+    static void ReadData(COST_DATA& cost, const Data* data);
 
     /// The lines of the last text loaded; null before the first load.
     [[nodiscard]] static const std::vector<std::string>* GameProp();
