@@ -28,6 +28,10 @@ namespace GoldenEvents {
 struct GoldenEventPing final : MessageEvent<CSTcpMsg> {
     using MessageEvent::MessageEvent;
 };
+/// A record that its firer builds itself; no row names it.
+struct GoldenEventLater final : MessageEvent<CSTcpMsg> {
+    using MessageEvent::MessageEvent;
+};
 
 }  // namespace GoldenEvents
 

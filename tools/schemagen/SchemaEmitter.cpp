@@ -669,6 +669,12 @@ void EmitCatalogue(std::ostringstream& h, const Catalogue& c) {
         h << "    using " << c.base << "::" << c.base << ";\n";
         h << "};\n";
     }
+    for (const Catalogue::Extra& x : c.extras) {
+        h << DocLines(x.doc.empty() ? "Fired by its own firer; no command fires it." : x.doc, "");
+        h << "struct " << x.name << " final : " << c.base << "<" << c.envelope << "> {\n";
+        h << "    using " << c.base << "::" << c.base << ";\n";
+        h << "};\n";
+    }
     h << "\n}  // namespace " << c.scope << "\n\n";
 }
 

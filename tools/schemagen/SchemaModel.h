@@ -150,11 +150,18 @@ struct Table {
 
 /// A catalogue of event payloads: one struct per event name of a command table's event column.
 struct Catalogue {
-    std::string scope;           ///< namespace of the payloads, nested in the file's ("CMessageEvent")
-    std::string tableName;       ///< the command table whose event column it declares
-    std::string base;            ///< payload base template ("MessageEvent")
-    std::string envelope;        ///< its argument, forward-declared in the file's namespace ("CSTcpMsg")
-    std::string doc;             ///< comment for the scope
+    std::string scope;      ///< namespace of the payloads, nested in the file's ("CMessageEvent")
+    std::string tableName;  ///< the command table whose event column it declares
+    std::string base;       ///< payload base template ("MessageEvent")
+    std::string envelope;   ///< its argument, forward-declared in the file's namespace ("CSTcpMsg")
+    std::string doc;        ///< comment for the scope
+    /// A record of the catalogue that no command of the table fires (the firer builds it itself).
+    struct Extra {
+        std::string name;  ///< payload name
+        std::string doc;   ///< its comment
+        int line = 0;      ///< where it was declared
+    };
+    std::vector<Extra> extras;   ///< in declaration order, after the table's events
     Table* table = nullptr;      ///< resolved table
     SchemaFile* file = nullptr;  ///< where it was declared
     int line = 0;                ///< where it was declared

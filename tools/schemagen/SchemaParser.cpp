@@ -224,6 +224,7 @@ struct Frame {
     Enum* enumType = nullptr;
     Table* table = nullptr;
     bool leaf = false;  // a declaration that takes no indented lines
+    Catalogue* catalogue = nullptr;
 };
 
 }  // namespace
@@ -387,6 +388,18 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             continue;
         }
 
+        if (top.catalogue) {
+            Catalogue::Extra extra;
+            extra.name = c.Ident();
+            extra.doc = doc;
+            extra.line = lineNo;
+            if (!c.AtEnd()) {
+                c.Fail("a catalogue's own record is one name");
+            }
+            top.catalogue->extras.push_back(std::move(extra));
+            continue;
+        }
+
         const bool atTop = !top.record;
         if (atTop && c.AcceptWord("namespace")) {
             std::string ns = c.Ident();
@@ -453,8 +466,8 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             if (!c.AtEnd()) {
                 c.Fail("an event catalogue is: events Scope of Table : Base<Envelope>");
             }
+            stack.push_back({indent, nullptr, nullptr, nullptr, false, e.get()});
             file->catalogues.push_back(std::move(e));
-            stack.push_back({indent, nullptr, nullptr, nullptr, true});
             continue;
         }
         if (atTop && c.AcceptWord("registry")) {
@@ -928,6 +941,15 @@ void ResolveCatalogues(const Names& names, const std::vector<SchemaFile*>& files
             }
             t->catalogue = c.get();
             c->table = t;
+            std::set<std::string> names;
+            for (const TableRow& row : t->rows) {
+                names.insert(row.eventName);
+            }
+            for (const Catalogue::Extra& x : c->extras) {
+                if (!names.insert(x.name).second) {
+                    throw SchemaError(At(f, x.line) + ": " + x.name + " is already a record of catalogue " + c->scope);
+                }
+            }
         }
     }
     for (SchemaFile* f : files) {

@@ -66,6 +66,14 @@ TEST(GoldenRecordsTest, TheTableBindsItsClassesAndFiresItsEvents) {
     events[0].fire(EventSender(&owner), nullptr);
     events[1].fire(EventSender(&owner), std::make_shared<CSTcpMsg>());
     EXPECT_EQ(fired, 11);
+    // The catalogue's own record has the same shape and no row.
+    CEventManager::RegEventHandler<GoldenEvents::GoldenEventLater>(
+        &owner, [&](const EventSender&, GoldenEvents::GoldenEventLater e) { fired += e.msg ? 100 : 1000; });
+    FireMessageEvent<GoldenEvents::GoldenEventLater>(EventSender(&owner), std::make_shared<CSTcpMsg>());
+    EXPECT_EQ(fired, 111);
+    for (const auto& row : events) {
+        EXPECT_NE(row.eventName, "GoldenEventLater");
+    }
     CEventManager::UnregEventHandler(&owner);
 }
 

@@ -155,6 +155,18 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"a catalogue of a table without events",
          {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  \"c\" - Rsp\nevents Scope of T : Base<Msg>\n")},
          "a.schema:4: table T has no events line"},
+        {"a catalogue's own record named like an event of its table",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\n  \"c\" - Rsp Ev\n"
+                     "events S of T : B<Msg>\n  Other\n  Ev\n")},
+         "a.schema:7: Ev is already a record of catalogue S"},
+        {"a catalogue's own record given twice",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\nevents S of T : B<Msg>\n"
+                     "  Other\n  Other\n")},
+         "a.schema:6: Other is already a record of catalogue S"},
+        {"a catalogue's own record with more than its name",
+         {Bases(), A("namespace n\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\nevents S of T : B<Msg>\n"
+                     "  Other msg\n")},
+         "a.schema:5: a catalogue's own record is one name"},
         {"two catalogues of one table",
          {Bases(),
           A("namespace n\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\nevents S of T : B<Msg>\n"),
