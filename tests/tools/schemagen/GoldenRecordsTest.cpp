@@ -1,5 +1,7 @@
 // The golden schema's generated code, built: its records map, its tables bind and fire, its registry enters.
 #include <span>
+#include <string_view>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +9,7 @@
 #include "engine/json/RecordMapper.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "events/PayloadManifest.h"
 #include "GoldenRecords.gen.h"
 #include "net/CSTcpMsg.h"
 
@@ -44,8 +47,9 @@ TEST(GoldenRecordsTest, EveryEnumListsItsDefinedValuesInDeclarationOrder) {
 TEST(GoldenRecordsTest, MembersWithADefaultAreWrittenAsValuesWhileEmptyOthersAsNull) {
     GoldenHolder h;
     h.first = nullptr;
-    EXPECT_EQ(eng::json::ToJson(h), R"({"GoldenItem":null,"data":null,"Data":null,"GoldenHolder":0,"class":0,)"
-                                    R"("spaced name":null,"ids":[],"byId":{},"label":"","notes":null,"first":null})");
+    EXPECT_EQ(eng::json::ToJson(h),
+              R"({"GoldenItem":null,"data":null,"Data":null,"GoldenHolder":0,"class":0,)"
+              R"("spaced name":null,"ids":[],"byId":{},"label":"","notes":null,"first":null,"mode":1})");
 }
 
 TEST(GoldenRecordsTest, TheTableBindsItsClassesAndFiresItsEvents) {
@@ -75,6 +79,48 @@ TEST(GoldenRecordsTest, TheTableBindsItsClassesAndFiresItsEvents) {
         EXPECT_NE(row.eventName, "GoldenEventLater");
     }
     CEventManager::UnregEventHandler(&owner);
+}
+
+TEST(GoldenRecordsTest, ACopyMemberKeepsItsOwnCopyOfTheFirersRecord) {
+    GoldenItem item;
+    item.id = 3;
+    const GoldenEvt::GoldenSnapshot snapshot(item, 2);
+    item.id = 4;
+    ASSERT_NE(snapshot.item, nullptr);
+    EXPECT_EQ(snapshot.item->id, 3) << "the firer's later change stays out of the payload";
+    EXPECT_EQ(snapshot.count, 2);
+    static_assert(std::is_same_v<decltype(snapshot.item), const std::shared_ptr<const GoldenItem>>);
+    static_assert(!std::is_constructible_v<GoldenEvt::GoldenSnapshot, std::shared_ptr<GoldenItem>, int>,
+                  "only the record itself is copied in");
+}
+
+TEST(GoldenRecordsTest, TheManifestCarriesTheWiringMarksAndTheBusOperations) {
+    const struct {
+        std::string_view name;
+        PayloadWiring wiring;
+    } cases[] = {{"GoldenSnapshot", PayloadWiring::FiredOnly},
+                 {"GoldenUnused", PayloadWiring::Unused},
+                 {"GoldenHit", PayloadWiring::Wired},
+                 {"GoldenEventLater", PayloadWiring::Wired}};
+    for (const auto& c : cases) {
+        const PayloadManifest* found = nullptr;
+        for (const PayloadManifest& p : GoldenRecordsManifest()) {
+            if (p.name == c.name) {
+                found = &p;
+            }
+        }
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->wiring, c.wiring) << c.name;
+        CEventOwner owner, firer;
+        int calls = 0;
+        found->subscribe(&owner, [&](const EventSender& s) {
+            ++calls;
+            EXPECT_EQ(s, EventSender(&firer));
+        });
+        found->fireDefault(EventSender(&firer));
+        EXPECT_EQ(calls, 1) << c.name;
+        CEventManager::UnregEventHandler(&owner);
+    }
 }
 
 TEST(GoldenRecordsTest, TheRegistryEntersItsTableUnderItsClassName) {
