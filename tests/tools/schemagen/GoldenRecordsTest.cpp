@@ -7,13 +7,20 @@
 
 #include "config/ConfigTableTypes.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Scene.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "events/PayloadManifest.h"
 #include "GoldenRecords.gen.h"
 #include "net/CSTcpMsg.h"
+#include "support/EngineHarness.h"
 
 namespace wendle {
+
+/// The golden schema's widget, which its payloads carry through handles.
+class GoldenDialog : public eng::Component {};
+
 namespace {
 
 TEST(GoldenRecordsTest, MembersNamedLikeTheirTypesOrANestedRecordMapUnderTheirJsonNames) {
@@ -132,6 +139,48 @@ TEST(GoldenRecordsTest, TheRegistryEntersItsTableUnderItsClassName) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<GoldenTable>(table)->golden.size(), 1u);
     ConfigTableTypes::Unregister(GoldenTable::kConfigName);
+}
+
+TEST(GoldenRecordsTest, NestedRecordsAndEnumsStandAtNamespaceScopeUnderTheirOldSpelling) {
+    static_assert(std::is_same_v<GoldenRspPing::Data, GoldenRspPing_Data>);
+    static_assert(std::is_same_v<GoldenHolder::Mode, GoldenHolder_Mode>);
+    GoldenHolder h;
+    EXPECT_EQ(h.mode, GoldenHolder::Mode::On) << "constructor value";
+    ASSERT_TRUE(eng::json::FromJson(R"({"mode":0})", h));
+    EXPECT_EQ(h.mode, GoldenHolder::Mode::Off);
+    GoldenRspPing reply;
+    ASSERT_TRUE(eng::json::FromJson(R"({"data":{"at":5}})", reply));
+    ASSERT_NE(reply.data, nullptr);
+    EXPECT_EQ(reply.data->at, 5);
+    EXPECT_EQ(GoldenRspPing_Data::Schema().name, "GoldenRspPing::Data") << "diagnostics keep the nested name";
+}
+
+TEST(GoldenRecordsTest, PayloadConstructorsTakeTheirDeclaredOrderOrNone) {
+    auto ids = std::make_shared<std::vector<int64_t>>();
+    const GoldenEvt::Inner::GoldenMoved moved(eng::Vector2(1, 2), ids, 7);
+    EXPECT_EQ(moved.id, 7);
+    EXPECT_EQ(moved.to, eng::Vector2(1, 2));
+    EXPECT_EQ(moved.ids, ids) << "the firer's own list";
+    static_assert(!std::is_constructible_v<GoldenEvt::GoldenPointer, GoldenEvt::GoldenPointer::eType>);
+    static_assert(std::is_constructible_v<GoldenEvt::GoldenNotice, std::shared_ptr<GoldenItem>>);
+    static_assert(
+        !std::is_constructible_v<GoldenEvt::GoldenNotice, std::shared_ptr<GoldenItem>, eng::Ref<GoldenDialog>>);
+    EXPECT_EQ(static_cast<int32_t>(GoldenEvt::GoldenPointer::eType::Up), 1);
+}
+
+TEST(GoldenRecordsTest, APayloadKeptForLaterHoldsItsWidgetAbsentOnceTheWidgetIsDestroyed) {
+    eng::test::EngineHarness h;
+    eng::Scene& scene = h.engine().Get<eng::Scene>();
+    eng::SceneObject* object = scene.CreateObject("dialog");
+    auto* dialog = object->AddComponent<GoldenDialog>();
+    GoldenEvt::GoldenNotice kept;
+    kept.dialog = dialog;
+    const GoldenEvt::GoldenNotice copy = kept;  // a queued copy, fired on a later update
+    EXPECT_EQ(copy.dialog.get(), dialog);
+    scene.Destroy(object);
+    h.Frame();
+    EXPECT_FALSE(kept.dialog);
+    EXPECT_EQ(copy.dialog.get(), nullptr);
 }
 
 }  // namespace
