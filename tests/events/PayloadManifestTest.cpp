@@ -328,6 +328,26 @@ TEST(PayloadManifestTest, EachGeneratedFileDeclaresExactlyItsReferencePayloads) 
     }
 }
 
+TEST(PayloadManifestTest, ThePlayerHomeBaseMapHeroBattleAndCampaignPayloadsAreEachDeclaredOnceInTheirScope) {
+    const std::set<std::string> files = {"PlayerDataEvents", "HomeBaseEvents", "HomeBaseMapEvents",
+                                         "HeroEvents",       "BattleEvents",   "CampaignEvents"};
+    std::map<std::string, int> perScope;
+    std::set<std::string> seen;
+    for (const Catalogue& c : kCatalogues) {
+        if (!files.count(c.file)) {
+            continue;
+        }
+        for (const PayloadManifest& p : c.manifest()) {
+            const std::string full = std::string(p.scope) + "::" + std::string(p.name);
+            EXPECT_TRUE(seen.insert(full).second) << full << " is declared twice";
+            ++perScope[std::string(p.scope)];
+        }
+    }
+    EXPECT_EQ(seen.size(), 251u);
+    EXPECT_EQ(perScope, (std::map<std::string, int>{
+                            {"", 3}, {"CEvent", 222}, {"CEvent::BattleEvt", 20}, {"CEvent::BattleInputCmdEvt", 6}}));
+}
+
 // Both client catalogues and the server-message catalogue together: 517 client payloads and 133
 // server-message records. BattleTimesLimit counts as wired: the online state subscribes to it,
 // although one list of the catalogue counts it as fired only.
