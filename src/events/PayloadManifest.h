@@ -2,10 +2,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
+#include "events/fwd.h"
+
 namespace wendle {
+
+/// Whether components subscribe to a payload type. Only a mark: nothing stops a subscription to a
+/// type marked otherwise.
+enum class PayloadWiring : uint8_t {
+    Wired,      ///< components subscribe to it
+    FiredOnly,  ///< fired, but no component subscribes to it
+    Unused,     ///< declared only: nothing fires it or subscribes to it
+};
 
 /// One member of a payload, in declaration order.
 struct PayloadFieldInfo {
@@ -33,6 +44,13 @@ struct PayloadManifest {
     bool constructs = false;                      ///< has a constructor taking members (generated or its own)
     std::span<const std::string_view> arguments;  ///< that constructor's arguments, by member name, in order
     std::span<const PayloadEnumInfo> enums;       ///< its nested enums
+    PayloadWiring wiring = PayloadWiring::Wired;  ///< how the system uses it on the bus
+    EventTypeId type = nullptr;                   ///< its identity on the bus
+    /// Subscribes `seen` under `owner` for this payload type; each delivery calls it with the sender.
+    void (*subscribe)(const CEventOwner* owner, std::function<void(const EventSender&)> seen) = nullptr;
+    /// Fires a payload of this type built by its default constructor (a server-message record with
+    /// no exchange).
+    void (*fireDefault)(const EventSender& sender) = nullptr;
 };
 
 }  // namespace wendle

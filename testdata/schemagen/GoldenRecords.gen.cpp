@@ -9,6 +9,7 @@
 #include "engine/json/DeepCopy.h"
 #include "engine/json/JsonRecordTypes.h"
 #include "events/PayloadManifest.h"
+#include "events/PayloadWiring.h"
 
 // Offsets of inherited members in classes that are not standard-layout: supported by the
 // compilers we build with for classes without virtual bases.
@@ -112,6 +113,7 @@ constexpr eng::json::FieldInfo kFields_GoldenState[] = {
 };
 constexpr uint16_t kSlots_GoldenState[] = {11, 0, 0, 0, 0, 0, 10, 1, 5, 0, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 6, 4, 7, 3, 0, 0, 0, 0, 0};
 
+constexpr std::string_view kCatalogueConstructor[] = {"msg"};
 constexpr PayloadFieldInfo kPayloadFields_GoldenHit[] = {
     {"damage", eng::QualifiedTypeName<decltype(::wendle::GoldenHit::damage)>()},
 };
@@ -131,6 +133,11 @@ constexpr PayloadFieldInfo kPayloadFields_GoldenEvt_GoldenPointer[] = {
 };
 constexpr PayloadEnumValue kPayloadEnum_GoldenPointer_eType_GoldenEvt_GoldenPointer[] = {{"Down", static_cast<int64_t>(::wendle::GoldenEvt::GoldenPointer_eType::Down)}, {"Up", static_cast<int64_t>(::wendle::GoldenEvt::GoldenPointer_eType::Up)}};
 constexpr PayloadEnumInfo kPayloadEnums_GoldenEvt_GoldenPointer[] = {{"eType", kPayloadEnum_GoldenPointer_eType_GoldenEvt_GoldenPointer}};
+constexpr PayloadFieldInfo kPayloadFields_GoldenEvt_GoldenSnapshot[] = {
+    {"item", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenSnapshot::item)>()},
+    {"count", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenSnapshot::count)>()},
+};
+constexpr std::string_view kPayloadConstructor_GoldenEvt_GoldenSnapshot[] = {"item", "count"};
 constexpr PayloadFieldInfo kPayloadFields_GoldenEvt_GoldenNotice[] = {
     {"keys", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::keys)>()},
     {"item", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::item)>()},
@@ -141,11 +148,17 @@ constexpr PayloadFieldInfo kPayloadFields_GoldenEvt_GoldenNotice[] = {
     {"later", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::later)>()},
 };
 constexpr std::string_view kPayloadConstructor_GoldenEvt_GoldenNotice[] = {"item"};
+constexpr PayloadFieldInfo kPayloadFields_GoldenEvents_GoldenEventPing[] = {{"msg", eng::QualifiedTypeName<decltype(::wendle::GoldenEvents::GoldenEventPing::msg)>()}};
+constexpr PayloadFieldInfo kPayloadFields_GoldenEvents_GoldenEventLater[] = {{"msg", eng::QualifiedTypeName<decltype(::wendle::GoldenEvents::GoldenEventLater::msg)>()}};
 constexpr PayloadManifest kPayloadManifest[] = {
-    {"", "GoldenHit", kPayloadFields_GoldenHit, true, kPayloadConstructor_GoldenHit, {}},
-    {"GoldenEvt::Inner", "GoldenMoved", kPayloadFields_GoldenEvt_Inner_GoldenMoved, true, kPayloadConstructor_GoldenEvt_Inner_GoldenMoved, {}},
-    {"GoldenEvt", "GoldenPointer", kPayloadFields_GoldenEvt_GoldenPointer, false, {}, kPayloadEnums_GoldenEvt_GoldenPointer},
-    {"GoldenEvt", "GoldenNotice", kPayloadFields_GoldenEvt_GoldenNotice, true, kPayloadConstructor_GoldenEvt_GoldenNotice, {}},
+    {"", "GoldenHit", kPayloadFields_GoldenHit, true, kPayloadConstructor_GoldenHit, {}, PayloadWiring::Wired, EventTypeOf<::wendle::GoldenHit>(), &SubscribePayload<::wendle::GoldenHit>, &FireDefaultPayload<::wendle::GoldenHit>},
+    {"GoldenEvt::Inner", "GoldenMoved", kPayloadFields_GoldenEvt_Inner_GoldenMoved, true, kPayloadConstructor_GoldenEvt_Inner_GoldenMoved, {}, PayloadWiring::Wired, EventTypeOf<::wendle::GoldenEvt::Inner::GoldenMoved>(), &SubscribePayload<::wendle::GoldenEvt::Inner::GoldenMoved>, &FireDefaultPayload<::wendle::GoldenEvt::Inner::GoldenMoved>},
+    {"GoldenEvt", "GoldenPointer", kPayloadFields_GoldenEvt_GoldenPointer, false, {}, kPayloadEnums_GoldenEvt_GoldenPointer, PayloadWiring::Wired, EventTypeOf<::wendle::GoldenEvt::GoldenPointer>(), &SubscribePayload<::wendle::GoldenEvt::GoldenPointer>, &FireDefaultPayload<::wendle::GoldenEvt::GoldenPointer>},
+    {"GoldenEvt", "GoldenSnapshot", kPayloadFields_GoldenEvt_GoldenSnapshot, true, kPayloadConstructor_GoldenEvt_GoldenSnapshot, {}, PayloadWiring::FiredOnly, EventTypeOf<::wendle::GoldenEvt::GoldenSnapshot>(), &SubscribePayload<::wendle::GoldenEvt::GoldenSnapshot>, &FireDefaultPayload<::wendle::GoldenEvt::GoldenSnapshot>},
+    {"GoldenEvt", "GoldenUnused", {}, false, {}, {}, PayloadWiring::Unused, EventTypeOf<::wendle::GoldenEvt::GoldenUnused>(), &SubscribePayload<::wendle::GoldenEvt::GoldenUnused>, &FireDefaultPayload<::wendle::GoldenEvt::GoldenUnused>},
+    {"GoldenEvt", "GoldenNotice", kPayloadFields_GoldenEvt_GoldenNotice, true, kPayloadConstructor_GoldenEvt_GoldenNotice, {}, PayloadWiring::Wired, EventTypeOf<::wendle::GoldenEvt::GoldenNotice>(), &SubscribePayload<::wendle::GoldenEvt::GoldenNotice>, &FireDefaultPayload<::wendle::GoldenEvt::GoldenNotice>},
+    {"GoldenEvents", "GoldenEventPing", kPayloadFields_GoldenEvents_GoldenEventPing, true, kCatalogueConstructor, {}, PayloadWiring::Wired, EventTypeOf<::wendle::GoldenEvents::GoldenEventPing>(), &SubscribePayload<::wendle::GoldenEvents::GoldenEventPing>, &FireDefaultPayload<::wendle::GoldenEvents::GoldenEventPing>},
+    {"GoldenEvents", "GoldenEventLater", kPayloadFields_GoldenEvents_GoldenEventLater, true, kCatalogueConstructor, {}, PayloadWiring::Wired, EventTypeOf<::wendle::GoldenEvents::GoldenEventLater>(), &SubscribePayload<::wendle::GoldenEvents::GoldenEventLater>, &FireDefaultPayload<::wendle::GoldenEvents::GoldenEventLater>},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "events/catalog/CEvent.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/EventTestSupport.h"
 #include "events/PayloadManifest.h"
 #include "support/TestPaths.h"
 
@@ -30,10 +32,12 @@ struct RefField {
 
 /// One payload of a reference table.
 struct RefPayload {
-    std::string scope;                          ///< "CEvent::BattleEvt"; empty at top level
-    std::string name;                           ///< class name
-    bool noConstructor = false;                 ///< "(no constructor)"
-    std::vector<std::string> constructorOrder;  ///< "(constructor order: ...)", or empty for field order
+    std::string scope;                            ///< "CEvent::BattleEvt"; empty at top level
+    std::string name;                             ///< class name
+    bool noConstructor = false;                   ///< "(no constructor)"
+    bool readOnly = false;                        ///< "(read only)": members set by the constructor only
+    PayloadWiring wiring = PayloadWiring::Wired;  ///< "(fired only)", "(unused)"; wired otherwise
+    std::vector<std::string> constructorOrder;    ///< "(constructor order: ...)", or empty for field order
     std::vector<RefField> fields;
     int line = 0;  ///< where the table declares it
 };
@@ -94,13 +98,25 @@ std::vector<RefPayload> ReadReference(const fs::path& path) {
         RefPayload p;
         p.line = lineNo;
         std::string head = line;
-        if (const size_t open = head.find(" ("); open != std::string::npos) {
+        // Notes follow the name, each in its parentheses: "Name (no constructor) (unused)".
+        while (head.size() > 1 && head.back() == ')') {
+            const size_t open = head.rfind(" (");
+            if (open == std::string::npos) {
+                ADD_FAILURE() << path << ":" << lineNo << ": a note without its opening parenthesis";
+                break;
+            }
             const std::string note = head.substr(open + 2, head.size() - open - 3);
             head = head.substr(0, open);
             if (note == "no constructor") {
                 p.noConstructor = true;
             } else if (note.rfind("constructor order: ", 0) == 0) {
                 p.constructorOrder = SplitList(note.substr(19));
+            } else if (note == "read only") {
+                p.readOnly = true;
+            } else if (note == "fired only") {
+                p.wiring = PayloadWiring::FiredOnly;
+            } else if (note == "unused") {
+                p.wiring = PayloadWiring::Unused;
             } else {
                 ADD_FAILURE() << path << ":" << lineNo << ": unknown note (" << note << ")";
             }
@@ -131,7 +147,17 @@ const std::set<std::string>& Enums() {
                                                 "UnitData.UnitStatus",
                                                 "BuildingSmoke.SmokeType",
                                                 "UILevelEditing.InfoType",
-                                                "BuildingProduceBar.ProduceType"};
+                                                "BuildingProduceBar.ProduceType",
+                                                "PayResult",
+                                                "eSDKLoginResult",
+                                                "EGotoFunctionType",
+                                                "ETriggerPlotType",
+                                                "UIStageBtnCtr.TabBtnStatus"};
+    return names;
+}
+// Value records that a payload keeps as a private copy, which nobody can change.
+const std::set<std::string>& Copies() {
+    static const std::set<std::string> names = {"CityInfo"};
     return names;
 }
 
@@ -203,6 +229,9 @@ std::string ExpectedCpp(const std::string& t, bool outer, const RefPayload& payl
     if (Enums().count(t)) {
         return "wendle::" + Underscored(t);
     }
+    if (Copies().count(t)) {
+        return "std::shared_ptr<const wendle::" + t + ">";
+    }
     return "std::shared_ptr<wendle::" + Underscored(t) + ">";
 }
 
@@ -234,6 +263,9 @@ const Catalogue kCatalogues[] = {
     {"PlayerDataEvents", &PlayerDataEventsManifest},   {"HomeBaseEvents", &HomeBaseEventsManifest},
     {"HomeBaseMapEvents", &HomeBaseMapEventsManifest}, {"HeroEvents", &HeroEventsManifest},
     {"BattleEvents", &BattleEventsManifest},           {"CampaignEvents", &CampaignEventsManifest},
+    {"WorldMapEvents", &WorldMapEventsManifest},       {"AllianceEvents", &AllianceEventsManifest},
+    {"ActivityEvents", &ActivityEventsManifest},       {"GameFlowEvents", &GameFlowEventsManifest},
+    {"CMessageEvent", &CMessageEventManifest},
 };
 
 fs::path ReferenceDir() { return fs::path(eng::test::SourceDir()) / "tests" / "events" / "reference"; }
@@ -266,7 +298,8 @@ TEST(PayloadManifestTest, EachGeneratedFileDeclaresExactlyItsReferencePayloads) 
             std::vector<std::string> fieldOrder;
             for (size_t f = 0; f < want.fields.size(); ++f) {
                 EXPECT_EQ(got.fields[f].name, want.fields[f].name) << where << " field " << f;
-                EXPECT_EQ(Canonical(std::string(got.fields[f].type)), ExpectedCpp(want.fields[f].type, true, want))
+                EXPECT_EQ(Canonical(std::string(got.fields[f].type)),
+                          (want.readOnly ? "const " : "") + ExpectedCpp(want.fields[f].type, true, want))
                     << where << "." << want.fields[f].name << " (" << want.fields[f].type << ")";
                 fieldOrder.push_back(want.fields[f].name);
             }
@@ -287,6 +320,7 @@ TEST(PayloadManifestTest, EachGeneratedFileDeclaresExactlyItsReferencePayloads) 
                 }
             }
             EXPECT_EQ(gotEnum, wantEnum) << where << ": enum values";
+            EXPECT_EQ(got.wiring, want.wiring) << where << ": wiring";
         }
         for (const auto& [key, p] : generated) {
             EXPECT_TRUE(referenced.count(key)) << c.file << ": " << key << " is generated but not in the table";
@@ -312,6 +346,134 @@ TEST(PayloadManifestTest, ThePlayerHomeBaseMapHeroBattleAndCampaignPayloadsAreEa
     EXPECT_EQ(seen.size(), 251u);
     EXPECT_EQ(perScope, (std::map<std::string, int>{
                             {"", 3}, {"CEvent", 222}, {"CEvent::BattleEvt", 20}, {"CEvent::BattleInputCmdEvt", 6}}));
+}
+
+// Both client catalogues and the server-message catalogue together: 517 client payloads and 133
+// server-message records. BattleTimesLimit counts as wired: the online state subscribes to it,
+// although one list of the catalogue counts it as fired only.
+TEST(PayloadManifestTest, TheCatalogueHoldsEachPayloadOnceInItsScope) {
+    std::map<std::string, int> perScope;
+    std::map<PayloadWiring, int> clientWiring;
+    std::set<std::string> seen;
+    int enums = 0;
+    for (const Catalogue& c : kCatalogues) {
+        for (const PayloadManifest& p : c.manifest()) {
+            const std::string full = std::string(p.scope) + "::" + std::string(p.name);
+            EXPECT_TRUE(seen.insert(full).second) << full << " is declared twice";
+            ++perScope[std::string(p.scope)];
+            if (p.scope != "CMessageEvent") {
+                ++clientWiring[p.wiring];
+            } else {
+                EXPECT_EQ(p.wiring, PayloadWiring::Wired) << full;
+            }
+            enums += static_cast<int>(p.enums.size());
+        }
+    }
+    EXPECT_EQ(seen.size(), 650u);
+    EXPECT_EQ(perScope, (std::map<std::string, int>{{"", 3},
+                                                    {"CEvent", 488},
+                                                    {"CEvent::BattleEvt", 20},
+                                                    {"CEvent::BattleInputCmdEvt", 6},
+                                                    {"CMessageEvent", 133}}));
+    EXPECT_EQ(clientWiring, (std::map<PayloadWiring, int>{
+                                {PayloadWiring::Wired, 420 + 20 + 6 + 3},
+                                {PayloadWiring::FiredOnly, 14},
+                                {PayloadWiring::Unused, 54},
+                            }));
+    EXPECT_EQ(enums, 19);
+}
+
+// Every payload of every manifest, in manifest order.
+std::vector<const PayloadManifest*> AllPayloads() {
+    std::vector<const PayloadManifest*> out;
+    for (const Catalogue& c : kCatalogues) {
+        for (const PayloadManifest& p : c.manifest()) {
+            out.push_back(&p);
+        }
+    }
+    return out;
+}
+
+std::string FullName(const PayloadManifest& p) { return std::string(p.scope) + "::" + std::string(p.name); }
+
+using PayloadWiringTest = BusTest;
+
+TEST_F(PayloadWiringTest, EveryWiredTypeAndServerMessageRecordReachesExactlyItsOwnHandler) {
+    std::vector<const PayloadManifest*> wired;
+    for (const PayloadManifest* p : AllPayloads()) {
+        if (p->wiring == PayloadWiring::Wired) {
+            wired.push_back(p);
+        }
+    }
+    ASSERT_FALSE(wired.empty());
+    CEventOwner owner, firer;
+    std::vector<int> calls(wired.size(), 0);
+    std::vector<EventSender> senders(wired.size());
+    for (size_t i = 0; i < wired.size(); ++i) {
+        ASSERT_NE(wired[i]->subscribe, nullptr) << FullName(*wired[i]);
+        wired[i]->subscribe(&owner, [&calls, &senders, i](const EventSender& s) {
+            ++calls[i];
+            senders[i] = s;
+        });
+    }
+    EXPECT_EQ(CEventManager::RegisteredCount(&owner), wired.size()) << "one subscription per type";
+    int total = 0;
+    for (size_t i = 0; i < wired.size(); ++i) {
+        wired[i]->fireDefault(EventSender(&firer));
+        ++total;
+        EXPECT_EQ(calls[i], 1) << FullName(*wired[i]);
+        EXPECT_EQ(senders[i], EventSender(&firer)) << FullName(*wired[i]);
+        int seen = 0;
+        for (int c : calls) {
+            seen += c;
+        }
+        EXPECT_EQ(seen, total) << FullName(*wired[i]) << " reached another type's handler";
+    }
+    CEventManager::UnregEventHandler(&owner);
+}
+
+TEST_F(PayloadWiringTest, FiringAFiredOnlyTypeLeavesTheBusWithoutAGroupForIt) {
+    CEventOwner firer;
+    Bus();
+    int firedOnly = 0;
+    for (const PayloadManifest* p : AllPayloads()) {
+        if (p->wiring != PayloadWiring::FiredOnly) {
+            continue;
+        }
+        ++firedOnly;
+        p->fireDefault(EventSender(&firer));
+        EXPECT_EQ(Bus().FindGroup(p->type), nullptr) << FullName(*p);
+    }
+    EXPECT_GT(firedOnly, 0);
+    // The same firing of a subscribed type does make its group.
+    CEventManager::RegEventHandler<CEvent::ApplicationQuit>(&firer, [](const EventSender&, CEvent::ApplicationQuit) {});
+    EXPECT_NE(Bus().FindGroup<CEvent::ApplicationQuit>(), nullptr);
+    CEventManager::UnregEventHandler(&firer);
+}
+
+TEST_F(PayloadWiringTest, FortyLogoutSubscribersFillFortySlotsAndTheNextGrowsTheGroupToFortyFive) {
+    std::vector<std::unique_ptr<CEventOwner>> managers;
+    int calls = 0;
+    auto subscribe = [&] {
+        managers.push_back(std::make_unique<CEventOwner>());
+        CEventManager::RegEventHandler<CEvent::LogoutEvent>(
+            managers.back().get(), [&calls](const EventSender&, CEvent::LogoutEvent) { ++calls; });
+    };
+    for (int i = 0; i < 40; ++i) {
+        subscribe();
+    }
+    const CEventManager::HandlerGroup& group = Group<CEvent::LogoutEvent>();
+    EXPECT_EQ(group.SlotCount(), 40);
+    for (int32_t key = 0; key < group.SlotCount(); ++key) {
+        EXPECT_NE(group.Slot(key), nullptr) << "slot " << key << " is free";
+    }
+    subscribe();
+    EXPECT_EQ(group.SlotCount(), 45);
+    CEventManager::FireEvent(nullptr, CEvent::LogoutEvent{});
+    EXPECT_EQ(calls, 41);
+    for (const auto& m : managers) {
+        CEventManager::UnregEventHandler(m.get());
+    }
 }
 
 TEST(PayloadManifestTest, TheTypeRulesTurnTableNotationIntoTheCarriedForms) {

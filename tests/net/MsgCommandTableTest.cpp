@@ -98,7 +98,7 @@ TEST(MsgCommandTableTest, RowsPutInFrontAreConsultedFirstUntilTheyEnd) {
         {"command of a game class", [] { return CSTcpMsgReq::CommandOf("MsgReqLogin"); }, "auth.Login", "auth.Login",
          "auth.Login"},
         {"class of a shared command", [] { return CSTcpMsgRsp::ResponseClassOf("game.getRank"); }, "MsgRspRank",
-         "MsgRspRank", "TestNtfChatMessage"},
+         "TestRspRank", "TestNtfChatMessage"},
         {"class of a game command", [] { return CSTcpMsgRsp::ResponseClassOf("game.heartbeat"); }, "MsgRspHeartBeat",
          "MsgRspHeartBeat", "MsgRspHeartBeat"},
         {"class of a test command", [] { return CSTcpMsgRsp::ResponseClassOf("test.configRows"); }, "",

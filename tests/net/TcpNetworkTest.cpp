@@ -472,6 +472,115 @@ TEST_F(TcpNetworkTest, ACallbackThatThrowsIsReportedAndHandlingGoesOn) {
     EXPECT_EQ(events.size(), 2u);  // the first reply's event fired too
 }
 
+TEST_F(TcpNetworkTest, TheCallbackRunsBeforeTheRecordIsFiredForAReplyAndForATimeOut) {
+    Serve(R"({"commands": {"game.getPlayerData": {"turns": [{}, {"action": "drop"}]}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    for (bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "reply" : "time-out");
+        events.clear();
+        std::optional<size_t> firedBeforeCallback;
+        std::shared_ptr<CSTcpMsg> got;
+        net->SendNow(PlayerDataRequest(), [&](const std::shared_ptr<CSTcpMsg>& msg) {
+            firedBeforeCallback = events.size();
+            got = msg;
+        });
+        const auto fired = [&] { return !events.empty(); };
+        ASSERT_TRUE(answered ? Pump(fired) : h.RunUntil(fired, 20 * 60));
+        ASSERT_TRUE(firedBeforeCallback.has_value());
+        EXPECT_EQ(*firedBeforeCallback, 0u) << "the record was fired before the callback ran";
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].msg, got);
+        EXPECT_EQ(got != nullptr, answered);
+    }
+}
+
+TEST_F(TcpNetworkTest, AReplyAfterItsTimeOutFiresTheRecordAgainWithTheAnswerAndRunsNoCallback) {
+    // The server answers after two real seconds; the virtual clock passes the time-out long before.
+    Serve(R"({"commands": {"game.getPlayerData": {"delayMs": 2000}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    int calls = 0;
+    std::shared_ptr<CSTcpMsg> got = std::make_shared<CSTcpMsg>();
+    net->SendNow(PlayerDataRequest(), [&](const std::shared_ptr<CSTcpMsg>& msg) {
+        ++calls;
+        got = msg;
+    });
+    const uint64_t seq = sent.back().seq;
+    ASSERT_TRUE(h.RunUntil([&] { return calls > 0; }, 20 * 60));
+    ASSERT_EQ(events.size(), 1u) << "the late reply came before the time-out; the machine is too slow";
+    EXPECT_EQ(got, nullptr);
+    EXPECT_EQ(events[0].msg, nullptr);
+    EXPECT_EQ(net->WaitingCount(), 0);
+
+    ASSERT_TRUE(Pump([&] { return events.size() == 2; }, 2000));
+    ASSERT_NE(events[1].msg, nullptr);
+    ASSERT_NE(events[1].msg->Rsp, nullptr);
+    EXPECT_EQ(events[1].msg->Rsp->MsgSeqNum, seq);
+    EXPECT_NE(std::dynamic_pointer_cast<TestRspGetPlayerData>(events[1].msg->Rsp), nullptr);
+    EXPECT_EQ(calls, 1) << "a late answer runs no callback";
+}
+
+TEST_F(TcpNetworkTest, APushIsFiredWithItsRecordAndRunsNoWaitingCallback) {
+    EventTap<CMessageEvent::MsgEventNtfChatMessage> tap;
+    Serve(R"({"commands": {"game.getPlayerData": {"action": "drop"}},
+              "timeline": [{"afterMs": 0, "command": "ntf.chatMessage", "data": {"channel": "world"}}]})");
+    MakeNet();
+    Outcome out;
+    ASSERT_EQ(Connect(server->Url()), true);
+    net->SendNow(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return tap.Count<CMessageEvent::MsgEventNtfChatMessage>() == 1; }));
+    const auto pushes = tap.Of<CMessageEvent::MsgEventNtfChatMessage>();
+    ASSERT_NE(pushes[0].msg, nullptr);
+    auto push = std::dynamic_pointer_cast<TestNtfChatMessage>(pushes[0].msg->Rsp);
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(push->Command(), "ntf.chatMessage");
+    EXPECT_EQ(pushes[0].msg->Req, nullptr) << "a push carries no request";
+    EXPECT_EQ(tap.All()[0].sender.As<TcpNetwork>(), net.get());
+    EXPECT_FALSE(out.called);
+    EXPECT_EQ(net->WaitingCount(), 1);
+}
+
+TEST_F(TcpNetworkTest, BothRankingCommandsAnswerAsTheOneRankRecord) {
+    EventTap<CMessageEvent::MsgEventRank> tap;
+    Serve();
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    Outcome game, alliance;
+    auto gameReq = std::make_shared<CSTcpMsg>();
+    gameReq->Req = CSTcpMsgReq::Create<TestReqRank>();
+    auto allianceReq = std::make_shared<CSTcpMsg>();
+    allianceReq->Req = CSTcpMsgReq::Create<TestReqUnionRank>();
+    net->SendNow(gameReq, Record(game));
+    net->SendNow(allianceReq, Record(alliance));
+    ASSERT_TRUE(Pump([&] { return tap.Count<CMessageEvent::MsgEventRank>() == 2; }));
+    ASSERT_TRUE(game.called && alliance.called);
+    std::multiset<std::string> seen;
+    for (const auto& e : tap.Of<CMessageEvent::MsgEventRank>()) {
+        ASSERT_NE(e.msg, nullptr);
+        auto rsp = std::dynamic_pointer_cast<TestRspRank>(e.msg->Rsp);
+        ASSERT_NE(rsp, nullptr);
+        seen.insert(std::string(rsp->Command()));
+    }
+    EXPECT_EQ(seen, (std::multiset<std::string>{"game.getRank", "union.getRank"}));
+    EXPECT_EQ(game.msg, tap.Of<CMessageEvent::MsgEventRank>()[0].msg);
+}
+
+TEST_F(TcpNetworkTest, ThePlayerDataReplyIsFiredAndNoPartOfTheClientHandlesIt) {
+    CEventManager::UnregEventHandler(this);
+    CEventManager::DestroyInstance();
+    EventTap<CMessageEvent::MsgEventNtfClose> other;  // a bus with other subscriptions
+    Serve();
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    Outcome out;
+    net->SendNow(PlayerDataRequest(), Record(out));
+    ASSERT_TRUE(Pump([&] { return out.called; }));
+    ASSERT_NE(out.msg, nullptr);
+    EXPECT_EQ(CEventManager::Instance()->FindGroup<CMessageEvent::MsgEventGetPlayerData>(), nullptr)
+        << "nothing of the client subscribes to the player data record";
+}
+
 TEST_F(TcpNetworkTest, ADelaySampleIsTheRoundTripCappedAtOneSecond) {
     Serve();
     MakeNet();

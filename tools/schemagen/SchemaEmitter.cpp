@@ -756,6 +756,12 @@ void EmitCatalogue(std::ostringstream& h, const Catalogue& c) {
         h << "    using " << c.base << "::" << c.base << ";\n";
         h << "};\n";
     }
+    for (const Catalogue::Extra& x : c.extras) {
+        h << DocLines(x.doc.empty() ? "Fired by its own firer; no command fires it." : x.doc, "");
+        h << "struct " << x.name << " final : " << c.base << "<" << c.envelope << "> {\n";
+        h << "    using " << c.base << "::" << c.base << ";\n";
+        h << "};\n";
+    }
     h << "\n}  // namespace " << c.scope << "\n\n";
 }
 
@@ -841,9 +847,20 @@ std::string PayloadInnerType(const TypeRef& t, const std::string& ns) {
     }
 }
 
+// The record a copy member holds: its shared form's element type.
+std::string CopiedType(const Field& f, const std::string& ns) {
+    const std::string shared = PayloadInnerType(f.type, ns);
+    const std::string open = "std::shared_ptr<";
+    return shared.substr(open.size(), shared.size() - open.size() - 1);
+}
+
 // A payload member's C++ type: a list or map is the firer's own container, behind a shared pointer.
+// A copy is the firer's record copied whole, behind a pointer to const that nobody can change.
 std::string PayloadCppType(const Field& f, const std::string& ns) {
     const std::string t = PayloadInnerType(f.type, ns);
+    if (f.copy) {
+        return "std::shared_ptr<const " + CopiedType(f, ns) + ">";
+    }
     const bool container = f.type.form == TypeRef::Form::List || f.type.form == TypeRef::Form::Map;
     return container ? "std::shared_ptr<" + t + ">" : t;
 }
@@ -986,7 +1003,7 @@ void EmitPayloads(std::ostringstream& h, const SchemaFile& file) {
             h << "\n";
         }
         for (const Field& f : p->fields) {
-            h << "    " << PayloadCppType(f, file.ns) << " " << f.name << "{};";
+            h << "    " << (p->readOnly ? "const " : "") << PayloadCppType(f, file.ns) << " " << f.name << "{};";
             if (!f.doc.empty()) {
                 h << "  ///< " << f.doc;
             }
@@ -997,18 +1014,55 @@ void EmitPayloads(std::ostringstream& h, const SchemaFile& file) {
         }
         if (!p->fields.empty() && p->constructs) {
             const std::vector<const Field*> args = ConstructorArgs(*p);
+            // A copy member takes the record itself; the constructor is a template so that the
+            // copy is made where the firer has the record's definition, which this header lacks.
+            std::vector<std::string> copies;
+            for (const Field* a : args) {
+                if (a->copy) {
+                    copies.push_back(CopiedType(*a, file.ns));
+                }
+            }
+            if (!copies.empty()) {
+                h << "    template <";
+                for (size_t i = 0; i < copies.size(); ++i) {
+                    h << (i ? ", " : "") << "class Copy" << i;
+                }
+                h << ">\n        requires(";
+                for (size_t i = 0; i < copies.size(); ++i) {
+                    h << (i ? " && " : "") << "std::same_as<Copy" << i << ", " << copies[i] << ">";
+                }
+                h << ")\n";
+            }
             h << "    " << (args.size() == 1 ? "explicit " : "") << p->name << "(";
+            size_t copyAt = 0;
             for (size_t i = 0; i < args.size(); ++i) {
-                h << (i ? ", " : "") << PayloadCppType(*args[i], file.ns) << " " << args[i]->name;
+                h << (i ? ", " : "");
+                if (args[i]->copy) {
+                    h << "const Copy" << copyAt++ << "& " << args[i]->name;
+                } else {
+                    h << PayloadCppType(*args[i], file.ns) << " " << args[i]->name;
+                }
             }
             if (p->ownConstructor) {
                 h << ");  // written by hand\n";
             } else {
                 // Members are initialised in declaration order, whatever the argument order.
                 h << ")\n        : ";
+                copyAt = 0;
+                std::map<std::string, size_t> copyIndex;
+                for (const Field* a : args) {
+                    if (a->copy) {
+                        copyIndex[a->name] = copyAt++;
+                    }
+                }
                 for (size_t i = 0; i < p->fields.size(); ++i) {
-                    const std::string& n = p->fields[i].name;
-                    h << (i ? ", " : "") << n << "(std::move(" << n << "))";
+                    const Field& f = p->fields[i];
+                    if (f.copy) {
+                        h << (i ? ", " : "") << f.name << "(std::make_shared<const Copy" << copyIndex[f.name] << ">("
+                          << f.name << "))";
+                    } else {
+                        h << (i ? ", " : "") << f.name << "(std::move(" << f.name << "))";
+                    }
                 }
                 h << " {}\n";
             }
@@ -1023,13 +1077,24 @@ void EmitPayloads(std::ostringstream& h, const SchemaFile& file) {
     }
 }
 
+// Whether a file declares payloads or an event catalogue, and so has a manifest.
+bool HasManifest(const SchemaFile& file) { return !file.payloads.empty() || !file.catalogues.empty(); }
+
 // The name of a file's payload manifest function: its stem's last part and "Manifest".
 std::string ManifestFunction(const SchemaFile& file) { return file.stem.substr(file.stem.rfind('/') + 1) + "Manifest"; }
+
+// The bus operations of a manifest row: the payload's identity, a subscription and a firing.
+std::string WiringHooks(const std::string& full) {
+    return "EventTypeOf<" + full + ">(), &SubscribePayload<" + full + ">, &FireDefaultPayload<" + full + ">";
+}
 
 // The manifest of a file's payloads, as the compiler sees them: each member's C++ type is read
 // from the generated member itself, so a test of the manifest checks the real classes.
 void EmitManifest(std::ostringstream& anon, std::ostringstream& defs, const SchemaFile& file) {
     std::vector<std::string> rows;
+    if (!file.catalogues.empty()) {
+        anon << "constexpr std::string_view kCatalogueConstructor[] = {\"msg\"};\n";
+    }
     for (const auto& p : file.payloads) {
         const std::string scope = p->payloadScope;
         const std::string full = "::" + file.ns + (scope.empty() ? "" : "::" + scope) + "::" + p->name;
@@ -1073,8 +1138,28 @@ void EmitManifest(std::ostringstream& anon, std::ostringstream& defs, const Sche
             anon << "};\n";
             enums = "kPayloadEnums_" + m;
         }
+        static const char* const kWiring[] = {"Wired", "FiredOnly", "Unused"};
         rows.push_back("    {\"" + scope + "\", \"" + p->name + "\", " + fields + ", " +
-                       (p->constructs && !p->fields.empty() ? "true" : "false") + ", " + ctor + ", " + enums + "},\n");
+                       (p->constructs && !p->fields.empty() ? "true" : "false") + ", " + ctor + ", " + enums +
+                       ", PayloadWiring::" + kWiring[static_cast<int>(p->wiring)] + ", " + WiringHooks(full) + "},\n");
+    }
+    // The records of an event catalogue: each carries the exchange as its one member.
+    for (const auto& c : file.catalogues) {
+        std::vector<std::string> names;
+        for (const auto& [name, commands] : EventsOf(*c->table)) {
+            names.push_back(name);
+        }
+        for (const Catalogue::Extra& x : c->extras) {
+            names.push_back(x.name);
+        }
+        for (const std::string& name : names) {
+            const std::string full = "::" + file.ns + "::" + c->scope + "::" + name;
+            const std::string m = c->scope + "_" + name;
+            anon << "constexpr PayloadFieldInfo kPayloadFields_" << m
+                 << "[] = {{\"msg\", eng::QualifiedTypeName<decltype(" << full << "::msg)>()}};\n";
+            rows.push_back("    {\"" + c->scope + "\", \"" + name + "\", kPayloadFields_" + m +
+                           ", true, kCatalogueConstructor, {}, PayloadWiring::Wired, " + WiringHooks(full) + "},\n");
+        }
     }
     anon << "constexpr PayloadManifest kPayloadManifest[] = {\n";
     for (const std::string& r : rows) {
@@ -1119,11 +1204,18 @@ Output Emit(const SchemaFile& file) {
     if (configs) {
         std.insert("string_view");
     }
-    if (!file.tables.empty() || !file.enums.empty() || !file.payloads.empty()) {
+    if (!file.tables.empty() || !file.enums.empty() || HasManifest(file)) {
         std.insert("span");
     }
     if (!file.payloads.empty()) {
         std.insert({"cstdint", "memory", "string", "utility", "vector"});
+    }
+    for (const auto& p : file.payloads) {
+        for (const Field& f : p->fields) {
+            if (f.copy && p->constructs) {
+                std.insert("concepts");
+            }
+        }
     }
     if (!file.carried.empty()) {
         std.insert("cstdint");
@@ -1204,7 +1296,7 @@ Output Emit(const SchemaFile& file) {
         h << "\n";
     }
     EmitPayloads(h, file);
-    if (!file.payloads.empty()) {
+    if (HasManifest(file)) {
         h << "struct PayloadManifest;\n";
         h << "/// What the payloads of this file are, read from the generated classes (generated).\n";
         h << "[[nodiscard]] std::span<const PayloadManifest> " << ManifestFunction(file) << "();\n\n";
@@ -1234,7 +1326,7 @@ Output Emit(const SchemaFile& file) {
     for (const auto& r : file.records) {
         EmitTable(anon, defs, *r);
     }
-    if (!file.payloads.empty()) {
+    if (HasManifest(file)) {
         EmitManifest(anon, defs, file);
     }
     std::ostringstream s;
@@ -1261,9 +1353,10 @@ Output Emit(const SchemaFile& file) {
             sourceIncludes.insert(HeaderOf(t->catalogue->file));
         }
     }
-    if (!file.payloads.empty()) {
+    if (HasManifest(file)) {
         sourceIncludes.insert("engine/core/TypeName.h");
         sourceIncludes.insert("events/PayloadManifest.h");
+        sourceIncludes.insert("events/PayloadWiring.h");
     }
     for (const auto& g : file.registries) {
         sourceIncludes.insert(g->header);

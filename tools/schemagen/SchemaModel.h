@@ -52,6 +52,7 @@ struct Field {
     bool client = false;      ///< client-side state: never read or written as JSON
     bool getter = false;      ///< no storage: written from the record's method of its name, ignored when read
     std::string alias;        ///< a second JSON name that fills the member when read (never written), or empty
+    bool copy = false;        ///< payload: a private copy of the firer's record, `std::shared_ptr<const T>`
 };
 
 /// A record class: generated, or hand-written ("extern") with its mapped fields declared here.
@@ -72,6 +73,9 @@ struct Record {
     std::string payloadScope;     ///< payload: its namespace nested in the file's ("CEvent::BattleEvt"), or empty
     bool constructs = true;       ///< payload: has a constructor taking its fields
     bool ownConstructor = false;  ///< payload: that constructor is declared here and written by hand
+    bool readOnly = false;        ///< payload: its members are set by its constructor only (const)
+    /// payload: whether components subscribe to it (wired), only fire it, or neither
+    enum class Wiring { Wired, FiredOnly, Unused } wiring = Wiring::Wired;
     std::vector<std::string> constructorOrder;    ///< payload: its arguments when not in field order, or its own's
     std::string doc;                              ///< comment for the class
     std::vector<Field> fields;                    ///< own fields in declaration order
@@ -194,11 +198,18 @@ struct Table {
 
 /// A catalogue of event payloads: one struct per event name of a command table's event column.
 struct Catalogue {
-    std::string scope;           ///< namespace of the payloads, nested in the file's ("CMessageEvent")
-    std::string tableName;       ///< the command table whose event column it declares
-    std::string base;            ///< payload base template ("MessageEvent")
-    std::string envelope;        ///< its argument, forward-declared in the file's namespace ("CSTcpMsg")
-    std::string doc;             ///< comment for the scope
+    std::string scope;      ///< namespace of the payloads, nested in the file's ("CMessageEvent")
+    std::string tableName;  ///< the command table whose event column it declares
+    std::string base;       ///< payload base template ("MessageEvent")
+    std::string envelope;   ///< its argument, forward-declared in the file's namespace ("CSTcpMsg")
+    std::string doc;        ///< comment for the scope
+    /// A record of the catalogue that no command of the table fires (the firer builds it itself).
+    struct Extra {
+        std::string name;  ///< payload name
+        std::string doc;   ///< its comment
+        int line = 0;      ///< where it was declared
+    };
+    std::vector<Extra> extras;   ///< in declaration order, after the table's events
     Table* table = nullptr;      ///< resolved table
     SchemaFile* file = nullptr;  ///< where it was declared
     int line = 0;                ///< where it was declared

@@ -251,6 +251,7 @@ struct Frame {
     Enum* enumType = nullptr;
     Table* table = nullptr;
     bool leaf = false;  // a declaration that takes no indented lines
+    Catalogue* catalogue = nullptr;
 };
 
 }  // namespace
@@ -285,7 +286,9 @@ std::string DottedName(Cursor& c) {
 // a record of the file that no table maps, declared in the namespace Scope (dotted scopes nest)
 // within the file's, or in the file's namespace itself. Its members are read as a record's.
 Record* ParsePayloadHead(Cursor& c, SchemaFile& file, const std::string& doc, int lineNo) {
-    const char* const form = "a payload is: payload [Scope.]Name [no constructor | [own] constructor(a, b, ...)]";
+    const char* const form =
+        "a payload is: payload [Scope.]Name [no constructor | [own] constructor(a, b, ...)] [read only] "
+        "[fired only | unused]";
     auto p = std::make_unique<Record>();
     p->isPayload = true;
     std::vector<std::string> parts{c.Ident()};
@@ -314,6 +317,20 @@ Record* ParsePayloadHead(Cursor& c, SchemaFile& file, const std::string& doc, in
         } else if (p->ownConstructor) {
             c.Fail(form);
         }
+    }
+    if (c.AcceptWord("read")) {
+        if (!c.AcceptWord("only")) {
+            c.Fail(form);
+        }
+        p->readOnly = true;
+    }
+    if (c.AcceptWord("fired")) {
+        if (!c.AcceptWord("only")) {
+            c.Fail(form);
+        }
+        p->wiring = Record::Wiring::FiredOnly;
+    } else if (c.AcceptWord("unused")) {
+        p->wiring = Record::Wiring::Unused;
     }
     if (!c.AtEnd()) {
         c.Fail(form);
@@ -448,6 +465,18 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             continue;
         }
 
+        if (top.catalogue) {
+            Catalogue::Extra extra;
+            extra.name = c.Ident();
+            extra.doc = doc;
+            extra.line = lineNo;
+            if (!c.AtEnd()) {
+                c.Fail("a catalogue's own record is one name");
+            }
+            top.catalogue->extras.push_back(std::move(extra));
+            continue;
+        }
+
         const bool atTop = !top.record;
         if (atTop && c.AcceptWord("namespace")) {
             std::string ns = c.Ident();
@@ -523,8 +552,8 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             if (!c.AtEnd()) {
                 c.Fail("an event catalogue is: events Scope of Table : Base<Envelope>");
             }
+            stack.push_back({indent, nullptr, nullptr, nullptr, false, e.get()});
             file->catalogues.push_back(std::move(e));
-            stack.push_back({indent, nullptr, nullptr, nullptr, true});
             continue;
         }
         if (atTop && c.AcceptWord("registry")) {
@@ -684,6 +713,11 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
                     c.Fail("only a text, a list or a dictionary can be nullable");
                 }
                 f.nullable = true;
+            } else if (c.AcceptWord("copy")) {
+                if (!top.record->isPayload || f.type.form != TypeRef::Form::Named) {
+                    c.Fail("only a payload's record member can be a copy");
+                }
+                f.copy = true;
             } else if (c.AcceptWord("client")) {
                 f.client = true;
             } else if (c.AcceptWord("getter")) {
@@ -1124,6 +1158,15 @@ void ResolveCatalogues(const Names& names, const std::vector<SchemaFile*>& files
             }
             t->catalogue = c.get();
             c->table = t;
+            std::set<std::string> names;
+            for (const TableRow& row : t->rows) {
+                names.insert(row.eventName);
+            }
+            for (const Catalogue::Extra& x : c->extras) {
+                if (!names.insert(x.name).second) {
+                    throw SchemaError(At(f, x.line) + ": " + x.name + " is already a record of catalogue " + c->scope);
+                }
+            }
         }
     }
     for (SchemaFile* f : files) {
@@ -1324,10 +1367,17 @@ void CheckPayloads(const Names& names, const std::vector<SchemaFile*>& files) {
                 const std::string at = At(f, fd.line);
                 if (fd.client || fd.getter || !fd.defaultText.empty() || !fd.alias.empty()) {
                     throw SchemaError(at + ": " + fd.json +
-                                      ": a payload member stores what its firer gives (no marker but nullable, no "
-                                      "default)");
+                                      ": a payload member stores what its firer gives (no marker but nullable or "
+                                      "copy, no default)");
                 }
                 ResolvePayloadType(names, p.get(), fd.type, at);
+                if (fd.copy && (!fd.type.builtin.empty() || fd.type.enumType ||
+                                (fd.type.carried && fd.type.carried->kind != Carried::Kind::Record))) {
+                    throw SchemaError(at + ": " + fd.json + ": only a record can be carried as a copy");
+                }
+                if (fd.copy && p->ownConstructor) {
+                    throw SchemaError(at + ": " + fd.json + ": a copy is taken by the generated constructor");
+                }
                 fieldNames.insert(fd.json);
             }
             if (p->constructs && p->fields.empty() && (!p->constructorOrder.empty() || p->ownConstructor)) {

@@ -17,4 +17,8 @@ bool PropDataChangeList::IsContentProp(int32_t id) const {
     return (deleteData && deleteData->Contains(id)) || (data && data->Contains(id));
 }
 
+bool UnionPropDataChange::IsContentProp(int32_t id) const {
+    return (deleteData && deleteData->Contains(id)) || (data && data->Contains(id));
+}
+
 }  // namespace wendle::CEvent

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/AllianceEvents.gen.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CarriedTypes.gen.h"
@@ -12,11 +13,3 @@
 #include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/IEvent.h"
-
-namespace wendle::CEvent {
-
-/// The server's calendar day (device-local) has changed since the last heartbeat; fired by the
-/// connection before it takes the new server time.
-struct CrossDaysEvent final : IEvent {};
-
-}  // namespace wendle::CEvent

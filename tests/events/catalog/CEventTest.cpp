@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "events/catalog/CEvent.h"
+#include "events/catalog/CMessageEvent.h"
 #include "events/EventTestSupport.h"
+#include "net/CSTcpMsg.h"
 #include "net/records/PlayerRecords.gen.h"
 
 namespace wendle::test {
@@ -43,6 +45,74 @@ static_assert(std::is_default_constructible_v<CEvent::HeroTalentChange>);
 static_assert(!std::is_constructible_v<CEvent::HeroTalentChange, CEvent::HeroTalentChange::eType, int64_t,
                                        std::shared_ptr<TalentData>>);
 
+TEST(CEventConstructorTest, PayloadsWithAConstructorOrderTakeTheirArgumentsInThatOrder) {
+    const CEvent::GetJuDianZhanPassAward pass(3, 8);  // (passLevevl, rewardLevel)
+    EXPECT_EQ(pass.passLevevl, 3);
+    EXPECT_EQ(pass.rewardLevel, 8);
+    const CEvent::WelfareFinghtRank rank(1001, 2);  // (playerSn, rank)
+    EXPECT_EQ(rank.playerSn, 1001);
+    EXPECT_EQ(rank.rank, 2);
+    const CEvent::WelfareGrowthFundItemIndex fund(4, true);  // (itemindex, isGrowthFund)
+    EXPECT_EQ(fund.itemindex, 4);
+    EXPECT_TRUE(fund.isGrowthFund);
+    const CEvent::SyncPos pos(7, 9, 1.5f, -2.5f);
+    EXPECT_EQ(pos.role_sn_, 7);
+    EXPECT_EQ(pos.role_refid_, 9);
+    EXPECT_EQ(pos.x_, 1.5f);
+    EXPECT_EQ(pos.y_, -2.5f);
+}
+
+// A drag in progress is read, never changed, by its handlers.
+static_assert(!std::is_copy_assignable_v<CEvent::OnScreenHoldDrag>);
+static_assert(!std::is_assignable_v<decltype((std::declval<CEvent::OnScreenHoldDrag&>().Distance)), float>);
+// Alliance replies are filled field by field.
+static_assert(!std::is_constructible_v<CEvent::AllianceInfoChange, CEvent::AllianceInfoChange::eType>);
+
+TEST(CEventConstructorTest, AHoldDragKeepsItsFourValuesInConstructorOrder) {
+    const CEvent::OnScreenHoldDrag drag(eng::Vector2(1, 0), 0.25f, 1.5f, eng::Vector2(30, 40));
+    EXPECT_EQ(drag.DragDirection, eng::Vector2(1, 0));
+    EXPECT_EQ(drag.Distance, 0.25f);
+    EXPECT_EQ(drag.Duration, 1.5f);
+    EXPECT_EQ(drag.CurrentPosition, eng::Vector2(30, 40));
+    const CEvent::OnScreenHoldDrag copy = drag;  // handlers get copies
+    EXPECT_EQ(copy.CurrentPosition, eng::Vector2(30, 40));
+}
+
+TEST(CEventConstructorTest, TheStoreRecordsOfTheServerMessageCatalogueTakeTheirFields) {
+    const CMessageEvent::MsgEventCreateShopList list(12);
+    EXPECT_EQ(list.group, 12);
+    const CMessageEvent::MsgEventShopPurchaseSuccess bought(nullptr, 305);
+    EXPECT_EQ(bought.data, nullptr);
+    EXPECT_EQ(bought.buyShopID, 305);
+    auto msg = std::make_shared<CSTcpMsg>();
+    EXPECT_EQ(CMessageEvent::MsgEventLottery(msg).msg, msg);
+    EXPECT_EQ(CMessageEvent::MsgEventBuildBandit(nullptr).msg, nullptr);
+}
+
+TEST(CEventEnumTest, TheAllianceAndMapEnumsNumberTheirValuesFromZero) {
+    using Change = CEvent::AllianceInfoChange::eType;
+    using City = CEvent::AllianceCityInfo::eType;
+    using Map = CEvent::GoSLGMapEvent::eType;
+    const struct {
+        int32_t value;
+        int32_t want;
+    } cases[] = {
+        {static_cast<int32_t>(Change::Pwd), 0},
+        {static_cast<int32_t>(Change::Kick), 3},
+        {static_cast<int32_t>(Change::Contribution), 6},
+        {static_cast<int32_t>(City::Contribution), 0},
+        {static_cast<int32_t>(City::Buy), 4},
+        {static_cast<int32_t>(City::ExitEditing), 6},
+        {static_cast<int32_t>(Map::In), 0},
+        {static_cast<int32_t>(Map::Out), 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.value, c.want);
+    }
+    EXPECT_EQ(DefinedValues(Change{}).size(), 7u);
+    EXPECT_EQ(DefinedValues(City{}).size(), 7u);
+}
+
 TEST(CEventEnumTest, NestedEnumsNumberTheirValuesFromZero) {
     using Mouse = CEvent::MapMouseEvent::eType;
     using Operation = CEvent::BattleEvt::CommonOperationEvent::eType;
@@ -77,8 +147,10 @@ TEST(CEventBehaviourTest, ARewardNoticeKeepsTheNoticeAndTheReinforcementKey) {
     EXPECT_NE(other._lanKeyMap, update._lanKeyMap);
 }
 
-TEST(CEventBehaviourTest, AnItemIsContentWhenEitherMapHoldsIt) {
-    CEvent::PropDataChangeList list;
+// The player's and the alliance's item changes answer alike.
+template <class Changes>
+void ExpectContentWhenEitherMapHoldsIt() {
+    Changes list;
     EXPECT_FALSE(list.IsContentProp(1)) << "no maps yet";
     list.deleteData = std::make_shared<eng::OrderedMap<int32_t, int32_t>>();
     list.data = std::make_shared<eng::OrderedMap<int32_t, int32_t>>();
@@ -91,6 +163,15 @@ TEST(CEventBehaviourTest, AnItemIsContentWhenEitherMapHoldsIt) {
     for (const auto& c : cases) {
         EXPECT_EQ(list.IsContentProp(c.id), c.content) << c.id;
     }
+    Changes onlyData;
+    onlyData.data = list.data;
+    EXPECT_TRUE(onlyData.IsContentProp(20)) << "without a removal map";
+    EXPECT_FALSE(onlyData.IsContentProp(10));
+}
+
+TEST(CEventBehaviourTest, AnItemIsContentWhenEitherMapHoldsIt) {
+    ExpectContentWhenEitherMapHoldsIt<CEvent::PropDataChangeList>();
+    ExpectContentWhenEitherMapHoldsIt<CEvent::UnionPropDataChange>();
 }
 
 TEST_F(CEventTest, APayloadReachesOnlyHandlersOfItsOwnTypeWhateverItsFields) {
@@ -99,6 +180,18 @@ TEST_F(CEventTest, APayloadReachesOnlyHandlersOfItsOwnTypeWhateverItsFields) {
     CEventManager::RegEventHandler<CEvent::HeroAdd>(&owner, Record<CEvent::HeroAdd>("add"));
     CEventManager::FireEvent(nullptr, CEvent::HeroAdd(nullptr));
     EXPECT_EQ(calls, (std::vector<std::string>{"add"}));
+    CEventManager::UnregEventHandler(&owner);
+}
+
+TEST_F(CEventTest, AnAllianceListReplyNeverReachesTheAllianceInformationHandlers) {
+    CEventOwner owner;
+    CEventManager::RegEventHandler<CEvent::AllianceInfo>(&owner, Record<CEvent::AllianceInfo>("info"));
+    CEventManager::RegEventHandler<CEvent::AllianceUpdate>(&owner, Record<CEvent::AllianceUpdate>("update"));
+    CEvent::AllianceUpdate update;
+    update.type = CEvent::AllianceUpdate::eType::Search;
+    CEventManager::FireEvent(nullptr, update);
+    CEventManager::FireEvent(nullptr, CEvent::AllianceInfo{});
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "info"}));
     CEventManager::UnregEventHandler(&owner);
 }
 

@@ -1,5 +1,6 @@
 // The golden schema's generated code, built: its records map, its tables bind and fire, its registry enters.
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "events/PayloadManifest.h"
 #include "GoldenRecords.gen.h"
 #include "net/CSTcpMsg.h"
 #include "support/EngineHarness.h"
@@ -101,7 +103,57 @@ TEST(GoldenRecordsTest, TheTableBindsItsClassesAndFiresItsEvents) {
     events[0].fire(EventSender(&owner), nullptr);
     events[1].fire(EventSender(&owner), std::make_shared<CSTcpMsg>());
     EXPECT_EQ(fired, 11);
+    // The catalogue's own record has the same shape and no row.
+    CEventManager::RegEventHandler<GoldenEvents::GoldenEventLater>(
+        &owner, [&](const EventSender&, GoldenEvents::GoldenEventLater e) { fired += e.msg ? 100 : 1000; });
+    FireMessageEvent<GoldenEvents::GoldenEventLater>(EventSender(&owner), std::make_shared<CSTcpMsg>());
+    EXPECT_EQ(fired, 111);
+    for (const auto& row : events) {
+        EXPECT_NE(row.eventName, "GoldenEventLater");
+    }
     CEventManager::UnregEventHandler(&owner);
+}
+
+TEST(GoldenRecordsTest, ACopyMemberKeepsItsOwnCopyOfTheFirersRecord) {
+    GoldenItem item;
+    item.id = 3;
+    const GoldenEvt::GoldenSnapshot snapshot(item, 2);
+    item.id = 4;
+    ASSERT_NE(snapshot.item, nullptr);
+    EXPECT_EQ(snapshot.item->id, 3) << "the firer's later change stays out of the payload";
+    EXPECT_EQ(snapshot.count, 2);
+    static_assert(std::is_same_v<decltype(snapshot.item), const std::shared_ptr<const GoldenItem>>);
+    static_assert(!std::is_constructible_v<GoldenEvt::GoldenSnapshot, std::shared_ptr<GoldenItem>, int>,
+                  "only the record itself is copied in");
+}
+
+TEST(GoldenRecordsTest, TheManifestCarriesTheWiringMarksAndTheBusOperations) {
+    const struct {
+        std::string_view name;
+        PayloadWiring wiring;
+    } cases[] = {{"GoldenSnapshot", PayloadWiring::FiredOnly},
+                 {"GoldenUnused", PayloadWiring::Unused},
+                 {"GoldenHit", PayloadWiring::Wired},
+                 {"GoldenEventLater", PayloadWiring::Wired}};
+    for (const auto& c : cases) {
+        const PayloadManifest* found = nullptr;
+        for (const PayloadManifest& p : GoldenRecordsManifest()) {
+            if (p.name == c.name) {
+                found = &p;
+            }
+        }
+        ASSERT_NE(found, nullptr) << c.name;
+        EXPECT_EQ(found->wiring, c.wiring) << c.name;
+        CEventOwner owner, firer;
+        int calls = 0;
+        found->subscribe(&owner, [&](const EventSender& s) {
+            ++calls;
+            EXPECT_EQ(s, EventSender(&firer));
+        });
+        found->fireDefault(EventSender(&firer));
+        EXPECT_EQ(calls, 1) << c.name;
+        CEventManager::UnregEventHandler(&owner);
+    }
 }
 
 TEST(GoldenRecordsTest, TheRegistryEntersItsTableUnderItsClassName) {
