@@ -28,17 +28,7 @@ constexpr std::string_view kSkipMarks[] = {"Q", "chapter", "activitycenter", "fl
 std::string FieldName(size_t n) { return "statistics field " + std::to_string(n); }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(separator, from);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(from));
-            return parts;
-        }
-        parts.push_back(text.substr(from, at - from));
-        from = at + 1;
-    }
+    return SplitAt(text, std::string_view(&separator, 1));
 }
 
 bool NoEntries(std::string_view text) { return text.empty() || text == "N"; }

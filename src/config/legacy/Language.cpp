@@ -8,6 +8,7 @@
 #include "config/legacy/MainExtensionMethods.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/RandomSource.h"
+#include "foundation/text/AsciiText.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -21,20 +22,6 @@ struct LanguageState {
 LanguageState& State() { return eng::Global<LanguageState>(); }
 
 constexpr std::string_view kFieldSeparator = "\",\"";
-
-std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(separator, from);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(from));
-            return parts;
-        }
-        parts.push_back(text.substr(from, at - from));
-        from = at + separator.size();
-    }
-}
 
 void ReplaceAll(std::string& text, std::string_view what, std::string_view with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
@@ -84,7 +71,7 @@ void Language::ReadLanguageText(std::string_view text) {
         DebugLogger::LogError("多语言分割符错误！");
         return;
     }
-    const std::vector<std::string_view> lines = Split(text, separator);
+    const std::vector<std::string_view> lines = SplitAt(text, separator);
     std::string_view header;
     int typeIndex = -1;
     int keyIndex = -1;
@@ -92,7 +79,7 @@ void Language::ReadLanguageText(std::string_view text) {
     int langIndex = -1;
     size_t columns = 0;
     if (Inner(lines.front(), header)) {
-        const std::vector<std::string_view> names = Split(header, kFieldSeparator);
+        const std::vector<std::string_view> names = SplitAt(header, kFieldSeparator);
         columns = names.size();
         const std::string language = Device::getLanguage();
         for (size_t i = 0; i < names.size(); ++i) {
@@ -128,7 +115,7 @@ void Language::ReadLanguageText(std::string_view text) {
         std::string_view inner;
         std::vector<std::string_view> fields;
         if (Inner(line, inner)) {
-            fields = Split(inner, kFieldSeparator);
+            fields = SplitAt(inner, kFieldSeparator);
         }
         if (fields.size() != columns) {
             DebugLogger::LogError("多语言错误 行:" + std::to_string(number));

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/json/FoldedName.h"
 
@@ -44,6 +45,22 @@ template <class T>
         return std::nullopt;
     }
     return v;
+}
+
+/// The pieces of `text` between the occurrences of `separator` (which must not be empty), empty
+/// pieces kept: "a,,b" gives "a", "", "b", and "" gives one empty piece.
+[[nodiscard]] inline std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text.find(separator, from);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(from));
+            return parts;
+        }
+        parts.push_back(text.substr(from, at - from));
+        from = at + separator.size();
+    }
 }
 
 /// True when `a` and `b` are equal with ASCII letters compared without case.

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/RectTransform.h"
+#include "foundation/text/AsciiText.h"
 #include "util/game/UiCameraSlot.h"
 #include "util/text/CompositeFormat.h"
 #include "util/text/Utf8.h"
@@ -44,17 +45,7 @@ std::optional<float> ParseFloat(std::string_view s) {
     return v;
 }
 
-std::vector<std::string_view> SplitComma(std::string_view s) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= s.size(); ++i) {
-        if (i == s.size() || s[i] == ',') {
-            parts.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
-}
+std::vector<std::string_view> SplitComma(std::string_view s) { return SplitAt(s, ","); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Trimming and case-blind comparison by ASCII characters.
 #include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 namespace {
 
 using wendle::EqualsIgnoreAsciiCase;
+using wendle::SplitAt;
 using wendle::TrimAscii;
 
 TEST(AsciiTextTest, TrimTakesOnlyTheGivenCharactersFromBothEnds) {
@@ -26,6 +28,24 @@ TEST(AsciiTextTest, TrimTakesOnlyTheGivenCharactersFromBothEnds) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TrimAscii(c.in, c.chars), c.out) << '[' << c.in << ']';
+    }
+}
+
+TEST(AsciiTextTest, SplitKeepsEmptyPiecesAndTakesMultiCharacterSeparators) {
+    struct Case {
+        std::string_view text, separator;
+        std::vector<std::string_view> parts;
+    };
+    const Case cases[] = {
+        {"a,,b", ",", {"a", "", "b"}},
+        {"", ",", {""}},
+        {",", ",", {"", ""}},
+        {"ab", ",", {"ab"}},
+        {R"("x","y","z")", R"(",")", {R"("x)", "y", R"(z")"}},
+        {"a\",\"", R"(",")", {"a", ""}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitAt(c.text, c.separator), c.parts) << c.text;
     }
 }
 
