@@ -5,8 +5,10 @@
 #include <type_traits>
 
 #include "config/ConfigTableTypes.h"
+#include "engine/core/TypeName.h"
 #include "engine/json/DeepCopy.h"
 #include "engine/json/JsonRecordTypes.h"
+#include "events/PayloadManifest.h"
 
 // Offsets of inherited members in classes that are not standard-layout: supported by the
 // compilers we build with for classes without virtual bases.
@@ -23,8 +25,8 @@ constexpr eng::json::FieldInfo kFields_GoldenItem[] = {
 constexpr uint16_t kSlots_GoldenItem[] = {0, 0, 2, 1};
 
 constexpr eng::json::FieldInfo kFields_GoldenHolder_Data[] = {
-    {"kind", 0xa0854e33u, static_cast<uint32_t>(offsetof(struct ::wendle::GoldenHolder::Data, kind)), &eng::json::kTypeDesc<decltype(::wendle::GoldenHolder::Data::kind)>, eng::json::kFieldNone, 0},
-    {"GoldenKind", 0x55a47ca4u, static_cast<uint32_t>(offsetof(struct ::wendle::GoldenHolder::Data, GoldenKind)), &eng::json::kTypeDesc<decltype(::wendle::GoldenHolder::Data::GoldenKind)>, eng::json::kFieldNone, 0},
+    {"kind", 0xa0854e33u, static_cast<uint32_t>(offsetof(::wendle::GoldenHolder_Data, kind)), &eng::json::kTypeDesc<decltype(::wendle::GoldenHolder_Data::kind)>, eng::json::kFieldNone, 0},
+    {"GoldenKind", 0x55a47ca4u, static_cast<uint32_t>(offsetof(::wendle::GoldenHolder_Data, GoldenKind)), &eng::json::kTypeDesc<decltype(::wendle::GoldenHolder_Data::GoldenKind)>, eng::json::kFieldNone, 0},
 };
 constexpr uint16_t kSlots_GoldenHolder_Data[] = {2, 0, 0, 1};
 
@@ -40,8 +42,9 @@ constexpr eng::json::FieldInfo kFields_GoldenHolder[] = {
     {"label", 0xa5ff4400u, static_cast<uint32_t>(offsetof(::wendle::GoldenHolder, label)), &eng::json::kTypeDesc<decltype(::wendle::GoldenHolder::label)>, eng::json::kFieldNone, 0},
     {"notes", 0x7e2534c1u, static_cast<uint32_t>(offsetof(::wendle::GoldenHolder, notes)), &eng::json::kTypeDesc<decltype(::wendle::GoldenHolder::notes)>, eng::json::kFieldNullWhenEmpty, 0},
     {"first", 0xeb5417beu, static_cast<uint32_t>(offsetof(::wendle::GoldenHolder, first)), &eng::json::kTypeDesc<decltype(::wendle::GoldenHolder::first)>, eng::json::kFieldNone, 0},
+    {"mode", 0x1dd08488u, static_cast<uint32_t>(offsetof(::wendle::GoldenHolder, mode)), &eng::json::kTypeDesc<decltype(::wendle::GoldenHolder::mode)>, eng::json::kFieldNone, 0},
 };
-constexpr uint16_t kSlots_GoldenHolder[] = {9, 10, 11, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 7, 0, 6, 0, 0, 0, 4, 0, 0, 5, 1};
+constexpr uint16_t kSlots_GoldenHolder[] = {9, 10, 11, 0, 0, 2, 0, 0, 12, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 7, 0, 6, 0, 0, 0, 4, 0, 0, 5, 1};
 
 constexpr eng::json::FieldInfo kFields_GoldenRow[] = {
     {"id", 0xc5bc49a7u, static_cast<uint32_t>(offsetof(::wendle::GoldenRow, id)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRow::id)>, eng::json::kFieldNone, 0},
@@ -76,7 +79,7 @@ constexpr eng::json::FieldInfo kFields_GoldenReqPing[] = {
 constexpr uint16_t kSlots_GoldenReqPing[] = {2, 0, 0, 1};
 
 constexpr eng::json::FieldInfo kFields_GoldenRspPing_Data[] = {
-    {"at", 0xbbc5bb6fu, static_cast<uint32_t>(offsetof(struct ::wendle::GoldenRspPing::Data, at)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRspPing::Data::at)>, eng::json::kFieldNone, 0},
+    {"at", 0xbbc5bb6fu, static_cast<uint32_t>(offsetof(::wendle::GoldenRspPing_Data, at)), &eng::json::kTypeDesc<decltype(::wendle::GoldenRspPing_Data::at)>, eng::json::kFieldNone, 0},
 };
 constexpr uint16_t kSlots_GoldenRspPing_Data[] = {0, 1};
 
@@ -107,6 +110,42 @@ constexpr eng::json::FieldInfo kFields_GoldenState[] = {
 };
 constexpr uint16_t kSlots_GoldenState[] = {9, 0, 0, 0, 0, 0, 0, 1, 5, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 6, 4, 7, 3, 0, 0, 0, 0, 0};
 
+constexpr PayloadFieldInfo kPayloadFields_GoldenHit[] = {
+    {"damage", eng::QualifiedTypeName<decltype(::wendle::GoldenHit::damage)>()},
+};
+constexpr std::string_view kPayloadConstructor_GoldenHit[] = {"damage"};
+constexpr PayloadFieldInfo kPayloadFields_GoldenEvt_Inner_GoldenMoved[] = {
+    {"id", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::Inner::GoldenMoved::id)>()},
+    {"to", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::Inner::GoldenMoved::to)>()},
+    {"ids", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::Inner::GoldenMoved::ids)>()},
+};
+constexpr std::string_view kPayloadConstructor_GoldenEvt_Inner_GoldenMoved[] = {"to", "ids", "id"};
+constexpr PayloadFieldInfo kPayloadFields_GoldenEvt_GoldenPointer[] = {
+    {"type", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenPointer::type)>()},
+    {"at", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenPointer::at)>()},
+    {"cell", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenPointer::cell)>()},
+    {"who", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenPointer::who)>()},
+    {"msg", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenPointer::msg)>()},
+};
+constexpr PayloadEnumValue kPayloadEnum_GoldenPointer_eType_GoldenEvt_GoldenPointer[] = {{"Down", static_cast<int64_t>(::wendle::GoldenEvt::GoldenPointer_eType::Down)}, {"Up", static_cast<int64_t>(::wendle::GoldenEvt::GoldenPointer_eType::Up)}};
+constexpr PayloadEnumInfo kPayloadEnums_GoldenEvt_GoldenPointer[] = {{"eType", kPayloadEnum_GoldenPointer_eType_GoldenEvt_GoldenPointer}};
+constexpr PayloadFieldInfo kPayloadFields_GoldenEvt_GoldenNotice[] = {
+    {"keys", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::keys)>()},
+    {"item", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::item)>()},
+    {"dialog", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::dialog)>()},
+    {"phase", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::phase)>()},
+    {"kind", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::kind)>()},
+    {"entry", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::entry)>()},
+    {"later", eng::QualifiedTypeName<decltype(::wendle::GoldenEvt::GoldenNotice::later)>()},
+};
+constexpr std::string_view kPayloadConstructor_GoldenEvt_GoldenNotice[] = {"item"};
+constexpr PayloadManifest kPayloadManifest[] = {
+    {"", "GoldenHit", kPayloadFields_GoldenHit, true, kPayloadConstructor_GoldenHit, {}},
+    {"GoldenEvt::Inner", "GoldenMoved", kPayloadFields_GoldenEvt_Inner_GoldenMoved, true, kPayloadConstructor_GoldenEvt_Inner_GoldenMoved, {}},
+    {"GoldenEvt", "GoldenPointer", kPayloadFields_GoldenEvt_GoldenPointer, false, {}, kPayloadEnums_GoldenEvt_GoldenPointer},
+    {"GoldenEvt", "GoldenNotice", kPayloadFields_GoldenEvt_GoldenNotice, true, kPayloadConstructor_GoldenEvt_GoldenNotice, {}},
+};
+
 }  // namespace
 
 const eng::json::RecordInfo& ::wendle::GoldenItem::Schema() {
@@ -118,13 +157,13 @@ auto ::wendle::GoldenItem::DeepClone() const -> ::wendle::GoldenItem {
     return copy;
 }
 
-const eng::json::RecordInfo& ::wendle::GoldenHolder::Data::Schema() {
+const eng::json::RecordInfo& ::wendle::GoldenHolder_Data::Schema() {
     static constexpr eng::json::RecordInfo kInfo{"GoldenHolder::Data", kFields_GoldenHolder_Data, 2, kSlots_GoldenHolder_Data, 3};
     return kInfo;
 }
 
 const eng::json::RecordInfo& ::wendle::GoldenHolder::Schema() {
-    static constexpr eng::json::RecordInfo kInfo{"GoldenHolder", kFields_GoldenHolder, 11, kSlots_GoldenHolder, 31};
+    static constexpr eng::json::RecordInfo kInfo{"GoldenHolder", kFields_GoldenHolder, 12, kSlots_GoldenHolder, 31};
     return kInfo;
 }
 
@@ -168,7 +207,7 @@ const eng::json::RecordInfo& ::wendle::GoldenReqPing::GetSchema() const {
     return Schema();
 }
 
-const eng::json::RecordInfo& ::wendle::GoldenRspPing::Data::Schema() {
+const eng::json::RecordInfo& ::wendle::GoldenRspPing_Data::Schema() {
     static constexpr eng::json::RecordInfo kInfo{"GoldenRspPing::Data", kFields_GoldenRspPing_Data, 1, kSlots_GoldenRspPing_Data, 1};
     return kInfo;
 }
@@ -202,6 +241,10 @@ auto ::wendle::GoldenState::DeepClone() const -> ::wendle::GoldenState {
     eng::json::DeepCopyInPlace(copy.row);
     eng::json::DeepCopyInPlace(copy._cache);
     return copy;
+}
+
+std::span<const PayloadManifest> GoldenRecordsManifest() {
+    return kPayloadManifest;
 }
 
 std::span<const MsgCommandRow> GoldenCommandRows() {

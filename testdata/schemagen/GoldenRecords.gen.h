@@ -6,12 +6,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/JCBase.h"
+#include "engine/core/Life.h"
+#include "engine/ecs/Entity.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/json/OrderedMap.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "events/IEvent.h"
 #include "events/MessageEvent.h"
+#include "foundation/design/AnyRef.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/MsgCommandTable.h"
@@ -31,6 +39,16 @@ struct GoldenEventPing final : MessageEvent<CSTcpMsg> {
 
 }  // namespace GoldenEvents
 
+/// Types of later layers that payloads carry without their definitions.
+/// an opaque enum
+enum class GoldenPhase : int32_t;
+/// nested in a later class: declared as GoldenOwner_Kind
+enum class GoldenOwner_Kind : int32_t;
+/// a widget, carried through a handle
+class GoldenDialog;
+/// a class nested in a later class: GoldenOwner_Entry
+struct GoldenOwner_Entry;
+
 /// a kind read as its integer
 enum class GoldenKind : int16_t {
     None = 0,
@@ -45,14 +63,29 @@ inline constexpr ::wendle::GoldenKind kGoldenKindValues[] = {::wendle::GoldenKin
     return kGoldenKindValues;
 }
 
+/// declared as GoldenHolder_Mode, named GoldenHolder::Mode
+enum class GoldenHolder_Mode : uint8_t {
+    Off,
+    On,
+};
+
+/// Every defined value of Mode, in declaration order (generated).
+inline constexpr ::wendle::GoldenHolder_Mode kGoldenHolder_ModeValues[] = {::wendle::GoldenHolder_Mode::Off, ::wendle::GoldenHolder_Mode::On};
+/// The defined values of Mode, found by argument-dependent look-up (generated).
+[[nodiscard]] constexpr std::span<const ::wendle::GoldenHolder_Mode> DefinedValues(::wendle::GoldenHolder_Mode) {
+    return kGoldenHolder_ModeValues;
+}
+
 struct GoldenItem;
 struct GoldenHolder;
+struct GoldenHolder_Data;
 struct GoldenRow;
 struct GoldenRows;
 struct GoldenBase;
 struct GoldenDerived;
 struct GoldenReqPing;
 struct GoldenRspPing;
+struct GoldenRspPing_Data;
 struct GoldenTable;
 struct GoldenState;
 
@@ -70,17 +103,11 @@ struct GoldenItem {
 
 /// Members named like their types, like a nested record and like the record itself.
 struct GoldenHolder {
-    struct Data {
-        ::wendle::GoldenKind kind = ::wendle::GoldenKind::First;
-        ::wendle::GoldenKind GoldenKind = ::wendle::GoldenKind::Last;
-
-        /// The field table the record mapper reads and writes this class with.
-        [[nodiscard]] static const eng::json::RecordInfo& Schema();
-    };
+    using Mode = ::wendle::GoldenHolder_Mode;
 
     std::shared_ptr<::wendle::GoldenItem> GoldenItem;  ///< a member named like its type
-    std::shared_ptr<struct ::wendle::GoldenHolder::Data> data;  ///< a nested record member: null by default
-    std::shared_ptr<struct ::wendle::GoldenHolder::Data> Data;  ///< a member named like the nested record
+    std::shared_ptr<::wendle::GoldenHolder_Data> data;  ///< a nested record member: null by default
+    std::shared_ptr<::wendle::GoldenHolder_Data> Data;  ///< a member named like the nested record
     int32_t GoldenHolder_ = 0;  ///< named like its record: the member is GoldenHolder_
     int32_t class_ = 0;  ///< a keyword: the member is class_
     std::string spaced;  ///< a JSON name that is no identifier
@@ -89,6 +116,15 @@ struct GoldenHolder {
     std::string label = "";  ///< written "" while empty
     std::vector<std::string> notes;  ///< no default: written null while empty
     std::shared_ptr<::wendle::GoldenItem> first = std::make_shared<::wendle::GoldenItem>();  ///< made by the constructor
+    ::wendle::GoldenHolder_Mode mode = ::wendle::GoldenHolder_Mode::On;  ///< a nested enum
+
+    /// The field table the record mapper reads and writes this class with.
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
+};
+
+struct GoldenHolder_Data {
+    ::wendle::GoldenKind kind = ::wendle::GoldenKind::First;
+    ::wendle::GoldenKind GoldenKind = ::wendle::GoldenKind::Last;
 
     /// The field table the record mapper reads and writes this class with.
     [[nodiscard]] static const eng::json::RecordInfo& Schema();
@@ -156,19 +192,21 @@ struct GoldenReqPing : ::wendle::CSTcpMsgReq {
 
 /// The reply.
 struct GoldenRspPing : ::wendle::CSTcpMsgRsp {
-    struct Data {
-        int64_t at = 0;
+    using Data = ::wendle::GoldenRspPing_Data;
 
-        /// The field table the record mapper reads and writes this class with.
-        [[nodiscard]] static const eng::json::RecordInfo& Schema();
-    };
-
-    std::shared_ptr<struct ::wendle::GoldenRspPing::Data> data;
+    std::shared_ptr<::wendle::GoldenRspPing_Data> data;
 
     /// The field table the record mapper reads and writes this class with.
     [[nodiscard]] static const eng::json::RecordInfo& Schema();
     /// The field table of the object's own class.
     [[nodiscard]] const eng::json::RecordInfo& GetSchema() const override;
+};
+
+struct GoldenRspPing_Data {
+    int64_t at = 0;
+
+    /// The field table the record mapper reads and writes this class with.
+    [[nodiscard]] static const eng::json::RecordInfo& Schema();
 };
 
 /// A config table, entered by the registry above.
@@ -203,6 +241,81 @@ struct GoldenState {
     [[nodiscard]] GoldenState DeepClone() const;
     [[nodiscard]] int32_t Turn() const { return static_cast<int32_t>(id % 4); }
 };
+
+struct GoldenItem;
+struct LaterRow;
+
+/// A payload at the top level of the namespace.
+struct GoldenHit final : IEvent {
+    int32_t damage{};
+
+    GoldenHit() = default;
+    explicit GoldenHit(int32_t damage)
+        : damage(std::move(damage)) {}
+};
+
+namespace GoldenEvt::Inner {
+
+/// A payload in a nested scope whose constructor takes its members in another order.
+struct GoldenMoved final : IEvent {
+    int64_t id{};
+    eng::Vector2 to{};
+    std::shared_ptr<std::vector<int64_t>> ids{};  ///< the firer's own list
+
+    GoldenMoved() = default;
+    GoldenMoved(eng::Vector2 to, std::shared_ptr<std::vector<int64_t>> ids, int64_t id)
+        : id(std::move(id)), to(std::move(to)), ids(std::move(ids)) {}
+};
+
+}  // namespace GoldenEvt::Inner
+
+namespace GoldenEvt {
+
+enum class GoldenPointer_eType : int32_t {
+    Down,
+    Up,
+};
+
+/// Every defined value of eType, in declaration order (generated).
+inline constexpr ::wendle::GoldenEvt::GoldenPointer_eType kGoldenPointer_eTypeValues[] = {::wendle::GoldenEvt::GoldenPointer_eType::Down, ::wendle::GoldenEvt::GoldenPointer_eType::Up};
+/// The defined values of eType, found by argument-dependent look-up (generated).
+[[nodiscard]] constexpr std::span<const ::wendle::GoldenEvt::GoldenPointer_eType> DefinedValues(::wendle::GoldenEvt::GoldenPointer_eType) {
+    return kGoldenPointer_eTypeValues;
+}
+
+/// A payload that its firer fills member by member, with its own enum.
+struct GoldenPointer final : IEvent {
+    using eType = ::wendle::GoldenEvt::GoldenPointer_eType;
+
+    ::wendle::GoldenEvt::GoldenPointer_eType type{};
+    eng::Vector3 at{};
+    eng::Vector2Int cell{};
+    eng::ecs::Entity who{};
+    AnyRef msg{};
+
+    GoldenPointer() = default;
+};
+
+/// A payload with a constructor written by hand, and behaviour.
+struct GoldenNotice final : IEvent {
+    std::shared_ptr<eng::OrderedMap<int16_t, std::string>> keys{};
+    std::shared_ptr<::wendle::GoldenItem> item{};
+    eng::Ref<::wendle::GoldenDialog> dialog{};
+    ::wendle::GoldenPhase phase{};
+    ::wendle::GoldenOwner_Kind kind{};
+    std::shared_ptr<::wendle::GoldenOwner_Entry> entry{};
+    std::shared_ptr<::wendle::LaterRow> later{};  ///< a class of a later layer, forward-declared
+
+    GoldenNotice() = default;
+    explicit GoldenNotice(std::shared_ptr<::wendle::GoldenItem> item);  // written by hand
+    [[nodiscard]] bool HasKeys() const { return keys && !keys->empty(); }
+};
+
+}  // namespace GoldenEvt
+
+struct PayloadManifest;
+/// What the payloads of this file are, read from the generated classes (generated).
+[[nodiscard]] std::span<const PayloadManifest> GoldenRecordsManifest();
 
 /// The rows of the command table GoldenCommandRows (generated).
 [[nodiscard]] std::span<const MsgCommandRow> GoldenCommandRows();

@@ -32,14 +32,23 @@ std::string Escaped(const std::string& text) {
 // Every emitted name of a record or enum is qualified from the global namespace, so a member
 // named like its type, or like a nested record, cannot change what a later use means.
 
-/// The fully qualified name of a record ("::wendle::MsgRspApply::Data"), for base clauses,
+// A nested record or enum is declared at namespace scope under its mangled name
+// ("MsgRspApply_Data"), so other layers can forward-declare it; its enclosing record names it by
+// an alias, which keeps the C++ spelling "MsgRspApply::Data".
+
+/// The fully qualified name of a record ("::wendle::MsgRspApply_Data"), for base clauses,
 /// definitions and nested-name use.
-std::string FullName(const Record& r) { return "::" + r.file->ns + "::" + r.QualifiedName(); }
-/// The record as a type: nested records are spelt with `struct`, which looks past a data
-/// member of the enclosing class that shares the nested record's name.
-std::string TypeName(const Record& r) { return (r.parent ? "struct " : "") + FullName(r); }
+std::string FullName(const Record& r) {
+    const std::string& scope = r.Outermost()->payloadScope;
+    return "::" + r.file->ns + (scope.empty() ? "" : "::" + scope) + "::" + r.Mangled();
+}
+/// The record as a type.
+std::string TypeName(const Record& r) { return FullName(r); }
 /// The fully qualified name of an enum.
-std::string FullName(const Enum& e) { return "::" + e.file->ns + "::" + e.name; }
+std::string FullName(const Enum& e) {
+    const std::string& scope = e.parent ? e.parent->Outermost()->payloadScope : std::string();
+    return "::" + e.file->ns + (scope.empty() ? "" : "::" + scope) + "::" + e.Mangled();
+}
 
 /// True for a use of a value record that no `shared` member marker turns into a shared pointer.
 bool HeldByValue(const TypeRef& t) { return t.record && t.record->isValue && !t.shared; }
@@ -265,16 +274,6 @@ std::string DocLines(const std::string& doc, const std::string& indent) {
 
 // ---- ordering -------------------------------------------------------------------------------
 
-// The record among `siblings` that holds `x` (x itself or an enclosing record), or null.
-const Record* SiblingOf(const Record* x, const std::vector<const Record*>& siblings) {
-    for (const Record* s = x; s; s = s->parent) {
-        if (std::find(siblings.begin(), siblings.end(), s) != siblings.end()) {
-            return s;
-        }
-    }
-    return nullptr;
-}
-
 // The records `t` names, each with whether it must be complete where `t` is declared: one
 // created by "= new", or a value record held by value (also as a list element or map value).
 void TypeDeps(const TypeRef& t, bool byValue, std::vector<std::pair<const Record*, bool>>& out) {
@@ -289,8 +288,8 @@ void TypeDeps(const TypeRef& t, bool byValue, std::vector<std::pair<const Record
     }
 }
 
-// Records that must be complete before `r` (whole subtree) is defined: bases, "= new" members,
-// and the enclosing class of every nested record it names.
+// Records that must be complete before `r` is defined: its base, "= new" members and value
+// records it holds by value. Nested records stand at namespace scope, so nothing else.
 void NeedsComplete(const Record* r, std::vector<const Record*>& out) {
     if (r->base) {
         out.push_back(r->base);
@@ -302,13 +301,7 @@ void NeedsComplete(const Record* r, std::vector<const Record*>& out) {
             if (byValue) {
                 out.push_back(d);
             }
-            if (d->parent) {
-                out.push_back(d->parent);
-            }
         }
-    }
-    for (const auto& n : r->nested) {
-        NeedsComplete(n.get(), out);
     }
 }
 
@@ -318,9 +311,8 @@ std::vector<const Record*> Ordered(const std::vector<const Record*>& items) {
         std::vector<const Record*> needs;
         NeedsComplete(r, needs);
         for (const Record* n : needs) {
-            const Record* s = SiblingOf(n, items);
-            if (s && s != r && !SiblingOf(n, {r})) {
-                deps[r].push_back(s);
+            if (n != r && std::find(items.begin(), items.end(), n) != items.end()) {
+                deps[r].push_back(n);
             }
         }
     }
@@ -345,6 +337,14 @@ std::vector<const Record*> Ordered(const std::vector<const Record*>& items) {
         visit(r);
     }
     return out;
+}
+
+// A record and every record nested in it, outer first.
+void Flatten(const Record* r, std::vector<const Record*>& out) {
+    out.push_back(r);
+    for (const auto& n : r->nested) {
+        Flatten(n.get(), out);
+    }
 }
 
 // ---- header ---------------------------------------------------------------------------------
@@ -401,28 +401,58 @@ bool AnyMap(const Record* r) {
     return false;
 }
 
+// True when a member of `r` takes `name`: an alias of that name could not stand beside it.
+bool MemberNamed(const Record& r, const std::string& name) {
+    return std::any_of(r.fields.begin(), r.fields.end(), [&](const Field& f) { return f.name == name; });
+}
+
+// The aliases by which a record names its nested records and enums (declared at namespace
+// scope). A member of the same name leaves its alias out: the nested type is then spelt by its
+// namespace-scope name.
+void EmitNestedAliases(std::ostringstream& h, const Record& r, const std::string& in) {
+    bool any = false;
+    for (const auto& n : r.nested) {
+        if (!MemberNamed(r, n->name)) {
+            h << in << "using " << n->name << " = " << FullName(*n) << ";\n";
+            any = true;
+        }
+    }
+    for (const auto& e : r.enums) {
+        if (!MemberNamed(r, e->name)) {
+            h << in << "using " << e->name << " = " << FullName(*e) << ";\n";
+            any = true;
+        }
+    }
+    if (any) {
+        h << "\n";
+    }
+}
+
+void EmitDefinedValues(std::ostringstream& h, const Enum& e);
+
+void EmitEnum(std::ostringstream& h, const Enum& e) {
+    h << DocLines(e.doc, "");
+    h << "enum class " << e.Mangled() << " : " << ScalarCpp(e.underlying) << " {\n";
+    for (const auto& m : e.members) {
+        h << "    " << m.name << (m.value.empty() ? "" : " = " + m.value) << ",";
+        if (!m.doc.empty()) {
+            h << "  ///< " << m.doc;
+        }
+        h << "\n";
+    }
+    h << "};\n\n";
+    EmitDefinedValues(h, e);
+}
+
 void EmitStruct(std::ostringstream& h, const Record& r, const std::string& indent) {
     h << DocLines(r.doc, indent);
-    h << indent << "struct " << r.name;
+    h << indent << "struct " << r.Mangled();
     if (r.base) {
         h << " : " << FullName(*r.base);
     }
     h << " {\n";
     const std::string in = indent + "    ";
-    std::vector<const Record*> nested;
-    for (const auto& n : r.nested) {
-        nested.push_back(n.get());
-    }
-    if (nested.size() > 1) {
-        for (const Record* n : nested) {
-            h << in << "struct " << n->name << ";\n";
-        }
-        h << "\n";
-    }
-    for (const Record* n : Ordered(nested)) {
-        EmitStruct(h, *n, in);
-        h << "\n";
-    }
+    EmitNestedAliases(h, r, in);
     if (!r.configKey.empty()) {
         h << in << "static constexpr std::string_view kConfigKey = \"" << Escaped(r.configKey)
           << "\";  ///< registry key: the name of the table's asset\n";
@@ -447,12 +477,13 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
         h << "\n";
     }
     if (r.isVirtual && !r.base) {
-        h << in << r.name << "() = default;\n";
-        h << in << r.name << "(const " << r.name << "&) = default;\n";
-        h << in << r.name << "& operator=(const " << r.name << "&) = default;\n";
-        h << in << r.name << "(" << r.name << "&&) = default;\n";
-        h << in << r.name << "& operator=(" << r.name << "&&) = default;\n";
-        h << in << "virtual ~" << r.name << "() = default;\n";
+        const std::string n = r.Mangled();
+        h << in << n << "() = default;\n";
+        h << in << n << "(const " << n << "&) = default;\n";
+        h << in << n << "& operator=(const " << n << "&) = default;\n";
+        h << in << n << "(" << n << "&&) = default;\n";
+        h << in << n << "& operator=(" << n << "&&) = default;\n";
+        h << in << "virtual ~" << n << "() = default;\n";
     }
     h << in << "/// The field table the record mapper reads and writes this class with.\n";
     h << in << "[[nodiscard]] static const eng::json::RecordInfo& Schema();\n";
@@ -464,7 +495,7 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
     if (r.isClone) {
         h << in << "/// An independent copy: every member, client-side ones too, with the records, lists and maps\n";
         h << in << "/// it holds copied in turn.\n";
-        h << in << "[[nodiscard]] " << r.name << " DeepClone() const;\n";
+        h << in << "[[nodiscard]] " << r.Mangled() << " DeepClone() const;\n";
     }
     for (const auto& v : r.verbatim) {
         h << (v.empty() ? "" : in + v) << "\n";
@@ -643,7 +674,7 @@ void EmitDefinedValues(std::ostringstream& h, const Enum& e) {
     const std::string type = FullName(e);
     if (!e.members.empty()) {
         h << "/// Every defined value of " << e.name << ", in declaration order (generated).\n";
-        h << "inline constexpr " << type << " k" << e.name << "Values[] = {";
+        h << "inline constexpr " << type << " k" << e.Mangled() << "Values[] = {";
         for (size_t i = 0; i < e.members.size(); ++i) {
             h << (i ? ", " : "") << type << "::" << e.members[i].name;
         }
@@ -651,7 +682,7 @@ void EmitDefinedValues(std::ostringstream& h, const Enum& e) {
     }
     h << "/// The defined values of " << e.name << ", found by argument-dependent look-up (generated).\n";
     h << "[[nodiscard]] constexpr std::span<const " << type << "> DefinedValues(" << type << ") {\n";
-    h << "    return " << (e.members.empty() ? "{}" : "k" + e.name + "Values") << ";\n";
+    h << "    return " << (e.members.empty() ? "{}" : "k" + e.Mangled() + "Values") << ";\n";
     h << "}\n\n";
 }
 
@@ -717,54 +748,159 @@ void EmitRegistry(std::ostringstream& s, const Registry& g) {
     s << "}\n\n";
 }
 
-// The C++ type of a payload field: as a record member's, every record behind a shared pointer of
-// its forward declaration in the file's namespace, so a payload holds the firer's own objects.
-std::string PayloadCppType(const TypeRef& t, const std::string& ns) {
+// The C++ type of a type a payload carries, inside its container: records, and names of later
+// layers, behind shared pointers of forward declarations in the file's namespace, so a payload
+// holds the firer's own objects; widgets through handles that test absent once they are
+// destroyed; enums of other layers as opaque declarations.
+std::string PayloadInnerType(const TypeRef& t, const std::string& ns) {
     switch (t.form) {
         case TypeRef::Form::List:
-            return "std::vector<" + PayloadCppType(*t.elem, ns) + ">";
+            return "std::vector<" + PayloadInnerType(*t.elem, ns) + ">";
         case TypeRef::Form::Map:
-            return "eng::OrderedMap<" + PayloadCppType(*t.key, ns) + ", " + PayloadCppType(*t.elem, ns) + ">";
+            return "eng::OrderedMap<" + PayloadInnerType(*t.key, ns) + ", " + PayloadInnerType(*t.elem, ns) + ">";
         case TypeRef::Form::Named:
+            if (!t.builtin.empty()) {
+                return t.builtin;
+            }
+            if (t.enumType) {
+                return FullName(*t.enumType);
+            }
+            if (t.carried) {
+                const std::string name = "::" + t.carried->file->ns + "::" + t.carried->CppName();
+                switch (t.carried->kind) {
+                    case Carried::Kind::Enum:
+                        return name;
+                    case Carried::Kind::Widget:
+                        return "eng::Ref<" + name + ">";
+                    case Carried::Kind::Record:
+                        return "std::shared_ptr<" + name + ">";
+                }
+            }
+            if (t.record) {
+                return "std::shared_ptr<" + FullName(*t.record) + ">";
+            }
             return "std::shared_ptr<::" + ns + "::" + t.name + ">";
         default:
             return CppType(t);
     }
 }
 
-void PayloadRecords(const TypeRef& t, std::set<std::string>& out) {
-    if (t.form == TypeRef::Form::Named) {
-        out.insert(t.name);
+// A payload member's C++ type: a list or map is the firer's own container, behind a shared pointer.
+std::string PayloadCppType(const Field& f, const std::string& ns) {
+    const std::string t = PayloadInnerType(f.type, ns);
+    const bool container = f.type.form == TypeRef::Form::List || f.type.form == TypeRef::Form::Map;
+    return container ? "std::shared_ptr<" + t + ">" : t;
+}
+
+// What the payloads of a file name: forward declarations in the file's namespace (by name, then
+// the opaque enum declaration or empty for a struct), and the headers they need.
+struct PayloadNeeds {
+    std::map<std::string, std::string> declared;  // name -> underlying C++ type of an opaque enum, or "" for a struct
+    std::set<std::string> headers;
+};
+
+void CollectPayloadNeeds(const TypeRef& t, const SchemaFile& file, PayloadNeeds& out) {
+    if (t.form == TypeRef::Form::Map) {
+        out.headers.insert("engine/json/OrderedMap.h");
     }
     if (t.elem) {
-        PayloadRecords(*t.elem, out);
+        CollectPayloadNeeds(*t.elem, file, out);
+    }
+    if (t.form != TypeRef::Form::Named) {
+        return;
+    }
+    auto sameNamespace = [&](const SchemaFile* other) {
+        if (other->ns != file.ns) {
+            throw SchemaError(file.path + ": a payload names " + t.name + " of namespace " + other->ns +
+                              "; payloads carry types of their own namespace");
+        }
+    };
+    if (!t.builtin.empty()) {
+        out.headers.insert(t.builtinHeader);
+    } else if (t.carried) {
+        sameNamespace(t.carried->file);
+        if (!t.carried->header.empty()) {
+            out.headers.insert(t.carried->header);
+        } else if (t.carried->file != &file) {
+            out.headers.insert(HeaderOf(t.carried->file));
+        }
+        if (t.carried->kind == Carried::Kind::Widget) {
+            out.headers.insert("engine/core/Life.h");
+        }
+    } else if (t.enumType) {
+        if (t.enumType->parent == nullptr) {
+            sameNamespace(t.enumType->file);
+            out.declared[t.enumType->name] = ScalarCpp(t.enumType->underlying);
+        }
+    } else if (t.record) {
+        sameNamespace(t.record->file);
+        out.declared[t.record->Mangled()] = "";
+    } else {
+        out.declared[t.name] = "";
     }
 }
 
-bool AnyPayloadMap(const SchemaFile& file) {
-    for (const auto& p : file.payloads) {
-        for (const Field& f : p->fields) {
-            if (UsesMap(f.type)) {
-                return true;
+// The types a file declares for payloads to carry: opaque enums and forward-declared classes.
+void EmitCarried(std::ostringstream& h, const SchemaFile& file) {
+    bool any = false;
+    for (const auto& k : file.carried) {
+        if (!k->header.empty()) {
+            continue;
+        }
+        h << DocLines(k->doc, "");
+        switch (k->kind) {
+            case Carried::Kind::Enum:
+                h << "enum class " << k->CppName() << " : int32_t;\n";
+                break;
+            case Carried::Kind::Widget:
+                h << "class " << k->CppName() << ";\n";
+                break;
+            case Carried::Kind::Record:
+                h << "struct " << k->CppName() << ";\n";
+                break;
+        }
+        any = true;
+    }
+    if (any) {
+        h << "\n";
+    }
+}
+
+// The order a payload's constructor takes its members in: the declared one, else field order.
+std::vector<const Field*> ConstructorArgs(const Record& p) {
+    std::vector<const Field*> out;
+    if (p.constructorOrder.empty()) {
+        for (const Field& f : p.fields) {
+            out.push_back(&f);
+        }
+        return out;
+    }
+    for (const std::string& name : p.constructorOrder) {
+        for (const Field& f : p.fields) {
+            if (f.json == name) {
+                out.push_back(&f);
             }
         }
     }
-    return false;
+    return out;
 }
 
-// The payloads of a file: forward declarations of the records they carry, then each payload in
-// its scope, with a default constructor and one storing every field in field order.
+// The payloads of a file, each in its scope: its enums at namespace scope (named by an alias in
+// the payload), then the struct with a default constructor and, unless it has none, one storing
+// every member (in the declared argument order), or the declaration of its own.
 void EmitPayloads(std::ostringstream& h, const SchemaFile& file) {
-    std::set<std::string> carried;
+    PayloadNeeds needs;
     for (const auto& p : file.payloads) {
         for (const Field& f : p->fields) {
-            PayloadRecords(f.type, carried);
+            CollectPayloadNeeds(f.type, file, needs);
         }
     }
-    for (const std::string& name : carried) {
-        h << "struct " << name << ";\n";
+    bool any = false;
+    for (const auto& [name, underlying] : needs.declared) {
+        h << (underlying.empty() ? "struct " + name : "enum class " + name + " : " + underlying) << ";\n";
+        any = true;
     }
-    if (!carried.empty()) {
+    if (any) {
         h << "\n";
     }
     std::string open;  // the scope whose namespace is open
@@ -774,34 +910,52 @@ void EmitPayloads(std::ostringstream& h, const SchemaFile& file) {
                 h << "}  // namespace " << open << "\n\n";
             }
             open = p->payloadScope;
-            h << "namespace " << open << " {\n\n";
+            if (!open.empty()) {
+                h << "namespace " << open << " {\n\n";
+            }
+        }
+        for (const auto& e : p->enums) {
+            EmitEnum(h, *e);
         }
         h << DocLines(p->doc, "");
         h << "struct " << p->name << " final : IEvent {\n";
-        std::vector<std::pair<std::string, std::string>> members;  // C++ type, name
-        for (const Field& f : p->fields) {
-            std::string type = PayloadCppType(f.type, file.ns);
-            if (f.nullable) {
-                type = "std::shared_ptr<" + type + ">";
+        bool aliases = false;
+        for (const auto& e : p->enums) {
+            if (!MemberNamed(*p, e->name)) {
+                h << "    using " << e->name << " = " << FullName(*e) << ";\n";
+                aliases = true;
             }
-            h << "    " << type << " " << f.name << "{};";
+        }
+        if (aliases && !p->fields.empty()) {
+            h << "\n";
+        }
+        for (const Field& f : p->fields) {
+            h << "    " << PayloadCppType(f, file.ns) << " " << f.name << "{};";
             if (!f.doc.empty()) {
                 h << "  ///< " << f.doc;
             }
             h << "\n";
-            members.emplace_back(type, f.name);
         }
-        if (!members.empty()) {
+        if (!p->fields.empty()) {
             h << "\n    " << p->name << "() = default;\n";
-            h << "    " << (members.size() == 1 ? "explicit " : "") << p->name << "(";
-            for (size_t i = 0; i < members.size(); ++i) {
-                h << (i ? ", " : "") << members[i].first << " " << members[i].second;
+        }
+        if (!p->fields.empty() && p->constructs) {
+            const std::vector<const Field*> args = ConstructorArgs(*p);
+            h << "    " << (args.size() == 1 ? "explicit " : "") << p->name << "(";
+            for (size_t i = 0; i < args.size(); ++i) {
+                h << (i ? ", " : "") << PayloadCppType(*args[i], file.ns) << " " << args[i]->name;
             }
-            h << ")\n        : ";
-            for (size_t i = 0; i < members.size(); ++i) {
-                h << (i ? ", " : "") << members[i].second << "(std::move(" << members[i].second << "))";
+            if (p->ownConstructor) {
+                h << ");  // written by hand\n";
+            } else {
+                // Members are initialised in declaration order, whatever the argument order.
+                h << ")\n        : ";
+                for (size_t i = 0; i < p->fields.size(); ++i) {
+                    const std::string& n = p->fields[i].name;
+                    h << (i ? ", " : "") << n << "(std::move(" << n << "))";
+                }
+                h << " {}\n";
             }
-            h << " {}\n";
         }
         for (const auto& v : p->verbatim) {
             h << "    " << v << "\n";
@@ -811,6 +965,68 @@ void EmitPayloads(std::ostringstream& h, const SchemaFile& file) {
     if (!open.empty()) {
         h << "}  // namespace " << open << "\n\n";
     }
+}
+
+// The name of a file's payload manifest function: its stem's last part and "Manifest".
+std::string ManifestFunction(const SchemaFile& file) { return file.stem.substr(file.stem.rfind('/') + 1) + "Manifest"; }
+
+// The manifest of a file's payloads, as the compiler sees them: each member's C++ type is read
+// from the generated member itself, so a test of the manifest checks the real classes.
+void EmitManifest(std::ostringstream& anon, std::ostringstream& defs, const SchemaFile& file) {
+    std::vector<std::string> rows;
+    for (const auto& p : file.payloads) {
+        const std::string scope = p->payloadScope;
+        const std::string full = "::" + file.ns + (scope.empty() ? "" : "::" + scope) + "::" + p->name;
+        std::string m = (scope.empty() ? "" : scope + "_") + p->name;
+        for (size_t at; (at = m.find("::")) != std::string::npos;) {
+            m.replace(at, 2, "_");
+        }
+        std::string fields = "{}", ctor = "{}", enums = "{}";
+        if (!p->fields.empty()) {
+            anon << "constexpr PayloadFieldInfo kPayloadFields_" << m << "[] = {\n";
+            for (const Field& f : p->fields) {
+                anon << "    {\"" << Escaped(f.json) << "\", eng::QualifiedTypeName<decltype(" << full << "::" << f.name
+                     << ")>()},\n";
+            }
+            anon << "};\n";
+            fields = "kPayloadFields_" + m;
+        }
+        if (p->constructs && !p->fields.empty()) {
+            anon << "constexpr std::string_view kPayloadConstructor_" << m << "[] = {";
+            const std::vector<const Field*> args = ConstructorArgs(*p);
+            for (size_t i = 0; i < args.size(); ++i) {
+                anon << (i ? ", " : "") << "\"" << Escaped(args[i]->json) << "\"";
+            }
+            anon << "};\n";
+            ctor = "kPayloadConstructor_" + m;
+        }
+        if (!p->enums.empty()) {
+            for (const auto& e : p->enums) {
+                anon << "constexpr PayloadEnumValue kPayloadEnum_" << e->Mangled() << "_" << m << "[] = {";
+                for (size_t i = 0; i < e->members.size(); ++i) {
+                    anon << (i ? ", " : "") << "{\"" << e->members[i].name << "\", static_cast<int64_t>("
+                         << FullName(*e) << "::" << e->members[i].name << ")}";
+                }
+                anon << "};\n";
+            }
+            anon << "constexpr PayloadEnumInfo kPayloadEnums_" << m << "[] = {";
+            for (size_t i = 0; i < p->enums.size(); ++i) {
+                const Enum& e = *p->enums[i];
+                anon << (i ? ", " : "") << "{\"" << e.name << "\", kPayloadEnum_" << e.Mangled() << "_" << m << "}";
+            }
+            anon << "};\n";
+            enums = "kPayloadEnums_" + m;
+        }
+        rows.push_back("    {\"" + scope + "\", \"" + p->name + "\", " + fields + ", " +
+                       (p->constructs && !p->fields.empty() ? "true" : "false") + ", " + ctor + ", " + enums + "},\n");
+    }
+    anon << "constexpr PayloadManifest kPayloadManifest[] = {\n";
+    for (const std::string& r : rows) {
+        anon << r;
+    }
+    anon << "};\n\n";
+    defs << "std::span<const PayloadManifest> " << ManifestFunction(file)
+         << "() {\n    return kPayloadManifest;\n}\n\n";
 }
 
 }  // namespace
@@ -845,11 +1061,14 @@ Output Emit(const SchemaFile& file) {
     if (configs) {
         std.insert("string_view");
     }
-    if (!file.tables.empty() || !file.enums.empty()) {
+    if (!file.tables.empty() || !file.enums.empty() || !file.payloads.empty()) {
         std.insert("span");
     }
     if (!file.payloads.empty()) {
         std.insert({"cstdint", "memory", "string", "utility", "vector"});
+    }
+    if (!file.carried.empty()) {
+        std.insert("cstdint");
     }
     for (const auto& inc : std) {
         h << "#include <" << inc << ">\n";
@@ -861,8 +1080,17 @@ Output Emit(const SchemaFile& file) {
     if (records) {
         includes.insert("engine/json/JsonRecord.h");
     }
-    if (maps || AnyPayloadMap(file)) {
+    if (maps) {
         includes.insert("engine/json/OrderedMap.h");
+    }
+    if (!file.payloads.empty()) {
+        PayloadNeeds needs;
+        for (const auto& p : file.payloads) {
+            for (const Field& f : p->fields) {
+                CollectPayloadNeeds(f.type, file, needs);
+            }
+        }
+        includes.insert(needs.headers.begin(), needs.headers.end());
     }
     for (const SchemaFile* f : refFiles) {
         includes.insert(HeaderOf(f));
@@ -883,35 +1111,36 @@ Output Emit(const SchemaFile& file) {
     for (const auto& c : file.catalogues) {
         EmitCatalogue(h, *c);
     }
-    EmitPayloads(h, file);
+    EmitCarried(h, file);
     for (const auto& e : file.enums) {
-        h << DocLines(e->doc, "");
-        h << "enum class " << e->name << " : " << ScalarCpp(e->underlying) << " {\n";
-        for (const auto& m : e->members) {
-            h << "    " << m.name << (m.value.empty() ? "" : " = " + m.value) << ",";
-            if (!m.doc.empty()) {
-                h << "  ///< " << m.doc;
-            }
-            h << "\n";
-        }
-        h << "};\n\n";
-        EmitDefinedValues(h, *e);
+        EmitEnum(h, *e);
     }
     std::vector<const Record*> generated;
     for (const auto& r : file.records) {
         if (!r->isExtern) {
-            generated.push_back(r.get());
+            Flatten(r.get(), generated);
+        }
+    }
+    for (const Record* r : generated) {
+        for (const auto& e : r->enums) {
+            EmitEnum(h, *e);
         }
     }
     if (generated.size() > 1) {
         for (const Record* r : generated) {
-            h << "struct " << r->name << ";\n";
+            h << "struct " << r->Mangled() << ";\n";
         }
         h << "\n";
     }
     for (const Record* r : Ordered(generated)) {
         EmitStruct(h, *r, "");
         h << "\n";
+    }
+    EmitPayloads(h, file);
+    if (!file.payloads.empty()) {
+        h << "struct PayloadManifest;\n";
+        h << "/// What the payloads of this file are, read from the generated classes (generated).\n";
+        h << "[[nodiscard]] std::span<const PayloadManifest> " << ManifestFunction(file) << "();\n\n";
     }
     for (const auto& t : file.tables) {
         h << "/// The rows of the command table " << t->function << " (generated).\n";
@@ -938,6 +1167,9 @@ Output Emit(const SchemaFile& file) {
     for (const auto& r : file.records) {
         EmitTable(anon, defs, *r);
     }
+    if (!file.payloads.empty()) {
+        EmitManifest(anon, defs, file);
+    }
     std::ostringstream s;
     s << banner << "#include \"" << HeaderOf(&file) << "\"\n\n";
     if (!file.records.empty()) {
@@ -961,6 +1193,10 @@ Output Emit(const SchemaFile& file) {
         if (t->events.line != 0) {
             sourceIncludes.insert(HeaderOf(t->catalogue->file));
         }
+    }
+    if (!file.payloads.empty()) {
+        sourceIncludes.insert("engine/core/TypeName.h");
+        sourceIncludes.insert("events/PayloadManifest.h");
     }
     for (const auto& g : file.registries) {
         sourceIncludes.insert(g->header);

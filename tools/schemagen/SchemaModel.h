@@ -13,6 +13,7 @@ struct Record;
 struct Enum;
 struct SchemaFile;
 struct Catalogue;
+struct Carried;
 
 /// A schema error with its place ("file:line: message").
 class SchemaError : public std::runtime_error {
@@ -24,13 +25,16 @@ public:
 struct TypeRef {
     enum class Form { Scalar, String, List, Map, Named };
     Form form = Form::Scalar;
-    std::string scalar;             ///< Scalar: the schema keyword ("int", "ulong", ...)
-    std::string name;               ///< Named: the name as written ("Data", "MsgRspLogin.Data")
-    std::shared_ptr<TypeRef> elem;  ///< List: element; Map: value
-    std::shared_ptr<TypeRef> key;   ///< Map: key
-    Record* record = nullptr;       ///< Named: the record it resolved to
-    bool shared = false;            ///< Named: held through a shared pointer even when the record is a value record
-    Enum* enumType = nullptr;       ///< Named: the enum it resolved to
+    std::string scalar;                ///< Scalar: the schema keyword ("int", "ulong", ...)
+    std::string name;                  ///< Named: the name as written ("Data", "MsgRspLogin.Data")
+    std::shared_ptr<TypeRef> elem;     ///< List: element; Map: value
+    std::shared_ptr<TypeRef> key;      ///< Map: key
+    Record* record = nullptr;          ///< Named: the record it resolved to
+    bool shared = false;               ///< Named: held through a shared pointer even when the record is a value record
+    Enum* enumType = nullptr;          ///< Named: the enum it resolved to
+    const Carried* carried = nullptr;  ///< Named, in a payload: the extern type it resolved to
+    std::string builtin;               ///< Named, in a payload: the engine type it names ("eng::Vector2"), or empty
+    std::string builtinHeader;         ///< the header of that type
 };
 
 /// One data member of a record.
@@ -49,21 +53,26 @@ struct Field {
 
 /// A record class: generated, or hand-written ("extern") with its mapped fields declared here.
 struct Record {
-    std::string name;           ///< simple name
-    std::string baseName;       ///< base as written, or empty
-    Record* base = nullptr;     ///< resolved base
-    bool isVirtual = false;     ///< roots a polymorphic family (virtual destructor and GetSchema)
-    bool isExtern = false;      ///< hand-written class; only its field table is generated
-    bool isValue = false;       ///< held by value wherever it is named, unless a member asks for it shared
-    bool isClone = false;       ///< has a generated DeepClone() (declared so, or named by such a record)
-    bool cloneVisited = false;  ///< the records it names are marked clone already
-    std::string externHeader;   ///< extern: header that declares the class
-    std::string configKey;      ///< config table: its registry key ("slg_hero"), or empty
-    std::string configName;     ///< config table: its registry class name ("Halvane.JCSlgHero")
-    std::string payloadScope;   ///< event payload: the namespace it is declared in, nested in the file's ("CEvent")
-    std::string doc;            ///< comment for the class
-    std::vector<Field> fields;  ///< own fields in declaration order
+    std::string name;             ///< simple name
+    std::string baseName;         ///< base as written, or empty
+    Record* base = nullptr;       ///< resolved base
+    bool isVirtual = false;       ///< roots a polymorphic family (virtual destructor and GetSchema)
+    bool isExtern = false;        ///< hand-written class; only its field table is generated
+    bool isValue = false;         ///< held by value wherever it is named, unless a member asks for it shared
+    bool isClone = false;         ///< has a generated DeepClone() (declared so, or named by such a record)
+    bool cloneVisited = false;    ///< the records it names are marked clone already
+    std::string externHeader;     ///< extern: header that declares the class
+    std::string configKey;        ///< config table: its registry key ("slg_hero"), or empty
+    std::string configName;       ///< config table: its registry class name ("Halvane.JCSlgHero")
+    bool isPayload = false;       ///< an event payload: a bus value without a field table
+    std::string payloadScope;     ///< payload: its namespace nested in the file's ("CEvent::BattleEvt"), or empty
+    bool constructs = true;       ///< payload: has a constructor taking its fields
+    bool ownConstructor = false;  ///< payload: that constructor is declared here and written by hand
+    std::vector<std::string> constructorOrder;    ///< payload: its arguments when not in field order, or its own's
+    std::string doc;                              ///< comment for the class
+    std::vector<Field> fields;                    ///< own fields in declaration order
     std::vector<std::unique_ptr<Record>> nested;  ///< records declared inside this one
+    std::vector<std::unique_ptr<Enum>> enums;     ///< enums declared inside this one
     std::vector<std::string> verbatim;            ///< C++ lines copied into the class body
     Record* parent = nullptr;                     ///< enclosing record of a nested one
     SchemaFile* file = nullptr;                   ///< where it was declared
@@ -71,7 +80,8 @@ struct Record {
 
     /// Name from the namespace, e.g. "MsgRspApply::Data".
     [[nodiscard]] std::string QualifiedName() const { return parent ? parent->QualifiedName() + "::" + name : name; }
-    /// Identifier-safe form of the qualified name, e.g. "MsgRspApply_Data".
+    /// Identifier-safe form of the qualified name, e.g. "MsgRspApply_Data": the namespace-scope
+    /// name under which a nested record is declared (its enclosing record names it by an alias).
     [[nodiscard]] std::string Mangled() const { return parent ? parent->Mangled() + "_" + name : name; }
     /// The top-level record that holds this one (itself when it is top level).
     [[nodiscard]] const Record* Outermost() const { return parent ? parent->Outermost() : this; }
@@ -108,8 +118,38 @@ struct Enum {
     std::string underlying = "int";   ///< schema integer keyword
     std::string doc;                  ///< comment for the enum
     std::vector<EnumMember> members;  ///< values in declaration order
+    Record* parent = nullptr;         ///< enclosing record of a nested one
     SchemaFile* file = nullptr;       ///< where it was declared
     int line = 0;                     ///< where it was declared
+
+    /// Namespace-scope name: "MapMouseEvent_eType" for an enum nested in MapMouseEvent.
+    [[nodiscard]] std::string Mangled() const { return parent ? parent->Mangled() + "_" + name : name; }
+    /// Name from the namespace as C++ code spells it, e.g. "MapMouseEvent::eType".
+    [[nodiscard]] std::string QualifiedName() const { return parent ? parent->QualifiedName() + "::" + name : name; }
+};
+
+/// A type of another layer that payloads carry without its definition: "extern enum",
+/// "extern widget", or "extern record" without a header. A dotted name (a type nested in a
+/// class of a later layer) is declared at namespace scope as Outer_Inner.
+struct Carried {
+    enum class Kind { Enum, Widget, Record };
+    Kind kind = Kind::Record;
+    std::string name;            ///< as written, dotted for a nested type ("UnitData.UnitStatus")
+    std::string header;          ///< the header that declares it, or empty for a forward declaration
+    std::string doc;             ///< comment for the declaration
+    SchemaFile* file = nullptr;  ///< where it was declared
+    int line = 0;                ///< where it was declared
+
+    /// Its C++ name at namespace scope ("UnitData_UnitStatus").
+    [[nodiscard]] std::string CppName() const {
+        std::string out = name;
+        for (char& c : out) {
+            if (c == '.') {
+                c = '_';
+            }
+        }
+        return out;
+    }
 };
 
 /// One row of a command table: a command with its request and response classes (either may be
@@ -193,6 +233,7 @@ struct SchemaFile {
     std::vector<std::unique_ptr<Catalogue>> catalogues;  ///< event catalogues
     std::vector<std::unique_ptr<Registry>> registries;   ///< config registries
     std::vector<std::unique_ptr<Record>> payloads;       ///< event payloads (bus values, no JSON), in order
+    std::vector<std::unique_ptr<Carried>> carried;       ///< extern types that payloads carry
     std::vector<std::string> verbatim;                   ///< C++ lines for the header's namespace scope
 };
 

@@ -245,17 +245,51 @@ bool IsIntegerKeyword(const std::string& k) {
     return !ScalarCpp(k).empty() && k != "bool" && k != "float" && k != "double";
 }
 
-// The head of an event payload, "payload Scope.Name": a record of the file that no table maps,
-// declared in the namespace Scope nested in the file's. Its members are read as a record's.
-Record* ParsePayloadHead(Cursor& c, SchemaFile& file, const std::string& doc, int lineNo) {
-    auto p = std::make_unique<Record>();
-    p->payloadScope = c.Ident();
-    if (!c.Accept('.')) {
-        c.Fail("a payload is: payload Scope.Name");
+// A dotted name: "Name" or "Outer.Inner".
+std::string DottedName(Cursor& c) {
+    std::string name = c.Ident();
+    while (c.Accept('.')) {
+        name += "." + c.Ident();
     }
-    p->name = c.Ident();
+    return name;
+}
+
+// The head of an event payload, "payload [Scope.]Name [no constructor | [own] constructor(a, b)]":
+// a record of the file that no table maps, declared in the namespace Scope (dotted scopes nest)
+// within the file's, or in the file's namespace itself. Its members are read as a record's.
+Record* ParsePayloadHead(Cursor& c, SchemaFile& file, const std::string& doc, int lineNo) {
+    const char* const form = "a payload is: payload [Scope.]Name [no constructor | [own] constructor(a, b, ...)]";
+    auto p = std::make_unique<Record>();
+    p->isPayload = true;
+    std::vector<std::string> parts{c.Ident()};
+    while (c.Accept('.')) {
+        parts.push_back(c.Ident());
+    }
+    p->name = parts.back();
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        p->payloadScope += (i ? "::" : "") + parts[i];
+    }
+    if (c.AcceptWord("no")) {
+        if (!c.AcceptWord("constructor")) {
+            c.Fail(form);
+        }
+        p->constructs = false;
+    } else {
+        p->ownConstructor = c.AcceptWord("own");
+        if (c.AcceptWord("constructor")) {
+            c.Expect('(');
+            if (!c.Accept(')')) {
+                do {
+                    p->constructorOrder.push_back(c.Ident());
+                } while (c.Accept(','));
+                c.Expect(')');
+            }
+        } else if (p->ownConstructor) {
+            c.Fail(form);
+        }
+    }
     if (!c.AtEnd()) {
-        c.Fail("a payload is: payload Scope.Name");
+        c.Fail(form);
     }
     p->doc = doc;
     p->file = &file;
@@ -402,7 +436,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             file->includes.push_back(c.Quoted());
             continue;
         }
-        if (atTop && c.AcceptWord("enum")) {
+        if (c.AcceptWord("enum")) {
             auto e = std::make_unique<Enum>();
             e->name = c.Ident();
             if (c.Accept(':')) {
@@ -414,9 +448,18 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             e->doc = doc;
             e->file = file.get();
             e->line = lineNo;
-            file->order.push_back({nullptr, e.get()});
-            stack.push_back({indent, nullptr, e.get(), nullptr});
-            file->enums.push_back(std::move(e));
+            Record* outer = top.record;
+            e->parent = outer;
+            stack.push_back({indent, nullptr, e.get(), nullptr});  // `top` is stale from here
+            if (outer) {
+                if (outer->isExtern) {
+                    c.Fail("an extern record cannot declare nested enums");
+                }
+                outer->enums.push_back(std::move(e));
+            } else {
+                file->order.push_back({nullptr, e.get()});
+                file->enums.push_back(std::move(e));
+            }
             continue;
         }
         if (atTop && c.AcceptWord("table")) {
@@ -477,6 +520,44 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             continue;
         }
         const bool isExtern = atTop && c.AcceptWord("extern");
+        if (isExtern) {
+            // A type that payloads carry undefined: an enum, a widget, or a record without a header.
+            auto k = std::make_unique<Carried>();
+            bool carried = true;
+            if (c.AcceptWord("enum")) {
+                k->kind = Carried::Kind::Enum;
+            } else if (c.AcceptWord("widget")) {
+                k->kind = Carried::Kind::Widget;
+            } else {
+                Cursor probe(content, where);
+                (void)probe.AcceptWord("extern");
+                carried = probe.AcceptWord("record");
+                if (carried) {
+                    (void)DottedName(probe);
+                    carried = probe.AtEnd();  // with a header (or more) it is a hand-written record
+                }
+                if (carried) {
+                    (void)c.AcceptWord("record");
+                }
+            }
+            if (carried) {
+                k->name = DottedName(c);
+                if (k->kind != Carried::Kind::Record && c.Peek() == '"') {
+                    k->header = c.Quoted();
+                }
+                if (!c.AtEnd()) {
+                    c.Fail(
+                        "a carried type is: extern enum|widget Name[.Inner] [\"header\"], or extern record "
+                        "Name[.Inner]");
+                }
+                k->doc = doc;
+                k->file = file.get();
+                k->line = lineNo;
+                file->carried.push_back(std::move(k));
+                stack.push_back({indent, nullptr, nullptr, nullptr, true});
+                continue;
+            }
+        }
         if (c.AcceptWord("record")) {
             auto r = std::make_unique<Record>();
             r->name = c.Ident();
@@ -644,7 +725,8 @@ std::string At(const SchemaFile* f, int line) { return f->path + ":" + std::to_s
 struct Names {
     std::map<std::string, Record*> records;  // top-level records by simple name
     std::map<std::string, Enum*> enums;
-    std::map<std::string, Table*> tables;  // command tables by function name
+    std::map<std::string, Table*> tables;     // command tables by function name
+    std::map<std::string, Carried*> carried;  // extern types payloads carry, by dotted name
     std::map<std::string, const Library*> libraries;
 };
 
@@ -675,7 +757,17 @@ Record* FindNested(Record* r, const std::string& name) {
     return nullptr;
 }
 
-// Looks a (possibly dotted) name up from the scope of `scope`: nested records outwards, then top level.
+Enum* FindNestedEnum(Record* r, const std::string& name) {
+    for (auto& e : r->enums) {
+        if (e->name == name) {
+            return e.get();
+        }
+    }
+    return nullptr;
+}
+
+// Looks a (possibly dotted) name up from the scope of `scope`: nested records and enums
+// outwards, then top level.
 void Lookup(const Names& names, Record* scope, const std::string& dotted, Record*& record, Enum*& enumType) {
     record = nullptr;
     enumType = nullptr;
@@ -691,11 +783,17 @@ void Lookup(const Names& names, Record* scope, const std::string& dotted, Record
     }
     parts.push_back(part);
     Record* first = nullptr;
-    for (Record* s = scope; s && !first; s = s->parent) {
+    for (Record* s = scope; s && !first && !enumType; s = s->parent) {
         first = FindNested(s, parts[0]);
+        if (!first && parts.size() == 1) {
+            enumType = FindNestedEnum(s, parts[0]);
+        }
         if (!first && s->name == parts[0] && s->parent == nullptr && parts.size() > 1) {
             first = s;
         }
+    }
+    if (enumType) {
+        return;
     }
     if (!first) {
         if (auto it = names.records.find(parts[0]); it != names.records.end()) {
@@ -711,6 +809,11 @@ void Lookup(const Names& names, Record* scope, const std::string& dotted, Record
         return;
     }
     for (size_t i = 1; i < parts.size() && first; ++i) {
+        if (i + 1 == parts.size() && !FindNested(first, parts[i])) {
+            enumType = FindNestedEnum(first, parts[i]);
+            first = nullptr;
+            break;
+        }
         first = FindNested(first, parts[i]);
     }
     record = first;
@@ -839,6 +942,12 @@ void Declare(Names& names, SchemaFile* f) {
     for (auto& e : f->enums) {
         taken(e->name, e->line);
         names.enums[e->name] = e.get();
+    }
+    for (auto& k : f->carried) {
+        if (names.records.count(k->name) || names.enums.count(k->name) || names.carried.count(k->name)) {
+            throw SchemaError(At(f, k->line) + ": " + k->name + " is declared twice");
+        }
+        names.carried[k->name] = k.get();
     }
     for (auto& t : f->tables) {
         if (names.tables.count(t->function)) {
@@ -1049,12 +1158,25 @@ void PropagateClone(const std::vector<SchemaFile*>& files) {
     }
 }
 
-// A payload field's type: scalars, texts, lists and maps of them, and records of any library,
-// which the payload's header forward-declares (a payload carries them, it never reads them).
-void CheckPayloadType(const TypeRef& t, const std::string& where) {
-    if (t.form == TypeRef::Form::Named && t.name.find('.') != std::string::npos) {
-        throw SchemaError(where + ": a payload names top-level records only, not " + t.name);
-    }
+// The engine and foundation types a payload names by a word of its own, with their headers.
+struct BuiltinType {
+    const char* word;
+    const char* cpp;
+    const char* header;
+};
+constexpr BuiltinType kPayloadBuiltins[] = {
+    {"Vector2", "eng::Vector2", "engine/math/Vector2.h"},
+    {"Vector3", "eng::Vector3", "engine/math/Vector3.h"},
+    {"Vector2Int", "eng::Vector2Int", "engine/math/Vector2Int.h"},
+    {"Entity", "eng::ecs::Entity", "engine/ecs/Entity.h"},
+    {"any", "AnyRef", "foundation/design/AnyRef.h"},
+};
+
+// A payload field's type: scalars, texts, lists and maps of them, its own enums, the engine's
+// types, carried (extern) types, and records of any library, which the payload's header
+// forward-declares (a payload carries them, it never reads them). Any other name is a class of a
+// later layer, forward-declared too; a dotted one must be declared as a carried type.
+void ResolvePayloadType(const Names& names, Record* p, TypeRef& t, const std::string& where) {
     if (t.form == TypeRef::Form::Map) {
         const TypeRef& k = *t.key;
         if (k.form != TypeRef::Form::String && !(k.form == TypeRef::Form::Scalar && IsIntegerKeyword(k.scalar))) {
@@ -1062,31 +1184,80 @@ void CheckPayloadType(const TypeRef& t, const std::string& where) {
         }
     }
     if (t.elem) {
-        CheckPayloadType(*t.elem, where);
+        ResolvePayloadType(names, p, *t.elem, where);
+    }
+    if (t.form != TypeRef::Form::Named) {
+        return;
+    }
+    if (Enum* own = FindNestedEnum(p, t.name)) {
+        t.enumType = own;
+        return;
+    }
+    for (const BuiltinType& b : kPayloadBuiltins) {
+        if (t.name == b.word) {
+            t.builtin = b.cpp;
+            t.builtinHeader = b.header;
+            return;
+        }
+    }
+    if (auto it = names.carried.find(t.name); it != names.carried.end()) {
+        CheckUse(names, p->file, it->second->file, t.name, where);
+        t.carried = it->second;
+        return;
+    }
+    Lookup(names, nullptr, t.name, t.record, t.enumType);
+    if (t.enumType && t.enumType->parent) {
+        throw SchemaError(where + ": a payload names its own or top-level enums only, not " + t.name);
+    }
+    if (!t.record && !t.enumType && t.name.find('.') != std::string::npos) {
+        throw SchemaError(where + ": " + t.name +
+                          " is nested in a class the schema does not declare: declare it as extern record or "
+                          "extern enum");
     }
 }
 
-void CheckPayloads(const std::vector<SchemaFile*>& files) {
+void CheckPayloads(const Names& names, const std::vector<SchemaFile*>& files) {
     std::map<std::string, std::string> seen;  // "ns::Scope::Name" -> where it was declared
     for (SchemaFile* f : files) {
         for (auto& p : f->payloads) {
             const std::string where = At(f, p->line);
-            const std::string full = f->ns + "::" + p->payloadScope + "::" + p->name;
-            if (auto [it, fresh] = seen.try_emplace(full, where); !fresh) {
-                throw SchemaError(where + ": payload " + p->payloadScope + "." + p->name + " is declared twice (" +
-                                  it->second + ")");
+            const std::string dotted = p->payloadScope.empty() ? p->name : p->payloadScope + "::" + p->name;
+            if (auto [it, fresh] = seen.try_emplace(f->ns + "::" + dotted, where); !fresh) {
+                std::string shown = dotted;
+                for (size_t at; (at = shown.find("::")) != std::string::npos;) {
+                    shown.replace(at, 2, ".");
+                }
+                throw SchemaError(where + ": payload " + shown + " is declared twice (" + it->second + ")");
             }
             if (!p->nested.empty()) {
                 throw SchemaError(where + ": a payload declares no records");
             }
-            for (const Field& fd : p->fields) {
+            std::set<std::string> fieldNames;
+            for (Field& fd : p->fields) {
                 const std::string at = At(f, fd.line);
-                if (fd.client || fd.getter || !fd.defaultText.empty()) {
+                if (fd.client || fd.getter || !fd.defaultText.empty() || !fd.alias.empty()) {
                     throw SchemaError(at + ": " + fd.json +
                                       ": a payload member stores what its firer gives (no marker but nullable, no "
                                       "default)");
                 }
-                CheckPayloadType(fd.type, at);
+                ResolvePayloadType(names, p.get(), fd.type, at);
+                fieldNames.insert(fd.json);
+            }
+            if (p->constructs && p->fields.empty() && (!p->constructorOrder.empty() || p->ownConstructor)) {
+                throw SchemaError(where + ": a payload without members has only its default constructor");
+            }
+            std::set<std::string> named;
+            for (const std::string& a : p->constructorOrder) {
+                if (!fieldNames.count(a)) {
+                    throw SchemaError(where + ": the constructor of " + p->name + " names " + a + ", no member of it");
+                }
+                if (!named.insert(a).second) {
+                    throw SchemaError(where + ": the constructor of " + p->name + " names " + a + " twice");
+                }
+            }
+            if (!p->ownConstructor && !p->constructorOrder.empty() && named.size() != fieldNames.size()) {
+                throw SchemaError(where + ": the constructor of " + p->name +
+                                  " takes every member (an own constructor may take fewer)");
             }
         }
     }
@@ -1121,7 +1292,7 @@ void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>&
     CheckBorrowedNames(names, files);
     ResolveCatalogues(names, files);
     ResolveRegistries(names, files);
-    CheckPayloads(files);
+    CheckPayloads(names, files);
     PropagateClone(files);
 }
 

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "events/catalog/ActivityEvents.gen.h"
+#include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/CampaignEvents.gen.h"
+#include "events/catalog/CarriedTypes.gen.h"
 #include "events/catalog/HeroEvents.gen.h"
 #include "events/catalog/HomeBaseEvents.gen.h"
+#include "events/catalog/HomeBaseMapEvents.gen.h"
 #include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/IEvent.h"

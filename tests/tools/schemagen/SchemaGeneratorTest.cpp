@@ -223,7 +223,31 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"a clone record naming a polymorphic one",
          {A("namespace n\nrecord B virtual\nrecord R clone\n  b B\n")},
          "a.schema:4: B is polymorphic, so a deep copy would cut it down"},
-        {"a payload without a scope", {A("namespace n\npayload P\n")}, "a.schema:2: a payload is: payload Scope.Name"},
+        {"a payload head with a stray word",
+         {A("namespace n\npayload E.P later\n")},
+         "a.schema:2: a payload is: payload [Scope.]Name [no constructor | [own] constructor(a, b, ...)]"},
+        {"a constructor naming no member",
+         {A("namespace n\npayload E.P constructor(y)\n  x int\n")},
+         "a.schema:2: the constructor of P names y, no member of it"},
+        {"a constructor naming a member twice",
+         {A("namespace n\npayload E.P constructor(x, x)\n  x int\n")},
+         "a.schema:2: the constructor of P names x twice"},
+        {"a generated constructor leaving a member out",
+         {A("namespace n\npayload E.P constructor(x)\n  x int\n  y int\n")},
+         "a.schema:2: the constructor of P takes every member (an own constructor may take fewer)"},
+        {"a constructor of a payload without members",
+         {A("namespace n\npayload E.P own constructor()\n")},
+         "a.schema:2: a payload without members has only its default constructor"},
+        {"a payload naming an enum nested in a record",
+         {A("namespace n\nrecord R\n  enum K\n    A\npayload E.P\n  k R.K\n")},
+         "a.schema:6: a payload names its own or top-level enums only, not R.K"},
+        {"a carried type declared twice",
+         {A("namespace n\nextern enum A.B\nextern record A.B\n")},
+         "a.schema:3: A.B is declared twice"},
+        {"a carried type with a stray word",
+         {A("namespace n\nextern widget W \"w.h\" later\n")},
+         "a.schema:2: a carried type is: extern enum|widget Name[.Inner] [\"header\"], or extern record "
+         "Name[.Inner]"},
         {"a payload with a default",
          {A("namespace n\npayload E.P\n  x int = 1\n")},
          "a.schema:3: x: a payload member stores what its firer gives (no marker but nullable, no default)"},
@@ -232,7 +256,8 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
          "a.schema:3: x: a payload member stores what its firer gives (no marker but nullable, no default)"},
         {"a payload naming a nested record",
          {A("namespace n\npayload E.P\n  x R.Data\n")},
-         "a.schema:3: a payload names top-level records only, not R.Data"},
+         "a.schema:3: R.Data is nested in a class the schema does not declare: declare it as extern record or extern "
+         "enum"},
         {"a payload map of float keys",
          {A("namespace n\npayload E.P\n  x Dictionary<float, int>\n")},
          "a.schema:3: a payload's Dictionary key must be an integer or string"},
@@ -290,9 +315,10 @@ TEST(SchemaPayloadTest, APayloadStoresItsFieldsAndForwardDeclaresTheRecordsItCar
         "namespace n {\n\nstruct Unit;\n\nnamespace CEvent {\n\n/// Units changed.\n"
         "struct UnitUpdate final : IEvent {\n"
         "    std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<::n::Unit>>> updateUnits{};  ///< by id\n"
-        "    std::vector<int64_t> del{};\n\n    UnitUpdate() = default;\n"
+        "    std::shared_ptr<std::vector<int64_t>> del{};\n\n    UnitUpdate() = default;\n"
         "    UnitUpdate(std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<::n::Unit>>> updateUnits, "
-        "std::vector<int64_t> del)\n        : updateUnits(std::move(updateUnits)), del(std::move(del)) {}\n};\n",
+        "std::shared_ptr<std::vector<int64_t>> del)\n        : updateUnits(std::move(updateUnits)), "
+        "del(std::move(del)) {}\n};\n",
         "struct Ping final : IEvent {\n    int Twice() const { return 2; }\n};\n\n}  // namespace CEvent\n\n"
         "namespace Other {\n",
         "    explicit One(std::string name)\n",
@@ -302,6 +328,43 @@ TEST(SchemaPayloadTest, APayloadStoresItsFieldsAndForwardDeclaresTheRecordsItCar
     }
     // The events library names a record of the library above it without including its header.
     EXPECT_EQ(h.find("net/Rows.gen.h"), std::string::npos);
+}
+
+TEST(SchemaPayloadTest, CarriedTypesAreDeclaredOnceAndIncludedWhereAPayloadNamesThem) {
+    const std::vector<Library> layered = {{"events", {}}, {"net", {"events"}}};
+    const std::vector<SourceFile> files = {
+        {"events/Carried.schema", "events/Carried",
+         "namespace n\nextern enum Later.Kind\nextern widget Dialog\nextern record Later.Item\n"
+         "extern enum Phase \"later/Phase.h\"\n",
+         false},
+        {"events/Ev.schema", "events/Ev",
+         "namespace n\ninclude \"events/IEvent.h\"\npayload E.P\n  kind Later.Kind\n  ui Dialog\n"
+         "  item Later.Item\n  phase Phase\n  at Vector2Int\n",
+         false},
+    };
+    const std::vector<GeneratedFile> out = schemagen::Generate(files, layered);
+    auto text = [&](const std::string& path) {
+        auto it = std::find_if(out.begin(), out.end(), [&](const auto& g) { return g.path == path; });
+        return it == out.end() ? std::string() : it->text;
+    };
+    const std::string carried = text("events/Carried.gen.h");
+    for (const char* part : {"enum class Later_Kind : int32_t;\n", "class Dialog;\n", "struct Later_Item;\n"}) {
+        EXPECT_NE(carried.find(part), std::string::npos) << part << "\nin:\n" << carried;
+    }
+    EXPECT_EQ(carried.find("Phase"), std::string::npos) << "a type with a header is declared by that header";
+    const std::string h = text("events/Ev.gen.h");
+    for (const char* part : {"#include \"engine/core/Life.h\"\n", "#include \"engine/math/Vector2Int.h\"\n",
+                             "#include \"events/Carried.gen.h\"\n", "#include \"later/Phase.h\"\n",
+                             "    ::n::Later_Kind kind{};\n", "    eng::Ref<::n::Dialog> ui{};\n",
+                             "    std::shared_ptr<::n::Later_Item> item{};\n", "    ::n::Phase phase{};\n"}) {
+        EXPECT_NE(h.find(part), std::string::npos) << part << "\nin:\n" << h;
+    }
+    // A lower library cannot carry a type that a higher one declares: it could not include it.
+    std::vector<SourceFile> upside = files;
+    upside[0].path = "net/Carried.schema";
+    upside[0].stem = "net/Carried";
+    EXPECT_EQ(ErrorOf(upside, layered),
+              "events/Ev.schema:4: Later.Kind belongs to library net, which library events does not use");
 }
 
 TEST(SchemaGoldenTest, ASmallSchemaGivesTheCheckedInOutput) {
