@@ -194,8 +194,9 @@ bool IsContainEmoji(std::string_view str) {
 }
 
 std::string ReplaceEmoji(std::string_view str, std::string_view replacement) {
-    // One pass per pattern, in their order.
-    std::string out(str);
+    // One pass per pattern, in their order. Ill-formed bytes become U+FFFD first, so that taking
+    // a character out never joins the bytes around it into a new one.
+    std::string out = text::SanitizeUtf8(str);
     const auto pass = [&out, replacement](auto&& matches, int unitsPerMatch) {
         std::string next;
         next.reserve(out.size());

@@ -60,7 +60,8 @@ namespace wendle::Utility {
 /// True when a code unit is a surrogate, private use or unassigned, or in U+2600..U+2B55.
 [[nodiscard]] bool IsContainEmoji(std::string_view str);
 /// Every such code unit replaced by `replacement`, the four kinds in turn (a character outside
-/// the 16-bit range is two code units, so it becomes two replacements).
+/// the 16-bit range is two code units, so it becomes two replacements). Ill-formed UTF-8 is read
+/// as U+FFFD, as a text decoder would.
 [[nodiscard]] std::string ReplaceEmoji(std::string_view str, std::string_view replacement);
 /// The nickname cut to `byteLimitLen`: unchanged when its UTF-8 size fits, else the longest
 /// start where each non-ASCII code unit counts 2 and each other 1 (a character of two code

@@ -132,6 +132,8 @@ TEST(UtilityTextTest, EmojiAreFoundAndReplacedByTheirCategories) {
         {"\xE2\xAD\x96", false, "\xE2\xAD\x96", "\xE2\xAD\x96"},  // U+2B56 is assigned and outside
         {"\xEE\x80\x80x", true, "x", "#x"},                       // U+E000, private use
         {"\xCD\xB8", true, "", "#"},                              // U+0378, unassigned
+        {"\xF0\x9F\xE2\x98\x80\x98\x80", true, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD",  // stray bytes around U+2600
+         "\xEF\xBF\xBD#\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xE4\xB8\xAD\xE6\x96\x87", false, "\xE4\xB8\xAD\xE6\x96\x87", "\xE4\xB8\xAD\xE6\x96\x87"},  // CJK
     };
     for (const auto& c : cases) {
