@@ -91,7 +91,11 @@ std::string ItemPathRoot(int32_t id) {
     if (Util::IsPropCard(id) || Util::IsDefaultCard(id)) {
         return std::string(kCardFolder);
     }
-    if (Util::IsHeroPatch(id) || Util::IsHero(id)) {
+    if (Util::IsHeroPatch(id)) {
+        // The fragment's picture is its hero's, named by its prop row.
+        return ItemLookups::Current().GetPropConfig(id) ? HeroFolder(id) : std::string(kItemFolder);
+    }
+    if (Util::IsHero(id)) {
         return HeroFolder(id);
     }
     if (Util::IsMedalPatch(id)) {
@@ -197,7 +201,9 @@ std::string Util::GetPathRootFromType(int32_t type, int32_t id) {
         case EType::BANDIT_TOKEN:
             return std::string(kBanditFolder);
         case EType::TYPE_HERO_EQUIP:
-            return "Assets/ArtResources/Textures/Icons/HeroEquip/";
+            // Without its row the picture is the item icon the sprite name falls back to.
+            return ItemLookups::Current().GetHeroEquipCfgIcon(id) ? "Assets/ArtResources/Textures/Icons/HeroEquip/"
+                                                                  : std::string(kItemFolder);
         case EType::PURPLE_WISH:
             return "Assets/ArtResources/Textures/Atlas/PurpleWish/";
         case EType::SLG_SOLDIER:

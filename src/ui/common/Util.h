@@ -20,7 +20,8 @@ namespace wendle {
 struct JCEffectData;
 
 /// Static helpers only. Config rows come through ItemLookups (the feature managers fill it);
-/// an id the server names without a row falls back to the plain item icon and an empty name.
+/// an id the server names without a row (a hero or medal fragment, a medal, an equipment, a buff
+/// target) falls back to the item icon folder with "item_" + id, and to an empty name.
 /// It sits above the config and event layers, which reach it through the hooks InstallHooks
 /// fills.
 class Util {

@@ -130,6 +130,7 @@ TEST_F(UtilTest, IconsByKindAndId) {
     const std::string atlas = "Assets/ArtResources/Textures/Atlas/";
     const std::string icons = "Assets/ArtResources/Textures/Icons/";
     lookups_->AddProp(11500, 1, 6005);
+    lookups_->AddProp(11050, 1, 6040);
     lookups_->AddProp(30010, 1, 0, "77");
     lookups_->AddProp(30011, 1, 0, "78");  // a medal without a row
     lookups_->AddProp(30012, 1, 0, "x");   // not a number
@@ -145,8 +146,8 @@ TEST_F(UtilTest, IconsByKindAndId) {
         {EType::TYPE_HERO, 7000, atlas + "Hero/", "hero7000"},
         {EType::TYPE_ITEM, 7000, atlas + "Hero/", "hero_icon_7000"},
         {EType::TYPE_ITEM, 11500, atlas + "Hero/", "hero_icon_6005"},
-        {EType::TYPE_ITEM, 11600, atlas + "Hero/", "item_11600"},  // a fragment without a row
-        {EType::TYPE_ITEM, 11050, atlas + "HeroGlobal/", "item_11050"},
+        {EType::TYPE_ITEM, 11600, icons + "Item/", "item_11600"},  // a fragment without a row
+        {EType::TYPE_ITEM, 11050, atlas + "HeroGlobal/", "hero_icon_6040"},
         {EType::TYPE_ITEM, 4200, atlas + "Card/", "card4200"},
         {EType::TYPE_TALENT_PROP, 12001, atlas + "Card/", "card12001"},
         {EType::TYPE_ITEM, 30010, icons + "Item/", "medal_77"},
@@ -167,7 +168,7 @@ TEST_F(UtilTest, IconsByKindAndId) {
         {EType::TYPE_GIFT_PROP, 9, atlas + "Bandit/", "bandit_prop_9"},
         {EType::BANDIT_TOKEN, 9, atlas + "Bandit/", "bandit_prop_9_EN"},
         {EType::TYPE_HERO_EQUIP, 5, icons + "HeroEquip/", "equip_5"},
-        {EType::TYPE_HERO_EQUIP, 6, icons + "HeroEquip/", "item_6"},  // no equipment row
+        {EType::TYPE_HERO_EQUIP, 6, icons + "Item/", "item_6"},  // no equipment row
         {EType::PURPLE_WISH, 1, atlas + "PurpleWish/", "purple_wish_item"},
         {EType::SLG_SOLDIER, 12, icons + "Slg/", "LG_SLD_NAME_12"},
         {EType::TYPE_CREDIT, 0, atlas + "Common/", "credits"},
