@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "config/items/ItemLookups.h"
 #include "config/items/JCProp.gen.h"
