@@ -44,8 +44,9 @@ TEST(GoldenRecordsTest, EveryEnumListsItsDefinedValuesInDeclarationOrder) {
 TEST(GoldenRecordsTest, MembersWithADefaultAreWrittenAsValuesWhileEmptyOthersAsNull) {
     GoldenHolder h;
     h.first = nullptr;
-    EXPECT_EQ(eng::json::ToJson(h), R"({"GoldenItem":null,"data":null,"Data":null,"GoldenHolder":0,"class":0,)"
-                                    R"("spaced name":null,"ids":[],"byId":{},"label":"","notes":null,"first":null})");
+    EXPECT_EQ(eng::json::ToJson(h),
+              R"({"GoldenItem":null,"data":null,"Data":null,"GoldenHolder":0,"class":0,)"
+              R"("spaced name":null,"ids":[],"byId":{},"label":"","notes":null,"first":null,"mode":1})");
 }
 
 TEST(GoldenRecordsTest, TheTableBindsItsClassesAndFiresItsEvents) {
