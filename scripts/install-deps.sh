@@ -11,7 +11,7 @@ EXTRA=""
 
 PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config \
 libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev \
-libboost-dev libprotobuf-dev protobuf-compiler \
+libboost-dev libprotobuf-dev protobuf-compiler libicu-dev \
 libgtest-dev libgmock-dev libbenchmark-dev ca-certificates tzdata"
 
 missing=""

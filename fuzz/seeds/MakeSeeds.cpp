@@ -290,6 +290,23 @@ void TextSeeds(Corpus& c) {
         c.Add("CompositeFormat", With(10, Of(f)));
     }
 
+    // Chat, mail and name texts of the text helpers' tests; the mode byte gives the nickname budget and
+    // the shortening count.
+    for (const char* t : {
+             "see <a href=\"u\">here</a> now",
+             "<a href=\"c\"/>x<a href=\"a\">A</a>y<a href=\"b\">B</a>z",
+             "<a href=\"u>here</a>",
+             "<a href=\"\">x</a><a href=\"",
+             "hi \xF0\x9F\x98\x80! \xE2\x98\x80 sun \xEE\x80\x80 \xCD\xB8",
+             "\xE4\xB8\xAD\xE6\x96\x87\xE5\x90\x8D\xE5\xAD\x97\xE4\xB8\xAD\xE6\x96\x87\xE5\x90\x8D\xE5\xAD\x97\xE4\xB8"
+             "\xAD\xE6\x96\x87",
+             "abcdefghijklmnopqrst",
+             "0x102030",
+             "FFd883",
+         }) {
+        c.Add("PlayerText", With(16, Of(t)));
+    }
+
     c.Add("DebugKeyValues",
           "// comment = ignored\n\n\r\n\t  key one  = \t value with spaces \t\r\n"
           "multi=line1\\nline2\nserver = ws://127.0.0.1:9001/\ndebug = true\nversion=1.2\n");

@@ -18,6 +18,9 @@ namespace {
 struct LookupState {
     ItemLookups base;                        // answers when nothing is installed
     std::shared_ptr<ItemLookups> installed;  // the managers' look-ups, or null
+    ItemLookups::IconNamingFn paintName;     // Util's icon naming, empty until installed
+    ItemLookups::IconNamingFn pathRoot;      // Util's icon folders, empty until installed
+    ItemLookups::ElapsedTextFn dOrMShow;     // Util's elapsed-time text, empty until installed
 };
 
 LookupState& State() { return eng::Global<LookupState>(); }
@@ -73,14 +76,32 @@ int32_t ItemLookups::GetHeroSkillLevel(int32_t quality, int64_t expValue) {
 }
 int32_t ItemLookups::GetLevelFromArr(int32_t, int32_t, int32_t) { return 0; }
 std::optional<std::string> ItemLookups::GetServerShopTitleByID(int32_t) { return std::nullopt; }
-std::string ItemLookups::GetPaintNameFromType(int32_t, int32_t) { return {}; }
-std::string ItemLookups::GetPathRootFromType(int32_t, int32_t) { return {}; }
+std::string ItemLookups::GetPaintNameFromType(int32_t type, int32_t id) {
+    const LookupState& s = State();
+    return s.paintName ? s.paintName(type, id) : std::string();
+}
+std::string ItemLookups::GetPathRootFromType(int32_t type, int32_t id) {
+    const LookupState& s = State();
+    return s.pathRoot ? s.pathRoot(type, id) : std::string();
+}
+std::optional<int32_t> ItemLookups::GetUnitConfigId(int32_t) { return std::nullopt; }
+std::optional<std::string> ItemLookups::GetMedalIcon(int32_t) { return std::nullopt; }
+std::optional<std::string> ItemLookups::GetHeroEquipCfgIcon(int32_t) { return std::nullopt; }
+void ItemLookups::InstallIconNaming(IconNamingFn paintName, IconNamingFn pathRoot) {
+    LookupState& s = State();
+    s.paintName = std::move(paintName);
+    s.pathRoot = std::move(pathRoot);
+}
+void ItemLookups::InstallDOrMShow(ElapsedTextFn text) { State().dOrMShow = std::move(text); }
 int32_t ItemLookups::GetEffectPlist(int32_t) { return 0; }
 int32_t ItemLookups::GetDiscountsPrice(const JCShopData& config) {
     return config.discounts.empty() ? 0 : config.discounts.front();
 }
 int64_t ItemLookups::GetPlayerId() { return 0; }
-std::string ItemLookups::GetDOrMShow(int64_t) { return {}; }
+std::string ItemLookups::GetDOrMShow(int64_t time) {
+    const LookupState& s = State();
+    return s.dOrMShow ? s.dOrMShow(time) : std::string();
+}
 
 // Until the battle world, the map and the battle session install their answers, the answers of
 // "no battle": no overlay sprite, no turret unit, star 1 and no second talent.

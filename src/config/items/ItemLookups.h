@@ -1,6 +1,7 @@
 // What item display asks of the feature managers above the config layer, and the models they answer with.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,9 +118,11 @@ public:
     /// `StoreMgr.GetServerShopDataByID`: the localized title of the store goods row of an id
     /// among the goods the server offers; none without such a row.
     [[nodiscard]] virtual std::optional<std::string> GetServerShopTitleByID(int32_t id);
-    /// `Util.GetPaintNameFromType`: the icon picture name of an item kind and id.
+    /// `Util.GetPaintNameFromType`: the icon picture name of an item kind and id; by default the
+    /// installed icon naming, empty without it.
     [[nodiscard]] virtual std::string GetPaintNameFromType(int32_t type, int32_t id);
-    /// `Util.GetPathRootFromType`: the asset folder of that picture.
+    /// `Util.GetPathRootFromType`: the asset folder of that picture; by default the installed
+    /// icon naming, empty without it.
     [[nodiscard]] virtual std::string GetPathRootFromType(int32_t type, int32_t id);
     /// `PListSpriteConst.GetEffectPlist`: the first effect sprite sheet holding the sprite of
     /// string key `pathKey`; 0 when none does (and until the battle world answers).
@@ -143,6 +146,25 @@ public:
     /// `BattleMgr.GetHeroIsUnlockSecondTalent`: that hero instance has a spare talent; false for
     /// an unknown instance (and without a battle).
     [[nodiscard]] virtual bool GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker);
+    // ---- the item and reward helpers (`Util`): the feature managers' rows it reads, and the
+    // icon naming it installs for the base answers above.
+    /// `UnitMgr.GetUnitConfig(typeId).id`: the unit row id of a unit type; none without a row.
+    [[nodiscard]] virtual std::optional<int32_t> GetUnitConfigId(int32_t typeId);
+    /// `MedalMgr.GetMedalData(medalId).Icon`: the icon name of a medal; none without a row.
+    [[nodiscard]] virtual std::optional<std::string> GetMedalIcon(int32_t medalId);
+    /// `HeroEquipMgr.GetHeroEquipCfg(cfgId)`'s extra text `icon`; none without a row.
+    [[nodiscard]] virtual std::optional<std::string> GetHeroEquipCfgIcon(int32_t cfgId);
+    /// An icon naming of an item kind and id.
+    using IconNamingFn = std::function<std::string(int32_t type, int32_t id)>;
+    /// Installs (empty functions remove) the icon naming the base GetPaintNameFromType and
+    /// GetPathRootFromType answer with. Global state: a reset removes it.
+    static void InstallIconNaming(IconNamingFn paintName, IconNamingFn pathRoot);
+    /// The text of the time elapsed since a server time, as the battle logs show it.
+    using ElapsedTextFn = std::function<std::string(int64_t time)>;
+    /// Installs (an empty function removes) the elapsed-time text the base GetDOrMShow answers
+    /// with. Global state: a reset removes it.
+    static void InstallDOrMShow(ElapsedTextFn text);
+
     /// `ResUtility.ReadAssestBytes(path, false)`: the bytes of a file shipped with the
     /// application (the legacy config files); none until the resources layer answers.
     [[nodiscard]] virtual std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path);
@@ -157,7 +179,7 @@ public:
     /// `PlayerInfo.PlayerId`: the own player's id; 0 until the player layer answers.
     [[nodiscard]] virtual int64_t GetPlayerId();
     /// `Util.GetDOrMShow`: the text of the time elapsed since a server time in seconds, as the
-    /// battle logs show it; empty until the utility layer answers.
+    /// battle logs show it; empty until the utility layer installs its text (InstallDOrMShow).
     [[nodiscard]] virtual std::string GetDOrMShow(int64_t time);
 };
 

@@ -9,9 +9,10 @@ namespace wendle {
 namespace {
 
 struct BridgeState {
-    LocalizationBridge::GetTextFn getText;    // empty until installed
-    LocalizationBridge::LanguageFn language;  // empty until installed
-    LocalizationBridge::LanguageFn simple;    // empty until installed
+    LocalizationBridge::GetTextFn getText;     // empty until installed
+    LocalizationBridge::LanguageFn language;   // empty until installed
+    LocalizationBridge::LanguageFn simple;     // empty until installed
+    LocalizationBridge::FlagFn deviceChinese;  // empty until installed
 };
 
 BridgeState& State() { return eng::Global<BridgeState>(); }
@@ -23,6 +24,15 @@ void LocalizationBridge::Install(GetTextFn getText, LanguageFn currentLanguage, 
     s.getText = std::move(getText);
     s.language = std::move(currentLanguage);
     s.simple = std::move(languageSimple);
+}
+
+void LocalizationBridge::InstallDeviceLanguage(FlagFn deviceIsChinese) {
+    State().deviceChinese = std::move(deviceIsChinese);
+}
+
+bool LocalizationBridge::IsDeviceLanguageChinese() {
+    const BridgeState& s = State();
+    return s.deviceChinese && s.deviceChinese();
 }
 
 std::string LocalizationBridge::GetText(std::string_view key, bool showKey) {

@@ -10,17 +10,21 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigTableTypes.h"
+#include "config/items/ItemLookups.h"
 #include "config/JCManager.h"
 #include "engine/core/GlobalState.h"
 #include "engine/host/HostBridge.h"
 #include "engine/ui/UiAssets.h"
+#include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "ui/common/GameobjectIconManager.h"
 #include "ui/common/localization/LanguageType.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/GameObjectPoolMgr.h"
 #include "ui/common/resources/ResUtility.h"
+#include "ui/common/Util.h"
 #include "ui/common/widgets/UIScreenLog.h"
 #include "ui/common/widgets/UIUtils.h"
 #include "UiCommonFixture.h"
@@ -100,8 +104,11 @@ TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
         {"event bus", [&] { CEventManager::RegEventHandler<Ping>(&owner, [](const EventSender&, Ping) {}); },
          [&] { return !CEventManager::HasInstance() && CEventManager::RegisteredCount(&owner) == 0; }},
         {"localisation bridge",
-         [] { LocalizationBridge::Install([](std::string_view, bool) { return std::string("x"); }, nullptr); },
-         [] { return LocalizationBridge::GetText("key").empty(); }},
+         [] {
+             LocalizationBridge::Install([](std::string_view, bool) { return std::string("x"); }, nullptr);
+             LocalizationBridge::InstallDeviceLanguage([] { return true; });
+         },
+         [] { return LocalizationBridge::GetText("key").empty() && !LocalizationBridge::IsDeviceLanguageChinese(); }},
         {"config classes",
          [] {
              ConfigTableType standIn;
@@ -169,6 +176,11 @@ TEST_F(GlobalStateResetTest, OneResetBringsEveryFrontBackToItsDefaults) {
              greyMaterial = UIUtils::UIGreyMat();
          },
          [&] { return greyMaterial.expired(); }},
+        {"item helper hooks: icon naming and the reward notice text", [] { Util::InstallHooks(); },
+         [] {
+             return ItemLookups::Current().GetPaintNameFromType(3, 305).empty() &&
+                    CEvent::RewardsUpdate(std::make_shared<NtfRewards>()).Content().empty();
+         }},
     };
     for (const Front& f : fronts) {
         f.set();

@@ -272,6 +272,11 @@ void Localization::Initialize() {
     LocalizationBridge::Install([](std::string_view key, bool showKey) { return Localization::GetText(key, showKey); },
                                 [] { return HasInstance() ? Instance()->CurrentLanguage() : std::string(); },
                                 [] { return HasInstance() ? Instance()->CurLanguageSimple() : std::string(); });
+    LocalizationBridge::InstallDeviceLanguage([] {
+        const LanguageType t = GetDeviceLanguage();
+        return t == LanguageType::Chinese || t == LanguageType::ChineseSimplified ||
+               t == LanguageType::ChineseTraditional;
+    });
 }
 
 void Localization::Uninitialize() {

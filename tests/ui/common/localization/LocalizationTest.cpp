@@ -73,6 +73,15 @@ TEST_F(LocalizationTest, LowerLayersReadTextsThroughTheBridge) {
     EXPECT_EQ(LocalizationBridge::GetText("missing", true), "") << "the key shows only in debug mode";
     EXPECT_EQ(LocalizationBridge::CurrentLanguage(), "English");
     EXPECT_EQ(LocalizationBridge::CurLanguageSimple(), "en");
+    const std::pair<LanguageType, bool> devices[] = {{LanguageType::English, false},
+                                                     {LanguageType::Chinese, true},
+                                                     {LanguageType::ChineseSimplified, true},
+                                                     {LanguageType::ChineseTraditional, true},
+                                                     {LanguageType::Japanese, false}};
+    for (const auto& [device, chinese] : devices) {
+        SetDeviceLanguage(device);
+        EXPECT_EQ(LocalizationBridge::IsDeviceLanguageChinese(), chinese) << static_cast<int>(device);
+    }
 }
 
 TEST_F(LocalizationTest, EmptyConfiguredListOffersSimplifiedChineseOnly) {

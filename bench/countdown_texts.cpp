@@ -1,0 +1,110 @@
+// The cached countdown and number texts against making the text on each call: ToSampleDayHourMin
+// and ToCachedString hits against the same text built anew (unit words from the text look-up,
+// then the pieces joined; the decimal text of the value).
+// The countdown baseline builds the text the way the first call does; a hit must allocate nothing
+// and cost no more than that building. One line per pair gives the ratio and the allocations.
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/core/GlobalState.h"
+#include "foundation/design/LocalizationBridge.h"
+#include "support/AllocationCounter.h"
+#include "util/text/UtilityText.h"
+#include "util/time/UtilityCountdown.h"
+
+namespace {
+
+using namespace wendle;
+
+constexpr int kValues = 600;  // distinct countdowns a screen of timers cycles through
+
+void InstallWords() {
+    LocalizationBridge::Install(
+        [](std::string_view key, bool) -> std::string {
+            if (key == "global_day") {
+                return "d";
+            }
+            if (key == "global_hours_short") {
+                return "h";
+            }
+            return key == "global_minutes_short" ? "m" : "s";
+        },
+        nullptr);
+}
+
+// The value of iteration i: a day or more of countdown, so every unit shows.
+int32_t Seconds(int64_t i) { return 90061 + static_cast<int32_t>(i % kValues) * 61; }
+
+void BM_ToSampleDayHourMin(benchmark::State& state) {
+    InstallWords();
+    for (int i = 0; i < kValues; ++i) {
+        benchmark::DoNotOptimize(Utility::ToSampleDayHourMin(Seconds(i)));  // warm the cache
+    }
+    bench::AllocationMeter meter(state);
+    int64_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Utility::ToSampleDayHourMin(Seconds(i++)).size());
+    }
+}
+BENCHMARK(BM_ToSampleDayHourMin);
+
+void BM_BuildDayHourMin(benchmark::State& state) {
+    InstallWords();
+    bench::AllocationMeter meter(state);
+    int64_t i = 0;
+    for (auto _ : state) {
+        const int32_t s = Seconds(i++);
+        std::string out = std::to_string(s / 86400) + LocalizationBridge::GetText("global_day", true);
+        out += std::to_string((s % 86400) / 3600) + LocalizationBridge::GetText("global_hours_short", true);
+        out += std::to_string((s % 3600) / 60) + LocalizationBridge::GetText("global_minutes_short", true);
+        out += std::to_string(s % 60) + LocalizationBridge::GetText("global_seconds_short", true);
+        benchmark::DoNotOptimize(out.size());
+    }
+}
+BENCHMARK(BM_BuildDayHourMin);
+
+// Values beyond the short-string buffer, so building the text allocates as a long label does.
+int64_t Value(int64_t i) { return 1234567890123456789 + i % kValues; }
+
+void BM_ToCachedString(benchmark::State& state) {
+    for (int i = 0; i < kValues; ++i) {
+        benchmark::DoNotOptimize(Utility::ToCachedString(Value(i)));
+    }
+    bench::AllocationMeter meter(state);
+    int64_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Utility::ToCachedString(Value(i++)).size());
+    }
+}
+BENCHMARK(BM_ToCachedString);
+
+void BM_ToString(benchmark::State& state) {
+    bench::AllocationMeter meter(state);
+    int64_t i = 0;
+    for (auto _ : state) {
+        std::string s = std::to_string(Value(i++));
+        benchmark::DoNotOptimize(s.size());
+    }
+}
+BENCHMARK(BM_ToString);
+
+void PrintSummary(const bench::RatioReporter& reporter) {
+    bench::PrintRatio(reporter, "BM_ToSampleDayHourMin", "BM_BuildDayHourMin");
+    bench::PrintRatio(reporter, "BM_ToCachedString", "BM_ToString");
+    for (const char* name : {"BM_ToSampleDayHourMin", "BM_ToCachedString"}) {
+        if (const auto* r = reporter.Find(name)) {
+            std::printf("allocations per hit, %s: %.2f (target 0)\n", name, r->allocs);
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    const int rc = bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
+    eng::ResetGlobalState();
+    return rc;
+}
