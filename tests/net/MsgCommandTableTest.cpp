@@ -227,8 +227,8 @@ TEST(MsgCommandTableTest, AClassRegisteredByNameNeverStandsInForARowsClass) {
     eng::TypeRegistry::Global().Register<CSTcpMsgRsp>();
     eng::TypeRegistry::Global().Register<TestRspUndeclared, CSTcpMsgRsp>();
     ASSERT_EQ(CSTcpMsgRsp::ResponseClassOf("test.undeclared"), "TestRspUndeclared");
-    for (const auto& rsp : {CSTcpMsgRsp::Create("test.undeclared", "{}"),
-                            CSTcpMsgRsp::CreateByType("{}", "TestRspUndeclared")}) {
+    for (const auto& rsp :
+         {CSTcpMsgRsp::Create("test.undeclared", "{}"), CSTcpMsgRsp::CreateByType("{}", "TestRspUndeclared")}) {
         EXPECT_TRUE(!rsp || typeid(*rsp) != typeid(TestRspUndeclared)) << "only a declared class is built for a row";
     }
 }

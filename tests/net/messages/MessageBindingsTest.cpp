@@ -2,6 +2,7 @@
 // to declared classes and maps a bare reply onto its reply class.
 #include <gtest/gtest.h>
 
+#include "../WireTestFrames.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "events/CEventManager.h"
 #include "net/CSTcpMsg.h"
@@ -11,7 +12,6 @@
 #include "net/MsgEventTable.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "../WireTestFrames.h"
 
 namespace wendle::test {
 namespace {
