@@ -2,6 +2,7 @@
 #include "util/text/UtilityText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <unicode/uchar.h>
@@ -328,18 +329,9 @@ eng::Result<eng::Color> StringRGBToColor(std::string_view strColor) {
         return eng::Fail("not a 32-bit hexadecimal colour");
     }
     uint32_t value = 0;
-    for (char c : digits) {
-        int d;
-        if (c >= '0' && c <= '9') {
-            d = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            d = c - 'a' + 10;
-        } else if (c >= 'A' && c <= 'F') {
-            d = c - 'A' + 10;
-        } else {
-            return eng::Fail("not a hexadecimal colour");
-        }
-        value = value << 4 | static_cast<uint32_t>(d);
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
+    if (ec != std::errc() || end != digits.data() + digits.size()) {
+        return eng::Fail("not a hexadecimal colour");
     }
     return RGBToColor(value);
 }

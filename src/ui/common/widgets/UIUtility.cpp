@@ -1,10 +1,12 @@
 // Static UI services: effect colours, option switching and colour texts.
 #include "ui/common/widgets/UIUtility.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Shadow.h"
+#include "foundation/text/AsciiText.h"
 
 namespace wendle {
 namespace {
@@ -14,34 +16,13 @@ bool Within(int idx, size_t size) { return idx >= 0 && static_cast<size_t>(idx) 
 // Hexadecimal digits as the parser of unsigned numbers reads them: surrounding white space
 // allowed, no sign or prefix, at most eight digits.
 bool ParseHex(std::string_view s, uint32_t& out) {
-    auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!s.empty() && space(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && space(s.back())) {
-        s.remove_suffix(1);
-    }
-    if (s.empty()) {
+    s = TrimAscii(s);
+    uint32_t v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
         return false;
     }
-    uint64_t v = 0;
-    for (char c : s) {
-        int d;
-        if (c >= '0' && c <= '9') {
-            d = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            d = c - 'a' + 10;
-        } else if (c >= 'A' && c <= 'F') {
-            d = c - 'A' + 10;
-        } else {
-            return false;
-        }
-        v = v * 16 + static_cast<uint64_t>(d);
-        if (v > UINT32_MAX) {
-            return false;
-        }
-    }
-    out = static_cast<uint32_t>(v);
+    out = v;
     return true;
 }
 
