@@ -1,24 +1,10 @@
 // The constants table: the kept registry table, the talent hit-point share and members read by name.
-#include "config/JCManager.h"
 #include "config/tables/JCNormal.gen.h"
-#include "engine/core/GlobalState.h"
+#include "config/tables/TableReads.h"
 
 namespace wendle {
-namespace {
 
-struct NormalInstance {
-    std::shared_ptr<JCNormal> table;  // the registry's table, once it had one
-};
-
-}  // namespace
-
-std::shared_ptr<JCNormal> JCNormal::Instance() {
-    NormalInstance& kept = eng::Global<NormalInstance>();
-    if (!kept.table) {
-        kept.table = JCManager::Instance()->GetConfig<JCNormal>();
-    }
-    return kept.table;
-}
+std::shared_ptr<JCNormal> JCNormal::Instance() { return tables::KeptTable<JCNormal>(); }
 
 double JCNormal::GetTalentUnlockHealth(int32_t quality) {
     (void)quality;  // every quality gets the same share

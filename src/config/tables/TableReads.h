@@ -7,7 +7,24 @@
 #include <string_view>
 #include <vector>
 
+#include "config/JCManager.h"
+#include "engine/core/GlobalState.h"
+
 namespace wendle::tables {
+
+/// The registry's table of class `T`, kept for the process once the registry had one (global
+/// state: a reset forgets it); while it has none, each call asks the registry again.
+template <class T>
+[[nodiscard]] std::shared_ptr<T> KeptTable() {
+    struct Kept {
+        std::shared_ptr<T> table;  // the registry's table, once it had one
+    };
+    Kept& kept = eng::Global<Kept>();
+    if (!kept.table) {
+        kept.table = JCManager::Instance()->GetConfig<T>();
+    }
+    return kept.table;
+}
 
 /// The 32-bit decimal integer of `text` (blanks around it and one sign allowed); 0 for an empty
 /// text, and 0 with a warning naming `table`, `row` and `member` (never the text) for one that
