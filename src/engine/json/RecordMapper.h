@@ -55,8 +55,9 @@ enum class RecordStorage : uint8_t {
 [[nodiscard]] Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record,
                                                   RecordStorage storage = RecordStorage::Separate);
 
-/// Overwrites the texts of the last document this thread read successfully, which the reader
-/// keeps in its buffers until the next read: for a document that carried a secret.
+/// Overwrites what the reader keeps of the last document this thread read successfully (its
+/// copy of text handed without padding, and the document's texts), which stays in its buffers
+/// until the next read: for a document that carried a secret.
 void WipeReadBuffers();
 
 /// Writes `record` as compact JSON: every field in table order (bases first). A null record
