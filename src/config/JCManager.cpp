@@ -163,21 +163,32 @@ struct JCManager::Tables {
 namespace {
 
 /// The real time spent in the current frame, against a budget. It reads the engine's clock, so
-/// it measures the machine's time in the client and whatever a test's time source says.
+/// it measures the machine's time in the client and whatever a test's time source says; a frame
+/// is counted from the first look at the budget in it.
 class FrameBudget {
 public:
-    explicit FrameBudget(double budgetMs) : budget_(budgetMs / 1000.0) { Restart(); }
-    /// A new frame begins.
-    void Restart() { start_ = Now(); }
-    /// True once the budget is spent (never without a budget or an engine).
-    [[nodiscard]] bool Spent() const { return budget_ > 0 && engine_ && Now() - start_ >= budget_; }
+    explicit FrameBudget(double budgetMs) : budget_(budgetMs / 1000.0) {}
+    /// True once the budget of this frame is spent (never without a budget or an engine).
+    [[nodiscard]] bool Spent() {
+        if (budget_ <= 0 || !engine_) {
+            return false;
+        }
+        const eng::Clock& clock = engine_->GetClock();
+        if (!started_ || clock.FrameCount() != frame_) {
+            started_ = true;
+            frame_ = clock.FrameCount();
+            start_ = clock.RealtimeSinceStartup();
+            return false;
+        }
+        return clock.RealtimeSinceStartup() - start_ >= budget_;
+    }
 
 private:
-    [[nodiscard]] double Now() const { return engine_ ? engine_->GetClock().RealtimeSinceStartup() : 0; }
-
     double budget_;                                 // seconds; zero or less for none
     eng::Engine* engine_ = eng::Engine::Current();  // whose clock is read
-    double start_ = 0;                              // the clock when the frame began
+    bool started_ = false;                          // whether `frame_` and `start_` are set
+    int64_t frame_ = 0;                             // the frame they belong to
+    double start_ = 0;                              // the clock at the first look in that frame
 };
 
 }  // namespace
@@ -381,12 +392,28 @@ eng::AssetPtr JCManager::RawAsset(std::string_view key) const {
 
 eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
     LoadCompleted = false;
+    // The tables of the previous load are forgotten now, but freed as the budget allows: freeing
+    // the rows of many large tables takes longer than a frame.
+    std::vector<std::shared_ptr<JCBase>> retired;
+    retired.reserve(tables_->_configs.size());
+    for (auto& entry : tables_->_configs) {
+        retired.push_back(std::move(entry.second));
+    }
     ClearAllConfig();
     skippedCore_ = 0;
     if (!package) {
         ConfigLogError("config load: no asset package");
         LoadCompleted = true;
         co_return;
+    }
+    FrameBudget budget(loadSettings_.frameBudgetMs);
+    (void)budget.Spent();  // the frame starts counting here
+    while (!retired.empty()) {
+        retired.pop_back();
+        if (budget.Spent()) {
+            co_await eng::NextFrame{};
+            (void)budget.Spent();  // the new frame starts counting here
+        }
     }
     eng::AssetHandle request = package->LoadAllAssetsAsync(JsonConfigPath::JCRootPath);
     {
@@ -406,7 +433,7 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
     // in between (while the load pauses) use the manager's.
     ConfigDecodeBuffers decode;
     eng::json::ReadBuffers read;
-    FrameBudget budget(loadSettings_.frameBudgetMs);
+    (void)budget.Spent();  // the wait for the request may have taken frames
     int checks = 0;
     // Asked between steps and within a table's mapping, so cheap: the clock is read every few calls.
     const std::function<bool()> pause = [&] { return (++checks & 15) == 0 && budget.Spent(); };
@@ -420,12 +447,12 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
                 TableLoad load(asset, tableType, decode, read);
                 while (!load.Step(pause)) {
                     co_await eng::NextFrame{};
-                    budget.Restart();
+                    (void)budget.Spent();  // the new frame starts counting here
                 }
                 if (std::shared_ptr<JCBase> table = load.Take()) {
                     if (budget.Spent()) {
                         co_await eng::NextFrame{};  // a table's preparation is one step of its own
-                        budget.Restart();
+                        (void)budget.Spent();
                     }
                     Enter(table, tableType.fullName);
                 }
@@ -441,10 +468,10 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
         if (counter < 1) {
             counter = kCoreBatch;
             co_await eng::NextFrame{};
-            budget.Restart();
+            (void)budget.Spent();  // the new frame starts counting here
         } else if (budget.Spent()) {
             co_await eng::NextFrame{};
-            budget.Restart();
+            (void)budget.Spent();  // the new frame starts counting here
         }
     }
     eng::Logger::Write(eng::LogType::Log, "******1:加载Json配置成功");
