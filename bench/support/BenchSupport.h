@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -46,6 +47,15 @@ inline void Fail(const std::string& what) {
         Failures().push_back(what);
     }
 }
+
+/// What benchmarks computed, by name, for comparisons with their baselines after the runs.
+inline std::map<std::string, double>& Kept() {
+    static std::map<std::string, double> kept;
+    return kept;
+}
+
+/// Keeps what benchmark `name` computed (its last iteration's result), for a SameResult check.
+inline void Keep(const std::string& name, double value) { Kept()[name] = value; }
 
 /// Checks that a benchmark did its work as it should: when `ok` is false the benchmark stops with
 /// `what` as its error, which the reporter records as a failure of that benchmark. Returns `ok`.
@@ -119,6 +129,11 @@ public:
     void RatioGoal(std::string ours, std::string baseline, double max) {
         ratioGoals_.push_back({std::move(ours), std::move(baseline), max});
     }
+    /// A check: what `ours` kept (Keep) is what `baseline` kept, within `tolerance` of the
+    /// baseline's value (relative, and at least that much absolute).
+    void SameResult(std::string ours, std::string baseline, double tolerance) {
+        sameResults_.push_back({std::move(ours), std::move(baseline), tolerance});
+    }
     /// A goal: at most `max` heap allocations per iteration of `name`. The count spans the whole
     /// timed loop, whose start and end the benchmark library may allocate for once, so the goal
     /// is met below `max` plus one allocation per hundred iterations.
@@ -128,6 +143,19 @@ public:
     /// whose benchmarks were left out by a filter is reported as not run; one whose benchmark
     /// failed has its failure recorded already.
     void CheckGoals() const {
+        for (const auto& c : sameResults_) {
+            const auto a = Kept().find(c.ours);
+            const auto b = Kept().find(c.baseline);
+            if (a == Kept().end() || b == Kept().end()) {
+                continue;  // left out by a filter, or failed (and recorded) already
+            }
+            if (std::abs(a->second - b->second) > c.tolerance * std::max(1.0, std::abs(b->second))) {
+                char text[160];
+                std::snprintf(text, sizeof text, ": result %.9g differs from %s's %.9g", a->second, c.baseline.c_str(),
+                              b->second);
+                Fail(c.ours + text);
+            }
+        }
         if (ratioGoals_.empty() && allocGoals_.empty()) {
             return;
         }
@@ -174,6 +202,10 @@ private:
         std::string name;
         double max;
     };
+    struct SameResultRow {
+        std::string ours, baseline;
+        double tolerance;
+    };
 
     TimeBase base_;                                    // the time the ratios compare
     std::string allocsCounter_;                        // counter read into Result::allocs
@@ -181,6 +213,7 @@ private:
     mutable std::map<std::string, Result> best_;       // the results Find handed out
     std::vector<RatioGoalRow> ratioGoals_;             // time goals
     std::vector<AllocGoalRow> allocGoals_;             // allocation goals
+    std::vector<SameResultRow> sameResults_;           // results that must agree
 };
 
 /// Prints the line "ratio OURS / BASELINE = x": the time of `ours` divided by the time of
