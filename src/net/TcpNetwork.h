@@ -40,9 +40,9 @@ public:
     enum class NetworkState : uint8_t {
         Disconnected = 0,       ///< no socket, or the socket has closed
         Connecting = 1,         ///< the socket is opening
-        ReqestingServerId = 2,  ///< socket open, key handshake under way
+        ReqestingServerId = 2,  ///< socket open, key handshake under way (sic)
         Active = 3,             ///< open and keyed: requests flow
-        Closeing = 4,           ///< the socket is closing
+        Closeing = 4,           ///< the socket is closing (sic)
     };
 
     static constexpr int MaxRecvMsgCntPerFrame = 100;      ///< received frames handled per update
@@ -136,7 +136,7 @@ public:
     /// cannot be framed (it fails at once).
     bool SendNow(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback = {}, float timeout = TimeOut,
                  bool autoDiscernError = false);
-    /// True when a request with this command waits for its reply.
+    /// True when a request with this command waits for its reply (sic).
     [[nodiscard]] bool IsWaittingMsg(std::string_view command) const;
 
     /// The per-frame step.
@@ -186,6 +186,7 @@ private:
     };
 
     [[nodiscard]] double Now() const;
+    /// Opens the socket to the current address (sic).
     void _InitScoket();
     void _CloseSocket();
     void UpdateState();
