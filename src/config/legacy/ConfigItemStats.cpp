@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "config/legacy/Config.h"
-#include "config/legacy/EntityManager.h"
 #include "config/legacy/GamePropFormatError.h"
+#include "config/legacy/HeroIds.h"
 #include "config/legacy/Language.h"
 #include "foundation/text/AsciiText.h"
 #include "util/io/UtilityCodec.h"
@@ -196,7 +196,7 @@ void Config::ParseConfigsString(std::string_view text, bool flag) {
                 // A new id starts from its template's copy, which owns its lists.
                 int32_t from = 0;
                 if (fields[16] == Item::CATEGORY_UNIT) {
-                    from = EntityManager::IsHero(id) ? 6999 : 6998;
+                    from = IsHeroId(id) ? 6999 : 6998;
                 } else if (id >= 600 && id <= 700) {
                     from = id == 658 ? 604 : 601;
                 } else if (id >= 151 && id <= 199) {
