@@ -78,6 +78,9 @@ void EachCodePoint(std::string_view s, Fn&& fn) {
 }
 
 uint32_t Channel(float v) {
+    if (std::isnan(v)) {
+        return 0;  // a channel that is no number is no light at all; converting it would be undefined
+    }
     const float clamped = std::clamp(v, 0.0f, 1.0f);
     return static_cast<uint32_t>(std::nearbyint(clamped * 255.0f));  // the default mode ties to even
 }
