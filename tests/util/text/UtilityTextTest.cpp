@@ -76,6 +76,18 @@ TEST(UtilityTextTest, ColourTagsAndChargeTexts) {
         {"3a|b", "3ab"},
         {"30", ""},
         {"", ""},
+        // Digits of every script count, one final line feed may follow them.
+        {"\uFF13\uFF10|days", "<color=#ffd883>\uFF13\uFF10</color>days"},
+        {"\u0663|x", "<color=#ffd883>\u0663</color>x"},
+        {"30\n|days", "<color=#ffd883>30\n</color>days"},
+        {"30\n\n|d", "30\n\nd"},
+        {"30\r\n|d", "30\r\nd"},
+        {"\n|d", "\nd"},
+        {"\u00B2|d", "\u00B2d"},          // a superscript is no decimal digit
+        {"\U0001D7CE|d", "\U0001D7CEd"},  // nor is a digit outside the Basic Multilingual Plane
+        {"3\xFF|d",
+         "3\xFF"
+         "d"},  // nor a byte that is no character
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(U::GetChargeDes(in), out) << in;
