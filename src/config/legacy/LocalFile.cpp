@@ -30,8 +30,9 @@ struct LocalFileState {
 
 LocalFileState& State() { return eng::Global<LocalFileState>(); }
 
-// Where the text starts: 3 past a byte-order mark. Only the mark's bits are tested, as the
-// shipped reader does, so a few other byte triples pass for a mark too.
+// Where the text starts: 3 past a byte-order mark. A byte passes for its byte of the mark when
+// it has all of that byte's bits set, so a few other triples (any of 0xEF/0xFF, then one of
+// 0xBB/0xBF/0xFB/0xFF, then 0xBF/0xFF) are skipped as a mark too.
 size_t MarkLength(std::span<const uint8_t> b) {
     return b.size() >= 3 && (b[0] & kBom[0]) == kBom[0] && (b[1] & kBom[1]) == kBom[1] && (b[2] & kBom[2]) == kBom[2]
                ? 3
@@ -57,7 +58,8 @@ std::string Md5Hex(std::span<const uint8_t> b) {
 }
 
 // The content of a protected file whose magic starts at `start`, or nothing when its digest
-// does not match. Unscrambling stops at the first stored 0, as the shipped reader does.
+// does not match. Unscrambling stops at the first stored 0: that byte and every byte after it
+// stay as stored (which is why Protect refuses a text that would store a 0).
 std::optional<std::string> Unscramble(std::span<const uint8_t> buffer, size_t start) {
     const LocalFileSettings settings = LocalFile::Settings();
     std::vector<uint8_t> bytes(buffer.begin() + static_cast<std::ptrdiff_t>(start + LocalFile::kMagic.size()),
