@@ -82,7 +82,7 @@ std::span<const uint8_t> Bytes(std::string_view s) { return {reinterpret_cast<co
 
 }  // namespace
 
-std::string LocalFile::ByteToString(std::span<const uint8_t> buffer) {
+eng::Result<std::string> LocalFile::ReadText(std::span<const uint8_t> buffer) {
     if (buffer.size() < 4) {
         return AsText(buffer);
     }
@@ -92,6 +92,13 @@ std::string LocalFile::ByteToString(std::span<const uint8_t> buffer) {
     }
     if (std::optional<std::string> text = Unscramble(buffer, start)) {
         return std::move(*text);
+    }
+    return eng::Fail(std::string("a protected file whose digest does not match its content (damaged or edited)"));
+}
+
+std::string LocalFile::ByteToString(std::span<const uint8_t> buffer) {
+    if (eng::Result<std::string> text = ReadText(buffer)) {
+        return std::move(text).value();
     }
     ConfigLogError("Config find edit!");
     if (eng::Engine::Current()) {
@@ -103,6 +110,8 @@ std::string LocalFile::ByteToString(std::span<const uint8_t> buffer) {
 }
 
 std::string LocalFile::ByteToString(std::string_view buffer) { return ByteToString(Bytes(buffer)); }
+
+eng::Result<std::string> LocalFile::ReadText(std::string_view buffer) { return ReadText(Bytes(buffer)); }
 
 std::string LocalFile::ReadAllText(std::string_view filePath) {
     std::optional<std::vector<uint8_t>> bytes = ItemLookups::Current().ReadAssestBytes(filePath);
