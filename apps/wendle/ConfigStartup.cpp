@@ -20,8 +20,8 @@ namespace wendle::app {
 namespace {
 
 // The game property file of `package`, loaded as the login does it; false (after printing why)
-// when the package has none, or it is damaged, empty or does not read: the client has no item
-// records to go on with then.
+// when the package has none, or it is damaged or does not read: the client cannot go on then.
+// An empty file loads nothing, as the login has it, with a warning.
 bool LoadGameProp(eng::Package& package) {
     const std::string location = std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile);
     auto fail = [&location](const std::string& why) {
@@ -38,7 +38,8 @@ bool LoadGameProp(eng::Package& package) {
         return fail(text.error());
     }
     if (text->empty()) {
-        return fail("the file holds no text");
+        std::fprintf(stderr, "wendle: game property file %s: the file is empty, no item records are loaded\n",
+                     location.c_str());
     }
     try {
         Config::Setup(*text);

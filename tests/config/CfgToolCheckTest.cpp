@@ -109,7 +109,7 @@ TEST(CfgToolCheckTest, TheGamePropertyFileIsReadAsOneAndADamagedOneFailsTheCheck
         {"as packed", good, "game (the game property file) 4 item records ok\n", 0},
         {"cut short", good.substr(0, good.size() - 1),
          "game (the game property file) - a protected file whose digest does not match its content", 1},
-        {"empty", "", "game (the game property file) - the file holds no text\n", 1},
+        {"empty", "", "game (the game property file) - the file is empty\n", 1},
         {"a line that does not read", "x$y$z", "game (the game property file) - ", 1},
     };
     for (const auto& c : cases) {

@@ -202,7 +202,7 @@ eng::Result<size_t> CheckGameProp(const TableFile& file) {
         return eng::Fail(text.error());
     }
     if (text->empty()) {
-        return eng::Fail(std::string("the file holds no text"));
+        return eng::Fail(std::string("the file is empty"));
     }
     try {
         Config::ReadGameProp(*text);

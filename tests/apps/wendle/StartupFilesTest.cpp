@@ -58,7 +58,7 @@ TEST(StartupFilesTest, ADamagedGamePropertyFileStopsTheStartWithItsReason) {
         {"cut inside the digest", good.substr(0, 20), false, "digest does not match"},
         {"a byte changed", good.substr(0, 60) + static_cast<char>(good[60] ^ 1) + good.substr(61), false,
          "digest does not match"},
-        {"empty", "", false, "holds no text"},
+        {"empty: nothing to load, and a warning", "", true, "the file is empty"},
         {"cut inside the mark", good.substr(0, 3), false, "game property file"},
     };
     for (const Case& c : cases) {
