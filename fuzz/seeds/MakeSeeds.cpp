@@ -244,6 +244,18 @@ void LegacySeeds(Corpus& c) {
     c.Add("ItemStats",
           With(0, Of(R"({"id":5,"category":"building","hp":[1,2],"maxSpeed":[0.53],"costs":[{"re":[[1]]}],)"
                      R"("productionTime":30,"heroAdd":[[0.001]],"starCosts":[{"speed":1.05}]})")));
+    // Extreme ids, whose name keys are the id moved by an offset: a unit and a mine line read
+    // straight into a record (mode 5), and trees of the lowest and highest ids.
+    const std::string tail = unit.substr(5);  // the unit line after its id
+    std::string mine = "0#-2147483648";
+    for (int i = 2; i < 109; ++i) {
+        mine += i == 16 ? "#mine" : "#N";
+    }
+    c.Add("ItemStats", With(5, Of("0#-2147483648" + tail + "\n0#2147483647" + tail)));
+    c.Add("ItemStats", With(5, Of(mine)));
+    c.Add("ItemStats", With(0, Of(R"({"id":-2147483648,"category":"unit","group":2})")));
+    c.Add("ItemStats", With(0, Of(R"({"id":-2147483648,"category":"mine"})")));
+    c.Add("ItemStats", With(0, Of(R"({"id":2147483647,"category":"unit","group":7,"storage":-2147483648})")));
 }
 
 bool ZipSeeds(Corpus& c, const std::vector<std::string>& tables, const fs::path& scratch) {

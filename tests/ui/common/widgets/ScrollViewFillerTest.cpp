@@ -199,7 +199,7 @@ TEST_F(ScrollViewFillerTest, ScrollingFreesTheFirstViewAndRefillsItBehind) {
     EXPECT_EQ(filler->FreeItems()[0].As<RecordingItem>()->disables, 1);
 }
 
-TEST_F(ScrollViewFillerTest, RefreshCallsFreedThenKeptThenMadeInThePartsOrder) {
+TEST_F(ScrollViewFillerTest, RefreshFreesTheViewsThatLeaveThenRefreshesTheKeptOnesThenFillsTheNewOnes) {
     MakeList(100, 10, 5, 300);
     items = MakeItems(30);
     filler->SetItemsParams(items);
