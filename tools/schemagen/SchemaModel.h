@@ -258,4 +258,10 @@ struct Library {
     std::set<std::string> uses;  ///< libraries below it
 };
 
+/// C++ spelling of a schema scalar keyword, or empty when `keyword` is none.
+std::string ScalarCpp(const std::string& keyword);
+
+/// True for an integer scalar keyword: what an enum may be based on and a Dictionary keyed by.
+bool IsIntegerKeyword(const std::string& keyword);
+
 }  // namespace schemagen
