@@ -9,7 +9,7 @@ EXTRA=""
 [ "${1:-}" = "--format" ] && EXTRA="clang-format"
 [ "${1:-}" = "--fuzz" ] && EXTRA="clang libclang-rt-14-dev"
 
-PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config \
+PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config ccache \
 libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev \
 libboost-dev libprotobuf-dev protobuf-compiler libicu-dev \
 libgtest-dev libgmock-dev libbenchmark-dev ca-certificates tzdata"
