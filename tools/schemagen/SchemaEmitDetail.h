@@ -48,6 +48,11 @@ std::vector<std::pair<std::string, std::vector<std::string>>> EventsOf(const Tab
 void EmitCatalogue(std::ostringstream& h, const Catalogue& c);
 /// The functions returning a table's rows and its event rows.
 void EmitRows(std::ostringstream& s, const Table& t);
+/// The factories of a file's classes that tables of other files bind, for the tables of namespace `ns`.
+void EmitFactories(std::ostringstream& s, const SchemaFile& file, const std::string& ns);
+/// What a catalogue part compiles in namespace `ns`: the records' firings (in the table's namespace)
+/// and bus operations (in the catalogue's).
+void EmitCataloguePart(std::ostringstream& s, const CataloguePart& part, const std::string& ns);
 
 // ---- event payloads (SchemaPayloadEmitter.cpp) ----
 
@@ -72,7 +77,9 @@ void EmitPayloads(std::ostringstream& h, const SchemaFile& file);
 bool HasManifest(const SchemaFile& file);
 /// The name of a file's payload manifest function: its stem's last part and "Manifest".
 std::string ManifestFunction(const SchemaFile& file);
-/// The manifest of a file's payloads: its tables into `anon`, its function into `defs`.
-void EmitManifest(std::ostringstream& anon, std::ostringstream& defs, const SchemaFile& file);
+/// The manifest of a file's payloads: the declarations of what parts compile into `decls`, its
+/// tables into `anon`, its function into `defs`.
+void EmitManifest(std::ostringstream& decls, std::ostringstream& anon, std::ostringstream& defs,
+                  const SchemaFile& file);
 
 }  // namespace schemagen::detail

@@ -762,12 +762,12 @@ Output Emit(const SchemaFile& file) {
     out.header = h.str();
 
     // Source.
-    std::ostringstream anon, defs;
+    std::ostringstream decls, anon, defs;
     for (const auto& r : file.records) {
         EmitTable(anon, defs, *r);
     }
     if (HasManifest(file)) {
-        EmitManifest(anon, defs, file);
+        EmitManifest(decls, anon, defs, file);
     }
     std::ostringstream s;
     s << banner << "#include \"" << HeaderOf(&file) << "\"\n\n";
@@ -783,10 +783,11 @@ Output Emit(const SchemaFile& file) {
     }
     for (const auto& t : file.tables) {
         for (const TableRow& row : t->rows) {
-            for (const Record* r : {row.request, row.response}) {
-                if (r) {
-                    sourceIncludes.insert(HeaderOfClass(r));
-                }
+            if (row.request && !row.requestApart) {
+                sourceIncludes.insert(HeaderOfClass(row.request));
+            }
+            if (row.response && !row.responseApart) {
+                sourceIncludes.insert(HeaderOfClass(row.response));
             }
         }
         if (t->events.line != 0) {
@@ -796,6 +797,10 @@ Output Emit(const SchemaFile& file) {
     if (HasManifest(file)) {
         sourceIncludes.insert("engine/core/TypeName.h");
         sourceIncludes.insert("events/PayloadManifest.h");
+        sourceIncludes.insert("events/PayloadWiring.h");
+    }
+    for (const auto& part : file.parts) {
+        sourceIncludes.insert(HeaderOf(part->catalogue->file));
         sourceIncludes.insert("events/PayloadWiring.h");
     }
     for (const auto& g : file.registries) {
@@ -817,6 +822,9 @@ Output Emit(const SchemaFile& file) {
              "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n";
     }
     std::ostringstream body;
+    if (!decls.str().empty()) {
+        body << decls.str() << "\n";
+    }
     if (!anon.str().empty()) {
         body << "namespace {\n\n" << anon.str() << "}  // namespace\n\n";
     }
@@ -827,8 +835,31 @@ Output Emit(const SchemaFile& file) {
     for (const auto& g : file.registries) {
         EmitRegistry(body, *g);
     }
+    // What this file compiles for other files: its classes' factories for their tables, and the
+    // parts of catalogues. Each goes into the namespace of the table or catalogue it serves.
+    std::set<std::string> others;
+    for (const RowFactory& f : file.factories) {
+        others.insert(f.table->file->ns);
+    }
+    for (const auto& part : file.parts) {
+        others.insert(part->catalogue->table->file->ns);
+        others.insert(part->catalogue->file->ns);
+    }
+    auto forOthers = [&](std::ostringstream& out, const std::string& in) {
+        EmitFactories(out, file, in);
+        for (const auto& part : file.parts) {
+            EmitCataloguePart(out, *part, in);
+        }
+    };
+    forOthers(body, ns);
+    others.erase(ns);
     if (!body.str().empty()) {  // a catalogue alone defines nothing
         s << "namespace " << ns << " {\n\n" << body.str() << "}  // namespace " << ns << "\n";
+    }
+    for (const std::string& in : others) {
+        std::ostringstream elsewhere;
+        forOthers(elsewhere, in);
+        s << "\nnamespace " << in << " {\n\n" << elsewhere.str() << "}  // namespace " << in << "\n";
     }
     out.source = s.str();
     return out;

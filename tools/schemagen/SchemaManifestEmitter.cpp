@@ -21,7 +21,8 @@ std::string ManifestFunction(const SchemaFile& file) { return file.stem.substr(f
 
 // The manifest of a file's payloads, as the compiler sees them: each member's C++ type is read
 // from the generated member itself, so a test of the manifest checks the real classes.
-void EmitManifest(std::ostringstream& anon, std::ostringstream& defs, const SchemaFile& file) {
+void EmitManifest(std::ostringstream& decls, std::ostringstream& anon, std::ostringstream& defs,
+                  const SchemaFile& file) {
     std::vector<std::string> rows;
     if (!file.catalogues.empty()) {
         anon << "constexpr std::string_view kCatalogueConstructor[] = {\"msg\"};\n";
@@ -83,8 +84,20 @@ void EmitManifest(std::ostringstream& anon, std::ostringstream& defs, const Sche
         for (const Catalogue::Extra& x : c->extras) {
             names.push_back(x.name);
         }
+        bool apart = false;
         for (const std::string& name : names) {
             const std::string full = "::" + file.ns + "::" + c->scope + "::" + name;
+            if (c->partOf.count(name)) {
+                // Compiled by the catalogue's part that the record's commands belong to.
+                if (!apart) {
+                    decls << "// The bus operations compiled by the parts of the catalogue.\n";
+                    apart = true;
+                }
+                for (const char* hook : {"SubscribePayload", "FireDefaultPayload"}) {
+                    const std::string op = std::string(hook) + "<" + full + ">";
+                    decls << "extern template decltype(" << op << ") " << op << ";\n";
+                }
+            }
             const std::string m = c->scope + "_" + name;
             anon << "constexpr PayloadFieldInfo kPayloadFields_" << m
                  << "[] = {{\"msg\", eng::QualifiedTypeName<decltype(" << full << "::msg)>()}};\n";

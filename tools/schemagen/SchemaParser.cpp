@@ -318,15 +318,22 @@ private:
         file_->tables.push_back(std::move(t));
     }
 
-    // "events Scope of Table : Base<Envelope>": the payloads of a table's events.
+    // "events Scope of Table : Base<Envelope>": the payloads of a table's events; or
+    // "events Scope part "file"...": a part of such a catalogue.
     void ParseCatalogue(Cursor& c, const SchemaLine& line, Record*) {
         auto e = std::make_unique<Catalogue>();
         e->line = line.number;
         e->file = file_.get();
         e->doc = line.doc;
         e->scope = c.Ident();
+        if (c.AcceptWord("part")) {
+            ParseCataloguePart(c, line, e->scope);
+            return;
+        }
         if (!c.AcceptWord("of")) {
-            c.Fail("an event catalogue is: events Scope of Table : Base<Envelope>");
+            c.Fail(
+                "an event catalogue is: events Scope of Table : Base<Envelope>, a part of one: events Scope part "
+                "\"file\"...");
         }
         e->tableName = c.Ident();
         c.Expect(':');
@@ -339,6 +346,23 @@ private:
         }
         stack_.push_back({line.indent, nullptr, nullptr, nullptr, false, e.get()});
         file_->catalogues.push_back(std::move(e));
+    }
+
+    // The rest of "events Scope part "file" ["file"...]", the stems of the files whose rows' records
+    // the part compiles.
+    void ParseCataloguePart(Cursor& c, const SchemaLine& line, const std::string& scope) {
+        auto part = std::make_unique<CataloguePart>();
+        part->scope = scope;
+        part->file = file_.get();
+        part->line = line.number;
+        do {
+            part->stems.push_back(Unescape(c.Quoted()));
+        } while (c.Peek() == '"');
+        if (!c.AtEnd()) {
+            c.Fail("a catalogue part is: events Scope part \"file\" [\"file\"...]");
+        }
+        file_->parts.push_back(std::move(part));
+        stack_.push_back({line.indent, nullptr, nullptr, nullptr, true});
     }
 
     // "registry Function Base "header"": the config tables' registration.

@@ -2,6 +2,7 @@
 // layering, then the tables, catalogues, registries, payloads and deep copies that depend on them.
 #include "SchemaResolver.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -325,6 +326,34 @@ void BindRows(const Names& names, Table& t) {
     }
 }
 
+// A class that a generated table of another file of its library binds has its factory compiled
+// with its own file: the table's file then includes none of the classes' headers, and an edit of
+// a class's schema rebuilds only its own file.
+void PlaceFactories(Table& t) {
+    if (t.file->imported) {
+        return;
+    }
+    auto apart = [&](const Record* cls) {
+        return cls && cls->file != t.file && !cls->file->imported && cls->file->library == t.file->library;
+    };
+    for (TableRow& row : t.rows) {
+        for (const bool request : {true, false}) {
+            const Record* cls = request ? row.request : row.response;
+            if (!apart(cls)) {
+                continue;
+            }
+            (request ? row.requestApart : row.responseApart) = true;
+            std::vector<RowFactory>& factories = cls->file->factories;
+            const bool listed = std::any_of(factories.begin(), factories.end(), [&](const RowFactory& f) {
+                return f.table == &t && f.record == cls && f.request == request;
+            });
+            if (!listed) {
+                factories.push_back({&t, cls, request});
+            }
+        }
+    }
+}
+
 // A generated record may not take the name of a class that an imported table binds: the real
 // class could never be told from it, and it would stand in once the real one is declared.
 void CheckBorrowedNames(const Names& names, const std::vector<SchemaFile*>& files) {
@@ -396,6 +425,78 @@ void ResolveCatalogues(const Names& names, const std::vector<SchemaFile*>& files
             }
             // The table's source includes the payloads' header.
             CheckUse(names, f, t->catalogue->file, "the events of table " + t->function, where);
+        }
+    }
+}
+
+// A part of a catalogue compiles the records fired for the rows that its files own, each record
+// once (by its first row); the other records stay with the catalogue.
+void ResolveCatalogueParts(const std::vector<SchemaFile*>& files) {
+    std::map<std::string, const SchemaFile*> byStem;
+    std::map<std::string, Catalogue*> catalogues;  // by scope; null when two catalogues share it
+    for (SchemaFile* f : files) {
+        byStem[f->stem] = f;
+        for (auto& c : f->catalogues) {
+            auto [it, fresh] = catalogues.try_emplace(c->scope, c.get());
+            if (!fresh) {
+                it->second = nullptr;
+            }
+        }
+    }
+    std::map<const SchemaFile*, CataloguePart*> partOfFile;
+    for (SchemaFile* f : files) {
+        if (f->imported) {
+            continue;
+        }
+        for (auto& part : f->parts) {
+            const std::string where = At(f, part->line);
+            auto it = catalogues.find(part->scope);
+            if (it == catalogues.end()) {
+                throw SchemaError(where + ": unknown catalogue " + part->scope);
+            }
+            if (!it->second) {
+                throw SchemaError(where + ": two catalogues are named " + part->scope);
+            }
+            Catalogue* c = it->second;
+            if (c->file->imported || c->file->library != f->library) {
+                throw SchemaError(where + ": a part of catalogue " + c->scope + " belongs to its library (" +
+                                  At(c->file, c->line) + ")");
+            }
+            part->catalogue = c;
+            for (const std::string& stem : part->stems) {
+                auto named = byStem.find(stem);
+                if (named == byStem.end()) {
+                    throw SchemaError(where + ": no schema file " + stem);
+                }
+                auto [taken, fresh] = partOfFile.try_emplace(named->second, part.get());
+                if (!fresh) {
+                    throw SchemaError(where + ": the records of " + stem + " are compiled by another part (" +
+                                      At(taken->second->file, taken->second->line) + ")");
+                }
+            }
+        }
+    }
+    for (SchemaFile* f : files) {
+        for (auto& c : f->catalogues) {
+            std::set<std::string> seen;
+            for (const TableRow& row : c->table->rows) {
+                if (row.eventName.empty() || !seen.insert(row.eventName).second) {
+                    continue;
+                }
+                auto part = partOfFile.find(row.Owner());
+                if (part != partOfFile.end() && part->second->catalogue == c.get()) {
+                    c->partOf[row.eventName] = part->second;
+                    part->second->records.push_back(row.eventName);
+                }
+            }
+        }
+    }
+    for (SchemaFile* f : files) {
+        for (auto& part : f->parts) {
+            if (!f->imported && part->records.empty()) {
+                throw SchemaError(At(f, part->line) + ": no row of table " + part->catalogue->table->function +
+                                  " owned by its files fires a record of catalogue " + part->scope);
+            }
         }
     }
 }
@@ -639,10 +740,12 @@ void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>&
         }
         for (auto& t : f->tables) {
             BindRows(names, *t);
+            PlaceFactories(*t);
         }
     }
     CheckBorrowedNames(names, files);
     ResolveCatalogues(names, files);
+    ResolveCatalogueParts(files);
     ResolveRegistries(names, files);
     CheckPayloads(names, files);
     PropagateClone(files);
