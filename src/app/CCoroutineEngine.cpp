@@ -8,7 +8,9 @@ namespace wendle {
 CCoroutineEngine::CCoroutineEngine() : CLoopObject(LoopName<CCoroutineEngine>()) {
     unusedObjectList_.reserve(128);
     if (eng::SceneObject* driver = GetGameObject()) {
-        onebyone_ = driver->AddComponent<OneByOne>();
+        OneByOne* runner = driver->AddComponent<OneByOne>();
+        runner->SetQueue(onebyoneQueue_);
+        onebyone_ = runner;
     }
 }
 
@@ -29,10 +31,7 @@ void CCoroutineEngine::AddQueueCmd(std::shared_ptr<IQueueCmd> cmd, bool oneByOne
         return;
     }
     if (oneByOne) {
-        // The component outlives no driver; a command queued after disposal goes nowhere.
-        if (OneByOne* runner = onebyone_.get()) {
-            runner->Enqueue(std::move(cmd));
-        }
+        onebyoneQueue_->Push(std::move(cmd));
         return;
     }
     std::lock_guard<std::mutex> guard(queueLock_);
@@ -109,6 +108,7 @@ void CCoroutineEngine::Dispose(bool disposed) {
     StopAllCoroutines();
     CLoopObject::Dispose(disposed);
     onebyone_ = nullptr;
+    onebyoneQueue_->Clear();
     {
         std::lock_guard<std::mutex> guard(queueLock_);
         queue_.clear();

@@ -71,7 +71,10 @@ private:
     std::deque<std::shared_ptr<IQueueCmd>> queue_;  ///< commands for the next late frame
     std::mutex unusedLock_;                         ///< guards `unusedObjectList_`
     std::vector<Unused> unusedObjectList_;          ///< objects to destroy, oldest first
-    eng::Ref<OneByOne> onebyone_;                   ///< the one-by-one runner on the driver
+    /// The one-by-one queue, shared with the runner so that any thread can fill it; kept for the
+    /// engine's life, so a command queued after disposal is held and never run.
+    std::shared_ptr<OneByOne::CmdQueue> onebyoneQueue_ = std::make_shared<OneByOne::CmdQueue>();
+    eng::Ref<OneByOne> onebyone_;  ///< the one-by-one runner on the driver (main thread only)
 };
 
 }  // namespace wendle

@@ -8,23 +8,46 @@
 
 namespace wendle {
 
-OneByOne::OneByOne() = default;
+OneByOne::CmdQueue::CmdQueue() = default;
 
-void OneByOne::Enqueue(std::shared_ptr<IQueueCmd> cmd) {
+void OneByOne::CmdQueue::Push(std::shared_ptr<IQueueCmd> cmd) {
     if (!cmd) {
         return;
     }
     std::lock_guard<std::mutex> guard(lock_);
-    queue_.push_back(std::move(cmd));
+    items_.push_back(std::move(cmd));
 }
 
-bool OneByOne::Busy() const {
-    if (current.Valid()) {
-        return true;
-    }
+std::shared_ptr<IQueueCmd> OneByOne::CmdQueue::Pop() {
     std::lock_guard<std::mutex> guard(lock_);
-    return !queue_.empty();
+    if (items_.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<IQueueCmd> first = std::move(items_.front());
+    items_.pop_front();
+    return first;
 }
+
+bool OneByOne::CmdQueue::Empty() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return items_.empty();
+}
+
+void OneByOne::CmdQueue::Clear() {
+    std::deque<std::shared_ptr<IQueueCmd>> doomed;
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        doomed.swap(items_);
+    }
+}
+
+OneByOne::OneByOne() : queue_(std::make_shared<CmdQueue>()) {}
+
+void OneByOne::SetQueue(std::shared_ptr<CmdQueue> queue) {
+    queue_ = queue ? std::move(queue) : std::make_shared<CmdQueue>();
+}
+
+bool OneByOne::Busy() const { return current.Valid() || !queue_->Empty(); }
 
 void OneByOne::Awake() { StartRoutine(Runner()); }
 
@@ -32,14 +55,9 @@ void OneByOne::Update() {
     if (current.Valid()) {
         return;
     }
-    std::shared_ptr<IQueueCmd> next;
-    {
-        std::lock_guard<std::mutex> guard(lock_);
-        if (queue_.empty()) {
-            return;
-        }
-        next = std::move(queue_.front());
-        queue_.pop_front();
+    std::shared_ptr<IQueueCmd> next = queue_->Pop();
+    if (!next) {
+        return;
     }
     // The routine is made here and advanced only by the runner, one step at a time.
     currentCmd_ = std::move(next);

@@ -18,10 +18,28 @@ namespace wendle {
 /// second frame. The queue may be filled from any thread; the rest is main thread only.
 class OneByOne final : public eng::Component {
 public:
-    OneByOne();
+    /// The queue of commands not yet taken. It is shared with whoever fills it, so a thread that
+    /// queues never touches the component, which may be destroyed meanwhile.
+    class CmdQueue {
+    public:
+        CmdQueue();
+        /// Appends `cmd` (null is ignored). Any thread.
+        void Push(std::shared_ptr<IQueueCmd> cmd);
+        /// Takes the first command, or null. Any thread.
+        std::shared_ptr<IQueueCmd> Pop();
+        /// True when no command is queued. Any thread.
+        [[nodiscard]] bool Empty() const;
+        /// Drops every queued command. Any thread.
+        void Clear();
 
-    /// Appends `cmd` to the queue. Any thread.
-    void Enqueue(std::shared_ptr<IQueueCmd> cmd);
+    private:
+        mutable std::mutex lock_;                       ///< held for one operation
+        std::deque<std::shared_ptr<IQueueCmd>> items_;  ///< oldest first
+    };
+
+    OneByOne();
+    /// The component takes its commands from `queue` (a fresh one when null).
+    void SetQueue(std::shared_ptr<CmdQueue> queue);
     /// True while a command is current or queued.
     [[nodiscard]] bool Busy() const;
 
@@ -32,10 +50,9 @@ protected:
 private:
     eng::Routine Runner();
 
-    mutable std::mutex lock_;                       ///< guards `queue_`, held for one operation
-    std::deque<std::shared_ptr<IQueueCmd>> queue_;  ///< commands not yet taken
-    std::shared_ptr<IQueueCmd> currentCmd_;         ///< the command being run, kept alive
-    eng::Routine current;                           ///< its routine, or none
+    std::shared_ptr<CmdQueue> queue_;        ///< commands not yet taken
+    std::shared_ptr<IQueueCmd> currentCmd_;  ///< the command being run, kept alive
+    eng::Routine current;                    ///< its routine, or none
 };
 
 }  // namespace wendle

@@ -228,6 +228,11 @@ TEST_F(CCoroutineEngineTest, DisposalStopsEverythingAndDestroysEveryRecordedObje
     EXPECT_EQ(scene.Find("CCoroutineEngineLoop"), nullptr);
     EXPECT_EQ(died, (std::vector<std::string>{"b@1", "a@1"})) << "all at once, last recorded first";
     EXPECT_EQ(mgr.GetSingleT<CCoroutineEngine>(), nullptr);
+    std::thread late([this] { engine->AddQueueCmd(Cmd("after", 1), true); });  // no runner left to reach
+    late.join();
+    h.RunFrames(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(engine->HasOneByOne());
 }
 
 }  // namespace
