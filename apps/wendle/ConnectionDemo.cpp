@@ -27,6 +27,7 @@
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
+#include "StartupPorts.h"
 
 namespace wendle::app {
 namespace {
@@ -172,6 +173,7 @@ bool ConnectionDemo::Start() {
                                                    R"("resolution":"1280x720","isEmulator":"0"})")));
     eng::Host::Install(engine_, host_);
 
+    StartupPorts::Install();
     AppConnectorHost::Install();
     fsm_ = std::make_unique<Fsm>();
     fsm_->RegisterState(OnlineState::CreateSharedInstance());
