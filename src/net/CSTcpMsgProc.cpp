@@ -162,7 +162,10 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgProc::Unpackage(std::span<const uint8_t> ms
                  " bytes: " + std::string(decoded.error().Text()));
         return nullptr;
     }
-    std::shared_ptr<CSTcpMsgRsp> rsp = CSTcpMsgRsp::CreateFromText(decoded->command, std::move(decoded->json));
+    eng::json::ReadLimits limits;
+    limits.maxElements = s.settings.maxReplyElements;
+    limits.maxBytes = s.settings.maxReplyBytes;
+    std::shared_ptr<CSTcpMsgRsp> rsp = CSTcpMsgRsp::CreateReceived(decoded->command, std::move(decoded->json), limits);
     if (!rsp) {
         return nullptr;
     }
