@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -151,10 +152,7 @@ void TcpNetwork::_CloseSocket() {
 size_t TcpNetwork::SocketPendingBytes() const { return _socket ? _socket->PendingBytes() : 0; }
 
 size_t TcpNetwork::HeldBytes(const ReceivedFrame& frame) {
-    if (frame.msg && frame.msg->Rsp) {
-        return frame.msg->Rsp->OrginJson().size() + frame.msg->Rsp->MappedBytes();
-    }
-    return frame.bytes.size();
+    return frame.read ? frame.body.json.size() : frame.bytes.size();
 }
 
 void TcpNetwork::DropFrame(std::span<const uint8_t> frame) {
@@ -495,7 +493,12 @@ void TcpNetwork::ProcessRspMessage() {
         // A dropped frame costs its decoding too: it counts against the update's budget, so a
         // flood of junk cannot stall the frame.
         ++handled;
-        std::shared_ptr<CSTcpMsg> msg = frame.msg ? std::move(frame.msg) : DecodeFrame(frame.bytes);
+        std::shared_ptr<CSTcpMsg> msg;
+        if (!frame.read) {
+            msg = DecodeFrame(frame.bytes);
+        } else if (!(msg = CSTcpMsgProc::MapBody(std::move(frame.body)))) {
+            ++_droppedCount;  // no response class (logged)
+        }
         if (msg) {
             HandleReceived(std::move(msg), frame.frameBytes);
         }
@@ -559,23 +562,25 @@ std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame
 
 void TcpNetwork::DecodePendingFrames() {
     for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
-        if (it->msg) {
+        if (it->read) {
             ++it;
             continue;
         }
         _rspQueueBytes -= HeldBytes(*it);
-        it->msg = DecodeFrame(it->bytes);
-        if (!it->msg) {
+        std::optional<ReceivedBody> body = CSTcpMsgProc::UnpackageBody(it->bytes);
+        if (!body) {
+            DropFrame(it->bytes);
             it = _rspMsgQueue.erase(it);
             continue;
         }
-        it->bytes = {};  // the envelope holds what is needed
-        // Decoded texts and their records may be far larger than the frames they came in: the
-        // bound still holds.
+        it->bytes = {};  // the text holds what is needed
+        it->body = std::move(*body);
+        it->read = true;
+        // Texts may be far larger than the frames they came in: the bound still holds.
         if (_rspQueueBytes + HeldBytes(*it) > MaxReceivedBytes) {
             size_t dropped = 0;
             for (auto rest = it; rest != _rspMsgQueue.end(); ++rest) {
-                if (!rest->msg) {
+                if (!rest->read) {
                     DropFrame(rest->bytes);
                 } else {
                     ++_droppedCount;
@@ -585,7 +590,7 @@ void TcpNetwork::DecodePendingFrames() {
             }
             _rspMsgQueue.erase(it, _rspMsgQueue.end());
             eng::Logger::Write(eng::LogType::Error, "TcpNetwork: " + std::to_string(dropped) +
-                                                        " received frames dropped: decoded they would hold more than " +
+                                                        " received frames dropped: read they would hold more than " +
                                                         std::to_string(MaxReceivedBytes) + " bytes");
             return;
         }

@@ -16,6 +16,7 @@
 #include "foundation/design/CallbackList.h"
 #include "net/CSTcpMsg.h"
 #include "net/NetworkDelayStats.h"
+#include "net/ReceivedBody.h"
 #include "net/UrlPort.h"
 
 namespace eng {
@@ -167,8 +168,8 @@ public:
     [[nodiscard]] size_t ReceivedCount() const {
         return _rspMsgQueue.size();
     }  ///< frames not yet handled (kept across a disconnect)
-    /// Bytes the frames not yet handled hold (as received, or their text and records once
-    /// decoded); at most MaxReceivedBytes.
+    /// Bytes the frames not yet handled hold (as received, or their text once read); at most
+    /// MaxReceivedBytes.
     [[nodiscard]] size_t ReceivedBytes() const { return _rspQueueBytes; }
     /// Bytes of received messages the socket still holds for the main thread; at most
     /// MaxSocketPendingBytes and one message.
@@ -190,11 +191,13 @@ public:
 private:
     enum class WriteResult : uint8_t { Written, NotOpen, Unframable };
 
-    /// A received frame: its bytes while it waits to be decoded, then its envelope.
+    /// A received frame: its bytes while it waits to be read, or its text once read while its
+    /// socket's secret was still set (at a disconnect), to be mapped when it is handled.
     struct ReceivedFrame {
-        std::vector<uint8_t> bytes;     ///< the frame as received; empty once decoded
-        std::shared_ptr<CSTcpMsg> msg;  ///< the envelope; null until decoded
-        size_t frameBytes = 0;          ///< the frame's length
+        std::vector<uint8_t> bytes;  ///< the frame as received; empty once read
+        ReceivedBody body;           ///< the frame's text; set once read
+        bool read = false;           ///< `body` holds the frame
+        size_t frameBytes = 0;       ///< the frame's length
     };
 
     [[nodiscard]] double Now() const;
@@ -218,8 +221,9 @@ private:
     void HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes);
     /// The envelope of a received frame, decoded with the secret now set; null when dropped.
     [[nodiscard]] std::shared_ptr<CSTcpMsg> DecodeFrame(std::span<const uint8_t> frame);
-    /// Decodes, in arrival order, every received frame not decoded yet, while the secret of
-    /// the socket they came on is still set; dropped frames leave the queue.
+    /// Reads, in arrival order, every received frame not read yet as far as its text, while the
+    /// secret of the socket they came on is still set (mapping waits for their handling, under
+    /// its budget); dropped frames leave the queue.
     void DecodePendingFrames();
     void HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg);
     void Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);

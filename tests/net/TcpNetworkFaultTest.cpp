@@ -261,5 +261,29 @@ TEST_F(TcpNetworkFaultTest, AFramePastTheReplyBoundsIsDroppedAndTheRequestItAnsw
     EXPECT_EQ(again.msg->Rsp->code, 0);
 }
 
+TEST_F(TcpNetworkFaultTest, AtADisconnectWaitingFramesAreReadAndMappedOnlyOnceHandled) {
+    // A disconnect reads the frames still waiting while their socket's secret is set; mapping
+    // them (the costly part, and the part a bound may refuse) waits for the updates that handle
+    // them, under their budget, so the disconnect itself stays short.
+    Serve(R"({"timeline": [{"afterMs": 0, "action": "malformed", "shape": "deepJson"},
+                           {"afterMs": 0, "action": "malformed", "shape": "deepJson"},
+                           {"afterMs": 0, "command": "game.getPlayerData"}]})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    driving = false;
+    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 3; }));
+    eng::test::LogCapture log;
+    net->Disconnect(0);
+    EXPECT_EQ(net->ReceivedCount(), 3u);
+    EXPECT_FALSE(log.Contains("does not map")) << "not mapped at the disconnect";
+    driving = true;
+    ASSERT_EQ(Connect(server->Url()), true);
+    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 0 && !events.empty(); }));
+    EXPECT_EQ(net->DroppedCount(), 2u);
+    EXPECT_TRUE(log.Contains("does not map"));
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_NE(events[0].msg, nullptr) << "the readable one is handled as ever";
+}
+
 }  // namespace
 }  // namespace wendle::test
