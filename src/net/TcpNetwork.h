@@ -33,10 +33,12 @@ class WaitTable;
 /// Owns the WebSocket to the game server and everything that travels on it: it opens the
 /// socket with a connect time-out, runs the key handshake that gives the connection its cipher
 /// secret, numbers and queues requests, writes queued requests at most one per 1/19 s, matches
-/// replies to waiting requests, hands each reply to its request's callback and then to the
-/// event bus, fails requests on time-out and on disconnection, and keeps the server time
-/// current with a heartbeat. One instance per process; `Update` runs once per frame. All
-/// times are seconds of the engine's real-time clock. Main thread only.
+/// replies to waiting requests by sequence number and command, hands each reply to its
+/// request's callback and then to the event bus, fails requests on time-out, on disconnection
+/// and on a reply that cannot be read (with an error reply), and keeps the server time current
+/// with a heartbeat. The queue, the wait table and the heartbeat are private classes of their
+/// own. One instance per process; `Update` runs once per frame, within a time budget for the
+/// frames it receives. All times are seconds of the engine's real-time clock. Main thread only.
 class TcpNetwork {
 public:
     /// Where the connection stands.
