@@ -265,24 +265,29 @@ TEST_F(TcpNetworkFaultTest, AtADisconnectWaitingFramesAreReadAndMappedOnlyOnceHa
     // A disconnect reads the frames still waiting while their socket's secret is set; mapping
     // them (the costly part, and the part a bound may refuse) waits for the updates that handle
     // them, under their budget, so the disconnect itself stays short.
-    Serve(R"({"timeline": [{"afterMs": 0, "action": "malformed", "shape": "deepJson"},
-                           {"afterMs": 0, "action": "malformed", "shape": "deepJson"},
-                           {"afterMs": 0, "command": "game.getPlayerData"}]})");
+    Serve(R"({"commands": {"game.getPlayerData": [{"action": "malformed", "shape": "deepJson"},
+                                                  {"action": "malformed", "shape": "deepJson"}, {}]}})");
     MakeNet();
     ASSERT_EQ(Connect(server->Url()), true);
-    driving = false;
+    driving = false;  // nothing is handled while the three arrive
+    Outcome out;
+    net->SendNow(PlayerDataRequest(), Record(out));
     ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 3; }));
     eng::test::LogCapture log;
     net->Disconnect(0);
+    EXPECT_TRUE(out.called && !out.msg) << "the disconnection failed the request";
     EXPECT_EQ(net->ReceivedCount(), 3u);
     EXPECT_FALSE(log.Contains("does not map")) << "not mapped at the disconnect";
+    // Handled on the next socket, to a server that sends nothing of its own.
+    const std::unique_ptr<DevServer> first = std::move(server);
+    Serve();
     driving = true;
     ASSERT_EQ(Connect(server->Url()), true);
-    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 0 && !events.empty(); }));
+    ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 0 && events.size() == 2; }));
     EXPECT_EQ(net->DroppedCount(), 2u);
     EXPECT_TRUE(log.Contains("does not map"));
-    ASSERT_EQ(events.size(), 1u);
-    ASSERT_NE(events[0].msg, nullptr) << "the readable one is handled as ever";
+    EXPECT_EQ(events[0].msg, nullptr) << "the failed request";
+    EXPECT_NE(events[1].msg, nullptr) << "the readable frame, handled as ever";
 }
 
 }  // namespace
