@@ -11,6 +11,7 @@
 #include <simdjson.h>
 
 #include "engine/core/Log.h"
+#include "engine/json/FoldedName.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/NumberNarrowing.h"
@@ -138,6 +139,30 @@ inline bool ReadNumber(uint64_t word, uint64_t value, double& out) {
         case kTagDouble:
             std::memcpy(&out, &value, sizeof out);
             return true;
+        default:
+            return false;
+    }
+}
+
+// True when the integer at `word` (value word `value`) is one a field of `kind` holds.
+bool IntegerFits(Kind kind, uint64_t word, uint64_t value, void* scratch) {
+    switch (kind) {
+        case Kind::Int8:
+            return ReadInteger<int8_t>(word, value, scratch);
+        case Kind::UInt8:
+            return ReadInteger<uint8_t>(word, value, scratch);
+        case Kind::Int16:
+            return ReadInteger<int16_t>(word, value, scratch);
+        case Kind::UInt16:
+            return ReadInteger<uint16_t>(word, value, scratch);
+        case Kind::Int32:
+            return ReadInteger<int32_t>(word, value, scratch);
+        case Kind::UInt32:
+            return ReadInteger<uint32_t>(word, value, scratch);
+        case Kind::Int64:
+            return ReadInteger<int64_t>(word, value, scratch);
+        case Kind::UInt64:
+            return ReadInteger<uint64_t>(word, value, scratch);
         default:
             return false;
     }
@@ -277,12 +302,14 @@ struct TokenIndex {
 
 class Reader {
 public:
-    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root, RecordArena* arena)
+    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root, RecordArena* arena,
+           size_t maxBytes)
         : tape_(doc.tape.get()),
           strings_(reinterpret_cast<const char*>(doc.string_buf.get())),
           tokens_(tokens),
           root_(root),
-          arena_(arena) {}
+          arena_(arena),
+          maxBytes_(maxBytes) {}
 
     /// Fills the record at `obj` from the document's root value; false when it is no object.
     bool Root(char* obj) {
@@ -295,10 +322,61 @@ public:
         return true;
     }
 
+    /// True when the read made more bytes than its bound (from the first record or container
+    /// past it on, it made nothing more; texts count as they are read).
+    [[nodiscard]] bool OverBytes() const { return over_ || mapped_ > maxBytes_; }
+
+    /// Why the root member `name` is not an integer its field can hold; empty when it is one.
+    /// The member the mapping read decides: the last of exactly that name, else the last whose
+    /// name differs only in letter case.
+    [[nodiscard]] std::string IntegerCheck(std::string_view name) const {
+        bool exact = true;
+        const FieldInfo* field = root_.Find(name, exact);
+        if (!field || !exact) {
+            return "has no member " + std::string(name);
+        }
+        const size_t end = static_cast<uint32_t>(tape_[1]) - 1;
+        size_t found = 0;
+        bool foundExact = false;
+        for (size_t k = 2; k < end; k = After(k + 1, tape_[k + 1])) {
+            const std::string_view key = Text(tape_[k]);
+            if (key == name) {
+                found = k + 1;
+                foundExact = true;
+            } else if (!foundExact && EqualsFolded(key, name)) {
+                found = k + 1;
+            }
+        }
+        if (found == 0) {
+            return std::string(name) + " is missing";
+        }
+        const uint64_t word = tape_[found];
+        if (!IsInteger(word)) {
+            return std::string(name) + " is not an integer";
+        }
+        alignas(8) unsigned char scratch[8];
+        if (!IntegerFits(field->type->kind, word, tape_[found + 1], scratch)) {
+            return std::string(name) + " is out of range";
+        }
+        return {};
+    }
+
     /// What the read noticed.
-    [[nodiscard]] ReadReport TakeReport() { return std::move(report_); }
+    [[nodiscard]] ReadReport TakeReport() {
+        report_.bytes = mapped_;
+        return std::move(report_);
+    }
 
 private:
+    /// Counts `bytes` more made; false once the read is past its bound, which then makes nothing more.
+    bool Spend(size_t bytes) {
+        mapped_ += bytes;
+        if (mapped_ > maxBytes_) {
+            over_ = true;
+        }
+        return !over_;
+    }
+
     /// The text whose tag word is `word`.
     [[nodiscard]] std::string_view Text(uint64_t word) const {
         const char* at = strings_ + (word & kPayloadMask);
@@ -411,6 +489,7 @@ private:
                     // Into the string's own storage: a text that fits keeps its buffer.
                     const std::string_view v = Text(word);
                     s->assign(v.data(), v.size());
+                    mapped_ += v.size();  // bounded by the text; checked at the next record or container
                 } else if (TagOf(word) == kTagNull) {
                     s->clear();
                 } else {
@@ -435,6 +514,10 @@ private:
         auto& value = *static_cast<JsonValue*>(p);
         if (TagOf(word) == kTagNull) {
             value = JsonValue();
+            return;
+        }
+        // A node of the tree per tape word is near enough for the bound.
+        if (!Spend((After(i, word) - i) * sizeof(JsonTree::Value))) {
             return;
         }
         JsonTree tree;
@@ -542,10 +625,14 @@ private:
             Warn(i, "expected a text");
             return;
         }
+        if (!Spend(t.bytes)) {
+            return;
+        }
         auto* s = static_cast<std::string*>(t.append(p, nullptr));
         if (tag == kTagString) {
             const std::string_view v = Text(word);
             s->assign(v.data(), v.size());
+            mapped_ += v.size();
         } else {
             NumberAsText(*s, i, word);
         }
@@ -625,6 +712,9 @@ private:
     }
 
     [[gnu::noinline]] void Composite(const TypeDesc& t, void* p, size_t i, uint64_t word) {
+        if (over_) {
+            return;  // past the byte bound the read fails; nothing more is made
+        }
         switch (t.kind) {
             case Kind::List:
                 return List(t, p, i, word);
@@ -636,6 +726,9 @@ private:
                 if (TagOf(word) == kTagNull) {
                     t.clear(p);
                 } else if (TagOf(word) == kTagObject) {
+                    if (!t.inlined && !Spend(t.bytes)) {
+                        return;
+                    }
                     // A member always gets a fresh object from the constructor, then the JSON.
                     Object(t.record(), static_cast<char*>(t.append(p, arena_)), i, word);
                 } else {
@@ -651,6 +744,9 @@ private:
                 } else if (t.elem->kind == Kind::String) {
                     NullableText(t, p, i, word);
                 } else if (TagOf(word) == (wantsObject ? kTagObject : kTagArray)) {
+                    if (!Spend(t.bytes)) {
+                        return;
+                    }
                     Composite(*t.elem, t.append(p, arena_), i, word);
                 } else {
                     Warn(i, wantsObject ? "expected an object" : "expected an array");
@@ -687,7 +783,11 @@ private:
             Warn(i, "expected an array");
             return;
         }
-        char* data = static_cast<char*>(t.resize(p, ArraySize(i, word)));
+        const size_t count = ArraySize(i, word);
+        if (!Spend(count * t.stride)) {
+            return;
+        }
+        char* data = static_cast<char*>(t.resize(p, count));
         const size_t end = static_cast<uint32_t>(word) - 1;
         const TypeDesc& et = *t.elem;
         switch (et.kind) {
@@ -728,6 +828,9 @@ private:
                 for (size_t k = i + 1; k < end; ++index) {
                     const uint64_t w = tape_[k];
                     if (TagOf(w) == kTagObject) {
+                        if (!et.inlined && !Spend(et.bytes)) {
+                            return;
+                        }
                         char* element = data + index * t.stride;
                         Object(info, et.inlined ? element : static_cast<char*>(et.append(element, arena_)), k, w);
                     } else if (TagOf(w) != kTagNull) {
@@ -768,7 +871,11 @@ private:
             return;
         }
         t.clear(p);
-        t.reserve(p, ArraySize(i, word));
+        const size_t count = ArraySize(i, word);
+        if (!Spend(count / 8 + 1)) {
+            return;
+        }
+        t.reserve(p, count);
         const size_t end = static_cast<uint32_t>(word) - 1;
         for (size_t k = i + 1; k < end;) {
             const uint64_t w = tape_[k];
@@ -813,9 +920,15 @@ private:
                 }
                 value = t.slot(p, key, added);
             }
+            if ((added && !Spend(t.bytes + (keyKind == Kind::String ? name.size() : 0))) || over_) {
+                return;
+            }
             // A repeated key lands on the earlier entry, which keeps its position and starts
             // again from a new record; a record held by value in a new entry is new already.
             if (records && TagOf(w) == kTagObject) {
+                if (!vt.inlined && !Spend(vt.bytes)) {
+                    return;
+                }
                 Object(*records, static_cast<char*>(vt.inlined && added ? value : vt.append(value, arena_)), v, w);
             } else {
                 Value(vt, value, v, w);
@@ -898,6 +1011,9 @@ private:
     TokenIndex tokens_;         ///< where each token is in the text
     const RecordInfo& root_;    ///< the record the document fills
     RecordArena* arena_;        ///< where the read's shared records go; null for the heap
+    size_t maxBytes_;           ///< the read's byte bound
+    size_t mapped_ = 0;         ///< bytes made so far
+    bool over_ = false;         ///< past the byte bound: nothing more is made
     size_t cursorTape_ = 1;     ///< NumberToken's walk: the tape word of token `cursorToken_`
     uint32_t cursorToken_ = 0;  ///< and that token
     ReadReport report_;         ///< the warnings so far
@@ -907,6 +1023,12 @@ simdjson::dom::parser& Parser() {
     // One parser per thread: its buffers grow to the largest document and are reused.
     thread_local simdjson::dom::parser parser;
     return parser;
+}
+
+/// The copy of a text that comes without room after it, one per thread like the parser.
+std::vector<uint8_t>& CopyBuffer() {
+    thread_local std::vector<uint8_t> copy;
+    return copy;
 }
 
 void LogWarnings(const ReadReport& report, std::string_view record) {
@@ -921,29 +1043,81 @@ void LogWarnings(const ReadReport& report, std::string_view record) {
     }
 }
 
-Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& info, void* record,
-                        RecordStorage storage) {
+// The text parsed into the thread's parser, in two steps so that the element bound is checked
+// once the parser has found the elements and before it builds anything from them.
+Status Parse(std::string_view text, bool padded, const RecordInfo& info, const ReadLimits& limits) {
+    simdjson::dom::parser& parser = Parser();
+    const size_t size = std::max<size_t>(text.size(), simdjson::dom::MINIMAL_DOCUMENT_CAPACITY);
+    if (parser.capacity() < size || parser.doc.capacity() < size) {
+        if (size > parser.max_capacity()) {
+            return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(simdjson::CAPACITY) +
+                        ")");
+        }
+        if (parser.doc.capacity() < size && parser.doc.allocate(size) != simdjson::SUCCESS) {
+            return Fail(std::string(info.name) + ": no memory for the text");
+        }
+        if (parser.capacity() < size && parser.allocate(size, parser.max_depth()) != simdjson::SUCCESS) {
+            return Fail(std::string(info.name) + ": no memory for the text");
+        }
+    }
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    if (!padded) {
+        // The parser reads ahead of the text: a copy with room after it, kept for the next read.
+        std::vector<uint8_t>& copy = CopyBuffer();
+        if (copy.size() < text.size() + simdjson::SIMDJSON_PADDING) {
+            copy.resize(text.size() + simdjson::SIMDJSON_PADDING);
+        }
+        if (!text.empty()) {
+            std::memcpy(copy.data(), text.data(), text.size());
+        }
+        std::memset(copy.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+        bytes = copy.data();
+    }
+    simdjson::internal::dom_parser_implementation& impl = *parser.implementation;
+    auto code = impl.stage1(bytes, text.size(), simdjson::stage1_mode::regular);
+    if (code != simdjson::SUCCESS) {
+        return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
+    }
+    if (impl.n_structural_indexes > limits.maxElements) {
+        return Fail(std::string(info.name) + ": " + std::to_string(impl.n_structural_indexes) +
+                    " elements, more than the " + std::to_string(limits.maxElements) + " a read may hold");
+    }
+    code = impl.stage2(parser.doc);
+    if (code != simdjson::SUCCESS) {
+        return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
+    }
+    return {};
+}
+
+Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* record, const ReadOptions& options) {
+    bool padded = options.padded;
     if (text.empty()) {
         // An empty view may point nowhere; the parser copies from where it points.
         static constexpr char kNothing[1] = {};
         text = std::string_view(kNothing, 0);
         padded = false;
     }
-    simdjson::dom::parser& parser = Parser();
-    simdjson::dom::element root;
-    const auto code = parser.parse(reinterpret_cast<const uint8_t*>(text.data()), text.size(), !padded).get(root);
-    if (code != simdjson::SUCCESS) {
-        return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
+    if (Status parsed = Parse(text, padded, info, options.limits); !parsed) {
+        return Fail(parsed.error());
     }
+    simdjson::dom::parser& parser = Parser();
     const TokenIndex tokens{text.data(), text.size(), parser.implementation->structural_indexes.get(),
                             parser.implementation->n_structural_indexes};
     // The records of a large document are about as many bytes as its text.
-    const ArenaHandle arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
-    Reader reader(parser.doc, tokens, info, arena.Get());
+    const ArenaHandle arena(options.storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
+    Reader reader(parser.doc, tokens, info, arena.Get(), options.limits.maxBytes);
     if (!reader.Root(static_cast<char*>(record))) {
         return Fail(std::string(info.name) + ": expected an object");
     }
+    if (reader.OverBytes()) {
+        return Fail(std::string(info.name) + ": maps to more than the " + std::to_string(options.limits.maxBytes) +
+                    " bytes a read may make");
+    }
     ReadReport report = reader.TakeReport();
+    if (!options.checkInteger.empty()) {
+        report.integerCheck = reader.IntegerCheck(options.checkInteger);
+    }
+    report.elements = tokens.count;
     if (report.warningCount) {
         LogWarnings(report, info.name);
     }
@@ -953,6 +1127,11 @@ Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& in
 }  // namespace
 
 void WipeReadBuffers() {
+    std::vector<uint8_t>& copy = CopyBuffer();
+    volatile uint8_t* bytes = copy.data();  // volatile: the stores are not dropped as dead
+    for (size_t i = 0; i < copy.size(); ++i) {
+        bytes[i] = 0;
+    }
     simdjson::dom::parser& parser = Parser();
     const uint64_t* tape = parser.doc.tape.get();
     uint8_t* strings = parser.doc.string_buf.get();
@@ -981,12 +1160,21 @@ void WipeReadBuffers() {
 }
 
 Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record, RecordStorage storage) {
-    return Read(text, false, info, record, storage);
+    ReadOptions options;
+    options.storage = storage;
+    return Read(text, info, record, options);
 }
 
 Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record,
                                     RecordStorage storage) {
-    return Read(text, true, info, record, storage);
+    ReadOptions options;
+    options.storage = storage;
+    options.padded = true;
+    return Read(text, info, record, options);
+}
+
+Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record, const ReadOptions& options) {
+    return Read(text, info, record, options);
 }
 
 }  // namespace eng::json
