@@ -1,7 +1,7 @@
 // Fuzz target: the bytes of a local config file to its text. With the mode byte's top bit the rest
 // is protected here first (with a mark when bit 0 is set) and must read back unchanged; otherwise
 // the rest is read as a file: the text is never longer than the bytes, and a protected file that
-// reads gives the same text through Unprotect.
+// reads gives the same text through Unprotect and through ReadText.
 #include "config/legacy/LocalFile.h"
 
 #include <cstdint>
@@ -29,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const std::string text = LocalFile::ByteToString(bytes);
     fuzz::Check(text.size() <= bytes.size(), "the text is never longer than the bytes");
+    const auto read = LocalFile::ReadText(rest);
+    fuzz::Check(read ? *read == text : text.empty(), "ReadText gives what the reader gives, or says why not");
     if (auto back = LocalFile::Unprotect(bytes); back.ok()) {
         fuzz::Check(*back == text, "Unprotect gives what the reader gives");
     }

@@ -1,7 +1,8 @@
 // Fuzz target: a received frame to a response record, through the connection's codec and the
 // command table, onto a reply of nested lists and maps. The mode byte says whether the codec
-// holds a secret. A record that maps takes its sequence number and command from the header;
-// written out and sent again as the server sends it, it maps to the same record.
+// holds a secret and whether the reply bounds are tight. A record takes its sequence number and
+// command from the header; one that maps stays within the bounds and, written out and sent again
+// as the server sends it, maps to the same record; one that does not is an error reply.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,6 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto [mode, frame] = fuzz::SplitMode(data, size);
     const bool secret = (mode & 1) != 0;
     fuzz::Check(CSTcpMsgProc::SetSecret(secret ? kSecret : std::string_view()), "the secret is taken");
+    WireSettings settings;
+    if (mode & 2) {
+        settings.maxReplyElements = 200;
+        settings.maxReplyBytes = 8192;
+    }
+    CSTcpMsgProc::Configure(settings);
 
     std::shared_ptr<CSTcpMsg> msg = CSTcpMsgProc::UnpackageToMsg(frame);
     if (!msg) {
@@ -52,6 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(view.ok(), "a frame that maps reads");
     fuzz::Check(rsp.MsgSeqNum == view->seq, "the header's sequence number wins");
     fuzz::Check(rsp.Command() == view->command, "the record knows its command");
+    if (rsp.IsErrorReply()) {
+        fuzz::Check(rsp.code == CSTcpMsgRsp::ErrorReplyCode && rsp.OrginJson().empty() && rsp.MappedBytes() == 0,
+                    "an error reply carries its code and nothing of the text");
+        return 0;
+    }
+    fuzz::Check(rsp.MappedBytes() <= settings.maxReplyBytes, "a reply maps within the byte bound");
+    const std::string& problem = rsp.CodeProblem();
+    fuzz::Check(problem.empty() || problem == "code is missing" || problem == "code is not an integer" ||
+                    problem == "code is out of range",
+                "a code that is no result code is said to be missing, no integer or out of range");
+    CSTcpMsgProc::Configure(WireSettings{});  // written out, the record may hold more elements
 
     const std::string first = JsonOf(rsp);
     wire::FrameEncoder encoder(1 << 20, CSTcpMsgProc::Settings());

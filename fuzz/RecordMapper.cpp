@@ -1,6 +1,8 @@
 // Fuzz target: the record mapper, onto a generated record with every member form. The mode byte
-// picks the padded or the copying read. A text that maps is written out; that text maps onto a
-// fresh record again and is written out to the very same text.
+// picks the padded or the copying read, and whether the read is bounded (a few elements and
+// bytes) with its integer member checked. A bounded read that maps stays within its bounds and
+// maps the same unbounded; one past a bound names it. A text that maps is written out; that text
+// maps onto a fresh record again and is written out to the very same text.
 #include "engine/json/RecordMapper.h"
 
 #include <cstdint>
@@ -36,6 +38,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(rest.data()), rest.size());
     FuzzEveryKind record;
     eng::Result<eng::json::ReadReport> read = eng::Result<eng::json::ReadReport>::Fail("unread");
+    if (mode & 2) {
+        eng::json::ReadOptions options;
+        options.limits.maxElements = 64;
+        options.limits.maxBytes = 2048;
+        options.checkInteger = "i32";
+        auto bounded = eng::json::ReadRecord(text, FuzzEveryKind::Schema(), &record, options);
+        FuzzEveryKind whole;
+        auto unbounded = eng::json::ReadRecord(text, FuzzEveryKind::Schema(), &whole);
+        if (bounded) {
+            fuzz::Check(bounded->elements <= 64 && bounded->bytes <= 2048, "a bounded read stays within its bounds");
+            fuzz::Check(unbounded.ok() && unbounded->bytes == bounded->bytes, "and maps the same unbounded");
+            fuzz::Check(Written(whole) == Written(record), "to the same record");
+            const std::string& problem = bounded->integerCheck;
+            fuzz::Check(problem.empty() || problem == "i32 is missing" || problem == "i32 is not an integer" ||
+                            problem == "i32 is out of range",
+                        "a checked member is missing, no integer, out of range or fine");
+        } else if (unbounded) {
+            fuzz::Check(bounded.error().find("elements, more than") != std::string::npos ||
+                            bounded.error().find("bytes a read may make") != std::string::npos,
+                        "a text that maps fails a bounded read only past a bound, naming it");
+        }
+        return 0;
+    }
     if (mode & 1) {
         std::string padded(text);
         padded.append(eng::json::kReadPadding, '\0');

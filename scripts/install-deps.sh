@@ -1,18 +1,17 @@
 #!/bin/sh
 # Installs, with apt-get, the Debian packages the build needs that are not there yet.
-# Idempotent and quiet when everything is installed. `--format` adds clang-format, which only
-# `make format` needs; `--fuzz` adds clang and its sanitizer and libFuzzer runtimes, which only
-# `make fuzz` needs.
+# Idempotent and quiet when everything is installed. clang-format is among them because
+# `make test` checks the layout of every file; `--fuzz` adds clang and its sanitizer and
+# libFuzzer runtimes, which only `make fuzz` needs (`--format` is accepted and adds nothing).
 set -eu
 
 EXTRA=""
-[ "${1:-}" = "--format" ] && EXTRA="clang-format"
 [ "${1:-}" = "--fuzz" ] && EXTRA="clang libclang-rt-14-dev"
 
-PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config \
+PACKAGES="$EXTRA g++ make cmake ninja-build pkg-config ccache \
 libsimdjson-dev rapidjson-dev libssl-dev zlib1g-dev libminizip-dev libpng-dev libjpeg62-turbo-dev \
 libboost-dev libprotobuf-dev protobuf-compiler libicu-dev \
-libgtest-dev libgmock-dev libbenchmark-dev ca-certificates tzdata"
+libgtest-dev libgmock-dev libbenchmark-dev clang-format ca-certificates tzdata"
 
 missing=""
 for p in $PACKAGES; do

@@ -20,20 +20,31 @@ namespace wendle::app {
 namespace {
 
 // The game property file of `package`, loaded as the login does it; false (after printing why)
-// when the package has none or it does not read.
+// when the package has none, or it is damaged or does not read: the client cannot go on then.
+// An empty file loads nothing, as the login has it, with a warning.
 bool LoadGameProp(eng::Package& package) {
     const std::string location = std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile);
+    auto fail = [&location](const std::string& why) {
+        std::fprintf(stderr, "wendle: game property file %s: %s\n", location.c_str(), why.c_str());
+        return false;
+    };
     eng::AssetHandle handle = package.LoadAssetSync(location);
     eng::AssetPtr asset = handle.AssetObject();
     if (!asset) {
-        std::fprintf(stderr, "wendle: game property file %s: %s\n", location.c_str(), handle.LastError().c_str());
-        return false;
+        return fail(handle.LastError());
+    }
+    eng::Result<std::string> text = LocalFile::ReadText(asset->Bytes());
+    if (!text) {
+        return fail(text.error());
+    }
+    if (text->empty()) {
+        std::fprintf(stderr, "wendle: game property file %s: the file is empty, no item records are loaded\n",
+                     location.c_str());
     }
     try {
-        Config::Setup(LocalFile::ByteToString(asset->Bytes()));
+        Config::Setup(*text);
     } catch (const GamePropError& e) {
-        std::fprintf(stderr, "wendle: game property file %s: %s\n", location.c_str(), e.what());
-        return false;
+        return fail(e.what());
     }
     std::printf("wendle: game property file: %zu item records\n", Config::Items().size());
     return true;

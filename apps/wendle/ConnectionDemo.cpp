@@ -16,6 +16,7 @@
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
 #include "foundation/design/Fsm.h"
@@ -27,6 +28,7 @@
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
+#include "StartupPorts.h"
 
 namespace wendle::app {
 namespace {
@@ -48,7 +50,8 @@ std::string Describe(const TcpNetwork::FrameTrace& t, bool verbose) {
             }
             break;
         case TcpNetwork::FrameTrace::Kind::Dropped:
-            line = "<- dropped frame" + (t.command.empty() ? std::string() : " " + std::string(t.command)) +
+            // The command of a frame that did not decode is whatever the peer wrote.
+            line = "<- dropped frame" + (t.command.empty() ? std::string() : " " + eng::PeerText(t.command, 64)) +
                    " seq=" + std::to_string(t.seq);
             break;
     }
@@ -85,11 +88,6 @@ ConnectionDemo::~ConnectionDemo() {
     stateHandler_.Reset();
     sessionHandler_.Reset();
     server_.reset();
-    if (listener_) {
-        listener_.Reset();
-        eng::Logger::SetConsole(console_);
-        eng::Logger::SetFilter(filter_);
-    }
 }
 
 void ConnectionDemo::Print(const std::string& line) const {
@@ -145,18 +143,6 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
 }
 
 bool ConnectionDemo::Start() {
-    // The program shows warnings and errors itself, the information lines only when verbose.
-    console_ = eng::Logger::Console();
-    filter_ = eng::Logger::Filter();
-    eng::Logger::SetConsole(false);
-    eng::Logger::SetFilter(eng::LogType::Exception);
-    listener_ = eng::Logger::AddListener([this](eng::LogType type, std::string_view text) {
-        if (type != eng::LogType::Log || options_.verbose) {
-            std::fprintf(stderr, "[%s] %.*s\n", std::string(eng::LogTypeName(type)).c_str(),
-                         static_cast<int>(text.size()), text.data());
-        }
-    });
-
     std::string url = options_.server;
     if (url.empty() && !StartLocalServer(url)) {
         return false;
@@ -172,6 +158,7 @@ bool ConnectionDemo::Start() {
                                                    R"("resolution":"1280x720","isEmulator":"0"})")));
     eng::Host::Install(engine_, host_);
 
+    StartupPorts::Install();
     AppConnectorHost::Install();
     fsm_ = std::make_unique<Fsm>();
     fsm_->RegisterState(OnlineState::CreateSharedInstance());
@@ -209,6 +196,10 @@ bool ConnectionDemo::Start() {
                      reason.empty() ? "no answer, the key handshake failed or the login timed out" : reason.c_str());
         return false;
     }
+    if ((*outcome)->Rsp->IsErrorReply()) {
+        std::fprintf(stderr, "wendle: the server's login reply could not be read (see the error above)\n");
+        return false;
+    }
     const int32_t code = (*outcome)->Rsp->code;
     if (code != 0) {
         std::fprintf(stderr, "wendle: the server refused the login: code %d\n", code);
@@ -219,7 +210,9 @@ bool ConnectionDemo::Start() {
     bool newAccount = false;
     if (auto login = (*outcome)->RspAs<MsgRspLogin>(); login && login->data && login->data->account) {
         const CJsonAccount& account = *login->data->account;
-        server = std::to_string(account.server_id) + " " + account.server_code + "." + account.server_name;
+        // The server's own texts, made fit for one line of the console.
+        server = std::to_string(account.server_id) + " " + eng::PeerText(account.server_code, 64) + "." +
+                 eng::PeerText(account.server_name, 64);
         newAccount = account.new_account;
     }
     std::string steps;
@@ -229,15 +222,24 @@ bool ConnectionDemo::Start() {
     Print("logged in: code 0, player " + std::to_string(player.PlayerId()) + ", server " + server + ", new account " +
           (newAccount ? "yes" : "no") + ", banned " + (player.IsBaned() ? "yes" : "no") + ", deregistered " +
           (player.IsUnregister() ? "yes" : "no") + "; steps run: " + (steps.empty() ? "none" : steps));
-    Print(connector.Network().TagEnableHeartbeat
-              ? "heartbeat every " + std::to_string(static_cast<int>(connector.Network().HeartbeatInterval())) +
-                    " s (the first after 16 s)"
-              : std::string("no heartbeat for this player"));
+    if (connector.Network().TagEnableHeartbeat) {
+        // The period heartbeats really leave at, which is shorter than the interval set.
+        char line[96];
+        std::snprintf(line, sizeof line, "heartbeat every %g s (the first %g s after the connect)",
+                      connector.Network().HeartbeatPeriod(), connector.Network().HeartbeatPeriod());
+        Print(line);
+    } else {
+        Print("no heartbeat for this player");
+    }
     loggedIn_ = true;
     // The connector's reachability starts at "none": its first reading (after 1 s) would count as
     // a change and reconnect an online session, so the online state starts after it, as it
     // does after the staged login's screens.
-    RunRealTimeFrames(engine_, 1.2, [this] { return engine_.GetClock().RealtimeSinceStartup() > 1.1; });
+    // At least one frame runs past that point, also when the login itself took longer.
+    int frames = 0;
+    RunRealTimeFrames(
+        engine_, 1.2 + engine_.GetClock().RealtimeSinceStartup(),
+        [&] { return frames > 0 && engine_.GetClock().RealtimeSinceStartup() > 1.1; }, [&](int) { ++frames; });
     fsm_->EnterState(OnlineState::Name());  // from here the connector logs in again by itself
     return true;
 }

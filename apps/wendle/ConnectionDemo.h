@@ -23,8 +23,8 @@ namespace wendle::app {
 
 /// Logs the program in to a game server through the game connector and prints what travels:
 /// every state change, every command sent and received with its sequence number (with
-/// `verbose`, every frame with its size, frames that were dropped, and the connection's
-/// information log) and the login's outcome. Without a server address it first starts the
+/// `verbose`, every frame with its size and the frames that were dropped) and the login's
+/// outcome; the server's texts are printed escaped. Without a server address it first starts the
 /// local game server in-process on a free loopback port, with the player fixture and the
 /// scenario given. Once logged in the online state is entered, so the connector's re-login
 /// rules bring the session back after a server close.
@@ -33,7 +33,7 @@ public:
     struct Options {
         std::string server;    ///< "ws://HOST:PORT/"; empty: the local game server
         std::string scenario;  ///< scenario file for the local game server; empty: none
-        bool verbose = false;  ///< print every frame and the connection's information log
+        bool verbose = false;  ///< print every frame with its size, and the dropped ones
     };
 
     ConnectionDemo(eng::Engine& engine, Options options);
@@ -58,18 +58,15 @@ private:
 
     eng::Engine& engine_;
     Options options_;
-    std::unique_ptr<devserver::DevServer> server_;   ///< the local game server, when used
-    std::shared_ptr<eng::FakeHost> host_;            ///< the stand-in host application
-    std::unique_ptr<Fsm> fsm_;                       ///< the game's states (online, log-out)
-    eng::Subscription listener_;                     ///< the engine log listener
-    eng::Subscription stateHandler_;                 ///< prints the connection's state changes
-    eng::Subscription sessionHandler_;               ///< prints the connector's state changes
-    bool console_ = true;                            ///< the engine log's console switch before Start
-    eng::LogType filter_ = eng::LogType::Exception;  ///< the engine log's level filter before Start
-    bool loggedIn_ = false;                          ///< the first login succeeded
-    bool lost_ = false;                              ///< the session ended and no login could bring it back
-    uint64_t sent_ = 0;                              ///< frames written
-    uint64_t received_ = 0;                          ///< frames received and read
+    std::unique_ptr<devserver::DevServer> server_;  ///< the local game server, when used
+    std::shared_ptr<eng::FakeHost> host_;           ///< the stand-in host application
+    std::unique_ptr<Fsm> fsm_;                      ///< the game's states (online, log-out)
+    eng::Subscription stateHandler_;                ///< prints the connection's state changes
+    eng::Subscription sessionHandler_;              ///< prints the connector's state changes
+    bool loggedIn_ = false;                         ///< the first login succeeded
+    bool lost_ = false;                             ///< the session ended and no login could bring it back
+    uint64_t sent_ = 0;                             ///< frames written
+    uint64_t received_ = 0;                         ///< frames received and read
 };
 
 }  // namespace wendle::app

@@ -12,6 +12,7 @@
 #include "config/items/ItemLookups.h"
 #include "config/legacy/Language.h"
 #include "engine/app/Files.h"
+#include "engine/core/Log.h"
 
 namespace wendle::app {
 namespace {
@@ -19,22 +20,15 @@ namespace {
 // The files shipped with the application, read from one folder, until a resources layer answers.
 class ShippedFiles final : public ItemLookups {
 public:
-    explicit ShippedFiles(std::string dir) : dir_(std::move(dir)) {}
+    ShippedFiles(std::string dir, const LegacyTextSettings& settings) : dir_(std::move(dir)), settings_(settings) {}
 
     std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path) override {
-        const std::filesystem::path relative(path);
-        if (relative.is_absolute() || path.find("..") != std::string_view::npos) {
-            return std::nullopt;  // only the shipped folder is read
-        }
-        std::optional<std::string> bytes = eng::Files::ReadAll((std::filesystem::path(dir_) / relative).string());
-        if (!bytes) {
-            return std::nullopt;
-        }
-        return std::vector<uint8_t>(bytes->begin(), bytes->end());
+        return ReadShippedFile(dir_, path, settings_);
     }
 
 private:
-    std::string dir_;  // the folder of the shipped files
+    std::string dir_;              // the folder of the shipped files
+    LegacyTextSettings settings_;  // the size bound of each file
 };
 
 size_t KeyCount(const Data& dict) {
@@ -51,8 +45,28 @@ std::string DefaultLegacyDir() {
     return (base / "testdata" / "legacy").string();
 }
 
-void LoadLegacyTexts(const std::string& dir) {
-    ItemLookups::Install(std::make_shared<ShippedFiles>(dir));
+std::optional<std::vector<uint8_t>> ReadShippedFile(const std::string& dir, std::string_view path,
+                                                    const LegacyTextSettings& settings) {
+    auto fail = [path](const std::string& why) {
+        eng::Logger::Write(eng::LogType::Error, "legacy file " + std::string(path) + " is not read: " + why);
+        return std::nullopt;
+    };
+    eng::Result<std::string> full = eng::Files::SafeJoin(dir, path);
+    if (!full) {
+        return fail(full.error());
+    }
+    auto bytes = eng::Files::ReadRegular(*full, settings.maxFileBytes);
+    if (!bytes) {
+        if (bytes.error().kind == eng::Files::ReadError::Missing) {
+            return std::nullopt;  // a table that is not shipped reads as no text
+        }
+        return fail(bytes.error().text);
+    }
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
+void LoadLegacyTexts(const std::string& dir, const LegacyTextSettings& settings) {
+    ItemLookups::Install(std::make_shared<ShippedFiles>(dir, settings));
     Language::init();
     std::printf("wendle: legacy texts %s: %zu texts read, %zu with English\n", dir.c_str(),
                 KeyCount(Language::m_langDict()), KeyCount(Language::m_englishDict()));

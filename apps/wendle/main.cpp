@@ -1,4 +1,6 @@
 // The headless client: runs the engine's frame loop in real time and reports what it does.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +11,9 @@
 #include "ConnectionDemo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
+#include "ProgramLog.h"
 #include "RealTimeFrames.h"
 #include "util/time/UtilityTime.h"
 
@@ -30,14 +34,16 @@ void PrintHelp() {
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
         "and every command sent and received with its sequence number, plus one line per second:\n"
-        "frames, game time and the server time.\n"
+        "seconds since the start, frames so far, game time and the server time.\n"
         "\n"
         "  --server URL  the game server (default: the local game server, started on a free loopback port)\n"
         "  --scenario FILE  what the local game server answers and pushes (see tools/devserver; a refused\n"
         "                login exits 1)\n"
-        "  --seconds S   how long to stay connected, in seconds (default 3; the first heartbeat leaves after 16)\n"
+        "  --seconds S   how long the program runs, in seconds from its start: the config load and the login\n"
+        "                count in (default 3; the first heartbeat leaves 16 s after the connect)\n"
         "  --config DIR  the config package to load (default: testdata/config beside the program)\n"
-        "  --verbose     print every frame with its size, and the connection's log\n"
+        "  --verbose     print every frame with its size, and the information lines of the log (the\n"
+        "                connection's and the managers')\n"
         "  --help        show this text\n");
 }
 
@@ -45,20 +51,26 @@ void PrintHelp() {
 bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server";
+        if (takesValue && i + 1 >= argc) {
+            std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
+            return false;
+        }
         if (a == "--help" || a == "-h") {
             help = true;
-        } else if (a == "--seconds" && i + 1 < argc) {
+        } else if (a == "--seconds") {
             char* end = nullptr;
             opt.seconds = std::strtod(argv[++i], &end);
-            if (!end || *end != '\0' || !(opt.seconds >= 0)) {
-                std::fprintf(stderr, "wendle: --seconds needs a number of seconds, got '%s'\n", argv[i]);
+            // At most a year: the frames of the run are counted in an int.
+            if (!end || *end != '\0' || !(opt.seconds >= 0 && opt.seconds <= 365.0 * 86400)) {
+                std::fprintf(stderr, "wendle: --seconds needs a number of seconds up to a year, got '%s'\n", argv[i]);
                 return false;
             }
-        } else if (a == "--config" && i + 1 < argc) {
+        } else if (a == "--config") {
             opt.configDir = argv[++i];
-        } else if (a == "--scenario" && i + 1 < argc) {
+        } else if (a == "--scenario") {
             opt.scenario = argv[++i];
-        } else if (a == "--server" && i + 1 < argc) {
+        } else if (a == "--server") {
             opt.server = argv[++i];
         } else if (a == "--verbose") {
             opt.verbose = true;
@@ -72,6 +84,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
 
 // Loads the config package, connects and runs the frames; the exit status.
 int Run(eng::Engine& engine, const Options& opt) {
+    wendle::app::InstallLegacyEnginePort();
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;
@@ -83,19 +96,31 @@ int Run(eng::Engine& engine, const Options& opt) {
         return 1;
     }
 
-    const int totalFrames = wendle::app::FramesIn(opt.seconds);
-    std::printf("wendle: running %d frames (%.1f s) at 60 fps\n", totalFrames, opt.seconds);
-    wendle::app::RunRealTimeFrames(
-        engine, opt.seconds, [&] { return engine.QuitRequested() || !connection.Connected(); },
+    // S counts from the start: what the config load and the login took is already spent.
+    const eng::Clock& clock = engine.GetClock();
+    const double left = std::max(0.0, opt.seconds - clock.RealtimeSinceStartup());
+    std::printf("wendle: running until t=%.2fs at 60 fps (--seconds counts from the start)\n", opt.seconds);
+    auto printLine = [&] {
+        std::printf("t=%5.2fs frames=%lld game=%.3f server=%s\n", clock.RealtimeSinceStartup(),
+                    static_cast<long long>(clock.FrameCount()), clock.Time(),
+                    wendle::Utility::UtcToAllDay(wendle::Utility::GetServerTime(), false).c_str());
+        std::fflush(stdout);
+    };
+    // One line as each whole second since the start passes, and one at the end.
+    double nextLine = std::floor(clock.RealtimeSinceStartup()) + 1;
+    int printedAfter = -1;  // the frame after which the last line was printed
+    const int frames = wendle::app::RunRealTimeFrames(
+        engine, left, [&] { return engine.QuitRequested() || !connection.Connected(); },
         [&](int frame) {
-            if (frame % 60 == 0 || frame == totalFrames) {
-                const eng::Clock& c = engine.GetClock();
-                std::printf("t=%5.2fs frames=%lld game=%.3f server=%s\n", c.RealtimeSinceStartup(),
-                            static_cast<long long>(c.FrameCount()), c.Time(),
-                            wendle::Utility::UtcToAllDay(wendle::Utility::GetServerTime(), false).c_str());
-                std::fflush(stdout);
+            if (clock.RealtimeSinceStartup() >= nextLine) {
+                printLine();
+                printedAfter = frame;
+                nextLine = std::floor(clock.RealtimeSinceStartup()) + 1;
             }
         });
+    if (printedAfter != frames) {
+        printLine();
+    }
     const int status = connection.Finish();
     engine.Quit();
     std::printf("wendle: done\n");
@@ -120,7 +145,11 @@ int main(int argc, char** argv) {
     eng::EngineConfig config;
     config.timeSource = std::make_shared<eng::SystemTimeSource>();
     eng::Engine engine(config);
-    const int status = Run(engine, opt);
+    int status = 0;
+    {
+        wendle::app::ProgramLog log(opt.verbose);
+        status = Run(engine, opt);
+    }
     // The end of the process: the game's state goes while the engine still runs.
     eng::ResetGlobalState();
     return status;

@@ -148,6 +148,28 @@ void FrameSeeds(Corpus& c) {
     c.Add("MsgUnpackage", With(0, EncodedFrame(FrameSender::Server, 4, "fuzz.nested", nested, false, false)));
     c.Add("MsgUnpackage", With(1, EncodedFrame(FrameSender::Server, 4, "fuzz.nested", nested, true, true)));
     c.Add("MsgUnpackage", With(1, EncodedFrame(FrameSender::Server, 0, "fuzz.nested", R"({"code":"5"})", false, true)));
+    // Under the tight bounds: a reply within them, one past the element bound, one past the
+    // byte bound, and bodies that do not map at all (a list, nested too deep, a number too large).
+    c.Add("MsgUnpackage", With(2, EncodedFrame(FrameSender::Server, 4, "fuzz.nested", nested, false, false)));
+    std::string many = R"({"code":0,"data":{"rows":[)";
+    std::string records = R"({"code":0,"data":{"byId":{)";
+    for (int i = 0; i < 300; ++i) {
+        many += i ? ",null" : "null";
+        records += (i ? ",\"" : "\"") + std::to_string(i) + R"(":[{"id":1}])";
+    }
+    c.Add("MsgUnpackage", With(2, EncodedFrame(FrameSender::Server, 5, "fuzz.nested", many + "]}}", true, false)));
+    c.Add("MsgUnpackage", With(3, EncodedFrame(FrameSender::Server, 6, "fuzz.nested", records + "}}}", true, true)));
+    c.Add("MsgUnpackage",
+          With(0, EncodedFrame(FrameSender::Server, 7, "fuzz.nested", R"([{"code":0}])", false, false)));
+    c.Add("MsgUnpackage",
+          With(0, EncodedFrame(FrameSender::Server, 8, "fuzz.nested",
+                               R"({"code":0,"data":)" + std::string(1100, '[') + std::string(1100, ']') + "}", true,
+                               false)));
+    c.Add("MsgUnpackage",
+          With(0, EncodedFrame(FrameSender::Server, 9, "fuzz.nested", R"({"code":0,"x":1e400})", false, false)));
+    for (const char* code : {R"({"code":null})", R"({"code":0.5})", R"({"code":4294967296})", R"({})"}) {
+        c.Add("MsgUnpackage", With(0, EncodedFrame(FrameSender::Server, 10, "fuzz.nested", code, false, false)));
+    }
 }
 
 void JsonSeeds(Corpus& c, const std::vector<std::string>& tables) {
@@ -170,6 +192,23 @@ void JsonSeeds(Corpus& c, const std::vector<std::string>& tables) {
     for (size_t i = 0; i < tables.size() && i < 4; ++i) {
         c.Add("RecordMapper", With(static_cast<uint8_t>(i & 1), Of(tables[i])));
         c.Add("JsonTree", tables[i]);
+    }
+    // Bounded reads: within the bounds, past the element bound, past the byte bound, the
+    // checked integer missing, of another form or out of range.
+    c.Add("RecordMapper", With(2, Of(R"({"i32":5,"ints":[1,2,3],"text":"t"})")));
+    c.Add("RecordMapper", With(3, Of(every)));
+    std::string ints = R"({"ints":[0)";
+    for (int i = 1; i < 40; ++i) {
+        ints += "," + std::to_string(i);
+    }
+    c.Add("RecordMapper", With(2, Of(ints + "]}")));
+    std::string items = R"({"items":[{})";
+    for (int i = 0; i < 30; ++i) {
+        items += ",{}";
+    }
+    c.Add("RecordMapper", With(2, Of(items + "]}")));
+    for (const char* check : {R"({"u8":1})", R"({"i32":"7"})", R"({"i32":7.5})", R"({"i32":2147483648})"}) {
+        c.Add("RecordMapper", With(2, Of(check)));
     }
 }
 
@@ -244,6 +283,18 @@ void LegacySeeds(Corpus& c) {
     c.Add("ItemStats",
           With(0, Of(R"({"id":5,"category":"building","hp":[1,2],"maxSpeed":[0.53],"costs":[{"re":[[1]]}],)"
                      R"("productionTime":30,"heroAdd":[[0.001]],"starCosts":[{"speed":1.05}]})")));
+    // Extreme ids, whose name keys are the id moved by an offset: a unit and a mine line read
+    // straight into a record (mode 5), and trees of the lowest and highest ids.
+    const std::string tail = unit.substr(5);  // the unit line after its id
+    std::string mine = "0#-2147483648";
+    for (int i = 2; i < 109; ++i) {
+        mine += i == 16 ? "#mine" : "#N";
+    }
+    c.Add("ItemStats", With(5, Of("0#-2147483648" + tail + "\n0#2147483647" + tail)));
+    c.Add("ItemStats", With(5, Of(mine)));
+    c.Add("ItemStats", With(0, Of(R"({"id":-2147483648,"category":"unit","group":2})")));
+    c.Add("ItemStats", With(0, Of(R"({"id":-2147483648,"category":"mine"})")));
+    c.Add("ItemStats", With(0, Of(R"({"id":2147483647,"category":"unit","group":7,"storage":-2147483648})")));
 }
 
 bool ZipSeeds(Corpus& c, const std::vector<std::string>& tables, const fs::path& scratch) {

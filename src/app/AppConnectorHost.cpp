@@ -9,12 +9,11 @@
 #include "app/HallState.h"
 #include "app/OnlineState.h"
 #include "app/PlatformBridge.h"
+#include "app/ports/DialogsPort.h"
+#include "app/ports/PlayerModelPort.h"
 #include "engine/core/Log.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "net/GameConnector.h"
-#include "player/SelfPlayerInfo.h"
-#include "ui/framework/UIPopupDialog.h"
-#include "ui/framework/UIPopupMessage.h"
 #include "util/host/AppUtil.h"
 
 namespace wendle {
@@ -64,16 +63,18 @@ void AppConnectorHost::ProcessLogout(bool platformLogout, bool needForceToLogout
 }
 
 std::string AppConnectorHost::GetText(std::string_view key) { return LocalizationBridge::GetText(key); }
-void AppConnectorHost::ShowMessage(const std::string& text, int style) { UIPopupMessage::Show(text, style); }
+void AppConnectorHost::ShowMessage(const std::string& text, int style) {
+    DialogsPort::Current()->ShowMessage(text, style);
+}
 void AppConnectorHost::OpenDialog1(const std::string& title, const std::string& content, const std::string& button,
                                    std::function<void(int)> callback) {
-    UIPopupDialog::Open1(title, content, button, std::move(callback));
+    DialogsPort::Current()->Open1(title, content, button, std::move(callback));
 }
 
 void AppConnectorHost::PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) {
-    SelfPlayerInfo::Instance()->Login(login);
+    PlayerModelPort::Current()->Login(login);
 }
-bool AppConnectorHost::IsBaned() { return SelfPlayerInfo::Instance()->GetPlayerInfo().IsBaned(); }
-bool AppConnectorHost::IsUnregister() { return SelfPlayerInfo::Instance()->GetPlayerInfo().IsUnregister(); }
+bool AppConnectorHost::IsBaned() { return PlayerModelPort::Current()->IsBaned(); }
+bool AppConnectorHost::IsUnregister() { return PlayerModelPort::Current()->IsUnregister(); }
 
 }  // namespace wendle

@@ -1,4 +1,5 @@
-// The game connector's way up, filled with the platform bridge, the game's states, the pop-ups and the player model.
+// The game connector's way up, filled with the platform bridge, the game's states, and the ports of the
+// dialogs and the player model.
 #pragma once
 
 #include "net/GameConnectorHost.h"
@@ -41,7 +42,7 @@ public:
                      std::function<void(int)> callback) override;
 
     void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override;
-    bool IsBaned() override;
+    bool IsBaned() override;  ///< (sic)
     bool IsUnregister() override;
 };
 

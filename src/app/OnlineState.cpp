@@ -5,33 +5,34 @@
 
 #include "app/LogoutState.h"
 #include "app/PlatformBridge.h"
+#include "app/ports/DialogsPort.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
-#include "ui/framework/UIPopupTips.h"
 
 namespace wendle {
 
 void OnlineState::OnEnterState(const AnyRef& arg) {
     (void)arg;
-    CEventManager::RegEventHandler<CMessageEvent::MsgEventNtfClose>(this, [](const EventSender&,
-                                                                             CMessageEvent::MsgEventNtfClose e) {
-        if (!e.msg || !e.msg->Rsp) {
-            return;
-        }
-        const int32_t code = e.msg->Rsp->code;
-        GameConnector& connector = *GameConnector::Instance();
-        if (code == NtfCloseRelogin) {
-            connector.Disconnect(0);
-            connector.Login(true);
-            return;
-        }
-        UIPopupTips::ShowTips(LocalizationBridge::GetText("connection_unavailable") + "[" + std::to_string(code) + "]");
-        ProcessLogout(true, true, false, false);
-    });
+    CEventManager::RegEventHandler<CMessageEvent::MsgEventNtfClose>(
+        this, [](const EventSender&, CMessageEvent::MsgEventNtfClose e) {
+            if (!e.msg || !e.msg->Rsp) {
+                return;
+            }
+            const int32_t code = e.msg->Rsp->code;
+            GameConnector& connector = *GameConnector::Instance();
+            if (code == NtfCloseRelogin) {
+                connector.Disconnect(0);
+                connector.Login(true);
+                return;
+            }
+            DialogsPort::Current()->ShowTips(LocalizationBridge::GetText("connection_unavailable") + "[" +
+                                             std::to_string(code) + "]");
+            ProcessLogout(true, true, false, false);
+        });
 }
 
 void OnlineState::OnLeaveState() { CEventManager::UnregEventHandler(this); }

@@ -7,7 +7,8 @@
 
 namespace wendle {
 
-/// Copies and clamped reads of the per-level number arrays of config rows.
+/// Copies and clamped reads of the per-level number arrays of config rows. The name is the
+/// design's own (sic).
 struct JCCofngiHelper {
     /// A copy of the list, in the same order.
     [[nodiscard]] static std::vector<int32_t> ToIntArray(const std::vector<int32_t>& nums) { return nums; }

@@ -34,7 +34,7 @@ CEventManager::~CEventManager() {
     // A handler destroyed the bus while groups were being walked: each of those is left to
     // free itself when its outermost dispatch ends (Uninitialize has emptied it already).
     for (std::unique_ptr<Slots>& group : event_handlers) {
-        if (group) {
+        if (group && static_cast<HandlerGroup&>(*group).type->group == group.get()) {
             static_cast<HandlerGroup&>(*group).type->group = nullptr;
         }
         if (group && group->dispatching_ > 0) {
@@ -50,6 +50,8 @@ void CEventManager::Initialize() {}
 void CEventManager::Uninitialize() { RemoveAllSubscriptions(); }
 
 void CEventManager::Logout() { RemoveAllSubscriptions(); }
+
+bool CEventManager::IsBus() const { return HasInstance() && Instance() == this; }
 
 CEventManager::OwnerRegistry& CEventManager::_regEventHandlers() {
     static OwnerRegistry* registry = new OwnerRegistry();
@@ -128,6 +130,15 @@ void CEventManager::DropOwner(uint64_t ownerId, bool report) noexcept {
 }
 
 void CEventManager::RemoveAllSubscriptions() {
+    if (!IsBus()) {
+        // A table of its own holds no owner's subscriptions: only its own records go.
+        for (std::unique_ptr<Slots>& group : event_handlers) {
+            if (group && group->dispatching_ == 0) {
+                group.reset();
+            }
+        }
+        return;
+    }
     std::unordered_map<uint64_t, OwnerTokens> doomed;
     doomed.swap(_regEventHandlers().owners);
     // Owners in the order they were made (ids ascend), so the keys each group gets back, and
@@ -157,7 +168,10 @@ CEventManager::HandlerGroup& CEventManager::GroupFor(EventTypeId type) {
     std::unique_ptr<Slots>& group = event_handlers[index];
     if (!group) {
         group.reset(new HandlerGroup(type));
-        type->group = group.get();
+        // Only the process-wide bus is reached by a firing; another instance's table is its own.
+        if (IsBus()) {
+            type->group = group.get();
+        }
     }
     return static_cast<HandlerGroup&>(*group);  // the map holds only groups
 }

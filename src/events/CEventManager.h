@@ -85,8 +85,12 @@ public:
     [[nodiscard]] std::unique_ptr<IHandler> RegEventHandler(OnEventRecv<T> recv);
     /// Removes the subscription `h` from the group of `type`; a null, stale or foreign token is ignored.
     void UnregEventHandler(EventTypeId type, const IHandler* h);
-    /// Removes every filed subscription and empties the owner registry; groups stay.
+    /// Removes every filed subscription and empties the owner registry; groups stay. On an
+    /// instance other than the bus it drops that instance's own records only.
     void Logout();
+    /// True for the process-wide instance, the one `FireEvent` delivers on. Other instances
+    /// (made by a derived class) keep a handler table of their own that no firing reaches.
+    [[nodiscard]] bool IsBus() const;
 
     // ---- inspection ----
 

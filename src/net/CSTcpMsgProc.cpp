@@ -154,6 +154,33 @@ int CSTcpMsgProc::Package4(std::span<const uint8_t> orgD, std::span<uint8_t> out
     return static_cast<int>(orgD.size());
 }
 
+namespace {
+
+// The record of a received text, mapped within the settings' bounds; the header's number wins
+// over any "MsgSeqNum" in the JSON.
+std::shared_ptr<CSTcpMsgRsp> MapText(uint64_t seq, std::string_view command, std::string&& json,
+                                     const WireSettings& settings) {
+    eng::json::ReadLimits limits;
+    limits.maxElements = settings.maxReplyElements;
+    limits.maxBytes = settings.maxReplyBytes;
+    std::shared_ptr<CSTcpMsgRsp> rsp = CSTcpMsgRsp::CreateReceived(command, std::move(json), limits);
+    if (rsp) {
+        rsp->MsgSeqNum = seq;
+    }
+    return rsp;
+}
+
+std::shared_ptr<CSTcpMsg> Envelope(std::shared_ptr<CSTcpMsgRsp> rsp) {
+    if (!rsp) {
+        return nullptr;
+    }
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = std::move(rsp);
+    return msg;
+}
+
+}  // namespace
+
 std::shared_ptr<CSTcpMsgRsp> CSTcpMsgProc::Unpackage(std::span<const uint8_t> msgBuffer) {
     ProcState& s = State();
     auto decoded = s.decoder.Decode(msgBuffer);
@@ -162,23 +189,26 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgProc::Unpackage(std::span<const uint8_t> ms
                  " bytes: " + std::string(decoded.error().Text()));
         return nullptr;
     }
-    std::shared_ptr<CSTcpMsgRsp> rsp = CSTcpMsgRsp::CreateFromText(decoded->command, std::move(decoded->json));
-    if (!rsp) {
-        return nullptr;
+    return MapText(decoded->seq, decoded->command, std::move(decoded->json), s.settings);
+}
+
+std::optional<ReceivedBody> CSTcpMsgProc::UnpackageBody(std::span<const uint8_t> msgBuffer) {
+    ProcState& s = State();
+    auto decoded = s.decoder.Decode(msgBuffer);
+    if (!decoded) {
+        LogError("CSTcpMsgProc: dropped a received frame of " + std::to_string(msgBuffer.size()) +
+                 " bytes: " + std::string(decoded.error().Text()));
+        return std::nullopt;
     }
-    // The header's number wins over any "MsgSeqNum" in the JSON.
-    rsp->MsgSeqNum = decoded->seq;
-    return rsp;
+    return ReceivedBody{decoded->seq, std::string(decoded->command), std::move(decoded->json)};
+}
+
+std::shared_ptr<CSTcpMsg> CSTcpMsgProc::MapBody(ReceivedBody&& body) {
+    return Envelope(MapText(body.seq, body.command, std::move(body.json), State().settings));
 }
 
 std::shared_ptr<CSTcpMsg> CSTcpMsgProc::UnpackageToMsg(std::span<const uint8_t> msgbuff) {
-    std::shared_ptr<CSTcpMsgRsp> rsp = Unpackage(msgbuff);
-    if (!rsp) {
-        return nullptr;
-    }
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Rsp = std::move(rsp);
-    return msg;
+    return Envelope(Unpackage(msgbuff));
 }
 
 void CSTcpMsgProc::ByteBigEndianReverse(std::span<uint8_t> data) {

@@ -4,11 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "net/fwd.h"
+#include "net/ReceivedBody.h"
 #include "net/WireSettings.h"
 
 namespace wendle {
@@ -67,9 +69,17 @@ public:
     static int Package4(std::span<const uint8_t> orgD, std::span<uint8_t> outPut, size_t outOffSet);
 
     /// The response record of a received frame, its MsgSeqNum taken from the header; null when
-    /// the frame is dropped (malformed, does not decipher or decompress, no response class, or
-    /// a body that is no JSON object).
+    /// the frame is dropped (malformed, does not decipher or decompress within the inflate cap,
+    /// or no response class). A body that does not map (no JSON object, past the settings'
+    /// element or byte bound) gives an error reply (CSTcpMsgRsp::IsErrorReply) in its place, so
+    /// that the request it answers can fail at once.
     [[nodiscard]] static std::shared_ptr<CSTcpMsgRsp> Unpackage(std::span<const uint8_t> msgBuffer);
+    /// A received frame read as far as its text: checked, deciphered and inflated as Unpackage
+    /// does, not mapped; nothing when the frame is dropped (logged).
+    [[nodiscard]] static std::optional<ReceivedBody> UnpackageBody(std::span<const uint8_t> msgBuffer);
+    /// The envelope of a body read by UnpackageBody, its record mapped as Unpackage maps it (an
+    /// error reply for a text that does not map); null when the command has no response class.
+    [[nodiscard]] static std::shared_ptr<CSTcpMsg> MapBody(ReceivedBody&& body);
     /// A new envelope whose Rsp is Unpackage's record (and whose Req is empty); null when dropped.
     [[nodiscard]] static std::shared_ptr<CSTcpMsg> UnpackageToMsg(std::span<const uint8_t> msgbuff);
 

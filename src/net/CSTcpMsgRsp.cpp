@@ -30,7 +30,13 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::Make(std::string_view className) {
     return nullptr;
 }
 
-std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::MakeFilled(std::string_view className, std::string&& json) {
+struct CSTcpMsgRsp::Received {
+    eng::json::ReadLimits limits;  ///< what the body may grow into
+    std::string failure;           ///< why it did not map; empty when it did
+};
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::MakeFilled(std::string_view className, std::string&& json,
+                                                     Received* received) {
     std::shared_ptr<CSTcpMsgRsp> record = Make(className);
     if (!record) {
         eng::Logger::Write(eng::LogType::Error,
@@ -41,17 +47,64 @@ std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::MakeFilled(std::string_view className,
     const std::string& text = record->orginJson_;
     const eng::json::RecordInfo& info = record->GetSchema();
     void* self = dynamic_cast<void*>(record.get());
-    const bool padded = text.capacity() - text.size() >= eng::json::kReadPadding;
-    // Members of an unexpected form are logged by the mapper and keep their defaults; only
-    // text that is no JSON object loses the reply.
+    eng::json::ReadOptions options;
+    options.padded = text.capacity() - text.size() >= eng::json::kReadPadding;
     // A reply's records are made together: a login reply has tens of thousands of them.
-    constexpr auto kTogether = eng::json::RecordStorage::Together;
-    const auto read = padded ? eng::json::ReadRecordPadded(text, info, self, kTogether)
-                             : eng::json::ReadRecord(text, info, self, kTogether);
+    options.storage = eng::json::RecordStorage::Together;
+    if (received) {
+        options.limits = received->limits;
+        options.checkInteger = "code";
+    }
+    // Members of an unexpected form are logged by the mapper and keep their defaults; only
+    // text that is no JSON object (or that grows past the bounds) loses the reply.
+    const auto read = eng::json::ReadRecord(text, info, self, options);
     if (!read) {
-        eng::Logger::Write(eng::LogType::Error, "CSTcpMsgRsp: reply does not map: " + read.error());
+        if (received) {
+            received->failure = read.error();
+        } else {
+            eng::Logger::Write(eng::LogType::Error, "CSTcpMsgRsp: reply does not map: " + read.error());
+        }
         return nullptr;
     }
+    record->mappedBytes_ = read->bytes;
+    record->codeProblem_ = read->integerCheck;
+    return record;
+}
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::MakeErrorReply(std::string_view command) {
+    const MsgCommandRow* row = FindCommandRow(command);
+    if (!row || row->responseClass.empty()) {
+        return nullptr;
+    }
+    std::shared_ptr<CSTcpMsgRsp> record = Make(row->responseClass);
+    if (!record) {
+        return nullptr;
+    }
+    record->command_ = row->command;
+    record->code = ErrorReplyCode;
+    record->errorReply_ = true;
+    return record;
+}
+
+std::shared_ptr<CSTcpMsgRsp> CSTcpMsgRsp::CreateReceived(std::string_view command, std::string&& json,
+                                                         const eng::json::ReadLimits& limits) {
+    const MsgCommandRow* row = FindCommandRow(command);
+    if (!row || row->responseClass.empty()) {
+        return nullptr;
+    }
+    Received received{limits, {}};
+    std::shared_ptr<CSTcpMsgRsp> record = MakeFilled(row->responseClass, std::move(json), &received);
+    if (!record) {
+        if (received.failure.empty()) {
+            return nullptr;  // the class does not resolve (logged)
+        }
+        // The command comes from the command table, the reason from the mapper: neither is the peer's text.
+        eng::Logger::Write(eng::LogType::Error, "CSTcpMsgRsp: a received " + std::string(row->command) +
+                                                    " does not map (" + received.failure +
+                                                    "); an error reply stands in for it");
+        return MakeErrorReply(row->command);
+    }
+    record->command_ = row->command;
     return record;
 }
 

@@ -1,6 +1,8 @@
 // The game connector: sending rules, login, re-login and the login reply's hand-out.
 #include "net/GameConnector.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/app/Application.h"
@@ -14,6 +16,7 @@
 #include "net/CSTcpMsgRsp.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/UrlPort.h"
+#include "util/game/UtilityGeneric.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -163,11 +166,12 @@ void GameConnector::Login(bool isLogin_Reconnect, std::string activeCode, LoginC
         _isReconnectLogin = false;
         if (!connected) {
             SetStateNotify(ConnectionState::Offline);
-            // The staged login waits for the login event: a failed connect sends it too.
-            CEventManager::FireEvent(EventSender(network_.get()), CMessageEvent::MsgEventLogin(nullptr));
+            // As for a reply: the callback first, then the login event, which the staged login
+            // waits for (a failed connect sends it too).
             if (callback) {
-                callback(nullptr);
+                Utility::TryCatch(callback, std::shared_ptr<CSTcpMsg>());
             }
+            CEventManager::FireEvent(EventSender(network_.get()), CMessageEvent::MsgEventLogin(nullptr));
             return;
         }
         SendLoginMsg(std::move(callback));
@@ -266,8 +270,20 @@ void GameConnector::HandleLoginRsp(const std::shared_ptr<CSTcpMsg>& msg) {
 
 // ---- per frame
 
-void GameConnector::ShowLostConnection() {
+void GameConnector::ShowLostConnection(double now) {
+    // Once per interval, so the message pop-up's list does not grow every frame.
+    if (now - lastTipTime_ < settings_.battleTipsInterval) {
+        return;
+    }
+    lastTipTime_ = now;
     host_->ShowMessage(host_->GetText("system_tips_25"), EMessageTipsStyleError);
+}
+
+double GameConnector::ReloginBackoff() const {
+    const double first = settings_.reloginInterval;
+    const double most = std::max(static_cast<double>(settings_.reloginBackoffMax), first);
+    const int doublings = std::clamp(_loginRetryCnt - 5, 0, 30);
+    return std::min(first * std::ldexp(1.0, doublings), most);
 }
 
 void GameConnector::OnUpdate() {
@@ -292,14 +308,14 @@ void GameConnector::OnUpdate() {
     if (host_->IsOnlineStateActive() && _state == ConnectionState::Offline) {
         if (_loginRetryCnt > 4 || (_loginRetryCnt >= 1 && _networkReachability == 0)) {
             if (host_->IsHallMainStateActive()) {
-                ShowLostConnection();
-                Login(true);
-            } else if (host_->IsBattleStateActive()) {
-                // Once per interval, so the message pop-up's list does not grow every frame.
-                if (now - lastBattleTipTime_ >= settings_.battleTipsInterval) {
-                    lastBattleTipTime_ = now;
-                    ShowLostConnection();
+                // The message, then the attempt; attempts back off, so a refused server is not
+                // asked every frame.
+                if (now - _lastLoginRetryTime >= ReloginBackoff()) {
+                    ShowLostConnection(now);
+                    Login(true);
                 }
+            } else if (host_->IsBattleStateActive()) {
+                ShowLostConnection(now);
             }
         } else if (now - _lastLoginRetryTime > settings_.reloginInterval) {
             Login(true);

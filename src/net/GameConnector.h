@@ -24,7 +24,10 @@ struct GameConnectorSettings {
     float loginTimeOut = 15;       ///< the login request, seconds
     float reachabilityCheck = 1;   ///< reachability is read when more than this passed, seconds
     float reloginInterval = 2;     ///< a re-login starts when more than this passed since the last, seconds
-    float battleTipsInterval = 5;  ///< the lost-connection message in battle at most this often, seconds
+    /// Once the re-logins keep failing (five, or one with no network), the wait between them
+    /// doubles from reloginInterval per attempt up to this, seconds.
+    float reloginBackoffMax = 30;
+    float battleTipsInterval = 5;  ///< the lost-connection message shows at most this often, seconds
 };
 
 /// Owns the connection (`Network`), drives it once per frame, keeps the session state (offline,
@@ -108,7 +111,11 @@ private:
     void SendLoginMsg(LoginCallback callback);
     [[nodiscard]] std::shared_ptr<CSTcpMsg> MakeLoginMsg();
     void HandleLoginRsp(const std::shared_ptr<CSTcpMsg>& msg);
-    void ShowLostConnection();
+    /// Shows the lost-connection message unless it showed less than battleTipsInterval ago.
+    void ShowLostConnection(double now);
+    /// Seconds a re-login waits after the last attempt once they keep failing: reloginInterval,
+    /// doubled for each attempt past the fifth, at most reloginBackoffMax.
+    [[nodiscard]] double ReloginBackoff() const;
 
     std::unique_ptr<TcpNetwork> network_;      ///< the connection
     std::unique_ptr<GameConnectorHost> host_;  ///< the way up; never null
@@ -120,7 +127,7 @@ private:
     double _lastLoginRetryTime = 0;          ///< when the last login began
     int32_t _networkReachability = 0;        ///< 0 none, 1 carrier data, 2 local area
     double _lastIrCheckTime = 0;             ///< when reachability was last read
-    double lastBattleTipTime_ = -1e9;        ///< when the message last showed in battle
+    double lastTipTime_ = -1e9;              ///< when the lost-connection message last showed
     bool _bLoginByGuest = false;             ///< the last login request was a guest login
     eng::Subscription networkStateHandler_;  ///< observes the connection
     bool updating_ = false;                  ///< the scheduler task is in place

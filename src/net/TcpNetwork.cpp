@@ -6,33 +6,29 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/PeerText.h"
 #include "engine/net/WebSocket.h"
-#include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "foundation/design/ObjectPool.h"
 #include "net/CSTcpMsgProc.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/detail/Heartbeat.h"
+#include "net/detail/SendPacer.h"
+#include "net/detail/WaitTable.h"
 #include "net/messages/ConnectionMessages.gen.h"
 #include "net/MsgEventTable.h"
+#include "net/MsgSendInfo.h"
+#include "net/MsgWaitInfo.h"
 #include "net/WireFrame.h"
 #include "util/game/UtilityGeneric.h"
-#include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
-
-using WaitPool = ObjectPool<MsgWaitInfo>;
-using SendPool = ObjectPool<MsgSendInfo>;
-
-/// Process-wide number of the last send-queue entry (global state: a reset starts it again).
-struct SendCounter {
-    uint64_t last = 0;
-};
 
 // Information lines are built only when the engine log keeps them.
 bool InfoOn() { return static_cast<uint8_t>(eng::LogType::Log) <= static_cast<uint8_t>(eng::Logger::Filter()); }
@@ -60,19 +56,29 @@ std::string Seconds(double t) {
 
 TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
     : _engine(engine),
+      sendPacer_(std::make_unique<detail::SendPacer>(MsgSendInterval)),
+      waitTable_(std::make_unique<detail::WaitTable>()),
+      heartbeat_(std::make_unique<detail::Heartbeat>()),
       _needSvrId(needSvrId),
       _random(static_cast<std::minstd_rand::result_type>(engine ? engine->GetClock().WallUtcMicros()
                                                                 : eng::Time::wallUtcMicros())) {}
 
 TcpNetwork::~TcpNetwork() {
     _CloseSocket();
-    DropSendQueue();
-    while (_waitQueue.Count() > 0) {
-        MsgWaitInfo* w = _waitQueue.Pop();
-        w->Callback = nullptr;
-        WaitPool::DefaultRecycle(w);
-    }
+    // The queues let their requests go; callbacks still waiting are dropped without a call.
+    sendPacer_.reset();
+    waitTable_.reset();
 }
+
+float TcpNetwork::HeartbeatInterval() const { return heartbeat_->Interval(); }
+
+void TcpNetwork::SetHeartbeatInterval(float seconds) { heartbeat_->SetInterval(seconds); }
+
+double TcpNetwork::HeartbeatPeriod() const { return heartbeat_->Period(); }
+
+int TcpNetwork::WaitingCount() const { return waitTable_->Count(); }
+
+int TcpNetwork::QueuedCount() const { return sendPacer_->Count(); }
 
 uint64_t TcpNetwork::NextSeqId(uint64_t last, std::minstd_rand& random) {
     constexpr uint64_t kWrapFrom = std::numeric_limits<uint64_t>::max() - 2000;  // 2^64 - 2001
@@ -82,11 +88,7 @@ uint64_t TcpNetwork::NextSeqId(uint64_t last, std::minstd_rand& random) {
     return last + 1;
 }
 
-uint64_t TcpNetwork::NextMessageNum(uint64_t last) {
-    constexpr uint64_t kRestartAt = std::numeric_limits<uint64_t>::max() - 1000;  // 2^64 - 1001
-    const uint64_t next = last + 1;
-    return next >= kRestartAt || next == 0 ? 1 : next;
-}
+uint64_t TcpNetwork::NextMessageNum(uint64_t last) { return detail::SendPacer::NextMessageNum(last); }
 
 std::string_view TcpNetwork::StateName(NetworkState state) {
     switch (state) {
@@ -150,7 +152,7 @@ void TcpNetwork::_CloseSocket() {
 size_t TcpNetwork::SocketPendingBytes() const { return _socket ? _socket->PendingBytes() : 0; }
 
 size_t TcpNetwork::HeldBytes(const ReceivedFrame& frame) {
-    return frame.msg && frame.msg->Rsp ? frame.msg->Rsp->OrginJson().size() : frame.bytes.size();
+    return frame.read ? frame.body.json.size() : frame.bytes.size();
 }
 
 void TcpNetwork::DropFrame(std::span<const uint8_t> frame) {
@@ -220,11 +222,10 @@ void TcpNetwork::Connect() {
     _hasSvrId = false;
     _delay.Reset();
     if (InfoOn()) {
-        Info("begin connect::" + _serverAddr.ToString());
+        Info("begin connect::" + eng::PeerText(_serverAddr.ToString()));  // the address may come from a server list
     }
     const double now = Now();
-    _lastHeartbeatTime = now;
-    _lastRecvMsgTime = now;
+    heartbeat_->Restart(now);
     _lastConnectTime = now;
     if (_socket && _socketOpened) {
         _CloseSocket();  // a socket opens once
@@ -264,18 +265,10 @@ void TcpNetwork::Disconnect(int errorCode) {
     // the secret of this socket, which goes now.
     DecodePendingFrames();
     (void)CSTcpMsgProc::SetSecret("");
-    DropSendQueue();
+    sendPacer_->Clear();
     _CloseSocket();
     ChangeState(NetworkState::Disconnected);
     FailWhere([](const MsgWaitInfo&) { return true; });
-}
-
-void TcpNetwork::DropSendQueue() {
-    while (_sendQueue.Count() > 0) {
-        MsgSendInfo* s = _sendQueue.Pop();
-        s->Dispose();
-        SendPool::DefaultRecycle(s);
-    }
 }
 
 void TcpNetwork::NoteEnd(EndReason::Kind kind, std::string text) {
@@ -394,31 +387,7 @@ MsgWaitInfo* TcpNetwork::AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CS
                                         float timeout, bool autoDiscernError) {
     _seqId = NextSeqId(_seqId, _random);
     msg->Req->MsgSeqNum = _seqId;
-    MsgWaitInfo* w = WaitPool::DefaultAlloc();
-    w->MsgCommand = msg->Req->GetCommand();
-    w->SeqID = _seqId;
-    w->Callback = std::move(callback);
-    w->Send = false;
-    w->TimeOut = timeout;
-    w->SendTime = Now();
-    w->autoDiscernError = autoDiscernError;
-    w->MessageSendNum = 0;
-    w->WaitSend = false;
-    w->StartWaitSendTime = 0;
-    w->Serial = _nextSerial++;
-    _waitQueue.Push(w);
-    return w;
-}
-
-MsgSendInfo* TcpNetwork::AddToSendQueue(std::shared_ptr<CSTcpMsg> msg) {
-    MsgSendInfo* s = SendPool::DefaultAlloc();
-    uint64_t& last = eng::Global<SendCounter>().last;
-    last = NextMessageNum(last);
-    s->MessageNum = last;
-    s->Msg = std::move(msg);
-    s->InitTime = Now();
-    _sendQueue.Push(s);
-    return s;
+    return waitTable_->Add(msg->Req->GetCommand(), _seqId, std::move(callback), timeout, autoDiscernError, Now());
 }
 
 void TcpNetwork::Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback, float timeout,
@@ -428,7 +397,7 @@ void TcpNetwork::Send(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback
         return;
     }
     MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
-    MsgSendInfo* s = AddToSendQueue(std::move(msg));
+    MsgSendInfo* s = sendPacer_->Push(std::move(msg), Now());
     w->MessageSendNum = s->MessageNum;
     w->WaitSend = true;
     w->StartWaitSendTime = Now();
@@ -444,7 +413,7 @@ bool TcpNetwork::SendNow(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callb
     MsgWaitInfo* w = AddToWaitQueue(msg, std::move(callback), timeout, autoDiscernError);
     const uint64_t serial = w->Serial;
     const WriteResult result = HandleSendMsg(msg, w);
-    if (result == WriteResult::Unframable && StillWaiting(w, serial)) {
+    if (result == WriteResult::Unframable && waitTable_->StillWaiting(w, serial)) {
         Fail(w);  // it cannot be framed: it fails now instead of waiting for a reply that cannot come
     }
     return result == WriteResult::Written;
@@ -456,15 +425,14 @@ bool TcpNetwork::ExpiredInQueue(const MsgWaitInfo& w, double t) const {
 
 void TcpNetwork::UpdateSend() {
     while (_socket && _socket->State() == eng::WebSocketState::Open && _state == NetworkState::Active &&
-           _sendQueue.Count() > 0) {
+           sendPacer_->Count() > 0) {
         const double t = Now();
-        if (t - _preSendMessageTime < MsgSendInterval) {
+        if (!sendPacer_->Due(t)) {
             break;
         }
-        MsgSendInfo* head = _sendQueue.Peek();
+        MsgSendInfo* head = sendPacer_->Head();
         // None when a reply already completed the request (a push matches the oldest of its command).
-        MsgWaitInfo* w =
-            _waitQueue.FindFirst([head](const MsgWaitInfo* e) { return e->MessageSendNum == head->MessageNum; });
+        MsgWaitInfo* w = waitTable_->FindBySendNum(head->MessageNum);
         if (w && ExpiredInQueue(*w, t)) {
             break;  // timed out while queued: the time-out pass of this update fails it, unwritten
         }
@@ -472,11 +440,9 @@ void TcpNetwork::UpdateSend() {
         if (result == WriteResult::NotOpen) {
             break;
         }
-        _sendQueue.Pop();
-        head->Dispose();
-        SendPool::DefaultRecycle(head);
+        sendPacer_->PopHead();
         if (result == WriteResult::Written) {
-            _preSendMessageTime = t;
+            sendPacer_->Sent(t);
         } else if (w) {
             Fail(w);  // cannot be framed: fails now (its send entry is already gone)
         }
@@ -511,33 +477,78 @@ TcpNetwork::WriteResult TcpNetwork::HandleSendMsg(const std::shared_ptr<CSTcpMsg
 // ---- receiving
 
 void TcpNetwork::ProcessRspMessage() {
+    // Handled against a count and a time budget, whichever ends first: one frame is always
+    // handled, so the queue moves however costly its frames are, and the frame loop goes on
+    // ticking under a flood.
+    const double started = Now();
     int handled = 0;
     while (handled < MaxRecvMsgCntPerFrame && _socket && _socket->State() == eng::WebSocketState::Open &&
            !_rspMsgQueue.empty()) {
+        if (handled > 0 && Now() - started >= receiveBudget_) {
+            break;
+        }
         ReceivedFrame frame = std::move(_rspMsgQueue.front());
         _rspMsgQueue.pop_front();
         _rspQueueBytes -= HeldBytes(frame);
         // A dropped frame costs its decoding too: it counts against the update's budget, so a
         // flood of junk cannot stall the frame.
         ++handled;
-        std::shared_ptr<CSTcpMsg> msg = frame.msg ? std::move(frame.msg) : DecodeFrame(frame.bytes);
-        if (!msg) {
-            continue;
+        std::shared_ptr<CSTcpMsg> msg;
+        if (!frame.read) {
+            msg = DecodeFrame(frame.bytes);
+        } else if (!(msg = CSTcpMsgProc::MapBody(std::move(frame.body)))) {
+            ++_droppedCount;  // no response class (logged)
         }
-        _lastRecvMsgTime = Now();
-        const std::string_view command = msg->Rsp->Command();
-        if (command != HeartbeatCommand && InfoOn()) {
-            Info("RecvTcpMsg:" + std::string(command));
+        if (msg) {
+            HandleReceived(std::move(msg), frame.frameBytes);
         }
-        Trace(FrameTrace::Kind::Received, command, msg->Rsp->MsgSeqNum, frame.frameBytes, msg.get());
-        HandleMsg(command, msg->Rsp->MsgSeqNum, msg);
     }
-    if (_waitQueue.Count() == 0) {
+    if (waitTable_->Count() == 0) {
         return;
     }
     const double t = Now();
     FailWhere([t](const MsgWaitInfo& w) { return w.Send && w.TimeOut > 0 && t - w.SendTime > w.TimeOut; });
     FailWhere([this, t](const MsgWaitInfo& w) { return ExpiredInQueue(w, t); });
+}
+
+void TcpNetwork::HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes) {
+    const std::string_view command = msg->Rsp->Command();  // the command table's own text
+    const uint64_t seq = msg->Rsp->MsgSeqNum;
+    MsgWaitInfo* waiting = waitTable_->Match(seq, command);
+    if (msg->Rsp->IsErrorReply()) {
+        // The frame did not map (logged): it is dropped, and the request it answers fails now
+        // with the error reply instead of at its time-out.
+        ++_droppedCount;
+        Trace(FrameTrace::Kind::Dropped, command, seq, frameBytes, nullptr);
+        if (waiting) {
+            Complete(waiting, command, msg);
+        }
+        return;
+    }
+    if (!waiting && seq != 0) {
+        if (const MsgWaitInfo* other = waitTable_->FindBySeq(seq)) {
+            eng::Logger::Write(eng::LogType::Warning, "TcpNetwork: a " + std::string(command) + " frame carries seq " +
+                                                          std::to_string(seq) + " of a waiting " +
+                                                          std::string(other->MsgCommand) + " request: not its reply");
+        }
+    }
+    if (waiting && !msg->Rsp->CodeProblem().empty()) {
+        // A reply that names no result code is no success: its request gets an error reply.
+        eng::Logger::Write(eng::LogType::Error, "TcpNetwork: the " + std::string(command) + " reply seq " +
+                                                    std::to_string(seq) +
+                                                    " is taken as an error reply: " + msg->Rsp->CodeProblem());
+        auto error = std::make_shared<CSTcpMsg>();
+        error->Rsp = CSTcpMsgRsp::MakeErrorReply(command);
+        error->Rsp->MsgSeqNum = seq;
+        msg = std::move(error);
+    }
+    const double now = Now();
+    heartbeat_->Received(now);
+    if (command != HeartbeatCommand && InfoOn()) {
+        Info("RecvTcpMsg:" + std::string(command));
+    }
+    Trace(FrameTrace::Kind::Received, command, seq, frameBytes, msg.get());
+    HandleMsg(command, seq, msg);
 }
 
 std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame) {
@@ -551,22 +562,25 @@ std::shared_ptr<CSTcpMsg> TcpNetwork::DecodeFrame(std::span<const uint8_t> frame
 
 void TcpNetwork::DecodePendingFrames() {
     for (auto it = _rspMsgQueue.begin(); it != _rspMsgQueue.end();) {
-        if (it->msg) {
+        if (it->read) {
             ++it;
             continue;
         }
         _rspQueueBytes -= HeldBytes(*it);
-        it->msg = DecodeFrame(it->bytes);
-        if (!it->msg) {
+        std::optional<ReceivedBody> body = CSTcpMsgProc::UnpackageBody(it->bytes);
+        if (!body) {
+            DropFrame(it->bytes);
             it = _rspMsgQueue.erase(it);
             continue;
         }
-        it->bytes = {};  // the envelope holds what is needed
-        // Decoded texts may be far larger than the frames they came in: the bound still holds.
+        it->bytes = {};  // the text holds what is needed
+        it->body = std::move(*body);
+        it->read = true;
+        // Texts may be far larger than the frames they came in: the bound still holds.
         if (_rspQueueBytes + HeldBytes(*it) > MaxReceivedBytes) {
             size_t dropped = 0;
             for (auto rest = it; rest != _rspMsgQueue.end(); ++rest) {
-                if (!rest->msg) {
+                if (!rest->read) {
                     DropFrame(rest->bytes);
                 } else {
                     ++_droppedCount;
@@ -576,7 +590,7 @@ void TcpNetwork::DecodePendingFrames() {
             }
             _rspMsgQueue.erase(it, _rspMsgQueue.end());
             eng::Logger::Write(eng::LogType::Error, "TcpNetwork: " + std::to_string(dropped) +
-                                                        " received frames dropped: decoded they would hold more than " +
+                                                        " received frames dropped: read they would hold more than " +
                                                         std::to_string(MaxReceivedBytes) + " bytes");
             return;
         }
@@ -585,31 +599,16 @@ void TcpNetwork::DecodePendingFrames() {
     }
 }
 
-MsgWaitInfo* TcpNetwork::FindWaitBySeq(uint64_t seq) const {
-    return _waitQueue.FindFirst([seq](const MsgWaitInfo* w) { return w->SeqID == seq; });
-}
-
-MsgWaitInfo* TcpNetwork::FindWaitByCommand(std::string_view command) const {
-    return _waitQueue.FindFirst([command](const MsgWaitInfo* w) { return w->MsgCommand == command; });
-}
-
-bool TcpNetwork::StillWaiting(const MsgWaitInfo* entry, uint64_t serial) const {
-    return _waitQueue.FindFirst([entry](const MsgWaitInfo* w) { return w == entry; }) && entry->Serial == serial;
-}
-
 void TcpNetwork::HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg) {
-    Complete(seqId != 0 ? FindWaitBySeq(seqId) : FindWaitByCommand(command), command, msg);
+    Complete(waitTable_->Match(seqId, command), command, msg);
 }
 
 void TcpNetwork::Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg) {
     double elapsed = 0;
     if (entry) {
-        _waitQueue.Remove(entry);
-        CSTcpMsg::Callback callback = std::move(entry->Callback);
-        entry->Callback = nullptr;
-        elapsed = Now() - entry->SendTime;
-        WaitPool::DefaultRecycle(entry);
-        Utility::TryCatch(callback, msg);  // a failing callback is reported; the event below still fires
+        detail::WaitTable::Taken taken = waitTable_->Take(entry);
+        elapsed = Now() - taken.sendTime;
+        Utility::TryCatch(taken.callback, msg);  // a failing callback is reported; the event below still fires
     }
     FireMsgEvent(command, msg);  // not guarded: a handler's exception leaves here
     if (entry && elapsed > 0) {
@@ -625,44 +624,23 @@ void TcpNetwork::FireMsgEvent(std::string_view command, const std::shared_ptr<CS
 }
 
 void TcpNetwork::Fail(MsgWaitInfo* entry) {
-    _UpdateSendQueue(entry->MessageSendNum);
+    sendPacer_->Remove(entry->MessageSendNum);
     const std::string_view command = entry->MsgCommand;
     Complete(entry, command, nullptr);
 }
 
 void TcpNetwork::FailWhere(const std::function<bool(const MsgWaitInfo&)>& pred) {
-    if (_waitQueue.Count() == 0) {
+    if (waitTable_->Count() == 0) {
         return;
     }
-    struct Picked {
-        MsgWaitInfo* entry;
-        uint64_t serial;
-    };
-    std::vector<Picked> picked;
-    for (int i = 0; i < _waitQueue.Count(); ++i) {
-        if (pred(*_waitQueue[i])) {
-            picked.push_back({_waitQueue[i], _waitQueue[i]->Serial});
-        }
-    }
-    for (const Picked& p : picked) {
-        if (StillWaiting(p.entry, p.serial)) {
+    for (const detail::WaitTable::Picked& p : waitTable_->Pick(pred)) {
+        if (waitTable_->StillWaiting(p.entry, p.serial)) {
             Fail(p.entry);
         }
     }
 }
 
-void TcpNetwork::_UpdateSendQueue(uint64_t messageSendNum) {
-    if (messageSendNum == 0) {
-        return;
-    }
-    if (MsgSendInfo* s = _sendQueue.FindFirst([=](const MsgSendInfo* e) { return e->MessageNum == messageSendNum; })) {
-        _sendQueue.Remove(s);
-        s->Dispose();
-        SendPool::DefaultRecycle(s);
-    }
-}
-
-bool TcpNetwork::IsWaittingMsg(std::string_view command) const { return FindWaitByCommand(command) != nullptr; }
+bool TcpNetwork::IsWaittingMsg(std::string_view command) const { return waitTable_->FindByCommand(command) != nullptr; }
 
 // ---- heartbeat
 
@@ -670,35 +648,10 @@ void TcpNetwork::SendHeartBeat() {
     if (_state != NetworkState::Active) {
         return;
     }
-    auto req = CSTcpMsgReq::Create<MsgReqHeartBeat>();
-    req->clientTime = Utility::GetServerTime();
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    _lastHeartbeatTime = Now();
+    heartbeat_->Sent(Now());
     SendNow(
-        msg, [this](const std::shared_ptr<CSTcpMsg>& rsp) { OnRspHeartBeat(rsp); }, TimeOut);
-}
-
-void TcpNetwork::OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg) {
-        return;
-    }
-    auto rsp = msg->RspAs<MsgRspHeartBeat>();
-    if (!rsp || !rsp->data) {
-        return;
-    }
-    const int64_t serverTime = rsp->data->serverTime;
-    if (Utility::IsServerTimeInRange(serverTime)) {
-        if (Utility::GetServerTime() > 0 && !Utility::IsSameDay(serverTime, true)) {
-            CEventManager::FireEvent(EventSender(this), CEvent::CrossDaysEvent{});
-        }
-        Utility::SetServerTime(serverTime);
-    } else {
-        // Such a time (a server sending milliseconds) is no day at all: no day change, no clock change.
-        eng::Logger::Write(eng::LogType::Error, "TcpNetwork: a heartbeat reply's server time of " +
-                                                    std::to_string(serverTime) + " s is out of range and ignored");
-    }
-    Utility::SetServerVersion(rsp->data->configVersion, rsp->data->gmVersion);
+        detail::Heartbeat::MakeRequest(),
+        [this](const std::shared_ptr<CSTcpMsg>& rsp) { detail::Heartbeat::OnReply(rsp, EventSender(this)); }, TimeOut);
 }
 
 // ---- the frame step
@@ -715,14 +668,12 @@ void TcpNetwork::Update() {
         case eng::WebSocketState::Open: {
             if (_state == NetworkState::Active) {
                 const double now = Now();
-                if (TagEnableHeartbeat && _heartbeatInterval > 0 &&
-                    now - _lastHeartbeatTime > std::max(_heartbeatInterval - 4.0, 1.0) &&
-                    !IsWaittingMsg(HeartbeatCommand)) {
+                if (heartbeat_->Due(now, TagEnableHeartbeat, IsWaittingMsg(HeartbeatCommand))) {
                     SendHeartBeat();
                 }
-                if (_lastRecvMsgTime < _lastHeartbeatTime && now - _lastHeartbeatTime > 5 && InfoOn()) {
-                    Info("心跳超时   " + Seconds(now) + " " + Seconds(_lastHeartbeatTime) + " " +
-                         Seconds(_lastRecvMsgTime));
+                if (heartbeat_->Missing(now) && InfoOn()) {
+                    Info("心跳超时   " + Seconds(now) + " " + Seconds(heartbeat_->LastSent()) + " " +
+                         Seconds(heartbeat_->LastReceived()));
                 }
                 UpdateSend();
             }

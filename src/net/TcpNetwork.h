@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "engine/core/fwd.h"
-#include "foundation/datatype/IndexedQueue.h"
 #include "foundation/design/CallbackList.h"
 #include "net/CSTcpMsg.h"
-#include "net/MsgSendInfo.h"
-#include "net/MsgWaitInfo.h"
 #include "net/NetworkDelayStats.h"
+#include "net/ReceivedBody.h"
 #include "net/UrlPort.h"
 
 namespace eng {
@@ -26,26 +24,33 @@ class WebSocket;
 }  // namespace eng
 
 namespace wendle {
+namespace detail {
+class Heartbeat;
+class SendPacer;
+class WaitTable;
+}  // namespace detail
 
 /// Owns the WebSocket to the game server and everything that travels on it: it opens the
 /// socket with a connect time-out, runs the key handshake that gives the connection its cipher
 /// secret, numbers and queues requests, writes queued requests at most one per 1/19 s, matches
-/// replies to waiting requests, hands each reply to its request's callback and then to the
-/// event bus, fails requests on time-out and on disconnection, and keeps the server time
-/// current with a heartbeat. One instance per process; `Update` runs once per frame. All
-/// times are seconds of the engine's real-time clock. Main thread only.
+/// replies to waiting requests by sequence number and command, hands each reply to its
+/// request's callback and then to the event bus, fails requests on time-out, on disconnection
+/// and on a reply that cannot be read (with an error reply), and keeps the server time current
+/// with a heartbeat. The queue, the wait table and the heartbeat are private classes of their
+/// own. One instance per process; `Update` runs once per frame, within a time budget for the
+/// frames it receives. All times are seconds of the engine's real-time clock. Main thread only.
 class TcpNetwork {
 public:
     /// Where the connection stands.
     enum class NetworkState : uint8_t {
         Disconnected = 0,       ///< no socket, or the socket has closed
         Connecting = 1,         ///< the socket is opening
-        ReqestingServerId = 2,  ///< socket open, key handshake under way
+        ReqestingServerId = 2,  ///< socket open, key handshake under way (sic)
         Active = 3,             ///< open and keyed: requests flow
-        Closeing = 4,           ///< the socket is closing
+        Closeing = 4,           ///< the socket is closing (sic)
     };
 
-    static constexpr int MaxRecvMsgCntPerFrame = 100;      ///< received frames handled per update
+    static constexpr int MaxRecvMsgCntPerFrame = 100;      ///< received frames handled per update, at most
     static constexpr float TimeOut = 5;                    ///< default request time-out, seconds
     static constexpr double MsgSendInterval = 1.0 / 19.0;  ///< pacing of queued requests, seconds
     static constexpr float CalcDelayMaxLimit = 1000;       ///< delay samples are capped here, ms
@@ -58,6 +63,8 @@ public:
     static constexpr size_t MaxReceivedBytes = size_t{64} << 20;
     /// Bytes of received messages the socket holds for the main thread before it stops reading.
     static constexpr size_t MaxSocketPendingBytes = size_t{16} << 20;
+    /// Seconds one update may spend on received frames (see SetReceiveBudget).
+    static constexpr double DefaultReceiveBudget = 0.008;
 
     /// One frame as the connection wrote or read it, for diagnostics (the client program's
     /// transcript). Carries no body.
@@ -103,9 +110,17 @@ public:
     [[nodiscard]] NetworkState State() const { return _state; }
     [[nodiscard]] const UrlPort& ServerAddr() const { return _serverAddr; }
     void SetServerAddr(UrlPort addr) { _serverAddr = std::move(addr); }
-    [[nodiscard]] float HeartbeatInterval() const { return _heartbeatInterval; }
+    [[nodiscard]] float HeartbeatInterval() const;
     /// Seconds between heartbeats; 0 or less turns the heartbeat off.
-    void SetHeartbeatInterval(float seconds) { _heartbeatInterval = seconds; }
+    void SetHeartbeatInterval(float seconds);
+    /// Seconds from one heartbeat to the next as they really leave: the interval less 4 s, at
+    /// least 1 s (16 s for an interval of 20 s).
+    [[nodiscard]] double HeartbeatPeriod() const;
+    [[nodiscard]] double ReceiveBudget() const { return receiveBudget_; }
+    /// Seconds of real time one update may spend handling received frames: once they are spent,
+    /// the frames left wait for the next update (one frame is handled in any case), so a flood
+    /// of costly frames cannot stall the frame loop.
+    void SetReceiveBudget(double seconds) { receiveBudget_ = seconds; }
     [[nodiscard]] double LastConnectTime() const { return _lastConnectTime; }
     [[nodiscard]] float DelayMs() const { return _delay.DelayMs(); }
     [[nodiscard]] float AverageDelayMs() const { return _delay.AverageDelayMs(); }
@@ -136,7 +151,7 @@ public:
     /// cannot be framed (it fails at once).
     bool SendNow(std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback callback = {}, float timeout = TimeOut,
                  bool autoDiscernError = false);
-    /// True when a request with this command waits for its reply.
+    /// True when a request with this command waits for its reply (sic).
     [[nodiscard]] bool IsWaittingMsg(std::string_view command) const;
 
     /// The per-frame step.
@@ -150,19 +165,19 @@ public:
     std::function<void(const FrameTrace&)> FrameObserver;
 
     // ---- inspection ----
-    [[nodiscard]] int WaitingCount() const { return _waitQueue.Count(); }  ///< requests waiting for a reply
-    [[nodiscard]] int QueuedCount() const { return _sendQueue.Count(); }   ///< requests not yet written
+    [[nodiscard]] int WaitingCount() const;  ///< requests waiting for a reply
+    [[nodiscard]] int QueuedCount() const;   ///< requests not yet written
     [[nodiscard]] size_t ReceivedCount() const {
         return _rspMsgQueue.size();
     }  ///< frames not yet handled (kept across a disconnect)
-    /// Bytes the frames not yet handled hold (as received, or their text once decoded); at most
+    /// Bytes the frames not yet handled hold (as received, or their text once read); at most
     /// MaxReceivedBytes.
     [[nodiscard]] size_t ReceivedBytes() const { return _rspQueueBytes; }
     /// Bytes of received messages the socket still holds for the main thread; at most
     /// MaxSocketPendingBytes and one message.
     [[nodiscard]] size_t SocketPendingBytes() const;
-    /// Received frames dropped since the connection was made: those that did not decode, and
-    /// those beyond a bound.
+    /// Received frames dropped since the connection was made: those that did not decode or
+    /// map, and those beyond a bound.
     [[nodiscard]] uint64_t DroppedCount() const { return _droppedCount; }
     [[nodiscard]] uint64_t LastSeqId() const { return _seqId; }  ///< last sequence number handed out
 
@@ -178,14 +193,17 @@ public:
 private:
     enum class WriteResult : uint8_t { Written, NotOpen, Unframable };
 
-    /// A received frame: its bytes while it waits to be decoded, then its envelope.
+    /// A received frame: its bytes while it waits to be read, or its text once read while its
+    /// socket's secret was still set (at a disconnect), to be mapped when it is handled.
     struct ReceivedFrame {
-        std::vector<uint8_t> bytes;     ///< the frame as received; empty once decoded
-        std::shared_ptr<CSTcpMsg> msg;  ///< the envelope; null until decoded
-        size_t frameBytes = 0;          ///< the frame's length
+        std::vector<uint8_t> bytes;  ///< the frame as received; empty once read
+        ReceivedBody body;           ///< the frame's text; set once read
+        bool read = false;           ///< `body` holds the frame
+        size_t frameBytes = 0;       ///< the frame's length
     };
 
     [[nodiscard]] double Now() const;
+    /// Opens the socket to the current address (sic).
     void _InitScoket();
     void _CloseSocket();
     void UpdateState();
@@ -195,18 +213,20 @@ private:
     void HandshakeFailed(std::string_view why);
     void NoteEnd(EndReason::Kind kind, std::string text);
     void NotifyConnectResult(bool connected);
-    void DropSendQueue();
     MsgWaitInfo* AddToWaitQueue(const std::shared_ptr<CSTcpMsg>& msg, CSTcpMsg::Callback callback, float timeout,
                                 bool autoDiscernError);
-    MsgSendInfo* AddToSendQueue(std::shared_ptr<CSTcpMsg> msg);
     void UpdateSend();
     /// Writes `msg`; `entry` is its wait entry (null when it has none), marked written.
     WriteResult HandleSendMsg(const std::shared_ptr<CSTcpMsg>& msg, MsgWaitInfo* entry);
     void ProcessRspMessage();
+    /// Hands one decoded frame on: an error reply only to the request it answers, a reply
+    /// without a result code as an error reply, anything else to HandleMsg.
+    void HandleReceived(std::shared_ptr<CSTcpMsg> msg, size_t frameBytes);
     /// The envelope of a received frame, decoded with the secret now set; null when dropped.
     [[nodiscard]] std::shared_ptr<CSTcpMsg> DecodeFrame(std::span<const uint8_t> frame);
-    /// Decodes, in arrival order, every received frame not decoded yet, while the secret of
-    /// the socket they came on is still set; dropped frames leave the queue.
+    /// Reads, in arrival order, every received frame not read yet as far as its text, while the
+    /// secret of the socket they came on is still set (mapping waits for their handling, under
+    /// its budget); dropped frames leave the queue.
     void DecodePendingFrames();
     void HandleMsg(std::string_view command, uint64_t seqId, const std::shared_ptr<CSTcpMsg>& msg);
     void Complete(MsgWaitInfo* entry, std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
@@ -214,16 +234,9 @@ private:
     /// Fails, oldest first, the entries that match `pred` when the call starts (requests added
     /// by the callbacks it runs are left alone).
     void FailWhere(const std::function<bool(const MsgWaitInfo&)>& pred);
-    void _UpdateSendQueue(uint64_t messageSendNum);
-    [[nodiscard]] MsgWaitInfo* FindWaitBySeq(uint64_t seq) const;
-    [[nodiscard]] MsgWaitInfo* FindWaitByCommand(std::string_view command) const;
-    /// True while `entry` still holds the request it held with `serial`: no callback has
-    /// completed it, and the pool has not handed it to a new request.
-    [[nodiscard]] bool StillWaiting(const MsgWaitInfo* entry, uint64_t serial) const;
     [[nodiscard]] bool ExpiredInQueue(const MsgWaitInfo& w, double t) const;
     void FireMsgEvent(std::string_view command, const std::shared_ptr<CSTcpMsg>& msg);
     void SendHeartBeat();
-    void OnRspHeartBeat(const std::shared_ptr<CSTcpMsg>& msg);
     void OnSocketBinary(std::span<const uint8_t> bytes);
     /// Bytes a received frame holds now.
     [[nodiscard]] static size_t HeldBytes(const ReceivedFrame& frame);
@@ -234,27 +247,24 @@ private:
 
     eng::Engine* _engine;  ///< where sockets are made; null: the current engine
     NetworkState _state = NetworkState::Disconnected;
-    UrlPort _serverAddr;                        ///< the address the socket is opened for
-    uint64_t _seqId = 0;                        ///< last sequence number handed out; never reset
-    float _heartbeatInterval = 0;               ///< seconds between heartbeats; 0 or less: off
-    std::unique_ptr<eng::WebSocket> _socket;    ///< the socket, or none
-    bool _socketOpened = false;                 ///< Open was called on `_socket` (a socket opens once)
-    IndexedQueue<MsgSendInfo*> _sendQueue{8};   ///< requests waiting to be written, oldest first
-    IndexedQueue<MsgWaitInfo*> _waitQueue{64};  ///< requests waiting for their reply, oldest first
-    std::deque<ReceivedFrame> _rspMsgQueue;     ///< received frames in arrival order, not yet handled
-    size_t _rspQueueBytes = 0;                  ///< bytes `_rspMsgQueue` holds (see HeldBytes)
-    uint64_t _droppedCount = 0;                 ///< received frames dropped
-    double _preSendMessageTime = -1;            ///< when the last queued request was written
-    double _lastConnectTime = 0;                ///< when the last connect began
-    double _lastHeartbeatTime = 0;              ///< when the last heartbeat left (or the last connect)
-    double _lastRecvMsgTime = 0;                ///< when the last frame was handled (or the last connect)
-    NetworkDelayStats _delay;                   ///< delay statistics since the last connect
-    bool _needSvrId;                            ///< Active needs the key handshake
-    bool _hasSvrId = false;                     ///< the key handshake succeeded on this socket
+    UrlPort _serverAddr;                            ///< the address the socket is opened for
+    uint64_t _seqId = 0;                            ///< last sequence number handed out; never reset
+    std::unique_ptr<eng::WebSocket> _socket;        ///< the socket, or none
+    bool _socketOpened = false;                     ///< Open was called on `_socket` (a socket opens once)
+    std::unique_ptr<detail::SendPacer> sendPacer_;  ///< requests waiting to be written, and their pace
+    std::unique_ptr<detail::WaitTable> waitTable_;  ///< requests waiting for their reply
+    std::unique_ptr<detail::Heartbeat> heartbeat_;  ///< when heartbeats leave
+    std::deque<ReceivedFrame> _rspMsgQueue;         ///< received frames in arrival order, not yet handled
+    size_t _rspQueueBytes = 0;                      ///< bytes `_rspMsgQueue` holds (see HeldBytes)
+    uint64_t _droppedCount = 0;                     ///< received frames dropped
+    double _lastConnectTime = 0;                    ///< when the last connect began
+    double receiveBudget_ = DefaultReceiveBudget;   ///< seconds an update may spend on received frames
+    NetworkDelayStats _delay;                       ///< delay statistics since the last connect
+    bool _needSvrId;                                ///< Active needs the key handshake
+    bool _hasSvrId = false;                         ///< the key handshake succeeded on this socket
     std::vector<std::function<void(bool)>> _connectResultCallback;  ///< waiting for the connect outcome
     EndReason _lastEndReason;                                       ///< why the connection last ended
     std::minstd_rand _random;                                       ///< picks the sequence number after the wrap
-    uint64_t _nextSerial = 1;                                       ///< next wait-entry serial
 };
 
 }  // namespace wendle

@@ -1,8 +1,9 @@
-// The game connector with the start-up's way up: states, pop-ups, platform bridge and player model,
-// against the local game server on a virtual clock.
+// The game connector with the start-up's way up: states, platform bridge, and the dialogs and the
+// player model through their ports, against the local game server on a virtual clock.
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,12 @@
 #include "foundation/design/Fsm.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "net/GameConnector.h"
+#include "net/messages/LoginMessages.gen.h"
 #include "net/records/AccountRecords.gen.h"
-#include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
-#include "ui/framework/UIPopupDialog.h"
-#include "ui/framework/UIPopupTips.h"
+#include "support/ports/FakeDialogs.h"
+#include "support/ports/FakePlayerModel.h"
 
 namespace wendle::test {
 namespace {
@@ -68,6 +69,8 @@ protected:
 
     eng::test::EngineHarness h;
     std::shared_ptr<eng::FakeHost> fake = std::make_shared<eng::FakeHost>();
+    std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
+    std::shared_ptr<FakePlayerModel> model = FakePlayerModel::Install();
     Fsm fsm;
     std::unique_ptr<DevServer> server;
 };
@@ -76,25 +79,33 @@ TEST_F(AppConnectorHostTest, TheLoginCarriesTheHostsDeviceAndTheModelTakesTheAcc
     Serve(R"({"account": {"server_id": 4, "player_id": 77}, "player": {"player_id": 77}})");
     ASSERT_TRUE(LoginAndWait());
     EXPECT_EQ(GameConnector::Instance()->State(), CState::Online);
-    EXPECT_EQ(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(), 77);
-    EXPECT_EQ(SelfPlayerInfo::Instance()->GetPlayerInfo().AccountData->server_id, 4);
+    ASSERT_EQ(model->logins.size(), 1u) << "the reply reaches the player model through its port";
+    ASSERT_TRUE(model->logins[0] && model->logins[0]->data && model->logins[0]->data->account);
+    EXPECT_EQ(model->logins[0]->data->account->server_id, 4);
+    EXPECT_EQ(model->logins[0]->data->account->player_id, 77);
     EXPECT_EQ(fake->CallCount("getImei"), 1u);
     EXPECT_GE(fake->CallCount("getCountryCode"), 1u);
     EXPECT_EQ(eng::LocalSettings::Get().GetInt(PlatformBridge::LastUseGuestKey, -1), 0);
     EXPECT_TRUE(GameConnector::Instance()->Network().TagEnableHeartbeat);
 }
 
-TEST_F(AppConnectorHostTest, ABanOrADeregistrationFromTheAccountKeepsTheManagersAndTheHeartbeatOff) {
-    for (const char* account : {R"({"server_id": 1, "played_servers": {"1": {"block_expire": 4000000000}}})",
-                                R"({"server_id": 1, "played_servers": {"1": {"unregister_at": 5}}})"}) {
-        SCOPED_TRACE(account);
-        Serve(std::string(R"({"serverTime": 1700000000, "account": )") + account + "}");
+TEST_F(AppConnectorHostTest, ABanOrADeregistrationOfTheModelKeepsTheManagersAndTheHeartbeatOff) {
+    struct Case {
+        const char* what;
+        bool baned, unregister;
+        bool managersRun;
+    };
+    for (const Case& c : {Case{"banned", true, false, false}, Case{"deregistered", false, true, false},
+                          Case{"allowed in", false, false, true}}) {
+        SCOPED_TRACE(c.what);
+        model->baned = c.baned;
+        model->unregister = c.unregister;
+        Serve(R"({"serverTime": 1700000000, "account": {"server_id": 1}})");
         bool ran = false;
         auto hook = GameConnector::Instance()->LoginSteps().Plug("GuideMgr.InitByLogin", [&](auto&) { ran = true; });
         ASSERT_TRUE(LoginAndWait());
-        EXPECT_FALSE(ran);
-        EXPECT_FALSE(GameConnector::Instance()->Network().TagEnableHeartbeat);
-        EXPECT_EQ(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData, nullptr);
+        EXPECT_EQ(ran, c.managersRun);
+        EXPECT_EQ(GameConnector::Instance()->Network().TagEnableHeartbeat, c.managersRun);
         GameConnector::Instance()->Disconnect();
         server.reset();
     }
@@ -103,13 +114,11 @@ TEST_F(AppConnectorHostTest, ABanOrADeregistrationFromTheAccountKeepsTheManagers
 TEST_F(AppConnectorHostTest, Code10002OpensTheExitDialogWhoseButtonAsksTheHostToExit) {
     Serve(R"({"commands": {"auth.Login": {"code": 10002}}})");
     ASSERT_TRUE(LoginAndWait());
-    const auto& dialog = UIPopupDialog::Current();
-    ASSERT_TRUE(dialog.has_value());
-    EXPECT_EQ(dialog->title, "T:system_tips_10");
-    EXPECT_EQ(dialog->content, "T:system_tips_6");
-    EXPECT_EQ(dialog->button, "T:system_tips_4");
+    const std::vector<FakeDialogs::Call> opened = dialogs->Of("open1");
+    ASSERT_EQ(opened.size(), 1u) << "the dialog opens through the dialogs' port";
+    EXPECT_EQ(opened[0].texts, (std::vector<std::string>{"T:system_tips_10", "T:system_tips_6", "T:system_tips_4"}));
     EXPECT_EQ(fake->CallCount("forceExit"), 0u);
-    ASSERT_TRUE(UIPopupDialog::PressButton());
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
     EXPECT_EQ(fake->CallCount("forceExit"), 1u);
 }
 
@@ -138,11 +147,11 @@ TEST_F(AppConnectorHostTest, TheClosePushLogsInAgainFor1000AndLogsOutForAnyOther
         ASSERT_TRUE(LoginAndWait());
         if (c.relogin) {
             ASSERT_TRUE(Pump([&] { return Logins() >= 2; }, 3000));
-            EXPECT_TRUE(UIPopupTips::Tips().empty());
+            EXPECT_TRUE(dialogs->Of("tips").empty());
         } else {
             ASSERT_TRUE(Pump([&] { return LogoutState::IsInstanceActive(); }, 3000));
-            ASSERT_FALSE(UIPopupTips::Tips().empty());
-            EXPECT_EQ(UIPopupTips::Tips().back(), "T:connection_unavailable[3007]");
+            ASSERT_FALSE(dialogs->Of("tips").empty());
+            EXPECT_EQ(dialogs->Of("tips").back().texts, std::vector<std::string>{"T:connection_unavailable[3007]"});
             EXPECT_EQ(GameConnector::Instance()->Network().State(), TcpNetwork::NetworkState::Disconnected);
         }
         fsm.LeaveCurrentState();

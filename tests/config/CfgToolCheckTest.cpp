@@ -52,7 +52,8 @@ TEST(CfgToolCheckTest, TheTestPackageMapsItsTablesWithClassesAndNamesTheOthers) 
                              "group Halvane.JCGroup 2 ok\n",
                              "treasure_hunt Halvane.JCTreasureHunt 2 ok\n",
                              "boom_action Halvane.JCBoomAction 1 ok\n",
-                             "nian_beast_levelup Halvane.JCNianBeastLevelup 1 ok\n"}) {
+                             "nian_beast_levelup Halvane.JCNianBeastLevelup 1 ok\n",
+                             "game (the game property file) 4 item records ok\n"}) {
         EXPECT_NE(r.output.find(line), std::string::npos) << line << "in\n" << r.output;
     }
     EXPECT_EQ(r.output.find("version"), std::string::npos) << "the version asset is no table";
@@ -92,6 +93,35 @@ TEST(CfgToolCheckTest, FailuresAndWarningsOfTablesWithAClassFailTheCheck) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.output.find("prop Halvane.JCProp - not a config asset\n"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("drop"), std::string::npos) << r.output;
+}
+
+TEST(CfgToolCheckTest, TheGamePropertyFileIsReadAsOneAndADamagedOneFailsTheCheck) {
+    std::ifstream packed(eng::test::BuildDir() + "/testdata/config/Assets/ArtResources/Configs/battle/game.bytes",
+                         std::ios::binary);
+    const std::string good{std::istreambuf_iterator<char>(packed), std::istreambuf_iterator<char>()};
+    ASSERT_GT(good.size(), 40u);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string line;
+        int status;
+    } cases[] = {
+        {"as packed", good, "game (the game property file) 4 item records ok\n", 0},
+        {"cut short", good.substr(0, good.size() - 1),
+         "game (the game property file) - a protected file whose digest does not match its content", 1},
+        {"empty", "", "game (the game property file) - the file is empty\n", 1},
+        {"a line that does not read", "x$y$z", "game (the game property file) - ", 1},
+    };
+    for (const auto& c : cases) {
+        eng::test::TempDir dir;
+        std::ofstream(fs::path(dir.path()) / "game.bytes", std::ios::binary) << c.bytes;
+        WriteAsset(fs::path(dir.path()) / "source.json", R"({"source":{"4":{"id":4}}})");  // checked after it
+        RunResult r = Check("'" + dir.path() + "'");
+        EXPECT_EQ(r.status, c.status) << c.what << ":\n" << r.output;
+        EXPECT_NE(r.output.find(c.line), std::string::npos) << c.what << ": " << c.line << " in\n" << r.output;
+        EXPECT_NE(r.output.find("source Halvane.JCSource 1 ok\n"), std::string::npos) << c.what << ":\n" << r.output;
+        EXPECT_EQ(r.output.find("no class"), std::string::npos) << c.what << ":\n" << r.output;
+    }
 }
 
 TEST(CfgToolCheckTest, DumpWritesTheMappedTableBackUnderItsOwnMemberNames) {

@@ -24,6 +24,41 @@ TEST_F(CEventManagerTest, FiringWithoutABusCreatesNoneAndRegistrationCreatesIt) 
     EXPECT_EQ(Bus().FindGroup<Pong>(), nullptr) << "only subscribed types have a group";
 }
 
+/// A derived bus class, as the object manager is: an instance with a handler table of its own.
+class OwnTable final : public CEventManager {};
+
+TEST_F(CEventManagerTest, AnInstanceBesideTheBusKeepsItsOwnTableOutOfEveryFiring) {
+    for (bool busFirst : {true, false}) {
+        SCOPED_TRACE(busFirst ? "bus made first" : "own table made first");
+        eng::ResetGlobalState();
+        calls.clear();
+        CEventOwner owner;
+        if (busFirst) {
+            CEventManager::RegEventHandler<Ping>(&owner, Record<Ping>("bus"));
+        }
+        {
+            OwnTable table;
+            EXPECT_FALSE(table.IsBus());
+            std::unique_ptr<CEventManager::IHandler> token = table.RegEventHandler<Ping>(Record<Ping>("own"));
+            ASSERT_NE(table.FindGroup<Ping>(), nullptr);
+            EXPECT_NE(table.FindGroup<Ping>()->Slot(token->Key()), nullptr);
+            if (!busFirst) {
+                CEventManager::RegEventHandler<Ping>(&owner, Record<Ping>("bus"));
+            }
+            EXPECT_TRUE(Bus().IsBus());
+            EXPECT_NE(Bus().FindGroup<Ping>(), table.FindGroup<Ping>());
+            CEventManager::FireEvent(nullptr, Ping());
+            EXPECT_EQ(calls, std::vector<std::string>{"bus"}) << "a firing reaches the bus only";
+            table.Logout();
+            EXPECT_EQ(CEventManager::RegisteredCount(&owner), 1u) << "the table's logout leaves the bus's owners";
+            table.UnregEventHandler(EventTypeOf<Ping>(), token.get());
+        }
+        CEventManager::FireEvent(nullptr, Ping());
+        EXPECT_EQ(calls, (std::vector<std::string>{"bus", "bus"})) << "the bus outlives the table's end";
+        CEventManager::UnregEventHandler(&owner);
+    }
+}
+
 TEST_F(CEventManagerTest, SecondRegistrationOfAnOwnerForOneTypeIsIgnored) {
     struct Case {
         const char* name;

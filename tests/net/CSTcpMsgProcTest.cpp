@@ -3,9 +3,13 @@
 
 #include "engine/codec/Compression.h"
 #include "engine/core/GlobalState.h"
+#include "engine/json/RecordMapper.h"
+#include "LoginReplyText.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/messages/ConnectionMessages.gen.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "NetTestCommands.gen.h"
 #include "NetTestRecords.gen.h"
 #include "support/EngineHarness.h"
@@ -13,6 +17,8 @@
 
 namespace wendle::test {
 namespace {
+
+constexpr size_t ReadLimitsNone() { return eng::json::ReadLimits::kNoLimit; }
 
 class CSTcpMsgProcTest : public ::testing::Test {
 protected:
@@ -156,8 +162,13 @@ TEST_F(CSTcpMsgProcTest, TheHandshakeReplyIsUnmaskedNeverDeciphered) {
         EXPECT_EQ(rsp->data->secret, kTestSecret);
         EXPECT_EQ(rsp->data->zip, 1);
     }
-    // A reply body that was not masked reads as noise.
-    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, wire::kHandshakeCommand, json)), nullptr);
+    // A reply body that was not masked reads as noise: an error reply stands in for it.
+    auto noise =
+        std::dynamic_pointer_cast<MsgRspApply>(CSTcpMsgProc::Unpackage(RawFrame(1, 0, wire::kHandshakeCommand, json)));
+    ASSERT_NE(noise, nullptr);
+    EXPECT_TRUE(noise->IsErrorReply());
+    EXPECT_EQ(noise->code, CSTcpMsgRsp::ErrorReplyCode);
+    EXPECT_EQ(noise->data, nullptr);
 }
 
 TEST_F(CSTcpMsgProcTest, ChatPushesAreReadUnencipheredWhileASecretIsSet) {
@@ -350,10 +361,155 @@ TEST_F(CSTcpMsgProcTest, RepliesWithoutAResponseClassGiveNothing) {
     EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "game.battleAreaRunning", R"({"code":0})")), nullptr);
     EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "no.suchCommand", R"({"code":0})")), nullptr);
     EXPECT_EQ(CSTcpMsgProc::UnpackageToMsg(RawFrame(1, 0, "no.suchCommand", R"({"code":0})")), nullptr);
-    // JSON that is no object is logged with the record's name, never the text.
-    EXPECT_EQ(CSTcpMsgProc::Unpackage(RawFrame(1, 0, "game.heartbeat", R"(["sesame"])")), nullptr);
-    EXPECT_TRUE(log.Contains("MsgRspHeartBeat: expected an object"));
-    EXPECT_FALSE(log.Contains("sesame"));
+}
+
+TEST_F(CSTcpMsgProcTest, ABodyThatDoesNotMapGivesAnErrorReplyOfItsClass) {
+    // Each is logged with the record's name and the reason, never the text.
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a list", R"(["sesame"])", "MsgRspHeartBeat: expected an object"},
+        {"nested too deep", R"({"code":0,"sesame":)" + std::string(2000, '[') + std::string(2000, ']') + "}",
+         "MsgRspHeartBeat: malformed JSON"},
+        {"a number no type holds", R"({"code":0,"sesame":1e400})", "MsgRspHeartBeat: malformed JSON"},
+        {"no JSON", R"({"code":0,"sesame")", "MsgRspHeartBeat: malformed JSON"},
+    };
+    for (const Case& c : cases) {
+        eng::test::LogCapture log;
+        auto msg = CSTcpMsgProc::UnpackageToMsg(RawFrame(7, 0, "game.heartbeat", c.body));
+        ASSERT_NE(msg, nullptr) << c.what;
+        auto rsp = msg->RspAs<MsgRspHeartBeat>();
+        ASSERT_NE(rsp, nullptr) << c.what;
+        EXPECT_TRUE(rsp->IsErrorReply()) << c.what;
+        EXPECT_EQ(rsp->code, CSTcpMsgRsp::ErrorReplyCode) << c.what;
+        EXPECT_EQ(rsp->MsgSeqNum, 7u) << c.what;
+        EXPECT_EQ(rsp->Command(), "game.heartbeat") << c.what;
+        EXPECT_EQ(rsp->data, nullptr) << c.what;
+        EXPECT_TRUE(rsp->OrginJson().empty()) << c.what;
+        EXPECT_TRUE(log.Contains(c.reason)) << c.what;
+        EXPECT_TRUE(log.Contains("an error reply stands in for it")) << c.what;
+        EXPECT_FALSE(log.Contains("sesame")) << c.what;
+    }
+    // A body that maps is no error reply, whatever its code says.
+    auto refused = CSTcpMsgProc::Unpackage(RawFrame(8, 0, "game.heartbeat", R"({"code":1006})"));
+    ASSERT_NE(refused, nullptr);
+    EXPECT_FALSE(refused->IsErrorReply());
+    EXPECT_EQ(refused->code, 1006);
+}
+
+// A dirty-data push whose building map has `count` empty entries.
+std::string BuildingsPush(size_t count) {
+    std::string json = R"({"code":0,"data":{"data":{"updateBuildings":{)";
+    for (size_t i = 0; i < count; ++i) {
+        json += (i ? ",\"" : "\"") + std::to_string(i) + "\":{}";
+    }
+    return json + "}}}}";
+}
+
+TEST_F(CSTcpMsgProcTest, TheReplyBoundsFitTheLargestLoginReplyWithRoomToSpare) {
+    // The largest login reply seen is 1.7 MB of text; the defaults take it four times over.
+    const WireSettings defaults;
+    const std::string login = LoginReplyText(1'700'000);
+    ASSERT_GE(login.size(), 1'700'000u);
+    eng::json::ReadOptions options;
+    options.storage = eng::json::RecordStorage::Together;
+    options.limits.maxElements = defaults.maxReplyElements;
+    options.limits.maxBytes = defaults.maxReplyBytes;
+    MsgRspLogin record;
+    auto read = eng::json::ReadRecord(login, MsgRspLogin::Schema(), &record, options);
+    ASSERT_TRUE(read) << read.error();
+    ASSERT_TRUE(record.data && record.data->player);
+    EXPECT_GT(record.data->player->building.size(), 1000u);
+    EXPECT_LT(login.size() * 4, defaults.maxInflatedBody);
+    EXPECT_LT(read->elements * 4, defaults.maxReplyElements);
+    EXPECT_LT(read->bytes * 4, defaults.maxReplyBytes);
+}
+
+TEST_F(CSTcpMsgProcTest, ABodyThatGrowsPastAReplyBoundGivesAnErrorReplyNamingIt) {
+    // Both are a few kilobytes once compressed.
+    const WireSettings defaults;
+    std::string zeros = R"({"code":0,"data":{"data":{"deleteBuildings":[)";
+    for (size_t i = 0; i < defaults.maxReplyElements / 2 + 1; ++i) {
+        zeros += i ? ",0" : "0";
+    }
+    zeros += "]}}}";
+    ASSERT_LT(zeros.size(), defaults.maxInflatedBody);
+    std::string buildings = BuildingsPush(600'000);
+    {
+        MsgNtfPlayerDataUpdate unbounded;
+        auto read = eng::json::ReadRecord(buildings, MsgNtfPlayerDataUpdate::Schema(), &unbounded);
+        ASSERT_TRUE(read);
+        ASSERT_LT(read->elements, defaults.maxReplyElements);
+        ASSERT_GT(read->bytes, defaults.maxReplyBytes) << "the case is past the byte bound only";
+    }
+    struct Case {
+        const char* what;
+        const std::string& body;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"millions of list elements", zeros, "elements, more than the"},
+        {"hundreds of thousands of records", buildings, "bytes a read may make"},
+    };
+    for (const Case& c : cases) {
+        eng::test::LogCapture log;
+        const auto frame = ServerFrame(0, "ntf.dirty", c.body, true);
+        ASSERT_LT(frame.size(), size_t{2} << 20) << c.what;
+        auto rsp = CSTcpMsgProc::Unpackage(frame);
+        ASSERT_NE(rsp, nullptr) << c.what;
+        EXPECT_TRUE(rsp->IsErrorReply()) << c.what;
+        EXPECT_EQ(std::dynamic_pointer_cast<MsgNtfPlayerDataUpdate>(rsp)->data, nullptr) << c.what;
+        EXPECT_TRUE(log.Contains(c.reason)) << c.what;
+        // The bounds are settings: raised, the same body maps.
+        WireSettings raised;
+        raised.maxReplyElements = ReadLimitsNone();
+        raised.maxReplyBytes = ReadLimitsNone();
+        CSTcpMsgProc::Configure(raised);
+        auto whole = CSTcpMsgProc::Unpackage(frame);
+        ASSERT_NE(whole, nullptr) << c.what;
+        EXPECT_FALSE(whole->IsErrorReply()) << c.what;
+        CSTcpMsgProc::Configure(WireSettings{});
+    }
+    // A body within the bounds right after maps as ever.
+    auto small = std::dynamic_pointer_cast<MsgNtfPlayerDataUpdate>(
+        CSTcpMsgProc::Unpackage(ServerFrame(0, "ntf.dirty", BuildingsPush(3), true)));
+    ASSERT_TRUE(small && small->data && small->data->data && small->data->data->updateBuildings);
+    EXPECT_EQ(small->data->data->updateBuildings->size(), 3u);
+}
+
+TEST_F(CSTcpMsgProcTest, AReceivedRecordTellsWhetherItsTextHeldAResultCode) {
+    struct Case {
+        const char* body;
+        const char* problem;  // empty: a result code
+    };
+    const Case cases[] = {
+        {R"({"code":0})", ""},
+        {R"({"code":-2147483648})", ""},
+        {R"({"code":3005,"expire_time":9})", ""},
+        {R"({"Code":7})", ""},  // the mapper's case-insensitive match reads it, so the check does too
+        {R"({})", "code is missing"},
+        {R"({"expire_time":9})", "code is missing"},
+        {R"({"code":null})", "code is not an integer"},
+        {R"({"code":"0"})", "code is not an integer"},
+        {R"({"code":0.5})", "code is not an integer"},
+        {R"({"code":0.0})", "code is not an integer"},
+        {R"({"code":[0]})", "code is not an integer"},
+        {R"({"code":{}})", "code is not an integer"},
+        {R"({"code":true})", "code is not an integer"},
+        {R"({"code":2147483648})", "code is out of range"},
+        {R"({"code":-2147483649})", "code is out of range"},
+        {R"({"code":18446744073709551615})", "code is out of range"},
+        {R"({"code":0,"code":"x"})", "code is not an integer"},  // the later member is the one read
+    };
+    for (const Case& c : cases) {
+        auto rsp = CSTcpMsgProc::Unpackage(RawFrame(3, 0, "game.heartbeat", c.body));
+        ASSERT_NE(rsp, nullptr) << c.body;
+        EXPECT_FALSE(rsp->IsErrorReply()) << c.body;
+        EXPECT_EQ(rsp->CodeProblem(), c.problem) << c.body;
+    }
 }
 
 TEST_F(CSTcpMsgProcTest, AReplyMemberOfAnUnexpectedFormCostsThatMemberOnly) {
@@ -365,6 +521,7 @@ TEST_F(CSTcpMsgProcTest, AReplyMemberOfAnUnexpectedFormCostsThatMemberOnly) {
     auto* beat = dynamic_cast<MsgRspHeartBeat*>(rsp.get());
     ASSERT_NE(beat, nullptr);
     EXPECT_EQ(beat->code, 0);
+    EXPECT_EQ(beat->CodeProblem(), "code is not an integer") << "the connection fails a reply like this";
     EXPECT_EQ(beat->expire_time, 60);
     ASSERT_NE(beat->data, nullptr);
     EXPECT_EQ(beat->data->serverTime, 0);

@@ -1,4 +1,5 @@
 // The game connector against the local game server on loopback, on a virtual clock.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -301,6 +302,80 @@ TEST_F(GameConnectorTest, AFailedConnectEndsOfflineAndStillSendsTheLoginEvent) {
     EXPECT_EQ(tap.Of<CMessageEvent::MsgEventLogin>()[0].msg, nullptr);
 }
 
+TEST_F(GameConnectorTest, TheLoginCallbackRunsBeforeTheLoginEventWhateverTheOutcome) {
+    for (const char* outcome : {"a reply", "a refused connect"}) {
+        SCOPED_TRACE(outcome);
+        if (std::string_view(outcome) == "a reply") {
+            Serve();
+        } else {
+            Connector().InitSvrAddrInfo(eng::test::ClosedPortUrl());
+        }
+        EventTap<CMessageEvent::MsgEventLogin> tap;
+        std::optional<size_t> eventsSeenByTheCallback;
+        Connector().Login(false, "", [&](const std::shared_ptr<CSTcpMsg>&) {
+            eventsSeenByTheCallback = tap.Count<CMessageEvent::MsgEventLogin>();
+        });
+        ASSERT_TRUE(Pump([&] { return tap.Count<CMessageEvent::MsgEventLogin>() == 1; }));
+        ASSERT_TRUE(eventsSeenByTheCallback.has_value());
+        EXPECT_EQ(*eventsSeenByTheCallback, 0u) << "the callback first, then the event";
+        GameConnector::DestroyInstance();
+        server.reset();
+    }
+}
+
+TEST_F(GameConnectorTest, AGarbledOrMisdirectedLoginReplyNeverGoesOnline) {
+    struct Case {
+        const char* what;
+        const char* plan;
+        bool errorReply;  // the callback gets an error reply at once; else nothing at the time-out
+    };
+    for (const Case& c : {Case{"a code that is a text", R"({"members": {"code": "0"}})", true},
+                          Case{"a code that is null", R"({"members": {"code": null}})", true},
+                          Case{"a heartbeat with the login's number", R"({"command": "game.heartbeat"})", false}}) {
+        SCOPED_TRACE(c.what);
+        Serve(std::string(R"({"commands": {"auth.Login": )") + c.plan + "}}");
+        Connector();
+        EventTap<CMessageEvent::MsgEventHeartBeat> beats;
+        std::optional<std::shared_ptr<CSTcpMsg>> got;
+        Connector().Login(false, "", [&](const std::shared_ptr<CSTcpMsg>& m) { got = m; });
+        // The answer arrives; a login it did not answer then waits out its time-out.
+        ASSERT_TRUE(Pump([&] { return got.has_value() || beats.Count<CMessageEvent::MsgEventHeartBeat>() > 0; }));
+        ASSERT_TRUE(h.RunUntil([&] { return got.has_value(); }, 60 * 20));
+        if (c.errorReply) {
+            ASSERT_TRUE(*got && (*got)->Rsp);
+            EXPECT_TRUE((*got)->Rsp->IsErrorReply());
+            EXPECT_NE((*got)->Rsp->code, 0);
+        } else {
+            EXPECT_EQ(*got, nullptr);
+        }
+        EXPECT_EQ(Connector().State(), CState::Offline);
+        EXPECT_TRUE(host->playerLogins.empty()) << "no account, no player";
+        EXPECT_TRUE(Connector().LoginSessionId.empty());
+        EXPECT_FALSE(Connector().Network().TagEnableHeartbeat);
+        GameConnector::DestroyInstance();
+        server.reset();
+    }
+}
+
+TEST_F(GameConnectorTest, ARefusalAfterAGoodLoginLeavesNoSessionForTheNextLogin) {
+    Serve();
+    ASSERT_NE(LoginAndWait(), nullptr);
+    ASSERT_FALSE(Connector().LoginSessionId.empty());
+    Connector().Disconnect(0);
+    Serve(R"({"commands": {"auth.Login": {"code": 3000}}})");
+    auto refused = LoginAndWait();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->Rsp->code, 3000);
+    EXPECT_EQ(LoginNotes(), std::vector<std::string>{"login session: other"}) << "it still offered the old one";
+    EXPECT_TRUE(Connector().LoginSessionId.empty());
+    EXPECT_EQ(Connector().LoginSessionExpire, 0);
+    Connector().Disconnect(0);
+    Serve();
+    ASSERT_NE(LoginAndWait(), nullptr);
+    EXPECT_EQ(LoginNotes(), std::vector<std::string>{"login session: empty"});
+    EXPECT_TRUE(sentLogin && sentLogin->session.empty());
+}
+
 TEST_F(GameConnectorTest, LoginDoesNothingUnlessOffline) {
     Serve();
     Connector().Login(false);
@@ -315,7 +390,7 @@ TEST_F(GameConnectorTest, LoginDoesNothingUnlessOffline) {
 
 // ---- re-login
 
-TEST_F(GameConnectorTest, InTheHallMainStateALostConnectionIsRetriedAfterTwoSecondsThenWithTheMessage) {
+TEST_F(GameConnectorTest, InTheHallMainStateFailingReloginsBackOffAndTheMessageShowsAtMostOncePerInterval) {
     Serve();
     ASSERT_NE(LoginAndWait(), nullptr);
     h.RunFor(1.5);  // the first reachability check is behind us
@@ -326,23 +401,59 @@ TEST_F(GameConnectorTest, InTheHallMainStateALostConnectionIsRetriedAfterTwoSeco
     EXPECT_TRUE(host->messages.empty());
     EXPECT_EQ(LoginNotes().back(), "login session: last");
 
-    // Now the server is gone: attempts fail; each follows the one before after more than 2 s.
+    // Now the server is gone: every attempt is refused within a frame or two. Two minutes of
+    // it, with the network waited for only while a connect is under way.
     Connector().InitSvrAddrInfo(eng::test::ClosedPortUrl());
-    std::vector<double> starts;
-    auto watch = Connector().ConnectionStateChangeCallback.Add([&](CState, CState to) {
+    const GameConnectorSettings& settings = Connector().Settings();
+    auto now = [&] { return h.engine().GetClock().RealtimeSinceStartup(); };
+    std::vector<double> starts, ends, shown;
+    std::vector<size_t> shownBefore;  // messages shown before each attempt began
+    auto watch = Connector().ConnectionStateChangeCallback.Add([&](CState from, CState to) {
         if (to == CState::Logining) {
-            starts.push_back(h.engine().GetClock().RealtimeSinceStartup());
+            starts.push_back(now());
+            shownBefore.push_back(host->messages.size());
+        } else if (from == CState::Logining) {
+            ends.push_back(now());
         }
     });
-    ASSERT_TRUE(eng::test::PumpUntil(
-        h, [&] { return starts.size() >= 7; }, 6000, 0.002));
-    for (size_t i = 1; i < 5; ++i) {
-        EXPECT_GT(starts[i] - starts[i - 1], 2.0) << i;
+    const double end = now() + 120;
+    while (now() < end) {
+        if (Connector().State() == CState::Logining) {
+            ASSERT_TRUE(Pump([&] { return Connector().State() != CState::Logining; }, 600));
+        } else {
+            h.Frame();
+        }
+        while (shown.size() < host->messages.size()) {
+            shown.push_back(now());
+        }
     }
-    // From the sixth attempt on, each is preceded by the message in the error style.
-    ASSERT_GE(host->messages.size(), 2u);
+    // A storm would be an attempt and a message per frame: 7,200 of each.
+    ASSERT_GE(starts.size(), 8u);
+    EXPECT_LE(starts.size(), 5 + 120 / settings.reloginBackoffMax + 4);
+    // The first five follow each other after more than the re-login interval.
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_GT(starts[i] - starts[i - 1], settings.reloginInterval) << i;
+    }
+    // Then the wait doubles from that interval up to the cap, and stays there: each attempt
+    // starts once its wait has passed since the one before began (or right after that one
+    // failed, when the failure took longer).
+    double wait = settings.reloginInterval;
+    for (size_t i = 5; i < starts.size(); ++i) {
+        EXPECT_GE(starts[i] - starts[i - 1], wait) << i;
+        EXPECT_LT(starts[i], std::max(starts[i - 1] + wait, ends[i - 1]) + 0.1) << i;
+        wait = std::min(wait * 2, static_cast<double>(settings.reloginBackoffMax));
+    }
+    // The message comes before the sixth attempt and then at most once per interval, always
+    // right before an attempt.
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shownBefore[5], 1u);
     EXPECT_EQ(host->messages[0], std::make_pair(std::string("T:system_tips_25"), 1003));
-    EXPECT_LE(host->messages.size(), starts.size() - 4);
+    for (size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_GE(shown[i] - shown[i - 1], settings.battleTipsInterval) << i;
+    }
+    for (double at : shown) {
+        EXPECT_NE(std::find(starts.begin(), starts.end(), at), starts.end()) << "shown at " << at;
+    }
 }
 
 TEST_F(GameConnectorTest, InBattleNoLoginStartsAfterFiveFailuresAndTheMessageIsRateLimited) {
@@ -448,7 +559,92 @@ TEST_F(GameConnectorTest, SendingWhileDisconnectedOnlineLogsInFirstThenSends) {
     EXPECT_EQ(order[2], "auth.servers");
 }
 
+TEST_F(GameConnectorTest, APreLoginRequestConnectsFirstAndIsNeverDroppedAsADuplicate) {
+    Serve(R"({"commands": {"auth.servers": {"delayMs": 200}}})");
+    Connector();
+    ASSERT_EQ(Connector().Network().State(), TcpNetwork::NetworkState::Disconnected);
+    int replies = 0;
+    GameConnector::SendPreLoginMsg(ServerList(), [&](auto& m) { replies += m && m->Rsp ? 1 : 0; });
+    EXPECT_NE(Connector().Network().State(), TcpNetwork::NetworkState::Disconnected) << "the request connects";
+    GameConnector::SendPreLoginMsg(ServerList(), [&](auto& m) { replies += m && m->Rsp ? 1 : 0; });
+    ASSERT_TRUE(Pump([&] { return replies == 2; }));
+    EXPECT_EQ(Count("auth.servers"), 2u) << "no duplicate check before login";
+    EXPECT_EQ(Count("auth.Login"), 0u) << "and no login";
+    EXPECT_EQ(Connector().State(), CState::Offline);
+}
+
 // ---- the fan-out
+
+TEST_F(GameConnectorTest, WithEveryStepPluggedTheFanOutRunsThemAllInTheirOrder) {
+    // The order the managers depend on, written out: a table that swapped two steps would
+    // still hand every manager the reply, and only this comparison tells.
+    const std::vector<std::string> order = {
+        "GuideMgr.InitByLogin",
+        "GuideSysMgr.InitByLogin",
+        "TagEnableHeartbeat",
+        "FunctionMgr.InitByLogin",
+        "RedDotMgr.InitByLogin",
+        "ChargeMgr.InitByLogin",
+        "TurretsMgr.InitByLogin",
+        "BuildingMgr.InitByLogin",
+        "AcademyMgr.InitByLogin",
+        "SlgAcademyMgr.InitByLogin",
+        "UnitMgr.InitByLogin",
+        "SlgUnitMgr.InitByLogin",
+        "SuperWeaponMgr.InitByLogin",
+        "SuperTrapMgr.InitByLogin",
+        "PropMgr.InitByLogin",
+        "HeroMgr.InitByLogin",
+        "WeaponMgr.InitByLogin",
+        "MedalMgr.InitByLogin",
+        "StoreMgr.InitByLogin",
+        "ChargeMgr.CanShowPay",
+        "MapBuffMgr.InitByLogin",
+        "BattlePlayerListMgr.InitByLogin",
+        "TriggerGiftMgr.InitByLogin",
+        "BattlePlayerMgr.InitByLogin",
+        "OresWarMgr.InitByLogin",
+        "CampaignMgr.InitByLogin",
+        "OnRankMgr.Init",
+        "SlgOnRankMgr.InitByLogin",
+        "TriggerPlotMgr.InitByLogin",
+        "ReturnMgr.InitByLogin",
+        "AllianceMgr.InitByLogin",
+        "SlgBuffMgr.InitByLogin",
+        "SLGMainMgr.InitByLogin",
+    };
+    Serve();
+    EventTap<CEvent::LoginSuccessEvent> tap;
+    std::vector<std::string> ran;
+    std::vector<eng::Subscription> hooks;
+    for (const std::string& name : order) {
+        if (name == "TagEnableHeartbeat") {
+            continue;
+        }
+        hooks.push_back(Connector().LoginSteps().Plug(name, [&ran, &tap, name, this](const auto& login) {
+            EXPECT_NE(login, nullptr) << name;
+            EXPECT_EQ(tap.Count<CEvent::LoginSuccessEvent>(), 0u) << name << ": before the success event";
+            ran.push_back(name);
+            if (name == "GuideSysMgr.InitByLogin") {
+                EXPECT_FALSE(Connector().Network().TagEnableHeartbeat) << "the heartbeat comes after this step";
+            }
+            if (name == "FunctionMgr.InitByLogin") {
+                EXPECT_TRUE(Connector().Network().TagEnableHeartbeat) << "and before this one";
+            }
+        }));
+        ASSERT_TRUE(hooks.back()) << name;
+    }
+    ASSERT_NE(LoginAndWait(), nullptr);
+    std::vector<std::string> lastRun;
+    for (std::string_view step : Connector().LoginSteps().LastRun()) {
+        lastRun.emplace_back(step);
+    }
+    EXPECT_EQ(lastRun, order);
+    std::vector<std::string> hooked = order;
+    hooked.erase(std::find(hooked.begin(), hooked.end(), "TagEnableHeartbeat"));
+    EXPECT_EQ(ran, hooked);
+    EXPECT_EQ(tap.Count<CEvent::LoginSuccessEvent>(), 1u);
+}
 
 TEST_F(GameConnectorTest, TheFanOutRefusesUnknownBuiltInAndTakenStepsAndSurvivesAThrowingHook) {
     Serve();

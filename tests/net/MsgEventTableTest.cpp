@@ -65,5 +65,24 @@ TEST(MsgEventTableCatalogueTest, EveryRecordButTheManagersOwnHasARow) {
     EXPECT_EQ(Records().size(), 133u);
 }
 
+TEST(MsgEventTableTest, EveryTableCommandHasOneEventAndOthersNone) {
+    auto rows = MsgEventRows();
+    EXPECT_EQ(rows.size(), 129u);
+    std::set<std::string_view> names, commands;
+    for (const auto& r : rows) {
+        names.insert(r.eventName);
+        commands.insert(r.command);
+        EXPECT_EQ(FindMsgEventRow(r.command), &r);
+    }
+    EXPECT_EQ(names.size(), 128u);
+    EXPECT_EQ(commands.size(), 129u);
+    EXPECT_EQ(FindMsgEventRow("game.getRank")->fire, FindMsgEventRow("union.getRank")->fire);
+    EXPECT_EQ(FindMsgEventRow("game.heartbeat")->eventName, "MsgEventHeartBeat");
+    EXPECT_EQ(FindMsgEventRow("ntf.close")->eventName, "MsgEventNtfClose");
+    for (std::string_view none : {"game.changeName", "535881765a8120.36177482560191", "", "game.heartbeat2"}) {
+        EXPECT_EQ(FindMsgEventRow(none), nullptr) << none;
+    }
+}
+
 }  // namespace
 }  // namespace wendle::test

@@ -1,159 +1,29 @@
 // The game-server connection against the local game server on loopback, stepping frames.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "ConnectionTestRecords.gen.h"
-#include "devserver/server/DevServer.h"
-#include "engine/net/NetIo.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
-#include "events/CEventManager.h"
-#include "events/CEventOwner.h"
 #include "net/CSTcpMsgProc.h"
+#include "net/CSTcpMsgRsp.h"
 #include "net/messages/ConnectionMessages.gen.h"
-#include "net/MsgEventTable.h"
 #include "net/records/PlayerRecords.gen.h"
-#include "net/TcpNetwork.h"
-#include "NetTestCommands.gen.h"
-#include "NetTestRecords.gen.h"
-#include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "support/LoopbackSockets.h"
-#include "support/NetPump.h"
+#include "TcpNetworkFixture.h"
 #include "util/log/LogHandler.h"
-#include "util/time/UtilityTime.h"
 #include "WireTestFrames.h"
 
 namespace wendle::test {
 namespace {
 
-using State = TcpNetwork::NetworkState;
-using EndKind = TcpNetwork::EndReason::Kind;
-using devserver::DevServer;
-using devserver::Direction;
-using devserver::FrameRecord;
-
-constexpr std::string_view kPlayerData = "game.getPlayerData";
-
-using eng::test::ClosedPortUrl;
-using eng::test::SilentListener;
-
-std::shared_ptr<CSTcpMsg> PlayerDataRequest() {
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = CSTcpMsgReq::Create<TestReqGetPlayerData>();
-    return msg;
-}
-
-/// What a request's callback received.
-struct Outcome {
-    bool called = false;
-    std::shared_ptr<CSTcpMsg> msg;  ///< null for a failure
-    double at = 0;                  ///< real time of the call
-};
-
-class TcpNetworkTest : public ::testing::Test, public CEventOwner {
-protected:
-    void SetUp() override {
-        Utility::SetServerTime(1700000000);
-        CEventManager::RegEventHandler<CMessageEvent::MsgEventGetPlayerData>(
-            this, [this](const EventSender& s, CMessageEvent::MsgEventGetPlayerData e) {
-                EXPECT_EQ(s.As<TcpNetwork>(), net.get());
-                events.push_back({e.msg, Now()});
-            });
-    }
-    void TearDown() override {
-        CEventManager::UnregEventHandler(this);
-        hook.Reset();
-        stateHandler.Reset();
-        net.reset();
-    }
-
-    DevServer& Serve(const std::string& scenario = "{}") {
-        auto sc = devserver::ParseScenario(scenario);
-        EXPECT_TRUE(sc) << sc.error();
-        std::string why;
-        server = std::make_unique<DevServer>(sc ? std::move(*sc) : devserver::Scenario{});
-        EXPECT_TRUE(server->Start(0, &why)) << why;
-        return *server;
-    }
-
-    // A connection driven once per frame, recording its states and frames.
-    TcpNetwork& MakeNet(bool needSvrId = true) {
-        net = std::make_unique<TcpNetwork>(needSvrId, &h.engine());
-        stateHandler = net->StateChangeCallback.Add([this](State from, State to) { states.push_back({from, to}); });
-        net->FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
-            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
-                sent.push_back({std::string(t.command), t.seq, Now()});
-            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received) {
-                received.push_back({std::string(t.command), t.seq, Now()});
-            }
-        };
-        hook = h.engine().Loop().Add(eng::Phase::Update, [this] {
-            if (driving) {
-                net->Update();
-            }
-        });
-        return *net;
-    }
-
-    // Starts connecting to `url`; `connectResult` gets the outcome.
-    void StartConnect(const std::string& url) {
-        connectResult.reset();
-        net->InitServerAddr(UrlPort(url));
-        net->WaitConnectResult([this](bool ok) { connectResult = ok; });
-    }
-    // Connects to `url` and steps until the outcome is known; the outcome.
-    std::optional<bool> Connect(const std::string& url, int frames = 600) {
-        StartConnect(url);
-        Pump([&] { return connectResult.has_value(); }, frames);
-        return connectResult;
-    }
-
-    bool Pump(const std::function<bool()>& pred, int frames = 600) { return eng::test::PumpUntil(h, pred, frames); }
-    [[nodiscard]] double Now() { return h.engine().GetClock().RealtimeSinceStartup(); }
-
-    CSTcpMsg::Callback Record(Outcome& out) {
-        return [this, &out](const std::shared_ptr<CSTcpMsg>& msg) {
-            out.called = true;
-            out.msg = msg;
-            out.at = Now();
-        };
-    }
-
-    // The server's frames of this command going this way.
-    std::vector<FrameRecord> Logged(Direction dir, std::string_view command) const {
-        return server->FramesOf(dir, command);
-    }
-
-    struct Frame {
-        std::string command;
-        uint64_t seq;
-        double at;  ///< client real time
-    };
-    struct Fired {
-        std::shared_ptr<CSTcpMsg> msg;
-        double at;
-    };
-
-    ScopedCommandRows commands{TestCommandRows()};  // the test records, bound to their commands
-    eng::test::EngineHarness h;
-    std::unique_ptr<DevServer> server;
-    std::unique_ptr<TcpNetwork> net;
-    eng::Subscription hook;             ///< the frame hook that updates the connection
-    eng::Subscription stateHandler;     ///< records the connection's state changes
-    bool driving = true;                ///< false: frames drain the network but the connection does not update
-    std::optional<bool> connectResult;  ///< outcome of the last StartConnect
-    std::vector<std::pair<State, State>> states;
-    std::vector<Frame> sent, received;
-    std::vector<Fired> events;
-};
+class TcpNetworkTest : public TcpNetworkFixture {};
 
 // ---- connect and handshake
 
@@ -454,6 +324,96 @@ TEST_F(TcpNetworkTest, RepliesMatchBySequenceNumberOrTheOldestOfTheirCommand) {
     }
 }
 
+TEST_F(TcpNetworkTest, AReplyOfAnotherCommandDoesNotCompleteTheRequestWhoseNumberItCarries) {
+    // A heartbeat reply with the number of a waiting request of another command: matched by
+    // number alone, it would answer that request (a login, say) with a heartbeat.
+    Serve(R"({"commands": {"game.getPlayerData": {"command": "game.heartbeat"}}})");
+    MakeNet();
+    ASSERT_EQ(Connect(server->Url()), true);
+    EventTap<CMessageEvent::MsgEventHeartBeat> beats;
+    eng::test::LogCapture log;
+    Outcome out;
+    const double sentAt = Now();
+    net->SendNow(PlayerDataRequest(), Record(out));
+    const uint64_t seq = net->LastSeqId();
+    ASSERT_TRUE(Pump([&] { return beats.Count<CMessageEvent::MsgEventHeartBeat>() == 1; }));
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back().command, TcpNetwork::HeartbeatCommand);
+    EXPECT_EQ(received.back().seq, seq);
+    EXPECT_FALSE(out.called) << "not its reply";
+    EXPECT_EQ(net->WaitingCount(), 1);
+    EXPECT_TRUE(log.Contains("of a waiting game.getPlayerData request: not its reply"));
+    // It waits on for its own reply, which never comes: the time-out fails it.
+    ASSERT_TRUE(h.RunUntil([&] { return out.called; }, 900));
+    EXPECT_EQ(out.msg, nullptr);
+    EXPECT_GE(out.at - sentAt, TcpNetwork::TimeOut);
+}
+
+TEST_F(TcpNetworkTest, AReplyWithoutAResultCodeAnswersItsRequestWithAnErrorReply) {
+    for (const char* code : {"null", R"("0")", "0.5", "[0]", "{}", "false", "4294967296", "-2147483649"}) {
+        SCOPED_TRACE(code);
+        Serve(std::string(R"({"commands": {"game.getPlayerData": {"members": {"code": )") + code + "}}}}");
+        MakeNet();
+        ASSERT_EQ(Connect(server->Url()), true);
+        eng::test::LogCapture log;
+        Outcome out;
+        net->SendNow(PlayerDataRequest(), Record(out));
+        ASSERT_TRUE(Pump([&] { return out.called; }));
+        ASSERT_TRUE(out.msg && out.msg->Rsp);
+        EXPECT_TRUE(out.msg->Rsp->IsErrorReply());
+        EXPECT_EQ(out.msg->Rsp->code, CSTcpMsgRsp::ErrorReplyCode) << "never success";
+        EXPECT_EQ(out.msg->Rsp->MsgSeqNum, net->LastSeqId());
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].msg, out.msg) << "the event carries the error reply too";
+        EXPECT_TRUE(log.Contains("is taken as an error reply: code"));
+        hook.Reset();
+        net.reset();
+        events.clear();
+    }
+}
+
+TEST_F(TcpNetworkTest, AnUpdateSpendsAtMostItsBudgetOnReceivedFrames) {
+    // Each frame handled costs 5 ms of real time here. One frame is handled in any case.
+    struct Case {
+        double budget;
+        size_t perUpdate;
+    };
+    for (const Case& c : {Case{0.008, 2}, Case{0.012, 3}, Case{0, 1}, Case{1, 40}}) {
+        SCOPED_TRACE(c.budget);
+        Serve(R"({"commands": {"game.getPlayerData": {"action": "burst", "command": "game.getPlayerData",
+                                                      "count": 40}}})");
+        MakeNet();
+        ASSERT_EQ(Connect(server->Url()), true);
+        net->SetReceiveBudget(c.budget);
+        auto record = net->FrameObserver;
+        net->FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
+            record(t);
+            if (t.kind == TcpNetwork::FrameTrace::Kind::Received) {
+                h.time().Advance(0.005);
+            }
+        };
+        driving = false;
+        Outcome out;
+        net->SendNow(PlayerDataRequest(), Record(out));
+        ASSERT_TRUE(Pump([&] { return net->ReceivedCount() == 40; }));
+        driving = true;
+        std::vector<size_t> handled;
+        while (events.size() < 40 && handled.size() < 100) {
+            const size_t before = events.size();
+            h.Frame();
+            handled.push_back(events.size() - before);
+        }
+        ASSERT_EQ(events.size(), 40u);
+        for (size_t i = 0; i + 1 < handled.size(); ++i) {
+            EXPECT_EQ(handled[i], c.perUpdate) << "update " << i;
+        }
+        EXPECT_LE(handled.back(), c.perUpdate);
+        hook.Reset();
+        net.reset();
+        events.clear();
+    }
+}
+
 TEST_F(TcpNetworkTest, ACallbackThatThrowsIsReportedAndHandlingGoesOn) {
     Serve();
     MakeNet();
@@ -603,24 +563,6 @@ TEST_F(TcpNetworkTest, ADelaySampleIsTheRoundTripCappedAtOneSecond) {
             EXPECT_EQ(net->MaxDelayMs(), 1000.0f);
         }
     }
-}
-
-TEST(NetworkDelayStatsTest, TheMeanCoversTheLastFiveSamplesAndTheRangeEverySample) {
-    NetworkDelayStats stats;
-    EXPECT_EQ(stats.AverageDelayMs(), 0.0f);
-    for (float d : {100.f, 200.f, 300.f, 400.f, 500.f, 600.f}) {
-        stats.UpdateDelayTime(d);
-    }
-    EXPECT_EQ(stats.AverageDelayMs(), 400.0f);
-    EXPECT_EQ(stats.MinDelayMs(), 100.0f);
-    EXPECT_EQ(stats.MaxDelayMs(), 600.0f);
-    EXPECT_EQ(stats.DelayMs(), 600.0f);
-    EXPECT_EQ(stats.SampleCount(), 5);
-    stats.Reset();
-    stats.UpdateDelayTime(50);
-    EXPECT_EQ(stats.MinDelayMs(), 50.0f);
-    EXPECT_EQ(stats.MaxDelayMs(), 50.0f);
-    EXPECT_EQ(stats.AverageDelayMs(), 50.0f);
 }
 
 // ---- received frames
@@ -861,6 +803,7 @@ TEST_F(TcpNetworkTest, TheFirstHeartbeatLeavesSixteenSecondsAfterTheConnect) {
     Serve(R"({"serverTime": 1700000500, "configVersion": "cfg-9", "gmVersion": "gm-9"})");
     MakeNet();
     net->SetHeartbeatInterval(20);
+    EXPECT_EQ(net->HeartbeatPeriod(), 16.0) << "what a program prints as the period";
     ASSERT_EQ(Connect(server->Url()), true);
     const double connected = net->LastConnectTime();
     net->TagEnableHeartbeat = true;
@@ -978,212 +921,6 @@ TEST_F(TcpNetworkTest, AHeartbeatReplyWithAServerTimeBeyondTheCalendarMovesNeith
 }
 
 // ---- the event table
-
-// ---- the server-fault suite: every fault the local server can stage, and what the client makes of it
-
-/// What the client is left with after one fault.
-struct FaultOutcome {
-    const char* what;
-    std::string plan;       ///< the first request's plan (a second request gets a plain reply)
-    std::string handshake;  ///< the scenario's "handshake" member; empty: the default
-    bool connects = true;   ///< the connect reports success
-    State state;            ///< state once the fault has played out
-    EndKind end;            ///< why the connection last ended (None: it did not)
-    enum class Reply : uint8_t { Answered, Failed, NotSent } reply;
-    size_t events;         ///< player-data events fired (a failed request fires one, empty)
-    size_t closes;         ///< close notices fired
-    uint64_t dropped;      ///< received frames counted as dropped
-    double notBefore = 0;  ///< the request's outcome comes no earlier (client real time, seconds)
-};
-
-/// Every fault of the scenario language, with the outcome the client must reach.
-std::vector<FaultOutcome> EveryFault() {
-    using R = FaultOutcome::Reply;
-    // A broken frame, then the reply.
-    auto shape = [](const char* s) { return R"([{"action": "malformed", "shape": ")" + std::string(s) + R"("}, {}])"; };
-    std::vector<FaultOutcome> out = {
-        {"drop", R"({"action": "drop"})", "", true, State::Active, EndKind::None, R::Failed, 1, 0, 0,
-         TcpNetwork::TimeOut},
-        {"delay", R"({"delayMs": 300})", "", true, State::Active, EndKind::None, R::Answered, 1, 0, 0, 0.3},
-        {"sequence 0", R"({"seq": 0})", "", true, State::Active, EndKind::None, R::Answered, 1, 0, 0},
-        {"handshake code not 0", "", R"({"code": 7})", false, State::Disconnected, EndKind::HandshakeFailed, R::NotSent,
-         0, 0, 0},
-        {"handshake without a reply", "", R"({"reply": false})", false, State::Disconnected, EndKind::HandshakeFailed,
-         R::NotSent, 0, 0, 0},
-        {"close with a code", R"({"action": "close", "closeCode": 4001, "reason": "bye"})", "", true,
-         State::Disconnected, EndKind::SocketClosed, R::Failed, 1, 0, 0},
-        {"ntf.close, then the reply", R"([{"action": "ntfClose", "code": 3007}, {}])", "", true, State::Active,
-         EndKind::None, R::Answered, 1, 1, 0},
-        {"burst", R"({"action": "burst", "command": "game.getPlayerData", "count": 150})", "", true, State::Active,
-         EndKind::None, R::Answered, 150, 0, 0},
-        {"text message", R"([{"action": "text", "text": "hi\u001b[2J\n"}, {}])", "", true, State::Active, EndKind::None,
-         R::Answered, 1, 0, 0},
-        {"abort", R"({"action": "abort"})", "", true, State::Disconnected, EndKind::SocketError, R::Failed, 1, 0, 0},
-        {"a close in the middle of a frame", R"({"action": "cutFrame", "command": "game.getPlayerData"})", "", true,
-         State::Disconnected, EndKind::SocketError, R::Failed, 1, 0, 0},
-        {"one byte at a time", R"({"action": "trickle", "command": "game.getPlayerData", "byteMs": 3})", "", true,
-         State::Active, EndKind::None, R::Answered, 1, 0, 0, 0.1},
-        {"a WebSocket length field near 2^63", R"({"action": "hugeLength"})", "", true, State::Disconnected,
-         EndKind::SocketError, R::Failed, 1, 0, 0},
-        {"a WebSocket message above its cap", shape("oversize"), "", true, State::Disconnected, EndKind::SocketError,
-         R::Failed, 1, 0, 0},
-    };
-    // Each broken frame is dropped and counted; the reply after it is read.
-    for (const char* dropped :
-         {"short", "remaining4", "lengthMismatch", "commandEmpty", "bodyOverrun", "negativeBody", "notBlocks",
-          "badPadding", "badGzip", "plain", "badJson", "unknownCommand", "gzipBomb", "deepJson"}) {
-        out.push_back({dropped, shape(dropped), "", true, State::Active, EndKind::None, R::Answered, 1, 0, 1});
-    }
-    // Spare bytes after the body are read: the frame answers the request, the reply after it is one more event.
-    out.push_back(
-        {"trailingBytes", shape("trailingBytes"), "", true, State::Active, EndKind::None, R::Answered, 2, 0, 0});
-    return out;
-}
-
-TEST_F(TcpNetworkTest, EveryServerFaultEndsInItsStatedOutcome) {
-    using R = FaultOutcome::Reply;
-    for (const FaultOutcome& c : EveryFault()) {
-        SCOPED_TRACE(c.what);
-        EventTap<CMessageEvent::MsgEventNtfClose, CMessageEvent::MsgEventGetPlayerData> tap;
-        eng::test::LogCapture log;
-        std::string scenario = R"({"commands": {"game.getPlayerData": {"turns": [)" +
-                               (c.plan.empty() ? std::string("{}") : c.plan) + ", {}]}}";
-        if (!c.handshake.empty()) {
-            scenario += R"(, "handshake": )" + c.handshake;
-        }
-        Serve(scenario + "}");
-        states.clear();
-        MakeNet();
-        std::string secret;
-        auto record = net->FrameObserver;
-        net->FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
-            record(t);
-            if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.command == wire::kHandshakeCommand) {
-                if (auto apply = std::dynamic_pointer_cast<MsgRspApply>(t.msg->Rsp); apply && apply->data) {
-                    secret = apply->data->secret;
-                }
-            }
-        };
-        // Frames of virtual time with short waits for the network: the client's own time-outs
-        // (five seconds) play out in about a second.
-        size_t mostHeld = 0, mostPending = 0, mostDecoder = 0;
-        auto pump = [&](const std::function<bool()>& pred, int frames) {
-            auto& io = h.engine().Get<eng::NetIo>();
-            return h.RunUntil(
-                [&] {
-                    mostHeld = std::max(mostHeld, net->ReceivedBytes());
-                    mostPending = std::max(mostPending, net->SocketPendingBytes());
-                    mostDecoder = std::max(mostDecoder, CSTcpMsgProc::ReceiveBufferBytes());
-                    if (pred()) {
-                        return true;
-                    }
-                    io.WaitForActivity(0.005);
-                    return false;
-                },
-                frames);
-        };
-        StartConnect(server->Url());
-        ASSERT_TRUE(pump([&] { return connectResult.has_value(); }, 1200));
-        EXPECT_EQ(*connectResult, c.connects);
-
-        Outcome out;
-        const double sentAt = Now();
-        if (c.reply != R::NotSent) {
-            ASSERT_EQ(net->State(), State::Active);
-            net->Send(PlayerDataRequest(), Record(out));
-            ASSERT_TRUE(pump(
-                [&] {
-                    return out.called && net->State() == c.state &&
-                           tap.Count<CMessageEvent::MsgEventGetPlayerData>() >= c.events &&
-                           tap.Count<CMessageEvent::MsgEventNtfClose>() >= c.closes && net->DroppedCount() >= c.dropped;
-                },
-                1500));
-            EXPECT_EQ(out.msg != nullptr, c.reply == R::Answered);
-            EXPECT_GE(out.at - sentAt, c.notBefore);
-        }
-        pump([] { return false; }, 10);  // nothing more comes of it
-        EXPECT_EQ(net->State(), c.state);
-        EXPECT_EQ(net->LastEndReason().kind, c.end) << net->LastEndReason().text;
-        EXPECT_EQ(tap.Count<CMessageEvent::MsgEventGetPlayerData>(), c.events);
-        EXPECT_EQ(tap.Count<CMessageEvent::MsgEventNtfClose>(), c.closes);
-        EXPECT_EQ(net->DroppedCount(), c.dropped);
-        EXPECT_LE(mostHeld, TcpNetwork::MaxReceivedBytes);
-        EXPECT_LE(mostPending, TcpNetwork::MaxSocketPendingBytes + CSTcpMsgProc::MaxFrameBytes());
-        EXPECT_LE(mostDecoder, CSTcpMsgProc::UnpackBufferLength + 16 + CSTcpMsgProc::Settings().maxInflatedBody + 1);
-
-        // A connection the fault ended connects again, and nothing of the old socket is read
-        // on the new one: the next request's reply is the only frame it decodes. (The server
-        // counts turns per connection: another command, which it answers plainly.)
-        if (c.connects && c.state == State::Disconnected) {
-            const uint64_t droppedBefore = net->DroppedCount();
-            StartConnect(server->Url());
-            ASSERT_TRUE(pump([&] { return connectResult.has_value(); }, 1200));
-            ASSERT_EQ(connectResult, true);
-            Outcome again;
-            auto rename = std::make_shared<CSTcpMsg>();
-            rename->Req = CSTcpMsgReq::Create<TestReqChangeName>();
-            net->Send(rename, Record(again));
-            ASSERT_TRUE(pump([&] { return again.called; }, 600));
-            EXPECT_NE(again.msg, nullptr);
-            EXPECT_EQ(net->DroppedCount(), droppedBefore);
-        }
-        for (const auto& [type, text] : log.Messages()) {
-            EXPECT_TRUE(secret.empty() || text.find(secret) == std::string::npos) << text;
-            EXPECT_EQ(text.find('\x1b'), std::string::npos) << "peer text reaches the log escaped: " << text;
-        }
-        EXPECT_TRUE(server->ProtocolErrors().empty()) << server->ProtocolErrors().front();
-        hook.Reset();
-        stateHandler.Reset();
-        net.reset();
-        server.reset();
-    }
-}
-
-TEST_F(TcpNetworkTest, ATenMegabyteTextMemberIsReadWithinTheBounds) {
-    const std::string big(10u << 20, 't');
-    Serve(R"({"timeline": [{"afterMs": 0, "command": "test.bigText", "gzip": true, "data": {"text": ")" + big +
-          R"("}}]})");
-    MakeNet();
-    std::shared_ptr<CSTcpMsgRsp> pushed;
-    auto record = net->FrameObserver;
-    net->FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
-        record(t);
-        if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.command == "test.bigText") {
-            pushed = t.msg->Rsp;
-        }
-    };
-    ASSERT_EQ(Connect(server->Url()), true);
-    size_t mostHeld = 0;
-    ASSERT_TRUE(Pump([&] {
-        mostHeld = std::max(mostHeld, net->ReceivedBytes());
-        return pushed != nullptr;
-    }));
-    auto rsp = std::dynamic_pointer_cast<TestRspBigText>(pushed);
-    ASSERT_TRUE(rsp && rsp->data);
-    EXPECT_EQ(rsp->data->text.size(), big.size());
-    EXPECT_LE(mostHeld, TcpNetwork::MaxReceivedBytes);
-    EXPECT_EQ(net->DroppedCount(), 0u);
-    EXPECT_EQ(net->State(), State::Active);
-}
-
-TEST(MsgEventTableTest, EveryTableCommandHasOneEventAndOthersNone) {
-    auto rows = MsgEventRows();
-    EXPECT_EQ(rows.size(), 129u);
-    std::set<std::string_view> names, commands;
-    for (const auto& r : rows) {
-        names.insert(r.eventName);
-        commands.insert(r.command);
-        EXPECT_EQ(FindMsgEventRow(r.command), &r);
-    }
-    EXPECT_EQ(names.size(), 128u);
-    EXPECT_EQ(commands.size(), 129u);
-    EXPECT_EQ(FindMsgEventRow("game.getRank")->fire, FindMsgEventRow("union.getRank")->fire);
-    EXPECT_EQ(FindMsgEventRow("game.heartbeat")->eventName, "MsgEventHeartBeat");
-    EXPECT_EQ(FindMsgEventRow("ntf.close")->eventName, "MsgEventNtfClose");
-    for (std::string_view none : {"game.changeName", "535881765a8120.36177482560191", "", "game.heartbeat2"}) {
-        EXPECT_EQ(FindMsgEventRow(none), nullptr) << none;
-    }
-}
 
 TEST_F(TcpNetworkTest, ACommandOutsideTheEventTableFiresNothing) {
     Serve(

@@ -117,6 +117,16 @@ LogCapture::~LogCapture() {
     Logger::SetConsole(console_);
 }
 
+std::vector<std::pair<LogType, std::string>> LogCapture::Messages() const {
+    std::lock_guard lock(g_captureMutex);
+    return messages_;
+}
+
+void LogCapture::Clear() {
+    std::lock_guard lock(g_captureMutex);
+    messages_.clear();
+}
+
 bool LogCapture::Contains(std::string_view text) const {
     std::lock_guard lock(g_captureMutex);
     for (const auto& [t, m] : messages_) {

@@ -80,8 +80,9 @@ public:
     ~LogCapture();
     [[nodiscard]] bool Contains(std::string_view text) const;
     [[nodiscard]] size_t Count(LogType type) const;
-    [[nodiscard]] const std::vector<std::pair<LogType, std::string>>& Messages() const { return messages_; }
-    void Clear() { messages_.clear(); }
+    /// A copy of the lines so far: other threads (a server's) may still be writing.
+    [[nodiscard]] std::vector<std::pair<LogType, std::string>> Messages() const;
+    void Clear();
 
 private:
     Subscription listener_;  // the log listener

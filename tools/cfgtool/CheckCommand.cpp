@@ -11,11 +11,16 @@
 #include "config/ConfigTableTypes.h"
 #include "config/JCBase.h"
 #include "config/JCManager.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/GamePropFormatError.h"
+#include "config/legacy/LocalFile.h"
 #include "engine/app/Files.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/PackageManifest.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Result.h"
 #include "engine/json/JsonRecordTypes.h"
 
 namespace wendle::cfgtool {
@@ -26,6 +31,7 @@ namespace fs = std::filesystem;
 // One table file: its registry key and its bytes (or why they could not be read).
 struct TableFile {
     std::string key;        // asset name without its extension
+    std::string location;   // where it is in the package or folder
     std::string bytes;      // the asset as stored
     std::string readError;  // set when the bytes could not be read
 };
@@ -42,7 +48,7 @@ std::optional<std::vector<TableFile>> PackageTables(const std::string& dir) {
     std::vector<TableFile> out;
     for (const auto& bundle : (*package)->Manifest().bundles) {
         for (const auto& location : bundle.assets) {
-            TableFile t{KeyOf(location), {}, {}};
+            TableFile t{KeyOf(location), location, {}, {}};
             eng::AssetHandle handle = (*package)->LoadAssetSync(location);
             if (eng::AssetPtr asset = handle.AssetObject()) {
                 t.bytes.assign(asset->Bytes());
@@ -79,7 +85,7 @@ std::optional<std::vector<TableFile>> FolderTables(const std::string& dir) {
     std::sort(relative.begin(), relative.end());
     std::vector<TableFile> out;
     for (const std::string& rel : relative) {
-        TableFile t{KeyOf(rel), {}, {}};
+        TableFile t{KeyOf(rel), rel, {}, {}};
         auto path = eng::Files::SafeJoin(dir, rel);
         if (!path) {
             t.readError = path.error();
@@ -180,6 +186,32 @@ Checked CheckTable(const TableFile& file) {
     return c;
 }
 
+// Whether a file is the game property file: the packaged one, or a file of its name in a folder.
+bool IsGameProp(const TableFile& file) {
+    return file.location == std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile) ||
+           fs::path(file.location).filename() == Config::kGamePropFile;
+}
+
+// The game property file read as the login reads it: its item records, or why it does not read.
+eng::Result<size_t> CheckGameProp(const TableFile& file) {
+    if (!file.readError.empty()) {
+        return eng::Fail(file.readError);
+    }
+    eng::Result<std::string> text = LocalFile::ReadText(file.bytes);
+    if (!text) {
+        return eng::Fail(text.error());
+    }
+    if (text->empty()) {
+        return eng::Fail(std::string("the file is empty"));
+    }
+    try {
+        Config::ReadGameProp(*text);
+    } catch (const GamePropError& e) {
+        return eng::Fail(std::string(e.what()));
+    }
+    return Config::Items().size();
+}
+
 int Usage() {
     std::fprintf(stderr, "wendle-cfgtool: usage: check DIR [--dump KEY]\n");
     return 2;
@@ -222,6 +254,17 @@ int Check(const std::vector<std::string>& args) {
             continue;  // the version text and the manifest are no tables
         }
         if (dump && file.key != *dump) {
+            continue;
+        }
+        if (!dump && IsGameProp(file)) {
+            eng::ResetGlobalState();  // a store of its own, whatever was read before
+            const eng::Result<size_t> records = CheckGameProp(file);
+            if (records) {
+                std::printf("%s (the game property file) %zu item records ok\n", file.key.c_str(), *records);
+            } else {
+                std::printf("%s (the game property file) - %s\n", file.key.c_str(), records.error().c_str());
+                status = 1;
+            }
             continue;
         }
         const Checked c = CheckTable(file);

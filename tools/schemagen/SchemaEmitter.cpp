@@ -10,82 +10,15 @@
 #include <sstream>
 
 #include "engine/json/JsonRecord.h"
-#include "SchemaParser.h"
+#include "SchemaEmitDetail.h"
 
 namespace schemagen {
+
+using namespace detail;
+
 namespace {
 
 std::string Where(const Record& r) { return r.file->path + ":" + std::to_string(r.line); }
-
-/// A C++ string literal's contents for `text`.
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-        }
-        out += c;
-    }
-    return out;
-}
-
-// Every emitted name of a record or enum is qualified from the global namespace, so a member
-// named like its type, or like a nested record, cannot change what a later use means.
-
-// A nested record or enum is declared at namespace scope under its mangled name
-// ("MsgRspApply_Data"), so other layers can forward-declare it; its enclosing record names it by
-// an alias, which keeps the C++ spelling "MsgRspApply::Data".
-
-/// The fully qualified name of a record ("::wendle::MsgRspApply_Data"), for base clauses,
-/// definitions and nested-name use.
-std::string FullName(const Record& r) {
-    const std::string& scope = r.Outermost()->payloadScope;
-    return "::" + r.file->ns + (scope.empty() ? "" : "::" + scope) + "::" + r.Mangled();
-}
-/// The record as a type.
-std::string TypeName(const Record& r) { return FullName(r); }
-/// The fully qualified name of an enum.
-std::string FullName(const Enum& e) {
-    const std::string& scope = e.parent ? e.parent->Outermost()->payloadScope : std::string();
-    return "::" + e.file->ns + (scope.empty() ? "" : "::" + scope) + "::" + e.Mangled();
-}
-
-/// True for a use of a value record that no `shared` member marker turns into a shared pointer.
-bool HeldByValue(const TypeRef& t) { return t.record && t.record->isValue && !t.shared; }
-
-std::string CppType(const TypeRef& t) {
-    switch (t.form) {
-        case TypeRef::Form::Scalar:
-            return ScalarCpp(t.scalar);
-        case TypeRef::Form::String:
-            return "std::string";
-        case TypeRef::Form::Object:
-            return "eng::json::JsonValue";
-        case TypeRef::Form::List:
-            return "std::vector<" + CppType(*t.elem) + ">";
-        case TypeRef::Form::Map:
-            return "eng::OrderedMap<" + CppType(*t.key) + ", " + CppType(*t.elem) + ">";
-        case TypeRef::Form::Fixed:
-            return "::wendle::FixedList<" + CppType(*t.elem) + ", " + std::to_string(t.capacity) + ">";
-        case TypeRef::Form::Engine:
-            return t.engine == "vec2" ? "::eng::Vector2" : t.engine == "rect" ? "::eng::Rect" : "::eng::ecs::Entity";
-        case TypeRef::Form::Named:
-            if (t.enumType) {
-                return FullName(*t.enumType);
-            }
-            if (HeldByValue(t)) {
-                return TypeName(*t.record);
-            }
-            return "std::shared_ptr<" + TypeName(*t.record) + ">";
-    }
-    return "void";
-}
-
-/// The C++ type of a member: its type, behind a shared pointer when it is a nullable list or map.
-std::string FieldCppType(const Field& f) {
-    const std::string t = CppType(f.type);
-    return f.nullable ? "std::shared_ptr<" + t + ">" : t;
-}
 
 bool UsesObject(const TypeRef& t) {
     if (t.form == TypeRef::Form::Object) {
@@ -272,19 +205,6 @@ std::string Initializer(const Record& r, const Field& f, bool& hasDefault) {
     return " = " + ScalarLiteral(r, f, t, d);
 }
 
-std::string DocLines(const std::string& doc, const std::string& indent) {
-    if (doc.empty()) {
-        return "";
-    }
-    std::string out;
-    std::istringstream in(doc);
-    std::string line;
-    while (std::getline(in, line)) {
-        out += indent + "/// " + line + "\n";
-    }
-    return out;
-}
-
 // ---- ordering -------------------------------------------------------------------------------
 
 // The records `t` names, each with whether it must be complete where `t` is declared: one
@@ -450,11 +370,6 @@ bool AnyMap(const Record* r) {
     return false;
 }
 
-// True when a member of `r` takes `name`: an alias of that name could not stand beside it.
-bool MemberNamed(const Record& r, const std::string& name) {
-    return std::any_of(r.fields.begin(), r.fields.end(), [&](const Field& f) { return f.name == name; });
-}
-
 // The aliases by which a record names its nested records and enums (declared at namespace
 // scope). A member of the same name leaves its alias out: the nested type is then spelt by its
 // namespace-scope name.
@@ -475,22 +390,6 @@ void EmitNestedAliases(std::ostringstream& h, const Record& r, const std::string
     if (any) {
         h << "\n";
     }
-}
-
-void EmitDefinedValues(std::ostringstream& h, const Enum& e);
-
-void EmitEnum(std::ostringstream& h, const Enum& e) {
-    h << DocLines(e.doc, "");
-    h << "enum class " << e.Mangled() << " : " << ScalarCpp(e.underlying) << " {\n";
-    for (const auto& m : e.members) {
-        h << "    " << m.name << (m.value.empty() ? "" : " = " + m.value) << ",";
-        if (!m.doc.empty()) {
-            h << "  ///< " << m.doc;
-        }
-        h << "\n";
-    }
-    h << "};\n\n";
-    EmitDefinedValues(h, e);
 }
 
 void EmitStruct(std::ostringstream& h, const Record& r, const std::string& indent) {
@@ -702,105 +601,6 @@ bool AnyClone(const Record& r) {
     return r.isClone || std::any_of(r.nested.begin(), r.nested.end(), [](const auto& n) { return AnyClone(*n); });
 }
 
-std::string HeaderOf(const SchemaFile* f) { return f->stem + ".gen.h"; }
-
-// The header that declares the class a table row names.
-std::string HeaderOfClass(const Record* r) { return r->isExtern ? r->externHeader : HeaderOf(r->file); }
-
-// The events of a table, each once, in the order of their first row.
-std::vector<std::pair<std::string, std::vector<std::string>>> EventsOf(const Table& t) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> out;
-    for (const TableRow& row : t.rows) {
-        if (row.eventName.empty()) {
-            continue;
-        }
-        auto it = std::find_if(out.begin(), out.end(), [&](const auto& e) { return e.first == row.eventName; });
-        if (it == out.end()) {
-            out.push_back({row.eventName, {}});
-            it = out.end() - 1;
-        }
-        it->second.push_back(row.command);
-    }
-    return out;
-}
-
-// The defined values of an enum, in declaration order, and the function that lists them for
-// code generic over enums (found by argument-dependent look-up: `DefinedValues(T{})`).
-void EmitDefinedValues(std::ostringstream& h, const Enum& e) {
-    const std::string type = FullName(e);
-    if (!e.members.empty()) {
-        h << "/// Every defined value of " << e.name << ", in declaration order (generated).\n";
-        h << "inline constexpr " << type << " k" << e.Mangled() << "Values[] = {";
-        for (size_t i = 0; i < e.members.size(); ++i) {
-            h << (i ? ", " : "") << type << "::" << e.members[i].name;
-        }
-        h << "};\n";
-    }
-    h << "/// The defined values of " << e.name << ", found by argument-dependent look-up (generated).\n";
-    h << "[[nodiscard]] constexpr std::span<const " << type << "> DefinedValues(" << type << ") {\n";
-    h << "    return " << (e.members.empty() ? "{}" : "k" + e.Mangled() + "Values") << ";\n";
-    h << "}\n\n";
-}
-
-void EmitCatalogue(std::ostringstream& h, const Catalogue& c) {
-    h << "class " << c.envelope << ";\n\n";
-    h << DocLines(c.doc, "");
-    h << "namespace " << c.scope << " {\n\n";
-    for (const auto& [name, commands] : EventsOf(*c.table)) {
-        h << "///";
-        for (size_t i = 0; i < commands.size(); ++i) {
-            h << (i ? ", \"" : " \"") << Escaped(commands[i]) << "\"";
-        }
-        h << "\n";
-        h << "struct " << name << " final : " << c.base << "<" << c.envelope << "> {\n";
-        h << "    using " << c.base << "::" << c.base << ";\n";
-        h << "};\n";
-    }
-    for (const Catalogue::Extra& x : c.extras) {
-        h << DocLines(x.doc.empty() ? "Fired by its own firer; no command fires it." : x.doc, "");
-        h << "struct " << x.name << " final : " << c.base << "<" << c.envelope << "> {\n";
-        h << "    using " << c.base << "::" << c.base << ";\n";
-        h << "};\n";
-    }
-    h << "\n}  // namespace " << c.scope << "\n\n";
-}
-
-void EmitRows(std::ostringstream& s, const Table& t) {
-    s << "std::span<const " << t.rowType << "> " << t.function << "() {\n";
-    s << "    static constexpr " << t.rowType << " kRows[] = {\n";
-    for (const TableRow& row : t.rows) {
-        s << "        {\"" << Escaped(row.command) << "\", \"" << row.requestClass << "\", \"" << row.responseClass
-          << "\", ";
-        if (row.request) {
-            s << "+[]() -> std::shared_ptr<" << t.requestBase << "> { return std::make_shared<"
-              << FullName(*row.request) << ">(); }, ";
-        } else {
-            s << "nullptr, ";
-        }
-        if (row.response) {
-            s << "+[]() -> std::shared_ptr<" << t.responseBase << "> { return std::make_shared<"
-              << FullName(*row.response) << ">(); }";
-        } else {
-            s << "nullptr";
-        }
-        s << "},\n";
-    }
-    s << "    };\n    return kRows;\n}\n\n";
-    if (t.events.line == 0) {
-        return;
-    }
-    const std::string scope = "::" + t.catalogue->file->ns + "::" + t.catalogue->scope + "::";
-    s << "std::span<const " << t.events.rowType << "> " << t.events.function << "() {\n";
-    s << "    static constexpr " << t.events.rowType << " kRows[] = {\n";
-    for (const TableRow& row : t.rows) {
-        if (!row.eventName.empty()) {
-            s << "        {\"" << Escaped(row.command) << "\", \"" << row.eventName << "\", &" << t.events.firer << "<"
-              << scope << row.eventName << ">},\n";
-        }
-    }
-    s << "    };\n    return kRows;\n}\n\n";
-}
-
 void EmitRegistry(std::ostringstream& s, const Registry& g) {
     s << "void " << g.function << "() {\n";
     for (const Record* r : g.tables) {
@@ -808,366 +608,6 @@ void EmitRegistry(std::ostringstream& s, const Registry& g) {
           << "::kConfigName));\n";
     }
     s << "}\n\n";
-}
-
-// The C++ type of a type a payload carries, inside its container: records, and names of later
-// layers, behind shared pointers of forward declarations in the file's namespace, so a payload
-// holds the firer's own objects; widgets through handles that test absent once they are
-// destroyed; enums of other layers as opaque declarations.
-std::string PayloadInnerType(const TypeRef& t, const std::string& ns) {
-    switch (t.form) {
-        case TypeRef::Form::List:
-            return "std::vector<" + PayloadInnerType(*t.elem, ns) + ">";
-        case TypeRef::Form::Map:
-            return "eng::OrderedMap<" + PayloadInnerType(*t.key, ns) + ", " + PayloadInnerType(*t.elem, ns) + ">";
-        case TypeRef::Form::Named:
-            if (!t.builtin.empty()) {
-                return t.builtin;
-            }
-            if (t.enumType) {
-                return FullName(*t.enumType);
-            }
-            if (t.carried) {
-                const std::string name = "::" + t.carried->file->ns + "::" + t.carried->CppName();
-                switch (t.carried->kind) {
-                    case Carried::Kind::Enum:
-                        return name;
-                    case Carried::Kind::Widget:
-                        return "eng::Ref<" + name + ">";
-                    case Carried::Kind::Record:
-                        return "std::shared_ptr<" + name + ">";
-                }
-            }
-            if (t.record) {
-                return "std::shared_ptr<" + FullName(*t.record) + ">";
-            }
-            return "std::shared_ptr<::" + ns + "::" + t.name + ">";
-        default:
-            return CppType(t);
-    }
-}
-
-// The record a copy member holds: its shared form's element type.
-std::string CopiedType(const Field& f, const std::string& ns) {
-    const std::string shared = PayloadInnerType(f.type, ns);
-    const std::string open = "std::shared_ptr<";
-    return shared.substr(open.size(), shared.size() - open.size() - 1);
-}
-
-// A payload member's C++ type: a list or map is the firer's own container, behind a shared pointer.
-// A copy is the firer's record copied whole, behind a pointer to const that nobody can change.
-std::string PayloadCppType(const Field& f, const std::string& ns) {
-    const std::string t = PayloadInnerType(f.type, ns);
-    if (f.copy) {
-        return "std::shared_ptr<const " + CopiedType(f, ns) + ">";
-    }
-    const bool container = f.type.form == TypeRef::Form::List || f.type.form == TypeRef::Form::Map;
-    return container ? "std::shared_ptr<" + t + ">" : t;
-}
-
-// What the payloads of a file name: forward declarations in the file's namespace (by name, then
-// the opaque enum declaration or empty for a struct), and the headers they need.
-struct PayloadNeeds {
-    std::map<std::string, std::string> declared;  // name -> underlying C++ type of an opaque enum, or "" for a struct
-    std::set<std::string> headers;
-};
-
-void CollectPayloadNeeds(const TypeRef& t, const SchemaFile& file, PayloadNeeds& out) {
-    if (t.form == TypeRef::Form::Map) {
-        out.headers.insert("engine/json/OrderedMap.h");
-    }
-    if (t.elem) {
-        CollectPayloadNeeds(*t.elem, file, out);
-    }
-    if (t.form != TypeRef::Form::Named) {
-        return;
-    }
-    auto sameNamespace = [&](const SchemaFile* other) {
-        if (other->ns != file.ns) {
-            throw SchemaError(file.path + ": a payload names " + t.name + " of namespace " + other->ns +
-                              "; payloads carry types of their own namespace");
-        }
-    };
-    if (!t.builtin.empty()) {
-        out.headers.insert(t.builtinHeader);
-    } else if (t.carried) {
-        sameNamespace(t.carried->file);
-        if (!t.carried->header.empty()) {
-            out.headers.insert(t.carried->header);
-        } else if (t.carried->file != &file) {
-            out.headers.insert(HeaderOf(t.carried->file));
-        }
-        if (t.carried->kind == Carried::Kind::Widget) {
-            out.headers.insert("engine/core/Life.h");
-        }
-    } else if (t.enumType) {
-        if (t.enumType->parent == nullptr) {
-            sameNamespace(t.enumType->file);
-            out.declared[t.enumType->name] = ScalarCpp(t.enumType->underlying);
-        }
-    } else if (t.record) {
-        sameNamespace(t.record->file);
-        out.declared[t.record->Mangled()] = "";
-    } else {
-        out.declared[t.name] = "";
-    }
-}
-
-// The types a file declares for payloads to carry: opaque enums and forward-declared classes.
-void EmitCarried(std::ostringstream& h, const SchemaFile& file) {
-    bool any = false;
-    for (const auto& k : file.carried) {
-        if (!k->header.empty()) {
-            continue;
-        }
-        h << DocLines(k->doc, "");
-        switch (k->kind) {
-            case Carried::Kind::Enum:
-                h << "enum class " << k->CppName() << " : int32_t;\n";
-                break;
-            case Carried::Kind::Widget:
-                h << "class " << k->CppName() << ";\n";
-                break;
-            case Carried::Kind::Record:
-                h << "struct " << k->CppName() << ";\n";
-                break;
-        }
-        any = true;
-    }
-    if (any) {
-        h << "\n";
-    }
-}
-
-// The order a payload's constructor takes its members in: the declared one, else field order.
-std::vector<const Field*> ConstructorArgs(const Record& p) {
-    std::vector<const Field*> out;
-    if (p.constructorOrder.empty()) {
-        for (const Field& f : p.fields) {
-            out.push_back(&f);
-        }
-        return out;
-    }
-    for (const std::string& name : p.constructorOrder) {
-        for (const Field& f : p.fields) {
-            if (f.json == name) {
-                out.push_back(&f);
-            }
-        }
-    }
-    return out;
-}
-
-// The payloads of a file, each in its scope: its enums at namespace scope (named by an alias in
-// the payload), then the struct with a default constructor and, unless it has none, one storing
-// every member (in the declared argument order), or the declaration of its own.
-void EmitPayloads(std::ostringstream& h, const SchemaFile& file) {
-    PayloadNeeds needs;
-    for (const auto& p : file.payloads) {
-        for (const Field& f : p->fields) {
-            CollectPayloadNeeds(f.type, file, needs);
-        }
-    }
-    bool any = false;
-    for (const auto& [name, underlying] : needs.declared) {
-        h << (underlying.empty() ? "struct " + name : "enum class " + name + " : " + underlying) << ";\n";
-        any = true;
-    }
-    if (any) {
-        h << "\n";
-    }
-    std::string open;  // the scope whose namespace is open
-    for (const auto& p : file.payloads) {
-        if (p->payloadScope != open) {
-            if (!open.empty()) {
-                h << "}  // namespace " << open << "\n\n";
-            }
-            open = p->payloadScope;
-            if (!open.empty()) {
-                h << "namespace " << open << " {\n\n";
-            }
-        }
-        for (const auto& e : p->enums) {
-            EmitEnum(h, *e);
-        }
-        h << DocLines(p->doc, "");
-        h << "struct " << p->name << " final : IEvent {\n";
-        bool aliases = false;
-        for (const auto& e : p->enums) {
-            if (!MemberNamed(*p, e->name)) {
-                h << "    using " << e->name << " = " << FullName(*e) << ";\n";
-                aliases = true;
-            }
-        }
-        if (aliases && !p->fields.empty()) {
-            h << "\n";
-        }
-        for (const Field& f : p->fields) {
-            h << "    " << (p->readOnly ? "const " : "") << PayloadCppType(f, file.ns) << " " << f.name << "{};";
-            if (!f.doc.empty()) {
-                h << "  ///< " << f.doc;
-            }
-            h << "\n";
-        }
-        if (!p->fields.empty()) {
-            h << "\n    " << p->name << "() = default;\n";
-        }
-        if (!p->fields.empty() && p->constructs) {
-            const std::vector<const Field*> args = ConstructorArgs(*p);
-            // A copy member takes the record itself; the constructor is a template so that the
-            // copy is made where the firer has the record's definition, which this header lacks.
-            std::vector<std::string> copies;
-            for (const Field* a : args) {
-                if (a->copy) {
-                    copies.push_back(CopiedType(*a, file.ns));
-                }
-            }
-            if (!copies.empty()) {
-                h << "    template <";
-                for (size_t i = 0; i < copies.size(); ++i) {
-                    h << (i ? ", " : "") << "class Copy" << i;
-                }
-                h << ">\n        requires(";
-                for (size_t i = 0; i < copies.size(); ++i) {
-                    h << (i ? " && " : "") << "std::same_as<Copy" << i << ", " << copies[i] << ">";
-                }
-                h << ")\n";
-            }
-            h << "    " << (args.size() == 1 ? "explicit " : "") << p->name << "(";
-            size_t copyAt = 0;
-            for (size_t i = 0; i < args.size(); ++i) {
-                h << (i ? ", " : "");
-                if (args[i]->copy) {
-                    h << "const Copy" << copyAt++ << "& " << args[i]->name;
-                } else {
-                    h << PayloadCppType(*args[i], file.ns) << " " << args[i]->name;
-                }
-            }
-            if (p->ownConstructor) {
-                h << ");  // written by hand\n";
-            } else {
-                // Members are initialised in declaration order, whatever the argument order.
-                h << ")\n        : ";
-                copyAt = 0;
-                std::map<std::string, size_t> copyIndex;
-                for (const Field* a : args) {
-                    if (a->copy) {
-                        copyIndex[a->name] = copyAt++;
-                    }
-                }
-                for (size_t i = 0; i < p->fields.size(); ++i) {
-                    const Field& f = p->fields[i];
-                    if (f.copy) {
-                        h << (i ? ", " : "") << f.name << "(std::make_shared<const Copy" << copyIndex[f.name] << ">("
-                          << f.name << "))";
-                    } else {
-                        h << (i ? ", " : "") << f.name << "(std::move(" << f.name << "))";
-                    }
-                }
-                h << " {}\n";
-            }
-        }
-        for (const auto& v : p->verbatim) {
-            h << "    " << v << "\n";
-        }
-        h << "};\n\n";
-    }
-    if (!open.empty()) {
-        h << "}  // namespace " << open << "\n\n";
-    }
-}
-
-// Whether a file declares payloads or an event catalogue, and so has a manifest.
-bool HasManifest(const SchemaFile& file) { return !file.payloads.empty() || !file.catalogues.empty(); }
-
-// The name of a file's payload manifest function: its stem's last part and "Manifest".
-std::string ManifestFunction(const SchemaFile& file) { return file.stem.substr(file.stem.rfind('/') + 1) + "Manifest"; }
-
-// The bus operations of a manifest row: the payload's identity, a subscription and a firing.
-std::string WiringHooks(const std::string& full) {
-    return "EventTypeOf<" + full + ">(), &SubscribePayload<" + full + ">, &FireDefaultPayload<" + full + ">";
-}
-
-// The manifest of a file's payloads, as the compiler sees them: each member's C++ type is read
-// from the generated member itself, so a test of the manifest checks the real classes.
-void EmitManifest(std::ostringstream& anon, std::ostringstream& defs, const SchemaFile& file) {
-    std::vector<std::string> rows;
-    if (!file.catalogues.empty()) {
-        anon << "constexpr std::string_view kCatalogueConstructor[] = {\"msg\"};\n";
-    }
-    for (const auto& p : file.payloads) {
-        const std::string scope = p->payloadScope;
-        const std::string full = "::" + file.ns + (scope.empty() ? "" : "::" + scope) + "::" + p->name;
-        std::string m = (scope.empty() ? "" : scope + "_") + p->name;
-        for (size_t at; (at = m.find("::")) != std::string::npos;) {
-            m.replace(at, 2, "_");
-        }
-        std::string fields = "{}", ctor = "{}", enums = "{}";
-        if (!p->fields.empty()) {
-            anon << "constexpr PayloadFieldInfo kPayloadFields_" << m << "[] = {\n";
-            for (const Field& f : p->fields) {
-                anon << "    {\"" << Escaped(f.json) << "\", eng::QualifiedTypeName<decltype(" << full << "::" << f.name
-                     << ")>()},\n";
-            }
-            anon << "};\n";
-            fields = "kPayloadFields_" + m;
-        }
-        if (p->constructs && !p->fields.empty()) {
-            anon << "constexpr std::string_view kPayloadConstructor_" << m << "[] = {";
-            const std::vector<const Field*> args = ConstructorArgs(*p);
-            for (size_t i = 0; i < args.size(); ++i) {
-                anon << (i ? ", " : "") << "\"" << Escaped(args[i]->json) << "\"";
-            }
-            anon << "};\n";
-            ctor = "kPayloadConstructor_" + m;
-        }
-        if (!p->enums.empty()) {
-            for (const auto& e : p->enums) {
-                anon << "constexpr PayloadEnumValue kPayloadEnum_" << e->Mangled() << "_" << m << "[] = {";
-                for (size_t i = 0; i < e->members.size(); ++i) {
-                    anon << (i ? ", " : "") << "{\"" << e->members[i].name << "\", static_cast<int64_t>("
-                         << FullName(*e) << "::" << e->members[i].name << ")}";
-                }
-                anon << "};\n";
-            }
-            anon << "constexpr PayloadEnumInfo kPayloadEnums_" << m << "[] = {";
-            for (size_t i = 0; i < p->enums.size(); ++i) {
-                const Enum& e = *p->enums[i];
-                anon << (i ? ", " : "") << "{\"" << e.name << "\", kPayloadEnum_" << e.Mangled() << "_" << m << "}";
-            }
-            anon << "};\n";
-            enums = "kPayloadEnums_" + m;
-        }
-        static const char* const kWiring[] = {"Wired", "FiredOnly", "Unused"};
-        rows.push_back("    {\"" + scope + "\", \"" + p->name + "\", " + fields + ", " +
-                       (p->constructs && !p->fields.empty() ? "true" : "false") + ", " + ctor + ", " + enums +
-                       ", PayloadWiring::" + kWiring[static_cast<int>(p->wiring)] + ", " + WiringHooks(full) + "},\n");
-    }
-    // The records of an event catalogue: each carries the exchange as its one member.
-    for (const auto& c : file.catalogues) {
-        std::vector<std::string> names;
-        for (const auto& [name, commands] : EventsOf(*c->table)) {
-            names.push_back(name);
-        }
-        for (const Catalogue::Extra& x : c->extras) {
-            names.push_back(x.name);
-        }
-        for (const std::string& name : names) {
-            const std::string full = "::" + file.ns + "::" + c->scope + "::" + name;
-            const std::string m = c->scope + "_" + name;
-            anon << "constexpr PayloadFieldInfo kPayloadFields_" << m
-                 << "[] = {{\"msg\", eng::QualifiedTypeName<decltype(" << full << "::msg)>()}};\n";
-            rows.push_back("    {\"" + c->scope + "\", \"" + name + "\", kPayloadFields_" + m +
-                           ", true, kCatalogueConstructor, {}, PayloadWiring::Wired, " + WiringHooks(full) + "},\n");
-        }
-    }
-    anon << "constexpr PayloadManifest kPayloadManifest[] = {\n";
-    for (const std::string& r : rows) {
-        anon << r;
-    }
-    anon << "};\n\n";
-    defs << "std::span<const PayloadManifest> " << ManifestFunction(file)
-         << "() {\n    return kPayloadManifest;\n}\n\n";
 }
 
 }  // namespace
@@ -1322,12 +762,12 @@ Output Emit(const SchemaFile& file) {
     out.header = h.str();
 
     // Source.
-    std::ostringstream anon, defs;
+    std::ostringstream decls, anon, defs;
     for (const auto& r : file.records) {
         EmitTable(anon, defs, *r);
     }
     if (HasManifest(file)) {
-        EmitManifest(anon, defs, file);
+        EmitManifest(decls, anon, defs, file);
     }
     std::ostringstream s;
     s << banner << "#include \"" << HeaderOf(&file) << "\"\n\n";
@@ -1343,10 +783,11 @@ Output Emit(const SchemaFile& file) {
     }
     for (const auto& t : file.tables) {
         for (const TableRow& row : t->rows) {
-            for (const Record* r : {row.request, row.response}) {
-                if (r) {
-                    sourceIncludes.insert(HeaderOfClass(r));
-                }
+            if (row.request && !row.requestApart) {
+                sourceIncludes.insert(HeaderOfClass(row.request));
+            }
+            if (row.response && !row.responseApart) {
+                sourceIncludes.insert(HeaderOfClass(row.response));
             }
         }
         if (t->events.line != 0) {
@@ -1356,6 +797,10 @@ Output Emit(const SchemaFile& file) {
     if (HasManifest(file)) {
         sourceIncludes.insert("engine/core/TypeName.h");
         sourceIncludes.insert("events/PayloadManifest.h");
+        sourceIncludes.insert("events/PayloadWiring.h");
+    }
+    for (const auto& part : file.parts) {
+        sourceIncludes.insert(HeaderOf(part->catalogue->file));
         sourceIncludes.insert("events/PayloadWiring.h");
     }
     for (const auto& g : file.registries) {
@@ -1377,6 +822,9 @@ Output Emit(const SchemaFile& file) {
              "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n";
     }
     std::ostringstream body;
+    if (!decls.str().empty()) {
+        body << decls.str() << "\n";
+    }
     if (!anon.str().empty()) {
         body << "namespace {\n\n" << anon.str() << "}  // namespace\n\n";
     }
@@ -1387,8 +835,31 @@ Output Emit(const SchemaFile& file) {
     for (const auto& g : file.registries) {
         EmitRegistry(body, *g);
     }
+    // What this file compiles for other files: its classes' factories for their tables, and the
+    // parts of catalogues. Each goes into the namespace of the table or catalogue it serves.
+    std::set<std::string> others;
+    for (const RowFactory& f : file.factories) {
+        others.insert(f.table->file->ns);
+    }
+    for (const auto& part : file.parts) {
+        others.insert(part->catalogue->table->file->ns);
+        others.insert(part->catalogue->file->ns);
+    }
+    auto forOthers = [&](std::ostringstream& out, const std::string& in) {
+        EmitFactories(out, file, in);
+        for (const auto& part : file.parts) {
+            EmitCataloguePart(out, *part, in);
+        }
+    };
+    forOthers(body, ns);
+    others.erase(ns);
     if (!body.str().empty()) {  // a catalogue alone defines nothing
         s << "namespace " << ns << " {\n\n" << body.str() << "}  // namespace " << ns << "\n";
+    }
+    for (const std::string& in : others) {
+        std::ostringstream elsewhere;
+        forOthers(elsewhere, in);
+        s << "\nnamespace " << in << " {\n\n" << elsewhere.str() << "}  // namespace " << in << "\n";
     }
     out.source = s.str();
     return out;

@@ -5,6 +5,7 @@
 
 #include "SchemaEmitter.h"
 #include "SchemaParser.h"
+#include "SchemaResolver.h"
 
 namespace schemagen {
 

@@ -1,6 +1,7 @@
 // The schema generator's model: files, records, fields, enums, command tables, event catalogues and registries.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -13,6 +14,7 @@ struct Record;
 struct Enum;
 struct SchemaFile;
 struct Catalogue;
+struct CataloguePart;
 struct Carried;
 
 /// A schema error with its place ("file:line: message").
@@ -169,7 +171,13 @@ struct TableRow {
     std::string eventName;       ///< event payload name, or empty
     Record* request = nullptr;   ///< resolved request class when it is declared in a schema
     Record* response = nullptr;  ///< resolved response class when it is declared in a schema
+    bool requestApart = false;   ///< the request factory is compiled with its class's file, not the table
+    bool responseApart = false;  ///< the response factory is compiled with its class's file, not the table
     int line = 0;                ///< where it was declared
+
+    /// The file a row belongs to for compiling: the one declaring its request class, or without
+    /// one its response class; null when neither is declared.
+    [[nodiscard]] const SchemaFile* Owner() const;
 };
 
 /// The event table of a command table: generated as a function returning one row per command
@@ -213,6 +221,28 @@ struct Catalogue {
     Table* table = nullptr;      ///< resolved table
     SchemaFile* file = nullptr;  ///< where it was declared
     int line = 0;                ///< where it was declared
+    /// The part compiling the bus operations of a record, by record name; records without one
+    /// are compiled with the catalogue (resolved).
+    std::map<std::string, const CataloguePart*> partOf;
+};
+
+/// A part of an event catalogue, compiled in a file of its own: the firing and the bus operations
+/// of the records fired for the rows that the named schema files own (`TableRow::Owner`).
+struct CataloguePart {
+    std::string scope;                 ///< the catalogue's scope as written
+    std::vector<std::string> stems;    ///< the schema files whose rows' records it compiles
+    Catalogue* catalogue = nullptr;    ///< resolved catalogue
+    std::vector<std::string> records;  ///< its records, in the catalogue's order (resolved)
+    SchemaFile* file = nullptr;        ///< where it was declared
+    int line = 0;                      ///< where it was declared
+};
+
+/// The factory of a table row's class, compiled with the file that declares the class, so the
+/// table's own file needs none of the classes' headers.
+struct RowFactory {
+    const Table* table = nullptr;    ///< the table whose rows name the class
+    const Record* record = nullptr;  ///< the class
+    bool request = false;            ///< a request factory (else a response factory)
 };
 
 /// A registry of config tables: a function entering every record of its library that carries a
@@ -249,13 +279,25 @@ struct SchemaFile {
     std::vector<std::unique_ptr<Registry>> registries;   ///< config registries
     std::vector<std::unique_ptr<Record>> payloads;       ///< event payloads (bus values, no JSON), in order
     std::vector<std::unique_ptr<Carried>> carried;       ///< extern types that payloads carry
-    std::vector<std::string> verbatim;                   ///< C++ lines for the header's namespace scope
+    std::vector<std::unique_ptr<CataloguePart>> parts;   ///< catalogue parts compiled here
+    std::vector<RowFactory> factories;  ///< factories of its classes for other files' tables (resolved)
+    std::vector<std::string> verbatim;  ///< C++ lines for the header's namespace scope
 };
+
+inline const SchemaFile* TableRow::Owner() const {
+    return request ? request->file : response ? response->file : nullptr;
+}
 
 /// A library of the generated code and the libraries whose records its records may name.
 struct Library {
     std::string name;            ///< its folder under the schema root ("net")
     std::set<std::string> uses;  ///< libraries below it
 };
+
+/// C++ spelling of a schema scalar keyword, or empty when `keyword` is none.
+std::string ScalarCpp(const std::string& keyword);
+
+/// True for an integer scalar keyword: what an enum may be based on and a Dictionary keyed by.
+bool IsIntegerKeyword(const std::string& keyword);
 
 }  // namespace schemagen

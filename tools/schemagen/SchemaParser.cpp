@@ -1,173 +1,13 @@
-// Schema file reader: one declaration per line, nesting by indentation, then name resolution.
+// Schema parsing: each logical line is a member of the block it is indented under, or a
+// declaration found by its first word.
 #include "SchemaParser.h"
 
-#include <cctype>
-#include <functional>
-#include <map>
-#include <set>
-#include <sstream>
+#include <vector>
+
+#include "SchemaLexer.h"
 
 namespace schemagen {
 namespace {
-
-const std::set<std::string>& CppKeywords() {
-    static const std::set<std::string> words = {
-        "alignas",     "alignof",   "and",        "and_eq",    "asm",      "auto",         "bitand",
-        "bitor",       "bool",      "break",      "case",      "catch",    "char",         "char8_t",
-        "char16_t",    "char32_t",  "class",      "compl",     "concept",  "const",        "consteval",
-        "constexpr",   "constinit", "const_cast", "continue",  "co_await", "co_return",    "co_yield",
-        "decltype",    "default",   "delete",     "do",        "double",   "dynamic_cast", "else",
-        "enum",        "explicit",  "export",     "extern",    "false",    "float",        "for",
-        "friend",      "goto",      "if",         "inline",    "int",      "long",         "mutable",
-        "namespace",   "new",       "noexcept",   "not",       "not_eq",   "nullptr",      "operator",
-        "or",          "or_eq",     "private",    "protected", "public",   "register",     "reinterpret_cast",
-        "requires",    "return",    "short",      "signed",    "sizeof",   "static",       "static_assert",
-        "static_cast", "struct",    "switch",     "template",  "this",     "thread_local", "throw",
-        "true",        "try",       "typedef",    "typeid",    "typename", "union",        "unsigned",
-        "using",       "virtual",   "void",       "volatile",  "wchar_t",  "while",        "xor",
-        "xor_eq"};
-    return words;
-}
-
-/// A character scanner over one line.
-class Cursor {
-public:
-    Cursor(std::string text, const std::string& where) : s_(std::move(text)), where_(where) {}
-
-    void SkipSpace() {
-        while (i_ < s_.size() && (s_[i_] == ' ' || s_[i_] == '\t')) {
-            ++i_;
-        }
-    }
-    [[nodiscard]] bool AtEnd() {
-        SkipSpace();
-        return i_ >= s_.size();
-    }
-    [[nodiscard]] char Peek() {
-        SkipSpace();
-        return i_ < s_.size() ? s_[i_] : '\0';
-    }
-    bool Accept(char c) {
-        if (Peek() == c) {
-            ++i_;
-            return true;
-        }
-        return false;
-    }
-    bool AcceptWord(const std::string& w) {
-        SkipSpace();
-        size_t save = i_;
-        if (s_.compare(i_, w.size(), w) == 0) {
-            i_ += w.size();
-            if (i_ >= s_.size() || !(std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_')) {
-                return true;
-            }
-        }
-        i_ = save;
-        return false;
-    }
-    void Expect(char c) {
-        if (!Accept(c)) {
-            Fail(std::string("expected '") + c + "'");
-        }
-    }
-    std::string Ident() {
-        SkipSpace();
-        size_t start = i_;
-        while (i_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[i_])) || s_[i_] == '_')) {
-            ++i_;
-        }
-        if (start == i_ || std::isdigit(static_cast<unsigned char>(s_[start]))) {
-            Fail("expected a name");
-        }
-        return s_.substr(start, i_ - start);
-    }
-    /// A double-quoted text; returns its contents with escapes kept as written.
-    std::string Quoted() {
-        SkipSpace();
-        if (i_ >= s_.size() || s_[i_] != '"') {
-            Fail("expected a quoted text");
-        }
-        size_t start = ++i_;
-        while (i_ < s_.size() && s_[i_] != '"') {
-            if (s_[i_] == '\\') {
-                ++i_;
-            }
-            ++i_;
-        }
-        if (i_ >= s_.size()) {
-            Fail("unterminated text");
-        }
-        return s_.substr(start, i_++ - start);
-    }
-    /// Everything left, trimmed.
-    std::string Rest() {
-        SkipSpace();
-        std::string r = s_.substr(i_);
-        i_ = s_.size();
-        while (!r.empty() && (r.back() == ' ' || r.back() == '\t')) {
-            r.pop_back();
-        }
-        return r;
-    }
-    /// A decimal count from 1 to 4096.
-    int Count() {
-        SkipSpace();
-        size_t start = i_;
-        while (i_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[i_]))) {
-            ++i_;
-        }
-        if (start == i_ || i_ - start > 4 || std::stoi(s_.substr(start, i_ - start)) < 1 ||
-            std::stoi(s_.substr(start, i_ - start)) > 4096) {
-            Fail("expected a count from 1 to 4096");
-        }
-        return std::stoi(s_.substr(start, i_ - start));
-    }
-    [[noreturn]] void Fail(const std::string& why) const { throw SchemaError(where_ + ": " + why); }
-
-private:
-    std::string s_;
-    size_t i_ = 0;
-    std::string where_;
-};
-
-/// Splits "content # doc" at the first '#' outside quotes.
-void SplitDoc(const std::string& line, std::string& content, std::string& doc) {
-    bool quoted = false;
-    for (size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (quoted && c == '\\') {
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == '#' && !quoted) {
-            content = line.substr(0, i);
-            size_t d = i + 1;
-            while (d < line.size() && line[d] == ' ') {
-                ++d;
-            }
-            doc = line.substr(d);
-            while (!content.empty() && (content.back() == ' ' || content.back() == '\t')) {
-                content.pop_back();
-            }
-            return;
-        }
-    }
-    content = line;
-    doc.clear();
-}
-
-/// The text of a quoted schema text with its escapes (\\" and \\\\) resolved.
-std::string Unescape(const std::string& quoted) {
-    std::string out;
-    for (size_t i = 0; i < quoted.size(); ++i) {
-        if (quoted[i] == '\\' && i + 1 < quoted.size()) {
-            ++i;
-        }
-        out += quoted[i];
-    }
-    return out;
-}
 
 // Every record named in `t` is held through a shared pointer.
 void MarkShared(TypeRef& t) {
@@ -245,34 +85,6 @@ std::shared_ptr<TypeRef> ParseType(Cursor& c) {
     return t;
 }
 
-struct Frame {
-    int indent;  // indentation of the line that opened it
-    Record* record = nullptr;
-    Enum* enumType = nullptr;
-    Table* table = nullptr;
-    bool leaf = false;  // a declaration that takes no indented lines
-    Catalogue* catalogue = nullptr;
-};
-
-}  // namespace
-
-std::string ScalarCpp(const std::string& k) {
-    static const std::map<std::string, std::string> m = {
-        {"bool", "bool"},       {"byte", "uint8_t"}, {"sbyte", "int8_t"},  {"short", "int16_t"},
-        {"ushort", "uint16_t"}, {"int", "int32_t"},  {"uint", "uint32_t"}, {"long", "int64_t"},
-        {"ulong", "uint64_t"},  {"float", "float"},  {"double", "double"},
-    };
-    auto it = m.find(k);
-    return it == m.end() ? std::string() : it->second;
-}
-
-namespace {
-
-// An integer scalar keyword: what an enum may be based on and a Dictionary keyed by.
-bool IsIntegerKeyword(const std::string& k) {
-    return !ScalarCpp(k).empty() && k != "bool" && k != "float" && k != "double";
-}
-
 // A dotted name: "Name" or "Outer.Inner".
 std::string DottedName(Cursor& c) {
     std::string name = c.Ident();
@@ -282,426 +94,483 @@ std::string DottedName(Cursor& c) {
     return name;
 }
 
-// The head of an event payload, "payload [Scope.]Name [no constructor | [own] constructor(a, b)]":
-// a record of the file that no table maps, declared in the namespace Scope (dotted scopes nest)
-// within the file's, or in the file's namespace itself. Its members are read as a record's.
-Record* ParsePayloadHead(Cursor& c, SchemaFile& file, const std::string& doc, int lineNo) {
-    const char* const form =
-        "a payload is: payload [Scope.]Name [no constructor | [own] constructor(a, b, ...)] [read only] "
-        "[fired only | unused]";
-    auto p = std::make_unique<Record>();
-    p->isPayload = true;
-    std::vector<std::string> parts{c.Ident()};
-    while (c.Accept('.')) {
-        parts.push_back(c.Ident());
+/// The reader of one file: a stack of the open blocks, and one function per kind of line.
+class Parser {
+public:
+    Parser(const std::string& path, const std::string& stem) : file_(std::make_unique<SchemaFile>()) {
+        file_->path = path;
+        file_->stem = stem;
     }
-    p->name = parts.back();
-    for (size_t i = 0; i + 1 < parts.size(); ++i) {
-        p->payloadScope += (i ? "::" : "") + parts[i];
-    }
-    if (c.AcceptWord("no")) {
-        if (!c.AcceptWord("constructor")) {
-            c.Fail(form);
-        }
-        p->constructs = false;
-    } else {
-        p->ownConstructor = c.AcceptWord("own");
-        if (c.AcceptWord("constructor")) {
-            c.Expect('(');
-            if (!c.Accept(')')) {
-                do {
-                    p->constructorOrder.push_back(c.Ident());
-                } while (c.Accept(','));
-                c.Expect(')');
-            }
-        } else if (p->ownConstructor) {
-            c.Fail(form);
-        }
-    }
-    if (c.AcceptWord("read")) {
-        if (!c.AcceptWord("only")) {
-            c.Fail(form);
-        }
-        p->readOnly = true;
-    }
-    if (c.AcceptWord("fired")) {
-        if (!c.AcceptWord("only")) {
-            c.Fail(form);
-        }
-        p->wiring = Record::Wiring::FiredOnly;
-    } else if (c.AcceptWord("unused")) {
-        p->wiring = Record::Wiring::Unused;
-    }
-    if (!c.AtEnd()) {
-        c.Fail(form);
-    }
-    p->doc = doc;
-    p->file = &file;
-    p->line = lineNo;
-    Record* raw = p.get();
-    file.payloads.push_back(std::move(p));
-    return raw;
-}
 
-}  // namespace
+    std::unique_ptr<SchemaFile> Parse(const std::string& text) {
+        SchemaLexer lexer(file_->path, text);
+        SchemaLine line;
+        while (lexer.Next(line)) {
+            Line(line);
+        }
+        if (file_->ns.empty()) {
+            throw SchemaError(file_->path + ": no namespace line");
+        }
+        return std::move(file_);
+    }
 
-std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::string& stem, const std::string& text) {
-    auto file = std::make_unique<SchemaFile>();
-    file->path = path;
-    file->stem = stem;
-    std::vector<Frame> stack{{-1}};
-    std::string pendingDoc;
-    std::istringstream in(text);
-    std::string raw;
-    int lineNo = 0;
-    while (std::getline(in, raw)) {
-        ++lineNo;
-        if (!raw.empty() && raw.back() == '\r') {
-            raw.pop_back();
-        }
-        const std::string where = path + ":" + std::to_string(lineNo);
-        size_t indentEnd = raw.find_first_not_of(' ');
-        if (indentEnd == std::string::npos) {
-            continue;
-        }
-        if (raw[indentEnd] == '\t') {
-            throw SchemaError(where + ": indent with spaces, not tabs");
-        }
-        const int indent = static_cast<int>(indentEnd);
-        std::string body = raw.substr(indentEnd);
-        if (body.rfind("##", 0) == 0) {
-            std::string d = body.substr(2);
-            if (!d.empty() && d[0] == ' ') {
-                d.erase(0, 1);
-            }
-            pendingDoc += (pendingDoc.empty() ? "" : "\n") + d;
-            continue;
-        }
-        if (body[0] == '#') {
-            continue;
-        }
-        while (indent <= stack.back().indent) {
-            stack.pop_back();
-        }
-        Frame& top = stack.back();
+private:
+    // An open block: the declaration whose indented lines follow.
+    struct Frame {
+        int indent;  // indentation of the line that opened it
+        Record* record = nullptr;
+        Enum* enumType = nullptr;
+        Table* table = nullptr;
+        bool leaf = false;  // a declaration that takes no indented lines
+        Catalogue* catalogue = nullptr;
+    };
 
+    // A declaration that a first word introduces. `topOnly` ones are not read inside a record,
+    // where the word is a member's name instead.
+    using Declaration = void (Parser::*)(Cursor& c, const SchemaLine& line, Record* outer);
+    struct Keyword {
+        const char* word;
+        bool topOnly;
+        Declaration parse;
+    };
+
+    void Line(const SchemaLine& line) {
+        while (line.indent <= stack_.back().indent) {
+            stack_.pop_back();
+        }
+        const Frame top = stack_.back();
         if (top.leaf) {
-            throw SchemaError(where + ": nothing is declared inside this line");
+            throw SchemaError(line.where + ": nothing is declared inside this line");
         }
-        if (body[0] == '|') {
-            std::string code = body.substr(1);
-            if (!code.empty() && code[0] == ' ') {
-                code.erase(0, 1);
-            }
+        if (line.verbatim) {
             if (top.record) {
-                top.record->verbatim.push_back(code);
+                top.record->verbatim.push_back(line.text);
             } else if (!top.enumType && !top.table) {
-                file->verbatim.push_back(code);
+                file_->verbatim.push_back(line.text);
             } else {
-                throw SchemaError(where + ": C++ lines belong in a record or at the top");
+                throw SchemaError(line.where + ": C++ lines belong in a record or at the top");
             }
-            continue;
+            return;
         }
-
-        std::string content, doc;
-        SplitDoc(body, content, doc);
-        if (!pendingDoc.empty()) {
-            doc = pendingDoc + (doc.empty() ? "" : "\n" + doc);
-            pendingDoc.clear();
-        }
-        Cursor c(content, where);
-
+        Cursor c(line.text, line.where);
         if (top.enumType) {
-            EnumMember m;
-            m.name = c.Ident();
-            if (c.Accept('=')) {
-                m.value = c.Rest();
-            }
-            if (!c.AtEnd()) {
-                c.Fail("unexpected text after enum value");
-            }
-            m.doc = doc;
-            top.enumType->members.push_back(std::move(m));
-            continue;
+            ParseEnumMember(c, line, *top.enumType);
+        } else if (top.table) {
+            ParseTableLine(c, line, *top.table);
+        } else if (top.catalogue) {
+            ParseCatalogueRecord(c, line, *top.catalogue);
+        } else {
+            ParseDeclaration(c, line, top.record);
         }
-        if (top.table) {
-            Table& t = *top.table;
-            if (c.AcceptWord("events")) {
-                if (t.events.line != 0) {
-                    c.Fail("a table has one events line");
-                }
-                if (!t.rows.empty()) {
-                    c.Fail("a table's events line comes before its rows");
-                }
-                t.events.line = lineNo;
-                t.events.function = c.Ident();
-                t.events.rowType = c.Ident();
-                t.events.header = c.Quoted();
-                t.events.firer = c.Ident();
-                if (!c.AtEnd()) {
-                    c.Fail("an events line is: events Function RowType \"header\" Firer");
-                }
-                continue;
-            }
-            if (c.Peek() != '"') {
-                c.Fail("a table row is: \"command\" RequestClass|- ResponseClass|- [Event|-]");
-            }
-            TableRow row;
-            row.line = lineNo;
-            row.command = c.Quoted();
-            auto column = [&]() { return c.Peek() == '-' ? (c.Accept('-'), std::string()) : c.Ident(); };
-            row.requestClass = column();
-            row.responseClass = column();
-            if (!c.AtEnd()) {
-                row.eventName = column();
-                if (!row.eventName.empty() && t.events.line == 0) {
-                    c.Fail("an event column needs the table's events line");
-                }
-            }
-            if (!c.AtEnd()) {
-                c.Fail("a table row is: \"command\" RequestClass|- ResponseClass|- [Event|-]");
-            }
-            t.rows.push_back(std::move(row));
-            continue;
-        }
+    }
 
-        if (top.catalogue) {
-            Catalogue::Extra extra;
-            extra.name = c.Ident();
-            extra.doc = doc;
-            extra.line = lineNo;
-            if (!c.AtEnd()) {
-                c.Fail("a catalogue's own record is one name");
+    // A declaration at the top or in a record (`outer`): by its first word, else a member.
+    void ParseDeclaration(Cursor& c, const SchemaLine& line, Record* outer) {
+        static constexpr Keyword kKeywords[] = {
+            {"namespace", true, &Parser::ParseNamespace}, {"include", true, &Parser::ParseInclude},
+            {"enum", false, &Parser::ParseEnum},          {"table", true, &Parser::ParseTable},
+            {"events", true, &Parser::ParseCatalogue},    {"registry", true, &Parser::ParseRegistry},
+            {"payload", true, &Parser::ParsePayload},     {"extern", true, &Parser::ParseExtern},
+            {"record", false, &Parser::ParseRecord},
+        };
+        const bool atTop = !outer;
+        for (const Keyword& k : kKeywords) {
+            if ((atTop || !k.topOnly) && c.AcceptWord(k.word)) {
+                (this->*k.parse)(c, line, outer);
+                return;
             }
-            top.catalogue->extras.push_back(std::move(extra));
-            continue;
-        }
-
-        const bool atTop = !top.record;
-        if (atTop && c.AcceptWord("namespace")) {
-            std::string ns = c.Ident();
-            while (c.Peek() == ':') {
-                c.Expect(':');
-                c.Expect(':');
-                ns += "::" + c.Ident();
-            }
-            file->ns = ns;
-            continue;
-        }
-        if (atTop && c.AcceptWord("include")) {
-            file->includes.push_back(c.Quoted());
-            continue;
-        }
-        if (c.AcceptWord("enum")) {
-            auto e = std::make_unique<Enum>();
-            e->name = c.Ident();
-            if (c.Accept(':')) {
-                e->underlying = c.Ident();
-            }
-            if (!IsIntegerKeyword(e->underlying)) {
-                c.Fail("an enum's underlying type must be an integer type");
-            }
-            e->doc = doc;
-            e->file = file.get();
-            e->line = lineNo;
-            Record* outer = top.record;
-            e->parent = outer;
-            stack.push_back({indent, nullptr, e.get(), nullptr});  // `top` is stale from here
-            if (outer) {
-                if (outer->isExtern) {
-                    c.Fail("an extern record cannot declare nested enums");
-                }
-                outer->enums.push_back(std::move(e));
-            } else {
-                file->order.push_back({nullptr, e.get()});
-                file->enums.push_back(std::move(e));
-            }
-            continue;
-        }
-        if (atTop && c.AcceptWord("table")) {
-            auto t = std::make_unique<Table>();
-            t->line = lineNo;
-            t->file = file.get();
-            t->function = c.Ident();
-            t->rowType = c.Ident();
-            t->header = c.Quoted();
-            t->requestBase = c.Ident();
-            t->responseBase = c.Ident();
-            if (!c.AtEnd()) {
-                c.Fail("a table is: table Function RowType \"header\" RequestBase ResponseBase");
-            }
-            stack.push_back({indent, nullptr, nullptr, t.get()});
-            file->tables.push_back(std::move(t));
-            continue;
-        }
-        if (atTop && c.AcceptWord("events")) {
-            auto e = std::make_unique<Catalogue>();
-            e->line = lineNo;
-            e->file = file.get();
-            e->doc = doc;
-            e->scope = c.Ident();
-            if (!c.AcceptWord("of")) {
-                c.Fail("an event catalogue is: events Scope of Table : Base<Envelope>");
-            }
-            e->tableName = c.Ident();
-            c.Expect(':');
-            e->base = c.Ident();
-            c.Expect('<');
-            e->envelope = c.Ident();
-            c.Expect('>');
-            if (!c.AtEnd()) {
-                c.Fail("an event catalogue is: events Scope of Table : Base<Envelope>");
-            }
-            stack.push_back({indent, nullptr, nullptr, nullptr, false, e.get()});
-            file->catalogues.push_back(std::move(e));
-            continue;
-        }
-        if (atTop && c.AcceptWord("registry")) {
-            auto g = std::make_unique<Registry>();
-            g->line = lineNo;
-            g->file = file.get();
-            g->function = c.Ident();
-            g->baseName = c.Ident();
-            g->header = c.Quoted();
-            if (!c.AtEnd()) {
-                c.Fail("a registry is: registry Function Base \"header\"");
-            }
-            file->registries.push_back(std::move(g));
-            stack.push_back({indent, nullptr, nullptr, nullptr, true});
-            continue;
-        }
-        if (atTop && c.AcceptWord("payload")) {
-            Record* raw = ParsePayloadHead(c, *file, doc, lineNo);
-            stack.push_back({indent, raw, nullptr, nullptr});
-            continue;
-        }
-        const bool isExtern = atTop && c.AcceptWord("extern");
-        if (isExtern) {
-            // A type that payloads carry undefined: an enum, a widget, or a record without a header.
-            auto k = std::make_unique<Carried>();
-            bool carried = true;
-            if (c.AcceptWord("enum")) {
-                k->kind = Carried::Kind::Enum;
-            } else if (c.AcceptWord("widget")) {
-                k->kind = Carried::Kind::Widget;
-            } else {
-                Cursor probe(content, where);
-                (void)probe.AcceptWord("extern");
-                carried = probe.AcceptWord("record");
-                if (carried) {
-                    (void)DottedName(probe);
-                    carried = probe.AtEnd();  // with a header (or more) it is a hand-written record
-                }
-                if (carried) {
-                    (void)c.AcceptWord("record");
-                }
-            }
-            if (carried) {
-                k->name = DottedName(c);
-                if (k->kind != Carried::Kind::Record && c.Peek() == '"') {
-                    k->header = c.Quoted();
-                }
-                if (!c.AtEnd()) {
-                    c.Fail(
-                        "a carried type is: extern enum|widget Name[.Inner] [\"header\"], or extern record "
-                        "Name[.Inner]");
-                }
-                k->doc = doc;
-                k->file = file.get();
-                k->line = lineNo;
-                file->carried.push_back(std::move(k));
-                stack.push_back({indent, nullptr, nullptr, nullptr, true});
-                continue;
-            }
-        }
-        if (c.AcceptWord("record")) {
-            auto r = std::make_unique<Record>();
-            r->name = c.Ident();
-            r->isExtern = isExtern;
-            if (c.Accept(':')) {
-                r->baseName = c.Ident();
-                while (c.Peek() == '.' || c.Peek() == ':') {
-                    if (!c.Accept('.')) {
-                        c.Expect(':');
-                        c.Expect(':');
-                    }
-                    r->baseName += "." + c.Ident();
-                }
-            }
-            if (isExtern) {
-                r->externHeader = c.Quoted();
-            }
-            if (c.AcceptWord("virtual")) {
-                r->isVirtual = true;
-            }
-            if (c.AcceptWord("value")) {
-                if (isExtern) {
-                    c.Fail("an extern record cannot be a value record");
-                }
-                r->isValue = true;
-            }
-            if (c.AcceptWord("clone")) {
-                if (isExtern) {
-                    c.Fail("an extern record cannot be a clone record");
-                }
-                r->isClone = true;
-            }
-            if (c.AcceptWord("native")) {
-                if (isExtern || r->isVirtual || r->isClone || !r->baseName.empty()) {
-                    c.Fail("a native record is a plain generated record: no extern, base, virtual or clone");
-                }
-                r->isNative = true;
-                r->isValue = true;
-            }
-            if (c.AcceptWord("config")) {
-                if (isExtern || top.record) {
-                    c.Fail("only a top-level generated record can be a config table");
-                }
-                r->configKey = Unescape(c.Quoted());
-                r->configName = Unescape(c.Quoted());
-                if (r->configKey.empty() || r->configName.empty()) {
-                    c.Fail("a config table needs a registry key and a class name");
-                }
-            }
-            if (!c.AtEnd()) {
-                c.Fail(
-                    "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native]"
-                    " [config \"key\" \"Class.Name\"]");
-            }
-            if (top.record && top.record->isNative) {
-                r->isNative = true;  // a record inside a native one is plain data as well
-                r->isValue = true;
-            }
-            r->doc = doc;
-            r->file = file.get();
-            r->line = lineNo;
-            r->parent = top.record;
-            Record* raw = r.get();
-            if (top.record) {
-                if (top.record->isExtern) {
-                    c.Fail("an extern record cannot declare nested records");
-                }
-                top.record->nested.push_back(std::move(r));
-            } else {
-                file->order.push_back({raw, nullptr});
-                file->records.push_back(std::move(r));
-            }
-            stack.push_back({indent, raw, nullptr, nullptr});
-            continue;
-        }
-        if (isExtern) {
-            c.Fail("expected 'record' after 'extern'");
         }
         if (atTop) {
             c.Fail("expected namespace, include, record, extern record, enum, table, events, payload or registry");
         }
+        ParseField(c, line, *outer);
+    }
 
-        // A field: name type [= default] [@"json"]
+    // ---- inside blocks ----
+
+    // "Name [= value]" of an enum.
+    void ParseEnumMember(Cursor& c, const SchemaLine& line, Enum& e) {
+        EnumMember m;
+        m.name = c.Ident();
+        if (c.Accept('=')) {
+            m.value = c.Rest();
+        }
+        if (!c.AtEnd()) {
+            c.Fail("unexpected text after enum value");
+        }
+        m.doc = line.doc;
+        e.members.push_back(std::move(m));
+    }
+
+    // The events line of a command table, or one of its rows.
+    void ParseTableLine(Cursor& c, const SchemaLine& line, Table& t) {
+        if (c.AcceptWord("events")) {
+            ParseTableEvents(c, line, t);
+            return;
+        }
+        if (c.Peek() != '"') {
+            c.Fail("a table row is: \"command\" RequestClass|- ResponseClass|- [Event|-]");
+        }
+        TableRow row;
+        row.line = line.number;
+        row.command = c.Quoted();
+        auto column = [&]() { return c.Peek() == '-' ? (c.Accept('-'), std::string()) : c.Ident(); };
+        row.requestClass = column();
+        row.responseClass = column();
+        if (!c.AtEnd()) {
+            row.eventName = column();
+            if (!row.eventName.empty() && t.events.line == 0) {
+                c.Fail("an event column needs the table's events line");
+            }
+        }
+        if (!c.AtEnd()) {
+            c.Fail("a table row is: \"command\" RequestClass|- ResponseClass|- [Event|-]");
+        }
+        t.rows.push_back(std::move(row));
+    }
+
+    // "events Function RowType "header" Firer", before the rows.
+    void ParseTableEvents(Cursor& c, const SchemaLine& line, Table& t) {
+        if (t.events.line != 0) {
+            c.Fail("a table has one events line");
+        }
+        if (!t.rows.empty()) {
+            c.Fail("a table's events line comes before its rows");
+        }
+        t.events.line = line.number;
+        t.events.function = c.Ident();
+        t.events.rowType = c.Ident();
+        t.events.header = c.Quoted();
+        t.events.firer = c.Ident();
+        if (!c.AtEnd()) {
+            c.Fail("an events line is: events Function RowType \"header\" Firer");
+        }
+    }
+
+    // A record of a catalogue that no command fires: its name alone.
+    void ParseCatalogueRecord(Cursor& c, const SchemaLine& line, Catalogue& catalogue) {
+        Catalogue::Extra extra;
+        extra.name = c.Ident();
+        extra.doc = line.doc;
+        extra.line = line.number;
+        if (!c.AtEnd()) {
+            c.Fail("a catalogue's own record is one name");
+        }
+        catalogue.extras.push_back(std::move(extra));
+    }
+
+    // ---- declarations ----
+
+    // "namespace a::b": the C++ namespace of the file.
+    void ParseNamespace(Cursor& c, const SchemaLine&, Record*) {
+        std::string ns = c.Ident();
+        while (c.Peek() == ':') {
+            c.Expect(':');
+            c.Expect(':');
+            ns += "::" + c.Ident();
+        }
+        file_->ns = ns;
+    }
+
+    // "include "header"": an extra header of the generated header.
+    void ParseInclude(Cursor& c, const SchemaLine&, Record*) { file_->includes.push_back(c.Quoted()); }
+
+    // "enum Name [: integer]", at the top or in a record.
+    void ParseEnum(Cursor& c, const SchemaLine& line, Record* outer) {
+        auto e = std::make_unique<Enum>();
+        e->name = c.Ident();
+        if (c.Accept(':')) {
+            e->underlying = c.Ident();
+        }
+        if (!IsIntegerKeyword(e->underlying)) {
+            c.Fail("an enum's underlying type must be an integer type");
+        }
+        e->doc = line.doc;
+        e->file = file_.get();
+        e->line = line.number;
+        e->parent = outer;
+        stack_.push_back({line.indent, nullptr, e.get(), nullptr});
+        if (outer) {
+            if (outer->isExtern) {
+                c.Fail("an extern record cannot declare nested enums");
+            }
+            outer->enums.push_back(std::move(e));
+        } else {
+            file_->order.push_back({nullptr, e.get()});
+            file_->enums.push_back(std::move(e));
+        }
+    }
+
+    // "table Function RowType "header" RequestBase ResponseBase": a command table.
+    void ParseTable(Cursor& c, const SchemaLine& line, Record*) {
+        auto t = std::make_unique<Table>();
+        t->line = line.number;
+        t->file = file_.get();
+        t->function = c.Ident();
+        t->rowType = c.Ident();
+        t->header = c.Quoted();
+        t->requestBase = c.Ident();
+        t->responseBase = c.Ident();
+        if (!c.AtEnd()) {
+            c.Fail("a table is: table Function RowType \"header\" RequestBase ResponseBase");
+        }
+        stack_.push_back({line.indent, nullptr, nullptr, t.get()});
+        file_->tables.push_back(std::move(t));
+    }
+
+    // "events Scope of Table : Base<Envelope>": the payloads of a table's events; or
+    // "events Scope part "file"...": a part of such a catalogue.
+    void ParseCatalogue(Cursor& c, const SchemaLine& line, Record*) {
+        auto e = std::make_unique<Catalogue>();
+        e->line = line.number;
+        e->file = file_.get();
+        e->doc = line.doc;
+        e->scope = c.Ident();
+        if (c.AcceptWord("part")) {
+            ParseCataloguePart(c, line, e->scope);
+            return;
+        }
+        if (!c.AcceptWord("of")) {
+            c.Fail(
+                "an event catalogue is: events Scope of Table : Base<Envelope>, a part of one: events Scope part "
+                "\"file\"...");
+        }
+        e->tableName = c.Ident();
+        c.Expect(':');
+        e->base = c.Ident();
+        c.Expect('<');
+        e->envelope = c.Ident();
+        c.Expect('>');
+        if (!c.AtEnd()) {
+            c.Fail("an event catalogue is: events Scope of Table : Base<Envelope>");
+        }
+        stack_.push_back({line.indent, nullptr, nullptr, nullptr, false, e.get()});
+        file_->catalogues.push_back(std::move(e));
+    }
+
+    // The rest of "events Scope part "file" ["file"...]", the stems of the files whose rows' records
+    // the part compiles.
+    void ParseCataloguePart(Cursor& c, const SchemaLine& line, const std::string& scope) {
+        auto part = std::make_unique<CataloguePart>();
+        part->scope = scope;
+        part->file = file_.get();
+        part->line = line.number;
+        do {
+            part->stems.push_back(Unescape(c.Quoted()));
+        } while (c.Peek() == '"');
+        if (!c.AtEnd()) {
+            c.Fail("a catalogue part is: events Scope part \"file\" [\"file\"...]");
+        }
+        file_->parts.push_back(std::move(part));
+        stack_.push_back({line.indent, nullptr, nullptr, nullptr, true});
+    }
+
+    // "registry Function Base "header"": the config tables' registration.
+    void ParseRegistry(Cursor& c, const SchemaLine& line, Record*) {
+        auto g = std::make_unique<Registry>();
+        g->line = line.number;
+        g->file = file_.get();
+        g->function = c.Ident();
+        g->baseName = c.Ident();
+        g->header = c.Quoted();
+        if (!c.AtEnd()) {
+            c.Fail("a registry is: registry Function Base \"header\"");
+        }
+        file_->registries.push_back(std::move(g));
+        stack_.push_back({line.indent, nullptr, nullptr, nullptr, true});
+    }
+
+    // "payload [Scope.]Name [no constructor | [own] constructor(a, b)] [read only] [fired only | unused]":
+    // an event payload, a record of the file that no table maps, declared in the namespace Scope
+    // (dotted scopes nest) within the file's, or in the file's namespace itself. Its members are
+    // read as a record's.
+    void ParsePayload(Cursor& c, const SchemaLine& line, Record*) {
+        const char* const form =
+            "a payload is: payload [Scope.]Name [no constructor | [own] constructor(a, b, ...)] [read only] "
+            "[fired only | unused]";
+        auto p = std::make_unique<Record>();
+        p->isPayload = true;
+        std::vector<std::string> parts{c.Ident()};
+        while (c.Accept('.')) {
+            parts.push_back(c.Ident());
+        }
+        p->name = parts.back();
+        for (size_t i = 0; i + 1 < parts.size(); ++i) {
+            p->payloadScope += (i ? "::" : "") + parts[i];
+        }
+        if (c.AcceptWord("no")) {
+            if (!c.AcceptWord("constructor")) {
+                c.Fail(form);
+            }
+            p->constructs = false;
+        } else {
+            p->ownConstructor = c.AcceptWord("own");
+            if (c.AcceptWord("constructor")) {
+                c.Expect('(');
+                if (!c.Accept(')')) {
+                    do {
+                        p->constructorOrder.push_back(c.Ident());
+                    } while (c.Accept(','));
+                    c.Expect(')');
+                }
+            } else if (p->ownConstructor) {
+                c.Fail(form);
+            }
+        }
+        if (c.AcceptWord("read")) {
+            if (!c.AcceptWord("only")) {
+                c.Fail(form);
+            }
+            p->readOnly = true;
+        }
+        if (c.AcceptWord("fired")) {
+            if (!c.AcceptWord("only")) {
+                c.Fail(form);
+            }
+            p->wiring = Record::Wiring::FiredOnly;
+        } else if (c.AcceptWord("unused")) {
+            p->wiring = Record::Wiring::Unused;
+        }
+        if (!c.AtEnd()) {
+            c.Fail(form);
+        }
+        p->doc = line.doc;
+        p->file = file_.get();
+        p->line = line.number;
+        stack_.push_back({line.indent, p.get(), nullptr, nullptr});
+        file_->payloads.push_back(std::move(p));
+    }
+
+    // "extern enum|widget Name[.Inner] ["header"]" or "extern record Name[.Inner]": a type that
+    // payloads carry undefined; "extern record Name [: Base] "header" ...": a hand-written record.
+    void ParseExtern(Cursor& c, const SchemaLine& line, Record* outer) {
+        auto k = std::make_unique<Carried>();
+        bool carried = true;
+        if (c.AcceptWord("enum")) {
+            k->kind = Carried::Kind::Enum;
+        } else if (c.AcceptWord("widget")) {
+            k->kind = Carried::Kind::Widget;
+        } else {
+            Cursor probe(line.text, line.where);
+            (void)probe.AcceptWord("extern");
+            carried = probe.AcceptWord("record");
+            if (carried) {
+                (void)DottedName(probe);
+                carried = probe.AtEnd();  // with a header (or more) it is a hand-written record
+            }
+            if (carried) {
+                (void)c.AcceptWord("record");
+            }
+        }
+        if (!carried) {
+            if (!c.AcceptWord("record")) {
+                c.Fail("expected 'record' after 'extern'");
+            }
+            ParseRecordHead(c, line, outer, true);
+            return;
+        }
+        k->name = DottedName(c);
+        if (k->kind != Carried::Kind::Record && c.Peek() == '"') {
+            k->header = c.Quoted();
+        }
+        if (!c.AtEnd()) {
+            c.Fail(
+                "a carried type is: extern enum|widget Name[.Inner] [\"header\"], or extern record "
+                "Name[.Inner]");
+        }
+        k->doc = line.doc;
+        k->file = file_.get();
+        k->line = line.number;
+        file_->carried.push_back(std::move(k));
+        stack_.push_back({line.indent, nullptr, nullptr, nullptr, true});
+    }
+
+    // "record Name ...", at the top or nested in a record.
+    void ParseRecord(Cursor& c, const SchemaLine& line, Record* outer) { ParseRecordHead(c, line, outer, false); }
+
+    // "[extern] record Name [: Base] ["header"] [virtual] [value] [clone] [native] [config "key" "Class.Name"]".
+    void ParseRecordHead(Cursor& c, const SchemaLine& line, Record* outer, bool isExtern) {
+        auto r = std::make_unique<Record>();
+        r->name = c.Ident();
+        r->isExtern = isExtern;
+        if (c.Accept(':')) {
+            r->baseName = c.Ident();
+            while (c.Peek() == '.' || c.Peek() == ':') {
+                if (!c.Accept('.')) {
+                    c.Expect(':');
+                    c.Expect(':');
+                }
+                r->baseName += "." + c.Ident();
+            }
+        }
+        if (isExtern) {
+            r->externHeader = c.Quoted();
+        }
+        if (c.AcceptWord("virtual")) {
+            r->isVirtual = true;
+        }
+        if (c.AcceptWord("value")) {
+            if (isExtern) {
+                c.Fail("an extern record cannot be a value record");
+            }
+            r->isValue = true;
+        }
+        if (c.AcceptWord("clone")) {
+            if (isExtern) {
+                c.Fail("an extern record cannot be a clone record");
+            }
+            r->isClone = true;
+        }
+        if (c.AcceptWord("native")) {
+            if (isExtern || r->isVirtual || r->isClone || !r->baseName.empty()) {
+                c.Fail("a native record is a plain generated record: no extern, base, virtual or clone");
+            }
+            r->isNative = true;
+            r->isValue = true;
+        }
+        if (c.AcceptWord("config")) {
+            if (isExtern || outer) {
+                c.Fail("only a top-level generated record can be a config table");
+            }
+            r->configKey = Unescape(c.Quoted());
+            r->configName = Unescape(c.Quoted());
+            if (r->configKey.empty() || r->configName.empty()) {
+                c.Fail("a config table needs a registry key and a class name");
+            }
+        }
+        if (!c.AtEnd()) {
+            c.Fail(
+                "a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native]"
+                " [config \"key\" \"Class.Name\"]");
+        }
+        if (outer && outer->isNative) {
+            r->isNative = true;  // a record inside a native one is plain data as well
+            r->isValue = true;
+        }
+        r->doc = line.doc;
+        r->file = file_.get();
+        r->line = line.number;
+        r->parent = outer;
+        Record* raw = r.get();
+        if (outer) {
+            if (outer->isExtern) {
+                c.Fail("an extern record cannot declare nested records");
+            }
+            outer->nested.push_back(std::move(r));
+        } else {
+            file_->order.push_back({raw, nullptr});
+            file_->records.push_back(std::move(r));
+        }
+        stack_.push_back({line.indent, raw, nullptr, nullptr});
+    }
+
+    // A member of a record: "name type [markers] [= default] [@"json"]".
+    void ParseField(Cursor& c, const SchemaLine& line, Record& record) {
         Field f;
-        f.line = lineNo;
+        f.line = line.number;
         f.json = c.Ident();
         // A keyword cannot be a member name, nor can the class's own name (it names the constructor).
-        f.name = CppKeywords().count(f.json) || f.json == top.record->name ? f.json + "_" : f.json;
+        f.name = IsCppKeyword(f.json) || f.json == record.name ? f.json + "_" : f.json;
         f.type = *ParseType(c);
         // Markers after the type, in any order.
         while (true) {
@@ -714,7 +583,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
                 }
                 f.nullable = true;
             } else if (c.AcceptWord("copy")) {
-                if (!top.record->isPayload || f.type.form != TypeRef::Form::Named) {
+                if (!record.isPayload || f.type.form != TypeRef::Form::Named) {
                     c.Fail("only a payload's record member can be a copy");
                 }
                 f.copy = true;
@@ -737,7 +606,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
         if (f.getter && f.client) {
             c.Fail("a getter member is written as JSON, so it cannot be client-side");
         }
-        if (f.getter && top.record->isExtern) {
+        if (f.getter && record.isExtern) {
             c.Fail("an extern record declares its getters in its own class");
         }
         std::string rest = c.Rest();
@@ -754,7 +623,7 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
             }
         }
         if (at != std::string::npos) {
-            Cursor j(rest.substr(at + 1), where);
+            Cursor j(rest.substr(at + 1), line.where);
             f.json = Unescape(j.Quoted());
             if (!j.AtEnd()) {
                 j.Fail("unexpected text after the JSON name");
@@ -784,653 +653,18 @@ std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::stri
         if (f.type.form == TypeRef::Form::Object && !f.defaultText.empty()) {
             c.Fail("an object member starts null and takes no default");
         }
-        f.doc = doc;
-        top.record->fields.push_back(std::move(f));
+        f.doc = line.doc;
+        record.fields.push_back(std::move(f));
     }
-    if (file->ns.empty()) {
-        throw SchemaError(path + ": no namespace line");
-    }
-    return file;
-}
 
-namespace {
-
-std::string At(const SchemaFile* f, int line) { return f->path + ":" + std::to_string(line); }
-
-struct Names {
-    std::map<std::string, Record*> records;  // top-level records by simple name
-    std::map<std::string, Enum*> enums;
-    std::map<std::string, Table*> tables;     // command tables by function name
-    std::map<std::string, Carried*> carried;  // extern types payloads carry, by dotted name
-    std::map<std::string, const Library*> libraries;
+    std::unique_ptr<SchemaFile> file_;
+    std::vector<Frame> stack_{{-1}};
 };
-
-// True when declarations of `from` may name those of `to`: the same library, a library it
-// uses, or an imported file. Imported files are not generated, so they are not checked.
-bool MayUse(const Names& names, const SchemaFile* from, const SchemaFile* to) {
-    if (from->imported || to->imported || from->library == to->library) {
-        return true;
-    }
-    auto it = names.libraries.find(from->library);
-    return it != names.libraries.end() && it->second->uses.count(to->library) > 0;
-}
-
-void CheckUse(const Names& names, const SchemaFile* from, const SchemaFile* to, const std::string& what,
-              const std::string& where) {
-    if (!MayUse(names, from, to)) {
-        throw SchemaError(where + ": " + what + " belongs to library " + to->library + ", which library " +
-                          from->library + " does not use");
-    }
-}
-
-Record* FindNested(Record* r, const std::string& name) {
-    for (auto& n : r->nested) {
-        if (n->name == name) {
-            return n.get();
-        }
-    }
-    return nullptr;
-}
-
-Enum* FindNestedEnum(Record* r, const std::string& name) {
-    for (auto& e : r->enums) {
-        if (e->name == name) {
-            return e.get();
-        }
-    }
-    return nullptr;
-}
-
-// Looks a (possibly dotted) name up from the scope of `scope`: nested records and enums
-// outwards, then top level.
-void Lookup(const Names& names, Record* scope, const std::string& dotted, Record*& record, Enum*& enumType) {
-    record = nullptr;
-    enumType = nullptr;
-    std::vector<std::string> parts;
-    std::string part;
-    for (char ch : dotted) {
-        if (ch == '.') {
-            parts.push_back(part);
-            part.clear();
-        } else {
-            part += ch;
-        }
-    }
-    parts.push_back(part);
-    Record* first = nullptr;
-    for (Record* s = scope; s && !first && !enumType; s = s->parent) {
-        first = FindNested(s, parts[0]);
-        if (!first && parts.size() == 1) {
-            enumType = FindNestedEnum(s, parts[0]);
-        }
-        if (!first && s->name == parts[0] && s->parent == nullptr && parts.size() > 1) {
-            first = s;
-        }
-    }
-    if (enumType) {
-        return;
-    }
-    if (!first) {
-        if (auto it = names.records.find(parts[0]); it != names.records.end()) {
-            first = it->second;
-        }
-    }
-    if (!first) {
-        if (parts.size() == 1) {
-            if (auto it = names.enums.find(parts[0]); it != names.enums.end()) {
-                enumType = it->second;
-            }
-        }
-        return;
-    }
-    for (size_t i = 1; i < parts.size() && first; ++i) {
-        if (i + 1 == parts.size() && !FindNested(first, parts[i])) {
-            enumType = FindNestedEnum(first, parts[i]);
-            first = nullptr;
-            break;
-        }
-        first = FindNested(first, parts[i]);
-    }
-    record = first;
-}
-
-void ResolveType(const Names& names, Record* scope, TypeRef& t, const std::string& where) {
-    switch (t.form) {
-        case TypeRef::Form::Scalar:
-        case TypeRef::Form::String:
-        case TypeRef::Form::Object:
-            return;
-        case TypeRef::Form::Engine:
-        case TypeRef::Form::Fixed:
-            if (!scope->Outermost()->isNative) {
-                throw SchemaError(where + ": only a native record holds a FixedList, vec2 or rect");
-            }
-            if (t.elem) {
-                ResolveType(names, scope, *t.elem, where);
-                const TypeRef& e = *t.elem;
-                if (!(e.form == TypeRef::Form::Scalar || e.form == TypeRef::Form::Engine ||
-                      (e.form == TypeRef::Form::Named && (e.enumType || (e.record && e.record->isNative))))) {
-                    throw SchemaError(where + ": a FixedList holds numbers, enums, vec2, rect or native records");
-                }
-            }
-            return;
-        case TypeRef::Form::List:
-            ResolveType(names, scope, *t.elem, where);
-            return;
-        case TypeRef::Form::Map: {
-            ResolveType(names, scope, *t.key, where);
-            ResolveType(names, scope, *t.elem, where);
-            const TypeRef& k = *t.key;
-            const bool intKey = k.form == TypeRef::Form::Scalar && IsIntegerKeyword(k.scalar);
-            const bool enumKey = k.form == TypeRef::Form::Named && k.enumType;
-            if (!intKey && !enumKey && k.form != TypeRef::Form::String) {
-                throw SchemaError(where + ": a Dictionary key must be an integer, an enum or string");
-            }
-            return;
-        }
-        case TypeRef::Form::Named:
-            Lookup(names, scope, t.name, t.record, t.enumType);
-            if (!t.record && !t.enumType) {
-                throw SchemaError(where + ": unknown type " + t.name);
-            }
-            CheckUse(names, scope->file, t.record ? t.record->file : t.enumType->file, t.name, where);
-            return;
-    }
-}
-
-// True when `t` names a native record anywhere (as itself, an element or a map value).
-bool NamesNative(const TypeRef& t) {
-    return (t.record && t.record->isNative) || (t.elem && NamesNative(*t.elem)) || (t.key && NamesNative(*t.key));
-}
-
-// A native record has no field table: it holds plain data only (numbers, enums, engine values,
-// inline lists and native records), takes no member marker, and only native records hold it.
-void CheckNativeUse(const Record* r, const Field& f) {
-    const std::string where = At(r->file, f.line) + ": " + f.json;
-    if (!r->isNative) {
-        if (NamesNative(f.type)) {
-            throw SchemaError(where + ": a native record has no field table, so only a native record holds one");
-        }
-        return;
-    }
-    if (f.nullable || f.client || f.getter || !f.alias.empty() || f.type.shared) {
-        throw SchemaError(where + ": a native record's member takes no marker");
-    }
-    const TypeRef& t = f.type;
-    const bool plain = t.form == TypeRef::Form::Scalar || t.form == TypeRef::Form::Engine ||
-                       t.form == TypeRef::Form::Fixed ||
-                       (t.form == TypeRef::Form::Named && (t.enumType || (t.record && t.record->isNative)));
-    if (!plain) {
-        throw SchemaError(where + ": a native record holds numbers, enums, vec2, rect, FixedList and native records");
-    }
-    if ((t.form == TypeRef::Form::Engine || t.form == TypeRef::Form::Fixed || t.record) && !f.defaultText.empty()) {
-        throw SchemaError(where + ": a vec2, rect, FixedList or record member starts empty, without a default");
-    }
-}
-
-void ResolveRecord(const Names& names, Record* r) {
-    const std::string where = At(r->file, r->line);
-    if (!r->baseName.empty()) {
-        Enum* e = nullptr;
-        Lookup(names, r->parent ? r->parent : nullptr, r->baseName, r->base, e);
-        if (!r->base) {
-            throw SchemaError(where + ": unknown base record " + r->baseName);
-        }
-        CheckUse(names, r->file, r->base->file, "base " + r->baseName, where);
-        for (Record* b = r->base; b; b = b->base) {
-            if (b == r) {
-                throw SchemaError(where + ": record " + r->name + " derives from itself");
-            }
-        }
-    }
-    for (auto& f : r->fields) {
-        ResolveType(names, r, f.type, At(r->file, f.line));
-        CheckNativeUse(r, f);
-        if (f.getter && f.type.form != TypeRef::Form::Scalar &&
-            !(f.type.form == TypeRef::Form::Named && f.type.enumType)) {
-            throw SchemaError(At(r->file, f.line) + ": " + f.json + ": a getter member is a number, a bool or an enum");
-        }
-        if (f.name == "Schema" || f.name == "GetSchema") {
-            throw SchemaError(At(r->file, f.line) + ": the member name " + f.name +
-                              " is taken by the generated field table");
-        }
-    }
-    for (auto& n : r->nested) {
-        ResolveRecord(names, n.get());
-    }
-}
-
-// A second JSON name must name nothing else: no member and no other second name.
-void CheckAliases(const Record* r, const std::vector<const Field*>& flat, std::set<std::string> json) {
-    for (const Field* f : flat) {
-        if (!f->alias.empty() && !json.insert(f->alias).second) {
-            throw SchemaError(At(r->file, f->line) + ": the second JSON name " + f->alias + " of " + f->json +
-                              " is taken by another member of " + r->QualifiedName());
-        }
-    }
-}
-
-void CheckRecord(Record* r) {
-    if (r->isValue && r->IsPolymorphic()) {
-        // Held by value, a derived object would be cut down to the base.
-        throw SchemaError(At(r->file, r->line) + ": a value record cannot be polymorphic");
-    }
-    const std::vector<const Field*> flat = r->AllFields();
-    std::set<std::string> json, cpp;
-    for (const Field* f : flat) {
-        if (!json.insert(f->json).second || !cpp.insert(f->name).second) {
-            throw SchemaError(At(r->file, r->line) + ": record " + r->QualifiedName() + " has two members named " +
-                              f->json + " (its own or inherited)");
-        }
-    }
-    CheckAliases(r, flat, json);
-    if (flat.size() > 60000) {
-        throw SchemaError(r->file->path + ": record " + r->name + " has too many fields");
-    }
-    for (auto& n : r->nested) {
-        CheckRecord(n.get());
-    }
-}
-
-bool DerivesFrom(const Record* r, const Record* base) {
-    for (const Record* b = r; b; b = b->base) {
-        if (b == base) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool DerivesFrom(const Record* r, const std::string& base) {
-    for (const Record* b = r; b; b = b->base) {
-        if (b->name == base && !b->parent) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void Declare(Names& names, SchemaFile* f) {
-    auto taken = [&](const std::string& name, int line) {
-        if (names.records.count(name) || names.enums.count(name)) {
-            throw SchemaError(At(f, line) + ": " + name + " is declared twice");
-        }
-    };
-    for (auto& r : f->records) {
-        taken(r->name, r->line);
-        names.records[r->name] = r.get();
-    }
-    for (auto& e : f->enums) {
-        taken(e->name, e->line);
-        names.enums[e->name] = e.get();
-    }
-    for (auto& k : f->carried) {
-        if (names.records.count(k->name) || names.enums.count(k->name) || names.carried.count(k->name)) {
-            throw SchemaError(At(f, k->line) + ": " + k->name + " is declared twice");
-        }
-        names.carried[k->name] = k.get();
-    }
-    for (auto& t : f->tables) {
-        if (names.tables.count(t->function)) {
-            throw SchemaError(At(f, t->line) + ": table " + t->function + " is declared twice");
-        }
-        names.tables[t->function] = t.get();
-    }
-}
-
-void BindRows(const Names& names, Table& t) {
-    std::set<std::string> commands, requests;
-    for (TableRow& row : t.rows) {
-        const std::string where = At(t.file, row.line);
-        if (!commands.insert(row.command).second) {
-            throw SchemaError(where + ": command \"" + row.command + "\" is listed twice");
-        }
-        if (!row.requestClass.empty() && !requests.insert(row.requestClass).second) {
-            throw SchemaError(where + ": request class " + row.requestClass + " is bound to two commands");
-        }
-        if (row.requestClass.empty() && row.responseClass.empty()) {
-            throw SchemaError(where + ": a row needs a request or a response class");
-        }
-        auto bind = [&](const std::string& cls, const std::string& base, Record*& out) {
-            if (cls.empty()) {
-                return;
-            }
-            auto it = names.records.find(cls);
-            if (it == names.records.end()) {
-                return;  // the class is not declared yet: the row stays, without a class
-            }
-            if (!DerivesFrom(it->second, base)) {
-                throw SchemaError(where + ": " + cls + " does not derive from " + base);
-            }
-            CheckUse(names, t.file, it->second->file, cls, where);
-            out = it->second;
-        };
-        bind(row.requestClass, t.requestBase, row.request);
-        bind(row.responseClass, t.responseBase, row.response);
-    }
-}
-
-// A generated record may not take the name of a class that an imported table binds: the real
-// class could never be told from it, and it would stand in once the real one is declared.
-void CheckBorrowedNames(const Names& names, const std::vector<SchemaFile*>& files) {
-    std::map<std::string, std::pair<const Table*, int>> bound;  // class name -> imported table and row line
-    for (const auto& [function, t] : names.tables) {
-        if (!t->file->imported) {
-            continue;
-        }
-        for (const TableRow& row : t->rows) {
-            for (const std::string* cls : {&row.requestClass, &row.responseClass}) {
-                if (!cls->empty()) {
-                    bound.try_emplace(*cls, t, row.line);
-                }
-            }
-        }
-    }
-    for (SchemaFile* f : files) {
-        if (f->imported) {
-            continue;
-        }
-        for (auto& r : f->records) {
-            if (auto it = bound.find(r->name); it != bound.end()) {
-                throw SchemaError(At(f, r->line) + ": record " + r->name + " takes the name of a class of table " +
-                                  it->second.first->function + " (" + At(it->second.first->file, it->second.second) +
-                                  "); give it a name of its own");
-            }
-        }
-    }
-}
-
-void ResolveCatalogues(const Names& names, const std::vector<SchemaFile*>& files) {
-    for (SchemaFile* f : files) {
-        for (auto& c : f->catalogues) {
-            const std::string where = At(f, c->line);
-            auto it = names.tables.find(c->tableName);
-            if (it == names.tables.end()) {
-                throw SchemaError(where + ": unknown table " + c->tableName);
-            }
-            Table* t = it->second;
-            if (t->events.line == 0) {
-                throw SchemaError(where + ": table " + t->function + " has no events line");
-            }
-            if (t->catalogue) {
-                throw SchemaError(where + ": the events of table " + t->function + " are declared twice (" +
-                                  At(t->catalogue->file, t->catalogue->line) + ")");
-            }
-            t->catalogue = c.get();
-            c->table = t;
-            std::set<std::string> names;
-            for (const TableRow& row : t->rows) {
-                names.insert(row.eventName);
-            }
-            for (const Catalogue::Extra& x : c->extras) {
-                if (!names.insert(x.name).second) {
-                    throw SchemaError(At(f, x.line) + ": " + x.name + " is already a record of catalogue " + c->scope);
-                }
-            }
-        }
-    }
-    for (SchemaFile* f : files) {
-        for (auto& t : f->tables) {
-            if (t->events.line == 0 || f->imported) {
-                continue;
-            }
-            const std::string where = At(f, t->events.line);
-            if (!t->catalogue) {
-                throw SchemaError(where + ": no schema declares the events of table " + t->function +
-                                  " (events Scope of " + t->function + " : Base<Envelope>)");
-            }
-            // The table's source includes the payloads' header.
-            CheckUse(names, f, t->catalogue->file, "the events of table " + t->function, where);
-        }
-    }
-}
-
-void ResolveRegistries(const Names& names, const std::vector<SchemaFile*>& files) {
-    std::map<std::string, Registry*> byLibrary;
-    for (SchemaFile* f : files) {
-        for (auto& g : f->registries) {
-            const std::string where = At(f, g->line);
-            Enum* e = nullptr;
-            Lookup(names, nullptr, g->baseName, g->base, e);
-            if (!g->base) {
-                throw SchemaError(where + ": unknown base record " + g->baseName);
-            }
-            CheckUse(names, f, g->base->file, "base " + g->baseName, where);
-            if (f->imported) {
-                continue;
-            }
-            auto [it, fresh] = byLibrary.try_emplace(f->library, g.get());
-            if (!fresh) {
-                throw SchemaError(where + ": a library has one registry (" + At(it->second->file, it->second->line) +
-                                  ")");
-            }
-        }
-    }
-    for (SchemaFile* f : files) {
-        if (f->imported) {
-            continue;
-        }
-        for (auto& r : f->records) {
-            if (r->configKey.empty()) {
-                continue;
-            }
-            const std::string where = At(f, r->line);
-            auto it = byLibrary.find(f->library);
-            if (it == byLibrary.end()) {
-                throw SchemaError(where + ": config table " + r->name + " has no registry in its library");
-            }
-            Registry& g = *it->second;
-            if (!DerivesFrom(r.get(), g.base)) {
-                throw SchemaError(where + ": config table " + r->name + " does not derive from " + g.baseName);
-            }
-            for (const Record* other : g.tables) {
-                if (other->configKey == r->configKey) {
-                    throw SchemaError(where + ": config key \"" + r->configKey + "\" is taken by " + other->name);
-                }
-                if (other->configName == r->configName) {
-                    throw SchemaError(where + ": config class name \"" + r->configName + "\" is taken by " +
-                                      other->name);
-                }
-            }
-            g.tables.push_back(r.get());
-        }
-    }
-}
-
-// A record with a DeepClone() copies every record it names, so each of those gets one too.
-void MarkClone(Record* r, const std::string& why) {
-    if (r->isExtern) {
-        throw SchemaError(why + ": " + r->QualifiedName() + " is extern, so it cannot be deep-copied");
-    }
-    if (r->IsPolymorphic()) {
-        throw SchemaError(why + ": " + r->QualifiedName() + " is polymorphic, so a deep copy would cut it down");
-    }
-    if (r->isClone && r->cloneVisited) {
-        return;
-    }
-    r->isClone = true;
-    r->cloneVisited = true;
-    std::function<void(const TypeRef&, int)> walk = [&](const TypeRef& t, int line) {
-        if (t.record) {
-            MarkClone(t.record, At(r->file, line));
-        }
-        if (t.elem) {
-            walk(*t.elem, line);
-        }
-        if (t.key) {
-            walk(*t.key, line);
-        }
-    };
-    for (const Record* b = r; b; b = b->base) {
-        for (const Field& f : b->fields) {
-            walk(f.type, f.line);
-        }
-    }
-}
-
-void PropagateClone(const std::vector<SchemaFile*>& files) {
-    std::vector<Record*> roots;
-    std::function<void(Record*)> collect = [&](Record* r) {
-        if (r->isClone) {
-            roots.push_back(r);
-        }
-        for (auto& n : r->nested) {
-            collect(n.get());
-        }
-    };
-    for (SchemaFile* f : files) {
-        for (auto& r : f->records) {
-            collect(r.get());
-        }
-    }
-    for (Record* r : roots) {
-        MarkClone(r, At(r->file, r->line));
-    }
-}
-
-// The engine and foundation types a payload names by a word of its own, with their headers.
-struct BuiltinType {
-    const char* word;
-    const char* cpp;
-    const char* header;
-};
-constexpr BuiltinType kPayloadBuiltins[] = {
-    {"Vector2", "eng::Vector2", "engine/math/Vector2.h"},
-    {"Vector3", "eng::Vector3", "engine/math/Vector3.h"},
-    {"Vector2Int", "eng::Vector2Int", "engine/math/Vector2Int.h"},
-    {"Entity", "eng::ecs::Entity", "engine/ecs/Entity.h"},
-    {"any", "AnyRef", "foundation/design/AnyRef.h"},
-};
-
-// A payload field's type: scalars, texts, lists and maps of them, its own enums, the engine's
-// types, carried (extern) types, and records of any library, which the payload's header
-// forward-declares (a payload carries them, it never reads them). Any other name is a class of a
-// later layer, forward-declared too; a dotted one must be declared as a carried type.
-void ResolvePayloadType(const Names& names, Record* p, TypeRef& t, const std::string& where) {
-    if (t.form == TypeRef::Form::Map) {
-        const TypeRef& k = *t.key;
-        if (k.form != TypeRef::Form::String && !(k.form == TypeRef::Form::Scalar && IsIntegerKeyword(k.scalar))) {
-            throw SchemaError(where + ": a payload's Dictionary key must be an integer or string");
-        }
-    }
-    if (t.elem) {
-        ResolvePayloadType(names, p, *t.elem, where);
-    }
-    if (t.form != TypeRef::Form::Named) {
-        return;
-    }
-    if (Enum* own = FindNestedEnum(p, t.name)) {
-        t.enumType = own;
-        return;
-    }
-    for (const BuiltinType& b : kPayloadBuiltins) {
-        if (t.name == b.word) {
-            t.builtin = b.cpp;
-            t.builtinHeader = b.header;
-            return;
-        }
-    }
-    if (auto it = names.carried.find(t.name); it != names.carried.end()) {
-        CheckUse(names, p->file, it->second->file, t.name, where);
-        t.carried = it->second;
-        return;
-    }
-    Lookup(names, nullptr, t.name, t.record, t.enumType);
-    if (t.enumType && t.enumType->parent) {
-        throw SchemaError(where + ": a payload names its own or top-level enums only, not " + t.name);
-    }
-    if (!t.record && !t.enumType && t.name.find('.') != std::string::npos) {
-        throw SchemaError(where + ": " + t.name +
-                          " is nested in a class the schema does not declare: declare it as extern record or "
-                          "extern enum");
-    }
-}
-
-void CheckPayloads(const Names& names, const std::vector<SchemaFile*>& files) {
-    std::map<std::string, std::string> seen;  // "ns::Scope::Name" -> where it was declared
-    for (SchemaFile* f : files) {
-        for (auto& p : f->payloads) {
-            const std::string where = At(f, p->line);
-            const std::string dotted = p->payloadScope.empty() ? p->name : p->payloadScope + "::" + p->name;
-            if (auto [it, fresh] = seen.try_emplace(f->ns + "::" + dotted, where); !fresh) {
-                std::string shown = dotted;
-                for (size_t at; (at = shown.find("::")) != std::string::npos;) {
-                    shown.replace(at, 2, ".");
-                }
-                throw SchemaError(where + ": payload " + shown + " is declared twice (" + it->second + ")");
-            }
-            if (!p->nested.empty()) {
-                throw SchemaError(where + ": a payload declares no records");
-            }
-            std::set<std::string> fieldNames;
-            for (Field& fd : p->fields) {
-                const std::string at = At(f, fd.line);
-                if (fd.client || fd.getter || !fd.defaultText.empty() || !fd.alias.empty()) {
-                    throw SchemaError(at + ": " + fd.json +
-                                      ": a payload member stores what its firer gives (no marker but nullable or "
-                                      "copy, no default)");
-                }
-                ResolvePayloadType(names, p.get(), fd.type, at);
-                if (fd.copy && (!fd.type.builtin.empty() || fd.type.enumType ||
-                                (fd.type.carried && fd.type.carried->kind != Carried::Kind::Record))) {
-                    throw SchemaError(at + ": " + fd.json + ": only a record can be carried as a copy");
-                }
-                if (fd.copy && p->ownConstructor) {
-                    throw SchemaError(at + ": " + fd.json + ": a copy is taken by the generated constructor");
-                }
-                fieldNames.insert(fd.json);
-            }
-            if (p->constructs && p->fields.empty() && (!p->constructorOrder.empty() || p->ownConstructor)) {
-                throw SchemaError(where + ": a payload without members has only its default constructor");
-            }
-            std::set<std::string> named;
-            for (const std::string& a : p->constructorOrder) {
-                if (!fieldNames.count(a)) {
-                    throw SchemaError(where + ": the constructor of " + p->name + " names " + a + ", no member of it");
-                }
-                if (!named.insert(a).second) {
-                    throw SchemaError(where + ": the constructor of " + p->name + " names " + a + " twice");
-                }
-            }
-            if (!p->ownConstructor && !p->constructorOrder.empty() && named.size() != fieldNames.size()) {
-                throw SchemaError(where + ": the constructor of " + p->name +
-                                  " takes every member (an own constructor may take fewer)");
-            }
-        }
-    }
-}
 
 }  // namespace
 
-void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>& libraries) {
-    Names names;
-    for (const Library& l : libraries) {
-        names.libraries[l.name] = &l;
-    }
-    for (SchemaFile* f : files) {
-        if (!f->imported && !libraries.empty() && !names.libraries.count(f->library)) {
-            throw SchemaError(f->path + ": its folder belongs to no library");
-        }
-        Declare(names, f);
-    }
-    for (SchemaFile* f : files) {
-        for (auto& r : f->records) {
-            ResolveRecord(names, r.get());
-        }
-    }
-    for (SchemaFile* f : files) {
-        for (auto& r : f->records) {
-            CheckRecord(r.get());
-        }
-        for (auto& t : f->tables) {
-            BindRows(names, *t);
-        }
-    }
-    CheckBorrowedNames(names, files);
-    ResolveCatalogues(names, files);
-    ResolveRegistries(names, files);
-    CheckPayloads(names, files);
-    PropagateClone(files);
+std::unique_ptr<SchemaFile> ParseSchema(const std::string& path, const std::string& stem, const std::string& text) {
+    return Parser(path, stem).Parse(text);
 }
 
 }  // namespace schemagen

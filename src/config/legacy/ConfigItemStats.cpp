@@ -3,12 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "config/legacy/Config.h"
-#include "config/legacy/EntityManager.h"
 #include "config/legacy/GamePropFormatError.h"
+#include "config/legacy/HeroIds.h"
 #include "config/legacy/Language.h"
 #include "foundation/text/AsciiText.h"
 #include "util/io/UtilityCodec.h"
@@ -81,14 +83,6 @@ void Append(std::vector<int32_t>& list, int32_t v, bool distinct) {
     list.push_back(v);
 }
 
-// The entry at `index` of a list, the last one past its end, 0 for an empty list.
-int32_t AtOrLast(const std::vector<int32_t>& list, size_t index) {
-    if (list.empty()) {
-        return 0;
-    }
-    return list[std::min(index, list.size() - 1)];
-}
-
 // The integer arrays of a cost entry part: ";"-separated groups of "+"-separated integers.
 void ReadGroups(std::vector<std::vector<int32_t>>& out, std::string_view text) {
     if (NoEntries(text)) {
@@ -119,13 +113,247 @@ void ReadGroups(std::vector<std::vector<int32_t>>& out, const Data* node) {
     }
 }
 
-// The key patterns of the name tables: "building{0}_name" with the number put in.
-std::string Key(std::string_view kind, int32_t n, std::string_view what) {
+// The key patterns of the name tables: "building{0}_name" with the number put in. The number
+// is an id moved by a fixed offset, computed in 64 bits so no id can overflow it.
+std::string Key(std::string_view kind, int64_t n, std::string_view what) {
     return std::string(kind) + std::to_string(n) + "_" + std::string(what);
 }
 
 // The number of a unit's name-table keys: the id minus 300 outside the groups 6 to 9.
 bool UnitKeyIsShifted(const Item& item) { return item.group < 6 || item.group > 9; }
+int64_t UnitKeyNumber(const Item& item) { return UnitKeyIsShifted(item) ? int64_t{item.id} - 300 : item.id; }
+// The number of a mine's name-table keys: the id minus 800.
+int64_t MineKeyNumber(const Item& item) { return int64_t{item.id} - 800; }
+
+bool IsBuilding(const Item& item) {
+    return item.category == Item::CATEGORY_BUILDING || item.category == Item::CATEGORY_CITY_BUILDING;
+}
+bool IsUnit(const Item& item) { return item.category == Item::CATEGORY_UNIT; }
+
+// ---- the field table ----
+
+// How a statistics field is read, in the text and in the tree; the member's type follows from it.
+enum class StatKind : uint8_t {
+    Int,        // int32_t: a decimal integer ("N" 0); tree: getInteger
+    Float,      // float: a decimal number ("N" 0); tree: getFloat
+    Truncated,  // int32_t: a decimal number truncated toward zero; tree: getFloat, truncated
+    Text,       // std::string ("N" empty); tree: getString
+    SetIfInt,   // bool: set (value > 0) only when the field reads as an integer; tree: getBoolean
+    Bool,       // bool: false for "N", else value > 0; tree: getBoolean
+    List,       // std::vector<int32_t>: ","-separated integers; tree: the elements, truncated
+    List100,    // the same, each number times 100 in single precision, truncated
+    List1000,   // the same, times 1000
+    OneOrList,  // std::vector<int32_t>: a list when the field holds ",", else one value; tree: an
+                // array as a list, any other child as one integer
+    Floats,     // std::vector<float>: ","-separated numbers; tree: the elements
+    Lists1000,  // std::vector<std::vector<int32_t>>: one list x1000 per ";"-separated group; tree:
+                // one per element array
+    Cost,       // COST_DATA: one cost entry; tree: a cost tree
+    Costs,      // std::vector<COST_DATA>: "!"-separated cost entries; tree: an array of cost trees
+    Stats,      // std::vector<STATS_DATA>: "!"-separated stats entries; tree: an array of trees
+    Stars,      // std::vector<HERO_STAR_DATA>: "!"-separated hero star entries; tree: an array of trees
+};
+
+// Which records a field is read for: all, or only those of a category (read once the line's
+// own category is known).
+enum class StatOnly : uint8_t { All, Buildings, Units };
+
+using StatMember =
+    std::variant<int32_t Item::*, float Item::*, bool Item::*, std::string Item::*, std::vector<int32_t> Item::*,
+                 std::vector<float> Item::*, std::vector<std::vector<int32_t>> Item::*, COST_DATA Item::*,
+                 std::vector<COST_DATA> Item::*, std::vector<STATS_DATA> Item::*, std::vector<HERO_STAR_DATA> Item::*>;
+
+constexpr int kTreeOnly = -1;  // a field that only the tree form has
+
+// One statistics field: the record member it fills, its number in a text line, its key in a
+// tree and how it is read.
+struct StatField {
+    StatMember member;
+    int column;
+    std::string_view key;
+    StatKind kind;
+    StatOnly only = StatOnly::All;
+};
+
+// Every statistics field, in text field order; both readers are driven by it. Fields 105 to
+// 108 are read from text lines of 109 fields only. Fields 0, 5, 6, 10, 13, 21, 27, 29, 30,
+// 38, 39, 68 and 81 are not read.
+constexpr StatField kStatFields[] = {
+    {&Item::id, 1, "id", StatKind::Int},
+    {&Item::cycleTime, 2, "cycleTime", StatKind::List},
+    {&Item::group, 3, "group", StatKind::Int},
+    {&Item::quantity, 4, "quantity", StatKind::List},
+    {&Item::type, 7, "type", StatKind::Text},
+    {&Item::order, 8, "order", StatKind::Int},
+    {&Item::produce, 9, "produce", StatKind::List},
+    {&Item::costsList, 11, "costs", StatKind::Costs},
+    {&Item::repairTime, 12, "repairTime", StatKind::List},
+    {&Item::hp, 14, "hp", StatKind::List},
+    {&Item::capacity, 15, "capacity", StatKind::List},
+    {&Item::category, 16, "category", StatKind::Text},
+    {&Item::blocked, 17, "blocked", StatKind::SetIfInt},
+    {&Item::storageAir, 18, "storageAir", StatKind::List, StatOnly::Buildings},
+    {&Item::deployCap, 19, "deployCap", StatKind::List},
+    {&Item::storage, 20, "storage", StatKind::List, StatOnly::Buildings},
+    {&Item::storageConsume, 20, "storage", StatKind::Int, StatOnly::Units},
+    {&Item::statsList, 22, "stats", StatKind::Stats},
+    {&Item::damage, 23, "damage", StatKind::List},
+    {&Item::damagePercent, 24, "damage_percent", StatKind::List100},
+    {&Item::attackRange, 25, "attackRange", StatKind::List},
+    {&Item::fireRate, 26, "fireRate", StatKind::Int},
+    {&Item::clipSize, 28, "clipSize", StatKind::Int},
+    {&Item::upgradeAcademyLevel, 31, "upgradeAcademyLevel", StatKind::List},
+    {&Item::turningSlowdown, 32, "turningSlowdown", StatKind::Float},
+    {&Item::acceleration, 33, "acceleration", StatKind::Float},
+    {&Item::animSkip, 34, "animSkip", StatKind::Int},
+    {&Item::upgradeTime, 35, "upgradeTime", StatKind::List},
+    {&Item::productionCostR1, 36, "productionCostR1", StatKind::List},
+    {&Item::suicide, 37, "suicide", StatKind::Bool},
+    {&Item::projectileId, 40, "projectileid", StatKind::Int},
+    {&Item::productionCostR2, 41, "productionCostR2", StatKind::List},
+    {&Item::air, 42, "air", StatKind::Int},
+    {&Item::strengths, 43, "strengths", StatKind::Floats},
+    {&Item::viewRange, 44, "viewRange", StatKind::List},
+    {&Item::soundPack, 45, "soundPack", StatKind::Int},
+    {&Item::splash, 46, "splash", StatKind::Int},
+    {&Item::turningAngle, 47, "turningAngle", StatKind::Int},
+    {&Item::breaks, 48, "breaks", StatKind::Float},
+    {&Item::canTargetAir, 49, "canTargetAir", StatKind::SetIfInt},
+    {&Item::canTargetLand, 50, "canTargetLand", StatKind::SetIfInt},
+    {&Item::upgradeCostR1, 51, "upgradeCostR1", StatKind::List},
+    {&Item::upgradeCostR2, 52, "upgradeCostR2", StatKind::List},
+    {&Item::productionTime, 53, "productionTime", StatKind::OneOrList},
+    {&Item::armorType, 54, "armorType", StatKind::Int},
+    {&Item::maxSpeed, 55, "maxSpeed", StatKind::List100},
+    {&Item::reloadTime, 56, "reloadTime", StatKind::Int},
+    {&Item::minAttackRange, 57, "minAttackRange", StatKind::Int},
+    {&Item::requires_, 58, "requires", StatKind::Int},
+    {&Item::heal, 59, "heal", StatKind::Bool},
+    {&Item::canTargetMissiles, 60, "canTargetMissiles", StatKind::SetIfInt},
+    {&Item::upgradeCostR5, 61, "upgradeCostR5", StatKind::List},
+    {&Item::armorType3, 62, "armorType3", StatKind::Truncated},
+    {&Item::armorType2, 63, "armorType2", StatKind::Truncated},
+    {&Item::armorType1, 64, "armorType1", StatKind::Truncated},
+    {&Item::splashRadius, 65, "splashRadius", StatKind::Int},
+    {&Item::armorType4, 66, "armorType4", StatKind::Truncated},
+    {&Item::targetRandomize, 67, "targetRandomize", StatKind::Int},
+    {&Item::upgrade, 69, "upgrade", StatKind::Cost},
+    {&Item::cost, 70, "cost", StatKind::Cost},
+    {&Item::ability, 71, "ability", StatKind::Text},
+    {&Item::cardAddition, 72, "add", StatKind::List1000},
+    {&Item::damage_4, 73, "damage_4", StatKind::List},
+    {&Item::damage_1, 74, "damage_1", StatKind::List},
+    {&Item::damage_2, 75, "damage_2", StatKind::List},
+    {&Item::damage_3, kTreeOnly, "damage_3", StatKind::List},
+    {&Item::armor, 76, "armor", StatKind::List100},
+    {&Item::heroResume, 77, "heroResume", StatKind::List100},
+    {&Item::exp, 78, "exp", StatKind::List},
+    {&Item::quality, 79, "quality", StatKind::Int},
+    {&Item::skillId, 80, "skill", StatKind::Int},
+    {&Item::perEnergeAdd, 82, "perEnergeAdd", StatKind::Int},
+    {&Item::heroStarList, 83, "starCosts", StatKind::Stars},
+    {&Item::dpsRate, 84, "dpsRate", StatKind::List100},
+    {&Item::disableTime, 85, "disableTime", StatKind::List1000},
+    {&Item::speedRate, 86, "speedRate", StatKind::List100},
+    {&Item::probability, 87, "probability", StatKind::List100},
+    {&Item::skillTime, 88, "skillTime", StatKind::List1000},
+    {&Item::hpRate, 89, "hpRate", StatKind::List100},
+    {&Item::energy, 90, "energy", StatKind::List100},
+    {&Item::range, 91, "range", StatKind::List},
+    {&Item::range2, 92, "range2", StatKind::List},
+    {&Item::quantity2, 93, "quantity2", StatKind::List},
+    {&Item::dpsRate2, 94, "dpsRate2", StatKind::List100},
+    {&Item::requiresLevel, 95, "requires_level", StatKind::Int},
+    {&Item::requiresCard, 96, "requiresCard", StatKind::Int},
+    {&Item::qualityScore, 97, "qualityScore", StatKind::Int},
+    {&Item::target, 98, "target", StatKind::List},
+    {&Item::heroCardAddition, 99, "heroAdd", StatKind::Lists1000},
+    {&Item::basePoint, 100, "basePoint", StatKind::List},
+    {&Item::baseValue, 101, "baseValue", StatKind::List},
+    {&Item::heroId, 102, "heroId", StatKind::Int},
+    {&Item::syntheticNum, 103, "syntheticNum", StatKind::Int},
+    {&Item::patch, 104, "patch", StatKind::Int},
+    {&Item::perEnergeAddByHit, 105, "perEnergeAddByHit", StatKind::Int},
+    {&Item::skillTrigger, 106, "skillTrigger", StatKind::Int},
+    {&Item::skillCD, 107, "skillCD", StatKind::Int},
+    {&Item::objectIds, 108, "objectId", StatKind::List},
+    {&Item::effectid, kTreeOnly, "effectid", StatKind::Int},
+};
+
+// Whether every field's member has the type its kind reads into, so Member below never fails.
+constexpr bool MembersFitTheirKinds() {
+    for (const StatField& f : kStatFields) {
+        bool fits = false;
+        switch (f.kind) {
+            case StatKind::Int:
+            case StatKind::Truncated:
+                fits = std::holds_alternative<int32_t Item::*>(f.member);
+                break;
+            case StatKind::Float:
+                fits = std::holds_alternative<float Item::*>(f.member);
+                break;
+            case StatKind::Text:
+                fits = std::holds_alternative<std::string Item::*>(f.member);
+                break;
+            case StatKind::SetIfInt:
+            case StatKind::Bool:
+                fits = std::holds_alternative<bool Item::*>(f.member);
+                break;
+            case StatKind::List:
+            case StatKind::List100:
+            case StatKind::List1000:
+            case StatKind::OneOrList:
+                fits = std::holds_alternative<std::vector<int32_t> Item::*>(f.member);
+                break;
+            case StatKind::Floats:
+                fits = std::holds_alternative<std::vector<float> Item::*>(f.member);
+                break;
+            case StatKind::Lists1000:
+                fits = std::holds_alternative<std::vector<std::vector<int32_t>> Item::*>(f.member);
+                break;
+            case StatKind::Cost:
+                fits = std::holds_alternative<COST_DATA Item::*>(f.member);
+                break;
+            case StatKind::Costs:
+                fits = std::holds_alternative<std::vector<COST_DATA> Item::*>(f.member);
+                break;
+            case StatKind::Stats:
+                fits = std::holds_alternative<std::vector<STATS_DATA> Item::*>(f.member);
+                break;
+            case StatKind::Stars:
+                fits = std::holds_alternative<std::vector<HERO_STAR_DATA> Item::*>(f.member);
+                break;
+        }
+        if (!fits || f.column >= static_cast<int>(kFullFields)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(MembersFitTheirKinds(), "a statistics field's member does not fit its kind, or its column is past 108");
+
+// The member a kind reads into, of the type the kind names.
+template <class T>
+T& Member(Item& r, const StatField& field) {
+    return r.*std::get<T Item::*>(field.member);
+}
+
+int32_t Multiplier(StatKind kind) {
+    switch (kind) {
+        case StatKind::List100:
+            return 100;
+        case StatKind::List1000:
+        case StatKind::Lists1000:
+            return 1000;
+        default:
+            return 1;
+    }
+}
+
+bool Applies(const StatField& field, StatOnly only) { return field.only == only; }
+
+// Truncation of a tree's single-precision value; 0 outside the 32-bit range.
+int32_t TruncatedOrZero(float v) { return v > -2147483904.0f && v < 2147483648.0f ? static_cast<int32_t>(v) : 0; }
 
 // The fields of one split line, read by number, with "N" for 0 and "" in scalar fields.
 class Line {
@@ -164,6 +392,208 @@ private:
     mutable std::string name_;  // the name of the field being read, for the error text
 };
 
+// Fills one field of `r` from its text field.
+void ReadField(Item& r, const StatField& field, const Line& f) {
+    const auto n = static_cast<size_t>(field.column);
+    switch (field.kind) {
+        case StatKind::Int:
+            Member<int32_t>(r, field) = f.Int(n);
+            break;
+        case StatKind::Float:
+            Member<float>(r, field) = f.Float(n);
+            break;
+        case StatKind::Truncated:
+            Member<int32_t>(r, field) = f.Truncated(n);
+            break;
+        case StatKind::Text:
+            Member<std::string>(r, field) = f.Text(n);
+            break;
+        case StatKind::SetIfInt:
+            f.OptionalBool(n, Member<bool>(r, field));
+            break;
+        case StatKind::Bool:
+            Member<bool>(r, field) = f.Bool(n);
+            break;
+        case StatKind::List:
+        case StatKind::List100:
+        case StatKind::List1000:
+            f.List(n, Member<std::vector<int32_t>>(r, field), Multiplier(field.kind));
+            break;
+        case StatKind::OneOrList:
+            if (!NoEntries(f[n])) {
+                if (f[n].find(',') != std::string_view::npos) {
+                    f.List(n, Member<std::vector<int32_t>>(r, field));
+                } else {
+                    Member<std::vector<int32_t>>(r, field).push_back(f.Int(n));
+                }
+            }
+            break;
+        case StatKind::Floats:
+            Config::ReadArrayData(Member<std::vector<float>>(r, field), f[n]);
+            break;
+        case StatKind::Lists1000:
+            Config::ReadArrayData(Member<std::vector<std::vector<int32_t>>>(r, field), f[n], Multiplier(field.kind));
+            break;
+        case StatKind::Cost:
+            Config::ReadData(Member<COST_DATA>(r, field), f[n]);
+            break;
+        case StatKind::Costs:
+            // Every entry appends a record, an empty or "N" one too.
+            for (std::string_view entry : Split(f[n], '!')) {
+                Config::ReadData(Member<std::vector<COST_DATA>>(r, field).emplace_back(), entry);
+            }
+            break;
+        case StatKind::Stats:
+            if (!NoEntries(f[n])) {
+                for (std::string_view entry : Split(f[n], '!')) {
+                    const std::vector<std::string_view> p = Split(entry, ',');
+                    if (p.size() < 5) {
+                        Bad(FieldName(n) + ": a stats entry needs 5 values");
+                    }
+                    STATS_DATA& out = Member<std::vector<STATS_DATA>>(r, field).emplace_back();
+                    out.rate = ParseInt(p[0], "a stats entry");
+                    out.range = ParseInt(p[1], "a stats entry");
+                    out.damage = ParseInt(p[2], "a stats entry");
+                    out.speed = ParseInt(p[3], "a stats entry");
+                    out.splash = ParseInt(p[4], "a stats entry");
+                }
+            }
+            break;
+        case StatKind::Stars:
+            if (!NoEntries(f[n])) {
+                for (std::string_view entry : Split(f[n], '!')) {
+                    const std::vector<std::string_view> p = Split(entry, ',');
+                    if (p.size() < 6) {
+                        Bad(FieldName(n) + ": a hero star entry needs 6 values");
+                    }
+                    HERO_STAR_DATA& out = Member<std::vector<HERO_STAR_DATA>>(r, field).emplace_back();
+                    out.needCoin = ParseInt(p[0], "a hero star entry");
+                    out.needHonor = ParseInt(p[1], "a hero star entry");
+                    out.hp = ParseInt(p[2], "a hero star entry");
+                    out.damage = ParseInt(p[3], "a hero star entry");
+                    out.range = ParseInt(p[4], "a hero star entry");
+                    out.speed = Scaled(p[5], 100, "a hero star entry");
+                }
+            }
+            break;
+    }
+}
+
+// Fills the fields of `only` from a line; fields 105 to 108 only from a line of 109 fields.
+void ReadFields(Item& r, const Line& f, StatOnly only) {
+    for (const StatField& field : kStatFields) {
+        const bool late = field.column >= static_cast<int>(kMinFields) && f.size() < kFullFields;
+        if (field.column != kTreeOnly && !late && Applies(field, only)) {
+            ReadField(r, field, f);
+        }
+    }
+}
+
+// Fills one field of `r` from its key in a tree; a missing key gives 0, false, "" or no entries.
+void ReadField(Item& r, const StatField& field, const Data& data) {
+    const Data* child = data.getItem(field.key);
+    switch (field.kind) {
+        case StatKind::Int:
+            Member<int32_t>(r, field) = data.getInteger(field.key);
+            break;
+        case StatKind::Float:
+            Member<float>(r, field) = data.getFloat(field.key);
+            break;
+        case StatKind::Truncated:
+            Member<int32_t>(r, field) = TruncatedOrZero(data.getFloat(field.key));
+            break;
+        case StatKind::Text:
+            Member<std::string>(r, field) = data.getString(field.key);
+            break;
+        case StatKind::SetIfInt:
+        case StatKind::Bool:
+            Member<bool>(r, field) = data.getBoolean(field.key);
+            break;
+        case StatKind::List:
+        case StatKind::List100:
+        case StatKind::List1000:
+            Config::ReadArrayData(Member<std::vector<int32_t>>(r, field), child, Multiplier(field.kind), false);
+            break;
+        case StatKind::OneOrList:
+            if (child) {
+                if (child->isArray()) {
+                    Config::ReadArrayData(Member<std::vector<int32_t>>(r, field), child, 1, false);
+                } else {
+                    Member<std::vector<int32_t>>(r, field).push_back(child->getInteger());
+                }
+            }
+            break;
+        case StatKind::Floats:
+            Config::ReadArrayData(Member<std::vector<float>>(r, field), child);
+            break;
+        case StatKind::Lists1000:
+            Config::ReadArrayData(Member<std::vector<std::vector<int32_t>>>(r, field), child, Multiplier(field.kind));
+            break;
+        case StatKind::Cost:
+            Config::ReadData(Member<COST_DATA>(r, field), child);
+            break;
+        case StatKind::Costs:
+            if (child && child->isArray()) {
+                for (int32_t i = 0; i < child->count(); ++i) {
+                    Config::ReadData(Member<std::vector<COST_DATA>>(r, field).emplace_back(), child->getItem(i));
+                }
+            }
+            break;
+        case StatKind::Stats:
+            if (child && child->isArray()) {
+                for (int32_t i = 0; i < child->count(); ++i) {
+                    const Data* s = child->getItem(i);
+                    STATS_DATA& out = Member<std::vector<STATS_DATA>>(r, field).emplace_back();
+                    if (s) {
+                        out.damage = s->getInteger("damage");
+                        out.range = s->getInteger("range");
+                        out.rate = s->getInteger("rate");
+                        out.speed = s->getInteger("speed");
+                        out.splash = s->getInteger("splash");
+                    }
+                }
+            }
+            break;
+        case StatKind::Stars:
+            if (child && child->isArray()) {
+                for (int32_t i = 0; i < child->count(); ++i) {
+                    const Data* s = child->getItem(i);
+                    HERO_STAR_DATA& out = Member<std::vector<HERO_STAR_DATA>>(r, field).emplace_back();
+                    if (s) {
+                        out.needCoin = s->getInteger("coin");
+                        out.needHonor = s->getInteger("honor");
+                        out.hp = s->getInteger("hp");
+                        out.damage = s->getInteger("damage");
+                        out.range = s->getInteger("range");
+                        out.speed = TruncatedOrZero(s->getFloat("speed") * 100.0f);
+                    }
+                }
+            }
+            break;
+    }
+}
+
+void ReadFields(Item& r, const Data& data, StatOnly only) {
+    for (const StatField& field : kStatFields) {
+        if (Applies(field, only)) {
+            ReadField(r, field, data);
+        }
+    }
+}
+
+// The entries a line appended to a list: those past the list's size before it was read.
+std::span<const int32_t> Appended(const std::vector<int32_t>& list, size_t before) {
+    return std::span<const int32_t>(list).subspan(std::min(before, list.size()));
+}
+
+// The entry at `index` of a list, the last one past its end, 0 for an empty list.
+int32_t AtOrLast(std::span<const int32_t> list, size_t index) {
+    if (list.empty()) {
+        return 0;
+    }
+    return list[std::min(index, list.size() - 1)];
+}
+
 }  // namespace
 
 void Config::ParseConfigsString(std::string_view text, bool flag) {
@@ -196,7 +626,7 @@ void Config::ParseConfigsString(std::string_view text, bool flag) {
                 // A new id starts from its template's copy, which owns its lists.
                 int32_t from = 0;
                 if (fields[16] == Item::CATEGORY_UNIT) {
-                    from = EntityManager::IsHero(id) ? 6999 : 6998;
+                    from = IsHeroId(id) ? 6999 : 6998;
                 } else if (id >= 600 && id <= 700) {
                     from = id == 658 ? 604 : 601;
                 } else if (id >= 151 && id <= 199) {
@@ -228,73 +658,16 @@ void Config::ReadDataToItem(Item& item, const std::vector<std::string_view>& fie
     // Filled on a copy (its lists are values; states stay shared), so a field that does not read
     // leaves the record as it was.
     Item r = item;
+    ReadFields(r, f, StatOnly::All);
 
-    r.id = f.Int(1);
-    r.group = f.Int(3);
-    r.type = f.Text(7);
-    r.order = f.Int(8);
-    r.category = f.Text(16);
-    f.OptionalBool(17, r.blocked);
-    r.fireRate = f.Int(26);
-    r.clipSize = f.Int(28);
-    r.turningSlowdown = f.Float(32);
-    r.acceleration = f.Float(33);
-    r.animSkip = f.Int(34);
-    r.suicide = f.Bool(37);
-    r.projectileId = f.Int(40);
-    r.air = f.Int(42);
-    r.soundPack = f.Int(45);
-    r.splash = f.Int(46);
-    r.turningAngle = f.Int(47);
-    r.breaks = f.Float(48);
-    f.OptionalBool(49, r.canTargetAir);
-    f.OptionalBool(50, r.canTargetLand);
-    r.armorType = f.Int(54);
-    r.reloadTime = f.Int(56);
-    r.minAttackRange = f.Int(57);
-    r.requires_ = f.Int(58);
-    r.heal = f.Bool(59);
-    f.OptionalBool(60, r.canTargetMissiles);
-    r.armorType3 = f.Truncated(62);
-    r.armorType2 = f.Truncated(63);
-    r.armorType1 = f.Truncated(64);
-    r.splashRadius = f.Int(65);
-    r.armorType4 = f.Truncated(66);
-    r.targetRandomize = f.Int(67);
-    r.ability = f.Text(71);
-    r.quality = f.Int(79);
-    r.skillId = f.Int(80);
-    r.perEnergeAdd = f.Int(82);
-    r.requiresLevel = f.Int(95);
-    r.requiresCard = f.Int(96);
-    r.qualityScore = f.Int(97);
-
-    // The lists the unit fingerprints are made of, as this line gives them.
-    std::vector<int32_t> hp;
-    std::vector<int32_t> damage;
-    std::vector<int32_t> attackRange;
-    std::vector<int32_t> maxSpeed;
-    f.List(14, hp);
-    f.List(23, damage);
-    f.List(25, attackRange);
-    f.List(55, maxSpeed, 100);
-    r.hp.insert(r.hp.end(), hp.begin(), hp.end());
-    r.damage.insert(r.damage.end(), damage.begin(), damage.end());
-    r.attackRange.insert(r.attackRange.end(), attackRange.begin(), attackRange.end());
-    r.maxSpeed.insert(r.maxSpeed.end(), maxSpeed.begin(), maxSpeed.end());
-    r.heroId = f.Int(102);
-    r.syntheticNum = f.Int(103);
-    r.patch = f.Int(104);
-
-    if (r.category == Item::CATEGORY_BUILDING || r.category == Item::CATEGORY_CITY_BUILDING) {
-        f.List(20, r.storage);
-        f.List(18, r.storageAir);
+    if (IsBuilding(r)) {
+        ReadFields(r, f, StatOnly::Buildings);
         r.name = Key("building", r.id, "name");
         r.description = Key("building", r.id, "description");
-    } else if (r.category == Item::CATEGORY_UNIT) {
-        r.storageConsume = f.Int(20);
+    } else if (IsUnit(r)) {
+        ReadFields(r, f, StatOnly::Units);
         const bool shifted = UnitKeyIsShifted(r);
-        const int32_t n = shifted ? r.id - 300 : r.id;
+        const int64_t n = UnitKeyNumber(r);
         r.name = Language::getUnits(Key("unit", n, "name"));
         if (r.name.empty() && shifted) {
             r.name = Language::getUnits(Key("unit", r.id, "name"));
@@ -303,6 +676,11 @@ void Config::ReadDataToItem(Item& item, const std::vector<std::string_view>& fie
         if (r.description.empty() && shifted) {
             r.description = Language::getUnits(Key("unit", r.id, "description"));
         }
+        // One fingerprint per damage entry of this line, from the entries this line gave.
+        const std::span<const int32_t> damage = Appended(r.damage, item.damage.size());
+        const std::span<const int32_t> hp = Appended(r.hp, item.hp.size());
+        const std::span<const int32_t> attackRange = Appended(r.attackRange, item.attackRange.size());
+        const std::span<const int32_t> maxSpeed = Appended(r.maxSpeed, item.maxSpeed.size());
         for (size_t i = 0; i < damage.size(); ++i) {
             const std::string print = std::to_string(damage[i]) + "-" + std::to_string(AtOrLast(hp, i)) + "-" +
                                       std::to_string(AtOrLast(attackRange, i)) + "-" + std::to_string(r.clipSize) +
@@ -312,256 +690,26 @@ void Config::ReadDataToItem(Item& item, const std::vector<std::string_view>& fie
         }
     } else if (r.category == Item::CATEGORY_MINE) {
         // The keys the tree form looks up, so both forms name a mine alike.
-        r.name = Key("mine", r.id - 800, "name");
-        r.description = Key("mine", r.id - 800, "description");
-    }
-
-    if (!NoEntries(f[22])) {
-        for (std::string_view entry : Split(f[22], '!')) {
-            const std::vector<std::string_view> p = Split(entry, ',');
-            if (p.size() < 5) {
-                Bad(FieldName(22) + ": a stats entry needs 5 values");
-            }
-            STATS_DATA& s = r.statsList.emplace_back();
-            s.rate = ParseInt(p[0], "a stats entry");
-            s.range = ParseInt(p[1], "a stats entry");
-            s.damage = ParseInt(p[2], "a stats entry");
-            s.speed = ParseInt(p[3], "a stats entry");
-            s.splash = ParseInt(p[4], "a stats entry");
-        }
-    }
-    for (std::string_view entry : Split(f[11], '!')) {
-        ReadData(r.costsList.emplace_back(), entry);
-    }
-
-    f.List(2, r.cycleTime);
-    f.List(4, r.quantity);
-    f.List(9, r.produce);
-    f.List(12, r.repairTime);
-    f.List(15, r.capacity);
-    f.List(19, r.deployCap);
-    f.List(24, r.damagePercent, 100);
-    f.List(31, r.upgradeAcademyLevel);
-    f.List(35, r.upgradeTime);
-    f.List(36, r.productionCostR1);
-    f.List(41, r.productionCostR2);
-    ReadArrayData(r.strengths, f[43]);
-    f.List(44, r.viewRange);
-    f.List(51, r.upgradeCostR1);
-    f.List(52, r.upgradeCostR2);
-    if (!NoEntries(f[53])) {
-        if (f[53].find(',') != std::string_view::npos) {
-            f.List(53, r.productionTime);
-        } else {
-            r.productionTime.push_back(f.Int(53));
-        }
-    }
-    f.List(61, r.upgradeCostR5);
-    ReadData(r.upgrade, f[69]);
-    ReadData(r.cost, f[70]);
-    f.List(72, r.cardAddition, 1000);
-    f.List(73, r.damage_4);
-    f.List(74, r.damage_1);
-    f.List(75, r.damage_2);
-    f.List(76, r.armor, 100);
-    f.List(77, r.heroResume, 100);
-    f.List(78, r.exp);
-
-    if (!NoEntries(f[83])) {
-        for (std::string_view entry : Split(f[83], '!')) {
-            const std::vector<std::string_view> p = Split(entry, ',');
-            if (p.size() < 6) {
-                Bad(FieldName(83) + ": a hero star entry needs 6 values");
-            }
-            HERO_STAR_DATA& s = r.heroStarList.emplace_back();
-            s.needCoin = ParseInt(p[0], "a hero star entry");
-            s.needHonor = ParseInt(p[1], "a hero star entry");
-            s.hp = ParseInt(p[2], "a hero star entry");
-            s.damage = ParseInt(p[3], "a hero star entry");
-            s.range = ParseInt(p[4], "a hero star entry");
-            s.speed = Scaled(p[5], 100, "a hero star entry");
-        }
-    }
-    f.List(84, r.dpsRate, 100);
-    f.List(85, r.disableTime, 1000);
-    f.List(86, r.speedRate, 100);
-    f.List(87, r.probability, 100);
-    f.List(88, r.skillTime, 1000);
-    f.List(89, r.hpRate, 100);
-    f.List(90, r.energy, 100);
-    f.List(91, r.range);
-    f.List(92, r.range2);
-    f.List(93, r.quantity2);
-    f.List(94, r.dpsRate2, 100);
-    f.List(98, r.target);
-    ReadArrayData(r.heroCardAddition, f[99], 1000);
-    f.List(100, r.basePoint);
-    f.List(101, r.baseValue);
-
-    if (f.size() >= kFullFields) {
-        r.perEnergeAddByHit = f.Int(105);
-        r.skillTrigger = f.Int(106);
-        r.skillCD = f.Int(107);
-        f.List(108, r.objectIds);
+        r.name = Key("mine", MineKeyNumber(r), "name");
+        r.description = Key("mine", MineKeyNumber(r), "description");
     }
     item = std::move(r);
 }
 
 void Config::ReadDataToItem(Item& item, const Data& data) {
     Item& r = item;
-    auto list = [&data](const char* key, std::vector<int32_t>& out, int32_t multiplier = 1) {
-        ReadArrayData(out, data.getItem(key), multiplier, false);
-    };
-    r.id = data.getInteger("id");
-    list("cycleTime", r.cycleTime);
-    r.group = data.getInteger("group");
-    list("quantity", r.quantity);
-    r.type = data.getString("type");
-    r.order = data.getInteger("order");
-    list("produce", r.produce);
-    if (const Data* costs = data.getItem("costs"); costs && costs->isArray()) {
-        for (int32_t i = 0; i < costs->count(); ++i) {
-            ReadData(r.costsList.emplace_back(), costs->getItem(i));
-        }
-    }
-    list("repairTime", r.repairTime);
-    list("hp", r.hp);
-    list("capacity", r.capacity);
-    r.category = data.getString("category");
-    r.blocked = data.getBoolean("blocked");
-    list("deployCap", r.deployCap);
-    if (const Data* stats = data.getItem("stats"); stats && stats->isArray()) {
-        for (int32_t i = 0; i < stats->count(); ++i) {
-            const Data* s = stats->getItem(i);
-            STATS_DATA& out = r.statsList.emplace_back();
-            if (s) {
-                out.damage = s->getInteger("damage");
-                out.range = s->getInteger("range");
-                out.rate = s->getInteger("rate");
-                out.speed = s->getInteger("speed");
-                out.splash = s->getInteger("splash");
-            }
-        }
-    }
-    list("damage", r.damage);
-    list("damage_percent", r.damagePercent, 100);
-    list("attackRange", r.attackRange);
-    r.fireRate = data.getInteger("fireRate");
-    r.clipSize = data.getInteger("clipSize");
-    list("upgradeAcademyLevel", r.upgradeAcademyLevel);
-    r.turningSlowdown = data.getFloat("turningSlowdown");
-    r.acceleration = data.getFloat("acceleration");
-    r.animSkip = data.getInteger("animSkip");
-    list("upgradeTime", r.upgradeTime);
-    list("productionCostR1", r.productionCostR1);
-    r.suicide = data.getBoolean("suicide");
-    r.projectileId = data.getInteger("projectileid");
-    list("productionCostR2", r.productionCostR2);
-    r.air = data.getInteger("air");
-    ReadArrayData(r.strengths, data.getItem("strengths"));
-    list("viewRange", r.viewRange);
-    r.soundPack = data.getInteger("soundPack");
-    r.splash = data.getInteger("splash");
-    r.turningAngle = data.getInteger("turningAngle");
-    r.breaks = data.getFloat("breaks");
-    r.canTargetAir = data.getBoolean("canTargetAir");
-    r.canTargetLand = data.getBoolean("canTargetLand");
-    list("upgradeCostR1", r.upgradeCostR1);
-    list("upgradeCostR2", r.upgradeCostR2);
-    if (const Data* production = data.getItem("productionTime")) {
-        if (production->isArray()) {
-            list("productionTime", r.productionTime);
-        } else {
-            r.productionTime.push_back(production->getInteger());
-        }
-    }
-    r.armorType = data.getInteger("armorType");
-    list("maxSpeed", r.maxSpeed, 100);
-    r.reloadTime = data.getInteger("reloadTime");
-    r.minAttackRange = data.getInteger("minAttackRange");
-    r.requires_ = data.getInteger("requires");
-    r.heal = data.getBoolean("heal");
-    r.canTargetMissiles = data.getBoolean("canTargetMissiles");
-    list("upgradeCostR5", r.upgradeCostR5);
-    const auto truncated = [&data](const char* key) {
-        const float v = data.getFloat(key);
-        return v > -2147483904.0f && v < 2147483648.0f ? static_cast<int32_t>(v) : 0;
-    };
-    r.armorType3 = truncated("armorType3");
-    r.armorType2 = truncated("armorType2");
-    r.armorType1 = truncated("armorType1");
-    r.splashRadius = data.getInteger("splashRadius");
-    r.armorType4 = truncated("armorType4");
-    r.targetRandomize = data.getInteger("targetRandomize");
-    ReadData(r.upgrade, data.getItem("upgrade"));
-    ReadData(r.cost, data.getItem("cost"));
-    r.ability = data.getString("ability");
-    list("add", r.cardAddition, 1000);
-    list("damage_4", r.damage_4);
-    list("damage_1", r.damage_1);
-    list("damage_2", r.damage_2);
-    list("damage_3", r.damage_3);
-    list("armor", r.armor, 100);
-    list("heroResume", r.heroResume, 100);
-    list("exp", r.exp);
-    r.quality = data.getInteger("quality");
-    r.skillId = data.getInteger("skill");
-    r.perEnergeAdd = data.getInteger("perEnergeAdd");
-    if (const Data* stars = data.getItem("starCosts"); stars && stars->isArray()) {
-        for (int32_t i = 0; i < stars->count(); ++i) {
-            const Data* s = stars->getItem(i);
-            HERO_STAR_DATA& out = r.heroStarList.emplace_back();
-            if (s) {
-                out.needCoin = s->getInteger("coin");
-                out.needHonor = s->getInteger("honor");
-                out.hp = s->getInteger("hp");
-                out.damage = s->getInteger("damage");
-                out.range = s->getInteger("range");
-                const float speed = s->getFloat("speed") * 100.0f;
-                out.speed = speed > -2147483904.0f && speed < 2147483648.0f ? static_cast<int32_t>(speed) : 0;
-            }
-        }
-    }
-    list("dpsRate", r.dpsRate, 100);
-    list("disableTime", r.disableTime, 1000);
-    list("speedRate", r.speedRate, 100);
-    list("probability", r.probability, 100);
-    list("skillTime", r.skillTime, 1000);
-    list("hpRate", r.hpRate, 100);
-    list("energy", r.energy, 100);
-    list("range", r.range);
-    list("range2", r.range2);
-    list("quantity2", r.quantity2);
-    list("dpsRate2", r.dpsRate2, 100);
-    r.requiresLevel = data.getInteger("requires_level");
-    r.requiresCard = data.getInteger("requiresCard");
-    r.qualityScore = data.getInteger("qualityScore");
-    list("target", r.target);
-    ReadArrayData(r.heroCardAddition, data.getItem("heroAdd"), 1000);
-    list("basePoint", r.basePoint);
-    list("baseValue", r.baseValue);
-    r.heroId = data.getInteger("heroId");
-    r.syntheticNum = data.getInteger("syntheticNum");
-    r.patch = data.getInteger("patch");
-    r.perEnergeAddByHit = data.getInteger("perEnergeAddByHit");
-    r.skillTrigger = data.getInteger("skillTrigger");
-    r.skillCD = data.getInteger("skillCD");
-    list("objectId", r.objectIds);
-    r.effectid = data.getInteger("effectid");
-
-    if (r.category == Item::CATEGORY_BUILDING || r.category == Item::CATEGORY_CITY_BUILDING) {
-        list("storage", r.storage);
-        list("storageAir", r.storageAir);
+    ReadFields(r, data, StatOnly::All);
+    if (IsBuilding(r)) {
+        ReadFields(r, data, StatOnly::Buildings);
         r.name = Language::getBuildings(Key("building", r.id, "name"));
         r.description = Language::getBuildings(Key("building", r.id, "description"));
-    } else if (r.category == Item::CATEGORY_UNIT) {
-        r.storageConsume = data.getInteger("storage");
-        const int32_t n = UnitKeyIsShifted(r) ? r.id - 300 : r.id;
-        r.name = Language::getUnits(Key("unit", n, "name"));
-        r.description = Language::getUnits(Key("unit", n, "description"));
+    } else if (IsUnit(r)) {
+        ReadFields(r, data, StatOnly::Units);
+        r.name = Language::getUnits(Key("unit", UnitKeyNumber(r), "name"));
+        r.description = Language::getUnits(Key("unit", UnitKeyNumber(r), "description"));
     } else if (r.category == Item::CATEGORY_MINE) {
-        r.name = Language::getMine(Key("mine", r.id - 800, "name"));
-        r.description = Language::getMine(Key("mine", r.id - 800, "description"));
+        r.name = Language::getMine(Key("mine", MineKeyNumber(r), "name"));
+        r.description = Language::getMine(Key("mine", MineKeyNumber(r), "description"));
     }
 }
 

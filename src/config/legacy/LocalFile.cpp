@@ -30,8 +30,9 @@ struct LocalFileState {
 
 LocalFileState& State() { return eng::Global<LocalFileState>(); }
 
-// Where the text starts: 3 past a byte-order mark. Only the mark's bits are tested, as the
-// shipped reader does, so a few other byte triples pass for a mark too.
+// Where the text starts: 3 past a byte-order mark. A byte passes for its byte of the mark when
+// it has all of that byte's bits set, so a few other triples (any of 0xEF/0xFF, then one of
+// 0xBB/0xBF/0xFB/0xFF, then 0xBF/0xFF) are skipped as a mark too.
 size_t MarkLength(std::span<const uint8_t> b) {
     return b.size() >= 3 && (b[0] & kBom[0]) == kBom[0] && (b[1] & kBom[1]) == kBom[1] && (b[2] & kBom[2]) == kBom[2]
                ? 3
@@ -57,7 +58,8 @@ std::string Md5Hex(std::span<const uint8_t> b) {
 }
 
 // The content of a protected file whose magic starts at `start`, or nothing when its digest
-// does not match. Unscrambling stops at the first stored 0, as the shipped reader does.
+// does not match. Unscrambling stops at the first stored 0: that byte and every byte after it
+// stay as stored (which is why Protect refuses a text that would store a 0).
 std::optional<std::string> Unscramble(std::span<const uint8_t> buffer, size_t start) {
     const LocalFileSettings settings = LocalFile::Settings();
     std::vector<uint8_t> bytes(buffer.begin() + static_cast<std::ptrdiff_t>(start + LocalFile::kMagic.size()),
@@ -80,7 +82,7 @@ std::span<const uint8_t> Bytes(std::string_view s) { return {reinterpret_cast<co
 
 }  // namespace
 
-std::string LocalFile::ByteToString(std::span<const uint8_t> buffer) {
+eng::Result<std::string> LocalFile::ReadText(std::span<const uint8_t> buffer) {
     if (buffer.size() < 4) {
         return AsText(buffer);
     }
@@ -90,6 +92,13 @@ std::string LocalFile::ByteToString(std::span<const uint8_t> buffer) {
     }
     if (std::optional<std::string> text = Unscramble(buffer, start)) {
         return std::move(*text);
+    }
+    return eng::Fail(std::string("a protected file whose digest does not match its content (damaged or edited)"));
+}
+
+std::string LocalFile::ByteToString(std::span<const uint8_t> buffer) {
+    if (eng::Result<std::string> text = ReadText(buffer)) {
+        return std::move(text).value();
     }
     ConfigLogError("Config find edit!");
     if (eng::Engine::Current()) {
@@ -101,6 +110,8 @@ std::string LocalFile::ByteToString(std::span<const uint8_t> buffer) {
 }
 
 std::string LocalFile::ByteToString(std::string_view buffer) { return ByteToString(Bytes(buffer)); }
+
+eng::Result<std::string> LocalFile::ReadText(std::string_view buffer) { return ReadText(Bytes(buffer)); }
 
 std::string LocalFile::ReadAllText(std::string_view filePath) {
     std::optional<std::vector<uint8_t>> bytes = ItemLookups::Current().ReadAssestBytes(filePath);

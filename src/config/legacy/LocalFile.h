@@ -31,6 +31,10 @@ public:
     /// "Config find edit!", asks the application to quit and gives "".
     [[nodiscard]] static std::string ByteToString(std::span<const uint8_t> buffer);
     [[nodiscard]] static std::string ByteToString(std::string_view buffer);
+    /// The text `ByteToString` gives, without its side effects: fails (with the reason) for a
+    /// protected file whose digest does not match, so a caller can report a damaged file.
+    [[nodiscard]] static eng::Result<std::string> ReadText(std::span<const uint8_t> buffer);
+    [[nodiscard]] static eng::Result<std::string> ReadText(std::string_view buffer);
     /// `ByteToString` of a file shipped with the application, read through the installed
     /// look-ups (`ItemLookups::ReadAssestBytes`); "" when nothing reads it.
     [[nodiscard]] static std::string ReadAllText(std::string_view filePath);

@@ -1,4 +1,5 @@
 // The properties of the activity rows, the season times and talents, and the draw look-ups.
+#include <limits>
 #include <string>
 
 #include "config/ConfigLog.h"
@@ -81,7 +82,14 @@ std::string JCActivityData::Label() const {
 int32_t JCActivityData::Index() const {
     return ExtraInt(extraData, &JCActivityDataEx::index, kServerRows, id, "extraData.index");
 }
-int64_t JCActivityData::EndTime() const { return startTime + int64_t{durationTime} * 60; }
+int64_t JCActivityData::EndTime() const {
+    // Both members come from the server: a start near the end of 64 bits stops there instead of overflowing.
+    int64_t end = 0;
+    if (__builtin_add_overflow(startTime, int64_t{durationTime} * 60, &end)) {
+        return durationTime < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    }
+    return end;
+}
 
 // ---- seasons
 

@@ -158,6 +158,24 @@ Result<std::string> SafeJoin(std::string_view root, std::string_view relative) {
     return out;
 }
 
+Status IsUnder(std::string_view root, std::string_view path) {
+    if (root.empty()) {
+        return Fail(std::string("no root folder"));
+    }
+    while (root.size() > 1 && root.back() == '/') {
+        root.remove_suffix(1);
+    }
+    // "/data/GameData2/x" is not under "/data/GameData"; nor is "/data/GameData\\x", a name beside it.
+    const size_t prefix = root == "/" ? 1 : root.size() + 1;
+    if (path.size() < prefix || path.substr(0, root.size()) != root || path[prefix - 1] != '/') {
+        return Fail(std::string("not under the root folder"));
+    }
+    if (auto joined = SafeJoin(root, path.substr(prefix)); !joined) {
+        return Fail(joined.error());
+    }
+    return Status::Ok();
+}
+
 // ---- TemporaryFile ------------------------------------------------------------------------------
 
 TemporaryFile::TemporaryFile(int fd, std::string path, std::string target)

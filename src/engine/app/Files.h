@@ -46,6 +46,12 @@ struct ReadFailure {
 /// outside data.
 [[nodiscard]] Result<std::string> SafeJoin(std::string_view root, std::string_view relative);
 
+/// Whether the full path `path` names something below `root`: it is `root` (trailing '/'
+/// aside), a '/', and a part that SafeJoin(root, part) accepts, so a path made elsewhere (a save
+/// path in a request, say) gets the same answer as the relative part would at SafeJoin. Refused,
+/// with the reason, for a path beside or above `root`, `root` itself, and as SafeJoin refuses.
+[[nodiscard]] Status IsUnder(std::string_view root, std::string_view path);
+
 /// Where the random part of a temporary file's name comes from; empty: the system's
 /// randomness. Tests give a scripted one to know the names in advance.
 using NameSource = std::function<uint64_t()>;

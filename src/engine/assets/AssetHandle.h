@@ -24,6 +24,7 @@ namespace detail {
 struct AssetRequest {
     AssetStatus status = AssetStatus::Pending;
     bool wholeBundle = false;                // all assets of the bundle holding `location`
+    bool rawFile = false;                    // a raw file: its bytes as stored, never made into an object
     bool released = false;                   // released by a holder; the package drops it
     std::string location;                    // location asked for
     uint32_t priority = 0;                   // higher completes first among requests due together
@@ -56,6 +57,8 @@ public:
     [[nodiscard]] AssetPtr AssetObject() const;
     /// Every loaded asset in package order; empty until done or once released.
     [[nodiscard]] const std::vector<AssetPtr>& AllAssetObjects() const;
+    /// True for a raw-file request (`Package::LoadRawFileAsync`).
+    [[nodiscard]] bool IsRawFile() const { return req_ && req_->rawFile; }
     /// Drops the request: a pending one never completes, the handle's assets are let go.
     void Release();
 

@@ -67,6 +67,13 @@ bool AssetSystem::SetDefaultPackage(std::string_view name) {
     return true;
 }
 
+std::optional<AssetInfo> AssetSystem::GetAssetInfo(std::string_view location) const {
+    if (!default_) {
+        return std::nullopt;
+    }
+    return default_->GetAssetInfo(location);
+}
+
 int64_t AssetSystem::CurrentFrame() const { return engine_.GetClock().FrameCount(); }
 
 void AssetSystem::Step() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     [[nodiscard]] Package* DefaultPackage() const { return default_; }
     /// Makes the named package the default; false when there is none of that name.
     bool SetDefaultPackage(std::string_view name);
+
+    /// What the default package knows of `location` (see `Package::GetAssetInfo`); none
+    /// while there is no default package.
+    [[nodiscard]] std::optional<AssetInfo> GetAssetInfo(std::string_view location) const;
 
     /// The engine's frame count, which request deadlines are counted in.
     [[nodiscard]] int64_t CurrentFrame() const;

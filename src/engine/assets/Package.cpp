@@ -53,9 +53,10 @@ const BundleInfo* Package::FindBundle(std::string_view name) const {
 }
 
 std::shared_ptr<detail::AssetRequest> Package::MakeRequest(std::string_view location, bool wholeBundle,
-                                                           uint32_t priority, int frames) {
+                                                           uint32_t priority, int frames, bool rawFile) {
     auto req = std::make_shared<detail::AssetRequest>();
     req->wholeBundle = wholeBundle;
+    req->rawFile = rawFile;
     req->location = std::string(location);
     req->priority = priority;
     req->packageLife = life_;
@@ -79,6 +80,21 @@ AssetHandle Package::LoadAssetSync(std::string_view location) {
 
 AssetHandle Package::LoadAssetAsync(std::string_view location, uint32_t priority) {
     return AssetHandle(MakeRequest(location, false, priority, loadFrames_));
+}
+
+AssetHandle Package::LoadRawFileAsync(std::string_view location, uint32_t priority) {
+    return AssetHandle(MakeRequest(location, false, priority, loadFrames_, true));
+}
+
+AssetInfo Package::GetAssetInfo(std::string_view location) const {
+    AssetInfo info;
+    info.location = std::string(location);
+    if (const BundleInfo* bundle = BundleOf(location)) {
+        info.bundle = bundle->name;
+    } else {
+        info.error = "no bundle of package " + Name() + " holds " + info.location;
+    }
+    return info;
 }
 
 AssetHandle Package::LoadAllAssetsAsync(std::string_view location, uint32_t priority) {

@@ -15,6 +15,13 @@
 
 namespace eng {
 
+/// What a package knows of one location: the bundle that holds it, or why it cannot be loaded.
+struct AssetInfo {
+    std::string location;  ///< the location asked about
+    std::string bundle;    ///< the bundle that holds it; empty when none does
+    std::string error;     ///< why it cannot be loaded; empty when it can
+};
+
 /// Base of the packages. It knows which bundle holds which location; where the bytes come
 /// from is the derived class's business (`ReadAsset`). Asynchronous requests complete in the
 /// frame `LoadFrames()` frames after they were made, stepped by the `AssetSystem` the
@@ -45,6 +52,11 @@ public:
     /// Loads one asset after `LoadFrames()` frames; among requests due in the same frame,
     /// higher priorities are served first.
     [[nodiscard]] AssetHandle LoadAssetAsync(std::string_view location, uint32_t priority = 0);
+    /// Loads the raw file at `location` after `LoadFrames()` frames: its bytes as stored, which
+    /// the layers above read themselves and never turn into an object (`AssetHandle::IsRawFile`).
+    [[nodiscard]] AssetHandle LoadRawFileAsync(std::string_view location, uint32_t priority = 0);
+    /// What the package knows of `location`; its error says why it cannot be loaded.
+    [[nodiscard]] AssetInfo GetAssetInfo(std::string_view location) const;
     /// Loads every asset of the bundle that holds `location`, in bundle order, after
     /// `LoadFrames()` frames. Unreadable files are logged and left out.
     [[nodiscard]] AssetHandle LoadAllAssetsAsync(std::string_view location, uint32_t priority = 0);
@@ -66,7 +78,7 @@ private:
     friend class AssetSystem;
 
     std::shared_ptr<detail::AssetRequest> MakeRequest(std::string_view location, bool wholeBundle, uint32_t priority,
-                                                      int frames);
+                                                      int frames, bool rawFile = false);
     void Complete(detail::AssetRequest& req);
 
     PackageManifest manifest_;

@@ -13,7 +13,14 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <zlib.h>
+
+#include "engine/codec/Compression.h"
+#include "engine/codec/Digest.h"
 
 namespace eng::codec {
 
@@ -49,6 +56,192 @@ bool PngChunksComplete(ByteView bytes) {
     return false;
 }
 
+uint32_t ReadU32(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+void AppendU32(Bytes& out, uint32_t v) {
+    for (int k = 0; k < 4; ++k) {
+        out.push_back(static_cast<uint8_t>(v >> (24 - 8 * k)));
+    }
+}
+
+// The bytes of filtered rows the image data of a picture with this header inflates to: a
+// filter byte and the packed samples of every row of every pass. Nothing for a header libpng
+// would refuse anyway.
+std::optional<uint64_t> ImageDataBytes(ByteView ihdr) {
+    const uint64_t width = ReadU32(ihdr.data());
+    const uint64_t height = ReadU32(ihdr.data() + 4);
+    const unsigned depth = ihdr[8];
+    unsigned channels = 0;
+    switch (ihdr[9]) {
+        case 0:  // grey
+        case 3:  // palette indices
+            channels = 1;
+            break;
+        case 2:  // red, green, blue
+            channels = 3;
+            break;
+        case 4:  // grey and alpha
+            channels = 2;
+            break;
+        case 6:  // red, green, blue and alpha
+            channels = 4;
+            break;
+        default:
+            return std::nullopt;
+    }
+    if (depth == 0 || depth > 16 || (depth & (depth - 1)) != 0) {
+        return std::nullopt;
+    }
+    const uint64_t bitsPerPixel = uint64_t{channels} * depth;
+    auto passBytes = [&](uint64_t w, uint64_t h) {
+        return w == 0 || h == 0 ? 0 : h * (1 + (w * bitsPerPixel + 7) / 8);
+    };
+    if (ihdr[12] == 0) {
+        return passBytes(width, height);
+    }
+    if (ihdr[12] != 1) {
+        return std::nullopt;
+    }
+    // Adam7: the seven passes' first column and row, and their steps.
+    static constexpr uint64_t kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                               {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    uint64_t total = 0;
+    for (const auto& [x0, y0, dx, dy] : kPasses) {
+        const uint64_t w = width > x0 ? (width - x0 + dx - 1) / dx : 0;
+        const uint64_t h = height > y0 ? (height - y0 + dy - 1) / dy : 0;
+        total += passBytes(w, h);
+    }
+    return total;
+}
+
+// libpng reads the rows, then inflates whatever image data follows the last one only to throw
+// it away: a small file can hold a gigabyte of it and keep the decoder busy for seconds. The
+// image data is inflated here first, counting, up to one byte past what the picture's size
+// holds. A picture that holds no more (nearly every one) is decoded as it is; one that does is
+// decoded from a copy whose image data is exactly its rows. Null: decode the bytes as they are.
+Result<std::optional<Bytes>> TrimImageData(ByteView bytes) {
+    struct Chunk {
+        size_t at;        // where its length field starts
+        uint32_t length;  // of its data
+    };
+    std::vector<Chunk> idat;  // the image data: the first run of IDAT chunks
+    std::optional<uint64_t> expected;
+    for (size_t at = sizeof kPngSignature; at + 12 <= bytes.size();) {
+        const uint32_t length = ReadU32(bytes.data() + at);
+        const uint8_t* type = bytes.data() + at + 4;
+        if (at == sizeof kPngSignature) {
+            if (std::memcmp(type, "IHDR", 4) != 0 || length != 13) {
+                return std::optional<Bytes>();  // libpng refuses it
+            }
+            expected = ImageDataBytes(ByteView(type + 4, 13));
+        }
+        const bool isIdat = std::memcmp(type, "IDAT", 4) == 0;
+        if (isIdat) {
+            idat.push_back({at, length});
+        } else if (!idat.empty() || std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        at += 12 + length;
+    }
+    if (!expected || idat.empty()) {
+        return std::optional<Bytes>();
+    }
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) {
+        return Fail(std::string("PNG: no memory to read the image data"));
+    }
+    struct End {
+        z_stream* z;
+        ~End() { inflateEnd(z); }
+    } end{&z};
+    uint8_t scratch[16384];
+    uint64_t produced = 0;
+    bool more = false;  // image data past the last row
+    for (const Chunk& c : idat) {
+        z.next_in = const_cast<Bytef*>(bytes.data() + c.at + 8);
+        z.avail_in = c.length;
+        int ret = Z_OK;
+        while (z.avail_in > 0 && ret == Z_OK) {
+            const uint64_t room = *expected - std::min(produced, *expected) + 1;
+            z.next_out = scratch;
+            z.avail_out = static_cast<uInt>(std::min<uint64_t>(sizeof scratch, room));
+            ret = inflate(&z, Z_NO_FLUSH);
+            produced += (std::min<uint64_t>(sizeof scratch, room)) - z.avail_out;
+            if (produced > *expected) {
+                more = true;
+                break;
+            }
+            if (ret == Z_BUF_ERROR) {
+                ret = Z_OK;  // no progress possible with this chunk's bytes: the next chunk goes on
+                break;
+            }
+        }
+        if (more || ret != Z_OK) {
+            break;  // past the rows, at the stream's end, or damaged (libpng says how)
+        }
+    }
+    if (!more) {
+        return std::optional<Bytes>();
+    }
+    // Only the copy's new chunk is checked by libpng, so the chunks it replaces are checked here.
+    for (const Chunk& c : idat) {
+        const uint32_t stored = ReadU32(bytes.data() + c.at + 8 + c.length);
+        if (Crc32(ByteView(bytes.data() + c.at + 4, size_t{c.length} + 4)) != stored) {
+            return Fail(std::string("PNG: IDAT: CRC error"));
+        }
+    }
+    Bytes rows;
+    try {
+        rows.resize(static_cast<size_t>(*expected));
+    } catch (const std::bad_alloc&) {
+        return Fail(std::string("PNG: no memory for the image data"));
+    }
+    z_stream again{};
+    if (inflateInit(&again) != Z_OK) {
+        return Fail(std::string("PNG: no memory to read the image data"));
+    }
+    End endAgain{&again};
+    again.next_out = rows.data();
+    size_t filled = 0;
+    for (const Chunk& c : idat) {
+        again.next_in = const_cast<Bytef*>(bytes.data() + c.at + 8);
+        again.avail_in = c.length;
+        while (again.avail_in > 0 && filled < rows.size()) {
+            const size_t room = std::min<size_t>(rows.size() - filled, std::numeric_limits<uInt>::max());
+            again.next_out = rows.data() + filled;
+            again.avail_out = static_cast<uInt>(room);
+            const int ret = inflate(&again, Z_NO_FLUSH);
+            filled += room - again.avail_out;
+            if (ret != Z_OK && ret != Z_BUF_ERROR) {
+                break;
+            }
+        }
+        if (filled == rows.size()) {
+            break;
+        }
+    }
+    auto packed = Compress(Stream::Zlib, rows, 1);
+    if (!packed) {
+        return Fail("PNG: " + packed.error());
+    }
+    Bytes out(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(idat.front().at));
+    const size_t tail = idat.back().at + 12 + idat.back().length;
+    for (size_t at = 0; at < packed->size();) {  // chunks of at most 1 MiB
+        const size_t n = std::min<size_t>(packed->size() - at, size_t{1} << 20);
+        AppendU32(out, static_cast<uint32_t>(n));
+        const size_t typeAt = out.size();
+        out.insert(out.end(), {'I', 'D', 'A', 'T'});
+        out.insert(out.end(), packed->begin() + static_cast<std::ptrdiff_t>(at),
+                   packed->begin() + static_cast<std::ptrdiff_t>(at + n));
+        AppendU32(out, Crc32(ByteView(out.data() + typeAt, n + 4)));
+        at += n;
+    }
+    out.insert(out.end(), bytes.begin() + static_cast<std::ptrdiff_t>(tail), bytes.end());
+    return std::optional<Bytes>(std::move(out));
+}
+
 Result<Picture> DecodePng(ByteView bytes, const PictureLimits& limits) {
     if (!PngChunksComplete(bytes)) {
         return Fail("PNG: cut short or its chunks run past the end");
@@ -66,6 +259,22 @@ Result<Picture> DecodePng(ByteView bytes, const PictureLimits& limits) {
         const std::string size = SizeText(image.width, image.height);
         png_image_free(&image);
         return Fail("PNG of " + size + " pixels is beyond the limit");
+    }
+    // Only now, with the size known to be within the limits, is any image data inflated.
+    auto trimmed = TrimImageData(bytes);
+    if (!trimmed) {
+        png_image_free(&image);
+        return Fail(trimmed.error());
+    }
+    if (*trimmed) {
+        png_image_free(&image);
+        std::memset(&image, 0, sizeof image);
+        image.version = PNG_IMAGE_VERSION;
+        if (!png_image_begin_read_from_memory(&image, (*trimmed)->data(), (*trimmed)->size())) {
+            const std::string why = image.message;
+            png_image_free(&image);
+            return Fail("PNG: " + why);
+        }
     }
     image.format = PNG_FORMAT_RGBA;
     Picture p;

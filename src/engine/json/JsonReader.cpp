@@ -15,6 +15,7 @@
 #include <simdjson.h>
 
 #include "engine/core/Log.h"
+#include "engine/json/FoldedName.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonValue.h"
 #include "engine/json/KindVisitor.h"
@@ -27,7 +28,7 @@ namespace eng::json {
 
 struct ReadBuffers::Impl {
     simdjson::dom::parser parser;  ///< its buffers (the tape, the texts) grow to the largest document
-    std::string copy;              ///< text handed without padding, copied with the room after it
+    std::vector<uint8_t> copy;     ///< text handed without room after it, copied with that room
 };
 
 namespace {
@@ -155,6 +156,18 @@ inline bool ReadNumber(uint64_t word, uint64_t value, double& out) {
     }
 }
 
+// True when the integer at `word` (value word `value`) is one a field of `kind` holds.
+bool IntegerFits(Kind kind, uint64_t word, uint64_t value, void* scratch) {
+    return VisitKind(kind, [&](auto k) {
+        using K = decltype(k);
+        if constexpr (kIsIntegerKind<K>) {
+            return ReadInteger<typename K::Type>(word, value, scratch);
+        } else {
+            return false;
+        }
+    });
+}
+
 /// How a value that is not a plain integer of the field's range converts into one.
 enum class Conversion : uint8_t {
     Done,        ///< stored
@@ -274,12 +287,14 @@ private:
 
 class Reader {
 public:
-    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root, RecordArena* arena)
+    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root, RecordArena* arena,
+           size_t maxBytes)
         : tape_(doc.tape.get()),
           strings_(reinterpret_cast<const char*>(doc.string_buf.get())),
           tokens_(tokens),
           root_(root),
-          arena_(arena) {}
+          arena_(arena),
+          maxBytes_(maxBytes) {}
 
     /// Fills the record at `obj` from the document's root value; false when it is no object.
     bool Root(char* obj) {
@@ -315,12 +330,19 @@ public:
             if (t->kind == Kind::Nullable && t->elem->kind != Kind::String &&
                 TagOf(w) == (t->elem->kind == Kind::Map ? kTagObject : kTagArray)) {
                 // A list or map that can be null: made present, then filled as any other.
+                if (!Spend(t->bytes)) {
+                    co_return;
+                }
                 p = t->append(p, arena_);
                 t = t->elem;
             }
             const size_t last = static_cast<uint32_t>(w) - 1;  // the closing word, for a list or map
             if (t->kind == Kind::List && TagOf(w) == kTagArray) {
-                char* data = static_cast<char*>(t->resize(p, ArraySize(v, w)));
+                const size_t count = ArraySize(v, w);
+                if (!Spend(count * t->stride)) {
+                    co_return;
+                }
+                char* data = static_cast<char*>(t->resize(p, count));
                 size_t index = 0;
                 for (size_t e = v + 1; e < last; ++index) {
                     const uint64_t ew = tape_[e];
@@ -341,10 +363,61 @@ public:
         }
     }
 
+    /// True when the read made more bytes than its bound (from the first record or container
+    /// past it on, it made nothing more; texts count as they are read).
+    [[nodiscard]] bool OverBytes() const { return over_ || mapped_ > maxBytes_; }
+
+    /// Why the root member `name` is not an integer its field can hold; empty when it is one.
+    /// The member the mapping read decides: the last of exactly that name, else the last whose
+    /// name differs only in letter case.
+    [[nodiscard]] std::string IntegerCheck(std::string_view name) const {
+        bool exact = true;
+        const FieldInfo* field = root_.Find(name, exact);
+        if (!field || !exact) {
+            return "has no member " + std::string(name);
+        }
+        const size_t end = static_cast<uint32_t>(tape_[1]) - 1;
+        size_t found = 0;
+        bool foundExact = false;
+        for (size_t k = 2; k < end; k = After(k + 1, tape_[k + 1])) {
+            const std::string_view key = Text(tape_[k]);
+            if (key == name) {
+                found = k + 1;
+                foundExact = true;
+            } else if (!foundExact && EqualsFolded(key, name)) {
+                found = k + 1;
+            }
+        }
+        if (found == 0) {
+            return std::string(name) + " is missing";
+        }
+        const uint64_t word = tape_[found];
+        if (!IsInteger(word)) {
+            return std::string(name) + " is not an integer";
+        }
+        alignas(8) unsigned char scratch[8];
+        if (!IntegerFits(field->type->kind, word, tape_[found + 1], scratch)) {
+            return std::string(name) + " is out of range";
+        }
+        return {};
+    }
+
     /// What the read noticed.
-    [[nodiscard]] ReadReport TakeReport() { return std::move(report_); }
+    [[nodiscard]] ReadReport TakeReport() {
+        report_.bytes = mapped_;
+        return std::move(report_);
+    }
 
 private:
+    /// Counts `bytes` more made; false once the read is past its bound, which then makes nothing more.
+    bool Spend(size_t bytes) {
+        mapped_ += bytes;
+        if (mapped_ > maxBytes_) {
+            over_ = true;
+        }
+        return !over_;
+    }
+
     /// The text whose tag word is `word`.
     [[nodiscard]] std::string_view Text(uint64_t word) const {
         const char* at = strings_ + (word & kPayloadMask);
@@ -425,6 +498,7 @@ private:
                     // Into the string's own storage: a text that fits keeps its buffer.
                     const std::string_view v = Text(word);
                     s->assign(v.data(), v.size());
+                    mapped_ += v.size();  // bounded by the text; checked at the next record or container
                 } else if (TagOf(word) == kTagNull) {
                     s->clear();
                 } else {
@@ -466,6 +540,10 @@ private:
         auto& value = *static_cast<JsonValue*>(p);
         if (TagOf(word) == kTagNull) {
             value = JsonValue();
+            return;
+        }
+        // A node of the tree per tape word is near enough for the bound.
+        if (!Spend((After(i, word) - i) * sizeof(JsonTree::Value))) {
             return;
         }
         JsonTree tree;
@@ -573,10 +651,14 @@ private:
             Warn(i, "expected a text");
             return;
         }
+        if (!Spend(t.bytes)) {
+            return;
+        }
         auto* s = static_cast<std::string*>(t.append(p, nullptr));
         if (tag == kTagString) {
             const std::string_view v = Text(word);
             s->assign(v.data(), v.size());
+            mapped_ += v.size();
         } else {
             NumberAsText(*s, i, word);
         }
@@ -656,6 +738,9 @@ private:
     }
 
     [[gnu::noinline]] void Composite(const TypeDesc& t, void* p, size_t i, uint64_t word) {
+        if (over_) {
+            return;  // past the byte bound the read fails; nothing more is made
+        }
         VisitKind(t.kind, [&](auto kind) {
             using K = decltype(kind);
             if constexpr (std::is_same_v<K, ListKind>) {
@@ -668,6 +753,9 @@ private:
                 if (TagOf(word) == kTagNull) {
                     t.clear(p);
                 } else if (TagOf(word) == kTagObject) {
+                    if (!t.inlined && !Spend(t.bytes)) {
+                        return;
+                    }
                     // A member always gets a fresh object from the constructor, then the JSON.
                     Object(t.record(), static_cast<char*>(t.append(p, arena_)), i, word);
                 } else {
@@ -681,6 +769,9 @@ private:
                 } else if (t.elem->kind == Kind::String) {
                     NullableText(t, p, i, word);
                 } else if (TagOf(word) == (wantsObject ? kTagObject : kTagArray)) {
+                    if (!Spend(t.bytes)) {
+                        return;
+                    }
                     Composite(*t.elem, t.append(p, arena_), i, word);
                 } else {
                     Warn(i, wantsObject ? "expected an object" : "expected an array");
@@ -716,7 +807,11 @@ private:
             Warn(i, "expected an array");
             return;
         }
-        char* data = static_cast<char*>(t.resize(p, ArraySize(i, word)));
+        const size_t count = ArraySize(i, word);
+        if (!Spend(count * t.stride)) {
+            return;
+        }
+        char* data = static_cast<char*>(t.resize(p, count));
         const size_t end = static_cast<uint32_t>(word) - 1;
         const TypeDesc& et = *t.elem;
         VisitKind(et.kind, [&](auto kind) {
@@ -741,6 +836,9 @@ private:
         if (et.kind != Kind::Record) {
             Value(et, element, k, w);
         } else if (TagOf(w) == kTagObject) {
+            if (!et.inlined && !Spend(et.bytes)) {
+                return;
+            }
             Object(et.record(), et.inlined ? element : static_cast<char*>(et.append(element, arena_)), k, w);
         } else if (TagOf(w) != kTagNull) {
             Warn(k, "expected an object");
@@ -757,7 +855,11 @@ private:
             return;
         }
         t.clear(p);
-        t.reserve(p, ArraySize(i, word));
+        const size_t count = ArraySize(i, word);
+        if (!Spend(count / 8 + 1)) {
+            return;
+        }
+        t.reserve(p, count);
         const size_t end = static_cast<uint32_t>(word) - 1;
         for (size_t k = i + 1; k < end;) {
             const uint64_t w = tape_[k];
@@ -791,7 +893,11 @@ private:
         t.reserve(p, (word >> 32) & kSaturatedCount);
     }
 
-    /// The map entry of the member whose name is at word `k`; `k` moves past its value. A
+    /// Where MapEntry leaves `k` when the read is past its byte bound, which ends the walk.
+    static constexpr size_t kEndOfMap = static_cast<size_t>(-1);
+
+    /// The map entry of the member whose name is at word `k`; `k` moves past its value (or to
+    /// kEndOfMap once the read is past its byte bound). A
     /// repeated key lands on the earlier entry, which keeps its position and starts again from a
     /// new record; a record held by value in a new entry is new already.
     [[gnu::always_inline]] inline void MapEntry(const TypeDesc& t, void* p, size_t& k) {
@@ -812,9 +918,17 @@ private:
             }
             value = t.slot(p, key, added);
         }
+        if ((added && !Spend(t.bytes + (keyKind == Kind::String ? name.size() : 0))) || over_) {
+            k = kEndOfMap;  // past the byte bound: nothing more is made
+            return;
+        }
         // Maps of records (config tables by id) fill each record here, without a dispatch.
         const TypeDesc& vt = *t.elem;
         if (vt.kind == Kind::Record && TagOf(w) == kTagObject) {
+            if (!vt.inlined && !Spend(vt.bytes)) {
+                k = kEndOfMap;
+                return;
+            }
             Object(vt.record(), static_cast<char*>(vt.inlined && added ? value : vt.append(value, arena_)), v, w);
         } else {
             Value(vt, value, v, w);
@@ -896,6 +1010,9 @@ private:
     TokenIndex tokens_;         ///< where each token is in the text
     const RecordInfo& root_;    ///< the record the document fills
     RecordArena* arena_;        ///< where the read's shared records go; null for the heap
+    size_t maxBytes_;           ///< the read's byte bound
+    size_t mapped_ = 0;         ///< bytes made so far
+    bool over_ = false;         ///< past the byte bound: nothing more is made
     size_t cursorTape_ = 1;     ///< NumberToken's walk: the tape word of token `cursorToken_`
     uint32_t cursorToken_ = 0;  ///< and that token
     ReadReport report_;         ///< the warnings so far
@@ -919,19 +1036,51 @@ void LogWarnings(const ReadReport& report, std::string_view record) {
     }
 }
 
-std::string MalformedText(const RecordInfo& info, simdjson::error_code code) {
-    return std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")";
-}
-
-/// Parses `text`, which is followed by kReadPadding readable bytes, with the parser of `buffers`.
-simdjson::error_code Parse(ReadBuffers::Impl& buffers, std::string_view text) {
-    if (text.empty()) {
-        // An empty view may point nowhere; the parser reads from where it points.
-        static constexpr char kNothing[kReadPadding] = {};
-        text = std::string_view(kNothing, 0);
+// The text parsed into the parser of `buffers`, in two steps so that the element bound is checked
+// once the parser has found the elements and before it builds anything from them.
+Status Parse(ReadBuffers::Impl& buffers, std::string_view text, bool padded, const RecordInfo& info,
+             const ReadLimits& limits) {
+    simdjson::dom::parser& parser = buffers.parser;
+    const size_t size = std::max<size_t>(text.size(), simdjson::dom::MINIMAL_DOCUMENT_CAPACITY);
+    if (parser.capacity() < size || parser.doc.capacity() < size) {
+        if (size > parser.max_capacity()) {
+            return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(simdjson::CAPACITY) +
+                        ")");
+        }
+        if (parser.doc.capacity() < size && parser.doc.allocate(size) != simdjson::SUCCESS) {
+            return Fail(std::string(info.name) + ": no memory for the text");
+        }
+        if (parser.capacity() < size && parser.allocate(size, parser.max_depth()) != simdjson::SUCCESS) {
+            return Fail(std::string(info.name) + ": no memory for the text");
+        }
     }
-    simdjson::dom::element root;
-    return buffers.parser.parse(reinterpret_cast<const uint8_t*>(text.data()), text.size(), false).get(root);
+    const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    if (!padded) {
+        // The parser reads ahead of the text: a copy with room after it, kept for the next read.
+        std::vector<uint8_t>& copy = buffers.copy;
+        if (copy.size() < text.size() + simdjson::SIMDJSON_PADDING) {
+            copy.resize(text.size() + simdjson::SIMDJSON_PADDING);
+        }
+        if (!text.empty()) {
+            std::memcpy(copy.data(), text.data(), text.size());
+        }
+        std::memset(copy.data() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+        bytes = copy.data();
+    }
+    simdjson::internal::dom_parser_implementation& impl = *parser.implementation;
+    auto code = impl.stage1(bytes, text.size(), simdjson::stage1_mode::regular);
+    if (code != simdjson::SUCCESS) {
+        return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
+    }
+    if (impl.n_structural_indexes > limits.maxElements) {
+        return Fail(std::string(info.name) + ": " + std::to_string(impl.n_structural_indexes) +
+                    " elements, more than the " + std::to_string(limits.maxElements) + " a read may hold");
+    }
+    code = impl.stage2(parser.doc);
+    if (code != simdjson::SUCCESS) {
+        return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
+    }
+    return {};
 }
 
 /// Where the parser of `buffers` found the tokens of `text`, which it has just parsed.
@@ -940,37 +1089,47 @@ TokenIndex Tokens(ReadBuffers::Impl& buffers, std::string_view text) {
     return TokenIndex{text.data(), text.size(), impl.structural_indexes.get(), impl.n_structural_indexes};
 }
 
-Result<ReadReport> Read(std::string_view text, bool padded, const RecordInfo& info, void* record,
-                        RecordStorage storage) {
+/// Parses `text` with `buffers` as `options` say; an empty view (which may point nowhere) is
+/// read from a buffer of its own.
+Status ParseText(ReadBuffers::Impl& buffers, std::string_view& text, const RecordInfo& info,
+                 const ReadOptions& options) {
+    bool padded = options.padded;
+    if (text.empty()) {
+        // An empty view may point nowhere; the parser copies from where it points.
+        static constexpr char kNothing[1] = {};
+        text = std::string_view(kNothing, 0);
+        padded = false;
+    }
+    return Parse(buffers, text, padded, info, options.limits);
+}
+
+Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* record, const ReadOptions& options) {
     ReadBuffers::Impl& buffers = ThreadBuffers().Get();
-    if (!padded) {
-        // Copied where WipeReadBuffers can reach it, with the room the parser reads ahead into.
-        buffers.copy.assign(text);
-        buffers.copy.append(kReadPadding, '\0');
-        text = std::string_view(buffers.copy.data(), text.size());
+    if (Status parsed = ParseText(buffers, text, info, options); !parsed) {
+        return Fail(parsed.error());
     }
-    if (const simdjson::error_code code = Parse(buffers, text)) {
-        return Fail(MalformedText(info, code));
-    }
+    simdjson::dom::parser& parser = buffers.parser;
+    const TokenIndex tokens{text.data(), text.size(), parser.implementation->structural_indexes.get(),
+                            parser.implementation->n_structural_indexes};
     // The records of a large document are about as many bytes as its text.
-    const ArenaHandle arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
-    Reader reader(buffers.parser.doc, Tokens(buffers, text), info, arena.Get());
+    const ArenaHandle arena(options.storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
+    Reader reader(parser.doc, tokens, info, arena.Get(), options.limits.maxBytes);
     if (!reader.Root(static_cast<char*>(record))) {
         return Fail(std::string(info.name) + ": expected an object");
     }
+    if (reader.OverBytes()) {
+        return Fail(std::string(info.name) + ": maps to more than the " + std::to_string(options.limits.maxBytes) +
+                    " bytes a read may make");
+    }
     ReadReport report = reader.TakeReport();
+    if (!options.checkInteger.empty()) {
+        report.integerCheck = reader.IntegerCheck(options.checkInteger);
+    }
+    report.elements = tokens.count;
     if (report.warningCount) {
         LogWarnings(report, info.name);
     }
     return report;
-}
-
-/// Overwrites `n` bytes at `p` so that the stores are not dropped as dead.
-void Wipe(uint8_t* p, size_t n) {
-    volatile uint8_t* v = p;
-    for (size_t k = 0; k < n; ++k) {
-        v[k] = 0;
-    }
 }
 
 }  // namespace
@@ -980,7 +1139,11 @@ ReadBuffers::~ReadBuffers() = default;
 
 void WipeReadBuffers() {
     ReadBuffers::Impl& buffers = ThreadBuffers().Get();
-    Wipe(reinterpret_cast<uint8_t*>(buffers.copy.data()), buffers.copy.size());
+    std::vector<uint8_t>& copy = buffers.copy;
+    volatile uint8_t* bytes = copy.data();  // volatile: the stores are not dropped as dead
+    for (size_t i = 0; i < copy.size(); ++i) {
+        bytes[i] = 0;
+    }
     simdjson::dom::parser& parser = buffers.parser;
     const uint64_t* tape = parser.doc.tape.get();
     uint8_t* strings = parser.doc.string_buf.get();
@@ -999,19 +1162,31 @@ void WipeReadBuffers() {
             uint8_t* at = strings + (word & kPayloadMask);
             uint32_t length;
             std::memcpy(&length, at, sizeof length);
-            Wipe(at + sizeof length, length);
+            volatile uint8_t* p = at + sizeof length;  // volatile: the stores are not dropped as dead
+            for (uint32_t k = 0; k < length; ++k) {
+                p[k] = 0;
+            }
         }
         i += TagOf(word) == kTagInt64 || TagOf(word) == kTagUInt64 || TagOf(word) == kTagDouble ? 2 : 1;
     }
 }
 
 Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record, RecordStorage storage) {
-    return Read(text, false, info, record, storage);
+    ReadOptions options;
+    options.storage = storage;
+    return Read(text, info, record, options);
 }
 
 Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record,
                                     RecordStorage storage) {
-    return Read(text, true, info, record, storage);
+    ReadOptions options;
+    options.storage = storage;
+    options.padded = true;
+    return Read(text, info, record, options);
+}
+
+Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record, const ReadOptions& options) {
+    return Read(text, info, record, options);
 }
 
 }  // namespace eng::json
@@ -1024,11 +1199,14 @@ struct RecordRead::Impl {
     Impl(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, RecordStorage storage)
         : arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr), info(info) {
         ReadBuffers::Impl& b = buffers.Get();
-        if (const simdjson::error_code code = Parse(b, text)) {
-            ended = Result<bool>::Fail(MalformedText(info, code));
+        ReadOptions options;
+        options.storage = storage;
+        options.padded = true;
+        if (Status parsed = ParseText(b, text, info, options); !parsed) {
+            ended = Result<bool>::Fail(parsed.error());
             return;
         }
-        reader.emplace(b.parser.doc, Tokens(b, text), info, arena.Get());
+        reader.emplace(b.parser.doc, Tokens(b, text), info, arena.Get(), ReadLimits::kNoLimit);
     }
 
     ArenaHandle arena;                  ///< where the read's shared records go, if together

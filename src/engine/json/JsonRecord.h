@@ -56,6 +56,9 @@ struct TypeDesc {
     void (*pushBool)(void*, bool) = nullptr;         ///< BoolList: appends a value
     bool (*getBool)(const void*, size_t) = nullptr;  ///< BoolList: value i
     bool inlined = false;                            ///< Record: held by value, so never null
+    /// Record (shared), Nullable: bytes of one new object with its share count; Map: bytes of
+    /// one entry with its index slot. What a read counts against its byte bound.
+    uint32_t bytes = 0;
 };
 
 /// Per-field options.

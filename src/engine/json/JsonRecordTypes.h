@@ -75,6 +75,9 @@ constexpr Kind IntegerKind() {
 template <class T>
 constexpr TypeDesc MakeDesc();
 
+/// Bytes a shared object's share count takes beside it (two counts and the deleter's slot).
+inline constexpr size_t kShareCount = 16;
+
 }  // namespace detail
 
 /// The descriptor of T: a scalar, std::string, an enum (read as its underlying integer),
@@ -139,6 +142,7 @@ constexpr TypeDesc MakeDesc() {
                 return sp.get();
             },
             .at = [](const void* p, size_t) -> const void* { return static_cast<const T*>(p)->get(); },
+            .bytes = static_cast<uint32_t>(sizeof(C) + kShareCount),
         };
     } else if constexpr (IsShared<T>::value) {
         using R = typename IsShared<T>::Elem;
@@ -152,6 +156,7 @@ constexpr TypeDesc MakeDesc() {
                 return sp.get();
             },
             .at = [](const void* p, size_t) -> const void* { return static_cast<const T*>(p)->get(); },
+            .bytes = static_cast<uint32_t>(sizeof(R) + kShareCount),
         };
     } else if constexpr (IsOrderedMap<T>::value) {
         using K = typename IsOrderedMap<T>::Key;
@@ -183,6 +188,7 @@ constexpr TypeDesc MakeDesc() {
                 return value;
             },
             .reserve = [](void* p, size_t n) { static_cast<T*>(p)->reserve(n); },
+            .bytes = static_cast<uint32_t>(sizeof(typename T::value_type) + 2 * sizeof(uint32_t)),
         };
     } else if constexpr (HasSchema<T>) {
         // A value record: always there, so a fresh one is its constructor values again.

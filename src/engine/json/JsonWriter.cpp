@@ -143,7 +143,7 @@ private:
         }
     }
 
-    // Shortest text that reads back as the same float, as .NET writes it ("1.5", "3.0").
+    // The shortest text that reads back as the same float, with ".0" on a whole number ("1.5", "3.0").
     bool Float(float f) {
         if (!std::isfinite(f)) {
             return false;

@@ -6,8 +6,9 @@
 
 namespace eng::json::detail {
 
-/// `d` as a float, an infinity of its sign when it is beyond float's range. Out-of-range
-/// narrowing is undefined in C++; .NET gives an infinity, and so do both readers.
+/// `d` as a float, an infinity of its sign when it is beyond float's range (a plain narrowing
+/// of such a value is undefined in C++). The record mapper and the tree conversions narrow
+/// through here, so they agree.
 [[nodiscard]] constexpr float NarrowFloat(double d) {
     return d > FLT_MAX    ? std::numeric_limits<float>::infinity()
            : d < -FLT_MAX ? -std::numeric_limits<float>::infinity()

@@ -10,6 +10,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/json/ReadLimits.h"
 
 namespace eng::json {
 
@@ -26,6 +27,11 @@ inline constexpr size_t kMaxLoggedWarnings = 20;
 struct ReadReport {
     size_t warningCount = 0;            ///< every member left as it was for its form
     std::vector<std::string> warnings;  ///< the first kMaxReportedWarnings, "Record.path[3].member: reason"
+    size_t elements = 0;                ///< elements of the text, counted as ReadLimits::maxElements counts them
+    size_t bytes = 0;                   ///< bytes the read made, counted as ReadLimits::maxBytes counts them
+    /// With ReadOptions::checkInteger: why that member is not an integer its field holds ("code
+    /// is missing", "code is not an integer", "code is out of range"); empty when it is one.
+    std::string integerCheck;
 };
 
 /// Where a read makes the shared records it fills: one heap object each, or together in a few
@@ -33,6 +39,18 @@ struct ReadReport {
 enum class RecordStorage : uint8_t {
     Separate,  ///< one heap object per record
     Together,  ///< in one arena per read: for large replies read at once
+};
+
+/// How one read goes beyond the mapping rules.
+struct ReadOptions {
+    RecordStorage storage = RecordStorage::Separate;  ///< where the shared records go
+    /// The text is followed by at least kReadPadding readable bytes, so it is read in place.
+    bool padded = false;
+    ReadLimits limits;  ///< what the read may grow into; past a bound it fails
+    /// A member of the root object whose form the report tells (ReadReport::integerCheck): is it
+    /// there as a JSON integer within its field's range? For a member whose meaning changes when
+    /// it silently keeps its default (a reply's result code). Empty: none.
+    std::string_view checkInteger;
 };
 
 /// Maps JSON text onto `record`, an object of the class that `info` describes, already holding
@@ -55,9 +73,13 @@ enum class RecordStorage : uint8_t {
 [[nodiscard]] Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& info, void* record,
                                                   RecordStorage storage = RecordStorage::Separate);
 
-/// Overwrites what the reader keeps of the last document this thread read successfully (its
-/// copy of text handed without padding, and the document's texts), which stays in its buffers
-/// until the next read: for a document that carried a secret.
+/// As ReadRecord, with the options' storage, bounds and check; fails also for a text past
+/// `options.limits`, naming the bound.
+[[nodiscard]] Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record,
+                                            const ReadOptions& options);
+
+/// Overwrites the texts of the last document this thread read successfully, which the reader
+/// keeps in its buffers until the next read: for a document that carried a secret.
 void WipeReadBuffers();
 
 /// Writes `record` as compact JSON: every field in table order (bases first). A null record

@@ -55,6 +55,7 @@ struct HttpRequest {
     double timeoutSeconds = 30;         ///< the whole exchange, from the call to the last body byte; 0: none
     std::string outputFile;             ///< empty: the body is kept in memory; else written to this file
     size_t maxMemoryBytes = 64u << 20;  ///< a larger in-memory body fails the request
+    uint64_t maxFileBytes = 0;          ///< a larger body for `outputFile` fails the request; 0: no cap
     /// Called on the main thread as the body arrives: bytes received so far and the announced
     /// total (0 when the server did not announce one). Calls may be merged, never reordered.
     std::function<void(uint64_t received, uint64_t total)> progress;

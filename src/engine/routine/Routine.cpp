@@ -25,7 +25,7 @@ void Routine::DriveHandle(Handle h) {
         // The awaited routine finished: the parent continues in the same step.
     }
     for (;;) {
-        p.wait = Wait{};
+        p.wait.Clear();
         h.resume();
         if (h.done() || !p.child) {
             return;

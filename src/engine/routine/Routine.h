@@ -30,6 +30,17 @@ struct Wait {
     int64_t frame = 0;
     double time = 0;
     uint64_t endOfFrameSerial = 0;
+
+    /// Back to "not waiting" without touching more than it must: the runner does this at every
+    /// resume, so an empty condition is left as it is rather than assigned again.
+    void Clear() {
+        kind = WaitKind::None;
+        seconds = 0;
+        if (until) {
+            until = nullptr;
+        }
+        stamped = false;
+    }
 };
 
 /// Awaitable: resume on the next frame.
@@ -71,6 +82,19 @@ public:
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
+        /// A wait on frames or time: only its kind and span are written into the promise.
+        struct SimpleAwaiter {
+            promise_type& p;
+            WaitKind kind;
+            double seconds;
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle) noexcept {
+                p.wait.Clear();
+                p.wait.kind = kind;
+                p.wait.seconds = seconds;
+            }
+            void await_resume() const noexcept {}
+        };
         struct WaitAwaiter {
             promise_type& p;
             Wait w;
@@ -117,19 +141,21 @@ public:
             w.kind = kind;
             return w;
         }
-        WaitAwaiter await_transform(NextFrame) { return {*this, Make(WaitKind::NextFrame)}; }
-        WaitAwaiter await_transform(WaitSeconds s) {
-            Wait w = Make(WaitKind::Seconds);
-            w.seconds = s.seconds;
-            return {*this, std::move(w)};
-        }
-        WaitAwaiter await_transform(WaitRealSeconds s) {
-            Wait w = Make(WaitKind::RealSeconds);
-            w.seconds = s.seconds;
-            return {*this, std::move(w)};
-        }
-        WaitAwaiter await_transform(EndOfFrame) { return {*this, Make(WaitKind::EndOfFrame)}; }
+        SimpleAwaiter await_transform(NextFrame) { return {*this, WaitKind::NextFrame, 0}; }
+        SimpleAwaiter await_transform(WaitSeconds s) { return {*this, WaitKind::Seconds, s.seconds}; }
+        SimpleAwaiter await_transform(WaitRealSeconds s) { return {*this, WaitKind::RealSeconds, s.seconds}; }
+        SimpleAwaiter await_transform(EndOfFrame) { return {*this, WaitKind::EndOfFrame, 0}; }
         UntilAwaiter await_transform(Until u) { return {*this, std::move(u.condition)}; }
+        /// Waits as `w` says, from now on (a runner that steps a routine by hand waits as the
+        /// routine's own pending wait asks). `None` waits for the next frame; a `Routine` wait
+        /// names no routine here, so it too waits for the next frame.
+        WaitAwaiter await_transform(Wait w) {
+            if (w.kind == WaitKind::None || w.kind == WaitKind::Routine) {
+                return {*this, Make(WaitKind::NextFrame)};
+            }
+            w.stamped = false;
+            return {*this, std::move(w)};
+        }
         ChildAwaiter await_transform(Routine&& r) { return {*this, r.Release()}; }
     };
 

@@ -21,6 +21,10 @@ RoutineRunner::~RoutineRunner() {
 
 void RoutineRunner::Stamp(Entry& e) {
     Wait& w = e.routine.Pending();
+    if (w.kind == WaitKind::EndOfFrame && !e.atEndOfFrame) {
+        e.atEndOfFrame = true;
+        ++endOfFrameWaiters_;
+    }
     if (w.kind == WaitKind::None || w.stamped) {
         return;
     }
@@ -31,7 +35,29 @@ void RoutineRunner::Stamp(Entry& e) {
     w.endOfFrameSerial = endOfFrameSerial_;
 }
 
+void RoutineRunner::MarkStopped(Entry& e) {
+    e.stopped = true;
+    anyStopped_ = true;
+}
+
+void RoutineRunner::Sweep() {
+    anyStopped_ = false;
+    std::erase_if(entries_, [this](const std::unique_ptr<Entry>& e) {
+        if (!e->stopped) {
+            return false;
+        }
+        if (e->atEndOfFrame) {
+            --endOfFrameWaiters_;
+        }
+        return true;
+    });
+}
+
 void RoutineRunner::DriveEntry(Entry& e) {
+    if (e.atEndOfFrame) {
+        e.atEndOfFrame = false;
+        --endOfFrameWaiters_;
+    }
     e.routine.Drive();
     if (e.routine.Done()) {
         if (std::exception_ptr err = e.routine.Error()) {
@@ -43,7 +69,7 @@ void RoutineRunner::DriveEntry(Entry& e) {
                 Logger::Write(LogType::Exception, "routine failed with an unknown error");
             }
         }
-        e.stopped = true;
+        MarkStopped(e);
         return;
     }
     Stamp(e);
@@ -63,7 +89,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shar
 void RoutineRunner::Stop(RoutineHandle handle) {
     for (auto& e : entries_) {
         if (e->id == handle.id) {
-            e->stopped = true;
+            MarkStopped(*e);
         }
     }
 }
@@ -71,7 +97,7 @@ void RoutineRunner::Stop(RoutineHandle handle) {
 void RoutineRunner::StopAll(const void* owner) {
     for (auto& e : entries_) {
         if (e->owner == owner) {
-            e->stopped = true;
+            MarkStopped(*e);
         }
     }
 }
@@ -120,19 +146,26 @@ void RoutineRunner::RunPhase(bool endOfFrame) {
     if (endOfFrame) {
         ++endOfFrameSerial_;
     }
-    // Routines started during this pass wait for the next one.
-    size_t n = entries_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry& e = *entries_[i];
-        if (!e.Live()) {
-            e.stopped = true;  // an owner that is gone stops its routines for good
-            continue;
-        }
-        if (Ready(e, endOfFrame)) {
-            DriveEntry(e);
+    if (!endOfFrame || endOfFrameWaiters_ > 0) {
+        // Routines started during this pass wait for the next one.
+        size_t n = entries_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Entry& e = *entries_[i];
+            if (e.stopped) {
+                continue;
+            }
+            if (!e.Live()) {
+                MarkStopped(e);  // an owner that is gone stops its routines for good
+                continue;
+            }
+            if (Ready(e, endOfFrame)) {
+                DriveEntry(e);
+            }
         }
     }
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
+    if (anyStopped_) {
+        Sweep();
+    }
 }
 
 }  // namespace eng

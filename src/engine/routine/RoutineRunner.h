@@ -44,6 +44,7 @@ private:
         const void* owner;
         std::shared_ptr<LifeToken> life;  // null for a routine without an owner's life
         bool stopped = false;
+        bool atEndOfFrame = false;  // counted in endOfFrameWaiters_
 
         /// Neither stopped nor outlived by its owner.
         [[nodiscard]] bool Live() const { return !stopped && !(life && !life->alive); }
@@ -53,11 +54,18 @@ private:
     bool Ready(Entry& e, bool endOfFrame);
     void DriveEntry(Entry& e);
     void Stamp(Entry& e);
+    void MarkStopped(Entry& e);
+    /// Drops the stopped entries.
+    void Sweep();
 
     Engine& engine_;
     std::vector<std::unique_ptr<Entry>> entries_;
     uint64_t nextId_ = 1;
     uint64_t endOfFrameSerial_ = 0;
+    // Most routines wait for frames: the end-of-frame pass walks the entries only while some
+    // wait for it, and the entries are swept only after one stopped.
+    size_t endOfFrameWaiters_ = 0;
+    bool anyStopped_ = false;
     Subscription hooks_[2];
 };
 

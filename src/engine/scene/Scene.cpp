@@ -134,16 +134,52 @@ SceneObject* Scene::Find(std::string_view nameOrPath) const {
     return nullptr;
 }
 
-void Scene::LoadScene() {
-    std::vector<SceneObject*> doomed;
-    for (const auto& root : roots_) {
-        if (!root->keepOnLoad_ && root->IsAlive()) {
-            doomed.push_back(root.get());
+void Scene::LoadScene(std::string name, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        std::vector<SceneObject*> doomed;
+        for (const auto& root : roots_) {
+            if (!root->keepOnLoad_ && root->IsAlive()) {
+                doomed.push_back(root.get());
+            }
+        }
+        for (SceneObject* obj : doomed) {
+            DestroyImmediate(obj);
         }
     }
-    for (SceneObject* obj : doomed) {
-        DestroyImmediate(obj);
+    name_ = std::move(name);
+    // A listener may add or remove listeners (also itself) while it is told: the ones present
+    // now are told unless removed before their turn.
+    std::vector<LoadedListener> told = loadedListeners_;
+    for (const LoadedListener& l : told) {
+        if (!Subscribed(l.id)) {
+            continue;
+        }
+        try {
+            (*l.hook)(*this, mode);
+        } catch (const std::exception& e) {
+            Logger::Write(LogType::Exception, std::string("a scene-loaded listener failed: ") + e.what());
+        } catch (...) {
+            Logger::Write(LogType::Exception, "a scene-loaded listener failed");
+        }
     }
+}
+
+Subscription Scene::AddSceneLoaded(LoadedHook hook) {
+    if (!hook) {
+        return {};
+    }
+    const uint64_t id = nextListenerId_++;
+    loadedListeners_.push_back({id, std::make_shared<LoadedHook>(std::move(hook))});
+    return Subscription(link_, id);
+}
+
+void Scene::Unsubscribe(uint64_t id) {
+    std::erase_if(loadedListeners_, [id](const LoadedListener& l) { return l.id == id; });
+}
+
+bool Scene::Subscribed(uint64_t id) const {
+    return std::any_of(loadedListeners_.begin(), loadedListeners_.end(),
+                       [id](const LoadedListener& l) { return l.id == id; });
 }
 
 void Scene::Register(Component* c) { updateList_.push_back(c); }

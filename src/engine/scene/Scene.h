@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,10 +17,19 @@ namespace eng {
 class CloneMap;
 struct ClonePlacement;
 
+/// How a scene load treats the objects already there.
+enum class LoadSceneMode : uint8_t {
+    Single,    ///< every root object not kept on load goes
+    Additive,  ///< the objects already there stay
+};
+
 /// The object tree of one engine, made on first use. It runs component start and update in
 /// the Update phase, late update in the LateUpdate phase, and ends deferred destroys last.
-class Scene final : public Service {
+class Scene final : public Service, public SubscriptionSource {
 public:
+    /// Told that a scene load has finished: the scene and how it was loaded.
+    using LoadedHook = std::function<void(const Scene& scene, LoadSceneMode mode)>;
+
     explicit Scene(Engine& engine);
     ~Scene() override;
 
@@ -43,8 +53,14 @@ public:
     [[nodiscard]] size_t RootCount() const { return roots_.size(); }
     [[nodiscard]] SceneObject* GetRoot(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
 
-    /// Replaces the scene: destroys every root object not kept on load.
-    void LoadScene();
+    /// Loads the scene `name`: in `Single` mode every root object not kept on load is
+    /// destroyed first. Then every scene-loaded listener is told, in the order they were added
+    /// (one added meanwhile is told from the next load on).
+    void LoadScene(std::string name = {}, LoadSceneMode mode = LoadSceneMode::Single);
+    /// The name of the scene loaded last (empty before the first load).
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    /// Adds a scene-loaded listener for as long as the handle lives; an empty hook adds nothing.
+    [[nodiscard]] Subscription AddSceneLoaded(LoadedHook hook);
 
     void Destroy(SceneObject* obj);
     void Destroy(Component* c);
@@ -63,6 +79,8 @@ private:
     friend class SceneObject;
     friend class Component;
 
+    void Unsubscribe(uint64_t id) override;
+    [[nodiscard]] bool Subscribed(uint64_t id) const override;
     void Register(Component* c);
     void RunUpdate();
     void RunLateUpdate();
@@ -94,6 +112,14 @@ private:
     std::vector<Component*> componentWalk_;
     std::vector<SceneObject*> objectWalk_;
     Subscription hooks_[3];  // update, late update, deferred destroy
+    struct LoadedListener {
+        uint64_t id;                       // subscription number
+        std::shared_ptr<LoadedHook> hook;  // shared, so a listener removed while told stays alive
+    };
+    std::vector<LoadedListener> loadedListeners_;  // in order of adding
+    uint64_t nextListenerId_ = 1;
+    std::string name_;                                         // the scene loaded last
+    std::shared_ptr<SubscriptionLink> link_ = MakeLink(this);  // listener handles reach the scene through it
     bool tearingDown_ = false;
 };
 

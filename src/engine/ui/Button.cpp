@@ -10,7 +10,7 @@ void Button::OnPointerClick(PointerEventData& e) {
 }
 
 void Button::Press() {
-    if (!IsActiveAndEnabled() || !IsInteractable()) {
+    if (!IsActiveAndEnabled() || !AcceptsInput()) {
         return;
     }
     onClick.Invoke();

@@ -58,7 +58,7 @@ void Dropdown::RefreshShownValue() {
 }
 
 void Dropdown::Show() {
-    if (IsActiveAndEnabled() && IsInteractable()) {
+    if (IsActiveAndEnabled() && AcceptsInput()) {
         expanded_ = true;
     }
 }

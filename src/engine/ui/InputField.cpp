@@ -91,7 +91,7 @@ void InputField::Show() {
 }
 
 void InputField::ActivateInputField() {
-    if (!IsActiveAndEnabled() || !IsInteractable()) {
+    if (!IsActiveAndEnabled() || !AcceptsInput()) {
         return;
     }
     focused_ = true;

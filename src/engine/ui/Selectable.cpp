@@ -17,10 +17,10 @@ void Selectable::OnDisable() { inside_ = down_ = false; }
 
 void Selectable::SetTargetGraphic(Graphic* g) { target_ = g; }
 
-bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::InteractableFor(gameObject()); }
+bool Selectable::AcceptsInput() const { return interactable_ && CanvasGroup::InteractableFor(gameObject()); }
 
 Selectable::SelectionState Selectable::currentSelectionState() const {
-    if (!IsInteractable()) {
+    if (!AcceptsInput()) {
         return SelectionState::Disabled;
     }
     if (down_) {
@@ -42,7 +42,7 @@ void Selectable::OnPointerDown(PointerEventData& e) {
     if (e.button != InputButton::Left) {
         return;
     }
-    if (IsInteractable()) {
+    if (AcceptsInput()) {
         Select();
     }
     down_ = true;

@@ -26,8 +26,8 @@ public:
 
     [[nodiscard]] bool interactable() const { return interactable_; }
     void SetInteractable(bool v) { interactable_ = v; }
-    /// Interactable, and allowed by the canvas groups above.
-    [[nodiscard]] bool IsInteractable() const;
+    /// Whether input reaches it: interactable itself and allowed by every canvas group above.
+    [[nodiscard]] bool AcceptsInput() const;
     [[nodiscard]] Graphic* targetGraphic() const { return target_.get(); }
     void SetTargetGraphic(Graphic* g);
     [[nodiscard]] SelectionState currentSelectionState() const;

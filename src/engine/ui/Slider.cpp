@@ -101,7 +101,7 @@ void Slider::UpdateVisuals() {
 
 void Slider::UpdateDrag(const PointerEventData& e) {
     const auto* rt = dynamic_cast<const RectTransform*>(&transform());
-    if (!rt || !IsInteractable()) {
+    if (!rt || !AcceptsInput()) {
         return;
     }
     const Rect r = rt->rect();

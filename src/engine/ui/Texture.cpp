@@ -39,6 +39,14 @@ TexturePtr Texture::Create(int width, int height, std::string name) {
     return t;
 }
 
+TexturePtr Texture::FromPicture(const codec::Picture& picture, std::string name) {
+    TexturePtr t = Create(picture.width, picture.height, std::move(name));
+    if (picture.width > 0 && picture.height > 0 && picture.pixels.size() == t->pixels.size()) {
+        FlipRows(picture.pixels.data(), t->pixels.data(), picture.width, picture.height);
+    }
+    return t;
+}
+
 const TexturePtr& Texture::BlackTexture() { return Global<BuiltinTextures>().black; }
 
 Color32 Texture::GetPixel32(int x, int y) const {

@@ -10,6 +10,10 @@
 #include "engine/core/Result.h"
 #include "engine/math/Color.h"
 
+namespace eng::codec {
+struct Picture;
+}
+
 namespace eng {
 
 struct Texture;
@@ -26,6 +30,8 @@ struct Texture {
 
     /// A texture of `width` x `height` transparent black pixels (a side below 1 counts as 1).
     [[nodiscard]] static TexturePtr Create(int width, int height, std::string name = {});
+    /// A texture of a decoded picture (its rows from the top turned into rows from the bottom).
+    [[nodiscard]] static TexturePtr FromPicture(const codec::Picture& picture, std::string name = {});
     /// The built-in black texture: 4 x 4 opaque black pixels, one for the process (global
     /// state: made again after a reset).
     [[nodiscard]] static const TexturePtr& BlackTexture();

@@ -76,7 +76,7 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::OnPointerClick(PointerEventData& e) {
-    if (e.button != InputButton::Left || !IsActiveAndEnabled() || !IsInteractable()) {
+    if (e.button != InputButton::Left || !IsActiveAndEnabled() || !AcceptsInput()) {
         return;
     }
     SetIsOn(!isOn_);

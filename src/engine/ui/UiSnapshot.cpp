@@ -110,7 +110,7 @@ void Visit(const SceneObject& o, const Canvas& canvas, UiSnapshotCanvas& out) {
                 const MaterialPtr m = g->material();
                 w.material = m && m->shader ? m->shader->name : std::string();
             }
-            w.interactable = s && s->IsActiveAndEnabled() && s->IsInteractable();
+            w.interactable = s && s->IsActiveAndEnabled() && s->AcceptsInput();
             out.widgets.push_back(std::move(w));
         }
     }

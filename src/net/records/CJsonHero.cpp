@@ -97,7 +97,7 @@ std::shared_ptr<CJsonHeroEquip> CJsonHeroEquip::GetNew() const {
     e->equip_type = equip_type;
     e->level = level;
     e->star = star;
-    e->pri_attr = pri_attr;  // the same attribute objects
+    e->pri_attr = pri_attr;  // the same attribute maps, shared with this piece
     e->sec_attr = sec_attr;
     e->skill_idx = skill_idx;
     return e;

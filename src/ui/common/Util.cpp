@@ -357,7 +357,9 @@ std::string Util::Retain(double num, int32_t count) {
     if (num == 0) {
         return "0";
     }
-    if (num > 1 || num < -1) {
+    if (std::isfinite(num) && (num > 1 || num < -1)) {
+        // An infinite value has no digit count (converting its logarithm would be undefined);
+        // its text has no fraction to cut.
         count -= static_cast<int32_t>(std::floor(std::log10(std::fabs(num)))) + 1;
     }
     const std::string whole = General15(num);

@@ -30,11 +30,15 @@ struct ConfigState {
 
 ConfigState& Raw() { return eng::Global<ConfigState>(); }
 
+void Load();
+
+// The settings, read on first use. Reading them never touches the engine log's filter: only
+// Reload and Apply do, so a getter called late (the login reading the application version)
+// cannot undo the filter a program has set.
 ConfigState& Loaded() {
     ConfigState& s = Raw();
     if (!s.loaded) {
-        s.loaded = true;
-        DebugConfig::Reload();
+        Load();
     }
     return s;
 }
@@ -123,36 +127,43 @@ void DebugConfig::Reset() {
 void DebugConfig::Apply() { DebugLogger::SetEnableNormalLog(Raw().isDebugMode); }
 
 void DebugConfig::Reload() {
+    Load();
+    Apply();
+}
+
+namespace {
+
+void Load() {
+    using Keys = DebugConfig;
     ConfigState& s = Raw();
     s.loaded = true;
-    Reset();
+    DebugConfig::Reset();
     if (!DebugConfigSettings::Current().honourDebugFiles) {
         // Nothing outside the build may pick the server, the account or the debug switch.
         s.deviceId.reset();
         s.noticeEnv = std::string();
         s.serverList.clear();
         s.noticeList.clear();
-        Apply();
         return;
     }
     std::string deviceId;
     std::string noticeEnv;
     if (eng::Engine::Current()) {
         eng::LocalSettings& prefs = eng::LocalSettings::Get();
-        deviceId = prefs.GetString(ManualDeviceIdKey);
-        noticeEnv = prefs.GetString(ManualNoticeEnvKey);
+        deviceId = prefs.GetString(Keys::ManualDeviceIdKey);
+        noticeEnv = prefs.GetString(Keys::ManualNoticeEnvKey);
     }
     s.deviceId = deviceId.empty() ? std::nullopt : std::optional<std::string>(deviceId);
     s.noticeEnv = noticeEnv;
-    s.serverList = Utility::SearchPersistentLines(ServerListFile);
-    s.noticeList = Utility::SearchPersistentLines(NoticeListFile);
-    std::vector<std::string> url = Utility::SearchPersistentLines(ServerUrlFile);
+    s.serverList = Utility::SearchPersistentLines(Keys::ServerListFile);
+    s.noticeList = Utility::SearchPersistentLines(Keys::NoticeListFile);
+    std::vector<std::string> url = Utility::SearchPersistentLines(Keys::ServerUrlFile);
     if (!url.empty()) {
         s.serverUrl = std::string(TrimAscii(url.front()));
     }
-    std::string text = Utility::SearchPersistentText(DebugConfigFile);
+    std::string text = Utility::SearchPersistentText(Keys::DebugConfigFile);
     if (!text.empty()) {
-        std::map<std::string, std::string> kv = ParseKeyValues(text);
+        std::map<std::string, std::string> kv = Keys::ParseKeyValues(text);
         if (auto it = kv.find("server"); it != kv.end()) {
             s.serverUrl = it->second;
         }
@@ -166,8 +177,9 @@ void DebugConfig::Reload() {
             s.dbgRegion = it->second;
         }
     }
-    Apply();
 }
+
+}  // namespace
 
 std::map<std::string, std::string> DebugConfig::ParseKeyValues(std::string_view text) {
     std::map<std::string, std::string> out;

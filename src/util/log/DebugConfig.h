@@ -39,7 +39,9 @@ struct DebugConfigSettings {
 };
 
 /// Static debug configuration, loaded by its first use; its state is global state, so after a
-/// reset the next use loads it again.
+/// reset the next use loads it again. Only Reload and Apply set the engine log's level from the
+/// debug switch: a program calls Reload once at start-up, before it sets a level of its own,
+/// and no getter changes the level afterwards.
 class DebugConfig {
 public:
     static constexpr std::string_view ManualDeviceIdKey = "DEBUG_MANUAL_DEVICE_ID";    ///< preference key
@@ -62,7 +64,7 @@ public:
     [[nodiscard]] static const std::optional<std::string>& NoticeEnv();  ///< hand-set notice environment
     [[nodiscard]] static const std::optional<std::string>& DbgRegion();  ///< region override
 
-    /// Reads every file and key again (runs by itself on first use).
+    /// Reads every file and key again (a first use reads them by itself) and then Applies.
     static void Reload();
     /// Forgets the server and version overrides and turns the debug switch off.
     static void Reset();

@@ -77,7 +77,30 @@ void EachCodePoint(std::string_view s, Fn&& fn) {
     }
 }
 
+// Whether the text matches "^\d+$" as the design's regular expressions read it: one or more
+// decimal digits of any script (general category Nd, one UTF-16 code unit each, so a digit
+// beyond the Basic Multilingual Plane is two surrogates and no digit), where "$" also matches
+// before one final line feed.
+bool IsDigitsOnly(std::string_view piece) {
+    if (piece.ends_with('\n')) {
+        piece.remove_suffix(1);
+    }
+    if (piece.empty()) {
+        return false;
+    }
+    for (size_t i = 0; i < piece.size();) {
+        const char32_t c = text::NextCodePoint(piece, i);
+        if (c > 0xFFFF || u_charType(static_cast<UChar32>(c)) != U_DECIMAL_DIGIT_NUMBER) {
+            return false;
+        }
+    }
+    return true;
+}
+
 uint32_t Channel(float v) {
+    if (std::isnan(v)) {
+        return 0;  // a channel that is no number is no light at all; converting it would be undefined
+    }
     const float clamped = std::clamp(v, 0.0f, 1.0f);
     return static_cast<uint32_t>(std::nearbyint(clamped * 255.0f));  // the default mode ties to even
 }
@@ -146,9 +169,7 @@ std::string GetChargeDes(std::string_view str) {
     }
     std::string out;
     for (std::string_view piece : pieces) {
-        const bool digits =
-            !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) { return c >= '0' && c <= '9'; });
-        out += digits ? text::Format("<color=#ffd883>{0}</color>", piece) : std::string(piece);
+        out += IsDigitsOnly(piece) ? text::Format("<color=#ffd883>{0}</color>", piece) : std::string(piece);
     }
     return out;
 }

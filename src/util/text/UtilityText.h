@@ -44,8 +44,8 @@ namespace wendle::Utility {
 [[nodiscard]] inline std::string NonBreakingSpace(std::string_view txt) { return std::string(txt); }
 /// "<color={0}>{1}</color>" with the colour text and the text.
 [[nodiscard]] std::string GetColorString(std::string_view color, std::string_view str);
-/// The first two pieces of "a|b|..." joined, each piece of digits only coloured; "" with fewer
-/// than two pieces.
+/// The first two pieces of "a|b|..." joined, each piece of digits only coloured (decimal
+/// digits of any script, optionally followed by one line feed); "" with fewer than two pieces.
 [[nodiscard]] std::string GetChargeDes(std::string_view str);
 /// The last link ("<a href=\"url\">label</a>" or self-closing "<a href=\"url\"/>") of the
 /// text: its url and label (both "" when none is whole), and the text without its span when

@@ -1,4 +1,5 @@
 // The item statistics readers: scales, bools, entries, line rules, fingerprints, templates and the tree form.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -262,6 +263,42 @@ TEST_F(ConfigItemStatsTest, UnitsGetNamesAndOneFingerprintPerDamage) {
     Config::ParseConfigsString(StatsLine(805, "mine").Text(), false);
     EXPECT_EQ(Config::GetItem(805)->name, "mine5_name");
     EXPECT_EQ(Config::GetItem(805)->description, "mine5_description");
+}
+
+TEST_F(ConfigItemStatsTest, NameKeysOfExtremeIdsAreComputedWithoutOverflow) {
+    // The ids come from the file: the offsets of the unit and mine keys are taken in 64 bits,
+    // so the lowest id gives a key below it instead of wrapping round to a high one.
+    Language::ReadLanguageText(
+        "\"type\",\"key\",\"en\"\n\"string\",\"unit-2147483948_name\",\"Far unit\"\n"
+        "\"string\",\"mine-2147484448_name\",\"Far mine\"\n\"string\",\"unit2147483347_name\",\"Top\"\n");
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t id;
+        const char* category;
+        const char* textName;  // the text form: units looked up, mines given their key
+        const char* treeName;  // the tree form: both looked up
+    } cases[] = {
+        {kMin, "unit", "Far unit", "Far unit"},
+        {kMin, "mine", "mine-2147484448_name", "Far mine"},
+        {kMax, "unit", "Top", "Top"},
+        {kMax, "mine", "mine2147482847_name", ""},
+        {kMin + 1, "building", "building-2147483647_name", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.category);
+        Item fromText;
+        Config::ReadDataToItem(fromText, StatsLine(c.id, c.category).Set(3, "2").Fields());
+        EXPECT_EQ(fromText.id, c.id);
+        EXPECT_EQ(fromText.name, c.textName);
+        Item fromTree;
+        const auto tree = JsonDataExtensionMethods::ToData(R"({"id":)" + std::to_string(c.id) + R"(,"category":")" +
+                                                           c.category + R"(","group":2})");
+        ASSERT_NE(tree, nullptr);
+        Config::ReadDataToItem(fromTree, *tree);
+        EXPECT_EQ(fromTree.id, c.id);
+        EXPECT_EQ(fromTree.name, c.treeName);
+    }
 }
 
 TEST_F(ConfigItemStatsTest, NewIdsStartFromTheirTemplatesWithOwnLists) {

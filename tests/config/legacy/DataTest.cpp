@@ -207,6 +207,42 @@ TEST(DataTest, SetTurnsChildrenInPlaceAppendsOnArraysAndIgnoresEmptyTexts) {
     EXPECT_FALSE(scalar.getKeys(keys));
 }
 
+TEST(DataTest, SetOnAnExistingChildKeepsThatNodeSoHeldPointersStayValid) {
+    // Each write of a value under a key that has a child turns that very node into the new
+    // kind: a caller holding the child (and its children) keeps reading live nodes.
+    struct Case {
+        const char* what;
+        void (*write)(Data& bag);
+        DATA_TYPE kind;
+        const char* text;
+    } cases[] = {
+        {"bool", [](Data& b) { b.set("k", true); }, DATA_TYPE::Type_Boolean, "true"},
+        {"int", [](Data& b) { b.set("k", 7); }, DATA_TYPE::Type_Integer, "7"},
+        {"uint", [](Data& b) { b.set("k", 7u); }, DATA_TYPE::Type_UInteger, "7"},
+        {"float", [](Data& b) { b.set("k", 1.5f); }, DATA_TYPE::Type_Float, "1.500"},
+        {"double", [](Data& b) { b.set("k", 2.5); }, DATA_TYPE::Type_Double, "2.50000"},
+        {"long", [](Data& b) { b.set("k", int64_t{9}); }, DATA_TYPE::TYPE_LongLong, "9"},
+        {"text", [](Data& b) { b.set("k", "word"); }, DATA_TYPE::Type_String, "word"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Data bag(DATA_TYPE::Type_Dictionary);
+        auto child = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+        child->set("inner", 3);
+        bag.set("k", std::move(child));
+        Data* held = bag.getItem("k");
+        const Data* inner = held->getItem("inner");
+        ASSERT_NE(inner, nullptr);
+        c.write(bag);
+        EXPECT_EQ(bag.getItem("k"), held) << "the same node";
+        EXPECT_EQ(held->getType(), c.kind);
+        EXPECT_EQ(held->getString(), c.text);
+        EXPECT_EQ(inner->getInteger(), 3) << "the old children live as long as their node";
+        c.write(bag);
+        EXPECT_EQ(bag.getItem("k"), held) << "a second write of the same kind too";
+    }
+}
+
 TEST(DataTest, NodeAndObjectWritesFollowTheKind) {
     auto thing = std::make_shared<Thing>();
     Data dict(DATA_TYPE::Type_Dictionary);

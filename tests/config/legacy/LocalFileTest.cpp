@@ -140,6 +140,30 @@ TEST_F(LocalFileTest, TruncatedAndGarbledFilesGiveNothingWithoutACrash) {
     EXPECT_FALSE(LocalFile::Unprotect("plain text"));
 }
 
+TEST_F(LocalFileTest, ReadTextTellsADamagedFileFromAnEmptyTextWithoutSideEffects) {
+    // ByteToString gives "" both for a damaged protected file and for an empty one; ReadText
+    // reports the damage, and neither logs nor asks the application to quit.
+    const std::string good = Protected("1$a$b\n", true);
+    auto read = [](std::string_view b) { return LocalFile::ReadText(b); };
+    for (const std::string& b : {good.substr(0, good.size() - 1), good.substr(0, 3 + 5 + 10), good + "x"}) {
+        const auto text = read(b);
+        ASSERT_FALSE(text) << b.size();
+        EXPECT_NE(text.error().find("digest does not match"), std::string::npos) << text.error();
+    }
+    struct Case {
+        std::string bytes;
+        std::string text;
+    } cases[] = {{good, "1$a$b\n"}, {Protected(""), ""}, {"", ""}, {kBom + "plain", "plain"}, {"kq", "kq"}};
+    for (const Case& c : cases) {
+        const auto text = read(c.bytes);
+        ASSERT_TRUE(text) << c.bytes.size() << ": " << text.error();
+        EXPECT_EQ(*text, c.text);
+        EXPECT_EQ(LocalFile::ByteToString(c.bytes), c.text);
+    }
+    EXPECT_FALSE(QuitAsked());
+    EXPECT_FALSE(log.Contains("Config find edit!"));
+}
+
 TEST_F(LocalFileTest, ProtectRefusesATextThatWouldStoreAZeroAndNamesTheOffset) {
     // Content byte j (counted from the digest's start) is stored as byte - table[j % 10]; the
     // first content byte has j = 32.

@@ -1,4 +1,6 @@
 // The activity rows' properties, the hero-arena seasons and the draw look-ups.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "config/tables/JCActivity.gen.h"
@@ -78,6 +80,12 @@ TEST_F(JCActivityTest, ServerRowsParseTheirTypeOnceAndReadStyleLabelIndexAndEnd)
         {R"({"startTime":1000,"extraData":{"style":"","label":"hot"}})", 0, 0, "", 1000},
         {R"({"startTime":5,"durationTime":1})", 0, 0, "", 65},
         {R"({"extraData":{"style":"1x","label":"l","index":"y"}})", 0, 0, "l", 0},
+        // Server values at the ends of 64 bits stop there instead of wrapping round.
+        {R"({"startTime":9223372036854775000,"durationTime":2147483647})", 0, 0, "",
+         std::numeric_limits<int64_t>::max()},
+        {R"({"startTime":-9223372036854775000,"durationTime":-2147483648})", 0, 0, "",
+         std::numeric_limits<int64_t>::min()},
+        {R"({"startTime":9223372036854775000,"durationTime":-1})", 0, 0, "", 9223372036854775000 - 60},
     };
     for (const Case& c : cases) {
         const JCActivityData row = ServerRow(c.json);

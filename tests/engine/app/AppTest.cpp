@@ -18,6 +18,7 @@
 #include "engine/app/Files.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/host/HostBridge.h"
+#include "support/BadPaths.h"
 #include "support/EngineHarness.h"
 
 namespace {
@@ -278,6 +279,40 @@ TEST(FilesTest, AtomicWriteCreatesFoldersAndReplaces) {
         ++files;
     }
     EXPECT_EQ(files, 1u) << "no temporary file is left behind";
+}
+
+TEST(FilesTest, SafeJoinAndIsUnderGiveOneAnswerForEveryPath) {
+    eng::test::TempDir dir;
+    eng::test::TempDir outside;
+    const std::string root = dir / "root";
+    std::filesystem::create_directories(root + "/real");
+    std::filesystem::create_directory_symlink(outside.path(), root + "/" + std::string(eng::test::kOutsideLink));
+    for (const auto& bad : eng::test::BadRelativePaths()) {
+        SCOPED_TRACE(bad.relative);
+        auto joined = eng::Files::SafeJoin(root, bad.relative);
+        ASSERT_FALSE(joined);
+        EXPECT_EQ(joined.error(), bad.why);
+        for (const std::string& base : {root, root + "/"}) {
+            const eng::Status under = eng::Files::IsUnder(base, root + "/" + bad.relative);
+            ASSERT_FALSE(under);
+            EXPECT_EQ(under.error(), bad.why);
+        }
+    }
+    for (const std::string good : {"a.png", "real/x.png", "NotVer/a.png", "a\\b.png", "..x/y", "./a.png"}) {
+        SCOPED_TRACE(good);
+        EXPECT_TRUE(eng::Files::SafeJoin(root, good));
+        EXPECT_TRUE(eng::Files::IsUnder(root, root + "/" + good));
+        EXPECT_TRUE(eng::Files::IsUnder(root + "/", root + "/" + good));
+    }
+    // What only a full path can get wrong: a name beside the root, above it, or the root itself.
+    for (const std::string& beside : {dir / "root2/a.png", dir / "roo", dir / "root\\a.png", dir.path() + "/a.png",
+                                      root, root + "/", std::string("a.png")}) {
+        SCOPED_TRACE(beside);
+        EXPECT_FALSE(eng::Files::IsUnder(root, beside));
+    }
+    EXPECT_FALSE(eng::Files::IsUnder("", root + "/a.png"));
+    EXPECT_TRUE(eng::Files::IsUnder("/", "/a.png"));
+    EXPECT_FALSE(eng::Files::IsUnder("/", "/"));
 }
 
 // Every entry of a folder by name, links as links.

@@ -171,6 +171,48 @@ TEST_F(PackageTest, FailuresAreReportedOnTheHandle) {
     EXPECT_TRUE(log.Contains("Assets/none.json"));
 }
 
+TEST_F(PackageTest, ARawFileLoadHandsOutTheStoredBytesAfterTheFrames) {
+    mem->SetLoadFrames(2);
+    AssetHandle raw = mem->LoadRawFileAsync("Assets/Configs/version");
+    AssetHandle plain = mem->LoadAssetAsync("Assets/Configs/version");
+    EXPECT_TRUE(raw.IsRawFile());
+    EXPECT_FALSE(plain.IsRawFile());
+    h.Frame();
+    EXPECT_EQ(raw.Status(), AssetStatus::Pending);
+    h.Frame();
+    ASSERT_EQ(raw.Status(), AssetStatus::Succeeded);
+    EXPECT_EQ(raw.AssetObject()->Bytes(), "1.0");
+    AssetHandle missing = mem->LoadRawFileAsync("Assets/none.bytes");
+    h.RunFrames(2);
+    EXPECT_EQ(missing.Status(), AssetStatus::Failed);
+    EXPECT_TRUE(missing.IsRawFile());
+}
+
+TEST_F(PackageTest, AssetInformationNamesTheBundleOrWhyThereIsNone) {
+    struct Case {
+        const char* location;
+        const char* bundle;
+        bool error;
+    } cases[] = {
+        {"Assets/Configs/hero.json", "configs", false},
+        {"Assets/Art/icon.png", "art", false},
+        {"Assets/none.json", "", true},
+        {"", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        eng::AssetInfo info = mem->GetAssetInfo(c.location);
+        EXPECT_EQ(info.location, c.location);
+        EXPECT_EQ(info.bundle, c.bundle);
+        EXPECT_EQ(info.error.empty(), !c.error);
+        auto fromSystem = assets.GetAssetInfo(c.location);
+        ASSERT_TRUE(fromSystem.has_value()) << "the default package answers for the system";
+        EXPECT_EQ(fromSystem->bundle, c.bundle);
+    }
+    assets.RemovePackage("DefaultPackage");
+    EXPECT_FALSE(assets.GetAssetInfo("Assets/Configs/hero.json").has_value()) << "no default package, no answer";
+}
+
 TEST_F(PackageTest, AnUnreadableAssetIsLeftOutOfItsBundleAlone) {
     eng::test::LogCapture log;
     mem->Remove("Assets/Configs/hero.json");

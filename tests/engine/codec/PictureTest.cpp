@@ -7,11 +7,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include "engine/codec/Compression.h"
 #include "engine/codec/Digest.h"
 #include "engine/codec/Picture.h"
 
@@ -93,6 +96,132 @@ Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, bool progressive = fal
 }
 
 ByteView Cut(const Bytes& b, size_t n) { return ByteView(b.data(), n); }
+
+void AppendChunk(Bytes& out, const char* type, const Bytes& data) {
+    const auto n = static_cast<uint32_t>(data.size());
+    for (int k = 0; k < 4; ++k) {
+        out.push_back(static_cast<uint8_t>(n >> (24 - 8 * k)));
+    }
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    const uint32_t crc = Crc32(ByteView(out.data() + typeAt, data.size() + 4));
+    for (int k = 0; k < 4; ++k) {
+        out.push_back(static_cast<uint8_t>(crc >> (24 - 8 * k)));
+    }
+}
+
+// A PNG written by libpng's own writer, of any colour type, bit depth and interlacing, its
+// samples a pattern (palette indices within its palette of 16 entries or fewer).
+Bytes WritePng(int w, int h, int colorType, int depth, bool interlaced) {
+    Bytes out;
+    std::vector<Bytes> rows(static_cast<size_t>(h));
+    std::vector<png_bytep> pointers(static_cast<size_t>(h));
+    png_color palette[16];
+    for (int i = 0; i < 16; ++i) {
+        palette[i] = {static_cast<png_byte>(i * 16), static_cast<png_byte>(255 - i * 8), static_cast<png_byte>(i * 5)};
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        ADD_FAILURE() << "libpng could not write the picture";
+        return {};
+    }
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t n) {
+            auto* o = static_cast<Bytes*>(png_get_io_ptr(p));
+            o->insert(o->end(), data, data + n);
+        },
+        nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(w), static_cast<png_uint_32>(h), depth, colorType,
+                 interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    if (colorType == PNG_COLOR_TYPE_PALETTE) {
+        png_set_PLTE(png, info, palette, depth >= 4 ? 16 : 1 << depth);
+    }
+    png_write_info(png, info);
+    const size_t rowBytes = png_get_rowbytes(png, info);
+    for (size_t y = 0; y < rows.size(); ++y) {
+        rows[y].resize(rowBytes);
+        for (size_t x = 0; x < rowBytes; ++x) {
+            const auto v = static_cast<uint8_t>(x * 37 + y * 11 + 5);
+            rows[y][x] = colorType == PNG_COLOR_TYPE_PALETTE && depth == 8 ? v & 0x0F : v;
+        }
+        pointers[y] = rows[y].data();
+    }
+    png_write_image(png, pointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+// `png` with its image data followed, in the same compressed stream, by `excessMiB` MiB of
+// zero bytes more than its rows hold (about a kilobyte of compressed data per MiB), its chunks
+// and checksums otherwise sound: what a broken or hostile encoder could send.
+Bytes WithExcessImageData(const Bytes& png, int excessMiB) {
+    Bytes before(png.begin(), png.begin() + 8);
+    Bytes idat;
+    Bytes after;
+    size_t at = 8;
+    bool seenIdat = false;
+    while (at + 12 <= png.size()) {
+        const uint32_t n = (uint32_t{png[at]} << 24) | (uint32_t{png[at + 1]} << 16) | (uint32_t{png[at + 2]} << 8) |
+                           uint32_t{png[at + 3]};
+        const bool isIdat = std::memcmp(png.data() + at + 4, "IDAT", 4) == 0;
+        if (isIdat) {
+            idat.insert(idat.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                        png.begin() + static_cast<std::ptrdiff_t>(at + 8 + n));
+            seenIdat = true;
+        } else {
+            Bytes& to = seenIdat ? after : before;
+            to.insert(to.end(), png.begin() + static_cast<std::ptrdiff_t>(at),
+                      png.begin() + static_cast<std::ptrdiff_t>(at + 12 + n));
+        }
+        at += 12 + n;
+    }
+    auto rows = ZlibDecompress(idat);
+    EXPECT_TRUE(rows) << rows.error();
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+    Bytes stream;
+    auto squeeze = [&](const Bytes& in) {
+        Bytes out(deflateBound(&z, static_cast<uLong>(in.size())) + 64);
+        z.next_in = const_cast<Bytef*>(in.data());
+        z.avail_in = static_cast<uInt>(in.size());
+        z.next_out = out.data();
+        z.avail_out = static_cast<uInt>(out.size());
+        EXPECT_EQ(deflate(&z, Z_FULL_FLUSH), Z_OK);
+        out.resize(out.size() - z.avail_out);
+        return out;
+    };
+    stream = squeeze(*rows);
+    uLong adler = adler32(adler32(0, nullptr, 0), rows->data(), static_cast<uInt>(rows->size()));
+    const Bytes zeros(size_t{1} << 20, 0);
+    const uLong zerosAdler = adler32(adler32(0, nullptr, 0), zeros.data(), static_cast<uInt>(zeros.size()));
+    const Bytes segment = excessMiB > 0 ? squeeze(zeros) : Bytes{};  // a full flush: it stands alone
+    for (int i = 0; i < excessMiB; ++i) {
+        stream.insert(stream.end(), segment.begin(), segment.end());
+        adler = adler32_combine(adler, zerosAdler, static_cast<z_off_t>(zeros.size()));
+    }
+    deflateEnd(&z);
+    stream.push_back(0x03);  // the last block: fixed codes, nothing but its end
+    stream.push_back(0x00);
+    for (int k = 0; k < 4; ++k) {
+        stream.push_back(static_cast<uint8_t>(adler >> (24 - 8 * k)));
+    }
+    Bytes out = before;
+    AppendChunk(out, "IDAT", stream);
+    out.insert(out.end(), after.begin(), after.end());
+    return out;
+}
+
+double ThreadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
 
 TEST(PictureTest, TheFormatIsJudgedByTheSignature) {
     struct Case {
@@ -245,6 +374,56 @@ TEST(PictureTest, PicturesBeyondThePixelCapFailBeforeTheirPixelsAreRead) {
         EXPECT_EQ(r.ok(), c.ok) << c.what << ": " << r.error();
         if (!c.ok) {
             EXPECT_NE(r.error().find("beyond the limit"), std::string::npos) << c.what << ": " << r.error();
+        }
+    }
+}
+
+TEST(PictureTest, ImageDataPastTheLastRowIsNeverInflated) {
+    // 16 x 16 pixels followed by a gigabyte of zeros in about a megabyte: inflating it all would
+    // cost seconds of CPU for a picture of 1 KiB.
+    const Bytes clean = Png(Pattern(16, 16));
+    const Bytes bloated = WithExcessImageData(clean, 1024);
+    ASSERT_GT(bloated.size(), size_t{1} << 20);
+    const double start = ThreadCpuSeconds();
+    auto decoded = DecodePicture(bloated);
+    const double spent = ThreadCpuSeconds() - start;
+    ASSERT_TRUE(decoded) << decoded.error();
+    EXPECT_EQ(decoded->width, 16);
+    EXPECT_EQ(decoded->height, 16);
+    EXPECT_EQ(decoded->pixels, Pattern(16, 16).pixels) << "the rows are the picture; what follows is dropped";
+    EXPECT_LT(spent, 1.0) << "the decode stops at the last row";
+
+    // The image data a picture's size holds, for every colour type, bit depth and interlacing:
+    // with more after it, the same pixels; a checksum broken inside it still fails.
+    struct Case {
+        int colorType, depth;
+    };
+    const Case kinds[] = {
+        {PNG_COLOR_TYPE_GRAY, 1},        {PNG_COLOR_TYPE_GRAY, 2},    {PNG_COLOR_TYPE_GRAY, 4},
+        {PNG_COLOR_TYPE_GRAY, 8},        {PNG_COLOR_TYPE_GRAY, 16},   {PNG_COLOR_TYPE_RGB, 8},
+        {PNG_COLOR_TYPE_RGB, 16},        {PNG_COLOR_TYPE_PALETTE, 1}, {PNG_COLOR_TYPE_PALETTE, 2},
+        {PNG_COLOR_TYPE_PALETTE, 4},     {PNG_COLOR_TYPE_PALETTE, 8}, {PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+        {PNG_COLOR_TYPE_GRAY_ALPHA, 16}, {PNG_COLOR_TYPE_RGBA, 8},    {PNG_COLOR_TYPE_RGBA, 16},
+    };
+    for (const Case& k : kinds) {
+        for (bool interlaced : {false, true}) {
+            for (auto [w, h] : {std::pair{13, 7}, std::pair{3, 2}, std::pair{1, 9}}) {
+                SCOPED_TRACE(testing::Message() << "colour type " << k.colorType << ", depth " << k.depth
+                                                << (interlaced ? ", interlaced, " : ", ") << w << " x " << h);
+                const Bytes png = WritePng(w, h, k.colorType, k.depth, interlaced);
+                auto plain = DecodePicture(png);
+                ASSERT_TRUE(plain) << plain.error();
+                auto exact = DecodePicture(WithExcessImageData(png, 0));
+                ASSERT_TRUE(exact) << exact.error();
+                EXPECT_EQ(exact->pixels, plain->pixels);
+                const Bytes more = WithExcessImageData(png, 1);
+                auto extra = DecodePicture(more);
+                ASSERT_TRUE(extra) << extra.error();
+                EXPECT_EQ(extra->pixels, plain->pixels);
+                Bytes broken = more;
+                broken[broken.size() - 20] ^= 0x40;  // in the image data: its chunk checksum no longer matches
+                EXPECT_FALSE(DecodePicture(broken));
+            }
         }
     }
 }

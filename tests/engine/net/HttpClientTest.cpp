@@ -198,6 +198,42 @@ TEST_F(HttpClientTest, FailedDownloadKeepsTheOldFileAndLeavesNoPart) {
     }
 }
 
+TEST_F(HttpClientTest, ADownloadToAFileStopsAtItsCapAndKeepsTheOldFile) {
+    struct Case {
+        const char* name;
+        bool chunked;  // no length announced: the cap is found as the body arrives
+        uint64_t cap;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"announced, over the cap", false, 1000, false},
+        {"chunked, over the cap", true, 1000, false},
+        {"announced, at the cap", false, 5000, true},
+        {"chunked, at the cap", true, 5000, true},
+        {"no cap", true, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpServerOptions opt;
+        opt.handler = [&c](const HttpSeen&) { return eng::test::HttpReply{200, {}, Pattern(5000), c.chunked}; };
+        TestHttpServer server(opt);
+        const std::string folder = h.sandbox() + "/capped";
+        const std::string target = folder + "/old.bin";
+        ASSERT_TRUE(eng::Files::WriteAtomic(target, "old"));
+        HttpRequest req;
+        req.url = server.Url("/file");
+        req.outputFile = target;
+        req.maxFileBytes = c.cap;
+        auto r = Fetch(req);
+        EXPECT_EQ(r.Ok(), c.ok) << r.error;
+        if (!c.ok) {
+            EXPECT_NE(r.error.find("over the file limit of 1000 bytes"), std::string::npos) << r.error;
+        }
+        EXPECT_EQ(eng::Files::ReadAll(target).value_or(""), c.ok ? Pattern(5000) : "old");
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"old.bin"}) << "no staging file is left";
+    }
+}
+
 TEST_F(HttpClientTest, ADownloadIsNeverWrittenThroughALinkBesideItsTarget) {
     HttpServerOptions opt;
     opt.handler = [](const HttpSeen&) { return eng::test::HttpReply{200, {}, "downloaded"}; };

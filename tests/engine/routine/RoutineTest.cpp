@@ -1,4 +1,5 @@
 // Routines: each kind of wait on the virtual clock, nesting, stopping, single steps.
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -257,6 +258,64 @@ TEST(RoutineStepTest, StepRethrowsTheRoutinesError) {
     EXPECT_TRUE(r.Step());
     EXPECT_THROW(r.Step(), std::logic_error);
     EXPECT_TRUE(r.Done());
+}
+
+TEST_F(RoutineTest, AwaitingACopiedWaitResumesAsTheOriginalWould) {
+    // A runner that steps a routine by hand waits as that routine's pending wait says.
+    bool flag = false;
+    struct Case {
+        const char* name;
+        std::function<Routine()> original;
+    };
+    std::vector<Case> cases = {
+        {"next frame", []() -> Routine { co_await eng::NextFrame{}; }},
+        {"seconds", []() -> Routine { co_await eng::WaitSeconds{0.25}; }},
+        {"real seconds", []() -> Routine { co_await eng::WaitRealSeconds{0.1}; }},
+        {"end of frame", []() -> Routine { co_await eng::EndOfFrame{}; }},
+        {"until",
+         [&flag]() -> Routine {
+             eng::Until wait{[&flag] { return flag; }};
+             co_await std::move(wait);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flag = false;
+        int64_t originalFrame = -1, copyFrame = -1;
+        auto direct = [&]() -> Routine {
+            co_await c.original();
+            originalFrame = Frame();
+        };
+        auto copied = [&]() -> Routine {
+            Routine sample = c.original();
+            sample.Step();
+            eng::Wait w = sample.Pending();
+            co_await w;
+            copyFrame = Frame();
+        };
+        h.Frame();
+        runner.Start(direct());
+        runner.Start(copied());
+        ASSERT_TRUE(h.RunUntil(
+            [&] {
+                flag = Frame() >= 5;
+                return originalFrame >= 0 && copyFrame >= 0;
+            },
+            100));
+        EXPECT_EQ(copyFrame, originalFrame);
+    }
+}
+
+TEST_F(RoutineTest, AwaitingAnEmptyWaitWaitsOneFrame) {
+    int64_t resumed = -1;
+    auto body = [&]() -> Routine {
+        co_await eng::Wait{};
+        resumed = Frame();
+    };
+    runner.Start(body());
+    EXPECT_EQ(resumed, -1);
+    h.Frame();
+    EXPECT_EQ(resumed, 1);
 }
 
 }  // namespace

@@ -210,6 +210,39 @@ TEST_F(SceneTest, LoadSceneKeepsObjectsMarkedToSurvive) {
     EXPECT_EQ(scene.Find("Boot/child"), child);
 }
 
+TEST_F(SceneTest, ASceneLoadTellsItsListenersAfterTheObjectsHaveGone) {
+    struct Case {
+        eng::LoadSceneMode mode;
+        bool levelSurvives;
+    };
+    for (const Case& c : {Case{eng::LoadSceneMode::Single, false}, Case{eng::LoadSceneMode::Additive, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        eng::Ref<eng::SceneObject> level = scene.CreateObject("level");
+        std::vector<std::string> told;
+        eng::Subscription first = scene.AddSceneLoaded([&](const eng::Scene& s, eng::LoadSceneMode mode) {
+            told.push_back("first " + s.Name() + (level ? " level" : ""));
+            EXPECT_EQ(mode, c.mode);
+        });
+        eng::Subscription second;
+        second = scene.AddSceneLoaded([&](const eng::Scene& s, eng::LoadSceneMode) {
+            told.push_back("second " + s.Name());
+            second.Reset();  // a listener may leave while it is told
+        });
+        scene.LoadScene("Home", c.mode);
+        scene.LoadScene("World", c.mode);
+        EXPECT_EQ(static_cast<bool>(level), c.levelSurvives);
+        const std::string suffix = c.levelSurvives ? " level" : "";
+        EXPECT_EQ(told, (std::vector<std::string>{"first Home" + suffix, "second Home", "first World" + suffix}));
+        EXPECT_EQ(scene.Name(), "World");
+        first.Reset();
+        scene.LoadScene("Battle", c.mode);
+        EXPECT_EQ(told.size(), 3u) << "a removed listener is not told";
+        if (level) {
+            eng::DestroyImmediate(level.get());
+        }
+    }
+}
+
 TEST_F(SceneTest, QuitAndTeardownReachComponents) {
     scene.CreateObject("a")->AddComponent<Probe>("A");
     h.Frame();

@@ -197,9 +197,18 @@ TEST_F(HeroRecordsTest, EquipmentPiecesAttributesAndMedals) {
     EXPECT_EQ(
         std::tie(copy->id, copy->type, copy->building_id, copy->equip_type, copy->level, copy->star, copy->skill_idx),
         std::tie(piece.id, piece.type, piece.building_id, piece.equip_type, piece.level, piece.star, piece.skill_idx));
-    ASSERT_EQ(copy->pri_attr.size(), 1u);
-    EXPECT_EQ(*copy->pri_attr.Find(101), *piece.pri_attr.Find(101)) << "the same attribute objects";
-    EXPECT_EQ(*copy->sec_attr.Find(102), *piece.sec_attr.Find(102));
+    ASSERT_TRUE(copy->pri_attr && copy->sec_attr);
+    ASSERT_EQ(copy->pri_attr->size(), 1u);
+    EXPECT_EQ(*copy->pri_attr->Find(101), *piece.pri_attr->Find(101)) << "the same attribute objects";
+    EXPECT_EQ(*copy->sec_attr->Find(102), *piece.sec_attr->Find(102));
+    piece.pri_attr->InsertOrAssign(103, std::make_shared<CJsonHeroEquipAttr>());
+    EXPECT_EQ(copy->pri_attr->size(), 2u) << "the same maps: an attribute added to the piece is in the copy";
+    EXPECT_EQ(piece.DeepClone().pri_attr->size(), 2u);
+    EXPECT_NE(piece.DeepClone().pri_attr, piece.pri_attr) << "a deep copy has maps of its own";
+    CJsonHeroEquip bare;
+    ASSERT_TRUE(FromJson(R"({"id":2,"pri_attr":null})", bare));
+    EXPECT_FALSE(bare.pri_attr || bare.sec_attr) << "absent or null maps stay null";
+    EXPECT_FALSE(bare.GetNew()->pri_attr);
     piece.equip_type = 1;
     EXPECT_FALSE(piece.IsSpecial());
 

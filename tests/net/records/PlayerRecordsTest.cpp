@@ -91,6 +91,45 @@ TEST_F(PlayerRecordsTest, TheDirtyDataPushFiresOneEventPerPresentGroupInItsOrder
     }
 }
 
+TEST_F(PlayerRecordsTest, EachGroupFiresOnItsUpdateMapAlone) {
+    // Every group with nothing but its update map (or its one section): a group whose event
+    // looked at its delete list only would stay silent here.
+    const std::pair<const char*, const char*> groups[] = {
+        {"user", "UserDataUpdate"},
+        {"base2", "PlayerBaseUpdate"},
+        {"updateAcademys", "AcademyUpdate"},
+        {"updateSlgAcademy", "SlgAcademyUpdate"},
+        {"updateUnits", "UnitUpdate"},
+        {"updateSoldier", "SlgUnitUpdate"},
+        {"updateSuperWeapon", "SuperWeaponUpdate"},
+        {"updateSuperTrap", "SuperTrapUpdate"},
+        {"updateTurrets", "TurretsUpdate"},
+        {"updateBuildings", "UpdateBuildings"},
+        {"updateQuests", "TaskUpdate2"},
+        {"updateTimeVars", "VarDataUpdate"},
+        {"military", "VipInfoChange"},
+        {"updateProps", "PropsUpdate"},
+        {"updateHeroes", "HeroUpdate"},
+        {"updateHeroesCards", "HeroUpdateCard"},
+        {"updateHeroesShareLevel", "HeroUpdateShareLevel"},
+        {"updateWeapons", "WeaponUpdate"},
+        {"updateBuffs", "UpdateMapBuff"},
+        {"updateSlgBuff", "UpdateSlgBuff"},
+        {"updateMedals", "MedalUpdate"},
+        {"updateHeroesEquip", "HeroEquipUpdate"},
+        {"updateStores", "UpdateStores"},
+        {"updateReinforcements", "ReinforcementsUnitUpdate"},
+        {"updateCampaignStage", "CampaignDataUpdate"},
+    };
+    for (const auto& [member, event] : groups) {
+        DirtyTap tap;
+        const std::string json = std::string(R"({")") + member + R"(":{}})";
+        const CJsonDirtyPlayerData data = Push(json.c_str());
+        data.NotifyDirtyPlayerData();
+        EXPECT_EQ(tap.Names(), Names{event}) << member;
+    }
+}
+
 TEST_F(PlayerRecordsTest, EventsCarryThePushedObjectsAndTheirNulls) {
     DirtyTap tap;
     const CJsonDirtyPlayerData data = Push(R"({"deleteHeroes":[3,4],"updateStores":{"1":{"2":{"id":2}}},"user":{"id":9},

@@ -442,18 +442,24 @@ TEST_F(DevServerTest, OutOfFileDescriptorsTheServerBacksOffAndServesAgainOnceSom
         EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
     }
     const int probe = ::dup(0);
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    while (std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // the server's thread works meanwhile
-    }
+    // The waits the server logs: three failed accepts, each waiting longer than the one before.
+    auto backoffLines = [&] {
+        std::vector<std::string> waits;
+        for (const auto& [type, text] : log.Messages()) {
+            if (text.find("devserver: accept failed") != std::string::npos) {
+                waits.push_back(text.substr(text.rfind("; ") + 2));
+            }
+        }
+        return waits;
+    };
+    const bool failedThrice = server_->WaitFor([&] { return backoffLines().size() >= 3; });
     ::setrlimit(RLIMIT_NOFILE, &old);
     ASSERT_EQ(probe, -1) << "the limit held";
-    size_t lines = 0;
-    for (const auto& [type, text] : log.Messages()) {
-        lines += text.find("accept failed") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_GE(lines, 1u);
-    EXPECT_LE(lines, 12u) << "backing off up to a second between tries, not spinning";
+    ASSERT_TRUE(failedThrice);
+    const auto lines = backoffLines();
+    EXPECT_EQ(lines[0], "trying again in 10 ms");
+    EXPECT_EQ(lines[1], "trying again in 20 ms") << "backing off, longer each time, not spinning";
+    EXPECT_EQ(lines[2], "trying again in 40 ms");
     for (int fd : waiting) {
         ::close(fd);
     }

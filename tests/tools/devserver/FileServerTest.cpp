@@ -1,13 +1,26 @@
 // The local server's HTTP file endpoint against the engine's HTTP client on loopback.
+#include <poll.h>
+#include <unistd.h>
+
+#include <arpa/inet.h>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <netinet/in.h>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "devserver/server/FileServer.h"
+#include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
@@ -16,7 +29,75 @@ namespace {
 
 using wendle::devserver::FileFault;
 using wendle::devserver::FileServer;
+using wendle::devserver::FileServerLimits;
 namespace fs = std::filesystem;
+
+std::string Pattern(size_t n) {
+    std::string s(n, '\0');
+    for (size_t i = 0; i < n; ++i) {
+        s[i] = static_cast<char>((i * 131) ^ (i >> 9));
+    }
+    return s;
+}
+
+// Whether `pred` comes to hold within `seconds`, tried every few milliseconds: the server works
+// on its own thread meanwhile.
+bool Eventually(const std::function<bool()>& pred, double seconds = 20) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!pred()) {
+        if (std::chrono::steady_clock::now() > until) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// A bare TCP client: says what a test makes it say and reads nothing unless asked.
+class RawClient {
+public:
+    explicit RawClient(uint16_t port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        EXPECT_GE(fd_, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(port);
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+        EXPECT_TRUE(connected_);
+    }
+    ~RawClient() { Close(); }
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+
+    void Send(std::string_view bytes) {
+        EXPECT_EQ(::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
+    /// Whether the server closed the connection within `seconds` (what it sent is read and dropped).
+    bool ClosedWithin(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        char buf[4096];
+        while (std::chrono::steady_clock::now() < until) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 50) > 0) {
+                const ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+                if (n <= 0) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    void Close() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
 
 void WriteFile(const std::string& path, const std::string& bytes) {
     fs::create_directories(fs::path(path).parent_path());
@@ -120,8 +201,6 @@ TEST_F(FileServerTest, FaultsPerPath) {
     cut.cutAfter = 3;
     FileFault delay;
     delay.delaySeconds = 0.05;
-    FileFault silent;
-    silent.noAnswer = true;
     FileFault whole;
     whole.ignoreRange = true;
     const std::vector<Case> cases{
@@ -129,7 +208,6 @@ TEST_F(FileServerTest, FaultsPerPath) {
         {"cut", cut, "", 10, 200, "", true, 3},
         {"cut of a range", cut, "bytes=5-", 10, 206, "", true, 3},
         {"delay", delay, "", 10, 200, "0123456789", false, 10},
-        {"no answer", silent, "", 0.2, 0, "", true, 0},
         {"200 to a range", whole, "bytes=5-", 10, 200, "0123456789", false, 10},
     };
     for (const auto& c : cases) {
@@ -146,6 +224,25 @@ TEST_F(FileServerTest, FaultsPerPath) {
         }
         EXPECT_EQ(Fetch("/sub/b.txt").body, "bee");  // other paths are served as ever
     }
+    // Read and never answered: filed with no status as soon as it is read, and the client hears
+    // nothing (until it gives up).
+    FileFault silent;
+    silent.noAnswer = true;
+    server->SetFault("/a.bin", silent);
+    const size_t before = server->RequestsOf("/a.bin").size();
+    std::optional<eng::HttpResponse> unanswered;
+    eng::HttpRequest req;
+    req.url = server->Url("/a.bin");
+    req.timeoutSeconds = 0;
+    const auto id = client.Get(req, [&](eng::HttpResponse r) { unanswered = std::move(r); });
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [&] { return server->RequestsOf("/a.bin").size() > before; }, 4000));
+    h.RunFrames(3);
+    EXPECT_FALSE(unanswered.has_value());
+    EXPECT_EQ(server->RequestsOf("/a.bin").back().status, 0);
+    EXPECT_EQ(server->RequestsOf("/a.bin").back().bodyBytes, 0u);
+    client.Cancel(id);
+
     server->ClearFault("/a.bin");
     EXPECT_EQ(Fetch("/a.bin").status, 200);
 
@@ -155,6 +252,144 @@ TEST_F(FileServerTest, FaultsPerPath) {
     server->SetFault("/a.bin", once);
     EXPECT_EQ(Fetch("/a.bin").status, 500);
     EXPECT_EQ(Fetch("/a.bin").status, 200);
+}
+
+TEST_F(FileServerTest, FilesAreSentInChunksWholeAndByRange) {
+    const std::string big = Pattern(1'000'003);
+    WriteFile(root + "/big.bin", big);
+    FileServerLimits limits;
+    limits.chunkBytes = 4096;
+    server.emplace(root, limits);
+    ASSERT_TRUE(server->Start());
+    auto whole = Fetch("/big.bin");
+    EXPECT_EQ(whole.status, 200);
+    EXPECT_TRUE(whole.body == big) << "the whole file, chunk by chunk";
+    auto tail = Fetch("/big.bin", "bytes=999000-");
+    EXPECT_EQ(tail.status, 206);
+    EXPECT_TRUE(tail.body == big.substr(999000));
+    FileFault cut;
+    cut.cutAfter = 10'000;
+    server->SetFault("/big.bin", cut);
+    auto broken = Fetch("/big.bin");
+    EXPECT_FALSE(broken.error.empty()) << "a cut inside a chunk ends the answer there";
+    auto seen = server->RequestsOf("/big.bin");
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].bodyBytes, big.size());
+    EXPECT_EQ(seen[1].bodyBytes, big.size() - 999000);
+    EXPECT_EQ(seen[2].bodyBytes, 10'000u);
+}
+
+TEST_F(FileServerTest, IdleSlowAndGreedyClientsAreLetGo) {
+    WriteFile(root + "/big.bin", Pattern(8u << 20));
+    // One that says nothing and one that trickles its header and never ends it: both closed at
+    // the header's deadline, with no request on record.
+    FileServerLimits headers;
+    headers.headerTimeoutSeconds = 0.3;
+    server.emplace(root, headers);
+    ASSERT_TRUE(server->Start());
+    {
+        RawClient silent(server->Port());
+        RawClient slow(server->Port());
+        slow.Send("GET /a.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+        EXPECT_TRUE(silent.ClosedWithin(20));
+        EXPECT_TRUE(slow.ClosedWithin(20));
+        EXPECT_TRUE(server->Requests().empty());
+        EXPECT_TRUE(Eventually([&] { return server->OpenConnections() == 0; }));
+    }
+
+    // One that asks for a big file and never reads it: the answer stalls once the socket's
+    // buffers are full, and the connection goes when no write has made progress for a while.
+    FileServerLimits writes;
+    writes.idleTimeoutSeconds = 0.3;
+    server.emplace(root, writes);
+    ASSERT_TRUE(server->Start());
+    {
+        RawClient greedy(server->Port());
+        greedy.Send("GET /big.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        ASSERT_TRUE(Eventually([&] { return server->RequestsOf("/big.bin").size() == 1; }));
+        EXPECT_TRUE(Eventually([&] { return server->OpenConnections() == 0; }));
+        EXPECT_EQ(server->RequestsOf("/big.bin")[0].status, 200);
+    }
+
+    // At the cap, one more is closed at once; once one has gone, the next is served.
+    FileServerLimits few;
+    few.maxConnections = 3;
+    few.maxRecords = 4;
+    server.emplace(root, few);
+    ASSERT_TRUE(server->Start());
+    {
+        std::vector<std::unique_ptr<RawClient>> idle;
+        for (int i = 0; i < 3; ++i) {
+            idle.push_back(std::make_unique<RawClient>(server->Port()));
+        }
+        ASSERT_TRUE(Eventually([&] { return server->OpenConnections() == 3; }));
+        RawClient fourth(server->Port());
+        EXPECT_TRUE(fourth.ClosedWithin(20));
+        EXPECT_EQ(server->RefusedConnections(), 1u);
+        idle.pop_back();
+        ASSERT_TRUE(Eventually([&] { return server->OpenConnections() == 2; }));
+        EXPECT_EQ(Fetch("/sub/b.txt").body, "bee");
+    }
+
+    // The records keep the newest few.
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Fetch("/a.bin?n=" + std::to_string(i)).status, 200);
+    }
+    const auto kept = server->Requests();
+    ASSERT_EQ(kept.size(), 4u);
+    EXPECT_EQ(kept.back().path, "/a.bin");
+    EXPECT_EQ(server->DroppedRecords(), 2u);  // the first fetch's and the first of the five
+}
+
+TEST_F(FileServerTest, OutOfFileDescriptorsTheServerBacksOffAndServesAgainOnceSomeAreFree) {
+    // Sockets made first; with no descriptor left they connect, and the server cannot accept them.
+    std::vector<int> waiting;
+    for (int i = 0; i < 4; ++i) {
+        waiting.push_back(::socket(AF_INET, SOCK_STREAM, 0));
+        ASSERT_GE(waiting.back(), 0);
+    }
+    eng::test::LogCapture quiet;
+    // The server's thread writes these lines while the test reads them.
+    std::mutex linesMutex;
+    std::vector<std::string> seenLines;
+    auto listener = eng::Logger::AddListener([&](eng::LogType, std::string_view text) {
+        if (text.find("devserver files: accept failed") != std::string_view::npos) {
+            std::lock_guard lock(linesMutex);
+            seenLines.emplace_back(text.substr(text.rfind("; ") + 2));
+        }
+    });
+    auto backoffLines = [&] {
+        std::lock_guard lock(linesMutex);
+        return seenLines;
+    };
+    // A new descriptor is always the lowest free one: a limit at it leaves none to make.
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    rlimit tight = old;
+    tight.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(server->Port());
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int fd : waiting) {
+        EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    }
+    const bool failedThrice = Eventually([&] { return backoffLines().size() >= 3; });
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    ASSERT_TRUE(failedThrice);
+    const auto lines = backoffLines();
+    EXPECT_EQ(lines[0], "trying again in 10 ms");
+    EXPECT_EQ(lines[1], "trying again in 20 ms") << "backing off, longer each time, not spinning";
+    EXPECT_EQ(lines[2], "trying again in 40 ms");
+    for (int fd : waiting) {
+        ::close(fd);
+    }
+    EXPECT_EQ(Fetch("/sub/b.txt").body, "bee") << "serving again once descriptors are free";
+    listener.Reset();
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ const char* const kBases =
     "namespace n\nextern record Req \"h/Req.h\" virtual\nextern record Rsp \"h/Rsp.h\" virtual\n";
 SourceFile Bases() { return {"bases.schema", "bases", kBases, false}; }
 
+// A command table with an event column, bound to a class of its own file, and the catalogue of
+// its events (on line 6).
+const char* const kEventTable =
+    "namespace n\nrecord Q : Req\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\n  \"c\" Q - Ev\n"
+    "events S of T : B<Msg>\n";
+
 TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
     struct Case {
         const char* what;
@@ -194,6 +200,33 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
           A("namespace n\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\nevents S of T : B<Msg>\n"),
           {"b.schema", "b", "namespace n\nevents S2 of T : B<Msg>\n", false}},
          "b.schema:2: the events of table T are declared twice (a.schema:4)"},
+        {"an events line of neither form",
+         {A("namespace n\nevents S\n")},
+         "a.schema:2: an event catalogue is: events Scope of Table : Base<Envelope>, a part of one: events Scope part "
+         "\"file\"..."},
+        {"a catalogue part with more than its files",
+         {A("namespace n\nevents S part \"x\" y\n")},
+         "a.schema:2: a catalogue part is: events Scope part \"file\" [\"file\"...]"},
+        {"a part of an unknown catalogue",
+         {A("namespace n\nevents S part \"x\"\n")},
+         "a.schema:2: unknown catalogue S"},
+        {"a part naming no schema file",
+         {Bases(), A(std::string(kEventTable) + "events S part \"nowhere\"\n")},
+         "a.schema:7: no schema file nowhere"},
+        {"a file in two parts",
+         {Bases(),
+          A(std::string(kEventTable) + "events S part \"a\"\n"),
+          {"b.schema", "b", "namespace n\nevents S part \"a\"\n", false}},
+         "b.schema:2: the records of a are compiled by another part (a.schema:7)"},
+        {"a part whose files own no row with a record",
+         {Bases(), A(std::string(kEventTable) + "events S part \"bases\"\n")},
+         "a.schema:7: no row of table T owned by its files fires a record of catalogue S"},
+        {"a part outside its catalogue's library",
+         {{"events/Bases.schema", "events/Bases", kBases, false},
+          {"events/A.schema", "events/A", kEventTable, false},
+          {"net/P.schema", "net/P", "namespace n\nevents S part \"events/A\"\n", false}},
+         "net/P.schema:2: a part of catalogue S belongs to its library (events/A.schema:6)",
+         {{"events", {}}, {"net", {"events"}}}},
         {"a config clause on a nested record",
          {A("namespace n\nrecord R\n  record In config \"k\" \"N\"\n")},
          "a.schema:3: only a top-level generated record can be a config table"},
@@ -367,6 +400,128 @@ TEST(SchemaErrorTest, AHigherLibraryNamesALowerOnesRecordsAndIncludesThemByTheir
     out = schemagen::Generate(imported, {});
     EXPECT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].path, "net/Replies.gen.h");
+}
+
+// The text of a generated file, or "" when it is not generated.
+std::string TextOf(const std::vector<GeneratedFile>& out, const std::string& path) {
+    auto it = std::find_if(out.begin(), out.end(), [&](const auto& g) { return g.path == path; });
+    return it == out.end() ? std::string() : it->text;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+TEST(SchemaTableTest, AClassOfAnotherFileHasItsFactoryCompiledWithThatFile) {
+    std::vector<SourceFile> files = {
+        Bases(),
+        {"msgs.schema", "msgs", "namespace m\nrecord Q : Req\nrecord P : Rsp\n", false},
+        {"t.schema", "t",
+         "namespace n\nrecord Own : Req\ntable T Row \"r.h\" Req Rsp\n  \"a\" Q P\n  \"b\" Own P\n  \"c\" Later -\n",
+         false},
+    };
+    std::vector<GeneratedFile> out = schemagen::Generate(files, {});
+    const std::string table = TextOf(out, "t.gen.cpp");
+    for (const char* part : {
+             "namespace TRequests {\nstd::shared_ptr<Req> Q();\n}  // namespace TRequests\n",
+             "namespace TResponses {\nstd::shared_ptr<Rsp> P();\n}  // namespace TResponses\n",
+             "{\"a\", \"Q\", \"P\", &TRequests::Q, &TResponses::P},\n",
+             // A class of the table's own file, and one no schema declares yet.
+             "{\"b\", \"Own\", \"P\", +[]() -> std::shared_ptr<Req> { return std::make_shared<::n::Own>(); }, "
+             "&TResponses::P},\n",
+             "{\"c\", \"Later\", \"\", nullptr, nullptr},\n",
+         }) {
+        EXPECT_NE(table.find(part), std::string::npos) << part << "\nin:\n" << table;
+    }
+    EXPECT_EQ(table.find("msgs.gen.h"), std::string::npos) << "the table's file needs no class header";
+    // The class's file defines them, once each, in the table's namespace.
+    const std::string msgs = TextOf(out, "msgs.gen.cpp");
+    EXPECT_NE(
+        msgs.find("}  // namespace m\n\nnamespace n {\n\n// The request factories of the rows of T.\n"
+                  "namespace TRequests {\n\nstd::shared_ptr<Req> Q() {\n    return std::make_shared<::m::Q>();\n}\n\n"
+                  "}  // namespace TRequests\n"),
+        std::string::npos)
+        << msgs;
+    EXPECT_EQ(Count(msgs, "std::shared_ptr<Rsp> P() {\n    return std::make_shared<::m::P>();\n}\n"), 1u) << msgs;
+    // An imported class is made by the table itself: its file is compiled elsewhere, without this table.
+    files[1].imported = true;
+    out = schemagen::Generate(files, {});
+    const std::string withImport = TextOf(out, "t.gen.cpp");
+    EXPECT_NE(withImport.find("#include \"msgs.gen.h\"\n"), std::string::npos) << withImport;
+    EXPECT_NE(
+        withImport.find("{\"a\", \"Q\", \"P\", +[]() -> std::shared_ptr<Req> { return std::make_shared<::m::Q>(); }"),
+        std::string::npos)
+        << withImport;
+    // So is a class of a library below the table's: that library is compiled without the table.
+    const std::vector<Library> layered = {{"config", {}}, {"net", {"config"}}};
+    out = schemagen::Generate(
+        {{"config/Bases.schema", "config/Bases", kBases, false},
+         {"config/C.schema", "config/C", "namespace n\nrecord Low : Req\n", false},
+         {"net/M.schema", "net/M", "namespace n\nrecord Same : Rsp\n", false},
+         {"net/T.schema", "net/T", "namespace n\ntable T Row \"r.h\" Req Rsp\n  \"a\" Low Same\n", false}},
+        layered);
+    const std::string layeredTable = TextOf(out, "net/T.gen.cpp");
+    EXPECT_NE(layeredTable.find("{\"a\", \"Low\", \"Same\", +[]() -> std::shared_ptr<Req> { return "
+                                "std::make_shared<::n::Low>(); }, &TResponses::Same},\n"),
+              std::string::npos)
+        << layeredTable;
+    EXPECT_EQ(TextOf(out, "config/C.gen.cpp").find("TRequests"), std::string::npos);
+}
+
+TEST(SchemaCatalogueTest, APartCompilesTheFiringAndBusOperationsOfTheRecordsItsFilesFire) {
+    std::vector<SourceFile> files = {
+        Bases(),
+        {"msgs.schema", "msgs", "namespace n\nrecord Q : Req\nrecord P : Rsp\n", false},
+        {"t.schema", "t",
+         "namespace n\ntable T Row \"r.h\" Req Rsp\n  events E ERow \"e.h\" Fire\n  \"a\" Q - EvA\n  \"b\" - P EvB\n"
+         "  \"c\" Later - EvC\n",
+         false},
+        {"cat.schema", "cat", "namespace n\nevents S of T : B<Msg>\n  Extra\n", false},
+        {"part.schema", "part", "namespace n\nevents S part \"msgs\"\n", false},
+    };
+    std::vector<GeneratedFile> out = schemagen::Generate(files, {});
+    const std::string part = TextOf(out, "part.gen.cpp");
+    auto operations = [](const std::string& prefix, const std::string& record) {
+        std::string text;
+        for (const char* op : {"SubscribePayload", "FireDefaultPayload"}) {
+            const std::string name = std::string(op) + "<::n::S::" + record + ">";
+            text += prefix + "template decltype(" + name + ") " + name + ";\n";
+        }
+        return text;
+    };
+    for (const std::string& wanted : {
+             std::string("#include \"cat.gen.h\"\n"),
+             std::string("#include \"events/PayloadWiring.h\"\n"),
+             "template decltype(Fire<::n::S::EvA>) Fire<::n::S::EvA>;\n" + operations("", "EvA"),
+             "template decltype(Fire<::n::S::EvB>) Fire<::n::S::EvB>;\n" + operations("", "EvB"),
+         }) {
+        EXPECT_NE(part.find(wanted), std::string::npos) << wanted << "\nin:\n" << part;
+    }
+    // A row that no part's file owns, and the catalogue's own record, stay with the catalogue.
+    EXPECT_EQ(part.find("EvC"), std::string::npos) << part;
+    EXPECT_EQ(part.find("Extra"), std::string::npos) << part;
+    const std::string table = TextOf(out, "t.gen.cpp");
+    EXPECT_NE(table.find("extern template decltype(Fire<::n::S::EvA>) Fire<::n::S::EvA>;\n"
+                         "extern template decltype(Fire<::n::S::EvB>) Fire<::n::S::EvB>;\n\n"),
+              std::string::npos)
+        << table;
+    EXPECT_EQ(Count(table, "extern template"), 2u) << table;
+    EXPECT_NE(table.find("{\"c\", \"EvC\", &Fire<::n::S::EvC>},\n"), std::string::npos) << table;
+    const std::string catalogue = TextOf(out, "cat.gen.cpp");
+    EXPECT_NE(catalogue.find(operations("extern ", "EvA") + operations("extern ", "EvB")), std::string::npos)
+        << catalogue;
+    EXPECT_EQ(Count(catalogue, "extern template"), 4u) << catalogue;
+    EXPECT_NE(catalogue.find("&SubscribePayload<::n::S::EvA>"), std::string::npos) << "the manifest lists every record";
+    // Without the part, everything is compiled where it is used.
+    files.pop_back();
+    out = schemagen::Generate(files, {});
+    for (const GeneratedFile& g : out) {
+        EXPECT_EQ(g.text.find("extern template"), std::string::npos) << g.path;
+    }
 }
 
 TEST(SchemaPayloadTest, APayloadStoresItsFieldsAndForwardDeclaresTheRecordsItCarries) {

@@ -1,5 +1,7 @@
 // The item and reward helpers: id ranges, icons with and without rows, short numbers, merging,
 // buff texts, times, image fitting, preferences and the reward notice's text.
+#include <cfenv>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -214,6 +216,13 @@ TEST_F(UtilTest, NumberShortKeepsFourSignificantDigitsCut) {
     for (const auto& [num, text] : retain) {
         EXPECT_EQ(Util::Retain(num, 4), text) << num;
     }
+    // An infinite value is written as it is, with no digit count taken of it (converting its
+    // logarithm to an integer is out of range, which the processor flags as invalid).
+    const double inf = std::numeric_limits<double>::infinity();
+    std::feclearexcept(FE_INVALID);
+    EXPECT_EQ(Util::Retain(inf, 4), "Infinity");
+    EXPECT_EQ(Util::Retain(-inf, 4), "-Infinity");
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "an infinite logarithm was converted to an integer";
 }
 
 TEST_F(UtilTest, RewardsAreMergedPerKindAndIdInPlace) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/LocalSettings.h"
+#include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
 #include "util/host/AppUtil.h"
 #include "util/log/DebugLogger.h"
@@ -49,7 +50,25 @@ TEST_F(DebugConfigTest, NoFilesGiveTheDefaults) {
     EXPECT_EQ(DebugConfig::NoticeEnv(), std::optional<std::string>(""));
     EXPECT_TRUE(DebugConfig::ServerList().empty());
     EXPECT_TRUE(DebugConfig::NoticeList().empty());
+    DebugConfig::Reload();
     EXPECT_FALSE(DebugLogger::EnableNormalLog()) << "the engine log passes errors and exceptions only";
+}
+
+TEST_F(DebugConfigTest, OnlyReloadAndApplySetTheLogLevelNeverAFirstRead) {
+    // A program sets its own level after reading the settings at start-up; a getter that reads
+    // them for the first time later on (the login asking for the application version) must not
+    // put the level back to the debug switch's.
+    AllowDebugFiles();
+    Write("wendle_debugconfig.txt", "version=3.1\n");  // the switch is off
+    eng::Logger::SetFilter(eng::LogType::Exception);   // the program's own level: everything
+    EXPECT_EQ(AppUtil::GetAppVersionFull(), "3.1");    // the first read of the settings
+    EXPECT_FALSE(DebugConfig::IsDebugMode());
+    EXPECT_EQ(eng::Logger::Filter(), eng::LogType::Exception) << "the first read leaves the level alone";
+    eng::test::LogCapture log;
+    eng::Logger::Write(eng::LogType::Log, "begin connect::probe");
+    EXPECT_TRUE(log.Contains("begin connect::probe"));
+    DebugConfig::Reload();
+    EXPECT_FALSE(DebugLogger::EnableNormalLog()) << "Reload applies the switch";
 }
 
 TEST_F(DebugConfigTest, DebugSwitchValues) {

@@ -1,4 +1,6 @@
 // Number, text and colour helpers: numbers, links, emoji, nickname budgets, shortening and colours.
+#include <cfenv>
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -74,6 +76,18 @@ TEST(UtilityTextTest, ColourTagsAndChargeTexts) {
         {"3a|b", "3ab"},
         {"30", ""},
         {"", ""},
+        // Digits of every script count, one final line feed may follow them.
+        {"\uFF13\uFF10|days", "<color=#ffd883>\uFF13\uFF10</color>days"},
+        {"\u0663|x", "<color=#ffd883>\u0663</color>x"},
+        {"30\n|days", "<color=#ffd883>30\n</color>days"},
+        {"30\n\n|d", "30\n\nd"},
+        {"30\r\n|d", "30\r\nd"},
+        {"\n|d", "\nd"},
+        {"\u00B2|d", "\u00B2d"},          // a superscript is no decimal digit
+        {"\U0001D7CE|d", "\U0001D7CEd"},  // nor is a digit outside the Basic Multilingual Plane
+        {"3\xFF|d",
+         "3\xFF"
+         "d"},  // nor a byte that is no character
     };
     for (const auto& [in, out] : cases) {
         EXPECT_EQ(U::GetChargeDes(in), out) << in;
@@ -211,6 +225,13 @@ TEST(UtilityTextTest, ColourConversions) {
     EXPECT_EQ(U::ToUint32(eng::Color(1, 0.5f, 0, 1)), 0xFF8000FFu) << "127.5 rounds to the even 128";
     EXPECT_EQ(U::ToUint32(eng::Color(2, -1, 0, 1)), 0xFF0000FFu) << "channels are clamped";
     EXPECT_EQ(U::ToUint24(eng::Color(1, 0.5f, 0, 1)), 0xFF8000u);
+    // A channel that is no number packs as 0, and nothing out of the integer range is converted
+    // (the processor flags such a conversion as invalid).
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::feclearexcept(FE_INVALID);
+    EXPECT_EQ(U::ToUint32(eng::Color(nan, 1, nan, nan)), 0x00FF0000u);
+    EXPECT_EQ(U::ToUint24(eng::Color(1, nan, 1, nan)), 0xFF00FFu);
+    EXPECT_FALSE(std::fetestexcept(FE_INVALID)) << "a NaN channel was converted to an integer";
     const eng::Color rgba = U::RGBAToColor(0x80FF0040u);
     EXPECT_FLOAT_EQ(rgba.r, 128 / 255.0f);
     EXPECT_FLOAT_EQ(rgba.g, 1);

@@ -17,6 +17,7 @@
 #include <boost/beast/websocket.hpp>
 #include <openssl/rand.h>
 
+#include "devserver/server/AcceptBackoff.h"
 #include "devserver/server/ServerHooks.h"
 #include "devserver/server/ServerWire.h"
 #include "engine/json/JsonTree.h"
@@ -45,7 +46,7 @@ struct DevServer::Impl {
     asio::io_context io{1};
     std::optional<tcp::acceptor> acceptor;
     std::optional<asio::steady_timer> acceptRetry;     // server thread only
-    std::chrono::milliseconds acceptBackoff{0};        // server thread only
+    AcceptBackoff acceptBackoff;                       // server thread only
     std::chrono::steady_clock::time_point lineWindow;  // guarded by mutex: start of the second error lines count in
     uint32_t linesInWindow = 0;                        // guarded by mutex
     uint64_t linesHeld = 0;                            // guarded by mutex: error lines not written since the last one
@@ -769,14 +770,10 @@ void DevServer::Impl::Accept() {
             if (ec == asio::error::operation_aborted) {
                 return;
             }
-            // Out of file descriptors, say: the connection stays in the backlog, so accepting
-            // again at once fails again at once. Wait, longer each time, up to a second.
-            acceptBackoff = std::min<std::chrono::milliseconds>(
-                std::max<std::chrono::milliseconds>(acceptBackoff * 2, std::chrono::milliseconds(10)),
-                std::chrono::seconds(1));
-            Complain("devserver: accept failed: " + ec.message() + "; trying again in " +
-                     std::to_string(acceptBackoff.count()) + " ms");
-            acceptRetry->expires_after(acceptBackoff);
+            const auto wait = acceptBackoff.Failed();
+            Complain("devserver: accept failed: " + ec.message() + "; trying again in " + std::to_string(wait.count()) +
+                     " ms");
+            acceptRetry->expires_after(wait);
             acceptRetry->async_wait([this](beast::error_code e) {
                 if (!e) {
                     Accept();
@@ -784,7 +781,7 @@ void DevServer::Impl::Accept() {
             });
             return;
         }
-        acceptBackoff = std::chrono::milliseconds(0);
+        acceptBackoff.Succeeded();
         uint64_t id;
         {
             std::lock_guard lock(mutex);

@@ -1,13 +1,20 @@
-// The local server's HTTP file endpoint on Boost.Beast: one request per connection, ranges and scripted faults.
+// The local server's HTTP file endpoint on Boost.Beast: one request per connection, files sent in chunks,
+// ranges, scripted faults and the limits that keep idle or slow clients from holding it.
 #include "devserver/server/FileServer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <deque>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
 #include <utility>
 
@@ -16,6 +23,9 @@
 #include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+
+#include "devserver/server/AcceptBackoff.h"
+#include "devserver/server/ServerHooks.h"
 
 namespace wendle::devserver {
 
@@ -123,20 +133,29 @@ std::optional<std::string> ResolveServedFile(const std::string& root, std::strin
 }
 
 struct FileServer::Impl {
-    explicit Impl(std::string r) : root(std::move(r)) {}
+    Impl(std::string r, FileServerLimits l) : root(std::move(r)), limits(l) {}
 
     std::string root;
+    FileServerLimits limits;
     asio::io_context io{1};
     std::optional<tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> acceptRetry;  // server thread only
+    AcceptBackoff acceptBackoff;                    // server thread only
     std::thread thread;
     uint16_t port = 0;
     bool started = false;
     bool stopped = false;  // a stopped server does not start again
     std::function<void(const FileRequestRecord&)> observer;
 
+    // Connections open now. Shared with them, so one that goes after the server has gone (with
+    // the context's last handlers) still counts itself out of something that exists.
+    std::shared_ptr<std::atomic<size_t>> open = std::make_shared<std::atomic<size_t>>(0);
+    std::atomic<uint64_t> refused{0};
+
     mutable std::mutex mutex;  // guards the faults and the records
     std::map<std::string, FileFault, std::less<>> faults;
-    std::vector<FileRequestRecord> records;
+    std::deque<FileRequestRecord> records;
+    uint64_t droppedRecords = 0;
 
     std::vector<std::shared_ptr<void>> held;  // server thread only: connections left unanswered
 
@@ -154,10 +173,14 @@ struct FileServer::Impl {
         }
         return f;
     }
-    void Record(FileRequestRecord r) {
+    void Record(const FileRequestRecord& r) {
         {
             std::lock_guard lock(mutex);
             records.push_back(r);
+            while (records.size() > limits.maxRecords) {
+                records.pop_front();
+                ++droppedRecords;
+            }
         }
         if (observer) {
             observer(r);
@@ -167,24 +190,89 @@ struct FileServer::Impl {
 
 namespace {
 
+std::chrono::steady_clock::duration Seconds(double s) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
+}
+
+/// A file opened for serving: never through a link, never a FIFO or a device (which could block
+/// the server's thread), with its size as of the open.
+struct OpenedFile {
+    int fd = -1;
+    uint64_t size = 0;
+};
+
+std::optional<OpenedFile> OpenServed(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return OpenedFile{fd, static_cast<uint64_t>(st.st_size)};
+}
+
 class FileConn final : public std::enable_shared_from_this<FileConn> {
     static constexpr uint64_t kWhole = ~uint64_t{0};  // no cut: the whole body
 
 public:
-    // The server outlives every connection: they live in its context, destroyed with it.
+    // The server outlives every connection that runs: they live in its context, destroyed with it.
     FileConn(FileServer::Impl& server, tcp::socket socket)
-        : server_(&server), socket_(std::move(socket)), timer_(server.io) {}
+        : server_(&server), open_(server.open), socket_(std::move(socket)), timer_(server.io), deadline_(server.io) {
+        ++*open_;
+    }
+    ~FileConn() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+        --*open_;
+    }
+    FileConn(const FileConn&) = delete;
+    FileConn& operator=(const FileConn&) = delete;
 
     void Start() {
         parser_.header_limit(16 * 1024);
+        // One deadline for the whole header: a client that says nothing and one that trickles
+        // it a byte at a time are both let go.
+        Arm(server_->limits.headerTimeoutSeconds);
         http::async_read(socket_, buffer_, parser_,
                          [self = shared_from_this()](beast::error_code ec, size_t) { self->OnRequest(ec); });
     }
 
 private:
-    void OnRequest(beast::error_code ec) {
-        if (ec) {
+    // Ends the connection unless the next Arm or Disarm comes within `seconds` (none for 0).
+    void Arm(double seconds) {
+        const uint64_t gen = ++deadlineGen_;
+        if (seconds <= 0) {
+            deadline_.cancel();
             return;
+        }
+        deadline_.expires_after(Seconds(seconds));
+        // A wait that has already expired cannot be cancelled any more: the generation tells
+        // a stale one from the current one.
+        deadline_.async_wait([self = shared_from_this(), gen](beast::error_code ec) {
+            if (!ec && gen == self->deadlineGen_) {
+                self->Close();
+            }
+        });
+    }
+    void Disarm() { Arm(0); }
+
+    void Close() {
+        ++deadlineGen_;
+        deadline_.cancel();
+        timer_.cancel();
+        beast::error_code ignored;
+        socket_.shutdown(tcp::socket::shutdown_both, ignored);
+        socket_.close(ignored);
+    }
+
+    void OnRequest(beast::error_code ec) {
+        Disarm();
+        if (ec) {
+            return Close();
         }
         const auto& req = parser_.get();
         std::string_view target(req.target().data(), req.target().size());
@@ -193,7 +281,7 @@ private:
             record_.range = std::string(it->value());
         }
         if (req.method() != http::verb::get) {
-            return Send(405, {}, {});
+            return Send(405, {}, 0);
         }
         fault_ = server_->TakeFault(record_.path);
         if (fault_ && fault_->noAnswer) {
@@ -202,8 +290,7 @@ private:
             return;
         }
         if (fault_ && fault_->delaySeconds > 0) {
-            timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(fault_->delaySeconds)));
+            timer_.expires_after(Seconds(fault_->delaySeconds));
             timer_.async_wait([self = shared_from_this()](beast::error_code e) {
                 if (!e) {
                     self->Answer();
@@ -216,68 +303,100 @@ private:
 
     void Answer() {
         if (fault_ && fault_->status != 0) {
-            return Send(fault_->status, {}, {}, fault_->cutAfter ? *fault_->cutAfter : kWhole);
+            return Send(fault_->status, {}, 0);
         }
-        auto file = ResolveServedFile(server_->root, record_.path);
-        std::string content;
-        if (file) {
-            std::ifstream in(*file, std::ios::binary);
-            if (in) {
-                content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            }
-            if (!in && !in.eof()) {
-                file.reset();
-            }
-        }
+        auto path = ResolveServedFile(server_->root, record_.path);
+        std::optional<OpenedFile> file = path ? OpenServed(*path) : std::nullopt;
         if (!file) {
-            return Send(404, {}, {});
+            return Send(404, {}, 0);
         }
-        const uint64_t size = content.size();
+        fd_ = file->fd;
+        const uint64_t size = file->size;
         std::optional<ByteRange> range;
         if (!record_.range.empty() && !(fault_ && fault_->ignoreRange)) {
             range = ParseByteRange(record_.range, size);
         }
         const uint64_t cut = fault_ && fault_->cutAfter ? *fault_->cutAfter : kWhole;
         if (!range) {
-            return Send(200, {}, std::move(content), cut);
+            return Send(200, {}, size, 0, cut);
         }
         if (range->count == 0) {
-            return Send(416, "Content-Range: bytes */" + std::to_string(size) + "\r\n", {});
+            return Send(416, "Content-Range: bytes */" + std::to_string(size) + "\r\n", 0);
         }
         std::string head = "Content-Range: bytes " + std::to_string(range->first) + "-" +
                            std::to_string(range->first + range->count - 1) + "/" + std::to_string(size) + "\r\n";
-        Send(206, std::move(head), content.substr(range->first, range->count), cut);
+        Send(206, std::move(head), range->count, range->first, cut);
     }
 
-    // Writes the whole answer (or, with `cut`, its head and that many body bytes) and closes.
-    void Send(int status, std::string extraHeaders, std::string body, uint64_t cut = kWhole) {
-        std::string out = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n" +
-                          "Content-Length: " + std::to_string(body.size()) + "\r\n" + extraHeaders +
-                          "Accept-Ranges: bytes\r\nConnection: close\r\n\r\n";
-        size_t sent = body.size();
-        if (cut < sent) {
-            sent = static_cast<size_t>(cut);
-        }
-        out.append(body, 0, sent);
+    // Files the record, then writes the head and, chunk by chunk, `length` body bytes of the
+    // file from `offset` (with `cut`, only that many), and closes.
+    void Send(int status, const std::string& extraHeaders, uint64_t length, uint64_t offset = 0,
+              uint64_t cut = kWhole) {
+        out_ = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n" +
+               "Content-Length: " + std::to_string(length) + "\r\n" + extraHeaders +
+               "Accept-Ranges: bytes\r\nConnection: close\r\n\r\n";
+        remaining_ = std::min(length, cut);
+        offset_ = offset;
         record_.status = status;
-        record_.bodyBytes = sent;
-        out_ = std::move(out);
-        asio::async_write(socket_, asio::buffer(out_), [self = shared_from_this()](beast::error_code, size_t) {
-            beast::error_code ignored;
-            self->socket_.shutdown(tcp::socket::shutdown_both, ignored);
-            self->socket_.close(ignored);
-            self->server_->Record(self->record_);
+        record_.bodyBytes = remaining_;
+        server_->Record(record_);
+        Write();
+    }
+
+    void Write() {
+        Arm(server_->limits.idleTimeoutSeconds);
+        asio::async_write(socket_, asio::buffer(out_), [self = shared_from_this()](beast::error_code ec, size_t) {
+            if (ec || !self->NextChunk()) {
+                self->Close();
+                return;
+            }
+            self->Write();
         });
     }
 
+    // The next chunk of the body into `out_`; false when the body is all sent (or the file
+    // cannot give the rest, which cuts the answer short).
+    bool NextChunk() {
+        if (remaining_ == 0 || fd_ < 0) {
+            return false;
+        }
+        const size_t want =
+            static_cast<size_t>(std::min<uint64_t>(remaining_, std::max<size_t>(server_->limits.chunkBytes, 1)));
+        out_.resize(want);
+        size_t got = 0;
+        while (got < want) {
+            const ssize_t n = ::pread(fd_, out_.data() + got, want - got, static_cast<off_t>(offset_ + got));
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                break;  // an I/O error, or the file shrank since it was opened
+            }
+            got += static_cast<size_t>(n);
+        }
+        if (got == 0) {
+            return false;
+        }
+        out_.resize(got);
+        offset_ += got;
+        remaining_ -= got;
+        return true;
+    }
+
     FileServer::Impl* server_;
+    std::shared_ptr<std::atomic<size_t>> open_;  // the server's count of open connections
     tcp::socket socket_;
-    asio::steady_timer timer_;
+    asio::steady_timer timer_;     // a delay fault
+    asio::steady_timer deadline_;  // the header's, then each write's
+    uint64_t deadlineGen_ = 0;     // which wait of `deadline_` is the current one
     beast::flat_buffer buffer_;
     http::request_parser<http::empty_body> parser_;
     FileRequestRecord record_;
     std::optional<FileFault> fault_;
-    std::string out_;
+    int fd_ = -1;  // the file being served
+    uint64_t offset_ = 0;
+    uint64_t remaining_ = 0;  // body bytes still to send
+    std::string out_;         // what is being written: the head, then each chunk
 };
 
 }  // namespace
@@ -287,14 +406,32 @@ void FileServer::Impl::Accept() {
         if (ec == asio::error::operation_aborted || !self->acceptor || !self->acceptor->is_open()) {
             return;
         }
-        if (!ec) {
+        if (ec) {
+            const auto wait = self->acceptBackoff.Failed();
+            LogServerError("devserver files: accept failed: " + ec.message() + "; trying again in " +
+                           std::to_string(wait.count()) + " ms");
+            self->acceptRetry->expires_after(wait);
+            self->acceptRetry->async_wait([self](beast::error_code e) {
+                if (!e) {
+                    self->Accept();
+                }
+            });
+            return;
+        }
+        self->acceptBackoff.Succeeded();
+        if (self->open->load() >= self->limits.maxConnections) {
+            ++self->refused;  // counted first: the client may look as soon as it is closed
+            beast::error_code ignored;
+            socket.close(ignored);
+        } else {
             std::make_shared<FileConn>(*self, std::move(socket))->Start();
         }
         self->Accept();
     });
 }
 
-FileServer::FileServer(std::string root) : impl_(std::make_unique<Impl>(std::move(root))) {}
+FileServer::FileServer(std::string root, FileServerLimits limits)
+    : impl_(std::make_unique<Impl>(std::move(root), limits)) {}
 
 FileServer::~FileServer() { Stop(); }
 
@@ -304,6 +441,7 @@ bool FileServer::Start(uint16_t port, std::string* error) {
     }
     beast::error_code ec;
     impl_->acceptor.emplace(impl_->io);
+    impl_->acceptRetry.emplace(impl_->io);
     tcp::endpoint ep(asio::ip::make_address("127.0.0.1"), port);
     impl_->acceptor->open(ep.protocol(), ec);
     if (!ec) {
@@ -336,6 +474,7 @@ void FileServer::Stop() {
     asio::post(impl_->io, [impl = impl_.get()] {
         beast::error_code ignored;
         impl->acceptor->close(ignored);
+        impl->acceptRetry->cancel();
         impl->held.clear();
         impl->io.stop();
     });
@@ -361,7 +500,7 @@ void FileServer::ClearFault(const std::string& path) {
 
 std::vector<FileRequestRecord> FileServer::Requests() const {
     std::lock_guard lock(impl_->mutex);
-    return impl_->records;
+    return {impl_->records.begin(), impl_->records.end()};
 }
 
 std::vector<FileRequestRecord> FileServer::RequestsOf(std::string_view path) const {
@@ -374,6 +513,15 @@ std::vector<FileRequestRecord> FileServer::RequestsOf(std::string_view path) con
     }
     return out;
 }
+
+uint64_t FileServer::DroppedRecords() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->droppedRecords;
+}
+
+size_t FileServer::OpenConnections() const { return impl_->open->load(); }
+
+uint64_t FileServer::RefusedConnections() const { return impl_->refused.load(); }
 
 void FileServer::SetObserver(std::function<void(const FileRequestRecord&)> observer) {
     impl_->observer = std::move(observer);

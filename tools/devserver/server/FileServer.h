@@ -21,22 +21,34 @@ struct FileFault {
     int times = 0;                     ///< requests it applies to before it goes; 0: until cleared
 };
 
-/// One request as the file endpoint saw and answered it.
+/// One request as the file endpoint saw and answered it. It is filed when the answer starts,
+/// before its first byte is written, so a client that has the answer finds its record.
 struct FileRequestRecord {
     std::string path;        ///< the request target's path (escaped control bytes aside, as sent)
     std::string range;       ///< the "Range" header, "" without one
     int status = 0;          ///< the status answered; 0 when nothing was answered
-    uint64_t bodyBytes = 0;  ///< body bytes sent
+    uint64_t bodyBytes = 0;  ///< body bytes the answer carries (fewer with a cut)
+};
+
+/// How much the file endpoint holds and how long it waits at most, so that clients that connect
+/// and say nothing, trickle their header or never read the answer cannot hold it for ever or make
+/// it grow without end.
+struct FileServerLimits {
+    size_t maxConnections = 64;            ///< open at once; one accepted past it is closed at once
+    size_t maxRecords = 10'000;            ///< request records kept; the oldest go first
+    double headerTimeoutSeconds = 10;      ///< from the accept to the end of the request's header
+    double idleTimeoutSeconds = 30;        ///< a write of the answer that makes no progress this long ends it
+    size_t chunkBytes = size_t{64} << 10;  ///< file bytes read and sent at a time: no file is held whole
 };
 
 /// Serves the regular files under one folder over HTTP/1.1 on 127.0.0.1, on its own thread:
 /// paths outside the folder, links, folders and anything but GET are refused, and nothing is ever
 /// listed. "Range: bytes=N-" (or "bytes=N-M") gives 206 with Content-Range, a start past the end
-/// 416; without a range the answer is 200. Each connection carries one request. Start, Stop and
-/// the queries may be called from any thread.
+/// 416; without a range the answer is 200. Each connection carries one request. Files are sent
+/// in chunks as the client takes them. Start, Stop and the queries may be called from any thread.
 class FileServer {
 public:
-    explicit FileServer(std::string root);
+    explicit FileServer(std::string root, FileServerLimits limits = {});
     /// Stops the server.
     ~FileServer();
     FileServer(const FileServer&) = delete;
@@ -57,11 +69,17 @@ public:
     /// Serves `path` normally again.
     void ClearFault(const std::string& path);
 
-    /// Every request so far, oldest first.
+    /// Every request kept so far, oldest first.
     [[nodiscard]] std::vector<FileRequestRecord> Requests() const;
-    /// The requests of `path` so far, oldest first.
+    /// The kept requests of `path`, oldest first.
     [[nodiscard]] std::vector<FileRequestRecord> RequestsOf(std::string_view path) const;
-    /// Called on the server's thread for every request once it is answered (set before Start).
+    /// Request records let go of to stay within the limit.
+    [[nodiscard]] uint64_t DroppedRecords() const;
+    /// Connections open now (the ones held by a "no answer" fault included).
+    [[nodiscard]] size_t OpenConnections() const;
+    /// Connections closed at once because as many as the limit were open.
+    [[nodiscard]] uint64_t RefusedConnections() const;
+    /// Called on the server's thread for every request as its answer starts (set before Start).
     void SetObserver(std::function<void(const FileRequestRecord&)> observer);
 
     struct Impl;

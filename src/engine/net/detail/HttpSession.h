@@ -175,6 +175,10 @@ private:
             if (!toFile && !Sinking() && total_ > request_.maxMemoryBytes) {
                 return Fail("response body of " + std::to_string(total_) + " bytes is over the limit");
             }
+            if (toFile && request_.maxFileBytes > 0 && total_ > request_.maxFileBytes) {
+                return Fail("response body of " + std::to_string(total_) + " bytes is over the file limit of " +
+                            std::to_string(request_.maxFileBytes) + " bytes");
+            }
         }
         if (toFile) {
             std::error_code fsEc;
@@ -316,6 +320,10 @@ private:
         if (got > 0) {
             response_.bytes += got;
             if (file_) {
+                if (request_.maxFileBytes > 0 && response_.bytes > request_.maxFileBytes) {
+                    return Fail("response body is over the file limit of " + std::to_string(request_.maxFileBytes) +
+                                " bytes");
+                }
                 if (std::string why = file_->Write(std::string_view(chunk_, got)); !why.empty()) {
                     return Fail("cannot write " + request_.outputFile + ": " + why);
                 }

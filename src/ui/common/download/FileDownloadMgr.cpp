@@ -3,13 +3,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 
+#include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/PeerText.h"
 #include "foundation/schedule/Scheduler.h"
+#include "foundation/text/NumberText.h"
 #include "ui/common/resources/ResUtility.h"
 #include "util/io/_DownloadHandler.h"
 #include "util/io/FileError.h"
@@ -19,8 +20,6 @@
 namespace wendle::HVFile {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// The wait list's process-wide state.
 struct WaitList {
@@ -304,37 +303,20 @@ void FileDownloadMgr::Update() {
 }
 
 bool FileDownloadMgr::SavePathAllowed(const std::string& savePath) const {
-    std::string base = BaseSavePath();
-    if (base.empty() || savePath.size() <= base.size() || savePath.compare(0, base.size(), base) != 0) {
+    const std::string baseFolder = BaseSavePath();
+    std::string_view base = baseFolder;
+    if (!eng::Files::IsUnder(base, savePath)) {
         return false;
     }
-    std::string_view rest(savePath);
-    rest.remove_prefix(base.size());
-    if (base.back() != '/') {
-        if (rest.front() != '/') {
-            return false;  // "/data/GameData2/x" is not under "/data/GameData"
-        }
-        rest.remove_prefix(1);
+    while (base.size() > 1 && base.back() == '/') {
+        base.remove_suffix(1);
     }
-    if (rest.empty() || rest.front() == '/') {
-        return false;
-    }
-    for (char c : rest) {
+    // A save path is made from names a server hands out: besides staying under the folder it
+    // must be a plain name here, one that means the same file on every platform and logs as it is.
+    for (char c : std::string_view(savePath).substr(base.size())) {
         if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
             return false;
         }
-    }
-    size_t pos = 0;
-    while (pos <= rest.size()) {
-        size_t next = rest.find('/', pos);
-        std::string_view seg = rest.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
-        if (seg == ".." || seg == "." || seg.empty()) {
-            return false;
-        }
-        if (next == std::string_view::npos) {
-            break;
-        }
-        pos = next + 1;
     }
     return true;
 }
@@ -520,12 +502,15 @@ void FileDownloadMgr::OnDownloadFile(const std::vector<std::string>& evParams) {
     _swStartNs = SteadyNs();
     _lastSize = 0;
     fileDownloadRunning_ = true;
-    const std::string tmp = (fs::path(target).parent_path() / std::string(_tmpFileName)).string();
+    const FileDownloadSettings& settings = GetFileDownloadSettings();
     eng::HttpRequest req;
     req.url = url;
-    req.outputFile = tmp;
-    req.timeoutSeconds = 0;
-    req.tls = GetFileDownloadSettings().tls;
+    // The client stages the body in a temporary file of its own beside the target and renames it
+    // over the target once complete: the old file stays until the new one is whole and in place.
+    req.outputFile = target;
+    req.timeoutSeconds = settings.fileDownloadTimeoutSeconds;
+    req.maxFileBytes = settings.fileDownloadMaxBytes;
+    req.tls = settings.tls;
     req.progress = [this](uint64_t received, uint64_t) {
         double seconds = std::max(1e-3, static_cast<double>(SteadyNs() - _swStartNs) / 1e9);
         double kb = static_cast<double>(received) / 1024.0;
@@ -533,31 +518,19 @@ void FileDownloadMgr::OnDownloadFile(const std::vector<std::string>& evParams) {
         std::snprintf(speed, sizeof speed, "%.2f", kb / seconds);
         float step = static_cast<float>(kb) - _lastSize;
         _lastSize = static_cast<float>(kb);
-        char stepText[64];
-        std::snprintf(stepText, sizeof stepText, "%g", static_cast<double>(step));
         Notify(std::make_shared<NotiData>(std::string(NotiConst::UPDATE_SPEED),
-                                          std::vector<std::string>{speed, stepText}));
+                                          std::vector<std::string>{speed, NumberText(step)}));
     };
-    fileDownloadId_ = client->Get(std::move(req), [this, tmp](eng::HttpResponse r) {
+    fileDownloadId_ = client->Get(std::move(req), [this](eng::HttpResponse r) {
         fileDownloadRunning_ = false;
         _swStartNs = 0;
         const std::string url = _currDownUrl;
         const std::string target = _currDownFile;
         if (!r.Ok()) {
-            std::error_code ec;
-            fs::remove(tmp, ec);  // an error page is never the file
             std::string why = ErrorText(r);
             DebugLogger::LogError("OnDownloadFile failed: " + why);
             Notify(std::make_shared<NotiData>(std::string(NotiConst::UPDATE_ERROR),
                                               std::vector<std::string>{url, target, why}));
-            return;
-        }
-        std::error_code ec;
-        fs::remove(target, ec);
-        fs::rename(tmp, target, ec);
-        if (ec) {
-            Notify(std::make_shared<NotiData>(std::string(NotiConst::UPDATE_ERROR),
-                                              std::vector<std::string>{url, target, "Write Failed!"}));
             return;
         }
         Notify(std::make_shared<NotiData>(std::string(NotiConst::UPDATE_FINISH_ONE), target));

@@ -113,10 +113,12 @@ struct FileDownloadData {
 /// What may be set about the downloads; start-up may replace them. Global state: a reset brings
 /// back the defaults.
 struct FileDownloadSettings {
-    std::string CDNBase = "http://127.0.0.1";  ///< content server: scheme and host, no trailing "/"
-    double downloadTimeoutSeconds = 30;        ///< one "UpdateDownload" request, start to last byte
-    int writerBufferBytes = 1'048'576;         ///< the resumable writer's buffer
-    eng::TlsOptions tls;                       ///< trust for https:// content servers
+    std::string CDNBase = "http://127.0.0.1";             ///< content server: scheme and host, no trailing "/"
+    double downloadTimeoutSeconds = 30;                   ///< one "UpdateDownload" request, start to last byte
+    double fileDownloadTimeoutSeconds = 600;              ///< the single-file download, start to last byte
+    uint64_t fileDownloadMaxBytes = uint64_t{512} << 20;  ///< the single-file download's largest body
+    int writerBufferBytes = 1'048'576;                    ///< the resumable writer's buffer
+    eng::TlsOptions tls;                                  ///< trust for https:// content servers
 };
 [[nodiscard]] FileDownloadSettings& GetFileDownloadSettings();
 
@@ -136,7 +138,6 @@ public:
     static constexpr int kMaxWorkers = 5;
     static constexpr std::string_view VirtualRes = "/Res/";
     static constexpr std::string_view NotVerFolder = "NotVer/";
-    static constexpr std::string_view _tmpFileName = "__tmpfile";
 
     /// One active transfer.
     struct Downloader {
@@ -171,7 +172,10 @@ public:
     [[nodiscard]] static bool& IsLoading();
 
     /// The single-file download: [0] URL, [1] target path; progress and outcome go to the
-    /// fallback callback. Refused with "UPDATE_ERROR" while one runs.
+    /// fallback callback. Refused with "UPDATE_ERROR" while one runs. The body is written to a
+    /// temporary file of its own beside the target, which replaces the target in one step once
+    /// the whole body is in: a failure at any point (the final replacement included) leaves the
+    /// old file as it was. It fails past the settings' time-out and size cap.
     void OnDownloadFile(const std::vector<std::string>& evParams);
 
     /// The per-frame step: deliver one notice, start at most one request, poll the transfers.
@@ -233,7 +237,7 @@ private:
     std::string _baseSavePath;  // set base folder; "" follows the language
 
     // the single-file download
-    bool fileDownloadRunning_ = false;        // one at a time: both would write "__tmpfile"
+    bool fileDownloadRunning_ = false;        // one at a time: the state below is one download's
     eng::HttpClient::Id fileDownloadId_ = 0;  // its request
     uint64_t _swStartNs = 0;                  // the stopwatch's start (steady clock)
     std::string _currDownUrl;

@@ -2,10 +2,17 @@
 #include "ui/common/resources/ComponentExtension.h"
 
 #include <map>
+#include <memory>
 
+#include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/Life.h"
 #include "engine/core/Log.h"
+#include "engine/net/PictureRequest.h"
 #include "ui/common/resources/ResUtility.h"
+#include "util/io/UtilityFile.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 
@@ -17,6 +24,18 @@ struct TextureCache {
 };
 
 std::map<std::string, eng::TexturePtr>& Cache() { return eng::Global<TextureCache>()._cacheTexture2Ds; }
+
+// The downloaded copy of `res` when there is one, else the packaged file. A device's package
+// address ("jar:file://" on Android) names no file on this host, so a packaged picture is read
+// from the streaming assets folder, as every packaged file here is. "" for a refused `res`.
+std::string GameDataFile(const std::string& res) {
+    std::string path = ResUtility::PackGameDataPath(res);
+    if (path.empty() || path.starts_with(ResUtility::DataPath())) {
+        return path;
+    }
+    auto packaged = Utility::SafeJoin(eng::Application::Get().streamingAssetsPath(), res);
+    return packaged ? *packaged : std::string();
+}
 
 }  // namespace
 
@@ -37,6 +56,37 @@ bool ComponentExtension::SetTextureFromGameDataSyncWithCache(eng::RawImage& raw,
     }
     raw.SetTexture(tex);
     return true;
+}
+
+eng::Routine ComponentExtension::SetTextureFromGameData(eng::RawImage& raw, std::string res, bool setNativeSize,
+                                                        std::function<void()> _callback) {
+    eng::Ref<eng::RawImage> target(&raw);
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine) {
+        DebugLogger::LogError("no engine to load the picture with:" + res);
+        co_return;
+    }
+    const std::string path = GameDataFile(res);
+    // Held by the task's frame: the loader goes with the task, however it ends.
+    auto loader = std::make_unique<eng::PictureRequest>(*engine, "file://" + path);
+    // A named wait: GCC 12 mishandles capturing lambda temporaries inside co_await.
+    eng::Until loaded{[request = loader.get()] { return request->isDone(); }};
+    co_await std::move(loaded);
+    if (!loader->error().empty()) {
+        DebugLogger::LogError(loader->error() + ":" + path);
+        co_return;
+    }
+    if (!target) {
+        co_return;  // the widget went while the picture was read
+    }
+    target->SetTexture(eng::Texture::FromPicture(loader->picture(), res));
+    loader.reset();
+    if (setNativeSize) {
+        target->SetNativeSize();
+    }
+    if (_callback) {
+        _callback();
+    }
 }
 
 void ComponentExtension::ClearAndDisposeCacheTexture2Ds() {

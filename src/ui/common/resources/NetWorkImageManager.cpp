@@ -111,18 +111,6 @@ bool IsCacheName(const std::string& path, const std::string& folder) {
            std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A decoded picture (rows from the top) as a texture (rows from the bottom), without mip levels.
-eng::TexturePtr ToTexture(const eng::codec::Picture& picture, const std::string& name) {
-    auto tex = eng::Texture::Create(picture.width, picture.height, name);
-    const size_t row = static_cast<size_t>(picture.width) * 4;
-    for (int y = 0; y < picture.height; ++y) {
-        const auto* src = picture.pixels.data() + static_cast<size_t>(y) * row;
-        std::copy(src, src + row,
-                  tex->pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(picture.height - 1 - y) * row));
-    }
-    return tex;
-}
-
 }  // namespace
 
 void NetWorkImageManager::LoadInfo::LoadFinishImp(const eng::TexturePtr& tex) const {
@@ -355,7 +343,7 @@ eng::Routine NetWorkImageManager::LoadWWWImage(std::string url, std::string loca
         live->LoadFinishImp(eng::Texture::BlackTexture());
         co_return;
     }
-    auto tex = ToTexture(request->picture(), url);
+    auto tex = eng::Texture::FromPicture(request->picture(), url);
     AddToRunTimeCache(url, tex);
     live->LoadFinishImp(tex);
     if (auto png = eng::codec::EncodePng(request->picture())) {
@@ -386,7 +374,7 @@ eng::Routine NetWorkImageManager::LoadLocalImage(std::string url, std::string pa
         co_return;
     }
     std::erase(mLoadInfo, live);
-    auto tex = ToTexture(request->picture(), url);
+    auto tex = eng::Texture::FromPicture(request->picture(), url);
     AddToRunTimeCache(url, tex);
     live->LoadFinishImp(tex);
     request->Dispose();

@@ -23,6 +23,16 @@ bool ResLoadHandle::IsDone() const {
     return state_->settled || state_->handle.IsDone() || !state_->handle.IsValid();
 }
 
+bool ResLoadHandle::IsFailed() const {
+    if (!state_) {
+        return false;
+    }
+    if (!state_->handle.IsValid()) {
+        return true;  // never started, released, or its package is gone
+    }
+    return state_->handle.Status() == eng::AssetStatus::Failed;
+}
+
 float ResLoadHandle::Progress() const {
     if (!state_) {
         return 0;

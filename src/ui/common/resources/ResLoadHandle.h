@@ -28,6 +28,12 @@ public:
     [[nodiscard]] explicit operator bool() const { return IsValid(); }
     /// True once the load has ended, with or without an object.
     [[nodiscard]] bool IsDone() const;
+    /// True once the load has ended without loading anything: the request failed, its package
+    /// went away, or it could not start. A load that found an object of another type is not a
+    /// failure.
+    [[nodiscard]] bool IsFailed() const;
+    /// True for two handles of the same load.
+    [[nodiscard]] bool SameLoad(const ResLoadHandle& other) const { return state_ && state_ == other.state_; }
     /// 0 when started, 1 when done.
     [[nodiscard]] float Progress() const;
     /// The loaded object, or null (also while not done).

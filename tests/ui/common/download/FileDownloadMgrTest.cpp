@@ -1,7 +1,10 @@
 // FileDownloadMgr against the local file server on loopback: merging, limits, notice order and resumption.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 
 #include "devserver/server/FileServer.h"
 #include "engine/net/NetIo.h"
+#include "support/BadPaths.h"
 #include "support/NetPump.h"
 #include "ui/common/download/FileDownloadMgr.h"
 #include "ui/common/localization/LanguageType.h"
@@ -80,6 +84,20 @@ protected:
 
     bool Pump(const std::function<bool()>& pred, int frames = 2000) { return eng::test::PumpUntil(h, pred, frames); }
 
+    // The requests the server filed for `path`, which a test expects to hold `count` of them.
+    std::vector<devserver::FileRequestRecord> Seen(const std::string& path, size_t count) {
+        auto seen = server->RequestsOf(path);
+        EXPECT_EQ(seen.size(), count) << path;
+        seen.resize(count);  // a missing record reads as an empty one, never past the end
+        return seen;
+    }
+    // The last request the server filed for `path` (an empty record, and a failure, when none).
+    devserver::FileRequestRecord Last(const std::string& path) {
+        auto seen = server->RequestsOf(path);
+        EXPECT_FALSE(seen.empty()) << path;
+        return seen.empty() ? devserver::FileRequestRecord{} : seen.back();
+    }
+
     // Lets every running transfer's outcome arrive without a frame, so they end in one pass.
     void SettleWithoutFrames() {
         auto& net = h.engine().Get<eng::NetIo>();
@@ -125,8 +143,7 @@ TEST_F(FileDownloadMgrTest, RequestsForOneFileMergeIntoOneTransferAtEveryStage) 
         order.push_back(x.who);
     }
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "during", "late"}));
-    EXPECT_EQ(server->RequestsOf("/a.png").size(), 1u);
-    EXPECT_EQ(server->RequestsOf("/a.png")[0].range, "bytes=0-");
+    EXPECT_EQ(Seen("/a.png", 1)[0].range, "bytes=0-");
     EXPECT_EQ(Read(Save("a.png")), file);
     EXPECT_FALSE(mgr->HasWriter(Save("a.png")));
 }
@@ -213,7 +230,7 @@ TEST_F(FileDownloadMgrTest, BrokenTransfersResumeOrStartOver) {
 
     Heard resumed = run("resume");
     EXPECT_EQ(resumed.evName, "UPDATE_FINISH_ONE");
-    EXPECT_EQ(server->RequestsOf("/big.bin").back().range, "bytes=300-");
+    EXPECT_EQ(Last("/big.bin").range, "bytes=300-");
     EXPECT_EQ(Read(save), file);
     EXPECT_FALSE(fs::exists(temp));
     EXPECT_FALSE(mgr->HasWriter(save));
@@ -233,9 +250,9 @@ TEST_F(FileDownloadMgrTest, BrokenTransfersResumeOrStartOver) {
     EXPECT_NE(gone.param.find(" responseCode:404 len:0"), std::string::npos) << gone.param;
     EXPECT_FALSE(fs::exists(temp2));
     EXPECT_FALSE(mgr->HasWriter(save));
-    EXPECT_EQ(server->RequestsOf("/big.bin").back().range, "bytes=300-");
+    EXPECT_EQ(Last("/big.bin").range, "bytes=300-");
     run("fresh");
-    EXPECT_EQ(server->RequestsOf("/big.bin").back().range, "bytes=0-");
+    EXPECT_EQ(Last("/big.bin").range, "bytes=0-");
     EXPECT_EQ(Read(save), file);
 
     // A server that answers the resume with the whole file still gives the exact file.
@@ -248,14 +265,17 @@ TEST_F(FileDownloadMgrTest, BrokenTransfersResumeOrStartOver) {
     server->SetFault("/big.bin", whole);
     Heard full = run("whole");
     EXPECT_EQ(full.evName, "UPDATE_FINISH_ONE");
-    EXPECT_EQ(server->RequestsOf("/big.bin").back().status, 200);
+    EXPECT_EQ(Last("/big.bin").status, 200);
     EXPECT_EQ(Read(save), file);
 }
 
 TEST_F(FileDownloadMgrTest, SavePathsOutsideTheBaseFolderAreRefused) {
     Serve("ok.png", "ok");
     const std::string base = mgr->BaseSavePath();
-    const std::vector<std::string> bad{
+    fs::create_directories(base);
+    fs::create_directories(h.sandbox() + "/outside");
+    fs::create_directory_symlink(h.sandbox() + "/outside", base + std::string(eng::test::kOutsideLink));
+    std::vector<std::string> bad{
         h.sandbox() + "/elsewhere.png",
         base + "../escape.png",
         base + "NotVer/../../escape.png",
@@ -266,6 +286,10 @@ TEST_F(FileDownloadMgrTest, SavePathsOutsideTheBaseFolderAreRefused) {
         base + "/abs.png",
         base.substr(0, base.size() - 1) + "2/x.png",
     };
+    // Whatever the one path check refuses below a folder, the downloader refuses too.
+    for (const auto& path : eng::test::BadRelativePaths()) {
+        bad.push_back(base + path.relative);
+    }
     for (const auto& path : bad) {
         SCOPED_TRACE(path);
         heard.clear();
@@ -278,6 +302,50 @@ TEST_F(FileDownloadMgrTest, SavePathsOutsideTheBaseFolderAreRefused) {
     }
     EXPECT_TRUE(server->Requests().empty());
     EXPECT_FALSE(fs::exists(h.sandbox() + "/elsewhere.png"));
+    EXPECT_TRUE(fs::is_empty(h.sandbox() + "/outside")) << "nothing is written through the link";
+}
+
+TEST_F(FileDownloadMgrTest, AWaitingDownloadTakesInARequestOfItsUrlWhateverItsSavePath) {
+    Serve("u.png", "picture");
+    struct Case {
+        const char* name;
+        std::string waitingKey;  // the request already waiting
+        std::string newKey;      // the one made after it, for the same URL and another save path
+        bool merged;
+    };
+    const std::vector<Case> cases{
+        {"a waiting download", "UpdateDownload", "UpdateDownload", true},
+        {"a waiting download, asked for by an extract", "UpdateDownload", "ResourceExtract", true},
+        {"a waiting extract", "ResourceExtract", "UpdateDownload", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        const size_t fetchedBefore = server->RequestsOf("/u.png").size();
+        const std::string firstPath = Save(std::string("first-") + c.name + ".png");
+        const std::string secondPath = Save(std::string("second-") + c.name + ".png");
+        auto first = Request("u.png", "first", c.waitingKey);
+        first->evParams[1] = firstPath;
+        auto second = Request("u.png", "second", c.newKey);
+        second->evParams[1] = secondPath;
+        mgr->AddEvent(first);
+        mgr->AddEvent(second);
+        EXPECT_EQ(mgr->WaitingCount(), c.merged ? 1u : 2u);
+        ASSERT_TRUE(Pump([&] { return heard.size() == 2 && mgr->WorkingCount() == 0; }));
+        h.RunFrames(3);
+        ASSERT_EQ(heard.size(), 2u);
+        EXPECT_EQ(server->RequestsOf("/u.png").size() - fetchedBefore, c.merged ? 1u : 2u);
+        std::map<std::string, std::string> files;  // who heard which file
+        for (const auto& x : heard) {
+            EXPECT_EQ(x.evName, "UPDATE_FINISH_ONE") << x.who;
+            files[x.who] = x.param;
+        }
+        // Merged, both hear the one transfer's notice, which names the first one's file.
+        EXPECT_EQ(files["first"], firstPath);
+        EXPECT_EQ(files["second"], c.merged ? firstPath : secondPath);
+        EXPECT_EQ(Read(firstPath), "picture");
+        EXPECT_EQ(fs::exists(secondPath), !c.merged);
+    }
 }
 
 TEST_F(FileDownloadMgrTest, ExtractsPrefetchesAndTheFallback) {
@@ -287,7 +355,7 @@ TEST_F(FileDownloadMgrTest, ExtractsPrefetchesAndTheFallback) {
     ASSERT_TRUE(Pump([&] { return heard.size() == 1; }));
     EXPECT_EQ(heard[0].evName, "UPDATE_FINISH_ONE");
     EXPECT_EQ(Read(Save("e.txt")), "extracted");
-    EXPECT_TRUE(server->RequestsOf("/e.txt")[0].range.empty());
+    EXPECT_TRUE(Seen("/e.txt", 1)[0].range.empty());
 
     std::vector<std::string> fallback;
     auto first = Request("p.txt", "");
@@ -335,6 +403,128 @@ TEST_F(FileDownloadMgrTest, SingleFileDownloadReportsSpeedThenTheFileAndRefusesA
     EXPECT_EQ(Read(target), file);
     EXPECT_FALSE(fs::exists(h.sandbox() + "/single/__tmpfile"));
     EXPECT_FALSE(fs::exists(h.sandbox() + "/single/two.bin"));
+}
+
+// The names in a folder, sorted; empty when it does not exist.
+std::vector<std::string> Listing(const std::string& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) {
+        names.push_back(e.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(FileDownloadMgrTest, SingleFileDownloadReplacesTheTargetOnlyOnceTheNewFileIsWholeAndInPlace) {
+    const std::string file = Pattern(5000, 2);
+    Serve("new.bin", file);
+    std::vector<NotiData> notices;
+    mgr->AddEvent(nullptr, [&](const NotiData& n) { notices.push_back(n); });
+    FileFault missing;
+    missing.status = 404;
+    FileFault silent;
+    silent.noAnswer = true;
+    struct Case {
+        const char* name;
+        std::optional<FileFault> fault;
+        std::function<void(const std::string& target)> before;  // what stands at the target
+        std::function<void(HVFile::FileDownloadSettings&)> settings;
+        bool ok;
+        std::string reason;                                    // a part of the error's description
+        std::function<void(const std::string& target)> after;  // what stands there afterwards
+    };
+    auto oldFile = [](const std::string& target) { std::ofstream(target, std::ios::binary) << "old"; };
+    auto keptOld = [](const std::string& target) { EXPECT_EQ(Read(target), "old"); };
+    auto folderWithFile = [](const std::string& target) {
+        fs::create_directories(target);
+        std::ofstream(target + "/inside", std::ios::binary) << "old";
+    };
+    auto keptFolderWithFile = [](const std::string& target) {
+        EXPECT_TRUE(fs::is_directory(target));
+        EXPECT_EQ(Read(target + "/inside"), "old");
+    };
+    const std::vector<Case> cases{
+        {"replaced", std::nullopt, oldFile, nullptr, true, "",
+         [&](const std::string& target) { EXPECT_EQ(Read(target), file); }},
+        {"the server fails", missing, oldFile, nullptr, false, "HTTP error 404", keptOld},
+        {"over the size cap", std::nullopt, oldFile,
+         [](HVFile::FileDownloadSettings& s) { s.fileDownloadMaxBytes = 1000; }, false, "over the file limit", keptOld},
+        {"a server that never answers", silent, oldFile,
+         [](HVFile::FileDownloadSettings& s) { s.fileDownloadTimeoutSeconds = 0.3; }, false, "timed out", keptOld},
+        // The final rename fails: the staged file cannot replace a folder. What stands there stays.
+        {"the final rename fails", std::nullopt, folderWithFile, nullptr, false, "cannot replace", keptFolderWithFile},
+        {"the final rename fails, an empty folder", std::nullopt,
+         [](const std::string& target) { fs::create_directories(target); }, nullptr, false, "cannot replace",
+         [](const std::string& target) { EXPECT_TRUE(fs::is_directory(target)); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = h.sandbox() + "/single" + std::to_string(n++);
+        fs::create_directories(folder);
+        // Someone's file under the name a fixed staging file would take.
+        std::ofstream(folder + "/__tmpfile", std::ios::binary) << "not the download's";
+        const std::string target = folder + "/one.bin";
+        c.before(target);
+        const auto listed = Listing(folder);
+        HVFile::FileDownloadSettings saved = HVFile::GetFileDownloadSettings();
+        if (c.settings) {
+            c.settings(HVFile::GetFileDownloadSettings());
+        }
+        if (c.fault) {
+            server->SetFault("/new.bin", *c.fault);
+        }
+        notices.clear();
+        mgr->OnDownloadFile({server->Url("/new.bin"), target});
+        ASSERT_TRUE(Pump([&] { return !notices.empty() && notices.back().evName != "UPDATE_SPEED"; }));
+        HVFile::GetFileDownloadSettings() = saved;
+        server->ClearFault("/new.bin");
+        const NotiData& last = notices.back();
+        if (c.ok) {
+            EXPECT_EQ(last.evName, "UPDATE_FINISH_ONE");
+            EXPECT_EQ(last.ParamText(), target);
+        } else {
+            ASSERT_EQ(last.evName, "UPDATE_ERROR");
+            ASSERT_EQ(last.ParamList().size(), 3u);
+            EXPECT_EQ(last.ParamList()[1], target);
+            EXPECT_NE(last.ParamList()[2].find(c.reason), std::string::npos) << last.ParamList()[2];
+        }
+        c.after(target);
+        EXPECT_EQ(Read(folder + "/__tmpfile"), "not the download's");
+        EXPECT_EQ(Listing(folder), listed) << "no staging file is left";
+    }
+    // None of them holds the single-file download: the next one runs.
+    notices.clear();
+    mgr->OnDownloadFile({server->Url("/new.bin"), h.sandbox() + "/single0/again.bin"});
+    ASSERT_TRUE(Pump([&] { return !notices.empty() && notices.back().evName != "UPDATE_SPEED"; }));
+    EXPECT_EQ(notices.back().evName, "UPDATE_FINISH_ONE");
+    EXPECT_EQ(Read(h.sandbox() + "/single0/again.bin"), file);
+}
+
+TEST_F(FileDownloadMgrTest, SingleFileDownloadStepIsTheDefaultTextOfItsFloat) {
+    Serve("step.bin", Pattern(100'000, 3));  // 97.65625 KB: "%g" would write 97.6562
+    std::vector<std::vector<std::string>> speeds;
+    bool finished = false;
+    mgr->AddEvent(nullptr, [&](const NotiData& n) {
+        if (n.evName == "UPDATE_SPEED") {
+            speeds.push_back(n.ParamList());
+        }
+        finished = finished || n.evName == "UPDATE_FINISH_ONE";
+    });
+    mgr->OnDownloadFile({server->Url("/step.bin"), h.sandbox() + "/step.bin"});
+    // Let the whole exchange end before the main thread hears of it, so its progress reports
+    // merge into one: the first report and the outcome are then all that waits.
+    auto& net = h.engine().Get<eng::NetIo>();
+    for (int i = 0; i < 2000 && h.engine().Queue().Pending() < 2; ++i) {
+        net.WaitForActivity(0.05);
+    }
+    ASSERT_EQ(h.engine().Queue().Pending(), 2u);
+    ASSERT_TRUE(Pump([&] { return finished; }));
+    ASSERT_EQ(speeds.size(), 1u);
+    ASSERT_EQ(speeds[0].size(), 2u);
+    EXPECT_EQ(speeds[0][1], "97.65625");
+    EXPECT_EQ(speeds[0][0].size() - speeds[0][0].find('.'), 3u) << "the speed has two decimals";
 }
 
 }  // namespace

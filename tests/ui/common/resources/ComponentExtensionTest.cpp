@@ -1,12 +1,17 @@
 // ComponentExtension: the cached packaged-picture helper and the alpha setter.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "ui/common/resources/ComponentExtension.h"
+#include "ui/common/resources/ResUtility.h"
 #include "ui/common/UiCommonFixture.h"
 
 namespace wendle {
@@ -50,6 +55,60 @@ TEST_F(ComponentExtensionTest, PackagedPictureIsMadeOnceAndShared) {
     ComponentExtension::ClearAndDisposeCacheTexture2Ds();
     EXPECT_EQ(ComponentExtension::CachedCount(), 0u);
     EXPECT_TRUE(first.texture()->pixels.empty());
+}
+
+TEST_F(ComponentExtensionTest, AGameDataPictureComesFromTheDownloadsElseThePackage) {
+    SetDebugMode(true);  // the loader's errors are logged in debug mode
+    eng::test::LogCapture log;
+    auto png = [](int w, int hgt) {
+        auto bytes = eng::Texture::Create(w, hgt)->EncodeToPNG();
+        EXPECT_TRUE(bytes);
+        return std::string(bytes->begin(), bytes->end());
+    };
+    const std::string streaming = eng::Application::Get().streamingAssetsPath();
+    const std::string data = ResUtility::DataPath();
+    ASSERT_TRUE(eng::Files::WriteAtomic(streaming + "/pics/both.png", png(3, 5)));
+    ASSERT_TRUE(eng::Files::WriteAtomic(data + "pics/both.png", png(7, 2)));  // downloaded: it wins
+    ASSERT_TRUE(eng::Files::WriteAtomic(streaming + "/pics/packaged.png", png(4, 6)));
+    ASSERT_TRUE(eng::Files::WriteAtomic(streaming + "/pics/junk.png", "not a picture"));
+    struct Case {
+        const char* res;
+        bool nativeSize;
+        int width, height;   // of the texture put on; 0: none is
+        std::string logged;  // a part of the error line of a failure
+    };
+    const std::vector<Case> cases{
+        {"pics/both.png", false, 7, 2, ""},
+        {"pics/packaged.png", true, 4, 6, ""},
+        {"pics/junk.png", false, 0, 0, ":" + streaming + "/pics/junk.png"},
+        {"pics/none.png", false, 0, 0, ":" + streaming + "/pics/none.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.res);
+        log.Clear();
+        eng::RawImage& raw = Raw(c.res);
+        ASSERT_NE(raw.rectTransform(), nullptr);
+        raw.rectTransform()->SetSizeDelta({10, 10});
+        int called = 0;
+        h.engine().Get<eng::RoutineRunner>().Start(
+            ComponentExtension::SetTextureFromGameData(raw, c.res, c.nativeSize, [&] { ++called; }), &raw, raw.Life());
+        h.RunFrames(3);
+        if (c.width == 0) {
+            EXPECT_EQ(raw.texture(), nullptr);
+            EXPECT_EQ(called, 0);
+            EXPECT_TRUE(log.Contains(c.logged));
+            continue;
+        }
+        ASSERT_NE(raw.texture(), nullptr);
+        EXPECT_EQ(raw.texture()->width, c.width);
+        EXPECT_EQ(raw.texture()->height, c.height);
+        EXPECT_TRUE(raw.texture()->HasPixels());
+        EXPECT_EQ(called, 1);
+        const eng::Vector2 size = raw.rectTransform()->sizeDelta();
+        EXPECT_EQ(size, c.nativeSize ? (eng::Vector2{float(c.width), float(c.height)}) : (eng::Vector2{10, 10}));
+        EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+    }
+    EXPECT_EQ(ComponentExtension::CachedCount(), 0u) << "these pictures are not cached";
 }
 
 TEST_F(ComponentExtensionTest, SetAlphaChangesOnlyAlpha) {

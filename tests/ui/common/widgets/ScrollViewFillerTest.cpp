@@ -171,6 +171,24 @@ TEST_F(ScrollViewFillerTest, WindowAndContentSizeFollowTheGeometry) {
     EXPECT_EQ(filler->CurShowItemCount(), 3);
 }
 
+TEST_F(ScrollViewFillerTest, TheVisibleCountTakesTheBorderOffTheViewport) {
+    struct Case {
+        float viewH, border;
+        int count, shown;
+    };
+    // Pitch 110. 331 high shows ceil(331 / 110) = 4 rows without a border, but a border of 5
+    // leaves 326: 3 rows. The count never passes the list's length, nor goes below 0.
+    const std::vector<Case> cases{
+        {331, 0, 10, 4}, {331, 5, 10, 3}, {330, 0, 10, 3}, {336, 6, 10, 3}, {331, 0, 2, 2}, {300, 400, 10, 0},
+    };
+    for (const Case& c : cases) {
+        MakeList(100, 10, c.border, c.viewH);
+        items = MakeItems(c.count);
+        filler->SetItemsParams(items);
+        EXPECT_EQ(filler->CurShowItemCount(), c.shown) << "viewport " << c.viewH << ", border " << c.border;
+    }
+}
+
 TEST_F(ScrollViewFillerTest, ScrollingFreesTheFirstViewAndRefillsItBehind) {
     MakeList(100, 10, 5, 300);
     items = MakeItems(10);
@@ -199,7 +217,7 @@ TEST_F(ScrollViewFillerTest, ScrollingFreesTheFirstViewAndRefillsItBehind) {
     EXPECT_EQ(filler->FreeItems()[0].As<RecordingItem>()->disables, 1);
 }
 
-TEST_F(ScrollViewFillerTest, RefreshCallsFreedThenKeptThenMadeInThePartsOrder) {
+TEST_F(ScrollViewFillerTest, ARefreshCallsTheFreedViewsThenTheKeptOnesThenTheNewOnesFrontBeforeBack) {
     MakeList(100, 10, 5, 300);
     items = MakeItems(30);
     filler->SetItemsParams(items);

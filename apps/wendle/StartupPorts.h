@@ -1,0 +1,13 @@
+// The ports of the game flow as the client fills them at start-up.
+#pragma once
+
+namespace wendle::app {
+
+/// Installs into the game flow's ports the services that exist so far: the player model
+/// (`SelfPlayerInfo`) and the pop-up stand-ins (tips, messages, the one-button dialog). The
+/// other ports keep their defaults until their services come.
+struct StartupPorts {
+    static void Install();
+};
+
+}  // namespace wendle::app

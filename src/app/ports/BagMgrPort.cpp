@@ -1,0 +1,67 @@
+// The bag manager's slot and the empty bag's answers.
+#include "app/ports/BagMgrPort.h"
+
+#include <limits>
+#include <string_view>
+
+#include "config/items/JCItemData.gen.h"
+#include "config/legacy/Data.h"
+#include "engine/core/GlobalState.h"
+
+namespace wendle {
+namespace {
+
+struct BagMgrSlot {
+    std::shared_ptr<BagMgrPort> manager = std::make_shared<BagMgrPort>();  ///< never null
+};
+
+bool IsCounted(EType et) {
+    switch (et) {
+        case EType::TYPE_ITEM:
+        case EType::TYPE_TALENT_PROP:
+        case EType::TYPE_HERO_HONOR:
+        case EType::TYPE_R1:
+        case EType::TYPE_R2:
+        case EType::TYPE_R5:
+        case EType::TYPE_R6:
+        case EType::TYPE_CHANGE_CREDIT:
+        case EType::TYPE_CREDIT:
+        case EType::TYPE_TICKET:
+        case EType::TYPE_HONOR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool BagMgrPort::CheckResEnough(const JCItemData* cost) {
+    return !cost || CheckResEnough(cost->BigType(), cost->number, cost->id);
+}
+
+bool BagMgrPort::CheckResEnough(EType et, int64_t needV, int32_t id) {
+    (void)id;
+    return !IsCounted(et) || needV <= 0;  // an empty bag owns 0 of everything
+}
+
+void BagMgrPort::CalcResourceNeed(const Data& costs, Data& ret) {
+    int64_t total = 0;
+    for (std::string_view key : {"r1", "r2", "r5", "r6", "r14"}) {
+        const int64_t cost = costs.getLongLong(key);
+        if (cost > 0) {
+            ret.set(key, cost);
+            total =
+                cost > std::numeric_limits<int64_t>::max() - total ? std::numeric_limits<int64_t>::max() : total + cost;
+        }
+    }
+    ret.set("total", total);
+}
+
+std::shared_ptr<BagMgrPort> BagMgrPort::Current() { return eng::Global<BagMgrSlot>().manager; }
+
+void BagMgrPort::Install(std::shared_ptr<BagMgrPort> manager) {
+    eng::Global<BagMgrSlot>().manager = manager ? std::move(manager) : std::make_shared<BagMgrPort>();
+}
+
+}  // namespace wendle

@@ -1,0 +1,50 @@
+// The bag manager as the game flow reaches it: owned amounts, the affordability tests and the
+// shortage of a resource cost.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "config/items/fwd.h"
+
+namespace wendle {
+
+class Data;
+enum class EType : int32_t;
+
+/// What the game flow calls of the bag manager (`BagMgr`), which sits above it. The start-up
+/// installs the real manager; until then the default answers as an empty bag: nothing is owned,
+/// so every positive amount of a counted kind is missing.
+class BagMgrPort {
+public:
+    virtual ~BagMgrPort() = default;
+
+    /// `BagMgr.AnyCredit`: credits plus change credits.
+    [[nodiscard]] virtual int64_t AnyCredit() { return 0; }
+    /// `BagMgr.Ticket`: the owned tickets.
+    [[nodiscard]] virtual int64_t Ticket() { return 0; }
+    /// `BagMgr.GetGoodsCount`: the owned amount of a kind (items by id); 0 for other kinds.
+    [[nodiscard]] virtual int64_t GetGoodsCount(EType type, int32_t id) {
+        (void)type;
+        (void)id;
+        return 0;
+    }
+    /// `BagMgr.CheckResEnough(cost)`: true for an absent cost, else the test below with the
+    /// cost's kind, number and id.
+    [[nodiscard]] virtual bool CheckResEnough(const JCItemData* cost);
+    /// `BagMgr.CheckResEnough(et, needV, id)`: true when the owned amount of a counted kind
+    /// (items and talent items by id, hero honor, R1, R2, R5, R6, change credits, any credit,
+    /// tickets, honor) is at least `needV`; any other kind counts as enough.
+    [[nodiscard]] virtual bool CheckResEnough(EType et, int64_t needV, int32_t id);
+    /// `BagMgr.CalcResourceNeed`: for each of "r1", "r2", "r5", "r6" and "r14" in `costs` that
+    /// is positive and above the owned amount, the shortage under that key in `ret`, and their
+    /// sum under "total".
+    virtual void CalcResourceNeed(const Data& costs, Data& ret);
+
+    /// The installed manager, or the default one; never null.
+    [[nodiscard]] static std::shared_ptr<BagMgrPort> Current();
+    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
+    static void Install(std::shared_ptr<BagMgrPort> manager);
+};
+
+}  // namespace wendle

@@ -1,0 +1,30 @@
+// The payment manager as the game flow reaches it: whether paying and the first-purchase offer may show.
+#pragma once
+
+#include <memory>
+
+namespace wendle {
+
+/// What the game flow calls of the payment manager (`ChargeMgr`), which sits above it. The
+/// start-up installs the real manager; until then the default answers as a client without
+/// charge offers: nothing may be shown.
+class ChargeMgrPort {
+public:
+    virtual ~ChargeMgrPort() = default;
+
+    /// `ChargeMgr.CanShowPay`: true when paying may be shown; without loaded offers false (with
+    /// `bReqConfig` the real manager then asks the server for them).
+    [[nodiscard]] virtual bool CanShowPay(bool bReqConfig) {
+        (void)bReqConfig;
+        return false;
+    }
+    /// `ChargeMgr.CanShowFirstPay`: true when the first-purchase offer may be shown.
+    [[nodiscard]] virtual bool CanShowFirstPay() { return false; }
+
+    /// The installed manager, or the default one; never null.
+    [[nodiscard]] static std::shared_ptr<ChargeMgrPort> Current();
+    /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.
+    static void Install(std::shared_ptr<ChargeMgrPort> manager);
+};
+
+}  // namespace wendle

@@ -1,0 +1,91 @@
+// The dialogs as the game flow opens them: tips, messages, the confirmation dialog, the purchase
+// pop-ups and any registered dialog by name.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/items/fwd.h"
+
+namespace wendle {
+
+/// What a dialog opened by name is given: the values the game flow sets of the dialog manager's
+/// context.
+struct DialogContext {
+    int32_t tabIndex = 0;        ///< the tab shown first
+    int32_t funcID = 0;          ///< the function that opened the dialog
+    bool openNextFrame = false;  ///< open one frame later
+    std::string OtherResKey;     ///< another layout asset; empty: the dialog's own
+};
+
+/// What the game flow calls of the dialog framework and the shared dialogs, which sit above it.
+/// The start-up installs the dialogs; until then the default shows nothing and never calls a
+/// callback back, as a client without a screen would.
+class DialogsPort {
+public:
+    /// Receives the pressed button (`EButtonType`: `None` 0, `Button1` 1, `Button2` 2).
+    using ButtonCallback = std::function<void(int32_t button)>;
+    static constexpr int32_t ButtonNone = 0;  ///< `EButtonType.None`
+    static constexpr int32_t Button1 = 1;     ///< `EButtonType.Button1`
+    static constexpr int32_t Button2 = 2;     ///< `EButtonType.Button2`
+
+    virtual ~DialogsPort() = default;
+
+    /// `UIPopupTips.Show`: a short floating tip.
+    virtual void ShowTips(const std::string& text) { (void)text; }
+    /// `UIPopupMessage.Show`: queues a floating message in an `EMessageTipsStyle`.
+    virtual void ShowMessage(const std::string& text, int32_t style) {
+        (void)text;
+        (void)style;
+    }
+    /// `UIPopupDialog.Open1`: the confirmation dialog with one button.
+    virtual void Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
+                       ButtonCallback callback) {
+        (void)title;
+        (void)content;
+        (void)btnTxt;
+        (void)callback;
+    }
+    /// `UIPopupDialog.Open2`: the confirmation dialog with two buttons.
+    virtual void Open2(const std::string& title, const std::string& content, const std::string& btnTxt1,
+                       const std::string& btnTxt2, ButtonCallback callback) {
+        (void)title;
+        (void)content;
+        (void)btnTxt1;
+        (void)btnTxt2;
+        (void)callback;
+    }
+    /// `UIPopupDialog.ShowBuyCredits`: the dialog that offers to buy credits; `itemData` (null:
+    /// none) is only read during the call.
+    virtual void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) {
+        (void)callback;
+        (void)itemData;
+    }
+    /// `UIPopupDialog.ShowBuyTicket`: the dialog that offers to buy tickets; without a callback
+    /// its button leads to the charge page.
+    virtual void ShowBuyTicket(ButtonCallback callback) { (void)callback; }
+    /// `UIRecommendCharge.ShowRecommend`: the recommended purchase for a missing cost (null:
+    /// none, which shows nothing); the cost is only read during the call.
+    virtual void ShowRecommend(const JCItemData* needCost, bool autoLaunch, std::function<void()> callback) {
+        (void)needCost;
+        (void)autoLaunch;
+        (void)callback;
+    }
+    /// `CUIManager.OpenUI(name, context, needwait)`: opens the dialog registered under `name`
+    /// (null `context`: none), behind the waiting screen when `needwait`.
+    virtual void OpenUI(std::string_view name, const DialogContext* context, bool needwait) {
+        (void)name;
+        (void)context;
+        (void)needwait;
+    }
+
+    /// The installed dialogs, or the default ones; never null.
+    [[nodiscard]] static std::shared_ptr<DialogsPort> Current();
+    /// Installs `dialogs` (null: back to the default). Global state: a reset brings back the default.
+    static void Install(std::shared_ptr<DialogsPort> dialogs);
+};
+
+}  // namespace wendle

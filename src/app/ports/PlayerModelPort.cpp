@@ -1,0 +1,21 @@
+// The player model's slot.
+#include "app/ports/PlayerModelPort.h"
+
+#include "engine/core/GlobalState.h"
+
+namespace wendle {
+namespace {
+
+struct PlayerModelSlot {
+    std::shared_ptr<PlayerModelPort> model = std::make_shared<PlayerModelPort>();  ///< never null
+};
+
+}  // namespace
+
+std::shared_ptr<PlayerModelPort> PlayerModelPort::Current() { return eng::Global<PlayerModelSlot>().model; }
+
+void PlayerModelPort::Install(std::shared_ptr<PlayerModelPort> model) {
+    eng::Global<PlayerModelSlot>().model = model ? std::move(model) : std::make_shared<PlayerModelPort>();
+}
+
+}  // namespace wendle

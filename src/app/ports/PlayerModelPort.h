@@ -1,0 +1,30 @@
+// The player model as the game flow reaches it: the login reply and the ban and deregistration tests.
+#pragma once
+
+#include <memory>
+
+namespace wendle {
+
+struct MsgRspLogin;
+
+/// What the game flow calls of the own player's model (`SelfPlayerInfo`), which sits above it.
+/// The start-up installs the real model; until then the default answers as a model without
+/// data: a login reply is not kept and the player is neither banned nor deregistered.
+class PlayerModelPort {
+public:
+    virtual ~PlayerModelPort() = default;
+
+    /// `SelfPlayerInfo.Login`: the model takes the login reply.
+    virtual void Login(const std::shared_ptr<MsgRspLogin>& msg) { (void)msg; }
+    /// `PlayerInfo.IsBaned` (sic): the player is banned on the current server.
+    [[nodiscard]] virtual bool IsBaned() { return false; }
+    /// `PlayerInfo.IsUnregister`: the player's deregistration is pending on the current server.
+    [[nodiscard]] virtual bool IsUnregister() { return false; }
+
+    /// The installed model, or the default one; never null.
+    [[nodiscard]] static std::shared_ptr<PlayerModelPort> Current();
+    /// Installs `model` (null: back to the default). Global state: a reset brings back the default.
+    static void Install(std::shared_ptr<PlayerModelPort> model);
+};
+
+}  // namespace wendle

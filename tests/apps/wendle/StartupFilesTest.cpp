@@ -1,0 +1,158 @@
+// The client program's start-up reads of its files: the game property file of the config package
+// (a damaged one stops the start) and the shipped legacy text tables (read only as bounded regular files).
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "config/legacy/Data.h"
+#include "config/legacy/Language.h"
+#include "ConfigStartup.h"
+#include "LegacyTexts.h"
+#include "support/EngineHarness.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+size_t Texts() {
+    std::vector<std::string> keys;
+    return wendle::Language::m_langDict().getKeys(keys) ? keys.size() : 0;
+}
+
+// A legacy text table holding `n` texts.
+std::string Table(int n) {
+    std::string t = "\"type\",\"key\",\"en\"\n";
+    for (int i = 0; i < n; ++i) {
+        t += "\"string\",\"k" + std::to_string(i) + "\",\"v\"\n";
+    }
+    return t;
+}
+
+TEST(StartupFilesTest, ADamagedGamePropertyFileStopsTheStartWithItsReason) {
+    const fs::path built = fs::path(eng::test::BuildDir()) / "testdata" / "config";
+    const fs::path relative = fs::path("Assets") / "ArtResources" / "Configs" / "battle" / "game.bytes";
+    const std::string good = ReadFile(built / relative);
+    ASSERT_GT(good.size(), 40u) << "the test package holds a protected game property file";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool loads;
+        const char* says;  // in what the start prints
+    } cases[] = {
+        {"the file as packed", good, true, "item records"},
+        {"one byte short", good.substr(0, good.size() - 1), false, "digest does not match"},
+        {"cut inside the digest", good.substr(0, 20), false, "digest does not match"},
+        {"a byte changed", good.substr(0, 60) + static_cast<char>(good[60] ^ 1) + good.substr(61), false,
+         "digest does not match"},
+        {"empty: nothing to load, and a warning", "", true, "the file is empty"},
+        {"cut inside the mark", good.substr(0, 3), false, "game property file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::test::TempDir dir;
+        fs::copy(built, dir.path(), fs::copy_options::recursive);
+        Write(fs::path(dir.path()) / relative, c.bytes);
+        eng::test::EngineHarness h;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const bool loaded = wendle::app::LoadConfigPackage(h.engine(), dir.path());
+        const std::string said = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
+        EXPECT_EQ(loaded, c.loads) << said;
+        EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    }
+}
+
+TEST(StartupFilesTest, LegacyTablesAreReadOnlyAsBoundedRegularFilesInTheirFolder) {
+    const std::string name = std::string(wendle::Language::kLanguageFile);
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path& dir, const fs::path& outside, const std::string& name);
+        size_t texts;
+    } cases[] = {
+        {"a plain table", [](const fs::path& d, const fs::path&, const std::string& n) { Write(d / n, Table(3)); }, 3},
+        {"none", [](const fs::path&, const fs::path&, const std::string&) {}, 0},
+        {"a link to a table elsewhere",
+         [](const fs::path& d, const fs::path& o, const std::string& n) {
+             Write(o / "table.txt", Table(3));
+             fs::create_directories((d / n).parent_path());
+             fs::create_symlink(o / "table.txt", d / n);
+         },
+         0},
+        {"a folder that is a link",
+         [](const fs::path& d, const fs::path& o, const std::string& n) {
+             Write(o / fs::path(n).filename(), Table(3));
+             fs::create_directories(d);
+             fs::create_directory_symlink(o, d / fs::path(n).parent_path());
+         },
+         0},
+        {"a FIFO, never waited on",
+         [](const fs::path& d, const fs::path&, const std::string& n) {
+             fs::create_directories((d / n).parent_path());
+             ASSERT_EQ(::mkfifo((d / n).c_str(), 0600), 0);
+         },
+         0},
+        {"a table past the size bound",
+         [](const fs::path& d, const fs::path&, const std::string& n) {
+             std::string big = Table(3);
+             big.resize(wendle::app::LegacyTextSettings{}.maxFileBytes + 1, '\n');
+             Write(d / n, big);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::test::TempDir dir;
+        eng::test::TempDir outside;
+        c.make(dir.path(), outside.path(), name);
+        eng::test::EngineHarness h;
+        testing::internal::CaptureStdout();
+        wendle::app::LoadLegacyTexts(dir.path());
+        (void)testing::internal::GetCapturedStdout();
+        EXPECT_EQ(Texts(), c.texts);
+    }
+}
+
+TEST(StartupFilesTest, AShippedFileIsJoinedBelowItsFolderAndBoundedBySize) {
+    eng::test::TempDir dir;
+    Write(fs::path(dir.path()) / "config" / "eight.txt", "12345678");
+    Write(fs::path(dir.path()) / "config" / "nine.txt", "123456789");
+    fs::create_directories(fs::path(dir.path()) / "config" / "folder");
+    const wendle::app::LegacyTextSettings small{8};
+    struct Case {
+        const char* path;
+        bool read;
+        bool logged;  // an error line says why it was not read
+    } cases[] = {
+        {"config/eight.txt", true, false},           {"config/nine.txt", false, true},
+        {"config/missing.txt", false, false},        {"config/folder", false, true},
+        {"../config/eight.txt", false, true},        {"/etc/hostname", false, true},
+        {"config/../config/eight.txt", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        eng::test::EngineHarness h;
+        eng::test::LogCapture log;
+        const auto bytes = wendle::app::ReadShippedFile(dir.path(), c.path, small);
+        EXPECT_EQ(bytes.has_value(), c.read);
+        if (bytes) {
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "12345678");
+        }
+        EXPECT_EQ(log.Count(eng::LogType::Error), c.logged ? 1u : 0u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The client program as a user runs it: its command line, what it prints, how long it runs and what it costs.
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/TestPaths.h"
+
+extern char** environ;
+
+namespace {
+
+/// What one run of the program left.
+struct ProgramRun {
+    int status = -1;          ///< exit status; -1 when it did not exit by itself in time
+    std::string output;       ///< standard output and standard error, as they came
+    double seconds = 0;       ///< wall time from the start to the exit
+    long maxResidentKiB = 0;  ///< the most memory it held at once
+};
+
+/// Runs build/wendle with `args`, reading what it prints; a run past `limit` seconds is killed.
+ProgramRun RunWendle(std::vector<std::string> args, double limit = 60) {
+    ProgramRun run;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    args.insert(args.begin(), eng::test::BuildDir() + "/wendle");
+    std::vector<char*> argv;
+    for (auto& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    const auto started = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return run;
+    }
+    const auto deadline = started + std::chrono::duration<double>(limit);
+    bool killed = false;
+    for (;;) {
+        pollfd p{fds[0], POLLIN, 0};
+        const int ready = poll(&p, 1, 100);
+        if (ready > 0) {
+            char chunk[65536];
+            const ssize_t n = read(fds[0], chunk, sizeof chunk);
+            if (n <= 0) {
+                break;
+            }
+            run.output.append(chunk, static_cast<size_t>(n));
+        }
+        if (!killed && std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            killed = true;
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    run.status = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.maxResidentKiB = usage.ru_maxrss;
+    return run;
+}
+
+/// The local game server as a process of its own, so a run of the client is measured alone.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& scenario) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        std::vector<std::string> args = {
+            eng::test::BuildDir() + "/wendle-devserver", "--port", "0", "--scenario", scenario, "--quiet"};
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+            pid_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        out_ = fds[0];
+        // Its first line names the port: "listening on PORT".
+        std::string text;
+        char c;
+        while (pid_ > 0 && text.find('\n') == std::string::npos && read(out_, &c, 1) == 1) {
+            text += c;
+        }
+        const std::string prefix = "listening on ";
+        if (text.rfind(prefix, 0) == 0) {
+            url_ = "ws://127.0.0.1:" + std::to_string(std::atoi(text.c_str() + prefix.size())) + "/";
+        }
+    }
+    ~ServerProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGINT);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) {
+            close(out_);
+        }
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    /// The address to give the client; empty when the server did not start.
+    [[nodiscard]] const std::string& Url() const { return url_; }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string url_;
+};
+
+/// A file of the test's own under the build folder.
+std::string WriteFile(const std::string& name, const std::string& text) {
+    const std::filesystem::path dir = std::filesystem::path(eng::test::BuildDir()) / "tests" / "wendle-program";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+/// The position of the first line containing `text` at or after `from`; npos when none.
+size_t Find(const std::string& output, const std::string& text, size_t from = 0) { return output.find(text, from); }
+
+/// The seconds of every per-second line ("t= 2.00s frames=...").
+std::vector<double> SecondLines(const std::string& output) {
+    std::vector<double> at;
+    const std::regex line(R"(t=\s*([0-9.]+)s frames=)");
+    for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
+        at.push_back(std::stod((*it)[1].str()));
+    }
+    return at;
+}
+
+TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
+    for (const char* option : {"--seconds", "--server", "--scenario", "--config"}) {
+        SCOPED_TRACE(option);
+        const ProgramRun run = RunWendle({option});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(Find(run.output, std::string("wendle: ") + option + " needs a value"), std::string::npos)
+            << run.output;
+        EXPECT_EQ(Find(run.output, "unknown option"), std::string::npos) << run.output;
+    }
+    const ProgramRun unknown = RunWendle({"--second", "3"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(Find(unknown.output, "unknown option '--second'"), std::string::npos) << unknown.output;
+}
+
+TEST(WendleProgramTest, ARunCountsItsSecondsFromTheStartAndPrintsTheRealHeartbeatPeriod) {
+    const ProgramRun run = RunWendle({"--seconds", "2"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, "heartbeat every 16 s"), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "running until t=2.00s"), std::string::npos) << run.output;
+    // A line as each whole second passes and one at the end, the last at the end of the two
+    // seconds from the start.
+    const std::vector<double> lines = SecondLines(run.output);
+    ASSERT_FALSE(lines.empty()) << run.output;
+    EXPECT_GE(lines.back(), 2.0 - 1.0 / 60) << run.output;
+    EXPECT_LT(lines.back(), 3.0) << run.output;
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    EXPECT_GE(run.seconds, 2.0);
+    // Information lines only with --verbose.
+    EXPECT_EQ(Find(run.output, "[INFO]"), std::string::npos) << run.output;
+}
+
+TEST(WendleProgramTest, VerboseShowsTheInformationLinesOfTheConnectionToTheEnd) {
+    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The login request reads the application version, which once reset the log's level:
+    // the lines after it went missing.
+    for (const char* line : {"[INFO] ******1:", "[INFO] begin connect::", "[INFO] NetworkChangeState:Disconnected",
+                             "[INFO] SendTcpMsg:auth.Login", "[INFO] RecvTcpMsg:auth.Login",
+                             "[INFO] NetworkChangeState:Active -> Disconnected"}) {
+        EXPECT_NE(Find(run.output, line), std::string::npos) << line << "\n" << run.output;
+    }
+}
+
+TEST(WendleProgramTest, ThePushScenarioClosesTheSessionOnceTheClientIsOnline) {
+    const ProgramRun run =
+        RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/devserver/push-all.json", "--seconds", "4.5"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t online = Find(run.output, "logged in: code 0");
+    ASSERT_NE(online, std::string::npos) << run.output;
+    for (const char* push : {"ntf.dirty", "ntf.chatMessage", "ntf.Mails", "ntf.rewards", "ntf.charge", "ntf.unionDirty",
+                             "ntf.battleState", "ntf.switchCampaignStage"}) {
+        EXPECT_NE(Find(run.output, std::string("<- ") + push + " seq=0 code=0 push"), std::string::npos) << push;
+    }
+    // The close comes once the online state runs, which logs in again.
+    const size_t close = Find(run.output, "<- ntf.close seq=0 code=1000 push MsgEventNtfClose", online);
+    ASSERT_NE(close, std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "session Online -> Offline", close), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "-> auth.Login seq=", close), std::string::npos) << run.output;
+}
+
+TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
+    // Escape bytes, line breaks and a forged log line in every text of the server's the program
+    // prints: the login reply's server code and name, and the command of a frame it drops.
+    const std::string scenario = WriteFile("peer-texts.json", R"({
+        "account": {"server_code": "\u001b[2J\r\n[ERROR] forged code", "server_name": "\u0007\r[WARN] forged name"},
+        "timeline": [{"afterMs": 0, "action": "malformed", "shape": "badJson",
+                      "command": "x\u001b]0;title\u0007\n[ERROR] forged command"}]})");
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "1.5", "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, R"(server 1 \x1B[2J\r\n[ERROR] forged code.\x07\r[WARN] forged name)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(Find(run.output, R"(<- dropped frame x\x1B]0;title\x07\n[ERROR] forged command)"), std::string::npos)
+        << run.output;
+    for (char c : {'\x1b', '\x07', '\r'}) {
+        EXPECT_EQ(run.output.find(c), std::string::npos) << static_cast<int>(c);
+    }
+    for (const char* forged : {"\n[ERROR] forged", "\n[WARN] forged"}) {
+        EXPECT_EQ(run.output.find(forged), std::string::npos) << forged;
+    }
+}
+
+TEST(WendleProgramTest, ALoginReplyWithoutAResultCodeIsARefusalNeverALogin) {
+    // A garbled refusal once read as code 0: "logged in: code 0, player 0" and exit 0.
+    const std::string scenario =
+        WriteFile("garbled-code.json", R"({"commands": {"auth.Login": {"members": {"code": "3007"}}}})");
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "1"});
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(Find(run.output, "logged in"), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "is taken as an error reply: code is not an integer"), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "wendle: the server's login reply could not be read"), std::string::npos) << run.output;
+}
+
+// A dirty-data push of `count` buildings: each with its members, or each an empty record.
+std::string BuildingsData(int count, bool members) {
+    std::string map;
+    for (int i = 0; i < count; ++i) {
+        map += (i ? "," : "") + std::string("\"") + std::to_string(i) + "\":";
+        map += members ? R"({"id":)" + std::to_string(i) + R"(,"type":1001,"level":7,"x":12,"y":34})" : "{}";
+    }
+    return R"({"data": {"updateBuildings": {)" + map + "}}}";
+}
+
+TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemory) {
+    // Once the client is in: a hundred pushes of 60,000 buildings each (3.5 MB of text each
+    // once inflated), and pushes that grow past the bounds once inflated and mapped: two million
+    // list elements, 200,000 records, a body that inflates past the cap; each a few kilobytes
+    // compressed. Every connection gets it again, and the client logs in again whenever the
+    // flood costs it the connection.
+    std::string zeros = "[0";
+    for (int i = 1; i < 2'100'000; ++i) {
+        zeros += ",0";
+    }
+    zeros += "]";
+    const std::string burst = R"({"afterMs": 500, "action": "burst", "command": "ntf.dirty", "gzip": true, )";
+    const std::string scenario =
+        WriteFile("flood.json", R"({"timeline": [)" + burst + R"("count": 120, "data": )" + BuildingsData(60000, true) +
+                                    "}," + burst + R"("count": 20, "data": {"data": {"deleteBuildings": )" + zeros +
+                                    "}}}," + burst + R"("count": 20, "data": )" + BuildingsData(200000, false) + "}," +
+                                    R"({"afterMs": 500, "action": "malformed", "shape": "gzipBomb"}]})");
+    // The server runs apart, so what is measured is the client's alone.
+    ServerProcess server(scenario);
+    ASSERT_FALSE(server.Url().empty());
+    const ProgramRun run = RunWendle({"--server", server.Url(), "--seconds", "5"});
+    EXPECT_EQ(run.status, 0) << run.output.substr(0, 4000);
+    EXPECT_GE(std::count(run.output.begin(), run.output.end(), '\n'), 50) << "it handled the pushes it could";
+    const std::vector<double> lines = SecondLines(run.output);
+    ASSERT_FALSE(lines.empty()) << run.output.substr(0, 4000);
+    EXPECT_GE(lines.back(), 5.0 - 1.0 / 60);
+    EXPECT_LT(lines.back(), 6.0) << "the run ends within a second of its five";
+    EXPECT_LT(run.seconds, 5.0 + 3.0) << "and the program soon after";
+    EXPECT_LT(run.maxResidentKiB, 400 * 1024) << "kiB";
+    std::printf("flood: the run's last line at t=%.2fs, the process %.2f s, at most %ld MiB\n", lines.back(),
+                run.seconds, run.maxResidentKiB / 1024);
+}
+
+}  // namespace

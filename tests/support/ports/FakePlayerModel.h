@@ -1,0 +1,30 @@
+// A recording player model for the game flow's tests.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/ports/PlayerModelPort.h"
+
+namespace wendle::test {
+
+/// Keeps every login reply it is given and answers the ban and deregistration tests as set.
+class FakePlayerModel final : public PlayerModelPort {
+public:
+    void Login(const std::shared_ptr<MsgRspLogin>& msg) override { logins.push_back(msg); }
+    bool IsBaned() override { return baned; }
+    bool IsUnregister() override { return unregister; }
+
+    /// Makes a fake, installs it and returns it.
+    static std::shared_ptr<FakePlayerModel> Install() {
+        auto fake = std::make_shared<FakePlayerModel>();
+        PlayerModelPort::Install(fake);
+        return fake;
+    }
+
+    std::vector<std::shared_ptr<MsgRspLogin>> logins;  ///< the replies taken, oldest first
+    bool baned = false;                                ///< the ban test's answer
+    bool unregister = false;                           ///< the deregistration test's answer
+};
+
+}  // namespace wendle::test
