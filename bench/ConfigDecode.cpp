@@ -1,15 +1,20 @@
 // Decoding and mapping a 1 MB config table, and the real building table, against the raw steps
-// they are made of.
+// they are made of; and the login load of the core tables, with its longest frame.
 // Baseline: raw AES-256-CBC decipher (OpenSSL EVP), raw inflate (zlib, into a ready buffer) and a
-// raw simdjson parse of the same bytes, summed. After the runs, one line per table gives the time
-// of the full decode-and-map divided by that sum (1 would mean no overhead at all); the building
-// table's preparation (UpdateData) is timed and reported apart.
+// raw simdjson parse of the same bytes, one after another (also timed apart). After the runs, one
+// line per table gives the time of the full decode-and-map divided by that baseline (1 would mean
+// no overhead at all; the goal is 1.5); the building table's preparation (UpdateData) is timed and
+// reported apart. Every mapped table is checked to hold the rows the raw parse finds.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
@@ -26,6 +31,7 @@
 #include "engine/assets/MemoryPackage.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/KeyDerivation.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
@@ -121,7 +127,7 @@ size_t RawAes(const Fixture& f, std::string& out) {
     return static_cast<size_t>(n + tail);
 }
 
-size_t RawInflate(const std::string& gzip, std::string& out) {
+size_t RawInflate(std::string_view gzip, std::string& out) {
     z_stream z{};
     inflateInit2(&z, 16 + MAX_WBITS);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(gzip.data()));
@@ -134,22 +140,98 @@ size_t RawInflate(const std::string& gzip, std::string& out) {
     return n;
 }
 
-void BM_DecodeAndMap(benchmark::State& state) {
-    const Fixture& f = Data();
-    // The loader's path: decode with read-ahead room into the buffers it keeps from one table to
-    // the next, then map in place.
-    const auto type = wendle::ConfigTableType::Of<wendle::bench::JCBenchTable>("JCBenchTable");
+// The number of rows the raw parse finds in the table member `member` of a document, and the
+// id of its last row: what a mapped table must hold too.
+struct RawRows {
+    size_t count = 0;
+    int64_t lastId = 0;
+};
+RawRows CountRows(const std::string& json, const char* member) {
+    simdjson::dom::parser parser;
+    simdjson::dom::element doc;
+    RawRows rows;
+    if (parser.parse(json).get(doc) != simdjson::SUCCESS) {
+        return rows;
+    }
+    simdjson::dom::object table;
+    if (doc[member].get(table) != simdjson::SUCCESS) {
+        return rows;
+    }
+    for (auto [key, row] : table) {
+        ++rows.count;
+        if (row["id"].get(rows.lastId) != simdjson::SUCCESS) {
+            rows.lastId = -1;
+        }
+    }
+    return rows;
+}
+
+// True when a mapped benchmark table holds the rows the raw parse finds.
+bool SameRows(const wendle::JCBase* base, const RawRows& raw) {
+    const auto* table = dynamic_cast<const wendle::bench::JCBenchTable*>(base);
+    return table && raw.count > 0 && table->bench.size() == raw.count &&
+           table->bench.At(raw.count - 1).second.id == raw.lastId && !table->bench.At(0).second.desc.empty();
+}
+
+// The raw steps one after another, as the loader's path runs them: decipher, inflate into a
+// ready buffer, parse; the baseline the decode-and-map goal compares with.
+void RawDecodeAndParse(benchmark::State& state, const Fixture& f, const RawRows& raw) {
+    std::string deciphered;
+    std::string json(f.json.size() + simdjson::SIMDJSON_PADDING, '\0');
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        const size_t n = RawAes(f, deciphered);
+        const size_t length = RawInflate(std::string_view(deciphered.data(), n), json);
+        simdjson::dom::element doc;
+        const auto code = parser.parse(json.data(), length, false).get(doc);
+        benchmark::DoNotOptimize(doc);
+        if (!bench::Check(state, code == simdjson::SUCCESS && length == f.json.size(), "the raw steps failed")) {
+            break;
+        }
+    }
+    simdjson::dom::element doc;
+    bench::Check(state, parser.parse(f.json).get(doc) == simdjson::SUCCESS && raw.count > 0,
+                 "the raw parse finds no rows");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
+}
+
+// The loader's path: decode with read-ahead room into the buffers it keeps from one table to the
+// next, then map in place; the table must hold every row the raw parse finds.
+template <class Table>
+void DecodeAndMap(benchmark::State& state, const Fixture& f, const char* className,
+                  const std::function<bool(const wendle::JCBase*)>& same) {
+    const auto type = wendle::ConfigTableType::Of<Table>(className);
     wendle::ConfigDecodeBuffers buffers;
+    bool compared = false;
     for (auto _ : state) {
         auto n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers);
         auto table = wendle::JCBase::ToObjectPadded(std::string_view(buffers.json.data(), n.value_or(0)), type);
         benchmark::DoNotOptimize(table);
-        if (!table) {
-            state.SkipWithError("the table did not map");
+        if (!bench::Check(state, table && table->report.warningCount == 0, "the table did not map cleanly")) {
+            break;
         }
+        if (!compared && !bench::Check(state, same(table->table.get()), "the table misses rows")) {
+            break;
+        }
+        compared = true;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
 }
+
+const RawRows& BenchRows() {
+    static const RawRows rows = CountRows(Data().json, "bench");
+    return rows;
+}
+const RawRows& BuildingRows() {
+    static const RawRows rows = CountRows(BuildingData().json, "building");
+    return rows;
+}
+
+void BM_DecodeAndMap(benchmark::State& state) {
+    DecodeAndMap<wendle::bench::JCBenchTable>(state, Data(), "JCBenchTable",
+                                              [](const wendle::JCBase* t) { return SameRows(t, BenchRows()); });
+}
+void BM_RawDecodeAndParse(benchmark::State& state) { RawDecodeAndParse(state, Data(), BenchRows()); }
 
 void BM_RawAes(benchmark::State& state) {
     const Fixture& f = Data();
@@ -157,15 +239,18 @@ void BM_RawAes(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(RawAes(f, out));
     }
+    bench::Check(state, out.compare(0, f.gzip.size(), f.gzip) == 0, "the raw decipher differs from the codec's");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.body.size()));
 }
 
 void BM_RawInflate(benchmark::State& state) {
     const Fixture& f = Data();
     std::string out(f.json.size(), '\0');
+    size_t n = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RawInflate(f.gzip, out));
+        benchmark::DoNotOptimize(n = RawInflate(f.gzip, out));
     }
+    bench::Check(state, n == f.json.size() && out == f.json, "the raw inflate differs from the table's text");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
 }
 
@@ -177,41 +262,48 @@ void BM_RawSimdjson(benchmark::State& state) {
         simdjson::dom::element doc;
         benchmark::DoNotOptimize(parser.parse(padded).get(doc));
     }
+    bench::Check(state, BenchRows().count > 0, "the raw parse finds no rows");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
 }
 
 BENCHMARK(BM_DecodeAndMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawDecodeAndParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawAes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSimdjson)->Unit(benchmark::kMillisecond);
 
+// True when a mapped building table holds the rows the raw parse finds.
+bool SameBuildings(const wendle::JCBase* base) {
+    const auto* table = dynamic_cast<const wendle::JCBuilding*>(base);
+    const RawRows& raw = BuildingRows();
+    return table && raw.count > 0 && table->building.size() == raw.count &&
+           table->building.At(raw.count - 1).second.id == raw.lastId;
+}
+
 // The real building table: decode and map as the loader does, its preparation, and the raw steps.
 void BM_BuildingDecodeAndMap(benchmark::State& state) {
-    const Fixture& f = BuildingData();
-    const auto type = wendle::ConfigTableType::Of<wendle::JCBuilding>("Halvane.JCBuilding");
-    wendle::ConfigDecodeBuffers buffers;
-    for (auto _ : state) {
-        auto n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers);
-        auto table = wendle::JCBase::ToObjectPadded(std::string_view(buffers.json.data(), n.value_or(0)), type);
-        benchmark::DoNotOptimize(table);
-        if (!table || table->report.warningCount != 0) {
-            state.SkipWithError("the building table did not map cleanly");
-        }
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.json.size()));
+    DecodeAndMap<wendle::JCBuilding>(state, BuildingData(), "Halvane.JCBuilding", SameBuildings);
 }
+void BM_BuildingRawDecodeAndParse(benchmark::State& state) { RawDecodeAndParse(state, BuildingData(), BuildingRows()); }
 void BM_BuildingMapOnly(benchmark::State& state) {
     const Fixture& f = BuildingData();
     const auto type = wendle::ConfigTableType::Of<wendle::JCBuilding>("Halvane.JCBuilding");
     std::string buffer = f.json + std::string(eng::json::kReadPadding, '\0');
     const std::string_view padded(buffer.data(), f.json.size());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(wendle::JCBase::ToObjectPadded(padded, type));
+        auto table = wendle::JCBase::ToObjectPadded(padded, type);
+        benchmark::DoNotOptimize(table);
+        if (!bench::Check(state, table && SameBuildings(table->table.get()), "the table misses rows")) {
+            break;
+        }
     }
 }
 void BM_BuildingUpdateData(benchmark::State& state) {
     const Fixture& f = BuildingData();
     auto table = wendle::JCBase::ToObject<wendle::JCBuilding>(f.json);
+    if (!bench::Check(state, table && SameBuildings(table.get()), "the table did not map")) {
+        return;
+    }
     for (auto _ : state) {
         // A fresh copy each time: a prepared row derives nothing a second time.
         state.PauseTiming();
@@ -219,20 +311,6 @@ void BM_BuildingUpdateData(benchmark::State& state) {
         state.ResumeTiming();
         copy->UpdateData();
         benchmark::DoNotOptimize(copy->_buildings);
-    }
-}
-void BM_BuildingRawAes(benchmark::State& state) {
-    const Fixture& f = BuildingData();
-    std::string out;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RawAes(f, out));
-    }
-}
-void BM_BuildingRawInflate(benchmark::State& state) {
-    const Fixture& f = BuildingData();
-    std::string out(f.json.size(), '\0');
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(RawInflate(f.gzip, out));
     }
 }
 void BM_BuildingRawSimdjson(benchmark::State& state) {
@@ -243,21 +321,24 @@ void BM_BuildingRawSimdjson(benchmark::State& state) {
         simdjson::dom::element doc;
         benchmark::DoNotOptimize(parser.parse(padded).get(doc));
     }
+    bench::Check(state, BuildingRows().count == 400, "the raw parse finds the wrong number of rows");
 }
 BENCHMARK(BM_BuildingDecodeAndMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildingRawDecodeAndParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildingMapOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildingUpdateData)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildingRawAes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BuildingRawInflate)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildingRawSimdjson)->Unit(benchmark::kMillisecond);
 
 // The two halves of BM_DecodeAndMap on their own.
 void BM_DecodeOnly(benchmark::State& state) {
     const Fixture& f = Data();
     wendle::ConfigDecodeBuffers buffers;
+    std::optional<size_t> n;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers));
+        benchmark::DoNotOptimize(n = ConfigAssetCodec::BytesDecryptPadded(f.asset, eng::json::kReadPadding, buffers));
     }
+    bench::Check(state, n && *n == f.json.size() && buffers.json.compare(0, *n, f.json) == 0,
+                 "the decoded text differs from the table's");
 }
 void BM_MapOnly(benchmark::State& state) {
     const Fixture& f = Data();
@@ -265,21 +346,27 @@ void BM_MapOnly(benchmark::State& state) {
     std::string buffer = f.json + std::string(eng::json::kReadPadding, '\0');
     const std::string_view padded(buffer.data(), f.json.size());
     for (auto _ : state) {
-        benchmark::DoNotOptimize(wendle::JCBase::ToObjectPadded(padded, type));
+        auto table = wendle::JCBase::ToObjectPadded(padded, type);
+        benchmark::DoNotOptimize(table);
+        if (!bench::Check(state, table && SameRows(table->table.get(), BenchRows()), "the table misses rows")) {
+            break;
+        }
     }
 }
 BENCHMARK(BM_DecodeOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MapOnly)->Unit(benchmark::kMillisecond);
 
-double g_longestLoadFrameMs = 0;      // the longest frame of any BM_LoadAllConfig run, for the summary
-double g_longestRealLoadFrameMs = 0;  // the same of BM_LoadAllConfigReal
+// The longest frame of each load benchmark, for the summary.
+std::map<std::string, double> g_longestFrameMs;
 
-// The login load as the client runs it: the 17 core tables parsed in frames with a pause after
-// every eighth. `assetOf` gives each core table's asset; a table for which `benchClass` says so is
-// entered as the benchmark table under its registry class name, the others keep the game's class.
-// Reports the longest frame, which is what a player would notice.
-template <class AssetOf, class BenchClass>
-double RunLoadAllConfig(benchmark::State& state, AssetOf assetOf, BenchClass benchClass) {
+// The login load as the client runs it, on the machine's clock (as the client runs it, so the
+// frame budget applies): the 17 core tables parsed in frames. `assetOf` gives each core table's
+// asset; a table for which `benchClass` says so is entered as the benchmark table under its
+// registry class name, the others keep the game's class. `rowsOf` gives the rows a benchmark
+// table must have after the load. Reports the longest frame, which is what a player would notice.
+template <class AssetOf, class BenchClass, class RowsOf>
+void RunLoadAllConfig(benchmark::State& state, const char* name, AssetOf assetOf, BenchClass benchClass,
+                      RowsOf rowsOf) {
     eng::Logger::SetConsole(false);
     const std::string sandbox = (std::filesystem::temp_directory_path() / "wendle-bench-config").string();
     std::filesystem::remove_all(sandbox);
@@ -288,6 +375,7 @@ double RunLoadAllConfig(benchmark::State& state, AssetOf assetOf, BenchClass ben
     {
         eng::EngineConfig config;
         config.sandboxRoot = sandbox;
+        config.timeSource = std::make_shared<eng::SystemTimeSource>();
         eng::Engine engine(config);
         auto pkg = std::make_unique<eng::MemoryPackage>("DefaultPackage");
         pkg->SetLoadFrames(0);
@@ -306,11 +394,11 @@ double RunLoadAllConfig(benchmark::State& state, AssetOf assetOf, BenchClass ben
         using Clock = std::chrono::steady_clock;
         for (auto _ : state) {
             wendle::JCManager* manager = wendle::JCManager::Instance();
-            // The load runs up to its first wait when started (here the request is done at once,
-            // so the first eight tables): the client starts it inside a frame, so it counts as one.
+            // The load runs up to its first wait when started (here the request is done at once):
+            // the client starts it inside a frame, so it counts as one.
             Clock::time_point start = Clock::now();
             runner.Start(manager->LoadAllConfig(package));
-            for (int n = 0; n < 100; ++n) {
+            for (int n = 0; n < 100000; ++n) {
                 const Clock::time_point end = Clock::now();
                 longest = std::max(longest, std::chrono::duration<double, std::milli>(end - start).count());
                 ++frames;
@@ -320,9 +408,20 @@ double RunLoadAllConfig(benchmark::State& state, AssetOf assetOf, BenchClass ben
                 start = Clock::now();
                 engine.Frame(1.0 / 60);
             }
-            if (manager->ParsedCount() != 17) {
-                state.SkipWithError("the core tables did not all load");
+            if (!bench::Check(state, manager->LoadCompleted && manager->ParsedCount() == 17,
+                              "the core tables did not all load")) {
                 break;
+            }
+            for (const wendle::ConfigRegistryRow& row : wendle::JCManager::CfgTypes()) {
+                const RawRows* raw = row.core && benchClass(row.key) ? rowsOf(row.key) : nullptr;
+                if (!raw) {
+                    continue;
+                }
+                auto table = manager->GetConfig(wendle::ConfigTableTypes::Find(row.className), row.className);
+                if (!bench::Check(state, SameRows(table.get(), *raw),
+                                  "table " + std::string(row.key) + " misses rows")) {
+                    break;
+                }
             }
         }
         eng::ResetGlobalState();  // while the engine still runs
@@ -331,15 +430,16 @@ double RunLoadAllConfig(benchmark::State& state, AssetOf assetOf, BenchClass ben
     state.counters["longest_frame_ms"] = longest;
     state.counters["frames_per_load"] =
         static_cast<double>(frames) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
-    return longest;
+    double& kept = g_longestFrameMs[name];
+    kept = std::max(kept, longest);
 }
 
 // Every core table the 1 MB benchmark table.
 void BM_LoadAllConfig(benchmark::State& state) {
     const Fixture& f = Data();
-    const double longest = RunLoadAllConfig(
-        state, [&](std::string_view) -> const std::string& { return f.asset; }, [](std::string_view) { return true; });
-    g_longestLoadFrameMs = std::max(g_longestLoadFrameMs, longest);
+    RunLoadAllConfig(
+        state, "BM_LoadAllConfig", [&](std::string_view) -> const std::string& { return f.asset; },
+        [](std::string_view) { return true; }, [](std::string_view) { return &BenchRows(); });
 }
 BENCHMARK(BM_LoadAllConfig)->Unit(benchmark::kMillisecond);
 
@@ -347,67 +447,81 @@ BENCHMARK(BM_LoadAllConfig)->Unit(benchmark::kMillisecond);
 // (prepared by its UpdateData), the other core tables the benchmark table at about 0.7 MB.
 void BM_LoadAllConfigReal(benchmark::State& state) {
     const Fixture& building = BuildingData();
-    static const std::string other = ConfigAssetCodec::EncodeAsset(MakeTable(building.json.size()));
-    const double longest = RunLoadAllConfig(
-        state, [&](std::string_view key) -> const std::string& { return key == "building" ? building.asset : other; },
-        [](std::string_view key) { return key != "building"; });
-    g_longestRealLoadFrameMs = std::max(g_longestRealLoadFrameMs, longest);
+    static const std::string otherJson = MakeTable(building.json.size());
+    static const std::string other = ConfigAssetCodec::EncodeAsset(otherJson);
+    static const RawRows otherRows = CountRows(otherJson, "bench");
+    RunLoadAllConfig(
+        state, "BM_LoadAllConfigReal",
+        [&](std::string_view key) -> const std::string& { return key == "building" ? building.asset : other; },
+        [](std::string_view key) { return key != "building"; }, [](std::string_view) { return &otherRows; });
 }
 BENCHMARK(BM_LoadAllConfigReal)->Unit(benchmark::kMillisecond);
+
+// One core table of 100,000 rows (about 22 MB of text) among the others of 1 MB: the frames a
+// table far larger than a frame's budget takes.
+constexpr size_t kLargeTableBytes = size_t{22} << 20;
+void BM_LoadAllConfigLarge(benchmark::State& state) {
+    static const std::string largeJson = MakeTable(kLargeTableBytes);
+    static const std::string large = ConfigAssetCodec::EncodeAsset(largeJson);
+    static const RawRows largeRows = CountRows(largeJson, "bench");
+    const Fixture& f = Data();
+    RunLoadAllConfig(
+        state, "BM_LoadAllConfigLarge",
+        [&](std::string_view key) -> const std::string& { return key == "building" ? large : f.asset; },
+        [](std::string_view) { return true; },
+        [](std::string_view key) { return key == "building" ? &largeRows : &BenchRows(); });
+    state.counters["large_rows"] = static_cast<double>(largeRows.count);
+}
+BENCHMARK(BM_LoadAllConfigLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);  // steadier than wall time on a shared machine
+    // Decoding and mapping a table costs at most half again the raw steps it is made of.
+    reporter.RatioGoal("BM_DecodeAndMap", "BM_RawDecodeAndParse", 1.5);
+    reporter.RatioGoal("BM_BuildingDecodeAndMap", "BM_BuildingRawDecodeAndParse", 1.5);
     auto time = [&](const char* name) {
         const bench::RatioReporter::Result* r = reporter.Find(name);
         return r ? r->time : 0.0;
     };
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
-        const double ours = time("BM_DecodeAndMap");
+        std::printf("\n");
+        bench::PrintRatio(reporter, "BM_DecodeAndMap", "BM_RawDecodeAndParse");
         const double raw = time("BM_RawAes") + time("BM_RawInflate") + time("BM_RawSimdjson");
-        if (ours > 0 && raw > 0) {
-            std::printf(
-                "\nratio BM_DecodeAndMap / (BM_RawAes + BM_RawInflate + BM_RawSimdjson) = %.3f (%.2f ms / %.2f ms)\n",
-                ours / raw, ours, raw);
+        if (time("BM_DecodeAndMap") > 0 && raw > 0) {
+            std::printf("ratio BM_DecodeAndMap / (BM_RawAes + BM_RawInflate + BM_RawSimdjson) = %.3f\n",
+                        time("BM_DecodeAndMap") / raw);
         }
         const double decode = time("BM_DecodeOnly");
         const double floor = time("BM_RawAes") + time("BM_RawInflate");
-        const double map = time("BM_MapOnly");
-        const double parse = time("BM_RawSimdjson");
-        if (decode > 0 && floor > 0 && map > 0 && parse > 0) {
+        if (decode > 0 && floor > 0) {
             std::printf("ratio BM_DecodeOnly / (BM_RawAes + BM_RawInflate) = %.3f\n", decode / floor);
-            std::printf("ratio BM_MapOnly / BM_RawSimdjson = %.3f\n", map / parse);
         }
-        if (const bench::RatioReporter::Result* load = reporter.Find("BM_LoadAllConfig")) {
-            std::printf("LoadAllConfig, 17 core tables of 1 MB: %.1f ms per load, longest frame %.1f ms\n", load->time,
-                        g_longestLoadFrameMs);
-        }
-        const double building = time("BM_BuildingDecodeAndMap");
-        const double buildingRaw =
-            time("BM_BuildingRawAes") + time("BM_BuildingRawInflate") + time("BM_BuildingRawSimdjson");
-        if (building > 0 && buildingRaw > 0) {
-            std::printf(
-                "ratio BM_BuildingDecodeAndMap / (raw AES + inflate + simdjson) = %.3f (%.2f ms / %.2f ms, "
-                "%.2f MB)\n",
-                building / buildingRaw, building, buildingRaw,
-                static_cast<double>(BuildingData().json.size()) / (1 << 20));
-        }
-        const double buildingMap = time("BM_BuildingMapOnly");
-        const double buildingParse = time("BM_BuildingRawSimdjson");
-        if (buildingMap > 0 && buildingParse > 0) {
-            std::printf("ratio BM_BuildingMapOnly / BM_BuildingRawSimdjson = %.3f\n", buildingMap / buildingParse);
-        }
+        bench::PrintRatio(reporter, "BM_MapOnly", "BM_RawSimdjson");
+        bench::PrintRatio(reporter, "BM_BuildingDecodeAndMap", "BM_BuildingRawDecodeAndParse");
+        bench::PrintRatio(reporter, "BM_BuildingMapOnly", "BM_BuildingRawSimdjson");
         const double update = time("BM_BuildingUpdateData");
+        const double building = time("BM_BuildingDecodeAndMap");
         if (update > 0 && building > 0) {
             std::printf("JCBuilding UpdateData: %.3f ms (%.1f%% of its decode and map)\n", update,
                         100.0 * update / building);
         }
-        if (const bench::RatioReporter::Result* load = reporter.Find("BM_LoadAllConfigReal")) {
-            std::printf(
-                "LoadAllConfig, 17 core tables of %.2f MB (the real building table): %.1f ms per load, "
-                "longest frame %.1f ms (a 60 fps frame is 16.7 ms)\n",
-                static_cast<double>(BuildingData().json.size()) / (1 << 20), load->time, g_longestRealLoadFrameMs);
+        const std::pair<const char*, std::string> loads[] = {
+            {"BM_LoadAllConfig", "17 core tables of 1 MB"},
+            {"BM_LoadAllConfigReal", "17 core tables of 0.77 MB (the real building table)"},
+            {"BM_LoadAllConfigLarge", "16 core tables of 1 MB and one of 100,000 rows (22 MB)"},
+        };
+        for (const auto& [name, what] : loads) {
+            const auto* load = reporter.Find(std::string(name) +
+                                             (std::string(name) == "BM_LoadAllConfigLarge" ? "/iterations:1" : ""));
+            const auto longest = g_longestFrameMs.find(name);
+            if (load && longest != g_longestFrameMs.end()) {
+                std::printf(
+                    "LoadAllConfig, %s: %.1f ms per load, longest frame %.1f ms (budget %.0f ms, a 60 fps "
+                    "frame is 16.7 ms)\n",
+                    what.c_str(), load->time, longest->second, wendle::ConfigLoadSettings{}.frameBudgetMs);
+            }
         }
     });
 }

@@ -1,7 +1,7 @@
 // The fixed-point operations that battles and collision run in their inner loops, each against
 // the same work in double precision. Speed only: the fixed-point results are exact by contract.
 // After the runs, one line per pair gives the time of ours divided by the double's (below 1:
-// ours is faster).
+// ours is faster). Each fixed-point result is checked against the double one.
 #include "foundation/math/FixedMath.h"
 
 #include <cmath>
@@ -66,76 +66,89 @@ const Operands& Positive() {
 void BM_FixMul(benchmark::State& state) {
     const auto& a = A().fix;
     const auto& b = B().fix;
+    int64_t acc = 0;
     for (auto _ : state) {
-        int64_t acc = 0;
+        acc = 0;
         for (size_t i = 0; i < kN; ++i) {
             acc += FixedMath::FixMul(a[i], b[i]);
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_FixMul", static_cast<double>(acc) / 1e6);
 }
 void BM_DoubleMul(benchmark::State& state) {
     const auto& a = A().dbl;
     const auto& b = B().dbl;
+    double acc = 0;
     for (auto _ : state) {
-        double acc = 0;
+        acc = 0;
         for (size_t i = 0; i < kN; ++i) {
             acc += a[i] * b[i];
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_DoubleMul", static_cast<double>(acc));
 }
 
 void BM_Dot(benchmark::State& state) {
     const auto& a = A().fix;
     const auto& b = B().fix;
+    int64_t acc = 0;
     for (auto _ : state) {
-        int64_t acc = 0;
+        acc = 0;
         for (size_t i = 0; i + 1 < kN; i += 2) {
             acc += Vector2d(a[i], a[i + 1]).Dot(Vector2d(b[i], b[i + 1]));
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_Dot", static_cast<double>(acc) / 1e6);
 }
 void BM_DoubleDot(benchmark::State& state) {
     const auto& a = A().dbl;
     const auto& b = B().dbl;
+    double acc = 0;
     for (auto _ : state) {
-        double acc = 0;
+        acc = 0;
         for (size_t i = 0; i + 1 < kN; i += 2) {
             acc += a[i] * b[i] + a[i + 1] * b[i + 1];
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_DoubleDot", static_cast<double>(acc));
 }
 
 // ---- roots and lengths ----
 
 void BM_FixSqrt(benchmark::State& state) {
     const auto& v = Positive().fix;
+    int64_t acc = 0;
     for (auto _ : state) {
-        int64_t acc = 0;
+        acc = 0;
         for (size_t i = 0; i < kN; ++i) {
             acc += FixedMath::FixSqrt(v[i]);
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_FixSqrt", static_cast<double>(acc) / 1e6);
 }
 void BM_DoubleSqrt(benchmark::State& state) {
     const auto& v = Positive().dbl;
+    double acc = 0;
     for (auto _ : state) {
-        double acc = 0;
+        acc = 0;
         for (size_t i = 0; i < kN; ++i) {
             acc += std::sqrt(v[i]);
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_DoubleSqrt", static_cast<double>(acc));
 }
 
 void BM_Normalize(benchmark::State& state) {
     const auto& a = A().fix;
+    int64_t acc = 0;
     for (auto _ : state) {
-        int64_t acc = 0;
+        acc = 0;
         for (size_t i = 0; i + 1 < kN; i += 2) {
             Vector2d v(a[i], a[i + 1]);
             acc += v.Normalize();
@@ -143,11 +156,13 @@ void BM_Normalize(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_Normalize", static_cast<double>(acc) / 1e6);
 }
 void BM_DoubleNormalize(benchmark::State& state) {
     const auto& a = A().dbl;
+    double acc = 0;
     for (auto _ : state) {
-        double acc = 0;
+        acc = 0;
         for (size_t i = 0; i + 1 < kN; i += 2) {
             const double m = std::sqrt(a[i] * a[i] + a[i + 1] * a[i + 1]);
             acc += m;
@@ -155,52 +170,61 @@ void BM_DoubleNormalize(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_DoubleNormalize", static_cast<double>(acc));
 }
 
 // ---- trigonometry ----
 
 void BM_FixSin(benchmark::State& state) {
     const auto& v = Angles().fix;
+    int64_t acc = 0;
     for (auto _ : state) {
-        int64_t acc = 0;
+        acc = 0;
         for (size_t i = 0; i < kN; ++i) {
             acc += FixedMath::FixSin(v[i]);
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_FixSin", static_cast<double>(acc) / 1e6);
 }
 void BM_DoubleSin(benchmark::State& state) {
     const auto& v = Angles().dbl;
+    double acc = 0;
     for (auto _ : state) {
-        double acc = 0;
+        acc = 0;
         for (size_t i = 0; i < kN; ++i) {
             acc += std::sin(v[i]);
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_DoubleSin", static_cast<double>(acc));
 }
 
 void BM_FixAtan2(benchmark::State& state) {
     const auto& a = A().fix;
     const auto& b = B().fix;
+    int64_t acc = 0;
     for (auto _ : state) {
-        int64_t acc = 0;
+        acc = 0;
         for (size_t i = 0; i < kN; ++i) {
             acc += FixedMath::FixAtan2(a[i], b[i]);
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_FixAtan2", static_cast<double>(acc) / 1e6);
 }
 void BM_DoubleAtan2(benchmark::State& state) {
     const auto& a = A().dbl;
     const auto& b = B().dbl;
+    double acc = 0;
     for (auto _ : state) {
-        double acc = 0;
+        acc = 0;
         for (size_t i = 0; i < kN; ++i) {
             acc += std::atan2(a[i], b[i]);
         }
         benchmark::DoNotOptimize(acc);
     }
+    bench::Keep("BM_DoubleAtan2", static_cast<double>(acc));
 }
 
 // ---- box overlap, the bounding-volume tree's descent test ----
@@ -219,13 +243,15 @@ void BM_TestOverlap(benchmark::State& state) {
         const Vector2d s(b[i] < 0 ? -b[i] / 5 : b[i] / 5, b[i + 1] < 0 ? -b[i + 1] / 5 : b[i + 1] / 5);
         boxes.push_back(AABB2d::FromCenterSize(c, s));
     }
+    int hits = 0;
     for (auto _ : state) {
-        int hits = 0;
+        hits = 0;
         for (size_t i = 0; i + 1 < boxes.size(); ++i) {
             hits += boxes[i].TestOverlap(boxes[i + 1]) ? 1 : 0;
         }
         benchmark::DoNotOptimize(hits);
     }
+    bench::Keep("BM_TestOverlap", static_cast<double>(hits));
 }
 void BM_DoubleTestOverlap(benchmark::State& state) {
     const auto& a = A().dbl;
@@ -238,8 +264,9 @@ void BM_DoubleTestOverlap(benchmark::State& state) {
         const double hy = std::fabs(b[i + 1] / 5) / 2;
         boxes.push_back({cx - hx, cy - hy, cx + hx, cy + hy});
     }
+    int hits = 0;
     for (auto _ : state) {
-        int hits = 0;
+        hits = 0;
         for (size_t i = 0; i + 1 < boxes.size(); ++i) {
             const DoubleBox& p = boxes[i];
             const DoubleBox& q = boxes[i + 1];
@@ -247,6 +274,7 @@ void BM_DoubleTestOverlap(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(hits);
     }
+    bench::Keep("BM_DoubleTestOverlap", static_cast<double>(hits));
 }
 
 BENCHMARK(BM_FixMul);
@@ -280,5 +308,13 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 int main(int argc, char** argv) {
     // CPU time: steadier than wall time on a shared machine.
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    // Each fixed-point result is the double one, within what the fixed point's resolution allows.
+    reporter.SameResult("BM_FixMul", "BM_DoubleMul", 1e-6);
+    reporter.SameResult("BM_Dot", "BM_DoubleDot", 1e-6);
+    reporter.SameResult("BM_FixSqrt", "BM_DoubleSqrt", 1e-5);
+    reporter.SameResult("BM_Normalize", "BM_DoubleNormalize", 1e-4);
+    reporter.SameResult("BM_FixSin", "BM_DoubleSin", 1e-2);  // a table sine: about 1e-4 off per value
+    reporter.SameResult("BM_FixAtan2", "BM_DoubleAtan2", 1e-2);
+    reporter.SameResult("BM_TestOverlap", "BM_DoubleTestOverlap", 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -1,5 +1,6 @@
 // Loading a 2,000-line game property text (4 states of 8 frames each) into the store, against a
 // raw split of the same lines and fields with std::from_chars into flat arrays, in the same run.
+// Goal: within 3x of the split; both check that every line was read.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -49,6 +50,8 @@ void BM_ReadGameProp(benchmark::State& state) {
         wendle::Config::ReadGameProp(text);
         benchmark::DoNotOptimize(wendle::Config::Items().size());
     }
+    // One item per line, as many as the raw split finds lines.
+    bench::Check(state, wendle::Config::Items().size() == static_cast<size_t>(kLines), "the store misses items");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_ReadGameProp)->Unit(benchmark::kMillisecond);
@@ -57,7 +60,9 @@ BENCHMARK(BM_ReadGameProp)->Unit(benchmark::kMillisecond);
 // every text field copied: the least any reader of this format does.
 void BM_RawSplit(benchmark::State& state) {
     const std::string& text = Text();
+    size_t lines = 0;
     for (auto _ : state) {
+        lines = 0;
         std::vector<int32_t> numbers;
         std::vector<std::string> texts;
         numbers.reserve(kLines * 400);
@@ -66,6 +71,7 @@ void BM_RawSplit(benchmark::State& state) {
             const size_t eol = rest.find('\n');
             std::string_view line = rest.substr(0, eol);
             rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 1);
+            ++lines;
             size_t from = 0;
             while (from <= line.size()) {
                 size_t at = line.find_first_of("$,#!%@", from);
@@ -86,6 +92,7 @@ void BM_RawSplit(benchmark::State& state) {
         benchmark::DoNotOptimize(numbers.data());
         benchmark::DoNotOptimize(texts.data());
     }
+    bench::Check(state, lines == static_cast<size_t>(kLines), "the split misses lines");
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_RawSplit)->Unit(benchmark::kMillisecond);
@@ -106,5 +113,6 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 int main(int argc, char** argv) {
     g_text = MakeText();
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.RatioGoal("BM_ReadGameProp", "BM_RawSplit", 3.0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -1,13 +1,17 @@
 // Framing requests and decoding replies against the raw library steps they are made of.
-// Package: record to JSON, gzip, AES-256-CBC, frame. Baseline: raw zlib gzip of the same JSON
-// text (already written), raw OpenSSL EVP encipher and the frame copy.
+// Package: record to JSON, gzip (from 1 KiB on, as the codec compresses), AES-256-CBC, frame.
+// Baseline: raw zlib gzip of the same JSON text (already written) where the codec compresses it,
+// raw OpenSSL EVP encipher and the frame copy.
 // Unpackage: frame checks, decipher, gunzip, JSON mapped onto login-reply records. Baseline: raw
 // OpenSSL EVP decipher, raw zlib inflate into a ready buffer and a raw simdjson parse.
 // Map: the record mapper alone against the simdjson parse alone, same text.
 // Bodies of 200 B, 1 KiB, 64 KiB and 2 MiB of login-reply-like JSON, and a real login reply
 // ("auth.Login" onto `MsgRspLogin`) whose player is the local server's fixture grown to about
 // 1.5 MiB. After the runs one line per case gives both rates and codec time / baseline time (1
-// would mean no overhead at all), and the heap allocations one call makes.
+// would mean no overhead at all), and the heap allocations one call makes. Goals: Package at
+// every size and Unpackage from 64 KiB on within 1.5x of the raw steps. Each benchmark checks its
+// result: a request's body has the raw steps' length, a reply's records hold every element the
+// raw parse finds.
 #include "net/WireCodec.h"
 
 #include <algorithm>
@@ -251,57 +255,110 @@ void SetUpCodec() {
     CSTcpMsgProc::SvrSuportZip() = true;
 }
 
+// The body length of a frame: what follows its header and command.
+size_t BodyLength(const std::vector<uint8_t>& frame, std::string_view command) {
+    const size_t head = wire::kMinFrameSize + command.size();
+    return frame.size() > head ? frame.size() - head : 0;
+}
+
 void PackageCodec(benchmark::State& state, size_t index) {
     SetUpCodec();
     Case& c = Cases()[index];
     (void)CSTcpMsgProc::Package(*c.request);  // warm the work buffers
+    size_t body = 0;
     {
         ::bench::AllocationMeter meter(state);
         for (auto _ : state) {
             auto frame = CSTcpMsgProc::Package(*c.request);
             benchmark::DoNotOptimize(frame.data());
+            body = BodyLength(frame, c.command);
         }
     }
+    // The same JSON, compressed or not alike and enciphered alike, gives a body of the raw steps' length.
+    ::bench::Keep("Package.codec/" + std::string(c.label), static_cast<double>(body));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.requestJson.size()));
 }
 
+// The raw steps of a request as the codec takes them: gzip only from the size on which the codec
+// compresses (a request of this command below it goes as it is), encipher, copy into the frame.
 void PackageRaw(benchmark::State& state, size_t index) {
     Case& c = Cases()[index];
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     std::vector<uint8_t> zip;
     std::vector<uint8_t> cipher(c.requestJson.size() * 2 + 64);
     std::vector<uint8_t> frame;
+    const bool compress = c.requestJson.size() >= static_cast<size_t>(CSTcpMsgProc::CompressMinSize());
     for (auto _ : state) {
-        const size_t z = RawGzip(c.requestJson, zip);
-        const size_t n = RawAes(ctx, true, zip.data(), z, cipher.data());
+        size_t n = 0;
+        if (compress) {
+            const size_t z = RawGzip(c.requestJson, zip);
+            n = RawAes(ctx, true, zip.data(), z, cipher.data());
+        } else {
+            n = RawAes(ctx, true, reinterpret_cast<const uint8_t*>(c.requestJson.data()), c.requestJson.size(),
+                       cipher.data());
+        }
         frame.assign(cipher.begin(), cipher.begin() + static_cast<long>(n));
         benchmark::DoNotOptimize(frame.data());
     }
     EVP_CIPHER_CTX_free(ctx);
+    ::bench::Keep("Package.raw/" + std::string(c.label), static_cast<double>(frame.size()));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.requestJson.size()));
+}
+
+// The lists and maps of the bench player, as the raw parse counts them and as the records hold
+// them; the real login reply counts its buildings.
+double RawCount(const Case& c) {
+    simdjson::dom::parser parser;
+    simdjson::dom::element doc;
+    if (parser.parse(c.json).get(doc) != simdjson::SUCCESS) {
+        return -1;
+    }
+    auto size = [&](const char* path) -> double {
+        simdjson::dom::array a;
+        simdjson::dom::object o;
+        if (doc.at_pointer(path).get(a) == simdjson::SUCCESS) {
+            return static_cast<double>(a.size());
+        }
+        return doc.at_pointer(path).get(o) == simdjson::SUCCESS ? static_cast<double>(o.size()) : 0;  // absent
+    };
+    if (c.real) {
+        return size("/data/player/building");
+    }
+    return size("/data/player/heroes") + size("/data/player/buildings") * 1e3 + size("/data/player/items") * 1e6;
+}
+double CodecCount(const Case& c, const std::shared_ptr<wendle::CSTcpMsgRsp>& rsp) {
+    if (c.real) {
+        auto login = std::dynamic_pointer_cast<wendle::MsgRspLogin>(rsp);
+        return login && login->data && login->data->player ? static_cast<double>(login->data->player->building.size())
+                                                           : -1;
+    }
+    auto bench = std::dynamic_pointer_cast<wendle::bench::BenchRspLogin>(rsp);
+    if (!bench || !bench->data || !bench->data->player) {
+        return -1;
+    }
+    const auto& p = *bench->data->player;
+    return static_cast<double>(p.heroes.size()) + static_cast<double>(p.buildings.size()) * 1e3 +
+           static_cast<double>(p.items.size()) * 1e6;
 }
 
 void UnpackageCodec(benchmark::State& state, size_t index) {
     SetUpCodec();
     Case& c = Cases()[index];
+    std::shared_ptr<wendle::CSTcpMsgRsp> last;
     {
         ::bench::AllocationMeter meter(state);
         for (auto _ : state) {
             auto rsp = CSTcpMsgProc::Unpackage(c.replyFrame);
-            if (!rsp) {
-                state.SkipWithError("reply did not decode");
+            if (!::bench::Check(state, rsp != nullptr, "reply did not decode")) {
                 break;
             }
             benchmark::DoNotOptimize(rsp.get());
+            last = std::move(rsp);
         }
     }
-    if (c.real) {
-        // The grown sections must come out whole, or the rate measures a partial mapping.
-        auto login = std::dynamic_pointer_cast<wendle::MsgRspLogin>(CSTcpMsgProc::Unpackage(c.replyFrame));
-        if (!login || !login->data || !login->data->player || login->data->player->building.size() < 1000) {
-            state.SkipWithError("the login reply did not map whole");
-        }
-    }
+    // The records hold every element the raw parse finds, or the rate measures a partial mapping.
+    ::bench::Check(state, last && RawCount(c) >= 0 && CodecCount(c, last) == RawCount(c),
+                   "the reply did not map whole");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
 }
 
@@ -312,18 +369,21 @@ void UnpackageRaw(benchmark::State& state, size_t index) {
     std::vector<uint8_t> text(c.json.size() + simdjson::SIMDJSON_PADDING);
     simdjson::dom::parser parser;
     const size_t headerAndCommand = wire::kMinFrameSize + c.command.size();
+    size_t length = 0;
     for (auto _ : state) {
         const uint8_t* body = c.replyFrame.data() + headerAndCommand;
         const size_t n = RawAes(ctx, false, body, c.replyFrame.size() - headerAndCommand, plain.data());
-        const size_t m = RawGunzip(plain.data(), n, text);
+        length = RawGunzip(plain.data(), n, text);
         simdjson::dom::element doc;
-        if (parser.parse(text.data(), m, false).get(doc) != simdjson::SUCCESS) {
-            state.SkipWithError("raw parse failed");
+        if (!::bench::Check(state, parser.parse(text.data(), length, false).get(doc) == simdjson::SUCCESS,
+                            "raw parse failed")) {
             break;
         }
         benchmark::DoNotOptimize(doc);
     }
     EVP_CIPHER_CTX_free(ctx);
+    ::bench::Check(state, length == c.json.size() && std::equal(c.json.begin(), c.json.end(), text.begin()),
+                   "the raw steps did not give the reply's text");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
 }
 
@@ -344,8 +404,7 @@ void MapCodec(benchmark::State& state, size_t index) {
                 auto rsp = std::make_shared<wendle::bench::BenchRspLogin>();
                 ok = eng::json::ReadRecordPadded(text, wendle::bench::BenchRspLogin::Schema(), rsp.get()).ok();
             }
-            if (!ok) {
-                state.SkipWithError("the reply did not map");
+            if (!::bench::Check(state, ok, "the reply did not map")) {
                 break;
             }
             benchmark::DoNotOptimize(ok);
@@ -363,6 +422,9 @@ void MapRaw(benchmark::State& state, size_t index) {
         simdjson::dom::element doc;
         const auto error = parser.parse(text.data(), text.size(), false).get(doc);
         benchmark::DoNotOptimize(error);
+        if (!::bench::Check(state, error == simdjson::SUCCESS, "the parse failed")) {
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * c.json.size()));
 }
@@ -422,5 +484,17 @@ int main(int argc, char** argv) {
         }
     }
     ::bench::RatioReporter reporter(::bench::TimeBase::Cpu);  // steadier than wall time on a shared machine
+    // Framing and unframing cost at most half again the raw library steps; a request's body is
+    // the raw steps' body.
+    for (const Case& c : Cases()) {
+        const std::string label = c.label;
+        if (!c.real) {
+            reporter.RatioGoal("Package.codec/" + label, "Package.raw/" + label, 1.5);
+            reporter.SameResult("Package.codec/" + label, "Package.raw/" + label, 0);
+        }
+        if (c.real || c.target >= (size_t{64} << 10)) {
+            reporter.RatioGoal("Unpackage.codec/" + label, "Unpackage.raw/" + label, 1.5);
+        }
+    }
     return ::bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -1,6 +1,7 @@
 // 1,000 routines that wait one frame each, resumed every frame through CCoroutineEngine::Execute
 // and through the Scheduler, against a loop over 1,000 std::functions, with heap allocations per
-// frame counted once warm.
+// frame counted once warm. Goals: within 2x of the loop, no allocation per frame; each checks
+// that every routine or callback ran once a frame.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -45,12 +46,16 @@ void BM_CoroutineEngineExecute(benchmark::State& state) {
         for (int i = 0; i < kWarmFrames; ++i) {
             engine.Frame(kFrame);
         }
+        const int64_t before = g_steps;
         {
             bench::AllocationMeter meter(state, kAllocsPerFrame);
             for (auto _ : state) {
                 engine.Frame(kFrame);
             }
         }
+        // Every routine stepped once a frame, as the loop calls every callback once.
+        bench::Check(state, g_steps - before == static_cast<int64_t>(state.iterations()) * state.range(0),
+                     "a routine missed a frame");
         routines->Dispose();
     }
     eng::ResetGlobalState();
@@ -71,10 +76,15 @@ void BM_SchedulerRoutines(benchmark::State& state) {
         for (int i = 0; i < kWarmFrames; ++i) {
             engine.Frame(kFrame);
         }
-        bench::AllocationMeter meter(state, kAllocsPerFrame);
-        for (auto _ : state) {
-            engine.Frame(kFrame);
+        const int64_t before = g_steps;
+        {
+            bench::AllocationMeter meter(state, kAllocsPerFrame);
+            for (auto _ : state) {
+                engine.Frame(kFrame);
+            }
         }
+        bench::Check(state, g_steps - before == static_cast<int64_t>(state.iterations()) * state.range(0),
+                     "a routine missed a frame");
     }
     eng::ResetGlobalState();
     benchmark::DoNotOptimize(g_steps);
@@ -85,6 +95,7 @@ BENCHMARK(BM_SchedulerRoutines)->Arg(1000);
 // The baseline: one frame is one call of each of N callbacks.
 void BM_StdFunctionLoop(benchmark::State& state) {
     std::vector<std::function<void()>> callbacks(static_cast<size_t>(state.range(0)), [] { ++g_steps; });
+    const int64_t before = g_steps;
     {
         bench::AllocationMeter meter(state, kAllocsPerFrame);
         for (auto _ : state) {
@@ -95,6 +106,8 @@ void BM_StdFunctionLoop(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(g_steps);
+    bench::Check(state, g_steps - before == static_cast<int64_t>(state.iterations()) * state.range(0),
+                 "a callback was not called");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_StdFunctionLoop)->Arg(1000);
@@ -120,5 +133,9 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 int main(int argc, char** argv) {
     // CPU time: steadier than wall time on a shared machine.
     bench::RatioReporter reporter(bench::TimeBase::Cpu, kAllocsPerFrame);
+    for (const char* name : {"BM_CoroutineEngineExecute/1000", "BM_SchedulerRoutines/1000"}) {
+        reporter.RatioGoal(name, "BM_StdFunctionLoop/1000", 2.0);  // within 2x of the loop
+        reporter.AllocGoal(name, 0);                               // and nothing allocated per frame
+    }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -2,7 +2,8 @@
 // and ToCachedString hits against the same text built anew (unit words from the text look-up,
 // then the pieces joined; the decimal text of the value).
 // The countdown baseline builds the text the way the first call does; a hit must allocate nothing
-// and cost no more than that building. One line per pair gives the ratio and the allocations.
+// and cost no more than that building (the goals). One line per pair gives the ratio and the
+// allocations; both hits are checked to give the texts built anew.
 #include <string>
 #include <vector>
 
@@ -37,31 +38,64 @@ void InstallWords() {
 // The value of iteration i: a day or more of countdown, so every unit shows.
 int32_t Seconds(int64_t i) { return 90061 + static_cast<int32_t>(i % kValues) * 61; }
 
+// The countdown text of `s` built anew as the first call builds it (a unit of 0 left out): the
+// baseline's work, and what a hit must give.
+std::string Build(int32_t s) {
+    std::string out;
+    if (s / 86400 >= 1) {
+        out += std::to_string(s / 86400) + LocalizationBridge::GetText("global_day", true);
+    }
+    if ((s % 86400) / 3600 >= 1) {
+        out += std::to_string((s % 86400) / 3600) + LocalizationBridge::GetText("global_hours_short", true);
+    }
+    if ((s % 3600) / 60 >= 1) {
+        out += std::to_string((s % 3600) / 60) + LocalizationBridge::GetText("global_minutes_short", true);
+    }
+    if (s % 60 >= 1 || s == 0) {
+        out += std::to_string(s % 60) + LocalizationBridge::GetText("global_seconds_short", true);
+    }
+    return out;
+}
+
+// True when the cached texts are the texts built anew.
+bool SameCountdowns() {
+    for (int i = 0; i < kValues; ++i) {
+        if (std::string(Utility::ToSampleDayHourMin(Seconds(i))) != Build(Seconds(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void BM_ToSampleDayHourMin(benchmark::State& state) {
     InstallWords();
     for (int i = 0; i < kValues; ++i) {
         benchmark::DoNotOptimize(Utility::ToSampleDayHourMin(Seconds(i)));  // warm the cache
     }
-    bench::AllocationMeter meter(state);
-    int64_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Utility::ToSampleDayHourMin(Seconds(i++)).size());
+    {
+        bench::AllocationMeter meter(state);
+        int64_t i = 0;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(Utility::ToSampleDayHourMin(Seconds(i++)).size());
+        }
     }
+    bench::Check(state, SameCountdowns(), "a cached text differs from the text built anew");
 }
 BENCHMARK(BM_ToSampleDayHourMin);
 
 void BM_BuildDayHourMin(benchmark::State& state) {
     InstallWords();
-    bench::AllocationMeter meter(state);
-    int64_t i = 0;
-    for (auto _ : state) {
-        const int32_t s = Seconds(i++);
-        std::string out = std::to_string(s / 86400) + LocalizationBridge::GetText("global_day", true);
-        out += std::to_string((s % 86400) / 3600) + LocalizationBridge::GetText("global_hours_short", true);
-        out += std::to_string((s % 3600) / 60) + LocalizationBridge::GetText("global_minutes_short", true);
-        out += std::to_string(s % 60) + LocalizationBridge::GetText("global_seconds_short", true);
-        benchmark::DoNotOptimize(out.size());
+    size_t length = 0;
+    {
+        bench::AllocationMeter meter(state);
+        int64_t i = 0;
+        for (auto _ : state) {
+            std::string out = Build(Seconds(i++));
+            length += out.size();
+            benchmark::DoNotOptimize(out.size());
+        }
     }
+    bench::Check(state, length > 0, "no text was built");
 }
 BENCHMARK(BM_BuildDayHourMin);
 
@@ -72,11 +106,18 @@ void BM_ToCachedString(benchmark::State& state) {
     for (int i = 0; i < kValues; ++i) {
         benchmark::DoNotOptimize(Utility::ToCachedString(Value(i)));
     }
-    bench::AllocationMeter meter(state);
-    int64_t i = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(Utility::ToCachedString(Value(i++)).size());
+    {
+        bench::AllocationMeter meter(state);
+        int64_t i = 0;
+        for (auto _ : state) {
+            benchmark::DoNotOptimize(Utility::ToCachedString(Value(i++)).size());
+        }
     }
+    bool same = true;
+    for (int k = 0; k < kValues; ++k) {
+        same = same && std::string(Utility::ToCachedString(Value(k))) == std::to_string(Value(k));
+    }
+    bench::Check(state, same, "a cached text differs from std::to_string's");
 }
 BENCHMARK(BM_ToCachedString);
 
@@ -104,6 +145,11 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    // A hit costs no more than building the text and allocates nothing.
+    reporter.RatioGoal("BM_ToSampleDayHourMin", "BM_BuildDayHourMin", 1.0);
+    reporter.RatioGoal("BM_ToCachedString", "BM_ToString", 1.0);
+    reporter.AllocGoal("BM_ToSampleDayHourMin", 0);
+    reporter.AllocGoal("BM_ToCachedString", 0);
     const int rc = bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
     eng::ResetGlobalState();
     return rc;

@@ -1,5 +1,7 @@
 // Event bus costs: firing against a std::function loop and a direct call, and owner
 // registration against unordered_map insert/erase, with heap allocations counted per operation.
+// Goals: firing with 1, 10 and 40 handlers within 1.5x of the std::function loop, no allocation.
+// Every benchmark checks that each handler ran once per firing.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -40,6 +42,7 @@ void BM_FireEvent(benchmark::State& state) {
         CEventManager::RegEventHandler<Fired>(owners.back().get(), &Handle);
     }
     int sender = 0;
+    const int64_t before = g_sink;
     {
         bench::AllocationMeter meter(state);
         for (auto _ : state) {
@@ -47,6 +50,8 @@ void BM_FireEvent(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(g_sink);
+    bench::Check(state, g_sink - before == static_cast<int64_t>(state.iterations()) * state.range(0),
+                 "a firing did not reach every handler once");
     owners.clear();
     CEventManager::DestroyInstance();
 }
@@ -55,6 +60,7 @@ BENCHMARK(BM_FireEvent)->Arg(0)->Arg(1)->Arg(10)->Arg(40);
 void BM_FunctionVector(benchmark::State& state) {
     std::vector<std::function<void(const EventSender&, Fired)>> handlers(static_cast<size_t>(state.range(0)), &Handle);
     int sender = 0;
+    const int64_t before = g_sink;
     {
         bench::AllocationMeter meter(state);
         for (auto _ : state) {
@@ -66,12 +72,15 @@ void BM_FunctionVector(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(g_sink);
+    bench::Check(state, g_sink - before == static_cast<int64_t>(state.iterations()) * state.range(0),
+                 "a loop did not call every handler once");
 }
 BENCHMARK(BM_FunctionVector)->Arg(0)->Arg(1)->Arg(10)->Arg(40);
 
 void BM_DirectCall(benchmark::State& state) {
     const int64_t n = state.range(0);
     int sender = 0;
+    const int64_t before = g_sink;
     {
         bench::AllocationMeter meter(state);
         for (auto _ : state) {
@@ -82,6 +91,7 @@ void BM_DirectCall(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(g_sink);
+    bench::Check(state, g_sink - before == static_cast<int64_t>(state.iterations()) * n, "a call was lost");
 }
 BENCHMARK(BM_DirectCall)->Arg(0)->Arg(1)->Arg(10)->Arg(40);
 
@@ -104,6 +114,16 @@ void BM_RegisterUnregister10(benchmark::State& state) {
             CEventManager::UnregEventHandler(&owner);
         }
     }
+    // Unregistered: a firing reaches nobody; registered again: each of the ten types reaches one.
+    int sender = 0;
+    const int64_t before = g_sink;
+    CEventManager::FireEvent(&sender, BenchEvent<3>(1));
+    const bool gone = g_sink == before;
+    RegisterAll(&owner, std::make_integer_sequence<int, 10>());
+    CEventManager::FireEvent(&sender, BenchEvent<0>(1));
+    CEventManager::FireEvent(&sender, BenchEvent<9>(1));
+    bench::Check(state, gone && g_sink == before + 2, "the handlers were not registered and unregistered");
+    CEventManager::UnregEventHandler(&owner);
     CEventManager::DestroyInstance();
 }
 BENCHMARK(BM_RegisterUnregister10);
@@ -123,6 +143,7 @@ void BM_UnorderedMapInsertErase10(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(map);
+    bench::Check(state, map.empty(), "the map kept entries");
 }
 BENCHMARK(BM_UnorderedMapInsertErase10);
 
@@ -157,5 +178,12 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 int main(int argc, char** argv) {
     // CPU time: steadier than wall time on a machine shared with other work.
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    // Firing costs at most half again a loop over std::function handlers, and allocates nothing.
+    for (const char* n : {"1", "10", "40"}) {
+        reporter.RatioGoal(std::string("BM_FireEvent/") + n, std::string("BM_FunctionVector/") + n, 1.5);
+    }
+    for (const char* n : {"0", "1", "10", "40"}) {
+        reporter.AllocGoal(std::string("BM_FireEvent/") + n, 0);
+    }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -1,5 +1,6 @@
 // FastList against std::vector (fill and clear, walk, swap-removal), and the object pool
-// against new/delete, each ratio measured in the same run.
+// against new/delete, each ratio measured in the same run; each result is checked against its
+// baseline's.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -30,6 +31,11 @@ void BM_FastListFillClear(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(list.InnerArray().data());
     }
+    double sum = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        sum += list.InnerArray()[static_cast<size_t>(i)];
+    }
+    bench::Keep("BM_FastListFillClear", sum);
 }
 BENCHMARK(BM_FastListFillClear);
 
@@ -43,6 +49,11 @@ void BM_VectorFillClear(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(list.data());
     }
+    double sum = 0;
+    for (float v : list) {
+        sum += v;
+    }
+    bench::Keep("BM_VectorFillClear", sum);
 }
 BENCHMARK(BM_VectorFillClear);
 
@@ -51,14 +62,16 @@ void BM_FastListWalk(benchmark::State& state) {
     for (int i = 0; i < kElements; ++i) {
         list.Add(static_cast<float>(i));
     }
+    float sum = 0;
     for (auto _ : state) {
         const float* data = list.InnerArray().data();
-        float sum = 0;
+        sum = 0;
         for (int i = 0, n = list.Count(); i < n; ++i) {
             sum += data[i];
         }
         benchmark::DoNotOptimize(sum);
     }
+    bench::Keep("BM_FastListWalk", sum);
 }
 BENCHMARK(BM_FastListWalk);
 
@@ -67,13 +80,15 @@ void BM_VectorWalk(benchmark::State& state) {
     for (int i = 0; i < kElements; ++i) {
         list.push_back(static_cast<float>(i));
     }
+    float sum = 0;
     for (auto _ : state) {
-        float sum = 0;
+        sum = 0;
         for (float v : list) {
             sum += v;
         }
         benchmark::DoNotOptimize(sum);
     }
+    bench::Keep("BM_VectorWalk", sum);
 }
 BENCHMARK(BM_VectorWalk);
 
@@ -92,6 +107,12 @@ void BM_FastListPopPushRemove(benchmark::State& state) {
         list.Add(v);
         benchmark::DoNotOptimize(list.InnerArray().data());
     }
+    // The same elements in the same places as the vector's, weighted by place.
+    double weighted = 0;
+    for (int i = 0; i < list.Count(); ++i) {
+        weighted += (i + 1) * list.InnerArray()[static_cast<size_t>(i)];
+    }
+    bench::Keep("BM_FastListPopPushRemove", weighted);
 }
 BENCHMARK(BM_FastListPopPushRemove);
 
@@ -110,6 +131,11 @@ void BM_VectorPopPushRemove(benchmark::State& state) {
         list.push_back(v);
         benchmark::DoNotOptimize(list.data());
     }
+    double weighted = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        weighted += static_cast<double>(i + 1) * list[i];
+    }
+    bench::Keep("BM_VectorPopPushRemove", weighted);
 }
 BENCHMARK(BM_VectorPopPushRemove);
 
@@ -130,32 +156,40 @@ void BM_PoolAllocRecycle(benchmark::State& state) {
         pool.Recycle(p);
     }
     bench::AllocationMeter meter(state);
+    int64_t seq = 0;
     for (auto _ : state) {
+        seq = 0;
         for (auto& p : held) {
             p = pool.Alloc();
             p->seq = 1;
+            seq += p->seq;
         }
         benchmark::DoNotOptimize(held);
         for (auto* p : held) {
             pool.Recycle(p);
         }
     }
+    bench::Keep("BM_PoolAllocRecycle", static_cast<double>(seq));
 }
 BENCHMARK(BM_PoolAllocRecycle);
 
 void BM_NewDelete(benchmark::State& state) {
     Record* held[kBatch];
     bench::AllocationMeter meter(state);
+    int64_t seq = 0;
     for (auto _ : state) {
+        seq = 0;
         for (auto& p : held) {
             p = new Record();
             p->seq = 1;
+            seq += p->seq;
         }
         benchmark::DoNotOptimize(held);
         for (auto* p : held) {
             delete p;
         }
     }
+    bench::Keep("BM_NewDelete", static_cast<double>(seq));
 }
 BENCHMARK(BM_NewDelete);
 
@@ -184,5 +218,9 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 int main(int argc, char** argv) {
     // CPU time: steadier than wall time on a shared machine.
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.SameResult("BM_FastListFillClear", "BM_VectorFillClear", 0);
+    reporter.SameResult("BM_FastListWalk", "BM_VectorWalk", 0);
+    reporter.SameResult("BM_FastListPopPushRemove", "BM_VectorPopPushRemove", 0);
+    reporter.SameResult("BM_PoolAllocRecycle", "BM_NewDelete", 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

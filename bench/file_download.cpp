@@ -1,5 +1,6 @@
 // FileDownloadMgr::AddEvent with 500 waiting prefetches (each new request merges into one of them)
 // against an unordered_map keyed by save path, which finds a match but keeps no first-match order.
+// Goal: within 3x of the map; both check that every request merged.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -49,6 +50,8 @@ void BM_AddEventMerge(benchmark::State& state) {
         k = (k + 1) % repeats.size();
     }
     benchmark::DoNotOptimize(mgr->WaitingCount());
+    // Every request merged into a waiting one: as many wait as the map holds.
+    bench::Check(state, mgr->WaitingCount() == static_cast<size_t>(kWaiting), "a request did not merge");
     FileDownloadMgr::DestroyInstance();
 }
 BENCHMARK(BM_AddEventMerge);
@@ -72,6 +75,7 @@ void BM_UnorderedMapMerge(benchmark::State& state) {
         k = (k + 1) % repeats.size();
     }
     benchmark::DoNotOptimize(waiting.size());
+    bench::Check(state, waiting.size() == static_cast<size_t>(kWaiting), "a request did not merge");
 }
 BENCHMARK(BM_UnorderedMapMerge);
 
@@ -79,6 +83,7 @@ BENCHMARK(BM_UnorderedMapMerge);
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.RatioGoal("BM_AddEventMerge", "BM_UnorderedMapMerge", 3.0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = AddEvent / unordered_map by save path, same run; target within 3x)\n");
         bench::PrintRatio(reporter, "BM_AddEventMerge", "BM_UnorderedMapMerge");

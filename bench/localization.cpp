@@ -1,6 +1,7 @@
 // Text look-up and language-table loading, each against its baseline: GetText hits and
 // misses against a plain hash-map find, and loading a 3 MB, 50k-line table against the raw
-// inflate of the same bytes.
+// inflate of the same bytes. Goal: a hit within 1.2x of the map's find. Each benchmark checks its
+// texts against the baseline map's.
 #include "ui/common/localization/Localization.h"
 
 #include <algorithm>
@@ -58,7 +59,13 @@ struct Fixture {
                 value += ' ';
             }
             text += key + " = " + value + "\n";
-            baseline.emplace(key, value);
+            // The table keeps a text without the blanks around it and a backslash-n as a line feed;
+            // the map holds the texts as the table does.
+            std::string stored = value.substr(0, value.find_last_not_of(' ') + 1);
+            for (size_t at = stored.find("\\n"); at != std::string::npos; at = stored.find("\\n", at + 1)) {
+                stored.replace(at, 2, "\n");
+            }
+            baseline.emplace(key, std::move(stored));
             keys.push_back(std::move(key));
             missing.push_back("ui_text_nokey_" + std::to_string(i));
         }
@@ -103,23 +110,54 @@ Fixture& F() {
     return f;
 }
 
+// The texts of the first `n` keys of `keys` as the baseline map gives them, summed by length.
+size_t BaselineLength(const std::vector<std::string>& keys, size_t n) {
+    const Fixture& f = F();
+    size_t length = 0;
+    for (size_t i = 0; i < n; ++i) {
+        auto it = f.baseline.find(std::string_view(keys[i % keys.size()]));
+        length += it == f.baseline.end() ? 0 : it->second.size();
+    }
+    return length;
+}
+
+// True when the text service and the baseline map give the same text for the first keys.
+bool SameTexts(const std::vector<std::string>& keys) {
+    const Fixture& f = F();
+    for (size_t i = 0; i < std::min<size_t>(keys.size(), 1000); ++i) {
+        auto it = f.baseline.find(std::string_view(keys[i]));
+        if (Localization::GetText(keys[i]) != (it == f.baseline.end() ? std::string() : it->second)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The texts looked up are summed by length, which must come to what the baseline's do.
 void BM_GetTextHit(benchmark::State& state) {
     Fixture& f = F();
     size_t i = 0;
+    size_t length = 0;
     for (auto _ : state) {
         std::string s = Localization::GetText(f.keys[i++ % f.keys.size()]);
+        length += s.size();
         benchmark::DoNotOptimize(s);
     }
+    bench::Check(state, SameTexts(f.keys) && length == BaselineLength(f.keys, i) && length > 0,
+                 "the texts differ from the baseline map's");
 }
 
 void BM_BaselineMapHit(benchmark::State& state) {
     Fixture& f = F();
     size_t i = 0;
+    size_t length = 0;
     for (auto _ : state) {
         auto it = f.baseline.find(std::string_view(f.keys[i++ % f.keys.size()]));
         std::string s = it == f.baseline.end() ? std::string() : it->second;
+        length += s.size();
         benchmark::DoNotOptimize(s);
     }
+    bench::Check(state, length > 0, "the map found nothing");
 }
 
 void BM_GetTextMiss(benchmark::State& state) {
@@ -129,16 +167,24 @@ void BM_GetTextMiss(benchmark::State& state) {
         std::string s = Localization::GetText(f.missing[i++ % f.missing.size()]);
         benchmark::DoNotOptimize(s);
     }
+    size_t found = 0;
+    for (size_t k = 0; k < std::min<size_t>(i, f.missing.size()); ++k) {
+        found += !Localization::GetTextSimple(f.missing[k]).empty();
+    }
+    bench::Check(state, found == 0, "a missing key found a text");
 }
 
 void BM_BaselineMapMiss(benchmark::State& state) {
     Fixture& f = F();
     size_t i = 0;
+    size_t found = 0;
     for (auto _ : state) {
         auto it = f.baseline.find(std::string_view(f.missing[i++ % f.missing.size()]));
+        found += it != f.baseline.end();
         std::string s = it == f.baseline.end() ? std::string() : it->second;
         benchmark::DoNotOptimize(s);
     }
+    bench::Check(state, found == 0, "a missing key was found");
 }
 
 void BM_LoadTable(benchmark::State& state) {
@@ -147,6 +193,10 @@ void BM_LoadTable(benchmark::State& state) {
         auto table = DecodeLanguageTable(f.asset, GetCommonSettings().languageTableStep,
                                          GetCommonSettings().maxLanguageTableBytes);
         benchmark::DoNotOptimize(table);
+        if (!bench::Check(state, table && (*table)->Size() == static_cast<size_t>(kLines),
+                          "the table did not load every line")) {
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
 }
@@ -156,6 +206,9 @@ void BM_BaselineRawInflate(benchmark::State& state) {
     for (auto _ : state) {
         auto plain = eng::codec::GzipDecompress(f.gzip);
         benchmark::DoNotOptimize(plain);
+        if (!bench::Check(state, plain && plain->size() == f.text.size(), "the inflate lost bytes")) {
+            break;
+        }
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(f.text.size()));
 }
@@ -178,6 +231,8 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 int main(int argc, char** argv) {
     // CPU time: steadier than wall time on a machine shared with other work.
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    // A hit costs at most a fifth more than a hash-map find.
+    reporter.RatioGoal("BM_GetTextHit", "BM_BaselineMapHit", 1.2);
     return bench::RunBenchmarks(
         argc, argv, reporter, [&] { PrintSummary(reporter); },
         [] { (void)F(); });  // build the data before anything is timed

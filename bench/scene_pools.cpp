@@ -1,7 +1,8 @@
 // Pooled scene objects against fresh copies: handing a pooled clone of a 20-node template out and
 // back (keyed pool) against copying the same template and destroying the copy at once, with the
 // heap allocations per pair (the target for the pool, once warm, is none). Both loops run a frame
-// every 64 pairs, as a game would between them.
+// every 64 pairs, as a game would between them. Goal: no allocation for the pool; both check that
+// each row is a whole copy of the template.
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -96,6 +97,21 @@ struct PoolScene {
     PoolScene& operator=(const PoolScene&) = delete;
 };
 
+// Nodes of the tree under `t`, itself included.
+size_t Nodes(const eng::Transform& t) {
+    size_t n = 1;
+    for (size_t i = 0; i < t.childCount(); ++i) {
+        n += Nodes(*t.GetChild(i));
+    }
+    return n;
+}
+
+// Nodes of a fresh copy of the row template: what a pooled row must have too.
+size_t TemplateNodes() {
+    eng::SceneObject* original = wendle::ResourceManager::Load(kKey);
+    return original ? Nodes(original->transform()) : 0;
+}
+
 void BM_PoolAllocRecycle(benchmark::State& state) {
     PoolScene scene;
     for (int i = 0; i < 16; ++i) {  // the template, the clone and every set and list at working size
@@ -105,15 +121,18 @@ void BM_PoolAllocRecycle(benchmark::State& state) {
         state.SkipWithError("the row template did not load");
         return;
     }
+    size_t nodes = 0;
     {
         bench::AllocationMeter meter(state);
         for (auto _ : state) {
             eng::SceneObject* row = wendle::GameObjectPoolMgr::Alloc(kKey, scene.parent);
             benchmark::DoNotOptimize(row);
+            nodes = Nodes(row->transform());
             wendle::GameObjectPoolMgr::Recycle(row);
             scene.Breathe();
         }
     }
+    bench::Check(state, nodes > 1 && nodes == TemplateNodes(), "a pooled row is not a whole copy of the template");
 }
 BENCHMARK(BM_PoolAllocRecycle);
 
@@ -127,15 +146,18 @@ void BM_InstantiateDestroy(benchmark::State& state) {
     for (int i = 0; i < 16; ++i) {
         eng::DestroyImmediate(eng::Instantiate(*original, scene.parent));
     }
+    size_t nodes = 0;
     {
         bench::AllocationMeter meter(state);
         for (auto _ : state) {
             eng::SceneObject* row = eng::Instantiate(*original, scene.parent);
             benchmark::DoNotOptimize(row);
+            nodes = Nodes(row->transform());
             eng::DestroyImmediate(row);
             scene.Breathe();
         }
     }
+    bench::Check(state, nodes > 1 && nodes == Nodes(original->transform()), "a copy is not the whole template");
 }
 BENCHMARK(BM_InstantiateDestroy);
 
@@ -154,5 +176,6 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.AllocGoal("BM_PoolAllocRecycle", 0);  // a warm pool hands rows out and back for nothing
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

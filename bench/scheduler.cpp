@@ -1,5 +1,6 @@
 // Scheduler pass cost with 100, 1,000 and 10,000 tasks against a std::vector of tasks with
-// erase-remove, with heap allocations per frame counted in steady state.
+// erase-remove, with heap allocations per frame counted in steady state (the goal: none). Both
+// check that each pass ran every due task once.
 #include "foundation/schedule/Scheduler.h"
 
 #include <cstdint>
@@ -40,6 +41,7 @@ void BM_SchedulerPass(benchmark::State& state) {
     engine.Frame(1.0 / 60);  // starts the component; warms the node pool
     s->AddSingleTask(Action(&g_churn, &Counter::Tick));
     s->RunPass();
+    const int64_t before = g_runs;
     {
         bench::AllocationMeter meter(state, kAllocsPerFrame);
         for (auto _ : state) {
@@ -48,6 +50,9 @@ void BM_SchedulerPass(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(g_runs);
+    // Each pass runs every endless task and the single one added before it, as the vector does.
+    bench::Check(state, g_runs - before == static_cast<int64_t>(state.iterations()) * (state.range(0) + 1),
+                 "a pass did not run each due task once");
     state.SetItemsProcessed(state.iterations() * (state.range(0) + 1));
 }
 BENCHMARK(BM_SchedulerPass)->Arg(100)->Arg(1000)->Arg(10000);
@@ -85,6 +90,7 @@ void BM_VectorEraseRemove(benchmark::State& state) {
     tasks.reserve(tasks.size() + 1);
     tasks.push_back({Action(&g_churn, &Counter::Tick), 0, 0, 1, false});
     pass();
+    const int64_t before = g_runs;
     {
         bench::AllocationMeter meter(state, kAllocsPerFrame);
         for (auto _ : state) {
@@ -93,6 +99,10 @@ void BM_VectorEraseRemove(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(g_runs);
+    bench::Check(state,
+                 g_runs - before == static_cast<int64_t>(state.iterations()) * (state.range(0) + 1) &&
+                     tasks.size() == static_cast<size_t>(state.range(0)),
+                 "a pass did not run each due task once");
     state.SetItemsProcessed(state.iterations() * (state.range(0) + 1));
 }
 BENCHMARK(BM_VectorEraseRemove)->Arg(100)->Arg(1000)->Arg(10000);
@@ -120,5 +130,8 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 int main(int argc, char** argv) {
     // CPU time: steadier than wall time on a shared machine.
     bench::RatioReporter reporter(bench::TimeBase::Cpu, kAllocsPerFrame);
+    for (const char* n : {"100", "1000", "10000"}) {
+        reporter.AllocGoal(std::string("BM_SchedulerPass/") + n, 0);  // nothing allocated per frame
+    }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -1,10 +1,11 @@
 // The recycling scroll list's hot paths, in a list of 10,000 items shown 300 units high.
 // Rows with a label (/1) and without (/0, the list's own work only).
 // Scroll steps: the content moved by 37 units and `RefreshItems` run, against a hand-written
-// ring of the same views told their parameters with `SetFillParam` directly (the least any
-// refresh must do). Jumps: the content moved between index 0 and index 5,000 and refreshed,
-// against the same direct calls for the two windows. Both count heap allocations per step
-// once the views exist (the target is none).
+// ring of the same views shown, named, placed and told their parameters with `SetFillParam`
+// directly (the least any refresh must do). Jumps: the content moved between index 0 and index
+// 5,000 and refreshed, against the same direct work for the two windows. Both count heap
+// allocations per step once the views exist. Goals: within 1.5x of the direct work, no
+// allocation; both check that the views show the window's items where they belong.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -46,6 +47,12 @@ public:
             label_->SetText(std::to_string(*v));  // short: no heap allocation for the text
         }
         (void)index;
+    }
+
+    /// The item shown, or -1 for none.
+    [[nodiscard]] int Shown() const {
+        const int* v = last_.Get<int>();
+        return v ? *v : -1;
     }
 
 private:
@@ -120,66 +127,134 @@ struct ListScene {
     }
 
     /// The views as a ring: index i is shown by view i modulo their number.
-    std::vector<wendle::IScrollViewFillItem*> Ring() const {
-        std::vector<wendle::IScrollViewFillItem*> ring;
+    std::vector<eng::SceneObject*> Ring() const {
+        std::vector<eng::SceneObject*> ring;
         for (const auto& v : filler->ActiveItems) {
-            ring.push_back(v.get());
+            ring.push_back(v.gameObject());
         }
         for (const auto& v : filler->FreeItems()) {
-            ring.push_back(v.get());
+            ring.push_back(v.gameObject());
         }
         return ring;
     }
-    /// Tells the ring's views the window at `at` directly.
-    void Direct(const std::vector<wendle::IScrollViewFillItem*>& ring, float at) {
-        const int s = static_cast<int>(at / kPitch);
-        const int e = std::min(kItems, static_cast<int>((at + kView) / kPitch) + 1);
-        for (int i = s; i < e; ++i) {
-            ring[static_cast<size_t>(i) % ring.size()]->SetFillParam(items[static_cast<size_t>(i)], i);
+
+    /// The window of items [first, last) the content shows at `at`.
+    static std::pair<int, int> Window(float at) {
+        return {static_cast<int>(at / kPitch), std::min(kItems, static_cast<int>((at + kView) / kPitch) + 1)};
+    }
+
+    /// Does directly what a refresh must: a view that comes to show another item is shown,
+    /// named, placed and told the item; one whose item left the window is hidden; every view in
+    /// the window is told its item again.
+    struct Direct {
+        explicit Direct(ListScene& scene) : scene(scene), ring(scene.Ring()), shown(ring.size(), -1) {
+            for (size_t k = 0; k < ring.size(); ++k) {
+                shown[k] = ring[k]->activeSelf() ? ring[k]->GetComponent<Row>()->Shown() : -1;
+            }
         }
+        void Show(float at) {
+            const auto [s, e] = Window(at);
+            for (int j = last.first; j < last.second; ++j) {
+                const size_t slot = static_cast<size_t>(j) % ring.size();
+                if ((j < s || j >= e) && shown[slot] == j) {
+                    ring[slot]->SetActive(false);
+                    shown[slot] = -1;
+                }
+            }
+            for (int i = s; i < e; ++i) {
+                const size_t slot = static_cast<size_t>(i) % ring.size();
+                eng::SceneObject* view = ring[slot];
+                if (shown[slot] != i) {
+                    view->SetActive(true);
+                    view->SetName("item_" + std::to_string(i));
+                    view->transform().SetLocalPosition({0, -(kPitch * static_cast<float>(i)), 0});
+                    shown[slot] = i;
+                }
+                view->GetComponent<Row>()->SetFillParam(scene.items[static_cast<size_t>(i)], i);
+            }
+            last = {s, e};
+        }
+
+        ListScene& scene;
+        std::vector<eng::SceneObject*> ring;  // every view
+        std::vector<int> shown;               // the item each view shows, or -1
+        std::pair<int, int> last{0, 0};       // the window shown last
+    };
+
+    /// True when the shown views are exactly those of the window at `at`, each named after its
+    /// item, placed at it and telling it.
+    bool ShowsWindow(const std::vector<eng::SceneObject*>& views, float at) const {
+        const auto [s, e] = Window(at);
+        std::vector<bool> seen(static_cast<size_t>(kItems), false);
+        int count = 0;
+        for (eng::SceneObject* v : views) {
+            if (!v || !v->activeSelf()) {
+                continue;
+            }
+            const int i = v->GetComponent<Row>()->Shown();
+            if (i < s || i >= e || seen[static_cast<size_t>(i)] || v->name() != "item_" + std::to_string(i) ||
+                v->transform().localPosition().y != -(kPitch * static_cast<float>(i))) {
+                return false;
+            }
+            seen[static_cast<size_t>(i)] = true;
+            ++count;
+        }
+        return count == e - s;
     }
 };
 
 void BM_RefreshStep(benchmark::State& state) {
     ListScene scene(state.range(0) != 0);
-    bench::AllocationMeter meter(state);
-    for (auto _ : state) {
-        scene.Step();
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            scene.Step();
+        }
     }
+    bench::Check(state, scene.ShowsWindow(scene.Ring(), scene.y), "the views do not show the window");
 }
 BENCHMARK(BM_RefreshStep)->Arg(1)->Arg(0);
 
 void BM_DirectStep(benchmark::State& state) {
     ListScene scene(state.range(0) != 0);
-    const auto ring = scene.Ring();
-    bench::AllocationMeter meter(state);
-    for (auto _ : state) {
-        scene.Direct(ring, scene.Next());
+    ListScene::Direct direct(scene);
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            direct.Show(scene.Next());
+        }
     }
+    bench::Check(state, scene.ShowsWindow(direct.ring, scene.y), "the views do not show the window");
 }
 BENCHMARK(BM_DirectStep)->Arg(1)->Arg(0);
 
 void BM_RefreshJump(benchmark::State& state) {
     ListScene scene(state.range(0) != 0);
     bool far = false;
-    bench::AllocationMeter meter(state);
-    for (auto _ : state) {
-        far = !far;
-        scene.content->SetAnchoredPosition({0, far ? 5000 * kPitch : 0});
-        scene.filler->RefreshItems(false);
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            far = !far;
+            scene.content->SetAnchoredPosition({0, far ? 5000 * kPitch : 0});
+            scene.filler->RefreshItems(false);
+        }
     }
+    bench::Check(state, scene.ShowsWindow(scene.Ring(), far ? 5000 * kPitch : 0), "the views do not show the window");
 }
 BENCHMARK(BM_RefreshJump)->Arg(1)->Arg(0);
 
 void BM_DirectJump(benchmark::State& state) {
     ListScene scene(state.range(0) != 0);
-    const auto ring = scene.Ring();
+    ListScene::Direct direct(scene);
     bool far = false;
-    bench::AllocationMeter meter(state);
-    for (auto _ : state) {
-        far = !far;
-        scene.Direct(ring, far ? 5000 * kPitch : 0);
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            far = !far;
+            direct.Show(far ? 5000 * kPitch : 0);
+        }
     }
+    bench::Check(state, scene.ShowsWindow(direct.ring, far ? 5000 * kPitch : 0), "the views do not show the window");
 }
 BENCHMARK(BM_DirectJump)->Arg(1)->Arg(0);
 
@@ -201,5 +276,12 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    for (const char* arg : {"/1", "/0"}) {
+        const std::string a(arg);
+        reporter.RatioGoal("BM_RefreshStep" + a, "BM_DirectStep" + a, 1.5);
+        reporter.RatioGoal("BM_RefreshJump" + a, "BM_DirectJump" + a, 1.5);
+        reporter.AllocGoal("BM_RefreshStep" + a, 0);
+        reporter.AllocGoal("BM_RefreshJump" + a, 0);
+    }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

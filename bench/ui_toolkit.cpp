@@ -2,7 +2,8 @@
 // Tweens: 1,000 float tweens advanced one frame, against a loop easing 1,000 floats.
 // Ray casts: one point cast over 500 images of a canvas, against a plain rectangle test of
 // 500 rectangles. Frames: a whole engine frame with a canvas of widgets, running tweens and a
-// moving pointer, counting heap allocations per frame (the target is none).
+// moving pointer, counting heap allocations per frame (the goal: none). The ray casts check that
+// they find what the rectangle test finds; the tweens and the loop, that their values moved.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ void BM_Tweens(benchmark::State& state) {
         engine.Frame(1.0 / 60);
     }
     benchmark::DoNotOptimize(values.data());
+    bench::Check(state, values.front() > 0 && values.front() <= 1 && values.back() == values.front(),
+                 "the tweens did not move their values alike");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Tweens)->Arg(1000);
@@ -57,6 +60,7 @@ void BM_LerpLoop(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(values.data());
+    bench::Check(state, values.front() > 0 && values.front() <= 1, "the loop did not move its values");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_LerpLoop)->Arg(1000);
@@ -92,6 +96,7 @@ void BM_Raycast(benchmark::State& state) {
         es->RaycastAll(data, hits);
         benchmark::DoNotOptimize(hits.data());
     }
+    bench::Keep("BM_Raycast", static_cast<double>(hits.size()));  // the images under the point
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_Raycast)->Arg(500);
@@ -113,6 +118,7 @@ void BM_RectTest(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(hits.data());
     }
+    bench::Keep("BM_RectTest", static_cast<double>(hits.size()));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_RectTest)->Arg(500);
@@ -158,5 +164,7 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu, kAllocsPerFrame);
+    reporter.SameResult("BM_Raycast", "BM_RectTest", 0);  // the same rectangles under the same point
+    reporter.AllocGoal("BM_UiFrame", 0);                  // a UI frame allocates nothing
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

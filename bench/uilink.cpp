@@ -1,6 +1,7 @@
 // Widget look-up by name: UILink.Get<T> over a link list of 50 names, hit and miss, against a
 // std::unordered_map find with a prebuilt key (the bare table look-up), and against that find
-// followed by the same component look-up. Target: within 2x of the bare find, no allocation.
+// followed by the same component look-up. Goals: within 2x of the bare find, no allocation. Each
+// benchmark checks that it found every listed name and no other.
 #include "ui/common/widgets/UILink.h"
 
 #include <cstdio>
@@ -52,12 +53,18 @@ void BM_UILinkGet(benchmark::State& state, bool hit) {
     LinkedDialog d;
     const auto& names = hit ? d.hits : d.misses;
     size_t i = 0;
-    bench::AllocationMeter meter(state);
-    for (auto _ : state) {
-        eng::Button* b = d.link->Get<eng::Button>(names[i]);
-        benchmark::DoNotOptimize(b);
-        i = i + 1 == names.size() ? 0 : i + 1;
+    size_t found = 0;
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            eng::Button* b = d.link->Get<eng::Button>(names[i]);
+            benchmark::DoNotOptimize(b);
+            found += b != nullptr;
+            i = i + 1 == names.size() ? 0 : i + 1;
+        }
     }
+    // Every listed name is found, as the map finds it; no other name is.
+    bench::Check(state, found == (hit ? static_cast<size_t>(state.iterations()) : 0), "a look-up went wrong");
 }
 BENCHMARK_CAPTURE(BM_UILinkGet, hit, true);
 BENCHMARK_CAPTURE(BM_UILinkGet, miss, false);
@@ -66,13 +73,18 @@ void BM_MapFind(benchmark::State& state, bool hit) {
     LinkedDialog d;
     const auto& names = hit ? d.hits : d.misses;
     size_t i = 0;
-    bench::AllocationMeter meter(state);
-    for (auto _ : state) {
-        auto it = d.plain.find(names[i]);
-        eng::SceneObject* o = it == d.plain.end() ? nullptr : it->second;
-        benchmark::DoNotOptimize(o);
-        i = i + 1 == names.size() ? 0 : i + 1;
+    size_t found = 0;
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            auto it = d.plain.find(names[i]);
+            eng::SceneObject* o = it == d.plain.end() ? nullptr : it->second;
+            benchmark::DoNotOptimize(o);
+            found += o != nullptr;
+            i = i + 1 == names.size() ? 0 : i + 1;
+        }
     }
+    bench::Check(state, found == (hit ? static_cast<size_t>(state.iterations()) : 0), "a look-up went wrong");
 }
 BENCHMARK_CAPTURE(BM_MapFind, hit, true);
 BENCHMARK_CAPTURE(BM_MapFind, miss, false);
@@ -81,12 +93,15 @@ void BM_MapFindComponent(benchmark::State& state, bool hit) {
     LinkedDialog d;
     const auto& names = hit ? d.hits : d.misses;
     size_t i = 0;
+    size_t found = 0;
     for (auto _ : state) {
         auto it = d.plain.find(names[i]);
         eng::Button* b = it == d.plain.end() ? nullptr : it->second->GetComponent<eng::Button>();
         benchmark::DoNotOptimize(b);
+        found += b != nullptr;
         i = i + 1 == names.size() ? 0 : i + 1;
     }
+    bench::Check(state, found == (hit ? static_cast<size_t>(state.iterations()) : 0), "a look-up went wrong");
 }
 BENCHMARK_CAPTURE(BM_MapFindComponent, hit, true);
 BENCHMARK_CAPTURE(BM_MapFindComponent, miss, false);
@@ -106,5 +121,9 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.RatioGoal("BM_UILinkGet/hit", "BM_MapFind/hit", 2.0);
+    reporter.RatioGoal("BM_UILinkGet/miss", "BM_MapFind/miss", 2.0);
+    reporter.AllocGoal("BM_UILinkGet/hit", 0);  // a look-up allocates nothing
+    reporter.AllocGoal("BM_UILinkGet/miss", 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }

@@ -1,13 +1,15 @@
 // Fuzz target: the record mapper, onto a generated record with every member form. The mode byte
-// picks the padded or the copying read, and whether the read is bounded (a few elements and
-// bytes) with its integer member checked. A bounded read that maps stays within its bounds and
-// maps the same unbounded; one past a bound names it. A text that maps is written out; that text
-// maps onto a fresh record again and is written out to the very same text.
+// picks the padded or the copying read, whether the read is bounded (a few elements and bytes)
+// with its integer member checked, or whether it goes in parts. A bounded read that maps stays within its bounds and
+// maps the same unbounded; one past a bound names it. A read in parts (stopping at every point it
+// may) gives the record and warnings of a whole read, or fails where it does. A text that maps is
+// written out; that text maps onto a fresh record again and is written out to the very same text.
 #include "engine/json/RecordMapper.h"
 
 #include <cstdint>
 #include <string>
 
+#include "engine/json/RecordRead.h"
 #include "FuzzRecords.gen.h"
 #include "support/FuzzSupport.h"
 
@@ -58,6 +60,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::Check(bounded.error().find("elements, more than") != std::string::npos ||
                             bounded.error().find("bytes a read may make") != std::string::npos,
                         "a text that maps fails a bounded read only past a bound, naming it");
+        }
+        return 0;
+    }
+    if (mode & 4) {
+        // Read in parts, stopping at every point it may: the same answer as one whole read.
+        std::string padded(text);
+        padded.append(eng::json::kReadPadding, '\0');
+        eng::json::ReadBuffers buffers;
+        eng::json::RecordRead parts(buffers, std::string_view(padded.data(), text.size()), FuzzEveryKind::Schema(),
+                                    &record);
+        eng::Result<bool> done = false;
+        while (done && !*done) {
+            done = parts.Continue([] { return true; });
+        }
+        FuzzEveryKind whole;
+        auto once = eng::json::ReadRecord(text, FuzzEveryKind::Schema(), &whole);
+        fuzz::Check(done.ok() == once.ok(), "a read in parts fails where a whole read does");
+        if (once) {
+            fuzz::Check(Written(record) == Written(whole), "and maps to the same record");
+            fuzz::Check(parts.Report().warnings == once->warnings, "with the same warnings");
         }
         return 0;
     }

@@ -72,7 +72,8 @@ bool LoadConfigPackage(eng::Engine& engine, const std::string& dir) {
     }
     JCManager* configs = JCManager::Instance();
     engine.Get<eng::RoutineRunner>().Start(configs->LoadAllConfig(added));
-    // The load takes a few frames (the request, then a pause per eight core tables).
+    // The load takes a few frames (the request, then a pause per eight core tables and whenever
+    // it has spent its frame budget).
     constexpr int kMaxFrames = 600;
     constexpr double kStep = 1.0 / 60.0;
     for (int frame = 0; frame < kMaxFrames && !configs->LoadCompleted; ++frame) {

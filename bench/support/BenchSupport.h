@@ -1,13 +1,14 @@
-// What the benchmark programs share: a console reporter that keeps every run's time and
-// allocation counter for the program's ratio lines, the ratio line itself, and the body of
-// their main().
+// What the benchmark programs share: a console reporter that keeps every repetition's time and
+// allocation counter for the program's ratio lines and goals, the checks that a benchmark did its
+// work, and the body of their main(), which exits non-zero when a goal is missed or a check fails.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,15 +20,56 @@ namespace bench {
 /// Name of the heap-allocations-per-iteration counter that AllocationMeter records.
 inline constexpr const char* kAllocsPerOp = "allocs_per_op";
 
+/// Allocations per iteration an allocation goal allows above its number (see AllocGoal).
+inline constexpr double kAllocSlack = 0.01;
+
+/// Repetitions each benchmark runs when the command line names no other number: a ratio compares
+/// the least time of each side, which a busy moment of a shared machine only makes larger.
+inline constexpr int kRepetitions = 3;
+
 /// Which time of a run the ratios compare.
 enum class TimeBase {
     Real,  ///< wall time per iteration
     Cpu,   ///< CPU time per iteration: steadier than wall time on a shared machine
 };
 
+/// What went wrong in this program: a benchmark that did not do its work, a result that differs
+/// from its baseline's, a goal that was missed. Each failure is printed at the end and makes the
+/// program exit with status 1.
+inline std::vector<std::string>& Failures() {
+    static std::vector<std::string> failures;
+    return failures;
+}
+
+/// Records a failure (see Failures); the same failure (of several repetitions) is kept once.
+inline void Fail(const std::string& what) {
+    if (std::find(Failures().begin(), Failures().end(), what) == Failures().end()) {
+        Failures().push_back(what);
+    }
+}
+
+/// What benchmarks computed, by name, for comparisons with their baselines after the runs.
+inline std::map<std::string, double>& Kept() {
+    static std::map<std::string, double> kept;
+    return kept;
+}
+
+/// Keeps what benchmark `name` computed (its last iteration's result), for a SameResult check.
+inline void Keep(const std::string& name, double value) { Kept()[name] = value; }
+
+/// Checks that a benchmark did its work as it should: when `ok` is false the benchmark stops with
+/// `what` as its error, which the reporter records as a failure of that benchmark. Returns `ok`.
+inline bool Check(benchmark::State& state, bool ok, const std::string& what) {
+    if (!ok) {
+        state.SkipWithError(what.c_str());
+    }
+    return ok;
+}
+
 /// Prints every run as the console reporter does and keeps, per benchmark name, the time per
-/// iteration and the allocation counter, so a program's summary compares runs of the same
-/// invocation. With --benchmark_repetitions the median of the repetitions is kept, else the one run.
+/// iteration and the allocation counter of each repetition, so a program's summary compares runs
+/// of the same invocation; a benchmark's result is its fastest repetition. Goals added to it are
+/// checked by RunBenchmarks after the runs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Result {
@@ -41,23 +83,36 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (run.error_occurred) {
+                Fail(run.benchmark_name() + ": " + run.error_message);
                 continue;
             }
-            const std::string name = run.run_name.str();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                results_[name] = Keep(run);
-                medians_.insert(name);
-            } else if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
-                results_[name] = Keep(run);
+            if (run.run_type != Run::RT_Iteration) {
+                continue;
             }
+            Result r;
+            r.time = base_ == TimeBase::Cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+            if (auto it = run.counters.find(allocsCounter_); it != run.counters.end()) {
+                r.allocs = it->second.value;
+            }
+            runs_[run.run_name.str()].push_back(r);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
-    /// The kept result of a benchmark (name with its arguments, e.g. "BM_Pass/100"), or null.
+    /// The fastest repetition of a benchmark (name with its arguments, e.g. "BM_Pass/100"), with
+    /// the fewest allocations any repetition made; null when it did not run (or failed).
     [[nodiscard]] const Result* Find(const std::string& name) const {
-        auto it = results_.find(name);
-        return it == results_.end() ? nullptr : &it->second;
+        auto it = runs_.find(name);
+        if (it == runs_.end() || it->second.empty()) {
+            return nullptr;
+        }
+        Result& best = best_[name];
+        best = it->second.front();
+        for (const Result& r : it->second) {
+            best.time = std::min(best.time, r.time);
+            best.allocs = std::min(best.allocs, r.allocs);
+        }
+        return &best;
     }
     /// Time of `ours` divided by the time of `baseline`; nothing when either is missing or the
     /// baseline took no time.
@@ -70,20 +125,95 @@ public:
         return a->time / b->time;
     }
 
-private:
-    [[nodiscard]] Result Keep(const Run& run) const {
-        Result r;
-        r.time = base_ == TimeBase::Cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
-        if (auto it = run.counters.find(allocsCounter_); it != run.counters.end()) {
-            r.allocs = it->second.value;
+    /// A goal: the time of `ours` at most `max` times the time of `baseline`.
+    void RatioGoal(std::string ours, std::string baseline, double max) {
+        ratioGoals_.push_back({std::move(ours), std::move(baseline), max});
+    }
+    /// A check: what `ours` kept (Keep) is what `baseline` kept, within `tolerance` of the
+    /// baseline's value (relative, and at least that much absolute).
+    void SameResult(std::string ours, std::string baseline, double tolerance) {
+        sameResults_.push_back({std::move(ours), std::move(baseline), tolerance});
+    }
+    /// A goal: at most `max` heap allocations per iteration of `name`. The count spans the whole
+    /// timed loop, whose start and end the benchmark library may allocate for once, so the goal
+    /// is met below `max` plus one allocation per hundred iterations.
+    void AllocGoal(std::string name, double max) { allocGoals_.push_back({std::move(name), max}); }
+
+    /// Checks every goal, printing one line each; a missed goal is recorded as a failure. A goal
+    /// whose benchmarks were left out by a filter is reported as not run; one whose benchmark
+    /// failed has its failure recorded already.
+    void CheckGoals() const {
+        for (const auto& c : sameResults_) {
+            const auto a = Kept().find(c.ours);
+            const auto b = Kept().find(c.baseline);
+            if (a == Kept().end() || b == Kept().end()) {
+                continue;  // left out by a filter, or failed (and recorded) already
+            }
+            if (std::abs(a->second - b->second) > c.tolerance * std::max(1.0, std::abs(b->second))) {
+                char text[160];
+                std::snprintf(text, sizeof text, ": result %.9g differs from %s's %.9g", a->second, c.baseline.c_str(),
+                              b->second);
+                Fail(c.ours + text);
+            }
         }
-        return r;
+        if (ratioGoals_.empty() && allocGoals_.empty()) {
+            return;
+        }
+        std::printf("\ngoals (least time of each side over its repetitions)\n");
+        for (const auto& g : ratioGoals_) {
+            const std::string name = g.ours + " / " + g.baseline;
+            const std::optional<double> ratio = Ratio(g.ours, g.baseline);
+            if (!ratio) {
+                std::printf("goal %-60s not run\n", name.c_str());
+                continue;
+            }
+            const bool met = *ratio <= g.max;
+            std::printf("goal %-60s %.3f <= %.2f: %s\n", name.c_str(), *ratio, g.max, met ? "met" : "MISSED");
+            if (!met) {
+                char text[64];
+                std::snprintf(text, sizeof text, ": ratio %.3f above its goal %.2f", *ratio, g.max);
+                Fail(name + text);
+            }
+        }
+        for (const auto& g : allocGoals_) {
+            const Result* r = Find(g.name);
+            if (!r) {
+                std::printf("goal %-60s not run\n", (g.name + " allocations").c_str());
+                continue;
+            }
+            const bool met = r->allocs < g.max + kAllocSlack;
+            std::printf("goal %-60s %.4f <= %.2f: %s\n", (g.name + " allocations").c_str(), r->allocs, g.max,
+                        met ? "met" : "MISSED");
+            if (!met) {
+                char text[96];
+                std::snprintf(text, sizeof text, ": %.4f allocations per iteration, above its goal %.2f", r->allocs,
+                              g.max);
+                Fail(g.name + text);
+            }
+        }
     }
 
-    TimeBase base_;                          // the time the ratios compare
-    std::string allocsCounter_;              // counter read into Result::allocs
-    std::map<std::string, Result> results_;  // benchmark name -> kept result
-    std::set<std::string> medians_;          // names whose result is a median of repetitions
+private:
+    struct RatioGoalRow {
+        std::string ours, baseline;
+        double max;
+    };
+    struct AllocGoalRow {
+        std::string name;
+        double max;
+    };
+    struct SameResultRow {
+        std::string ours, baseline;
+        double tolerance;
+    };
+
+    TimeBase base_;                                    // the time the ratios compare
+    std::string allocsCounter_;                        // counter read into Result::allocs
+    std::map<std::string, std::vector<Result>> runs_;  // benchmark name -> each repetition's result
+    mutable std::map<std::string, Result> best_;       // the results Find handed out
+    std::vector<RatioGoalRow> ratioGoals_;             // time goals
+    std::vector<AllocGoalRow> allocGoals_;             // allocation goals
+    std::vector<SameResultRow> sameResults_;           // results that must agree
 };
 
 /// Prints the line "ratio OURS / BASELINE = x": the time of `ours` divided by the time of
@@ -95,12 +225,28 @@ inline void PrintRatio(const RatioReporter& reporter, const std::string& ours, c
 }
 
 /// The body of a benchmark program's main(): reads the flags (an unknown one ends the program
-/// with status 1), runs `beforeRuns`, runs the selected benchmarks through `reporter`, then
-/// prints the program's `summary`.
+/// with status 1), runs `beforeRuns`, runs the selected benchmarks through `reporter` (each
+/// kRepetitions times, interleaved, unless the command line says otherwise), prints the
+/// program's `summary`, checks the reporter's goals, and returns 1 when anything failed (naming
+/// each failure), else 0.
 inline int RunBenchmarks(int argc, char** argv, RatioReporter& reporter, const std::function<void()>& summary,
                          const std::function<void()>& beforeRuns = {}) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    std::vector<char*> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepetitions);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    auto given = [&](const char* flag) {
+        return std::any_of(args.begin(), args.end(), [&](const char* a) { return std::string(a).rfind(flag, 0) == 0; });
+    };
+    if (!given("--benchmark_repetitions")) {
+        args.push_back(repetitions.data());
+        if (!given("--benchmark_enable_random_interleaving")) {
+            args.push_back(interleave.data());
+        }
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
         return 1;
     }
     if (beforeRuns) {
@@ -108,8 +254,16 @@ inline int RunBenchmarks(int argc, char** argv, RatioReporter& reporter, const s
     }
     benchmark::RunSpecifiedBenchmarks(&reporter);
     summary();
+    reporter.CheckGoals();
     benchmark::Shutdown();
-    return 0;
+    if (Failures().empty()) {
+        return 0;
+    }
+    std::printf("\n%zu failure(s):\n", Failures().size());
+    for (const std::string& f : Failures()) {
+        std::printf("FAILED %s\n", f.c_str());
+    }
+    return 1;
 }
 
 }  // namespace bench

@@ -29,6 +29,8 @@ struct ConfigTableType {
     /// A new table filled from `json` by the mapping rules; fails when the text is not a JSON
     /// object. At least eng::json::kReadPadding readable bytes follow the text.
     eng::Result<MappedTable> (*parse)(std::string_view json) = nullptr;
+    /// A new table from the class's constructor, for a loader that fills it in parts.
+    std::shared_ptr<JCBase> (*make)() = nullptr;
 
     /// The entry of table class T (a record generated from a schema, deriving from JCBase).
     template <class T>
@@ -94,6 +96,7 @@ ConfigTableType ConfigTableType::Of(std::string fullName) {
         }
         return MappedTable{std::move(table), std::move(read).value()};
     };
+    t.make = []() -> std::shared_ptr<JCBase> { return std::make_shared<T>(); };
     return t;
 }
 

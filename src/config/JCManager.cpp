@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -17,8 +19,10 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/Package.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/json/RecordRead.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "foundation/text/AsciiText.h"
@@ -152,7 +156,144 @@ struct JCManager::Tables {
     std::unordered_map<std::string, std::string> _configTypeNames;          // full class name -> key
     std::unordered_map<std::string, std::shared_ptr<JCBase>> _configs{32};  // full class name -> table
     eng::AssetHandle _originCfgAssets;  // the last load's request; keeps its assets valid
-    ConfigDecodeBuffers buffers;        // decoding buffers, kept from one table to the next
+    ConfigDecodeBuffers buffers;        // decoding buffers of tables parsed on first use, kept from one to the next
+    eng::json::ReadBuffers read;        // and their parser's
+};
+
+namespace {
+
+/// The real time spent in the current frame, against a budget. It reads the engine's clock, so
+/// it measures the machine's time in the client and whatever a test's time source says; a frame
+/// is counted from the first look at the budget in it.
+class FrameBudget {
+public:
+    explicit FrameBudget(double budgetMs) : budget_(budgetMs / 1000.0) {}
+    /// True once the budget of this frame is spent (never without a budget or an engine).
+    [[nodiscard]] bool Spent() {
+        if (budget_ <= 0 || !engine_) {
+            return false;
+        }
+        const eng::Clock& clock = engine_->GetClock();
+        if (!started_ || clock.FrameCount() != frame_) {
+            started_ = true;
+            frame_ = clock.FrameCount();
+            start_ = clock.RealtimeSinceStartup();
+            return false;
+        }
+        return clock.RealtimeSinceStartup() - start_ >= budget_;
+    }
+
+private:
+    double budget_;                                 // seconds; zero or less for none
+    eng::Engine* engine_ = eng::Engine::Current();  // whose clock is read
+    bool started_ = false;                          // whether `frame_` and `start_` are set
+    int64_t frame_ = 0;                             // the frame they belong to
+    double start_ = 0;                              // the clock at the first look in that frame
+};
+
+}  // namespace
+
+class JCManager::TableLoad {
+public:
+    TableLoad(const eng::AssetPtr& asset, const ConfigTableType& type, ConfigDecodeBuffers& decode,
+              eng::json::ReadBuffers& read)
+        : asset_(asset), type_(type), decode_(decode), read_(read) {}
+
+    /// Works on until the table is done or `pause()` says to stop; true when done (Take then
+    /// gives the table, or null when it failed: logged).
+    bool Step(const std::function<bool()>& pause) {
+        try {
+            while (stage_ != Stage::Done) {
+                if (!Advance(pause)) {
+                    return false;
+                }
+                if (stage_ != Stage::Done && pause()) {
+                    return false;
+                }
+            }
+        } catch (const std::exception& e) {
+            // A broken asset costs its own table only.
+            ConfigLogError("config " + asset_->Name() + ": " + e.what());
+            Finish(nullptr);
+        }
+        return true;
+    }
+
+    /// The new table; null when it failed.
+    [[nodiscard]] std::shared_ptr<JCBase> Take() { return std::move(table_); }
+
+private:
+    enum class Stage : uint8_t { Decode, Parse, Map, Done };
+
+    // One step; false when the map step paused.
+    bool Advance(const std::function<bool()>& pause) {
+        switch (stage_) {
+            case Stage::Decode: {
+                if (!asset_ || asset_->Size() == 0) {
+                    ConfigLogError("Load Json Config error:" + type_.fullName);
+                    stage_ = Stage::Done;
+                    return true;
+                }
+                const std::optional<size_t> length =
+                    ConfigAssetCodec::BytesDecryptPadded(asset_->Bytes(), eng::json::kReadPadding, decode_);
+                if (!length) {
+                    Finish(nullptr);  // logged by the codec
+                    return true;
+                }
+                length_ = *length;
+                stage_ = Stage::Parse;
+                return true;
+            }
+            case Stage::Parse: {
+                // Mapped straight from the decoded text: the records copy what they keep.
+                table_ = type_.make ? type_.make() : nullptr;
+                if (!table_) {
+                    ConfigLogError("config " + asset_->Name() + ": no parser for " + type_.fullName);
+                    Finish(nullptr);
+                    return true;
+                }
+                // The table's field table addresses the most derived object.
+                reading_.emplace(read_, std::string_view(decode_.json.data(), length_), table_->GetSchema(),
+                                 dynamic_cast<void*>(table_.get()));
+                stage_ = Stage::Map;
+                return true;
+            }
+            case Stage::Map: {
+                eng::Result<bool> mapped = reading_->Continue(pause);
+                if (mapped && !*mapped) {
+                    return false;
+                }
+                if (!mapped) {
+                    ConfigLogError("config " + asset_->Name() + ": " + mapped.error());
+                    Finish(nullptr);
+                } else {
+                    Finish(std::move(table_));
+                }
+                return true;
+            }
+            case Stage::Done:
+                return true;
+        }
+        return true;
+    }
+
+    void Finish(std::shared_ptr<JCBase> table) {
+        table_ = std::move(table);
+        if (!table_) {
+            ConfigLogError("json text deserializeObject error : " + type_.fullName + " ");
+        }
+        reading_.reset();
+        stage_ = Stage::Done;
+    }
+
+    eng::AssetPtr asset_;                           // the table's asset
+    const ConfigTableType& type_;                   // its class
+    ConfigDecodeBuffers& decode_;                   // where it is decoded to
+    eng::json::ReadBuffers& read_;                  // the parser it is read with
+    Stage stage_ = Stage::Decode;                   // the next step
+    size_t length_ = 0;                             // of the decoded text
+    std::shared_ptr<JCBase> table_;                 // the new table
+    std::optional<eng::json::RecordRead> reading_;  // the mapping, between its parts
 };
 
 JCManager::JCManager() : tables_(std::make_unique<Tables>()) {}
@@ -194,40 +335,21 @@ void JCManager::_AddConfigTypes(std::string_view cfgName, const ConfigTableType*
 }
 
 std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const ConfigTableType& type) {
-    const std::string& name = type.fullName;
-    if (!ta || ta->Size() == 0) {
-        ConfigLogError("Load Json Config error:" + name);
-        return nullptr;
+    TableLoad load(ta, type, tables_->buffers, tables_->read);
+    (void)load.Step([] { return false; });
+    std::shared_ptr<JCBase> table = load.Take();
+    if (table) {
+        Enter(table, type.fullName);
     }
-    std::shared_ptr<JCBase> table;
-    try {
-        ConfigDecodeBuffers& buffers = tables_->buffers;
-        std::optional<size_t> length =
-            ConfigAssetCodec::BytesDecryptPadded(ta->Bytes(), eng::json::kReadPadding, buffers);
-        if (length) {
-            // Mapped straight from the decoded text: the records copy what they keep.
-            auto mapped = JCBase::ToObjectPadded(std::string_view(buffers.json.data(), *length), type);
-            if (mapped) {
-                table = std::move(mapped->table);
-            } else {
-                ConfigLogError("config " + ta->Name() + ": " + mapped.error());
-            }
-        }
-    } catch (const std::exception& e) {
-        // A broken asset costs its own table only.
-        ConfigLogError("config " + ta->Name() + ": " + e.what());
-        table = nullptr;
-    }
-    if (!table) {
-        ConfigLogError("json text deserializeObject error : " + name + " ");
-        return nullptr;
-    }
+    return table;
+}
+
+void JCManager::Enter(const std::shared_ptr<JCBase>& table, const std::string& name) {
     table->UpdateData();
     auto [it, fresh] = tables_->_configs.try_emplace(name, table);
     if (!fresh) {
         ConfigLogError("Json config have loaded : " + name);
     }
-    return table;
 }
 
 std::shared_ptr<JCBase> JCManager::GetConfig(const ConfigTableType* type, std::string_view name) {
@@ -270,12 +392,28 @@ eng::AssetPtr JCManager::RawAsset(std::string_view key) const {
 
 eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
     LoadCompleted = false;
+    // The tables of the previous load are forgotten now, but freed as the budget allows: freeing
+    // the rows of many large tables takes longer than a frame.
+    std::vector<std::shared_ptr<JCBase>> retired;
+    retired.reserve(tables_->_configs.size());
+    for (auto& entry : tables_->_configs) {
+        retired.push_back(std::move(entry.second));
+    }
     ClearAllConfig();
     skippedCore_ = 0;
     if (!package) {
         ConfigLogError("config load: no asset package");
         LoadCompleted = true;
         co_return;
+    }
+    FrameBudget budget(loadSettings_.frameBudgetMs);
+    (void)budget.Spent();  // the frame starts counting here
+    while (!retired.empty()) {
+        retired.pop_back();
+        if (budget.Spent()) {
+            co_await eng::NextFrame{};
+            (void)budget.Spent();  // the new frame starts counting here
+        }
     }
     eng::AssetHandle request = package->LoadAllAssetsAsync(JsonConfigPath::JCRootPath);
     {
@@ -291,13 +429,33 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
         co_return;
     }
     int counter = kCoreBatch;
+    // The load's own buffers, kept from one core table to the next; tables parsed on first use
+    // in between (while the load pauses) use the manager's.
+    ConfigDecodeBuffers decode;
+    eng::json::ReadBuffers read;
+    (void)budget.Spent();  // the wait for the request may have taken frames
+    int checks = 0;
+    // Asked between steps and within a table's mapping, so cheap: the clock is read every few calls.
+    const std::function<bool()> pause = [&] { return (++checks & 15) == 0 && budget.Spent(); };
     // A copy: the handle's list must not change under the loop if the request is released.
     const std::vector<eng::AssetPtr> assets = request.AllAssetObjects();
     for (const eng::AssetPtr& asset : assets) {
         const std::string& name = asset->Name();
         if (IsCoreTable(name)) {
             if (auto type = tables_->_configTypes.find(name); type != tables_->_configTypes.end()) {
-                (void)AddConfig(asset, type->second);
+                const ConfigTableType tableType = type->second;  // the registry may change while the load pauses
+                TableLoad load(asset, tableType, decode, read);
+                while (!load.Step(pause)) {
+                    co_await eng::NextFrame{};
+                    (void)budget.Spent();  // the new frame starts counting here
+                }
+                if (std::shared_ptr<JCBase> table = load.Take()) {
+                    if (budget.Spent()) {
+                        co_await eng::NextFrame{};  // a table's preparation is one step of its own
+                        (void)budget.Spent();
+                    }
+                    Enter(table, tableType.fullName);
+                }
             } else {
                 ++skippedCore_;
             }
@@ -310,6 +468,10 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
         if (counter < 1) {
             counter = kCoreBatch;
             co_await eng::NextFrame{};
+            (void)budget.Spent();  // the new frame starts counting here
+        } else if (budget.Spent()) {
+            co_await eng::NextFrame{};
+            (void)budget.Spent();  // the new frame starts counting here
         }
     }
     eng::Logger::Write(eng::LogType::Log, "******1:加载Json配置成功");

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "config/ConfigAssetCodec.h"
+#include "config/ConfigLoadSettings.h"
 #include "config/fwd.h"
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/fwd.h"
@@ -77,8 +78,14 @@ public:
 
     /// The login load: clears the previous tables, requests every asset of the config bundle
     /// from `package`, sorts them (core tables parsed, "version" read, others kept raw) with
-    /// a pause after every eighth core table, and sets `LoadCompleted`.
+    /// a pause after every eighth core table, and sets `LoadCompleted`. It also pauses whenever
+    /// it has spent the frame budget of `LoadSettings()` in a frame, inside a table too: a
+    /// table is decoded, parsed, mapped (in parts) and prepared in separate steps.
     eng::Routine LoadAllConfig(eng::Package* package);
+    /// How the load spreads its work over frames.
+    [[nodiscard]] const ConfigLoadSettings& LoadSettings() const { return loadSettings_; }
+    /// Replaces them; a load that runs takes the new budget at its next frame.
+    void SetLoadSettings(ConfigLoadSettings settings) { loadSettings_ = settings; }
     /// Forgets every parsed table and raw asset and releases the asset request.
     void ClearAllConfig();
 
@@ -157,8 +164,15 @@ private:
     /// The completion step of the name-file request.
     void OnNameCfgLoaded();
 
-    std::unique_ptr<Tables> tables_;  // the registry maps, the tables, the raw assets and their request
-    size_t skippedCore_ = 0;          // core tables without a class in the last load
+    /// Decodes, parses and maps one asset into a new table of class `type` (null, logged, when
+    /// it fails), pausing through `pause` between steps; see LoadAllConfig.
+    class TableLoad;
+    /// Runs `UpdateData` on a new table and caches it.
+    void Enter(const std::shared_ptr<JCBase>& table, const std::string& name);
+
+    std::unique_ptr<Tables> tables_;   // the registry maps, the tables, the raw assets and their request
+    ConfigLoadSettings loadSettings_;  // the frame budget of the login load
+    size_t skippedCore_ = 0;           // core tables without a class in the last load
     std::shared_ptr<eng::LifeToken> life_ = std::make_shared<eng::LifeToken>();  // stops the name wait with us
 };
 

@@ -209,6 +209,67 @@ TEST_F(JCManagerTest, LoadPausesAfterEveryEighthCoreTableAndEndsCompleted) {
     EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
 }
 
+// A clock that moves on each time it is read, as if each step of the load took `step` seconds.
+class BusyTimeSource final : public eng::TimeSource {
+public:
+    explicit BusyTimeSource(double step) : step_(step) {}
+    [[nodiscard]] double RealSeconds() const override { return now_ += step_; }
+    [[nodiscard]] int64_t WallUtcMicros() const override { return static_cast<int64_t>(now_ * 1e6); }
+
+private:
+    double step_;
+    mutable double now_ = 0;
+};
+
+TEST_F(JCManagerTest, LoadPausesWhenTheFrameBudgetIsSpentAlsoWithinATable) {
+    // A building table of many rows; each look at the clock finds a millisecond gone.
+    std::string building = R"({"building":{)";
+    for (int id = 1; id <= 400; ++id) {
+        building +=
+            (id > 1 ? ",\"" : "\"") + std::to_string(id) + "\":{\"id\":" + std::to_string(id) + ",\"name\":\"b\"}";
+    }
+    building += "}}";
+    struct Case {
+        double budgetMs;
+        bool spread;  // whether the load spreads over more frames than the eighth-table pauses
+    } cases[] = {{8, true}, {0, false}};
+    for (const Case& c : cases) {
+        Fresh();
+        h.engine().GetClock().SetSource(std::make_shared<BusyTimeSource>(0.001));
+        mgr->SetLoadSettings(wendle::ConfigLoadSettings{c.budgetMs});
+        auto pkg = std::make_unique<eng::MemoryPackage>("Budget" + std::to_string(c.budgetMs));
+        pkg->SetLoadFrames(0);
+        for (const char* name : kCore) {
+            pkg->Add("jsonconfig", Location(name),
+                     JCManager::EncodeAsset(name == std::string("building") ? building : Doc(name)));
+        }
+        eng::Package* added = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(pkg));
+        eng::test::LogCapture log;
+        runner.Start(mgr->LoadAllConfig(added));
+        std::vector<size_t> parsed{mgr->ParsedCount()};
+        for (int frame = 0; frame < 500 && !mgr->LoadCompleted; ++frame) {
+            h.Frame();
+            parsed.push_back(mgr->ParsedCount());
+        }
+        ASSERT_TRUE(mgr->LoadCompleted) << c.budgetMs;
+        EXPECT_EQ(mgr->ParsedCount(), 17u);
+        EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+        auto table = mgr->GetConfig<t::TestCountedBuilding>();
+        ASSERT_TRUE(table);
+        EXPECT_EQ(table->building.size(), 400u) << "a table read in parts has all its rows";
+        EXPECT_EQ(table->building.At(399).second->id, 400);
+        if (!c.spread) {
+            EXPECT_EQ(parsed, (std::vector<size_t>{8, 16, 17})) << "no budget: only the eighth-table pauses";
+            continue;
+        }
+        EXPECT_GT(parsed.size(), 4u) << "the budget makes the load pause more often than the eighth-table pauses";
+        // Frames in which the load ran but entered no table: a table took more than one frame.
+        const auto stalled = std::adjacent_find(parsed.begin(), parsed.end());
+        EXPECT_NE(stalled, parsed.end()) << "the large table spans several frames";
+        EXPECT_TRUE(std::is_sorted(parsed.begin(), parsed.end()));
+    }
+}
+
 TEST_F(JCManagerTest, LoadWaitsForTheRequestBeforeSortingTheAssets) {
     eng::MemoryPackage& pkg = Package();
     pkg.SetLoadFrames(3);

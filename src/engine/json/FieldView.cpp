@@ -3,6 +3,9 @@
 
 #include <cstring>
 #include <limits>
+#include <type_traits>
+
+#include "engine/json/KindVisitor.h"
 
 namespace eng::json {
 namespace {
@@ -18,49 +21,37 @@ T Load(const void* p) {
 
 std::optional<int64_t> FieldView::Integer() const {
     const void* p = Value();
-    switch (field_->type->kind) {
-        case Kind::Bool:
+    return VisitKind(field_->type->kind, [&](auto kind) -> std::optional<int64_t> {
+        using K = decltype(kind);
+        if constexpr (std::is_same_v<K, ScalarKind<bool>>) {
             return Load<bool>(p) ? 1 : 0;
-        case Kind::Int8:
-            return Load<int8_t>(p);
-        case Kind::UInt8:
-            return Load<uint8_t>(p);
-        case Kind::Int16:
-            return Load<int16_t>(p);
-        case Kind::UInt16:
-            return Load<uint16_t>(p);
-        case Kind::Int32:
-            return Load<int32_t>(p);
-        case Kind::UInt32:
-            return Load<uint32_t>(p);
-        case Kind::Int64:
-            return Load<int64_t>(p);
-        case Kind::UInt64: {
+        } else if constexpr (std::is_same_v<K, ScalarKind<uint64_t>>) {
             const auto v = Load<uint64_t>(p);
             if (v > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) {
                 return std::nullopt;
             }
             return static_cast<int64_t>(v);
-        }
-        default:
+        } else if constexpr (kIsIntegerKind<K>) {
+            return Load<typename K::Type>(p);
+        } else {
             return std::nullopt;
-    }
+        }
+    });
 }
 
 std::optional<double> FieldView::Number() const {
-    switch (field_->type->kind) {
-        case Kind::Float:
-            return Load<float>(Value());
-        case Kind::Double:
-            return Load<double>(Value());
-        case Kind::UInt64:
-            return static_cast<double>(Load<uint64_t>(Value()));
-        default:
-            if (const std::optional<int64_t> i = Integer()) {
-                return static_cast<double>(*i);
-            }
+    const void* p = Value();
+    return VisitKind(field_->type->kind, [&](auto kind) -> std::optional<double> {
+        using K = decltype(kind);
+        if constexpr (std::is_same_v<K, ScalarKind<float>> || std::is_same_v<K, ScalarKind<double>> ||
+                      std::is_same_v<K, ScalarKind<uint64_t>>) {
+            return static_cast<double>(Load<typename K::Type>(p));
+        } else if constexpr (kIsScalarKind<K>) {
+            return static_cast<double>(*Integer());
+        } else {
             return std::nullopt;
-    }
+        }
+    });
 }
 
 }  // namespace eng::json

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <coroutine>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,11 +18,19 @@
 #include "engine/json/FoldedName.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonValue.h"
+#include "engine/json/KindVisitor.h"
 #include "engine/json/NumberNarrowing.h"
 #include "engine/json/RecordArena.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/json/RecordRead.h"
 
 namespace eng::json {
+
+struct ReadBuffers::Impl {
+    simdjson::dom::parser parser;  ///< its buffers (the tape, the texts) grow to the largest document
+    std::vector<uint8_t> copy;     ///< text handed without room after it, copied with that room
+};
+
 namespace {
 
 static_assert(kReadPadding >= simdjson::SIMDJSON_PADDING, "the mapper's padding must cover simdjson's read-ahead");
@@ -146,26 +158,14 @@ inline bool ReadNumber(uint64_t word, uint64_t value, double& out) {
 
 // True when the integer at `word` (value word `value`) is one a field of `kind` holds.
 bool IntegerFits(Kind kind, uint64_t word, uint64_t value, void* scratch) {
-    switch (kind) {
-        case Kind::Int8:
-            return ReadInteger<int8_t>(word, value, scratch);
-        case Kind::UInt8:
-            return ReadInteger<uint8_t>(word, value, scratch);
-        case Kind::Int16:
-            return ReadInteger<int16_t>(word, value, scratch);
-        case Kind::UInt16:
-            return ReadInteger<uint16_t>(word, value, scratch);
-        case Kind::Int32:
-            return ReadInteger<int32_t>(word, value, scratch);
-        case Kind::UInt32:
-            return ReadInteger<uint32_t>(word, value, scratch);
-        case Kind::Int64:
-            return ReadInteger<int64_t>(word, value, scratch);
-        case Kind::UInt64:
-            return ReadInteger<uint64_t>(word, value, scratch);
-        default:
+    return VisitKind(kind, [&](auto k) {
+        using K = decltype(k);
+        if constexpr (kIsIntegerKind<K>) {
+            return ReadInteger<typename K::Type>(word, value, scratch);
+        } else {
             return false;
-    }
+        }
+    });
 }
 
 /// How a value that is not a plain integer of the field's range converts into one.
@@ -222,72 +222,21 @@ Conversion FromDecimalText(std::string_view text, void* p) {
 
 // Parses a map member name as a decimal integer key of `kind` into `key` (its bytes).
 bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
-    const char* first = name.data();
-    const char* last = name.data() + name.size();
-    auto parse = [&](auto& v) {
-        auto [ptr, ec] = std::from_chars(first, last, v);
-        return ec == std::errc() && ptr == last && !name.empty();
-    };
-    switch (kind) {
-        case Kind::Int8: {
-            int8_t v;
-            if (!parse(v))
+    return VisitKind(kind, [&](auto k) {
+        using K = decltype(k);
+        if constexpr (kIsIntegerKind<K>) {
+            typename K::Type v;
+            const char* last = name.data() + name.size();
+            auto [ptr, ec] = std::from_chars(name.data(), last, v);
+            if (name.empty() || ec != std::errc() || ptr != last) {
                 return false;
+            }
             Store(key, v);
             return true;
-        }
-        case Kind::UInt8: {
-            uint8_t v;
-            if (!parse(v))
-                return false;
-            Store(key, v);
-            return true;
-        }
-        case Kind::Int16: {
-            int16_t v;
-            if (!parse(v))
-                return false;
-            Store(key, v);
-            return true;
-        }
-        case Kind::UInt16: {
-            uint16_t v;
-            if (!parse(v))
-                return false;
-            Store(key, v);
-            return true;
-        }
-        case Kind::Int32: {
-            int32_t v;
-            if (!parse(v))
-                return false;
-            Store(key, v);
-            return true;
-        }
-        case Kind::UInt32: {
-            uint32_t v;
-            if (!parse(v))
-                return false;
-            Store(key, v);
-            return true;
-        }
-        case Kind::Int64: {
-            int64_t v;
-            if (!parse(v))
-                return false;
-            Store(key, v);
-            return true;
-        }
-        case Kind::UInt64: {
-            uint64_t v;
-            if (!parse(v))
-                return false;
-            Store(key, v);
-            return true;
-        }
-        default:
+        } else {
             return false;
-    }
+        }
+    });
 }
 
 /// Where the parser found each token of the text: simdjson's structural index (the offset of
@@ -298,6 +247,42 @@ struct TokenIndex {
     size_t size = 0;                    ///< its length
     const uint32_t* offsets = nullptr;  ///< offset of each structural token
     uint32_t count = 0;                 ///< number of tokens
+};
+
+/// A coroutine that runs a read in parts: it stops at each `co_yield` until resumed.
+class ReadSteps {
+public:
+    struct promise_type {
+        ReadSteps get_return_object() { return ReadSteps(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        std::suspend_always yield_value(int) noexcept { return {}; }
+        void return_void() noexcept {}
+        void unhandled_exception() { throw; }  // nothing in the read raises but memory exhaustion
+    };
+    using Handle = std::coroutine_handle<promise_type>;
+
+    ReadSteps() = default;
+    explicit ReadSteps(Handle h) : h_(h) {}
+    ReadSteps(ReadSteps&& other) noexcept : h_(std::exchange(other.h_, {})) {}
+    ReadSteps& operator=(ReadSteps&& other) noexcept {
+        std::swap(h_, other.h_);
+        return *this;
+    }
+    ~ReadSteps() {
+        if (h_) {
+            h_.destroy();
+        }
+    }
+
+    /// Runs to the next stop; false once the read has ended.
+    bool Next() {
+        h_.resume();
+        return !h_.done();
+    }
+
+private:
+    Handle h_;
 };
 
 class Reader {
@@ -320,6 +305,62 @@ public:
         }
         Object(root_, obj, 1, word);
         return true;
+    }
+
+    /// As Root, in parts: the read stops after each member of the root record and after each
+    /// element of a list or map that the root record holds directly. `notAnObject` is set when
+    /// the root is no object.
+    ReadSteps RootInSteps(char* obj, bool& notAnObject) {
+        const uint64_t word = tape_[1];
+        if (TagOf(word) != kTagObject) {
+            notAnObject = true;
+            co_return;
+        }
+        const size_t end = static_cast<uint32_t>(word) - 1;
+        uint32_t guess = 0;
+        for (size_t k = 2; k < end;) {
+            const size_t v = k + 1;
+            const FieldInfo* f = Member(root_, 2, k, guess);
+            if (!f) {
+                continue;
+            }
+            const uint64_t w = tape_[v];
+            const TypeDesc* t = f->type;
+            void* p = obj + f->offset;
+            if (t->kind == Kind::Nullable && t->elem->kind != Kind::String &&
+                TagOf(w) == (t->elem->kind == Kind::Map ? kTagObject : kTagArray)) {
+                // A list or map that can be null: made present, then filled as any other.
+                if (!Spend(t->bytes)) {
+                    co_return;
+                }
+                p = t->append(p, arena_);
+                t = t->elem;
+            }
+            const size_t last = static_cast<uint32_t>(w) - 1;  // the closing word, for a list or map
+            if (t->kind == Kind::List && TagOf(w) == kTagArray) {
+                const size_t count = ArraySize(v, w);
+                if (!Spend(count * t->stride)) {
+                    co_return;
+                }
+                char* data = static_cast<char*>(t->resize(p, count));
+                size_t index = 0;
+                for (size_t e = v + 1; e < last; ++index) {
+                    const uint64_t ew = tape_[e];
+                    Element(*t->elem, data + index * t->stride, e, ew);
+                    e = After(e, ew);
+                    co_yield 0;
+                }
+            } else if (t->kind == Kind::Map && TagOf(w) == kTagObject) {
+                BeginMap(*t, p, w);
+                for (size_t e = v + 1; e < last;) {
+                    MapEntry(*t, p, e);
+                    co_yield 0;
+                }
+            } else {
+                Value(*t, p, v, w);
+            }
+            co_yield 0;
+        }
     }
 
     /// True when the read made more bytes than its bound (from the first record or container
@@ -387,43 +428,50 @@ private:
 
     /// Fills the record at `obj` from the object starting at word `i` (`word` = tape_[i]).
     void Object(const RecordInfo& info, char* obj, size_t i, uint64_t word) {
-        const FieldInfo* const fields = info.fields;
-        const uint32_t count = info.fieldCount;
         // Members are key, value pairs up to the closing word just before `end`.
         const size_t end = static_cast<uint32_t>(word) - 1;
-        // Writers usually emit members in declaration order: try the field after the last one
-        // matched before hashing the name.
         uint32_t guess = 0;
         for (size_t k = i + 1; k < end;) {
-            const size_t at = k;
-            const std::string_view key = Text(tape_[k]);
             const size_t v = k + 1;
-            const uint64_t valueWord = tape_[v];
-            k = After(v, valueWord);
-            const FieldInfo* f;
-            if (guess < count && fields[guess].name.size() == key.size() &&
-                SameName(fields[guess].name.data(), key.data(), key.size())) {
-                f = &fields[guess];
-            } else {
-                bool exact = true;
-                f = info.Find(key, exact);
-                if (!f) {
-                    continue;  // unknown member
-                }
-                // A member that matches only when letter case is ignored never overrides one
-                // of exactly the field's name, whatever the member order: a later exact one
-                // overwrites it anyway, an earlier one is looked for here (rare, so no
-                // bookkeeping on the common path).
-                if (!exact && HasExactMember(i + 1, at, f->name)) {
-                    continue;
-                }
+            if (const FieldInfo* f = Member(info, i + 1, k, guess)) {
+                Value(*f->type, obj + f->offset, v, tape_[v]);
             }
-            guess = static_cast<uint32_t>(info.IndexOf(f)) + 1;
-            if (f->flags & kFieldWriteOnly) [[unlikely]] {
-                continue;  // written from a getter; the document cannot set it
-            }
-            Value(*f->type, obj + f->offset, v, valueWord);
         }
+    }
+
+    /// The field that the member whose name is at word `k` fills, or null when it fills none;
+    /// `k` moves past the member's value. `first` is the object's first member. Writers usually
+    /// emit members in declaration order, so the field after the last one matched (`guess`) is
+    /// tried before the name is hashed.
+    [[gnu::always_inline]] inline const FieldInfo* Member(const RecordInfo& info, size_t first, size_t& k,
+                                                          uint32_t& guess) {
+        const size_t at = k;
+        const std::string_view key = Text(tape_[k]);
+        const size_t v = k + 1;
+        k = After(v, tape_[v]);
+        const FieldInfo* f;
+        if (guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
+            SameName(info.fields[guess].name.data(), key.data(), key.size())) {
+            f = &info.fields[guess];
+        } else {
+            bool exact = true;
+            f = info.Find(key, exact);
+            if (!f) {
+                return nullptr;  // unknown member
+            }
+            // A member that matches only when letter case is ignored never overrides one of
+            // exactly the field's name, whatever the member order: a later exact one overwrites
+            // it anyway, an earlier one is looked for here (rare, so no bookkeeping on the
+            // common path).
+            if (!exact && HasExactMember(first, at, f->name)) {
+                return nullptr;
+            }
+        }
+        guess = static_cast<uint32_t>(info.IndexOf(f)) + 1;
+        if (f->flags & kFieldWriteOnly) [[unlikely]] {
+            return nullptr;  // written from a getter; the document cannot set it
+        }
+        return f;
     }
 
     /// True when one of the members between words `from` and `to` is named exactly `name`.
@@ -440,50 +488,11 @@ private:
     /// Values of the expected form are read here, inline in the member and element loops;
     /// containers, records and every conversion go out of line.
     [[gnu::always_inline]] inline void Value(const TypeDesc& t, void* p, size_t i, uint64_t word) {
-        switch (t.kind) {
-            case Kind::Bool: {
-                if (TagOf(word) == kTagTrue || TagOf(word) == kTagFalse) {
-                    Store(p, TagOf(word) == kTagTrue);
-                } else {
-                    Warn(i, "expected true or false");
-                }
-                return;
-            }
-            case Kind::Int8:
-                return Int<int8_t>(p, i, word);
-            case Kind::UInt8:
-                return Int<uint8_t>(p, i, word);
-            case Kind::Int16:
-                return Int<int16_t>(p, i, word);
-            case Kind::UInt16:
-                return Int<uint16_t>(p, i, word);
-            case Kind::Int32:
-                return Int<int32_t>(p, i, word);
-            case Kind::UInt32:
-                return Int<uint32_t>(p, i, word);
-            case Kind::Int64:
-                return Int<int64_t>(p, i, word);
-            case Kind::UInt64:
-                return Int<uint64_t>(p, i, word);
-            case Kind::Float: {
-                double d;
-                if (ReadNumber(word, tape_[i + 1], d)) {
-                    Store(p, detail::NarrowFloat(d));
-                } else {
-                    Warn(i, "expected a number");
-                }
-                return;
-            }
-            case Kind::Double: {
-                double d;
-                if (ReadNumber(word, tape_[i + 1], d)) {
-                    Store(p, d);
-                } else {
-                    Warn(i, "expected a number");
-                }
-                return;
-            }
-            case Kind::String: {
+        VisitKind(t.kind, [&](auto kind) {
+            using K = decltype(kind);
+            if constexpr (kIsScalarKind<K>) {
+                Scalar<typename K::Type>(p, i, word);
+            } else if constexpr (std::is_same_v<K, StringKind>) {
                 auto* s = static_cast<std::string*>(p);
                 if (TagOf(word) == kTagString) {
                     // Into the string's own storage: a text that fits keeps its buffer.
@@ -495,18 +504,35 @@ private:
                 } else {
                     NumberAsText(*s, i, word);
                 }
-                return;
+            } else if constexpr (std::is_same_v<K, AnyKind>) {
+                Any(p, i, word);
+            } else {
+                Composite(t, p, i, word);
             }
-            case Kind::List:
-            case Kind::BoolList:
-            case Kind::Map:
-            case Kind::Record:
-            case Kind::Nullable:
-                return Composite(t, p, i, word);
-            case Kind::Any:
-                return Any(p, i, word);
+        });
+    }
+
+    /// A scalar field or element of type T (bool, an integer, float or double).
+    template <class T>
+    [[gnu::always_inline]] inline void Scalar(void* p, size_t i, uint64_t word) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (TagOf(word) == kTagTrue || TagOf(word) == kTagFalse) {
+                Store(p, TagOf(word) == kTagTrue);
+            } else {
+                Warn(i, "expected true or false");
+            }
+        } else if constexpr (std::is_integral_v<T>) {
+            Int<T>(p, i, word);
+        } else {
+            double d;
+            if (!ReadNumber(word, tape_[i + 1], d)) {
+                Warn(i, "expected a number");
+            } else if constexpr (std::is_same_v<T, float>) {
+                Store(p, detail::NarrowFloat(d));
+            } else {
+                Store(p, d);
+            }
         }
-        Warn(i, "unsupported member type");
     }
 
     /// A member of any JSON form: the value at word `i` copied into a tree of its own.
@@ -715,14 +741,15 @@ private:
         if (over_) {
             return;  // past the byte bound the read fails; nothing more is made
         }
-        switch (t.kind) {
-            case Kind::List:
-                return List(t, p, i, word);
-            case Kind::BoolList:
-                return BoolList(t, p, i, word);
-            case Kind::Map:
-                return Map(t, p, i, word);
-            case Kind::Record: {
+        VisitKind(t.kind, [&](auto kind) {
+            using K = decltype(kind);
+            if constexpr (std::is_same_v<K, ListKind>) {
+                List(t, p, i, word);
+            } else if constexpr (std::is_same_v<K, BoolListKind>) {
+                BoolList(t, p, i, word);
+            } else if constexpr (std::is_same_v<K, MapKind>) {
+                Map(t, p, i, word);
+            } else if constexpr (std::is_same_v<K, RecordKind>) {
                 if (TagOf(word) == kTagNull) {
                     t.clear(p);
                 } else if (TagOf(word) == kTagObject) {
@@ -734,9 +761,7 @@ private:
                 } else {
                     Warn(i, "expected an object");
                 }
-                return;
-            }
-            case Kind::Nullable: {
+            } else if constexpr (std::is_same_v<K, NullableKind>) {
                 // Null is kept apart from empty; a value of the wrong form leaves the member as it was.
                 const bool wantsObject = t.elem->kind == Kind::Map;
                 if (TagOf(word) == kTagNull) {
@@ -751,11 +776,10 @@ private:
                 } else {
                     Warn(i, wantsObject ? "expected an object" : "expected an array");
                 }
-                return;
+            } else {
+                Value(t, p, i, word);
             }
-            default:
-                Warn(i, "unsupported member type");
-        }
+        });
     }
 
     /// Number of elements of the array starting at word `i`.
@@ -790,74 +814,34 @@ private:
         char* data = static_cast<char*>(t.resize(p, count));
         const size_t end = static_cast<uint32_t>(word) - 1;
         const TypeDesc& et = *t.elem;
-        switch (et.kind) {
-            case Kind::Int8:
-                return Integers<int8_t>(data, i + 1, end);
-            case Kind::UInt8:
-                return Integers<uint8_t>(data, i + 1, end);
-            case Kind::Int16:
-                return Integers<int16_t>(data, i + 1, end);
-            case Kind::UInt16:
-                return Integers<uint16_t>(data, i + 1, end);
-            case Kind::Int32:
-                return Integers<int32_t>(data, i + 1, end);
-            case Kind::UInt32:
-                return Integers<uint32_t>(data, i + 1, end);
-            case Kind::Int64:
-                return Integers<int64_t>(data, i + 1, end);
-            case Kind::UInt64:
-                return Integers<uint64_t>(data, i + 1, end);
-            case Kind::Float: {
-                size_t index = 0;
-                for (size_t k = i + 1; k < end; ++index) {
-                    const uint64_t w = tape_[k];
-                    double d;
-                    if (ReadNumber(w, tape_[k + 1], d)) {
-                        Store(data + index * sizeof(float), detail::NarrowFloat(d));
-                    } else {
-                        Warn(k, "expected a number");
-                    }
-                    k = After(k, w);
+        VisitKind(et.kind, [&](auto kind) {
+            using K = decltype(kind);
+            size_t index = 0;
+            for (size_t k = i + 1; k < end; ++index) {
+                const uint64_t w = tape_[k];
+                if constexpr (kIsScalarKind<K> && !std::is_same_v<K, ScalarKind<bool>>) {
+                    using T = typename K::Type;
+                    Scalar<T>(data + index * sizeof(T), k, w);
+                } else {
+                    Element(et, data + index * t.stride, k, w);
                 }
-                return;
+                k = After(k, w);
             }
-            case Kind::Record: {
-                // Elements start null, or as new records held by value; a JSON null leaves one so.
-                const RecordInfo& info = et.record();
-                size_t index = 0;
-                for (size_t k = i + 1; k < end; ++index) {
-                    const uint64_t w = tape_[k];
-                    if (TagOf(w) == kTagObject) {
-                        if (!et.inlined && !Spend(et.bytes)) {
-                            return;
-                        }
-                        char* element = data + index * t.stride;
-                        Object(info, et.inlined ? element : static_cast<char*>(et.append(element, arena_)), k, w);
-                    } else if (TagOf(w) != kTagNull) {
-                        Warn(k, "expected an object");
-                    }
-                    k = After(k, w);
-                }
-                return;
-            }
-            default: {
-                size_t index = 0;
-                for (size_t k = i + 1; k < end; ++index) {
-                    const uint64_t w = tape_[k];
-                    Value(et, data + index * t.stride, k, w);
-                    k = After(k, w);
-                }
-                return;
-            }
-        }
+        });
     }
 
-    template <class T>
-    void Integers(char* data, size_t k, size_t end) {
-        for (size_t index = 0; k < end; ++index) {
-            const uint64_t w = tape_[k];
-            Int<T>(data + index * sizeof(T), k, w);
-            k = After(k, w);
+    /// One list element, filled in place. Record elements start null, or as new records held by
+    /// value; a JSON null leaves one so. An element of the wrong form keeps its type's default.
+    [[gnu::always_inline]] inline void Element(const TypeDesc& et, char* element, size_t k, uint64_t w) {
+        if (et.kind != Kind::Record) {
+            Value(et, element, k, w);
+        } else if (TagOf(w) == kTagObject) {
+            if (!et.inlined && !Spend(et.bytes)) {
+                return;
+            }
+            Object(et.record(), et.inlined ? element : static_cast<char*>(et.append(element, arena_)), k, w);
+        } else if (TagOf(w) != kTagNull) {
+            Warn(k, "expected an object");
         }
     }
 
@@ -896,43 +880,58 @@ private:
             Warn(i, "expected an object");
             return;
         }
-        t.clear(p);
-        t.reserve(p, (word >> 32) & kSaturatedCount);
-        const TypeDesc& vt = *t.elem;
-        const Kind keyKind = t.key->kind;
-        // Maps of records (config tables by id) fill each record here, without a dispatch.
-        const RecordInfo* records = vt.kind == Kind::Record ? &vt.record() : nullptr;
+        BeginMap(t, p, word);
         const size_t end = static_cast<uint32_t>(word) - 1;
         for (size_t k = i + 1; k < end;) {
-            const std::string_view name = Text(tape_[k]);
-            const size_t v = k + 1;
-            const uint64_t w = tape_[v];
-            k = After(v, w);
-            void* value = nullptr;
-            bool added = false;
-            if (keyKind == Kind::String) {
-                value = t.slot(p, &name, added);
-            } else {
-                alignas(8) unsigned char key[8];
-                if (!ParseIntegerKey(name, keyKind, key)) {
-                    Warn(v, "map key is not a decimal integer in range");  // the entry is left out
-                    continue;
-                }
-                value = t.slot(p, key, added);
-            }
-            if ((added && !Spend(t.bytes + (keyKind == Kind::String ? name.size() : 0))) || over_) {
+            MapEntry(t, p, k);
+        }
+    }
+
+    /// Empties a map and makes room for the members of the object whose first word is `word`.
+    static void BeginMap(const TypeDesc& t, void* p, uint64_t word) {
+        t.clear(p);
+        t.reserve(p, (word >> 32) & kSaturatedCount);
+    }
+
+    /// Where MapEntry leaves `k` when the read is past its byte bound, which ends the walk.
+    static constexpr size_t kEndOfMap = static_cast<size_t>(-1);
+
+    /// The map entry of the member whose name is at word `k`; `k` moves past its value (or to
+    /// kEndOfMap once the read is past its byte bound). A
+    /// repeated key lands on the earlier entry, which keeps its position and starts again from a
+    /// new record; a record held by value in a new entry is new already.
+    [[gnu::always_inline]] inline void MapEntry(const TypeDesc& t, void* p, size_t& k) {
+        const std::string_view name = Text(tape_[k]);
+        const size_t v = k + 1;
+        const uint64_t w = tape_[v];
+        k = After(v, w);
+        void* value = nullptr;
+        bool added = false;
+        const Kind keyKind = t.key->kind;
+        if (keyKind == Kind::String) {
+            value = t.slot(p, &name, added);
+        } else {
+            alignas(8) unsigned char key[8];
+            if (!ParseIntegerKey(name, keyKind, key)) {
+                Warn(v, "map key is not a decimal integer in range");  // the entry is left out
                 return;
             }
-            // A repeated key lands on the earlier entry, which keeps its position and starts
-            // again from a new record; a record held by value in a new entry is new already.
-            if (records && TagOf(w) == kTagObject) {
-                if (!vt.inlined && !Spend(vt.bytes)) {
-                    return;
-                }
-                Object(*records, static_cast<char*>(vt.inlined && added ? value : vt.append(value, arena_)), v, w);
-            } else {
-                Value(vt, value, v, w);
+            value = t.slot(p, key, added);
+        }
+        if ((added && !Spend(t.bytes + (keyKind == Kind::String ? name.size() : 0))) || over_) {
+            k = kEndOfMap;  // past the byte bound: nothing more is made
+            return;
+        }
+        // Maps of records (config tables by id) fill each record here, without a dispatch.
+        const TypeDesc& vt = *t.elem;
+        if (vt.kind == Kind::Record && TagOf(w) == kTagObject) {
+            if (!vt.inlined && !Spend(vt.bytes)) {
+                k = kEndOfMap;
+                return;
             }
+            Object(vt.record(), static_cast<char*>(vt.inlined && added ? value : vt.append(value, arena_)), v, w);
+        } else {
+            Value(vt, value, v, w);
         }
     }
 
@@ -1019,16 +1018,10 @@ private:
     ReadReport report_;         ///< the warnings so far
 };
 
-simdjson::dom::parser& Parser() {
-    // One parser per thread: its buffers grow to the largest document and are reused.
-    thread_local simdjson::dom::parser parser;
-    return parser;
-}
-
-/// The copy of a text that comes without room after it, one per thread like the parser.
-std::vector<uint8_t>& CopyBuffer() {
-    thread_local std::vector<uint8_t> copy;
-    return copy;
+ReadBuffers& ThreadBuffers() {
+    // One per thread: its buffers grow to the largest document and are reused.
+    thread_local ReadBuffers buffers;
+    return buffers;
 }
 
 void LogWarnings(const ReadReport& report, std::string_view record) {
@@ -1043,10 +1036,11 @@ void LogWarnings(const ReadReport& report, std::string_view record) {
     }
 }
 
-// The text parsed into the thread's parser, in two steps so that the element bound is checked
+// The text parsed into the parser of `buffers`, in two steps so that the element bound is checked
 // once the parser has found the elements and before it builds anything from them.
-Status Parse(std::string_view text, bool padded, const RecordInfo& info, const ReadLimits& limits) {
-    simdjson::dom::parser& parser = Parser();
+Status Parse(ReadBuffers::Impl& buffers, std::string_view text, bool padded, const RecordInfo& info,
+             const ReadLimits& limits) {
+    simdjson::dom::parser& parser = buffers.parser;
     const size_t size = std::max<size_t>(text.size(), simdjson::dom::MINIMAL_DOCUMENT_CAPACITY);
     if (parser.capacity() < size || parser.doc.capacity() < size) {
         if (size > parser.max_capacity()) {
@@ -1063,7 +1057,7 @@ Status Parse(std::string_view text, bool padded, const RecordInfo& info, const R
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text.data());
     if (!padded) {
         // The parser reads ahead of the text: a copy with room after it, kept for the next read.
-        std::vector<uint8_t>& copy = CopyBuffer();
+        std::vector<uint8_t>& copy = buffers.copy;
         if (copy.size() < text.size() + simdjson::SIMDJSON_PADDING) {
             copy.resize(text.size() + simdjson::SIMDJSON_PADDING);
         }
@@ -1089,7 +1083,16 @@ Status Parse(std::string_view text, bool padded, const RecordInfo& info, const R
     return {};
 }
 
-Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* record, const ReadOptions& options) {
+/// Where the parser of `buffers` found the tokens of `text`, which it has just parsed.
+TokenIndex Tokens(ReadBuffers::Impl& buffers, std::string_view text) {
+    const auto& impl = *buffers.parser.implementation;
+    return TokenIndex{text.data(), text.size(), impl.structural_indexes.get(), impl.n_structural_indexes};
+}
+
+/// Parses `text` with `buffers` as `options` say; an empty view (which may point nowhere) is
+/// read from a buffer of its own.
+Status ParseText(ReadBuffers::Impl& buffers, std::string_view& text, const RecordInfo& info,
+                 const ReadOptions& options) {
     bool padded = options.padded;
     if (text.empty()) {
         // An empty view may point nowhere; the parser copies from where it points.
@@ -1097,10 +1100,15 @@ Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* rec
         text = std::string_view(kNothing, 0);
         padded = false;
     }
-    if (Status parsed = Parse(text, padded, info, options.limits); !parsed) {
+    return Parse(buffers, text, padded, info, options.limits);
+}
+
+Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* record, const ReadOptions& options) {
+    ReadBuffers::Impl& buffers = ThreadBuffers().Get();
+    if (Status parsed = ParseText(buffers, text, info, options); !parsed) {
         return Fail(parsed.error());
     }
-    simdjson::dom::parser& parser = Parser();
+    simdjson::dom::parser& parser = buffers.parser;
     const TokenIndex tokens{text.data(), text.size(), parser.implementation->structural_indexes.get(),
                             parser.implementation->n_structural_indexes};
     // The records of a large document are about as many bytes as its text.
@@ -1126,13 +1134,17 @@ Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* rec
 
 }  // namespace
 
+ReadBuffers::ReadBuffers() : impl_(std::make_unique<Impl>()) {}
+ReadBuffers::~ReadBuffers() = default;
+
 void WipeReadBuffers() {
-    std::vector<uint8_t>& copy = CopyBuffer();
+    ReadBuffers::Impl& buffers = ThreadBuffers().Get();
+    std::vector<uint8_t>& copy = buffers.copy;
     volatile uint8_t* bytes = copy.data();  // volatile: the stores are not dropped as dead
     for (size_t i = 0; i < copy.size(); ++i) {
         bytes[i] = 0;
     }
-    simdjson::dom::parser& parser = Parser();
+    simdjson::dom::parser& parser = buffers.parser;
     const uint64_t* tape = parser.doc.tape.get();
     uint8_t* strings = parser.doc.string_buf.get();
     if (!tape || !strings || parser.doc.capacity() == 0) {
@@ -1176,5 +1188,68 @@ Result<ReadReport> ReadRecordPadded(std::string_view text, const RecordInfo& inf
 Result<ReadReport> ReadRecord(std::string_view text, const RecordInfo& info, void* record, const ReadOptions& options) {
     return Read(text, info, record, options);
 }
+
+}  // namespace eng::json
+
+namespace eng::json {
+
+// ---- a read in parts ----
+
+struct RecordRead::Impl {
+    Impl(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, RecordStorage storage)
+        : arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr), info(info) {
+        ReadBuffers::Impl& b = buffers.Get();
+        ReadOptions options;
+        options.storage = storage;
+        options.padded = true;
+        if (Status parsed = ParseText(b, text, info, options); !parsed) {
+            ended = Result<bool>::Fail(parsed.error());
+            return;
+        }
+        reader.emplace(b.parser.doc, Tokens(b, text), info, arena.Get(), ReadLimits::kNoLimit);
+    }
+
+    ArenaHandle arena;                  ///< where the read's shared records go, if together
+    const RecordInfo& info;             ///< the record the document fills
+    std::optional<Reader> reader;       ///< the walk over the parsed document; none when it did not parse
+    ReadSteps steps;                    ///< the walk itself, stopped where it last paused
+    bool notAnObject = false;           ///< set by the walk when the root is no object
+    std::optional<Result<bool>> ended;  ///< the answer once the read is done or has failed
+    ReadReport report;                  ///< what the read noticed, once done
+};
+
+RecordRead::RecordRead(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, void* record,
+                       RecordStorage storage)
+    : impl_(std::make_unique<Impl>(buffers, text, info, storage)) {
+    if (impl_->reader) {
+        impl_->steps = impl_->reader->RootInSteps(static_cast<char*>(record), impl_->notAnObject);
+    }
+}
+
+RecordRead::~RecordRead() = default;
+
+Result<bool> RecordRead::Continue(const std::function<bool()>& pause) {
+    Impl& r = *impl_;
+    if (r.ended) {
+        return *r.ended;
+    }
+    while (r.steps.Next()) {
+        if (pause()) {
+            return false;
+        }
+    }
+    if (r.notAnObject) {
+        r.ended = Result<bool>::Fail(std::string(r.info.name) + ": expected an object");
+        return *r.ended;
+    }
+    r.report = r.reader->TakeReport();
+    if (r.report.warningCount) {
+        LogWarnings(r.report, r.info.name);
+    }
+    r.ended = true;
+    return *r.ended;
+}
+
+const ReadReport& RecordRead::Report() const { return impl_->report; }
 
 }  // namespace eng::json

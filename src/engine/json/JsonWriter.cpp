@@ -2,12 +2,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonValue.h"
+#include "engine/json/KindVisitor.h"
 #include "engine/json/RecordMapper.h"
 
 namespace eng::json {
@@ -60,36 +62,14 @@ public:
     }
 
     bool Value(const TypeDesc& t, const void* p) {
-        switch (t.kind) {
-            case Kind::Bool:
-                return w_.Bool(Load<bool>(p));
-            case Kind::Int8:
-                return w_.Int(Load<int8_t>(p));
-            case Kind::UInt8:
-                return w_.Uint(Load<uint8_t>(p));
-            case Kind::Int16:
-                return w_.Int(Load<int16_t>(p));
-            case Kind::UInt16:
-                return w_.Uint(Load<uint16_t>(p));
-            case Kind::Int32:
-                return w_.Int(Load<int32_t>(p));
-            case Kind::UInt32:
-                return w_.Uint(Load<uint32_t>(p));
-            case Kind::Int64:
-                return w_.Int64(Load<int64_t>(p));
-            case Kind::UInt64:
-                return w_.Uint64(Load<uint64_t>(p));
-            case Kind::Float:
-                return Float(Load<float>(p));
-            case Kind::Double: {
-                const double d = Load<double>(p);
-                return std::isfinite(d) && w_.Double(d);
-            }
-            case Kind::String: {
+        return VisitKind(t.kind, [&](auto kind) -> bool {
+            using K = decltype(kind);
+            if constexpr (kIsScalarKind<K>) {
+                return Scalar(Load<typename K::Type>(p));
+            } else if constexpr (std::is_same_v<K, StringKind>) {
                 const auto& s = *static_cast<const std::string*>(p);
                 return w_.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
-            }
-            case Kind::List: {
+            } else if constexpr (std::is_same_v<K, ListKind>) {
                 w_.StartArray();
                 const size_t n = t.size(p);
                 for (size_t i = 0; i < n; ++i) {
@@ -98,16 +78,14 @@ public:
                     }
                 }
                 return w_.EndArray();
-            }
-            case Kind::BoolList: {
+            } else if constexpr (std::is_same_v<K, BoolListKind>) {
                 w_.StartArray();
                 const size_t n = t.size(p);
                 for (size_t i = 0; i < n; ++i) {
                     w_.Bool(t.getBool(p, i));
                 }
                 return w_.EndArray();
-            }
-            case Kind::Map: {
+            } else if constexpr (std::is_same_v<K, MapKind>) {
                 w_.StartObject();
                 const size_t n = t.size(p);
                 for (size_t i = 0; i < n; ++i) {
@@ -116,39 +94,52 @@ public:
                     }
                 }
                 return w_.EndObject();
-            }
-            case Kind::Record: {
+            } else if constexpr (std::is_same_v<K, RecordKind>) {
                 const void* obj = t.at(p, 0);
-                if (!obj) {
-                    return w_.Null();
-                }
-                return Object(t.record(), static_cast<const char*>(obj));
-            }
-            case Kind::Nullable: {
+                return obj ? Object(t.record(), static_cast<const char*>(obj)) : w_.Null();
+            } else if constexpr (std::is_same_v<K, NullableKind>) {
                 const void* container = t.at(p, 0);
                 return container ? Value(*t.elem, container) : w_.Null();
-            }
-            case Kind::Any: {
+            } else {
                 const auto& value = *static_cast<const JsonValue*>(p);
                 return value.IsNull() ? w_.Null() : value.Tree()->Root().Accept(w_);
             }
-        }
-        return false;
+        });
     }
 
     [[nodiscard]] std::string_view FailedField() const { return failedField_; }
 
 private:
     static bool IsEmpty(const TypeDesc& t, const void* p) {
-        switch (t.kind) {
-            case Kind::String:
+        return VisitKind(t.kind, [&](auto kind) {
+            using K = decltype(kind);
+            if constexpr (std::is_same_v<K, StringKind>) {
                 return static_cast<const std::string*>(p)->empty();
-            case Kind::List:
-            case Kind::BoolList:
-            case Kind::Map:
+            } else if constexpr (std::is_same_v<K, ListKind> || std::is_same_v<K, BoolListKind> ||
+                                 std::is_same_v<K, MapKind>) {
                 return t.size(p) == 0;
-            default:
+            } else {
                 return false;
+            }
+        });
+    }
+
+    template <class T>
+    bool Scalar(T v) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return w_.Bool(v);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return Float(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return std::isfinite(v) && w_.Double(v);
+        } else if constexpr (std::is_same_v<T, uint64_t>) {
+            return w_.Uint64(v);
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+            return w_.Int64(v);
+        } else if constexpr (std::is_signed_v<T>) {
+            return w_.Int(v);
+        } else {
+            return w_.Uint(v);
         }
     }
 
@@ -170,42 +161,21 @@ private:
         return w_.RawValue(buf, static_cast<size_t>(end - buf), rapidjson::kNumberType);
     }
 
+    // A map key: a text as it is, an integer as its decimal digits.
     bool Key(const TypeDesc& k, const void* p) {
-        if (k.kind == Kind::String) {
-            const auto& s = *static_cast<const std::string*>(p);
-            return w_.Key(s.data(), static_cast<rapidjson::SizeType>(s.size()));
-        }
-        char buf[24];
-        std::to_chars_result r{};
-        switch (k.kind) {
-            case Kind::Int8:
-                r = std::to_chars(buf, buf + sizeof buf, Load<int8_t>(p));
-                break;
-            case Kind::UInt8:
-                r = std::to_chars(buf, buf + sizeof buf, Load<uint8_t>(p));
-                break;
-            case Kind::Int16:
-                r = std::to_chars(buf, buf + sizeof buf, Load<int16_t>(p));
-                break;
-            case Kind::UInt16:
-                r = std::to_chars(buf, buf + sizeof buf, Load<uint16_t>(p));
-                break;
-            case Kind::Int32:
-                r = std::to_chars(buf, buf + sizeof buf, Load<int32_t>(p));
-                break;
-            case Kind::UInt32:
-                r = std::to_chars(buf, buf + sizeof buf, Load<uint32_t>(p));
-                break;
-            case Kind::Int64:
-                r = std::to_chars(buf, buf + sizeof buf, Load<int64_t>(p));
-                break;
-            case Kind::UInt64:
-                r = std::to_chars(buf, buf + sizeof buf, Load<uint64_t>(p));
-                break;
-            default:
+        return VisitKind(k.kind, [&](auto kind) {
+            using K = decltype(kind);
+            if constexpr (std::is_same_v<K, StringKind>) {
+                const auto& s = *static_cast<const std::string*>(p);
+                return w_.Key(s.data(), static_cast<rapidjson::SizeType>(s.size()));
+            } else if constexpr (kIsIntegerKind<K>) {
+                char buf[24];
+                const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, Load<typename K::Type>(p));
+                return w_.Key(buf, static_cast<rapidjson::SizeType>(r.ptr - buf));
+            } else {
                 return false;
-        }
-        return w_.Key(buf, static_cast<rapidjson::SizeType>(r.ptr - buf));
+            }
+        });
     }
 
     Writer w_;
