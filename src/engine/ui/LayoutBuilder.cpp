@@ -125,7 +125,7 @@ struct Builder {
                 continue;
             }
             for (const auto& [name, value] : lc.fields) {
-                const UiField* f = type->Field(name);
+                const UiField* f = table.FieldOf(*type, name);  // a base's fields count too
                 if (!f) {
                     Problem("unknown field '" + name + "' of " + lc.type + " on '" + where + "'");
                     continue;
@@ -236,7 +236,7 @@ struct Builder {
         for (PendingListener& p : listeners) {
             Component* owner = p.owner.get();
             const LayoutListener& l = p.listener;
-            const UiField* event = p.ownerType->Field(l.event);
+            const UiField* event = table.FieldOf(*p.ownerType, l.event);
             if (!owner || !event || event->kind != UiFieldKind::Event || !event->listen) {
                 Problem("no event '" + l.event + "' on '" + p.where + "'");
                 continue;

@@ -55,6 +55,50 @@ V Ref(const std::string& path) { return V::String(path); }
 
 /// The components (and children) of a widget of `kind` on `node`, whose path is `path`.
 void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std::string& path, int depth);
+/// The same for a widget standing for component type `type`.
+void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth);
+
+/// A scroll view on `node`: an image to drag, a masked viewport and a content, wired to a
+/// component of `scrollType` (the scroll view's own type, or one that counts as it).
+LayoutComponent DressScroll(LayoutNode& node, const std::string& scrollType, const std::string& path) {
+    auto sub = [&](const std::string& n) { return path.empty() ? n : path + "/" + n; };
+    node.components.push_back(Comp("Image"));
+    LayoutNode viewport = Child("Viewport", Stretch());
+    viewport.components.push_back(Comp("RectMask2D"));
+    LayoutNode content = Child("Content", V::Record({{"anchorMin", Vec2(0, 1)},
+                                                     {"anchorMax", Vec2(1, 1)},
+                                                     {"pivot", Vec2(0, 1)},
+                                                     {"sizeDelta", Vec2(0, 0)},
+                                                     {"anchoredPosition", Vec2(0, 0)}}));
+    viewport.children.push_back(std::move(content));
+    node.children.push_back(std::move(viewport));
+    return Comp(scrollType, {{"viewport", Ref(sub("Viewport"))},
+                             {"content", Ref(sub("Viewport/Content"))},
+                             {"horizontal", V::Bool(false)}});
+}
+
+/// A child per reference field of `t` that `c` does not set yet (optional ones stay unset),
+/// each dressed as the type it refers to, and `c` wired to them.
+void AddReferenceChildren(LayoutNode& node, LayoutComponent& c, const UiType& t, const std::string& path, int depth) {
+    if (depth >= 3) {  // references of references, but not for ever
+        return;
+    }
+    float y = 0;
+    for (const UiField& f : t.fields) {
+        if ((f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef) || f.optional ||
+            std::any_of(c.fields.begin(), c.fields.end(), [&](const auto& set) { return set.first == f.name; })) {
+            continue;
+        }
+        LayoutNode child = Child(f.name, TopLeftRect({0, y}, {160, 40}));
+        y += 50;
+        const std::string childPath = path.empty() ? f.name : path + "/" + f.name;
+        if (f.kind == UiFieldKind::ComponentRef) {
+            DressType(child, f.refType, childPath, depth + 1);
+        }
+        node.children.push_back(std::move(child));
+        c.fields.emplace_back(f.name, Ref(childPath));
+    }
+}
 
 void DressType(LayoutNode& node, const std::string& type, const std::string& path, int depth) {
     // A referenced type gets the widget it stands for; a registered type of its own gets its
@@ -75,27 +119,14 @@ void DressType(LayoutNode& node, const std::string& type, const std::string& pat
         return Dress(node, WidgetKind::Svf, {}, path, depth);
     if (type == "RectTransform" || type.empty())
         return;
-    const UiType* t = UiTypeTable::Instance().Find(type);
+    const UiTypeTable& table = UiTypeTable::Instance();
+    const UiType* t = table.Find(type);
     if (!t || !t->add) {
         return;
     }
-    LayoutComponent c = Comp(type);
-    if (depth < 3) {  // references of references, but not for ever
-        float y = 0;
-        for (const UiField& f : t->fields) {
-            if (f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef) {
-                continue;
-            }
-            LayoutNode child = Child(f.name, TopLeftRect({0, y}, {160, 40}));
-            y += 50;
-            const std::string childPath = path.empty() ? f.name : path + "/" + f.name;
-            if (f.kind == UiFieldKind::ComponentRef) {
-                DressType(child, f.refType, childPath, depth + 1);
-            }
-            node.children.push_back(std::move(child));
-            c.fields.emplace_back(f.name, Ref(childPath));
-        }
-    }
+    // A type that counts as a scroll view is one, with its own component in the base's place.
+    LayoutComponent c = table.IsA(type, "ScrollRect") ? DressScroll(node, type, path) : Comp(type);
+    AddReferenceChildren(node, c, *t, path, depth);
     node.components.push_back(std::move(c));
 }
 
@@ -117,22 +148,9 @@ void Dress(LayoutNode& node, WidgetKind kind, const std::string& type, const std
         case WidgetKind::Img:
             node.components.push_back(Comp("Image"));
             break;
-        case WidgetKind::Svf: {
-            node.components.push_back(Comp("Image"));
-            LayoutNode viewport = Child("Viewport", Stretch());
-            viewport.components.push_back(Comp("RectMask2D"));
-            LayoutNode content = Child("Content", V::Record({{"anchorMin", Vec2(0, 1)},
-                                                             {"anchorMax", Vec2(1, 1)},
-                                                             {"pivot", Vec2(0, 1)},
-                                                             {"sizeDelta", Vec2(0, 0)},
-                                                             {"anchoredPosition", Vec2(0, 0)}}));
-            viewport.children.push_back(std::move(content));
-            node.children.push_back(std::move(viewport));
-            node.components.push_back(Comp("ScrollRect", {{"viewport", Ref(sub("Viewport"))},
-                                                          {"content", Ref(sub("Viewport/Content"))},
-                                                          {"horizontal", V::Bool(false)}}));
+        case WidgetKind::Svf:
+            node.components.push_back(DressScroll(node, "ScrollRect", path));
             break;
-        }
         case WidgetKind::Slider: {
             node.components.push_back(Comp("Image"));
             LayoutNode area = Child("Fill Area", Stretch());
@@ -293,10 +311,10 @@ std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<
                     wrong(("a " + w.type).c_str());
                     break;
                 }
-                for (const UiField& f : t->fields) {
-                    if ((f.kind == UiFieldKind::ObjectRef || f.kind == UiFieldKind::ComponentRef) && f.isSet &&
-                        !f.isSet(*c)) {
-                        out.push_back("'" + w.name + "' leaves its reference '" + f.name + "' unset");
+                for (const UiField* f : UiTypeTable::Instance().FieldsOf(*t)) {
+                    if ((f->kind == UiFieldKind::ObjectRef || f->kind == UiFieldKind::ComponentRef) && !f->optional &&
+                        f->isSet && !f->isSet(*c)) {
+                        out.push_back("'" + w.name + "' leaves its reference '" + f->name + "' unset");
                     }
                 }
                 break;

@@ -54,12 +54,14 @@ struct SynthesisOptions {
 /// A layout holding every widget of `widgets` under a root named `rootName`: each on its own
 /// cell of a grid (rows from the top-left, as many columns as fit), so none overlaps another,
 /// with the components of its kind. Reference fields of a registered type get a child named
-/// after the field, of the referenced type, wired to it.
+/// after the field, of the referenced type, wired to it (optional ones stay unset); a registered
+/// type that counts as a `ScrollRect` gets the viewport and content of a scroll view.
 [[nodiscard]] LayoutNode SynthesizeLayout(const std::string& rootName, const std::vector<WidgetSpec>& widgets,
                                           const SynthesisOptions& options = {});
 
 /// What is wrong with a built layout against its widget table: missing names, widgets of the
-/// wrong kind and reference fields left unset, one line each, naming the widget.
+/// wrong kind and reference fields (a base type's too, optional ones not) left unset, one line
+/// each, naming the widget.
 [[nodiscard]] std::vector<std::string> CheckLayout(const SceneObject& root, const std::vector<WidgetSpec>& widgets);
 
 }  // namespace eng

@@ -99,29 +99,46 @@ bool UiTypeTable::CopyLayoutFields(const Component& from, Component& to, const C
     if (!type) {
         return false;
     }
-    std::vector<const UiType*> types{type};
-    std::vector<std::string_view> done;
+    for (const UiField* f : table.FieldsOf(*type)) {
+        if (f->copy) {
+            f->copy(from, to, map);
+        } else if (f->get && f->set && f->kind != UiFieldKind::ObjectRef && f->kind != UiFieldKind::ComponentRef &&
+                   f->kind != UiFieldKind::Event) {
+            (void)f->set(to, f->get(from), {});
+        }
+    }
+    return true;
+}
+
+std::vector<const UiField*> UiTypeTable::FieldsOf(const UiType& type) const {
+    std::vector<const UiType*> types{&type};
+    std::vector<const UiField*> out;
     for (size_t i = 0; i < types.size(); ++i) {
         for (const std::string& base : types[i]->bases) {
-            const UiType* b = table.Find(base);
+            const UiType* b = Find(base);
             if (b && std::find(types.begin(), types.end(), b) == types.end()) {
                 types.push_back(b);
             }
         }
         for (const UiField& f : types[i]->fields) {
-            if (std::find(done.begin(), done.end(), f.name) != done.end()) {
-                continue;  // a field of the type itself wins over its base's of the same name
-            }
-            done.push_back(f.name);
-            if (f.copy) {
-                f.copy(from, to, map);
-            } else if (f.get && f.set && f.kind != UiFieldKind::ObjectRef && f.kind != UiFieldKind::ComponentRef &&
-                       f.kind != UiFieldKind::Event) {
-                (void)f.set(to, f.get(from), {});
+            if (std::none_of(out.begin(), out.end(), [&](const UiField* o) { return o->name == f.name; })) {
+                out.push_back(&f);
             }
         }
     }
-    return true;
+    return out;
+}
+
+const UiField* UiTypeTable::FieldOf(const UiType& type, std::string_view name) const {
+    if (const UiField* own = type.Field(name)) {
+        return own;  // the common case, without walking the bases
+    }
+    for (const UiField* f : FieldsOf(type)) {
+        if (f->name == name) {
+            return f;
+        }
+    }
+    return nullptr;
 }
 
 UiTypeTable& UiTypeTable::Instance() {

@@ -57,6 +57,9 @@ struct UiField {
     std::function<LayoutValue(const Component&)> get;
     /// For reference fields: whether the reference is set.
     std::function<bool(const Component&)> isSet;
+    /// For reference fields: the component makes the target itself when the layout leaves it
+    /// unset, so the synthesiser leaves it unset and the checker does not ask for it.
+    bool optional = false;
     /// For events: attaches a layout listener that calls `method` on `target`.
     std::function<bool(Component&, Component& target, const UiMethod& method)> listen;
     /// Copies the field from a component onto its copy (`Instantiate`), references and layout
@@ -101,6 +104,11 @@ public:
     [[nodiscard]] const UiType* TypeOf(const Component& c) const;
     /// True when type `name` is `base` or counts as it.
     [[nodiscard]] bool IsA(std::string_view name, std::string_view base) const;
+    /// Every layout field of `type` and of the types it counts as: its own first, then its bases'
+    /// breadth first, a name once (a field of the type itself wins over a base's of that name).
+    [[nodiscard]] std::vector<const UiField*> FieldsOf(const UiType& type) const;
+    /// The field `name` of `type` or of a type it counts as (as `FieldsOf` orders them), or null.
+    [[nodiscard]] const UiField* FieldOf(const UiType& type, std::string_view name) const;
 
     /// A table of the built-in types; the one in use is `Instance()`, kept with the global state.
     /// Making it installs `CopyLayoutFields` as the scene's field copier.

@@ -39,6 +39,13 @@ public:
     std::vector<bool> toggled;
 };
 
+/// A scroll view of its own: a template reference and an optional spare object it would make.
+class TestScroller : public ScrollRect {
+public:
+    RectTransform* cell = nullptr;
+    SceneObject* spare = nullptr;
+};
+
 void RegisterTestTypes() {
     UiTypeTable& t = UiTypeTable::Instance();
     if (t.Find("TestLink")) {
@@ -59,6 +66,15 @@ void RegisterTestTypes() {
         return true;
     };
     t.Register<TestLink>("TestLink", {links});
+    UiField spare = fields::ObjectRef<TestScroller>(
+        "goSpare", [](const TestScroller& s) { return s.spare; }, [](TestScroller& s, SceneObject* o) { s.spare = o; });
+    spare.optional = true;
+    t.Register<TestScroller>("TestScroller",
+                             {fields::ComponentRef<TestScroller, RectTransform>(
+                                  "cellTemplate", "RectTransform", [](const TestScroller& s) { return s.cell; },
+                                  [](TestScroller& s, RectTransform* r) { s.cell = r; }),
+                              std::move(spare)})
+        .bases = {"ScrollRect"};
     t.Register<TestPanel>(
         "TestPanel",
         {fields::ComponentRef<TestPanel, Button>(
@@ -269,6 +285,64 @@ TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsW
     const auto problems = CheckLayout(*authored, widgets);
     EXPECT_EQ(problems, (std::vector<std::string>{"'goInfoPanel' leaves its reference '_btnOther' unset",
                                                   "'txtTitle' is missing", "'btnClose' is not a button"}));
+}
+
+TEST_F(LayoutBuildTest, ATypeThatCountsAsAScrollViewTakesItsFieldsAndIsSynthesisedAsOne) {
+    // The base's fields and events are the type's own in a layout.
+    const std::string doc = R"({"name":"L","rect":{"sizeDelta":[200,100]},
+      "components":[{"type":"TestScroller","fields":{"content":"C","movementType":"Clamped","cellTemplate":"Cell"},
+                     "listeners":[{"event":"onValueChanged","target":"","type":"TestPanel","method":"Ping"}]},
+                    {"type":"TestPanel"}],
+      "children":[{"name":"C","rect":{"sizeDelta":[200,500]}},{"name":"Cell","rect":{"sizeDelta":[10,10]}}]})";
+    std::vector<std::string> problems;
+    SceneObject* built = LayoutBuilder::Build(*ParseLayout(doc), &canvas->gameObject(), &problems);
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* scroller = built->GetComponent<TestScroller>();
+    ASSERT_TRUE(scroller);
+    EXPECT_EQ(scroller->content(), built->FindChild("C")->GetComponent<RectTransform>());
+    EXPECT_EQ(scroller->movementType, ScrollRect::MovementType::Clamped);
+    EXPECT_EQ(scroller->cell, built->FindChild("Cell")->GetComponent<RectTransform>());
+    h.Frame();
+    scroller->SetContentAnchoredPosition({0, 40});
+    h.Frame();
+    EXPECT_EQ(built->GetComponent<TestPanel>()->pings, 1) << "the base's event took the listener";
+
+    // Synthesised: a scroll view's viewport and content, a child for its own reference, none
+    // for the optional one.
+    const std::vector<WidgetSpec> widgets = {{"svfCards", WidgetKind::Registered, "TestScroller"}};
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->gameObject(), &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* made = root->FindChild("svfCards")->GetComponent<TestScroller>();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->viewport(), root->FindChild("svfCards/Viewport")->GetComponent<RectTransform>());
+    EXPECT_EQ(made->content(), root->FindChild("svfCards/Viewport/Content")->GetComponent<RectTransform>());
+    EXPECT_EQ(made->cell, root->FindChild("svfCards/cellTemplate")->GetComponent<RectTransform>());
+    EXPECT_EQ(made->spare, nullptr);
+    EXPECT_EQ(root->FindChild("svfCards/goSpare"), nullptr);
+    EXPECT_EQ(root->FindChild("svfCards")->GetComponent<ScrollRect>(), made) << "one scroll view on the object";
+    EXPECT_TRUE(CheckLayout(*root, widgets).empty());
+
+    // The checker names a base's reference left unset, never an optional one.
+    const std::string authored = R"({"name":"A","children":[{"name":"svfCards","rect":{"sizeDelta":[100,100]},
+      "components":[{"type":"TestScroller","fields":{"cellTemplate":"svfCards"}}]}]})";
+    SceneObject* a = LayoutBuilder::Build(*ParseLayout(authored), &canvas->gameObject());
+    ASSERT_TRUE(a);
+    EXPECT_EQ(CheckLayout(*a, widgets), (std::vector<std::string>{"'svfCards' leaves its reference 'content' unset"}));
+
+    // Field look-up: the type's own first, then its base's; unknown names nowhere.
+    const UiTypeTable& table = UiTypeTable::Instance();
+    const UiType* type = table.Find("TestScroller");
+    ASSERT_TRUE(type);
+    EXPECT_EQ(table.FieldOf(*type, "cellTemplate"), type->Field("cellTemplate"));
+    EXPECT_EQ(table.FieldOf(*type, "inertia"), table.Find("ScrollRect")->Field("inertia"));
+    EXPECT_EQ(table.FieldOf(*type, "nope"), nullptr);
+    const auto all = table.FieldsOf(*type);
+    ASSERT_GE(all.size(), 3u);
+    EXPECT_EQ(all[0]->name, "cellTemplate");
+    EXPECT_EQ(all[1]->name, "goSpare");
+    EXPECT_EQ(all.size(), type->fields.size() + table.Find("ScrollRect")->fields.size());
 }
 
 TEST_F(LayoutBuildTest, LayoutsLoadThroughThePackages) {
