@@ -117,9 +117,7 @@ void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\nsummary (same run)\n");
     for (const Goal& g : kGoals) {
         bench::PrintRatio(reporter, g.ours, g.baseline);
-        if (auto r = reporter.Ratio(g.ours, g.baseline)) {
-            std::printf("  target %.2f or less (%s): %s\n", g.bound, g.what, *r <= g.bound ? "met" : "NOT met");
-        }
+        std::printf("  target %.2f or less: %s\n", g.bound, g.what);
     }
     for (const char* name : kNoAllocations) {
         if (const auto* r = reporter.Find(name)) {
@@ -132,5 +130,11 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    for (const Goal& g : kGoals) {
+        reporter.RatioGoal(g.ours, g.baseline, g.bound);
+    }
+    for (const char* name : kNoAllocations) {
+        reporter.AllocGoal(name, 0);
+    }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }
