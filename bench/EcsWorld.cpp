@@ -162,56 +162,90 @@ void BM_EcsStructuralChurn(benchmark::State& state) {
 }
 BENCHMARK(BM_EcsStructuralChurn);
 
-// The same moves without any bookkeeping: the same bytes between the same kind of places. Each
-// column (entity handle, Pos, Vel and, when present, Carry: 8 bytes each) lives in blocks of 128
-// rows, one run per column as in the world; a move copies each column of the entity into a row of
-// the destination and the last row of its block into the hole, one memmove per column.
-void BM_MemmoveSameBytes(benchmark::State& state) {
-    constexpr size_t kColumn = 8;
-    constexpr size_t kRows = 128;
-    constexpr size_t kColumns = 4;
-    std::vector<uint8_t> hasFlag(kEntities, 0);
-    std::vector<uint8_t> hasCarry(kEntities, 0);
-    // Block b's column c starts at (b * kColumns + c) * kRows * kColumn.
-    std::vector<std::byte> from(kEntities * kColumns * kColumn);
-    std::vector<std::byte> to(kEntities * kColumns * kColumn);
-    auto at = [&](std::vector<std::byte>& bytes, size_t row, size_t c) {
-        return bytes.data() + ((row / kRows * kColumns + c) * kRows + row % kRows) * kColumn;
-    };
-    size_t cursor = 0;
-    auto move = [&](size_t row, size_t columns) {
-        const size_t dst = cursor++ % kEntities;
-        const size_t last = row / kRows * kRows + kRows - 1;
-        for (size_t c = 0; c < columns; ++c) {
-            std::memmove(at(to, dst, c), at(from, row, c), kColumn);
-            std::memmove(at(from, row, c), at(from, last, c), kColumn);
+// The same moves as bare memmoves: the same bytes between the same places. Each of the four
+// sets of components the churn passes through (with or without the tag, with or without Carry)
+// keeps its entities packed in one run per column (entity handle, Pos, Vel, Carry: 8 bytes
+// each), as the world's blocks do; a move copies the entity's columns to the end of its new set
+// and the set's last row into the hole, one memmove per column. What it leaves out is what the
+// benchmark measures: recording, playback, look-ups, blocks and change stamps.
+class BareMoves {
+public:
+    static constexpr size_t kColumn = 8;
+
+    BareMoves() {
+        for (auto& set : sets_) {
+            for (auto& column : set.columns) {
+                column.resize(static_cast<size_t>(kEntities) * kColumn);
+            }
         }
+        for (int e = 0; e < kEntities; ++e) {
+            setOf_.push_back(0);
+            rowOf_.push_back(static_cast<uint32_t>(e));
+            std::memcpy(sets_[0].columns[0].data() + static_cast<size_t>(e) * kColumn, &e, sizeof(e));
+        }
+        sets_[0].count = kEntities;
+    }
+    // Moves entity `e` to the set with (`flag`, `carry`).
+    void Move(size_t e, bool flag, bool carry) {
+        Set& from = sets_[setOf_[e]];
+        const uint8_t toIndex = static_cast<uint8_t>((flag ? 1 : 0) | (carry ? 2 : 0));
+        Set& to = sets_[toIndex];
+        const size_t row = rowOf_[e];
+        const size_t dst = to.count++;
+        const size_t columns = (setOf_[e] & 2) && carry ? 4 : 3;  // Carry moves along only when kept
+        for (size_t c = 0; c < columns; ++c) {
+            std::memmove(to.columns[c].data() + dst * kColumn, from.columns[c].data() + row * kColumn, kColumn);
+        }
+        const size_t last = --from.count;
+        const size_t fromColumns = (setOf_[e] & 2) ? 4 : 3;
+        if (row != last) {
+            for (size_t c = 0; c < fromColumns; ++c) {
+                std::memmove(from.columns[c].data() + row * kColumn, from.columns[c].data() + last * kColumn, kColumn);
+            }
+            int32_t moved = 0;
+            std::memcpy(&moved, from.columns[0].data() + row * kColumn, sizeof(moved));
+            rowOf_[static_cast<size_t>(moved)] = static_cast<uint32_t>(row);
+        }
+        setOf_[e] = toIndex;
+        rowOf_[e] = static_cast<uint32_t>(dst);
+    }
+    [[nodiscard]] bool Flag(size_t e) const { return setOf_[e] & 1; }
+    [[nodiscard]] bool Carry(size_t e) const { return setOf_[e] & 2; }
+
+private:
+    struct Set {
+        std::vector<std::byte> columns[4];
+        size_t count = 0;
     };
+    Set sets_[4];
+    std::vector<uint8_t> setOf_;
+    std::vector<uint32_t> rowOf_;
+};
+
+void BM_MemmoveSameBytes(benchmark::State& state) {
+    BareMoves moves;
     int frame = 0;
     for (auto _ : state) {
         const int toggleStart = (frame * kChurn) % kEntities;
         for (int i = 0; i < kChurn; ++i) {
             const auto e = static_cast<size_t>((toggleStart + i) % kEntities);
-            hasFlag[e] ^= 1;
-            move(e, 3 + hasCarry[e]);
+            moves.Move(e, !moves.Flag(e), moves.Carry(e));
         }
         const int addStart = (kEntities / 2 + frame * kChurn) % kEntities;
         for (int i = 0; i < kChurn; ++i) {
             const auto gone = static_cast<size_t>((addStart - kChurn + i + kEntities) % kEntities);
-            if (hasCarry[gone]) {
-                hasCarry[gone] = 0;
-                move(gone, 4);
+            if (moves.Carry(gone)) {
+                moves.Move(gone, moves.Flag(gone), false);
             }
             const auto added = static_cast<size_t>((addStart + i) % kEntities);
-            if (!hasCarry[added]) {
-                hasCarry[added] = 1;
-                move(added, 3);
+            if (!moves.Carry(added)) {
+                moves.Move(added, moves.Flag(added), true);
             }
         }
         ++frame;
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(to.data());
+    benchmark::DoNotOptimize(&moves);
 }
 BENCHMARK(BM_MemmoveSameBytes);
 

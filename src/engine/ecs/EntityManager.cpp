@@ -509,6 +509,7 @@ Layout& EntityManager::LayoutFor(std::vector<TypeId> types) {
         layout->columnOf[types[c]] = static_cast<int16_t>(c);
         if (layout->columns[c].stride != 0) {
             layout->stored.push_back(static_cast<uint16_t>(c));
+            layout->storedBytes.emplace_back(layout->columns[c].offset, layout->columns[c].stride);
         }
     }
     layout->blockBytes = AlignUp(std::max<size_t>(offset, 1), kBlockAlign);
@@ -521,9 +522,18 @@ Layout& EntityManager::LayoutFor(std::vector<TypeId> types) {
 Transition EntityManager::MakeTransition(const Layout& from, Layout& to) {
     Transition t;
     t.to = &to;
-    t.source.reserve(to.columns.size());
-    for (const Column& col : to.columns) {
-        t.source.push_back(static_cast<int16_t>(from.ColumnOf(col.type)));
+    for (uint16_t c : to.stored) {
+        const Column& col = to.columns[c];
+        Transition::Copy copy;
+        copy.to = col.offset;
+        copy.stride = col.stride;
+        if (const int sc = from.ColumnOf(col.type); sc >= 0) {
+            copy.kept = true;
+            copy.from = from.columns[static_cast<size_t>(sc)].offset;
+        } else if (col.info->kind == Kind::Value) {
+            copy.fresh = col.info->defaultValue.data();
+        }
+        t.copies.push_back(copy);
     }
     for (size_t c = 0; c < from.columns.size(); ++c) {
         if (from.columns[c].info->kind == Kind::List && to.ColumnOf(from.columns[c].type) < 0) {
@@ -670,11 +680,9 @@ void EntityManager::RemoveRow(Block& block, uint32_t row) {
     Layout& layout = *block.layout;
     const uint32_t last = block.count - 1;
     if (row != last) {
-        for (uint16_t c : layout.stored) {
-            const Column& col = layout.columns[c];
-            std::byte* base = block.data + col.offset;
-            CopyBytes(base + static_cast<size_t>(row) * col.stride, base + static_cast<size_t>(last) * col.stride,
-                      col.stride);
+        for (const auto& [offset, stride] : layout.storedBytes) {
+            std::byte* base = block.data + offset;
+            CopyBytes(base + static_cast<size_t>(row) * stride, base + static_cast<size_t>(last) * stride, stride);
         }
         const Entity moved = block.Entities()[last];
         block.Entities()[row] = moved;
@@ -698,23 +706,18 @@ void EntityManager::RaiseLocked(const Layout& layout, const char* what) {
 void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move, const std::vector<uint32_t>& values) {
     Block& src = *record.block;
     const uint32_t srcRow = record.row;
-    const Layout& from = *src.layout;
     Layout& to = *move.to;
     // A layout without grouping kinds has one group at most.
     Group& dstGroup = values.empty() && !to.groups.empty() ? *to.groups.front() : GroupFor(to, values);
     auto [dst, row] = Insert(dstGroup, e);
-    for (uint16_t c : to.stored) {
-        const Column& col = to.columns[c];
-        std::byte* slot = dst->data + col.offset + static_cast<size_t>(row) * col.stride;
-        if (const int16_t sc = move.source[c]; sc >= 0) {
-            CopyBytes(
-                slot,
-                src.data + from.columns[static_cast<size_t>(sc)].offset + static_cast<size_t>(srcRow) * col.stride,
-                col.stride);
-        } else if (col.info->kind == Kind::Value) {
-            CopyBytes(slot, col.info->defaultValue.data(), col.stride);
+    for (const Transition::Copy& copy : move.copies) {
+        std::byte* slot = dst->data + copy.to + static_cast<size_t>(row) * copy.stride;
+        if (copy.kept) {
+            CopyBytes(slot, src.data + copy.from + static_cast<size_t>(srcRow) * copy.stride, copy.stride);
+        } else if (copy.fresh) {
+            CopyBytes(slot, copy.fresh, copy.stride);
         } else {
-            std::memset(slot, 0, col.stride);
+            std::memset(slot, 0, copy.stride);
         }
     }
     for (uint16_t c : move.droppedLists) {

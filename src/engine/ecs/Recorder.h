@@ -58,6 +58,9 @@ class Recorder {
 public:
     /// An unusable recorder: recording into it changes nothing (and logs once).
     Recorder();
+    // Copies share the list; there is no moved-from state (a move copies), so no handle is ever empty.
+    Recorder(const Recorder&) = default;
+    Recorder& operator=(const Recorder&) = default;
     /// A usable recorder; `owner` names it in messages.
     [[nodiscard]] static Recorder Make(std::string owner);
     /// An unusable recorder, with why it is (logged at the first recording).

@@ -57,8 +57,16 @@ struct Block {
 
 /// How an entity's bytes move from one layout to another.
 struct Transition {
+    /// One stored column of the destination: where its bytes come from.
+    struct Copy {
+        uint32_t to = 0;                   ///< the column's offset in a destination block
+        uint32_t from = 0;                 ///< the column's offset in a source block (kept columns)
+        uint32_t stride = 0;               ///< bytes per row
+        const std::byte* fresh = nullptr;  ///< new columns: the default value (null: zero bytes, an empty list)
+        bool kept = false;                 ///< the source has the column
+    };
     Layout* to = nullptr;                ///< the destination layout
-    std::vector<int16_t> source;         ///< per column of `to`: the source layout's column, or -1 (new)
+    std::vector<Copy> copies;            ///< per stored column of `to`
     std::vector<uint16_t> droppedLists;  ///< list columns of the source that `to` lacks
 };
 
@@ -84,10 +92,11 @@ struct Layout {
     size_t entityCount = 0;                      ///< entities in all its blocks
     int locks = 0;                               ///< live views over it: no structural change while above 0
     std::vector<uint16_t> stored;                ///< the columns that hold bytes (values and lists)
-    std::vector<Edge> addEdges;                  ///< the layouts with one more type
-    std::vector<Edge> removeEdges;               ///< the layouts with one type less
-    std::unique_ptr<Transition> regroup;         ///< a move to another group of the same layout
-    std::unique_ptr<Transition> toRemnant;       ///< the move of a destroyed entity that keeps retained components
+    std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of each stored column: offset and stride
+    std::vector<Edge> addEdges;                              ///< the layouts with one more type
+    std::vector<Edge> removeEdges;                           ///< the layouts with one type less
+    std::unique_ptr<Transition> regroup;                     ///< a move to another group of the same layout
+    std::unique_ptr<Transition> toRemnant;  ///< the move of a destroyed entity that keeps retained components
 
     /// The column of `type`, or -1.
     [[nodiscard]] int ColumnOf(TypeId type) const { return type < columnOf.size() ? columnOf[type] : -1; }

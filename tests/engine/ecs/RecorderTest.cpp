@@ -144,6 +144,21 @@ TEST(RecorderTest, RecordingIntoAPlayedOrUnusableRecorderIsANoOpLoggedOnce) {
     EXPECT_FALSE(empty.Usable());
 }
 
+TEST(RecorderTest, HandlesShareOneListAndAMovedFromHandleStillRecords) {
+    EntityManager em;
+    const Entity e = em.CreateEntity<Position>();
+    Recorder first = Recorder::Make("test");
+    Recorder copy = first;
+    Recorder moved = std::move(first);
+    first.SetComponent(e, Position{1, 0});  // NOLINT(bugprone-use-after-move): a move copies the handle
+    copy.AddComponent<Selected>(e);
+    EXPECT_EQ(moved.CommandCount(), 2u);
+    (void)moved.Playback(em);
+    EXPECT_EQ(em.GetComponent<Position>(e).x, 1);
+    EXPECT_TRUE(em.HasComponent<Selected>(e));
+    EXPECT_FALSE(copy.Usable()) << "played through one handle, spent for all";
+}
+
 TEST(RecorderTest, APlaybackPointPlaysItsRecordersInCreationOrderAtItsUpdate) {
     World world("test");
     auto& point = world.AddSystem<PlaybackSystem>(Placement::In<SimulationStage>());
