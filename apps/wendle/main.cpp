@@ -11,6 +11,7 @@
 #include "ConnectionDemo.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "EntityWorldStartup.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
 #include "ProgramLog.h"
@@ -85,6 +86,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
 // Loads the config package, connects and runs the frames; the exit status.
 int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::InstallLegacyEnginePort();
+    wendle::app::InstallEntityWorldPort();
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

@@ -20,6 +20,17 @@
 #include "engine/core/RandomSource.h"
 #include "engine/core/Subscription.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ecs/EcsError.h"
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/fwd.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/Recorder.h"
+#include "engine/ecs/System.h"
+#include "engine/ecs/SystemCatalogue.h"
+#include "engine/ecs/World.h"
+#include "engine/ecs/WorldService.h"
+#include "engine/ecs/WorldSettings.h"
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/fwd.h"
@@ -53,6 +64,10 @@ static_assert(kAllDefined<eng::Animation, eng::Animator, eng::Camera, eng::Parti
 static_assert(
     kAllDefined<eng::BoxCollider, eng::NavMesh, eng::NavMeshAgent, eng::Physics, eng::NavMeshHit, eng::RaycastHit>);
 static_assert(kAllDefined<eng::Asset, eng::AssetHandle, eng::AssetSystem, eng::Package>);
+static_assert(kAllDefined<eng::ecs::BlockView, eng::ecs::EcsError, eng::ecs::Entity, eng::ecs::EntityManager,
+                          eng::ecs::FixedStepGroup, eng::ecs::PlaybackSystem, eng::ecs::Query, eng::ecs::QueryDesc,
+                          eng::ecs::Recorder, eng::ecs::SystemBase, eng::ecs::SystemCatalogue, eng::ecs::SystemGroup,
+                          eng::ecs::World, eng::ecs::WorldService, eng::ecs::WorldSettings>);
 static_assert(std::is_same_v<eng::AssetPtr, std::shared_ptr<const eng::Asset>>);
 
 }  // namespace

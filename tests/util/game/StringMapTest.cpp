@@ -44,5 +44,31 @@ TEST(StringMapTest, AKeyNoTextHasGivesTheEmptyTextAndAnError) {
     }
 }
 
+TEST(StringMapTest, FirstAndSecondTextsGetKeysOneAndTwoAndAskingAgainAddsNothing) {
+    eng::test::EngineHarness h;
+    StringMap& map = *StringMap::Instance();
+    EXPECT_EQ(map.GetKey("plist_unit"), 1);
+    EXPECT_EQ(map.GetKey("plist_effect"), 2);
+    EXPECT_EQ(map.GetKey("plist_unit"), 1);
+    EXPECT_EQ(map.Count(), 2u);
+    EXPECT_EQ(map.GetValue(2), "plist_effect");
+}
+
+TEST(StringMapTest, KeysZeroAndOnePastTheCountGiveTheEmptyTextAndLog) {
+    eng::test::EngineHarness h;
+    DebugConfigSettings::Current().honourDebugFiles = true;
+    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile)) << "debug=true\n";
+    DebugConfig::Reload();
+    StringMap& map = *StringMap::Instance();
+    (void)map.GetKey("walk");
+    (void)map.GetKey("run");
+    for (const auto key : {int32_t{0}, static_cast<int32_t>(map.Count() + 1)}) {
+        eng::test::LogCapture log;
+        EXPECT_EQ(map.GetValue(key), "") << key;
+        EXPECT_EQ(log.Count(eng::LogType::Error), 1u) << key;
+    }
+    EXPECT_EQ(map.Count(), 2u) << "a failed look-up adds nothing";
+}
+
 }  // namespace
 }  // namespace wendle::test

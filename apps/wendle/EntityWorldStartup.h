@@ -1,0 +1,9 @@
+// The client's filling of the start-up's entity world port.
+#pragma once
+
+namespace wendle::app {
+
+/// Installs the port that makes the default entity world and sets its time scale when the start-up asks.
+void InstallEntityWorldPort();
+
+}  // namespace wendle::app

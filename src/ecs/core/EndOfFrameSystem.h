@@ -1,0 +1,20 @@
+// The end-of-step playback point: structural changes recorded outside the systems take effect here, at the end of a
+// logic step.
+#pragma once
+
+#include "engine/ecs/System.h"
+
+namespace wendle {
+
+/// The last system of every logic step: plays every recorder made from it since its last update.
+class EndOfFrameSystem final : public eng::ecs::PlaybackSystem {
+public:
+    /// The system while it exists (set when it is made, cleared when it goes); null otherwise.
+    [[nodiscard]] static EndOfFrameSystem* Instance();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+};
+
+}  // namespace wendle

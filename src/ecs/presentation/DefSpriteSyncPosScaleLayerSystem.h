@@ -1,0 +1,12 @@
+// The system that copies place, scale, rotation and depth of single sprites to their render entities.
+#pragma once
+
+#include "engine/ecs/System.h"
+
+namespace wendle {
+
+/// The system that copies place, scale, rotation and depth of single sprites to their render entities. It runs in
+/// `GamePresentationGroup`; its work comes with its feature.
+class DefSpriteSyncPosScaleLayerSystem final : public eng::ecs::SystemBase {};
+
+}  // namespace wendle

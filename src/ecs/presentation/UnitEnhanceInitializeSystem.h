@@ -1,0 +1,12 @@
+// The system that sets up the enhance icons of units.
+#pragma once
+
+#include "engine/ecs/System.h"
+
+namespace wendle {
+
+/// The system that sets up the enhance icons of units. It runs in `BattleAfterGamePresentationGroup`; its work comes
+/// with its feature.
+class UnitEnhanceInitializeSystem final : public eng::ecs::SystemBase {};
+
+}  // namespace wendle

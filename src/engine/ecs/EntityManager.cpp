@@ -1,0 +1,827 @@
+// The entity store: layouts, groups and blocks, structural moves with swap-back removal, the two
+// index ranges, change stamps, and the dump with its digest.
+#include "engine/ecs/EntityManager.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "engine/codec/Digest.h"
+#include "engine/core/Log.h"
+
+namespace eng::ecs {
+namespace {
+
+constexpr size_t kBlockAlign = 64;        // blocks start on a cache line
+constexpr size_t kMaxPooledBlocks = 256;  // freed block memory kept for reuse, at most
+constexpr TypeId kNoType = UINT32_MAX;    // no type is being added
+
+size_t AlignUp(size_t v, size_t a) { return (v + a - 1) / a * a; }
+
+void AppendHex(std::string& out, const std::byte* bytes, size_t n) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned>(bytes[i]);
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+}
+
+// Copies one value: the common sizes as fixed-size copies the compiler turns into moves.
+inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
+    switch (n) {
+        case 4:
+            std::memcpy(to, from, 4);
+            return;
+        case 8:
+            std::memcpy(to, from, 8);
+            return;
+        case 12:
+            std::memcpy(to, from, 12);
+            return;
+        case 16:
+            std::memcpy(to, from, 16);
+            return;
+        default:
+            std::memcpy(to, from, n);
+    }
+}
+
+void AppendEntity(std::string& out, Entity e) {
+    out += std::to_string(e.index);
+    out += ':';
+    out += std::to_string(e.version);
+}
+
+char KindLetter(const ComponentInfo& info) {
+    switch (info.kind) {
+        case Kind::Value:
+            return 'V';
+        case Kind::Tag:
+            return 'T';
+        case Kind::List:
+            return 'L';
+        case Kind::Grouping:
+            return 'G';
+    }
+    return '?';
+}
+
+}  // namespace
+
+namespace detail {
+
+void GrowList(ListHeader& list, uint32_t elementSize, uint32_t need) {
+    if (need <= list.capacity) {
+        return;
+    }
+    uint64_t capacity = std::max<uint64_t>(list.capacity, 4);
+    while (capacity < need) {
+        capacity *= 2;
+    }
+    capacity = std::min<uint64_t>(capacity, UINT32_MAX);
+    auto* data = static_cast<std::byte*>(::operator new(static_cast<size_t>(capacity) * elementSize));
+    if (list.count > 0) {
+        std::memcpy(data, list.data, static_cast<size_t>(list.count) * elementSize);
+    }
+    ::operator delete(list.data);
+    list.data = data;
+    list.capacity = static_cast<uint32_t>(capacity);
+}
+
+void FreeList(ListHeader& list) {
+    ::operator delete(list.data);
+    list = {};
+}
+
+}  // namespace detail
+
+EntityManager::EntityManager(WorldSettings settings) : settings_(settings), remnantType_(TypeOf<RetainedRemnant>()) {
+    if (settings_.blockCapacity < 1 || settings_.blockCapacity > kMaxBlockCapacity) {
+        const uint32_t clamped = std::clamp<uint32_t>(settings_.blockCapacity, 1, kMaxBlockCapacity);
+        Logger::Write(LogType::Warning, "entity world: block capacity " + std::to_string(settings_.blockCapacity) +
+                                            " is outside 1.." + std::to_string(kMaxBlockCapacity) + ", using " +
+                                            std::to_string(clamped));
+        settings_.blockCapacity = clamped;
+    }
+    if (settings_.maxCatchUpSteps < 1) {
+        Logger::Write(LogType::Warning, "entity world: at least one fixed step per frame, not " +
+                                            std::to_string(settings_.maxCatchUpSteps));
+        settings_.maxCatchUpSteps = 1;
+    }
+}
+
+EntityManager::~EntityManager() {
+    for (auto& layout : layouts_) {
+        for (auto& group : layout->groups) {
+            for (Block* block : group->blocks) {
+                for (size_t c = 0; c < layout->columns.size(); ++c) {
+                    if (layout->columns[c].info->kind == Kind::List) {
+                        auto* lists = reinterpret_cast<ListHeader*>(block->ColumnData(c));
+                        for (uint32_t row = 0; row < block->count; ++row) {
+                            detail::FreeList(lists[row]);
+                        }
+                    }
+                }
+                ::operator delete (block->data, std::align_val_t{kBlockAlign});
+                delete block;
+            }
+        }
+    }
+    for (auto& [size, pool] : blockPool_) {
+        for (std::byte* data : pool) {
+            ::operator delete (data, std::align_val_t{kBlockAlign});
+        }
+    }
+}
+
+// ---- entities ----
+
+std::string EntityManager::Describe(Entity e) {
+    std::string out = "entity ";
+    AppendEntity(out, e);
+    return out;
+}
+
+EntityRecord& EntityManager::Require(Entity e, const char* what) {
+    if (EntityRecord* r = FindMutable(e)) {
+        return *r;
+    }
+    throw EcsError(std::string(what) + ": " + Describe(e) + " does not exist");
+}
+
+Entity EntityManager::AllocateEntity() {
+    const bool logic = InLogicStep();
+    std::vector<EntityRecord>& table = logic ? logic_ : view_;
+    std::vector<int32_t>& free = logic ? freeLogic_ : freeView_;
+    int32_t slot = 0;
+    if (!free.empty()) {
+        slot = free.back();
+        free.pop_back();
+    } else {
+        if (table.size() >= static_cast<size_t>(kViewIndexBase)) {
+            throw EcsError("entity world: no free entity index left");
+        }
+        slot = static_cast<int32_t>(table.size());
+        table.emplace_back();
+    }
+    ++liveEntities_;
+    return {logic ? slot : kViewIndexBase + slot, table[static_cast<size_t>(slot)].version};
+}
+
+void EntityManager::FreeEntity(Entity e) {
+    const bool outside = e.index >= kViewIndexBase;
+    const int32_t slot = outside ? e.index - kViewIndexBase : e.index;
+    EntityRecord& r = (outside ? view_ : logic_)[static_cast<size_t>(slot)];
+    r.block = nullptr;
+    r.row = 0;
+    r.version = r.version == INT32_MAX ? 1 : r.version + 1;
+    (outside ? freeView_ : freeLogic_).push_back(slot);
+    --liveEntities_;
+}
+
+Entity EntityManager::CreateEntity() { return CreateEntityOf({}); }
+
+Entity EntityManager::CreateEntityOf(std::span<const TypeId> types) {
+    Layout& layout = LayoutFor(std::vector<TypeId>(types.begin(), types.end()));
+    CheckUnlocked(layout, "CreateEntity");
+    std::vector<uint32_t> values;
+    values.reserve(layout.groupingColumns.size());
+    for (uint32_t c : layout.groupingColumns) {
+        values.push_back(InternValue(layout.columns[c].type, layout.columns[c].info->defaultValue.data()));
+    }
+    Group& group = GroupFor(layout, values);
+    const Entity e = AllocateEntity();
+    auto [block, row] = Insert(group, e);
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+        const Column& col = layout.columns[c];
+        if (col.stride == 0) {
+            continue;
+        }
+        std::byte* slot = block->ColumnData(c) + static_cast<size_t>(row) * col.stride;
+        if (col.info->kind == Kind::Value) {
+            std::memcpy(slot, col.info->defaultValue.data(), col.stride);
+        } else {
+            std::memset(slot, 0, col.stride);
+        }
+    }
+    const bool outside = e.index >= kViewIndexBase;
+    EntityRecord& r = (outside ? view_ : logic_)[static_cast<size_t>(outside ? e.index - kViewIndexBase : e.index)];
+    r.block = block;
+    r.row = row;
+    return e;
+}
+
+void EntityManager::DestroyEntity(Entity e) { DestroyAt(e, Require(e, "DestroyEntity")); }
+
+void EntityManager::DestroyAt(Entity e, EntityRecord& r) {
+    Layout& from = *r.block->layout;
+    if (from.remnant) {
+        return;
+    }
+    if (!from.hasRetained) {
+        Erase(e, r);
+        return;
+    }
+    if (!from.toRemnant) {
+        std::vector<TypeId> keep;
+        for (const Column& col : from.columns) {
+            if (col.info->retained) {
+                keep.push_back(col.type);
+            }
+        }
+        keep.push_back(remnantType_);
+        from.toRemnant = std::make_unique<Transition>(MakeTransition(from, LayoutFor(std::move(keep))));
+    }
+    Layout& to = *from.toRemnant->to;
+    CheckUnlocked(from, "DestroyEntity");
+    CheckUnlocked(to, "DestroyEntity");
+    Move(e, r, *from.toRemnant,
+         to.groupingColumns.empty() ? noValues_ : GroupValuesFor(from, *r.block->group, to, kNoType, 0));
+}
+
+// ---- components ----
+
+bool EntityManager::HasComponent(Entity e, TypeId type) const {
+    const EntityRecord* r = Find(e);
+    return r && r->block->layout->ColumnOf(type) >= 0;
+}
+
+void EntityManager::AddComponent(Entity e, TypeId type, const std::byte* value) {
+    AddAt(e, Require(e, "AddComponent"), type, value);
+}
+
+void EntityManager::AddAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value) {
+    Layout& from = *r.block->layout;
+    if (const int c = from.ColumnOf(type); c >= 0) {
+        const Column& col = from.columns[static_cast<size_t>(c)];
+        if (value && col.info->kind == Kind::Value) {
+            r.block->stamps[static_cast<size_t>(c)] = WriteVersion();
+            CopyBytes(r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride, value, col.stride);
+        } else if (value && col.info->kind == Kind::Grouping) {
+            SetGroupValueAt(e, r, type, value);
+        }
+        return;
+    }
+    if (type == remnantType_) {
+        throw EcsError("AddComponent: the mark of destroyed entities is not added by hand");
+    }
+    Edge& edge = AddEdge(from, type);
+    const ComponentInfo& info = *edge.info;
+    if (from.remnant && !info.retained) {
+        throw EcsError("AddComponent: " + Describe(e) + " is destroyed; only retained components can be added, not " +
+                       info.name);
+    }
+    Layout& to = *edge.move.to;
+    CheckUnlocked(from, "AddComponent");
+    CheckUnlocked(to, "AddComponent");
+    if (to.groupingColumns.empty()) {
+        Move(e, r, edge.move, noValues_);
+    } else {
+        const uint32_t added =
+            info.kind == Kind::Grouping ? InternValue(type, value ? value : info.defaultValue.data()) : 0;
+        Move(e, r, edge.move, GroupValuesFor(from, *r.block->group, to, type, added));
+    }
+    if (value && info.kind == Kind::Value) {
+        const Column& col = to.columns[static_cast<size_t>(to.ColumnOf(type))];
+        CopyBytes(r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride, value, col.stride);
+    }
+}
+
+void EntityManager::RemoveComponent(Entity e, TypeId type) { RemoveAt(e, Require(e, "RemoveComponent"), type); }
+
+void EntityManager::RemoveAt(Entity e, EntityRecord& r, TypeId type) {
+    Layout& from = *r.block->layout;
+    if (from.ColumnOf(type) < 0) {
+        return;
+    }
+    if (type == remnantType_) {
+        throw EcsError("RemoveComponent: the mark of destroyed entities is not removed by hand");
+    }
+    Edge& edge = RemoveEdge(from, type);
+    Layout& to = *edge.move.to;
+    if (from.remnant && !to.hasRetained) {
+        Erase(e, r);  // its last retained component went: the entity goes with it
+        return;
+    }
+    CheckUnlocked(from, "RemoveComponent");
+    CheckUnlocked(to, "RemoveComponent");
+    Move(e, r, edge.move,
+         to.groupingColumns.empty() ? noValues_ : GroupValuesFor(from, *r.block->group, to, kNoType, 0));
+}
+
+std::byte* EntityManager::WriteSlot(Entity e, EntityRecord& r, TypeId type, const char* what) {
+    const int c = r.block->layout->ColumnOf(type);
+    const Column* col = c < 0 ? nullptr : &r.block->layout->columns[static_cast<size_t>(c)];
+    if (!col || col->stride == 0) {
+        throw EcsError(std::string(what) + ": " + Describe(e) + " has no " + InfoOf(type).name);
+    }
+    r.block->stamps[static_cast<size_t>(c)] = WriteVersion();
+    return r.block->data + col->offset + static_cast<size_t>(r.row) * col->stride;
+}
+
+std::byte* EntityManager::WriteSlot(Entity e, TypeId type, const char* what) {
+    return WriteSlot(e, Require(e, what), type, what);
+}
+
+void EntityManager::SetComponent(Entity e, TypeId type, const std::byte* value) {
+    SetAt(e, Require(e, "SetComponent"), type, value);
+}
+
+void EntityManager::SetAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value) {
+    const int c = r.block->layout->ColumnOf(type);
+    if (c >= 0 && r.block->layout->columns[static_cast<size_t>(c)].info->kind != Kind::Value) {
+        throw EcsError("SetComponent: " + InfoOf(type).name + " is not a value kind");
+    }
+    std::byte* slot = WriteSlot(e, r, type, "SetComponent");
+    CopyBytes(slot, value, r.block->layout->columns[static_cast<size_t>(c)].stride);
+}
+
+const ListHeader* EntityManager::ReadListHeader(Entity e, TypeId type) const {
+    const EntityRecord* r = Find(e);
+    if (!r) {
+        return nullptr;
+    }
+    const int c = r->block->layout->ColumnOf(type);
+    if (c < 0 || r->block->layout->columns[static_cast<size_t>(c)].info->kind != Kind::List) {
+        return nullptr;
+    }
+    return reinterpret_cast<const ListHeader*>(r->block->ColumnData(static_cast<size_t>(c))) + r->row;
+}
+
+void EntityManager::AppendToList(Entity e, TypeId type, const std::byte* element) {
+    AppendAt(e, Require(e, "AppendToList"), type, element);
+}
+
+void EntityManager::AppendAt(Entity e, EntityRecord& r, TypeId type, const std::byte* element) {
+    const ComponentInfo& info = InfoOf(type);
+    if (info.kind != Kind::List) {
+        throw EcsError("AppendToList: " + info.name + " is not a list kind");
+    }
+    auto& list = *reinterpret_cast<ListHeader*>(WriteSlot(e, r, type, "AppendToList"));
+    if (list.count == UINT32_MAX) {
+        throw EcsError("AppendToList: the list of " + Describe(e) + " is full");
+    }
+    detail::GrowList(list, info.size, list.count + 1);
+    std::memcpy(list.data + static_cast<size_t>(list.count) * info.size, element, info.size);
+    ++list.count;
+}
+
+const std::byte* EntityManager::GroupValueBytes(Entity e, TypeId type) const {
+    const EntityRecord* r = Find(e);
+    if (!r) {
+        throw EcsError("GetGroupValue: " + Describe(e) + " does not exist");
+    }
+    const Layout& layout = *r->block->layout;
+    for (size_t i = 0; i < layout.groupingColumns.size(); ++i) {
+        if (layout.columns[layout.groupingColumns[i]].type == type) {
+            return GroupValueAt(type, r->block->group->values[i]);
+        }
+    }
+    throw EcsError("GetGroupValue: " + Describe(e) + " has no " + InfoOf(type).name);
+}
+
+void EntityManager::SetGroupValue(Entity e, TypeId type, const std::byte* value) {
+    SetGroupValueAt(e, Require(e, "SetGroupValue"), type, value);
+}
+
+void EntityManager::SetGroupValueAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value) {
+    Layout& layout = *r.block->layout;
+    size_t pos = layout.groupingColumns.size();
+    for (size_t i = 0; i < layout.groupingColumns.size(); ++i) {
+        if (layout.columns[layout.groupingColumns[i]].type == type) {
+            pos = i;
+        }
+    }
+    if (pos == layout.groupingColumns.size()) {
+        throw EcsError("SetGroupValue: " + Describe(e) + " has no " + InfoOf(type).name);
+    }
+    const Group& group = *r.block->group;
+    if (InfoOf(type).equal(GroupValueAt(type, group.values[pos]), value)) {
+        return;
+    }
+    CheckUnlocked(layout, "SetGroupValue");
+    std::vector<uint32_t> values = group.values;
+    values[pos] = InternValue(type, value);
+    if (!layout.regroup) {
+        layout.regroup = std::make_unique<Transition>(MakeTransition(layout, layout));
+    }
+    Move(e, r, *layout.regroup, values);
+}
+
+bool EntityManager::FindGroupValue(TypeId type, const std::byte* value, uint32_t& number) const {
+    auto it = shared_.find(type);
+    if (it == shared_.end()) {
+        return false;
+    }
+    const ComponentInfo& info = InfoOf(type);
+    for (size_t i = 0; i < it->second.values.size(); ++i) {
+        if (it->second.refs[i] > 0 && info.equal(it->second.values[i].data(), value)) {
+            number = static_cast<uint32_t>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::byte* EntityManager::GroupValueAt(TypeId type, uint32_t number) const {
+    return shared_.at(type).values.at(number).data();
+}
+
+uint32_t EntityManager::InternValue(TypeId type, const std::byte* value) {
+    uint32_t number = 0;
+    if (FindGroupValue(type, value, number)) {
+        return number;
+    }
+    SharedValues& shared = shared_[type];
+    const ComponentInfo& info = InfoOf(type);
+    if (!shared.free.empty()) {
+        number = shared.free.back();
+        shared.free.pop_back();
+    } else {
+        number = static_cast<uint32_t>(shared.values.size());
+        shared.values.emplace_back();
+        shared.refs.push_back(0);
+    }
+    shared.values[number].assign(value, value + info.size);
+    return number;
+}
+
+void EntityManager::RetainValue(TypeId type, uint32_t number) { ++shared_.at(type).refs.at(number); }
+
+void EntityManager::ReleaseValue(TypeId type, uint32_t number) {
+    SharedValues& shared = shared_.at(type);
+    if (--shared.refs.at(number) == 0) {
+        shared.free.push_back(number);
+    }
+}
+
+// ---- layouts, groups and blocks ----
+
+void EntityManager::Know(TypeId type) {
+    if (type >= localNumber_.size()) {
+        localNumber_.resize(static_cast<size_t>(type) + 1, 0);
+    }
+    if (localNumber_[type] == 0) {
+        localNumber_[type] = nextLocal_++;
+    }
+}
+
+Layout& EntityManager::LayoutFor(std::vector<TypeId> types) {
+    // Types get their dump numbers in the order the caller names them, never by process number,
+    // so the dump does not depend on which type the process happened to meet first.
+    for (TypeId t : types) {
+        Know(t);
+    }
+    std::sort(types.begin(), types.end());
+    types.erase(std::unique(types.begin(), types.end()), types.end());
+    if (auto it = byTypes_.find(types); it != byTypes_.end()) {
+        return *it->second;
+    }
+    auto layout = std::make_unique<Layout>();
+    layout->index = static_cast<uint32_t>(layouts_.size());
+    layout->types = types;
+    layout->capacity = settings_.blockCapacity;
+    size_t offset = sizeof(Entity) * layout->capacity;
+    for (TypeId t : types) {
+        const ComponentInfo& info = InfoOf(t);
+        Column col;
+        col.type = t;
+        col.info = &info;
+        if (info.kind == Kind::Value) {
+            col.stride = info.size;
+            offset = AlignUp(offset, info.align);
+        } else if (info.kind == Kind::List) {
+            col.stride = sizeof(ListHeader);
+            offset = AlignUp(offset, alignof(ListHeader));
+        }
+        col.offset = static_cast<uint32_t>(offset);
+        offset += static_cast<size_t>(col.stride) * layout->capacity;
+        if (info.kind == Kind::Grouping) {
+            layout->groupingColumns.push_back(static_cast<uint32_t>(layout->columns.size()));
+        }
+        layout->hasRetained = layout->hasRetained || info.retained;
+        layout->remnant = layout->remnant || t == remnantType_;
+        layout->columns.push_back(col);
+    }
+    layout->columnOf.assign(types.empty() ? 0 : static_cast<size_t>(types.back()) + 1, -1);
+    for (size_t c = 0; c < types.size(); ++c) {
+        layout->columnOf[types[c]] = static_cast<int16_t>(c);
+        if (layout->columns[c].stride != 0) {
+            layout->stored.push_back(static_cast<uint16_t>(c));
+            layout->storedBytes.emplace_back(layout->columns[c].offset, layout->columns[c].stride);
+        }
+    }
+    layout->blockBytes = AlignUp(std::max<size_t>(offset, 1), kBlockAlign);
+    Layout& ref = *layout;
+    byTypes_.emplace(std::move(types), &ref);
+    layouts_.push_back(std::move(layout));
+    return ref;
+}
+
+Transition EntityManager::MakeTransition(const Layout& from, Layout& to) {
+    Transition t;
+    t.to = &to;
+    for (uint16_t c : to.stored) {
+        const Column& col = to.columns[c];
+        Transition::Copy copy;
+        copy.to = col.offset;
+        copy.stride = col.stride;
+        if (const int sc = from.ColumnOf(col.type); sc >= 0) {
+            copy.kept = true;
+            copy.from = from.columns[static_cast<size_t>(sc)].offset;
+        } else if (col.info->kind == Kind::Value) {
+            copy.fresh = col.info->defaultValue.data();
+        }
+        t.copies.push_back(copy);
+    }
+    for (size_t c = 0; c < from.columns.size(); ++c) {
+        if (from.columns[c].info->kind == Kind::List && to.ColumnOf(from.columns[c].type) < 0) {
+            t.droppedLists.push_back(static_cast<uint16_t>(c));
+        }
+    }
+    return t;
+}
+
+Edge& EntityManager::AddEdge(Layout& from, TypeId type) {
+    for (Edge& edge : from.addEdges) {
+        if (edge.type == type) {
+            return edge;
+        }
+    }
+    std::vector<TypeId> types = from.types;
+    types.push_back(type);
+    Layout& to = LayoutFor(std::move(types));
+    from.addEdges.push_back({type, &InfoOf(type), MakeTransition(from, to)});
+    return from.addEdges.back();
+}
+
+Edge& EntityManager::RemoveEdge(Layout& from, TypeId type) {
+    for (Edge& edge : from.removeEdges) {
+        if (edge.type == type) {
+            return edge;
+        }
+    }
+    std::vector<TypeId> types = from.types;
+    types.erase(std::remove(types.begin(), types.end(), type), types.end());
+    Layout& to = LayoutFor(std::move(types));
+    from.removeEdges.push_back({type, &InfoOf(type), MakeTransition(from, to)});
+    return from.removeEdges.back();
+}
+
+Group& EntityManager::GroupFor(Layout& layout, const std::vector<uint32_t>& values) {
+    for (auto& group : layout.groups) {
+        if (group->values == values) {
+            return *group;
+        }
+    }
+    auto group = std::make_unique<Group>();
+    group->layout = &layout;
+    group->values = values;
+    for (size_t i = 0; i < values.size(); ++i) {
+        RetainValue(layout.columns[layout.groupingColumns[i]].type, values[i]);
+    }
+    layout.groups.push_back(std::move(group));
+    return *layout.groups.back();
+}
+
+void EntityManager::ReleaseGroup(Layout& layout, Group& group) {
+    for (size_t i = 0; i < group.values.size(); ++i) {
+        ReleaseValue(layout.columns[layout.groupingColumns[i]].type, group.values[i]);
+    }
+    auto it =
+        std::find_if(layout.groups.begin(), layout.groups.end(), [&](const auto& g) { return g.get() == &group; });
+    layout.groups.erase(it);
+}
+
+std::vector<uint32_t> EntityManager::GroupValuesFor(const Layout& from, const Group& group, const Layout& to,
+                                                    TypeId added, uint32_t addedValue) const {
+    std::vector<uint32_t> values;
+    values.reserve(to.groupingColumns.size());
+    for (uint32_t c : to.groupingColumns) {
+        const TypeId t = to.columns[c].type;
+        if (t == added) {
+            values.push_back(addedValue);
+            continue;
+        }
+        for (size_t i = 0; i < from.groupingColumns.size(); ++i) {
+            if (from.columns[from.groupingColumns[i]].type == t) {
+                values.push_back(group.values[i]);
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+Block& EntityManager::NewBlock(Group& group) {
+    Layout& layout = *group.layout;
+    while (group.firstWithRoom < group.blocks.size() && group.blocks[group.firstWithRoom]->count == layout.capacity) {
+        ++group.firstWithRoom;
+    }
+    if (group.firstWithRoom < group.blocks.size()) {
+        return *group.blocks[group.firstWithRoom];
+    }
+    // Every block is full: a new one, from the memory of a freed block when there is one.
+    auto block = std::make_unique<Block>();
+    block->layout = &layout;
+    block->group = &group;
+    block->position = static_cast<uint32_t>(group.blocks.size());
+    block->stamps.assign(layout.columns.size(), 0);
+    auto& pool = blockPool_[layout.blockBytes];
+    if (!pool.empty()) {
+        block->data = pool.back();
+        pool.pop_back();
+        --stats_.pooledBlocks;
+        ++stats_.blocksReused;
+    } else {
+        block->data = static_cast<std::byte*>(::operator new (layout.blockBytes, std::align_val_t{kBlockAlign}));
+        ++stats_.blocksAllocated;
+    }
+    std::memset(block->data, 0, layout.blockBytes);
+    group.blocks.push_back(block.release());
+    ++stats_.liveBlocks;
+    return *group.blocks.back();
+}
+
+std::pair<Block*, uint32_t> EntityManager::Insert(Group& group, Entity e) {
+    Block* hint = group.firstWithRoom < group.blocks.size() ? group.blocks[group.firstWithRoom] : nullptr;
+    Block& block = hint && hint->count < group.layout->capacity ? *hint : NewBlock(group);
+    const uint32_t row = block.count++;
+    block.Entities()[row] = e;
+    ++group.layout->entityCount;
+    std::fill(block.stamps.begin(), block.stamps.end(), WriteVersion());
+    return {&block, row};
+}
+
+void EntityManager::FreeBlock(Block& block) {
+    Layout& layout = *block.layout;
+    Group& group = *block.group;
+    const size_t position = block.position;
+    group.blocks.erase(group.blocks.begin() + static_cast<ptrdiff_t>(position));
+    for (size_t i = position; i < group.blocks.size(); ++i) {
+        group.blocks[i]->position = static_cast<uint32_t>(i);
+    }
+    group.firstWithRoom = std::min(group.firstWithRoom, position);
+    if (stats_.pooledBlocks < kMaxPooledBlocks) {
+        blockPool_[layout.blockBytes].push_back(block.data);
+        ++stats_.pooledBlocks;
+    } else {
+        ::operator delete (block.data, std::align_val_t{kBlockAlign});
+    }
+    --stats_.liveBlocks;
+    delete &block;
+    if (group.blocks.empty()) {
+        ReleaseGroup(layout, group);
+    }
+}
+
+void EntityManager::RemoveRow(Block& block, uint32_t row) {
+    Layout& layout = *block.layout;
+    const uint32_t last = block.count - 1;
+    if (row != last) {
+        for (const auto& [offset, stride] : layout.storedBytes) {
+            std::byte* base = block.data + offset;
+            CopyBytes(base + static_cast<size_t>(row) * stride, base + static_cast<size_t>(last) * stride, stride);
+        }
+        const Entity moved = block.Entities()[last];
+        block.Entities()[row] = moved;
+        FindMutable(moved)->row = row;
+        std::fill(block.stamps.begin(), block.stamps.end(), WriteVersion());
+    }
+    --block.count;
+    --layout.entityCount;
+    if (block.count == 0) {
+        FreeBlock(block);
+        return;
+    }
+    block.group->firstWithRoom = std::min<size_t>(block.group->firstWithRoom, block.position);
+}
+
+void EntityManager::RaiseLocked(const Layout& layout, const char* what) {
+    throw EcsError(std::string(what) + ": layout " + std::to_string(layout.index) +
+                   " is being iterated; record the change and play it after the pass");
+}
+
+void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move, const std::vector<uint32_t>& values) {
+    Block& src = *record.block;
+    const uint32_t srcRow = record.row;
+    Layout& to = *move.to;
+    // A layout without grouping kinds has one group at most.
+    Group& dstGroup = values.empty() && !to.groups.empty() ? *to.groups.front() : GroupFor(to, values);
+    auto [dst, row] = Insert(dstGroup, e);
+    for (const Transition::Copy& copy : move.copies) {
+        std::byte* slot = dst->data + copy.to + static_cast<size_t>(row) * copy.stride;
+        if (copy.kept) {
+            CopyBytes(slot, src.data + copy.from + static_cast<size_t>(srcRow) * copy.stride, copy.stride);
+        } else if (copy.fresh) {
+            CopyBytes(slot, copy.fresh, copy.stride);
+        } else {
+            std::memset(slot, 0, copy.stride);
+        }
+    }
+    for (uint16_t c : move.droppedLists) {
+        detail::FreeList(reinterpret_cast<ListHeader*>(src.ColumnData(c))[srcRow]);
+    }
+    record.block = dst;
+    record.row = row;
+    RemoveRow(src, srcRow);
+}
+
+void EntityManager::Erase(Entity e, EntityRecord& record) {
+    Block& block = *record.block;
+    const Layout& layout = *block.layout;
+    CheckUnlocked(layout, "DestroyEntity");
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+        if (layout.columns[c].info->kind == Kind::List) {
+            detail::FreeList(reinterpret_cast<ListHeader*>(block.ColumnData(c))[record.row]);
+        }
+    }
+    RemoveRow(block, record.row);
+    FreeEntity(e);
+}
+
+// ---- dump ----
+
+std::string EntityManager::Dump() const {
+    std::string out;
+    out += "entities " + std::to_string(liveEntities_) + " logic " + std::to_string(logic_.size()) + " outside " +
+           std::to_string(view_.size()) + "\nfree logic";
+    for (int32_t slot : freeLogic_) {
+        out += ' ';
+        AppendEntity(out, {slot, logic_[static_cast<size_t>(slot)].version});
+    }
+    out += "\nfree outside";
+    for (int32_t slot : freeView_) {
+        out += ' ';
+        AppendEntity(out, {kViewIndexBase + slot, view_[static_cast<size_t>(slot)].version});
+    }
+    out += '\n';
+    for (const auto& layout : layouts_) {
+        // Columns in this world's numbering of the types, so the text does not depend on the
+        // order the process filed them in.
+        std::vector<size_t> order(layout->columns.size());
+        for (size_t c = 0; c < order.size(); ++c) {
+            order[c] = c;
+        }
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return localNumber_[layout->columns[a].type] < localNumber_[layout->columns[b].type];
+        });
+        out += "layout " + std::to_string(layout->index) + " [";
+        for (size_t c : order) {
+            const ComponentInfo& info = *layout->columns[c].info;
+            out += " #" + std::to_string(localNumber_[info.id]) + KindLetter(info) + std::to_string(info.size);
+            if (info.retained) {
+                out += 'R';
+            }
+        }
+        out += " ] " + std::to_string(layout->entityCount) + "\n";
+        for (const auto& group : layout->groups) {
+            out += " group";
+            for (size_t c : order) {
+                const Column& col = layout->columns[c];
+                if (col.info->kind != Kind::Grouping) {
+                    continue;
+                }
+                const auto pos =
+                    static_cast<size_t>(std::find(layout->groupingColumns.begin(), layout->groupingColumns.end(), c) -
+                                        layout->groupingColumns.begin());
+                out += " #" + std::to_string(localNumber_[col.type]) + "=";
+                AppendHex(out, GroupValueAt(col.type, group->values[pos]), col.info->size);
+            }
+            out += '\n';
+            for (const Block* block : group->blocks) {
+                out += "  block " + std::to_string(block->count) + "\n";
+                for (uint32_t row = 0; row < block->count; ++row) {
+                    out += "   ";
+                    AppendEntity(out, block->Entities()[row]);
+                    for (size_t c : order) {
+                        const Column& col = layout->columns[c];
+                        if (col.stride == 0) {
+                            continue;
+                        }
+                        out += " #" + std::to_string(localNumber_[col.type]) + "=";
+                        const std::byte* slot = block->ColumnData(c) + static_cast<size_t>(row) * col.stride;
+                        if (col.info->kind == Kind::List) {
+                            const auto* list = reinterpret_cast<const ListHeader*>(slot);
+                            out += "[" + std::to_string(list->count) + ":";
+                            AppendHex(out, list->data, static_cast<size_t>(list->count) * col.info->size);
+                            out += "]";
+                        } else {
+                            AppendHex(out, slot, col.stride);
+                        }
+                    }
+                    out += '\n';
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::string EntityManager::Digest() const {
+    const std::string dump = Dump();
+    return codec::ToHex(codec::Md5(codec::AsBytes(dump)));
+}
+
+}  // namespace eng::ecs

@@ -1,0 +1,358 @@
+// The entities and components of one world: creation, destruction, structural changes, reads and
+// writes, change stamps, and a dump of the whole store with its digest.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/EcsError.h"
+#include "engine/ecs/Entity.h"
+#include "engine/ecs/Storage.h"
+#include "engine/ecs/WorldSettings.h"
+
+namespace eng::ecs {
+
+/// First index of the second index range: entities made outside a logic step take their indices
+/// from there, so making and destroying them never shifts the indices logic code sees.
+inline constexpr int32_t kViewIndexBase = 1 << 30;
+
+namespace detail {
+/// Makes room for at least `need` elements of `elementSize` bytes in `list`, keeping its elements.
+void GrowList(ListHeader& list, uint32_t elementSize, uint32_t need);
+/// Frees the elements of `list` and empties it.
+void FreeList(ListHeader& list);
+}  // namespace detail
+
+/// A short-lived writable view of one entity's list. Any structural change of the world leaves it
+/// dangling, like any other reference into a block.
+template <class T>
+class ListRef {
+public:
+    explicit ListRef(ListHeader& list) : list_(&list) {}
+
+    [[nodiscard]] size_t size() const { return list_->count; }
+    [[nodiscard]] bool empty() const { return list_->count == 0; }
+    [[nodiscard]] T* begin() const { return reinterpret_cast<T*>(list_->data); }
+    [[nodiscard]] T* end() const { return begin() + list_->count; }
+    /// Element `i`; std::out_of_range past the end.
+    [[nodiscard]] T& at(size_t i) const {
+        if (i >= list_->count) {
+            throw std::out_of_range("list index " + std::to_string(i) + " past " + std::to_string(list_->count));
+        }
+        return begin()[i];
+    }
+    [[nodiscard]] T& operator[](size_t i) const { return at(i); }
+    /// Appends `value`.
+    void push_back(const T& value) {
+        if (list_->count == list_->capacity) {
+            detail::GrowList(*list_, sizeof(T), list_->count + 1);
+        }
+        std::memcpy(list_->data + sizeof(T) * list_->count, &value, sizeof(T));
+        ++list_->count;
+    }
+    /// Removes element `i`, keeping the order of the others; std::out_of_range past the end.
+    void RemoveAt(size_t i) {
+        (void)at(i);
+        std::memmove(begin() + i, begin() + i + 1, sizeof(T) * (list_->count - i - 1));
+        --list_->count;
+    }
+    /// Empties the list (its room is kept).
+    void clear() { list_->count = 0; }
+    /// Sets the length to `n`; new elements are value-initialised.
+    void resize(size_t n) {
+        if (n > UINT32_MAX) {
+            throw std::length_error("a list holds at most 2^32 - 1 elements");
+        }
+        if (n > list_->capacity) {
+            detail::GrowList(*list_, sizeof(T), static_cast<uint32_t>(n));
+        }
+        for (size_t i = list_->count; i < n; ++i) {
+            const T fresh{};
+            std::memcpy(list_->data + sizeof(T) * i, &fresh, sizeof(T));
+        }
+        list_->count = static_cast<uint32_t>(n);
+    }
+    [[nodiscard]] std::span<T> span() const { return {begin(), list_->count}; }
+
+private:
+    ListHeader* list_;
+};
+
+/// Counters of a store's blocks and of the recordings played into it.
+struct EntityStats {
+    uint64_t blocksAllocated = 0;  ///< blocks whose memory was newly allocated
+    uint64_t blocksReused = 0;     ///< blocks made from the memory of a freed one
+    size_t liveBlocks = 0;         ///< blocks holding entities now
+    size_t pooledBlocks = 0;       ///< freed blocks kept for reuse
+    uint64_t skippedCommands = 0;  ///< recorded commands skipped because their entity was gone or they were refused
+};
+
+/// The store of one world. Layouts are kept in creation order and never removed; a layout's
+/// groups and blocks in the order they were made; a removal moves the block's last entity into
+/// the hole; a block that empties is freed and its memory kept for the next block of the same
+/// size. Entity indices are reused last-freed first, each reuse with a higher version, from two
+/// ranges: inside a logic step, and outside one. Single-threaded.
+class EntityManager {
+public:
+    explicit EntityManager(WorldSettings settings = {});
+    ~EntityManager();
+    EntityManager(const EntityManager&) = delete;
+    EntityManager& operator=(const EntityManager&) = delete;
+
+    // ---- entities ----
+
+    /// A new entity with no component.
+    Entity CreateEntity();
+    /// A new entity with the components Ts, each with its default value.
+    template <class... Ts>
+    Entity CreateEntity() {
+        const TypeId types[] = {TypeOf<Ts>()...};
+        return CreateEntityOf(types);
+    }
+    /// A new entity with the component types `types` (duplicates are ignored), each with its default value.
+    Entity CreateEntityOf(std::span<const TypeId> types);
+    /// Destroys `e`. An entity with retained components keeps them (and only them) until the last
+    /// one is removed; destroying it again changes nothing. EcsError on a stale handle.
+    void DestroyEntity(Entity e);
+    /// True while `e` names a live entity (one that keeps retained components counts).
+    [[nodiscard]] bool Exists(Entity e) const { return Find(e) != nullptr; }
+    /// Live entities.
+    [[nodiscard]] size_t EntityCount() const { return liveEntities_; }
+
+    // ---- components (a stale handle reads as absent; writing through it raises EcsError) ----
+
+    template <class T>
+    [[nodiscard]] bool HasComponent(Entity e) const {
+        return HasComponent(e, TypeOf<T>());
+    }
+    [[nodiscard]] bool HasComponent(Entity e, TypeId type) const;
+
+    /// Adds T with its default value (a tag: its mark); nothing when `e` has it already.
+    template <class T>
+    void AddComponent(Entity e) {
+        AddComponent(e, TypeOf<T>(), nullptr);
+    }
+    /// Adds T with `value`, or sets `value` when `e` has T already.
+    template <class T>
+    void AddComponent(Entity e, const T& value) {
+        static_assert(KindOf<T>() == Kind::Value || KindOf<T>() == Kind::Grouping, "only values and grouping values");
+        AddComponent(e, TypeOf<T>(), reinterpret_cast<const std::byte*>(&value));
+    }
+    /// Adds type `type`: with `value`'s bytes, or its default when `value` is null. EcsError when
+    /// `e` is stale, or destroyed and `type` is not retained.
+    void AddComponent(Entity e, TypeId type, const std::byte* value);
+
+    /// Removes T; nothing when `e` has none. EcsError on a stale handle.
+    template <class T>
+    void RemoveComponent(Entity e) {
+        RemoveComponent(e, TypeOf<T>());
+    }
+    void RemoveComponent(Entity e, TypeId type);
+
+    /// The value of T, or null when `e` is stale or has no T.
+    template <class T>
+    [[nodiscard]] const T* TryGetComponent(Entity e) const {
+        static_assert(KindOf<T>() == Kind::Value, "a value kind");
+        const EntityRecord* r = Find(e);
+        if (!r) {
+            return nullptr;
+        }
+        const int c = r->block->layout->ColumnOf(TypeOf<T>());
+        return c < 0 ? nullptr : reinterpret_cast<const T*>(r->block->ColumnData(static_cast<size_t>(c))) + r->row;
+    }
+    /// The value of T; EcsError when `e` is stale or has no T.
+    template <class T>
+    [[nodiscard]] const T& GetComponent(Entity e) const {
+        if (const T* v = TryGetComponent<T>(e)) {
+            return *v;
+        }
+        throw EcsError(Describe(e) + " has no " + InfoOf(TypeOf<T>()).name);
+    }
+    /// Writes T's value; EcsError when `e` is stale or has no T.
+    template <class T>
+    void SetComponent(Entity e, const T& value) {
+        WriteComponent<T>(e) = value;
+    }
+    void SetComponent(Entity e, TypeId type, const std::byte* value);
+    /// T's value for writing (stamped as written); EcsError when `e` is stale or has no T.
+    template <class T>
+    [[nodiscard]] T& WriteComponent(Entity e) {
+        static_assert(KindOf<T>() == Kind::Value, "a value kind");
+        return *reinterpret_cast<T*>(WriteSlot(e, TypeOf<T>(), "WriteComponent"));
+    }
+
+    /// The list T of `e` for writing (stamped as written); EcsError when `e` is stale or has none.
+    template <class T>
+    [[nodiscard]] ListRef<T> GetList(Entity e) {
+        static_assert(KindOf<T>() == Kind::List, "a list kind");
+        return ListRef<T>(*reinterpret_cast<ListHeader*>(WriteSlot(e, TypeOf<T>(), "GetList")));
+    }
+    /// The list T of `e`; empty when `e` is stale or has none.
+    template <class T>
+    [[nodiscard]] std::span<const T> ReadList(Entity e) const {
+        static_assert(KindOf<T>() == Kind::List, "a list kind");
+        const ListHeader* list = ReadListHeader(e, TypeOf<T>());
+        return list ? std::span<const T>(reinterpret_cast<const T*>(list->data), list->count) : std::span<const T>();
+    }
+    /// Appends the element at `element` to list `type` of `e`; EcsError when stale or absent.
+    void AppendToList(Entity e, TypeId type, const std::byte* element);
+
+    /// The grouping value T of `e`; EcsError when `e` is stale or has no T.
+    template <class T>
+    [[nodiscard]] const T& GetGroupValue(Entity e) const {
+        static_assert(KindOf<T>() == Kind::Grouping, "a grouping kind");
+        return *reinterpret_cast<const T*>(GroupValueBytes(e, TypeOf<T>()));
+    }
+    /// Moves `e` to the group of `value`; EcsError when `e` is stale or has no T.
+    template <class T>
+    void SetGroupValue(Entity e, const T& value) {
+        static_assert(KindOf<T>() == Kind::Grouping, "a grouping kind");
+        SetGroupValue(e, TypeId(TypeOf<T>()), reinterpret_cast<const std::byte*>(&value));
+    }
+    void SetGroupValue(Entity e, TypeId type, const std::byte* value);
+    /// The number of a grouping value `value` of `type` if any entity has it; false when none has.
+    [[nodiscard]] bool FindGroupValue(TypeId type, const std::byte* value, uint32_t& number) const;
+    /// The bytes of grouping value number `number` of `type`.
+    [[nodiscard]] const std::byte* GroupValueAt(TypeId type, uint32_t number) const;
+
+    // ---- layouts, stamps and steps (for queries, views, recorders and systems) ----
+
+    /// Every layout, in creation order.
+    [[nodiscard]] const std::vector<std::unique_ptr<Layout>>& Layouts() const { return layouts_; }
+    /// Where `e` lives, or null when it is stale.
+    [[nodiscard]] const EntityRecord* Find(Entity e) const {
+        if (e.index < 0 || e.version <= 0) {
+            return nullptr;
+        }
+        const bool outside = e.index >= kViewIndexBase;
+        const std::vector<EntityRecord>& table = outside ? view_ : logic_;
+        const auto slot = static_cast<size_t>(outside ? e.index - kViewIndexBase : e.index);
+        if (slot >= table.size()) {
+            return nullptr;
+        }
+        const EntityRecord& r = table[slot];
+        return r.block && r.version == e.version ? &r : nullptr;
+    }
+    /// The version a write made now is stamped with: the running system's, or (outside systems) a
+    /// version newer than every system's last run, so every system sees it.
+    [[nodiscard]] uint64_t WriteVersion() {
+        if (systemVersion_ != 0) {
+            return systemVersion_;
+        }
+        if (!outsideFresh_) {
+            ++globalVersion_;
+            outsideFresh_ = true;
+        }
+        return globalVersion_;
+    }
+    /// A new version for a system that starts its update.
+    [[nodiscard]] uint64_t NextVersion() {
+        outsideFresh_ = false;
+        return ++globalVersion_;
+    }
+    /// The version writes are stamped with (0: outside any system).
+    [[nodiscard]] uint64_t SystemVersion() const { return systemVersion_; }
+    void SetSystemVersion(uint64_t version) { systemVersion_ = version; }
+    /// Brackets a logic step: entities made inside one take indices from the logic range.
+    void EnterLogicStep() { ++logicDepth_; }
+    void LeaveLogicStep() { --logicDepth_; }
+    [[nodiscard]] bool InLogicStep() const { return logicDepth_ > 0; }
+    /// Counts recorded commands that were skipped.
+    void CountSkippedCommands(uint64_t n) { stats_.skippedCommands += n; }
+
+    [[nodiscard]] const EntityStats& Stats() const { return stats_; }
+    [[nodiscard]] const WorldSettings& Settings() const { return settings_; }
+
+    /// Every layout, group, block and entity with its values, as text; equal for equal histories
+    /// of operations, whatever the memory addresses or the compiler.
+    [[nodiscard]] std::string Dump() const;
+    /// Lower-case hexadecimal MD5 of Dump().
+    [[nodiscard]] std::string Digest() const;
+
+    /// "entity I:V", for messages.
+    [[nodiscard]] static std::string Describe(Entity e);
+
+private:
+    friend class Recorder;  // plays commands through the record-taking forms below
+
+    struct SharedValues {
+        std::vector<std::vector<std::byte>> values;  // by number
+        std::vector<uint32_t> refs;                  // groups using each value; 0: free
+        std::vector<uint32_t> free;                  // numbers to reuse, last freed first
+    };
+
+    EntityRecord* FindMutable(Entity e) { return const_cast<EntityRecord*>(Find(e)); }
+    EntityRecord& Require(Entity e, const char* what);
+    std::byte* WriteSlot(Entity e, TypeId type, const char* what);
+    std::byte* WriteSlot(Entity e, EntityRecord& r, TypeId type, const char* what);
+    const ListHeader* ReadListHeader(Entity e, TypeId type) const;
+    const std::byte* GroupValueBytes(Entity e, TypeId type) const;
+
+    // The operations on an entity whose record was found already.
+    void DestroyAt(Entity e, EntityRecord& r);
+    void AddAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
+    void RemoveAt(Entity e, EntityRecord& r, TypeId type);
+    void SetAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
+    void AppendAt(Entity e, EntityRecord& r, TypeId type, const std::byte* element);
+    void SetGroupValueAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
+
+    Entity AllocateEntity();
+    void FreeEntity(Entity e);
+
+    Layout& LayoutFor(std::vector<TypeId> types);
+    Edge& AddEdge(Layout& from, TypeId type);
+    Edge& RemoveEdge(Layout& from, TypeId type);
+    static Transition MakeTransition(const Layout& from, Layout& to);
+    Group& GroupFor(Layout& layout, const std::vector<uint32_t>& values);
+    void ReleaseGroup(Layout& layout, Group& group);
+    uint32_t InternValue(TypeId type, const std::byte* value);
+    void RetainValue(TypeId type, uint32_t number);
+    void ReleaseValue(TypeId type, uint32_t number);
+
+    Block& NewBlock(Group& group);
+    void FreeBlock(Block& block);
+    std::pair<Block*, uint32_t> Insert(Group& group, Entity e);
+    void RemoveRow(Block& block, uint32_t row);
+    static void CheckUnlocked(const Layout& layout, const char* what) {
+        if (layout.locks > 0) {
+            RaiseLocked(layout, what);
+        }
+    }
+    [[noreturn]] static void RaiseLocked(const Layout& layout, const char* what);
+    void Move(Entity e, EntityRecord& record, const Transition& move, const std::vector<uint32_t>& values);
+    void Erase(Entity e, EntityRecord& record);
+    std::vector<uint32_t> GroupValuesFor(const Layout& from, const Group& group, const Layout& to, TypeId added,
+                                         uint32_t addedValue) const;
+    void Know(TypeId type);
+
+    WorldSettings settings_;
+    std::vector<std::unique_ptr<Layout>> layouts_;    // creation order
+    std::map<std::vector<TypeId>, Layout*> byTypes_;  // sorted type set -> layout
+    std::vector<EntityRecord> logic_;                 // records of the logic range
+    std::vector<EntityRecord> view_;                  // records of the outside range
+    std::vector<int32_t> freeLogic_;                  // free logic indices, last freed on top
+    std::vector<int32_t> freeView_;                   // free outside indices, last freed on top
+    size_t liveEntities_ = 0;
+    std::unordered_map<TypeId, SharedValues> shared_;                // grouping values per type
+    std::unordered_map<size_t, std::vector<std::byte*>> blockPool_;  // freed block memory by size
+    std::vector<uint32_t> localNumber_;  // per type number, its number in this world's dump (0: not seen)
+    uint32_t nextLocal_ = 1;
+    uint64_t globalVersion_ = 1;  // newest version handed out
+    uint64_t systemVersion_ = 0;  // the running system's version; 0 outside systems
+    bool outsideFresh_ = false;   // globalVersion_ was made for outside writes and no system ran since
+    int logicDepth_ = 0;
+    EntityStats stats_;
+    TypeId remnantType_ = 0;                // the mark of destroyed entities with retained components
+    const std::vector<uint32_t> noValues_;  // the group values of a layout without grouping kinds
+};
+
+}  // namespace eng::ecs

@@ -1,0 +1,168 @@
+// Recording commands and playing them into a world.
+#include "engine/ecs/Recorder.h"
+
+#include <atomic>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
+#include "engine/ecs/EcsError.h"
+#include "engine/ecs/EntityManager.h"
+
+namespace eng::ecs {
+namespace {
+
+// Tells the pending entities of one recorder from another's: their handles carry it as version.
+struct RecorderSerials {
+    std::atomic<int32_t> next{1};
+};
+
+int32_t NextSerial() {
+    auto& serials = Global<RecorderSerials>();
+    int32_t serial = serials.next.fetch_add(1);
+    if (serial <= 0) {  // wrapped: start over; a clash needs two billion recorders alive at once
+        serials.next = 2;
+        serial = 1;
+    }
+    return serial;
+}
+
+}  // namespace
+
+Recorder::Recorder() : data_(std::make_shared<Data>()) { data_->name = "an empty recorder"; }
+
+Recorder Recorder::Make(std::string owner) {
+    auto data = std::make_shared<Data>();
+    data->name = std::move(owner);
+    data->usable = true;
+    data->serial = NextSerial();
+    data->commands.reserve(64);
+    data->bytes.reserve(512);
+    return Recorder(std::move(data));
+}
+
+Recorder Recorder::Unusable(std::string why) {
+    auto data = std::make_shared<Data>();
+    data->name = std::move(why);
+    return Recorder(std::move(data));
+}
+
+bool Recorder::Refuse() {
+    if (!data_->warned) {
+        data_->warned = true;
+        Logger::Write(LogType::Warning, "entity recorder: " + data_->name +
+                                            (data_->spent ? " was played already" : " cannot hold commands") +
+                                            "; the command is dropped");
+    }
+    return false;
+}
+
+Entity Recorder::CreateEntityOf(std::span<const TypeId> types) {
+    if (!Accept()) {
+        return Entity::Null();
+    }
+    const Entity pending{-(++data_->pending), data_->serial};
+    detail::RecordedCommand cmd;
+    cmd.op = static_cast<uint8_t>(Op::Create);
+    cmd.target = pending;
+    cmd.offset = static_cast<uint32_t>(data_->bytes.size());
+    cmd.size = static_cast<uint32_t>(types.size());
+    const auto* p = reinterpret_cast<const std::byte*>(types.data());
+    data_->bytes.insert(data_->bytes.end(), p, p + types.size_bytes());
+    data_->commands.push_back(cmd);
+    return pending;
+}
+
+void Recorder::DestroyEntity(Entity e) { Record(Op::Destroy, e, 0, nullptr, 0, false); }
+
+PlaybackReport Recorder::Playback(EntityManager& entities) {
+    PlaybackReport report;
+    if (!Usable()) {
+        return report;
+    }
+    Data& d = *data_;
+    d.spent = true;
+    std::vector<Entity> made(static_cast<size_t>(d.pending));
+
+    struct Remap final : EntityRemapper {
+        const Data& data;
+        const std::vector<Entity>& made;
+        Remap(const Data& dd, const std::vector<Entity>& m) : data(dd), made(m) {}
+        [[nodiscard]] Entity Map(Entity e) const override {
+            if (e.index >= 0) {
+                return e;
+            }
+            const auto k = static_cast<size_t>(-static_cast<int64_t>(e.index) - 1);
+            return e.version == data.serial && k < made.size() ? made[k] : Entity::Null();
+        }
+    } remap(d, made);
+
+    std::vector<std::max_align_t> scratch;  // an aligned copy of a payload
+    std::vector<TypeId> types;              // the types of a creation
+    for (const detail::RecordedCommand& cmd : d.commands) {
+        const auto op = static_cast<Op>(cmd.op);
+        if (op == Op::Create) {
+            types.resize(cmd.size);
+            std::memcpy(types.data(), d.bytes.data() + cmd.offset, sizeof(TypeId) * cmd.size);
+            try {
+                made[static_cast<size_t>(-static_cast<int64_t>(cmd.target.index) - 1)] = entities.CreateEntityOf(types);
+                ++report.played;
+            } catch (const EcsError& e) {
+                ++report.skipped;
+                Logger::Write(LogType::Warning, "entity recorder " + d.name + ": creation refused: " + e.what());
+            }
+            continue;
+        }
+        const Entity target = cmd.target.index < 0 ? remap.Map(cmd.target) : cmd.target;
+        EntityRecord* record = entities.FindMutable(target);
+        if (!record) {
+            ++report.skipped;  // its entity is gone (or was never made)
+            continue;
+        }
+        const std::byte* value = cmd.size > 0 ? d.bytes.data() + cmd.offset : nullptr;
+        if (cmd.alignedCopy) {
+            scratch.resize((cmd.size + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+            auto* bytes = reinterpret_cast<std::byte*>(scratch.data());
+            std::memcpy(bytes, value, cmd.size);
+            if (const auto remapFields = InfoOf(cmd.type).remap) {
+                remapFields(bytes, remap);
+            }
+            value = bytes;
+        }
+        try {
+            switch (op) {
+                case Op::Destroy:
+                    entities.DestroyAt(target, *record);
+                    break;
+                case Op::Add:
+                    entities.AddAt(target, *record, cmd.type, value);
+                    break;
+                case Op::Set:
+                    entities.SetAt(target, *record, cmd.type, value);
+                    break;
+                case Op::Remove:
+                    entities.RemoveAt(target, *record, cmd.type);
+                    break;
+                case Op::Append:
+                    entities.AppendAt(target, *record, cmd.type, value);
+                    break;
+                case Op::SetGroup:
+                    entities.SetGroupValueAt(target, *record, cmd.type, value);
+                    break;
+                case Op::Create:
+                    break;
+            }
+            ++report.played;
+        } catch (const EcsError& e) {
+            ++report.skipped;
+            Logger::Write(LogType::Warning, "entity recorder " + d.name + ": command refused: " + e.what());
+        }
+    }
+    entities.CountSkippedCommands(report.skipped);
+    d.commands = {};
+    d.bytes = {};
+    return report;
+}
+
+}  // namespace eng::ecs

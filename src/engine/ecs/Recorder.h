@@ -1,0 +1,150 @@
+// Recorders: structural changes and writes written down now and played into a world later, in
+// the order they were recorded, with pending entities turned into the entities they became.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/ecs/ComponentType.h"
+#include "engine/ecs/Entity.h"
+
+namespace eng::ecs {
+
+class EntityManager;
+
+namespace detail {
+
+/// One recorded command; its payload (a value, or a creation's types) is in the byte list.
+struct RecordedCommand {
+    uint8_t op = 0;
+    bool alignedCopy = false;  ///< played from an aligned copy (entity fields remapped there)
+    TypeId type = 0;
+    Entity target;
+    uint32_t offset = 0;  ///< of the payload in the byte list
+    uint32_t size = 0;    ///< of the payload (a creation: its number of types)
+};
+
+/// What the handles of one recorder share.
+struct RecorderData {
+    std::string name;     ///< names the recorder (or why it is unusable) in messages
+    bool usable = false;  ///< made by a playback point
+    bool spent = false;   ///< played
+    bool warned = false;  ///< the no-op was logged
+    int32_t serial = 0;   ///< version of its pending handles
+    int32_t pending = 0;  ///< entities created so far
+    std::vector<RecordedCommand> commands;
+    std::vector<std::byte> bytes;  ///< payloads
+};
+
+}  // namespace detail
+
+/// What one playback did.
+struct PlaybackReport {
+    uint32_t played = 0;   ///< commands carried out
+    uint32_t skipped = 0;  ///< commands whose entity was gone, or that the world refused (logged)
+};
+
+/// A list of commands for a world. The handle is shared: copies record into the same list. A
+/// recorder plays once; after that, and in an unusable recorder (one made where no playback point
+/// exists), recording is a no-op that logs once. An entity created by the recorder is a pending
+/// handle until the playback, which replaces it in the recorder's later commands and in the
+/// entity fields of the values they carry.
+class Recorder {
+public:
+    /// An unusable recorder: recording into it changes nothing (and logs once).
+    Recorder();
+    // Copies share the list; there is no moved-from state (a move copies), so no handle is ever empty.
+    Recorder(const Recorder&) = default;
+    Recorder& operator=(const Recorder&) = default;
+    /// A usable recorder; `owner` names it in messages.
+    [[nodiscard]] static Recorder Make(std::string owner);
+    /// An unusable recorder, with why it is (logged at the first recording).
+    [[nodiscard]] static Recorder Unusable(std::string why);
+
+    /// True while commands can be recorded (usable and not played yet).
+    [[nodiscard]] bool Usable() const { return data_->usable && !data_->spent; }
+    /// Commands recorded and not played yet.
+    [[nodiscard]] size_t CommandCount() const { return data_->commands.size(); }
+
+    /// A pending entity with no component.
+    Entity CreateEntity() { return CreateEntityOf({}); }
+    /// A pending entity with the components Ts at their defaults.
+    template <class... Ts>
+    Entity CreateEntity() {
+        const TypeId types[] = {TypeOf<Ts>()...};
+        return CreateEntityOf(types);
+    }
+    Entity CreateEntityOf(std::span<const TypeId> types);
+    void DestroyEntity(Entity e);
+    /// Adds T at its default (a tag: its mark).
+    template <class T>
+    void AddComponent(Entity e) {
+        Record(Op::Add, e, TypeOf<T>(), nullptr, 0, false);
+    }
+    /// Adds T with `value`, or sets it when the entity has T by then.
+    template <class T>
+    void AddComponent(Entity e, const T& value) {
+        static_assert(KindOf<T>() == Kind::Value || KindOf<T>() == Kind::Grouping, "only values and grouping values");
+        Record(Op::Add, e, TypeOf<T>(), &value, sizeof(T), NeedsAlignedCopy<T>());
+    }
+    template <class T>
+    void SetComponent(Entity e, const T& value) {
+        static_assert(KindOf<T>() == Kind::Value, "a value kind");
+        Record(Op::Set, e, TypeOf<T>(), &value, sizeof(T), NeedsAlignedCopy<T>());
+    }
+    template <class T>
+    void RemoveComponent(Entity e) {
+        Record(Op::Remove, e, TypeOf<T>(), nullptr, 0, false);
+    }
+    template <class T>
+    void AppendToList(Entity e, const T& element) {
+        static_assert(KindOf<T>() == Kind::List, "a list kind");
+        Record(Op::Append, e, TypeOf<T>(), &element, sizeof(T), NeedsAlignedCopy<T>());
+    }
+    template <class T>
+    void SetGroupValue(Entity e, const T& value) {
+        static_assert(KindOf<T>() == Kind::Grouping, "a grouping kind");
+        Record(Op::SetGroup, e, TypeOf<T>(), &value, sizeof(T), NeedsAlignedCopy<T>());
+    }
+
+    /// Plays every command into `entities` in recording order, once; later calls do nothing.
+    PlaybackReport Playback(EntityManager& entities);
+
+private:
+    enum class Op : uint8_t { Create, Destroy, Add, Set, Remove, Append, SetGroup };
+    using Data = detail::RecorderData;
+
+    /// Values whose entity fields are remapped, and grouping values (compared as T), are played
+    /// from an aligned copy; the others straight from the recorded bytes.
+    template <class T>
+    static constexpr bool NeedsAlignedCopy() {
+        return HasEntityFields<T> || KindOf<T>() == Kind::Grouping;
+    }
+
+    explicit Recorder(std::shared_ptr<Data> data) : data_(std::move(data)) {}
+    /// True when the recorder takes commands; logs the first refusal otherwise.
+    bool Accept() { return Usable() || Refuse(); }
+    bool Refuse();
+    void Record(Op op, Entity e, TypeId type, const void* bytes, size_t size, bool alignedCopy) {
+        if (!Accept()) {
+            return;
+        }
+        Data& d = *data_;
+        const size_t offset = d.bytes.size();
+        if (size > 0) {
+            d.bytes.resize(offset + size);
+            std::memcpy(d.bytes.data() + offset, bytes, size);
+        }
+        d.commands.push_back({static_cast<uint8_t>(op), alignedCopy, type, e, static_cast<uint32_t>(offset),
+                              static_cast<uint32_t>(size)});
+    }
+
+    std::shared_ptr<Data> data_;
+};
+
+}  // namespace eng::ecs
