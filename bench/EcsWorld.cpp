@@ -292,9 +292,6 @@ void PrintSummary(const bench::RatioReporter& reporter) {
     std::printf("\n");
     for (const Goal& g : kGoals) {
         bench::PrintRatio(reporter, g.ours, g.baseline);
-        if (auto ratio = reporter.Ratio(g.ours, g.baseline)) {
-            std::printf("goal %-28s <= %.1f: %s\n", g.ours, g.most, *ratio <= g.most ? "met" : "MISSED");
-        }
     }
 }
 
@@ -302,5 +299,8 @@ void PrintSummary(const bench::RatioReporter& reporter) {
 
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    for (const Goal& g : kGoals) {
+        reporter.RatioGoal(g.ours, g.baseline, g.most);
+    }
     return bench::RunBenchmarks(argc, argv, reporter, [&] { PrintSummary(reporter); });
 }
