@@ -20,6 +20,7 @@ enum class Phase : uint8_t {
     EcsFixed,         ///< entity systems at their fixed step
     EcsPresentation,  ///< entity presentation systems
     LateUpdate,       ///< component late update
+    Render,           ///< what would draw this frame: renderers' before-draw calls (headless nothing is drawn)
     EndOfFrame,       ///< routines waiting for the end of the frame
     DeferredDestroy,  ///< objects destroyed during the frame go away
     Count,

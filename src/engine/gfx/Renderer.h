@@ -1,27 +1,88 @@
-// What draws an object in the world: the renderer's switch and the materials it draws with.
+// What draws an object in the world: the renderer's switch, the materials it draws with, its
+// sorting, its property block, whether a camera sees it, and the box it covers.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/gfx/MaterialPropertyBlock.h"
+#include "engine/math/Bounds.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Material.h"
 
 namespace eng {
 
 /// A renderer of the world (meshes, sprites, particles). Headless it keeps what it would draw
-/// with; its component switch (`enabled`) says whether it draws.
+/// with; its component switch (`enabled`) says whether it draws. While active and enabled it is
+/// listed in its engine's `RendererRegistry`, which in the render phase of each frame gives the
+/// components of its object their before-draw call when the renderer is visible.
 class Renderer : public Component {
 public:
+    // ---- materials ----
+
     /// The materials shared with every other renderer using them, one per sub-mesh.
     [[nodiscard]] const std::vector<MaterialPtr>& sharedMaterials() const { return sharedMaterials_; }
     void SetSharedMaterials(std::vector<MaterialPtr> materials) { sharedMaterials_ = std::move(materials); }
-    /// The first shared material, or null.
+    /// The first shared material (possibly destroyed: test with `Alive`), or null.
     [[nodiscard]] MaterialPtr sharedMaterial() const {
         return sharedMaterials_.empty() ? nullptr : sharedMaterials_.front();
     }
+    /// Replaces the first shared material (makes the first slot when there is none).
+    void SetSharedMaterial(MaterialPtr m);
+    /// This renderer's own material: on first request a copy of the first shared material (named
+    /// "<name> (Instance)"), which from then on is this renderer's first shared material; null
+    /// while the first shared material is missing or destroyed. Asked again it gives the same copy
+    /// until the first slot is set to another material.
+    [[nodiscard]] MaterialPtr material();
+    /// True when the first slot holds the copy `material()` made.
+    [[nodiscard]] bool HasInstanceMaterial() const;
+
+    // ---- sorting ----
+
+    [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    /// Order within the layer (higher drawn later, in front).
+    [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    /// The layer's draw position counted from "Default" (the current engine's sorting layers).
+    [[nodiscard]] int sortingLayerValue() const;
+
+    // ---- property block ----
+
+    /// Draws with a copy of `block` over its materials' values (an empty block: none).
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+    /// Copies the block it draws with into `out` (an empty one when it has none).
+    void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+    [[nodiscard]] bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    /// The block it draws with (read-only view, for tests and snapshots).
+    [[nodiscard]] const MaterialPropertyBlock& propertyBlock() const { return block_; }
+
+    // ---- visibility and bounds ----
+
+    /// Seen by a camera. Headless every renderer is seen unless told otherwise (tests do).
+    [[nodiscard]] bool isVisible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+    /// The box it covers in its object's space (none: an empty box at the origin).
+    [[nodiscard]] virtual Bounds localBounds() const { return {}; }
+    /// The world-space box around `localBounds` as its object's transform places it.
+    [[nodiscard]] Bounds bounds() const;
+
+    /// When it was last enabled (ties of the draw order go to the earlier one).
+    [[nodiscard]] uint64_t registrationOrder() const { return registration_; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::vector<MaterialPtr> sharedMaterials_;  ///< one per sub-mesh; entries may be null
+    MaterialPtr instance_;                      ///< the copy `material()` made, or null
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+    MaterialPropertyBlock block_;
+    bool visible_ = true;
+    uint64_t registration_ = 0;
 };
 
 /// How a sprite-like renderer reacts to sprite masks.
@@ -36,5 +97,10 @@ class ParticleSystemRenderer final : public Renderer {
 public:
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;  ///< reaction to sprite masks
 };
+
+/// Appends every renderer of `root` and its descendants to `out`, depth first, each object's in
+/// component order. Without `includeInactive` objects inactive in the hierarchy (and their
+/// subtrees) are skipped; disabled renderers on active objects are listed either way.
+void CollectRenderers(const SceneObject& root, bool includeInactive, std::vector<Renderer*>& out);
 
 }  // namespace eng

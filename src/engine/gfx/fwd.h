@@ -6,8 +6,14 @@ namespace eng {
 class Animation;
 class Animator;
 class Camera;
+class MaterialPropertyBlock;
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
 class ParticleSystem;
 class ParticleSystemRenderer;
 class Renderer;
+class RendererRegistry;
+class SpriteRenderer;
 
 }  // namespace eng

@@ -78,6 +78,9 @@ protected:
     virtual void OnTransformChildrenChanged() {}
     /// The object moved to another parent.
     virtual void OnTransformParentChanged() {}
+    /// A visible renderer of the object is about to be drawn this frame (after every late update,
+    /// before the end-of-frame routines); once per such renderer and frame.
+    virtual void OnWillRenderObject() {}
 
     /// Copy hook of `Instantiate`: copies this component's state onto `copy`, a new component of
     /// the same type on the copied object, before anything of the copy wakes; references into the

@@ -449,4 +449,24 @@ void Scene::BroadcastApplicationQuit() {
     }
 }
 
+void Scene::SendWillRenderObject(SceneObject& obj) {
+    if (!obj.IsAlive()) {
+        return;
+    }
+    // A snapshot on the shared walk stack: a call may add or destroy components (destroyed ones
+    // are freed only at the end of the frame, so the pointers stay valid and test dead).
+    const size_t base = componentWalk_.size();
+    for (auto& c : obj.components_) {
+        componentWalk_.push_back(c.get());
+    }
+    const size_t end = componentWalk_.size();
+    for (size_t i = base; i < end; ++i) {
+        Component* c = componentWalk_[i];
+        if (c->IsAlive() && c->awoken_ && c->enabled_) {
+            Guarded(*c, "OnWillRenderObject", [&] { c->OnWillRenderObject(); });
+        }
+    }
+    componentWalk_.resize(base);
+}
+
 }  // namespace eng

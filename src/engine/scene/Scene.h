@@ -71,6 +71,9 @@ public:
     void BroadcastApplicationPause(bool paused);
     /// Tells every live component that the application quits.
     void BroadcastApplicationQuit();
+    /// Gives every live, enabled and woken component of `obj` its before-draw call (renderers do,
+    /// for their object, in the render phase).
+    void SendWillRenderObject(SceneObject& obj);
 
     [[nodiscard]] Engine& engine() const { return engine_; }
     [[nodiscard]] RoutineRunner& Routines() const { return routines_; }

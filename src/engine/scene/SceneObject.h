@@ -84,11 +84,16 @@ public:
     [[nodiscard]] Scene& scene() const { return *scene_; }
 
     /// Adds a component; its Awake (and OnEnable) run before this returns when the object is
-    /// active. The component may already be destroyed on return (check `IsAlive`).
+    /// active. The component may already be destroyed on return (check `IsAlive`). A type that
+    /// needs companions declares `static void AddRequiredComponents(SceneObject&)`, which runs
+    /// first and adds those the object lacks.
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
         if constexpr (std::is_same_v<T, RectTransform>) {
             return static_cast<T*>(UseRectTransform());  // replaces the plain transform
+        }
+        if constexpr (requires(SceneObject & o) { T::AddRequiredComponents(o); }) {
+            T::AddRequiredComponents(*this);
         }
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();

@@ -3,7 +3,10 @@
 
 namespace eng {
 
-UiAssets::UiAssets(Engine&) { default_ = Material::Create(RegisterShader("UI/Default"), "Default UI Material"); }
+UiAssets::UiAssets(Engine&) {
+    default_ = Material::Create(RegisterShader(ShaderDeclarations::kUiDefault), "Default UI Material");
+    defaultSprite_ = Material::Create(RegisterShader(ShaderDeclarations::kSpriteDefault), "Sprites-Default");
+}
 
 UiAssets* UiAssets::Current() {
     Engine* e = Engine::Current();
@@ -22,6 +25,13 @@ std::shared_ptr<Shader> UiAssets::RegisterShader(std::string_view name) {
     if (!slot) {
         slot = std::make_shared<Shader>();
         slot->name = std::string(name);
+        for (const ShaderDeclaration& d : declarations.shaders) {
+            if (d.name == name) {
+                slot->renderQueue = d.renderQueue;
+                slot->properties = d.properties;
+                break;
+            }
+        }
     }
     return slot;
 }

@@ -116,8 +116,7 @@ void RegisterLayoutGroupFields(std::vector<UiField>& f) {
                                         static_cast<float>(p.top), static_cast<float>(p.bottom)};
         },
         [](T& t, const std::array<float, 4>& a) {
-            t.SetPadding(
-                {static_cast<int>(a[0]), static_cast<int>(a[1]), static_cast<int>(a[2]), static_cast<int>(a[3])});
+            t.SetPadding({SaturateToInt32(a[0]), SaturateToInt32(a[1]), SaturateToInt32(a[2]), SaturateToInt32(a[3])});
         }));
     f.push_back(Enum<T>(
         "childAlignment", kAnchors, [](const T& t) { return static_cast<int>(t.childAlignment()); },
@@ -143,7 +142,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
     table.Register<Canvas>("Canvas", {
                                          Number<Canvas>(
                                              "sortingOrder", [](const Canvas& c) { return c.sortingOrder(); },
-                                             [](Canvas& c, double v) { c.SetSortingOrder(static_cast<int>(v)); }),
+                                             [](Canvas& c, double v) { c.SetSortingOrder(SaturateToInt32(v)); }),
                                          String<Canvas>(
                                              "sortingLayerName", [](const Canvas& c) { return c.sortingLayerName(); },
                                              [](Canvas& c, const std::string& v) { c.SetSortingLayerName(v); }),
@@ -208,7 +207,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                 [](Image& i, double v) { i.SetFillAmount(static_cast<float>(v)); }),
             Number<Image>(
                 "fillOrigin", [](const Image& i) { return i.fillOrigin(); },
-                [](Image& i, double v) { i.SetFillOrigin(static_cast<int>(v)); }),
+                [](Image& i, double v) { i.SetFillOrigin(SaturateToInt32(v)); }),
             Flag<Image>(
                 "fillClockwise", [](const Image& i) { return i.fillClockwise(); },
                 [](Image& i, bool v) { i.SetFillClockwise(v); }),
@@ -232,7 +231,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                                 [](Text& t, const std::string& v) { t.SetText(v); }),
                             Number<Text>(
                                 "fontSize", [](const Text& t) { return t.fontSize(); },
-                                [](Text& t, double v) { t.SetFontSize(static_cast<int>(v)); }),
+                                [](Text& t, double v) { t.SetFontSize(SaturateToInt32(v)); }),
                             GraphicColour<Text>(),
                             GraphicMaterial<Text>(),
                             RaycastTarget<Text>(),
@@ -369,7 +368,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                     [](InputField& f, const std::string& v) { f.SetTextWithoutNotify(v); }),
                 Number<InputField>(
                     "characterLimit", [](const InputField& f) { return f.characterLimit(); },
-                    [](InputField& f, double v) { f.SetCharacterLimit(static_cast<int>(v)); }),
+                    [](InputField& f, double v) { f.SetCharacterLimit(SaturateToInt32(v)); }),
                 Enum<InputField>(
                     "contentType",
                     {"Standard", "Autocorrected", "IntegerNumber", "DecimalNumber", "Alphanumeric", "Name",
@@ -443,7 +442,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                 options,
                 Number<Dropdown>(
                     "value", [](const Dropdown& d) { return d.value(); },
-                    [](Dropdown& d, double v) { d.SetValueWithoutNotify(static_cast<int>(v)); }),
+                    [](Dropdown& d, double v) { d.SetValueWithoutNotify(SaturateToInt32(v)); }),
                 ComponentRef<Dropdown, Text>(
                     "captionText", "Text", [](const Dropdown& d) { return d.captionText(); },
                     [](Dropdown& d, Text* t) { d.SetCaptionText(t); }),
@@ -457,7 +456,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
              {"SetValue",
               [](Component& c, const LayoutValue& v) {
                   if (v.IsNumber())
-                      static_cast<Dropdown&>(c).SetValue(static_cast<int>(v.number));
+                      static_cast<Dropdown&>(c).SetValue(SaturateToInt32(v.number));
               }}})
         .bases = {"Selectable"};
     table.Register<ScrollRect>(
@@ -579,7 +578,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
             }));
         f.push_back(Number<G>(
             "constraintCount", [](const G& g) { return g.constraintCount(); },
-            [](G& g, double v) { g.SetConstraintCount(static_cast<int>(v)); }));
+            [](G& g, double v) { g.SetConstraintCount(SaturateToInt32(v)); }));
         table.Register<GridLayoutGroup>("GridLayoutGroup", std::move(f));
     }
     using LE = LayoutElement;
@@ -608,7 +607,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                                           [](LE& e, double v) { e.SetFlexibleHeight(static_cast<float>(v)); }),
                                       Number<LE>(
                                           "layoutPriority", [](const LE& e) { return e.layoutPriority(); },
-                                          [](LE& e, double v) { e.SetLayoutPriority(static_cast<int>(v)); }),
+                                          [](LE& e, double v) { e.SetLayoutPriority(SaturateToInt32(v)); }),
                                   });
     using CSF = ContentSizeFitter;
     const std::vector<std::string> fits = {"Unconstrained", "MinSize", "PreferredSize"};

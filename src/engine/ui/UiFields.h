@@ -2,6 +2,9 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +55,21 @@ inline LayoutValue ToLayoutValue(Vector2 v) {
     return LayoutValue::List({LayoutValue::Number(v.x), LayoutValue::Number(v.y)});
 }
 
+/// `v` cut toward zero into the 32-bit range (the nearest end beyond it; 0 for a value that is
+/// not a number).
+inline int32_t SaturateToInt32(double v) {
+    if (!(v == v)) {
+        return 0;
+    }
+    if (v <= -2147483648.0) {
+        return std::numeric_limits<int32_t>::min();
+    }
+    if (v >= 2147483647.0) {
+        return std::numeric_limits<int32_t>::max();
+    }
+    return static_cast<int32_t>(v);
+}
+
 namespace fields {
 
 template <class T, class Get, class Set>
@@ -77,6 +95,23 @@ UiField Number(std::string name, Get get, Set set) {
         if (a && b) {
             set(*b, static_cast<double>(get(*a)));
         }
+    };
+    return f;
+}
+
+/// A 32-bit integer field: a layout number is cut toward zero and held to the 32-bit range (a
+/// value that is not finite is refused), so no layout can make the conversion overflow.
+template <class T, class Get, class Set>
+UiField Int32(std::string name, Get get, Set set) {
+    UiField f = Number<T>(
+        std::move(name), [get](const T& t) { return static_cast<double>(get(t)); },
+        [set](T& t, double v) { set(t, SaturateToInt32(v)); });
+    auto numberSet = f.set;
+    f.set = [numberSet](Component& c, const LayoutValue& v, const std::vector<UiRef>& refs) {
+        if (v.IsNumber() && !std::isfinite(v.number)) {
+            return false;
+        }
+        return numberSet(c, v, refs);
     };
     return f;
 }

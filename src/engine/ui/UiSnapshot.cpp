@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 
 #include "engine/json/JsonTree.h"
 #include "engine/scene/RectTransform.h"
@@ -127,6 +128,9 @@ UiSnapshot UiSnapshot::Capture() {
     if (!ui) {
         return snap;
     }
+    if (ui->rendererSource()) {
+        ui->rendererSource()(snap.renderers);
+    }
     for (Canvas* c : ui->CanvasesInDrawOrder()) {
         UiSnapshotCanvas sc;
         sc.path = c->gameObject().Path();
@@ -144,6 +148,15 @@ const UiSnapshotWidget* UiSnapshot::Find(const std::string& path) const {
             if (w.path == path) {
                 return &w;
             }
+        }
+    }
+    return nullptr;
+}
+
+const UiSnapshotRenderer* UiSnapshot::FindRenderer(const std::string& path) const {
+    for (const auto& r : renderers) {
+        if (r.path == path) {
+            return &r;
         }
     }
     return nullptr;
@@ -188,6 +201,50 @@ std::string UiSnapshot::ToJson() const {
         list.PushBack(cv, a);
     }
     root.AddMember("canvases", list, a);
+    auto floats = [&a](std::initializer_list<float> fs) {
+        V arr(rapidjson::kArrayType);
+        for (float f : fs) {
+            arr.PushBack(static_cast<double>(f), a);
+        }
+        return arr;
+    };
+    V rlist(rapidjson::kArrayType);
+    for (const auto& r : renderers) {
+        V rv(rapidjson::kObjectType);
+        rv.AddMember("path", str(r.path), a);
+        rv.AddMember("kind", str(r.kind), a);
+        rv.AddMember("sortingLayer", str(r.sortingLayer), a);
+        rv.AddMember("sortingOrder", r.sortingOrder, a);
+        rv.AddMember("visible", r.visible, a);
+        if (!r.material.empty()) {
+            rv.AddMember("material", str(r.material), a);
+            rv.AddMember("shader", str(r.shader), a);
+            rv.AddMember("renderQueue", r.renderQueue, a);
+        }
+        if (!r.block.empty()) {
+            V block(rapidjson::kObjectType);
+            for (const auto& p : r.block) {
+                if (p.components == 1) {
+                    block.AddMember(str(p.name), V(static_cast<double>(p.value[0])), a);
+                } else {
+                    block.AddMember(str(p.name), floats({p.value[0], p.value[1], p.value[2], p.value[3]}), a);
+                }
+            }
+            rv.AddMember("block", block, a);
+        }
+        rv.AddMember("vertexCount", r.vertexCount, a);
+        rv.AddMember("indexCount", r.indexCount, a);
+        if (!r.sprite.empty()) {
+            rv.AddMember("sprite", str(r.sprite), a);
+        }
+        V bounds(rapidjson::kObjectType);
+        const Vector3 size = r.bounds.size();
+        bounds.AddMember("center", floats({r.bounds.center.x, r.bounds.center.y, r.bounds.center.z}), a);
+        bounds.AddMember("size", floats({size.x, size.y, size.z}), a);
+        rv.AddMember("bounds", bounds, a);
+        rlist.PushBack(rv, a);
+    }
+    root.AddMember("renderers", rlist, a);
     return tree.ToString();
 }
 

@@ -1,9 +1,13 @@
 // What the UI would draw this frame: canvases in order and, per visible widget, its state.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
 namespace eng {
@@ -24,14 +28,41 @@ struct UiSnapshotWidget {
 /// One canvas and its visible widgets in draw order.
 struct UiSnapshotCanvas {
     std::string path;                       ///< the canvas object's path
-    int sortingLayer = 0;                   ///< its sorting layer's position
+    int sortingLayer = 0;                   ///< its sorting layer's position, counted from "Default"
     int sortingOrder = 0;                   ///< its order within the layer
     std::vector<UiSnapshotWidget> widgets;  ///< in draw order
 };
 
-/// The whole UI of the current engine.
+/// One value of a renderer's property block.
+struct UiSnapshotProperty {
+    std::string name;              ///< property name
+    int components = 1;            ///< 1 for a float, 4 for a vector or colour
+    std::array<float, 4> value{};  ///< the float in the first place
+};
+
+/// One world renderer that is active and enabled (visible or not).
+struct UiSnapshotRenderer {
+    std::string path;                       ///< its object's path from the scene root
+    std::string kind;                       ///< MeshRenderer, SpriteRenderer, ParticleSystemRenderer, Renderer
+    std::string sortingLayer;               ///< sorting layer name
+    int sortingOrder = 0;                   ///< order within the layer
+    bool visible = true;                    ///< seen by a camera
+    std::string material;                   ///< the first material's name ("" without a live one)
+    std::string shader;                     ///< that material's shader
+    int32_t materialId = 0;                 ///< that material's instance id (0: none)
+    int renderQueue = -1;                   ///< that material's effective queue (-1: none)
+    std::vector<UiSnapshotProperty> block;  ///< the property block's values, in the order set
+    int vertexCount = 0;                    ///< of the mesh drawn (mesh renderers)
+    int indexCount = 0;                     ///< of the mesh drawn
+    std::string sprite;                     ///< the sprite's name (sprite renderers)
+    Color color = Color::White();           ///< the sprite's tint (sprite renderers)
+    Bounds bounds;                          ///< world-space box it covers
+};
+
+/// The whole UI of the current engine, and the world renderers beside it.
 struct UiSnapshot {
-    std::vector<UiSnapshotCanvas> canvases;  ///< in draw order
+    std::vector<UiSnapshotCanvas> canvases;     ///< in draw order
+    std::vector<UiSnapshotRenderer> renderers;  ///< in draw order (sorting layer, order, enabling)
 
     /// The snapshot of the current engine's UI now. A widget is visible when it is active, its
     /// effective alpha is above zero, its rect has an area and lies at least partly inside the
@@ -39,7 +70,12 @@ struct UiSnapshot {
     [[nodiscard]] static UiSnapshot Capture();
     /// The widget with this path, or null.
     [[nodiscard]] const UiSnapshotWidget* Find(const std::string& path) const;
-    /// The snapshot as JSON: {"canvases": [{"path", "sortingLayer", "sortingOrder", "widgets": [...]}]}.
+    /// The first renderer on the object of this path, or null.
+    [[nodiscard]] const UiSnapshotRenderer* FindRenderer(const std::string& path) const;
+    /// The snapshot as JSON: {"canvases": [{"path", "sortingLayer", "sortingOrder", "widgets": [...]}],
+    /// "renderers": [{"path", "kind", "sortingLayer", "sortingOrder", "visible", "material", "shader",
+    /// "renderQueue", "block": {name: number or [4]}, "vertexCount", "indexCount", "sprite",
+    /// "bounds": {"center": [3], "size": [3]}}]}.
     [[nodiscard]] std::string ToJson() const;
 };
 

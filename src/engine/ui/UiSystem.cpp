@@ -40,12 +40,21 @@ void UiSystem::SetSortingLayers(std::vector<std::string> names) {
 }
 
 int UiSystem::SortingLayerValue(std::string_view name) const {
+    int def = 0;
+    int found = -1;
     for (size_t i = 0; i < sortingLayers_.size(); ++i) {
-        if (sortingLayers_[i] == name) {
-            return static_cast<int>(i);
+        if (sortingLayers_[i] == "Default") {
+            def = static_cast<int>(i);
+        }
+        if (found < 0 && sortingLayers_[i] == name) {
+            found = static_cast<int>(i);
         }
     }
-    return 0;
+    return found < 0 ? 0 : found - def;
+}
+
+bool UiSystem::HasSortingLayer(std::string_view name) const {
+    return std::find(sortingLayers_.begin(), sortingLayers_.end(), name) != sortingLayers_.end();
 }
 
 void UiSystem::RegisterCanvas(Canvas* c) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,15 @@ namespace eng {
 class Canvas;
 class Graphic;
 class RectTransform;
+struct UiSnapshotRenderer;
+
+/// The sorting layers, in draw order (the first drawn first, behind all others). "Default" is
+/// where code and layouts that name no layer draw; the others are the bands the game's art uses
+/// behind and in front of it.
+struct SortingLayerSettings {
+    std::vector<std::string> layers{"Background", "Ground",     "BatchBack", "Default",
+                                    "Batch",      "BatchFront", "Foreground"};
+};
 
 /// Rebuilds, in the LateUpdate phase after every component's late update (so before the
 /// end-of-frame routines): root canvases take the screen's size, dirty layouts are
@@ -30,10 +40,19 @@ public:
     /// The current engine's UI system if it exists (never makes one).
     [[nodiscard]] static UiSystem* Existing();
 
-    /// Sorting layers in draw order (index 0 drawn first); "Default" is always layer 0.
+    /// Sorting layers in draw order (index 0 drawn first); "Default" is added first when missing.
     void SetSortingLayers(std::vector<std::string> names);
-    /// The draw position of a sorting layer (unknown names: 0).
+    [[nodiscard]] const std::vector<std::string>& SortingLayers() const { return sortingLayers_; }
+    /// The draw position of a sorting layer counted from "Default": 0 for "Default", negative for
+    /// layers drawn behind it, positive for layers in front. An unknown name draws as "Default" (0).
     [[nodiscard]] int SortingLayerValue(std::string_view name) const;
+    [[nodiscard]] bool HasSortingLayer(std::string_view name) const;
+
+    /// Where snapshots read the world renderers from: the renderers' module installs it when its
+    /// first renderer registers (none: snapshots list no renderers).
+    using RendererSource = std::function<void(std::vector<UiSnapshotRenderer>&)>;
+    void SetRendererSource(RendererSource source) { rendererSource_ = std::move(source); }
+    [[nodiscard]] const RendererSource& rendererSource() const { return rendererSource_; }
 
     void RegisterCanvas(Canvas* c);
     void UnregisterCanvas(Canvas* c);
@@ -58,7 +77,8 @@ public:
 private:
     Engine& engine_;
     Subscription hook_;
-    std::vector<std::string> sortingLayers_{"Default"};
+    std::vector<std::string> sortingLayers_ = SortingLayerSettings{}.layers;
+    RendererSource rendererSource_;
     std::vector<Canvas*> canvases_;
     std::vector<Ref<RectTransform>> dirtyLayouts_;
     std::vector<Ref<Graphic>> dirtyGraphics_;

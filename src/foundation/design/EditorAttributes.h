@@ -134,11 +134,11 @@ struct DependonMemeberAttribute : eng::ClassMarker {
 /// Show the member without a fold-out.
 struct NoFoldoutAttribute : eng::ClassMarker {};
 
-/// Member display helpers.
-struct Extension {
-    Extension() = delete;
-    /// The GetName of the member's ShowNameAttribute, or the member's own name without one.
-    [[nodiscard]] static std::string GetShowName(const MemberMarkers& member);
-};
+/// Extension helpers. A namespace rather than a class, so the layers above add helpers of the
+/// same family (the render helpers in ui/common) under the same name.
+namespace Extension {
+/// The GetName of the member's ShowNameAttribute, or the member's own name without one.
+[[nodiscard]] std::string GetShowName(const MemberMarkers& member);
+}  // namespace Extension
 
 }  // namespace wendle

@@ -63,6 +63,12 @@ void DestroyImmediate(eng::Component* component) {
     }
 }
 
+void DestroyImmediate(eng::AssetObject* obj) {
+    if (IsAlive(obj)) {
+        eng::DestroyImmediate(obj);
+    }
+}
+
 void SafeDestroy(eng::SceneObject* obj) {
     if (IsAlive(obj)) {
         eng::Destroy(obj);
@@ -72,6 +78,12 @@ void SafeDestroy(eng::SceneObject* obj) {
 void SafeDestroy(eng::Component* component) {
     if (IsAlive(component)) {
         eng::Destroy(component);
+    }
+}
+
+void SafeDestroy(eng::AssetObject* obj) {
+    if (IsAlive(obj)) {
+        eng::Destroy(obj);
     }
 }
 

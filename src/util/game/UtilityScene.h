@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/AssetObject.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -21,15 +22,20 @@ namespace wendle::Utility {
 /// True when `obj` exists and has not been destroyed.
 [[nodiscard]] inline bool IsAlive(const eng::SceneObject* obj) { return obj && obj->IsAlive(); }
 [[nodiscard]] inline bool IsAlive(const eng::Component* c) { return c && c->IsAlive(); }
+[[nodiscard]] inline bool IsAlive(const eng::AssetObject* a) { return a && a->IsAlive(); }
 
 // ---- objects and activation ----
 
 /// Destroys a live object (or component) at once.
 void DestroyImmediate(eng::SceneObject* obj);
 void DestroyImmediate(eng::Component* component);
+/// Destroys a live material, mesh or other engine object outside the scene at once.
+void DestroyImmediate(eng::AssetObject* obj);
 /// Destroys a live object (or component) at the end of the frame.
 void SafeDestroy(eng::SceneObject* obj);
 void SafeDestroy(eng::Component* component);
+/// Destroys a live material, mesh or other engine object outside the scene at the end of the frame.
+void SafeDestroy(eng::AssetObject* obj);
 /// False when `go` is not alive or already has `state`; otherwise sets it and returns true.
 bool TrySetActive(eng::SceneObject* go, bool state);
 /// Shows or hides a UI object without deactivating it: local scale 1 when active, 0 when not.

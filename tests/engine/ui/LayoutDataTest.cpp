@@ -8,7 +8,9 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
 #include "engine/ui/LayoutSynthesizer.h"
@@ -211,6 +213,25 @@ TEST_F(LayoutBuildTest, BuildingSetsFieldsWiresReferencesAndListeners) {
     // A listener whose target is gone does nothing.
     DestroyImmediate(panel);
     EXPECT_TRUE(ui.Click("Dlg/Body/btnOk"));
+}
+
+TEST_F(LayoutBuildTest, IntegerFieldsHoldNumbersPastTheirRangeToIt) {
+    const std::string doc = R"({"name":"Dlg","components":[
+        {"type":"Canvas","fields":{"sortingOrder":1e15}},
+        {"type":"VerticalLayoutGroup","fields":{"padding":[-1e20,3.9,1e10,-2.5]}}],
+      "children":[{"name":"txt","components":[{"type":"Text","fields":{"fontSize":-1e300}}]}]})";
+    auto tree = ParseLayout(doc);
+    ASSERT_TRUE(tree);
+    std::vector<std::string> problems;
+    SceneObject* root = LayoutBuilder::Build(*tree, &canvas->gameObject(), &problems);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->GetComponent<Canvas>()->sortingOrder(), 2147483647);
+    const auto padding = root->GetComponent<VerticalLayoutGroup>()->padding();
+    EXPECT_EQ(padding.left, -2147483647 - 1);
+    EXPECT_EQ(padding.right, 3) << "cut toward zero";
+    EXPECT_EQ(padding.top, 2147483647);
+    EXPECT_EQ(padding.bottom, -2);
+    EXPECT_EQ(root->FindChild("txt")->GetComponent<Text>()->fontSize(), 0);
 }
 
 TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
