@@ -331,8 +331,10 @@ TEST_F(FileServerTest, IdleSlowAndGreedyClientsAreLetGo) {
         EXPECT_EQ(Fetch("/sub/b.txt").body, "bee");
     }
 
-    // The records keep the newest few.
+    // The records keep the newest few. The server sees a closed connection go only after the
+    // client closed it: each fetch waits for the slots the earlier ones held, so none is refused.
     for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(Eventually([&] { return server->OpenConnections() == 0; }));
         EXPECT_EQ(Fetch("/a.bin?n=" + std::to_string(i)).status, 200);
     }
     const auto kept = server->Requests();
