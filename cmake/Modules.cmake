@@ -125,8 +125,8 @@ endfunction()
 
 # Writes BUILD/layers.txt for scripts/check-layers and makes the check a test, so `make test`
 # runs it: one line per target with its folder, the include prefix its headers are reached by,
-# every library its .cpp files may include, those its headers may include, and its direct
-# PUBLIC dependencies.
+# every library its .cpp files may include, those its headers may include, its direct PUBLIC
+# dependencies and all its direct dependencies (the edges the rank table is checked against).
 function(wendle_write_layers)
   get_property(targets GLOBAL PROPERTY WENDLE_LAYER_TARGETS)
   set(text "")
@@ -148,7 +148,8 @@ function(wendle_write_layers)
     list(JOIN allclosure " " a)
     list(JOIN pubclosure " " p)
     list(JOIN pub " " d)
-    string(APPEND text "${t}\t${dir}\t${prefix}\t${a}\t${p}\t${d}\n")
+    list(JOIN all " " e)
+    string(APPEND text "${t}\t${dir}\t${prefix}\t${a}\t${p}\t${d}\t${e}\n")
   endforeach()
   file(WRITE ${CMAKE_BINARY_DIR}/layers.txt "${text}")
   add_test(NAME LayerCheck.IncludesFollowTheLayering

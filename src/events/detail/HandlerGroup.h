@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "events/CEventManager.h"
-#include "util/game/UniqueIndex.h"
+#include "foundation/datatype/UniqueIndex.h"
 
 namespace wendle {
 

@@ -12,13 +12,15 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/physics/fwd.h"
 #include "engine/scene/SceneObject.h"
 
+// The engine modules of the UI and of physics are dependencies of util's .cpp files only.
 namespace eng {
+class NavMeshAgent;
 class RectTransform;
 class ScrollRect;
 class Transform;
+struct RaycastHit;
 }  // namespace eng
 
 namespace wendle {

@@ -1,7 +1,9 @@
 // The camera that draws the user interface, as the start-up sequence stores it.
 #pragma once
 
-#include "engine/gfx/fwd.h"
+namespace eng {
+class Camera;  // the gfx module is a dependency of util's .cpp files only
+}  // namespace eng
 
 namespace wendle {
 

@@ -6,15 +6,16 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/gfx/fwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/fwd.h"
-#include "engine/ui/TextMetrics.h"
 
+// The engine modules of the UI and of cameras are dependencies of util's .cpp files only.
 namespace eng {
+class Camera;
 class Image;
 class Text;
 class Transform;
+struct TextLine;
 }  // namespace eng
 
 namespace wendle::Utility {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "util/game/UniqueIndex.h"
+#include "foundation/datatype/UniqueIndex.h"
 
 namespace wendle {
 namespace {

@@ -1,5 +1,5 @@
 // UniqueIndex: the free-number stack and its growth.
-#include "util/game/UniqueIndex.h"
+#include "foundation/datatype/UniqueIndex.h"
 
 #include <cassert>
 #include <cstdio>

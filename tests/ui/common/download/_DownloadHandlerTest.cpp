@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/EngineHarness.h"
-#include "util/io/_DownloadHandler.h"
+#include "ui/common/download/_DownloadHandler.h"
 #include "util/io/BufferAllocator.h"
 #include "util/io/FileError.h"
 

@@ -1,5 +1,5 @@
 // _DownloadHandler: temporary files, the attempt counter, the address marker and the sink operations.
-#include "util/io/_DownloadHandler.h"
+#include "ui/common/download/_DownloadHandler.h"
 
 #include <fcntl.h>
 #include <unistd.h>

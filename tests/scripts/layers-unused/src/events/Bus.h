@@ -1,0 +1,2 @@
+// A fixture header that needs nothing of the library below.
+#pragma once

@@ -1,0 +1,2 @@
+// A fixture header of the lower library.
+#pragma once

@@ -1,0 +1,2 @@
+// A fixture header of the higher library.
+#pragma once
