@@ -2,6 +2,7 @@
 // fields, the shared material, the mesh's making, filling, bounds and upload.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
