@@ -400,7 +400,8 @@ TEST_F(SpriteMeshTest, TextureSheetQuadShowsARandomFrameInWholeFrameUnits) {
         EXPECT_FALSE(q->BuiltMesh()->isReadable()) << "uploaded without its CPU copy";
         EXPECT_EQ(q->gameObject().GetComponent<eng::MeshFilter>()->sharedMesh(), q->BuiltMesh()) << what;
     }
-    // Draws spread over every frame of the sheet.
+    // Draws spread over every frame of the sheet (a fixed seed, so the run is the same every time).
+    random.InitState(75);
     std::vector<int> seen(8);
     for (int i = 0; i < 200; ++i) {
         auto* q = Make<TextureSheetQuad>("sheet");
