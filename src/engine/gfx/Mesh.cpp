@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -17,6 +18,7 @@ MeshPtr Mesh::Create(std::string name) {
 MeshPtr Mesh::Copy(const Mesh& source) {
     auto m = std::make_shared<Mesh>(source);
     m->uploads_ = 0;
+    m->uploaded_ = {};  // a new mesh has handed nothing to the drawing side yet
     if (!source.readable_) {
         m->Clear();  // nothing left to copy but the counts, which would then lie
     }
@@ -159,15 +161,25 @@ void Mesh::Clear() {
 
 void Mesh::UploadMeshData(bool markNoLongerReadable) {
     ++uploads_;
-    if (markNoLongerReadable && readable_) {
-        readable_ = false;
-        // The counts stay for whoever asks what would be drawn; the arrays go.
-        std::vector<Vector3>().swap(vertices_);
-        std::vector<Vector2>().swap(uv_);
-        std::vector<Color>().swap(colors_);
-        std::vector<Vector3>().swap(normals_);
-        std::vector<int32_t>().swap(triangles_);
+    if (!readable_) {
+        return;  // nothing left on this side to hand over
     }
+    if (markNoLongerReadable) {
+        readable_ = false;
+        // The counts stay for whoever asks what would be drawn; the arrays move to the drawing side.
+        uploaded_.vertices = std::exchange(vertices_, {});
+        uploaded_.uv = std::exchange(uv_, {});
+        uploaded_.colors = std::exchange(colors_, {});
+        uploaded_.normals = std::exchange(normals_, {});
+        uploaded_.triangles = std::exchange(triangles_, {});
+        return;
+    }
+    // Assigning keeps the drawing side's storage, so refilling a mesh of the same size allocates nothing.
+    uploaded_.vertices.assign(vertices_.begin(), vertices_.end());
+    uploaded_.uv.assign(uv_.begin(), uv_.end());
+    uploaded_.colors.assign(colors_.begin(), colors_.end());
+    uploaded_.normals.assign(normals_.begin(), normals_.end());
+    uploaded_.triangles.assign(triangles_.begin(), triangles_.end());
 }
 
 }  // namespace eng

@@ -27,7 +27,9 @@ using MeshPtr = std::shared_ptr<Mesh>;  ///< meshes are shared by mesh holders
 /// - nothing is read or written once the CPU copy was released (`UploadMeshData(true)`).
 /// Setting positions of another count resizes the other vertex channels that are in use (new
 /// entries zero, colours white). Setters copy what they are given, so a caller may pass scratch
-/// storage and reuse it. Bounds are set explicitly or by `RecalculateBounds`.
+/// storage and reuse it. Bounds are set explicitly or by `RecalculateBounds`. What the drawing
+/// side received at the last upload stays readable (`uploaded`), also once the CPU copy is gone,
+/// so tests and snapshots see what would be drawn.
 class Mesh final : public AssetObject {
 public:
     Mesh() : AssetObject(counter_) {}
@@ -73,6 +75,16 @@ public:
     /// Uploads since it was made.
     [[nodiscard]] int uploadCount() const { return uploads_; }
 
+    /// The channels as the drawing side holds them since the last upload (empty before one).
+    struct Uploaded {
+        std::vector<Vector3> vertices;
+        std::vector<Vector2> uv;
+        std::vector<Color> colors;
+        std::vector<Vector3> normals;
+        std::vector<int32_t> triangles;
+    };
+    [[nodiscard]] const Uploaded& uploaded() const { return uploaded_; }
+
     /// Meshes made and neither destroyed nor freed, in the whole process.
     [[nodiscard]] static int64_t LiveCount() { return counter_.live.load(std::memory_order_relaxed); }
 
@@ -94,6 +106,7 @@ private:
     bool dynamic_ = false;
     bool readable_ = true;
     int uploads_ = 0;
+    Uploaded uploaded_;  // the drawing side's copy
 
     // Counts objects, not state: meshes outlive resets of the global state.
     static inline AssetCounter counter_;

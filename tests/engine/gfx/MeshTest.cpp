@@ -112,6 +112,23 @@ TEST_F(MeshTest, UploadWithoutCpuCopyKeepsTheCountsAndRefusesAccess) {
     EXPECT_TRUE(m->SetVertices(std::vector<Vector3>(2))) << "indices were cleared too";
 }
 
+TEST_F(MeshTest, TheDrawingSideKeepsWhatWasLastUploaded) {
+    MeshPtr m = Quad();
+    const std::vector<Vector3> quad = m->vertices();
+    EXPECT_TRUE(m->uploaded().vertices.empty()) << "nothing before the first upload";
+    m->UploadMeshData(false);
+    EXPECT_EQ(m->uploaded().vertices, quad);
+    EXPECT_EQ(m->uploaded().triangles, m->triangles());
+    ASSERT_TRUE(m->SetVertices(std::vector<Vector3>(5)));
+    EXPECT_EQ(m->uploaded().vertices, quad) << "edits reach the drawing side only with the next upload";
+    m->UploadMeshData(true);
+    EXPECT_EQ(m->uploaded().vertices.size(), 5u) << "a released copy moves to the drawing side";
+    EXPECT_TRUE(m->vertices().empty());
+    m->UploadMeshData(true);
+    EXPECT_EQ(m->uploaded().vertices.size(), 5u) << "uploading a released mesh again loses nothing";
+    EXPECT_TRUE(Mesh::Copy(*m)->uploaded().vertices.empty()) << "a copy has uploaded nothing";
+}
+
 TEST_F(MeshTest, CopiesAndDestructionFollowTheEngineObjectRules) {
     MeshPtr m = Quad();
     m->MarkDynamic();

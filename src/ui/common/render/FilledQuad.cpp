@@ -1,0 +1,109 @@
+// The filled quad: fill choice, the follow-up before each draw and its mesh.
+#include "ui/common/render/FilledQuad.h"
+
+#include "engine/core/GlobalState.h"
+#include "engine/gfx/MeshFilter.h"
+#include "foundation/datatype/EmptyArray.h"
+#include "ui/common/render/SpriteMeshFields.h"
+#include "util/game/UtilityScene.h"
+
+namespace wendle {
+namespace {
+
+// The class-wide scratch arrays: every instance fills them in turn, and the mesh copies them.
+struct State {
+    std::array<eng::Vector3, 4> vertice4{};
+    std::array<eng::Vector2, 4> uvs4{};
+};
+
+void RegisterType(eng::UiTypeTable& table) {
+    using namespace mesh_fields;
+    using T = FilledQuad;
+    table.Register<T>("FilledQuad",
+                      {eng::fields::Enum<T>(
+                           "FillDirection", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"},
+                           [](const T& t) { return static_cast<int>(t.FillDirection); },
+                           [](T& t, int v) { t.FillDirection = static_cast<FillDirection>(v); }),
+                       Float<T>("FillAmount", &T::FillAmount), Float<T>("StartAngle", &T::StartAngle),
+                       Bool<T>("Invert", &T::Invert), Bool<T>("WantRebuild", &T::WantRebuild)});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
+
+}  // namespace
+
+std::array<eng::Vector3, 4>& FilledQuad::Vertice4() { return eng::Global<State>().vertice4; }
+std::array<eng::Vector2, 4>& FilledQuad::Uvs4() { return eng::Global<State>().uvs4; }
+
+void FilledQuad::AddRequiredComponents(eng::SceneObject& o) {
+    if (!o.GetComponent<eng::MeshFilter>()) {
+        o.AddComponent<eng::MeshFilter>();
+    }
+}
+
+void FilledQuad::Awake() { Rebuild(); }
+
+void FilledQuad::OnWillRenderObject() {
+    if (WantRebuild || StartAngle != _curAngle || FillAmount != _curAmount) {
+        Rebuild();
+    }
+}
+
+void FilledQuad::OnDestroy() {
+    Utility::SafeDestroy(_mesh.get());
+    _mesh.reset();
+}
+
+void FilledQuad::Rebuild() {
+    WantRebuild = false;
+    _curAmount = FillAmount;
+    _curAngle = StartAngle;
+
+    const float a = FillAmount;
+    std::span<const eng::Vector3> vertices = EmptyArray<eng::Vector3>::Get();
+    std::span<const eng::Vector2> uvs = EmptyArray<eng::Vector2>::Get();
+    std::span<const int32_t> triangles = EmptyArray<int32_t>::Get();
+    if (a <= FillGeometry::kEmptyAmount) {
+        // the shared empty arrays: nothing is drawn
+    } else if (a >= 1) {
+        FillGeometry::Full(DefaultVectexPos, Vertice4(), Uvs4());
+        vertices = Vertice4();
+        uvs = Uvs4();
+        triangles = Triangles6;
+    } else if (FillDirection == FillDirection::Horizontal || FillDirection == FillDirection::Vertical) {
+        if (FillDirection == FillDirection::Horizontal) {
+            FillGeometry::Horizontal(a, Invert, Vertice4(), Uvs4());
+        } else {
+            FillGeometry::Vertical(a, Invert, Vertice4(), Uvs4());
+        }
+        vertices = Vertice4();
+        uvs = Uvs4();
+        triangles = Triangles6;
+    } else {
+        const float start = StartAngle + (Invert ? (1 - a) * 360 : 0);
+        const float end = StartAngle + (Invert ? 360 : a * 360);
+        radial_ = FillGeometry::Radial(start, end, DefaultVectexPos);
+        vertices = radial_.vertices;
+        uvs = radial_.uv;
+        triangles = radial_.triangles;
+    }
+
+    if (!eng::Alive(_mesh)) {
+        _mesh = eng::Mesh::Create("FilledQuad");
+    } else {
+        _mesh->Clear();
+    }
+    _mesh->SetVertices(vertices);
+    _mesh->SetUVs(uvs);
+    _mesh->SetTriangles(triangles);
+    _mesh->RecalculateBounds();
+    _mesh->UploadMeshData(false);
+    if (eng::MeshFilter* mf = GetComponent<eng::MeshFilter>()) {
+        mf->SetSharedMesh(_mesh);
+    }
+}
+
+}  // namespace wendle
