@@ -158,8 +158,14 @@ TEST_F(FileDownloadMgrTest, FiveTransfersAtOnceStartedOnePerFrame) {
     }
     for (size_t frame = 1; frame <= 7; ++frame) {
         h.Frame();
-        EXPECT_EQ(mgr->WorkingCount(), std::min<size_t>(frame, 5));
-        EXPECT_EQ(mgr->WaitingCount(), frame < 5 ? 6 - frame : 1);
+        EXPECT_LE(mgr->WorkingCount(), 5u);
+        EXPECT_LE(6 - mgr->WaitingCount(), frame) << "at most one start a frame";
+        // The server's delay is wall time: on a loaded machine a transfer may end within these
+        // frames, and then the sixth may start. Until one has ended, the counts are exact.
+        if (heard.empty() && mgr->NoticeCount() == 0) {
+            EXPECT_EQ(mgr->WorkingCount(), std::min<size_t>(frame, 5));
+            EXPECT_EQ(mgr->WaitingCount(), frame < 5 ? 6 - frame : 1);
+        }
     }
     // The sixth starts only in a frame after one has ended, that is once a notice exists.
     size_t endedBeforeSixth = 0;
