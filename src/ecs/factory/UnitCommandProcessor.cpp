@@ -4,6 +4,7 @@
 #include "ecs/common/CommonUtils.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/MathExtension.h"
+#include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
@@ -208,8 +209,6 @@ void UnitCommandProcessor::SetHp(Entity target, int32_t value, bool syncMax) {
 }
 
 void UnitCommandProcessor::SetDroneAni(Entity entity, UnitDroneAniType type) {
-    // The drone's look per type belongs to the miner's walker (its behaviour tree); the entity
-    // layer keeps nothing of it.
     (void)entity;
     (void)type;
 }
@@ -251,11 +250,16 @@ void UnitCommandProcessor::UnSelect(Entity target) {
     }
 }
 
-void UnitCommandProcessor::SelectTweenColor(Entity target) {
-    (void)Live(target);  // the pulse's colours come with the selection markers
-}
+void UnitCommandProcessor::SelectTweenColor(Entity target) { (void)target; }
 
 void UnitCommandProcessor::UnSelectTweenColor(Entity target) {
+    EntityManager* em = Live(target);
+    if (!em) {
+        return;
+    }
+    if (em->HasComponent<SpriteTweenStatus>(target) && em->HasComponent<SpriteTweenReq>(target)) {
+        UnitFactory::SetSpriteTween(target, {});  // the pulse stops
+    }
     if (UserDefColor* c = Writable<UserDefColor>(target)) {
         c->color = eng::Color::White();
     }

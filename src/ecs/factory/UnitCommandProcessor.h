@@ -66,17 +66,21 @@ public:
     static void SetFixedFrameIndex(eng::ecs::Entity target, int32_t frameIndex, int32_t spriteIndex);
     /// Sets the hit points; with `syncMax` the maximum too.
     static void SetHp(eng::ecs::Entity target, int32_t value, bool syncMax);
+    /// The drone's look per type belongs to the miner's walker; the entity layer keeps nothing of it.
     static void SetDroneAni(eng::ecs::Entity entity, UnitDroneAniType type);
     /// Destroys `target` at the end of the next logic step.
     static void Destroy(eng::ecs::Entity target);
     /// Switches to state `stateName` when the target is alive (no hit points, or at least 1) and
     /// the state differs from its current one.
     static void SetState(eng::ecs::Entity target, std::string_view stateName);
-    /// Marks a unit with a selection state selected (once).
+    /// Marks a unit with a selection state selected (once). The selection voice and the scale
+    /// pulse that go with it belong to the unit voices and the selection markers, which are not
+    /// part of this layer yet.
     static void Select(eng::ecs::Entity target);
     /// Clears the selected mark when set.
     static void UnSelect(eng::ecs::Entity target);
-    /// Starts the colour pulse of a selected building.
+    /// The colour pulse of a selected building. Its colours and timing come with the selection
+    /// markers; until then it changes nothing.
     static void SelectTweenColor(eng::ecs::Entity target);
     /// Stops the pulse; the colour goes back to white.
     static void UnSelectTweenColor(eng::ecs::Entity target);

@@ -7,6 +7,7 @@
 #include "ecs/core/UnitViewEntity.h"
 #include "ecs/Movement.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "support/EngineHarness.h"
 
@@ -121,6 +122,17 @@ TEST_F(UnitViewEntityTest, BuildingOnlyOperationsLeaveUnitsAlone) {
     ASSERT_TRUE(em.HasComponent<SequenceFramesFixed>(building.view));
     EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(building.view).frameIndex, 2);
     EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(building.view).sprietIndex, 1);
+}
+
+TEST_F(UnitViewEntityTest, UnselectingStopsThePulseAndWhitensTheColour) {
+    UnitViewEntity view(em.CreateEntity<UserDefColor, SpriteTweenReq, SpriteTweenStatus, UnitBuildingType>());
+    em.WriteComponent<UserDefColor>(view.view).color = {1, 0, 0, 1};
+    em.GetList<SpriteTweenReq>(view.view).push_back(SpriteTweenReq{});
+    em.WriteComponent<SpriteTweenStatus>(view.view).enable = true;
+    view.SetUnSelectState();
+    EXPECT_EQ(em.GetComponent<UserDefColor>(view.view).color, eng::Color::White());
+    EXPECT_FALSE(em.GetComponent<SpriteTweenStatus>(view.view).enable);
+    EXPECT_TRUE(em.ReadList<SpriteTweenReq>(view.view).empty());
 }
 
 TEST_F(UnitViewEntityTest, OperationsReachTheComponents) {
