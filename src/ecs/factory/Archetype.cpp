@@ -24,8 +24,9 @@ void Append(std::vector<TypeId>& out) {
 // What every presented unit and building has.
 void AppendItem(std::vector<TypeId>& out) {
     Append<Position, Rotate, Scale, Size, DepthSort, UserDefAlpha, UserDefColor, VisibleState, PerformerType,
-           BaseEntityTag, ConfigID, Level, HP, HPMaxVariable, UnitStatus, CurrentState, TexturePath, AnimationArgs,
-           AnimationFpsTimer, AnimationFpsVariable, AnimationID, ItemSprite, SpriteTweenReq, SpriteTweenStatus>(out);
+           BaseEntityTag, ConfigID, UniqueID, Level, HP, HPMaxVariable, UnitStatus, CurrentState, TexturePath,
+           AnimationArgs, AnimationFpsTimer, AnimationFpsVariable, AnimationID, ItemSprite, SpriteTweenReq,
+           SpriteTweenStatus>(out);
 }
 
 // What a moving unit has besides.

@@ -115,6 +115,11 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
         }
         size.rectIso = CommonUtils::GetBuildingIsoRect(itemId, position.positionIso, size.sizeX);
         em->SetComponent(e, size);
+        // Every building draws from the one shared building atlas.
+        TexturePath texture;
+        texture.isTransparent = true;
+        texture.pathKey = GetStringMapKey("images/building.png");
+        em->SetComponent(e, texture);
         position.centerIso = size.rectIso.center();
         position.center = ToWorld(position.centerIso);
     }

@@ -90,6 +90,9 @@ TEST_F(UnitFactoryTest, BuildingAndUnitViewsGetTheirBaseComponents) {
     EXPECT_FLOAT_EQ(size.sizeX, 3.0f);
     EXPECT_EQ(size.rectIso, (eng::Rect{-3, -3, 3, 3}));  // ends at its position
     EXPECT_EQ(em.GetComponent<Position>(m).position, (Vector2{0, 0}));
+    EXPECT_EQ(em.GetComponent<Position>(m).centerIso, (Vector2{-1.5f, -1.5f}));  // the footprint's centre
+    EXPECT_EQ(em.GetComponent<TexturePath>(m).pathKey, GetStringMapKey("images/building.png"));
+    EXPECT_TRUE(em.HasComponent<UniqueID>(m));
 
     const Entity other = UnitFactory::CreateUnitViewEntity(5, "static", 2, 1).view;
     EXPECT_TRUE(em.HasComponent<SequenceFramesAutoPlay>(other));
