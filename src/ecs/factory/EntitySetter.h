@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Recorder.h"
