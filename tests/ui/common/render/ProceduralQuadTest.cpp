@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
+#include "MeshExpect.h"
 #include "support/EngineHarness.h"
 #include "ui/common/render/FilledQuad.h"
 #include "ui/common/render/NineSlicedQuad.h"
@@ -27,24 +28,9 @@ namespace {
 using eng::Vector2;
 using eng::Vector3;
 
-constexpr float kTol = 1e-5f;
-
-void ExpectPoints(const std::vector<Vector3>& got, const std::vector<Vector2>& want, const std::string& what) {
-    ASSERT_EQ(got.size(), want.size()) << what;
-    for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[i].x, want[i].x, kTol) << what << ", vertex " << i;
-        EXPECT_NEAR(got[i].y, want[i].y, kTol) << what << ", vertex " << i;
-        EXPECT_EQ(got[i].z, 0) << what << ", vertex " << i;
-    }
-}
-
-void ExpectUvs(const std::vector<Vector2>& got, const std::vector<Vector2>& want, const std::string& what) {
-    ASSERT_EQ(got.size(), want.size()) << what;
-    for (size_t i = 0; i < want.size(); ++i) {
-        EXPECT_NEAR(got[i].x, want[i].x, kTol) << what << ", uv " << i;
-        EXPECT_NEAR(got[i].y, want[i].y, kTol) << what << ", uv " << i;
-    }
-}
+using test::ExpectPoints;
+using test::ExpectUvs;
+constexpr float kTol = test::kMeshTol;
 
 class ProceduralQuadTest : public ::testing::Test {
 protected:
