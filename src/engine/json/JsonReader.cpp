@@ -26,9 +26,41 @@
 
 namespace eng::json {
 
+/// The member order last seen in the objects of each record class: for each field, the field
+/// whose member came next. A table's rows and a reply's records mostly repeat one order, which
+/// need not be the declaration order, so the next member's field is guessed right without
+/// hashing its name. Only ever a guess: a member is matched by its name in any case.
+class MemberOrders {
+public:
+    /// The order of `info`: fieldCount + 1 entries, entry k the field guessed to come after
+    /// field k - 1 (entry 0: the first member's); the declaration order until objects are seen.
+    uint16_t* Of(const RecordInfo& info) {
+        Order& o = orders_[(reinterpret_cast<uintptr_t>(&info) >> 4) % kClasses];
+        if (o.info != &info || o.fieldCount != info.fieldCount) {
+            o.info = &info;
+            o.fieldCount = info.fieldCount;
+            o.next.resize(size_t{info.fieldCount} + 1);
+            for (uint32_t k = 0; k <= info.fieldCount; ++k) {
+                o.next[k] = static_cast<uint16_t>(k);
+            }
+        }
+        return o.next.data();
+    }
+
+private:
+    struct Order {
+        const RecordInfo* info = nullptr;  ///< the class it is for; null for none
+        uint32_t fieldCount = 0;           ///< its field count, so a guess never leaves its table
+        std::vector<uint16_t> next;        ///< see Of
+    };
+    static constexpr size_t kClasses = 64;  ///< classes remembered at once, by address
+    Order orders_[kClasses];
+};
+
 struct ReadBuffers::Impl {
     simdjson::dom::parser parser;  ///< its buffers (the tape, the texts) grow to the largest document
     std::vector<uint8_t> copy;     ///< text handed without room after it, copied with that room
+    MemberOrders orders;           ///< the member orders its reads have seen
 };
 
 namespace {
@@ -287,9 +319,10 @@ private:
 
 class Reader {
 public:
-    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root, RecordArena* arena,
-           size_t maxBytes)
+    Reader(const simdjson::dom::document& doc, TokenIndex tokens, MemberOrders& orders, const RecordInfo& root,
+           RecordArena* arena, size_t maxBytes)
         : tape_(doc.tape.get()),
+          orders_(orders),
           strings_(reinterpret_cast<const char*>(doc.string_buf.get())),
           tokens_(tokens),
           root_(root),
@@ -317,10 +350,11 @@ public:
             co_return;
         }
         const size_t end = static_cast<uint32_t>(word) - 1;
-        uint32_t guess = 0;
+        uint16_t* order = orders_.Of(root_);
+        uint32_t previous = 0;
         for (size_t k = 2; k < end;) {
             const size_t v = k + 1;
-            const FieldInfo* f = Member(root_, 2, k, guess);
+            const FieldInfo* f = Member(root_, 2, k, order, previous);
             if (!f) {
                 continue;
             }
@@ -430,26 +464,29 @@ private:
     void Object(const RecordInfo& info, char* obj, size_t i, uint64_t word) {
         // Members are key, value pairs up to the closing word just before `end`.
         const size_t end = static_cast<uint32_t>(word) - 1;
-        uint32_t guess = 0;
+        uint16_t* order = orders_.Of(info);
+        uint32_t previous = 0;  // 1 + the field of the last member that named one; 0 before the first
         for (size_t k = i + 1; k < end;) {
             const size_t v = k + 1;
-            if (const FieldInfo* f = Member(info, i + 1, k, guess)) {
+            if (const FieldInfo* f = Member(info, i + 1, k, order, previous)) {
                 Value(*f->type, obj + f->offset, v, tape_[v]);
             }
         }
     }
 
     /// The field that the member whose name is at word `k` fills, or null when it fills none;
-    /// `k` moves past the member's value. `first` is the object's first member. Writers usually
-    /// emit members in declaration order, so the field after the last one matched (`guess`) is
-    /// tried before the name is hashed.
+    /// `k` moves past the member's value. `first` is the object's first member. Objects of one
+    /// class mostly list their members in one order, so the field that followed the previous
+    /// member's field last time (`order[previous]`) is tried before the name is hashed, and
+    /// learned again when it was wrong.
     [[gnu::always_inline]] inline const FieldInfo* Member(const RecordInfo& info, size_t first, size_t& k,
-                                                          uint32_t& guess) {
+                                                          uint16_t* order, uint32_t& previous) {
         const size_t at = k;
         const std::string_view key = Text(tape_[k]);
         const size_t v = k + 1;
         k = After(v, tape_[v]);
         const FieldInfo* f;
+        const uint32_t guess = order[previous];
         if (guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
             SameName(info.fields[guess].name.data(), key.data(), key.size())) {
             f = &info.fields[guess];
@@ -466,8 +503,9 @@ private:
             if (!exact && HasExactMember(first, at, f->name)) {
                 return nullptr;
             }
+            order[previous] = static_cast<uint16_t>(info.IndexOf(f));
         }
-        guess = static_cast<uint32_t>(info.IndexOf(f)) + 1;
+        previous = static_cast<uint32_t>(info.IndexOf(f)) + 1;
         if (f->flags & kFieldWriteOnly) [[unlikely]] {
             return nullptr;  // written from a getter; the document cannot set it
         }
@@ -1006,6 +1044,7 @@ private:
     }
 
     const uint64_t* tape_;      ///< the parsed document's tape
+    MemberOrders& orders_;      ///< the member orders seen so far
     const char* strings_;       ///< its string buffer
     TokenIndex tokens_;         ///< where each token is in the text
     const RecordInfo& root_;    ///< the record the document fills
@@ -1113,7 +1152,7 @@ Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* rec
                             parser.implementation->n_structural_indexes};
     // The records of a large document are about as many bytes as its text.
     const ArenaHandle arena(options.storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
-    Reader reader(parser.doc, tokens, info, arena.Get(), options.limits.maxBytes);
+    Reader reader(parser.doc, tokens, buffers.orders, info, arena.Get(), options.limits.maxBytes);
     if (!reader.Root(static_cast<char*>(record))) {
         return Fail(std::string(info.name) + ": expected an object");
     }
@@ -1206,7 +1245,7 @@ struct RecordRead::Impl {
             ended = Result<bool>::Fail(parsed.error());
             return;
         }
-        reader.emplace(b.parser.doc, Tokens(b, text), info, arena.Get(), ReadLimits::kNoLimit);
+        reader.emplace(b.parser.doc, Tokens(b, text), b.orders, info, arena.Get(), ReadLimits::kNoLimit);
     }
 
     ArenaHandle arena;                  ///< where the read's shared records go, if together
