@@ -257,7 +257,28 @@ bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
     return VisitKind(kind, [&](auto k) {
         using K = decltype(k);
         if constexpr (kIsIntegerKind<K>) {
-            typename K::Type v;
+            using T = typename K::Type;
+            // Config tables key their rows by short decimal ids: up to 18 digits cannot overflow
+            // 64 bits, so they are summed without a check per digit and the range checked once.
+            if (!name.empty() && name.size() <= 18) {
+                uint64_t sum = 0;
+                size_t i = 0;
+                for (; i < name.size(); ++i) {
+                    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(name[i]) - '0');
+                    if (digit > 9) {
+                        break;
+                    }
+                    sum = sum * 10 + digit;
+                }
+                if (i == name.size()) {
+                    if (!std::in_range<T>(sum)) {
+                        return false;
+                    }
+                    Store(key, static_cast<T>(sum));
+                    return true;
+                }
+            }
+            T v;
             const char* last = name.data() + name.size();
             auto [ptr, ec] = std::from_chars(name.data(), last, v);
             if (name.empty() || ec != std::errc() || ptr != last) {
