@@ -32,28 +32,37 @@ namespace eng::json {
 /// hashing its name. Only ever a guess: a member is matched by its name in any case.
 class MemberOrders {
 public:
-    /// The order of `info`: fieldCount + 1 entries, entry k the field guessed to come after
-    /// field k - 1 (entry 0: the first member's); the declaration order until objects are seen.
+    /// Classes with more fields are read with the declaration order as the guess.
+    static constexpr uint32_t kMaxFields = 127;
+
+    /// The order of `info`: entry k the field guessed to come after field k - 1 (entry 0: the
+    /// first member's), the declaration order until objects are seen; null for a class of more
+    /// than kMaxFields fields. Classes share a place by address: a class that takes over the
+    /// place of one whose object is still being read (a nested record) leaves that reader
+    /// writing wrong guesses into the same fixed array, never outside it, and every guess is
+    /// checked against the reading class's own field count.
     uint16_t* Of(const RecordInfo& info) {
+        if (info.fieldCount > kMaxFields) {
+            return nullptr;
+        }
         Order& o = orders_[(reinterpret_cast<uintptr_t>(&info) >> 4) % kClasses];
         if (o.info != &info || o.fieldCount != info.fieldCount) {
             o.info = &info;
             o.fieldCount = info.fieldCount;
-            o.next.resize(size_t{info.fieldCount} + 1);
             for (uint32_t k = 0; k <= info.fieldCount; ++k) {
                 o.next[k] = static_cast<uint16_t>(k);
             }
         }
-        return o.next.data();
+        return o.next;
     }
 
 private:
     struct Order {
-        const RecordInfo* info = nullptr;  ///< the class it is for; null for none
-        uint32_t fieldCount = 0;           ///< its field count, so a guess never leaves its table
-        std::vector<uint16_t> next;        ///< see Of
+        const RecordInfo* info = nullptr;  ///< the class that last used the place; null for none
+        uint32_t fieldCount = 0;           ///< its field count
+        uint16_t next[kMaxFields + 1];     ///< see Of; filled when a class takes the place
     };
-    static constexpr size_t kClasses = 64;  ///< classes remembered at once, by address
+    static constexpr size_t kClasses = 64;  ///< places, by class address
     Order orders_[kClasses];
 };
 
@@ -507,7 +516,7 @@ private:
         const size_t v = k + 1;
         k = After(v, tape_[v]);
         const FieldInfo* f;
-        const uint32_t guess = order[previous];
+        const uint32_t guess = order ? order[previous] : previous;
         if (guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
             SameName(info.fields[guess].name.data(), key.data(), key.size())) {
             f = &info.fields[guess];
@@ -524,7 +533,9 @@ private:
             if (!exact && HasExactMember(first, at, f->name)) {
                 return nullptr;
             }
-            order[previous] = static_cast<uint16_t>(info.IndexOf(f));
+            if (order) {
+                order[previous] = static_cast<uint16_t>(info.IndexOf(f));
+            }
         }
         previous = static_cast<uint32_t>(info.IndexOf(f)) + 1;
         if (f->flags & kFieldWriteOnly) [[unlikely]] {
