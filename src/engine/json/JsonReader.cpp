@@ -102,7 +102,7 @@ enum Tag : uint8_t {
 inline uint8_t TagOf(uint64_t word) { return static_cast<uint8_t>(word >> 56); }
 
 /// Index of the word after the value whose first word is `word` at `i`.
-inline size_t After(size_t i, uint64_t word) {
+[[gnu::always_inline]] inline size_t After(size_t i, uint64_t word) {
     switch (TagOf(word)) {
         case kTagObject:
         case kTagArray:
@@ -565,9 +565,14 @@ private:
             } else if constexpr (std::is_same_v<K, StringKind>) {
                 auto* s = static_cast<std::string*>(p);
                 if (TagOf(word) == kTagString) {
-                    // Into the string's own storage: a text that fits keeps its buffer.
+                    // Into the string's own storage: a text that fits keeps its buffer. A new
+                    // row's text is empty, and appending skips the overlap checks of a replace.
                     const std::string_view v = Text(word);
-                    s->assign(v.data(), v.size());
+                    if (s->empty()) {
+                        s->append(v.data(), v.size());
+                    } else {
+                        s->assign(v.data(), v.size());
+                    }
                     mapped_ += v.size();  // bounded by the text; checked at the next record or container
                 } else if (TagOf(word) == kTagNull) {
                     s->clear();
