@@ -76,7 +76,7 @@ public:
     /// once (every owner's handlers are gone, so none of them is called again); the groups
     /// being walked are freed when their dispatch returns.
     template <EventPayload T>
-    static void FireEvent(const EventSender& sender, const T& e);
+    [[gnu::always_inline]] static inline void FireEvent(const EventSender& sender, const T& e);
 
     // ---- the instance's own operations (the static ones above use them) ----
 
@@ -143,8 +143,10 @@ private:
 
         /// Calls the occupied slots in ascending order, re-reading the array after every call.
         /// Every record of the group is a StoredHandler<T>.
+        /// Inlined into each firing, as the firing is into its caller: calls of their own would
+        /// cost a firing of one handler about as much again as the handler's own call.
         template <class T>
-        void CallHandler(const EventSender& s, const T& e);
+        [[gnu::always_inline]] inline void CallHandler(const EventSender& s, const T& e);
 
     protected:
         friend class CEventManager;
@@ -284,7 +286,7 @@ CEventManager::Records CEventManager::StoredHandler<T>::Make(int32_t key, uint64
 }
 
 template <class T>
-void CEventManager::Slots::CallHandler(const EventSender& s, const T& e) {
+inline void CEventManager::Slots::CallHandler(const EventSender& s, const T& e) {
     DispatchScope scope(*this);
     // Walk by index over the live array: its occupied end and entries are re-read after every
     // call, so records added above the current slot (also by growth) are reached and removed
@@ -321,7 +323,7 @@ void CEventManager::RegEventHandler(const CEventOwner* registerObject, OnEventRe
 }
 
 template <EventPayload T>
-void CEventManager::FireEvent(const EventSender& sender, const T& e) {
+inline void CEventManager::FireEvent(const EventSender& sender, const T& e) {
     // Set only while the bus exists and has a group of T, so this also tells that there is a bus.
     auto* group = static_cast<Slots*>(EventTypeOf<T>()->group);
     if (!group) {

@@ -24,15 +24,24 @@ void Routine::DriveHandle(Handle h) {
         }
         // The awaited routine finished: the parent continues in the same step.
     }
+    p.wait.Clear();
+    h.resume();
+    if (!h.done() && p.child) {
+        AwaitChild(h);
+    }
+}
+
+void Routine::AwaitChild(Handle h) {
+    promise_type& p = h.promise();
     for (;;) {
-        p.wait.Clear();
-        h.resume();
-        if (h.done() || !p.child) {
-            return;
-        }
         // Awaiting a new routine: it runs at once up to its first wait.
         DriveHandle(p.child);
         if (!p.child.done()) {
+            return;
+        }
+        p.wait.Clear();
+        h.resume();
+        if (h.done() || !p.child) {
             return;
         }
     }

@@ -22,14 +22,17 @@ enum class WaitKind : uint8_t {
 
 /// A pending wait, with the moment it was made (stamped by the runner).
 struct Wait {
+    // What a runner reads of every routine every frame comes first, together.
     WaitKind kind = WaitKind::None;
-    double seconds = 0;           ///< Seconds / RealSeconds
-    std::function<bool()> until;  ///< Until
-    // Stamps, set by the runner when the wait starts.
+    // Stamps, set by the runner when the wait starts (a next-frame wait that follows another
+    // in the runner's pass has its frame stamped again, its time and serial left as they were:
+    // it reads neither).
     bool stamped = false;
     int64_t frame = 0;
+    double seconds = 0;  ///< Seconds / RealSeconds
     double time = 0;
     uint64_t endOfFrameSerial = 0;
+    std::function<bool()> until;  ///< Until
 
     /// Back to "not waiting" without touching more than it must: the runner does this at every
     /// resume, so an empty condition is left as it is rather than assigned again.
@@ -72,8 +75,8 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
-        Wait wait;
         Handle child;  // routine awaited by this one
+        Wait wait;
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
@@ -136,12 +139,22 @@ public:
             }
         };
 
+        /// The next-frame wait, the one most routines wait on every frame: it writes the kind
+        /// alone. Whatever resumed the routine left the rest as that wait needs it: a general
+        /// resume clears the wait (no span, no condition, not stamped), and the runner's own
+        /// resume of a routine already waiting for the next frame stamps it for this frame first.
+        struct NextFrameAwaiter {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle h) const noexcept { h.promise().wait.kind = WaitKind::NextFrame; }
+            void await_resume() const noexcept {}
+        };
+
         static Wait Make(WaitKind kind) {
             Wait w;
             w.kind = kind;
             return w;
         }
-        SimpleAwaiter await_transform(NextFrame) { return {*this, WaitKind::NextFrame, 0}; }
+        NextFrameAwaiter await_transform(NextFrame) const noexcept { return {}; }
         SimpleAwaiter await_transform(WaitSeconds s) { return {*this, WaitKind::Seconds, s.seconds}; }
         SimpleAwaiter await_transform(WaitRealSeconds s) { return {*this, WaitKind::RealSeconds, s.seconds}; }
         SimpleAwaiter await_transform(EndOfFrame) { return {*this, WaitKind::EndOfFrame, 0}; }
@@ -188,6 +201,31 @@ public:
     /// parents whose awaited routine finished. Used by runners; does not rethrow.
     void Drive();
 
+    /// For runners: the wait of an unfinished routine that awaits no other routine, or null
+    /// (finished, empty, or awaiting one: then Pending() tells the innermost wait).
+    [[nodiscard]] Wait* OwnWait() noexcept {
+        if (!h_ || h_.done() || h_.promise().child) {
+            return nullptr;
+        }
+        return &h_.promise().wait;
+    }
+    /// For runners: resumes a routine whose OwnWait() is not null without clearing that wait
+    /// first (a runner calls this for a wait that holds no condition and that it stamped for the
+    /// wait to come), starting a routine it then awaits as Drive does. Returns OwnWait() after
+    /// the step. Does not rethrow.
+    Wait* ResumeOwn() {
+        const Handle h = h_;
+        h.resume();
+        if (h.done()) {
+            return nullptr;
+        }
+        if (h.promise().child) {
+            AwaitChild(h);
+            return OwnWait();
+        }
+        return &h.promise().wait;
+    }
+
 private:
     explicit Routine(Handle h) : h_(h) {}
     Handle Release() { return std::exchange(h_, {}); }
@@ -199,6 +237,9 @@ private:
     }
     static void DestroyChain(Handle h);
     static void DriveHandle(Handle h);
+    /// The rest of a step of `h`, just suspended on a routine it awaits: that one runs at once
+    /// up to its first wait, and `h` goes on in the same step while what it awaits finishes.
+    static void AwaitChild(Handle h);
 
     Handle h_;
 };

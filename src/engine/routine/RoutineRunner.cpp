@@ -59,6 +59,10 @@ void RoutineRunner::DriveEntry(Entry& e) {
         --endOfFrameWaiters_;
     }
     e.routine.Drive();
+    AfterDrive(e);
+}
+
+void RoutineRunner::AfterDrive(Entry& e) {
     if (e.routine.Done()) {
         if (std::exception_ptr err = e.routine.Error()) {
             try {
@@ -142,11 +146,52 @@ bool RoutineRunner::Ready(Entry& e, bool endOfFrame) {
     return false;
 }
 
+void RoutineRunner::RunFrames() {
+    const Clock& c = engine_.GetClock();
+    const int64_t frame = c.FrameCount();
+    // Routines started during this pass wait for the next one.
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry& e = *entries_[i];
+        if (e.stopped) {
+            continue;
+        }
+        if (!e.Live()) {
+            MarkStopped(e);  // an owner that is gone stops its routines for good
+            continue;
+        }
+        // Most routines wait for the next frame on their own: those are resumed with their
+        // wait's frame stamped for this one beforehand, so one that waits for the next frame
+        // again needs nothing more (its wait is not at the end of the frame either).
+        Wait* w = e.routine.OwnWait();
+        if (w && w->kind == WaitKind::NextFrame && w->stamped) {
+            if (frame <= w->frame) {
+                continue;
+            }
+            w->frame = frame;
+            w = e.routine.ResumeOwn();
+            if (!w || w->kind != WaitKind::NextFrame || !w->stamped) {
+                AfterDrive(e);
+            }
+            continue;
+        }
+        if (Ready(e, false)) {
+            DriveEntry(e);
+        }
+    }
+}
+
 void RoutineRunner::RunPhase(bool endOfFrame) {
     if (endOfFrame) {
         ++endOfFrameSerial_;
+    } else {
+        RunFrames();
+        if (anyStopped_) {
+            Sweep();
+        }
+        return;
     }
-    if (!endOfFrame || endOfFrameWaiters_ > 0) {
+    if (endOfFrameWaiters_ > 0) {
         // Routines started during this pass wait for the next one.
         size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {

@@ -51,8 +51,12 @@ private:
     };
 
     void RunPhase(bool endOfFrame);
+    /// The Routines phase's pass.
+    void RunFrames();
     bool Ready(Entry& e, bool endOfFrame);
     void DriveEntry(Entry& e);
+    /// After a step: ends a finished routine (logging its error), stamps an unfinished one's wait.
+    void AfterDrive(Entry& e);
     void Stamp(Entry& e);
     void MarkStopped(Entry& e);
     /// Drops the stopped entries.

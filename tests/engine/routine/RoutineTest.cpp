@@ -1,6 +1,7 @@
 // Routines: each kind of wait on the virtual clock, nesting, stopping, single steps.
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -316,6 +317,78 @@ TEST_F(RoutineTest, AwaitingAnEmptyWaitWaitsOneFrame) {
     EXPECT_EQ(resumed, -1);
     h.Frame();
     EXPECT_EQ(resumed, 1);
+}
+
+TEST_F(RoutineTest, EachWaitAfterANextFrameWaitResumesAsAfterAnyOtherFirstWait) {
+    // A routine that waits for the next frame on its own is resumed by a path of the runner's
+    // own; whatever it waits for next must resume it when it would after another first wait
+    // (zero seconds: also one frame, through the general path).
+    enum class Then { NextFrame, Seconds, RealSeconds, EndOfFrame, Until, AwaitedRoutine, Nothing };
+    struct Case {
+        const char* name;
+        Then then;
+    };
+    const std::vector<Case> cases = {
+        {"next frame", Then::NextFrame},    {"seconds", Then::Seconds}, {"real seconds", Then::RealSeconds},
+        {"end of frame", Then::EndOfFrame}, {"until", Then::Until},     {"awaited routine", Then::AwaitedRoutine},
+        {"nothing", Then::Nothing},
+    };
+    bool flag = false;
+    std::vector<std::string> order;
+    auto child = [&]() -> Routine {
+        co_await eng::NextFrame{};
+        co_await eng::NextFrame{};
+    };
+    auto body = [&](Then then, bool nextFrameFirst, int64_t& resumed) -> Routine {
+        if (nextFrameFirst) {
+            co_await eng::NextFrame{};
+        } else {
+            co_await eng::WaitSeconds{0};
+        }
+        switch (then) {
+            case Then::NextFrame:
+                co_await eng::NextFrame{};
+                break;
+            case Then::Seconds:
+                co_await eng::WaitSeconds{0.25};
+                break;
+            case Then::RealSeconds:
+                co_await eng::WaitRealSeconds{0.25};
+                break;
+            case Then::EndOfFrame:
+                co_await eng::EndOfFrame{};
+                break;
+            case Then::Until: {
+                eng::Until wait{[&flag] { return flag; }};
+                co_await std::move(wait);
+                break;
+            }
+            case Then::AwaitedRoutine:
+                co_await child();
+                break;
+            case Then::Nothing:
+                break;
+        }
+        resumed = Frame();
+        order.push_back(nextFrameFirst ? "next frame first" : "zero seconds first");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        flag = false;
+        order.clear();
+        int64_t afterNextFrame = -1, afterZeroSeconds = -1;
+        const int64_t start = Frame();
+        runner.Start(body(c.then, true, afterNextFrame));
+        runner.Start(body(c.then, false, afterZeroSeconds));
+        for (int i = 0; i < 8; ++i) {
+            flag = Frame() >= start + 4;
+            h.Frame(0.1);
+        }
+        EXPECT_GT(afterNextFrame, start);
+        EXPECT_EQ(afterNextFrame, afterZeroSeconds);
+        EXPECT_EQ(order, (std::vector<std::string>{"next frame first", "zero seconds first"})) << "in start order";
+        EXPECT_EQ(runner.Count(), 0u);
+    }
 }
 
 }  // namespace

@@ -102,10 +102,10 @@ ThreadEventPtr FileDownloadMgr::EventQueue::Pop() {
     Waiting w = queue.front();
     queue.pop_front();
     // The oldest request is the oldest of each list it is in.
-    auto drop = [&](std::unordered_map<std::string, std::deque<Waiting>>& index, const std::string& key) {
+    auto drop = [&](std::unordered_map<std::string, std::vector<Waiting>>& index, const std::string& key) {
         auto it = index.find(key);
         if (it != index.end() && !it->second.empty() && it->second.front().seq == w.seq) {
-            it->second.pop_front();
+            it->second.erase(it->second.begin());
             if (it->second.empty()) {
                 index.erase(it);
             }

@@ -202,10 +202,13 @@ private:
     };
     /// The waiting requests and their look-ups by URL (of "UpdateDownload" requests) and by save
     /// path, so a merge finds the oldest match without walking the queue. Process-wide state.
+    /// A look-up's list is a vector, oldest first: a request that matches a waiting one merges
+    /// into it instead of waiting too, so a list seldom holds more than one, and a deque's blocks
+    /// per key would spread a few hundred waiting requests over far more memory than they fill.
     struct EventQueue {
         std::deque<Waiting> queue;
-        std::unordered_map<std::string, std::deque<Waiting>> byUrl;
-        std::unordered_map<std::string, std::deque<Waiting>> bySavePath;
+        std::unordered_map<std::string, std::vector<Waiting>> byUrl;
+        std::unordered_map<std::string, std::vector<Waiting>> bySavePath;
         uint64_t nextSeq = 1;
         [[nodiscard]] size_t size() const { return queue.size(); }
         void Push(const ThreadEventPtr& ev);
