@@ -63,8 +63,8 @@ void Component::StopAllRoutines() {
 }
 
 void Component::ScheduleCall(std::unique_ptr<TimedMember> member, double delay, double rate) {
-    if (!member || !life_->alive || !object_) {
-        return;
+    if (!member || !life_->alive || !object_ || object_->IsTemplate()) {
+        return;  // nothing of a template runs
     }
     Scene& scene = object_->scene();
     scene.Timed().Add(*this, std::move(member), scene.engine().GetClock().Time(), delay, rate);

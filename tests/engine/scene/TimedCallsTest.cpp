@@ -194,7 +194,7 @@ TEST_F(TimedCallsTest, AFailingCallIsLoggedAndTheOthersRun) {
     EXPECT_TRUE(a->IsInvoking(&Caller::Throw)) << "a repeating call goes on after a failure";
 }
 
-TEST_F(TimedCallsTest, AMemberOfAnotherClassIsRefused) {
+TEST_F(TimedCallsTest, AMemberOfAnotherClassAndAComponentOfATemplateAreRefused) {
     eng::test::LogCapture log;
     Caller* a = Make();
     a->Invoke(&Other::Run, 0);
@@ -204,6 +204,12 @@ TEST_F(TimedCallsTest, AMemberOfAnotherClassIsRefused) {
     h.RunFrames(2, kStep);
     EXPECT_TRUE(g_calls.empty());
     EXPECT_TRUE(log.Contains("names no member"));
+
+    // Nothing of a template runs, timed calls neither.
+    eng::SceneObject* tpl = h.engine().Get<eng::Scene>().CreateTemplate("tpl");
+    auto* held = tpl->AddComponent<Caller>();
+    held->Invoke(&Caller::Ping, 0);
+    EXPECT_FALSE(held->IsInvoking());
 }
 
 }  // namespace
