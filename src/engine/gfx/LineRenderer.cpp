@@ -24,16 +24,16 @@ void LogIndex(const char* what, int i, int count) {
 void LineRenderer::SetPositionCount(int n) { positions_.resize(n > 0 ? static_cast<size_t>(n) : 0); }
 
 Vector3 LineRenderer::GetPosition(int i) const {
-    if (i < 0 || i >= positionCount()) {
-        LogIndex("LineRenderer.GetPosition", i, positionCount());
+    if (i < 0 || i >= PositionCount()) {
+        LogIndex("LineRenderer.GetPosition", i, PositionCount());
         return {};
     }
     return positions_[static_cast<size_t>(i)];
 }
 
 void LineRenderer::SetPosition(int i, Vector3 p) {
-    if (i < 0 || i >= positionCount()) {
-        LogIndex("LineRenderer.SetPosition", i, positionCount());
+    if (i < 0 || i >= PositionCount()) {
+        LogIndex("LineRenderer.SetPosition", i, PositionCount());
         return;
     }
     positions_[static_cast<size_t>(i)] = p;
@@ -44,8 +44,8 @@ void LineRenderer::SetPositions(std::span<const Vector3> points) { positions_.as
 // ---- trail ----
 
 Vector3 TrailRenderer::GetPosition(int i) const {
-    if (i < 0 || i >= positionCount()) {
-        LogIndex("TrailRenderer.GetPosition", i, positionCount());
+    if (i < 0 || i >= PositionCount()) {
+        LogIndex("TrailRenderer.GetPosition", i, PositionCount());
         return {};
     }
     return points_[static_cast<size_t>(i)].position;

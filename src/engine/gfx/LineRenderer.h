@@ -16,7 +16,7 @@ public:
     bool useWorldSpace = true;  ///< the points are world positions (else in its object's space)
 
     /// Number of points.
-    [[nodiscard]] int positionCount() const { return static_cast<int>(positions_.size()); }
+    [[nodiscard]] int PositionCount() const { return static_cast<int>(positions_.size()); }
     /// Keeps the first `n` points (a negative count: none); new points are at the origin.
     void SetPositionCount(int n);
     /// The points as drawn.
@@ -29,7 +29,7 @@ public:
     void SetPositions(std::span<const Vector3> points);
 
     /// Factor on the line's width.
-    [[nodiscard]] float widthMultiplier() const { return widthMultiplier_; }
+    [[nodiscard]] float WidthMultiplier() const { return widthMultiplier_; }
     void SetWidthMultiplier(float w) { widthMultiplier_ = w; }
 
 private:

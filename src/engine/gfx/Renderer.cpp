@@ -31,12 +31,12 @@ std::vector<UiField> RendererFields() {
             "sortingLayerName", [](const T& r) { return r.sortingLayerName(); },
             [](T& r, const std::string& v) { r.SetSortingLayerName(v); }),
         Int32<T>(
-            "sortingOrder", [](const T& r) { return r.sortingOrder(); }, [](T& r, int32_t v) { r.SetSortingOrder(v); }),
+            "sortingOrder", [](const T& r) { return r.SortingOrder(); }, [](T& r, int32_t v) { r.SetSortingOrder(v); }),
         // A material by its shader's name, as graphics take theirs (an unknown shader leaves it unset).
         String<T>(
             "material",
             [](const T& r) {
-                const MaterialPtr m = r.sharedMaterial();
+                const MaterialPtr m = r.SharedMaterial();
                 return Alive(m) && m->shader ? m->shader->name : std::string();
             },
             [](T& r, const std::string& shader) {
@@ -55,7 +55,7 @@ std::vector<UiField> RendererFields() {
 template <class T>
 UiField WidthField() {
     return fields::Number<T>(
-        "widthMultiplier", [](const T& r) { return r.widthMultiplier(); },
+        "widthMultiplier", [](const T& r) { return r.WidthMultiplier(); },
         [](T& r, double v) { r.SetWidthMultiplier(static_cast<float>(v)); });
 }
 
@@ -102,7 +102,7 @@ void RegisterTypes(UiTypeTable& table) {
 }();
 
 void Collect(const SceneObject& o, bool includeInactive, std::vector<Renderer*>& out) {
-    if (!o.IsAlive() || (!includeInactive && !o.activeInHierarchy())) {
+    if (!o.IsAlive() || (!includeInactive && !o.ActiveInHierarchy())) {
         return;
     }
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
@@ -133,7 +133,7 @@ MaterialPtr Renderer::material() {
     if (HasInstanceMaterial()) {
         return instance_;
     }
-    const MaterialPtr source = sharedMaterial();
+    const MaterialPtr source = SharedMaterial();
     if (!Alive(source)) {
         return nullptr;
     }
@@ -143,14 +143,14 @@ MaterialPtr Renderer::material() {
     return instance_;
 }
 
-int Renderer::sortingLayerValue() const {
+int Renderer::SortingLayerValue() const {
     const UiSystem* ui = UiSystem::Current();
     return ui ? ui->SortingLayerValue(sortingLayerName_) : 0;
 }
 
 Bounds Renderer::bounds() const {
-    const Bounds local = localBounds();
-    const Matrix4x4 m = transform().localToWorldMatrix();
+    const Bounds local = LocalBounds();
+    const Matrix4x4 m = transform().LocalToWorldMatrix();
     const Vector3 lo = local.min(), hi = local.max();
     Bounds world;
     bool first = true;
@@ -186,7 +186,7 @@ void Renderer::ReportVisibility(bool seen) {
         return;
     }
     reportedVisible_ = seen;
-    gameObject().scene().SendVisibilityChanged(gameObject(), seen);
+    GameObject().scene().SendVisibilityChanged(GameObject(), seen);
 }
 
 void CollectRenderers(const SceneObject& root, bool includeInactive, std::vector<Renderer*>& out) {
@@ -197,11 +197,11 @@ void CollectRenderers(const SceneObject& root, bool includeInactive, std::vector
 
 const Mesh* MeshRenderer::DrawnMesh() const {
     const MeshFilter* f = GetComponent<MeshFilter>();
-    const Mesh* m = f ? f->sharedMesh().get() : nullptr;
+    const Mesh* m = f ? f->SharedMesh().get() : nullptr;
     return Alive(m) ? m : nullptr;
 }
 
-Bounds MeshRenderer::localBounds() const {
+Bounds MeshRenderer::LocalBounds() const {
     const Mesh* m = DrawnMesh();
     return m ? m->bounds() : Bounds{};
 }
@@ -212,7 +212,7 @@ SpriteRenderer::SpriteRenderer() {
     }
 }
 
-Bounds SpriteRenderer::localBounds() const {
+Bounds SpriteRenderer::LocalBounds() const {
     if (!sprite) {
         return {};
     }
@@ -221,7 +221,7 @@ Bounds SpriteRenderer::localBounds() const {
     return Bounds({(0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y, 0}, size);
 }
 
-MeshPtr MeshFilter::mesh() {
+MeshPtr MeshFilter::GetMesh() {
     if (HasOwnMesh()) {
         return own_;
     }

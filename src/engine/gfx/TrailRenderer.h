@@ -18,7 +18,7 @@ public:
     float minVertexDistance = 0.1f;  ///< shortest distance between two points
 
     /// Number of points.
-    [[nodiscard]] int positionCount() const { return static_cast<int>(points_.size()); }
+    [[nodiscard]] int PositionCount() const { return static_cast<int>(points_.size()); }
     /// Point `i` (oldest first); the origin (logged) outside 0 .. count - 1.
     [[nodiscard]] Vector3 GetPosition(int i) const;
     /// Adds a point at `p` now.
@@ -27,7 +27,7 @@ public:
     void Clear() { points_.clear(); }
 
     /// Factor on the trail's width.
-    [[nodiscard]] float widthMultiplier() const { return widthMultiplier_; }
+    [[nodiscard]] float WidthMultiplier() const { return widthMultiplier_; }
     void SetWidthMultiplier(float w) { widthMultiplier_ = w; }
 
 protected:

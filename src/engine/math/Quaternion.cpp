@@ -120,7 +120,7 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return q.Normalized();
 }
 
-Vector3 Quaternion::eulerAngles() const {
+Vector3 Quaternion::EulerAngles() const {
     // Inverse of qy * qx * qz: rotation matrix entries give the angles.
     const float sx = 2.0f * (w * x - y * z);
     float ex, ey, ez;

@@ -35,7 +35,7 @@ struct Quaternion {
     [[nodiscard]] static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
 
     /// Euler angles in degrees, each in [0, 360).
-    [[nodiscard]] Vector3 eulerAngles() const;
+    [[nodiscard]] Vector3 EulerAngles() const;
     [[nodiscard]] Quaternion Inverse() const { return {-x, -y, -z, w}; }
     [[nodiscard]] Quaternion Normalized() const;
 

@@ -30,7 +30,7 @@ public:
             Invoke(&Caller::Again, 0.125f);
         }
     }
-    void DestroySelf() { eng::DestroyImmediate(&gameObject()); }
+    void DestroySelf() { eng::DestroyImmediate(&GameObject()); }
     int pings = 0;
     int agains = 0;
 
@@ -72,7 +72,7 @@ TEST_F(TimedCallsTest, AOnceCallRunsWhenItsDelayHasPassed) {
         EXPECT_FALSE(a->IsInvoking(&Caller::Ping));
         h.RunFrames(8, kStep);
         EXPECT_EQ(a->pings, 1) << "once means once";
-        eng::DestroyImmediate(&a->gameObject());
+        eng::DestroyImmediate(&a->GameObject());
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(TimedCallsTest, ARepeatingCallRunsOncePerIntervalAndAtMostOnceAFrame) {
         h.RunFrames(c.frames, c.dt);
         EXPECT_EQ(a->pings, c.calls) << "delay " << c.delay << " rate " << c.rate;
         EXPECT_TRUE(a->IsInvoking(&Caller::Ping)) << "until cancelled";
-        eng::DestroyImmediate(&a->gameObject());
+        eng::DestroyImmediate(&a->GameObject());
     }
 }
 
@@ -152,14 +152,14 @@ TEST_F(TimedCallsTest, CallsGoOnWhileDisabledOrInactiveAndEndWithTheComponent) {
         c->InvokeRepeating(&Caller::Ping, 0.1f, 0.1f);
     }
     disabled->SetEnabled(false);
-    inactive->gameObject().SetActive(false);
+    inactive->GameObject().SetActive(false);
     eng::DestroyImmediate(destroyed);
-    eng::Destroy(&objectGone->gameObject());  // still there in the next frame, gone at its end
-    EXPECT_EQ(h.engine().Get<eng::Scene>().Timed().Count(), 3u) << "the destroyed component's call ended with it";
+    eng::Destroy(&objectGone->GameObject());  // still there in the next frame, gone at its end
+    EXPECT_EQ(h.GetEngine().Get<eng::Scene>().Timed().Count(), 3u) << "the destroyed component's call ended with it";
     h.RunFrames(3, kStep);
     EXPECT_EQ(disabled->pings, 3);
     EXPECT_EQ(inactive->pings, 3);
-    EXPECT_EQ(h.engine().Get<eng::Scene>().Timed().Count(), 2u);
+    EXPECT_EQ(h.GetEngine().Get<eng::Scene>().Timed().Count(), 2u);
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "objectGone.Ping@125"), 1);
     for (const std::string& call : g_calls) {
         EXPECT_EQ(call.find("destroyed"), std::string::npos) << call;
@@ -179,7 +179,7 @@ TEST_F(TimedCallsTest, ACallMayScheduleItselfAgainOrEndItsOwnComponent) {
     eng::Ref<Caller> held = b;
     h.Frame(kStep);
     EXPECT_FALSE(held) << "destroyed by its own call";
-    EXPECT_EQ(h.engine().Get<eng::Scene>().Timed().Count(), 0u) << "and its other call went with it, unrun";
+    EXPECT_EQ(h.GetEngine().Get<eng::Scene>().Timed().Count(), 0u) << "and its other call went with it, unrun";
     EXPECT_TRUE(std::none_of(g_calls.begin(), g_calls.end(), [](const std::string& c) { return c.starts_with("b."); }));
 }
 
@@ -206,7 +206,7 @@ TEST_F(TimedCallsTest, AMemberOfAnotherClassAndAComponentOfATemplateAreRefused) 
     EXPECT_TRUE(log.Contains("names no member"));
 
     // Nothing of a template runs, timed calls neither.
-    eng::SceneObject* tpl = h.engine().Get<eng::Scene>().CreateTemplate("tpl");
+    eng::SceneObject* tpl = h.GetEngine().Get<eng::Scene>().CreateTemplate("tpl");
     auto* held = tpl->AddComponent<Caller>();
     held->Invoke(&Caller::Ping, 0);
     EXPECT_FALSE(held->IsInvoking());

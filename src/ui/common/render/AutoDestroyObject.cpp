@@ -54,7 +54,7 @@ eng::SceneObject* AutoDestroyObject::Spawn(std::string_view resKey, float t, eng
     return instance;
 }
 
-void AutoDestroyObject::DoDestroy() { GameObjectPoolMgr::Recycle(&gameObject()); }
+void AutoDestroyObject::DoDestroy() { GameObjectPoolMgr::Recycle(&GameObject()); }
 
 void AutoDestroyObject::OnEnable() { Restart(); }
 

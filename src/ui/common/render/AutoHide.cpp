@@ -23,7 +23,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void AutoHide::DoHide() { gameObject().SetActive(false); }
+void AutoHide::DoHide() { GameObject().SetActive(false); }
 
 void AutoHide::OnEnable() {
     CancelInvoke(&AutoHide::DoHide);

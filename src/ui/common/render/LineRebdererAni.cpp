@@ -83,7 +83,7 @@ void LineRebdererAni::OnBecameVisible() { _visable = true; }
 void LineRebdererAni::OnBecameInvisible() { _visable = false; }
 
 void LineRebdererAni::LateUpdate() {
-    if (_visable || _trans->hasChanged()) {
+    if (_visable || _trans->HasChanged()) {
         _trans->SetHasChanged(false);
         Refresh();
     }

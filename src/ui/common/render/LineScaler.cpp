@@ -46,7 +46,7 @@ void LineScaler::AddRequiredComponents(eng::SceneObject& o) {
 bool LineScaler::RefreshCurrentScale() {
     const eng::LineRenderer* line = Lr.get();
     const eng::Transform* trans = Trans.get();
-    if (!line || !trans || line->positionCount() < 2) {
+    if (!line || !trans || line->PositionCount() < 2) {
         return false;
     }
     const eng::Vector3 d = (line->positions().back() - line->positions().front()).Normalized();
@@ -63,7 +63,7 @@ void LineScaler::Reset() {
     Trans = &transform();
     RefreshCurrentScale();
     if (const eng::LineRenderer* line = Lr.get()) {
-        DefaultWidth = WidthAtUnitScale(line->widthMultiplier(), _currentScale, DefaultWidth);
+        DefaultWidth = WidthAtUnitScale(line->WidthMultiplier(), _currentScale, DefaultWidth);
     }
 }
 
@@ -77,14 +77,14 @@ void LineScaler::Awake() {
     } else {
         Lr = GetComponent<eng::LineRenderer>();
         if (const eng::LineRenderer* own = Lr.get()) {
-            DefaultWidth = WidthAtUnitScale(own->widthMultiplier(), _currentScale, DefaultWidth);
+            DefaultWidth = WidthAtUnitScale(own->WidthMultiplier(), _currentScale, DefaultWidth);
         }
     }
 }
 
 void LineScaler::LateUpdate() {
     eng::Transform* trans = Trans.get();
-    if (!trans || !trans->hasChanged()) {
+    if (!trans || !trans->HasChanged()) {
         return;
     }
     RefreshCurrentScale();

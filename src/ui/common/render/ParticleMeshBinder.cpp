@@ -46,7 +46,7 @@ void ParticleMeshBinder::Update() {
     if (!filter) {
         return;
     }
-    eng::MeshPtr m = filter->sharedMesh() ? filter->sharedMesh() : filter->mesh();
+    eng::MeshPtr m = filter->SharedMesh() ? filter->SharedMesh() : filter->GetMesh();
     if (m == _mesh) {
         return;
     }

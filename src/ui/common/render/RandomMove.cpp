@@ -63,7 +63,7 @@ void RandomMove::Update() {
     _angle = std::clamp(_angle - std::floor(_angle / kTwoPi) * kTwoPi, 0.0f, kTwoPi);
 
     const float c = eng::Cos(_angle), s = eng::Sin(_angle);
-    eng::Vector3 p = _trans->localPosition();
+    eng::Vector3 p = _trans->LocalPosition();
     // A radius of 0 would make the pull infinite and the position not a number: it pulls nothing.
     const float pull = Radius != 0 ? -0.3f / Radius : 0.0f;
     p = p + (eng::Vector3{c, s, 0} + p * pull) * (Speed * dt);

@@ -51,7 +51,7 @@ bool TrailScaler::RefreshCurrentScale() {
     if (!trans) {
         return false;
     }
-    const eng::Vector3 s = trans->lossyScale();
+    const eng::Vector3 s = trans->LossyScale();
     const float scale = std::max(std::fabs(s.x), std::fabs(s.y));
     if (scale == _currentScale) {
         return false;
@@ -65,7 +65,7 @@ void TrailScaler::Reset() {
     Trans = &transform();
     RefreshCurrentScale();
     if (const eng::TrailRenderer* trail = Tr.get()) {
-        DefaultWidth = WidthAtUnitScale(trail->widthMultiplier(), _currentScale, DefaultWidth);
+        DefaultWidth = WidthAtUnitScale(trail->WidthMultiplier(), _currentScale, DefaultWidth);
     }
 }
 
@@ -79,14 +79,14 @@ void TrailScaler::Awake() {
     } else {
         Tr = GetComponent<eng::TrailRenderer>();
         if (const eng::TrailRenderer* own = Tr.get()) {
-            DefaultWidth = WidthAtUnitScale(own->widthMultiplier(), _currentScale, DefaultWidth);
+            DefaultWidth = WidthAtUnitScale(own->WidthMultiplier(), _currentScale, DefaultWidth);
         }
     }
 }
 
 void TrailScaler::LateUpdate() {
     eng::Transform* trans = Trans.get();
-    if (!trans || !trans->hasChanged()) {
+    if (!trans || !trans->HasChanged()) {
         return;
     }
     RefreshCurrentScale();

@@ -114,7 +114,7 @@ TEST_F(EffectComponentsTest, ANewPointCountKeepsTheFirstPointsAndCopiesTheLast) 
             const Vector3 want = i == 0 ? Vector3{5, 0, 0} : (i < c.kept ? before[i] : before[c.kept - 1]);
             EXPECT_TRUE(Near(now[i], want)) << "count " << c.count << ", point " << i << ": " << Str(now[i]);
         }
-        eng::DestroyImmediate(&ani->gameObject());
+        eng::DestroyImmediate(&ani->GameObject());
     }
 }
 
@@ -139,7 +139,7 @@ TEST_F(EffectComponentsTest, PointsFollowThePointBeforeThemByTheFrameTimeAndTheF
             EXPECT_NEAR(now[static_cast<size_t>(i)].x, c.x(i), 1e-4f) << "speed " << c.speed << ", point " << i;
             EXPECT_NEAR(now[static_cast<size_t>(i)].z, static_cast<float>(i) / 19, 1e-4f);
         }
-        eng::DestroyImmediate(&ani->gameObject());
+        eng::DestroyImmediate(&ani->GameObject());
     }
 }
 
@@ -169,8 +169,8 @@ TEST_F(EffectComponentsTest, JitterAndWobbleMoveTheChainButAnUnseenUnmovedLineIs
     h.Frame(kStep);
     EXPECT_EQ(Points(ani), last) << "the refresh cleared the changed flag";
 
-    ani->gameObject().SetActive(false);
-    ani->gameObject().SetActive(true);
+    ani->GameObject().SetActive(false);
+    ani->GameObject().SetActive(true);
     EXPECT_TRUE(ani->posDian.empty()) << "an enabling forgets the chain";
     h.Frame(kStep);
     EXPECT_EQ(Points(ani).size(), 20u) << "and the next refresh rebuilds it";
@@ -231,9 +231,9 @@ TEST_F(EffectComponentsTest, ALineScalerFollowsTheScaleAcrossTheLine) {
     for (const Step& s : steps) {
         s.act();
         h.Frame(kStep);
-        EXPECT_FLOAT_EQ(line->widthMultiplier(), s.width) << s.what;
+        EXPECT_FLOAT_EQ(line->WidthMultiplier(), s.width) << s.what;
     }
-    EXPECT_FALSE(go->transform().hasChanged()) << "the scaler clears the changed flag";
+    EXPECT_FALSE(go->transform().HasChanged()) << "the scaler clears the changed flag";
 }
 
 TEST_F(EffectComponentsTest, ScalersThatMeetScaleZeroKeepTheirDefaultWidth) {
@@ -245,7 +245,7 @@ TEST_F(EffectComponentsTest, ScalersThatMeetScaleZeroKeepTheirDefaultWidth) {
     EXPECT_EQ(trailScaler->DefaultWidth, 1.0f) << "kept, not 3 / 0";
     trailObject->transform().SetLocalScale({1, 1, 1});
     h.Frame(kStep);
-    EXPECT_EQ(trailObject->GetComponent<eng::TrailRenderer>()->widthMultiplier(), 1.0f);
+    EXPECT_EQ(trailObject->GetComponent<eng::TrailRenderer>()->WidthMultiplier(), 1.0f);
 
     // A line's scale needs the line, which an unset scaler finds after its first refresh: the
     // authored width counts as the width at scale 1, and the line narrows to 0 at its first change.
@@ -258,12 +258,12 @@ TEST_F(EffectComponentsTest, ScalersThatMeetScaleZeroKeepTheirDefaultWidth) {
     auto* lineScaler = lineObject->AddComponent<LineScaler>();
     EXPECT_EQ(lineScaler->DefaultWidth, 3.0f);
     h.Frame(kStep);
-    EXPECT_EQ(line->widthMultiplier(), 0.0f);
+    EXPECT_EQ(line->WidthMultiplier(), 0.0f);
     lineScaler->Reset();  // authoring at scale 0: 0 / 0 would be no number
     EXPECT_EQ(lineScaler->DefaultWidth, 3.0f);
     lineObject->transform().SetLocalScale({1, 2, 1});
     h.Frame(kStep);
-    EXPECT_EQ(line->widthMultiplier(), 6.0f);
+    EXPECT_EQ(line->WidthMultiplier(), 6.0f);
 }
 
 TEST_F(EffectComponentsTest, ATrailScalerTakesTheLargerOfTheWorldXAndYScales) {
@@ -279,11 +279,11 @@ TEST_F(EffectComponentsTest, ATrailScalerTakesTheLargerOfTheWorldXAndYScales) {
     scaler->Tr = trail;
     scaler->DefaultWidth = 0.5f;
     go->SetActive(true);
-    EXPECT_FLOAT_EQ(trail->widthMultiplier(), 1.5f) << "world scale (2, -3, 1)";
+    EXPECT_FLOAT_EQ(trail->WidthMultiplier(), 1.5f) << "world scale (2, -3, 1)";
 
     parent->transform().SetLocalScale({4, 1, 1});
     h.Frame(kStep);
-    EXPECT_FLOAT_EQ(trail->widthMultiplier(), 2.0f) << "a parent's change reaches it";
+    EXPECT_FLOAT_EQ(trail->WidthMultiplier(), 2.0f) << "a parent's change reaches it";
     EXPECT_FALSE(scaler->RefreshCurrentScale()) << "unchanged";
 
     scaler->Reset();
@@ -312,13 +312,13 @@ TEST_F(EffectComponentsTest, ATrailReseterEmptiesItsTrailOnEveryEnabling) {
     trail->AddPosition({1, 0, 0});
     auto* reseter = go->AddComponent<TrailReseter>();
     EXPECT_EQ(reseter->Trail.get(), trail);
-    EXPECT_EQ(trail->positionCount(), 0) << "emptied when first enabled";
+    EXPECT_EQ(trail->PositionCount(), 0) << "emptied when first enabled";
     trail->AddPosition({1, 0, 0});
     trail->AddPosition({2, 0, 0});
     go->SetActive(false);
-    EXPECT_EQ(trail->positionCount(), 2);
+    EXPECT_EQ(trail->PositionCount(), 2);
     go->SetActive(true);
-    EXPECT_EQ(trail->positionCount(), 0);
+    EXPECT_EQ(trail->PositionCount(), 0);
 
     eng::SceneObject* bare = eng::SceneObject::Create("bare");
     auto* lone = bare->AddComponent<TrailReseter>();
@@ -370,7 +370,7 @@ TEST_F(EffectComponentsTest, AParticleMeshBinderBindsOncePerMeshChangeAndAgainAf
         filter->SetSharedMesh(nullptr);
         h.Frame(kStep);
         EXPECT_TRUE(filter->HasOwnMesh()) << "without a shared mesh the filter's own one is made";
-        EXPECT_EQ(slot, filter->sharedMesh());
+        EXPECT_EQ(slot, filter->SharedMesh());
         eng::DestroyImmediate(fx);
         eng::DestroyImmediate(source);
     }
@@ -384,7 +384,7 @@ TEST_F(EffectComponentsTest, AParticleMeshBinderBindsOncePerMeshChangeAndAgainAf
     binder->MeshFilter->SetSharedMesh(eng::Mesh::Create("m"));
     h.Frame(kStep);  // no particle system set
     EXPECT_EQ(fx->GetComponent<eng::ParticleSystem>()->shape.mesh, nullptr);
-    EXPECT_EQ(binder->_mesh, binder->MeshFilter->sharedMesh()) << "remembered all the same";
+    EXPECT_EQ(binder->_mesh, binder->MeshFilter->SharedMesh()) << "remembered all the same";
 }
 
 // ---- layouts ----

@@ -42,14 +42,14 @@ public:
     static inline std::vector<std::string> ended;
 
 protected:
-    void OnDestroy() override { ended.push_back(gameObject().name()); }
+    void OnDestroy() override { ended.push_back(GameObject().name()); }
 };
 
 class ObjectMotionTest : public test::UiCommonTest {
 protected:
     ObjectMotionTest() { EndProbe::ended.clear(); }
-    size_t Routines() { return h.engine().Get<eng::Scene>().Routines().Count(); }
-    size_t TimedCalls() { return h.engine().Get<eng::Scene>().Timed().Count(); }
+    size_t Routines() { return h.GetEngine().Get<eng::Scene>().Routines().Count(); }
+    size_t TimedCalls() { return h.GetEngine().Get<eng::Scene>().Timed().Count(); }
     eng::test::EngineHarness h;
 };
 
@@ -143,8 +143,8 @@ TEST_F(ObjectMotionTest, RandomRotationGivesWholeDegreesBelow360OnEveryEnabling)
     go->AddComponent<RandomRotation>();
     std::vector<int> seen;
     for (int i = 0; i < 200; ++i) {
-        const eng::Quaternion q = go->transform().localRotation();
-        const Vector3 e = q.eulerAngles();
+        const eng::Quaternion q = go->transform().LocalRotation();
+        const Vector3 e = q.EulerAngles();
         const int whole = static_cast<int>(std::lround(e.z)) % 360;
         EXPECT_LT(eng::Quaternion::Angle(q, eng::Quaternion::Euler({0, 0, static_cast<float>(whole)})), 1e-2f)
             << "a whole number of degrees about z: " << e.z;
@@ -173,8 +173,8 @@ WanderRun Wander(eng::test::EngineHarness& h, uint32_t seed, bool flip, int fram
     WanderRun run;
     for (int i = 0; i < frames; ++i) {
         h.Frame(kStep);
-        run.positions.push_back(go->transform().localPosition());
-        run.rotations.push_back(go->transform().localRotation());
+        run.positions.push_back(go->transform().LocalPosition());
+        run.rotations.push_back(go->transform().LocalRotation());
         run.scales.push_back(go->transform().localScale());
         run.angles.push_back(move->_angle);
     }
@@ -221,7 +221,7 @@ protected:
         parent = eng::SceneObject::Create("parent");
     }
     /// True while `go` is out of its pool (active under the parent it was given).
-    bool Out(eng::SceneObject* go) { return go->activeSelf() && go->parent() == parent; }
+    bool Out(eng::SceneObject* go) { return go->ActiveSelf() && go->parent() == parent; }
     eng::SceneObject* parent = nullptr;
 };
 
@@ -229,7 +229,7 @@ TEST_F(TimedHandBackTest, SpawnHandsTheObjectBackAfterItsTimeAndEveryTakingGetsA
     eng::SceneObject* go =
         AutoDestroyObject::Spawn("fx/spark", 0.5f, &parent->transform(), {1, 2, 3}, {2, 2, 2}, eng::Quaternion{});
     ASSERT_NE(go, nullptr);
-    EXPECT_TRUE(Near(go->transform().localPosition(), {1, 2, 3}));
+    EXPECT_TRUE(Near(go->transform().LocalPosition(), {1, 2, 3}));
     EXPECT_TRUE(Near(go->transform().localScale(), {2, 2, 2}));
     ASSERT_NE(go->GetComponent<AutoDestroyObject>(), nullptr);
     EXPECT_EQ(go->GetComponent<AutoDestroyObject>()->DestroyTime, 0.5f);
@@ -249,7 +249,7 @@ TEST_F(TimedHandBackTest, SpawnHandsTheObjectBackAfterItsTimeAndEveryTakingGetsA
     eng::SceneObject* plain = AutoDestroyObject::Spawn("fx/spark", 0.25f, &parent->transform(), {0, 0, 0});
     ASSERT_EQ(plain, go);
     EXPECT_TRUE(Near(go->transform().localScale(), {1, 1, 1}));
-    EXPECT_EQ(go->transform().localRotation(), eng::Quaternion{});
+    EXPECT_EQ(go->transform().LocalRotation(), eng::Quaternion{});
     h.Frame(kStep);
     AutoDestroyObject::AutoDestroy(go, 0.5f);  // restarts the timer with the new time
     h.RunFrames(3, kStep);
@@ -307,7 +307,7 @@ TEST_F(ObjectMotionTest, AutoHideHidesAFullDelayAfterEachEnabling) {
             if (f == c.enableAfter) {
                 hide->SetEnabled(true);
             }
-            EXPECT_EQ(go->activeSelf(), f < c.hiddenAfter) << c.what << ", frame " << f;
+            EXPECT_EQ(go->ActiveSelf(), f < c.hiddenAfter) << c.what << ", frame " << f;
         }
         EXPECT_FALSE(hide->IsInvoking()) << c.what;
         eng::DestroyImmediate(go);
@@ -320,7 +320,7 @@ TEST_F(ObjectMotionTest, TheHandBackQueueReturnsObjectsInTimeOrderThenAddOrder) 
     eng::SceneObject* boot = eng::SceneObject::Create("Boot");
     AutoDestroyManager* mgr = AutoDestroyManager::Instance();
     ASSERT_NE(mgr, nullptr) << "made on first access";
-    EXPECT_EQ(mgr->gameObject().parent(), boot);
+    EXPECT_EQ(mgr->GameObject().parent(), boot);
     h.Frame(kStep);  // the manager starts
 
     struct Add {
