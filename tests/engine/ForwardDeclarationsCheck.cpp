@@ -34,6 +34,7 @@
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/Camera.h"
 #include "engine/gfx/fwd.h"
+#include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/MaterialPropertyBlock.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshFilter.h"
@@ -42,6 +43,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/gfx/RendererRegistry.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/fwd.h"
 #include "engine/physics/NavMesh.h"
@@ -65,9 +67,10 @@ static_assert(kAllDefined<eng::Clock, eng::Engine, eng::EngineConfig, eng::Frame
                           eng::SubscriptionSource, eng::TimeSource, eng::TypeInfo, eng::TypeRegistry>);
 static_assert(kAllDefined<eng::Component, eng::Scene, eng::SceneObject>);
 static_assert(kAllDefined<eng::Routine, eng::RoutineHandle, eng::RoutineRunner>);
-static_assert(kAllDefined<eng::Animation, eng::Animator, eng::Camera, eng::MaterialPropertyBlock, eng::Mesh,
-                          eng::MeshFilter, eng::MeshRenderer, eng::ParticleSystem, eng::ParticleSystemRenderer,
-                          eng::Renderer, eng::RendererRegistry, eng::SpriteRenderer>);
+static_assert(
+    kAllDefined<eng::Animation, eng::Animator, eng::Camera, eng::LineRenderer, eng::MaterialPropertyBlock, eng::Mesh,
+                eng::MeshFilter, eng::MeshRenderer, eng::ParticleSystem, eng::ParticleSystemRenderer, eng::Renderer,
+                eng::RendererRegistry, eng::SpriteRenderer, eng::TrailRenderer>);
 static_assert(
     kAllDefined<eng::BoxCollider, eng::NavMesh, eng::NavMeshAgent, eng::Physics, eng::NavMeshHit, eng::RaycastHit>);
 static_assert(kAllDefined<eng::Asset, eng::AssetHandle, eng::AssetSystem, eng::Package>);

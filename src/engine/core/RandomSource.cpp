@@ -50,6 +50,17 @@ int32_t RandomSource::Range(int32_t min, int32_t max) {
     return static_cast<int32_t>(min + static_cast<int64_t>(m >> 32));
 }
 
+float RandomSource::Range(float min, float max) {
+    ++draws_;
+    // 32 bits over [0, 1] with both ends reachable; the product is clamped, as rounding of
+    // min + (max - min) may step past an end.
+    const double u = static_cast<double>(NextBits()) / 4294967295.0;
+    const double v = static_cast<double>(min) + (static_cast<double>(max) - min) * u;
+    const float lo = min < max ? min : max, hi = min < max ? max : min;
+    const float f = static_cast<float>(v);
+    return f < lo ? lo : (f > hi ? hi : f);
+}
+
 void RandomSource::Script(const std::vector<int32_t>& values) {
     script_.insert(script_.end(), values.begin(), values.end());
 }

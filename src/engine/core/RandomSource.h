@@ -10,7 +10,8 @@
 
 namespace eng {
 
-/// A 32-bit-seeded xorshift generator with a uniform integer draw over a half-open range. It is
+/// A 32-bit-seeded xorshift generator with a uniform integer draw over a half-open range and a
+/// uniform float draw over a closed one. It is
 /// an engine service, so it goes with the engine; a new engine starts a new sequence, seeded from
 /// the low 32 bits of that engine's wall clock (microseconds) until someone seeds it.
 class RandomSource final : public Service {
@@ -28,8 +29,11 @@ public:
     /// A value drawn uniformly from [min, max); `min` itself, without a draw, when the range is
     /// empty (max <= min).
     [[nodiscard]] int32_t Range(int32_t min, int32_t max);
+    /// A value drawn uniformly from [min, max], both ends included (with max < min, from
+    /// [max, min]). It takes one step of the generator and never a scripted value.
+    [[nodiscard]] float Range(float min, float max);
 
-    /// Makes the next draws return `values` in order (for tests), ahead of the generator; a value
+    /// Makes the next integer draws return `values` in order (for tests), ahead of the generator; a value
     /// outside a draw's range is wrapped into it. Scripted values do not advance the generator.
     void Script(const std::vector<int32_t>& values);
     /// Scripted values not drawn yet.

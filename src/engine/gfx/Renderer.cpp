@@ -4,10 +4,14 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/MeshFilter.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/RendererRegistry.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TrailRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiAssets.h"
@@ -47,6 +51,14 @@ std::vector<UiField> RendererFields() {
     };
 }
 
+// The width factor of lines and trails.
+template <class T>
+UiField WidthField() {
+    return fields::Number<T>(
+        "widthMultiplier", [](const T& r) { return r.WidthMultiplier(); },
+        [](T& r, double v) { r.SetWidthMultiplier(static_cast<float>(v)); });
+}
+
 void RegisterTypes(UiTypeTable& table) {
     UiType renderer;  // referenced by layouts, never added on its own
     renderer.name = "Renderer";
@@ -65,6 +77,23 @@ void RegisterTypes(UiTypeTable& table) {
     table.Register<SpriteRenderer>("SpriteRenderer", std::move(sprite)).bases = {"Renderer"};
     table.Register<ParticleSystemRenderer>("ParticleSystemRenderer", RendererFields<ParticleSystemRenderer>()).bases = {
         "Renderer"};
+    table.Register<ParticleSystem>("ParticleSystem");
+
+    std::vector<UiField> line = RendererFields<LineRenderer>();
+    line.push_back(WidthField<LineRenderer>());
+    line.push_back(fields::Flag<LineRenderer>(
+        "useWorldSpace", [](const LineRenderer& r) { return r.useWorldSpace; },
+        [](LineRenderer& r, bool v) { r.useWorldSpace = v; }));
+    table.Register<LineRenderer>("LineRenderer", std::move(line)).bases = {"Renderer"};
+    std::vector<UiField> trail = RendererFields<TrailRenderer>();
+    trail.push_back(WidthField<TrailRenderer>());
+    trail.push_back(fields::Number<TrailRenderer>(
+        "time", [](const TrailRenderer& r) { return r.time; },
+        [](TrailRenderer& r, double v) { r.time = static_cast<float>(v); }));
+    trail.push_back(fields::Number<TrailRenderer>(
+        "minVertexDistance", [](const TrailRenderer& r) { return r.minVertexDistance; },
+        [](TrailRenderer& r, double v) { r.minVertexDistance = static_cast<float>(v); }));
+    table.Register<TrailRenderer>("TrailRenderer", std::move(trail)).bases = {"Renderer"};
 }
 
 [[maybe_unused]] const bool kShipped = [] {
@@ -149,6 +178,15 @@ void Renderer::OnDisable() {
     if (RendererRegistry* reg = RendererRegistry::Existing()) {
         reg->Remove(this);
     }
+    ReportVisibility(false);
+}
+
+void Renderer::ReportVisibility(bool seen) {
+    if (seen == reportedVisible_) {
+        return;
+    }
+    reportedVisible_ = seen;
+    GameObject().scene().SendVisibilityChanged(GameObject(), seen);
 }
 
 void CollectRenderers(const SceneObject& root, bool includeInactive, std::vector<Renderer*>& out) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gfx/MaterialPropertyBlock.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/math/Bounds.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Material.h"
@@ -60,9 +61,16 @@ public:
 
     // ---- visibility and bounds ----
 
-    /// Seen by a camera. Headless every renderer is seen unless told otherwise (tests do).
+    /// Seen by a camera. Headless every renderer is seen unless told otherwise (tests do). A
+    /// change reaches the components of its object in the next render phase (became visible,
+    /// became invisible); disabling a seen renderer tells them at once that it is no longer seen.
     [[nodiscard]] bool IsVisible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
+    /// What its object's components were last told: seen or not.
+    [[nodiscard]] bool ReportedVisible() const { return reportedVisible_; }
+    /// Tells its object's components when `seen` differs from what they were told last (the
+    /// render phase calls it).
+    void ReportVisibility(bool seen);
     /// The box it covers in its object's space (none: an empty box at the origin).
     [[nodiscard]] virtual Bounds LocalBounds() const { return {}; }
     /// The world-space box around `localBounds` as its object's transform places it.
@@ -82,6 +90,7 @@ private:
     int sortingOrder_ = 0;
     MaterialPropertyBlock block_;
     bool visible_ = true;
+    bool reportedVisible_ = false;  ///< the object's components were told it is seen
     uint64_t registration_ = 0;
 };
 
@@ -92,10 +101,19 @@ enum class SpriteMaskInteraction : uint8_t {
     VisibleOutsideMask,  ///< drawn only outside masks
 };
 
+/// How a particle renderer draws each particle.
+enum class ParticleSystemRenderMode : uint8_t {
+    Billboard,  ///< a quad facing the camera
+    Stretch,    ///< a quad stretched along the particle's motion
+    Mesh,       ///< the renderer's `mesh`
+};
+
 /// The renderer of a particle system.
 class ParticleSystemRenderer final : public Renderer {
 public:
-    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;  ///< reaction to sprite masks
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;        ///< reaction to sprite masks
+    ParticleSystemRenderMode renderMode = ParticleSystemRenderMode::Billboard;  ///< what a particle looks like
+    MeshPtr mesh;  ///< drawn for each particle with `ParticleSystemRenderMode::Mesh`
 };
 
 /// Appends every renderer of `root` and its descendants to `out`, depth first, each object's in

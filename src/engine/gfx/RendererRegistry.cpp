@@ -48,12 +48,17 @@ void RendererRegistry::Add(Renderer* r) {
 void RendererRegistry::Remove(Renderer* r) { std::erase(renderers_, r); }
 
 void RendererRegistry::Render() {
-    // A before-draw call may enable, disable or destroy renderers: walk a snapshot by handle.
+    // Visibility changes are told first, then the before-draw calls. A call may enable, disable
+    // or destroy renderers: walk a snapshot by handle.
     scratch_.assign(renderers_.begin(), renderers_.end());
     Scene& scene = engine_.Get<Scene>();
     for (const Ref<Renderer>& ref : scratch_) {
         Renderer* r = ref.get();
-        if (r && r->IsActiveAndEnabled() && r->IsVisible()) {
+        if (!r || !r->IsActiveAndEnabled()) {
+            continue;
+        }
+        r->ReportVisibility(r->IsVisible());
+        if (r->IsActiveAndEnabled() && r->IsVisible()) {
             scene.SendWillRenderObject(r->GameObject());
         }
     }

@@ -6,6 +6,7 @@ namespace eng {
 class Animation;
 class Animator;
 class Camera;
+class LineRenderer;
 class MaterialPropertyBlock;
 class Mesh;
 class MeshFilter;
@@ -15,5 +16,6 @@ class ParticleSystemRenderer;
 class Renderer;
 class RendererRegistry;
 class SpriteRenderer;
+class TrailRenderer;
 
 }  // namespace eng

@@ -67,6 +67,59 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return 2.0f * std::atan2(v, std::fabs(r.w)) * kRad2Deg;
 }
 
+Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {
+    const Vector3 a = from.Normalized(), b = to.Normalized();
+    if (a == Vector3{} || b == Vector3{}) {
+        return {};
+    }
+    const float d = Vector3::Dot(a, b);
+    if (d >= 1.0f - 1e-6f) {
+        return {};
+    }
+    if (d <= -1.0f + 1e-6f) {
+        // Any axis across `a` will do; the x axis unless `a` lies nearly along it.
+        Vector3 axis = Vector3::Cross({1, 0, 0}, a);
+        if (axis.SqrMagnitude() < 1e-6f) {
+            axis = Vector3::Cross({0, 1, 0}, a);
+        }
+        axis = axis.Normalized();
+        return {axis.x, axis.y, axis.z, 0};
+    }
+    // Half-way quaternion: (a x b, 1 + a.b) normalised is the rotation by the angle between them.
+    const Vector3 c = Vector3::Cross(a, b);
+    return Quaternion{c.x, c.y, c.z, 1.0f + d}.Normalized();
+}
+
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
+    const Vector3 f = forward.Normalized();
+    if (f == Vector3{}) {
+        return {};
+    }
+    const Vector3 r = Vector3::Cross(up, f).Normalized();
+    if (r == Vector3{}) {
+        return FromToRotation({0, 0, 1}, f);
+    }
+    const Vector3 u = Vector3::Cross(f, r);
+    // The matrix with columns r, u, f, turned into a quaternion by its largest diagonal term.
+    const float m00 = r.x, m11 = u.y, m22 = f.z;
+    const float trace = m00 + m11 + m22;
+    Quaternion q;
+    if (trace > 0) {
+        const float s = std::sqrt(trace + 1.0f) * 2.0f;
+        q = {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+    } else if (m00 > m11 && m00 > m22) {
+        const float s = std::sqrt(1.0f + m00 - m11 - m22) * 2.0f;
+        q = {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+    } else if (m11 > m22) {
+        const float s = std::sqrt(1.0f + m11 - m00 - m22) * 2.0f;
+        q = {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+    } else {
+        const float s = std::sqrt(1.0f + m22 - m00 - m11) * 2.0f;
+        q = {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+    return q.Normalized();
+}
+
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of qy * qx * qz: rotation matrix entries give the angles.
     const float sx = 2.0f * (w * x - y * z);

@@ -25,6 +25,14 @@ struct Quaternion {
     [[nodiscard]] static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     /// Angle in degrees between two rotations.
     [[nodiscard]] static float Angle(Quaternion a, Quaternion b);
+    /// The shortest rotation that turns the direction `from` onto the direction `to` (lengths do
+    /// not matter). Opposite directions turn half a circle about an axis across `from`; a zero
+    /// vector gives no rotation.
+    [[nodiscard]] static Quaternion FromToRotation(Vector3 from, Vector3 to);
+    /// The rotation whose local +z points along `forward` and whose local +y lies as near to
+    /// `up` as the forward axis allows. A zero `forward` gives no rotation; an `up` along
+    /// `forward` gives the shortest turn of +z onto `forward`.
+    [[nodiscard]] static Quaternion LookRotation(Vector3 forward, Vector3 up = {0, 1, 0});
 
     /// Euler angles in degrees, each in [0, 360).
     [[nodiscard]] Vector3 EulerAngles() const;

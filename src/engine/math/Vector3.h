@@ -1,6 +1,8 @@
 // A 3-D vector in single precision, the engine's float position type.
 #pragma once
 
+#include <cmath>
+
 namespace eng {
 
 /// Three single-precision components; plain data, copied by value.
@@ -33,6 +35,22 @@ struct Vector3 {
         return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
     }
     [[nodiscard]] static constexpr Vector3 One() { return {1, 1, 1}; }
+
+    [[nodiscard]] static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+    /// Right-handed cross product: Cross(x, y) = z.
+    [[nodiscard]] static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
+        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    }
+    /// Length.
+    [[nodiscard]] float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    [[nodiscard]] constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
+    /// The unit vector along this one; the zero vector for a length of 0.00001 or less, whose
+    /// direction is mostly rounding.
+    [[nodiscard]] Vector3 Normalized() const {
+        const float m = Magnitude();
+        return m > 1e-5f ? Vector3{x / m, y / m, z / m} : Vector3{};
+    }
+    [[nodiscard]] static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
 };
 
 }  // namespace eng

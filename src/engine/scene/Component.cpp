@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
@@ -59,6 +60,29 @@ void Component::StopAllRoutines() {
     if (object_) {
         object_->scene().Routines().StopAll(this);
     }
+}
+
+void Component::ScheduleCall(std::unique_ptr<TimedMember> member, double delay, double rate) {
+    if (!member || !life_->alive || !object_ || object_->IsTemplate()) {
+        return;  // nothing of a template runs
+    }
+    Scene& scene = object_->scene();
+    scene.Timed().Add(*this, std::move(member), scene.GetEngine().GetClock().Time(), delay, rate);
+}
+
+void Component::CancelCalls(const TimedMember* member) {
+    if (object_) {
+        object_->scene().Timed().Cancel(*this, member);
+    }
+}
+
+bool Component::HasCalls(const TimedMember* member) const {
+    return object_ && object_->scene().Timed().Pending(*this, member);
+}
+
+void Component::RefuseCall() const {
+    Logger::Write(LogType::Error, "a timed call on '" + (object_ ? object_->name() : std::string()) +
+                                      "' names no member of the component's class; nothing scheduled");
 }
 
 }  // namespace eng

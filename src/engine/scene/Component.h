@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/fwd.h"
+#include "engine/scene/TimedCalls.h"
 
 namespace eng {
 
@@ -50,6 +52,37 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
+    /// Calls `method` of this component once, `delay` seconds of game time from now (0 or less:
+    /// in the next update pass). Timed calls run in the update phase, after the components'
+    /// updates; they go on while the component is disabled or its object inactive, and end
+    /// with the component. `method` must be a member of this component's class.
+    template <class T>
+    void Invoke(void (T::*method)(), float delay) {
+        ScheduleCall(MemberOf(method), delay, -1);
+    }
+    /// Calls `method` first after `delay` seconds, then every `rate` seconds (0 or less: every
+    /// frame), at most once a frame, until cancelled.
+    template <class T>
+    void InvokeRepeating(void (T::*method)(), float delay, float rate) {
+        ScheduleCall(MemberOf(method), delay, rate > 0 ? rate : 0);
+    }
+    /// Drops every pending call of `method` on this component.
+    template <class T>
+    void CancelInvoke(void (T::*method)()) {
+        const TimedMemberOf<T> m(method);
+        CancelCalls(&m);
+    }
+    /// Drops every pending call on this component.
+    void CancelInvoke() { CancelCalls(nullptr); }
+    /// True while a call of `method` on this component is pending.
+    template <class T>
+    [[nodiscard]] bool IsInvoking(void (T::*method)()) const {
+        const TimedMemberOf<T> m(method);
+        return HasCalls(&m);
+    }
+    /// True while any call on this component is pending.
+    [[nodiscard]] bool IsInvoking() const { return HasCalls(nullptr); }
+
     /// Kind markers: bits a subclass sets once so that hot loops can tell its kind without a
     /// dynamic_cast (bit 0: rect transform; modules above the scene define bits 8 and up).
     [[nodiscard]] bool HasKind(uint32_t bits) const { return (kinds_ & bits) == bits; }
@@ -81,6 +114,11 @@ protected:
     /// A visible renderer of the object is about to be drawn this frame (after every late update,
     /// before the end-of-frame routines); once per such renderer and frame.
     virtual void OnWillRenderObject() {}
+    /// A renderer of the object became visible to a camera (told in the render phase, also to a
+    /// disabled component).
+    virtual void OnBecameVisible() {}
+    /// A renderer of the object stopped being visible: hidden, disabled or its object deactivated.
+    virtual void OnBecameInvisible() {}
 
     /// Copy hook of `Instantiate`: copies this component's state onto `copy`, a new component of
     /// the same type on the copied object, before anything of the copy wakes; references into the
@@ -95,6 +133,21 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+
+    // The member as a timed call, or null (logged) when it is no member of this component's class.
+    template <class T>
+    std::unique_ptr<TimedMember> MemberOf(void (T::*method)()) {
+        static_assert(std::is_base_of_v<Component, T>, "timed calls take members of components");
+        if (!method || !dynamic_cast<T*>(this)) {
+            RefuseCall();
+            return nullptr;
+        }
+        return std::make_unique<TimedMemberOf<T>>(method);
+    }
+    void ScheduleCall(std::unique_ptr<TimedMember> member, double delay, double rate);
+    void CancelCalls(const TimedMember* member);
+    [[nodiscard]] bool HasCalls(const TimedMember* member) const;
+    void RefuseCall() const;
 
     using Maker = Component* (*)(SceneObject&);
 

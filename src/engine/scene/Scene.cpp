@@ -285,6 +285,7 @@ void Scene::RunUpdate() {
             Guarded(*c, "Update", [&] { c->Update(); });
         }
     }
+    timedCalls_.Run(engine_.GetClock().Time());
 }
 
 void Scene::RunLateUpdate() {
@@ -349,6 +350,7 @@ void Scene::BuryComponent(Component& c) {
 
 void Scene::EndComponent(Component& c) {
     routines_.StopAll(&c);
+    timedCalls_.Cancel(c, nullptr);
     bool awoken = c.awoken_;
     c.life_->alive = false;
     if (awoken) {
@@ -464,6 +466,29 @@ void Scene::SendWillRenderObject(SceneObject& obj) {
         Component* c = componentWalk_[i];
         if (c->IsAlive() && c->awoken_ && c->enabled_) {
             Guarded(*c, "OnWillRenderObject", [&] { c->OnWillRenderObject(); });
+        }
+    }
+    componentWalk_.resize(base);
+}
+
+void Scene::SendVisibilityChanged(SceneObject& obj, bool visible) {
+    if (!obj.IsAlive()) {
+        return;
+    }
+    // Told to disabled components too (as a message to the object is); on the shared walk stack.
+    const size_t base = componentWalk_.size();
+    for (auto& c : obj.components_) {
+        componentWalk_.push_back(c.get());
+    }
+    const size_t end = componentWalk_.size();
+    for (size_t i = base; i < end; ++i) {
+        Component* c = componentWalk_[i];
+        if (c->IsAlive() && c->awoken_) {
+            if (visible) {
+                Guarded(*c, "OnBecameVisible", [&] { c->OnBecameVisible(); });
+            } else {
+                Guarded(*c, "OnBecameInvisible", [&] { c->OnBecameInvisible(); });
+            }
         }
     }
     componentWalk_.resize(base);

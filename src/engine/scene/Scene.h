@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/TimedCalls.h"
 
 namespace eng {
 
@@ -23,8 +24,8 @@ enum class LoadSceneMode : uint8_t {
     Additive,  ///< the objects already there stay
 };
 
-/// The object tree of one engine, made on first use. It runs component start and update in
-/// the Update phase, late update in the LateUpdate phase, and ends deferred destroys last.
+/// The object tree of one engine, made on first use. It runs component start and update, then
+/// the timed calls, in the Update phase, late update in the LateUpdate phase, and ends deferred destroys last.
 class Scene final : public Service, public SubscriptionSource {
 public:
     /// Told that a scene load has finished: the scene and how it was loaded.
@@ -77,6 +78,12 @@ public:
 
     [[nodiscard]] Engine& GetEngine() const { return engine_; }
     [[nodiscard]] RoutineRunner& Routines() const { return routines_; }
+    /// The components' pending timed calls (run at the end of the update phase).
+    [[nodiscard]] TimedCalls& Timed() { return timedCalls_; }
+    [[nodiscard]] const TimedCalls& Timed() const { return timedCalls_; }
+    /// Tells every live, woken component of `obj` that a renderer of it became visible to a
+    /// camera (or stopped being visible).
+    void SendVisibilityChanged(SceneObject& obj, bool visible);
 
 private:
     friend class SceneObject;
@@ -101,6 +108,7 @@ private:
 
     Engine& engine_;
     RoutineRunner& routines_;
+    TimedCalls timedCalls_;
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> templates_;  // roots of the templates, outside the scene
     std::vector<Component*> updateList_;                   // every live component in creation order

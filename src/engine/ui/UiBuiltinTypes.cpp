@@ -138,6 +138,11 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
     selectable.find = [](const SceneObject& o) -> Component* { return o.GetComponent<Selectable>(); };
     table.Register(std::move(selectable));
 
+    UiType transform;  // every object has one: referenced by layouts, never added
+    transform.name = "Transform";
+    transform.type = typeid(Transform);
+    transform.find = [](const SceneObject& o) -> Component* { return &o.transform(); };
+    table.Register(std::move(transform));
     table.Register<RectTransform>("RectTransform");
     table.Register<Canvas>("Canvas", {
                                          Number<Canvas>(

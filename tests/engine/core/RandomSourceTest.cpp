@@ -1,5 +1,6 @@
-// RandomSource: seeded sequences, uniform draws over a half-open range, scripts for tests, and
-// its life as an engine service.
+// RandomSource: seeded sequences, uniform draws over a half-open integer range and a closed float
+// range, scripts for tests, and its life as an engine service.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -60,6 +61,44 @@ TEST(RandomSourceTest, DrawsAreUniformOverTheHalfOpenRange) {
         ASSERT_NE(source.Range(INT32_MIN, INT32_MAX), INT32_MAX);
         ASSERT_EQ(source.Range(41, 42), 41);
     }
+}
+
+TEST(RandomSourceTest, FloatDrawsAreUniformOverTheClosedRangeAndRepeatWithTheSeed) {
+    test::EngineHarness h;
+    RandomSource& source = RandomSource::Current();
+    struct Case {
+        float min, max;
+    };
+    for (const Case& c : {Case{0, 1}, Case{-2.5f, 6.2831855f}, Case{3, -1}, Case{0.1f, 0.3f}, Case{4, 4}}) {
+        source.InitState(77);
+        const float lo = std::min(c.min, c.max), hi = std::max(c.min, c.max);
+        std::array<int, 4> quarters{};
+        std::vector<float> run;
+        constexpr int kDraws = 40'000;
+        for (int i = 0; i < kDraws; ++i) {
+            const float v = source.Range(c.min, c.max);
+            ASSERT_GE(v, lo);
+            ASSERT_LE(v, hi);
+            run.push_back(v);
+            if (hi > lo) {
+                ++quarters[std::min<size_t>(3, static_cast<size_t>((v - lo) / (hi - lo) * 4))];
+            }
+        }
+        for (int q : quarters) {
+            if (hi > lo) {
+                EXPECT_NEAR(q, kDraws / 4, 450) << c.min << ".." << c.max;
+            }
+        }
+        source.InitState(77);
+        for (int i = 0; i < 100; ++i) {
+            ASSERT_EQ(source.Range(c.min, c.max), run[static_cast<size_t>(i)]) << "the same seed repeats";
+        }
+    }
+    // Scripted values are for integer draws: a float draw leaves them for the next integer one.
+    source.Script({7});
+    (void)source.Range(0.0f, 1.0f);
+    EXPECT_EQ(source.ScriptedLeft(), 1U);
+    EXPECT_EQ(source.Range(0, 10), 7);
 }
 
 TEST(RandomSourceTest, EmptyRangesGiveTheMinimumWithoutADraw) {

@@ -1,14 +1,19 @@
 // Renderers: materials and the instance copy, property blocks, sorting layers, the before-draw
-// call, required companions, mesh holders, snapshots and layout fields.
+// call and visibility changes, required companions, mesh holders, lines and trails, snapshots and
+// layout fields.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/MeshFilter.h"
 #include "engine/gfx/MeshRenderer.h"
+#include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/RendererRegistry.h"
 #include "engine/gfx/SpriteRenderer.h"
+#include "engine/gfx/TrailRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -34,6 +39,16 @@ protected:
         ++calls;
         phases.push_back(GameObject().scene().GetEngine().CurrentPhase());
     }
+};
+
+/// Records the visibility changes it is told of, in order ("+" seen, "-" no longer seen).
+class SightProbe : public Component {
+public:
+    std::string told;
+
+protected:
+    void OnBecameVisible() override { told += "+"; }
+    void OnBecameInvisible() override { told += "-"; }
 };
 
 /// A component that needs a mesh holder and a mesh renderer.
@@ -153,6 +168,71 @@ TEST_F(RendererTest, VisibleActiveRenderersGiveTheirObjectsABeforeDrawCall) {
     hidden->GameObject().SetActive(false);
     h_.Frame();
     EXPECT_EQ(RendererRegistry::Current()->Renderers().size(), 2u) << "inactive objects leave the list";
+}
+
+TEST_F(RendererTest, VisibilityChangesReachTheObjectsComponents) {
+    MeshRenderer* r = MakeMesh("r");
+    SightProbe* probe = r->GameObject().AddComponent<SightProbe>();
+    SightProbe* disabledProbe = r->GameObject().AddComponent<SightProbe>();
+    disabledProbe->SetEnabled(false);
+    EXPECT_EQ(probe->told, "") << "nothing before the first render phase";
+    // Each step, then what the probe has been told by the end of the next frame.
+    struct Step {
+        std::function<void()> act;
+        const char* told;
+        const char* what;
+    };
+    const Step steps[] = {
+        {[] {}, "+", "seen in its first render phase"},
+        {[] {}, "+", "no repeat while it stays seen"},
+        {[&] { r->SetVisible(false); }, "+-", "hidden"},
+        {[&] { r->SetVisible(true); }, "+-+", "seen again"},
+        {[&] { r->SetEnabled(false); }, "+-+-", "a disabled renderer is no longer seen"},
+        {[&] { r->SetEnabled(true); }, "+-+-+", "enabled again"},
+        {[&] { r->GameObject().SetActive(false); }, "+-+-+-", "its object deactivated"},
+        {[&] {
+             r->SetVisible(false);
+             r->GameObject().SetActive(true);
+         },
+         "+-+-+-", "an active but hidden renderer tells nothing"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        h_.Frame();
+        EXPECT_EQ(probe->told, step.told) << step.what;
+    }
+    EXPECT_EQ(disabledProbe->told, probe->told) << "a disabled component is told too";
+}
+
+TEST_F(RendererTest, LinesKeepTheirPointsAndTrailsFollowTheirObject) {
+    test::LogCapture log;
+    auto* line = SceneObject::Create("line")->AddComponent<LineRenderer>();
+    const std::vector<Vector3> points{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}};
+    line->SetPositions(points);
+    EXPECT_EQ(line->positions(), points);
+    line->SetPositionCount(5);
+    EXPECT_EQ(line->GetPosition(4), Vector3{}) << "new points start at the origin";
+    EXPECT_EQ(line->GetPosition(2), Vector3(1, 1, 0));
+    line->SetPositionCount(-2);
+    EXPECT_EQ(line->PositionCount(), 0);
+    line->SetPosition(0, {1, 1, 1});
+    EXPECT_EQ(line->GetPosition(7), Vector3{});
+    EXPECT_EQ(log.Count(LogType::Error), 2u) << "out-of-range indexes are refused with a line";
+
+    SceneObject* mover = SceneObject::Create("mover");
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->minVertexDistance = 0.1f;
+    const float xs[] = {0, 0.05f, 0.2f, 0.4f};
+    for (float x : xs) {
+        mover->transform().SetPosition({x, 0, 0});
+        h_.Frame(0.25);
+    }
+    ASSERT_EQ(trail->PositionCount(), 2) << "a step shorter than the distance adds none; points older than 0.5 s go";
+    EXPECT_EQ(trail->GetPosition(0), Vector3(0.2f, 0, 0));
+    EXPECT_EQ(trail->GetPosition(1), Vector3(0.4f, 0, 0));
+    trail->Clear();
+    EXPECT_EQ(trail->PositionCount(), 0);
 }
 
 TEST_F(RendererTest, BeforeDrawCallsComeAfterLateUpdatesAndBeforeEndOfFrameRoutines) {
@@ -291,7 +371,12 @@ TEST_F(RendererTest, LayoutsSetRendererFields) {
             {"type": "MeshRenderer", "fields": {"sortingLayerName": "Ground", "sortingOrder": 1e12,
                                                 "material": "Sprites/ClipArea"}}]},
         {"name": "sprite", "components": [{"type": "SpriteRenderer",
-            "fields": {"sortingOrder": -4, "color": [1, 0, 0, 1]}}]}]})";
+            "fields": {"sortingOrder": -4, "color": [1, 0, 0, 1]}}]},
+        {"name": "line", "components": [{"type": "LineRenderer",
+            "fields": {"widthMultiplier": 0.25, "useWorldSpace": false, "sortingOrder": 3}}]},
+        {"name": "trail", "components": [{"type": "TrailRenderer",
+            "fields": {"widthMultiplier": 2, "time": 0.75, "minVertexDistance": 0.5}}]},
+        {"name": "fx", "components": [{"type": "ParticleSystem"}, {"type": "ParticleSystemRenderer"}]}]})";
     auto tree = ParseLayout(json);
     ASSERT_TRUE(tree.ok()) << tree.error();
     std::vector<std::string> problems;
@@ -305,6 +390,15 @@ TEST_F(RendererTest, LayoutsSetRendererFields) {
     auto* sprite = root->FindChild("sprite")->GetComponent<SpriteRenderer>();
     EXPECT_EQ(sprite->SortingOrder(), -4);
     EXPECT_EQ(sprite->color, Color(1, 0, 0, 1));
+    auto* line = root->FindChild("line")->GetComponent<LineRenderer>();
+    EXPECT_EQ(line->WidthMultiplier(), 0.25f);
+    EXPECT_FALSE(line->useWorldSpace);
+    EXPECT_EQ(line->SortingOrder(), 3);
+    auto* trail = root->FindChild("trail")->GetComponent<TrailRenderer>();
+    EXPECT_EQ(trail->WidthMultiplier(), 2.0f);
+    EXPECT_EQ(trail->time, 0.75f);
+    EXPECT_EQ(trail->minVertexDistance, 0.5f);
+    EXPECT_NE(root->FindChild("fx")->GetComponent<ParticleSystem>(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+// The renderer that draws a polyline through an array of points.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/gfx/Renderer.h"
+#include "engine/math/Vector3.h"
+
+namespace eng {
+
+/// Draws a strip through `positions` (world space unless `useWorldSpace` is off), as wide as its
+/// width times `widthMultiplier`. Headless it keeps the points and the width it would draw with.
+class LineRenderer final : public Renderer {
+public:
+    bool useWorldSpace = true;  ///< the points are world positions (else in its object's space)
+
+    /// Number of points.
+    [[nodiscard]] int PositionCount() const { return static_cast<int>(positions_.size()); }
+    /// Keeps the first `n` points (a negative count: none); new points are at the origin.
+    void SetPositionCount(int n);
+    /// The points as drawn.
+    [[nodiscard]] const std::vector<Vector3>& positions() const { return positions_; }
+    /// Point `i`; the origin (logged) outside 0 .. count - 1.
+    [[nodiscard]] Vector3 GetPosition(int i) const;
+    /// Moves point `i`; refused (logged) outside 0 .. count - 1.
+    void SetPosition(int i, Vector3 p);
+    /// Replaces every point: the line then has as many points as `points` (copied).
+    void SetPositions(std::span<const Vector3> points);
+
+    /// Factor on the line's width.
+    [[nodiscard]] float WidthMultiplier() const { return widthMultiplier_; }
+    void SetWidthMultiplier(float w) { widthMultiplier_ = w; }
+
+private:
+    std::vector<Vector3> positions_;
+    float widthMultiplier_ = 1;
+};
+
+}  // namespace eng
