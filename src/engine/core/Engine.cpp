@@ -68,6 +68,7 @@ double Time::time() { return g_current ? g_current->GetClock().Time() : 0; }
 double Time::deltaTime() { return g_current ? g_current->GetClock().DeltaTime() : 0; }
 double Time::unscaledTime() { return g_current ? g_current->GetClock().UnscaledTime() : 0; }
 double Time::realtimeSinceStartup() { return g_current ? g_current->GetClock().RealtimeSinceStartup() : 0; }
+double Time::fixedDeltaTime() { return g_current ? g_current->GetClock().FixedDeltaTime() : 0.02; }
 int64_t Time::frameCount() { return g_current ? g_current->GetClock().FrameCount() : 0; }
 int64_t Time::wallUtcMicros() {
     if (g_current) {
