@@ -32,6 +32,9 @@ public:
     /// went away, or it could not start. A load that found an object of another type is not a
     /// failure.
     [[nodiscard]] bool IsFailed() const;
+    /// Lets go of the load for every copy: a pending one never completes, the loaded asset is
+    /// dropped, and the handles no longer count as valid; then this copy is emptied.
+    void Release();
     /// True for two handles of the same load.
     [[nodiscard]] bool SameLoad(const ResLoadHandle& other) const { return state_ && state_ == other.state_; }
     /// 0 when started, 1 when done.
