@@ -66,6 +66,8 @@ public:
     CUIManager();
     ~CUIManager() override;
 
+    using CLoopObject::Dispose;
+
     /// The manager in `Global::ui_mgr`, or null.
     [[nodiscard]] static CUIManager* Current();
 

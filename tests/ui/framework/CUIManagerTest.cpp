@@ -1,7 +1,10 @@
 // The dialog manager: stacks, opening, registration, queries, bulk closes, purge and gating.
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/FrameworkFixture.h"
 #include "ui/framework/UIGuidePort.h"
@@ -313,6 +316,27 @@ TEST_F(CUIManagerTest, TheBackKeyAndTheQueries) {
     mgr->ReturnToMainUI();
     EXPECT_FALSE(mgr->Get<UISub>()->IsShow());
     EXPECT_TRUE(f->IsShow());
+}
+
+TEST_F(CUIManagerTest, AnAuthoredLayoutWinsIsCheckedAgainstTheTableAndItsHandleGoesWithTheDialog) {
+    // The authored layout of UIA lacks the table's "txtTitle".
+    eng::LayoutNode node =
+        eng::SynthesizeLayout("UIA", eng::WidgetTable({"btnClose", "imgExtra"}), UILink::SynthesisOptions());
+    auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+    ASSERT_TRUE(package->Add("ui", "Test/UIA.layout", eng::LayoutToJson(node)));
+    eng::AssetSystem::Get().AddPackage(std::move(package));
+    ASSERT_TRUE(eng::AssetSystem::Get().SetDefaultPackage("DefaultPackage"));
+    eng::test::LogCapture log;
+    UIA* a = Open<UIA>();
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->gameObject().FindChild("imgExtra")) << "the authored layout, not the synthesised one";
+    EXPECT_TRUE(log.Contains("txtTitle"));
+    ResLoadHandle handle = a->AssHandle();
+    EXPECT_TRUE(handle.IsValid());
+    a->Dispose();
+    EXPECT_FALSE(handle.IsValid()) << "the layout's handle is released with the dialog";
+    // A class path no package holds is still synthesised.
+    EXPECT_TRUE(Open<UIB>());
 }
 
 TEST_F(CUIManagerTest, OpeningByNameAndUnknownNames) {

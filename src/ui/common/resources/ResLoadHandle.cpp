@@ -22,6 +22,7 @@ void ResLoadHandle::Release() {
     state_->handle.Release();
     state_->object.reset();
     state_->settled = true;
+    state_->released = true;
     state_.reset();
 }
 
