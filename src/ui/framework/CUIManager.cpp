@@ -136,13 +136,14 @@ void CUIManager::OpenUI(Type uitype, std::shared_ptr<UIContex> context, bool nee
         guideCacheUIs_.push_back(GuideCacheUI{uitype, {}, true, std::move(context), needwait});
         return;
     }
-    LoadContext lc;
-    lc.type = uitype;
-    lc.path = DialogRegistry::ResKey(*uitype);
-    lc.useDefaultPkg = ResourceConfigAttribute::GetUseBundle(uitype);
-    if (lc.path.empty() || IsLoading(uitype->simpleName)) {
+    const ClassMemo& memo = MemoOf(uitype);
+    if (memo.path.empty() || IsLoading(uitype->simpleName)) {
         return;
     }
+    LoadContext lc;
+    lc.type = uitype;
+    lc.path = memo.path;
+    lc.useDefaultPkg = memo.useBundle;
     if (context && !context->OtherResKey.empty()) {
         lc.path = context->OtherResKey;
     }
@@ -182,8 +183,18 @@ void CUIManager::OpenUI(std::string_view name, std::shared_ptr<UIContex> context
     OpenUI(type, std::move(context), needwait);
 }
 
-void CUIManager::OpenResolved(const LoadContext& base, bool fromCache) {
-    LoadContext lc = base;
+const CUIManager::ClassMemo& CUIManager::MemoOf(Type type) {
+    auto it = memo_.find(type);
+    if (it == memo_.end()) {
+        ClassMemo m;
+        m.path = DialogRegistry::ResKey(*type);
+        m.useBundle = ResourceConfigAttribute::GetUseBundle(type);
+        it = memo_.emplace(type, std::move(m)).first;
+    }
+    return it->second;
+}
+
+void CUIManager::OpenResolved(LoadContext& lc, bool fromCache) {
     lc.name = lc.type->simpleName;
     MarkLoading(lc.name);
     if (fromCache && OpenCachedNow(lc)) {
@@ -203,7 +214,7 @@ bool CUIManager::OpenCachedNow(const LoadContext& lc) {
         return false;
     }
     CGameUI* ui = it->second;
-    if (!ui->PreloadAssets().empty() && NeedPreloadAssets(ui->PreloadAssets())) {
+    if (const std::vector<std::string> assets = ui->PreloadAssets(); NeedPreloadAssets(assets)) {
         return false;
     }
     ui->uicontext = lc.context;

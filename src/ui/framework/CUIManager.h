@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "app/CLoopObject.h"
@@ -75,7 +76,7 @@ public:
 
     template <class T>
     void OpenUI(std::shared_ptr<UIContex> context = nullptr, bool needwait = false) {
-        OpenUI(DialogRegistry::Find(typeid(T)), std::move(context), needwait);
+        OpenUI(DialogRegistry::Of<T>(), std::move(context), needwait);
     }
     /// Opens a class by its own layout path (or the context's `OtherResKey`).
     void OpenUI(Type uitype, std::shared_ptr<UIContex> context = nullptr, bool needwait = false);
@@ -89,13 +90,13 @@ public:
     [[nodiscard]] CGameUI* Get(std::string_view name) const;
     template <class T>
     [[nodiscard]] T* Get() const {
-        const eng::TypeInfo* t = DialogRegistry::Find(typeid(T));
+        const eng::TypeInfo* t = DialogRegistry::Of<T>();
         return t ? dynamic_cast<T*>(Get(t->simpleName)) : nullptr;
     }
     /// True while an open request for `T` is in progress.
     template <class T>
     [[nodiscard]] bool IsLoading() const {
-        const eng::TypeInfo* t = DialogRegistry::Find(typeid(T));
+        const eng::TypeInfo* t = DialogRegistry::Of<T>();
         return t && IsLoading(t->simpleName);
     }
     [[nodiscard]] bool IsLoading(std::string_view name) const;
@@ -186,8 +187,14 @@ protected:
 
 private:
     using Stack = std::vector<eng::Ref<CGameUI>>;
+    /// What an open reads of a class, looked up once per class.
+    struct ClassMemo {
+        std::string path;        ///< its layout path; empty without one
+        bool useBundle = false;  ///< its package flag
+    };
+    const ClassMemo& MemoOf(Type type);
 
-    void OpenResolved(const LoadContext& base, bool fromCache);
+    void OpenResolved(LoadContext& lc, bool fromCache);
     /// The cached case of an open request finished at once, without a routine; false when the
     /// request needs the routine.
     bool OpenCachedNow(const LoadContext& lc);
@@ -217,6 +224,7 @@ private:
     std::map<std::string, bool, std::less<>> same_loading;                         ///< names of requests in progress
     std::vector<std::map<std::string, bool, std::less<>>::node_type> spareMarks_;  ///< reused nodes
     std::vector<GuideCacheUI> guideCacheUIs_;
+    std::unordered_map<const eng::TypeInfo*, ClassMemo> memo_;                   ///< by class
     std::shared_ptr<eng::LifeToken> life_ = std::make_shared<eng::LifeToken>();  ///< for routines
 };
 

@@ -52,6 +52,16 @@ public:
         return info;
     }
 
+    /// The class of `T`, or null while it is not registered. Registry records live for the
+    /// process and never move, so a record once found is remembered (program metadata).
+    template <class T>
+    [[nodiscard]] static const eng::TypeInfo* Of() {
+        static const eng::TypeInfo* found = nullptr;
+        if (!found) {
+            found = Find(typeid(T));
+        }
+        return found;
+    }
     /// The class of `type`, or null when it is not registered.
     [[nodiscard]] static const eng::TypeInfo* Find(std::type_index type);
     /// The class of that full (namespace-qualified) name, or of that short name when no other
