@@ -7,6 +7,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/FrameworkFixture.h"
+#include "ui/framework/UIAttach.h"
 #include "ui/framework/UIGuidePort.h"
 #include "ui/framework/UILoading.h"
 #include "ui/framework/UIWaiting.h"
@@ -337,6 +338,40 @@ TEST_F(CUIManagerTest, AnAuthoredLayoutWinsIsCheckedAgainstTheTableAndItsHandleG
     EXPECT_FALSE(handle.IsValid()) << "the layout's handle is released with the dialog";
     // A class path no package holds is still synthesised.
     EXPECT_TRUE(Open<UIB>());
+}
+
+class UIPage final : public UIAttach {};
+
+/// A host that keeps the pages it is given.
+class UIHost final : public Probe {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
+    void OnAttachUI(UIAttach* page) override { pages.push_back(page); }
+    std::vector<UIAttach*> pages;
+};
+
+TEST_F(CUIManagerTest, APageIsMadeUnderItsRootAndHandedToItsHost) {
+    DialogRegistry::Register<UIPage, UIAttach>("Test/UIPage", true, eng::WidgetTable({"txtPage"}));
+    DialogRegistry::Register<UIHost, CGameUI>("Test/UIHost", true, eng::WidgetTable({"goPages"}));
+    UIHost* host = Open<UIHost>();
+    ASSERT_TRUE(host);
+    eng::SceneObject* root = host->gameObject().FindChild("goPages");
+    ASSERT_TRUE(root);
+    auto ctx = std::make_shared<UIContex>(4, std::any());
+    mgr->AttachUI<UIPage>(host, root, {}, ctx);
+    ASSERT_TRUE(h.RunUntil([host] { return !host->pages.empty(); }, 10));
+    UIAttach* page = host->pages.front();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->gameObject().name(), "UIPage");
+    EXPECT_EQ(page->gameObject().parent(), root);
+    EXPECT_EQ(page->uicontext, ctx);
+    EXPECT_TRUE(page->gameObject().FindChild("txtPage"));
+
+    // A page whose host went away is not made.
+    mgr->AttachUI("UIPage", host, root);
+    host->Dispose();
+    h.RunFrames(5);
+    EXPECT_EQ(eng::SceneObject::Find("UIPage"), nullptr);
 }
 
 TEST_F(CUIManagerTest, OpeningByNameAndUnknownNames) {
