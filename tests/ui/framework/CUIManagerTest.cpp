@@ -1,6 +1,7 @@
 // The dialog manager: stacks, opening, registration, queries, bulk closes, purge and gating.
 #include <gtest/gtest.h>
 
+#include "app/AssetsLoader.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
 #include "engine/scene/SceneObject.h"
@@ -372,6 +373,41 @@ TEST_F(CUIManagerTest, APageIsMadeUnderItsRootAndHandedToItsHost) {
     host->Dispose();
     h.RunFrames(5);
     EXPECT_EQ(eng::SceneObject::Find("UIPage"), nullptr);
+}
+
+/// A dialog that needs an inner asset before it shows.
+class UIPre final : public Probe {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
+    std::vector<std::string> PreloadAssets() override { return {"", "Test/inner.txt"}; }
+};
+
+TEST_F(CUIManagerTest, PreloadingFillsTheLoaderCacheBeforeADialogShows) {
+    DialogRegistry::Register<UIPre, CGameUI>("Test/UIPre", true, {});
+    auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+    ASSERT_TRUE(package->Add("ui", "Test/inner.txt", "inner"));
+    ASSERT_TRUE(package->Add("ui", "Test/layout.txt", "layout"));
+    eng::AssetSystem::Get().AddPackage(std::move(package));
+    ASSERT_TRUE(eng::AssetSystem::Get().SetDefaultPackage("DefaultPackage"));
+    AssetsLoader& loader = *Global::asset_loader_plus();
+
+    EXPECT_FALSE(mgr->NeedPreloadAssets({}));
+    EXPECT_FALSE(mgr->NeedPreloadAssets({""}));
+    EXPECT_TRUE(mgr->NeedPreloadAssets({"Test/layout.txt"}));
+    bool done = false;
+    auto preload = [&]() -> eng::Routine {
+        co_await mgr->PreLoadUI("Test/layout.txt");
+        done = true;
+    };
+    Global::coroutine()->Execute(preload());
+    ASSERT_TRUE(h.RunUntil([&] { return done; }, 10));
+    EXPECT_TRUE(loader.IsLoadedAsset("Test/layout.txt"));
+    EXPECT_FALSE(mgr->NeedPreloadAssets({"Test/layout.txt", ""}));
+
+    mgr->OpenUI<UIPre>();
+    ASSERT_TRUE(h.RunUntil([this] { return mgr->Get<UIPre>() != nullptr; }, 20));
+    EXPECT_TRUE(loader.IsLoadedAsset("Test/inner.txt")) << "loaded before the dialog registered";
+    EXPECT_TRUE(mgr->Get<UIPre>()->IsShow());
 }
 
 TEST_F(CUIManagerTest, OpeningByNameAndUnknownNames) {
