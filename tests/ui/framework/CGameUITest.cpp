@@ -114,10 +114,17 @@ TEST_F(CGameUITest, DisposingMidFadeStopsBothFades) {
     a->TweenIn();
     a->TweenOut();
     h.RunFor(0.1);
+    ASSERT_TRUE(a->tweenIn() && a->tweenOut());
+    std::shared_ptr<eng::LifeToken> in = a->tweenIn()->Life();
+    std::shared_ptr<eng::LifeToken> out = a->tweenOut()->Life();
+    eng::Ref<CGameUI> ref(a);
     a->Dispose();
-    h.RunFor(1);
-    EXPECT_EQ(a->tweenIn(), nullptr);
-    EXPECT_EQ(a->tweenOut(), nullptr);
+    EXPECT_TRUE(!a->tweenIn() || !a->tweenIn()->IsActive());
+    EXPECT_TRUE(!a->tweenOut() || !a->tweenOut()->IsActive()) << "the fade-out goes too";
+    h.RunFor(1);  // nothing writes to the destroyed group
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(in->alive);
+    EXPECT_FALSE(out->alive);
 }
 
 TEST_F(CGameUITest, SetSpriteTakesTheFirstOfThatNameOnly) {
