@@ -132,7 +132,7 @@ void BM_VectorStackDirectActivation(benchmark::State& state) {
             for (auto _ : state) {
                 stack.push_back(top);
                 top->SetActive(true);
-                shown += top->activeSelf() ? 1 : 0;
+                shown += top->ActiveSelf() ? 1 : 0;
                 stack.back()->SetActive(false);
                 stack.pop_back();
                 benchmark::ClobberMemory();

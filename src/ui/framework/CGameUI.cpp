@@ -15,7 +15,7 @@ namespace wendle {
 
 CGameUI::~CGameUI() { CEventManager::UnregEventHandler(this); }
 
-bool CGameUI::IsShow() const { return !disposed_ && IsAlive() && gameObject().activeInHierarchy(); }
+bool CGameUI::IsShow() const { return !disposed_ && IsAlive() && GameObject().ActiveInHierarchy(); }
 
 void CGameUI::OnEnable() {
     ++EnableCount;
@@ -44,7 +44,7 @@ void CGameUI::Show() {
         return;
     }
     if (!IsShow()) {
-        gameObject().SetActive(true);
+        GameObject().SetActive(true);
         if (needTweenAlpha) {
             if (CUILayer::Equal(GetLayer(), &CUILayer::FREE_UI)) {
                 return;
@@ -61,7 +61,7 @@ void CGameUI::HideCommon(bool withoutBack) {
     }
     if (IsShow()) {
         CloseWithoutBack = withoutBack;
-        gameObject().SetActive(false);
+        GameObject().SetActive(false);
     }
     FireEvent(CEvent::UIDisableEvent(eng::Ref<CGameUI>(this)));
 }
@@ -76,9 +76,9 @@ void CGameUI::Fade(TweenSlot& mine, TweenSlot& other, float from, float to) {
     }
     eng::CanvasGroup* group = cavasGroup_.get();
     if (!group) {
-        group = gameObject().GetComponent<eng::CanvasGroup>();
+        group = GameObject().GetComponent<eng::CanvasGroup>();
         if (!group) {
-            group = gameObject().AddComponent<eng::CanvasGroup>();
+            group = GameObject().AddComponent<eng::CanvasGroup>();
         }
         cavasGroup_ = group;
     }
@@ -120,7 +120,7 @@ void CGameUI::Dispose() {
         mgr->Remove(this);
     }
     if (IsAlive()) {
-        eng::Destroy(&gameObject());
+        eng::Destroy(&GameObject());
     }
     // Both fades go: a running fade-out would write to a destroyed group.
     if (eng::Tweener<float>* t = tweenIn_.get()) {
@@ -136,7 +136,7 @@ void CGameUI::Dispose() {
 void CGameUI::OnDestroy() { Dispose(); }
 
 void CGameUI::SetName(std::string name) {
-    gameObject().SetName(name);
+    GameObject().SetName(name);
     name_ = std::move(name);
 }
 
@@ -164,7 +164,7 @@ void CGameUI::SetSprite(eng::Image* image, std::string_view spriteName) {
 
 void CGameUI::ShieldGraphicRaycaster(bool isShield) {
     std::vector<eng::BaseRaycaster*> casters;
-    gameObject().GetComponentsInChildren<eng::BaseRaycaster>(casters, false);
+    GameObject().GetComponentsInChildren<eng::BaseRaycaster>(casters, false);
     for (eng::BaseRaycaster* c : casters) {
         c->SetEnabled(!isShield);
     }
@@ -172,7 +172,7 @@ void CGameUI::ShieldGraphicRaycaster(bool isShield) {
 
 eng::SceneObject* CGameUI::FindObj(std::string_view path) {
     eng::SceneObject* o = eng::SceneObject::Find(path);
-    return o && o->activeInHierarchy() ? o : nullptr;
+    return o && o->ActiveInHierarchy() ? o : nullptr;
 }
 
 }  // namespace wendle

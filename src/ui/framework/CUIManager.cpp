@@ -317,7 +317,7 @@ eng::Routine CUIManager::LoadUIRes(LoadContext lc) {
         std::vector<eng::Canvas*> canvases;
         go->GetComponentsInChildren<eng::Canvas>(canvases, true);
         for (eng::Canvas* c : canvases) {
-            if (!c->worldCamera()) {
+            if (!c->WorldCamera()) {
                 c->SetWorldCamera(Global::uiCamera());
                 c->SetSortingLayerName("Default");
             }
@@ -822,7 +822,7 @@ GameTimer* CUIManager::gameTimer() const { return dynamic_cast<GameTimer*>(gameT
 
 void CUIManager::StartTimer() {
     if (eng::Component* old = gameTimer_.get()) {
-        eng::Destroy(&old->gameObject());
+        eng::Destroy(&old->GameObject());
     }
     std::shared_ptr<eng::LifeToken> life = life_;
     GameTimer* t = GameTimer::StartTimer(

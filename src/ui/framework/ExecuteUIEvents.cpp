@@ -31,7 +31,7 @@ void RegisterTypes(eng::UiTypeTable& table) {
 }  // namespace
 
 bool ExecuteUIEvents::OnMask(const eng::PointerEventData& e) const {
-    return e.pointerCurrentRaycast.gameObject.get() == &gameObject();
+    return e.pointerCurrentRaycast.gameObject.get() == &GameObject();
 }
 
 eng::SceneObject* ExecuteUIEvents::FindTarget(const eng::PointerEventData& e) const {

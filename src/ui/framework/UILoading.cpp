@@ -41,10 +41,10 @@ UILoading* UILoading::instance() { return State().instance.get(); }
 
 void UILoading::Awake() {
     CGameUI::Awake();
-    auto* link = gameObject().GetComponent<UILink>();
+    auto* link = GameObject().GetComponent<UILink>();
     for (size_t i = 0; i < clouds.size(); ++i) {
         clouds[i] = link ? link->Get(kCloudNames[i]) : nullptr;
-        cloudsOrginPos[i] = clouds[i] ? clouds[i]->transform().localPosition() : eng::Vector3{};
+        cloudsOrginPos[i] = clouds[i] ? clouds[i]->transform().LocalPosition() : eng::Vector3{};
     }
     goCantInputMask = link ? link->Get("goCantInputMask") : nullptr;
     if (goCantInputMask) {
@@ -107,7 +107,7 @@ eng::Routine UILoading::CloseRoutine(std::function<void()> action, eng::Routine 
     }
     float elapsed = 0;
     while (elapsed < time_close) {
-        elapsed += static_cast<float>(eng::Time::fixedDeltaTime());
+        elapsed += static_cast<float>(eng::Time::FixedDeltaTime());
         const float t = std::clamp(elapsed / time_close, 0.0f, 1.0f);
         if (self) {
             self->MoveClouds(t, true);
@@ -133,7 +133,7 @@ eng::Routine UILoading::OpenRoutine(std::function<void()> action, eng::Routine r
     }
     float elapsed = 0;
     while (elapsed < time_Open) {
-        elapsed += static_cast<float>(eng::Time::fixedDeltaTime());
+        elapsed += static_cast<float>(eng::Time::FixedDeltaTime());
         const float t = std::clamp(elapsed / time_Open, 0.0f, 1.0f);
         if (self) {
             self->MoveClouds(t, false);

@@ -71,7 +71,7 @@ void UIWaiting::ShowUI() {
 void UIWaiting::Awake() {
     CGameUI::Awake();
     isFullScreen = false;
-    if (auto* link = gameObject().GetComponent<UILink>()) {
+    if (auto* link = GameObject().GetComponent<UILink>()) {
         label = link->Get<eng::Text>("txtLabel");
     }
     State().instance = this;

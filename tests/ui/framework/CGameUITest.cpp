@@ -22,7 +22,7 @@ TEST_F(CGameUITest, AFreeDialogWithAFadeShowsWithoutFadeOrEventAndAStackedOneFad
     a->Close();
     free->needTweenAlpha = true;
     a->needTweenAlpha = true;
-    h.engine().GetClock().SetTimeScale(0);
+    h.GetEngine().GetClock().SetTimeScale(0);
     Events tap;
 
     free->Show();
@@ -130,7 +130,7 @@ TEST_F(CGameUITest, DisposingMidFadeStopsBothFades) {
 TEST_F(CGameUITest, SetSpriteTakesTheFirstOfThatNameOnly) {
     UIA* a = Open<UIA>();
     ASSERT_TRUE(a);
-    auto* image = a->gameObject().AddComponent<eng::Image>();
+    auto* image = a->GameObject().AddComponent<eng::Image>();
     auto s1 = std::make_shared<eng::Sprite>();
     s1->name = "icon";
     auto s2 = std::make_shared<eng::Sprite>();

@@ -269,7 +269,7 @@ TEST_F(CUIManagerTest, ThePurgeDisposesOnlyOldHiddenPopUps) {
     EXPECT_EQ(mgr->Get<UIFace>(), f) << "the main face in the back stack stays";
     EXPECT_EQ(mgr->Get<UIA>(), a);
     ASSERT_TRUE(mgr->gameTimer());
-    EXPECT_EQ(mgr->gameTimer()->gameObject().name(), "UIClearTimer");
+    EXPECT_EQ(mgr->gameTimer()->GameObject().name(), "UIClearTimer");
 }
 
 class GuideList final : public UIGuidePort {
@@ -331,7 +331,7 @@ TEST_F(CUIManagerTest, AnAuthoredLayoutWinsIsCheckedAgainstTheTableAndItsHandleG
     eng::test::LogCapture log;
     UIA* a = Open<UIA>();
     ASSERT_TRUE(a);
-    EXPECT_TRUE(a->gameObject().FindChild("imgExtra")) << "the authored layout, not the synthesised one";
+    EXPECT_TRUE(a->GameObject().FindChild("imgExtra")) << "the authored layout, not the synthesised one";
     EXPECT_TRUE(log.Contains("txtTitle"));
     ResLoadHandle handle = a->AssHandle();
     EXPECT_TRUE(handle.IsValid());
@@ -356,17 +356,17 @@ TEST_F(CUIManagerTest, APageIsMadeUnderItsRootAndHandedToItsHost) {
     DialogRegistry::Register<UIHost, CGameUI>("Test/UIHost", true, eng::WidgetTable({"goPages"}));
     UIHost* host = Open<UIHost>();
     ASSERT_TRUE(host);
-    eng::SceneObject* root = host->gameObject().FindChild("goPages");
+    eng::SceneObject* root = host->GameObject().FindChild("goPages");
     ASSERT_TRUE(root);
     auto ctx = std::make_shared<UIContex>(4, std::any());
     mgr->AttachUI<UIPage>(host, root, {}, ctx);
     ASSERT_TRUE(h.RunUntil([host] { return !host->pages.empty(); }, 10));
     UIAttach* page = host->pages.front();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->gameObject().name(), "UIPage");
-    EXPECT_EQ(page->gameObject().parent(), root);
+    EXPECT_EQ(page->GameObject().name(), "UIPage");
+    EXPECT_EQ(page->GameObject().parent(), root);
     EXPECT_EQ(page->uicontext, ctx);
-    EXPECT_TRUE(page->gameObject().FindChild("txtPage"));
+    EXPECT_TRUE(page->GameObject().FindChild("txtPage"));
 
     // A page whose host went away is not made.
     mgr->AttachUI("UIPage", host, root);

@@ -29,23 +29,23 @@ protected:
         eng::Screen::Get().width = 800;
         eng::Screen::Get().height = 600;
         eng::Canvas* base = MakeCanvas("Base", 0);
-        eng::RectTransform* view = MakeRect("List", &base->gameObject(), {400, 300}, {400, 300});
-        view->gameObject().AddComponent<eng::Image>();
-        eng::RectTransform* content = MakeRect("Content", &view->gameObject(), {400, 300}, {400, 1200});
-        list = view->gameObject().AddComponent<eng::ScrollRect>();
+        eng::RectTransform* view = MakeRect("List", &base->GameObject(), {400, 300}, {400, 300});
+        view->GameObject().AddComponent<eng::Image>();
+        eng::RectTransform* content = MakeRect("Content", &view->GameObject(), {400, 300}, {400, 1200});
+        list = view->GameObject().AddComponent<eng::ScrollRect>();
         list->SetViewport(view);
         list->SetContent(content);
         list->horizontal = false;
         list->inertia = false;
         list->movementType = eng::ScrollRect::MovementType::Unrestricted;
-        eng::RectTransform* item = MakeRect("Item", &content->gameObject(), {400, 300}, {300, 80});
-        item->gameObject().AddComponent<eng::Image>();
-        item->gameObject().AddComponent<eng::Button>()->onClick.AddListener([this] { ++itemClicks; });
+        eng::RectTransform* item = MakeRect("Item", &content->GameObject(), {400, 300}, {300, 80});
+        item->GameObject().AddComponent<eng::Image>();
+        item->GameObject().AddComponent<eng::Button>()->onClick.AddListener([this] { ++itemClicks; });
 
         eng::Canvas* top = MakeCanvas("Top", 10);
-        mask = &MakeRect("Mask", &top->gameObject(), {400, 300}, {800, 600})->gameObject();
+        mask = &MakeRect("Mask", &top->GameObject(), {400, 300}, {800, 600})->GameObject();
         mask->AddComponent<UIImageEmpty>();
-        popup = &MakeRect("Popup", &top->gameObject(), {700, 550}, {50, 50})->gameObject();
+        popup = &MakeRect("Popup", &top->GameObject(), {700, 550}, {50, 50})->GameObject();
         ExecuteUIEventHelp::AddExecuteEventsCom(mask, popup, [this] { ++ends; });
     }
 
@@ -80,20 +80,20 @@ TEST_F(ExecuteUIEventsTest, ATapOnTheMaskEndsThePopUpOnceAndClicksTheItemBelow) 
     ASSERT_TRUE(ui.Click("Mask"));
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(itemClicks, 1);
-    EXPECT_TRUE(popup->activeSelf()) << "a tap does not hide the content";
+    EXPECT_TRUE(popup->ActiveSelf()) << "a tap does not hide the content";
     EXPECT_FALSE(mask->GetComponent<ExecuteUIEvents>()->_currentExctuteObj) << "the gesture is over";
 }
 
 TEST_F(ExecuteUIEventsTest, ADragHidesTheContentScrollsTheListAndEndsThePopUpAtItsEnd) {
-    const eng::Vector2 before = list->content()->anchoredPosition();
+    const eng::Vector2 before = list->content()->AnchoredPosition();
     ASSERT_TRUE(ui.Press("Mask"));
     for (int i = 1; i <= 6; ++i) {
         eng::Input::Get().InjectTouch(0, eng::TouchPhase::Moved, {400, 300.0f + 20.0f * i});
         h.Frame();
     }
-    EXPECT_FALSE(popup->activeSelf()) << "hidden when the drag began";
+    EXPECT_FALSE(popup->ActiveSelf()) << "hidden when the drag began";
     EXPECT_TRUE(mask->GetComponent<ExecuteUIEvents>()->_isInDrag);
-    EXPECT_NE(list->content()->anchoredPosition().y, before.y) << "the list scrolls with the drag";
+    EXPECT_NE(list->content()->AnchoredPosition().y, before.y) << "the list scrolls with the drag";
     EXPECT_EQ(ends, 0) << "nothing ends while the drag goes on";
     ui.Release();
     // The release reaches the mask as a click and as the drag's end; both end the pop-up.
@@ -111,7 +111,7 @@ TEST_F(ExecuteUIEventsTest, ANoticeWhoseHitIsAnotherObjectIsNotHandled) {
     com->OnBeginDrag(e);
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(itemClicks, 0);
-    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_TRUE(popup->ActiveSelf());
 
     // Installing again replaces the content and the end action only.
     int other = 0;
@@ -129,7 +129,7 @@ TEST_F(ExecuteUIEventsTest, AFullScreenEmptyImageBlocksTheButtonBelowAndDrawsNot
     ASSERT_TRUE(ui.Press("Mask"));
     ui.Release();
     EXPECT_EQ(itemClicks, 0);
-    EXPECT_EQ(empty->mesh().currentVertCount(), 0);
+    EXPECT_EQ(empty->GetMesh().CurrentVertCount(), 0);
     empty->SetRaycastTarget(false);
     eng::Input::Get().InjectTouch(0, eng::TouchPhase::Began, {400, 300});
     h.Frame();

@@ -21,7 +21,7 @@ protected:
     /// How far the first cloud is from its recorded position towards the origin (0..1).
     static float Closed(const UILoading& l) {
         const eng::Vector3 rec = l.cloudsOrginPos[0];
-        const eng::Vector3 now = l.clouds[0]->transform().localPosition();
+        const eng::Vector3 now = l.clouds[0]->transform().LocalPosition();
         return 1 - std::sqrt(now.x * now.x + now.y * now.y) / std::sqrt(rec.x * rec.x + rec.y * rec.y);
     }
 };
@@ -35,7 +35,7 @@ TEST_F(ScreensTest, ClosingTheCloudsReachesTheOriginAtThe18thStepThenCallsTheAct
     for (frame = 1; frame <= 40 && calledAt < 0; ++frame) {
         h.Frame(kStep);
         UILoading* l = UILoading::instance();
-        if (!l || !l->clouds[0] || !l->clouds[0]->activeSelf()) {
+        if (!l || !l->clouds[0] || !l->clouds[0]->ActiveSelf()) {
             continue;
         }
         const float t = Closed(*l);
@@ -53,7 +53,7 @@ TEST_F(ScreensTest, ClosingTheCloudsReachesTheOriginAtThe18thStepThenCallsTheAct
     ASSERT_GT(reachedAt, 0);
     EXPECT_EQ(calledAt, reachedAt + 1) << "the action follows that step's wait";
     UILoading* l = UILoading::instance();
-    EXPECT_TRUE(l->goCantInputMask->activeSelf());
+    EXPECT_TRUE(l->goCantInputMask->ActiveSelf());
     EXPECT_TRUE(l->IsShow());
 }
 
@@ -73,9 +73,9 @@ TEST_F(ScreensTest, OpeningTheCloudsCallsTheActionBeforeAnyMoveAndHidesThemAtThe
     EXPECT_FALSE(movedBeforeAction);
     EXPECT_NEAR(Closed(*l), 0, 1e-4f) << "back at the recorded places";
     for (const auto& c : l->clouds) {
-        EXPECT_FALSE(c->activeSelf());
+        EXPECT_FALSE(c->ActiveSelf());
     }
-    EXPECT_FALSE(l->goCantInputMask->activeSelf());
+    EXPECT_FALSE(l->goCantInputMask->ActiveSelf());
     EXPECT_TRUE(l->IsShow()) << "the dialog itself stays open";
 }
 
