@@ -6,6 +6,7 @@
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "player/SelfPlayerInfo.h"
+#include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -27,6 +28,21 @@ public:
     void Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
                ButtonCallback callback) override {
         UIPopupDialog::Open1(title, content, btnTxt, std::move(callback));
+    }
+    void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
+        CUIManager* mgr = CUIManager::Current();
+        if (!mgr) {
+            return;
+        }
+        std::shared_ptr<UIContex> ctx;
+        if (context) {
+            ctx = std::make_shared<UIContex>();
+            ctx->tabIndex = context->tabIndex;
+            ctx->funcID = context->funcID;
+            ctx->openNextFrame = context->openNextFrame;
+            ctx->OtherResKey = context->OtherResKey;
+        }
+        mgr->OpenUI(name, std::move(ctx), needwait);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "ConfigStartup.h"
 #include "ConnectionDemo.h"
+#include "DialogStartup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "EntityWorldStartup.h"
@@ -26,11 +27,13 @@ struct Options {
     std::string server;     // empty: the local game server, started in-process
     std::string scenario;   // scenario file of the local game server
     bool verbose = false;   // print every frame sent and received
+    std::string snapshot;   // where the last frame's UI snapshot goes; empty: nowhere
 };
 
 void PrintHelp() {
     std::printf(
-        "usage: wendle [--server ws://HOST:PORT/] [--scenario FILE] [--seconds S] [--config DIR] [--verbose] [--help]\n"
+        "usage: wendle [--server ws://HOST:PORT/] [--scenario FILE] [--seconds S] [--config DIR] [--ui-snapshot FILE]\n"
+        "              [--verbose] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -43,8 +46,10 @@ void PrintHelp() {
         "  --seconds S   how long the program runs, in seconds from its start: the config load and the login\n"
         "                count in (default 3; the first heartbeat leaves 16 s after the connect)\n"
         "  --config DIR  the config package to load (default: testdata/config beside the program)\n"
+        "  --ui-snapshot FILE  write what the UI of the last frame would draw, as JSON, to FILE\n"
         "  --verbose     print every frame with its size, and the information lines of the log (the\n"
-        "                connection's and the managers')\n"
+        "                connection's and the managers'), and each dialog shown or hidden with its\n"
+        "                layer and the top of the dialog stack\n"
         "  --help        show this text\n");
 }
 
@@ -52,7 +57,8 @@ void PrintHelp() {
 bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server";
+        const bool takesValue =
+            a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" || a == "--ui-snapshot";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -73,6 +79,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.scenario = argv[++i];
         } else if (a == "--server") {
             opt.server = argv[++i];
+        } else if (a == "--ui-snapshot") {
+            opt.snapshot = argv[++i];
         } else if (a == "--verbose") {
             opt.verbose = true;
         } else {
@@ -92,6 +100,7 @@ int Run(eng::Engine& engine, const Options& opt) {
         return 1;
     }
     wendle::app::LoadLegacyTexts(wendle::app::DefaultLegacyDir());
+    wendle::app::DialogStartup dialogs(opt.verbose);
 
     wendle::app::ConnectionDemo connection(engine, {opt.server, opt.scenario, opt.verbose});
     if (!connection.Start()) {
@@ -123,7 +132,10 @@ int Run(eng::Engine& engine, const Options& opt) {
     if (printedAfter != frames) {
         printLine();
     }
-    const int status = connection.Finish();
+    int status = connection.Finish();
+    if (!opt.snapshot.empty() && !wendle::app::DialogStartup::WriteSnapshot(opt.snapshot) && status == 0) {
+        status = 1;
+    }
     engine.Quit();
     std::printf("wendle: done\n");
     return status;

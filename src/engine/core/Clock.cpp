@@ -42,6 +42,13 @@ void Clock::BeginFrame(double dt) {
     unscaled_ += dt;
     delta_ = dt * scale_;
     time_ += delta_;
+    // A sum of frame steps must not miss a step by rounding (0.02 x 50 is not 1.0 exactly).
+    constexpr double kEpsilon = 1e-9;
+    fixedAccum_ += delta_;
+    while (fixedAccum_ + kEpsilon >= fixedDelta_) {
+        fixedAccum_ -= fixedDelta_;
+        ++fixedSteps_;
+    }
 }
 
 double Clock::RealtimeSinceStartup() const { return source_->RealSeconds() - realOrigin_; }

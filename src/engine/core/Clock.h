@@ -70,6 +70,16 @@ public:
 
     [[nodiscard]] double TimeScale() const { return scale_; }
     void SetTimeScale(double scale) { scale_ = scale < 0 ? 0 : scale; }
+    /// Length of one fixed step in scaled game seconds (0.02 unless set).
+    [[nodiscard]] double FixedDeltaTime() const { return fixedDelta_; }
+    /// Sets the fixed step; values that are not positive are ignored.
+    void SetFixedDeltaTime(double seconds) {
+        if (seconds > 0) {
+            fixedDelta_ = seconds;
+        }
+    }
+    /// Fixed steps begun so far: each frame runs as many as its scaled game time covers.
+    [[nodiscard]] int64_t FixedStepCount() const { return fixedSteps_; }
 
 private:
     std::shared_ptr<TimeSource> source_;
@@ -80,6 +90,9 @@ private:
     double unscaledDelta_ = 0;
     double scale_ = 1;
     int64_t frames_ = 0;
+    double fixedDelta_ = 0.02;  // length of a fixed step
+    double fixedAccum_ = 0;     // scaled time not yet covered by fixed steps
+    int64_t fixedSteps_ = 0;    // fixed steps so far
 };
 
 }  // namespace eng

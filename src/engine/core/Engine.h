@@ -112,6 +112,8 @@ struct Time {
     [[nodiscard]] static double UnscaledTime();
     [[nodiscard]] static double RealtimeSinceStartup();
     [[nodiscard]] static int64_t frameCount();
+    /// The fixed step's length (0.02 without an engine).
+    [[nodiscard]] static double FixedDeltaTime();
     /// Wall clock UTC in microseconds since the Unix epoch (the machine's clock without an engine).
     [[nodiscard]] static int64_t WallUtcMicros();
 };

@@ -18,6 +18,7 @@ enum class WaitKind : uint8_t {
     EndOfFrame,   ///< the end of the current frame
     Until,        ///< a condition, checked once per frame
     Routine,      ///< another routine to finish
+    FixedStep,    ///< the next fixed step of the game clock
 };
 
 /// A pending wait, with the moment it was made (stamped by the runner).
@@ -33,6 +34,7 @@ struct Wait {
     double time = 0;
     uint64_t endOfFrameSerial = 0;
     std::function<bool()> until;  ///< Until
+    int64_t fixedStep = 0;
 
     /// Back to "not waiting" without touching more than it must: the runner does this at every
     /// resume, so an empty condition is left as it is rather than assigned again.
@@ -58,6 +60,9 @@ struct WaitRealSeconds {
 };
 /// Awaitable: resume at the end of the current frame.
 struct EndOfFrame {};
+/// Awaitable: resume in the first frame that runs a fixed step after this wait began (once per
+/// frame, however many fixed steps that frame runs).
+struct WaitForFixedUpdate {};
 /// Awaitable: resume once the condition holds; no suspension when it already holds.
 /// Name it before awaiting when the condition is a capturing lambda: GCC 12 destroys a lambda
 /// temporary of a `co_await` expression twice (`Until wait{[p] {...}}; co_await std::move(wait);`).
@@ -158,6 +163,7 @@ public:
         SimpleAwaiter await_transform(WaitSeconds s) { return {*this, WaitKind::Seconds, s.seconds}; }
         SimpleAwaiter await_transform(WaitRealSeconds s) { return {*this, WaitKind::RealSeconds, s.seconds}; }
         SimpleAwaiter await_transform(EndOfFrame) { return {*this, WaitKind::EndOfFrame, 0}; }
+        SimpleAwaiter await_transform(WaitForFixedUpdate) { return {*this, WaitKind::FixedStep, 0}; }
         UntilAwaiter await_transform(Until u) { return {*this, std::move(u.condition)}; }
         /// Waits as `w` says, from now on (a runner that steps a routine by hand waits as the
         /// routine's own pending wait asks). `None` waits for the next frame; a `Routine` wait

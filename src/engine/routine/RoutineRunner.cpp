@@ -33,6 +33,7 @@ void RoutineRunner::Stamp(Entry& e) {
     w.frame = c.FrameCount();
     w.time = w.kind == WaitKind::RealSeconds ? c.RealtimeSinceStartup() : c.Time();
     w.endOfFrameSerial = endOfFrameSerial_;
+    w.fixedStep = c.FixedStepCount();
 }
 
 void RoutineRunner::MarkStopped(Entry& e) {
@@ -140,6 +141,8 @@ bool RoutineRunner::Ready(Entry& e, bool endOfFrame) {
             return !endOfFrame && c.FrameCount() > w.frame && c.RealtimeSinceStartup() - w.time + kEpsilon >= w.seconds;
         case WaitKind::Until:
             return !endOfFrame && (!w.until || w.until());
+        case WaitKind::FixedStep:
+            return !endOfFrame && c.FixedStepCount() > w.fixedStep;
         case WaitKind::Routine:
             return false;  // the awaited routine's own wait is the innermost one
     }

@@ -129,6 +129,24 @@ public:
         }
         return nullptr;
     }
+    /// Appends every live `T` of this object and its descendants, depth first, parents before
+    /// children; inactive objects too when `includeInactive`.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) {
+            return;
+        }
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) {
+                out.push_back(t);
+            }
+        }
+        for (const auto& child : children_) {
+            if (child->IsAlive() && (includeInactive || child->ActiveSelf())) {
+                child->GetComponentsInChildren<T>(out, includeInactive);
+            }
+        }
+    }
     [[nodiscard]] size_t ComponentCount() const { return components_.size(); }
     /// The i-th component (the transform first), or null past the end.
     [[nodiscard]] Component* ComponentAt(size_t i) const {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
@@ -22,6 +23,11 @@ public:
     void SetSortingOrder(int v) { sortingOrder_ = v; }
     [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    /// The camera the canvas is drawn for, or null (an overlay canvas). Held by liveness: a
+    /// destroyed camera reads as none. Any component stands in for a camera here, the camera
+    /// class living in a module above this one.
+    [[nodiscard]] Component* WorldCamera() const { return worldCamera_.get(); }
+    void SetWorldCamera(Component* camera) { worldCamera_ = camera; }
     [[nodiscard]] bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool v) { overrideSorting_ = v; }
     /// Units to screen pixels (set by a canvas scaler on the same object).
@@ -59,6 +65,7 @@ private:
     float scaleFactor_ = 1;                     ///< screen pixels per unit
     float referencePixelsPerUnit_ = 100;        ///< sprite pixels per unit at scale 1
     uint64_t registration_ = 0;                 ///< when it was enabled
+    Ref<Component> worldCamera_;                ///< the camera slot
 };
 
 }  // namespace eng

@@ -59,6 +59,30 @@ TEST_F(RoutineTest, SecondsFollowScaledGameTimeRealSecondsDoNot) {
     EXPECT_NEAR(gameResume, 2.0, 1e-6);
 }
 
+TEST_F(RoutineTest, AFixedStepWaitResumesInTheFirstFrameThatRunsAStep) {
+    eng::Clock& clock = h.GetEngine().GetClock();
+    EXPECT_DOUBLE_EQ(clock.FixedDeltaTime(), 0.02);
+    auto body = [this]() -> Routine {
+        for (int i = 0; i < 3; ++i) {
+            co_await eng::WaitForFixedUpdate{};
+            frames.push_back(Frame());
+        }
+    };
+    runner.Start(body());
+    // Frames of 0.01 s run a fixed step every second frame.
+    h.RunFrames(6, 0.01);
+    EXPECT_EQ(frames, (std::vector<int64_t>{2, 4, 6}));
+    EXPECT_EQ(clock.FixedStepCount(), 3);
+    // Frames of one step each never miss one by rounding, and a stopped clock runs none.
+    h.RunFrames(50, 0.02);
+    EXPECT_EQ(clock.FixedStepCount(), 53);
+    clock.SetTimeScale(0);
+    h.RunFrames(5, 0.02);
+    EXPECT_EQ(clock.FixedStepCount(), 53);
+    clock.SetFixedDeltaTime(-1);
+    EXPECT_DOUBLE_EQ(clock.FixedDeltaTime(), 0.02);
+}
+
 TEST_F(RoutineTest, ZeroSecondsStillWaitsAFrame) {
     bool resumed = false;
     auto body = [&]() -> Routine {

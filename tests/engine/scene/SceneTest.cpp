@@ -175,6 +175,28 @@ TEST_F(SceneTest, ActivationStartedByACallbackFinishesBeforeTheOuterOneGoesOn) {
                                                "B.OnDisable"}));
 }
 
+TEST_F(SceneTest, ComponentsInChildrenTakeInactiveObjectsOnlyWhenAsked) {
+    eng::SceneObject* root = eng::SceneObject::Create("root");
+    eng::SceneObject* on = eng::SceneObject::Create("on", root);
+    eng::SceneObject* off = eng::SceneObject::Create("off", root);
+    eng::SceneObject* under = eng::SceneObject::Create("under", off);
+    auto* a = root->AddComponent<Probe>("p");
+    auto* b = on->AddComponent<Probe>("p");
+    auto* c = off->AddComponent<Probe>("p");
+    auto* d = under->AddComponent<Probe>("p");
+    off->SetActive(false);
+    std::vector<Probe*> found;
+    root->GetComponentsInChildren<Probe>(found);
+    EXPECT_EQ(found, (std::vector<Probe*>{a, b}));
+    found.clear();
+    root->GetComponentsInChildren<Probe>(found, true);
+    EXPECT_EQ(found, (std::vector<Probe*>{a, b, c, d}));
+    root->SetActive(false);
+    found.clear();
+    root->GetComponentsInChildren<Probe>(found);
+    EXPECT_TRUE(found.empty());
+}
+
 TEST_F(SceneTest, FindByNameAndPath) {
     auto* boot = scene.CreateObject("Boot");
     auto* sched = scene.CreateObject("Scheduler", boot);

@@ -86,6 +86,28 @@ TEST_F(WidgetTest, HitsGoToTheTopCanvasAndTheLastDrawnGraphic) {
     EXPECT_TRUE(EventSystem::Current()->GetPointer(0) == nullptr);  // the finger lifted
 }
 
+TEST_F(WidgetTest, ACanvasHoldsItsCameraByLifeAndItsRaycasterIsItsHitTestSwitch) {
+    int presses = 0;
+    Canvas* overlay = MakeCanvas("Overlay", 5);
+    MakeButton("top", &overlay->GameObject(), {400, 300}, &presses);
+    EXPECT_EQ(overlay->WorldCamera(), nullptr);
+    SceneObject* cam = SceneObject::Create("Cam");
+    auto* stand = cam->AddComponent<CanvasGroup>();  // any component stands in for a camera
+    overlay->SetWorldCamera(stand);
+    EXPECT_EQ(overlay->WorldCamera(), stand);
+    DestroyImmediate(cam);
+    EXPECT_EQ(overlay->WorldCamera(), nullptr);
+
+    auto* caster = overlay->GameObject().GetComponent<GraphicRaycaster>();
+    ASSERT_TRUE(caster);
+    caster->SetEnabled(false);
+    Tap({400, 300});
+    EXPECT_EQ(presses, 0);
+    caster->SetEnabled(true);
+    Tap({400, 300});
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(WidgetTest, MasksAndAlphaThresholdsClipHits) {
     int clicks = 0;
     RectTransform* viewport = MakeRect("viewport", nullptr, {400, 300}, {100, 100});

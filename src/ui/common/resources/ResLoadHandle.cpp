@@ -15,6 +15,17 @@ ResLoadHandle ResLoadHandle::Nothing() {
     return h;
 }
 
+void ResLoadHandle::Release() {
+    if (!state_) {
+        return;
+    }
+    state_->handle.Release();
+    state_->object.reset();
+    state_->settled = true;
+    state_->released = true;
+    state_.reset();
+}
+
 bool ResLoadHandle::IsDone() const {
     if (!state_) {
         return false;

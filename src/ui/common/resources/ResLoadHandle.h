@@ -24,7 +24,7 @@ public:
     [[nodiscard]] static ResLoadHandle Nothing();
 
     /// True for a handle of a load (running or finished).
-    [[nodiscard]] bool IsValid() const { return state_ != nullptr; }
+    [[nodiscard]] bool IsValid() const { return state_ != nullptr && !state_->released; }
     [[nodiscard]] explicit operator bool() const { return IsValid(); }
     /// True once the load has ended, with or without an object.
     [[nodiscard]] bool IsDone() const;
@@ -32,6 +32,9 @@ public:
     /// went away, or it could not start. A load that found an object of another type is not a
     /// failure.
     [[nodiscard]] bool IsFailed() const;
+    /// Lets go of the load for every copy: a pending one never completes, the loaded asset is
+    /// dropped, and the handles no longer count as valid; then this copy is emptied.
+    void Release();
     /// True for two handles of the same load.
     [[nodiscard]] bool SameLoad(const ResLoadHandle& other) const { return state_ && state_ == other.state_; }
     /// 0 when started, 1 when done.
@@ -49,6 +52,7 @@ private:
         eng::AssetHandle handle;            // the engine request; empty for `Nothing`
         Accept accept = nullptr;            // type test, or null for any object
         bool settled = false;               // the object below has been made
+        bool released = false;              // let go of through `Release`
         std::shared_ptr<ResObject> object;  // made on first read after completion
     };
     std::shared_ptr<State> state_;

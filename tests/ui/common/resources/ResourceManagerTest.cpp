@@ -8,6 +8,7 @@
 #include "engine/codec/Zip.h"
 #include "engine/scene/Scene.h"
 #include "ui/common/resources/BuiltinResources.h"
+#include "ui/common/resources/ResLoadHandle.h"
 #include "ui/common/UiCommonFixture.h"
 
 namespace wendle {
@@ -50,6 +51,22 @@ TEST_F(ResourceManagerTest, SecondLoadIsServedFromTheCache) {
     auto second = ResourceManager::Load<TextAsset>("unit/unit");
     EXPECT_EQ(second, first);
     EXPECT_EQ(pkg->TotalReads(), 1) << "no package call for a cached path";
+}
+
+TEST_F(ResourceManagerTest, ReleasingAHandleLetsGoOfTheLoadForEveryCopy) {
+    auto* pkg = AddPackage({{P("t"), "text"}});
+    ResLoadHandle load(pkg->LoadAssetAsync(P("t")), nullptr);
+    ResLoadHandle copy = load;
+    ASSERT_TRUE(copy.IsValid());
+    load.Release();
+    EXPECT_FALSE(load.IsValid());
+    EXPECT_FALSE(copy.IsValid());
+    EXPECT_TRUE(copy.IsDone());
+    EXPECT_TRUE(copy.IsFailed());
+    EXPECT_EQ(copy.Object(), nullptr);
+    h.RunFrames(3);
+    EXPECT_EQ(pkg->Reads(P("t")), 0) << "a released pending load never completes";
+    load.Release();  // a second release of an empty handle changes nothing
 }
 
 TEST_F(ResourceManagerTest, TypesDecideWhatALoadReturns) {

@@ -1,0 +1,28 @@
+// The client's start-up of the dialog framework: the object manager, the asset front, the
+// routine engine and the dialog manager with its purge timer; the dialog log and the snapshot.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace wendle::app {
+
+/// Makes the loop objects the dialogs stand on and keeps them in `Global`; with `verbose` it
+/// prints each dialog shown or hidden with its layer and the top of the show stack. The
+/// objects stay until the global state is reset.
+class DialogStartup {
+public:
+    explicit DialogStartup(bool verbose);
+    ~DialogStartup();
+    DialogStartup(const DialogStartup&) = delete;
+    DialogStartup& operator=(const DialogStartup&) = delete;
+
+    /// Writes the UI snapshot of the current frame as JSON to `path`; false (printed) on failure.
+    static bool WriteSnapshot(const std::string& path);
+
+private:
+    struct Log;
+    std::unique_ptr<Log> log_;  ///< the verbose dialog log, when asked for
+};
+
+}  // namespace wendle::app

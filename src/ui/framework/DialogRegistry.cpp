@@ -1,0 +1,34 @@
+// The registry of dialog and page classes.
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+
+const eng::TypeInfo* DialogRegistry::Find(std::type_index type) { return eng::TypeRegistry::Global().Find(type); }
+
+const eng::TypeInfo* DialogRegistry::Find(std::string_view name) {
+    if (name.empty()) {
+        return nullptr;
+    }
+    return eng::TypeRegistry::Global().Find(name);
+}
+
+const DialogClassMarker* DialogRegistry::OwnMarker(const eng::TypeInfo& type) {
+    return eng::TypeRegistry::FirstMarker<DialogClassMarker>(type, false);
+}
+
+std::string DialogRegistry::ResKey(const eng::TypeInfo& type) {
+    return ResourceConfigAttribute::GetResouceKey(&type).value_or(std::string());
+}
+
+eng::Component* DialogRegistry::AddTo(const eng::TypeInfo& type, eng::SceneObject& o) {
+    const DialogClassMarker* m = OwnMarker(type);
+    return m && m->add ? m->add(o) : nullptr;
+}
+
+const std::vector<eng::WidgetSpec>& DialogRegistry::Widgets(const eng::TypeInfo& type) {
+    static const std::vector<eng::WidgetSpec> kNone;
+    const DialogClassMarker* m = eng::TypeRegistry::FirstMarker<DialogClassMarker>(type, true);
+    return m ? m->widgets : kNone;
+}
+
+}  // namespace wendle
