@@ -3,6 +3,7 @@
 
 #include <atomic>
 
+#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
