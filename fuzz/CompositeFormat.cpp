@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "support/FuzzSupport.h"
 
 using namespace wendle;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "net/WireCodec.h"
 #include "support/FuzzSupport.h"
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "net/WireFrame.h"
 #include "support/FuzzSupport.h"
 

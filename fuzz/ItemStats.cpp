@@ -13,6 +13,7 @@
 #include "config/legacy/GamePropFormatError.h"
 #include "config/legacy/JsonDataExtensionMethods.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/Result.h"
 #include "foundation/text/AsciiText.h"
 #include "support/FuzzSupport.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/legacy/JsonDataExtensionMethods.h"
+#include "engine/core/Result.h"
 #include "engine/json/JsonTree.h"
 #include "support/FuzzSupport.h"
 

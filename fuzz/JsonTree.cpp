@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "support/FuzzSupport.h"
 
 using namespace wendle;

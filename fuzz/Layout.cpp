@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/ui/LayoutData.h"
 #include "support/FuzzSupport.h"
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "support/FuzzSupport.h"
 
 using namespace wendle;

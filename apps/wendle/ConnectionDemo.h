@@ -7,6 +7,7 @@
 
 #include "engine/core/fwd.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 
 namespace eng {
 class FakeHost;

@@ -13,6 +13,7 @@
 #include "config/legacy/Language.h"
 #include "engine/app/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 
 namespace wendle::app {
 namespace {

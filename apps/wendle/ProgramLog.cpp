@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Subscription.h"
 #include "util/log/DebugConfig.h"
 
 namespace wendle::app {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 
 namespace wendle::app {
 

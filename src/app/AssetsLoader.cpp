@@ -2,6 +2,7 @@
 #include "app/AssetsLoader.h"
 
 #include "engine/assets/AssetSystem.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace wendle {

@@ -1,5 +1,5 @@
 // The static front of the most-read config tables: table accessors, row look-ups by id, item
-// mappers, the unit sprite caches and the battle argument packers.
+// mappers and the unit sprite caches (the battle argument packers are in ConfigHelperPacking.h).
 #pragma once
 
 #include <cstdint>
@@ -9,18 +9,19 @@
 #include <utility>
 #include <vector>
 
-#include "config/battle/BattleArgs.gen.h"
-#include "config/battle/UnitECSData.h"
 #include "config/ConfigEnums.gen.h"
-#include "config/tables/BattleEnums.gen.h"
 #include "engine/math/Vector2.h"
 #include "foundation/datatype/FixedList.h"
 #include "foundation/datatype/PackedVec2.h"
 
 namespace wendle {
 
+struct AnimationArgs;
 struct Item;
 struct STATE_DATA;
+struct UnitECSData;
+enum class BulletFlyStyle : int32_t;
+enum class ItemSprite_DisplayType : int32_t;
 
 struct JCArtEffect;
 struct JCArtEffectData;
@@ -215,47 +216,6 @@ public:
     [[nodiscard]] static AnimationArgs GetAnimationArgs(int32_t itemId);
     /// Seconds per animation frame: 1/3 for buildings, 1/7 for the others (sic: "Ge").
     [[nodiscard]] static float GeItemFpsTime(int32_t itemId);
-
-    // ---- battle argument packing ----
-
-    /// Movement of a bullet at `level` (an index into its speeds).
-    static void PackBulletTranslateArgs(int32_t configId, int32_t level, TranslateFixedArgs& fixedArgs,
-                                        TranslateVariable& variable);
-    /// Movement of a unit at `levelIndex` (level 1 is 0).
-    static void PackUnitTranslateArgs(int32_t configId, int32_t levelIndex, TranslateFixedArgs& fixedArgs,
-                                      TranslateVariable& variable);
-    /// Movement of a hero at `levelIndex`; fails when the hero table has no such hero.
-    static void PackHeroTranslateArgs(int32_t configId, int32_t levelIndex, TranslateFixedArgs& fixedArgs,
-                                      TranslateVariable& variable);
-    /// Fight values of a unit at `levelIndex`.
-    static void PackUnitFightArgs(int32_t configId, int32_t levelIndex, FightFixedArgs& fixedArgs,
-                                  FightVariable& variable, ATKVariable& atk, int32_t& maxHp);
-    /// Fight values of a building: armed buildings fight as their unit, the others not at all;
-    /// the hit points are always the building row's. `pveMap` is not used.
-    static void PackBuildingFightArgs(int32_t configId, int32_t levelIndex, int64_t instanceId,
-                                      FightFixedArgs& fixedArgs, FightVariable& variable, ATKVariable& atk,
-                                      int32_t& maxHp, int32_t pveMap);
-    /// Fight values of a hero instance, with its star bonuses and its second talent's health.
-    static void PackHeroFightArgs(int32_t configId, int64_t instanceId, bool isAttacker, int32_t levelIndex,
-                                  FightFixedArgs& fixedArgs, FightVariable& variable, ATKVariable& atk, int32_t& maxHp);
-    /// A hero's skill at `skillLv`; fails when the hero or its skill row is absent.
-    [[nodiscard]] static std::pair<SkillArgs, SkillGoalArgs> PackSkillArgs(bool isAttacker, int32_t configId,
-                                                                           int32_t skillLv);
-    /// The hero's energy gains (per attack, per hit); fails when the hero is absent.
-    [[nodiscard]] static std::pair<int32_t, int32_t> GetHeroEnergyIncr(int32_t configId);
-    /// The unit config id that fights for a building item; 0 for unarmed ones.
-    [[nodiscard]] static int32_t GetBuildingLinkUnitId(int32_t itemId, int64_t instanceId);
-    /// One bonus from an effect row: its type and targets (groups, or ids above 10000).
-    [[nodiscard]] static Addition PackAddition(int32_t effId);
-    /// A weapon's bonus at its experience and quality; false, and `addition` zeroed, for a
-    /// production-speed bonus, which has no battle effect.
-    static bool PackWeaponAddition(int32_t id, int32_t exp, int32_t quality, Addition& addition);
-    /// A type-1 medal's level and star bonuses, replacing the list's contents.
-    static void PackMedalAddition(int32_t id, int32_t level, int32_t star, std::vector<Addition>& list);
-    /// A hero card's ability bonuses, replacing the list's contents.
-    static void PackHeroCardAddition(int32_t id, int32_t levelIndex, int32_t qualityIndex, std::vector<Addition>& list);
-    /// A military rank's bonus, replacing the list's contents (cleared before the row is read).
-    static void PackMilitaryRankAddition(int32_t id, std::vector<Addition>& list);
 };
 
 }  // namespace wendle

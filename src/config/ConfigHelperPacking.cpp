@@ -1,4 +1,6 @@
 // The battle argument packers: config rows turned into the value records battle entities run on.
+#include "config/ConfigHelperPacking.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -98,34 +100,34 @@ void AddSources(Addition& a, const Row& row, const char* what, int32_t id) {
 
 }  // namespace
 
-void ConfigHelper::PackBulletTranslateArgs(int32_t configId, int32_t level, TranslateFixedArgs& fixedArgs,
-                                           TranslateVariable& variable) {
-    const auto b = GetBulletData(configId);
+void ConfigHelperPacking::PackBulletTranslateArgs(int32_t configId, int32_t level, TranslateFixedArgs& fixedArgs,
+                                                  TranslateVariable& variable) {
+    const auto b = ConfigHelper::GetBulletData(configId);
     fixedArgs = TranslateFixedArgs{};
     Both(variable, 0.0f, b->acceleration,
          CollectionsExtension::GetSafteIndexValue(b->BattleMaxSpeed(), level, From::Bullet_maxSpeed, configId));
 }
 
-void ConfigHelper::PackUnitTranslateArgs(int32_t configId, int32_t levelIndex, TranslateFixedArgs& fixedArgs,
-                                         TranslateVariable& variable) {
-    const auto u = GetUnitData(configId);
+void ConfigHelperPacking::PackUnitTranslateArgs(int32_t configId, int32_t levelIndex, TranslateFixedArgs& fixedArgs,
+                                                TranslateVariable& variable) {
+    const auto u = ConfigHelper::GetUnitData(configId);
     fixedArgs = {u->turningSlowdown, kSlowdownAngleThreshold, kBrakeDisSq};
     Both(variable, static_cast<float>(u->turningAngle), u->acceleration,
          CollectionsExtension::GetSafteIndexValue(u->BattleMaxSpee, levelIndex, From::Unit_maxSpeed, configId));
 }
 
-void ConfigHelper::PackHeroTranslateArgs(int32_t configId, int32_t levelIndex, TranslateFixedArgs& fixedArgs,
-                                         TranslateVariable& variable) {
+void ConfigHelperPacking::PackHeroTranslateArgs(int32_t configId, int32_t levelIndex, TranslateFixedArgs& fixedArgs,
+                                                TranslateVariable& variable) {
     const auto h = Hero(configId);
     fixedArgs = {static_cast<float>(h->turningSlowdown), kSlowdownAngleThreshold, kBrakeDisSq};
     Both(variable, static_cast<float>(h->turningAngle), h->acceleration,
          CollectionsExtension::GetSafteIndexValue(h->MaxSpeed, levelIndex, From::Hero_maxSpeed, configId));
 }
 
-void ConfigHelper::PackUnitFightArgs(int32_t configId, int32_t levelIndex, FightFixedArgs& fixedArgs,
-                                     FightVariable& variable, ATKVariable& atk, int32_t& maxHp) {
+void ConfigHelperPacking::PackUnitFightArgs(int32_t configId, int32_t levelIndex, FightFixedArgs& fixedArgs,
+                                            FightVariable& variable, ATKVariable& atk, int32_t& maxHp) {
     using CE = CollectionsExtension;
-    const auto u = GetUnitData(configId);
+    const auto u = ConfigHelper::GetUnitData(configId);
     const int32_t r = CE::GetSafteIndexValue(u->BattleAttackRange, levelIndex, From::Unit_attackRange, configId);
     const int32_t rr = CE::GetSafteIndexValue(u->BattleAttackRange, levelIndex, From::Unit_attackRange, configId, true);
     const int32_t v = CE::GetSafteIndexValue(u->BattleViewRange, levelIndex, From::Unit_viewRange, configId);
@@ -155,9 +157,9 @@ void ConfigHelper::PackUnitFightArgs(int32_t configId, int32_t levelIndex, Fight
     atk.runtime = atk.original;
 }
 
-void ConfigHelper::PackBuildingFightArgs(int32_t configId, int32_t levelIndex, int64_t instanceId,
-                                         FightFixedArgs& fixedArgs, FightVariable& variable, ATKVariable& atk,
-                                         int32_t& maxHp, int32_t pveMap) {
+void ConfigHelperPacking::PackBuildingFightArgs(int32_t configId, int32_t levelIndex, int64_t instanceId,
+                                                FightFixedArgs& fixedArgs, FightVariable& variable, ATKVariable& atk,
+                                                int32_t& maxHp, int32_t pveMap) {
     (void)pveMap;
     const int32_t m = ConfigExtends::ToItemId(configId);
     fixedArgs = FightFixedArgs{};
@@ -165,9 +167,9 @@ void ConfigHelper::PackBuildingFightArgs(int32_t configId, int32_t levelIndex, i
     atk = ATKVariable{};
     std::shared_ptr<const JCBuildingData> row;
     if (m >= 151 && m <= 159) {
-        row = GetCityBuildData(configId);
+        row = ConfigHelper::GetCityBuildData(configId);
     } else {
-        row = GetBuildingData(configId);
+        row = ConfigHelper::GetBuildingData(configId);
         int32_t unitHp = 0;  // the unit's own hit points are not the building's
         if (m == 10) {
             const auto [unitId, unitLevel] = ItemLookups::Current().GetTurretUnitIdByBuildingId(instanceId);
@@ -182,15 +184,15 @@ void ConfigHelper::PackBuildingFightArgs(int32_t configId, int32_t levelIndex, i
     maxHp = CollectionsExtension::GetSafteIndexValue(row->BattleHp, levelIndex, From::Building_hp, configId);
 }
 
-void ConfigHelper::PackHeroFightArgs(int32_t configId, int64_t instanceId, bool isAttacker, int32_t levelIndex,
-                                     FightFixedArgs& fixedArgs, FightVariable& variable, ATKVariable& atk,
-                                     int32_t& maxHp) {
+void ConfigHelperPacking::PackHeroFightArgs(int32_t configId, int64_t instanceId, bool isAttacker, int32_t levelIndex,
+                                            FightFixedArgs& fixedArgs, FightVariable& variable, ATKVariable& atk,
+                                            int32_t& maxHp) {
     using CE = CollectionsExtension;
     const auto h = Hero(configId);
     ItemLookups& battle = ItemLookups::Current();
     const int32_t star = battle.GetHeroStar(instanceId, isAttacker);
     int32_t hpAdd = 0, dmgAdd = 0, rangeAdd = 0;
-    const std::shared_ptr<JCHeroStar> stars = CfgHeroStar();
+    const std::shared_ptr<JCHeroStar> stars = ConfigHelper::CfgHeroStar();
     if (!stars) {
         throw ConfigKeyNotFound("config table \"hero_star\" is not available");
     }
@@ -231,9 +233,10 @@ void ConfigHelper::PackHeroFightArgs(int32_t configId, int64_t instanceId, bool 
     atk.runtime = atk.original;
 }
 
-std::pair<SkillArgs, SkillGoalArgs> ConfigHelper::PackSkillArgs(bool isAttacker, int32_t configId, int32_t skillLv) {
+std::pair<SkillArgs, SkillGoalArgs> ConfigHelperPacking::PackSkillArgs(bool isAttacker, int32_t configId,
+                                                                       int32_t skillLv) {
     const auto h = Hero(configId);
-    const auto s = GetSkillData(h->skill, skillLv);
+    const auto s = ConfigHelper::GetSkillData(h->skill, skillLv);
     if (!s) {
         throw ConfigKeyNotFound("skill " + std::to_string(h->skill) + " has no level " + std::to_string(skillLv));
     }
@@ -261,12 +264,12 @@ std::pair<SkillArgs, SkillGoalArgs> ConfigHelper::PackSkillArgs(bool isAttacker,
     return {skill, goal};
 }
 
-std::pair<int32_t, int32_t> ConfigHelper::GetHeroEnergyIncr(int32_t configId) {
+std::pair<int32_t, int32_t> ConfigHelperPacking::GetHeroEnergyIncr(int32_t configId) {
     const auto h = Hero(configId);
     return {h->perEnergeAdd, h->perEnergeAddByHit};
 }
 
-int32_t ConfigHelper::GetBuildingLinkUnitId(int32_t itemId, int64_t instanceId) {
+int32_t ConfigHelperPacking::GetBuildingLinkUnitId(int32_t itemId, int64_t instanceId) {
     switch (itemId) {
         case 10:
             return instanceId < 1 ? 0 : ItemLookups::Current().GetTurretUnitIdByBuildingId(instanceId).first;
@@ -279,8 +282,8 @@ int32_t ConfigHelper::GetBuildingLinkUnitId(int32_t itemId, int64_t instanceId) 
     }
 }
 
-Addition ConfigHelper::PackAddition(int32_t effId) {
-    const auto e = GetEffectData(effId);
+Addition ConfigHelperPacking::PackAddition(int32_t effId) {
+    const auto e = ConfigHelper::GetEffectData(effId);
     Addition a(e->Type());
     const int32_t count = e->GetGroupCnt();
     if (count < 1) {
@@ -298,8 +301,8 @@ Addition ConfigHelper::PackAddition(int32_t effId) {
     return a;
 }
 
-bool ConfigHelper::PackWeaponAddition(int32_t id, int32_t exp, int32_t quality, Addition& addition) {
-    const auto w = GetWeaponData(id);
+bool ConfigHelperPacking::PackWeaponAddition(int32_t id, int32_t exp, int32_t quality, Addition& addition) {
+    const auto w = ConfigHelper::GetWeaponData(id);
     const float value = w->GetAddValue(quality, w->Exp2Level(quality, exp));
     addition = PackAddition(w->ability);
     if (addition.type == AdditionType::addProduceSpeed) {
@@ -310,9 +313,9 @@ bool ConfigHelper::PackWeaponAddition(int32_t id, int32_t exp, int32_t quality, 
     return true;
 }
 
-void ConfigHelper::PackMedalAddition(int32_t id, int32_t level, int32_t star, std::vector<Addition>& list) {
+void ConfigHelperPacking::PackMedalAddition(int32_t id, int32_t level, int32_t star, std::vector<Addition>& list) {
     list.clear();
-    const auto m = GetMedalData(id);
+    const auto m = ConfigHelper::GetMedalData(id);
     if (!m || m->type != 1) {
         return;
     }
@@ -334,12 +337,12 @@ void ConfigHelper::PackMedalAddition(int32_t id, int32_t level, int32_t star, st
     }
 }
 
-void ConfigHelper::PackHeroCardAddition(int32_t id, int32_t levelIndex, int32_t qualityIndex,
-                                        std::vector<Addition>& list) {
+void ConfigHelperPacking::PackHeroCardAddition(int32_t id, int32_t levelIndex, int32_t qualityIndex,
+                                               std::vector<Addition>& list) {
     list.clear();
-    const auto card = GetHeroCardData(id);
+    const auto card = ConfigHelper::GetHeroCardData(id);
     for (int32_t abilityId : card->abilityid) {
-        const auto ability = GetHeroCardAbilityData(abilityId);
+        const auto ability = ConfigHelper::GetHeroCardAbilityData(abilityId);
         Addition a = PackAddition(ability->ability);
         a.value = ability->GetHeroAddValue(qualityIndex, levelIndex);
         AddSources(a, *ability, "hero card ability", abilityId);
@@ -347,9 +350,9 @@ void ConfigHelper::PackHeroCardAddition(int32_t id, int32_t levelIndex, int32_t 
     }
 }
 
-void ConfigHelper::PackMilitaryRankAddition(int32_t id, std::vector<Addition>& list) {
+void ConfigHelperPacking::PackMilitaryRankAddition(int32_t id, std::vector<Addition>& list) {
     list.clear();
-    const auto b = GetMilitaryRankBuffData(id);
+    const auto b = ConfigHelper::GetMilitaryRankBuffData(id);
     Addition a = PackAddition(b->ability);
     a.value = b->addValue;
     if (!b->target) {

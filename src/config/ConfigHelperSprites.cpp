@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "config/battle/UnitECSData.h"
 #include "config/ConfigExtends.h"
 #include "config/ConfigHelper.h"
 #include "config/ConfigKeyNotFound.h"

@@ -18,9 +18,8 @@ namespace wendle {
 /// The codec of the one game-server connection. Static, as the connection is one per process:
 /// it holds the per-connection secret, the server's compression switch and the work buffers
 /// (global state: a reset drops them, and the next use starts from the defaults).
-/// Writing runs on the main thread and reading in the socket's receive path; the two sides
-/// keep separate buffers and cipher transforms. Bodies, secrets, tickets and sessions are
-/// never logged.
+/// Writing and reading both run on the main thread; the two sides keep separate buffers and
+/// cipher transforms. Bodies, secrets, tickets and sessions are never logged.
 class CSTcpMsgProc {
 public:
     static constexpr int UnpackBufferLength = 3145728;  ///< receive work buffer (3 MiB): larger bodies are dropped

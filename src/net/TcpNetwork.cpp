@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PeerText.h"
+#include "engine/core/Result.h"
 #include "engine/net/WebSocket.h"
 #include "events/CEventManager.h"
 #include "net/CSTcpMsgProc.h"

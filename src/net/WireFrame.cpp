@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/Result.h"
+
 namespace wendle::wire {
 namespace {
 

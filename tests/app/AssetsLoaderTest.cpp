@@ -12,6 +12,7 @@
 #include "app/ObjectLoader.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
+#include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "support/EngineHarness.h"
 

@@ -11,6 +11,7 @@
 #include "app/CCoroutineEngine.h"
 #include "app/CObjectManager.h"
 #include "app/TestCoCmd.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineHarness.h"
 

@@ -8,6 +8,7 @@
 #include "app/CCoroutineEngine.h"
 #include "app/CLoopObject.h"
 #include "app/CObjectManager.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineHarness.h"
 

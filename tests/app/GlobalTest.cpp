@@ -12,6 +12,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "config/legacy/Data.h"
 #include "config/tables/JCShop.gen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigHelper.h"
+#include "config/ConfigHelperPacking.h"
 #include "config/ConfigKeyNotFound.h"
 #include "config/items/ItemLookups.h"
 #include "config/tables/JCBuilding.gen.h"
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_F(ConfigHelperPackingTest, UnitFightValuesAreScaledAndTheLevelIsReadSafely) {
-    ConfigHelper::PackUnitFightArgs(301, 5, fixed, variable, atk, maxHp);  // index 5 reads the last level
+    ConfigHelperPacking::PackUnitFightArgs(301, 5, fixed, variable, atk, maxHp);  // index 5 reads the last level
     const FightVariable::Variable& v = variable.original;
     EXPECT_FLOAT_EQ(v.atkRange, 5.0f);
     EXPECT_FLOAT_EQ(v.atkRangeSq, 25.0f);
@@ -85,20 +86,20 @@ TEST_F(ConfigHelperPackingTest, UnitFightValuesAreScaledAndTheLevelIsReadSafely)
     EXPECT_EQ(maxHp, 120);
     EXPECT_EQ(atk.original, 12);
     EXPECT_EQ(atk.runtime, 12);
-    ConfigHelper::PackUnitFightArgs(301, -1, fixed, variable, atk, maxHp);
+    ConfigHelperPacking::PackUnitFightArgs(301, -1, fixed, variable, atk, maxHp);
     EXPECT_EQ(maxHp, 0) << "a negative index reads 0";
 
     for (auto [id, close] : {std::pair{302, true}, std::pair{303, false}}) {
-        ConfigHelper::PackUnitFightArgs(id, 0, fixed, variable, atk, maxHp);
+        ConfigHelperPacking::PackUnitFightArgs(id, 0, fixed, variable, atk, maxHp);
         EXPECT_EQ(fixed.isCloseAtk, close) << id;
     }
-    EXPECT_THROW(ConfigHelper::PackUnitFightArgs(304, 0, fixed, variable, atk, maxHp), ConfigKeyNotFound);
+    EXPECT_THROW(ConfigHelperPacking::PackUnitFightArgs(304, 0, fixed, variable, atk, maxHp), ConfigKeyNotFound);
 }
 
 TEST_F(ConfigHelperPackingTest, MovementOfUnitsAndBullets) {
     TranslateFixedArgs moveFixed;
     TranslateVariable move;
-    ConfigHelper::PackUnitTranslateArgs(301, 1, moveFixed, move);
+    ConfigHelperPacking::PackUnitTranslateArgs(301, 1, moveFixed, move);
     EXPECT_EQ(moveFixed.turningSlowdown, 0.25f);
     EXPECT_EQ(moveFixed.slowdownAngleThreshold, 9.0f);
     EXPECT_EQ(moveFixed.brakeDisSq, 0.09f);
@@ -107,7 +108,7 @@ TEST_F(ConfigHelperPackingTest, MovementOfUnitsAndBullets) {
     EXPECT_EQ(move.original.maxSpeed, 2.5f);
     EXPECT_EQ(move.runtime.maxSpeed, 2.5f);
     ASSERT_TRUE(Registered<JCBullet>(R"({"bullet":{"9":{"id":9,"acceleration":4,"maxSpeed":[7,8]}}})"));
-    ConfigHelper::PackBulletTranslateArgs(9, 3, moveFixed, move);
+    ConfigHelperPacking::PackBulletTranslateArgs(9, 3, moveFixed, move);
     EXPECT_EQ(moveFixed.turningSlowdown, 0.0f);
     EXPECT_EQ(moveFixed.brakeDisSq, 0.0f);
     EXPECT_EQ(move.original.rotateSpeed, 0.0f);
@@ -116,30 +117,31 @@ TEST_F(ConfigHelperPackingTest, MovementOfUnitsAndBullets) {
 }
 
 TEST_F(ConfigHelperPackingTest, BuildingsFightAsTheirUnitWithTheBuildingsHitPoints) {
-    ConfigHelper::PackBuildingFightArgs(12, 1, 77, fixed, variable, atk, maxHp, 0);  // turret: map's unit 301 level 2
+    ConfigHelperPacking::PackBuildingFightArgs(12, 1, 77, fixed, variable, atk, maxHp,
+                                               0);  // turret: map's unit 301 level 2
     EXPECT_FLOAT_EQ(variable.original.atkRange, 5.0f);
     EXPECT_EQ(atk.original, 12);
     EXPECT_EQ(maxHp, 500) << "the building's, not the unit's 120";
-    ConfigHelper::PackBuildingFightArgs(13, 0, 0, fixed, variable, atk, maxHp, 0);  // mine: unit 10000
+    ConfigHelperPacking::PackBuildingFightArgs(13, 0, 0, fixed, variable, atk, maxHp, 0);  // mine: unit 10000
     EXPECT_FLOAT_EQ(variable.runtime.atkRange, 7.0f);
     EXPECT_EQ(atk.runtime, 33);
     EXPECT_EQ(maxHp, 600);
-    ConfigHelper::PackBuildingFightArgs(14, 0, 0, fixed, variable, atk, maxHp, 0);  // unarmed
+    ConfigHelperPacking::PackBuildingFightArgs(14, 0, 0, fixed, variable, atk, maxHp, 0);  // unarmed
     EXPECT_EQ(variable.original.atkRange, 0.0f);
     EXPECT_EQ(atk.original, 0);
     EXPECT_EQ(fixed.bulletId, 0) << "the earlier unit's values are cleared";
     EXPECT_EQ(maxHp, 700);
     ASSERT_TRUE(Registered<JCCityBuilding>(R"({"city_building":{"155":{"id":155,"hp":[50]}}})"));
-    ConfigHelper::PackBuildingFightArgs(155, 0, 0, fixed, variable, atk, maxHp, 0);
+    ConfigHelperPacking::PackBuildingFightArgs(155, 0, 0, fixed, variable, atk, maxHp, 0);
     EXPECT_EQ(maxHp, 0) << "city-building rows have no battle hit points";
 
     battle->turretAsks = 0;
-    EXPECT_EQ(ConfigHelper::GetBuildingLinkUnitId(10, 0), 0);
+    EXPECT_EQ(ConfigHelperPacking::GetBuildingLinkUnitId(10, 0), 0);
     EXPECT_EQ(battle->turretAsks, 0) << "no instance, no question to the map";
-    EXPECT_EQ(ConfigHelper::GetBuildingLinkUnitId(10, 77), 301);
-    EXPECT_EQ(ConfigHelper::GetBuildingLinkUnitId(24, 0), 10000);
-    EXPECT_EQ(ConfigHelper::GetBuildingLinkUnitId(23, 0), 10001);
-    EXPECT_EQ(ConfigHelper::GetBuildingLinkUnitId(11, 77), 0);
+    EXPECT_EQ(ConfigHelperPacking::GetBuildingLinkUnitId(10, 77), 301);
+    EXPECT_EQ(ConfigHelperPacking::GetBuildingLinkUnitId(24, 0), 10000);
+    EXPECT_EQ(ConfigHelperPacking::GetBuildingLinkUnitId(23, 0), 10001);
+    EXPECT_EQ(ConfigHelperPacking::GetBuildingLinkUnitId(11, 77), 0);
 }
 
 TEST_F(ConfigHelperPackingTest, HeroFightValuesTakeTheStarAndTheSecondTalent) {
@@ -150,7 +152,7 @@ TEST_F(ConfigHelperPackingTest, HeroFightValuesTakeTheStarAndTheSecondTalent) {
     ASSERT_TRUE(Registered<JCHeroStar>(
         R"({"hero_star":{"6001":{"id":6001,"hpStar":[0,200],"damageStar":[0,7],"rangestar":[0,50]}}})"));
     ASSERT_TRUE(Registered<JCNormal>(R"({"normal":{"herotalentunlockadd4":[0,0.1]}})"));
-    ConfigHelper::PackHeroFightArgs(6001, 5, true, 0, fixed, variable, atk, maxHp);  // star 2, second talent
+    ConfigHelperPacking::PackHeroFightArgs(6001, 5, true, 0, fixed, variable, atk, maxHp);  // star 2, second talent
     EXPECT_FLOAT_EQ(variable.original.atkRange, 4.5f);
     EXPECT_FLOAT_EQ(variable.original.atkRangeSq, 20.25f);
     EXPECT_FLOAT_EQ(variable.original.viewRangeSq, 36.0f);
@@ -161,7 +163,7 @@ TEST_F(ConfigHelperPackingTest, HeroFightValuesTakeTheStarAndTheSecondTalent) {
     EXPECT_EQ(fixed.bulletId, 4);
     EXPECT_EQ(maxHp, 1320);
     EXPECT_EQ(atk.original, 57);
-    ConfigHelper::PackHeroFightArgs(6001, 5, false, 0, fixed, variable, atk, maxHp);  // star 1, no talent
+    ConfigHelperPacking::PackHeroFightArgs(6001, 5, false, 0, fixed, variable, atk, maxHp);  // star 1, no talent
     EXPECT_FLOAT_EQ(variable.runtime.atkRange, 4.0f);
     EXPECT_FLOAT_EQ(variable.runtime.atkRangeSq, 16.0f);
     EXPECT_EQ(maxHp, 1000);
@@ -169,16 +171,16 @@ TEST_F(ConfigHelperPackingTest, HeroFightValuesTakeTheStarAndTheSecondTalent) {
 
     TranslateFixedArgs moveFixed;
     TranslateVariable move;
-    ConfigHelper::PackHeroTranslateArgs(6001, 0, moveFixed, move);
+    ConfigHelperPacking::PackHeroTranslateArgs(6001, 0, moveFixed, move);
     EXPECT_EQ(moveFixed.turningSlowdown, 2.0f);
     EXPECT_EQ(move.original.rotateSpeed, 40.0f);
     EXPECT_EQ(move.runtime.maxSpeed, 3.0f);
-    EXPECT_EQ(ConfigHelper::GetHeroEnergyIncr(6001), (std::pair<int32_t, int32_t>{6, 3}));
-    EXPECT_THROW(ConfigHelper::PackHeroTranslateArgs(6002, 0, moveFixed, move), ConfigKeyNotFound);
+    EXPECT_EQ(ConfigHelperPacking::GetHeroEnergyIncr(6001), (std::pair<int32_t, int32_t>{6, 3}));
+    EXPECT_THROW(ConfigHelperPacking::PackHeroTranslateArgs(6002, 0, moveFixed, move), ConfigKeyNotFound);
 
     ASSERT_TRUE(Registered<JCSkill>(R"({"skill":[{"id":70,"level":2,"type":5,"triggerEftId":8,"wall":true,
         "goalCount":3,"goalSearch":2,"goalClass":5,"goalFilter":4,"goalRange":300}]})"));
-    const auto [skill, goal] = ConfigHelper::PackSkillArgs(true, 6001, 2);
+    const auto [skill, goal] = ConfigHelperPacking::PackSkillArgs(true, 6001, 2);
     EXPECT_EQ(skill.skillType, SkillType::BouncesLaser);
     EXPECT_EQ(skill.id, 70);
     EXPECT_EQ(skill.level, 2);
@@ -196,23 +198,23 @@ TEST_F(ConfigHelperPackingTest, HeroFightValuesTakeTheStarAndTheSecondTalent) {
     EXPECT_FLOAT_EQ(goal.rangeSq, 9.0f);
     EXPECT_TRUE(goal.isAttacker);
     EXPECT_TRUE(goal.canTargetWall);
-    EXPECT_THROW((void)ConfigHelper::PackSkillArgs(true, 6001, 3), ConfigKeyNotFound) << "no row at that level";
+    EXPECT_THROW((void)ConfigHelperPacking::PackSkillArgs(true, 6001, 3), ConfigKeyNotFound) << "no row at that level";
 }
 
 TEST_F(ConfigHelperPackingTest, BonusesTakeTheirTargetsAndSources) {
     ASSERT_TRUE(Registered<JCEffect>(R"({"effect":{"1":{"id":1,"type":2,"group":[3,10025]},"2":{"id":2,"type":6},
         "3":{"id":3,"type":11,"group":[1]},
         "4":{"id":4,"type":4,"group":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17]}}})"));
-    const Addition a = ConfigHelper::PackAddition(1);
+    const Addition a = ConfigHelperPacking::PackAddition(1);
     EXPECT_EQ(a.type, AdditionType::incAtk);
     EXPECT_EQ(Ints(a.targetGroup), std::vector<int32_t>{3});
     EXPECT_EQ(Ints(a.targetId), std::vector<int32_t>{25});
     EXPECT_FALSE(a.targetAll);
-    const Addition all = ConfigHelper::PackAddition(2);
+    const Addition all = ConfigHelperPacking::PackAddition(2);
     EXPECT_TRUE(all.targetAll);
     EXPECT_TRUE(all.targetGroup.IsEmpty() && all.targetId.IsEmpty());
     eng::test::LogCapture log;
-    const Addition many = ConfigHelper::PackAddition(4);
+    const Addition many = ConfigHelperPacking::PackAddition(4);
     EXPECT_EQ(many.targetGroup.Length(), 15u) << "the first 15 are kept";
     EXPECT_EQ(many.targetGroup[14], 15);
     EXPECT_EQ(log.Count(eng::LogType::Error), 2u) << "one line per dropped value";
@@ -220,10 +222,10 @@ TEST_F(ConfigHelperPackingTest, BonusesTakeTheirTargetsAndSources) {
     ASSERT_TRUE(Registered<JCWeapon>(R"({"weapon":{"1":{"id":1,"ability":1,"add":{"2":[0.1,0.2]},"exp":{"2":[0,10]}},
         "2":{"id":2,"ability":3,"add":{"2":[0.5]}}}})"));
     Addition weapon;
-    EXPECT_TRUE(ConfigHelper::PackWeaponAddition(1, 15, 2, weapon));
+    EXPECT_TRUE(ConfigHelperPacking::PackWeaponAddition(1, 15, 2, weapon));
     EXPECT_FLOAT_EQ(weapon.value, 0.2f);
     EXPECT_EQ(Ints(weapon.targetId), std::vector<int32_t>{25});
-    EXPECT_FALSE(ConfigHelper::PackWeaponAddition(2, 0, 2, weapon)) << "production speed";
+    EXPECT_FALSE(ConfigHelperPacking::PackWeaponAddition(2, 0, 2, weapon)) << "production speed";
     EXPECT_EQ(weapon.type, AdditionType::min);
     EXPECT_EQ(weapon.value, 0.0f);
     EXPECT_TRUE(weapon.targetGroup.IsEmpty());
@@ -234,25 +236,25 @@ TEST_F(ConfigHelperPackingTest, BonusesTakeTheirTargetsAndSources) {
         "2":{"id":2,"type":2,"levelability":[1],"levelvalue":[[1]]},
         "3":{"id":3,"type":1,"levelability":[2],"levelvalue":[[4]]}}})"));
     std::vector<Addition> list(3);
-    ConfigHelper::PackMedalAddition(1, 2, 2, list);
+    ConfigHelperPacking::PackMedalAddition(1, 2, 2, list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].value, 2.0f);
     EXPECT_EQ(list[1].value, 6.0f);
     EXPECT_EQ(Ints(list[0].sourceGroup), std::vector<int32_t>{4});
     EXPECT_EQ(Ints(list[0].sourceId), std::vector<int32_t>{302});
     EXPECT_FALSE(list[0].sourceAll);
-    ConfigHelper::PackMedalAddition(3, 1, 1, list);
+    ConfigHelperPacking::PackMedalAddition(3, 1, 1, list);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_TRUE(list[0].sourceAll) << "no targets";
-    ConfigHelper::PackMedalAddition(2, 1, 1, list);
+    ConfigHelperPacking::PackMedalAddition(2, 1, 1, list);
     EXPECT_TRUE(list.empty()) << "a medal of type 2";
-    ConfigHelper::PackMedalAddition(9, 1, 1, list);
+    ConfigHelperPacking::PackMedalAddition(9, 1, 1, list);
     EXPECT_TRUE(list.empty()) << "an absent medal";
 
     ASSERT_TRUE(Registered<JCHeroCard>(R"({"herocard":{"5":{"id":5,"abilityid":[50,51]}}})"));
     ASSERT_TRUE(Registered<JCHeroCardAbility>(R"({"herocardability":{
         "50":{"id":50,"ability":1,"target":[10401],"heroAdd":[[1,2],[3,4]]},"51":{"id":51,"ability":2}}})"));
-    ConfigHelper::PackHeroCardAddition(5, 1, 1, list);
+    ConfigHelperPacking::PackHeroCardAddition(5, 1, 1, list);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].value, 4.0f);
     EXPECT_EQ(Ints(list[0].sourceId), std::vector<int32_t>{401});
@@ -261,17 +263,17 @@ TEST_F(ConfigHelperPackingTest, BonusesTakeTheirTargetsAndSources) {
     ASSERT_TRUE(Registered<JCMilitaryRankBuff>(R"({"militaryrankbuff":{
         "1":{"id":1,"ability":1,"addValue":0.3,"target":[2,10301]},"2":{"id":2,"ability":2,"addValue":1},
         "3":{"id":3,"ability":2,"target":[]}}})"));
-    ConfigHelper::PackMilitaryRankAddition(1, list);
+    ConfigHelperPacking::PackMilitaryRankAddition(1, list);
     ASSERT_EQ(list.size(), 1u);
     EXPECT_FLOAT_EQ(list[0].value, 0.3f);
     EXPECT_EQ(Ints(list[0].sourceGroup), std::vector<int32_t>{2});
     EXPECT_EQ(Ints(list[0].sourceId), std::vector<int32_t>{301});
-    ConfigHelper::PackMilitaryRankAddition(2, list);
+    ConfigHelperPacking::PackMilitaryRankAddition(2, list);
     EXPECT_TRUE(list[0].sourceAll) << "no target member";
-    ConfigHelper::PackMilitaryRankAddition(3, list);
+    ConfigHelperPacking::PackMilitaryRankAddition(3, list);
     EXPECT_FALSE(list[0].sourceAll) << "an empty target array";
     EXPECT_TRUE(list[0].sourceGroup.IsEmpty() && list[0].sourceId.IsEmpty());
-    EXPECT_THROW(ConfigHelper::PackMilitaryRankAddition(4, list), ConfigKeyNotFound);
+    EXPECT_THROW(ConfigHelperPacking::PackMilitaryRankAddition(4, list), ConfigKeyNotFound);
     EXPECT_TRUE(list.empty()) << "cleared before the row is read";
 }
 

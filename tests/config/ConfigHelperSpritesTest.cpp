@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "config/battle/UnitECSData.h"
 #include "config/ConfigExtends.h"
 #include "config/ConfigHelper.h"
 #include "config/ConfigKeyNotFound.h"

@@ -12,6 +12,8 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/MemoryPackage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "support/EngineHarness.h"
 #include "support/RunProgram.h"
 #include "support/TestPaths.h"

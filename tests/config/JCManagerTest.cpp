@@ -15,6 +15,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/MemoryPackage.h"
+#include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "config/legacy/Common.gen.h"
+#include "engine/core/Clock.h"
 #include "legacy/CommonUtil.h"
 #include "legacy/LegacyTestSupport.h"
 

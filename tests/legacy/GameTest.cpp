@@ -2,6 +2,7 @@
 // reset.
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/GlobalState.h"
 #include "legacy/ABTest.h"
 #include "legacy/Attack.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "legacy/HVRandom.h"
 #include "legacy/LegacyTestSupport.h"
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "legacy/Building.h"
 #include "legacy/Hero.h"
 #include "legacy/MilitaryUnit.h"

@@ -10,6 +10,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "net/CSTcpMsgReq.h"

@@ -12,6 +12,7 @@
 
 #include "ConnectionTestRecords.gen.h"
 #include "devserver/server/DevServer.h"
+#include "engine/core/Engine.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GlobalState.h"
+#include "engine/core/Result.h"
 #include "net/CSTcpMsg.h"
 #include "net/CSTcpMsgProc.h"
 #include "net/messages/ConnectionMessages.gen.h"

@@ -9,7 +9,10 @@
 #include <mutex>
 #include <random>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/Subscription.h"
 
 namespace eng::test {
 
@@ -106,14 +109,14 @@ std::mutex g_captureMutex;
 
 LogCapture::LogCapture() : console_(Logger::Console()) {
     Logger::SetConsole(false);
-    listener_ = Logger::AddListener([this](LogType type, std::string_view text) {
+    listener_ = std::make_unique<Subscription>(Logger::AddListener([this](LogType type, std::string_view text) {
         std::lock_guard lock(g_captureMutex);
         messages_.emplace_back(type, std::string(text));
-    });
+    }));
 }
 
 LogCapture::~LogCapture() {
-    listener_.Reset();
+    listener_->Reset();
     Logger::SetConsole(console_);
 }
 

@@ -6,7 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/fwd.h"
 #include "engine/core/Log.h"
 
 namespace eng::test {
@@ -85,7 +86,9 @@ public:
     void Clear();
 
 private:
-    Subscription listener_;  // the log listener
+    // The log listener, held by pointer so that the many includers of this header do not
+    // include the subscription handle.
+    std::unique_ptr<Subscription> listener_;
     bool console_;
     std::vector<std::pair<LogType, std::string>> messages_;
 };

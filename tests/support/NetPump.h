@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/core/Engine.h"
 #include "engine/net/NetIo.h"
 #include "support/EngineHarness.h"
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace wendle {
 
 std::unique_ptr<Data> JsonDataExtensionMethods::ToData(std::string_view jsonStr) {

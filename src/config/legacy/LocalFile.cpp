@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/Utf8.h"

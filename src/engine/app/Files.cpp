@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <utility>
 
+#include "engine/core/Result.h"
+
 namespace eng::Files {
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/json/FlatObject.h"
 #include "engine/json/NumberNarrowing.h"

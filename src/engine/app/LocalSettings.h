@@ -7,8 +7,9 @@
 #include <string_view>
 #include <variant>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 #include "engine/core/Result.h"
+#include "engine/core/Service.h"
 
 namespace eng {
 

@@ -1,7 +1,8 @@
 // The screen as the game sees it: the drawing surface's size and the display's native resolution.
 #pragma once
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 
 namespace eng {
 

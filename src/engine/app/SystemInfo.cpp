@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 
 namespace eng {
 namespace {

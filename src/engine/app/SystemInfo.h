@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 
 namespace eng {
 

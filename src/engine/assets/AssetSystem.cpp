@@ -1,6 +1,7 @@
 // The engine's asset packages.
 #include "engine/assets/AssetSystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {

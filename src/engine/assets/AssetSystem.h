@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/assets/Package.h"
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
+#include "engine/core/Subscription.h"
 
 namespace eng {
 

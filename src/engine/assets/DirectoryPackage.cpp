@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/app/Files.h"
+#include "engine/core/Result.h"
 
 namespace eng {
 

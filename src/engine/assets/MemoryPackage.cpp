@@ -1,6 +1,8 @@
 // A package held in memory.
 #include "engine/assets/MemoryPackage.h"
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 namespace {

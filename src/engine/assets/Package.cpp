@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Result.h"
+#include "engine/core/ResultFwd.h"
 
 namespace eng {
 

@@ -11,26 +11,12 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
+#include "engine/core/EngineConfig.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Service.h"
 
 namespace eng {
-
-/// How an engine is set up.
-struct EngineConfig {
-    std::string sandboxRoot;  ///< folder under which every data folder lives; empty: a temporary one
-    std::string productName = "wendle";
-    std::string version = "1.0.0";           ///< application version
-    std::string platform = "Android";        ///< platform name the game reports
-    std::shared_ptr<TimeSource> timeSource;  ///< null: a virtual source that moves with the frames
-};
-
-/// A module's per-engine state. Services are made on first use and destroyed with the
-/// engine in reverse order of creation.
-class Service {
-public:
-    virtual ~Service() = default;
-};
 
 /// Owns one game's clocks, frame loop and services. One engine is current at a time; the
 /// static accessors of the modules (scene look-up, time) reach it through `Current()`.

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Subscription.h"
+
 namespace eng {
 
 Subscription FrameLoop::Add(Phase phase, Hook hook) {

@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Subscription.h"
+#include "engine/core/fwd.h"
+#include "engine/core/SubscriptionSource.h"
 
 namespace eng {
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/core/Subscription.h"
+
 namespace eng {
 namespace {
 

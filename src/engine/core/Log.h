@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Subscription.h"
+#include "engine/core/fwd.h"
 
 namespace eng {
 

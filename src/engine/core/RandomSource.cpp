@@ -1,7 +1,11 @@
 // The engine's general random source.
 #include "engine/core/RandomSource.h"
 
+#include "engine/core/Engine.h"
+
 namespace eng {
+
+RandomSource& RandomSource::Current() { return Engine::CurrentService<RandomSource>("RandomSource"); }
 
 RandomSource::RandomSource(Engine& engine) {
     InitState(static_cast<uint32_t>(static_cast<uint64_t>(engine.GetClock().WallUtcMicros())));

@@ -2,11 +2,13 @@
 // asks for "the engine's randomness" (never by battle code, which carries its own seeded source).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 
 namespace eng {
 
@@ -19,7 +21,7 @@ public:
     explicit RandomSource(Engine& engine);
 
     /// The current engine's source; std::logic_error without an engine.
-    [[nodiscard]] static RandomSource& Current() { return Engine::CurrentService<RandomSource>("RandomSource"); }
+    [[nodiscard]] static RandomSource& Current();
 
     /// Restarts the sequence from `seed`: equal seeds give equal draws.
     void InitState(uint32_t seed);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <variant>
 
+#include "engine/core/ResultFwd.h"
+
 namespace eng {
 
 /// An error on its way into a Result: `return eng::Fail("why");` converts to any Result whose
@@ -40,7 +42,7 @@ template <class E>
 /// A value, or the reason there is none. Reading the value of a failed result throws
 /// std::logic_error: that is a caller's bug, never a consequence of bad input. E defaults to
 /// a reason text; where callers branch on why, E is an enum or a small struct with one.
-template <class T, class E = std::string>
+template <class T, class E>
 class [[nodiscard]] Result {
     static_assert(!std::is_reference_v<T> && !std::is_reference_v<E>, "a result owns its value and its error");
 
@@ -126,8 +128,5 @@ private:
     bool failed_ = false;  ///< set on failure
     E error_{};            ///< the reason, when failed
 };
-
-/// The outcome of an operation without a value whose failure is a reason text.
-using Status = Result<void>;
 
 }  // namespace eng

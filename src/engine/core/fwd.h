@@ -18,5 +18,6 @@ class SubscriptionSource;
 class TimeSource;
 struct TypeInfo;
 class TypeRegistry;
+class VirtualTimeSource;
 
 }  // namespace eng

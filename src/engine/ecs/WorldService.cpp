@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace eng::ecs {
+
+WorldService& WorldService::Current() { return Engine::CurrentService<WorldService>("WorldService"); }
 
 WorldService::WorldService(Engine& engine) : engine_(engine) {
     fixed_ = engine.Loop().Add(Phase::EcsFixed, [this] {

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 #include "engine/core/Subscription.h"
 #include "engine/ecs/World.h"
 
@@ -22,7 +23,7 @@ public:
     /// The current engine's service when it was made; null otherwise (or without an engine).
     [[nodiscard]] static WorldService* Find();
     /// The current engine's service, made on first use; std::logic_error without an engine.
-    [[nodiscard]] static WorldService& Current() { return Engine::CurrentService<WorldService>("WorldService"); }
+    [[nodiscard]] static WorldService& Current();
 
     /// A new world, run from the next frame on.
     World& CreateWorld(std::string name, WorldSettings settings = {});

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 

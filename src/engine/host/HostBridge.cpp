@@ -1,6 +1,7 @@
 // Calls into the host application, and its callbacks.
 #include "engine/host/HostBridge.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {

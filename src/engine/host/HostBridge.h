@@ -9,7 +9,8 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 
 namespace eng {
 

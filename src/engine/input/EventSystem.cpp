@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/input/ExecuteEvents.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"

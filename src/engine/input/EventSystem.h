@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 #include "engine/core/Life.h"
+#include "engine/core/Service.h"
 #include "engine/core/Subscription.h"
 #include "engine/input/BaseRaycaster.h"
 #include "engine/input/PointerEventData.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -16,6 +17,8 @@ Input::Input(Engine& engine) : engine_(engine), held_(kKeySlots), down_(kKeySlot
 }
 
 Input::~Input() { hook_.Reset(); }
+
+Input& Input::Get() { return Engine::CurrentService<Input>("Input"); }
 
 size_t Input::KeyIndex(KeyCode k) {
     const auto i = static_cast<size_t>(k);

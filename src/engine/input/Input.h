@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 #include "engine/core/Subscription.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
@@ -40,7 +41,7 @@ public:
     ~Input() override;
 
     /// The current engine's input; std::logic_error without an engine.
-    [[nodiscard]] static Input& Get() { return Engine::CurrentService<Input>("Input"); }
+    [[nodiscard]] static Input& Get();
 
     // ---- injection ----
     void InjectKey(KeyCode key, bool down);

@@ -6,6 +6,7 @@
 #include <simdjson.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 
 namespace eng::json {
 namespace {

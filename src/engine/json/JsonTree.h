@@ -6,7 +6,7 @@
 
 #include <rapidjson/document.h>
 
-#include "engine/core/Result.h"
+#include "engine/core/ResultFwd.h"
 
 namespace eng::json {
 

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/NumberNarrowing.h"
 

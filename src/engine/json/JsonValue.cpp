@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/core/Result.h"
 #include "engine/json/JsonTree.h"
 
 namespace eng::json {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Result.h"
+#include "engine/core/ResultFwd.h"
 
 namespace eng::json {
 

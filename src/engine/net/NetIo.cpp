@@ -1,6 +1,7 @@
 // The network module's engine side: the per-engine service and the log behind the Asio side.
 #include "engine/net/NetIo.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/net/IoCore.h"

@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 
 namespace eng {
 

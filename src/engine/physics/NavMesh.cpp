@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/scene/LayerMask.h"

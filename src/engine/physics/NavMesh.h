@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 #include "engine/core/Subscription.h"
 #include "engine/math/Vector3.h"
 

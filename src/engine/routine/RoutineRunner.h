@@ -5,18 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 #include "engine/core/Life.h"
+#include "engine/core/Service.h"
+#include "engine/core/Subscription.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 
 namespace eng {
-
-/// Names one started routine, for stopping it.
-struct RoutineHandle {
-    uint64_t id = 0;
-    explicit operator bool() const { return id != 0; }
-    bool operator==(const RoutineHandle&) const = default;
-};
 
 /// The engine's routine scheduler. Routines resume in start order: waits on frames, time
 /// and conditions in the Routines phase, end-of-frame waits in the EndOfFrame phase. A

@@ -3,7 +3,9 @@
 
 #include <atomic>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
-#include "engine/routine/RoutineRunner.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/scene/fwd.h"
 #include "engine/scene/TimedCalls.h"
 

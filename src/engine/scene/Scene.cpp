@@ -5,7 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Transform.h"
 
 namespace eng {

@@ -8,7 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
+#include "engine/core/Subscription.h"
+#include "engine/routine/fwd.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/TimedCalls.h"

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/tween/Sequence.h"
 
 namespace eng {
+
+TweenManager& TweenManager::Get() { return Engine::CurrentService<TweenManager>("TweenManager"); }
 
 TweenManager::TweenManager(Engine& engine) : engine_(engine) {
     hook_ = engine_.Loop().Add(Phase::Tweens, [this] { Update(); });

@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 #include "engine/core/Subscription.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -33,7 +34,7 @@ public:
     ~TweenManager() override;
 
     /// The current engine's manager; std::logic_error without an engine.
-    [[nodiscard]] static TweenManager& Get() { return Engine::CurrentService<TweenManager>("TweenManager"); }
+    [[nodiscard]] static TweenManager& Get();
 
     TweenSettings settings;  ///< defaults of new tweens
 

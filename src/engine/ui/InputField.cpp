@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "engine/core/Engine.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/Package.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Result.h"
+#include "engine/core/ResultFwd.h"
 #include "engine/ui/LayoutValue.h"
 
 namespace eng {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Result.h"
+#include "engine/core/ResultFwd.h"
 #include "engine/math/Color.h"
 
 namespace eng::codec {

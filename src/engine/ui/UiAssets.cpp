@@ -1,6 +1,8 @@
 // Sprite and shader look-ups by name.
 #include "engine/ui/UiAssets.h"
 
+#include "engine/core/Engine.h"
+
 namespace eng {
 
 UiAssets::UiAssets(Engine&) {

@@ -9,7 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
+#include "engine/core/Service.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
 

@@ -1,6 +1,8 @@
 // The layout fields and methods of the built-in UI component types.
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -28,6 +30,8 @@
 #include "engine/ui/UiFields.h"
 
 namespace eng {
+
+UiBindings& UiBindings::Get() { return Engine::CurrentService<UiBindings>("UiBindings"); }
 
 UiBindings::Binding* UiBindings::Make(Component& owner, Component& target, const UiMethod& m, std::string event) {
     // Bindings of owners gone since an earlier frame go: their events went with the owners.

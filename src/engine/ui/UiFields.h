@@ -9,9 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 #include "engine/core/Life.h"
 #include "engine/core/Log.h"
+#include "engine/core/Service.h"
 #include "engine/core/UiEvent.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -34,7 +35,7 @@ public:
         int64_t deadSince = -1;  ///< frame the owner was first seen gone
     };
     explicit UiBindings(Engine& engine) : engine_(engine) {}
-    [[nodiscard]] static UiBindings& Get() { return Engine::CurrentService<UiBindings>("UiBindings"); }
+    [[nodiscard]] static UiBindings& Get();
     /// A binding with a stable address (events keep a pointer to it).
     Binding* Make(Component& owner, Component& target, const UiMethod& m, std::string event = {});
     /// Copies of the bindings of `owner`'s event `event` whose targets still live, in the order made.

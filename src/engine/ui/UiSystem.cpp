@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Engine.h"
+#include "engine/core/fwd.h"
 #include "engine/core/Life.h"
+#include "engine/core/Service.h"
 #include "engine/core/Subscription.h"
 
 namespace eng {

@@ -2,6 +2,7 @@
 #include "foundation/datatype/SerializableMeta.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 
 namespace wendle {
 namespace meta {

@@ -2,6 +2,7 @@
 #include "foundation/design/ResourceConfigAttribute.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "foundation/design/LocalizationBridge.h"
 
 namespace wendle {

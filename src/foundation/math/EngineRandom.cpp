@@ -3,6 +3,7 @@
 
 #include <ctime>
 
+#include "engine/core/Engine.h"
 #include "engine/core/RandomSource.h"
 
 namespace wendle {

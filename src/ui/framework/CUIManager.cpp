@@ -7,6 +7,7 @@
 #include "app/Global.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/Package.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Instantiate.h"

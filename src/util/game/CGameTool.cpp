@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"

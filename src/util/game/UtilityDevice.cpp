@@ -7,6 +7,7 @@
 
 #include "engine/app/Screen.h"
 #include "engine/app/SystemInfo.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/host/HostBridge.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/RectTransform.h"

@@ -6,6 +6,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/FlatObject.h"

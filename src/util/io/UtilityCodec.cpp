@@ -10,6 +10,7 @@
 #include "engine/codec/Digest.h"
 #include "engine/codec/Zip.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/Result.h"
 #include "foundation/text/AsciiText.h"
 #include "util/time/DateTime.h"
 

@@ -7,8 +7,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/datatype/EmptyArray.h"
@@ -18,6 +20,10 @@
 
 namespace wendle::Utility {
 namespace fs = std::filesystem;
+
+eng::Result<std::string> SafeJoin(std::string_view root, std::string_view relative) {
+    return eng::Files::SafeJoin(root, relative);
+}
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/app/Files.h"
+#include "engine/core/ResultFwd.h"
 #include "engine/scene/fwd.h"
 #include "util/io/FileError.h"
 
@@ -137,9 +138,7 @@ struct StreamingAssetsRequest {
 
 /// `root` + "/" + `relative` when `relative` stays under `root`, else why not: the engine's
 /// eng::Files::SafeJoin, the one door for paths made from outside data.
-[[nodiscard]] inline eng::Result<std::string> SafeJoin(std::string_view root, std::string_view relative) {
-    return eng::Files::SafeJoin(root, relative);
-}
+[[nodiscard]] eng::Result<std::string> SafeJoin(std::string_view root, std::string_view relative);
 /// The entries of folder `dir` sorted by name, so walks are the same on every file system.
 /// Throws std::filesystem::filesystem_error when the folder cannot be read.
 [[nodiscard]] std::vector<std::filesystem::directory_entry> ListSorted(const std::filesystem::path& dir);

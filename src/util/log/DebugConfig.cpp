@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/LocalSettings.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "foundation/text/AsciiText.h"

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {

@@ -6,8 +6,10 @@
 #include <memory>
 
 #include "engine/app/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "util/io/FileError.h"
 #include "util/io/UtilityFile.h"
 #include "util/log/DebugConfig.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/Result.h"
 #include "foundation/text/NumberText.h"
 #include "util/text/Utf8.h"
 

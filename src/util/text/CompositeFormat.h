@@ -9,7 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "engine/core/Result.h"
+#include "engine/core/ResultFwd.h"
 
 namespace wendle::text {
 

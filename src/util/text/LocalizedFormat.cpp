@@ -2,6 +2,7 @@
 #include "util/text/LocalizedFormat.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "util/log/DebugConfig.h"
 

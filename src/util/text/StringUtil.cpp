@@ -5,6 +5,7 @@
 
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "util/text/Utf8.h"
 
 namespace wendle {

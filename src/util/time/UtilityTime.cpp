@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "foundation/text/AsciiText.h"
 
 namespace wendle::Utility {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Result.h"
+#include "engine/core/ResultFwd.h"
 #include "util/time/DateTime.h"
 
 namespace wendle::Utility {

@@ -7,6 +7,7 @@
 #include "app/ports/EntityWorldPort.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/GLogicSysGroup.h"
+#include "engine/core/Engine.h"
 #include "EntityWorldStartup.h"
 #include "support/EngineHarness.h"
 

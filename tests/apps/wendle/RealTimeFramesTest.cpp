@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Subscription.h"
 #include "RealTimeFrames.h"
 #include "support/EngineHarness.h"
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "config/legacy/MainExtensionMethods.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"

@@ -14,6 +14,7 @@
 #include "config/JCManager.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
+#include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "support/EngineHarness.h"

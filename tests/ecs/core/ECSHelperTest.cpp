@@ -18,6 +18,7 @@
 #include "ecs/core/GamePresentationGroup.h"
 #include "ecs/core/GLogicSysGroup.h"
 #include "ecs/core/GPresentationSysGroup.h"
+#include "engine/core/Engine.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {

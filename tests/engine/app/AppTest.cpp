@@ -17,6 +17,8 @@
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/app/LocalSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "engine/host/HostBridge.h"
 #include "support/BadPaths.h"
 #include "support/EngineHarness.h"

@@ -9,6 +9,8 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/MemoryPackage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Result.h"
 #include "engine/routine/RoutineRunner.h"
 #include "support/EngineHarness.h"
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Result.h"
+#include "engine/core/Subscription.h"
 #include "engine/core/TypeName.h"
 #include "engine/core/TypeRegistry.h"
 #include "support/EngineHarness.h"

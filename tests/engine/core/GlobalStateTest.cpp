@@ -11,6 +11,7 @@
 
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/RandomSource.h"
 #include "support/EngineHarness.h"
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "support/EngineHarness.h"
 
 namespace {

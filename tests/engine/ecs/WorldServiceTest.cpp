@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EcsTestTypes.h"
+#include "engine/core/Engine.h"
 #include "engine/ecs/WorldService.h"
 #include "support/EngineHarness.h"
 

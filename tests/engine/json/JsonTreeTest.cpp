@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Result.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonTreeConvert.h"
 #include "support/EngineHarness.h"

@@ -1,6 +1,7 @@
 // The member value of any JSON form: parse, null, text and equality.
 #include <gtest/gtest.h>
 
+#include "engine/core/Result.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/JsonValue.h"
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Files.h"
+#include "engine/core/Result.h"
 #include "engine/net/HttpClient.h"
 #include "NetTestServers.h"
 #include "support/EngineHarness.h"

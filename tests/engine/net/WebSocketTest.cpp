@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/net/NetIo.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebSocket.h"

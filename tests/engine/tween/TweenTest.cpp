@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/RandomSource.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"

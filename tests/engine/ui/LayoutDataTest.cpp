@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
+#include "engine/core/Result.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "foundation/design/AnyRef.h"
 
 namespace wendle {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "foundation/design/FsmState.h"
 #include "foundation/design/MonoSingleton.h"

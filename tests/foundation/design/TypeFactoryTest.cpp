@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GlobalState.h"
+#include "engine/core/Result.h"
 #include "foundation/design/AttributeExt.h"
 #include "foundation/design/EditorAttributes.h"
 #include "foundation/design/LocalizationBridge.h"

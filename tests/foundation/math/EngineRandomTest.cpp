@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "engine/core/RandomSource.h"
 #include "foundation/math/EngineRandom.h"
 #include "foundation/math/RandomExtension.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "foundation/schedule/Scheduler.h"
 #include "support/EngineHarness.h"

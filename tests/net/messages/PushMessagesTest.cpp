@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/server/DevServer.h"
+#include "engine/core/Engine.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/messages/PushMessages.gen.h"

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Files.h"
+#include "engine/core/Result.h"
 #include "ProtocolClient.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"

@@ -21,6 +21,7 @@
 
 #include "devserver/server/FileServer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Subscription.h"
 #include "engine/net/HttpClient.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"

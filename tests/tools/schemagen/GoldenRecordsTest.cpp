@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ConfigTableTypes.h"
+#include "engine/core/Engine.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"

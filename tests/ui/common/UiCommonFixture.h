@@ -11,6 +11,7 @@
 
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/Package.h"
+#include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "support/EngineHarness.h"
 #include "ui/common/CommonSettings.h"

@@ -1,6 +1,7 @@
 // The dialog base: showing and closing with their events, fades, the default tab, disposal.
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

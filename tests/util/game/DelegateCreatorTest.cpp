@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
 #include "util/game/DelegateCreator.h"
 

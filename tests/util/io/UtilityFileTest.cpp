@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
+#include "engine/core/Result.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/SceneObject.h"
 #include "util/log/LogHandler.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/LocalSettings.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/routine/RoutineRunner.h"
 #include "util/host/AppUtil.h"

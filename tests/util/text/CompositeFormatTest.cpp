@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Result.h"
 #include "foundation/datatype/DataTypeUtil.h"
 #include "util/text/CompositeFormat.h"
 

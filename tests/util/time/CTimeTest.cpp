@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "support/EngineHarness.h"
 #include "util/time/CTime.h"
 #include "util/time/TimeHelper.h"

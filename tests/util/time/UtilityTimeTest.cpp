@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Clock.h"
 #include "support/EngineHarness.h"
 #include "util/time/UtilityTime.h"
 

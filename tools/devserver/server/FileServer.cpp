@@ -26,6 +26,7 @@
 
 #include "devserver/server/AcceptBackoff.h"
 #include "devserver/server/ServerHooks.h"
+#include "engine/core/Result.h"
 
 namespace wendle::devserver {
 

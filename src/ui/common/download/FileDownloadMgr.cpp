@@ -9,6 +9,7 @@
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/PeerText.h"
+#include "engine/core/Result.h"
 #include "foundation/schedule/Scheduler.h"
 #include "foundation/text/NumberText.h"
 #include "ui/common/download/_DownloadHandler.h"

@@ -7,6 +7,7 @@
 #include "engine/app/LocalSettings.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/codec/Base64.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"

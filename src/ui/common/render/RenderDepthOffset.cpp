@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/gfx/Renderer.h"
+#include "engine/routine/RoutineRunner.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFields.h"
 #include "ui/common/render/Extension.h"

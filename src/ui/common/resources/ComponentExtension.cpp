@@ -9,6 +9,7 @@
 #include "engine/core/GlobalState.h"
 #include "engine/core/Life.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/net/PictureRequest.h"
 #include "ui/common/resources/ResUtility.h"
 #include "util/io/UtilityFile.h"

@@ -4,6 +4,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/core/StringHash.h"
 #include "engine/scene/Transform.h"
 #include "ui/common/resources/ResUtility.h"

@@ -1,6 +1,8 @@
 // The handle of an asynchronous load through the resource manager.
 #include "ui/common/resources/ResLoadHandle.h"
 
+#include "engine/core/Result.h"
+
 namespace wendle {
 
 ResLoadHandle::ResLoadHandle(eng::AssetHandle handle, Accept accept) : state_(std::make_shared<State>()) {

@@ -2,6 +2,7 @@
 #include "ui/common/resources/ResObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"

@@ -5,8 +5,10 @@
 
 #include "engine/app/Application.h"
 #include "engine/codec/Digest.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 #include "ui/common/CommonSettings.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/common/resources/BuiltinResources.h"

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "devserver/server/FileServer.h"
+#include "engine/core/Engine.h"
 #include "engine/net/NetIo.h"
 #include "support/BadPaths.h"
 #include "support/NetPump.h"

@@ -8,6 +8,7 @@
 #include "engine/app/Files.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/codec/Base64.h"
+#include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "foundation/design/LocalizationBridge.h"
 #include "ui/common/localization/LanguageType.h"

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/RandomSource.h"
+#include "engine/core/Result.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/gfx/MeshFilter.h"

@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
+#include "engine/core/Engine.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/Files.h"
 #include "engine/codec/Zip.h"
+#include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "ui/common/resources/BuiltinResources.h"
 #include "ui/common/resources/ResLoadHandle.h"
