@@ -103,7 +103,7 @@ void ConfigHelper::PackBulletTranslateArgs(int32_t configId, int32_t level, Tran
     const auto b = GetBulletData(configId);
     fixedArgs = TranslateFixedArgs{};
     Both(variable, 0.0f, b->acceleration,
-         CollectionsExtension::GetSafteIndexValue(b->BattleMaxSpeed(), level, From::Bullet, configId));
+         CollectionsExtension::GetSafteIndexValue(b->BattleMaxSpeed(), level, From::Bullet_maxSpeed, configId));
 }
 
 void ConfigHelper::PackUnitTranslateArgs(int32_t configId, int32_t levelIndex, TranslateFixedArgs& fixedArgs,
@@ -111,7 +111,7 @@ void ConfigHelper::PackUnitTranslateArgs(int32_t configId, int32_t levelIndex, T
     const auto u = GetUnitData(configId);
     fixedArgs = {u->turningSlowdown, kSlowdownAngleThreshold, kBrakeDisSq};
     Both(variable, static_cast<float>(u->turningAngle), u->acceleration,
-         CollectionsExtension::GetSafteIndexValue(u->BattleMaxSpee, levelIndex, From::Unit, configId));
+         CollectionsExtension::GetSafteIndexValue(u->BattleMaxSpee, levelIndex, From::Unit_maxSpeed, configId));
 }
 
 void ConfigHelper::PackHeroTranslateArgs(int32_t configId, int32_t levelIndex, TranslateFixedArgs& fixedArgs,
@@ -119,17 +119,17 @@ void ConfigHelper::PackHeroTranslateArgs(int32_t configId, int32_t levelIndex, T
     const auto h = Hero(configId);
     fixedArgs = {static_cast<float>(h->turningSlowdown), kSlowdownAngleThreshold, kBrakeDisSq};
     Both(variable, static_cast<float>(h->turningAngle), h->acceleration,
-         CollectionsExtension::GetSafteIndexValue(h->MaxSpeed, levelIndex, From::Hero, configId));
+         CollectionsExtension::GetSafteIndexValue(h->MaxSpeed, levelIndex, From::Hero_maxSpeed, configId));
 }
 
 void ConfigHelper::PackUnitFightArgs(int32_t configId, int32_t levelIndex, FightFixedArgs& fixedArgs,
                                      FightVariable& variable, ATKVariable& atk, int32_t& maxHp) {
     using CE = CollectionsExtension;
     const auto u = GetUnitData(configId);
-    const int32_t r = CE::GetSafteIndexValue(u->BattleAttackRange, levelIndex, From::Unit, configId);
-    const int32_t rr = CE::GetSafteIndexValue(u->BattleAttackRange, levelIndex, From::Unit, configId, true);
-    const int32_t v = CE::GetSafteIndexValue(u->BattleViewRange, levelIndex, From::Unit, configId);
-    const int32_t vv = CE::GetSafteIndexValue(u->BattleViewRange, levelIndex, From::Unit, configId, true);
+    const int32_t r = CE::GetSafteIndexValue(u->BattleAttackRange, levelIndex, From::Unit_attackRange, configId);
+    const int32_t rr = CE::GetSafteIndexValue(u->BattleAttackRange, levelIndex, From::Unit_attackRange, configId, true);
+    const int32_t v = CE::GetSafteIndexValue(u->BattleViewRange, levelIndex, From::Unit_viewRange, configId);
+    const int32_t vv = CE::GetSafteIndexValue(u->BattleViewRange, levelIndex, From::Unit_viewRange, configId, true);
     FightVariable::Variable var;
     var.atkRange = static_cast<float>(r) * kCenti;
     var.atkRangeSq = static_cast<float>(rr) * kCenti * kCenti;
@@ -147,10 +147,11 @@ void ConfigHelper::PackUnitFightArgs(int32_t configId, int32_t levelIndex, Fight
     fixedArgs.bulletFullCount = u->clipSize;
     fixedArgs.isCloseAtk = r < kCloseAtkRange;
     fixedArgs.isAirForce = u->air > 0;
-    fixedArgs.damagePercent = CE::GetSafteIndexValue(u->BattleDamagePercent, levelIndex, From::Unit, configId);
+    fixedArgs.damagePercent =
+        CE::GetSafteIndexValue(u->BattleDamagePercent, levelIndex, From::Unit_damagePercent, configId);
 
-    maxHp = CE::GetSafteIndexValue(u->BattleHp, levelIndex, From::Unit, configId);
-    atk.original = CE::GetSafteIndexValue(u->BattleDamage, levelIndex, From::Unit, configId);
+    maxHp = CE::GetSafteIndexValue(u->BattleHp, levelIndex, From::Unit_hp, configId);
+    atk.original = CE::GetSafteIndexValue(u->BattleDamage, levelIndex, From::Unit_damage, configId);
     atk.runtime = atk.original;
 }
 
@@ -178,7 +179,7 @@ void ConfigHelper::PackBuildingFightArgs(int32_t configId, int32_t levelIndex, i
                               unitHp);
         }
     }
-    maxHp = CollectionsExtension::GetSafteIndexValue(row->BattleHp, levelIndex, From::Building, configId);
+    maxHp = CollectionsExtension::GetSafteIndexValue(row->BattleHp, levelIndex, From::Building_hp, configId);
 }
 
 void ConfigHelper::PackHeroFightArgs(int32_t configId, int64_t instanceId, bool isAttacker, int32_t levelIndex,
@@ -195,10 +196,10 @@ void ConfigHelper::PackHeroFightArgs(int32_t configId, int64_t instanceId, bool 
     }
     stars->GetHeroStarAttr(ConfigExtends::ToItemId(configId), star - 1, hpAdd, dmgAdd, rangeAdd);
 
-    const int32_t r = CE::GetSafteIndexValue(h->AttackRange, levelIndex, From::Hero, configId);
-    const int32_t rr = CE::GetSafteIndexValue(h->AttackRange, levelIndex, From::Hero, configId, true);
-    const int32_t v = CE::GetSafteIndexValue(h->ViewRange, levelIndex, From::Hero, configId);
-    const int32_t vv = CE::GetSafteIndexValue(h->ViewRange, levelIndex, From::Hero, configId, true);
+    const int32_t r = CE::GetSafteIndexValue(h->AttackRange, levelIndex, From::Hero_attackRange, configId);
+    const int32_t rr = CE::GetSafteIndexValue(h->AttackRange, levelIndex, From::Hero_attackRange, configId, true);
+    const int32_t v = CE::GetSafteIndexValue(h->ViewRange, levelIndex, From::Hero_viewRange, configId);
+    const int32_t vv = CE::GetSafteIndexValue(h->ViewRange, levelIndex, From::Hero_viewRange, configId, true);
     FightVariable::Variable var;
     var.atkRange = static_cast<float>(r) * kCenti;
     var.atkRangeSq = static_cast<float>(rr) * kCenti * kCenti;
@@ -221,12 +222,12 @@ void ConfigHelper::PackHeroFightArgs(int32_t configId, int64_t instanceId, bool 
     fixedArgs.isHero = true;
     fixedArgs.isCloseAtk = r < kCloseAtkRange;  // judged without the star's range
 
-    maxHp = CE::GetSafteIndexValue(h->HP, levelIndex, From::Hero, configId) + hpAdd;
+    maxHp = CE::GetSafteIndexValue(h->HP, levelIndex, From::Hero_hp, configId) + hpAdd;
     if (battle.GetHeroIsUnlockSecondTalent(instanceId, isAttacker)) {
         const float u = static_cast<float>(JCNormal::GetTalentUnlockHealth(h->quality));
         maxHp += Truncate(u * static_cast<float>(maxHp));
     }
-    atk.original = CE::GetSafteIndexValue(h->Damage, levelIndex, From::Hero, configId) + dmgAdd;
+    atk.original = CE::GetSafteIndexValue(h->Damage, levelIndex, From::Hero_damage, configId) + dmgAdd;
     atk.runtime = atk.original;
 }
 

@@ -56,7 +56,10 @@ std::string CppType(const TypeRef& t) {
         case TypeRef::Form::Fixed:
             return "::wendle::FixedList<" + CppType(*t.elem) + ", " + std::to_string(t.capacity) + ">";
         case TypeRef::Form::Engine:
-            return t.engine == "vec2" ? "::eng::Vector2" : t.engine == "rect" ? "::eng::Rect" : "::eng::ecs::Entity";
+            return t.engine == "vec2"    ? "::eng::Vector2"
+                   : t.engine == "rect"  ? "::eng::Rect"
+                   : t.engine == "color" ? "::eng::Color"
+                                         : "::eng::ecs::Entity";
         case TypeRef::Form::Named:
             if (t.enumType) {
                 return FullName(*t.enumType);

@@ -340,9 +340,10 @@ void NativeHeaders(const Record* r, std::set<std::string>& out) {
         if (t.form == TypeRef::Form::Fixed) {
             out.insert("foundation/datatype/FixedList.h");
         } else if (t.form == TypeRef::Form::Engine) {
-            out.insert(t.engine == "vec2"   ? "engine/math/Vector2.h"
-                       : t.engine == "rect" ? "engine/math/Rect.h"
-                                            : "engine/ecs/Entity.h");
+            out.insert(t.engine == "vec2"    ? "engine/math/Vector2.h"
+                       : t.engine == "rect"  ? "engine/math/Rect.h"
+                       : t.engine == "color" ? "engine/math/Color.h"
+                                             : "engine/ecs/Entity.h");
         }
         if (t.elem) {
             visit(*t.elem);
@@ -354,6 +355,95 @@ void NativeHeaders(const Record* r, std::set<std::string>& out) {
     for (const auto& n : r->nested) {
         NativeHeaders(n.get(), out);
     }
+    if (!r->ecsKind.empty()) {
+        out.insert("engine/ecs/ComponentType.h");
+    }
+}
+
+// The engine's storage kind of a component kind as the schema names it.
+std::string EcsKindCpp(const std::string& kind) {
+    if (kind == "tag") {
+        return "Tag";
+    }
+    if (kind == "buffer" || kind == "cleanup buffer") {
+        return "List";
+    }
+    if (kind == "shared") {
+        return "Grouping";
+    }
+    return "Value";
+}
+
+// Appends to `paths` the C++ access paths of every entity member of `r` ("a", "b.c"), through
+// the native records it holds by value.
+void EntityPaths(const Record& r, const std::string& prefix, std::vector<std::string>& paths) {
+    for (const Field& f : r.fields) {
+        if (f.type.form == TypeRef::Form::Engine && f.type.engine == "entity") {
+            paths.push_back(prefix + f.name);
+        } else if (f.type.form == TypeRef::Form::Named && f.type.record) {
+            EntityPaths(*f.type.record, prefix + f.name + ".", paths);
+        }
+    }
+}
+
+// The engine's field form of a schema type (Bytes for inline lists and anything else).
+std::string FieldFormOf(const TypeRef& t) {
+    static const std::map<std::string, std::string> kScalars = {
+        {"bool", "Bool"}, {"sbyte", "I8"}, {"byte", "U8"},   {"short", "I16"}, {"ushort", "U16"}, {"int", "I32"},
+        {"uint", "U32"},  {"long", "I64"}, {"ulong", "U64"}, {"float", "F32"}, {"double", "F64"},
+    };
+    if (t.form == TypeRef::Form::Scalar) {
+        const auto it = kScalars.find(t.scalar);
+        return it == kScalars.end() ? "Bytes" : it->second;
+    }
+    if (t.form == TypeRef::Form::Named && t.enumType) {
+        const auto it = kScalars.find(t.enumType->underlying);
+        return it == kScalars.end() ? "Bytes" : it->second;
+    }
+    if (t.form == TypeRef::Form::Engine) {
+        return t.engine == "vec2" ? "Vec2" : t.engine == "rect" ? "Rect" : t.engine == "color" ? "Color" : "Entity";
+    }
+    return "Bytes";
+}
+
+// The field rows of a component: nested native records are spelt "outer.inner", at the sum of
+// their offsets.
+void EcsFieldRows(std::ostringstream& s, const Record& r, const std::string& namePrefix,
+                  const std::string& offsetPrefix) {
+    const std::string full = FullName(r);
+    for (const Field& f : r.fields) {
+        const std::string offset = offsetPrefix + "offsetof(" + full + ", " + f.name + ")";
+        if (f.type.form == TypeRef::Form::Named && f.type.record) {
+            EcsFieldRows(s, *f.type.record, namePrefix + f.json + ".", offset + " + ");
+            continue;
+        }
+        s << "    {\"" << namePrefix << f.json << "\", static_cast<uint32_t>(" << offset
+          << "), ::eng::ecs::FieldForm::" << FieldFormOf(f.type) << ", static_cast<uint32_t>(sizeof(" << full
+          << "::" << f.name << "))},\n";
+    }
+}
+
+// The field table of a component for the entity world's dumps.
+void EmitEcsFields(std::ostringstream& defs, const Record& r) {
+    if (r.ecsKind.empty() || r.ecsKind == "tag") {
+        return;
+    }
+    const std::string full = FullName(r);
+    // A trailing return type: a leading "::n::R" would read as part of the return type's name.
+    defs << "auto " << full << "::EcsFields() -> std::span<const ::eng::ecs::FieldInfo> {\n";
+    defs << "    static constexpr ::eng::ecs::FieldInfo kFields[] = {\n";
+    std::ostringstream rows;
+    EcsFieldRows(rows, r, "", "");
+    std::string text = rows.str();
+    // Rows are indented for the array inside the function.
+    std::string indented;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == 0 || text[i - 1] == '\n') {
+            indented += "    ";
+        }
+        indented += text[i];
+    }
+    defs << indented << "    };\n    return kFields;\n}\n\n";
 }
 
 bool AnyMap(const Record* r) {
@@ -424,6 +514,41 @@ void EmitStruct(std::ostringstream& h, const Record& r, const std::string& inden
     if (std::any_of(r.fields.begin(), r.fields.end(), [](const Field& f) { return !f.getter; }) &&
         (!r.isNative || r.isVirtual || !r.verbatim.empty())) {
         h << "\n";  // a native record without behaviour ends with its members
+    }
+    if (!r.ecsKind.empty()) {
+        if (r.ecsKind == "tag" && !r.fields.empty()) {
+            throw SchemaError(r.file->path + ":" + std::to_string(r.line) + ": " + r.name + ": a tag holds no fields");
+        }
+        if (r.ecsKind != "tag" && r.fields.empty()) {
+            throw SchemaError(r.file->path + ":" + std::to_string(r.line) + ": " + r.name +
+                              ": a component without fields is a tag");
+        }
+        if (!r.fields.empty() && r.verbatim.empty()) {
+            h << "\n";  // a native record without behaviour has no blank line after its members yet
+        }
+        h << in << "static constexpr ::eng::ecs::Kind kEcsKind = ::eng::ecs::Kind::" << EcsKindCpp(r.ecsKind)
+          << ";  ///< how the entity world stores it\n";
+        if (r.ecsKind.rfind("cleanup", 0) == 0) {
+            h << in << "static constexpr bool kEcsRetained = true;  ///< kept after its entity is destroyed\n";
+        }
+        if (r.ecsKind == "shared") {
+            h << in << "[[nodiscard]] bool operator==(const " << r.Mangled() << "&) const = default;\n";
+        }
+        std::vector<std::string> paths;
+        EntityPaths(r, "", paths);
+        if (!paths.empty()) {
+            h << in << "/// Hands every entity member to `f`, so a recorder can point them at the entities made.\n";
+            h << in << "template <class F>\n";
+            h << in << "static void VisitEntities(" << r.Mangled() << "& v, F&& f) {\n";
+            for (const std::string& p : paths) {
+                h << in << "    f(v." << p << ");\n";
+            }
+            h << in << "}\n";
+        }
+        if (r.ecsKind != "tag") {
+            h << in << "/// The fields by name, place and form, for the entity world's dumps.\n";
+            h << in << "[[nodiscard]] static std::span<const ::eng::ecs::FieldInfo> EcsFields();\n";
+        }
     }
     if (r.isVirtual && !r.base) {
         const std::string n = r.Mangled();
@@ -647,6 +772,9 @@ Output Emit(const SchemaFile& file) {
     if (!file.tables.empty() || !file.enums.empty() || HasManifest(file)) {
         std.insert("span");
     }
+    if (std::any_of(file.records.begin(), file.records.end(), [](const auto& r) { return !r->ecsKind.empty(); })) {
+        std.insert({"cstdint", "span"});
+    }
     if (!file.payloads.empty()) {
         std.insert({"cstdint", "memory", "string", "utility", "vector"});
     }
@@ -765,6 +893,7 @@ Output Emit(const SchemaFile& file) {
     std::ostringstream decls, anon, defs;
     for (const auto& r : file.records) {
         EmitTable(anon, defs, *r);
+        EmitEcsFields(defs, *r);
     }
     if (HasManifest(file)) {
         EmitManifest(decls, anon, defs, file);

@@ -59,14 +59,17 @@ struct Field {
 
 /// A record class: generated, or hand-written ("extern") with its mapped fields declared here.
 struct Record {
-    std::string name;             ///< simple name
-    std::string baseName;         ///< base as written, or empty
-    Record* base = nullptr;       ///< resolved base
-    bool isVirtual = false;       ///< roots a polymorphic family (virtual destructor and GetSchema)
-    bool isExtern = false;        ///< hand-written class; only its field table is generated
-    bool isValue = false;         ///< held by value wherever it is named, unless a member asks for it shared
-    bool isClone = false;         ///< has a generated DeepClone() (declared so, or named by such a record)
-    bool isNative = false;        ///< plain data without a field table: no JSON reads or writes it
+    std::string name;        ///< simple name
+    std::string baseName;    ///< base as written, or empty
+    Record* base = nullptr;  ///< resolved base
+    bool isVirtual = false;  ///< roots a polymorphic family (virtual destructor and GetSchema)
+    bool isExtern = false;   ///< hand-written class; only its field table is generated
+    bool isValue = false;    ///< held by value wherever it is named, unless a member asks for it shared
+    bool isClone = false;    ///< has a generated DeepClone() (declared so, or named by such a record)
+    bool isNative = false;   ///< plain data without a field table: no JSON reads or writes it
+    /// An entity component (a native record): "component", "tag", "buffer", "cleanup",
+    /// "cleanup buffer" or "shared"; empty for any other record.
+    std::string ecsKind;
     bool cloneVisited = false;    ///< the records it names are marked clone already
     std::string externHeader;     ///< extern: header that declares the class
     std::string configKey;        ///< config table: its registry key ("slg_hero"), or empty

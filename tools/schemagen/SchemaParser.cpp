@@ -64,7 +64,7 @@ std::shared_ptr<TypeRef> ParseType(Cursor& c) {
         t->form = TypeRef::Form::String;
     } else if (name == "object") {
         t->form = TypeRef::Form::Object;
-    } else if (name == "vec2" || name == "rect" || name == "entity") {
+    } else if (name == "vec2" || name == "rect" || name == "entity" || name == "color") {
         t->form = TypeRef::Form::Engine;
         t->engine = name;
     } else if (!ScalarCpp(name).empty()) {
@@ -167,11 +167,20 @@ private:
     // A declaration at the top or in a record (`outer`): by its first word, else a member.
     void ParseDeclaration(Cursor& c, const SchemaLine& line, Record* outer) {
         static constexpr Keyword kKeywords[] = {
-            {"namespace", true, &Parser::ParseNamespace}, {"include", true, &Parser::ParseInclude},
-            {"enum", false, &Parser::ParseEnum},          {"table", true, &Parser::ParseTable},
-            {"events", true, &Parser::ParseCatalogue},    {"registry", true, &Parser::ParseRegistry},
-            {"payload", true, &Parser::ParsePayload},     {"extern", true, &Parser::ParseExtern},
+            {"namespace", true, &Parser::ParseNamespace},
+            {"include", true, &Parser::ParseInclude},
+            {"enum", false, &Parser::ParseEnum},
+            {"table", true, &Parser::ParseTable},
+            {"events", true, &Parser::ParseCatalogue},
+            {"registry", true, &Parser::ParseRegistry},
+            {"payload", true, &Parser::ParsePayload},
+            {"extern", true, &Parser::ParseExtern},
             {"record", false, &Parser::ParseRecord},
+            {"component", true, &Parser::ParseComponent},
+            {"tag", true, &Parser::ParseTag},
+            {"buffer", true, &Parser::ParseBuffer},
+            {"cleanup", true, &Parser::ParseCleanup},
+            {"shared", true, &Parser::ParseShared},
         };
         const bool atTop = !outer;
         for (const Keyword& k : kKeywords) {
@@ -181,7 +190,9 @@ private:
             }
         }
         if (atTop) {
-            c.Fail("expected namespace, include, record, extern record, enum, table, events, payload or registry");
+            c.Fail(
+                "expected namespace, include, record, extern record, enum, table, events, payload, registry, "
+                "component, tag, buffer, cleanup [buffer] or shared");
         }
         ParseField(c, line, *outer);
     }
@@ -483,6 +494,33 @@ private:
         k->line = line.number;
         file_->carried.push_back(std::move(k));
         stack_.push_back({line.indent, nullptr, nullptr, nullptr, true});
+    }
+
+    // "component|tag|buffer|cleanup [buffer]|shared Name": an entity component, a native record
+    // that the entity world stores by the kind named first.
+    void ParseComponent(Cursor& c, const SchemaLine& line, Record*) { ParseEcs(c, line, "component"); }
+    void ParseTag(Cursor& c, const SchemaLine& line, Record*) { ParseEcs(c, line, "tag"); }
+    void ParseBuffer(Cursor& c, const SchemaLine& line, Record*) { ParseEcs(c, line, "buffer"); }
+    void ParseCleanup(Cursor& c, const SchemaLine& line, Record*) {
+        ParseEcs(c, line, c.AcceptWord("buffer") ? "cleanup buffer" : "cleanup");
+    }
+    void ParseShared(Cursor& c, const SchemaLine& line, Record*) { ParseEcs(c, line, "shared"); }
+    void ParseEcs(Cursor& c, const SchemaLine& line, const char* kind) {
+        auto r = std::make_unique<Record>();
+        r->name = c.Ident();
+        if (!c.AtEnd()) {
+            c.Fail("a component is: component|tag|buffer|cleanup [buffer]|shared Name");
+        }
+        r->isNative = true;
+        r->isValue = true;
+        r->ecsKind = kind;
+        r->doc = line.doc;
+        r->file = file_.get();
+        r->line = line.number;
+        Record* raw = r.get();
+        file_->order.push_back({raw, nullptr});
+        file_->records.push_back(std::move(r));
+        stack_.push_back({line.indent, raw, nullptr, nullptr});
     }
 
     // "record Name ...", at the top or nested in a record.

@@ -13,14 +13,6 @@
 
 namespace wendle {
 
-/// How a sprite of a state is drawn (`ItemSprite.DisplayType`; the owning class aliases it).
-enum class ItemSprite_DisplayType : int32_t {
-    Sprite = 0,        ///< one still image
-    SpriteToward = 1,  ///< one image per facing
-    Movie = 2,         ///< an animation
-    MovieToward = 3,   ///< an animation per facing
-};
-
 /// A sprite of a state: the state's key and the sprite's index (0 the state, then its children).
 struct StateAndSpriteIndexKey {
     int32_t unitState = 0;    ///< string-map key of the state's name
@@ -30,10 +22,14 @@ struct StateAndSpriteIndexKey {
     StateAndSpriteIndexKey(int32_t state, int32_t sprite) : unitState(state), spriteIndex(sprite) {}
     [[nodiscard]] bool operator==(const StateAndSpriteIndexKey&) const = default;
 
-    /// Hash of both members.
+    /// unitState + spriteIndex x 1000, wrapping as 32-bit ints do.
+    [[nodiscard]] int32_t GetHashCode() const {
+        return static_cast<int32_t>(static_cast<uint32_t>(unitState) + static_cast<uint32_t>(spriteIndex) * 1000u);
+    }
+    /// The map hash: GetHashCode().
     struct Hash {
         size_t operator()(const StateAndSpriteIndexKey& k) const noexcept {
-            return std::hash<int64_t>{}((int64_t{k.unitState} << 32) ^ static_cast<uint32_t>(k.spriteIndex));
+            return static_cast<size_t>(static_cast<uint32_t>(k.GetHashCode()));
         }
     };
 };
@@ -49,11 +45,15 @@ struct StateAndSpriteIndexAndFrameIndexKey {
         : unitState(state), spriteIndex(sprite), frameIndex(frame) {}
     [[nodiscard]] bool operator==(const StateAndSpriteIndexAndFrameIndexKey&) const = default;
 
-    /// Hash of the three members.
+    /// frameIndex x 10000 + spriteIndex x 1000 + unitState, wrapping as 32-bit ints do.
+    [[nodiscard]] int32_t GetHashCode() const {
+        return static_cast<int32_t>(static_cast<uint32_t>(frameIndex) * 10000u +
+                                    static_cast<uint32_t>(spriteIndex) * 1000u + static_cast<uint32_t>(unitState));
+    }
+    /// The map hash: GetHashCode().
     struct Hash {
         size_t operator()(const StateAndSpriteIndexAndFrameIndexKey& k) const noexcept {
-            const size_t a = StateAndSpriteIndexKey::Hash{}({k.unitState, k.spriteIndex});
-            return a ^ (std::hash<int32_t>{}(k.frameIndex) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+            return static_cast<size_t>(static_cast<uint32_t>(k.GetHashCode()));
         }
     };
 };

@@ -1,6 +1,8 @@
 // The process-wide table of component types.
 #include "engine/ecs/ComponentType.h"
 
+#include <cstdio>
+#include <cstring>
 #include <deque>
 #include <stdexcept>
 
@@ -36,5 +38,100 @@ const ComponentInfo& InfoOf(TypeId id) {
 }
 
 size_t ComponentTypeCount() { return Table().size(); }
+
+namespace {
+
+template <class T>
+T Load(const std::byte* p) {
+    T v;
+    std::memcpy(&v, p, sizeof(T));
+    return v;
+}
+
+// Shortest text that reads back as the same float (up to 9 significant digits).
+std::string FloatText(float f) {
+    char buf[32];
+    for (int precision = 6; precision <= 9; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, static_cast<double>(f));
+        if (static_cast<float>(std::strtod(buf, nullptr)) == f) {
+            break;
+        }
+    }
+    return buf;
+}
+
+void AppendHexBytes(std::string& out, const std::byte* p, size_t n) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    for (size_t i = 0; i < n; ++i) {
+        const auto b = static_cast<unsigned>(p[i]);
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+}
+
+std::string FieldText(const FieldInfo& f, const std::byte* p) {
+    switch (f.form) {
+        case FieldForm::Bool:
+            return Load<bool>(p) ? "true" : "false";
+        case FieldForm::I8:
+            return std::to_string(Load<int8_t>(p));
+        case FieldForm::U8:
+            return std::to_string(Load<uint8_t>(p));
+        case FieldForm::I16:
+            return std::to_string(Load<int16_t>(p));
+        case FieldForm::U16:
+            return std::to_string(Load<uint16_t>(p));
+        case FieldForm::I32:
+            return std::to_string(Load<int32_t>(p));
+        case FieldForm::U32:
+            return std::to_string(Load<uint32_t>(p));
+        case FieldForm::I64:
+            return std::to_string(Load<int64_t>(p));
+        case FieldForm::U64:
+            return std::to_string(Load<uint64_t>(p));
+        case FieldForm::F32:
+            return FloatText(Load<float>(p));
+        case FieldForm::F64:
+            return std::to_string(Load<double>(p));
+        case FieldForm::Vec2:
+        case FieldForm::Rect:
+        case FieldForm::Color: {
+            const size_t n = f.form == FieldForm::Vec2 ? 2 : 4;
+            std::string out = "(";
+            for (size_t i = 0; i < n; ++i) {
+                out += (i ? ", " : "") + FloatText(Load<float>(p + i * sizeof(float)));
+            }
+            return out + ")";
+        }
+        case FieldForm::Entity: {
+            const auto e = Load<Entity>(p);
+            return std::to_string(e.index) + ":" + std::to_string(e.version);
+        }
+        case FieldForm::Bytes:
+            break;
+    }
+    std::string out;
+    AppendHexBytes(out, p, f.size);
+    return out;
+}
+
+}  // namespace
+
+std::string DescribeValue(const ComponentInfo& info, const std::byte* value) {
+    std::string out;
+    if (info.fields.empty()) {
+        AppendHexBytes(out, value, info.size);
+        return out;
+    }
+    for (const FieldInfo& f : info.fields) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += f.name;
+        out += '=';
+        out += FieldText(f, value + f.offset);
+    }
+    return out;
+}
 
 }  // namespace eng::ecs

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -21,6 +22,35 @@ enum class Kind : uint8_t {
     Tag,       ///< presence only, nothing stored
     List,      ///< a variable-length list of plain elements per entity (the type is the element)
     Grouping,  ///< one value per group of entities: equal values share blocks, queries filter on it
+};
+
+/// The form of one field of a component, for dumps that name and show each field.
+enum class FieldForm : uint8_t {
+    Bool,    ///< bool
+    I8,      ///< signed 8-bit
+    U8,      ///< unsigned 8-bit
+    I16,     ///< signed 16-bit
+    U16,     ///< unsigned 16-bit
+    I32,     ///< signed 32-bit
+    U32,     ///< unsigned 32-bit
+    I64,     ///< signed 64-bit
+    U64,     ///< unsigned 64-bit
+    F32,     ///< single precision
+    F64,     ///< double precision
+    Vec2,    ///< two floats
+    Rect,    ///< four floats: x, y, width, height
+    Color,   ///< four floats: r, g, b, a
+    Entity,  ///< an entity handle
+    Bytes,   ///< anything else, shown as hexadecimal bytes
+};
+
+/// One field of a component: its name (a nested record's fields are "outer.inner"), where it
+/// lies in the value and its form.
+struct FieldInfo {
+    const char* name = "";              ///< the field's name
+    uint32_t offset = 0;                ///< bytes from the start of the value
+    FieldForm form = FieldForm::Bytes;  ///< how to read it
+    uint32_t size = 0;                  ///< its bytes
 };
 
 /// Number of a component type in the process, given on first use.
@@ -47,7 +77,16 @@ struct ComponentInfo {
     std::vector<std::byte> defaultValue;  ///< bytes of a value-initialised `T{}`
     bool (*equal)(const std::byte* a, const std::byte* b) = nullptr;       ///< grouping kinds: value equality
     void (*remap)(std::byte* value, const EntityRemapper& map) = nullptr;  ///< null: holds no entity
+    std::span<const FieldInfo> fields;  ///< named fields, when the type lists them (`T::EcsFields()`)
+    /// Per byte of a value, whether a named field holds it (empty when the type lists no fields).
+    /// The store's dump writes the other bytes, padding whose contents no write fixes, as zero, so
+    /// equal values give equal dumps whatever their padding held.
+    std::vector<bool> fieldBytes;
 };
+
+/// "name=value name=value ..." of a value of `info` by its named fields; its bytes in
+/// hexadecimal when the type lists none.
+[[nodiscard]] std::string DescribeValue(const ComponentInfo& info, const std::byte* value);
 
 /// The marker of a destroyed entity that still holds retained components. Such an entity matches
 /// only queries that require one of its retained types, and only retained types can be added to it.
@@ -111,6 +150,15 @@ ComponentInfo MakeComponentInfo() {
         info.equal = [](const std::byte* a, const std::byte* b) {
             return *reinterpret_cast<const T*>(a) == *reinterpret_cast<const T*>(b);
         };
+    }
+    if constexpr (requires { T::EcsFields(); }) {
+        info.fields = T::EcsFields();
+        info.fieldBytes.assign(info.size, false);
+        for (const FieldInfo& f : info.fields) {
+            for (uint32_t i = f.offset; i < f.offset + f.size && i < info.size; ++i) {
+                info.fieldBytes[i] = true;
+            }
+        }
     }
     if constexpr (HasEntityFields<T>) {
         info.remap = [](std::byte* value, const EntityRemapper& map) {

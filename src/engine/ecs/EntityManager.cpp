@@ -27,6 +27,20 @@ void AppendHex(std::string& out, const std::byte* bytes, size_t n) {
     }
 }
 
+// `count` values of `info`, their padding (bytes no named field holds) written as zero.
+void AppendValues(std::string& out, const ComponentInfo& info, const std::byte* bytes, size_t count) {
+    if (info.fieldBytes.empty()) {
+        AppendHex(out, bytes, count * info.size);
+        return;
+    }
+    static constexpr std::byte kZero{0};
+    for (size_t v = 0; v < count; ++v) {
+        for (size_t i = 0; i < info.size; ++i) {
+            AppendHex(out, info.fieldBytes[i] ? bytes + v * info.size + i : &kZero, 1);
+        }
+    }
+}
+
 // Copies one value: the common sizes as fixed-size copies the compiler turns into moves.
 inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
     switch (n) {
@@ -787,7 +801,7 @@ std::string EntityManager::Dump() const {
                     static_cast<size_t>(std::find(layout->groupingColumns.begin(), layout->groupingColumns.end(), c) -
                                         layout->groupingColumns.begin());
                 out += " #" + std::to_string(localNumber_[col.type]) + "=";
-                AppendHex(out, GroupValueAt(col.type, group->values[pos]), col.info->size);
+                AppendValues(out, *col.info, GroupValueAt(col.type, group->values[pos]), 1);
             }
             out += '\n';
             for (const Block* block : group->blocks) {
@@ -805,16 +819,52 @@ std::string EntityManager::Dump() const {
                         if (col.info->kind == Kind::List) {
                             const auto* list = reinterpret_cast<const ListHeader*>(slot);
                             out += "[" + std::to_string(list->count) + ":";
-                            AppendHex(out, list->data, static_cast<size_t>(list->count) * col.info->size);
+                            AppendValues(out, *col.info, list->data, list->count);
                             out += "]";
                         } else {
-                            AppendHex(out, slot, col.stride);
+                            AppendValues(out, *col.info, slot, 1);
                         }
                     }
                     out += '\n';
                 }
             }
         }
+    }
+    return out;
+}
+
+std::string EntityManager::DumpEntity(Entity e) const {
+    const EntityRecord* r = Find(e);
+    if (!r) {
+        return {};
+    }
+    const Layout& layout = *r->block->layout;
+    std::vector<size_t> order(layout.columns.size());
+    for (size_t c = 0; c < order.size(); ++c) {
+        order[c] = c;
+    }
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return layout.columns[a].info->name < layout.columns[b].info->name; });
+    std::string out;
+    for (size_t c : order) {
+        const Column& col = layout.columns[c];
+        const ComponentInfo& info = *col.info;
+        if (col.type == remnantType_) {
+            continue;  // the store's own marker
+        }
+        out += info.name;
+        if (info.kind == Kind::Value) {
+            out += ' ' + DescribeValue(info, r->block->ColumnData(c) + static_cast<size_t>(r->row) * col.stride);
+        } else if (info.kind == Kind::Grouping) {
+            out += ' ' + DescribeValue(info, GroupValueBytes(e, col.type));
+        } else if (info.kind == Kind::List) {
+            const auto* list =
+                reinterpret_cast<const ListHeader*>(r->block->ColumnData(c) + static_cast<size_t>(r->row) * col.stride);
+            for (uint32_t i = 0; i < list->count; ++i) {
+                out += " {" + DescribeValue(info, list->data + static_cast<size_t>(i) * info.size) + "}";
+            }
+        }
+        out += '\n';
     }
     return out;
 }

@@ -275,6 +275,10 @@ public:
     /// Every layout, group, block and entity with its values, as text; equal for equal histories
     /// of operations, whatever the memory addresses or the compiler.
     [[nodiscard]] std::string Dump() const;
+    /// One entity's components, one per line in the order of their type names, each value by its
+    /// named fields ("wendle::Rotate angle=90"); a list shows its elements in braces. Empty for a
+    /// stale handle. For reading and test messages, not for digests.
+    [[nodiscard]] std::string DumpEntity(Entity e) const;
     /// Lower-case hexadecimal MD5 of Dump().
     [[nodiscard]] std::string Digest() const;
 

@@ -26,9 +26,50 @@
 
 namespace eng::json {
 
+/// The member order last seen in the objects of each record class: for each field, the field
+/// whose member came next. A table's rows and a reply's records mostly repeat one order, which
+/// need not be the declaration order, so the next member's field is guessed right without
+/// hashing its name. Only ever a guess: a member is matched by its name in any case.
+class MemberOrders {
+public:
+    /// Classes with more fields are read with the declaration order as the guess.
+    static constexpr uint32_t kMaxFields = 127;
+
+    /// The order of `info`: entry k the field guessed to come after field k - 1 (entry 0: the
+    /// first member's), the declaration order until objects are seen; null for a class of more
+    /// than kMaxFields fields. Classes share a place by address: a class that takes over the
+    /// place of one whose object is still being read (a nested record) leaves that reader
+    /// writing wrong guesses into the same fixed array, never outside it, and every guess is
+    /// checked against the reading class's own field count.
+    uint16_t* Of(const RecordInfo& info) {
+        if (info.fieldCount > kMaxFields) {
+            return nullptr;
+        }
+        Order& o = orders_[(reinterpret_cast<uintptr_t>(&info) >> 4) % kClasses];
+        if (o.info != &info || o.fieldCount != info.fieldCount) {
+            o.info = &info;
+            o.fieldCount = info.fieldCount;
+            for (uint32_t k = 0; k <= info.fieldCount; ++k) {
+                o.next[k] = static_cast<uint16_t>(k);
+            }
+        }
+        return o.next;
+    }
+
+private:
+    struct Order {
+        const RecordInfo* info = nullptr;  ///< the class that last used the place; null for none
+        uint32_t fieldCount = 0;           ///< its field count
+        uint16_t next[kMaxFields + 1];     ///< see Of; filled when a class takes the place
+    };
+    static constexpr size_t kClasses = 64;  ///< places, by class address
+    Order orders_[kClasses];
+};
+
 struct ReadBuffers::Impl {
     simdjson::dom::parser parser;  ///< its buffers (the tape, the texts) grow to the largest document
     std::vector<uint8_t> copy;     ///< text handed without room after it, copied with that room
+    MemberOrders orders;           ///< the member orders its reads have seen
 };
 
 namespace {
@@ -61,7 +102,7 @@ enum Tag : uint8_t {
 inline uint8_t TagOf(uint64_t word) { return static_cast<uint8_t>(word >> 56); }
 
 /// Index of the word after the value whose first word is `word` at `i`.
-inline size_t After(size_t i, uint64_t word) {
+[[gnu::always_inline]] inline size_t After(size_t i, uint64_t word) {
     switch (TagOf(word)) {
         case kTagObject:
         case kTagArray:
@@ -225,7 +266,28 @@ bool ParseIntegerKey(std::string_view name, Kind kind, void* key) {
     return VisitKind(kind, [&](auto k) {
         using K = decltype(k);
         if constexpr (kIsIntegerKind<K>) {
-            typename K::Type v;
+            using T = typename K::Type;
+            // Config tables key their rows by short decimal ids: up to 18 digits cannot overflow
+            // 64 bits, so they are summed without a check per digit and the range checked once.
+            if (!name.empty() && name.size() <= 18) {
+                uint64_t sum = 0;
+                size_t i = 0;
+                for (; i < name.size(); ++i) {
+                    const auto digit = static_cast<unsigned>(static_cast<unsigned char>(name[i]) - '0');
+                    if (digit > 9) {
+                        break;
+                    }
+                    sum = sum * 10 + digit;
+                }
+                if (i == name.size()) {
+                    if (!std::in_range<T>(sum)) {
+                        return false;
+                    }
+                    Store(key, static_cast<T>(sum));
+                    return true;
+                }
+            }
+            T v;
             const char* last = name.data() + name.size();
             auto [ptr, ec] = std::from_chars(name.data(), last, v);
             if (name.empty() || ec != std::errc() || ptr != last) {
@@ -287,9 +349,10 @@ private:
 
 class Reader {
 public:
-    Reader(const simdjson::dom::document& doc, TokenIndex tokens, const RecordInfo& root, RecordArena* arena,
-           size_t maxBytes)
+    Reader(const simdjson::dom::document& doc, TokenIndex tokens, MemberOrders& orders, const RecordInfo& root,
+           RecordArena* arena, size_t maxBytes)
         : tape_(doc.tape.get()),
+          orders_(orders),
           strings_(reinterpret_cast<const char*>(doc.string_buf.get())),
           tokens_(tokens),
           root_(root),
@@ -317,10 +380,11 @@ public:
             co_return;
         }
         const size_t end = static_cast<uint32_t>(word) - 1;
-        uint32_t guess = 0;
+        uint16_t* order = orders_.Of(root_);
+        uint32_t previous = 0;
         for (size_t k = 2; k < end;) {
             const size_t v = k + 1;
-            const FieldInfo* f = Member(root_, 2, k, guess);
+            const FieldInfo* f = Member(root_, 2, k, order, previous);
             if (!f) {
                 continue;
             }
@@ -430,26 +494,29 @@ private:
     void Object(const RecordInfo& info, char* obj, size_t i, uint64_t word) {
         // Members are key, value pairs up to the closing word just before `end`.
         const size_t end = static_cast<uint32_t>(word) - 1;
-        uint32_t guess = 0;
+        uint16_t* order = orders_.Of(info);
+        uint32_t previous = 0;  // 1 + the field of the last member that named one; 0 before the first
         for (size_t k = i + 1; k < end;) {
             const size_t v = k + 1;
-            if (const FieldInfo* f = Member(info, i + 1, k, guess)) {
+            if (const FieldInfo* f = Member(info, i + 1, k, order, previous)) {
                 Value(*f->type, obj + f->offset, v, tape_[v]);
             }
         }
     }
 
     /// The field that the member whose name is at word `k` fills, or null when it fills none;
-    /// `k` moves past the member's value. `first` is the object's first member. Writers usually
-    /// emit members in declaration order, so the field after the last one matched (`guess`) is
-    /// tried before the name is hashed.
+    /// `k` moves past the member's value. `first` is the object's first member. Objects of one
+    /// class mostly list their members in one order, so the field that followed the previous
+    /// member's field last time (`order[previous]`) is tried before the name is hashed, and
+    /// learned again when it was wrong.
     [[gnu::always_inline]] inline const FieldInfo* Member(const RecordInfo& info, size_t first, size_t& k,
-                                                          uint32_t& guess) {
+                                                          uint16_t* order, uint32_t& previous) {
         const size_t at = k;
         const std::string_view key = Text(tape_[k]);
         const size_t v = k + 1;
         k = After(v, tape_[v]);
         const FieldInfo* f;
+        const uint32_t guess = order ? order[previous] : previous;
         if (guess < info.fieldCount && info.fields[guess].name.size() == key.size() &&
             SameName(info.fields[guess].name.data(), key.data(), key.size())) {
             f = &info.fields[guess];
@@ -466,8 +533,11 @@ private:
             if (!exact && HasExactMember(first, at, f->name)) {
                 return nullptr;
             }
+            if (order) {
+                order[previous] = static_cast<uint16_t>(info.IndexOf(f));
+            }
         }
-        guess = static_cast<uint32_t>(info.IndexOf(f)) + 1;
+        previous = static_cast<uint32_t>(info.IndexOf(f)) + 1;
         if (f->flags & kFieldWriteOnly) [[unlikely]] {
             return nullptr;  // written from a getter; the document cannot set it
         }
@@ -495,9 +565,14 @@ private:
             } else if constexpr (std::is_same_v<K, StringKind>) {
                 auto* s = static_cast<std::string*>(p);
                 if (TagOf(word) == kTagString) {
-                    // Into the string's own storage: a text that fits keeps its buffer.
+                    // Into the string's own storage: a text that fits keeps its buffer. A new
+                    // row's text is empty, and appending skips the overlap checks of a replace.
                     const std::string_view v = Text(word);
-                    s->assign(v.data(), v.size());
+                    if (s->empty()) {
+                        s->append(v.data(), v.size());
+                    } else {
+                        s->assign(v.data(), v.size());
+                    }
                     mapped_ += v.size();  // bounded by the text; checked at the next record or container
                 } else if (TagOf(word) == kTagNull) {
                     s->clear();
@@ -1006,6 +1081,7 @@ private:
     }
 
     const uint64_t* tape_;      ///< the parsed document's tape
+    MemberOrders& orders_;      ///< the member orders seen so far
     const char* strings_;       ///< its string buffer
     TokenIndex tokens_;         ///< where each token is in the text
     const RecordInfo& root_;    ///< the record the document fills
@@ -1113,7 +1189,7 @@ Result<ReadReport> Read(std::string_view text, const RecordInfo& info, void* rec
                             parser.implementation->n_structural_indexes};
     // The records of a large document are about as many bytes as its text.
     const ArenaHandle arena(options.storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr);
-    Reader reader(parser.doc, tokens, info, arena.Get(), options.limits.maxBytes);
+    Reader reader(parser.doc, tokens, buffers.orders, info, arena.Get(), options.limits.maxBytes);
     if (!reader.Root(static_cast<char*>(record))) {
         return Fail(std::string(info.name) + ": expected an object");
     }
@@ -1206,7 +1282,7 @@ struct RecordRead::Impl {
             ended = Result<bool>::Fail(parsed.error());
             return;
         }
-        reader.emplace(b.parser.doc, Tokens(b, text), info, arena.Get(), ReadLimits::kNoLimit);
+        reader.emplace(b.parser.doc, Tokens(b, text), b.orders, info, arena.Get(), ReadLimits::kNoLimit);
     }
 
     ArenaHandle arena;                  ///< where the read's shared records go, if together

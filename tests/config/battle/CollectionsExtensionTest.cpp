@@ -12,7 +12,7 @@ namespace wendle {
 namespace {
 
 using CE = CollectionsExtension;
-constexpr auto kFrom = GetSafteIndexFrom::Unit;
+constexpr auto kFrom = GetSafteIndexFrom::Unit_attackRange;
 
 TEST(CollectionsExtensionTest, ReadsTheLevelOrTheLastAndZeroWithoutOne) {
     const std::vector<int32_t> ranges = {300, 500};
@@ -30,7 +30,41 @@ TEST(CollectionsExtensionTest, ReadsTheLevelOrTheLastAndZeroWithoutOne) {
     EXPECT_EQ(CE::GetSafteIndexValue(std::vector<int32_t>{}, 0, kFrom, 1), 0);
     EXPECT_EQ(CE::GetSafteIndexValue(std::make_shared<std::vector<int32_t>>(ranges), 9, kFrom, 1), 500);
     EXPECT_FLOAT_EQ(CE::GetSafteIndexValue(std::vector<float>{1.5f, 2.5f}, 3, kFrom, 1, true), 6.25f);
-    EXPECT_EQ(CE::GetSafteIndexValue(std::vector<int64_t>{3000000000}, 0, kFrom, 1), 3000000000);
+    // A 64-bit element gives its low 32 bits.
+    EXPECT_EQ(CE::GetSafteIndexValue(std::vector<int64_t>{3000000000}, 0, kFrom, 1), -1294967296);
+    EXPECT_EQ(CE::GetSafteIndexValue(std::vector<int64_t>{(int64_t{1} << 32) + 7}, 0, kFrom, 1, true), 49);
+    const std::vector<int32_t> levels = {5, 7, 9};
+    EXPECT_EQ(CE::GetSafteIndexValue(levels, 10, kFrom, 1), 9);
+    EXPECT_EQ(CE::GetSafteIndexValue(levels, 10, kFrom, 1, true), 81);
+    EXPECT_EQ(CE::GetSafteIndexValue(levels, -1, kFrom, 1), 0);
+}
+
+TEST(CollectionsExtensionTest, FixedFormsPadWithZerosAndCutAtTheirSize) {
+    const std::vector<int32_t> two = {1, 2};
+    EXPECT_EQ(CE::ToInt2(two), (eng::Vector2Int{1, 2}));
+    EXPECT_EQ(CE::ToInt3(two), (eng::Vector3Int{1, 2, 0}));
+    EXPECT_EQ(CE::ToInt4(std::vector<int32_t>{1, 2, 3, 4, 5}), (eng::Vector4Int{1, 2, 3, 4}));
+    EXPECT_EQ(CE::ToInt2(std::vector<float>{1.5f}), (eng::Vector2{1.5f, 0}));
+    EXPECT_EQ(CE::ToInt3(std::vector<float>{1, 2, 3, 4}), (eng::Vector3{1, 2, 3}));
+    EXPECT_EQ(CE::ToInt4(std::vector<float>{}), (eng::Vector4{0, 0, 0, 0}));
+    EXPECT_EQ(CE::ToInt3(static_cast<const std::vector<int32_t>*>(nullptr)), (eng::Vector3Int{0, 0, 0}));
+}
+
+TEST(CollectionsExtensionTest, FixedBytesKeepUpTo31ValuesInOrder) {
+    EXPECT_TRUE(CE::ToFixedBytes128(nullptr).IsEmpty());
+    const std::vector<int32_t> few = {4, 5, 6};
+    const FixedBytes128IntList got = CE::ToFixedBytes128(few);
+    ASSERT_EQ(got.Length(), 3u);
+    EXPECT_EQ(got[2], 6);
+    static_assert(sizeof(FixedBytes128IntList) == 128);
+    // Past 31 values the rest are cut (and logged), never written past the list.
+    std::vector<int32_t> many(40);
+    for (size_t i = 0; i < many.size(); ++i) {
+        many[i] = static_cast<int32_t>(i);
+    }
+    const FixedBytes128IntList cut = CE::ToFixedBytes128(many);
+    ASSERT_EQ(cut.Length(), 31u);
+    EXPECT_EQ(cut[30], 30);
 }
 
 TEST(CollectionsExtensionTest, ASquareTooLargeForAnIntWrapsInsteadOfOverflowing) {

@@ -65,6 +65,31 @@ TEST(RecordMapperTest, ExactNameWinsOverCaseInsensitiveMatchInEitherOrder) {
     }
 }
 
+TEST(RecordMapperTest, RowsInAnOrderOfTheirOwnMapAsInDeclarationOrder) {
+    // The reader guesses each member's field from the order the rows before used; rows that
+    // change the order, differ in case or carry unknown members still map by name alone.
+    const char* json = R"({"list":[{"cost":[1],"name":"a","id":1},{"cost":[2],"name":"b","id":2},)"
+                       R"({"name":"c","id":3,"cost":[3]},{"ID":9,"id":4,"name":"d"},{"id":5,"NAME":"e","extra":1},)"
+                       R"({"cost":[6,6],"name":"f","id":6,"ID":7},{"Name":"x","name":"g","id":7}]})";
+    for (int pass = 0; pass < 2; ++pass) {  // the second read starts from the order the first learned
+        Rows rows;
+        ASSERT_TRUE(FromJson(json, rows));
+        struct Expected {
+            int32_t id;
+            const char* name;
+            size_t costs;
+        };
+        const Expected expected[] = {{1, "a", 1}, {2, "b", 1}, {3, "c", 1}, {4, "d", 0},
+                                     {5, "e", 0}, {6, "f", 2}, {7, "g", 0}};
+        ASSERT_EQ(rows.list.size(), std::size(expected));
+        for (size_t i = 0; i < std::size(expected); ++i) {
+            EXPECT_EQ(rows.list[i].id, expected[i].id) << "row " << i << ", pass " << pass;
+            EXPECT_EQ(rows.list[i].name, expected[i].name) << "row " << i << ", pass " << pass;
+            EXPECT_EQ(rows.list[i].cost.size(), expected[i].costs) << "row " << i << ", pass " << pass;
+        }
+    }
+}
+
 TEST(RecordMapperTest, FieldsDifferingOnlyInCaseEachTakeTheirOwnMember) {
     Bag::Inner in;
     ASSERT_TRUE(FromJson(R"({"Level":5,"level":3})", in));

@@ -61,7 +61,8 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"tab indent", {A("namespace n\nrecord R\n\tx int\n")}, "a.schema:3: indent with spaces, not tabs"},
         {"unknown top-level word",
          {A("namespace n\nstruct R\n")},
-         "a.schema:2: expected namespace, include, record, extern record, enum, table, events, payload or registry"},
+         "a.schema:2: expected namespace, include, record, extern record, enum, table, events, payload, registry, "
+         "component, tag, buffer, cleanup [buffer] or shared"},
         {"text after a record",
          {A("namespace n\nrecord R : Q extra\n")},
          "a.schema:2: a record is: [extern] record Name [: Base] [\"header\"] [virtual] [value] [clone] [native] "
@@ -133,6 +134,16 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"a native record held by a mapped one",
          {A("namespace n\nrecord N native\n  x int\nrecord R\n  n N\n")},
          "a.schema:5: n: a native record has no field table, so only a native record holds one"},
+        {"a tag with a field", {A("namespace n\ntag T\n  x int\n")}, "a.schema:2: T: a tag holds no fields"},
+        {"a component without fields",
+         {A("namespace n\ncomponent C\n")},
+         "a.schema:2: C: a component without fields is a tag"},
+        {"text after a component",
+         {A("namespace n\ncomponent C native\n  x int\n")},
+         "a.schema:2: a component is: component|tag|buffer|cleanup [buffer]|shared Name"},
+        {"a component holding a list",
+         {A("namespace n\nbuffer B\n  ids List<int>\n")},
+         "a.schema:3: ids: a native record holds numbers, enums, vec2, rect, FixedList and native records"},
         {"a native record's member with a marker",
          {A("namespace n\nrecord N native\n  x int client\n")},
          "a.schema:3: x: a native record's member takes no marker"},
@@ -593,6 +604,52 @@ TEST(SchemaPayloadTest, CarriedTypesAreDeclaredOnceAndIncludedWhereAPayloadNames
     upside[0].stem = "net/Carried";
     EXPECT_EQ(ErrorOf(upside, layered),
               "events/Ev.schema:4: Later.Kind belongs to library net, which library events does not use");
+}
+
+TEST(SchemaComponentTest, ComponentsDeclareTheirKindEntityMembersAndNamedFields) {
+    const std::vector<SourceFile> files = {
+        A("namespace n\n## Where it is.\ncomponent Pos\n  at vec2\n  owner entity\n  inner In\n"
+          "  record In\n    tint color\n    who entity\ntag Shown\ncleanup buffer Marks\n  n short\n"
+          "cleanup Kept\n  k int\nshared Mat\n  id int\nbuffer Path\n  p vec2\n"),
+    };
+    const std::vector<GeneratedFile> out = schemagen::Generate(files, {});
+    auto header = std::find_if(out.begin(), out.end(), [](const auto& g) { return g.path == "a.gen.h"; });
+    auto source = std::find_if(out.begin(), out.end(), [](const auto& g) { return g.path == "a.gen.cpp"; });
+    ASSERT_NE(header, out.end());
+    ASSERT_NE(source, out.end());
+    const char* const inHeader[] = {
+        "#include \"engine/ecs/ComponentType.h\"\n",
+        "#include \"engine/math/Color.h\"\n",
+        "    ::eng::Color tint;\n",
+        "struct Pos {\n    using In = ::n::Pos_In;\n\n    ::eng::Vector2 at;\n    ::eng::ecs::Entity owner;\n    "
+        "::n::Pos_In inner;\n\n"
+        "    static constexpr ::eng::ecs::Kind kEcsKind = ::eng::ecs::Kind::Value;",
+        "    static void VisitEntities(Pos& v, F&& f) {\n        f(v.owner);\n        f(v.inner.who);\n    }\n",
+        "struct Shown {\n    static constexpr ::eng::ecs::Kind kEcsKind = ::eng::ecs::Kind::Tag;",
+        "struct Marks {\n    int16_t n = 0;\n\n    static constexpr ::eng::ecs::Kind kEcsKind = ::eng::ecs::Kind::List;"
+        "  ///< how the entity world stores it\n    static constexpr bool kEcsRetained = true;",
+        "struct Kept {\n    int32_t k = 0;\n\n    static constexpr ::eng::ecs::Kind kEcsKind = ::eng::ecs::Kind::Value;"
+        "  ///< how the entity world stores it\n    static constexpr bool kEcsRetained = true;",
+        "::eng::ecs::Kind::Grouping;  ///< how the entity world stores it\n"
+        "    [[nodiscard]] bool operator==(const Mat&) const = default;\n",
+    };
+    for (const char* part : inHeader) {
+        EXPECT_NE(header->text.find(part), std::string::npos) << part << "\nin:\n" << header->text;
+    }
+    // A tag lists no fields; a nested record's fields are named through it, at the summed offsets.
+    EXPECT_EQ(header->text.find("Shown::EcsFields"), std::string::npos);
+    const char* const inSource[] = {
+        "auto ::n::Pos::EcsFields() -> std::span<const ::eng::ecs::FieldInfo> {\n",
+        "{\"at\", static_cast<uint32_t>(offsetof(::n::Pos, at)), ::eng::ecs::FieldForm::Vec2,",
+        "{\"owner\", static_cast<uint32_t>(offsetof(::n::Pos, owner)), ::eng::ecs::FieldForm::Entity,",
+        "{\"inner.tint\", static_cast<uint32_t>(offsetof(::n::Pos, inner) + offsetof(::n::Pos_In, tint)), "
+        "::eng::ecs::FieldForm::Color,",
+        "{\"n\", static_cast<uint32_t>(offsetof(::n::Marks, n)), ::eng::ecs::FieldForm::I16,",
+    };
+    for (const char* part : inSource) {
+        EXPECT_NE(source->text.find(part), std::string::npos) << part << "\nin:\n" << source->text;
+    }
+    EXPECT_EQ(source->text.find("Shown::EcsFields"), std::string::npos);
 }
 
 TEST(SchemaGoldenTest, ASmallSchemaGivesTheCheckedInOutput) {

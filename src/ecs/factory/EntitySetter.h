@@ -1,0 +1,83 @@
+// Writes the components of entities either into a command buffer, played later by its owner, or
+// straight into the entity world's store: one door for code that runs both inside and outside
+// a logic step.
+#pragma once
+
+#include <span>
+#include <utility>
+
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/Recorder.h"
+
+namespace wendle {
+
+/// A recorder or a store, written through the same operations.
+class EntitySetter {
+public:
+    /// Records into `recorder`; its owner plays it.
+    explicit EntitySetter(eng::ecs::Recorder recorder) : recorder_(std::move(recorder)), direct_(nullptr) {}
+    /// Writes into `entities` at once.
+    explicit EntitySetter(eng::ecs::EntityManager& entities) : direct_(&entities) {}
+
+    /// True when writes go straight into a store.
+    [[nodiscard]] bool IsDirect() const { return direct_ != nullptr; }
+
+    /// Adds T with `value`, or sets it when the entity has T.
+    template <class T>
+    void AddComponent(eng::ecs::Entity e, const T& value) {
+        if (direct_) {
+            direct_->AddComponent(e, value);
+        } else {
+            recorder_.AddComponent(e, value);
+        }
+    }
+    /// Adds T at its default (a tag: its mark); nothing when the entity has it.
+    template <class T>
+    void AddComponent(eng::ecs::Entity e) {
+        if (direct_) {
+            direct_->AddComponent<T>(e);
+        } else {
+            recorder_.AddComponent<T>(e);
+        }
+    }
+    template <class T>
+    void RemoveComponent(eng::ecs::Entity e) {
+        if (direct_) {
+            direct_->RemoveComponent<T>(e);
+        } else {
+            recorder_.RemoveComponent<T>(e);
+        }
+    }
+    /// Replaces the list T of the entity (adding it when absent) by `elements`.
+    template <class T>
+    void SetBuffer(eng::ecs::Entity e, std::span<const T> elements) {
+        if (direct_) {
+            direct_->AddComponent<T>(e);
+            eng::ecs::ListRef<T> list = direct_->GetList<T>(e);
+            list.clear();
+            for (const T& element : elements) {
+                list.push_back(element);
+            }
+            return;
+        }
+        // A recorder has no "empty the list": taking the list off and on again empties it.
+        recorder_.RemoveComponent<T>(e);
+        recorder_.AddComponent<T>(e);
+        for (const T& element : elements) {
+            recorder_.AppendToList(e, element);
+        }
+    }
+    void DestroyEntity(eng::ecs::Entity e) {
+        if (direct_) {
+            direct_->DestroyEntity(e);
+        } else {
+            recorder_.DestroyEntity(e);
+        }
+    }
+
+private:
+    eng::ecs::Recorder recorder_;
+    eng::ecs::EntityManager* direct_;
+};
+
+}  // namespace wendle

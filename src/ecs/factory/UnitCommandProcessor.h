@@ -1,0 +1,95 @@
+// The operations the home-base map and view-entity handles apply to one entity of the default
+// entity world: placement, look, animation, selection, hit points, navigation and destruction.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "ecs/Movement.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/Sprites.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/Entity.h"
+#include "engine/math/Vector2.h"
+
+namespace wendle {
+
+/// Finds units by place and by kind for the command processor; the unit-find system installs
+/// itself here while it runs.
+class IUnitFinder {
+public:
+    virtual ~IUnitFinder() = default;
+    /// The unit at `worldPosition`, or the null entity.
+    [[nodiscard]] virtual eng::ecs::Entity FindUnit(eng::Vector2 worldPosition) = 0;
+    /// Appends the units of the same type as `unit`, in the finder's order.
+    virtual void FindKindsUnit(eng::ecs::Entity unit, std::vector<eng::ecs::Entity>& results) = 0;
+
+    /// The installed finder; null while none runs.
+    [[nodiscard]] static IUnitFinder* Current();
+    /// Installs `finder` (null: none). The caller keeps it alive while installed.
+    static void Install(IUnitFinder* finder);
+};
+
+/// Static operations on one entity of the default entity world. An entity that is gone, a
+/// missing world, and an entity without the component an operation needs make it do nothing
+/// (getters give zero, `None`). Structural changes (adding or removing components, destroying)
+/// are recorded into the end-of-step buffer, so they take effect at the end of the next logic step.
+class UnitCommandProcessor {
+public:
+    /// Moves `target` to world `position`; with `syncIso` its iso position too.
+    static void SetPosition(eng::ecs::Entity target, eng::Vector2 position, bool syncIso);
+    static void SetScale(eng::ecs::Entity target, eng::Vector2 scale);
+    [[nodiscard]] static eng::Vector2 GetScale(eng::ecs::Entity target);
+    [[nodiscard]] static eng::Vector2 GetPosition(eng::ecs::Entity target);
+    [[nodiscard]] static int32_t GetRotation(eng::ecs::Entity target);
+    /// Faces `angle` degrees (stored as 0..359).
+    static void SetRotation(eng::ecs::Entity target, int32_t angle);
+    /// Adds or removes the visible mark.
+    static void SetVisible(eng::ecs::Entity target, bool visible);
+    static void SetAction(eng::ecs::Entity target, AnimationID::Action action);
+    /// Frame interval 1 / `fps` (a rate not above 0 is ignored).
+    static void SetMovieClipFps(eng::ecs::Entity target, float fps);
+    static void SetLayer(eng::ecs::Entity target, CSortingLayer layer);
+    /// A navigation request to world `point`.
+    static void MoveTo(eng::ecs::Entity target, eng::Vector2 point);
+    /// Sends one entity to `to`, or several each to its formation spot around `to`
+    /// (`CommonUtils::MoveToOffset` with the config item id of the first entity that has one).
+    static void MoveTo(const std::vector<eng::ecs::Entity>& entities, eng::Vector2 to);
+    /// Stops path-finding movement.
+    static void StopNavigate(eng::ecs::Entity target);
+    [[nodiscard]] static NavAgentStatus::State GetNavAgentState(eng::ecs::Entity target);
+    /// Empties the waypoints and marks the agent arrived at waypoint 0, other fields kept.
+    static void ClearNavigateState(eng::ecs::Entity entity);
+    static void SetSelectFixedFrameIndex(eng::ecs::Entity target, int32_t index);
+    /// Fixes frame `frameIndex` on sprite layer `spriteIndex`.
+    static void SetFixedFrameIndex(eng::ecs::Entity target, int32_t frameIndex, int32_t spriteIndex);
+    /// Sets the hit points; with `syncMax` the maximum too.
+    static void SetHp(eng::ecs::Entity target, int32_t value, bool syncMax);
+    /// The drone's look per type belongs to the miner's walker; the entity layer keeps nothing of it.
+    static void SetDroneAni(eng::ecs::Entity entity, UnitDroneAniType type);
+    /// Destroys `target` at the end of the next logic step.
+    static void Destroy(eng::ecs::Entity target);
+    /// Switches to state `stateName` when the target is alive (no hit points, or at least 1) and
+    /// the state differs from its current one.
+    static void SetState(eng::ecs::Entity target, std::string_view stateName);
+    /// Marks a unit with a selection state selected (once). The selection voice and the scale
+    /// pulse that go with it belong to the unit voices and the selection markers, which are not
+    /// part of this layer yet.
+    static void Select(eng::ecs::Entity target);
+    /// Clears the selected mark when set.
+    static void UnSelect(eng::ecs::Entity target);
+    /// The colour pulse of a selected building. Its colours and timing come with the selection
+    /// markers; until then it changes nothing.
+    static void SelectTweenColor(eng::ecs::Entity target);
+    /// Stops the pulse; the colour goes back to white.
+    static void UnSelectTweenColor(eng::ecs::Entity target);
+    /// The unit the unit finder reports at `worldPosition`, or the null entity.
+    [[nodiscard]] static eng::ecs::Entity FindClickUnit(eng::Vector2 worldPosition);
+    /// Appends the units of the same type as `unit`.
+    static void FindKindsUnit(eng::ecs::Entity unit, std::vector<eng::ecs::Entity>& results);
+    /// Orders `source` to attack `target` through the recorded battle input (sic).
+    static void SetAttckerAtkToWall(eng::ecs::Entity source, eng::ecs::Entity target, bool isForce);
+};
+
+}  // namespace wendle
