@@ -75,7 +75,7 @@ TEST_F(GameSettingsTest, TheSwitchesAreStoredAndAppliedMusicFirst) {
 
 TEST_F(GameSettingsTest, TheBadgeShowsNodesByChannel) {
     auto fake = std::make_shared<eng::FakeHost>();
-    eng::Host::Install(h.engine(), fake);
+    eng::Host::Install(h.GetEngine(), fake);
     fake->Respond("doGetDownloadChannelId", eng::HostResult::Ok(std::string("google")));
     eng::Scene* scene = eng::Scene::Current();
     auto* badge = scene->CreateObject("badge")->AddComponent<UINodeChannel>();
@@ -93,7 +93,7 @@ TEST_F(GameSettingsTest, TheBadgeShowsNodesByChannel) {
     }
     badge->Refresh();
     for (size_t i = 0; i < cases.size(); ++i) {
-        EXPECT_EQ(nodes[i]->activeSelf(), cases[i].shown) << cases[i].channel << " " << cases[i].excapt;
+        EXPECT_EQ(nodes[i]->ActiveSelf(), cases[i].shown) << cases[i].channel << " " << cases[i].excapt;
     }
 
     // Of two plain entries naming the channel only the last applies; the first's nodes stay.
@@ -107,9 +107,9 @@ TEST_F(GameSettingsTest, TheBadgeShowsNodesByChannel) {
     two->ChannelNodes = {
         {"google", false, {first, shared}}, {"google", true, {shared}}, {"google", false, {last, shared}}};
     two->Refresh();
-    EXPECT_FALSE(first->activeSelf());
-    EXPECT_TRUE(last->activeSelf());
-    EXPECT_TRUE(shared->activeSelf()) << "the named entry wins over the exception entry";
+    EXPECT_FALSE(first->ActiveSelf());
+    EXPECT_TRUE(last->ActiveSelf());
+    EXPECT_TRUE(shared->ActiveSelf()) << "the named entry wins over the exception entry";
     EXPECT_FALSE(UINodeChannel::Lists("googleru", "google"));
 }
 

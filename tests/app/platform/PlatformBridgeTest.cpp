@@ -37,7 +37,7 @@ HostResult Text(const std::string& s) { return HostResult::Ok(s); }
 class PlatformBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Host::Install(h.engine(), fake);
+        eng::Host::Install(h.GetEngine(), fake);
         fake->Respond("getImei", Text("imei-1"));
         fake->Respond("doLogin", HostResult::Ok());
         fake->Respond("doLogout", HostResult::Ok());
@@ -110,7 +110,7 @@ TEST_F(PlatformBridgeTest, TheChannelTextGivesTheChannelAndTheAdvertisingChannel
 
 TEST_F(PlatformBridgeTest, TheBridgeLivesOnItsOwnObjectAndTakesTheHostsCallbacks) {
     PlatformBridge* b = Bridge();
-    EXPECT_EQ(b->gameObject().name(), "PlatformBridge");
+    EXPECT_EQ(b->GameObject().name(), "PlatformBridge");
     Listen();
     eng::test::LogCapture log;
     fake->SendCallback("OnXHToken", "xh-secret");
@@ -220,7 +220,7 @@ TEST_F(PlatformBridgeTest, TheFirstLaunchAndTheWebDeviceIdPersist) {
     std::string id = b->_GetWebDeviceId();
     EXPECT_EQ(id.size(), 32u);
     h.Restart();
-    eng::Host::Install(h.engine(), fake);
+    eng::Host::Install(h.GetEngine(), fake);
     b = Bridge();
     EXPECT_FALSE(b->IsNewLaunch()) << "also after the settings reopen";
     EXPECT_EQ(b->_GetWebDeviceId(), id);

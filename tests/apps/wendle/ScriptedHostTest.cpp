@@ -13,8 +13,8 @@ namespace {
 
 TEST(ScriptedHostTest, ACallbackArrivesTheGivenNumberOfFramesLater) {
     eng::test::EngineHarness h;
-    auto host = std::make_shared<ScriptedHost>(h.engine(), false);
-    eng::Host::Install(h.engine(), host);
+    auto host = std::make_shared<ScriptedHost>(h.GetEngine(), false);
+    eng::Host::Install(h.GetEngine(), host);
     std::vector<std::pair<std::string, int>> got;
     int frame = 0;
     host->SetReceiver([&](const std::string& name, const std::string&) { got.emplace_back(name, frame); });
