@@ -143,8 +143,9 @@ const std::unordered_map<std::string_view, Handler>& CallbackTable() {
 
 void PlatformBridge::Initialize() {
     if (eng::HostBridge* host = AppUtil::JavaClass1()) {
+        // A late answer after the bridge is gone makes no new bridge.
         host->SetReceiver([](const std::string& method, const std::string& payload) {
-            if (PlatformBridge* bridge = PlatformBridge::Instance()) {
+            if (PlatformBridge* bridge = PlatformBridge::HasInstance() ? PlatformBridge::Instance() : nullptr) {
                 bridge->Dispatch(method, payload);
             }
         });
@@ -495,13 +496,13 @@ void PlatformBridge::TryExit() {
 }
 
 void PlatformBridge::OpenExitDialog() {
-    DialogsPort::Current()->Open2(LocalizationBridge::GetText("tip"), LocalizationBridge::GetText("msg_exit_app"),
-                                  LocalizationBridge::GetText("btn_cancel"), LocalizationBridge::GetText("btn_ok"),
-                                  [](int32_t button) {
-                                      if (PlatformBridge* b = PlatformBridge::Instance()) {
-                                          b->OnConfirmQuit(button);
-                                      }
-                                  });
+    DialogsPort::Current()->Open2(
+        LocalizationBridge::GetText("tip"), LocalizationBridge::GetText("msg_exit_app"),
+        LocalizationBridge::GetText("btn_cancel"), LocalizationBridge::GetText("btn_ok"), [](int32_t button) {
+            if (PlatformBridge* b = PlatformBridge::HasInstance() ? PlatformBridge::Instance() : nullptr) {
+                b->OnConfirmQuit(button);
+            }
+        });
 }
 
 void PlatformBridge::OnConfirmQuit(int32_t button) {
@@ -700,7 +701,7 @@ void PlatformBridge::_InitSupport() {
     }
     auto service = SupportPort::Current();
     service->SetInitListener([](const std::string& json) {
-        if (PlatformBridge* b = PlatformBridge::Instance()) {
+        if (PlatformBridge* b = PlatformBridge::HasInstance() ? PlatformBridge::Instance() : nullptr) {
             b->_OnSupportInit(json);
         }
     });
