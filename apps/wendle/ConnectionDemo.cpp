@@ -28,6 +28,7 @@
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
+#include "ScriptedHost.h"
 #include "StartupPorts.h"
 
 namespace wendle::app {
@@ -149,14 +150,17 @@ bool ConnectionDemo::Start() {
     }
 
     // A stand-in host application answers the device questions of the login.
-    host_ = std::make_shared<eng::FakeHost>();
-    host_->Respond("getImei", eng::HostResult::Ok(std::string("wendle-headless")));
-    host_->Respond("getCountryCode", eng::HostResult::Ok(std::string("DE")));
-    host_->Respond("getBaseConfig",
-                   eng::HostResult::Ok(std::string(R"({"device_model":"headless","os_version":"12","bundle_id":)"
-                                                   R"("wendle","manufacturer":"wendle","device_brand":"wendle",)"
-                                                   R"("resolution":"1280x720","isEmulator":"0"})")));
+    host_ = std::make_shared<ScriptedHost>(engine_, options_.verbose);
+    eng::FakeHost& fake = host_->Fake();
+    fake.Respond("getImei", eng::HostResult::Ok(std::string("wendle-headless")));
+    fake.Respond("getCountryCode", eng::HostResult::Ok(std::string("DE")));
+    fake.Respond("getBaseConfig",
+                 eng::HostResult::Ok(std::string(R"({"device_model":"headless","os_version":"12","bundle_id":)"
+                                                 R"("wendle","manufacturer":"wendle","device_brand":"wendle",)"
+                                                 R"("resolution":"1280x720","isEmulator":"0"})")));
     eng::Host::Install(engine_, host_);
+    host_->Apply(HostScript::Defaults(options_.channel));
+    host_->Apply(options_.hostScript);
 
     StartupPorts::Install();
     AppConnectorHost::Install();

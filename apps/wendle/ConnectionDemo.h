@@ -5,13 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "app/platform/HostScript.h"
 #include "engine/core/fwd.h"
 #include "engine/core/Log.h"
 #include "engine/core/Subscription.h"
-
-namespace eng {
-class FakeHost;
-}  // namespace eng
 
 namespace wendle {
 class Fsm;
@@ -21,6 +18,8 @@ class DevServer;
 }  // namespace wendle
 
 namespace wendle::app {
+
+class ScriptedHost;
 
 /// Logs the program in to a game server through the game connector and prints what travels:
 /// every state change, every command sent and received with its sequence number (with
@@ -32,9 +31,11 @@ namespace wendle::app {
 class ConnectionDemo {
 public:
     struct Options {
-        std::string server;    ///< "ws://HOST:PORT/"; empty: the local game server
-        std::string scenario;  ///< scenario file for the local game server; empty: none
-        bool verbose = false;  ///< print every frame with its size, and the dropped ones
+        std::string server;              ///< "ws://HOST:PORT/"; empty: the local game server
+        std::string scenario;            ///< scenario file for the local game server; empty: none
+        bool verbose = false;            ///< print every frame with its size, and the dropped ones (and each host call)
+        std::string channel = "google";  ///< the stand-in host's channel id
+        HostScript hostScript;           ///< the stand-in host's answers over its defaults
     };
 
     ConnectionDemo(eng::Engine& engine, Options options);
@@ -60,7 +61,7 @@ private:
     eng::Engine& engine_;
     Options options_;
     std::unique_ptr<devserver::DevServer> server_;  ///< the local game server, when used
-    std::shared_ptr<eng::FakeHost> host_;           ///< the stand-in host application
+    std::shared_ptr<ScriptedHost> host_;            ///< the stand-in host application
     std::unique_ptr<Fsm> fsm_;                      ///< the game's states (online, log-out)
     eng::Subscription stateHandler_;                ///< prints the connection's state changes
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes

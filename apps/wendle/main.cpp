@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "ConfigStartup.h"
@@ -23,17 +25,19 @@ namespace {
 
 struct Options {
     double seconds = 3.0;
-    std::string configDir;  // empty: the package built beside the program
-    std::string server;     // empty: the local game server, started in-process
-    std::string scenario;   // scenario file of the local game server
-    bool verbose = false;   // print every frame sent and received
-    std::string snapshot;   // where the last frame's UI snapshot goes; empty: nowhere
+    std::string configDir;           // empty: the package built beside the program
+    std::string server;              // empty: the local game server, started in-process
+    std::string scenario;            // scenario file of the local game server
+    bool verbose = false;            // print every frame sent and received
+    std::string snapshot;            // where the last frame's UI snapshot goes; empty: nowhere
+    std::string channel = "google";  // the stand-in host's channel id
+    std::string hostScript;          // the stand-in host's script file; empty: its defaults
 };
 
 void PrintHelp() {
     std::printf(
         "usage: wendle [--server ws://HOST:PORT/] [--scenario FILE] [--seconds S] [--config DIR] [--ui-snapshot FILE]\n"
-        "              [--verbose] [--help]\n"
+        "              [--host-script FILE] [--channel ID] [--verbose] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -47,9 +51,13 @@ void PrintHelp() {
         "                count in (default 3; the first heartbeat leaves 16 s after the connect)\n"
         "  --config DIR  the config package to load (default: testdata/config beside the program)\n"
         "  --ui-snapshot FILE  write what the UI of the last frame would draw, as JSON, to FILE\n"
-        "  --verbose     print every frame with its size, and the information lines of the log (the\n"
-        "                connection's and the managers'), and each dialog shown or hidden with its\n"
-        "                layer and the top of the dialog stack\n"
+        "  --host-script FILE  what the stand-in host application answers and which callbacks it sends\n"
+        "                (JSON: {\"answers\": {METHOD: {\"text\"|\"bool\"|\"int\"|\"none\"|\"fail\": ...,\n"
+        "                \"then\": [{\"callback\": NAME, \"arg\": TEXT, \"frames\": N}]}}, \"callbacks\": [...]})\n"
+        "  --channel ID  the stand-in host's channel id (default google)\n"
+        "  --verbose     print every frame with its size, the information lines of the log (the\n"
+        "                connection's and the managers'), each host call without its texts, and\n"
+        "                each dialog shown or hidden with its layer and the top of the dialog stack\n"
         "  --help        show this text\n");
 }
 
@@ -57,8 +65,8 @@ void PrintHelp() {
 bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        const bool takesValue =
-            a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" || a == "--ui-snapshot";
+        const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" ||
+                                a == "--ui-snapshot" || a == "--host-script" || a == "--channel";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -81,6 +89,10 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.server = argv[++i];
         } else if (a == "--ui-snapshot") {
             opt.snapshot = argv[++i];
+        } else if (a == "--host-script") {
+            opt.hostScript = argv[++i];
+        } else if (a == "--channel") {
+            opt.channel = argv[++i];
         } else if (a == "--verbose") {
             opt.verbose = true;
         } else {
@@ -102,7 +114,21 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::LoadLegacyTexts(wendle::app::DefaultLegacyDir());
     wendle::app::DialogStartup dialogs(opt.verbose);
 
-    wendle::app::ConnectionDemo connection(engine, {opt.server, opt.scenario, opt.verbose});
+    wendle::HostScript hostScript;
+    if (!opt.hostScript.empty()) {
+        std::ifstream in(opt.hostScript, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        auto parsed = wendle::HostScript::Parse(text.str());
+        if (!in || !parsed) {
+            std::fprintf(stderr, "wendle: cannot use host script '%s': %s\n", opt.hostScript.c_str(),
+                         in ? parsed.error().c_str() : "cannot read it");
+            return 2;
+        }
+        hostScript = std::move(*parsed);
+    }
+    wendle::app::ConnectionDemo connection(engine,
+                                           {opt.server, opt.scenario, opt.verbose, opt.channel, std::move(hostScript)});
     if (!connection.Start()) {
         return 1;
     }

@@ -8,7 +8,7 @@
 #include "app/HallMainState.h"
 #include "app/HallState.h"
 #include "app/OnlineState.h"
-#include "app/PlatformBridge.h"
+#include "app/platform/PlatformBridge.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "engine/core/Log.h"

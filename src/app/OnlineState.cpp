@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/LogoutState.h"
-#include "app/PlatformBridge.h"
+#include "app/platform/PlatformBridge.h"
 #include "app/ports/DialogsPort.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"

@@ -12,7 +12,7 @@
 #include "app/HallState.h"
 #include "app/LogoutState.h"
 #include "app/OnlineState.h"
-#include "app/PlatformBridge.h"
+#include "app/platform/PlatformBridge.h"
 #include "devserver/server/DevServer.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/host/HostBridge.h"
@@ -40,7 +40,7 @@ protected:
         fake->Respond("getImei", eng::HostResult::Ok(std::string("imei-1")));
         fake->Respond("getCountryCode", eng::HostResult::Ok(std::string("FR")));
         fake->Respond("forceExit", eng::HostResult::Ok());
-        fake->Respond("logout", eng::HostResult::Ok());
+        fake->Respond("doLogout", eng::HostResult::Ok());
         LocalizationBridge::Install([](std::string_view key, bool) { return "T:" + std::string(key); },
                                     [] { return std::string("English"); });
         AppConnectorHost::Install();
@@ -130,7 +130,7 @@ TEST_F(AppConnectorHostTest, Code3005InTheHallLogsOutThroughTheOnlineState) {
     ASSERT_EQ(OnlineState::Instance()->Logouts().size(), 1u);
     EXPECT_EQ(OnlineState::Instance()->Logouts()[0], std::make_tuple(true, true, false, false));
     EXPECT_TRUE(LogoutState::IsInstanceActive());
-    EXPECT_EQ(fake->CallCount("logout"), 1u);
+    EXPECT_EQ(fake->CallCount("doLogout"), 1u);
 }
 
 TEST_F(AppConnectorHostTest, TheClosePushLogsInAgainFor1000AndLogsOutForAnyOtherCode) {

@@ -58,6 +58,8 @@ public:
         (void)btnTxt2;
         (void)callback;
     }
+    /// Whether the common confirmation dialog (`UIPopupDialog`) exists and is shown.
+    [[nodiscard]] virtual bool IsDialogShown() { return false; }
     /// `UIPopupDialog.ShowBuyCredits`: the dialog that offers to buy credits; `itemData` (null:
     /// none) is only read during the call.
     virtual void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) {

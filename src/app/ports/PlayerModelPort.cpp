@@ -1,6 +1,8 @@
 // The player model's slot.
 #include "app/ports/PlayerModelPort.h"
 
+#include "engine/app/LocalSettings.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 
 namespace wendle {
@@ -11,6 +13,10 @@ struct PlayerModelSlot {
 };
 
 }  // namespace
+
+std::string PlayerModelPort::LastLoginUserId() {
+    return eng::Engine::Current() ? eng::LocalSettings::Get().GetString("LastLoginUserId") : std::string();
+}
 
 std::shared_ptr<PlayerModelPort> PlayerModelPort::Current() { return eng::Global<PlayerModelSlot>().model; }
 

@@ -1,7 +1,10 @@
-// The player model as the game flow reaches it: the login reply and the ban and deregistration tests.
+// The player model as the game flow reaches it: the login reply, the ban and deregistration tests
+// and the player's identity.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 namespace wendle {
 
@@ -20,6 +23,16 @@ public:
     [[nodiscard]] virtual bool IsBaned() { return false; }
     /// `PlayerInfo.IsUnregister`: the player's deregistration is pending on the current server.
     [[nodiscard]] virtual bool IsUnregister() { return false; }
+
+    // The player's identity (`SelfPlayerInfo.PlayerInfo`); 0 and empty before login.
+    [[nodiscard]] virtual int64_t PlayerId() { return 0; }  ///< the player id
+    [[nodiscard]] virtual int64_t UserId() { return 0; }    ///< the account's user id
+    /// The account's puid; empty when the account data is missing.
+    [[nodiscard]] virtual std::string Puid() { return {}; }
+    [[nodiscard]] virtual std::string PlayerName() { return {}; }  ///< the player's name
+    [[nodiscard]] virtual int32_t ServerId() { return 0; }         ///< the player's server id
+    /// The last logged-in user id (local setting "LastLoginUserId"); empty while it is absent.
+    [[nodiscard]] virtual std::string LastLoginUserId();
 
     /// The installed model, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<PlayerModelPort> Current();

@@ -19,6 +19,7 @@ public:
     int height = 1080;            ///< drawing surface height in pixels
     int resolutionWidth = 1920;   ///< the display's native width in pixels
     int resolutionHeight = 1080;  ///< the display's native height in pixels
+    float safeAreaX = 0;          ///< left edge of the safe area (clear of a screen cut-out) in pixels
 };
 
 }  // namespace eng

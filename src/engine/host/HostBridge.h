@@ -14,8 +14,8 @@
 
 namespace eng {
 
-/// An argument or result of a host call.
-using HostValue = std::variant<std::monostate, bool, int64_t, double, std::string>;
+/// An argument or result of a host call (a text array only as an argument).
+using HostValue = std::variant<std::monostate, bool, int64_t, double, std::string, std::vector<std::string>>;
 
 /// Outcome of a host call: a value, or a failure with its reason.
 struct HostResult {

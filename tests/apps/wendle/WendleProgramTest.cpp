@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EngineHarness.h"
 #include "support/TestPaths.h"
 
 extern char** environ;
@@ -166,7 +167,7 @@ std::vector<double> SecondLines(const std::string& output) {
 }
 
 TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
-    for (const char* option : {"--seconds", "--server", "--scenario", "--config"}) {
+    for (const char* option : {"--seconds", "--server", "--scenario", "--config", "--host-script", "--channel"}) {
         SCOPED_TRACE(option);
         const ProgramRun run = RunWendle({option});
         EXPECT_EQ(run.status, 2);
@@ -301,6 +302,29 @@ TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemo
     EXPECT_LT(run.maxResidentKiB, 400 * 1024) << "kiB";
     std::printf("flood: the run's last line at t=%.2fs, the process %.2f s, at most %ld MiB\n", lines.back(),
                 run.seconds, run.maxResidentKiB / 1024);
+}
+
+TEST(WendleProgramTest, TheHostScriptAnswersTheHostCallsWhichVerbosePrintsWithoutTexts) {
+    eng::test::TempDir dir;
+    const std::string script = dir / "host.json";
+    std::ofstream(script) << R"({"answers": {"getCountryCode": {"text": "FR"}, "sendMessage": {"none": true}},
+        "callbacks": [{"callback": "OnXHToken", "arg": "xh-secret-token", "frames": 2}]})";
+    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose", "--host-script", script, "--channel", "tov"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, "host: doGetDownloadChannelId()"), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "host: getCountryCode()"), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "xh-secret-token"), std::string::npos) << run.output;
+    const ProgramRun quiet = RunWendle({"--seconds", "1", "--host-script", script});
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(Find(quiet.output, "host: "), std::string::npos) << quiet.output;
+
+    std::ofstream(dir / "bad.json") << R"({"answers": {"doExit": {}}})";
+    const ProgramRun bad = RunWendle({"--host-script", dir / "bad.json"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(Find(bad.output, "cannot use host script"), std::string::npos) << bad.output;
+    const ProgramRun missing = RunWendle({"--host-script", dir / "none.json"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(Find(missing.output, "cannot read it"), std::string::npos) << missing.output;
 }
 
 }  // namespace

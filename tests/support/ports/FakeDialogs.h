@@ -48,6 +48,7 @@ public:
         c.texts = {title, content, btnTxt1, btnTxt2};
         c.callback = std::move(callback);
     }
+    bool IsDialogShown() override { return dialogShown; }
     void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) override {
         Call& c = Add("buyCredits");
         c.callback = std::move(callback);
@@ -104,7 +105,8 @@ public:
         return fake;
     }
 
-    std::vector<Call> calls;  ///< every dialog asked for, oldest first
+    std::vector<Call> calls;   ///< every dialog asked for, oldest first
+    bool dialogShown = false;  ///< the confirmation dialog's shown test
 
 private:
     Call& Add(const char* kind) {

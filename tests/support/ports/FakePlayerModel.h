@@ -1,19 +1,27 @@
 // A recording player model for the game flow's tests.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/ports/PlayerModelPort.h"
 
 namespace wendle::test {
 
-/// Keeps every login reply it is given and answers the ban and deregistration tests as set.
+/// Keeps every login reply it is given and answers the ban and deregistration tests and the
+/// identity as set.
 class FakePlayerModel final : public PlayerModelPort {
 public:
     void Login(const std::shared_ptr<MsgRspLogin>& msg) override { logins.push_back(msg); }
     bool IsBaned() override { return baned; }
     bool IsUnregister() override { return unregister; }
+    int64_t PlayerId() override { return playerId; }
+    int64_t UserId() override { return userId; }
+    std::string Puid() override { return puid; }
+    std::string PlayerName() override { return name; }
+    int32_t ServerId() override { return serverId; }
 
     /// Makes a fake, installs it and returns it.
     static std::shared_ptr<FakePlayerModel> Install() {
@@ -25,6 +33,11 @@ public:
     std::vector<std::shared_ptr<MsgRspLogin>> logins;  ///< the replies taken, oldest first
     bool baned = false;                                ///< the ban test's answer
     bool unregister = false;                           ///< the deregistration test's answer
+    int64_t playerId = 0;                              ///< the identity's answers
+    int64_t userId = 0;
+    std::string puid;
+    std::string name;
+    int32_t serverId = 0;
 };
 
 }  // namespace wendle::test
