@@ -445,6 +445,12 @@ void CUIManager::Prune(Stack& s) {
     std::erase_if(s, [](const eng::Ref<CGameUI>& r) { return !r.IsAlive(); });
 }
 
+void CUIManager::PruneStacks() {
+    Prune(show_stack_);
+    Prune(back_stack_);
+    Prune(free_stack_);
+}
+
 bool CUIManager::Contains(const Stack& s, const CGameUI* ui) {
     for (const auto& r : s) {
         if (r.get() == ui) {
@@ -468,9 +474,7 @@ void CUIManager::OnUIShow(CGameUI* ui) {
     if (!layer) {
         return;
     }
-    Prune(show_stack_);
-    Prune(back_stack_);
-    Prune(free_stack_);
+    PruneStacks();
     if (layer->isFree()) {
         Erase(free_stack_, ui);
         swap_stack_.clear();
@@ -511,9 +515,7 @@ void CUIManager::OnUIClose(CGameUI* ui) {
     if (!layer) {
         return;
     }
-    Prune(show_stack_);
-    Prune(back_stack_);
-    Prune(free_stack_);
+    PruneStacks();
     if (layer->isFree()) {
         Erase(free_stack_, ui);
         OnUIStackChange();

@@ -205,6 +205,8 @@ private:
     eng::Routine AttachRoutine(Type type, std::string path, eng::Ref<CGameUI> host, eng::Ref<eng::SceneObject> root,
                                std::shared_ptr<UIContex> ctx);
     static void Prune(Stack& s);
+    /// Drops the destroyed dialogs from the shown, back and free stacks.
+    void PruneStacks();
     static bool Contains(const Stack& s, const CGameUI* ui);
     static void Erase(Stack& s, const CGameUI* ui);
     static CGameUI* Top(const Stack& s) { return s.empty() ? nullptr : s.back().get(); }
