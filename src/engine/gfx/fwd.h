@@ -6,6 +6,8 @@ namespace eng {
 class Animation;
 class Animator;
 class Camera;
+class ColorGradient;
+class Light;
 class MaterialPropertyBlock;
 class Mesh;
 class MeshFilter;

@@ -1,0 +1,21 @@
+// The cube shadow's layout fields.
+#include "ui/common/render/CubeShadow2D.h"
+
+#include "ui/common/render/SpriteMeshFields.h"
+
+namespace wendle {
+namespace {
+
+void RegisterType(eng::UiTypeTable& table) {
+    using namespace mesh_fields;
+    using T = CubeShadow2D;
+    table.Register<T>("CubeShadow2D", {Vec2<T>("Size", &T::Size), Float<T>("Height", &T::Height)});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
+
+}  // namespace
+}  // namespace wendle
