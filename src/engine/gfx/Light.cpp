@@ -24,4 +24,8 @@ void RegisterTypes(UiTypeTable& table) {
 }();
 
 }  // namespace
+
+// Out of line, so the type's layout registration is linked wherever the type is used.
+Light::~Light() = default;
+
 }  // namespace eng

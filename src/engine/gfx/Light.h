@@ -19,6 +19,8 @@ enum class LightType : uint8_t {
 /// A light. Headless nothing is lit: the record keeps what the drawing side would use.
 class Light final : public Component {
 public:
+    ~Light() override;
+
     LightType type = LightType::Directional;  ///< which kind
     Color color = Color::White();             ///< colour of the light
     float intensity = 1;                      ///< brightness

@@ -18,4 +18,8 @@ void RegisterType(eng::UiTypeTable& table) {
 }();
 
 }  // namespace
+
+// Out of line, so the type's layout registration is linked wherever the type is used.
+int CubeShadow2D::GroundOrder() const { return 0; }
+
 }  // namespace wendle

@@ -18,4 +18,8 @@ void RegisterType(eng::UiTypeTable& table) {
 }();
 
 }  // namespace
+
+// Out of line, so the type's layout registration is linked wherever the type is used.
+int SphereShadow2D::GroundOrder() const { return 1000; }
+
 }  // namespace wendle

@@ -8,7 +8,7 @@ namespace wendle {
 /// A `FootprintShadow2D` whose mesh renderer draws at order 1000 of the layer "Ground".
 class SphereShadow2D final : public FootprintShadow2D {
 protected:
-    [[nodiscard]] int GroundOrder() const override { return 1000; }
+    [[nodiscard]] int GroundOrder() const override;
 };
 
 }  // namespace wendle

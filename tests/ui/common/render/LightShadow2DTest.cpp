@@ -12,6 +12,8 @@
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "support/EngineHarness.h"
 #include "ui/common/render/CharacterShadow2D.h"
 #include "ui/common/render/CubeShadow2D.h"
@@ -272,6 +274,36 @@ TEST_F(LightShadow2DTest, ShadowsDestroyedWhileListedAreSkipped) {
     EXPECT_EQ(mgr->MainLight(), nullptr);
     mgr->Update();
     EXPECT_FALSE(fresh->ShadowMesh()) << "no main light: nothing";
+}
+
+TEST_F(LightShadow2DTest, LightsAndShadowsTakeTheirFieldsFromLayouts) {
+    const std::string json = R"({"name": "root", "children": [
+        {"name": "sun", "components": [{"type": "Light", "fields": {"type": "Directional"}},
+            {"type": "Light2D", "fields": {"ShadowColor": [0.1, 0.2, 0.3, 0.4]}}]},
+        {"name": "box", "components": [{"type": "CubeShadow2D", "fields": {"Size": [2, 3], "Height": 4}}]},
+        {"name": "ball", "components": [{"type": "SphereShadow2D", "fields": {"Height": 0.5}}]},
+        {"name": "person", "components": [{"type": "SpriteRenderer"},
+            {"type": "CharacterShadow2D", "fields": {"Sprite": "person"}}]}]})";
+    auto tree = eng::ParseLayout(json);
+    ASSERT_TRUE(tree.ok()) << tree.error();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(tree.value(), nullptr, &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+
+    auto* sun = root->FindChild("sun")->GetComponent<Light2D>();
+    ASSERT_TRUE(sun->SceneLight) << "found on creation";
+    EXPECT_TRUE(sun->IsDirectional());
+    EXPECT_EQ(sun->ShadowColor, (eng::Color{0.1f, 0.2f, 0.3f, 0.4f}));
+    auto* box = root->FindChild("box")->GetComponent<CubeShadow2D>();
+    EXPECT_EQ(box->Size, (Vector2{2, 3}));
+    EXPECT_EQ(box->Height, 4);
+    EXPECT_EQ(box->GetComponent<eng::MeshRenderer>()->sortingLayerName(), "Ground");
+    EXPECT_EQ(root->FindChild("ball")->GetComponent<SphereShadow2D>()->Height, 0.5f);
+    auto* person = root->FindChild("person")->GetComponent<CharacterShadow2D>();
+    ASSERT_TRUE(person->Sprite);
+    person->UpdateShadow(*sun);
+    EXPECT_EQ(person->Sprite->color, sun->ShadowColor);
 }
 
 }  // namespace
