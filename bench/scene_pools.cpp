@@ -100,7 +100,7 @@ struct PoolScene {
 // Nodes of the tree under `t`, itself included.
 size_t Nodes(const eng::Transform& t) {
     size_t n = 1;
-    for (size_t i = 0; i < t.childCount(); ++i) {
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
         n += Nodes(*t.GetChild(i));
     }
     return n;

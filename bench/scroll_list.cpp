@@ -40,7 +40,7 @@ public:
         }
         last_ = param;
         if (!label_) {
-            label_ = gameObject().GetComponent<eng::Text>();
+            label_ = GameObject().GetComponent<eng::Text>();
         }
         const int* v = param.Get<int>();
         if (label_ && v) {
@@ -130,10 +130,10 @@ struct ListScene {
     std::vector<eng::SceneObject*> Ring() const {
         std::vector<eng::SceneObject*> ring;
         for (const auto& v : filler->ActiveItems) {
-            ring.push_back(v.gameObject());
+            ring.push_back(v.GameObject());
         }
         for (const auto& v : filler->FreeItems()) {
-            ring.push_back(v.gameObject());
+            ring.push_back(v.GameObject());
         }
         return ring;
     }
@@ -149,7 +149,7 @@ struct ListScene {
     struct Direct {
         explicit Direct(ListScene& scene) : scene(scene), ring(scene.Ring()), shown(ring.size(), -1) {
             for (size_t k = 0; k < ring.size(); ++k) {
-                shown[k] = ring[k]->activeSelf() ? ring[k]->GetComponent<Row>()->Shown() : -1;
+                shown[k] = ring[k]->ActiveSelf() ? ring[k]->GetComponent<Row>()->Shown() : -1;
             }
         }
         void Show(float at) {
@@ -188,12 +188,12 @@ struct ListScene {
         std::vector<bool> seen(static_cast<size_t>(kItems), false);
         int count = 0;
         for (eng::SceneObject* v : views) {
-            if (!v || !v->activeSelf()) {
+            if (!v || !v->ActiveSelf()) {
                 continue;
             }
             const int i = v->GetComponent<Row>()->Shown();
             if (i < s || i >= e || seen[static_cast<size_t>(i)] || v->name() != "item_" + std::to_string(i) ||
-                v->transform().localPosition().y != -(kPitch * static_cast<float>(i))) {
+                v->transform().LocalPosition().y != -(kPitch * static_cast<float>(i))) {
                 return false;
             }
             seen[static_cast<size_t>(i)] = true;

@@ -125,7 +125,7 @@ BENCHMARK(BM_RectTest)->Arg(500);
 
 void BM_UiFrame(benchmark::State& state) {
     CanvasScene scene(100);
-    eng::SceneObject* root = &scene.canvas->gameObject();
+    eng::SceneObject* root = &scene.canvas->GameObject();
     for (int i = 0; i < 20; ++i) {
         eng::SceneObject* o = eng::SceneObject::Create("btn" + std::to_string(i), root);
         o->AddComponent<eng::Image>();

@@ -6,7 +6,7 @@
 namespace wendle {
 
 void CLoopImpl::Awake() {
-    sceneLoaded_ = gameObject().scene().AddSceneLoaded([this](const eng::Scene& scene, eng::LoadSceneMode mode) {
+    sceneLoaded_ = GameObject().scene().AddSceneLoaded([this](const eng::Scene& scene, eng::LoadSceneMode mode) {
         if (loop) {
             loop->OnLevelLoaded(scene, mode, false);
         }

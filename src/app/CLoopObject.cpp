@@ -29,7 +29,7 @@ void CLoopObject::DestroyDriver() {
     if (CLoopImpl* driver = impl_.get()) {
         driver->loop = nullptr;  // no call reaches this object from here on
         // At once, so the routines on the driver stop now and none outlives this object.
-        eng::DestroyImmediate(&driver->gameObject());
+        eng::DestroyImmediate(&driver->GameObject());
     }
     impl_ = nullptr;
 }
@@ -53,7 +53,7 @@ void CLoopObject::StopAllCoroutines() {
 
 eng::SceneObject* CLoopObject::GetGameObject() const {
     CLoopImpl* driver = impl_.get();
-    return driver ? &driver->gameObject() : nullptr;
+    return driver ? &driver->GameObject() : nullptr;
 }
 
 }  // namespace wendle

@@ -147,7 +147,7 @@ eng::OrderedMap<int32_t, int32_t> CommonUtil::GetXFlipFrameIdxMap(int32_t frameC
 }
 
 int64_t CommonUtil::TimeofDaySeconds() {
-    const int64_t micros = eng::Time::wallUtcMicros();
+    const int64_t micros = eng::Time::WallUtcMicros();
     return micros / 1'000'000 - (micros % 1'000'000 < 0 ? 1 : 0);
 }
 

@@ -292,7 +292,7 @@ void GameConnector::OnUpdate() {
         _lastIrCheckTime = now;
         int32_t reach = _networkReachability;
         if (eng::Engine* engine = eng::Engine::Current()) {
-            reach = ReachabilityCode(engine->Get<eng::Application>().internetReachability());
+            reach = ReachabilityCode(engine->Get<eng::Application>().InternetReachability());
         }
         if (reach != _networkReachability) {
             // The previous value decides: leaving the carrier network never forces a reconnect.

@@ -61,7 +61,7 @@ TcpNetwork::TcpNetwork(bool needSvrId, eng::Engine* engine)
       heartbeat_(std::make_unique<detail::Heartbeat>()),
       _needSvrId(needSvrId),
       _random(static_cast<std::minstd_rand::result_type>(engine ? engine->GetClock().WallUtcMicros()
-                                                                : eng::Time::wallUtcMicros())) {}
+                                                                : eng::Time::WallUtcMicros())) {}
 
 TcpNetwork::~TcpNetwork() {
     _CloseSocket();
@@ -107,7 +107,7 @@ std::string_view TcpNetwork::StateName(NetworkState state) {
 }
 
 double TcpNetwork::Now() const {
-    return _engine ? _engine->GetClock().RealtimeSinceStartup() : eng::Time::realtimeSinceStartup();
+    return _engine ? _engine->GetClock().RealtimeSinceStartup() : eng::Time::RealtimeSinceStartup();
 }
 
 // ---- the socket
@@ -463,7 +463,7 @@ TcpNetwork::WriteResult TcpNetwork::HandleSendMsg(const std::shared_ptr<CSTcpMsg
     const std::string_view command = msg->Req->GetCommand();
     const uint64_t seq = msg->Req->MsgSeqNum;
     if (command != HeartbeatCommand && InfoOn()) {
-        const int64_t wall = _engine ? _engine->GetClock().WallUtcMicros() : eng::Time::wallUtcMicros();
+        const int64_t wall = _engine ? _engine->GetClock().WallUtcMicros() : eng::Time::WallUtcMicros();
         Info("SendTcpMsg:" + std::string(command) + " time:" + WallText(wall) + "  GameTime:" + Seconds(Now()));
     }
     if (entry) {

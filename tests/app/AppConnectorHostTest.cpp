@@ -36,7 +36,7 @@ using devserver::Direction;
 class AppConnectorHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::Host::Install(h.engine(), fake);
+        eng::Host::Install(h.GetEngine(), fake);
         fake->Respond("getImei", eng::HostResult::Ok(std::string("imei-1")));
         fake->Respond("getCountryCode", eng::HostResult::Ok(std::string("FR")));
         fake->Respond("forceExit", eng::HostResult::Ok());

@@ -34,13 +34,13 @@ protected:
         return static_cast<eng::MemoryPackage*>(assets.AddPackage(std::move(pkg)));
     }
     void Run(eng::Routine routine) {
-        auto& runner = h.engine().Get<eng::RoutineRunner>();
+        auto& runner = h.GetEngine().Get<eng::RoutineRunner>();
         eng::RoutineHandle handle = runner.Start(std::move(routine));
         ASSERT_TRUE(h.RunUntil([&] { return !runner.IsRunning(handle); }, 50));
     }
 
     eng::test::EngineHarness h;
-    eng::AssetSystem& assets = h.engine().Get<eng::AssetSystem>();
+    eng::AssetSystem& assets = h.GetEngine().Get<eng::AssetSystem>();
     eng::MemoryPackage* def = nullptr;
     CObjectManager mgr;
     std::shared_ptr<AssetsLoader> loader = mgr.CreateSingleT<AssetsLoader>();
@@ -160,10 +160,10 @@ TEST_F(AssetsLoaderTest, ThePreloaderStartsEachPathOnceAndWaitsAFrameForAnEmptyO
     Global::asset_loader_plus() = loader;
     def->SetLoadFrames(100);  // every load started stays pending, so the requests can be counted
     EXPECT_EQ(ObjectLoader::Instance()->PreLoaded(), nullptr);
-    const int64_t start = h.engine().GetClock().FrameCount();
+    const int64_t start = h.GetEngine().GetClock().FrameCount();
     Run(ObjectLoader::Instance()->LoadObjWithStringArray(
         {"Assets/UI/a.txt", "", "Assets/UI/b.txt", "Assets/UI/a.txt", "", "Assets/UI/b.txt"}));
-    EXPECT_EQ(h.engine().GetClock().FrameCount() - start, 3) << "two empty paths and the last frame";
+    EXPECT_EQ(h.GetEngine().GetClock().FrameCount() - start, 3) << "two empty paths and the last frame";
     const auto* started = ObjectLoader::Instance()->PreLoaded();
     ASSERT_NE(started, nullptr);
     EXPECT_EQ(started->size(), 2u);

@@ -62,7 +62,7 @@ protected:
     void OnDestroy() override {
         ++destroyed;
         if (log) {
-            log->push_back(gameObject().name() + "@" + std::to_string(FrameNow()));
+            log->push_back(GameObject().name() + "@" + std::to_string(FrameNow()));
         }
     }
 };
@@ -72,7 +72,7 @@ protected:
     eng::test::EngineHarness h;
     CObjectManager mgr;
     std::shared_ptr<CCoroutineEngine> engine = mgr.CreateSingleT<CCoroutineEngine>();
-    eng::Scene& scene = h.engine().Get<eng::Scene>();
+    eng::Scene& scene = h.GetEngine().Get<eng::Scene>();
     std::vector<Entry> log;
 
     std::shared_ptr<Recorder> Cmd(const std::string& name, int steps, std::function<void()> onStart = {}) {
@@ -189,13 +189,13 @@ TEST_F(CCoroutineEngineTest, SafeDestroyDestroysOnePerFrameLastFirstAndSkipsWhat
     Doomed* d = Object("d", &died);
     eng::Ref<Doomed> cRef = c;
     const int64_t f = FrameNow() + 1;
-    engine->SafeDestroy(&a->gameObject());
+    engine->SafeDestroy(&a->GameObject());
     std::thread other([&] { engine->SafeDestroy(b); });  // a component, from another thread
     other.join();
-    engine->SafeDestroy(&c->gameObject());
-    engine->SafeDestroy(&c->gameObject());
-    engine->SafeDestroy(&d->gameObject());
-    eng::DestroyImmediate(&d->gameObject());  // destroyed meanwhile
+    engine->SafeDestroy(&c->GameObject());
+    engine->SafeDestroy(&c->GameObject());
+    engine->SafeDestroy(&d->GameObject());
+    eng::DestroyImmediate(&d->GameObject());  // destroyed meanwhile
     died.clear();
     h.RunFrames(5);
     EXPECT_EQ(died, (std::vector<std::string>{"c@" + std::to_string(f + 1), "b@" + std::to_string(f + 3),
@@ -218,8 +218,8 @@ TEST_F(CCoroutineEngineTest, DisposalStopsEverythingAndDestroysEveryRecordedObje
     engine->Execute(loop());
     engine->AddQueueCmd(Cmd("late", 1), false);
     engine->AddQueueCmd(Cmd("serial", 3), true);
-    engine->SafeDestroy(&a->gameObject());
-    engine->SafeDestroy(&b->gameObject());
+    engine->SafeDestroy(&a->GameObject());
+    engine->SafeDestroy(&b->GameObject());
     engine->Dispose();
     h.RunFrames(3);
     EXPECT_EQ(steps, 1);

@@ -33,7 +33,7 @@ class CLoopObjectTest : public ::testing::Test {
 protected:
     eng::test::EngineHarness h;
     CObjectManager mgr;
-    eng::Scene& scene = h.engine().Get<eng::Scene>();
+    eng::Scene& scene = h.GetEngine().Get<eng::Scene>();
 };
 
 TEST_F(CLoopObjectTest, TheDriverForwardsEveryFrameCallAndEachSceneLoadWithoutReload) {
@@ -44,7 +44,7 @@ TEST_F(CLoopObjectTest, TheDriverForwardsEveryFrameCallAndEachSceneLoadWithoutRe
     for (auto mode : {eng::LoadSceneMode::Single, eng::LoadSceneMode::Additive}) {
         scene.LoadScene("Home", mode);
     }
-    h.engine().Quit();
+    h.GetEngine().Quit();
     EXPECT_EQ(looper->calls, (std::vector<std::string>{"Loaded Home", "Loaded Home additive", "Quit"}))
         << "isReload is always false";
 }

@@ -60,7 +60,7 @@ protected:
             Localization::Instance()->UnregisterExtLocalization(&texts);
         }
     }
-    eng::Text* NewText() { return h.engine().Get<eng::Scene>().CreateObject("txt")->AddComponent<eng::Text>(); }
+    eng::Text* NewText() { return h.GetEngine().Get<eng::Scene>().CreateObject("txt")->AddComponent<eng::Text>(); }
 
     eng::test::EngineHarness h;
     KeyTexts texts;
@@ -114,7 +114,7 @@ TEST_F(GlobalTest, TheFieldsStartAtTheirInitialValuesAndAResetBringsThemBack) {
         Global::DefaultPackage() = "Other";
         Global::name_first() = std::vector<std::string>{"a"};
         eng::ResetGlobalState();
-        EXPECT_EQ(h.engine().Get<eng::Scene>().Find("CCoroutineEngineLoop"), nullptr)
+        EXPECT_EQ(h.GetEngine().Get<eng::Scene>().Find("CCoroutineEngineLoop"), nullptr)
             << "the reset ends the services it held";
     }
 }

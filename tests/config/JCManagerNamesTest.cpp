@@ -42,7 +42,7 @@ protected:
         EXPECT_EQ(packed.status, 0) << packed.output;
         auto opened = eng::DirectoryPackage::Open(dir.path() + "/names");
         EXPECT_TRUE(opened) << (opened ? "" : opened.error());
-        return opened ? h.engine().Get<eng::AssetSystem>().AddPackage(std::move(opened).value()) : nullptr;
+        return opened ? h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(opened).value()) : nullptr;
     }
 
     eng::test::EngineHarness h;
@@ -93,7 +93,7 @@ TEST_F(JCManagerNamesTest, OneLoadOfTheLanguagesFileThenNamesFromIt) {
 TEST_F(JCManagerNamesTest, AFailedLoadIsNotRetried) {
     auto memory = std::make_unique<eng::MemoryPackage>("names");
     memory->Add("names", std::string(JCManager::kNameFileEnUS), "not a config asset");
-    eng::Package* package = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(memory));
+    eng::Package* package = h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(memory));
     eng::test::LogCapture log;
     EXPECT_EQ(mgr->GetRandomName(), "");
     for (int i = 0; i < 4; ++i) {

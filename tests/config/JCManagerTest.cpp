@@ -76,7 +76,7 @@ protected:
         for (const auto& name : extra) {
             pkg->Add("jsonconfig", Location(name), JCManager::EncodeAsset(Doc(name)));
         }
-        return *static_cast<eng::MemoryPackage*>(h.engine().Get<eng::AssetSystem>().AddPackage(std::move(pkg)));
+        return *static_cast<eng::MemoryPackage*>(h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(pkg)));
     }
     // Starts the load and runs frames until it completes; the number of frames it took.
     int Load(eng::Package& pkg, int maxFrames = 20) {
@@ -92,7 +92,7 @@ protected:
     eng::test::EngineHarness h;
     TableStandIns standIns;
     wendle::test::DebugSwitchOn debug;  // the config layer writes its errors only in debug mode
-    eng::RoutineRunner& runner = h.engine().Get<eng::RoutineRunner>();
+    eng::RoutineRunner& runner = h.GetEngine().Get<eng::RoutineRunner>();
     JCManager* mgr = nullptr;
 };
 
@@ -235,7 +235,7 @@ TEST_F(JCManagerTest, LoadPausesWhenTheFrameBudgetIsSpentAlsoWithinATable) {
     } cases[] = {{8, true}, {0, false}};
     for (const Case& c : cases) {
         Fresh();
-        h.engine().GetClock().SetSource(std::make_shared<BusyTimeSource>(0.001));
+        h.GetEngine().GetClock().SetSource(std::make_shared<BusyTimeSource>(0.001));
         mgr->SetLoadSettings(wendle::ConfigLoadSettings{c.budgetMs});
         auto pkg = std::make_unique<eng::MemoryPackage>("Budget" + std::to_string(c.budgetMs));
         pkg->SetLoadFrames(0);
@@ -243,7 +243,7 @@ TEST_F(JCManagerTest, LoadPausesWhenTheFrameBudgetIsSpentAlsoWithinATable) {
             pkg->Add("jsonconfig", Location(name),
                      JCManager::EncodeAsset(name == std::string("building") ? building : Doc(name)));
         }
-        eng::Package* added = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(pkg));
+        eng::Package* added = h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(pkg));
         eng::test::LogCapture log;
         runner.Start(mgr->LoadAllConfig(added));
         std::vector<size_t> parsed{mgr->ParsedCount()};
@@ -425,7 +425,7 @@ TEST_F(JCManagerTest, ClearAllConfigReleasesTheRequestButKeepsTheVersion) {
 TEST_F(JCManagerTest, RawAssetsNeedTheirRequestToBeValid) {
     eng::MemoryPackage& pkg = Package();
     Load(pkg);
-    h.engine().Get<eng::AssetSystem>().RemovePackage("DefaultPackage");
+    h.GetEngine().Get<eng::AssetSystem>().RemovePackage("DefaultPackage");
     eng::test::LogCapture log;
     EXPECT_FALSE(mgr->GetConfig<t::TestCountedTreasureHunt>());
     EXPECT_TRUE(log.Contains("Get Config null : Halvane.JCTreasureHunt"));
@@ -436,7 +436,7 @@ TEST_F(JCManagerTest, AFailedRequestEndsTheLoadWithoutReportingSuccess) {
     eng::MemoryPackage& pkg = Package();
     eng::test::LogCapture log;
     runner.Start(mgr->LoadAllConfig(&pkg));
-    h.engine().Get<eng::AssetSystem>().RemovePackage("DefaultPackage");
+    h.GetEngine().Get<eng::AssetSystem>().RemovePackage("DefaultPackage");
     h.RunFrames(2);
     EXPECT_TRUE(mgr->LoadCompleted);
     EXPECT_EQ(mgr->ParsedCount(), 0u);
@@ -444,7 +444,7 @@ TEST_F(JCManagerTest, AFailedRequestEndsTheLoadWithoutReportingSuccess) {
     EXPECT_TRUE(log.Contains("config bundle could not be loaded"));
 
     auto empty = std::make_unique<eng::MemoryPackage>("Empty");
-    eng::Package* other = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(empty));
+    eng::Package* other = h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(empty));
     log.Clear();
     Load(*other);
     EXPECT_TRUE(mgr->LoadCompleted);
@@ -455,7 +455,7 @@ TEST_F(JCManagerTest, LoadsTheBuiltTestPackage) {
     const std::string buildDir = eng::test::BuildDir();
     auto dir = eng::DirectoryPackage::Open(buildDir + "/testdata/config");
     ASSERT_TRUE(dir) << dir.error();
-    eng::Package* pkg = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
+    eng::Package* pkg = h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
     eng::test::LogCapture log;
     Load(*pkg);
     EXPECT_TRUE(mgr->LoadCompleted);

@@ -117,7 +117,7 @@ protected:
         return notes;
     }
     size_t Count(std::string_view command) const { return server->FramesOf(Direction::In, command).size(); }
-    void SetReach(eng::NetworkReachability r) { h.engine().Get<eng::Application>().SetInternetReachability(r); }
+    void SetReach(eng::NetworkReachability r) { h.GetEngine().Get<eng::Application>().SetInternetReachability(r); }
     static std::shared_ptr<CSTcpMsg> ServerList() {
         auto msg = std::make_shared<CSTcpMsg>();
         msg->Req = CSTcpMsgReq::Create<MsgReqGetServerList>();
@@ -405,7 +405,7 @@ TEST_F(GameConnectorTest, InTheHallMainStateFailingReloginsBackOffAndTheMessageS
     // it, with the network waited for only while a connect is under way.
     Connector().InitSvrAddrInfo(eng::test::ClosedPortUrl());
     const GameConnectorSettings& settings = Connector().Settings();
-    auto now = [&] { return h.engine().GetClock().RealtimeSinceStartup(); };
+    auto now = [&] { return h.GetEngine().GetClock().RealtimeSinceStartup(); };
     std::vector<double> starts, ends, shown;
     std::vector<size_t> shownBefore;  // messages shown before each attempt began
     auto watch = Connector().ConnectionStateChangeCallback.Add([&](CState from, CState to) {

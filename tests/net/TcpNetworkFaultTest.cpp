@@ -116,7 +116,7 @@ TEST_F(TcpNetworkFaultTest, EveryServerFaultEndsInItsStatedOutcome) {
         // (five seconds) play out in about a second.
         size_t mostHeld = 0, mostPending = 0, mostDecoder = 0;
         auto pump = [&](const std::function<bool()>& pred, int frames) {
-            auto& io = h.engine().Get<eng::NetIo>();
+            auto& io = h.GetEngine().Get<eng::NetIo>();
             return h.RunUntil(
                 [&] {
                     mostHeld = std::max(mostHeld, net->ReceivedBytes());

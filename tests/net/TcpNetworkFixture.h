@@ -79,7 +79,7 @@ protected:
 
     // A connection driven once per frame, recording its states and frames.
     TcpNetwork& MakeNet(bool needSvrId = true) {
-        net = std::make_unique<TcpNetwork>(needSvrId, &h.engine());
+        net = std::make_unique<TcpNetwork>(needSvrId, &h.GetEngine());
         stateHandler = net->StateChangeCallback.Add([this](State from, State to) { states.push_back({from, to}); });
         net->FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
             if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
@@ -88,7 +88,7 @@ protected:
                 received.push_back({std::string(t.command), t.seq, Now()});
             }
         };
-        hook = h.engine().Loop().Add(eng::Phase::Update, [this] {
+        hook = h.GetEngine().Loop().Add(eng::Phase::Update, [this] {
             if (driving) {
                 net->Update();
             }
@@ -110,7 +110,7 @@ protected:
     }
 
     bool Pump(const std::function<bool()>& pred, int frames = 600) { return eng::test::PumpUntil(h, pred, frames); }
-    [[nodiscard]] double Now() { return h.engine().GetClock().RealtimeSinceStartup(); }
+    [[nodiscard]] double Now() { return h.GetEngine().GetClock().RealtimeSinceStartup(); }
 
     CSTcpMsg::Callback Record(Outcome& out) {
         return [this, &out](const std::shared_ptr<CSTcpMsg>& msg) {

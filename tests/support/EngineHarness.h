@@ -48,7 +48,7 @@ public:
     explicit EngineHarness(EngineConfig config);
     ~EngineHarness();
 
-    [[nodiscard]] Engine& engine() { return *engine_; }
+    [[nodiscard]] Engine& GetEngine() { return *engine_; }
     [[nodiscard]] VirtualTimeSource& time() { return *time_; }
     [[nodiscard]] const std::string& sandbox() const { return sandbox_->path(); }
 

@@ -13,7 +13,7 @@ namespace eng::test {
 /// neither sleeps nor runs out of frames before loopback traffic arrives.
 inline bool PumpUntil(EngineHarness& h, const std::function<bool()>& pred, int maxFrames = 400,
                       double waitSeconds = 0.05) {
-    auto& net = h.engine().Get<NetIo>();
+    auto& net = h.GetEngine().Get<NetIo>();
     return h.RunUntil(
         [&] {
             if (pred()) {

@@ -26,11 +26,11 @@ public:
 
     [[nodiscard]] const std::string& version() const { return version_; }
     [[nodiscard]] const std::string& platform() const { return platform_; }
-    [[nodiscard]] const std::string& productName() const { return productName_; }
-    [[nodiscard]] const std::string& sandboxPath() const { return sandbox_; }
-    [[nodiscard]] const std::string& persistentDataPath() const { return persistent_; }
-    [[nodiscard]] const std::string& temporaryCachePath() const { return cache_; }
-    [[nodiscard]] const std::string& streamingAssetsPath() const { return data_; }
+    [[nodiscard]] const std::string& ProductName() const { return productName_; }
+    [[nodiscard]] const std::string& SandboxPath() const { return sandbox_; }
+    [[nodiscard]] const std::string& PersistentDataPath() const { return persistent_; }
+    [[nodiscard]] const std::string& TemporaryCachePath() const { return cache_; }
+    [[nodiscard]] const std::string& StreamingAssetsPath() const { return data_; }
 
     /// Opening a URL is recorded (there is no browser here).
     void OpenURL(const std::string& url) { openedUrls_.push_back(url); }
@@ -40,7 +40,7 @@ public:
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quit_; }
 
-    [[nodiscard]] NetworkReachability internetReachability() const { return reach_; }
+    [[nodiscard]] NetworkReachability InternetReachability() const { return reach_; }
     void SetInternetReachability(NetworkReachability r) { reach_ = r; }
 
     /// Target frame rate and background running, as asked by the game.

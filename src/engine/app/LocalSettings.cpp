@@ -68,7 +68,7 @@ Result<std::string> MoveAside(const std::string& path) {
 }  // namespace
 
 LocalSettings::LocalSettings(Engine& engine) {
-    path_ = (std::filesystem::path(engine.Get<Application>().persistentDataPath()) / "settings.json").string();
+    path_ = (std::filesystem::path(engine.Get<Application>().PersistentDataPath()) / "settings.json").string();
     Load();
     engine.OnQuit([this] { Save(); });
 }

@@ -33,7 +33,7 @@ std::string Hex64(uint64_t v) {
 
 SystemInfo::SystemInfo(Engine& engine) {
     const Application& app = engine.Get<Application>();
-    const std::string seed = app.productName() + '\n' + app.sandboxPath();
+    const std::string seed = app.ProductName() + '\n' + app.SandboxPath();
     derived_ = Hex64(Fnv1a(seed, 0xcbf29ce484222325ull)) + Hex64(Fnv1a(seed, 0x84222325cbf29ce4ull));
     deviceId_ = derived_;
 }

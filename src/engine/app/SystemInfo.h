@@ -18,7 +18,7 @@ public:
     [[nodiscard]] static SystemInfo& Get();
 
     /// 32 lower-case hexadecimal digits unless one was set.
-    [[nodiscard]] const std::string& deviceUniqueIdentifier() const { return deviceId_; }
+    [[nodiscard]] const std::string& DeviceUniqueIdentifier() const { return deviceId_; }
     /// Replaces the identifier (an empty text restores the derived one).
     void SetDeviceUniqueIdentifier(std::string id);
 

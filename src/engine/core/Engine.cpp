@@ -69,10 +69,10 @@ void Engine::Quit() {
 
 double Time::time() { return g_current ? g_current->GetClock().Time() : 0; }
 double Time::deltaTime() { return g_current ? g_current->GetClock().DeltaTime() : 0; }
-double Time::unscaledTime() { return g_current ? g_current->GetClock().UnscaledTime() : 0; }
-double Time::realtimeSinceStartup() { return g_current ? g_current->GetClock().RealtimeSinceStartup() : 0; }
+double Time::UnscaledTime() { return g_current ? g_current->GetClock().UnscaledTime() : 0; }
+double Time::RealtimeSinceStartup() { return g_current ? g_current->GetClock().RealtimeSinceStartup() : 0; }
 int64_t Time::frameCount() { return g_current ? g_current->GetClock().FrameCount() : 0; }
-int64_t Time::wallUtcMicros() {
+int64_t Time::WallUtcMicros() {
     if (g_current) {
         return g_current->GetClock().WallUtcMicros();
     }

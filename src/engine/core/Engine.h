@@ -109,11 +109,11 @@ private:
 struct Time {
     [[nodiscard]] static double time();
     [[nodiscard]] static double deltaTime();
-    [[nodiscard]] static double unscaledTime();
-    [[nodiscard]] static double realtimeSinceStartup();
+    [[nodiscard]] static double UnscaledTime();
+    [[nodiscard]] static double RealtimeSinceStartup();
     [[nodiscard]] static int64_t frameCount();
     /// Wall clock UTC in microseconds since the Unix epoch (the machine's clock without an engine).
-    [[nodiscard]] static int64_t wallUtcMicros();
+    [[nodiscard]] static int64_t WallUtcMicros();
 };
 
 }  // namespace eng

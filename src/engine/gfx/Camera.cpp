@@ -30,7 +30,7 @@ Camera* Camera::main() {
         return nullptr;
     }
     for (Camera* c : reg->Cameras()) {
-        if (c->IsActiveAndEnabled() && c->gameObject().CompareTag("MainCamera")) {
+        if (c->IsActiveAndEnabled() && c->GameObject().CompareTag("MainCamera")) {
             return c;
         }
     }
@@ -43,7 +43,7 @@ void Camera::SetFieldOfView(float degrees) {
     }
 }
 
-float Camera::aspect() const {
+float Camera::Aspect() const {
     Engine* e = Engine::Current();
     if (!e) {
         return 1;
@@ -70,14 +70,14 @@ Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
     if (halfHeight == 0) {
         return {w * 0.5f, h * 0.5f, local.z};
     }
-    const float halfWidth = halfHeight * aspect();
+    const float halfWidth = halfHeight * Aspect();
     return {(local.x / halfWidth * 0.5f + 0.5f) * w, (local.y / halfHeight * 0.5f + 0.5f) * h, local.z};
 }
 
-void Camera::OnEnable() { gameObject().scene().engine().Get<CameraRegistry>().Add(this); }
+void Camera::OnEnable() { GameObject().scene().GetEngine().Get<CameraRegistry>().Add(this); }
 
 void Camera::OnDisable() {
-    if (CameraRegistry* reg = gameObject().scene().engine().Find<CameraRegistry>()) {
+    if (CameraRegistry* reg = GameObject().scene().GetEngine().Find<CameraRegistry>()) {
         reg->Remove(this);
     }
 }

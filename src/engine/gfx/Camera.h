@@ -20,7 +20,7 @@ public:
     [[nodiscard]] static Camera* main();
 
     /// Vertical field of view in degrees (perspective cameras).
-    [[nodiscard]] float fieldOfView() const { return fieldOfView_; }
+    [[nodiscard]] float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);
     bool orthographic = false;   ///< parallel projection instead of perspective
     float orthographicSize = 5;  ///< half the height of the view, in world units, when orthographic
@@ -29,7 +29,7 @@ public:
     float depth = 0;             ///< draw order among cameras (lower first)
 
     /// Width over height of the screen (1 for a screen without a height).
-    [[nodiscard]] float aspect() const;
+    [[nodiscard]] float Aspect() const;
     /// The screen point of the world point `p`. A point in the camera's own plane (z 0) maps to
     /// the screen's centre.
     [[nodiscard]] Vector3 WorldToScreenPoint(Vector3 p) const;

@@ -36,8 +36,8 @@ class ColorGradient {
 public:
     ColorGradient();
 
-    [[nodiscard]] const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
-    [[nodiscard]] const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
+    [[nodiscard]] const std::vector<GradientColorKey>& ColorKeys() const { return colorKeys_; }
+    [[nodiscard]] const std::vector<GradientAlphaKey>& AlphaKeys() const { return alphaKeys_; }
     /// Takes both lists (times clamped to 0 to 1, then sorted; keys at the same time keep their order).
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
 

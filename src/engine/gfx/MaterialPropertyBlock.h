@@ -22,7 +22,7 @@ public:
     [[nodiscard]] bool HasProperty(std::string_view name) const { return values_.Has(name); }
     /// Forgets every value.
     void Clear() { values_.Clear(); }
-    [[nodiscard]] bool isEmpty() const { return values_.empty(); }
+    [[nodiscard]] bool IsEmpty() const { return values_.empty(); }
     /// Every value in the order first set.
     [[nodiscard]] const MaterialProperties& values() const { return values_; }
 

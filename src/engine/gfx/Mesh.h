@@ -42,10 +42,10 @@ public:
     [[nodiscard]] static MeshPtr Copy(const Mesh& source);
 
     [[nodiscard]] const std::vector<Vector3>& vertices() const { return vertices_; }
-    [[nodiscard]] const std::vector<Vector2>& uv() const { return uv_; }
-    [[nodiscard]] const std::vector<Color>& colors() const { return colors_; }
-    [[nodiscard]] const std::vector<Vector3>& normals() const { return normals_; }
-    [[nodiscard]] const std::vector<int32_t>& triangles() const { return triangles_; }
+    [[nodiscard]] const std::vector<Vector2>& Uv() const { return uv_; }
+    [[nodiscard]] const std::vector<Color>& Colors() const { return colors_; }
+    [[nodiscard]] const std::vector<Vector3>& Normals() const { return normals_; }
+    [[nodiscard]] const std::vector<int32_t>& Triangles() const { return triangles_; }
     bool SetVertices(std::span<const Vector3> v);
     bool SetUVs(std::span<const Vector2> v);
     bool SetColors(std::span<const Color> v);
@@ -53,8 +53,8 @@ public:
     bool SetTriangles(std::span<const int32_t> indices);
 
     /// Vertices and indices as last set (kept after the CPU copy is released).
-    [[nodiscard]] int vertexCount() const { return vertexCount_; }
-    [[nodiscard]] int indexCount() const { return indexCount_; }
+    [[nodiscard]] int VertexCount() const { return vertexCount_; }
+    [[nodiscard]] int IndexCount() const { return indexCount_; }
 
     [[nodiscard]] const Bounds& bounds() const { return bounds_; }
     void SetBounds(const Bounds& b) { bounds_ = b; }
@@ -67,13 +67,13 @@ public:
 
     /// Marks it as rebuilt often (the drawing side keeps it in faster memory).
     void MarkDynamic() { dynamic_ = true; }
-    [[nodiscard]] bool isDynamic() const { return dynamic_; }
+    [[nodiscard]] bool IsDynamic() const { return dynamic_; }
     /// Hands the data to the drawing side; with `markNoLongerReadable` the CPU copy is released
     /// (the counts stay, the arrays empty, later reads and writes are refused).
     void UploadMeshData(bool markNoLongerReadable);
-    [[nodiscard]] bool isReadable() const { return readable_; }
+    [[nodiscard]] bool IsReadable() const { return readable_; }
     /// Uploads since it was made.
-    [[nodiscard]] int uploadCount() const { return uploads_; }
+    [[nodiscard]] int UploadCount() const { return uploads_; }
 
     /// The channels as the drawing side holds them since the last upload (empty before one).
     struct Uploaded {
@@ -83,7 +83,7 @@ public:
         std::vector<Vector3> normals;
         std::vector<int32_t> triangles;
     };
-    [[nodiscard]] const Uploaded& uploaded() const { return uploaded_; }
+    [[nodiscard]] const Uploaded& GetUploaded() const { return uploaded_; }
 
     /// Meshes made and neither destroyed nor freed, in the whole process.
     [[nodiscard]] static int64_t LiveCount() { return counter_.live.load(std::memory_order_relaxed); }

@@ -12,7 +12,7 @@ class MeshFilter;
 class MeshRenderer final : public Renderer {
 public:
     /// The mesh holder's mesh's bounds; empty without a live mesh.
-    [[nodiscard]] Bounds localBounds() const override;
+    [[nodiscard]] Bounds LocalBounds() const override;
     /// The mesh it would draw: its object's holder's live shared mesh, or null.
     [[nodiscard]] const Mesh* DrawnMesh() const;
 };

@@ -27,12 +27,12 @@ std::vector<UiField> RendererFields() {
             "sortingLayerName", [](const T& r) { return r.sortingLayerName(); },
             [](T& r, const std::string& v) { r.SetSortingLayerName(v); }),
         Int32<T>(
-            "sortingOrder", [](const T& r) { return r.sortingOrder(); }, [](T& r, int32_t v) { r.SetSortingOrder(v); }),
+            "sortingOrder", [](const T& r) { return r.SortingOrder(); }, [](T& r, int32_t v) { r.SetSortingOrder(v); }),
         // A material by its shader's name, as graphics take theirs (an unknown shader leaves it unset).
         String<T>(
             "material",
             [](const T& r) {
-                const MaterialPtr m = r.sharedMaterial();
+                const MaterialPtr m = r.SharedMaterial();
                 return Alive(m) && m->shader ? m->shader->name : std::string();
             },
             [](T& r, const std::string& shader) {
@@ -73,7 +73,7 @@ void RegisterTypes(UiTypeTable& table) {
 }();
 
 void Collect(const SceneObject& o, bool includeInactive, std::vector<Renderer*>& out) {
-    if (!o.IsAlive() || (!includeInactive && !o.activeInHierarchy())) {
+    if (!o.IsAlive() || (!includeInactive && !o.ActiveInHierarchy())) {
         return;
     }
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
@@ -104,7 +104,7 @@ MaterialPtr Renderer::material() {
     if (HasInstanceMaterial()) {
         return instance_;
     }
-    const MaterialPtr source = sharedMaterial();
+    const MaterialPtr source = SharedMaterial();
     if (!Alive(source)) {
         return nullptr;
     }
@@ -114,14 +114,14 @@ MaterialPtr Renderer::material() {
     return instance_;
 }
 
-int Renderer::sortingLayerValue() const {
+int Renderer::SortingLayerValue() const {
     const UiSystem* ui = UiSystem::Current();
     return ui ? ui->SortingLayerValue(sortingLayerName_) : 0;
 }
 
 Bounds Renderer::bounds() const {
-    const Bounds local = localBounds();
-    const Matrix4x4 m = transform().localToWorldMatrix();
+    const Bounds local = LocalBounds();
+    const Matrix4x4 m = transform().LocalToWorldMatrix();
     const Vector3 lo = local.min(), hi = local.max();
     Bounds world;
     bool first = true;
@@ -159,11 +159,11 @@ void CollectRenderers(const SceneObject& root, bool includeInactive, std::vector
 
 const Mesh* MeshRenderer::DrawnMesh() const {
     const MeshFilter* f = GetComponent<MeshFilter>();
-    const Mesh* m = f ? f->sharedMesh().get() : nullptr;
+    const Mesh* m = f ? f->SharedMesh().get() : nullptr;
     return Alive(m) ? m : nullptr;
 }
 
-Bounds MeshRenderer::localBounds() const {
+Bounds MeshRenderer::LocalBounds() const {
     const Mesh* m = DrawnMesh();
     return m ? m->bounds() : Bounds{};
 }
@@ -174,7 +174,7 @@ SpriteRenderer::SpriteRenderer() {
     }
 }
 
-Bounds SpriteRenderer::localBounds() const {
+Bounds SpriteRenderer::LocalBounds() const {
     if (!sprite) {
         return {};
     }
@@ -183,7 +183,7 @@ Bounds SpriteRenderer::localBounds() const {
     return Bounds({(0.5f - sprite->pivot.x) * size.x, (0.5f - sprite->pivot.y) * size.y, 0}, size);
 }
 
-MeshPtr MeshFilter::mesh() {
+MeshPtr MeshFilter::GetMesh() {
     if (HasOwnMesh()) {
         return own_;
     }

@@ -22,10 +22,10 @@ public:
     // ---- materials ----
 
     /// The materials shared with every other renderer using them, one per sub-mesh.
-    [[nodiscard]] const std::vector<MaterialPtr>& sharedMaterials() const { return sharedMaterials_; }
+    [[nodiscard]] const std::vector<MaterialPtr>& SharedMaterials() const { return sharedMaterials_; }
     void SetSharedMaterials(std::vector<MaterialPtr> materials) { sharedMaterials_ = std::move(materials); }
     /// The first shared material (possibly destroyed: test with `Alive`), or null.
-    [[nodiscard]] MaterialPtr sharedMaterial() const {
+    [[nodiscard]] MaterialPtr SharedMaterial() const {
         return sharedMaterials_.empty() ? nullptr : sharedMaterials_.front();
     }
     /// Replaces the first shared material (makes the first slot when there is none).
@@ -43,10 +43,10 @@ public:
     [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
     /// Order within the layer (higher drawn later, in front).
-    [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
+    [[nodiscard]] int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     /// The layer's draw position counted from "Default" (the current engine's sorting layers).
-    [[nodiscard]] int sortingLayerValue() const;
+    [[nodiscard]] int SortingLayerValue() const;
 
     // ---- property block ----
 
@@ -54,22 +54,22 @@ public:
     void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
     /// Copies the block it draws with into `out` (an empty one when it has none).
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
-    [[nodiscard]] bool HasPropertyBlock() const { return !block_.isEmpty(); }
+    [[nodiscard]] bool HasPropertyBlock() const { return !block_.IsEmpty(); }
     /// The block it draws with (read-only view, for tests and snapshots).
-    [[nodiscard]] const MaterialPropertyBlock& propertyBlock() const { return block_; }
+    [[nodiscard]] const MaterialPropertyBlock& PropertyBlock() const { return block_; }
 
     // ---- visibility and bounds ----
 
     /// Seen by a camera. Headless every renderer is seen unless told otherwise (tests do).
-    [[nodiscard]] bool isVisible() const { return visible_; }
+    [[nodiscard]] bool IsVisible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
     /// The box it covers in its object's space (none: an empty box at the origin).
-    [[nodiscard]] virtual Bounds localBounds() const { return {}; }
+    [[nodiscard]] virtual Bounds LocalBounds() const { return {}; }
     /// The world-space box around `localBounds` as its object's transform places it.
     [[nodiscard]] Bounds bounds() const;
 
     /// When it was last enabled (ties of the draw order go to the earlier one).
-    [[nodiscard]] uint64_t registrationOrder() const { return registration_; }
+    [[nodiscard]] uint64_t RegistrationOrder() const { return registration_; }
 
 protected:
     void OnEnable() override;

@@ -53,8 +53,8 @@ void RendererRegistry::Render() {
     Scene& scene = engine_.Get<Scene>();
     for (const Ref<Renderer>& ref : scratch_) {
         Renderer* r = ref.get();
-        if (r && r->IsActiveAndEnabled() && r->isVisible()) {
-            scene.SendWillRenderObject(r->gameObject());
+        if (r && r->IsActiveAndEnabled() && r->IsVisible()) {
+            scene.SendWillRenderObject(r->GameObject());
         }
     }
     scratch_.clear();
@@ -68,30 +68,30 @@ void RendererRegistry::Snapshot(std::vector<UiSnapshotRenderer>& out) const {
         }
     }
     std::stable_sort(order.begin(), order.end(), [](const Renderer* a, const Renderer* b) {
-        if (a->sortingLayerValue() != b->sortingLayerValue()) {
-            return a->sortingLayerValue() < b->sortingLayerValue();
+        if (a->SortingLayerValue() != b->SortingLayerValue()) {
+            return a->SortingLayerValue() < b->SortingLayerValue();
         }
-        if (a->sortingOrder() != b->sortingOrder()) {
-            return a->sortingOrder() < b->sortingOrder();
+        if (a->SortingOrder() != b->SortingOrder()) {
+            return a->SortingOrder() < b->SortingOrder();
         }
-        return a->registrationOrder() < b->registrationOrder();
+        return a->RegistrationOrder() < b->RegistrationOrder();
     });
     const UiTypeTable& types = UiTypeTable::Instance();
     for (const Renderer* r : order) {
         UiSnapshotRenderer s;
-        s.path = r->gameObject().Path();
+        s.path = r->GameObject().Path();
         const UiType* type = types.TypeOf(*r);
         s.kind = type ? type->name : "Renderer";
         s.sortingLayer = r->sortingLayerName();
-        s.sortingOrder = r->sortingOrder();
-        s.visible = r->isVisible();
-        if (const MaterialPtr m = r->sharedMaterial(); Alive(m)) {
+        s.sortingOrder = r->SortingOrder();
+        s.visible = r->IsVisible();
+        if (const MaterialPtr m = r->SharedMaterial(); Alive(m)) {
             s.material = m->name;
             s.shader = m->shader ? m->shader->name : std::string();
             s.materialId = m->GetInstanceID();
             s.renderQueue = m->EffectiveRenderQueue();
         }
-        for (const MaterialProperties::Entry& e : r->propertyBlock().values().entries()) {
+        for (const MaterialProperties::Entry& e : r->PropertyBlock().values().entries()) {
             UiSnapshotProperty p;
             p.name = e.name;
             p.components = e.kind == MaterialProperties::Kind::Float ? 1 : 4;
@@ -100,8 +100,8 @@ void RendererRegistry::Snapshot(std::vector<UiSnapshotRenderer>& out) const {
         }
         if (const auto* mr = dynamic_cast<const MeshRenderer*>(r)) {
             if (const Mesh* mesh = mr->DrawnMesh()) {
-                s.vertexCount = mesh->vertexCount();
-                s.indexCount = mesh->indexCount();
+                s.vertexCount = mesh->VertexCount();
+                s.indexCount = mesh->IndexCount();
             }
         } else if (const auto* sr = dynamic_cast<const SpriteRenderer*>(r)) {
             s.sprite = sr->sprite ? sr->sprite->name : std::string();

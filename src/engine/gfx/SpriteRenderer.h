@@ -17,7 +17,7 @@ public:
     Color color = Color::White();  ///< tint
 
     /// The sprite's rectangle in units, placed by its pivot; empty without a sprite.
-    [[nodiscard]] Bounds localBounds() const override;
+    [[nodiscard]] Bounds LocalBounds() const override;
 };
 
 }  // namespace eng

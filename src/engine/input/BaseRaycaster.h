@@ -18,8 +18,8 @@ public:
     /// Appends the objects under `e.position`.
     virtual void Raycast(const PointerEventData& e, std::vector<RaycastResult>& results) = 0;
     /// Higher goes first among raycasters (overlay canvases: their sorting).
-    [[nodiscard]] virtual int sortOrderPriority() const { return 0; }
-    [[nodiscard]] virtual int renderOrderPriority() const { return 0; }
+    [[nodiscard]] virtual int SortOrderPriority() const { return 0; }
+    [[nodiscard]] virtual int RenderOrderPriority() const { return 0; }
 
 protected:
     void OnEnable() override;

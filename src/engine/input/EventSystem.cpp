@@ -43,11 +43,11 @@ void EventSystem::RaycastAll(const PointerEventData& e, std::vector<RaycastResul
     }
     std::sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.module != b.module) {
-            if (a.module->sortOrderPriority() != b.module->sortOrderPriority()) {
-                return a.module->sortOrderPriority() > b.module->sortOrderPriority();
+            if (a.module->SortOrderPriority() != b.module->SortOrderPriority()) {
+                return a.module->SortOrderPriority() > b.module->SortOrderPriority();
             }
-            if (a.module->renderOrderPriority() != b.module->renderOrderPriority()) {
-                return a.module->renderOrderPriority() > b.module->renderOrderPriority();
+            if (a.module->RenderOrderPriority() != b.module->RenderOrderPriority()) {
+                return a.module->RenderOrderPriority() > b.module->RenderOrderPriority();
             }
         }
         if (a.sortingLayer != b.sortingLayer) {
@@ -252,7 +252,7 @@ void EventSystem::ProcessDrag(PointerEventData& e) {
 
 void EventSystem::Process() {
     Input& in = engine_.Get<Input>();
-    for (int i = 0; i < in.touchCount(); ++i) {
+    for (int i = 0; i < in.TouchCount(); ++i) {
         const Touch t = in.GetTouch(i);
         PointerEventData& e = Pointer(t.fingerId);
         e.button = InputButton::Left;
@@ -272,14 +272,14 @@ void EventSystem::Process() {
             std::erase_if(pointers_, [id](const std::unique_ptr<PointerEventData>& p) { return p->pointerId == id; });
         }
     }
-    if (!in.mousePresent()) {
+    if (!in.MousePresent()) {
         return;
     }
     PointerEventData& m = Pointer(-1);
     m.button = InputButton::Left;
     m.delta = in.mousePosition() - m.position;
     m.position = in.mousePosition();
-    m.scrollDelta = in.mouseScrollDelta();
+    m.scrollDelta = in.MouseScrollDelta();
     Cast(m);
     const bool down = in.GetMouseButtonDown(0), up = in.GetMouseButtonUp(0);
     if (down && up && !in.GetMouseButton(0)) {

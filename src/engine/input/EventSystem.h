@@ -41,7 +41,7 @@ public:
     /// True when the pointer (-1: the mouse; else a finger id) is over a UI object.
     [[nodiscard]] bool IsPointerOverGameObject(int pointerId = -1) const;
     /// The selected object (focus of fields), or null.
-    [[nodiscard]] SceneObject* currentSelectedGameObject() const { return selected_.get(); }
+    [[nodiscard]] SceneObject* CurrentSelectedGameObject() const { return selected_.get(); }
     /// Selects `obj` (null: none), sending deselect and select.
     void SetSelectedGameObject(SceneObject* obj);
     /// The state of a pointer, or null when it is not tracked.

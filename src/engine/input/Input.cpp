@@ -144,7 +144,7 @@ bool Input::GetKey(KeyCode key) const { return held_[KeyIndex(key)] != 0 && KeyI
 bool Input::GetKeyDown(KeyCode key) const { return down_[KeyIndex(key)] != 0 && KeyIndex(key) != 0; }
 bool Input::GetKeyUp(KeyCode key) const { return up_[KeyIndex(key)] != 0 && KeyIndex(key) != 0; }
 
-bool Input::anyKey() const {
+bool Input::AnyKey() const {
     return !touches_.empty() || std::any_of(held_.begin(), held_.end(), [](uint8_t h) { return h != 0; });
 }
 
@@ -159,7 +159,7 @@ bool Input::GetMouseButtonUp(int button) const {
 }
 
 Touch Input::GetTouch(int i) const {
-    if (i < 0 || i >= touchCount()) {
+    if (i < 0 || i >= TouchCount()) {
         return {};
     }
     return touches_[static_cast<size_t>(i)];

@@ -56,17 +56,17 @@ public:
     [[nodiscard]] bool GetKey(KeyCode key) const;
     [[nodiscard]] bool GetKeyDown(KeyCode key) const;
     [[nodiscard]] bool GetKeyUp(KeyCode key) const;
-    [[nodiscard]] bool anyKey() const;  ///< any key, mouse button or touch held
+    [[nodiscard]] bool AnyKey() const;  ///< any key, mouse button or touch held
     [[nodiscard]] bool GetMouseButton(int button) const;
     [[nodiscard]] bool GetMouseButtonDown(int button) const;
     [[nodiscard]] bool GetMouseButtonUp(int button) const;
     [[nodiscard]] Vector2 mousePosition() const { return mouse_; }
-    [[nodiscard]] Vector2 mouseScrollDelta() const { return scroll_; }
-    [[nodiscard]] bool mousePresent() const { return mouseSeen_; }  ///< a mouse event arrived once
-    [[nodiscard]] int touchCount() const { return static_cast<int>(touches_.size()); }
+    [[nodiscard]] Vector2 MouseScrollDelta() const { return scroll_; }
+    [[nodiscard]] bool MousePresent() const { return mouseSeen_; }  ///< a mouse event arrived once
+    [[nodiscard]] int TouchCount() const { return static_cast<int>(touches_.size()); }
     [[nodiscard]] Touch GetTouch(int i) const;
     /// Text typed this frame (UTF-8).
-    [[nodiscard]] const std::string& inputString() const { return typed_; }
+    [[nodiscard]] const std::string& InputString() const { return typed_; }
 
     /// Applies the queued events (the Input phase calls this; tests may too).
     void Apply();

@@ -23,7 +23,7 @@ struct RaycastResult {
     int sortingOrder = 0;             ///< canvas sorting order
     Vector2 screenPosition;           ///< where the ray came from
 
-    [[nodiscard]] bool isValid() const { return module != nullptr && gameObject.IsAlive(); }
+    [[nodiscard]] bool IsValid() const { return module != nullptr && gameObject.IsAlive(); }
 };
 
 }  // namespace eng

@@ -67,7 +67,7 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return 2.0f * std::atan2(v, std::fabs(r.w)) * kRad2Deg;
 }
 
-Vector3 Quaternion::eulerAngles() const {
+Vector3 Quaternion::EulerAngles() const {
     // Inverse of qy * qx * qz: rotation matrix entries give the angles.
     const float sx = 2.0f * (w * x - y * z);
     float ex, ey, ez;

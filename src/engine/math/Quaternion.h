@@ -27,7 +27,7 @@ struct Quaternion {
     [[nodiscard]] static float Angle(Quaternion a, Quaternion b);
 
     /// Euler angles in degrees, each in [0, 360).
-    [[nodiscard]] Vector3 eulerAngles() const;
+    [[nodiscard]] Vector3 EulerAngles() const;
     [[nodiscard]] Quaternion Inverse() const { return {-x, -y, -z, w}; }
     [[nodiscard]] Quaternion Normalized() const;
 

@@ -11,7 +11,7 @@ namespace eng {
 
 /// Loads one picture: an HTTP GET, or a read of the local file of a "file://" address, then a
 /// PNG or JPEG decode under the limits. Its outcome arrives on the main thread; a routine waits
-/// for it with `Until{[&] { return request.isDone(); }}`. Destroyed early, it cancels the fetch.
+/// for it with `Until{[&] { return request.IsDone(); }}`. Destroyed early, it cancels the fetch.
 class PictureRequest {
 public:
     /// Starts loading `url` with `engine`'s network thread (a file is read at once).
@@ -21,7 +21,7 @@ public:
     PictureRequest& operator=(const PictureRequest&) = delete;
 
     /// True once the picture arrived or the load failed.
-    [[nodiscard]] bool isDone() const { return state_->done; }
+    [[nodiscard]] bool IsDone() const { return state_->done; }
     /// Why the load failed; empty while running and on success.
     [[nodiscard]] const std::string& error() const { return state_->error; }
     /// The decoded picture once done without error (empty otherwise).

@@ -73,7 +73,7 @@ bool NavMeshAgent::Warp(Vector3 position) {
     return true;
 }
 
-bool NavMeshAgent::isOnNavMesh() const {
+bool NavMeshAgent::IsOnNavMesh() const {
     NavMeshHit hit;
     return NavMesh::SamplePosition(transform().position(), hit, 1e-3f, areaMask);
 }

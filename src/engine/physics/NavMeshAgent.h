@@ -22,7 +22,7 @@ public:
     /// false, and the object left where it is, when there is none.
     bool Warp(Vector3 position);
     /// True when the object stands on the mesh (within a small tolerance).
-    [[nodiscard]] bool isOnNavMesh() const;
+    [[nodiscard]] bool IsOnNavMesh() const;
 };
 
 }  // namespace eng

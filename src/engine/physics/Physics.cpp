@@ -36,7 +36,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
     float best = std::numeric_limits<float>::infinity();
     BoxCollider* bestCollider = nullptr;
     for (BoxCollider* c : self->colliders_) {
-        if (!c->IsActiveAndEnabled() || !LayerMask::Contains(layerMask, c->gameObject().layer())) {
+        if (!c->IsActiveAndEnabled() || !LayerMask::Contains(layerMask, c->GameObject().layer())) {
             continue;
         }
         Vector3 mn, mx;
@@ -78,7 +78,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float 
 
 void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const {
     const Transform& t = transform();
-    const Vector3 scale = t.lossyScale();
+    const Vector3 scale = t.LossyScale();
     const Vector3 c = t.position() + Vector3::Scale(center, scale);
     const Vector3 s = Vector3::Scale(size, scale);
     const Vector3 half(std::fabs(s.x) * 0.5f, std::fabs(s.y) * 0.5f, std::fabs(s.z) * 0.5f);
@@ -86,10 +86,10 @@ void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const {
     max = c + half;
 }
 
-void BoxCollider::OnEnable() { gameObject().scene().engine().Get<Physics>().Add(this); }
+void BoxCollider::OnEnable() { GameObject().scene().GetEngine().Get<Physics>().Add(this); }
 
 void BoxCollider::OnDisable() {
-    if (Physics* p = gameObject().scene().engine().Find<Physics>()) {
+    if (Physics* p = GameObject().scene().GetEngine().Find<Physics>()) {
         p->Remove(this);
     }
 }

@@ -35,7 +35,7 @@ public:
     /// The token a `Ref` of this object watches.
     [[nodiscard]] const std::shared_ptr<LifeToken>& Life() const { return life_; }
     /// Never written out with a scene (a made-at-run-time copy).
-    [[nodiscard]] bool neverSaved() const { return neverSaved_; }
+    [[nodiscard]] bool NeverSaved() const { return neverSaved_; }
     void SetNeverSaved(bool on) { neverSaved_ = on; }
 
 protected:

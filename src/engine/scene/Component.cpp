@@ -22,7 +22,7 @@ Transform& Component::transform() const { return object_->transform(); }
 const std::string& Component::name() const { return object_->name(); }
 
 bool Component::IsActiveAndEnabled() const {
-    return life_->alive && enabled_ && object_ && object_->activeInHierarchy();
+    return life_->alive && enabled_ && object_ && object_->ActiveInHierarchy();
 }
 
 void Component::SetEnabled(bool on) {
@@ -31,7 +31,7 @@ void Component::SetEnabled(bool on) {
         return;
     }
     enabled_ = on;
-    if (!object_ || !object_->activeInHierarchy() || !awoken_) {
+    if (!object_ || !object_->ActiveInHierarchy() || !awoken_) {
         return;
     }
     Scene& scene = object_->scene();
@@ -43,7 +43,7 @@ void Component::SetEnabled(bool on) {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!life_->alive || !object_ || !object_->activeInHierarchy()) {
+    if (!life_->alive || !object_ || !object_->ActiveInHierarchy()) {
         return {};  // an inactive object cannot run routines
     }
     return object_->scene().Routines().Start(std::move(routine), this, life_);

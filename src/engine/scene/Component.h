@@ -29,7 +29,7 @@ public:
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
-    [[nodiscard]] SceneObject& gameObject() const { return *object_; }
+    [[nodiscard]] SceneObject& GameObject() const { return *object_; }
     [[nodiscard]] const std::string& name() const;
     [[nodiscard]] bool enabled() const { return enabled_; }
     /// Enables or disables the component (OnEnable/OnDisable run when that changes its state).

@@ -42,9 +42,9 @@ SceneObject* Scene::Clone(const SceneObject& original, const ClonePlacement& pla
         return nullptr;
     }
     Transform* parent = placement.parent && placement.parent->IsAlive() ? placement.parent : nullptr;
-    if (parent && parent->gameObject().template_) {
+    if (parent && parent->GameObject().template_) {
         Logger::Write(LogType::Error, "Instantiate: a copy of '" + original.name_ + "' cannot go into the template '" +
-                                          parent->gameObject().name_ + "'");
+                                          parent->GameObject().name_ + "'");
         return nullptr;
     }
 
@@ -164,7 +164,7 @@ Component* InstantiateComponent(const Component& original, Transform* parent, bo
         return nullptr;
     }
     CloneMap map;
-    const SceneObject& obj = original.gameObject();
+    const SceneObject& obj = original.GameObject();
     if (!obj.scene().Clone(obj, PlacementFor(parent, instantiateInWorldSpace), &map)) {
         return nullptr;
     }

@@ -35,14 +35,14 @@ Rect RectTransform::rect() const {
     return {-pivot_.x * w, -pivot_.y * h, w, h};
 }
 
-Vector3 RectTransform::localPosition() const {
+Vector3 RectTransform::LocalPosition() const {
     const Rect pr = ParentRect();
     const Vector2 ref = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
     return {pr.x + pr.width * ref.x + anchored_.x, pr.y + pr.height * ref.y + anchored_.y, localPosition_.z};
 }
 
 void RectTransform::SetLocalPosition(Vector3 p) {
-    const Vector3 now = localPosition();
+    const Vector3 now = LocalPosition();
     if (now == p) {
         return;
     }
@@ -54,7 +54,7 @@ void RectTransform::SetLocalPosition(Vector3 p) {
 void RectTransform::Changed(bool dimensions) {
     MarkChanged();
     if (dimensions) {
-        gameObject().NotifyRectChanged();
+        GameObject().NotifyRectChanged();
     }
 }
 
@@ -94,19 +94,19 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     Changed(true);
 }
 
-Vector2 RectTransform::offsetMin() const { return anchored_ - Vector2::Scale(sizeDelta_, pivot_); }
+Vector2 RectTransform::OffsetMin() const { return anchored_ - Vector2::Scale(sizeDelta_, pivot_); }
 
-Vector2 RectTransform::offsetMax() const { return anchored_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_); }
+Vector2 RectTransform::OffsetMax() const { return anchored_ + Vector2::Scale(sizeDelta_, Vector2{1, 1} - pivot_); }
 
 void RectTransform::SetOffsetMin(Vector2 v) {
-    const Vector2 d = v - offsetMin();
+    const Vector2 d = v - OffsetMin();
     sizeDelta_ -= d;
     anchored_ += Vector2::Scale(d, Vector2{1, 1} - pivot_);
     Changed(true);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
-    const Vector2 d = v - offsetMax();
+    const Vector2 d = v - OffsetMax();
     sizeDelta_ += d;
     anchored_ += Vector2::Scale(d, pivot_);
     Changed(true);
@@ -145,7 +145,7 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
     auto c = GetLocalCorners();
-    const Matrix4x4 m = localToWorldMatrix();
+    const Matrix4x4 m = LocalToWorldMatrix();
     for (auto& v : c) {
         v = m.MultiplyPoint(v);
     }
@@ -162,7 +162,7 @@ void Encapsulate(const Matrix4x4& toRoot, const Transform& t, Vector2& lo, Vecto
             any = true;
         }
     }
-    for (size_t i = 0; i < t.childCount(); ++i) {
+    for (size_t i = 0; i < t.ChildCount(); ++i) {
         Encapsulate(toRoot, *t.GetChild(i), lo, hi, any);
     }
 }
@@ -172,7 +172,7 @@ Rect RectTransform::CalculateRelativeBounds(const Transform& root, const Transfo
     constexpr float inf = std::numeric_limits<float>::infinity();
     Vector2 lo{inf, inf}, hi{-inf, -inf};
     bool any = false;
-    Encapsulate(root.worldToLocalMatrix(), child, lo, hi, any);
+    Encapsulate(root.WorldToLocalMatrix(), child, lo, hi, any);
     return any ? Rect::MinMax(lo, hi) : Rect{};
 }
 

@@ -30,27 +30,27 @@ public:
 
     RectTransform();
 
-    [[nodiscard]] Vector2 anchorMin() const { return anchorMin_; }
+    [[nodiscard]] Vector2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 v);
-    [[nodiscard]] Vector2 anchorMax() const { return anchorMax_; }
+    [[nodiscard]] Vector2 AnchorMax() const { return anchorMax_; }
     void SetAnchorMax(Vector2 v);
     [[nodiscard]] Vector2 pivot() const { return pivot_; }
     void SetPivot(Vector2 v);
-    [[nodiscard]] Vector2 anchoredPosition() const { return anchored_; }
+    [[nodiscard]] Vector2 AnchoredPosition() const { return anchored_; }
     void SetAnchoredPosition(Vector2 v);
     [[nodiscard]] Vector2 sizeDelta() const { return sizeDelta_; }
     void SetSizeDelta(Vector2 v);
     /// Lower-left corner relative to the lower-left anchor.
-    [[nodiscard]] Vector2 offsetMin() const;
+    [[nodiscard]] Vector2 OffsetMin() const;
     void SetOffsetMin(Vector2 v);
     /// Upper-right corner relative to the upper-right anchor.
-    [[nodiscard]] Vector2 offsetMax() const;
+    [[nodiscard]] Vector2 OffsetMax() const;
     void SetOffsetMax(Vector2 v);
 
     /// The rectangle in the object's own space (the pivot at the origin).
     [[nodiscard]] Rect rect() const;
     /// Local position of the pivot in the parent's space, from the anchors and the parent.
-    [[nodiscard]] Vector3 localPosition() const override;
+    [[nodiscard]] Vector3 LocalPosition() const override;
     void SetLocalPosition(Vector3 p) override;
 
     /// Anchors both ends of one axis at `edge`, `inset` from it, with extent `size`.

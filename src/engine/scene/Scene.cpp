@@ -96,7 +96,7 @@ bool MatchesUp(const SceneObject* obj, const std::vector<std::string_view>& segs
 }
 
 SceneObject* FindIn(SceneObject* obj, const std::vector<std::string_view>& segs, bool anchored) {
-    if (!obj->IsAlive() || !obj->activeSelf()) {
+    if (!obj->IsAlive() || !obj->ActiveSelf()) {
         return nullptr;
     }
     if (obj->name() == segs.back() && MatchesUp(obj, segs, anchored)) {
@@ -208,7 +208,7 @@ void Scene::AwakeAndEnable(Component& c) {
         c.awoken_ = true;
         Guarded(c, "Awake", [&] { c.Awake(); });
     }
-    if (c.IsAlive() && c.enabled_ && c.object_->activeInHierarchy()) {
+    if (c.IsAlive() && c.enabled_ && c.object_->ActiveInHierarchy()) {
         CallEnable(c);
     }
 }

@@ -75,7 +75,7 @@ public:
     /// for their object, in the render phase).
     void SendWillRenderObject(SceneObject& obj);
 
-    [[nodiscard]] Engine& engine() const { return engine_; }
+    [[nodiscard]] Engine& GetEngine() const { return engine_; }
     [[nodiscard]] RoutineRunner& Routines() const { return routines_; }
 
 private:

@@ -115,7 +115,7 @@ bool SceneObject::IsDead(const Component* c) { return !c->life_->alive; }
 
 void SceneObject::SetMaker(Component* c, Component* (*maker)(SceneObject&)) { c->maker_ = maker; }
 
-bool SceneObject::activeInHierarchy() const {
+bool SceneObject::ActiveInHierarchy() const {
     if (template_) {
         return false;  // nothing of a template wakes
     }
@@ -131,7 +131,7 @@ void SceneObject::SetActive(bool active) {
     if (active_ == active || !life_->alive) {
         return;
     }
-    bool parentActive = !parent_ || parent_->activeInHierarchy();
+    bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     active_ = active;
     if (!parentActive || template_) {
         return;  // nothing below changes state while an ancestor is inactive
@@ -157,7 +157,7 @@ bool SceneObject::SetParent(SceneObject* parent) {
             return false;
         }
     }
-    bool wasActive = activeInHierarchy();
+    bool wasActive = ActiveInHierarchy();
     SceneObject* oldParent = parent_;
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     std::unique_ptr<SceneObject> self;
@@ -174,7 +174,7 @@ bool SceneObject::SetParent(SceneObject* parent) {
     parent_ = parent;
     auto& to = parent_ ? parent_->children_ : scene_->roots_;
     to.push_back(std::move(self));
-    bool nowActive = activeInHierarchy();
+    bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) {
         if (nowActive) {
             scene_->Activate(*this);
@@ -234,7 +234,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     if (!template_) {
         scene_->Register(raw);  // a template's components never run
     }
-    if (activeInHierarchy()) {
+    if (ActiveInHierarchy()) {
         scene_->AwakeAndEnable(*raw);
     }
 }
@@ -256,7 +256,7 @@ bool IsTransform(const Component* c) {
 
 void Destroy(Component* component) {
     if (component && component->IsAlive() && !IsTransform(component)) {
-        component->gameObject().scene().Destroy(component);
+        component->GameObject().scene().Destroy(component);
     }
 }
 void DestroyImmediate(SceneObject* obj) {
@@ -266,7 +266,7 @@ void DestroyImmediate(SceneObject* obj) {
 }
 void DestroyImmediate(Component* component) {
     if (component && component->IsAlive() && !IsTransform(component)) {
-        component->gameObject().scene().DestroyImmediate(component);
+        component->GameObject().scene().DestroyImmediate(component);
     }
 }
 

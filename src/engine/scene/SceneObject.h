@@ -64,9 +64,9 @@ public:
     /// changed (called by rect transforms).
     void NotifyRectChanged();
 
-    [[nodiscard]] bool activeSelf() const { return active_; }
+    [[nodiscard]] bool ActiveSelf() const { return active_; }
     /// Active in itself and in every ancestor; never for an object of a template.
-    [[nodiscard]] bool activeInHierarchy() const;
+    [[nodiscard]] bool ActiveInHierarchy() const;
     /// Activates or deactivates the object; components below see OnEnable/OnDisable. On an object
     /// of a template only the flag changes.
     void SetActive(bool active);
@@ -116,7 +116,7 @@ public:
     /// First live component of type T on this object or below (depth first).
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
-        if (!includeInactive && !activeInHierarchy()) {
+        if (!includeInactive && !ActiveInHierarchy()) {
             return nullptr;
         }
         if (T* t = GetComponent<T>()) {

@@ -7,7 +7,7 @@ namespace eng {
 
 void Transform::MarkChanged() {
     hasChanged_ = true;
-    SceneObject& o = gameObject();
+    SceneObject& o = GameObject();
     for (size_t i = 0; i < o.ChildCount(); ++i) {
         o.GetChild(i)->transform().MarkChanged();
     }
@@ -27,7 +27,7 @@ bool Transform::CopyTo(Component& copy, const CloneMap& map) const {
 }
 
 void Transform::CopyLocalFrom(const Transform& other) {
-    localPosition_ = other.localPosition();
+    localPosition_ = other.LocalPosition();
     localRotation_ = other.localRotation_;
     localScale_ = other.localScale_;
 }
@@ -58,14 +58,14 @@ void Transform::SetLocalScale(Vector3 s) {
 }
 
 Transform* Transform::parent() const {
-    SceneObject* p = gameObject().parent();
+    SceneObject* p = GameObject().parent();
     return p ? &p->transform() : nullptr;
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition(), localRotation_, localScale_);
+Matrix4x4 Transform::LocalToWorldMatrix() const {
+    const Matrix4x4 local = Matrix4x4::TRS(LocalPosition(), localRotation_, localScale_);
     const Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    return p ? p->LocalToWorldMatrix() * local : local;
 }
 
 Quaternion Transform::rotation() const {
@@ -76,7 +76,7 @@ Quaternion Transform::rotation() const {
     return q;
 }
 
-Vector3 Transform::lossyScale() const {
+Vector3 Transform::LossyScale() const {
     Vector3 s = localScale_;
     for (const Transform* p = parent(); p; p = p->parent()) {
         s = Vector3::Scale(s, p->localScale_);
@@ -97,12 +97,12 @@ void Transform::SetRotation(Quaternion world) {
 bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 pos = position();
     const Quaternion rot = rotation();
-    const Vector3 scale = lossyScale();
-    if (!gameObject().SetParent(newParent ? &newParent->gameObject() : nullptr)) {
+    const Vector3 scale = LossyScale();
+    if (!GameObject().SetParent(newParent ? &newParent->GameObject() : nullptr)) {
         return false;
     }
     if (worldPositionStays) {
-        const Vector3 ps = newParent ? newParent->lossyScale() : Vector3{1, 1, 1};
+        const Vector3 ps = newParent ? newParent->LossyScale() : Vector3{1, 1, 1};
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
         localScale_ = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
         SetRotation(rot);
@@ -112,21 +112,21 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     return true;
 }
 
-size_t Transform::childCount() const { return gameObject().ChildCount(); }
+size_t Transform::ChildCount() const { return GameObject().ChildCount(); }
 
 Transform* Transform::GetChild(size_t i) const {
-    SceneObject* c = gameObject().GetChild(i);
+    SceneObject* c = GameObject().GetChild(i);
     return c ? &c->transform() : nullptr;
 }
 
-size_t Transform::GetSiblingIndex() const { return gameObject().GetSiblingIndex(); }
+size_t Transform::GetSiblingIndex() const { return GameObject().GetSiblingIndex(); }
 
-void Transform::SetSiblingIndex(size_t index) { gameObject().SetSiblingIndex(index); }
+void Transform::SetSiblingIndex(size_t index) { GameObject().SetSiblingIndex(index); }
 
-void Transform::SetAsLastSibling() { gameObject().SetSiblingIndex(static_cast<size_t>(-1)); }
+void Transform::SetAsLastSibling() { GameObject().SetSiblingIndex(static_cast<size_t>(-1)); }
 
 Transform* Transform::Find(std::string_view path) const {
-    SceneObject* c = gameObject().FindChild(path);
+    SceneObject* c = GameObject().FindChild(path);
     return c ? &c->transform() : nullptr;
 }
 

@@ -17,24 +17,24 @@ public:
     Transform() = default;
 
     /// Position relative to the parent.
-    [[nodiscard]] virtual Vector3 localPosition() const { return localPosition_; }
+    [[nodiscard]] virtual Vector3 LocalPosition() const { return localPosition_; }
     virtual void SetLocalPosition(Vector3 p);
-    [[nodiscard]] Quaternion localRotation() const { return localRotation_; }
+    [[nodiscard]] Quaternion LocalRotation() const { return localRotation_; }
     void SetLocalRotation(Quaternion q);
-    [[nodiscard]] Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    [[nodiscard]] Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     [[nodiscard]] Vector3 localScale() const { return localScale_; }
     void SetLocalScale(Vector3 s);
 
     /// World position (the origin of this object in world space).
-    [[nodiscard]] Vector3 position() const { return localToWorldMatrix().Translation(); }
+    [[nodiscard]] Vector3 position() const { return LocalToWorldMatrix().Translation(); }
     void SetPosition(Vector3 world);
     [[nodiscard]] Quaternion rotation() const;
     void SetRotation(Quaternion world);
-    [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    [[nodiscard]] Vector3 EulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     /// World scale as the product of the local scales up the chain (exact without rotations).
-    [[nodiscard]] Vector3 lossyScale() const;
+    [[nodiscard]] Vector3 LossyScale() const;
     /// The object's blue axis (local +z) in world space; cameras look along it.
     [[nodiscard]] Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
     /// The object's red axis (local +x) in world space.
@@ -42,15 +42,15 @@ public:
     /// The object's green axis (local +y) in world space.
     [[nodiscard]] Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
 
-    [[nodiscard]] Matrix4x4 localToWorldMatrix() const;
-    [[nodiscard]] Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
-    [[nodiscard]] Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
+    [[nodiscard]] Matrix4x4 LocalToWorldMatrix() const;
+    [[nodiscard]] Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().InverseAffine(); }
+    [[nodiscard]] Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
     [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const {
-        return worldToLocalMatrix().MultiplyPoint(world);
+        return WorldToLocalMatrix().MultiplyPoint(world);
     }
-    [[nodiscard]] Vector3 TransformVector(Vector3 local) const { return localToWorldMatrix().MultiplyVector(local); }
+    [[nodiscard]] Vector3 TransformVector(Vector3 local) const { return LocalToWorldMatrix().MultiplyVector(local); }
     [[nodiscard]] Vector3 InverseTransformVector(Vector3 world) const {
-        return worldToLocalMatrix().MultiplyVector(world);
+        return WorldToLocalMatrix().MultiplyVector(world);
     }
 
     /// The parent's transform, or null at the root.
@@ -58,7 +58,7 @@ public:
     /// Moves the object under `parent` (null: the root). With `worldPositionStays` the world
     /// position, rotation and scale are kept, otherwise the local values. False on a cycle.
     bool SetParent(Transform* parent, bool worldPositionStays = true);
-    [[nodiscard]] size_t childCount() const;
+    [[nodiscard]] size_t ChildCount() const;
     [[nodiscard]] Transform* GetChild(size_t i) const;
     /// Position among the siblings (draw order of UI: later siblings are drawn on top).
     [[nodiscard]] size_t GetSiblingIndex() const;
@@ -70,7 +70,7 @@ public:
     [[nodiscard]] bool IsChildOf(const Transform* ancestor) const;
 
     /// Set whenever a local value of this object or of an ancestor changes; cleared by code.
-    [[nodiscard]] bool hasChanged() const { return hasChanged_; }
+    [[nodiscard]] bool HasChanged() const { return hasChanged_; }
     void SetHasChanged(bool v) { hasChanged_ = v; }
 
 protected:

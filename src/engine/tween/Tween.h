@@ -90,7 +90,7 @@ protected:
     virtual void OnKilled() {}
 
     [[nodiscard]] bool TargetGone() const { return hasTarget_ && !(targetLife_ && targetLife_->alive); }
-    [[nodiscard]] TweenManager& manager() const { return manager_; }
+    [[nodiscard]] TweenManager& Manager() const { return manager_; }
 
     float duration_;  ///< one loop, seconds
 

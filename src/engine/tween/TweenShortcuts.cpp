@@ -35,15 +35,15 @@ Tweener<Vector3>& DOScale(Transform& t, float end, float duration) {
 Tweener<Vector3>& DOLocalMove(Transform& t, Vector3 end, float duration) {
     Transform* p = &t;
     return Make<Vector3>(
-        t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end, duration);
+        t, [p] { return p->LocalPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end, duration);
 }
 
 Tweener<float>& DOLocalMoveX(Transform& t, float end, float duration) {
     Transform* p = &t;
     return Make<float>(
-        t, [p] { return p->localPosition().x; },
+        t, [p] { return p->LocalPosition().x; },
         [p](const float& x) {
-            Vector3 v = p->localPosition();
+            Vector3 v = p->LocalPosition();
             v.x = x;
             p->SetLocalPosition(v);
         },
@@ -53,9 +53,9 @@ Tweener<float>& DOLocalMoveX(Transform& t, float end, float duration) {
 Tweener<float>& DOLocalMoveY(Transform& t, float end, float duration) {
     Transform* p = &t;
     return Make<float>(
-        t, [p] { return p->localPosition().y; },
+        t, [p] { return p->LocalPosition().y; },
         [p](const float& y) {
-            Vector3 v = p->localPosition();
+            Vector3 v = p->LocalPosition();
             v.y = y;
             p->SetLocalPosition(v);
         },
@@ -102,22 +102,22 @@ Tweener<Quaternion>& DORotate(Transform& t, Vector3 euler, float duration) {
 Tweener<Quaternion>& DOLocalRotate(Transform& t, Vector3 euler, float duration) {
     Transform* p = &t;
     return Make<Quaternion>(
-        t, [p] { return p->localRotation(); }, [p](const Quaternion& q) { p->SetLocalRotation(q); },
+        t, [p] { return p->LocalRotation(); }, [p](const Quaternion& q) { p->SetLocalRotation(q); },
         Quaternion::Euler(euler), duration);
 }
 
 Tweener<Vector2>& DOAnchorPos(RectTransform& t, Vector2 end, float duration) {
     RectTransform* p = &t;
     return Make<Vector2>(
-        t, [p] { return p->anchoredPosition(); }, [p](const Vector2& v) { p->SetAnchoredPosition(v); }, end, duration);
+        t, [p] { return p->AnchoredPosition(); }, [p](const Vector2& v) { p->SetAnchoredPosition(v); }, end, duration);
 }
 
 Tweener<float>& DOAnchorPosX(RectTransform& t, float end, float duration) {
     RectTransform* p = &t;
     return Make<float>(
-        t, [p] { return p->anchoredPosition().x; },
+        t, [p] { return p->AnchoredPosition().x; },
         [p](const float& x) {
-            p->SetAnchoredPosition({x, p->anchoredPosition().y});
+            p->SetAnchoredPosition({x, p->AnchoredPosition().y});
         },
         end, duration);
 }
@@ -125,9 +125,9 @@ Tweener<float>& DOAnchorPosX(RectTransform& t, float end, float duration) {
 Tweener<float>& DOAnchorPosY(RectTransform& t, float end, float duration) {
     RectTransform* p = &t;
     return Make<float>(
-        t, [p] { return p->anchoredPosition().y; },
+        t, [p] { return p->AnchoredPosition().y; },
         [p](const float& y) {
-            p->SetAnchoredPosition({p->anchoredPosition().x, y});
+            p->SetAnchoredPosition({p->AnchoredPosition().x, y});
         },
         end, duration);
 }
@@ -217,7 +217,7 @@ Tween& MakeJump(C& c, JumpTweener::Getter get, JumpTweener::Setter set, Vector3 
 Tween& DOLocalJump(Transform& t, Vector3 end, float power, int jumps, float duration) {
     Transform* p = &t;
     return MakeJump(
-        t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end, power, jumps,
+        t, [p] { return p->LocalPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, end, power, jumps,
         duration);
 }
 
@@ -226,7 +226,7 @@ Tween& DOAnchorPosJump(RectTransform& t, Vector2 end, float power, int jumps, fl
     return MakeJump(
         t,
         [p] {
-            return Vector3{p->anchoredPosition().x, p->anchoredPosition().y, 0};
+            return Vector3{p->AnchoredPosition().x, p->AnchoredPosition().y, 0};
         },
         [p](const Vector3& v) {
             p->SetAnchoredPosition({v.x, v.y});
@@ -248,7 +248,7 @@ ShakeTweener& MakeShake(C& c, ShakeTweener::Getter get, ShakeTweener::Setter set
 ShakeTweener& DOShakePosition(Transform& t, float duration, const ShakeSettings& s) {
     Transform* p = &t;
     return MakeShake(
-        t, [p] { return p->localPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, duration, s);
+        t, [p] { return p->LocalPosition(); }, [p](const Vector3& v) { p->SetLocalPosition(v); }, duration, s);
 }
 
 ShakeTweener& DOShakeAnchorPos(RectTransform& t, float duration, const ShakeSettings& s) {
@@ -256,7 +256,7 @@ ShakeTweener& DOShakeAnchorPos(RectTransform& t, float duration, const ShakeSett
     return MakeShake(
         t,
         [p] {
-            return Vector3{p->anchoredPosition().x, p->anchoredPosition().y, 0};
+            return Vector3{p->AnchoredPosition().x, p->AnchoredPosition().y, 0};
         },
         [p](const Vector3& v) {
             p->SetAnchoredPosition({v.x, v.y});
@@ -273,7 +273,7 @@ ShakeTweener& DOShakeScale(Transform& t, float duration, const ShakeSettings& s)
 ShakeTweener& DOShakeRotation(Transform& t, float duration, const ShakeSettings& s) {
     Transform* p = &t;
     return MakeShake(
-        t, [p] { return p->localEulerAngles(); }, [p](const Vector3& v) { p->SetLocalEulerAngles(v); }, duration, s);
+        t, [p] { return p->LocalEulerAngles(); }, [p](const Vector3& v) { p->SetLocalEulerAngles(v); }, duration, s);
 }
 
 int DOKill(const void* target, bool complete) {

@@ -17,7 +17,7 @@ uint64_t NextRegistration() {
 }
 }  // namespace
 
-void Canvas::Awake() { gameObject().AddComponent<RectTransform>(); }
+void Canvas::Awake() { GameObject().AddComponent<RectTransform>(); }
 
 void Canvas::OnEnable() {
     registration_ = NextRegistration();
@@ -46,23 +46,23 @@ Canvas* Canvas::FindFor(const SceneObject& obj) {
     return nullptr;
 }
 
-bool Canvas::isRootCanvas() const {
-    const SceneObject* p = gameObject().parent();
+bool Canvas::IsRootCanvas() const {
+    const SceneObject* p = GameObject().parent();
     return !p || !FindFor(*p);
 }
 
-Canvas* Canvas::rootCanvas() const {
+Canvas* Canvas::RootCanvas() const {
     const Canvas* c = this;
-    while (!c->isRootCanvas()) {
-        c = FindFor(*c->gameObject().parent());
+    while (!c->IsRootCanvas()) {
+        c = FindFor(*c->GameObject().parent());
     }
     return const_cast<Canvas*>(c);
 }
 
 const Canvas& Canvas::SortingCanvas() const {
     const Canvas* c = this;
-    while (!c->overrideSorting_ && !c->isRootCanvas()) {
-        c = FindFor(*c->gameObject().parent());
+    while (!c->overrideSorting_ && !c->IsRootCanvas()) {
+        c = FindFor(*c->GameObject().parent());
     }
     return *c;
 }
@@ -75,7 +75,7 @@ int Canvas::EffectiveSortingLayer() const {
 int Canvas::EffectiveSortingOrder() const { return SortingCanvas().sortingOrder_; }
 
 void Canvas::UpdateRootRect() {
-    if (!isRootCanvas()) {
+    if (!IsRootCanvas()) {
         return;
     }
     const Screen& screen = Screen::Get();

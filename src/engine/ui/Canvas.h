@@ -18,29 +18,29 @@ public:
     static constexpr uint32_t kKindCanvas = 1u << 9;  ///< kind marker of canvases
     Canvas() { AddKind(kKindCanvas); }
 
-    [[nodiscard]] int sortingOrder() const { return sortingOrder_; }
+    [[nodiscard]] int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int v) { sortingOrder_ = v; }
     [[nodiscard]] const std::string& sortingLayerName() const { return sortingLayerName_; }
     void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
-    [[nodiscard]] bool overrideSorting() const { return overrideSorting_; }
+    [[nodiscard]] bool OverrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool v) { overrideSorting_ = v; }
     /// Units to screen pixels (set by a canvas scaler on the same object).
     [[nodiscard]] float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float f);
-    [[nodiscard]] float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+    [[nodiscard]] float ReferencePixelsPerUnit() const { return referencePixelsPerUnit_; }
     void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v > 0 ? v : 100; }
 
     /// No enabled canvas above this one.
-    [[nodiscard]] bool isRootCanvas() const;
+    [[nodiscard]] bool IsRootCanvas() const;
     /// The top canvas of this tree (itself for a root).
-    [[nodiscard]] Canvas* rootCanvas() const;
+    [[nodiscard]] Canvas* RootCanvas() const;
     /// The canvas whose sorting this one draws with (itself when root or overriding).
     [[nodiscard]] const Canvas& SortingCanvas() const;
     /// Sorting layer value and order this canvas draws with.
     [[nodiscard]] int EffectiveSortingLayer() const;
     [[nodiscard]] int EffectiveSortingOrder() const;
     /// Registration number (ties between canvases of equal sorting).
-    [[nodiscard]] uint64_t registrationOrder() const { return registration_; }
+    [[nodiscard]] uint64_t RegistrationOrder() const { return registration_; }
 
     /// A root canvas takes the screen's size and its scaler's factor now.
     void UpdateRootRect();

@@ -8,7 +8,7 @@
 
 namespace eng {
 
-void ContentSizeFitter::Awake() { gameObject().AddComponent<RectTransform>(); }
+void ContentSizeFitter::Awake() { GameObject().AddComponent<RectTransform>(); }
 
 void ContentSizeFitter::OnEnable() {
     (void)UiSystem::Current();

@@ -20,9 +20,9 @@ public:
         PreferredSize,  ///< the preferred size
     };
 
-    [[nodiscard]] FitMode horizontalFit() const { return horizontal_; }
+    [[nodiscard]] FitMode HorizontalFit() const { return horizontal_; }
     void SetHorizontalFit(FitMode m);
-    [[nodiscard]] FitMode verticalFit() const { return vertical_; }
+    [[nodiscard]] FitMode VerticalFit() const { return vertical_; }
     void SetVerticalFit(FitMode m);
 
     void SetLayoutHorizontal() override { Fit(0); }

@@ -29,9 +29,9 @@ public:
     [[nodiscard]] int value() const { return value_; }
     void SetValue(int v) { Set(v, true); }
     void SetValueWithoutNotify(int v) { Set(v, false); }
-    [[nodiscard]] Text* captionText() const { return caption_.get(); }
+    [[nodiscard]] Text* CaptionText() const { return caption_.get(); }
     void SetCaptionText(Text* t);
-    [[nodiscard]] Image* captionImage() const { return captionImage_.get(); }
+    [[nodiscard]] Image* CaptionImage() const { return captionImage_.get(); }
     void SetCaptionImage(Image* i);
     void AddOptions(const std::vector<std::string>& texts);
     void ClearOptions();

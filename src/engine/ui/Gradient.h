@@ -10,12 +10,12 @@ namespace eng {
 /// the mesh (vertices' own colours are multiplied by it).
 class Gradient final : public BaseMeshEffect {
 public:
-    [[nodiscard]] const Color& topColor() const { return top_; }
+    [[nodiscard]] const Color& TopColor() const { return top_; }
     void SetTopColor(const Color& c) {
         top_ = c;
         Dirty();
     }
-    [[nodiscard]] const Color& bottomColor() const { return bottom_; }
+    [[nodiscard]] const Color& BottomColor() const { return bottom_; }
     void SetBottomColor(const Color& c) {
         bottom_ = c;
         Dirty();

@@ -11,7 +11,7 @@
 
 namespace eng {
 
-void Graphic::Awake() { gameObject().AddComponent<RectTransform>(); }
+void Graphic::Awake() { GameObject().AddComponent<RectTransform>(); }
 
 void Graphic::OnEnable() {
     (void)UiSystem::Current();  // made here, never during teardown, so dirty marks have a home
@@ -35,14 +35,14 @@ void Graphic::SetColor(const Color& c) {
     SetVerticesDirty();
 }
 
-MaterialPtr Graphic::defaultGraphicMaterial() {
+MaterialPtr Graphic::DefaultGraphicMaterial() {
     const UiAssets* a = UiAssets::Current();
     return a ? a->DefaultMaterial() : nullptr;
 }
 
-MaterialPtr Graphic::defaultMaterial() const { return defaultGraphicMaterial(); }
+MaterialPtr Graphic::DefaultMaterial() const { return DefaultGraphicMaterial(); }
 
-MaterialPtr Graphic::material() const { return material_ ? material_ : defaultMaterial(); }
+MaterialPtr Graphic::material() const { return material_ ? material_ : DefaultMaterial(); }
 
 void Graphic::SetMaterial(MaterialPtr m) {
     if (m == material_) {
@@ -56,14 +56,14 @@ void Graphic::SetCanvasRendererAlpha(float a) { rendererAlpha_ = a < 0 ? 0 : (a 
 
 void Graphic::CrossFadeAlpha(float alpha, float, bool) { SetCanvasRendererAlpha(alpha); }
 
-float Graphic::EffectiveAlpha() const { return color_.a * rendererAlpha_ * CanvasGroup::AlphaFor(gameObject()); }
+float Graphic::EffectiveAlpha() const { return color_.a * rendererAlpha_ * CanvasGroup::AlphaFor(GameObject()); }
 
 RectTransform* Graphic::rectTransform() const {
     Transform& t = transform();
     return t.HasKind(kKindRectTransform) ? static_cast<RectTransform*>(&t) : nullptr;
 }
 
-Canvas* Graphic::canvas() const { return Canvas::FindFor(gameObject()); }
+Canvas* Graphic::GetCanvas() const { return Canvas::FindFor(GameObject()); }
 
 void Graphic::SetVerticesDirty() {
     if (!IsAlive()) {
@@ -98,7 +98,7 @@ void Graphic::Rebuild() {
     ++rebuilds_;
     vh_.Clear();
     OnPopulateMesh(vh_);
-    SceneObject& o = gameObject();
+    SceneObject& o = GameObject();
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
         auto* m = dynamic_cast<IMeshModifier*>(c);
@@ -108,7 +108,7 @@ void Graphic::Rebuild() {
     }
 }
 
-const VertexHelper& Graphic::mesh() {
+const VertexHelper& Graphic::GetMesh() {
     if (dirty_) {
         Rebuild();
     }
@@ -120,14 +120,14 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
         return false;
     }
     bool ignoreGroups = false;
-    for (const SceneObject* o = &gameObject(); o; o = o->parent()) {
+    for (const SceneObject* o = &GameObject(); o; o = o->parent()) {
         bool keepGoing = true;
         for (size_t i = 0; i < o->ComponentCount(); ++i) {
             Component* c = o->ComponentAt(i);
             if (!c || !c->IsAlive()) {
                 continue;
             }
-            if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->enabled() && cv->overrideSorting()) {
+            if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->enabled() && cv->OverrideSorting()) {
                 keepGoing = false;
             }
             auto* f = dynamic_cast<ICanvasRaycastFilter*>(c);

@@ -15,7 +15,7 @@ class Canvas;
 class RectTransform;
 
 /// A drawn rectangle. Changing what it shows marks it dirty; dirty graphics rebuild their
-/// vertices at the end of the frame (or at once through `Rebuild` or `mesh()`): the graphic
+/// vertices at the end of the frame (or at once through `Rebuild` or `GetMesh()`): the graphic
 /// fills a vertex list (`OnPopulateMesh`), then every enabled mesh modifier on its object edits
 /// it, in component order. A graphic needs a rect transform, which it adds when it wakes.
 class Graphic : public Component {
@@ -30,18 +30,18 @@ public:
     /// Sets its own material (null: back to the default).
     void SetMaterial(MaterialPtr m);
     /// The material used without one of its own ("UI/Default").
-    [[nodiscard]] virtual MaterialPtr defaultMaterial() const;
+    [[nodiscard]] virtual MaterialPtr DefaultMaterial() const;
     /// The default UI material of the current engine.
-    [[nodiscard]] static MaterialPtr defaultGraphicMaterial();
+    [[nodiscard]] static MaterialPtr DefaultGraphicMaterial();
     /// Whether the graphic's own material is set (not the default).
     [[nodiscard]] bool HasOwnMaterial() const { return material_ != nullptr; }
 
-    [[nodiscard]] bool raycastTarget() const { return raycastTarget_; }
+    [[nodiscard]] bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
     bool maskable = true;  ///< masks above clip it
 
     /// The renderer's own alpha (fades that leave the colour alone), 0..1.
-    [[nodiscard]] float canvasRendererAlpha() const { return rendererAlpha_; }
+    [[nodiscard]] float CanvasRendererAlpha() const { return rendererAlpha_; }
     void SetCanvasRendererAlpha(float a);
     /// Sets the renderer alpha; headless there is no fade, so it applies at once.
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
@@ -50,7 +50,7 @@ public:
 
     [[nodiscard]] RectTransform* rectTransform() const;
     /// The nearest enabled canvas up the tree, or null.
-    [[nodiscard]] Canvas* canvas() const;
+    [[nodiscard]] Canvas* GetCanvas() const;
 
     void SetVerticesDirty();
     void SetLayoutDirty();
@@ -59,13 +59,13 @@ public:
         SetLayoutDirty();
         SetVerticesDirty();
     }
-    [[nodiscard]] bool verticesDirty() const { return dirty_; }
+    [[nodiscard]] bool VerticesDirty() const { return dirty_; }
     /// Rebuilds the vertices now.
     void Rebuild();
     /// The vertices, rebuilt first when dirty.
-    [[nodiscard]] const VertexHelper& mesh();
+    [[nodiscard]] const VertexHelper& GetMesh();
     /// Rebuilds done so far (tests see whether a change re-dirtied the graphic).
-    [[nodiscard]] uint32_t rebuildCount() const { return rebuilds_; }
+    [[nodiscard]] uint32_t RebuildCount() const { return rebuilds_; }
 
     /// Whether a ray at `screenPoint` may hit this graphic: every ray-cast filter from its
     /// object up (alpha tests, masks, groups) must let it through.

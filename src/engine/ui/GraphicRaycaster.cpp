@@ -12,7 +12,7 @@ namespace {
 // and each world matrix is its parent's times its own, so no graphic walks up its chain.
 void Collect(const SceneObject& o, const Canvas& canvas, const Matrix4x4& parentToWorld, std::vector<Graphic*>& out,
              std::vector<Matrix4x4>* matrices) {
-    if (!o.activeSelf() || !o.IsAlive()) {
+    if (!o.ActiveSelf() || !o.IsAlive()) {
         return;
     }
     bool nestedCanvas = false, nestedRaycaster = false;
@@ -35,7 +35,7 @@ void Collect(const SceneObject& o, const Canvas& canvas, const Matrix4x4& parent
         return;
     }
     const Transform& t = o.transform();
-    const Matrix4x4 toWorld = parentToWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    const Matrix4x4 toWorld = parentToWorld * Matrix4x4::TRS(t.LocalPosition(), t.LocalRotation(), t.localScale());
     if (matrices) {
         matrices->resize(out.size(), toWorld);
     }
@@ -46,19 +46,19 @@ void Collect(const SceneObject& o, const Canvas& canvas, const Matrix4x4& parent
 
 Matrix4x4 ParentToWorld(const SceneObject& o) {
     const SceneObject* p = o.parent();
-    return p ? p->transform().localToWorldMatrix() : Matrix4x4{};
+    return p ? p->transform().LocalToWorldMatrix() : Matrix4x4{};
 }
 }  // namespace
 
 void GraphicRaycaster::Awake() {
     if (!GetComponent<Canvas>()) {
-        gameObject().AddComponent<Canvas>();
+        GameObject().AddComponent<Canvas>();
     }
 }
 
 void GraphicRaycaster::CollectGraphics(const Canvas& canvas, std::vector<Graphic*>& out) {
-    if (canvas.gameObject().activeInHierarchy()) {
-        Collect(canvas.gameObject(), canvas, ParentToWorld(canvas.gameObject()), out, nullptr);
+    if (canvas.GameObject().ActiveInHierarchy()) {
+        Collect(canvas.GameObject(), canvas, ParentToWorld(canvas.GameObject()), out, nullptr);
     }
 }
 
@@ -74,20 +74,20 @@ void GraphicRaycaster::Raycast(const PointerEventData& e, std::vector<RaycastRes
     }
     graphics_.clear();
     matrices_.clear();
-    Collect(canvas->gameObject(), *canvas, ParentToWorld(canvas->gameObject()), graphics_, &matrices_);
+    Collect(canvas->GameObject(), *canvas, ParentToWorld(canvas->GameObject()), graphics_, &matrices_);
     for (size_t i = 0; i < graphics_.size(); ++i) {
         Graphic* g = graphics_[i];
         const RectTransform* rt = g->rectTransform();
-        if (!g->raycastTarget() || !rt) {
+        if (!g->RaycastTarget() || !rt) {
             continue;
         }
         const Vector3 local = matrices_[i].InverseAffine().MultiplyPoint({e.position.x, e.position.y, 0});
         if (!rt->rect().Contains({local.x, local.y}) || !g->Raycast(e.position)) {
             continue;
         }
-        const Canvas* own = g->canvas();
+        const Canvas* own = g->GetCanvas();
         RaycastResult r;
-        r.gameObject = &g->gameObject();
+        r.gameObject = &g->GameObject();
         r.module = this;
         r.index = static_cast<int>(results.size());
         r.depth = static_cast<int>(i);

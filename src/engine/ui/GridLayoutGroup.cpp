@@ -39,7 +39,7 @@ void GridLayoutGroup::SetConstraintCount(int n) {
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
-    const int count = static_cast<int>(rectChildren().size());
+    const int count = static_cast<int>(RectChildren().size());
     int minColumns = 0, preferredColumns = 0;
     if (constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = constraintCount_;
@@ -49,13 +49,13 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
-    const float pad = static_cast<float>(padding().horizontal());
+    const float pad = static_cast<float>(GetPadding().Horizontal());
     SetLayoutInputForAxis(pad + (cellSize_.x + spacing_.x) * static_cast<float>(minColumns) - spacing_.x,
                           pad + (cellSize_.x + spacing_.x) * static_cast<float>(preferredColumns) - spacing_.x, -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
-    const int count = static_cast<int>(rectChildren().size());
+    const int count = static_cast<int>(RectChildren().size());
     int minRows = 0;
     if (constraint == Constraint::FixedColumnCount) {
         minRows = CeilDiv(count, constraintCount_);
@@ -68,11 +68,12 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         const int columns =
             pitch <= 0
                 ? std::max(1, count)
-                : std::max(1, static_cast<int>(std::floor(
-                                  (width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) / pitch)));
+                : std::max(1,
+                           static_cast<int>(std::floor(
+                               (width - static_cast<float>(GetPadding().Horizontal()) + spacing_.x + 0.001f) / pitch)));
         minRows = CeilDiv(count, columns);
     }
-    const float space = static_cast<float>(padding().vertical()) +
+    const float space = static_cast<float>(GetPadding().Vertical()) +
                         (cellSize_.y + spacing_.y) * static_cast<float>(minRows) - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
@@ -83,7 +84,7 @@ void GridLayoutGroup::SetLayoutVertical() { SetCells(); }
 
 void GridLayoutGroup::SetCells() {
     const RectTransform* self = rectTransform();
-    const auto& kids = rectChildren();
+    const auto& kids = RectChildren();
     if (!self || kids.empty()) {
         return;
     }
@@ -101,13 +102,14 @@ void GridLayoutGroup::SetCells() {
         cellsX =
             px <= 0
                 ? INT_MAX
-                : std::max(1, static_cast<int>(std::floor(
-                                  (r.width - static_cast<float>(padding().horizontal()) + spacing_.x + 0.001f) / px)));
+                : std::max(1,
+                           static_cast<int>(std::floor(
+                               (r.width - static_cast<float>(GetPadding().Horizontal()) + spacing_.x + 0.001f) / px)));
         cellsY =
-            py <= 0
-                ? INT_MAX
-                : std::max(1, static_cast<int>(std::floor(
-                                  (r.height - static_cast<float>(padding().vertical()) + spacing_.y + 0.001f) / py)));
+            py <= 0 ? INT_MAX
+                    : std::max(
+                          1, static_cast<int>(std::floor(
+                                 (r.height - static_cast<float>(GetPadding().Vertical()) + spacing_.y + 0.001f) / py)));
     }
     const int cornerX = static_cast<int>(startCorner) % 2, cornerY = static_cast<int>(startCorner) / 2;
     int perMain, actualX, actualY;

@@ -20,14 +20,14 @@ public:
     /// What limits the grid.
     enum class Constraint : uint8_t { Flexible, FixedColumnCount, FixedRowCount };
 
-    [[nodiscard]] Vector2 cellSize() const { return cellSize_; }
+    [[nodiscard]] Vector2 CellSize() const { return cellSize_; }
     void SetCellSize(Vector2 v);
     [[nodiscard]] Vector2 spacing() const { return spacing_; }
     void SetSpacing(Vector2 v);
     Corner startCorner = Corner::UpperLeft;        ///< first cell
     Axis startAxis = Axis::Horizontal;             ///< fill rows first
     Constraint constraint = Constraint::Flexible;  ///< what limits the grid
-    [[nodiscard]] int constraintCount() const { return constraintCount_; }
+    [[nodiscard]] int ConstraintCount() const { return constraintCount_; }
     void SetConstraintCount(int n);
 
     void CalculateLayoutInputHorizontal() override;

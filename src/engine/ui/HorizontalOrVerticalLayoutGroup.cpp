@@ -34,12 +34,12 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float pad = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
+    const float pad = static_cast<float>(axis == 0 ? GetPadding().Horizontal() : GetPadding().Vertical());
     const bool control = axis == 0 ? childControlWidth : childControlHeight;
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = pad, totalPreferred = pad, totalFlexible = 0;
     const bool alongOther = isVertical ^ (axis == 1);
-    const auto& kids = rectChildren();
+    const auto& kids = RectChildren();
     for (const RectTransform* child : kids) {
         float mn, pr, fl;
         GetChildSizes(*child, axis, control, expand, mn, pr, fl);
@@ -71,11 +71,11 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool expand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     const float alignment = GetAlignmentOnAxis(axis);
     const bool alongOther = isVertical ^ (axis == 1);
-    const auto& kids = rectChildren();
+    const auto& kids = RectChildren();
     const size_t n = kids.size();
     auto at = [&](size_t i) -> RectTransform& { return *kids[reverseArrangement ? n - 1 - i : i]; };
     if (alongOther) {
-        const float inner = size - static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
+        const float inner = size - static_cast<float>(axis == 0 ? GetPadding().Horizontal() : GetPadding().Vertical());
         for (size_t i = 0; i < n; ++i) {
             RectTransform& child = at(i);
             float mn, pr, fl;
@@ -91,8 +91,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         }
         return;
     }
-    const float pad = static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
-    float pos = static_cast<float>(axis == 0 ? padding().left : padding().top);
+    const float pad = static_cast<float>(axis == 0 ? GetPadding().Horizontal() : GetPadding().Vertical());
+    float pos = static_cast<float>(axis == 0 ? GetPadding().left : GetPadding().top);
     float flexMultiplier = 0;
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {

@@ -62,17 +62,17 @@ void Image::SetFillClockwise(bool v) {
     }
 }
 
-MaterialPtr Image::defaultMaterial() const { return Graphic::defaultMaterial(); }
+MaterialPtr Image::DefaultMaterial() const { return Graphic::DefaultMaterial(); }
 
 float Image::PixelsPerUnit() const {
-    const SpritePtr& s = overrideSprite();
-    const Canvas* c = canvas();
-    const float ref = c ? c->referencePixelsPerUnit() : 100;
+    const SpritePtr& s = OverrideSprite();
+    const Canvas* c = GetCanvas();
+    const float ref = c ? c->ReferencePixelsPerUnit() : 100;
     return s ? s->pixelsPerUnit / ref : 1;
 }
 
-float Image::preferredWidth() const {
-    const SpritePtr& s = overrideSprite();
+float Image::PreferredWidth() const {
+    const SpritePtr& s = OverrideSprite();
     if (!s) {
         return 0;
     }
@@ -82,8 +82,8 @@ float Image::preferredWidth() const {
     return s->rect.width / PixelsPerUnit();
 }
 
-float Image::preferredHeight() const {
-    const SpritePtr& s = overrideSprite();
+float Image::PreferredHeight() const {
+    const SpritePtr& s = OverrideSprite();
     if (!s) {
         return 0;
     }
@@ -94,13 +94,13 @@ float Image::preferredHeight() const {
 }
 
 void Image::SetNativeSize() {
-    const SpritePtr& s = overrideSprite();
+    const SpritePtr& s = OverrideSprite();
     RectTransform* rt = rectTransform();
     if (!s || !rt) {
         return;
     }
     const float ppu = PixelsPerUnit();
-    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetAnchorMax(rt->AnchorMin());
     rt->SetSizeDelta({s->rect.width / ppu, s->rect.height / ppu});
     SetAllDirty();
 }
@@ -112,7 +112,7 @@ UIVertex V(float x, float y, Color32 c, float u, float v) { return {{x, y, 0}, c
 void Image::OnPopulateMesh(VertexHelper& vh) {
     Rect r = GetPixelAdjustedRect();
     const Color32 c = Color32::From(color_);
-    const SpritePtr& s = overrideSprite();
+    const SpritePtr& s = OverrideSprite();
     if (!s) {
         Graphic::OnPopulateMesh(vh);
         return;
@@ -147,7 +147,7 @@ void Image::OnPopulateMesh(VertexHelper& vh) {
 }
 
 void Image::AddSliced(VertexHelper& vh, const Rect& r, Color32 c) const {
-    const Sprite& s = *overrideSprite();
+    const Sprite& s = *OverrideSprite();
     const float ppu = PixelsPerUnit();
     float l = s.border.left / ppu, b = s.border.bottom / ppu, rt = s.border.right / ppu, t = s.border.top / ppu;
     // Borders wider than the rect shrink in proportion, as nothing may overlap.
@@ -298,7 +298,7 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint) const {
     if (alphaThreshold_ > 1) {
         return false;
     }
-    const SpritePtr& s = overrideSprite();
+    const SpritePtr& s = OverrideSprite();
     const RectTransform* rt = rectTransform();
     if (!s || !s->texture || !s->texture->HasPixels() || !rt) {
         return true;  // nothing to test against: the rect decides

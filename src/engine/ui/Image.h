@@ -32,34 +32,34 @@ public:
     [[nodiscard]] const SpritePtr& sprite() const { return sprite_; }
     void SetSprite(SpritePtr s);
     /// A sprite shown instead of `sprite` while set.
-    [[nodiscard]] const SpritePtr& overrideSprite() const { return override_ ? override_ : sprite_; }
+    [[nodiscard]] const SpritePtr& OverrideSprite() const { return override_ ? override_ : sprite_; }
     void SetOverrideSprite(SpritePtr s);
     [[nodiscard]] Type type() const { return type_; }
     void SetType(Type t);
-    [[nodiscard]] FillMethod fillMethod() const { return fillMethod_; }
+    [[nodiscard]] FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod m);
     /// 0..1 (clamped).
     [[nodiscard]] float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float v);
-    [[nodiscard]] int fillOrigin() const { return fillOrigin_; }
+    [[nodiscard]] int FillOrigin() const { return fillOrigin_; }
     void SetFillOrigin(int o);
-    [[nodiscard]] bool fillClockwise() const { return fillClockwise_; }
+    [[nodiscard]] bool FillClockwise() const { return fillClockwise_; }
     void SetFillClockwise(bool v);
     bool preserveAspect = false;  ///< simple images keep the sprite's aspect inside the rect
-    [[nodiscard]] float alphaHitTestMinimumThreshold() const { return alphaThreshold_; }
+    [[nodiscard]] float AlphaHitTestMinimumThreshold() const { return alphaThreshold_; }
     void SetAlphaHitTestMinimumThreshold(float v) { alphaThreshold_ = v; }
 
     /// Sizes the rect to the sprite's pixels (at the canvas's reference pixels per unit).
     void SetNativeSize();
-    [[nodiscard]] MaterialPtr defaultMaterial() const override;
+    [[nodiscard]] MaterialPtr DefaultMaterial() const override;
 
     // ILayoutElement: the sprite's native size.
-    [[nodiscard]] float minWidth() const override { return 0; }
-    [[nodiscard]] float preferredWidth() const override;
-    [[nodiscard]] float flexibleWidth() const override { return -1; }
-    [[nodiscard]] float minHeight() const override { return 0; }
-    [[nodiscard]] float preferredHeight() const override;
-    [[nodiscard]] float flexibleHeight() const override { return -1; }
+    [[nodiscard]] float MinWidth() const override { return 0; }
+    [[nodiscard]] float PreferredWidth() const override;
+    [[nodiscard]] float FlexibleWidth() const override { return -1; }
+    [[nodiscard]] float MinHeight() const override { return 0; }
+    [[nodiscard]] float PreferredHeight() const override;
+    [[nodiscard]] float FlexibleHeight() const override { return -1; }
 
     [[nodiscard]] bool IsRaycastLocationValid(Vector2 screenPoint) const override;
 

@@ -138,8 +138,8 @@ void InputField::Update() {
     if (!in) {
         return;
     }
-    if (!in->inputString().empty()) {
-        AppendText(in->inputString());
+    if (!in->InputString().empty()) {
+        AppendText(in->InputString());
     }
     if (focused_ && !readOnly && in->GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
         // Remove the last character, not the last byte.

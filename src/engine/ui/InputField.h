@@ -40,16 +40,16 @@ public:
     /// Sets the text (cut to the limit, filtered by the content type) and notifies.
     void SetText(std::string t) { Set(std::move(t), true); }
     void SetTextWithoutNotify(std::string t) { Set(std::move(t), false); }
-    [[nodiscard]] int characterLimit() const { return limit_; }
+    [[nodiscard]] int CharacterLimit() const { return limit_; }
     void SetCharacterLimit(int n);
     [[nodiscard]] ContentType contentType() const { return type_; }
     void SetContentType(ContentType t) { type_ = t; }
     LineType lineType = LineType::SingleLine;  ///< line feeds
     bool readOnly = false;                     ///< typing does nothing
-    [[nodiscard]] bool isFocused() const { return focused_; }
-    [[nodiscard]] Text* textComponent() const { return textComponent_.get(); }
+    [[nodiscard]] bool IsFocused() const { return focused_; }
+    [[nodiscard]] Text* TextComponent() const { return textComponent_.get(); }
     void SetTextComponent(Text* t);
-    [[nodiscard]] Graphic* placeholder() const { return placeholder_.get(); }
+    [[nodiscard]] Graphic* Placeholder() const { return placeholder_.get(); }
     void SetPlaceholder(Graphic* g);
 
     /// Focuses the field; text typed from then on goes to it.

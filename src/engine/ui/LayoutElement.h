@@ -10,15 +10,15 @@ namespace eng {
 /// takes the object out of its parent's layout.
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
 public:
-    [[nodiscard]] bool ignoreLayout() const override { return ignoreLayout_; }
+    [[nodiscard]] bool IgnoreLayout() const override { return ignoreLayout_; }
     void SetIgnoreLayout(bool v);
-    [[nodiscard]] float minWidth() const override { return minWidth_; }
-    [[nodiscard]] float minHeight() const override { return minHeight_; }
-    [[nodiscard]] float preferredWidth() const override { return preferredWidth_; }
-    [[nodiscard]] float preferredHeight() const override { return preferredHeight_; }
-    [[nodiscard]] float flexibleWidth() const override { return flexibleWidth_; }
-    [[nodiscard]] float flexibleHeight() const override { return flexibleHeight_; }
-    [[nodiscard]] int layoutPriority() const override { return layoutPriority_; }
+    [[nodiscard]] float MinWidth() const override { return minWidth_; }
+    [[nodiscard]] float MinHeight() const override { return minHeight_; }
+    [[nodiscard]] float PreferredWidth() const override { return preferredWidth_; }
+    [[nodiscard]] float PreferredHeight() const override { return preferredHeight_; }
+    [[nodiscard]] float FlexibleWidth() const override { return flexibleWidth_; }
+    [[nodiscard]] float FlexibleHeight() const override { return flexibleHeight_; }
+    [[nodiscard]] int LayoutPriority() const override { return layoutPriority_; }
     void SetMinWidth(float v) { Set(minWidth_, v); }
     void SetMinHeight(float v) { Set(minHeight_, v); }
     void SetPreferredWidth(float v) { Set(preferredWidth_, v); }

@@ -7,7 +7,7 @@
 
 namespace eng {
 
-void LayoutGroup::Awake() { gameObject().AddComponent<RectTransform>(); }
+void LayoutGroup::Awake() { GameObject().AddComponent<RectTransform>(); }
 
 void LayoutGroup::OnEnable() {
     (void)UiSystem::Current();
@@ -44,18 +44,18 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
-    SceneObject& o = gameObject();
+    SceneObject& o = GameObject();
     for (size_t i = 0; i < o.ChildCount(); ++i) {
         SceneObject* c = o.GetChild(i);
         auto* rt = dynamic_cast<RectTransform*>(&c->transform());
-        if (!rt || !c->activeInHierarchy()) {
+        if (!rt || !c->ActiveInHierarchy()) {
             continue;
         }
         bool ignored = false;
         for (size_t k = 0; k < c->ComponentCount(); ++k) {
             Component* comp = c->ComponentAt(k);
             if (auto* ig = dynamic_cast<ILayoutIgnorer*>(comp);
-                ig && comp->IsActiveAndEnabled() && ig->ignoreLayout()) {
+                ig && comp->IsActiveAndEnabled() && ig->IgnoreLayout()) {
                 ignored = true;
             }
         }
@@ -78,7 +78,7 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     const float required =
-        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+        requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.Horizontal() : padding_.Vertical());
     const RectTransform* rt = rectTransform();
     const float available = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0;
     const float surplus = available - required;

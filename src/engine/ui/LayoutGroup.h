@@ -18,8 +18,8 @@ struct RectOffset {
     int top = 0;     ///< from the top edge
     int bottom = 0;  ///< from the bottom edge
 
-    [[nodiscard]] int horizontal() const { return left + right; }
-    [[nodiscard]] int vertical() const { return top + bottom; }
+    [[nodiscard]] int Horizontal() const { return left + right; }
+    [[nodiscard]] int Vertical() const { return top + bottom; }
     [[nodiscard]] bool operator==(const RectOffset&) const = default;
 };
 
@@ -27,25 +27,25 @@ struct RectOffset {
 /// element) are the totals its subclass computes from the children.
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
 public:
-    [[nodiscard]] const RectOffset& padding() const { return padding_; }
+    [[nodiscard]] const RectOffset& GetPadding() const { return padding_; }
     void SetPadding(const RectOffset& p);
-    [[nodiscard]] TextAnchor childAlignment() const { return childAlignment_; }
+    [[nodiscard]] TextAnchor ChildAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor a);
 
     void CalculateLayoutInputHorizontal() override;
-    [[nodiscard]] float minWidth() const override { return totalMin_[0]; }
-    [[nodiscard]] float preferredWidth() const override { return totalPreferred_[0]; }
-    [[nodiscard]] float flexibleWidth() const override { return totalFlexible_[0]; }
-    [[nodiscard]] float minHeight() const override { return totalMin_[1]; }
-    [[nodiscard]] float preferredHeight() const override { return totalPreferred_[1]; }
-    [[nodiscard]] float flexibleHeight() const override { return totalFlexible_[1]; }
+    [[nodiscard]] float MinWidth() const override { return totalMin_[0]; }
+    [[nodiscard]] float PreferredWidth() const override { return totalPreferred_[0]; }
+    [[nodiscard]] float FlexibleWidth() const override { return totalFlexible_[0]; }
+    [[nodiscard]] float MinHeight() const override { return totalMin_[1]; }
+    [[nodiscard]] float PreferredHeight() const override { return totalPreferred_[1]; }
+    [[nodiscard]] float FlexibleHeight() const override { return totalFlexible_[1]; }
 
     /// Marks the group's layout for the end-of-frame rebuild.
     void SetDirty();
 
 protected:
     [[nodiscard]] RectTransform* rectTransform() const;
-    [[nodiscard]] const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
+    [[nodiscard]] const std::vector<RectTransform*>& RectChildren() const { return rectChildren_; }
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     [[nodiscard]] float GetTotalMinSize(int axis) const { return totalMin_[axis]; }
     [[nodiscard]] float GetTotalPreferredSize(int axis) const { return totalPreferred_[axis]; }

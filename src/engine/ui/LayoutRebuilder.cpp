@@ -24,10 +24,10 @@ RectTransform* AsRect(Transform* t) { return dynamic_cast<RectTransform*>(t); }
 
 template <class F>
 void Calculate(RectTransform* rt, F&& action) {
-    if (!rt || !rt->gameObject().activeInHierarchy()) {
+    if (!rt || !rt->GameObject().ActiveInHierarchy()) {
         return;
     }
-    SceneObject& o = rt->gameObject();
+    SceneObject& o = rt->GameObject();
     // A subtree without elements or groups has no layout of its own to compute.
     if (!HasEnabled<ILayoutElement>(o) && !HasEnabled<ILayoutGroup>(o)) {
         return;
@@ -45,10 +45,10 @@ void Calculate(RectTransform* rt, F&& action) {
 
 template <class F>
 void Control(RectTransform* rt, F&& action) {
-    if (!rt || !rt->gameObject().activeInHierarchy()) {
+    if (!rt || !rt->GameObject().ActiveInHierarchy()) {
         return;
     }
-    SceneObject& o = rt->gameObject();
+    SceneObject& o = rt->GameObject();
     if (!HasEnabled<ILayoutController>(o)) {
         return;
     }
@@ -79,14 +79,14 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rt) {
     }
     RectTransform* root = rt;
     for (;;) {
-        SceneObject* p = root->gameObject().parent();
+        SceneObject* p = root->GameObject().parent();
         RectTransform* prt = p ? AsRect(&p->transform()) : nullptr;
         if (!prt || !HasEnabled<ILayoutGroup>(*p)) {
             break;
         }
         root = prt;
     }
-    if (root == rt && !HasEnabled<ILayoutController>(rt->gameObject())) {
+    if (root == rt && !HasEnabled<ILayoutController>(rt->GameObject())) {
         return;  // not under a group and not a controller: nothing lays it out
     }
     ui->MarkLayoutDirty(root);

@@ -13,7 +13,7 @@ template <class F>
 float Property(const RectTransform& rt, F&& get, float fallback) {
     float best = fallback;
     int bestPriority = INT_MIN;
-    const SceneObject& o = rt.gameObject();
+    const SceneObject& o = rt.GameObject();
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         Component* c = o.ComponentAt(i);
         auto* e = dynamic_cast<ILayoutElement*>(c);
@@ -24,7 +24,7 @@ float Property(const RectTransform& rt, F&& get, float fallback) {
         if (!(v >= 0)) {
             continue;  // no opinion (or not a number)
         }
-        const int p = e->layoutPriority();
+        const int p = e->LayoutPriority();
         if (p < bestPriority) {
             continue;
         }
@@ -41,25 +41,25 @@ float Property(const RectTransform& rt, F&& get, float fallback) {
 
 float LayoutUtility::GetMinSize(const RectTransform& rt, int axis) {
     return axis == 0 ? Property(
-                           rt, [](const ILayoutElement& e) { return e.minWidth(); }, 0)
+                           rt, [](const ILayoutElement& e) { return e.MinWidth(); }, 0)
                      : Property(
-                           rt, [](const ILayoutElement& e) { return e.minHeight(); }, 0);
+                           rt, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rt, int axis) {
     const float pref = axis == 0 ? Property(
-                                       rt, [](const ILayoutElement& e) { return e.preferredWidth(); }, 0)
+                                       rt, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
                                  : Property(
-                                       rt, [](const ILayoutElement& e) { return e.preferredHeight(); }, 0);
+                                       rt, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
     const float mn = GetMinSize(rt, axis);
     return pref > mn ? pref : mn;
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rt, int axis) {
     return axis == 0 ? Property(
-                           rt, [](const ILayoutElement& e) { return e.flexibleWidth(); }, 0)
+                           rt, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0)
                      : Property(
-                           rt, [](const ILayoutElement& e) { return e.flexibleHeight(); }, 0);
+                           rt, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 }  // namespace eng

@@ -4,13 +4,13 @@
 namespace eng {
 
 void Outline::ApplyOutline(VertexHelper& vh, std::span<const Vector2> offsets) {
-    const int n = vh.currentVertCount(), k = vh.currentIndexCount();
+    const int n = vh.CurrentVertCount(), k = vh.CurrentIndexCount();
     // Each pass copies the original vertices, which sit after the copies made so far.
     for (const Vector2& offset : offsets) {
         VertexHelper originals;
         originals.vertices.assign(vh.vertices.end() - n, vh.vertices.end());
         originals.indices.assign(vh.indices.end() - k, vh.indices.end());
-        const int base = vh.currentVertCount() - n;
+        const int base = vh.CurrentVertCount() - n;
         for (int& i : originals.indices) {
             i -= base;
         }

@@ -24,7 +24,7 @@ void RawImage::SetNativeSize() {
     if (!texture_ || !rt) {
         return;
     }
-    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetAnchorMax(rt->AnchorMin());
     rt->SetSizeDelta({texture_->width * uvRect_.width, texture_->height * uvRect_.height});
 }
 

@@ -12,7 +12,7 @@ class RawImage : public Graphic {
 public:
     [[nodiscard]] const TexturePtr& texture() const { return texture_; }
     void SetTexture(TexturePtr t);
-    [[nodiscard]] const Rect& uvRect() const { return uvRect_; }
+    [[nodiscard]] const Rect& UvRect() const { return uvRect_; }
     void SetUvRect(const Rect& r);
     /// Sizes the rect to the texture's pixels times the uv rect.
     void SetNativeSize();

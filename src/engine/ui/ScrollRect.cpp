@@ -43,7 +43,7 @@ void ScrollRect::SetContent(RectTransform* c) { content_ = c; }
 
 void ScrollRect::SetViewport(RectTransform* v) { viewport_ = v; }
 
-RectTransform* ScrollRect::viewport() const {
+RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* v = viewport_.get()) {
         return v;
     }
@@ -59,18 +59,18 @@ void ScrollRect::OnDisable() {
 }
 
 Rect ScrollRect::ViewBounds() const {
-    const RectTransform* v = viewport();
+    const RectTransform* v = Viewport();
     return v ? v->rect() : Rect{};
 }
 
 Rect ScrollRect::ContentBounds() const {
     const RectTransform* c = content_.get();
-    const RectTransform* v = viewport();
+    const RectTransform* v = Viewport();
     if (!c || !v) {
         return {};
     }
     // The content's own rect only: children sticking out of it do not scroll into view.
-    const Matrix4x4 toView = v->worldToLocalMatrix();
+    const Matrix4x4 toView = v->WorldToLocalMatrix();
     const auto corners = c->GetWorldCorners();
     const Vector3 lo = toView.MultiplyPoint(corners[0]), hi = toView.MultiplyPoint(corners[2]);
     const Rect b = Rect::MinMax({lo.x, lo.y}, {hi.x, hi.y});
@@ -125,7 +125,7 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) const {
 }
 
 Vector2 ScrollRect::LocalCursor(const PointerEventData& e, bool& ok) const {
-    const RectTransform* v = viewport();
+    const RectTransform* v = Viewport();
     ok = v != nullptr;
     if (!v) {
         return {};
@@ -140,12 +140,12 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
         return;
     }
     if (!horizontal) {
-        position.x = c->anchoredPosition().x;
+        position.x = c->AnchoredPosition().x;
     }
     if (!vertical) {
-        position.y = c->anchoredPosition().y;
+        position.y = c->AnchoredPosition().y;
     }
-    if (!(position == c->anchoredPosition())) {
+    if (!(position == c->AnchoredPosition())) {
         c->SetAnchoredPosition(position);
         UpdateBounds();
     }
@@ -159,7 +159,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     UpdateBounds();
     const float hidden = At(contentBounds_.size(), axis) - At(viewBounds_.size(), axis);
     const float contentMin = At(viewBounds_.min(), axis) - value * hidden;
-    Vector3 local = c->localPosition();
+    Vector3 local = c->LocalPosition();
     const float now = axis == 0 ? local.x : local.y;
     const float target = now + contentMin - At(contentBounds_.min(), axis);
     if (std::fabs(now - target) > 0.01f) {
@@ -170,7 +170,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     }
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
+float ScrollRect::HorizontalNormalizedPosition() const {
     const Rect content = ContentBounds(), view = ViewBounds();
     if (content.width <= view.width + 1e-4f) {
         return view.xMin() > content.xMin() ? 1.0f : 0.0f;
@@ -178,7 +178,7 @@ float ScrollRect::horizontalNormalizedPosition() const {
     return (view.xMin() - content.xMin()) / (content.width - view.width);
 }
 
-float ScrollRect::verticalNormalizedPosition() const {
+float ScrollRect::VerticalNormalizedPosition() const {
     const Rect content = ContentBounds(), view = ViewBounds();
     if (content.height <= view.height + 1e-4f) {
         return view.yMin() > content.yMin() ? 1.0f : 0.0f;
@@ -199,7 +199,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     UpdateBounds();
     bool ok = false;
     pointerStart_ = LocalCursor(e, ok);
-    contentStart_ = content_->anchoredPosition();
+    contentStart_ = content_->AnchoredPosition();
     dragging_ = ok;
 }
 
@@ -214,7 +214,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     }
     UpdateBounds();
     Vector2 position = contentStart_ + (cursor - pointerStart_);
-    const Vector2 offset = CalculateOffset(position - content_->anchoredPosition());
+    const Vector2 offset = CalculateOffset(position - content_->AnchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         if (offset.x != 0) {
@@ -252,16 +252,16 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         }
         delta.y = 0;
     }
-    Vector2 position = content_->anchoredPosition() + delta * scrollSensitivity;
+    Vector2 position = content_->AnchoredPosition() + delta * scrollSensitivity;
     if (movementType == MovementType::Clamped) {
-        position += CalculateOffset(position - content_->anchoredPosition());
+        position += CalculateOffset(position - content_->AnchoredPosition());
     }
     SetContentAnchoredPosition(position);
     scrolling_ = true;
 }
 
 void ScrollRect::UpdatePrevData() {
-    prevPosition_ = content_ ? content_->anchoredPosition() : Vector2{};
+    prevPosition_ = content_ ? content_->AnchoredPosition() : Vector2{};
     prevViewBounds_ = viewBounds_;
     prevContentBounds_ = contentBounds_;
     hasPrev_ = true;
@@ -277,13 +277,13 @@ void ScrollRect::LateUpdate() {
     const Vector2 offset = CalculateOffset({});
     if (dt > 0) {
         if (!dragging_ && (!(offset == Vector2{}) || !(velocity_ == Vector2{}))) {
-            Vector2 position = c->anchoredPosition();
+            Vector2 position = c->AnchoredPosition();
             for (int axis = 0; axis < 2; ++axis) {
                 if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
                     float speed = At(velocity_, axis);
                     const float smooth = scrolling_ ? elasticity * 3 : elasticity;
                     At(position, axis) =
-                        SmoothDamp(At(c->anchoredPosition(), axis), At(c->anchoredPosition(), axis) + At(offset, axis),
+                        SmoothDamp(At(c->AnchoredPosition(), axis), At(c->AnchoredPosition(), axis) + At(offset, axis),
                                    speed, smooth, dt);
                     if (std::fabs(speed) < 1) {
                         speed = 0;
@@ -300,21 +300,21 @@ void ScrollRect::LateUpdate() {
                 }
             }
             if (movementType == MovementType::Clamped) {
-                position += CalculateOffset(position - c->anchoredPosition());
+                position += CalculateOffset(position - c->AnchoredPosition());
             }
             SetContentAnchoredPosition(position);
         }
         if (dragging_ && inertia && hasPrev_) {
-            const Vector2 fresh = (c->anchoredPosition() - prevPosition_) / dt;
+            const Vector2 fresh = (c->AnchoredPosition() - prevPosition_) / dt;
             velocity_ = Vector2::LerpUnclamped(velocity_, fresh, std::min(1.0f, dt * 10));
         }
     }
     if (!hasPrev_ || !(viewBounds_ == prevViewBounds_) || !(contentBounds_ == prevContentBounds_) ||
-        !(c->anchoredPosition() == prevPosition_)) {
+        !(c->AnchoredPosition() == prevPosition_)) {
         const bool first = !hasPrev_;
         UpdatePrevData();
         if (!first) {
-            onValueChanged.Invoke(normalizedPosition());
+            onValueChanged.Invoke(NormalizedPosition());
         }
     }
     scrolling_ = false;

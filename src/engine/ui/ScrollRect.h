@@ -39,7 +39,7 @@ public:
 
     [[nodiscard]] RectTransform* content() const { return content_.get(); }
     void SetContent(RectTransform* c);
-    [[nodiscard]] RectTransform* viewport() const;
+    [[nodiscard]] RectTransform* Viewport() const;
     void SetViewport(RectTransform* v);
     bool horizontal = true;                             ///< scrolls along x
     bool vertical = true;                               ///< scrolls along y
@@ -49,22 +49,22 @@ public:
     float decelerationRate = 0.135f;                    ///< velocity kept after one second
     float scrollSensitivity = 1;                        ///< wheel and drag-free scroll speed
 
-    [[nodiscard]] Vector2 velocity() const { return velocity_; }
+    [[nodiscard]] Vector2 GetVelocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
     /// Stops any movement (the velocity becomes zero).
     void StopMovement() { velocity_ = {}; }
-    [[nodiscard]] bool dragging() const { return dragging_; }
+    [[nodiscard]] bool Dragging() const { return dragging_; }
 
-    [[nodiscard]] Vector2 normalizedPosition() const {
-        return {horizontalNormalizedPosition(), verticalNormalizedPosition()};
+    [[nodiscard]] Vector2 NormalizedPosition() const {
+        return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
     }
     void SetNormalizedPosition(Vector2 v) {
         SetNormalizedPosition(v.x, 0);
         SetNormalizedPosition(v.y, 1);
     }
-    [[nodiscard]] float horizontalNormalizedPosition() const;
+    [[nodiscard]] float HorizontalNormalizedPosition() const;
     void SetHorizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
-    [[nodiscard]] float verticalNormalizedPosition() const;
+    [[nodiscard]] float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float v) { SetNormalizedPosition(v, 1); }
 
     /// Moves the content on one axis to normalised position `value` (subclasses may refine).

@@ -17,9 +17,9 @@ void Selectable::OnDisable() { inside_ = down_ = false; }
 
 void Selectable::SetTargetGraphic(Graphic* g) { target_ = g; }
 
-bool Selectable::AcceptsInput() const { return interactable_ && CanvasGroup::InteractableFor(gameObject()); }
+bool Selectable::AcceptsInput() const { return interactable_ && CanvasGroup::InteractableFor(GameObject()); }
 
-Selectable::SelectionState Selectable::currentSelectionState() const {
+Selectable::SelectionState Selectable::CurrentSelectionState() const {
     if (!AcceptsInput()) {
         return SelectionState::Disabled;
     }
@@ -34,7 +34,7 @@ Selectable::SelectionState Selectable::currentSelectionState() const {
 
 void Selectable::Select() {
     if (EventSystem* es = EventSystem::Current()) {
-        es->SetSelectedGameObject(&gameObject());
+        es->SetSelectedGameObject(&GameObject());
     }
 }
 

@@ -28,11 +28,11 @@ public:
     void SetInteractable(bool v) { interactable_ = v; }
     /// Whether input reaches it: interactable itself and allowed by every canvas group above.
     [[nodiscard]] bool AcceptsInput() const;
-    [[nodiscard]] Graphic* targetGraphic() const { return target_.get(); }
+    [[nodiscard]] Graphic* TargetGraphic() const { return target_.get(); }
     void SetTargetGraphic(Graphic* g);
-    [[nodiscard]] SelectionState currentSelectionState() const;
-    [[nodiscard]] bool isPointerInside() const { return inside_; }
-    [[nodiscard]] bool isPointerDown() const { return down_; }
+    [[nodiscard]] SelectionState CurrentSelectionState() const;
+    [[nodiscard]] bool IsPointerInside() const { return inside_; }
+    [[nodiscard]] bool IsPointerDown() const { return down_; }
     /// Makes this the event system's selected object.
     void Select();
 

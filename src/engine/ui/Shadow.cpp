@@ -28,7 +28,7 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
     if (!IsActiveAndEnabled()) {
         return;
     }
-    ApplyShadow(vh, vh.currentVertCount(), vh.currentIndexCount(), effectDistance_);
+    ApplyShadow(vh, vh.CurrentVertCount(), vh.CurrentIndexCount(), effectDistance_);
 }
 
 }  // namespace eng

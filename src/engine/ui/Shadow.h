@@ -10,12 +10,12 @@ namespace eng {
 /// Adds one offset copy of every vertex, in `effectColor`, before the originals.
 class Shadow : public BaseMeshEffect {
 public:
-    [[nodiscard]] const Color& effectColor() const { return effectColor_; }
+    [[nodiscard]] const Color& EffectColor() const { return effectColor_; }
     void SetEffectColor(const Color& c) {
         effectColor_ = c;
         Dirty();
     }
-    [[nodiscard]] Vector2 effectDistance() const { return effectDistance_; }
+    [[nodiscard]] Vector2 EffectDistance() const { return effectDistance_; }
     void SetEffectDistance(Vector2 d) {
         effectDistance_ = d;
         Dirty();

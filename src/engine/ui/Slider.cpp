@@ -48,7 +48,7 @@ void Slider::SetWholeNumbers(bool v) {
     Set(value_, true);
 }
 
-float Slider::normalizedValue() const {
+float Slider::NormalizedValue() const {
     if (max_ == min_) {
         return 0;  // an empty range: no share to speak of
     }
@@ -78,7 +78,7 @@ void Slider::SetHandleRect(RectTransform* r) {
 void Slider::UpdateVisuals() {
     const int axis = direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
     const bool reverse = direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
-    const float n = normalizedValue();
+    const float n = NormalizedValue();
     if (RectTransform* f = fill_.get()) {
         Vector2 amin{0, 0}, amax{1, 1};
         if (reverse) {

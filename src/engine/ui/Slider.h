@@ -25,18 +25,18 @@ public:
     void SetMinValue(float v);
     [[nodiscard]] float maxValue() const { return max_; }
     void SetMaxValue(float v);
-    [[nodiscard]] bool wholeNumbers() const { return whole_; }
+    [[nodiscard]] bool WholeNumbers() const { return whole_; }
     void SetWholeNumbers(bool v);
     [[nodiscard]] float value() const;
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
-    [[nodiscard]] float normalizedValue() const;
+    [[nodiscard]] float NormalizedValue() const;
     void SetNormalizedValue(float v);
     [[nodiscard]] Direction direction() const { return direction_; }
     void SetDirection(Direction d);
-    [[nodiscard]] RectTransform* fillRect() const { return fill_.get(); }
+    [[nodiscard]] RectTransform* FillRect() const { return fill_.get(); }
     void SetFillRect(RectTransform* r);
-    [[nodiscard]] RectTransform* handleRect() const { return handle_.get(); }
+    [[nodiscard]] RectTransform* HandleRect() const { return handle_.get(); }
     void SetHandleRect(RectTransform* r);
 
     void OnPointerDown(PointerEventData& e) override;

@@ -62,10 +62,10 @@ void Text::SetVerticalOverflow(VerticalWrapMode m) {
     }
 }
 
-float Text::pixelsPerUnit() const {
+float Text::PixelsPerUnit() const {
     // Nested canvases draw at their root's scale.
-    const Canvas* c = canvas();
-    const Canvas* root = c ? c->rootCanvas() : nullptr;
+    const Canvas* c = GetCanvas();
+    const Canvas* root = c ? c->RootCanvas() : nullptr;
     return root ? root->scaleFactor() : (c ? c->scaleFactor() : 1.0f);
 }
 
@@ -82,13 +82,13 @@ TextSettings Text::GenerationSettings(float width) const {
 
 float Text::GetPreferredHeight(float width) const { return MeasureTextHeight(text_, GenerationSettings(width)); }
 
-float Text::preferredWidth() const {
+float Text::PreferredWidth() const {
     TextSettings s = GenerationSettings(0);
     s.wrap = false;
     return MeasureTextWidth(text_, s);
 }
 
-float Text::preferredHeight() const { return GetPreferredHeight(GetPixelAdjustedRect().width); }
+float Text::PreferredHeight() const { return GetPreferredHeight(GetPixelAdjustedRect().width); }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {
     const Rect r = GetPixelAdjustedRect();

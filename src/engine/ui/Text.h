@@ -40,34 +40,34 @@ class Text : public Graphic, public ILayoutElement {
 public:
     [[nodiscard]] const std::string& text() const { return text_; }
     void SetText(std::string t);
-    [[nodiscard]] int fontSize() const { return fontSize_; }
+    [[nodiscard]] int FontSize() const { return fontSize_; }
     void SetFontSize(int s);
-    [[nodiscard]] const std::string& font() const { return font_; }
+    [[nodiscard]] const std::string& Font() const { return font_; }
     void SetFont(std::string name) { font_ = std::move(name); }
-    [[nodiscard]] TextAnchor alignment() const { return alignment_; }
+    [[nodiscard]] TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor a);
-    [[nodiscard]] float lineSpacing() const { return lineSpacing_; }
+    [[nodiscard]] float LineSpacing() const { return lineSpacing_; }
     void SetLineSpacing(float s);
-    [[nodiscard]] bool supportRichText() const { return richText_; }
+    [[nodiscard]] bool SupportRichText() const { return richText_; }
     void SetSupportRichText(bool on);
-    [[nodiscard]] HorizontalWrapMode horizontalOverflow() const { return hWrap_; }
+    [[nodiscard]] HorizontalWrapMode HorizontalOverflow() const { return hWrap_; }
     void SetHorizontalOverflow(HorizontalWrapMode m);
-    [[nodiscard]] VerticalWrapMode verticalOverflow() const { return vWrap_; }
+    [[nodiscard]] VerticalWrapMode VerticalOverflow() const { return vWrap_; }
     void SetVerticalOverflow(VerticalWrapMode m);
 
     /// Screen pixels per unit of its text: the scale factor of its root canvas (1 without one).
-    [[nodiscard]] float pixelsPerUnit() const;
+    [[nodiscard]] float PixelsPerUnit() const;
     /// The text model's settings for this widget (wrapping at `width` when wrapping is on).
     [[nodiscard]] TextSettings GenerationSettings(float width) const;
     /// Preferred height when laid out at `width`.
     [[nodiscard]] float GetPreferredHeight(float width) const;
 
-    [[nodiscard]] float minWidth() const override { return 0; }
-    [[nodiscard]] float preferredWidth() const override;
-    [[nodiscard]] float flexibleWidth() const override { return -1; }
-    [[nodiscard]] float minHeight() const override { return 0; }
-    [[nodiscard]] float preferredHeight() const override;
-    [[nodiscard]] float flexibleHeight() const override { return -1; }
+    [[nodiscard]] float MinWidth() const override { return 0; }
+    [[nodiscard]] float PreferredWidth() const override;
+    [[nodiscard]] float FlexibleWidth() const override { return -1; }
+    [[nodiscard]] float MinHeight() const override { return 0; }
+    [[nodiscard]] float PreferredHeight() const override;
+    [[nodiscard]] float FlexibleHeight() const override { return -1; }
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;

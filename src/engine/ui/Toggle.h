@@ -53,7 +53,7 @@ public:
     /// Members that are on.
     [[nodiscard]] std::vector<Toggle*> ActiveToggles() const;
     void SetAllTogglesOff(bool sendCallback = true);
-    [[nodiscard]] const std::vector<Toggle*>& toggles() const { return toggles_; }
+    [[nodiscard]] const std::vector<Toggle*>& GetToggles() const { return toggles_; }
     /// With switch-off not allowed and no member on, turns the first on; with several on,
     /// keeps the first of them.
     void EnsureValidState();

@@ -27,8 +27,8 @@ public:
         vertices.clear();
         indices.clear();
     }
-    [[nodiscard]] int currentVertCount() const { return static_cast<int>(vertices.size()); }
-    [[nodiscard]] int currentIndexCount() const { return static_cast<int>(indices.size()); }
+    [[nodiscard]] int CurrentVertCount() const { return static_cast<int>(vertices.size()); }
+    [[nodiscard]] int CurrentIndexCount() const { return static_cast<int>(indices.size()); }
     void AddVert(const UIVertex& v) { vertices.push_back(v); }
     void AddTriangle(int a, int b, int c) {
         indices.push_back(a);
@@ -37,7 +37,7 @@ public:
     }
     /// Four vertices and the quad's two triangles.
     void AddQuad(const UIVertex& v0, const UIVertex& v1, const UIVertex& v2, const UIVertex& v3) {
-        const int b = currentVertCount();
+        const int b = CurrentVertCount();
         AddVert(v0);
         AddVert(v1);
         AddVert(v2);

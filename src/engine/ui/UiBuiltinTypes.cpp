@@ -69,7 +69,7 @@ UiField Interactable() {
 template <class T>
 UiField RaycastTarget() {
     return Flag<T>(
-        "raycastTarget", [](const T& t) { return t.raycastTarget(); }, [](T& t, bool v) { t.SetRaycastTarget(v); });
+        "raycastTarget", [](const T& t) { return t.RaycastTarget(); }, [](T& t, bool v) { t.SetRaycastTarget(v); });
 }
 
 template <class T>
@@ -98,7 +98,7 @@ UiField GraphicMaterial() {
 template <class T>
 UiField TargetGraphic() {
     return ComponentRef<T, Graphic>(
-        "targetGraphic", "Graphic", [](const T& t) { return t.targetGraphic(); },
+        "targetGraphic", "Graphic", [](const T& t) { return t.TargetGraphic(); },
         [](T& t, Graphic* g) { t.SetTargetGraphic(g); });
 }
 
@@ -111,7 +111,7 @@ void RegisterLayoutGroupFields(std::vector<UiField>& f) {
     f.push_back(Vector<T, 4>(
         "padding",
         [](const T& t) {
-            const RectOffset& p = t.padding();
+            const RectOffset& p = t.GetPadding();
             return std::array<float, 4>{static_cast<float>(p.left), static_cast<float>(p.right),
                                         static_cast<float>(p.top), static_cast<float>(p.bottom)};
         },
@@ -119,7 +119,7 @@ void RegisterLayoutGroupFields(std::vector<UiField>& f) {
             t.SetPadding({SaturateToInt32(a[0]), SaturateToInt32(a[1]), SaturateToInt32(a[2]), SaturateToInt32(a[3])});
         }));
     f.push_back(Enum<T>(
-        "childAlignment", kAnchors, [](const T& t) { return static_cast<int>(t.childAlignment()); },
+        "childAlignment", kAnchors, [](const T& t) { return static_cast<int>(t.ChildAlignment()); },
         [](T& t, int v) { t.SetChildAlignment(static_cast<TextAnchor>(v)); }));
 }
 
@@ -141,13 +141,13 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
     table.Register<RectTransform>("RectTransform");
     table.Register<Canvas>("Canvas", {
                                          Number<Canvas>(
-                                             "sortingOrder", [](const Canvas& c) { return c.sortingOrder(); },
+                                             "sortingOrder", [](const Canvas& c) { return c.SortingOrder(); },
                                              [](Canvas& c, double v) { c.SetSortingOrder(SaturateToInt32(v)); }),
                                          String<Canvas>(
                                              "sortingLayerName", [](const Canvas& c) { return c.sortingLayerName(); },
                                              [](Canvas& c, const std::string& v) { c.SetSortingLayerName(v); }),
                                          Flag<Canvas>(
-                                             "overrideSorting", [](const Canvas& c) { return c.overrideSorting(); },
+                                             "overrideSorting", [](const Canvas& c) { return c.OverrideSorting(); },
                                              [](Canvas& c, bool v) { c.SetOverrideSorting(v); }),
                                      });
     table.Register<CanvasScaler>(
@@ -200,22 +200,22 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                 [](Image& i, int v) { i.SetType(static_cast<Image::Type>(v)); }),
             Enum<Image>(
                 "fillMethod", {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"},
-                [](const Image& i) { return static_cast<int>(i.fillMethod()); },
+                [](const Image& i) { return static_cast<int>(i.GetFillMethod()); },
                 [](Image& i, int v) { i.SetFillMethod(static_cast<Image::FillMethod>(v)); }),
             Number<Image>(
                 "fillAmount", [](const Image& i) { return i.fillAmount(); },
                 [](Image& i, double v) { i.SetFillAmount(static_cast<float>(v)); }),
             Number<Image>(
-                "fillOrigin", [](const Image& i) { return i.fillOrigin(); },
+                "fillOrigin", [](const Image& i) { return i.FillOrigin(); },
                 [](Image& i, double v) { i.SetFillOrigin(SaturateToInt32(v)); }),
             Flag<Image>(
-                "fillClockwise", [](const Image& i) { return i.fillClockwise(); },
+                "fillClockwise", [](const Image& i) { return i.FillClockwise(); },
                 [](Image& i, bool v) { i.SetFillClockwise(v); }),
             Flag<Image>(
                 "preserveAspect", [](const Image& i) { return i.preserveAspect; },
                 [](Image& i, bool v) { i.preserveAspect = v; }),
             Number<Image>(
-                "alphaHitTestMinimumThreshold", [](const Image& i) { return i.alphaHitTestMinimumThreshold(); },
+                "alphaHitTestMinimumThreshold", [](const Image& i) { return i.AlphaHitTestMinimumThreshold(); },
                 [](Image& i, double v) { i.SetAlphaHitTestMinimumThreshold(static_cast<float>(v)); }),
         });
     image.bases = {"Graphic"};
@@ -230,39 +230,39 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                                 "text", [](const Text& t) { return t.text(); },
                                 [](Text& t, const std::string& v) { t.SetText(v); }),
                             Number<Text>(
-                                "fontSize", [](const Text& t) { return t.fontSize(); },
+                                "fontSize", [](const Text& t) { return t.FontSize(); },
                                 [](Text& t, double v) { t.SetFontSize(SaturateToInt32(v)); }),
                             GraphicColour<Text>(),
                             GraphicMaterial<Text>(),
                             RaycastTarget<Text>(),
                             Enum<Text>(
-                                "alignment", kAnchors, [](const Text& t) { return static_cast<int>(t.alignment()); },
+                                "alignment", kAnchors, [](const Text& t) { return static_cast<int>(t.Alignment()); },
                                 [](Text& t, int v) { t.SetAlignment(static_cast<TextAnchor>(v)); }),
                             Number<Text>(
-                                "lineSpacing", [](const Text& t) { return t.lineSpacing(); },
+                                "lineSpacing", [](const Text& t) { return t.LineSpacing(); },
                                 [](Text& t, double v) { t.SetLineSpacing(static_cast<float>(v)); }),
                             Flag<Text>(
-                                "supportRichText", [](const Text& t) { return t.supportRichText(); },
+                                "supportRichText", [](const Text& t) { return t.SupportRichText(); },
                                 [](Text& t, bool v) { t.SetSupportRichText(v); }),
                             Enum<Text>(
                                 "horizontalOverflow", {"Wrap", "Overflow"},
-                                [](const Text& t) { return static_cast<int>(t.horizontalOverflow()); },
+                                [](const Text& t) { return static_cast<int>(t.HorizontalOverflow()); },
                                 [](Text& t, int v) { t.SetHorizontalOverflow(static_cast<HorizontalWrapMode>(v)); }),
                             Enum<Text>(
                                 "verticalOverflow", {"Truncate", "Overflow"},
-                                [](const Text& t) { return static_cast<int>(t.verticalOverflow()); },
+                                [](const Text& t) { return static_cast<int>(t.VerticalOverflow()); },
                                 [](Text& t, int v) { t.SetVerticalOverflow(static_cast<VerticalWrapMode>(v)); }),
                         })
         .bases = {"Graphic"};
     for (int kind : {0, 1, 2}) {  // shadow, outline, eight-way outline
         std::vector<UiField> f = {
             Colour<Shadow>(
-                "effectColor", [](const Shadow& s) { return s.effectColor(); },
+                "effectColor", [](const Shadow& s) { return s.EffectColor(); },
                 [](Shadow& s, const Color& c) { s.SetEffectColor(c); }),
             Vector<Shadow, 2>(
                 "effectDistance",
                 [](const Shadow& s) {
-                    return std::array<float, 2>{s.effectDistance().x, s.effectDistance().y};
+                    return std::array<float, 2>{s.EffectDistance().x, s.EffectDistance().y};
                 },
                 [](Shadow& s, const std::array<float, 2>& a) {
                     s.SetEffectDistance({a[0], a[1]});
@@ -280,10 +280,10 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
         }
     }
     table.Register<Gradient>("Gradient", {Colour<Gradient>(
-                                              "topColor", [](const Gradient& g) { return g.topColor(); },
+                                              "topColor", [](const Gradient& g) { return g.TopColor(); },
                                               [](Gradient& g, const Color& c) { g.SetTopColor(c); }),
                                           Colour<Gradient>(
-                                              "bottomColor", [](const Gradient& g) { return g.bottomColor(); },
+                                              "bottomColor", [](const Gradient& g) { return g.BottomColor(); },
                                               [](Gradient& g, const Color& c) { g.SetBottomColor(c); })});
     table.Register<Mask>("Mask", {Flag<Mask>(
                                      "showMaskGraphic", [](const Mask& m) { return m.showMaskGraphic; },
@@ -334,7 +334,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                     "maxValue", [](const Slider& s) { return s.maxValue(); },
                     [](Slider& s, double v) { s.SetMaxValue(static_cast<float>(v)); }),
                 Flag<Slider>(
-                    "wholeNumbers", [](const Slider& s) { return s.wholeNumbers(); },
+                    "wholeNumbers", [](const Slider& s) { return s.WholeNumbers(); },
                     [](Slider& s, bool v) { s.SetWholeNumbers(v); }),
                 Number<Slider>(
                     "value", [](const Slider& s) { return s.value(); },
@@ -344,10 +344,10 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                     [](const Slider& s) { return static_cast<int>(s.direction()); },
                     [](Slider& s, int v) { s.SetDirection(static_cast<Slider::Direction>(v)); }),
                 ComponentRef<Slider, RectTransform>(
-                    "fillRect", "RectTransform", [](const Slider& s) { return s.fillRect(); },
+                    "fillRect", "RectTransform", [](const Slider& s) { return s.FillRect(); },
                     [](Slider& s, RectTransform* r) { s.SetFillRect(r); }),
                 ComponentRef<Slider, RectTransform>(
-                    "handleRect", "RectTransform", [](const Slider& s) { return s.handleRect(); },
+                    "handleRect", "RectTransform", [](const Slider& s) { return s.HandleRect(); },
                     [](Slider& s, RectTransform* r) { s.SetHandleRect(r); }),
                 Event<Slider, float>("onValueChanged", [](Slider& s) -> UiEvent<float>& { return s.onValueChanged; }),
             },
@@ -367,7 +367,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                     "text", [](const InputField& f) { return f.text(); },
                     [](InputField& f, const std::string& v) { f.SetTextWithoutNotify(v); }),
                 Number<InputField>(
-                    "characterLimit", [](const InputField& f) { return f.characterLimit(); },
+                    "characterLimit", [](const InputField& f) { return f.CharacterLimit(); },
                     [](InputField& f, double v) { f.SetCharacterLimit(SaturateToInt32(v)); }),
                 Enum<InputField>(
                     "contentType",
@@ -380,10 +380,10 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                     [](const InputField& f) { return static_cast<int>(f.lineType); },
                     [](InputField& f, int v) { f.lineType = static_cast<InputField::LineType>(v); }),
                 ComponentRef<InputField, Text>(
-                    "textComponent", "Text", [](const InputField& f) { return f.textComponent(); },
+                    "textComponent", "Text", [](const InputField& f) { return f.TextComponent(); },
                     [](InputField& f, Text* t) { f.SetTextComponent(t); }),
                 ComponentRef<InputField, Graphic>(
-                    "placeholder", "Graphic", [](const InputField& f) { return f.placeholder(); },
+                    "placeholder", "Graphic", [](const InputField& f) { return f.Placeholder(); },
                     [](InputField& f, Graphic* g) { f.SetPlaceholder(g); }),
                 Event<InputField, const std::string&>(
                     "onValueChanged", [](InputField& f) -> UiEvent<const std::string&>& { return f.onValueChanged; }),
@@ -444,10 +444,10 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                     "value", [](const Dropdown& d) { return d.value(); },
                     [](Dropdown& d, double v) { d.SetValueWithoutNotify(SaturateToInt32(v)); }),
                 ComponentRef<Dropdown, Text>(
-                    "captionText", "Text", [](const Dropdown& d) { return d.captionText(); },
+                    "captionText", "Text", [](const Dropdown& d) { return d.CaptionText(); },
                     [](Dropdown& d, Text* t) { d.SetCaptionText(t); }),
                 ComponentRef<Dropdown, Image>(
-                    "captionImage", "Image", [](const Dropdown& d) { return d.captionImage(); },
+                    "captionImage", "Image", [](const Dropdown& d) { return d.CaptionImage(); },
                     [](Dropdown& d, Image* i) { d.SetCaptionImage(i); }),
                 Event<Dropdown, int>("onValueChanged", [](Dropdown& d) -> UiEvent<int>& { return d.onValueChanged; }),
             },
@@ -466,7 +466,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                 "content", "RectTransform", [](const ScrollRect& s) { return s.content(); },
                 [](ScrollRect& s, RectTransform* r) { s.SetContent(r); }),
             ComponentRef<ScrollRect, RectTransform>(
-                "viewport", "RectTransform", [](const ScrollRect& s) { return s.viewport(); },
+                "viewport", "RectTransform", [](const ScrollRect& s) { return s.Viewport(); },
                 [](ScrollRect& s, RectTransform* r) { s.SetViewport(r); }),
             Flag<ScrollRect>(
                 "horizontal", [](const ScrollRect& s) { return s.horizontal; },
@@ -543,7 +543,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
         f.push_back(Vector<G, 2>(
             "cellSize",
             [](const G& g) {
-                return std::array<float, 2>{g.cellSize().x, g.cellSize().y};
+                return std::array<float, 2>{g.CellSize().x, g.CellSize().y};
             },
             [](G& g, const std::array<float, 2>& a) {
                 g.SetCellSize({a[0], a[1]});
@@ -577,7 +577,7 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
                 g.SetDirty();
             }));
         f.push_back(Number<G>(
-            "constraintCount", [](const G& g) { return g.constraintCount(); },
+            "constraintCount", [](const G& g) { return g.ConstraintCount(); },
             [](G& g, double v) { g.SetConstraintCount(SaturateToInt32(v)); }));
         table.Register<GridLayoutGroup>("GridLayoutGroup", std::move(f));
     }
@@ -585,28 +585,28 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
     table.Register<LayoutElement>("LayoutElement",
                                   {
                                       Flag<LE>(
-                                          "ignoreLayout", [](const LE& e) { return e.ignoreLayout(); },
+                                          "ignoreLayout", [](const LE& e) { return e.IgnoreLayout(); },
                                           [](LE& e, bool v) { e.SetIgnoreLayout(v); }),
                                       Number<LE>(
-                                          "minWidth", [](const LE& e) { return e.minWidth(); },
+                                          "minWidth", [](const LE& e) { return e.MinWidth(); },
                                           [](LE& e, double v) { e.SetMinWidth(static_cast<float>(v)); }),
                                       Number<LE>(
-                                          "minHeight", [](const LE& e) { return e.minHeight(); },
+                                          "minHeight", [](const LE& e) { return e.MinHeight(); },
                                           [](LE& e, double v) { e.SetMinHeight(static_cast<float>(v)); }),
                                       Number<LE>(
-                                          "preferredWidth", [](const LE& e) { return e.preferredWidth(); },
+                                          "preferredWidth", [](const LE& e) { return e.PreferredWidth(); },
                                           [](LE& e, double v) { e.SetPreferredWidth(static_cast<float>(v)); }),
                                       Number<LE>(
-                                          "preferredHeight", [](const LE& e) { return e.preferredHeight(); },
+                                          "preferredHeight", [](const LE& e) { return e.PreferredHeight(); },
                                           [](LE& e, double v) { e.SetPreferredHeight(static_cast<float>(v)); }),
                                       Number<LE>(
-                                          "flexibleWidth", [](const LE& e) { return e.flexibleWidth(); },
+                                          "flexibleWidth", [](const LE& e) { return e.FlexibleWidth(); },
                                           [](LE& e, double v) { e.SetFlexibleWidth(static_cast<float>(v)); }),
                                       Number<LE>(
-                                          "flexibleHeight", [](const LE& e) { return e.flexibleHeight(); },
+                                          "flexibleHeight", [](const LE& e) { return e.FlexibleHeight(); },
                                           [](LE& e, double v) { e.SetFlexibleHeight(static_cast<float>(v)); }),
                                       Number<LE>(
-                                          "layoutPriority", [](const LE& e) { return e.layoutPriority(); },
+                                          "layoutPriority", [](const LE& e) { return e.LayoutPriority(); },
                                           [](LE& e, double v) { e.SetLayoutPriority(SaturateToInt32(v)); }),
                                   });
     using CSF = ContentSizeFitter;
@@ -615,10 +615,10 @@ void RegisterBuiltinUiTypes(UiTypeTable& table) {
         "ContentSizeFitter",
         {
             Enum<CSF>(
-                "horizontalFit", fits, [](const CSF& c) { return static_cast<int>(c.horizontalFit()); },
+                "horizontalFit", fits, [](const CSF& c) { return static_cast<int>(c.HorizontalFit()); },
                 [](CSF& c, int v) { c.SetHorizontalFit(static_cast<CSF::FitMode>(v)); }),
             Enum<CSF>(
-                "verticalFit", fits, [](const CSF& c) { return static_cast<int>(c.verticalFit()); },
+                "verticalFit", fits, [](const CSF& c) { return static_cast<int>(c.VerticalFit()); },
                 [](CSF& c, int v) { c.SetVerticalFit(static_cast<CSF::FitMode>(v)); }),
         });
     table.Register<EventTrigger>("EventTrigger");

@@ -306,7 +306,7 @@ UiField ComponentRef(std::string name, std::string refType, Get get, Set set) {
     f.get = [get](const Component& c) {
         auto* t = dynamic_cast<const T*>(&c);
         const R* r = t ? get(*t) : nullptr;
-        return r ? LayoutValue::String(r->gameObject().name()) : LayoutValue{};
+        return r ? LayoutValue::String(r->GameObject().name()) : LayoutValue{};
     };
     f.isSet = [get](const Component& c) {
         auto* t = dynamic_cast<const T*>(&c);

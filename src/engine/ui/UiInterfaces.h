@@ -28,14 +28,14 @@ public:
     virtual ~ILayoutElement() = default;
     virtual void CalculateLayoutInputHorizontal() {}  ///< children's widths are known
     virtual void CalculateLayoutInputVertical() {}    ///< children's heights are known
-    [[nodiscard]] virtual float minWidth() const { return -1; }
-    [[nodiscard]] virtual float preferredWidth() const { return -1; }
-    [[nodiscard]] virtual float flexibleWidth() const { return -1; }
-    [[nodiscard]] virtual float minHeight() const { return -1; }
-    [[nodiscard]] virtual float preferredHeight() const { return -1; }
-    [[nodiscard]] virtual float flexibleHeight() const { return -1; }
+    [[nodiscard]] virtual float MinWidth() const { return -1; }
+    [[nodiscard]] virtual float PreferredWidth() const { return -1; }
+    [[nodiscard]] virtual float FlexibleWidth() const { return -1; }
+    [[nodiscard]] virtual float MinHeight() const { return -1; }
+    [[nodiscard]] virtual float PreferredHeight() const { return -1; }
+    [[nodiscard]] virtual float FlexibleHeight() const { return -1; }
     /// The element with the highest priority that has an opinion wins.
-    [[nodiscard]] virtual int layoutPriority() const { return 0; }
+    [[nodiscard]] virtual int LayoutPriority() const { return 0; }
 };
 
 /// A component that sets rect sizes: widths first, then heights.
@@ -56,7 +56,7 @@ class ILayoutSelfController : public ILayoutController {};
 class ILayoutIgnorer {
 public:
     virtual ~ILayoutIgnorer() = default;
-    [[nodiscard]] virtual bool ignoreLayout() const = 0;
+    [[nodiscard]] virtual bool IgnoreLayout() const = 0;
 };
 
 }  // namespace eng

@@ -49,7 +49,7 @@ bool HiddenByMaskGraphic(const SceneObject& o) {
 }
 
 void Visit(const SceneObject& o, const Canvas& canvas, UiSnapshotCanvas& out) {
-    if (!o.activeInHierarchy()) {
+    if (!o.ActiveInHierarchy()) {
         return;
     }
     if (const Canvas* c = o.GetComponent<Canvas>(); c && c != &canvas && c->enabled()) {
@@ -90,7 +90,7 @@ void Visit(const SceneObject& o, const Canvas& canvas, UiSnapshotCanvas& out) {
                 }
             } else if (sr) {
                 w.kind = "ScrollRect";
-                const Vector2 p = sr->normalizedPosition();
+                const Vector2 p = sr->NormalizedPosition();
                 w.value = Num(p.x) + "," + Num(p.y);
             } else if (dynamic_cast<const Text*>(g)) {
                 w.kind = "Text";
@@ -104,8 +104,8 @@ void Visit(const SceneObject& o, const Canvas& canvas, UiSnapshotCanvas& out) {
             if (const auto* t = dynamic_cast<const Text*>(g); t && w.text.empty()) {
                 w.text = t->text();
             }
-            if (const auto* i = dynamic_cast<const Image*>(g); i && i->overrideSprite()) {
-                w.sprite = i->overrideSprite()->name;
+            if (const auto* i = dynamic_cast<const Image*>(g); i && i->OverrideSprite()) {
+                w.sprite = i->OverrideSprite()->name;
             }
             if (g) {
                 const MaterialPtr m = g->material();
@@ -128,15 +128,15 @@ UiSnapshot UiSnapshot::Capture() {
     if (!ui) {
         return snap;
     }
-    if (ui->rendererSource()) {
-        ui->rendererSource()(snap.renderers);
+    if (ui->GetRendererSource()) {
+        ui->GetRendererSource()(snap.renderers);
     }
     for (Canvas* c : ui->CanvasesInDrawOrder()) {
         UiSnapshotCanvas sc;
-        sc.path = c->gameObject().Path();
+        sc.path = c->GameObject().Path();
         sc.sortingLayer = c->EffectiveSortingLayer();
         sc.sortingOrder = c->EffectiveSortingOrder();
-        Visit(c->gameObject(), *c, sc);
+        Visit(c->GameObject(), *c, sc);
         snap.canvases.push_back(std::move(sc));
     }
     return snap;

@@ -68,7 +68,7 @@ void UiSystem::UnregisterCanvas(Canvas* c) { std::erase(canvases_, c); }
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : canvases_) {
-        if (c->IsActiveAndEnabled() && c->isRootCanvas()) {
+        if (c->IsActiveAndEnabled() && c->IsRootCanvas()) {
             roots.push_back(c);
         }
     }
@@ -76,16 +76,16 @@ std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
         if (a->EffectiveSortingLayer() != b->EffectiveSortingLayer()) {
             return a->EffectiveSortingLayer() < b->EffectiveSortingLayer();
         }
-        if (a->sortingOrder() != b->sortingOrder()) {
-            return a->sortingOrder() < b->sortingOrder();
+        if (a->SortingOrder() != b->SortingOrder()) {
+            return a->SortingOrder() < b->SortingOrder();
         }
-        return a->registrationOrder() < b->registrationOrder();
+        return a->RegistrationOrder() < b->RegistrationOrder();
     });
     std::vector<Canvas*> out;
     for (Canvas* r : roots) {
         out.push_back(r);
         for (Canvas* c : canvases_) {
-            if (c != r && c->IsActiveAndEnabled() && c->rootCanvas() == r) {
+            if (c != r && c->IsActiveAndEnabled() && c->RootCanvas() == r) {
                 out.push_back(c);
             }
         }
@@ -129,7 +129,7 @@ void UiSystem::RebuildLayouts() {
         layoutScratch_.swap(dirtyLayouts_);
         dirtyLayouts_.clear();
         for (const auto& r : layoutScratch_) {
-            if (RectTransform* rt = r.get(); rt && rt->gameObject().activeInHierarchy()) {
+            if (RectTransform* rt = r.get(); rt && rt->GameObject().ActiveInHierarchy()) {
                 LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
             }
         }
@@ -143,7 +143,7 @@ void UiSystem::RebuildGraphics() {
     for (const auto& r : graphicScratch_) {
         if (Graphic* g = r.get()) {
             g->queued_ = false;
-            if (g->IsActiveAndEnabled() && g->verticesDirty()) {
+            if (g->IsActiveAndEnabled() && g->VerticesDirty()) {
                 g->Rebuild();
             }
         }

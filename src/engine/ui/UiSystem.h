@@ -52,7 +52,7 @@ public:
     /// first renderer registers (none: snapshots list no renderers).
     using RendererSource = std::function<void(std::vector<UiSnapshotRenderer>&)>;
     void SetRendererSource(RendererSource source) { rendererSource_ = std::move(source); }
-    [[nodiscard]] const RendererSource& rendererSource() const { return rendererSource_; }
+    [[nodiscard]] const RendererSource& GetRendererSource() const { return rendererSource_; }
 
     void RegisterCanvas(Canvas* c);
     void UnregisterCanvas(Canvas* c);

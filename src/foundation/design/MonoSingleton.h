@@ -47,7 +47,7 @@ public:
     /// Destroys the instance's whole object now; its OnDestroy unregisters it.
     static void DestroyInstance() {
         if (HasInstance()) {
-            eng::DestroyImmediate(&_instance->gameObject());
+            eng::DestroyImmediate(&_instance->GameObject());
         }
     }
     static constexpr bool AutoCreate() { return AutoCreateSingletonAttribute::Check<T>(); }

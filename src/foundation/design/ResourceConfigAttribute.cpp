@@ -26,7 +26,7 @@ bool ResourceConfigAttribute::GetUseBundle(std::type_index t) {
 
 std::string ResourceAttribute::GetResFolderPath() const {
     // The application's data folder; without an engine the paths stay relative.
-    std::string data = eng::Engine::Current() ? eng::Application::Get().streamingAssetsPath() : std::string();
+    std::string data = eng::Engine::Current() ? eng::Application::Get().StreamingAssetsPath() : std::string();
     switch (StoregeType) {
         case ResStorageType::Resources:
             return data + "/AbRes/" + ResFolderName;

@@ -119,13 +119,13 @@ void CGameTool::ChangeLayer(eng::SceneObject* obj, int layer, bool includeChildr
 
 void CGameTool::ChangeLayer(eng::Transform* trans, int layer, bool includeChildren, int ignorelayer) {
     if (trans && trans->IsAlive()) {
-        ChangeLayer(&trans->gameObject(), layer, includeChildren, ignorelayer);
+        ChangeLayer(&trans->GameObject(), layer, includeChildren, ignorelayer);
     }
 }
 
 void CGameTool::EnableRender(eng::Transform* trans, bool render, bool includeChildren) {
-    if (trans && trans->IsAlive() && Alive(&trans->gameObject())) {
-        EnableRenderOf(trans->gameObject(), render, includeChildren);
+    if (trans && trans->IsAlive() && Alive(&trans->GameObject())) {
+        EnableRenderOf(trans->GameObject(), render, includeChildren);
     }
 }
 
@@ -443,7 +443,7 @@ bool CGameTool::ContainsView(eng::RectTransform* target, eng::Rect viewBounds, e
     if (!target || !target->IsAlive() || !scrollRect || !scrollRect->IsAlive()) {
         return false;
     }
-    const eng::RectTransform* viewport = scrollRect->viewport();
+    const eng::RectTransform* viewport = scrollRect->Viewport();
     if (!viewport) {
         return false;
     }

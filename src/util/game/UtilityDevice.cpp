@@ -29,7 +29,7 @@ const std::string& DeviceUniqueId() {
         if (!eng::Engine::Current()) {
             return kNone;
         }
-        id = eng::SystemInfo::Get().deviceUniqueIdentifier();
+        id = eng::SystemInfo::Get().DeviceUniqueIdentifier();
     }
     return *id;
 }

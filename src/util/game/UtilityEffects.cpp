@@ -43,7 +43,7 @@ void SetEffectMasking(eng::Transform* t, bool visibleInsideMask) {
     }
     const auto mode =
         visibleInsideMask ? eng::SpriteMaskInteraction::VisibleInsideMask : eng::SpriteMaskInteraction::None;
-    std::vector<eng::SceneObject*> nodes = TreeOrder(t->gameObject());
+    std::vector<eng::SceneObject*> nodes = TreeOrder(t->GameObject());
     for (size_t n = 1; n < nodes.size(); ++n) {  // the node itself is left alone
         for (size_t i = 0; i < nodes[n]->ComponentCount(); ++i) {
             auto* r = dynamic_cast<eng::ParticleSystemRenderer*>(nodes[n]->ComponentAt(i));
@@ -72,7 +72,7 @@ void Warmup(eng::SceneObject* go) {
                 continue;
             }
             if (auto* r = dynamic_cast<eng::Renderer*>(c)) {
-                for (const eng::MaterialPtr& m : r->sharedMaterials()) {
+                for (const eng::MaterialPtr& m : r->SharedMaterials()) {
                     if (m) {
                         load(m->mainTexture);
                     }

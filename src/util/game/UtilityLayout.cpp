@@ -41,12 +41,12 @@ float ViewHeightAt(const eng::Camera& camera, eng::Transform& target, bool conta
         target.SetPosition(ct.position() + ct.forward() * offset);
     }
     const float d = Distance(ct.position(), target.position());
-    return 2.0f * d * std::tan(camera.fieldOfView() * 0.5f * kDegToRad);
+    return 2.0f * d * std::tan(camera.FieldOfView() * 0.5f * kDegToRad);
 }
 
 // The component's pixels per unit; 1 when its canvas gives none that can divide.
 float Ppu(const eng::Text& t) {
-    const float ppu = t.pixelsPerUnit();
+    const float ppu = t.PixelsPerUnit();
     return ppu > 0 && std::isfinite(ppu) ? ppu : 1.0f;
 }
 
@@ -80,7 +80,7 @@ void AdaptiveFullScreenScale3D(const eng::Camera* camera, eng::Transform* target
         return;  // a screen without a width or a height has nothing to fill
     }
     target->SetLocalScale({h / r, h, 1});
-    target->SetLocalRotation(camera->transform().localRotation());
+    target->SetLocalRotation(camera->transform().LocalRotation());
 }
 
 void BpAdaptiveFullScreenScale3D(const eng::Camera* camera, eng::Transform* target, bool containPos, float offset) {
@@ -96,7 +96,7 @@ void BpAdaptiveFullScreenScale3D(const eng::Camera* camera, eng::Transform* targ
             h *= 0.5f / r;
         }
     }
-    target->SetLocalRotation(camera->transform().localRotation());
+    target->SetLocalRotation(camera->transform().LocalRotation());
     target->SetLocalScale({2 * h, h, 1});
 }
 
@@ -210,7 +210,7 @@ float GetCharLenth(const eng::Text* uiText, std::string_view content) {
     if (!IsAlive(uiText)) {
         return 0;
     }
-    const auto size = static_cast<float>(uiText->fontSize());
+    const auto size = static_cast<float>(uiText->FontSize());
     float sum = 0;
     for (size_t i = 0; i < content.size();) {
         sum += eng::CharacterAdvance(text::NextCodePoint(content, i), size);
@@ -222,7 +222,7 @@ void ReplaceSuffixInLimitLenth(eng::Text* text, std::string_view suffix, int lim
     if (!IsAlive(text)) {
         return;
     }
-    const auto size = static_cast<float>(text->fontSize());
+    const auto size = static_cast<float>(text->FontSize());
     const float budget = static_cast<float>(limitCount) * size;
     float sum = GetCharLenth(text, suffix);
     const std::string& current = text->text();
@@ -245,7 +245,7 @@ void RefreshPassportOutLine(eng::Text* txtContent, eng::Text* txtOutline, bool h
     if (!IsAlive(txtContent) || !IsAlive(txtOutline)) {
         return;
     }
-    eng::SceneObject& outline = txtOutline->gameObject();
+    eng::SceneObject& outline = txtOutline->GameObject();
     txtOutline->SetText(txtContent->text());
     outline.SetActive(hasExtraOutline);
     txtOutline->transform().SetParent(txtContent->transform().parent());
@@ -260,7 +260,7 @@ void RefreshPassportOutLine(eng::Text* txtContent, eng::Text* txtOutline, bool h
     eng::RectTransform* from = txtContent->rectTransform();
     eng::RectTransform* to = txtOutline->rectTransform();
     if (from && to) {
-        to->SetAnchoredPosition(from->anchoredPosition());
+        to->SetAnchoredPosition(from->AnchoredPosition());
     }
     // Every active object below the copy (not the copy itself) is switched off.
     std::vector<eng::SceneObject*> below;
@@ -271,7 +271,7 @@ void RefreshPassportOutLine(eng::Text* txtContent, eng::Text* txtOutline, bool h
     while (!stack.empty()) {
         eng::SceneObject* o = stack.back();
         stack.pop_back();
-        if (o->activeSelf()) {
+        if (o->ActiveSelf()) {
             below.push_back(o);
         }
         for (size_t i = 0; i < o->ChildCount(); ++i) {

@@ -40,7 +40,7 @@ void ForChildrenFromLast(eng::Transform* t, Keep keep, Act act) {
     if (!IsAlive(t)) {
         return;
     }
-    eng::SceneObject& o = t->gameObject();
+    eng::SceneObject& o = t->GameObject();
     for (size_t i = o.ChildCount(); i-- > 0;) {
         eng::SceneObject* child = o.GetChild(i);
         if (child && !keep(child->name())) {
@@ -88,7 +88,7 @@ void SafeDestroy(eng::AssetObject* obj) {
 }
 
 bool TrySetActive(eng::SceneObject* go, bool state) {
-    if (!IsAlive(go) || go->activeSelf() == state) {
+    if (!IsAlive(go) || go->ActiveSelf() == state) {
         return false;
     }
     go->SetActive(state);
@@ -120,7 +120,7 @@ void SetLayer(eng::SceneObject* go, int layer) {
     }
 }
 
-void SetLayer(eng::Transform* t, int layer) { SetLayer(IsAlive(t) ? &t->gameObject() : nullptr, layer); }
+void SetLayer(eng::Transform* t, int layer) { SetLayer(IsAlive(t) ? &t->GameObject() : nullptr, layer); }
 
 void SetLayerSimple(eng::SceneObject* go, int layer) {
     if (IsAlive(go) && go->layer() != layer) {
@@ -128,7 +128,7 @@ void SetLayerSimple(eng::SceneObject* go, int layer) {
     }
 }
 
-void SetLayerSimple(eng::Transform* t, int layer) { SetLayerSimple(IsAlive(t) ? &t->gameObject() : nullptr, layer); }
+void SetLayerSimple(eng::Transform* t, int layer) { SetLayerSimple(IsAlive(t) ? &t->GameObject() : nullptr, layer); }
 
 void AdjustToParentLayer(eng::SceneObject* go) {
     if (!IsAlive(go) || !go->parent()) {
@@ -140,7 +140,7 @@ void AdjustToParentLayer(eng::SceneObject* go) {
     }
 }
 
-void AdjustToParentLayer(eng::Transform* t) { AdjustToParentLayer(IsAlive(t) ? &t->gameObject() : nullptr); }
+void AdjustToParentLayer(eng::Transform* t) { AdjustToParentLayer(IsAlive(t) ? &t->GameObject() : nullptr); }
 
 bool CheckIsSameBranch(const eng::Transform* node, const eng::Transform* parent) {
     if (!parent) {

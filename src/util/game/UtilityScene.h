@@ -57,7 +57,7 @@ template <class T>
         return nullptr;
     }
     for (eng::Transform* t = includeSelf ? node : node->parent(); t; t = t->parent()) {
-        if (T* c = t->gameObject().GetComponent<T>()) {
+        if (T* c = t->GameObject().GetComponent<T>()) {
             return c;
         }
     }

@@ -119,7 +119,7 @@ float AppUtil::GetNotchHeight() {
 }
 
 int64_t AppUtil::GetVersionCode() {
-    std::string pkg = eng::Engine::Current() ? eng::Application::Get().productName() : std::string();
+    std::string pkg = eng::Engine::Current() ? eng::Application::Get().ProductName() : std::string();
     return CallOrThrow(ActivityClassName, "getPackageInfo", {Text(pkg), int64_t{0}}).Int();
 }
 

@@ -148,13 +148,13 @@ std::vector<fs::directory_entry> ListSorted(const fs::path& dir) {
 
 const std::string& PersistentDataPath() {
     static const std::string kNone;
-    return eng::Engine::Current() ? eng::Application::Get().persistentDataPath() : kNone;
+    return eng::Engine::Current() ? eng::Application::Get().PersistentDataPath() : kNone;
 }
 
 const std::string& CachePath() {
     FileState& s = State();
     if (eng::Engine::Current()) {
-        const std::string& now = eng::Application::Get().temporaryCachePath();
+        const std::string& now = eng::Application::Get().TemporaryCachePath();
         if (now != s.cache) {
             s.cache = now;
             EnsureFolder(s.cache);
@@ -530,7 +530,7 @@ StreamingAssetsRequest ReadStreamingAssetsWww(std::string_view path) {
         req.error = "no packaged data without an engine";
         return req;
     }
-    auto full = SafeJoin(eng::Application::Get().streamingAssetsPath(), path);
+    auto full = SafeJoin(eng::Application::Get().StreamingAssetsPath(), path);
     if (!full) {
         req.error = "path refused (" + full.error() + "): " + std::string(path);
         return req;

@@ -99,7 +99,7 @@ void DebugLogger::SetEnableNormalLog(bool value) {
 DebugFilter& DebugLogger::filter() { return State().filter; }
 
 std::string DebugLogger::EditorLogPath() {
-    std::string root = eng::Engine::Current() ? eng::Application::Get().sandboxPath() : std::string(".");
+    std::string root = eng::Engine::Current() ? eng::Application::Get().SandboxPath() : std::string(".");
     return root + "/Cache/EditorLog.txt";
 }
 

@@ -273,7 +273,7 @@ std::string GetShortString(std::string_view str, const eng::Text* uiTxt) {
     }
     const float width = uiTxt->GetPixelAdjustedRect().width;
     eng::TextSettings settings = uiTxt->GenerationSettings(width);
-    const float height = static_cast<float>(uiTxt->fontSize() * 3 / 2);
+    const float height = static_cast<float>(uiTxt->FontSize() * 3 / 2);
     const eng::TextLayout layout = eng::LayoutText(str, settings);
     // The characters of the lines that fit the one-line area whole.
     size_t visible = 0;
@@ -287,7 +287,7 @@ std::string GetShortString(std::string_view str, const eng::Text* uiTxt) {
         return std::string(str);
     }
     settings.wrap = false;
-    const float limit = width * uiTxt->pixelsPerUnit() - eng::MeasureTextWidth(kEllipsis, settings);
+    const float limit = width * uiTxt->PixelsPerUnit() - eng::MeasureTextWidth(kEllipsis, settings);
     // Caret of character n: the right edge of the one before it.
     const auto caret = [&layout](size_t n) {
         return n == 0 ? 0.0f : layout.glyphs[n - 1].x + layout.glyphs[n - 1].advance;

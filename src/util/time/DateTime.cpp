@@ -70,7 +70,7 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds) {
 }
 
 DateTime DateTime::UtcNow() {
-    const int64_t micros = eng::Time::wallUtcMicros();
+    const int64_t micros = eng::Time::WallUtcMicros();
     int64_t ticks = 0;
     if (__builtin_mul_overflow(micros, int64_t{10}, &ticks)) {
         ticks = micros < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();

@@ -5,11 +5,11 @@
 #include "engine/scene/SceneObject.h"
 
 namespace wendle {
-float GameTimer::time() { return static_cast<float>(eng::Time::realtimeSinceStartup()); }
+float GameTimer::time() { return static_cast<float>(eng::Time::RealtimeSinceStartup()); }
 
 int64_t GameTimer::mtime() {
     // From the double reading: single-precision seconds lose whole milliseconds after hours.
-    return static_cast<int64_t>(eng::Time::realtimeSinceStartup() * 1000.0);
+    return static_cast<int64_t>(eng::Time::RealtimeSinceStartup() * 1000.0);
 }
 
 bool GameTimer::Within(float t, float amount) { return time() - t < amount; }
@@ -56,13 +56,13 @@ void GameTimer::RestTimer(float time, bool once, bool destroyOnLoad, Handler rec
 
 void GameTimer::Stop() {
     SetEnabled(false);
-    eng::Destroy(&gameObject());
+    eng::Destroy(&GameObject());
     OnTimer = nullptr;
 }
 
 void GameTimer::Start() {
     if (!destroyOnLoad_) {
-        gameObject().DontDestroyOnLoad();
+        GameObject().DontDestroyOnLoad();
     }
 }
 
@@ -81,7 +81,7 @@ void GameTimer::Update() {
     }
     if (once_) {
         SetEnabled(false);
-        eng::Destroy(&gameObject());
+        eng::Destroy(&GameObject());
         OnTimer = nullptr;
     } else {
         timeLeft_ = elapse_;

@@ -91,13 +91,13 @@ void SetServerTime(int64_t svrTime) {
     }
     ServerClock& c = State();
     c.svrTime = svrTime;
-    c.startTime = static_cast<float>(eng::Time::realtimeSinceStartup());
+    c.startTime = static_cast<float>(eng::Time::RealtimeSinceStartup());
 }
 
 int64_t GetServerTime() {
     const ServerClock& c = State();
     if (c.svrTime != 0) {
-        float elapsed = static_cast<float>(eng::Time::realtimeSinceStartup()) - c.startTime;
+        float elapsed = static_cast<float>(eng::Time::RealtimeSinceStartup()) - c.startTime;
         return SaturatingAdd(c.svrTime, static_cast<int64_t>(std::floor(elapsed)));
     }
     return static_cast<int64_t>((DateTime::UtcNow() - DT1970UTC()).TotalSeconds());

@@ -18,7 +18,7 @@ TEST(EntityWorldStartupTest, TheInstalledPortMakesTheDefaultWorldAndSetsTheStep)
     EXPECT_EQ(wendle::ECSHelper::World(), nullptr) << "the default port makes nothing";
 
     wendle::app::InstallEntityWorldPort();
-    h.engine().GetClock().SetTimeScale(2);
+    h.GetEngine().GetClock().SetTimeScale(2);
     wendle::EntityWorldPort::Get().CreateDefaultWorld();
     wendle::EntityWorldPort::Get().SetTimeScale(1, 1);
     eng::ecs::World* world = wendle::ECSHelper::World();
@@ -26,7 +26,7 @@ TEST(EntityWorldStartupTest, TheInstalledPortMakesTheDefaultWorldAndSetsTheStep)
     EXPECT_EQ(world->Name(), "Default World");
     ASSERT_NE(world->GetExistingSystem<wendle::GLogicSysGroup>(), nullptr);
     EXPECT_EQ(std::bit_cast<uint32_t>(world->GetExistingSystem<wendle::GLogicSysGroup>()->TimeStep()), 0x3D086595u);
-    EXPECT_EQ(h.engine().GetClock().TimeScale(), 1.0);
+    EXPECT_EQ(h.GetEngine().GetClock().TimeScale(), 1.0);
 }
 
 }  // namespace

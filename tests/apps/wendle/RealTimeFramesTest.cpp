@@ -45,11 +45,11 @@ TEST(RealTimeFramesTest, TheRunIsBoundByTheWallClockWhateverTheFramesCost) {
         eng::test::EngineHarness h;
         FakeWall wall;
         wall.frameCost = c.frameCost;
-        auto hook = h.engine().Loop().Add(eng::Phase::Update, [&] { wall.now += wall.frameCost; });
+        auto hook = h.GetEngine().Loop().Add(eng::Phase::Update, [&] { wall.now += wall.frameCost; });
         std::vector<int> after;
         const auto start = wall.now;
         const int ran = RunRealTimeFrames(
-            h.engine(), 1.0, [] { return false; }, [&](int n) { after.push_back(n); }, wall.Clock());
+            h.GetEngine(), 1.0, [] { return false; }, [&](int n) { after.push_back(n); }, wall.Clock());
         EXPECT_EQ(ran, c.frames);
         EXPECT_EQ(static_cast<int>(after.size()), c.frames);
         EXPECT_EQ(std::chrono::duration_cast<std::chrono::milliseconds>(wall.now - start), c.ends);
@@ -64,10 +64,10 @@ TEST(RealTimeFramesTest, StopEndsTheRunBeforeTheNextFrame) {
     FakeWall wall;
     int ran = 0;
     const int frames = RunRealTimeFrames(
-        h.engine(), 1.0, [&] { return ran == 5; }, [&](int n) { ran = n; }, wall.Clock());
+        h.GetEngine(), 1.0, [&] { return ran == 5; }, [&](int n) { ran = n; }, wall.Clock());
     EXPECT_EQ(frames, 5);
     EXPECT_EQ(RunRealTimeFrames(
-                  h.engine(), 0, [] { return false; }, {}, wall.Clock()),
+                  h.GetEngine(), 0, [] { return false; }, {}, wall.Clock()),
               0);
 }
 

@@ -69,7 +69,7 @@ TEST(StartupFilesTest, ADamagedGamePropertyFileStopsTheStartWithItsReason) {
         eng::test::EngineHarness h;
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
-        const bool loaded = wendle::app::LoadConfigPackage(h.engine(), dir.path());
+        const bool loaded = wendle::app::LoadConfigPackage(h.GetEngine(), dir.path());
         const std::string said = testing::internal::GetCapturedStdout() + testing::internal::GetCapturedStderr();
         EXPECT_EQ(loaded, c.loads) << said;
         EXPECT_NE(said.find(c.says), std::string::npos) << said;

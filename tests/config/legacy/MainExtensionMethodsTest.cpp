@@ -37,14 +37,14 @@ TEST(MainExtensionMethodsTest, ReplaceFillsEveryPlaceholderKeyByKey) {
 
 TEST(MainExtensionMethodsTest, SetPositionPlacesInHundredths) {
     eng::test::EngineHarness h;
-    eng::Scene& scene = h.engine().Get<eng::Scene>();
+    eng::Scene& scene = h.GetEngine().Get<eng::Scene>();
     eng::SceneObject* parent = scene.CreateObject("parent");
     parent->transform().SetLocalPosition({5, 5, 5});
     eng::SceneObject* go = scene.CreateObject("go", parent);
     go->transform().SetLocalPosition({1, 2, 3});
     MainExtensionMethods::SetPosition(go, 250, -50);
-    EXPECT_EQ(go->transform().localPosition(), eng::Vector3(2.5f, -0.5f, 0));
-    EXPECT_EQ(parent->transform().localPosition(), eng::Vector3(5, 5, 5));
+    EXPECT_EQ(go->transform().LocalPosition(), eng::Vector3(2.5f, -0.5f, 0));
+    EXPECT_EQ(parent->transform().LocalPosition(), eng::Vector3(5, 5, 5));
     MainExtensionMethods::SetPosition(nullptr, 1, 1);  // no object, nothing to place
 }
 

@@ -47,9 +47,9 @@ private:
     void Load() {
         auto dir = eng::DirectoryPackage::Open(eng::test::BuildDir() + "/testdata/config");
         ASSERT_TRUE(dir) << dir.error();
-        eng::Package* pkg = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
+        eng::Package* pkg = h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
         JCManager* mgr = JCManager::Instance();
-        h.engine().Get<eng::RoutineRunner>().Start(mgr->LoadAllConfig(pkg));
+        h.GetEngine().Get<eng::RoutineRunner>().Start(mgr->LoadAllConfig(pkg));
         for (int frame = 0; frame < 20 && !mgr->LoadCompleted; ++frame) {
             h.Frame();
         }

@@ -43,7 +43,7 @@ TEST(ECSHelperTest, BeforeTheWorldNothingChangesAndTheRecorderLogsOnce) {
     EXPECT_EQ(log.Count(eng::LogType::Warning), 1u);
 
     ECSHelper::SetTimeScale(1, 2);  // only the engine's time scale: warned
-    EXPECT_EQ(h.engine().GetClock().TimeScale(), 2.0);
+    EXPECT_EQ(h.GetEngine().GetClock().TimeScale(), 2.0);
     EXPECT_TRUE(log.Contains("ECSHelper.SetTimeScale: no entity world yet"));
     ECSHelper::SetPresentationGroupEnable(false);  // nothing to switch
     TriggerEnterBattleHandlers(1);
@@ -74,7 +74,7 @@ TEST(ECSHelperTest, TheTimeScaleSetsTheSinglePrecisionStepAndTheEnginesScale) {
         auto& counter = world.AddSystem<Probe<1>>(Placement::In<GameLogicBeforeBattleGroup>());
         ECSHelper::SetTimeScale(c.logicScale, c.timeScale);
         EXPECT_EQ(std::bit_cast<uint32_t>(world.GetExistingSystem<GLogicSysGroup>()->TimeStep()), c.stepBits);
-        EXPECT_EQ(h.engine().GetClock().TimeScale(), static_cast<double>(c.timeScale));
+        EXPECT_EQ(h.GetEngine().GetClock().TimeScale(), static_cast<double>(c.timeScale));
         h.RunFrames(c.frames, 1.0 / 30.0);
         EXPECT_NEAR(counter.updates, c.steps, 1) << c.logicScale << " x " << c.timeScale;
     }

@@ -26,14 +26,14 @@ namespace {
 TEST(ApplicationTest, DataFoldersLiveUnderTheSandbox) {
     eng::test::EngineHarness h;
     auto& app = eng::Application::Get();
-    for (const std::string& dir : {app.persistentDataPath(), app.temporaryCachePath(), app.streamingAssetsPath()}) {
+    for (const std::string& dir : {app.PersistentDataPath(), app.TemporaryCachePath(), app.StreamingAssetsPath()}) {
         EXPECT_EQ(dir.rfind(h.sandbox(), 0), 0u) << dir;
         EXPECT_TRUE(std::filesystem::is_directory(dir)) << dir;
     }
     app.OpenURL("https://example.org/");
     EXPECT_EQ(app.OpenedUrls().size(), 1u);
     app.Quit();
-    EXPECT_TRUE(h.engine().QuitRequested());
+    EXPECT_TRUE(h.GetEngine().QuitRequested());
 }
 
 TEST(LocalSettingsTest, ValuesSurviveARestartWithTheirTypes) {
@@ -60,7 +60,7 @@ TEST(LocalSettingsTest, ValuesSurviveARestartWithTheirTypes) {
 TEST(LocalSettingsTest, UnsavedChangesAreSavedOnQuit) {
     eng::test::EngineHarness h;
     eng::LocalSettings::Get().SetInt("k", 5);
-    h.engine().Quit();
+    h.GetEngine().Quit();
     h.Restart();
     EXPECT_EQ(eng::LocalSettings::Get().GetInt("k"), 5);
 }
@@ -127,7 +127,7 @@ TEST(LocalSettingsTest, ADamagedFileThatCannotBeMovedAsideIsNeverSavedOver) {
     EXPECT_FALSE(log.Contains("kept as")) << "never claims a copy it did not make";
     EXPECT_FALSE(s.Save()) << "refused, and logged";
     EXPECT_TRUE(log.Contains("not saved"));
-    h.engine().Quit();
+    h.GetEngine().Quit();
     EXPECT_EQ(eng::Files::ReadAll(path).value_or(""), "{damaged") << "the damaged original stays as it was";
     EXPECT_EQ(eng::Files::ReadAll(path + ".damaged").value_or(""), "old");
 }
@@ -254,7 +254,7 @@ TEST(ApplicationTest, TheDefaultSandboxIsAFolderOnlyThisUserMayEnter) {
         c.before();
         eng::test::LogCapture quiet;
         eng::Engine engine;
-        const std::string sandbox = engine.Get<eng::Application>().sandboxPath();
+        const std::string sandbox = engine.Get<eng::Application>().SandboxPath();
         EXPECT_EQ(sandbox == named, c.sameName) << sandbox;
         EXPECT_EQ(sandbox.rfind(tmp.path(), 0), 0u) << sandbox;
         EXPECT_TRUE(S_ISDIR(modeOf(sandbox)));
@@ -368,7 +368,7 @@ TEST(MainThreadQueueTest, WorkFromOtherThreadsRunsInTheNextFrameInOrder) {
     std::vector<int> seen;
     std::thread t([&] {
         for (int i = 0; i < 3; ++i) {
-            h.engine().Queue().Post([&seen, i] { seen.push_back(i); });
+            h.GetEngine().Queue().Post([&seen, i] { seen.push_back(i); });
         }
     });
     t.join();
@@ -392,7 +392,7 @@ TEST(HostBridgeTest, FakeHostAnswersRecordsAndCallsBackBetweenFrames) {
     eng::test::EngineHarness h;
     EXPECT_EQ(eng::Host::Current(), nullptr);
     auto host = std::make_shared<eng::FakeHost>();
-    eng::Host::Install(h.engine(), host);
+    eng::Host::Install(h.GetEngine(), host);
     host->Respond("getChannel", eng::HostResult::Ok(std::string("gp")));
     auto* bridge = eng::Host::Current();
     ASSERT_EQ(bridge, host.get());

@@ -14,23 +14,23 @@ TEST(SystemInfoTest, EachSandboxIsOneDeviceThatKeepsItsIdentifier) {
     std::string first;
     {
         test::EngineHarness h;
-        first = SystemInfo::Get().deviceUniqueIdentifier();
+        first = SystemInfo::Get().DeviceUniqueIdentifier();
         ASSERT_EQ(first.size(), 32u);
         EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
         h.Restart();
-        EXPECT_EQ(SystemInfo::Get().deviceUniqueIdentifier(), first) << "the same sandbox after a restart";
+        EXPECT_EQ(SystemInfo::Get().DeviceUniqueIdentifier(), first) << "the same sandbox after a restart";
     }
     test::EngineHarness other;
-    EXPECT_NE(SystemInfo::Get().deviceUniqueIdentifier(), first) << "another sandbox is another device";
+    EXPECT_NE(SystemInfo::Get().DeviceUniqueIdentifier(), first) << "another sandbox is another device";
 }
 
 TEST(SystemInfoTest, ASetIdentifierReplacesTheDerivedOneUntilCleared) {
     test::EngineHarness h;
-    const std::string derived = SystemInfo::Get().deviceUniqueIdentifier();
+    const std::string derived = SystemInfo::Get().DeviceUniqueIdentifier();
     SystemInfo::Get().SetDeviceUniqueIdentifier("device-under-test");
-    EXPECT_EQ(SystemInfo::Get().deviceUniqueIdentifier(), "device-under-test");
+    EXPECT_EQ(SystemInfo::Get().DeviceUniqueIdentifier(), "device-under-test");
     SystemInfo::Get().SetDeviceUniqueIdentifier("");
-    EXPECT_EQ(SystemInfo::Get().deviceUniqueIdentifier(), derived);
+    EXPECT_EQ(SystemInfo::Get().DeviceUniqueIdentifier(), derived);
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ protected:
         assets.AddPackage(std::move(pkg));
     }
     eng::test::EngineHarness h;
-    eng::AssetSystem& assets = h.engine().Get<eng::AssetSystem>();
+    eng::AssetSystem& assets = h.GetEngine().Get<eng::AssetSystem>();
     eng::MemoryPackage* mem = nullptr;
 };
 
@@ -150,10 +150,10 @@ TEST_F(PackageTest, RoutineWaitsForTheRequestAndResumesInTheFrameItCompletes) {
         // captures twice.
         eng::Until done{[req] { return req.IsDone(); }};
         co_await std::move(done);
-        resumedAt = h.engine().GetClock().FrameCount();
+        resumedAt = h.GetEngine().GetClock().FrameCount();
         loaded = req.AllAssetObjects().size();
     };
-    h.engine().Get<eng::RoutineRunner>().Start(body());
+    h.GetEngine().Get<eng::RoutineRunner>().Start(body());
     h.RunFrames(3);
     EXPECT_EQ(resumedAt, 2);
     EXPECT_EQ(loaded, 3u);
@@ -303,7 +303,7 @@ TEST_F(DirectoryPackageTest, LoadsTheFilesItsManifestLists) {
     ASSERT_TRUE(pkg) << pkg.error();
     EXPECT_EQ((*pkg)->Name(), "DefaultPackage");
     eng::test::EngineHarness h;
-    eng::Package* added = h.engine().Get<eng::AssetSystem>().AddPackage(std::move(pkg).value());
+    eng::Package* added = h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(pkg).value());
     AssetHandle req = added->LoadAllAssetsAsync("Assets/c/version");
     h.Frame();
     EXPECT_EQ(Names(req), (std::vector<std::string>{"b", "version"}));

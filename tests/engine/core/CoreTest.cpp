@@ -30,7 +30,7 @@ namespace {
 
 TEST(ClockTest, GameTimeScalesRealTimeDoesNot) {
     eng::test::EngineHarness h;
-    auto& c = h.engine().GetClock();
+    auto& c = h.GetEngine().GetClock();
     h.RunFrames(30, 0.1);
     c.SetTimeScale(0);
     h.RunFrames(10, 0.1);
@@ -39,8 +39,8 @@ TEST(ClockTest, GameTimeScalesRealTimeDoesNot) {
     EXPECT_NEAR(c.UnscaledTime(), 4.0, 1e-9);
     EXPECT_NEAR(c.RealtimeSinceStartup(), 4.0, 1e-9);
     h.time().Advance(2.5);  // a hitch between frames moves only real time
-    EXPECT_NEAR(eng::Time::realtimeSinceStartup(), 6.5, 1e-9);
-    EXPECT_EQ(eng::Time::wallUtcMicros(), 1'700'000'000'000'000 + 6'500'000);
+    EXPECT_NEAR(eng::Time::RealtimeSinceStartup(), 6.5, 1e-9);
+    EXPECT_EQ(eng::Time::WallUtcMicros(), 1'700'000'000'000'000 + 6'500'000);
 }
 
 TEST(FrameLoopTest, PhasesRunInTheDocumentedOrder) {
@@ -48,11 +48,11 @@ TEST(FrameLoopTest, PhasesRunInTheDocumentedOrder) {
     std::vector<eng::Phase> seen;
     std::vector<eng::Subscription> hooks;
     for (uint8_t p = static_cast<uint8_t>(eng::Phase::Count); p-- > 0;) {
-        hooks.push_back(h.engine().Loop().Add(static_cast<eng::Phase>(p),
-                                              [&seen, p] { seen.push_back(static_cast<eng::Phase>(p)); }));
+        hooks.push_back(h.GetEngine().Loop().Add(static_cast<eng::Phase>(p),
+                                                 [&seen, p] { seen.push_back(static_cast<eng::Phase>(p)); }));
     }
     bool drainedFirst = false;
-    h.engine().Queue().Post([&] { drainedFirst = seen.empty(); });
+    h.GetEngine().Queue().Post([&] { drainedFirst = seen.empty(); });
     h.Frame();
     ASSERT_EQ(seen.size(), static_cast<size_t>(eng::Phase::Count));
     for (size_t i = 0; i < seen.size(); ++i) {

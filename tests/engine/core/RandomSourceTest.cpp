@@ -23,9 +23,9 @@ std::vector<int32_t> Draws(RandomSource& source, int n, int32_t min, int32_t max
 
 TEST(RandomSourceTest, EqualSeedsGiveEqualSequences) {
     test::EngineHarness a;
-    RandomSource& first = a.engine().Get<RandomSource>();
+    RandomSource& first = a.GetEngine().Get<RandomSource>();
     test::EngineHarness b;
-    RandomSource& second = b.engine().Get<RandomSource>();
+    RandomSource& second = b.GetEngine().Get<RandomSource>();
     first.InitState(7);
     second.InitState(7);
     EXPECT_EQ(first.Seed(), 7U);

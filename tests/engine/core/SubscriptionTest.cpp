@@ -29,14 +29,14 @@ TEST(FrameHookTest, AHookLastsAsLongAsItsHandle) {
     for (const Case& c : cases) {
         eng::test::EngineHarness h;
         int runs = 0;
-        eng::Subscription hook = h.engine().Loop().Add(eng::Phase::LateUpdate, [&] { ++runs; });
-        EXPECT_EQ(h.engine().Loop().Count(eng::Phase::LateUpdate), 1u) << c.name;
+        eng::Subscription hook = h.GetEngine().Loop().Add(eng::Phase::LateUpdate, [&] { ++runs; });
+        EXPECT_EQ(h.GetEngine().Loop().Count(eng::Phase::LateUpdate), 1u) << c.name;
         h.Frame();
         c.end(hook);
         EXPECT_FALSE(hook.Active()) << c.name;
         h.RunFrames(3);
         EXPECT_EQ(runs, 1) << c.name;
-        EXPECT_EQ(h.engine().Loop().Count(eng::Phase::LateUpdate), 0u) << c.name;
+        EXPECT_EQ(h.GetEngine().Loop().Count(eng::Phase::LateUpdate), 0u) << c.name;
     }
 }
 
@@ -44,12 +44,12 @@ TEST(FrameHookTest, AHookRemovedWhileItsPhaseRunsIsNotCalledAgain) {
     eng::test::EngineHarness h;
     std::vector<std::string> seen;
     eng::Subscription second;
-    eng::Subscription first = h.engine().Loop().Add(eng::Phase::Update, [&] {
+    eng::Subscription first = h.GetEngine().Loop().Add(eng::Phase::Update, [&] {
         seen.push_back("first");
         first.Reset();   // itself, while it runs
         second.Reset();  // a later hook of the same phase
     });
-    second = h.engine().Loop().Add(eng::Phase::Update, [&] { seen.push_back("second"); });
+    second = h.GetEngine().Loop().Add(eng::Phase::Update, [&] { seen.push_back("second"); });
     h.RunFrames(2);
     EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
 }

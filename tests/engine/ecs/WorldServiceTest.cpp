@@ -36,11 +36,11 @@ TEST(WorldServiceTest, WorldsRunInTheEntityPhasesWithTheScaledFrameStep) {
         view.trace = &trace;
         view.onUpdate = [&](ProbeBase& p) { deltas.push_back(p.DeltaTime()); };
         std::vector<std::string> phases;
-        auto update = h.engine().Loop().Add(Phase::Update, [&] { trace.push_back("update"); });
-        auto late = h.engine().Loop().Add(Phase::LateUpdate, [&] { trace.push_back("late"); });
+        auto update = h.GetEngine().Loop().Add(Phase::Update, [&] { trace.push_back("update"); });
+        auto late = h.GetEngine().Loop().Add(Phase::LateUpdate, [&] { trace.push_back("late"); });
         h.Frame(0.02);
         EXPECT_EQ(trace, (std::vector<std::string>{"update", "Probe<1>", "Probe<2>", "late"}));
-        h.engine().GetClock().SetTimeScale(3);
+        h.GetEngine().GetClock().SetTimeScale(3);
         h.Frame(0.02);
         ASSERT_EQ(deltas.size(), 2u);
         EXPECT_FLOAT_EQ(deltas[1], 0.06f);

@@ -82,9 +82,9 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
     EXPECT_EQ(Camera::main(), second);
     first->SetEnabled(true);
     EXPECT_EQ(Camera::main(), second) << "order of enabling decides";
-    second->gameObject().SetActive(false);
+    second->GameObject().SetActive(false);
     EXPECT_EQ(Camera::main(), first);
-    DestroyImmediate(&first->gameObject());
+    DestroyImmediate(&first->GameObject());
     EXPECT_EQ(Camera::main(), nullptr);
     (void)untagged;
 }
@@ -92,13 +92,13 @@ TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
 TEST_F(CameraTest, TheFieldOfViewStaysAViewAngle) {
     Camera* cam = MakeCamera("cam");
     cam->SetFieldOfView(200);
-    EXPECT_FLOAT_EQ(cam->fieldOfView(), 179);
+    EXPECT_FLOAT_EQ(cam->FieldOfView(), 179);
     cam->SetFieldOfView(std::nanf(""));
-    EXPECT_FLOAT_EQ(cam->fieldOfView(), 179) << "a value that is no number is ignored";
+    EXPECT_FLOAT_EQ(cam->FieldOfView(), 179) << "a value that is no number is ignored";
     cam->SetFieldOfView(-5);
-    EXPECT_GT(cam->fieldOfView(), 0);
+    EXPECT_GT(cam->FieldOfView(), 0);
     Screen::Get().height = 0;
-    EXPECT_FLOAT_EQ(cam->aspect(), 1) << "no division by a zero height";
+    EXPECT_FLOAT_EQ(cam->Aspect(), 1) << "no division by a zero height";
 }
 
 }  // namespace

@@ -31,16 +31,16 @@ TEST_F(MeshTest, ChannelsHoldWhatWasSet) {
     const std::vector<Color> col(4, Color(1, 0, 0, 1));
     EXPECT_TRUE(m->SetUVs(uv));
     EXPECT_TRUE(m->SetColors(col));
-    EXPECT_EQ(m->vertexCount(), 4);
-    EXPECT_EQ(m->indexCount(), 6);
-    EXPECT_EQ(m->uv(), uv);
-    EXPECT_EQ(m->colors(), col);
+    EXPECT_EQ(m->VertexCount(), 4);
+    EXPECT_EQ(m->IndexCount(), 6);
+    EXPECT_EQ(m->Uv(), uv);
+    EXPECT_EQ(m->Colors(), col);
     m->RecalculateBounds();
     EXPECT_EQ(m->bounds().center, Vector3(0, 0, 0));
     EXPECT_EQ(m->bounds().size(), Vector3(1, 1, 0));
     m->RecalculateNormals();
-    ASSERT_EQ(m->normals().size(), 4u);
-    for (const Vector3& n : m->normals()) {
+    ASSERT_EQ(m->Normals().size(), 4u);
+    for (const Vector3& n : m->Normals()) {
         EXPECT_EQ(n, Vector3(0, 0, -1)) << "clockwise from the front faces -z";
     }
     m->SetBounds(Bounds({0, 0, 0}, {1.5625f, 1.5625f, 0}));
@@ -72,13 +72,13 @@ TEST_F(MeshTest, BadWritesAreRefusedAndChangeNothing) {
     for (const Case& c : cases) {
         MeshPtr m = Quad();
         const std::vector<Vector3> vertices = m->vertices();
-        const std::vector<int32_t> triangles = m->triangles();
+        const std::vector<int32_t> triangles = m->Triangles();
         const size_t errors = log_.Count(LogType::Error);
         EXPECT_FALSE(c.write(*m)) << c.what;
         EXPECT_EQ(log_.Count(LogType::Error), errors + 1) << c.what;
         EXPECT_EQ(m->vertices(), vertices) << c.what;
-        EXPECT_EQ(m->triangles(), triangles) << c.what;
-        EXPECT_TRUE(m->uv().empty()) << c.what;
+        EXPECT_EQ(m->Triangles(), triangles) << c.what;
+        EXPECT_TRUE(m->Uv().empty()) << c.what;
     }
 }
 
@@ -86,57 +86,57 @@ TEST_F(MeshTest, MoreVerticesResizeTheChannelsInUse) {
     MeshPtr m = Quad();
     ASSERT_TRUE(m->SetColors(std::vector<Color>(4, Color(0, 0, 1, 1))));
     ASSERT_TRUE(m->SetVertices(std::vector<Vector3>(6)));
-    ASSERT_EQ(m->colors().size(), 6u);
-    EXPECT_EQ(m->colors()[3], Color(0, 0, 1, 1));
-    EXPECT_EQ(m->colors()[5], Color::White());
-    EXPECT_TRUE(m->uv().empty()) << "an unused channel stays unused";
+    ASSERT_EQ(m->Colors().size(), 6u);
+    EXPECT_EQ(m->Colors()[3], Color(0, 0, 1, 1));
+    EXPECT_EQ(m->Colors()[5], Color::White());
+    EXPECT_TRUE(m->Uv().empty()) << "an unused channel stays unused";
 }
 
 TEST_F(MeshTest, UploadWithoutCpuCopyKeepsTheCountsAndRefusesAccess) {
     MeshPtr m = Quad();
     m->UploadMeshData(false);
-    EXPECT_TRUE(m->isReadable());
+    EXPECT_TRUE(m->IsReadable());
     m->UploadMeshData(true);
-    EXPECT_EQ(m->uploadCount(), 2);
-    EXPECT_FALSE(m->isReadable());
+    EXPECT_EQ(m->UploadCount(), 2);
+    EXPECT_FALSE(m->IsReadable());
     EXPECT_TRUE(m->vertices().empty());
-    EXPECT_EQ(m->vertexCount(), 4);
-    EXPECT_EQ(m->indexCount(), 6);
+    EXPECT_EQ(m->VertexCount(), 4);
+    EXPECT_EQ(m->IndexCount(), 6);
     EXPECT_FALSE(m->SetVertices(std::vector<Vector3>(4)));
     const MeshPtr copy = Mesh::Copy(*m);
-    EXPECT_EQ(copy->vertexCount(), 0) << "nothing left to copy";
-    EXPECT_TRUE(copy->isReadable());
+    EXPECT_EQ(copy->VertexCount(), 0) << "nothing left to copy";
+    EXPECT_TRUE(copy->IsReadable());
     m->Clear();
-    EXPECT_TRUE(m->isReadable());
-    EXPECT_EQ(m->vertexCount(), 0);
+    EXPECT_TRUE(m->IsReadable());
+    EXPECT_EQ(m->VertexCount(), 0);
     EXPECT_TRUE(m->SetVertices(std::vector<Vector3>(2))) << "indices were cleared too";
 }
 
 TEST_F(MeshTest, TheDrawingSideKeepsWhatWasLastUploaded) {
     MeshPtr m = Quad();
     const std::vector<Vector3> quad = m->vertices();
-    EXPECT_TRUE(m->uploaded().vertices.empty()) << "nothing before the first upload";
+    EXPECT_TRUE(m->GetUploaded().vertices.empty()) << "nothing before the first upload";
     m->UploadMeshData(false);
-    EXPECT_EQ(m->uploaded().vertices, quad);
-    EXPECT_EQ(m->uploaded().triangles, m->triangles());
+    EXPECT_EQ(m->GetUploaded().vertices, quad);
+    EXPECT_EQ(m->GetUploaded().triangles, m->Triangles());
     ASSERT_TRUE(m->SetVertices(std::vector<Vector3>(5)));
-    EXPECT_EQ(m->uploaded().vertices, quad) << "edits reach the drawing side only with the next upload";
+    EXPECT_EQ(m->GetUploaded().vertices, quad) << "edits reach the drawing side only with the next upload";
     m->UploadMeshData(true);
-    EXPECT_EQ(m->uploaded().vertices.size(), 5u) << "a released copy moves to the drawing side";
+    EXPECT_EQ(m->GetUploaded().vertices.size(), 5u) << "a released copy moves to the drawing side";
     EXPECT_TRUE(m->vertices().empty());
     m->UploadMeshData(true);
-    EXPECT_EQ(m->uploaded().vertices.size(), 5u) << "uploading a released mesh again loses nothing";
-    EXPECT_TRUE(Mesh::Copy(*m)->uploaded().vertices.empty()) << "a copy has uploaded nothing";
+    EXPECT_EQ(m->GetUploaded().vertices.size(), 5u) << "uploading a released mesh again loses nothing";
+    EXPECT_TRUE(Mesh::Copy(*m)->GetUploaded().vertices.empty()) << "a copy has uploaded nothing";
 }
 
 TEST_F(MeshTest, CopiesAndDestructionFollowTheEngineObjectRules) {
     MeshPtr m = Quad();
     m->MarkDynamic();
-    EXPECT_TRUE(m->isDynamic());
+    EXPECT_TRUE(m->IsDynamic());
     const MeshPtr c = Mesh::Copy(*m);
     EXPECT_NE(c->GetInstanceID(), m->GetInstanceID());
     EXPECT_EQ(c->vertices(), m->vertices());
-    EXPECT_EQ(c->triangles(), m->triangles());
+    EXPECT_EQ(c->Triangles(), m->Triangles());
     const int64_t live = Mesh::LiveCount();
     Destroy(c);
     h_.Frame();

@@ -32,7 +32,7 @@ public:
 protected:
     void OnWillRenderObject() override {
         ++calls;
-        phases.push_back(gameObject().scene().engine().CurrentPhase());
+        phases.push_back(GameObject().scene().GetEngine().CurrentPhase());
     }
 };
 
@@ -71,8 +71,8 @@ TEST_F(RendererTest, TheInstanceMaterialIsMadeOnFirstRequestAndKept) {
     ASSERT_TRUE(own);
     EXPECT_NE(own, shared);
     EXPECT_EQ(own->name, "rock (Instance)");
-    EXPECT_EQ(r->sharedMaterial(), own) << "the copy replaces the shared one for this renderer";
-    EXPECT_EQ(other->sharedMaterial(), shared) << "and for this renderer only";
+    EXPECT_EQ(r->SharedMaterial(), own) << "the copy replaces the shared one for this renderer";
+    EXPECT_EQ(other->SharedMaterial(), shared) << "and for this renderer only";
     EXPECT_EQ(r->material(), own);
     EXPECT_TRUE(r->HasInstanceMaterial());
 
@@ -94,7 +94,7 @@ TEST_F(RendererTest, PropertyBlocksAreCopiedInAndOut) {
     block.SetColor("_BlendColor", {1, 0, 0, 0.5f});
     r->SetPropertyBlock(block);
     block.SetFloat("_Brightness", 9);
-    EXPECT_EQ(r->propertyBlock().GetFloat("_Brightness"), 1.5f) << "the renderer keeps its own copy";
+    EXPECT_EQ(r->PropertyBlock().GetFloat("_Brightness"), 1.5f) << "the renderer keeps its own copy";
 
     MaterialPropertyBlock out;
     out.SetFloat("_Stale", 1);
@@ -102,7 +102,7 @@ TEST_F(RendererTest, PropertyBlocksAreCopiedInAndOut) {
     EXPECT_FALSE(out.HasProperty("_Stale")) << "reading replaces what the block held";
     EXPECT_EQ(out.GetColor("_BlendColor"), Color(1, 0, 0, 0.5f));
     out.Clear();
-    EXPECT_TRUE(out.isEmpty());
+    EXPECT_TRUE(out.IsEmpty());
     r->SetPropertyBlock(out);
     EXPECT_FALSE(r->HasPropertyBlock());
 }
@@ -120,18 +120,18 @@ TEST_F(RendererTest, SortingLayersCountFromDefault) {
     MeshRenderer* r = MakeMesh("r");
     for (const Case& c : cases) {
         r->SetSortingLayerName(c.layer);
-        EXPECT_EQ(r->sortingLayerValue(), c.value) << c.layer;
+        EXPECT_EQ(r->SortingLayerValue(), c.value) << c.layer;
     }
 }
 
 TEST_F(RendererTest, VisibleActiveRenderersGiveTheirObjectsABeforeDrawCall) {
     MeshRenderer* seen = MakeMesh("seen");
-    DrawProbe* seenProbe = seen->gameObject().AddComponent<DrawProbe>();
+    DrawProbe* seenProbe = seen->GameObject().AddComponent<DrawProbe>();
     MeshRenderer* hidden = MakeMesh("hidden");
-    DrawProbe* hiddenProbe = hidden->gameObject().AddComponent<DrawProbe>();
+    DrawProbe* hiddenProbe = hidden->GameObject().AddComponent<DrawProbe>();
     hidden->SetVisible(false);
     MeshRenderer* off = MakeMesh("off");
-    DrawProbe* offProbe = off->gameObject().AddComponent<DrawProbe>();
+    DrawProbe* offProbe = off->GameObject().AddComponent<DrawProbe>();
     off->SetEnabled(false);
     SceneObject* bare = SceneObject::Create("bare");
     DrawProbe* bareProbe = bare->AddComponent<DrawProbe>();
@@ -150,14 +150,14 @@ TEST_F(RendererTest, VisibleActiveRenderersGiveTheirObjectsABeforeDrawCall) {
     EXPECT_EQ(seenProbe->calls, 1) << "a disabled component gets no call";
     EXPECT_EQ(hiddenProbe->calls, 1);
     EXPECT_EQ(offProbe->calls, 1);
-    hidden->gameObject().SetActive(false);
+    hidden->GameObject().SetActive(false);
     h_.Frame();
     EXPECT_EQ(RendererRegistry::Current()->Renderers().size(), 2u) << "inactive objects leave the list";
 }
 
 TEST_F(RendererTest, BeforeDrawCallsComeAfterLateUpdatesAndBeforeEndOfFrameRoutines) {
     MeshRenderer* r = MakeMesh("r");
-    DrawProbe* probe = r->gameObject().AddComponent<DrawProbe>();
+    DrawProbe* probe = r->GameObject().AddComponent<DrawProbe>();
     int callsAtEndOfFrame = -1;
     auto waiter = [&]() -> Routine {
         co_await EndOfFrame{};
@@ -191,17 +191,17 @@ TEST_F(RendererTest, MeshHoldersShareAMeshOrGetTheirOwn) {
     MeshFilter* fb = b->GetComponent<MeshFilter>();
     fa->SetSharedMesh(shared);
     fb->SetSharedMesh(shared);
-    const MeshPtr own = fa->mesh();
+    const MeshPtr own = fa->GetMesh();
     EXPECT_NE(own, shared);
     EXPECT_EQ(own->name, "shared Instance");
     EXPECT_EQ(own->vertices(), shared->vertices());
-    EXPECT_EQ(fa->sharedMesh(), own);
-    EXPECT_EQ(fa->mesh(), own);
-    EXPECT_EQ(fb->sharedMesh(), shared);
+    EXPECT_EQ(fa->SharedMesh(), own);
+    EXPECT_EQ(fa->GetMesh(), own);
+    EXPECT_EQ(fb->SharedMesh(), shared);
     EXPECT_EQ(b->DrawnMesh(), shared.get());
     DestroyImmediate(shared);
     EXPECT_EQ(b->DrawnMesh(), nullptr) << "a destroyed mesh is drawn by nobody";
-    EXPECT_EQ(fb->mesh()->vertexCount(), 0) << "nothing to copy: a new empty mesh";
+    EXPECT_EQ(fb->GetMesh()->VertexCount(), 0) << "nothing to copy: a new empty mesh";
 }
 
 TEST_F(RendererTest, BoundsFollowTheMeshOrSpriteAndTheTransform) {
@@ -218,10 +218,10 @@ TEST_F(RendererTest, BoundsFollowTheMeshOrSpriteAndTheTransform) {
     EXPECT_NEAR(b.size().y, 2, 1e-5f);
 
     SpriteRenderer* s = SceneObject::Create("s")->AddComponent<SpriteRenderer>();
-    EXPECT_EQ(s->sharedMaterial(), UiAssets::Current()->DefaultSpriteMaterial());
+    EXPECT_EQ(s->SharedMaterial(), UiAssets::Current()->DefaultSpriteMaterial());
     s->sprite = Sprite::Create("icon", Texture::Create(64, 32), {}, {0, 0}, 32);
-    EXPECT_EQ(s->localBounds().center, Vector3(1, 0.5f, 0));
-    EXPECT_EQ(s->localBounds().size(), Vector3(2, 1, 0));
+    EXPECT_EQ(s->LocalBounds().center, Vector3(1, 0.5f, 0));
+    EXPECT_EQ(s->LocalBounds().size(), Vector3(2, 1, 0));
 }
 
 TEST_F(RendererTest, SnapshotsListEnabledRenderersInDrawOrder) {
@@ -300,10 +300,10 @@ TEST_F(RendererTest, LayoutsSetRendererFields) {
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     auto* mesh = root->FindChild("mesh")->GetComponent<MeshRenderer>();
     EXPECT_EQ(mesh->sortingLayerName(), "Ground");
-    EXPECT_EQ(mesh->sortingOrder(), 2147483647) << "an order past 32 bits is held to the range";
-    EXPECT_TRUE(mesh->sharedMaterial()->HasProperty("_ClipArea"));
+    EXPECT_EQ(mesh->SortingOrder(), 2147483647) << "an order past 32 bits is held to the range";
+    EXPECT_TRUE(mesh->SharedMaterial()->HasProperty("_ClipArea"));
     auto* sprite = root->FindChild("sprite")->GetComponent<SpriteRenderer>();
-    EXPECT_EQ(sprite->sortingOrder(), -4);
+    EXPECT_EQ(sprite->SortingOrder(), -4);
     EXPECT_EQ(sprite->color, Color(1, 0, 0, 1));
 }
 

@@ -20,33 +20,33 @@ TEST(InputTest, DownAndUpLastOneFrameAndTapsAreNeverLost) {
     h.Frame();
     EXPECT_TRUE(in.GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(in.GetKey(KeyCode::Escape));
-    EXPECT_TRUE(in.anyKey());
+    EXPECT_TRUE(in.AnyKey());
     h.Frame();
     EXPECT_FALSE(in.GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(in.GetKey(KeyCode::Escape));
     in.InjectKey(KeyCode::Escape, false);
     h.Frame();
     EXPECT_TRUE(in.GetKeyUp(KeyCode::Escape));
-    EXPECT_FALSE(in.anyKey());
+    EXPECT_FALSE(in.AnyKey());
 
     // A finger that lands and lifts between two frames shows its landing first.
     in.InjectTouch(3, TouchPhase::Began, {10, 20});
     in.InjectTouch(3, TouchPhase::Ended, {12, 20});
     h.Frame();
-    ASSERT_EQ(in.touchCount(), 1);
+    ASSERT_EQ(in.TouchCount(), 1);
     EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Began);
     h.Frame();
-    ASSERT_EQ(in.touchCount(), 1);
+    ASSERT_EQ(in.TouchCount(), 1);
     EXPECT_EQ(in.GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(in.GetTouch(0).deltaPosition, (Vector2{2, 0}));
     h.Frame();
-    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_EQ(in.TouchCount(), 0);
 
     test::LogCapture log;
     in.InjectTouch(9, TouchPhase::Moved, {1, 1});  // never went down: dropped
     in.InjectMouseButton(7, true);
     h.Frame();
-    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_EQ(in.TouchCount(), 0);
     EXPECT_EQ(log.Count(LogType::Warning), 2u);
     EXPECT_EQ(in.GetTouch(5).fingerId, 0);  // out of range: an empty touch
 }
@@ -69,7 +69,7 @@ public:
     void Note(const char* kind) {
         log->push_back(name() + ":" + kind);
         if (destroyOn == kind) {
-            DestroyImmediate(&gameObject());
+            DestroyImmediate(&GameObject());
         }
     }
     void OnPointerEnter(PointerEventData&) override { Note("enter"); }
@@ -92,7 +92,7 @@ class EventSystemTest : public ::testing::Test, public test::UiFixture {
 protected:
     Recorder* MakeRecorder(const std::string& name, SceneObject* parent, Vector2 centre) {
         Image* img = MakeImage(name, parent, centre, {100, 100});
-        auto* r = img->gameObject().AddComponent<Recorder>();
+        auto* r = img->GameObject().AddComponent<Recorder>();
         r->log = &log_;
         return r;
     }
@@ -161,20 +161,20 @@ TEST_F(EventSystemTest, PointerOverUiAndDispatchToAChosenObject) {
     EXPECT_FALSE(es->IsPointerOverGameObject(0));
     Down({200, 300});
     EXPECT_TRUE(es->IsPointerOverGameObject(0));
-    EXPECT_EQ(es->GetPointer(0)->pointerPress.get(), &a->gameObject());
+    EXPECT_EQ(es->GetPointer(0)->pointerPress.get(), &a->GameObject());
     EXPECT_EQ(es->GetPointer(0)->pressPosition, (Vector2{200, 300}));
     Up({200, 300});
     EXPECT_FALSE(es->IsPointerOverGameObject(0));
 
     // Dispatch to a chosen object reaches only that object; the hierarchy form walks up.
-    SceneObject* child = SceneObject::Create("plain", &a->gameObject());
+    SceneObject* child = SceneObject::Create("plain", &a->GameObject());
     log_.clear();
     PointerEventData data(es);
     EXPECT_FALSE(ExecuteEvents::Execute<IPointerClickHandler>(
         child, [&](IPointerClickHandler& hd) { hd.OnPointerClick(data); }));
     EXPECT_EQ(ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(
                   child, [&](IPointerClickHandler& hd) { hd.OnPointerClick(data); }),
-              &a->gameObject());
+              &a->GameObject());
     EXPECT_EQ(log_, (std::vector<std::string>{"a:click"}));
 
     // The mouse is a pointer of its own, with wheel events to the nearest scroll handler.
@@ -188,7 +188,7 @@ TEST_F(EventSystemTest, PointerOverUiAndDispatchToAChosenObject) {
 
 TEST_F(EventSystemTest, AnEventTriggerForwardsByKind) {
     Image* img = MakeImage("trigger", nullptr, {400, 300}, {100, 100});
-    auto* trig = img->gameObject().AddComponent<EventTrigger>();
+    auto* trig = img->GameObject().AddComponent<EventTrigger>();
     std::vector<std::string> got;
     trig->EntryFor(EventTriggerType::PointerDown).callback.AddListener([&got](BaseEventData&) {
         got.push_back("down");

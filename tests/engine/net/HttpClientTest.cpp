@@ -74,7 +74,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    HttpClient client{h.engine()};
+    HttpClient client{h.GetEngine()};
 };
 
 TEST_F(HttpClientTest, GetsIntoMemoryWithRequestAndResponseHeaders) {
@@ -258,7 +258,7 @@ TEST_F(HttpClientTest, ClientGoesWhileARefusedRequestAwaitsItsFailure) {
     // when the client goes; nothing may be cancelled on the network thread for it.
     std::optional<HttpResponse> out;
     {
-        HttpClient shortLived(h.engine());
+        HttpClient shortLived(h.GetEngine());
         HttpRequest req;
         req.url = "not an address";
         shortLived.Get(req, [&](HttpResponse r) { out = std::move(r); });
@@ -324,7 +324,7 @@ TEST_F(HttpClientTest, CancelledRequestsCompleteNever) {
     req.url = server.Url("/");
     auto id = client.Get(req, [&](HttpResponse) { ++completions; });
     {
-        HttpClient second(h.engine());
+        HttpClient second(h.GetEngine());
         second.Get(req, [&](HttpResponse) { ++completions; });
         ASSERT_TRUE(PumpUntil(
             h, [&] { return server.Requests().size() == 2; }, 400, 0.01));

@@ -65,8 +65,8 @@ TEST(PictureRequestTest, LoadsOverHttpOrFromAFileAndSaysWhyNot) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
-        PictureRequest req(h.engine(), c.url, c.limits);
-        ASSERT_TRUE(eng::test::PumpUntil(h, [&] { return req.isDone(); }));
+        PictureRequest req(h.GetEngine(), c.url, c.limits);
+        ASSERT_TRUE(eng::test::PumpUntil(h, [&] { return req.IsDone(); }));
         if (c.width == 0) {
             EXPECT_NE(req.error().find(c.errorPart), std::string::npos) << req.error();
             EXPECT_EQ(req.picture().width, 0);
@@ -80,7 +80,7 @@ TEST(PictureRequestTest, LoadsOverHttpOrFromAFileAndSaysWhyNot) {
     }
 
     // Gone before its answer: nothing arrives afterwards.
-    auto early = std::make_unique<PictureRequest>(h.engine(), server.Url("/ok.png"));
+    auto early = std::make_unique<PictureRequest>(h.GetEngine(), server.Url("/ok.png"));
     early.reset();
     h.RunFrames(3);
 }

@@ -133,7 +133,7 @@ TEST_F(WebSocketTest, ExchangesMessagesAndReportsTheServersClose) {
     };
     TestWsServer server(opt);
     Events ev;
-    WebSocket ws(h.engine(), server.Url());
+    WebSocket ws(h.GetEngine(), server.Url());
     ws.Attach(ev.Handlers());
     EXPECT_EQ(ws.State(), WebSocketState::Closed);
     EXPECT_FALSE(ws.Send(Bytes({1})));  // not open yet
@@ -170,7 +170,7 @@ TEST_F(WebSocketTest, ClientCloseSendsPendingMessagesThenTheCloseCode) {
     };
     TestWsServer server(opt);
     Events ev;
-    WebSocket ws(h.engine(), server.Url());
+    WebSocket ws(h.GetEngine(), server.Url());
     ws.Attach(ev.Handlers());
     ws.Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return ws.State() == WebSocketState::Open; }));
@@ -203,7 +203,7 @@ TEST_F(WebSocketTest, FailuresEndWithOneErrorAndNoOpening) {
     for (const auto& url : cases) {
         SCOPED_TRACE(url);
         Events ev;
-        WebSocket ws(h.engine(), url);
+        WebSocket ws(h.GetEngine(), url);
         ws.Attach(ev.Handlers());
         ws.Open();
         ASSERT_TRUE(PumpUntil(h, [&] { return ev.Finals() > 0; }));
@@ -215,7 +215,7 @@ TEST_F(WebSocketTest, FailuresEndWithOneErrorAndNoOpening) {
     for (const char* url : {"http://127.0.0.1/", "ws://"}) {
         SCOPED_TRACE(url);
         Events ev;
-        WebSocket ws(h.engine(), url);
+        WebSocket ws(h.GetEngine(), url);
         ws.Attach(ev.Handlers());
         ws.Open();
         ws.Close();
@@ -226,7 +226,7 @@ TEST_F(WebSocketTest, FailuresEndWithOneErrorAndNoOpening) {
     // A socket that then opens shows the network thread went past those closes.
     TestWsServer server;
     Events ev;
-    WebSocket ws(h.engine(), server.Url());
+    WebSocket ws(h.GetEngine(), server.Url());
     ws.Attach(ev.Handlers());
     ws.Open();
     EXPECT_TRUE(PumpUntil(h, [&] { return ev.Has("opened"); }));
@@ -237,7 +237,7 @@ TEST_F(WebSocketTest, PeerDroppingTheConnectionIsAnError) {
     opt.onMessage = [](WsPeer& peer, const std::string&, bool) { peer.Drop(); };
     TestWsServer server(opt);
     Events ev;
-    WebSocket ws(h.engine(), server.Url());
+    WebSocket ws(h.GetEngine(), server.Url());
     ws.Attach(ev.Handlers());
     ws.Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return ev.Has("opened"); }));
@@ -252,7 +252,7 @@ TEST_F(WebSocketTest, CloseWhileConnectingEndsWithClosedAndNeverOpens) {
     opt.completeHandshake = false;
     TestWsServer server(opt);
     Events ev;
-    WebSocket ws(h.engine(), server.Url());
+    WebSocket ws(h.GetEngine(), server.Url());
     ws.Attach(ev.Handlers());
     ws.Open();
     h.RunFrames(3);
@@ -277,7 +277,7 @@ TEST_F(WebSocketTest, MessagesArriveInOrderAndWhole) {
     };
     TestWsServer server(opt);
     Events ev;
-    WebSocket ws(h.engine(), server.Url());
+    WebSocket ws(h.GetEngine(), server.Url());
     ws.Attach(ev.Handlers());
     ws.Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return ev.binaries.size() == 201; }));
@@ -300,7 +300,7 @@ TEST_F(WebSocketTest, OversizeMessageEndsTheSocketWithAnError) {
     Events ev;
     eng::WebSocketOptions wo;
     wo.maxMessageBytes = 1024;
-    WebSocket ws(h.engine(), server.Url(), wo);
+    WebSocket ws(h.GetEngine(), server.Url(), wo);
     ws.Attach(ev.Handlers());
     ws.Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return ev.Finals() > 0; }));
@@ -331,7 +331,7 @@ TEST_F(WebSocketTest, AProtocolViolationOrACloseWithoutItsTcpCloseEndsTheSocketA
         opt.onOpen = [&c](WsPeer& peer) { peer.SendRaw(c.frame); };  // and the server never ends TCP
         TestWsServer server(opt);
         Events ev;
-        WebSocket ws(h.engine(), server.Url());
+        WebSocket ws(h.GetEngine(), server.Url());
         ws.Attach(ev.Handlers());
         const auto start = std::chrono::steady_clock::now();
         ws.Open();
@@ -362,12 +362,12 @@ TEST_F(WebSocketTest, APeerSendingFasterThanTheFramesReadIsHeldBackNotBuffered) 
     Events ev;
     eng::WebSocketOptions wo;
     wo.maxPendingBytes = 4 * kMessage;
-    WebSocket ws(h.engine(), server.Url(), wo);
+    WebSocket ws(h.GetEngine(), server.Url(), wo);
     ws.Attach(ev.Handlers());
     ws.Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return ev.Has("opened"); }));
     // The main thread takes nothing while the network thread reads: what it holds stays bounded.
-    auto& net = h.engine().Get<eng::NetIo>();
+    auto& net = h.GetEngine().Get<eng::NetIo>();
     size_t most = 0;
     for (int i = 0; i < 40; ++i) {
         net.WaitForActivity(0.01);
@@ -389,10 +389,10 @@ TEST_F(WebSocketTest, EventsRunOnTheMainThreadWhileTheFrameDrainsItsQueue) {
     TestWsServer server;
     auto mainThread = std::this_thread::get_id();
     std::vector<bool> onMain;
-    WebSocket ws(h.engine(), server.Url());
+    WebSocket ws(h.GetEngine(), server.Url());
     auto check = [&] {
         onMain.push_back(std::this_thread::get_id() == mainThread &&
-                         h.engine().CurrentPhase() == eng::Phase::DrainQueue);
+                         h.GetEngine().CurrentPhase() == eng::Phase::DrainQueue);
     };
     WebSocket::Handlers hs;
     hs.opened = check;
@@ -417,7 +417,7 @@ TEST_F(WebSocketTest, HandlerMayDestroyItsSocketAndNothingMoreArrives) {
     };
     TestWsServer server(opt);
     int binaries = 0;
-    auto ws = std::make_unique<WebSocket>(h.engine(), server.Url());
+    auto ws = std::make_unique<WebSocket>(h.GetEngine(), server.Url());
     WebSocket::Handlers hs;
     hs.binary = [&](std::span<const uint8_t>) {
         ++binaries;
@@ -436,7 +436,7 @@ TEST_F(WebSocketTest, HandlerMayDestroyItsSocketAndNothingMoreArrives) {
 TEST_F(WebSocketTest, DetachedHandlersHearNothingButTheStateMoves) {
     TestWsServer server;
     Events ev;
-    WebSocket ws(h.engine(), server.Url());
+    WebSocket ws(h.GetEngine(), server.Url());
     ws.Attach(ev.Handlers());
     ws.Detach();
     ws.Open();
@@ -449,7 +449,7 @@ TEST_F(WebSocketTest, DetachedHandlersHearNothingButTheStateMoves) {
 TEST_F(WebSocketTest, SocketOpensOnceAndMayOutliveItsEngine) {
     TestWsServer server;
     Events ev;
-    auto ws = std::make_unique<WebSocket>(h.engine(), server.Url());
+    auto ws = std::make_unique<WebSocket>(h.GetEngine(), server.Url());
     ws->Attach(ev.Handlers());
     ws->Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return ev.Has("opened"); }));
@@ -460,7 +460,7 @@ TEST_F(WebSocketTest, SocketOpensOnceAndMayOutliveItsEngine) {
     EXPECT_EQ(ws->State(), WebSocketState::Closed);
     EXPECT_EQ(ev.Finals(), 1u);
 
-    auto live = std::make_unique<WebSocket>(h.engine(), server.Url());
+    auto live = std::make_unique<WebSocket>(h.GetEngine(), server.Url());
     live->Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return live->State() == WebSocketState::Open; }));
     h.Restart();                              // the engine (and its network thread) goes first
@@ -494,7 +494,7 @@ TEST_F(WebSocketTest, SecureSocketsVerifyTheServer) {
         eng::WebSocketOptions wo;
         wo.tls.extraCaPem = ca.RootPem();
         Events ev;
-        WebSocket ws(h.engine(), server.Url(c.host), wo);
+        WebSocket ws(h.GetEngine(), server.Url(c.host), wo);
         ws.Attach(ev.Handlers());
         ws.Open();
         ASSERT_TRUE(PumpUntil(h, [&] { return ev.Has("opened") || ev.Finals() > 0; }));
@@ -514,7 +514,7 @@ TEST_F(WebSocketTest, UnreadableExtraRootIsAnError) {
     eng::WebSocketOptions wo;
     wo.tls.extraCaPem = "-----BEGIN CERTIFICATE-----\nnot base64\n-----END CERTIFICATE-----\n";
     Events ev;
-    WebSocket ws(h.engine(), "wss://127.0.0.1:1/", wo);
+    WebSocket ws(h.GetEngine(), "wss://127.0.0.1:1/", wo);
     ws.Attach(ev.Handlers());
     ws.Open();
     ASSERT_TRUE(PumpUntil(h, [&] { return ev.Finals() > 0; }));

@@ -74,11 +74,11 @@ TEST_F(NavMeshTest, AgentsWarpOnlyOntoTheMesh) {
     auto* agent = o->AddComponent<NavMeshAgent>();
     EXPECT_TRUE(agent->Warp({3, 1.5f, 4}));
     EXPECT_EQ(o->transform().position(), Vector3(3, 1, 4));
-    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_TRUE(agent->IsOnNavMesh());
     EXPECT_FALSE(agent->Warp({30, 1, 4})) << "nothing walkable near";
     EXPECT_EQ(o->transform().position(), Vector3(3, 1, 4)) << "left where it was";
     agent->areaMask = 4;
-    EXPECT_FALSE(agent->isOnNavMesh()) << "the floor is not among its areas";
+    EXPECT_FALSE(agent->IsOnNavMesh()) << "the floor is not among its areas";
     EXPECT_TRUE(agent->Warp({12.5f, 3, 2}));
     EXPECT_EQ(o->transform().position(), Vector3(12.5f, 3, 2));
 }

@@ -68,13 +68,13 @@ TEST_F(PhysicsTest, DistanceSwitchesAndScaleDecideWhatCounts) {
     box->SetEnabled(false);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 50)) << "disabled";
     box->SetEnabled(true);
-    box->gameObject().SetActive(false);
+    box->GameObject().SetActive(false);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 50)) << "inactive";
-    box->gameObject().SetActive(true);
+    box->GameObject().SetActive(true);
     box->transform().SetLocalScale({1, 1, 4});  // faces now at z 6 and 14
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 50));
     EXPECT_NEAR(hit.point.z, 6, 1e-4f);
-    DestroyImmediate(&box->gameObject());
+    DestroyImmediate(&box->GameObject());
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 50)) << "destroyed";
 }
 

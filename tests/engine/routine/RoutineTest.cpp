@@ -16,9 +16,9 @@ using eng::Routine;
 class RoutineTest : public ::testing::Test {
 protected:
     eng::test::EngineHarness h;
-    eng::RoutineRunner& runner = h.engine().Get<eng::RoutineRunner>();
+    eng::RoutineRunner& runner = h.GetEngine().Get<eng::RoutineRunner>();
     std::vector<int64_t> frames;  // frame count at each resume
-    int64_t Frame() { return h.engine().GetClock().FrameCount(); }
+    int64_t Frame() { return h.GetEngine().GetClock().FrameCount(); }
 };
 
 TEST_F(RoutineTest, RunsToFirstWaitAtStartThenOncePerFrame) {
@@ -40,15 +40,15 @@ TEST_F(RoutineTest, SecondsFollowScaledGameTimeRealSecondsDoNot) {
     double gameResume = -1, realResume = -1;
     auto game = [&]() -> Routine {
         co_await eng::WaitSeconds{1.0};
-        gameResume = h.engine().GetClock().RealtimeSinceStartup();
+        gameResume = h.GetEngine().GetClock().RealtimeSinceStartup();
     };
     auto real = [&]() -> Routine {
         co_await eng::WaitRealSeconds{1.0};
-        realResume = h.engine().GetClock().RealtimeSinceStartup();
+        realResume = h.GetEngine().GetClock().RealtimeSinceStartup();
     };
     runner.Start(game());
     runner.Start(real());
-    h.engine().GetClock().SetTimeScale(0.5);
+    h.GetEngine().GetClock().SetTimeScale(0.5);
     h.RunFrames(59, 1.0 / 60);
     EXPECT_LT(realResume, 0);
     h.Frame(1.0 / 60);
@@ -76,7 +76,7 @@ TEST_F(RoutineTest, EndOfFrameResumesAfterLateUpdateOfTheSameFrame) {
         std::vector<std::string>* order;
         void LateUpdate() override { order->push_back("late"); }
     };
-    auto* obj = h.engine().Get<eng::Scene>().CreateObject("o");
+    auto* obj = h.GetEngine().Get<eng::Scene>().CreateObject("o");
     obj->AddComponent<Late>()->order = &order;
     h.Frame();
     order.clear();
@@ -198,7 +198,7 @@ TEST_F(RoutineTest, StopByHandleStopAllAndSelfStop) {
 }
 
 TEST_F(RoutineTest, ComponentRoutinesStopWithTheirObject) {
-    auto* obj = h.engine().Get<eng::Scene>().CreateObject("o");
+    auto* obj = h.GetEngine().Get<eng::Scene>().CreateObject("o");
     auto* comp = obj->AddComponent<eng::Component>();
     int n = 0;
     auto loop = [&]() -> Routine {

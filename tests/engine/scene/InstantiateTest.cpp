@@ -51,7 +51,7 @@ protected:
 private:
     // The object whose name ends in "(Clone)" above this one (or the top of the tree).
     const SceneObject& Root() const {
-        const SceneObject* o = &gameObject();
+        const SceneObject* o = &GameObject();
         while (!o->name().ends_with("(Clone)") && o->parent()) {
             o = o->parent();
         }
@@ -106,7 +106,7 @@ protected:
     }
 
     test::EngineHarness h;
-    Scene& scene = h.engine().Get<Scene>();
+    Scene& scene = h.GetEngine().Get<Scene>();
 };
 
 TEST_F(InstantiateTest, ACopyKeepsItsComponentsFieldValuesNamesAndFlags) {
@@ -138,10 +138,10 @@ TEST_F(InstantiateTest, ACopyKeepsItsComponentsFieldValuesNamesAndFlags) {
         ASSERT_NE(o, nullptr) << c.path;
         EXPECT_NE(o, original) << c.path;
         EXPECT_NE(o->GetInstanceID(), original->GetInstanceID()) << c.path;
-        EXPECT_EQ(o->activeSelf(), c.active) << c.path;
+        EXPECT_EQ(o->ActiveSelf(), c.active) << c.path;
         EXPECT_EQ(o->layer(), c.layer) << c.path;
         EXPECT_EQ(o->tag(), c.tag) << c.path;
-        EXPECT_EQ(o->transform().localPosition(), c.localPosition) << c.path;
+        EXPECT_EQ(o->transform().LocalPosition(), c.localPosition) << c.path;
         EXPECT_EQ(o->transform().localScale(), c.localScale) << c.path;
         auto* h = o->GetComponent<Holder>();
         ASSERT_NE(h, nullptr) << c.path;
@@ -217,7 +217,7 @@ TEST_F(InstantiateTest, AnInactiveOriginalGivesAnInactiveCopyThatHasNotWoken) {
     g_log.clear();
     SceneObject* copy = Instantiate(*root);
     ASSERT_NE(copy, nullptr);
-    EXPECT_FALSE(copy->activeSelf());
+    EXPECT_FALSE(copy->ActiveSelf());
     h.RunFrames(2);
     EXPECT_TRUE(g_log.empty()) << "no callback of an inactive copy runs";
     copy->SetActive(true);
@@ -262,7 +262,7 @@ TEST_F(InstantiateTest, EachFormPosesTheCopy) {
         ASSERT_NE(c.copy, nullptr) << c.form;
         EXPECT_EQ(c.copy->transform().parent(), c.parent) << c.form;
         EXPECT_TRUE(Near(c.copy->transform().position(), c.world)) << c.form;
-        EXPECT_TRUE(Near(c.copy->transform().localPosition(), c.local)) << c.form;
+        EXPECT_TRUE(Near(c.copy->transform().LocalPosition(), c.local)) << c.form;
     }
     EXPECT_TRUE(Quaternion::Angle(cases[3].copy->transform().rotation(), turn) < 1e-3f);
 }
@@ -279,11 +279,11 @@ TEST_F(InstantiateTest, RectTransformsKeepTheirRectangles) {
     ASSERT_NE(copy, nullptr);
     ASSERT_TRUE(copy->transform().HasKind(Component::kKindRectTransform));
     auto& c = static_cast<RectTransform&>(copy->transform());
-    EXPECT_EQ(c.anchorMin(), rt->anchorMin());
-    EXPECT_EQ(c.anchorMax(), rt->anchorMax());
+    EXPECT_EQ(c.AnchorMin(), rt->AnchorMin());
+    EXPECT_EQ(c.AnchorMax(), rt->AnchorMax());
     EXPECT_EQ(c.pivot(), rt->pivot());
     EXPECT_EQ(c.sizeDelta(), rt->sizeDelta());
-    EXPECT_EQ(c.anchoredPosition(), rt->anchoredPosition());
+    EXPECT_EQ(c.AnchoredPosition(), rt->AnchoredPosition());
 }
 
 TEST_F(InstantiateTest, ACopyUnderANodeOfItsOriginalCopiesTheOriginalTreeOnce) {
@@ -302,9 +302,9 @@ TEST_F(InstantiateTest, TheCopyOfAComponentIsItsCounterpartOnTheCopy) {
     Holder* copy = Instantiate(*original);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, original);
-    EXPECT_EQ(copy->gameObject().name(), "b(Clone)");
+    EXPECT_EQ(copy->GameObject().name(), "b(Clone)");
     EXPECT_EQ(copy->label, "b");
-    EXPECT_EQ(copy->gameObject().FindChild("c")->GetComponent<Holder>()->label, "c");
+    EXPECT_EQ(copy->GameObject().FindChild("c")->GetComponent<Holder>()->label, "c");
 }
 
 TEST_F(InstantiateTest, TemplatesStayOutsideTheSceneAndNeverRun) {
@@ -318,8 +318,8 @@ TEST_F(InstantiateTest, TemplatesStayOutsideTheSceneAndNeverRun) {
     EXPECT_TRUE(g_log.empty()) << "nothing of a template wakes or updates";
     EXPECT_TRUE(tmpl->IsTemplate());
     EXPECT_TRUE(icon->IsTemplate());
-    EXPECT_TRUE(tmpl->activeSelf());
-    EXPECT_FALSE(tmpl->activeInHierarchy());
+    EXPECT_TRUE(tmpl->ActiveSelf());
+    EXPECT_FALSE(tmpl->ActiveInHierarchy());
     EXPECT_EQ(scene.Find("Item"), nullptr);
     EXPECT_EQ(scene.Find("Icon"), nullptr);
     EXPECT_EQ(scene.RootCount(), 0u);

@@ -40,7 +40,7 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override { g_log.clear(); }
     eng::test::EngineHarness h;
-    eng::Scene& scene = h.engine().Get<eng::Scene>();
+    eng::Scene& scene = h.GetEngine().Get<eng::Scene>();
 };
 
 TEST_F(SceneTest, LifecycleRunsInCreationOrderAcrossFrames) {
@@ -66,7 +66,7 @@ TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
     p->onUpdate = [&](Probe& self) {
         if (!added) {
             added = true;
-            self.gameObject().AddComponent<Probe>("C");
+            self.GameObject().AddComponent<Probe>("C");
         }
     };
     h.Frame();
@@ -107,7 +107,7 @@ TEST_F(SceneTest, ObjectDestroyingItselfInUpdateIsSafe) {
     auto* a = scene.CreateObject("a");
     auto* p = a->AddComponent<Probe>("A");
     p->onUpdate = [](Probe& self) {
-        eng::DestroyImmediate(&self.gameObject());
+        eng::DestroyImmediate(&self.GameObject());
         g_log.push_back("after");  // still running inside the destroyed component
     };
     h.Frame();
@@ -129,8 +129,8 @@ TEST_F(SceneTest, DeactivationDisablesSubtreeAndDefersAwake) {
     g_log.clear();
     parent->SetActive(false);
     EXPECT_EQ(g_log, (std::vector<std::string>{"C.OnDisable"}));
-    EXPECT_FALSE(child->activeInHierarchy());
-    EXPECT_TRUE(child->activeSelf());
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
 }
 
 // Enables another object from its own OnEnable or OnDisable, as a dialog that opens its panel does.
@@ -247,7 +247,7 @@ TEST_F(SceneTest, QuitAndTeardownReachComponents) {
     scene.CreateObject("a")->AddComponent<Probe>("A");
     h.Frame();
     g_log.clear();
-    h.engine().Quit();
+    h.GetEngine().Quit();
     EXPECT_EQ(g_log, (std::vector<std::string>{"A.Quit"}));
     g_log.clear();
     h.Restart();

@@ -53,14 +53,14 @@ TEST_F(TransformTest, AChildAnchoredAlongTheTopEdgeSpansItsParent) {
     for (const auto& c : cases) {
         RectTransform* parent = MakeRect("parent", nullptr, {800, 600});
         parent->SetPivot(c.parentPivot);
-        RectTransform* child = MakeRect("child", &parent->gameObject(), {0, 100});
+        RectTransform* child = MakeRect("child", &parent->GameObject(), {0, 100});
         child->SetAnchorMin({0, 1});
         child->SetAnchorMax({1, 1});
         child->SetPivot({0, 1});
         ExpectRect(child->rect(), {0, -100, 800, 100}, c.what);
-        ExpectNear(child->localPosition(), c.local, c.what);
+        ExpectNear(child->LocalPosition(), c.local, c.what);
         child->SetAnchoredPosition({12, -34});
-        ExpectNear(child->localPosition(), c.local + Vector3{12, -34, 0}, c.what);
+        ExpectNear(child->LocalPosition(), c.local + Vector3{12, -34, 0}, c.what);
     }
 }
 
@@ -106,12 +106,12 @@ TEST_F(TransformTest, OffsetsInsetsAndSizesAgreeWithAnchors) {
          {0, 0, 0}},
     };
     for (const auto& c : cases) {
-        RectTransform* child = MakeRect(c.what, &parent->gameObject(), {100, 100});
+        RectTransform* child = MakeRect(c.what, &parent->GameObject(), {100, 100});
         c.apply(*child);
         ExpectRect(child->rect(), c.rect, c.what);
-        ExpectNear(child->localPosition(), c.local, c.what);
+        ExpectNear(child->LocalPosition(), c.local, c.what);
         // Offsets are the corners relative to the anchors, whatever set them.
-        const Vector2 omin = child->offsetMin(), omax = child->offsetMax();
+        const Vector2 omin = child->OffsetMin(), omax = child->OffsetMax();
         EXPECT_NEAR(omax.x - omin.x - child->sizeDelta().x, 0, kEps) << c.what;
         EXPECT_NEAR(omax.y - omin.y - child->sizeDelta().y, 0, kEps) << c.what;
     }
@@ -125,21 +125,21 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     SceneObject* child = SceneObject::Create("child", root);
     child->transform().SetLocalPosition({1, 0, 0});
     ExpectNear(child->transform().position(), {10, 2, 0}, "rotated and scaled parent");
-    ExpectNear(child->transform().lossyScale(), {2, 2, 2}, "lossy scale");
-    ExpectNear(child->transform().eulerAngles(), {0, 0, 90}, "inherited rotation");
+    ExpectNear(child->transform().LossyScale(), {2, 2, 2}, "lossy scale");
+    ExpectNear(child->transform().EulerAngles(), {0, 0, 90}, "inherited rotation");
     ExpectNear(root->transform().InverseTransformPoint({10, 2, 0}), {1, 0, 0}, "back to local");
 
     child->transform().SetPosition({10, 4, 0});
-    ExpectNear(child->transform().localPosition(), {2, 0, 0}, "world position set");
+    ExpectNear(child->transform().LocalPosition(), {2, 0, 0}, "world position set");
 
     // Re-parenting keeps world values by default, local values when asked.
     SceneObject* other = SceneObject::Create("other");
     ASSERT_TRUE(child->transform().SetParent(&other->transform()));
     ExpectNear(child->transform().position(), {10, 4, 0}, "world kept");
     ExpectNear(child->transform().localScale(), {2, 2, 2}, "scale kept");
-    ExpectNear(child->transform().localEulerAngles(), {0, 0, 90}, "rotation kept");
+    ExpectNear(child->transform().LocalEulerAngles(), {0, 0, 90}, "rotation kept");
     ASSERT_TRUE(child->transform().SetParent(&root->transform(), false));
-    ExpectNear(child->transform().localPosition(), {10, 4, 0}, "local kept");
+    ExpectNear(child->transform().LocalPosition(), {10, 4, 0}, "local kept");
     EXPECT_FALSE(root->transform().SetParent(&child->transform()));  // a cycle
 }
 
@@ -170,7 +170,7 @@ TEST_F(TransformTest, EulerAnglesSurviveTheQuaternionRoundTrip) {
     const std::vector<Vector3> angles = {{0, 0, 0}, {0, 0, 90}, {30, 0, 0}, {0, 45, 0}, {10, 20, 30}, {350, 200, 5}};
     for (const Vector3& e : angles) {
         const Quaternion q = Quaternion::Euler(e);
-        const Quaternion back = Quaternion::Euler(q.eulerAngles());
+        const Quaternion back = Quaternion::Euler(q.EulerAngles());
         EXPECT_LT(Quaternion::Angle(q, back), 0.01f) << e.x << "," << e.y << "," << e.z;
     }
     ExpectNear(Quaternion::Euler({0, 0, 90}) * Vector3{1, 0, 0}, {0, 1, 0}, "z turns x to y");
@@ -201,18 +201,18 @@ TEST_F(TransformTest, ChangedFlagReachesDescendants) {
     p->transform().SetHasChanged(false);
     c->transform().SetHasChanged(false);
     c->transform().SetLocalScale({2, 2, 2});
-    EXPECT_FALSE(p->transform().hasChanged());
-    EXPECT_TRUE(c->transform().hasChanged());
+    EXPECT_FALSE(p->transform().HasChanged());
+    EXPECT_TRUE(c->transform().HasChanged());
     c->transform().SetHasChanged(false);
     p->transform().SetLocalPosition({1, 1, 1});
-    EXPECT_TRUE(c->transform().hasChanged());
+    EXPECT_TRUE(c->transform().HasChanged());
 }
 
 TEST_F(TransformTest, CornersAndRelativeBounds) {
     RectTransform* root = MakeRect("root", nullptr, {200, 100});
-    RectTransform* a = MakeRect("a", &root->gameObject(), {20, 10});
+    RectTransform* a = MakeRect("a", &root->GameObject(), {20, 10});
     a->SetAnchoredPosition({50, 0});
-    RectTransform* b = MakeRect("b", &a->gameObject(), {10, 10});
+    RectTransform* b = MakeRect("b", &a->GameObject(), {10, 10});
     b->SetAnchoredPosition({0, 30});
     root->transform().SetLocalPosition({1000, 0, 0});  // world offset does not matter to bounds
     const auto wc = a->GetWorldCorners();

@@ -174,7 +174,7 @@ TEST_F(TweenTest, DelayUnscaledTimeAndControl) {
         .SetEase(Ease::Linear)
         .SetUpdate(true);
     TweenManager::Get().To<float>([&s] { return s; }, [&s](const float& v) { s = v; }, 1, 1).SetEase(Ease::Linear);
-    h_.engine().GetClock().SetTimeScale(0);
+    h_.GetEngine().GetClock().SetTimeScale(0);
     h_.Frame(0.5f);
     EXPECT_FLOAT_EQ(u, 0.5f);
     EXPECT_EQ(s, 0);
@@ -227,7 +227,7 @@ TEST_F(TweenTest, ATweenOnADestroyedObjectEndsWithoutWriting) {
     Sequence& seq = TweenManager::Get().NewSequence();
     seq.Append(DOScale(*rt, 2, 1)).Join(FloatTween(1, 1).SetEase(Ease::Linear));
     h_.Frame(0.5f);
-    EXPECT_FLOAT_EQ(rt->anchoredPosition().x, 50);
+    EXPECT_FLOAT_EQ(rt->AnchoredPosition().x, 50);
     const int before = calls;
     Destroy(o);
     h_.Frame(0.1f);  // the object goes at the end of this frame
@@ -258,9 +258,9 @@ TEST_F(TweenTest, ShortcutsAndKillByTarget) {
     EXPECT_EQ(DOKill(img, true), 2);        // completes colour and fill
     EXPECT_EQ(img->color(), (Color{1, 0, 0, 1}));
     EXPECT_FLOAT_EQ(img->fillAmount(), 0.2f);
-    const Vector3 at = o->transform().localPosition();
+    const Vector3 at = o->transform().LocalPosition();
     h_.Frame(0.25f);
-    EXPECT_EQ(o->transform().localPosition(), at);
+    EXPECT_EQ(o->transform().LocalPosition(), at);
     EXPECT_EQ(rt->sizeDelta(), (Vector2{150, 100}));
     EXPECT_FLOAT_EQ(group->alpha(), 0.25f);
 }
@@ -269,12 +269,12 @@ TEST_F(TweenTest, JumpsArcAndLand) {
     SceneObject* o = SceneObject::Create("o");
     DOLocalJump(o->transform(), {100, 0, 0}, 10, 2, 1).SetEase(Ease::Linear);
     h_.Frame(0.25f);  // the top of the first arc
-    EXPECT_NEAR(o->transform().localPosition().x, 25, 1e-4);
-    EXPECT_NEAR(o->transform().localPosition().y, 10, 1e-4);
+    EXPECT_NEAR(o->transform().LocalPosition().x, 25, 1e-4);
+    EXPECT_NEAR(o->transform().LocalPosition().y, 10, 1e-4);
     h_.Frame(0.25f);  // between the arcs
-    EXPECT_NEAR(o->transform().localPosition().y, 0, 1e-4);
+    EXPECT_NEAR(o->transform().LocalPosition().y, 0, 1e-4);
     h_.Frame(1);
-    EXPECT_EQ(o->transform().localPosition(), (Vector3{100, 0, 0}));
+    EXPECT_EQ(o->transform().LocalPosition(), (Vector3{100, 0, 0}));
 }
 
 TEST_F(TweenTest, ShakesAreSeededAndComeBack) {
@@ -306,9 +306,9 @@ TEST_F(TweenTest, ShakesAreSeededAndComeBack) {
     o->transform().SetLocalPosition({5, 5, 0});
     DOShakePosition(o->transform(), 1, {});
     h_.Frame(0.33f);
-    EXPECT_NE(o->transform().localPosition(), (Vector3{5, 5, 0}));
+    EXPECT_NE(o->transform().LocalPosition(), (Vector3{5, 5, 0}));
     h_.RunFor(1);
-    EXPECT_EQ(o->transform().localPosition(), (Vector3{5, 5, 0}));
+    EXPECT_EQ(o->transform().LocalPosition(), (Vector3{5, 5, 0}));
 }
 
 }  // namespace

@@ -12,10 +12,10 @@ class GradientTest : public ::testing::Test, public test::UiFixture {};
 TEST_F(GradientTest, TintsByHeightWithinTheMesh) {
     Image* img = MakeImage("img", nullptr, {400, 300}, {10, 20});
     img->SetColor({1, 1, 1, 0.5f});
-    auto* g = img->gameObject().AddComponent<Gradient>();
+    auto* g = img->GameObject().AddComponent<Gradient>();
     g->SetTopColor({1, 0, 0, 1});
     g->SetBottomColor({0, 0, 1, 1});
-    const auto& vh = img->mesh();
+    const auto& vh = img->GetMesh();
     ASSERT_EQ(vh.vertices.size(), 4u);
     for (const UIVertex& v : vh.vertices) {
         if (v.position.y > 0) {
@@ -25,14 +25,14 @@ TEST_F(GradientTest, TintsByHeightWithinTheMesh) {
         }
     }
     g->SetEnabled(false);
-    EXPECT_EQ(img->mesh().vertices[0].color, (Color32{255, 255, 255, 128})) << "off: the own colour";
+    EXPECT_EQ(img->GetMesh().vertices[0].color, (Color32{255, 255, 255, 128})) << "off: the own colour";
 }
 
 TEST_F(GradientTest, AFlatMeshTakesTheTopColour) {
     Image* img = MakeImage("img", nullptr, {400, 300}, {10, 0});
-    auto* g = img->gameObject().AddComponent<Gradient>();
+    auto* g = img->GameObject().AddComponent<Gradient>();
     g->SetTopColor({0, 1, 0, 1});
-    for (const UIVertex& v : img->mesh().vertices) {
+    for (const UIVertex& v : img->GetMesh().vertices) {
         EXPECT_EQ(v.color, (Color32{0, 255, 0, 255}));
     }
 }

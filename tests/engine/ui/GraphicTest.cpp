@@ -20,20 +20,20 @@ class GraphicTest : public ::testing::Test, public test::UiFixture {};
 TEST_F(GraphicTest, ChangesRebuildOnceAtTheEndOfTheFrame) {
     Image* img = MakeImage("img", nullptr, {400, 300}, {100, 50});
     h.Frame();
-    const uint32_t base = img->rebuildCount();
-    EXPECT_FALSE(img->verticesDirty());
+    const uint32_t base = img->RebuildCount();
+    EXPECT_FALSE(img->VerticesDirty());
     img->SetColor({1, 0, 0, 1});
     img->SetFillAmount(0.5f);
     img->rectTransform()->SetSizeDelta({20, 20});
-    EXPECT_TRUE(img->verticesDirty());
+    EXPECT_TRUE(img->VerticesDirty());
     h.Frame();
-    EXPECT_EQ(img->rebuildCount(), base + 1);
+    EXPECT_EQ(img->RebuildCount(), base + 1);
     img->SetColor({1, 0, 0, 1});  // the same colour: nothing to do
     h.Frame();
-    EXPECT_EQ(img->rebuildCount(), base + 1);
-    ASSERT_EQ(img->mesh().vertices.size(), 4u);
-    EXPECT_EQ(img->mesh().vertices[0].color, (Color32{255, 0, 0, 255}));
-    EXPECT_EQ(img->mesh().vertices[0].position, (Vector3{-10, -10, 0}));
+    EXPECT_EQ(img->RebuildCount(), base + 1);
+    ASSERT_EQ(img->GetMesh().vertices.size(), 4u);
+    EXPECT_EQ(img->GetMesh().vertices[0].color, (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(img->GetMesh().vertices[0].position, (Vector3{-10, -10, 0}));
 }
 
 TEST_F(GraphicTest, ImagesDrawByTypeAndFill) {
@@ -65,7 +65,7 @@ TEST_F(GraphicTest, ImagesDrawByTypeAndFill) {
         img->SetFillMethod(c.method);
         img->SetFillAmount(c.amount);
         img->SetFillOrigin(c.origin);
-        const auto& v = img->mesh().vertices;
+        const auto& v = img->GetMesh().vertices;
         EXPECT_EQ(v.size(), c.quads * 4) << c.what;
         float maxX = -1e9f;
         for (const auto& vx : v) {
@@ -77,10 +77,10 @@ TEST_F(GraphicTest, ImagesDrawByTypeAndFill) {
 
 TEST_F(GraphicTest, TextDrawsOneQuadPerCharacterFromTheTopLeft) {
     RectTransform* rt = MakeRect("t", nullptr, {400, 300}, {100, 48});
-    auto* text = rt->gameObject().AddComponent<Text>();
+    auto* text = rt->GameObject().AddComponent<Text>();
     text->SetFontSize(20);
     text->SetText("a b<color=#00ff00>c</color>");
-    const auto& v = text->mesh().vertices;
+    const auto& v = text->GetMesh().vertices;
     ASSERT_EQ(v.size(), 12u);  // a, b, c: the space and the tags draw nothing
     // First quad: top-left, top-right, bottom-right, bottom-left, within the first line.
     EXPECT_EQ(v[0].position, (Vector3{-50, 22, 0}));
@@ -90,10 +90,10 @@ TEST_F(GraphicTest, TextDrawsOneQuadPerCharacterFromTheTopLeft) {
     EXPECT_FLOAT_EQ(v[4].position.x, -30);  // b after the space
     EXPECT_EQ(v[8].color, (Color32{0, 255, 0, 255}));
     text->SetAlignment(TextAnchor::MiddleCenter);
-    EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.x, -20);  // a line 40 wide, centred
-    EXPECT_FLOAT_EQ(text->mesh().vertices[0].position.y, 10);   // the 24-high block, centred
+    EXPECT_FLOAT_EQ(text->GetMesh().vertices[0].position.x, -20);  // a line 40 wide, centred
+    EXPECT_FLOAT_EQ(text->GetMesh().vertices[0].position.y, 10);   // the 24-high block, centred
     text->SetFontSize(0);
-    EXPECT_TRUE(text->mesh().vertices.empty());
+    EXPECT_TRUE(text->GetMesh().vertices.empty());
 }
 
 TEST_F(GraphicTest, EffectsCopyTheVerticesBehindTheOriginals) {
@@ -104,10 +104,10 @@ TEST_F(GraphicTest, EffectsCopyTheVerticesBehindTheOriginals) {
     };
     for (const Case& c : std::vector<Case>{{"shadow", false, 1}, {"outline", true, 4}}) {
         Image* img = MakeImage(c.what, nullptr, {400, 300}, {10, 10});
-        Shadow* fx = c.outline ? img->gameObject().AddComponent<Outline>() : img->gameObject().AddComponent<Shadow>();
+        Shadow* fx = c.outline ? img->GameObject().AddComponent<Outline>() : img->GameObject().AddComponent<Shadow>();
         fx->SetEffectDistance({2, -3});
         fx->SetEffectColor({0, 0, 0, 1});
-        const auto& vh = img->mesh();
+        const auto& vh = img->GetMesh();
         ASSERT_EQ(vh.vertices.size(), 4 * (c.copies + 1)) << c.what;
         ASSERT_EQ(vh.indices.size(), 6 * (c.copies + 1)) << c.what;
         // The originals come last and keep their place and colour.
@@ -119,7 +119,7 @@ TEST_F(GraphicTest, EffectsCopyTheVerticesBehindTheOriginals) {
             EXPECT_LT(static_cast<size_t>(i), vh.vertices.size()) << c.what;
         }
         fx->SetEnabled(false);
-        EXPECT_EQ(img->mesh().vertices.size(), 4u) << c.what;
+        EXPECT_EQ(img->GetMesh().vertices.size(), 4u) << c.what;
     }
 }
 
@@ -133,16 +133,16 @@ TEST_F(GraphicTest, MaterialsAndAlpha) {
     img->SetMaterial(grey);
     EXPECT_EQ(img->material(), grey);
     img->SetMaterial(nullptr);
-    EXPECT_EQ(img->material(), img->defaultMaterial());
+    EXPECT_EQ(img->material(), img->DefaultMaterial());
 
-    SceneObject* panel = &MakeRect("panel", nullptr, {400, 300}, {100, 100})->gameObject();
+    SceneObject* panel = &MakeRect("panel", nullptr, {400, 300}, {100, 100})->GameObject();
     auto* group = panel->AddComponent<CanvasGroup>();
     Image* inner = MakeImage("inner", panel, {400, 300}, {10, 10});
     inner->SetColor({1, 1, 1, 0.5f});
     group->SetAlpha(0.5f);
     inner->SetCanvasRendererAlpha(0.5f);
     EXPECT_FLOAT_EQ(inner->EffectiveAlpha(), 0.125f);
-    auto* innerGroup = inner->gameObject().AddComponent<CanvasGroup>();
+    auto* innerGroup = inner->GameObject().AddComponent<CanvasGroup>();
     innerGroup->ignoreParentGroups = true;
     EXPECT_FLOAT_EQ(inner->EffectiveAlpha(), 0.25f);
 }

@@ -49,8 +49,8 @@ TEST_F(LayoutTemplateTest, ATemplateIsWiredButSleepsOutsideTheSceneUntilCopied) 
     h.RunFrames(2);
     EXPECT_EQ(g_wakes, 0);
     EXPECT_TRUE(tmpl->IsTemplate());
-    EXPECT_TRUE(tmpl->activeSelf()) << "the flags are the layout's";
-    EXPECT_FALSE(tmpl->FindChild("Body")->activeSelf());
+    EXPECT_TRUE(tmpl->ActiveSelf()) << "the flags are the layout's";
+    EXPECT_FALSE(tmpl->FindChild("Body")->ActiveSelf());
     EXPECT_EQ(SceneObject::Find("Card"), nullptr);
     EXPECT_EQ(tmpl->GetComponent<Sleeper>()->button, tmpl->FindChild("Body/btn")->GetComponent<Button>());
 
@@ -59,7 +59,7 @@ TEST_F(LayoutTemplateTest, ATemplateIsWiredButSleepsOutsideTheSceneUntilCopied) 
     EXPECT_EQ(g_wakes, 1);
     EXPECT_EQ(SceneObject::Find("Card(Clone)"), copy);
     EXPECT_EQ(copy->GetComponent<Sleeper>()->button, copy->FindChild("Body/btn")->GetComponent<Button>());
-    EXPECT_FALSE(copy->FindChild("Body")->activeSelf());
+    EXPECT_FALSE(copy->FindChild("Body")->ActiveSelf());
 }
 
 TEST(LayoutTemplateNoEngineTest, WithoutAnEngineThereIsNoTemplate) {

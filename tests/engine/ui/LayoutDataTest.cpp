@@ -171,9 +171,9 @@ TEST_F(LayoutBuildTest, BuildingSetsFieldsWiresReferencesAndListeners) {
     auto tree = ParseLayout(doc);
     ASSERT_TRUE(tree);
     std::vector<std::string> problems;
-    SceneObject* root = LayoutBuilder::Build(*tree, &canvas->gameObject(), &problems);
+    SceneObject* root = LayoutBuilder::Build(*tree, &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
-    EXPECT_TRUE(root->activeSelf());
+    EXPECT_TRUE(root->ActiveSelf());
     auto has = [&](const std::string& part) {
         for (const auto& p : problems) {
             if (p.find(part) != std::string::npos) {
@@ -223,15 +223,15 @@ TEST_F(LayoutBuildTest, IntegerFieldsHoldNumbersPastTheirRangeToIt) {
     auto tree = ParseLayout(doc);
     ASSERT_TRUE(tree);
     std::vector<std::string> problems;
-    SceneObject* root = LayoutBuilder::Build(*tree, &canvas->gameObject(), &problems);
+    SceneObject* root = LayoutBuilder::Build(*tree, &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
-    EXPECT_EQ(root->GetComponent<Canvas>()->sortingOrder(), 2147483647);
-    const auto padding = root->GetComponent<VerticalLayoutGroup>()->padding();
+    EXPECT_EQ(root->GetComponent<Canvas>()->SortingOrder(), 2147483647);
+    const auto padding = root->GetComponent<VerticalLayoutGroup>()->GetPadding();
     EXPECT_EQ(padding.left, -2147483647 - 1);
     EXPECT_EQ(padding.right, 3) << "cut toward zero";
     EXPECT_EQ(padding.top, 2147483647);
     EXPECT_EQ(padding.bottom, -2);
-    EXPECT_EQ(root->FindChild("txt")->GetComponent<Text>()->fontSize(), 0);
+    EXPECT_EQ(root->FindChild("txt")->GetComponent<Text>()->FontSize(), 0);
 }
 
 TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
@@ -244,7 +244,7 @@ TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
     opt.linkType = "TestLink";
     const LayoutNode tree = SynthesizeLayout("DlgSettings", widgets, opt);
     std::vector<std::string> problems;
-    SceneObject* root = LayoutBuilder::Build(tree, &canvas->gameObject(), &problems);
+    SceneObject* root = LayoutBuilder::Build(tree, &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     EXPECT_TRUE(CheckLayout(*root, widgets).empty());
@@ -287,7 +287,7 @@ TEST_F(LayoutBuildTest, ASynthesisedLayoutBuildsBindsAndClicks) {
 TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsWrong) {
     std::vector<WidgetSpec> widgets = {{"goInfoPanel", WidgetKind::Registered, "TestPanel"},
                                        {"txtTitle", WidgetKind::Txt, {}}};
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->gameObject());
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject());
     ASSERT_TRUE(root);
     SceneObject* other = root->FindChild("goInfoPanel/_btnOther");
     ASSERT_TRUE(other);
@@ -301,7 +301,7 @@ TEST_F(LayoutBuildTest, ReferenceFieldsGetWiredChildrenAndTheCheckerNamesWhatIsW
     const std::string doc = R"({"name":"Authored","children":[
         {"name":"goInfoPanel","components":[{"type":"TestPanel","fields":{"goExtra":"goInfoPanel"}}]},
         {"name":"btnClose","components":[{"type":"Text"}]}]})";
-    SceneObject* authored = LayoutBuilder::Build(*ParseLayout(doc), &canvas->gameObject());
+    SceneObject* authored = LayoutBuilder::Build(*ParseLayout(doc), &canvas->GameObject());
     widgets.push_back({"btnClose", WidgetKind::Btn, {}});
     const auto problems = CheckLayout(*authored, widgets);
     EXPECT_EQ(problems, (std::vector<std::string>{"'goInfoPanel' leaves its reference '_btnOther' unset",
@@ -316,7 +316,7 @@ TEST_F(LayoutBuildTest, ATypeThatCountsAsAScrollViewTakesItsFieldsAndIsSynthesis
                     {"type":"TestPanel"}],
       "children":[{"name":"C","rect":{"sizeDelta":[200,500]}},{"name":"Cell","rect":{"sizeDelta":[10,10]}}]})";
     std::vector<std::string> problems;
-    SceneObject* built = LayoutBuilder::Build(*ParseLayout(doc), &canvas->gameObject(), &problems);
+    SceneObject* built = LayoutBuilder::Build(*ParseLayout(doc), &canvas->GameObject(), &problems);
     ASSERT_TRUE(built);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     auto* scroller = built->GetComponent<TestScroller>();
@@ -332,12 +332,12 @@ TEST_F(LayoutBuildTest, ATypeThatCountsAsAScrollViewTakesItsFieldsAndIsSynthesis
     // Synthesised: a scroll view's viewport and content, a child for its own reference, none
     // for the optional one.
     const std::vector<WidgetSpec> widgets = {{"svfCards", WidgetKind::Registered, "TestScroller"}};
-    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->gameObject(), &problems);
+    SceneObject* root = LayoutBuilder::Build(SynthesizeLayout("Dlg", widgets), &canvas->GameObject(), &problems);
     ASSERT_TRUE(root);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     auto* made = root->FindChild("svfCards")->GetComponent<TestScroller>();
     ASSERT_TRUE(made);
-    EXPECT_EQ(made->viewport(), root->FindChild("svfCards/Viewport")->GetComponent<RectTransform>());
+    EXPECT_EQ(made->Viewport(), root->FindChild("svfCards/Viewport")->GetComponent<RectTransform>());
     EXPECT_EQ(made->content(), root->FindChild("svfCards/Viewport/Content")->GetComponent<RectTransform>());
     EXPECT_EQ(made->cell, root->FindChild("svfCards/cellTemplate")->GetComponent<RectTransform>());
     EXPECT_EQ(made->spare, nullptr);
@@ -348,7 +348,7 @@ TEST_F(LayoutBuildTest, ATypeThatCountsAsAScrollViewTakesItsFieldsAndIsSynthesis
     // The checker names a base's reference left unset, never an optional one.
     const std::string authored = R"({"name":"A","children":[{"name":"svfCards","rect":{"sizeDelta":[100,100]},
       "components":[{"type":"TestScroller","fields":{"cellTemplate":"svfCards"}}]}]})";
-    SceneObject* a = LayoutBuilder::Build(*ParseLayout(authored), &canvas->gameObject());
+    SceneObject* a = LayoutBuilder::Build(*ParseLayout(authored), &canvas->GameObject());
     ASSERT_TRUE(a);
     EXPECT_EQ(CheckLayout(*a, widgets), (std::vector<std::string>{"'svfCards' leaves its reference 'content' unset"}));
 
@@ -372,7 +372,7 @@ TEST_F(LayoutBuildTest, LayoutsLoadThroughThePackages) {
         pkg->Add("layouts", "layouts/dlg.json", R"({"name":"FromPackage","components":[{"type":"CanvasGroup"}]})"));
     ASSERT_TRUE(pkg->Add("layouts", "layouts/bad.json", "{not json"));
     Package* p = AssetSystem::Get().AddPackage(std::move(pkg));
-    SceneObject* root = LayoutBuilder::Load(*p, "layouts/dlg.json", &canvas->gameObject());
+    SceneObject* root = LayoutBuilder::Load(*p, "layouts/dlg.json", &canvas->GameObject());
     ASSERT_TRUE(root);
     EXPECT_TRUE(root->GetComponent<CanvasGroup>());
     test::LogCapture log;
@@ -383,18 +383,18 @@ TEST_F(LayoutBuildTest, LayoutsLoadThroughThePackages) {
 }
 
 TEST_F(LayoutBuildTest, SnapshotsListWhatWouldBeDrawn) {
-    SceneObject* panel = &MakeRect("panel", nullptr, {400, 300}, {400, 300})->gameObject();
+    SceneObject* panel = &MakeRect("panel", nullptr, {400, 300}, {400, 300})->GameObject();
     auto* group = panel->AddComponent<CanvasGroup>();
     Image* img = MakeImage("img", panel, {400, 300}, {100, 100});
     img->SetSprite(Sprite::Create("icon_gold", nullptr, {0, 0, 10, 10}));
-    auto* btn = MakeImage("btn", nullptr, {100, 100}, {50, 50})->gameObject().AddComponent<Button>();
+    auto* btn = MakeImage("btn", nullptr, {100, 100}, {50, 50})->GameObject().AddComponent<Button>();
     btn->SetInteractable(false);
     RectTransform* view = MakeRect("view", nullptr, {700, 500}, {50, 50});
-    view->gameObject().AddComponent<RectMask2D>();
-    MakeImage("clipped", &view->gameObject(), {100, 500}, {20, 20});
+    view->GameObject().AddComponent<RectMask2D>();
+    MakeImage("clipped", &view->GameObject(), {100, 500}, {20, 20});
     Canvas* top = MakeCanvas("Top", 3);
-    RectTransform* label = MakeRect("label", &top->gameObject(), {400, 50}, {200, 30});
-    label->gameObject().AddComponent<Text>()->SetText("Hello");
+    RectTransform* label = MakeRect("label", &top->GameObject(), {400, 50}, {200, 30});
+    label->GameObject().AddComponent<Text>()->SetText("Hello");
     h.Frame();
 
     UiSnapshot s = UiSnapshot::Capture();
@@ -423,7 +423,7 @@ TEST_F(LayoutBuildTest, SnapshotsListWhatWouldBeDrawn) {
 }
 
 TEST_F(LayoutBuildTest, TheDriverFailsNamingWhatWasHitInstead) {
-    MakeImage("target", nullptr, {400, 300}, {100, 100})->gameObject().AddComponent<Button>();
+    MakeImage("target", nullptr, {400, 300}, {100, 100})->GameObject().AddComponent<Button>();
     MakeImage("cover", nullptr, {400, 300}, {200, 200});
     h.Frame();
     test::UiDriver ui(h);

@@ -19,8 +19,8 @@ namespace {
 class LayoutTest : public ::testing::Test, public test::UiFixture {
 protected:
     RectTransform* Child(RectTransform* parent, const std::string& name, float prefW, float prefH) {
-        RectTransform* rt = MakeRect(name, &parent->gameObject(), {0, 0}, {10, 10});
-        auto* le = rt->gameObject().AddComponent<LayoutElement>();
+        RectTransform* rt = MakeRect(name, &parent->GameObject(), {0, 0}, {10, 10});
+        auto* le = rt->GameObject().AddComponent<LayoutElement>();
         le->SetPreferredWidth(prefW);
         le->SetPreferredHeight(prefH);
         return rt;
@@ -29,10 +29,10 @@ protected:
 
 TEST_F(LayoutTest, AVerticalGroupPrefersItsChildrenAndPaddingAndItsFitterAppliesIt) {
     RectTransform* box = MakeRect("box", nullptr, {400, 300}, {200, 10});
-    auto* group = box->gameObject().AddComponent<VerticalLayoutGroup>();
+    auto* group = box->GameObject().AddComponent<VerticalLayoutGroup>();
     group->SetPadding({0, 0, 5, 5});
     group->SetSpacing(10);
-    auto* fitter = box->gameObject().AddComponent<ContentSizeFitter>();
+    auto* fitter = box->GameObject().AddComponent<ContentSizeFitter>();
     fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     std::vector<RectTransform*> kids;
     for (int i = 0; i < 3; ++i) {
@@ -53,8 +53,8 @@ TEST_F(LayoutTest, AVerticalGroupPrefersItsChildrenAndPaddingAndItsFitterApplies
 
 TEST_F(LayoutTest, DirtyLayoutsRebuildAtTheEndOfTheFrame) {
     RectTransform* box = MakeRect("box", nullptr, {400, 300}, {200, 10});
-    box->gameObject().AddComponent<VerticalLayoutGroup>();
-    box->gameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    box->GameObject().AddComponent<VerticalLayoutGroup>();
+    box->GameObject().AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     RectTransform* a = Child(box, "a", 10, 30);
     h.Frame();
     EXPECT_FLOAT_EQ(box->rect().height, 30);
@@ -63,11 +63,11 @@ TEST_F(LayoutTest, DirtyLayoutsRebuildAtTheEndOfTheFrame) {
     EXPECT_FLOAT_EQ(box->rect().height, 30);
     h.Frame();
     EXPECT_FLOAT_EQ(box->rect().height, 80);
-    a->gameObject().GetComponent<LayoutElement>()->SetIgnoreLayout(true);
+    a->GameObject().GetComponent<LayoutElement>()->SetIgnoreLayout(true);
     h.Frame();
     EXPECT_FLOAT_EQ(box->rect().height, 50);
-    a->gameObject().SetActive(false);
-    a->gameObject().GetComponent<LayoutElement>()->SetIgnoreLayout(false);
+    a->GameObject().SetActive(false);
+    a->GameObject().GetComponent<LayoutElement>()->SetIgnoreLayout(false);
     h.Frame();
     EXPECT_FLOAT_EQ(box->rect().height, 50);  // inactive children take no part
 }
@@ -88,30 +88,30 @@ TEST_F(LayoutTest, AHorizontalGroupSharesSpareWidthByFlexibleSize) {
     };
     for (const auto& c : cases) {
         RectTransform* row = MakeRect(c.what, nullptr, {400, 300}, {200, 40});
-        auto* g = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+        auto* g = row->GameObject().AddComponent<HorizontalLayoutGroup>();
         g->SetSpacing(10);
         g->childControlWidth = c.controlWidth;
         g->childForceExpandWidth = c.forceExpand;
         RectTransform* a = Child(row, "a", 40, 20);
         RectTransform* b = Child(row, "b", 60, 20);
-        a->gameObject().GetComponent<LayoutElement>()->SetFlexibleWidth(c.flexA);
-        b->gameObject().GetComponent<LayoutElement>()->SetFlexibleWidth(c.flexB);
+        a->GameObject().GetComponent<LayoutElement>()->SetFlexibleWidth(c.flexA);
+        b->GameObject().GetComponent<LayoutElement>()->SetFlexibleWidth(c.flexB);
         LayoutRebuilder::ForceRebuildLayoutImmediate(row);
         EXPECT_FLOAT_EQ(a->rect().width, c.wantA) << c.what;
         EXPECT_FLOAT_EQ(b->rect().width, c.wantB) << c.what;
         EXPECT_FLOAT_EQ(b->GetWorldCorners()[0].x - row->GetWorldCorners()[0].x, c.leftB) << c.what;
-        DestroyImmediate(&row->gameObject());
+        DestroyImmediate(&row->GameObject());
     }
 }
 
 TEST_F(LayoutTest, AGridFillsCellsFromItsCornerAndSurvivesZeroCells) {
     RectTransform* gridRt = MakeRect("grid", nullptr, {400, 300}, {250, 250});
-    auto* grid = gridRt->gameObject().AddComponent<GridLayoutGroup>();
+    auto* grid = gridRt->GameObject().AddComponent<GridLayoutGroup>();
     grid->SetCellSize({50, 40});
     grid->SetSpacing({10, 5});
     std::vector<RectTransform*> kids;
     for (int i = 0; i < 5; ++i) {
-        kids.push_back(MakeRect("k" + std::to_string(i), &gridRt->gameObject(), {0, 0}, {1, 1}));
+        kids.push_back(MakeRect("k" + std::to_string(i), &gridRt->GameObject(), {0, 0}, {1, 1}));
     }
     LayoutRebuilder::ForceRebuildLayoutImmediate(gridRt);
     // 250 wide: (250 + 10) / 60 = 4 columns; the fifth child starts the second row.
@@ -122,7 +122,7 @@ TEST_F(LayoutTest, AGridFillsCellsFromItsCornerAndSurvivesZeroCells) {
     EXPECT_FLOAT_EQ(topLeft(4).x, 0);
     EXPECT_FLOAT_EQ(topLeft(4).y, -45);
     EXPECT_FLOAT_EQ(kids[0]->rect().width, 50);
-    EXPECT_FLOAT_EQ(grid->preferredHeight(), 85);
+    EXPECT_FLOAT_EQ(grid->PreferredHeight(), 85);
 
     grid->startCorner = GridLayoutGroup::Corner::UpperRight;
     LayoutRebuilder::ForceRebuildLayoutImmediate(gridRt);
@@ -136,12 +136,12 @@ TEST_F(LayoutTest, AGridFillsCellsFromItsCornerAndSurvivesZeroCells) {
 
 TEST_F(LayoutTest, TheHighestPriorityElementDecides) {
     RectTransform* rt = MakeRect("t", nullptr, {400, 300}, {100, 100});
-    auto* text = rt->gameObject().AddComponent<Text>();
+    auto* text = rt->GameObject().AddComponent<Text>();
     text->SetFontSize(20);
     text->SetText("abcd");
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(*rt), 40);
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredHeight(*rt), 24);
-    auto* le = rt->gameObject().AddComponent<LayoutElement>();
+    auto* le = rt->GameObject().AddComponent<LayoutElement>();
     le->SetPreferredWidth(7);  // priority 1 beats the text's own opinion
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(*rt), 7);
     le->SetMinWidth(9);  // preferred is never below min

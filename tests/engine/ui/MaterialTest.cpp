@@ -34,7 +34,7 @@ TEST_F(MaterialTest, CopiesAreNewMaterialsWithTheSameValues) {
     EXPECT_EQ(c->renderQueue(), 3100);
     EXPECT_EQ(c->GetFloat("_Brightness"), 1.5f);
     EXPECT_EQ(c->GetVector("_ClipArea"), Vector4(1, 2, 3, 4));
-    EXPECT_TRUE(c->neverSaved());
+    EXPECT_TRUE(c->NeverSaved());
     c->SetFloat("_Brightness", 2);
     EXPECT_EQ(m->GetFloat("_Brightness"), 1.5f) << "the copy holds its own values";
 

@@ -14,10 +14,10 @@ class OutlineExTest : public ::testing::Test, public test::UiFixture {};
 
 TEST_F(OutlineExTest, CopiesGoToTheEightNeighboursBeforeTheOriginals) {
     Image* img = MakeImage("img", nullptr, {400, 300}, {10, 10});
-    auto* fx = img->gameObject().AddComponent<OutlineEx>();
+    auto* fx = img->GameObject().AddComponent<OutlineEx>();
     fx->SetEffectDistance({2, 3});
     fx->SetEffectColor({0, 0, 1, 1});
-    const auto& vh = img->mesh();
+    const auto& vh = img->GetMesh();
     ASSERT_EQ(vh.vertices.size(), 4u * 9);
     ASSERT_EQ(vh.indices.size(), 6u * 9);
     // The first vertex of each copy is the original's first corner (-5, -5) moved by its offset.
@@ -36,7 +36,7 @@ TEST_F(OutlineExTest, CopiesGoToTheEightNeighboursBeforeTheOriginals) {
         EXPECT_LT(static_cast<size_t>(i), vh.vertices.size());
     }
     fx->SetEnabled(false);
-    EXPECT_EQ(img->mesh().vertices.size(), 4u);
+    EXPECT_EQ(img->GetMesh().vertices.size(), 4u);
 }
 
 }  // namespace

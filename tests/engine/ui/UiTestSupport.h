@@ -34,7 +34,7 @@ public:
 
     /// A child with a rect of `size` whose centre sits at screen point `centre`.
     RectTransform* MakeRect(const std::string& name, SceneObject* parent, Vector2 centre, Vector2 size) {
-        SceneObject* o = SceneObject::Create(name, parent ? parent : &canvas->gameObject());
+        SceneObject* o = SceneObject::Create(name, parent ? parent : &canvas->GameObject());
         auto* rt = o->AddComponent<RectTransform>();
         rt->SetSizeDelta(size);
         rt->SetPosition({centre.x, centre.y, 0});
@@ -44,7 +44,7 @@ public:
     /// An image (a ray-cast target) on a new child.
     Image* MakeImage(const std::string& name, SceneObject* parent, Vector2 centre, Vector2 size) {
         RectTransform* rt = MakeRect(name, parent, centre, size);
-        return rt->gameObject().AddComponent<Image>();
+        return rt->GameObject().AddComponent<Image>();
     }
 
     /// A finger down at `p`, one frame.

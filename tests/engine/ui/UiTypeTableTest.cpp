@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(UiTypeTableTest, ACopyOfALayoutTakesItsFieldsReferencesAndListeners) {
-    SceneObject* groupObj = SceneObject::Create("Group", &canvas->gameObject());
+    SceneObject* groupObj = SceneObject::Create("Group", &canvas->GameObject());
     auto* group = groupObj->AddComponent<ToggleGroup>();
     const std::string doc = R"({"name":"Row","rect":{"sizeDelta":[300,60],"anchoredPosition":[0,100]},
       "components":[{"type":"ClickCounter","fields":{"watched":"btn"}}],
@@ -59,20 +59,20 @@ TEST_F(UiTypeTableTest, ACopyOfALayoutTakesItsFieldsReferencesAndListeners) {
          "components":[{"type":"Image"},{"type":"Toggle","fields":{"isOn":false}}]}]})";
     auto tree = ParseLayout(doc);
     ASSERT_TRUE(tree) << tree.error();
-    SceneObject* row = LayoutBuilder::Build(*tree, &canvas->gameObject());
+    SceneObject* row = LayoutBuilder::Build(*tree, &canvas->GameObject());
     ASSERT_NE(row, nullptr);
     auto* toggle = row->FindChild("tog")->GetComponent<Toggle>();
     toggle->SetGroup(group);  // a reference to outside the row
 
-    SceneObject* copy = Instantiate(*row, &canvas->gameObject().transform());
+    SceneObject* copy = Instantiate(*row, &canvas->GameObject().transform());
     ASSERT_NE(copy, nullptr);
     copy->GetComponent<RectTransform>()->SetAnchoredPosition({0, -100});
     SceneObject* btn = copy->FindChild("btn");
     ASSERT_NE(btn, nullptr);
     EXPECT_EQ(btn->GetComponent<Image>()->color(), (Color{1, 0, 0, 1}));
     EXPECT_EQ(copy->FindChild("label")->GetComponent<Text>()->text(), "hello");
-    EXPECT_EQ(copy->FindChild("label")->GetComponent<Text>()->fontSize(), 31);
-    EXPECT_EQ(btn->GetComponent<Button>()->targetGraphic(), btn->GetComponent<Image>())
+    EXPECT_EQ(copy->FindChild("label")->GetComponent<Text>()->FontSize(), 31);
+    EXPECT_EQ(btn->GetComponent<Button>()->TargetGraphic(), btn->GetComponent<Image>())
         << "a reference inside the row points at the copy's own graphic";
     EXPECT_EQ(copy->GetComponent<ClickCounter>()->watched, btn);
     EXPECT_EQ(copy->FindChild("tog")->GetComponent<Toggle>()->group(), group) << "one to outside is kept";
@@ -88,7 +88,7 @@ TEST_F(UiTypeTableTest, ACopyOfALayoutTakesItsFieldsReferencesAndListeners) {
 }
 
 TEST_F(UiTypeTableTest, WidgetsMadeByCodeCopyTheirValuesAndSprites) {
-    SceneObject* obj = SceneObject::Create("icon", &canvas->gameObject());
+    SceneObject* obj = SceneObject::Create("icon", &canvas->GameObject());
     auto* image = obj->AddComponent<Image>();
     auto tex = Texture::Create(8, 4);
     SpritePtr sprite = Sprite::Create("", tex);  // no name any resolver knows
@@ -105,7 +105,7 @@ TEST_F(UiTypeTableTest, WidgetsMadeByCodeCopyTheirValuesAndSprites) {
     EXPECT_EQ(c->sprite(), sprite) << "the sprite itself, not a look-up of its name";
     EXPECT_EQ(c->color(), (Color{0, 0, 1, 0.5f}));
     EXPECT_FLOAT_EQ(c->fillAmount(), 0.25f);
-    EXPECT_FALSE(c->raycastTarget());
+    EXPECT_FALSE(c->RaycastTarget());
     EXPECT_FALSE(c->enabled()) << "the enabled flag comes along";
 }
 

@@ -23,7 +23,7 @@ class WidgetTest : public ::testing::Test, public test::UiFixture {
 protected:
     Button* MakeButton(const std::string& name, SceneObject* parent, Vector2 centre, int* clicks) {
         Image* img = MakeImage(name, parent, centre, {100, 40});
-        auto* b = img->gameObject().AddComponent<Button>();
+        auto* b = img->GameObject().AddComponent<Button>();
         b->onClick.AddListener([clicks] { ++*clicks; });
         return b;
     }
@@ -48,7 +48,7 @@ TEST_F(WidgetTest, AButtonClicksOnlyOnAPressAndReleaseOverIt) {
     };
     for (const auto& c : cases) {
         int clicks = 0;
-        SceneObject* panel = &MakeRect(c.what, nullptr, {400, 300}, {800, 600})->gameObject();
+        SceneObject* panel = &MakeRect(c.what, nullptr, {400, 300}, {800, 600})->GameObject();
         panel->AddComponent<CanvasGroup>()->interactable = c.groupInteractable;
         Button* b = MakeButton("btn", panel, on, &clicks);
         b->SetInteractable(c.interactable);
@@ -70,16 +70,16 @@ TEST_F(WidgetTest, HitsGoToTheTopCanvasAndTheLastDrawnGraphic) {
     EXPECT_EQ(front, 1);
 
     Canvas* overlay = MakeCanvas("Overlay", 5);
-    MakeButton("top", &overlay->gameObject(), {400, 300}, &top);
+    MakeButton("top", &overlay->GameObject(), {400, 300}, &top);
     Tap({400, 300});
     EXPECT_EQ(top, 1);
     EXPECT_EQ(front, 1);
 
     // A graphic that is no ray-cast target, or a group that lets rays through, is passed.
-    overlay->gameObject().transform().Find("top")->gameObject().GetComponent<Image>()->SetRaycastTarget(false);
+    overlay->GameObject().transform().Find("top")->GameObject().GetComponent<Image>()->SetRaycastTarget(false);
     Tap({400, 300});
     EXPECT_EQ(front, 2);
-    auto* pass = canvas->gameObject().transform().Find("front")->gameObject().AddComponent<CanvasGroup>();
+    auto* pass = canvas->GameObject().transform().Find("front")->GameObject().AddComponent<CanvasGroup>();
     pass->blocksRaycasts = false;
     Tap({400, 300});
     EXPECT_EQ(back, 1);
@@ -89,8 +89,8 @@ TEST_F(WidgetTest, HitsGoToTheTopCanvasAndTheLastDrawnGraphic) {
 TEST_F(WidgetTest, MasksAndAlphaThresholdsClipHits) {
     int clicks = 0;
     RectTransform* viewport = MakeRect("viewport", nullptr, {400, 300}, {100, 100});
-    viewport->gameObject().AddComponent<RectMask2D>();
-    MakeButton("btn", &viewport->gameObject(), {400, 350}, &clicks);  // half outside the mask
+    viewport->GameObject().AddComponent<RectMask2D>();
+    MakeButton("btn", &viewport->GameObject(), {400, 350}, &clicks);  // half outside the mask
     Tap({400, 360});                                                  // inside the button, outside the mask
     EXPECT_EQ(clicks, 0);
     Tap({400, 340});
@@ -103,7 +103,7 @@ TEST_F(WidgetTest, MasksAndAlphaThresholdsClipHits) {
     tex->pixels = {0, 0, 0, 0, 255, 255, 255, 255};
     Image* img = MakeImage("alpha", nullptr, {200, 100}, {100, 100});
     int alphaClicks = 0;
-    img->gameObject().AddComponent<Button>()->onClick.AddListener([&alphaClicks] { ++alphaClicks; });
+    img->GameObject().AddComponent<Button>()->onClick.AddListener([&alphaClicks] { ++alphaClicks; });
     img->SetSprite(Sprite::Create("half", tex));
     img->SetAlphaHitTestMinimumThreshold(0.5f);
     Tap({170, 100});
@@ -114,12 +114,12 @@ TEST_F(WidgetTest, MasksAndAlphaThresholdsClipHits) {
 
 TEST_F(WidgetTest, ADragInAScrollViewMovesTheContentAndClicksNothing) {
     RectTransform* view = MakeRect("scroll", nullptr, {400, 300}, {200, 200});
-    view->gameObject().AddComponent<Image>();
-    view->gameObject().AddComponent<RectMask2D>();
-    auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+    view->GameObject().AddComponent<Image>();
+    view->GameObject().AddComponent<RectMask2D>();
+    auto* scroll = view->GameObject().AddComponent<ScrollRect>();
     scroll->horizontal = false;
     scroll->inertia = false;
-    RectTransform* content = MakeRect("content", &view->gameObject(), {400, 300}, {200, 600});
+    RectTransform* content = MakeRect("content", &view->GameObject(), {400, 300}, {200, 600});
     content->SetAnchorMin({0, 1});
     content->SetAnchorMax({1, 1});
     content->SetPivot({0, 1});
@@ -127,11 +127,11 @@ TEST_F(WidgetTest, ADragInAScrollViewMovesTheContentAndClicksNothing) {
     content->SetAnchoredPosition({0, 0});
     scroll->SetContent(content);
     int clicks = 0;
-    MakeButton("row", &content->gameObject(), {400, 380}, &clicks);
+    MakeButton("row", &content->GameObject(), {400, 380}, &clicks);
     std::vector<float> changes;
     scroll->onValueChanged.AddListener([&changes](Vector2 p) { changes.push_back(p.y); });
     h.Frame();
-    EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);  // at the top
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);  // at the top
 
     Down({400, 380});
     Move({400, 385});  // within the drag threshold: no drag yet
@@ -140,27 +140,27 @@ TEST_F(WidgetTest, ADragInAScrollViewMovesTheContentAndClicksNothing) {
     Move({400, 480});
     Up({400, 480});
     EXPECT_EQ(clicks, 0);
-    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 50);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 50);
     ASSERT_FALSE(changes.empty());
     EXPECT_FLOAT_EQ(changes.back(), 0.875f);  // 50 of 400 hidden units scrolled
 
     // Content that fits has a defined position, and setting one does nothing odd.
     content->SetSizeDelta({0, 100});
     h.Frame();
-    const float v = scroll->verticalNormalizedPosition();
+    const float v = scroll->VerticalNormalizedPosition();
     EXPECT_TRUE(v == 0 || v == 1);
     scroll->SetVerticalNormalizedPosition(0.5f);
-    EXPECT_TRUE(std::isfinite(content->anchoredPosition().y));
+    EXPECT_TRUE(std::isfinite(content->AnchoredPosition().y));
 }
 
 TEST_F(WidgetTest, ElasticContentSpringsBackAndClampedNeverPasses) {
     for (auto type : {ScrollRect::MovementType::Elastic, ScrollRect::MovementType::Clamped}) {
         RectTransform* view = MakeRect("scroll", nullptr, {400, 300}, {200, 200});
-        view->gameObject().AddComponent<Image>();
-        auto* scroll = view->gameObject().AddComponent<ScrollRect>();
+        view->GameObject().AddComponent<Image>();
+        auto* scroll = view->GameObject().AddComponent<ScrollRect>();
         scroll->horizontal = false;
         scroll->movementType = type;
-        RectTransform* content = MakeRect("content", &view->gameObject(), {400, 300}, {200, 400});
+        RectTransform* content = MakeRect("content", &view->GameObject(), {400, 300}, {200, 400});
         content->SetAnchorMin({0, 1});
         content->SetAnchorMax({1, 1});
         content->SetPivot({0, 1});
@@ -172,26 +172,26 @@ TEST_F(WidgetTest, ElasticContentSpringsBackAndClampedNeverPasses) {
         Move({400, 250});  // pulling down past the top
         Move({400, 200});
         if (type == ScrollRect::MovementType::Clamped) {
-            EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0);
+            EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0);
         } else {
-            EXPECT_LT(content->anchoredPosition().y, 0);
+            EXPECT_LT(content->AnchoredPosition().y, 0);
         }
         Up({400, 200});
         h.RunFrames(120);
-        EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5);
-        DestroyImmediate(&view->gameObject());
+        EXPECT_NEAR(content->AnchoredPosition().y, 0, 0.5);
+        DestroyImmediate(&view->GameObject());
     }
 }
 
 TEST_F(WidgetTest, GroupedTogglesExcludeEachOther) {
-    SceneObject* groupObj = &MakeRect("group", nullptr, {400, 300}, {400, 100})->gameObject();
+    SceneObject* groupObj = &MakeRect("group", nullptr, {400, 300}, {400, 100})->GameObject();
     auto* group = groupObj->AddComponent<ToggleGroup>();
     std::vector<Toggle*> toggles;
     std::vector<std::string> log;
     for (int i = 0; i < 3; ++i) {
         Image* img =
             MakeImage("t" + std::to_string(i), groupObj, {300.0f + 100.0f * static_cast<float>(i), 300}, {80, 80});
-        auto* t = img->gameObject().AddComponent<Toggle>();
+        auto* t = img->GameObject().AddComponent<Toggle>();
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
         toggles.push_back(t);
@@ -215,7 +215,7 @@ TEST_F(WidgetTest, GroupedTogglesExcludeEachOther) {
 
 TEST_F(WidgetTest, SlidersClampAndHandleAnEmptyRange) {
     Image* track = MakeImage("slider", nullptr, {400, 300}, {200, 20});
-    auto* s = track->gameObject().AddComponent<Slider>();
+    auto* s = track->GameObject().AddComponent<Slider>();
     std::vector<float> seen;
     s->onValueChanged.AddListener([&seen](float v) { seen.push_back(v); });
     s->SetMinValue(0);
@@ -235,21 +235,21 @@ TEST_F(WidgetTest, SlidersClampAndHandleAnEmptyRange) {
     s->SetMinValue(5);
     s->SetMaxValue(5);
     EXPECT_FLOAT_EQ(s->value(), 5);
-    EXPECT_FLOAT_EQ(s->normalizedValue(), 0);
+    EXPECT_FLOAT_EQ(s->NormalizedValue(), 0);
 }
 
 TEST_F(WidgetTest, InputFieldsTakeTypedTextWithinTheirRules) {
     Image* box = MakeImage("input", nullptr, {400, 300}, {200, 40});
-    auto* field = box->gameObject().AddComponent<InputField>();
-    RectTransform* label = MakeRect("label", &box->gameObject(), {400, 300}, {200, 40});
-    auto* text = label->gameObject().AddComponent<Text>();
+    auto* field = box->GameObject().AddComponent<InputField>();
+    RectTransform* label = MakeRect("label", &box->GameObject(), {400, 300}, {200, 40});
+    auto* text = label->GameObject().AddComponent<Text>();
     text->SetRaycastTarget(false);
     field->SetTextComponent(text);
     std::vector<std::string> ended;
     field->onEndEdit.AddListener([&ended](const std::string& t) { ended.push_back(t); });
 
     Tap({400, 300});
-    EXPECT_TRUE(field->isFocused());
+    EXPECT_TRUE(field->IsFocused());
     field->SetCharacterLimit(4);
     Input::Get().InjectText(
         "a\xF0\x9F\x98\x80"
@@ -264,7 +264,7 @@ TEST_F(WidgetTest, InputFieldsTakeTypedTextWithinTheirRules) {
     Input::Get().InjectKey(KeyCode::Backspace, false);
     Input::Get().InjectKey(KeyCode::Return, true);
     h.Frame();
-    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended, (std::vector<std::string>{"a\xF0\x9F\x98\x80"}));
     EXPECT_EQ(text->text(), field->text());
 
@@ -296,9 +296,9 @@ TEST_F(WidgetTest, InputFieldsTakeTypedTextWithinTheirRules) {
 
 TEST_F(WidgetTest, DropdownsKeepTheirValueWithinTheOptions) {
     Image* img = MakeImage("dd", nullptr, {400, 300}, {200, 40});
-    auto* dd = img->gameObject().AddComponent<Dropdown>();
-    RectTransform* label = MakeRect("caption", &img->gameObject(), {400, 300}, {200, 40});
-    auto* caption = label->gameObject().AddComponent<Text>();
+    auto* dd = img->GameObject().AddComponent<Dropdown>();
+    RectTransform* label = MakeRect("caption", &img->GameObject(), {400, 300}, {200, 40});
+    auto* caption = label->GameObject().AddComponent<Text>();
     caption->SetRaycastTarget(false);
     dd->SetCaptionText(caption);
     dd->AddOptions({"one", "two", "three"});

@@ -94,14 +94,14 @@ class MonoSingletonTest : public ::testing::Test {
 protected:
     void SetUp() override { Ticker::counts = {}; }
     eng::test::EngineHarness h;
-    eng::Scene& scene = h.engine().Get<eng::Scene>();
+    eng::Scene& scene = h.GetEngine().Get<eng::Scene>();
 };
 
 TEST_F(MonoSingletonTest, LivesUnderBootNamedAfterTheClass) {
     auto* boot = scene.CreateObject("Boot");
     Ticker* t = Ticker::Instance();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(&t->gameObject(), boot->FindChild("Ticker"));
+    EXPECT_EQ(&t->GameObject(), boot->FindChild("Ticker"));
     EXPECT_EQ(Ticker::seenInsideInitialize, t) << "registered before Initialize runs";
     EXPECT_EQ(Ticker::counts.init, 1);
 }
@@ -109,8 +109,8 @@ TEST_F(MonoSingletonTest, LivesUnderBootNamedAfterTheClass) {
 TEST_F(MonoSingletonTest, AtTheRootWithoutBoot) {
     Ticker* t = Ticker::Instance();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->gameObject().parent(), nullptr);
-    EXPECT_EQ(scene.Find("/Ticker"), &t->gameObject());
+    EXPECT_EQ(t->GameObject().parent(), nullptr);
+    EXPECT_EQ(scene.Find("/Ticker"), &t->GameObject());
 }
 
 TEST_F(MonoSingletonTest, DuplicateComponentDestroysItselfOnly) {
@@ -126,7 +126,7 @@ TEST_F(MonoSingletonTest, DuplicateComponentDestroysItselfOnly) {
 }
 
 TEST_F(MonoSingletonTest, DestroyInstanceRemovesTheObjectAndUninitializes) {
-    eng::Ref<eng::SceneObject> obj = &Ticker::Instance()->gameObject();
+    eng::Ref<eng::SceneObject> obj = &Ticker::Instance()->GameObject();
     Ticker::DestroyInstance();
     EXPECT_FALSE(obj) << "destroyed immediately, not at the end of the frame";
     EXPECT_FALSE(Ticker::HasInstance());
@@ -194,7 +194,7 @@ TEST(SingletonResetTest, OneResetDestroysEverySingletonNewestFirst) {
     (void)FlowState::CreateInstance();
     (void)OuterMgr::CreateInstance();
     ASSERT_TRUE(InnerMgr::HasInstance());
-    eng::Ref<eng::SceneObject> panelObject = &PanelMgr::Instance()->gameObject();
+    eng::Ref<eng::SceneObject> panelObject = &PanelMgr::Instance()->GameObject();
 
     eng::ResetGlobalState();
     EXPECT_EQ(Gone(), (std::vector<std::string>{"OuterMgr", "InnerMgr", "FlowState", "PanelMgr", "FirstMgr"}));

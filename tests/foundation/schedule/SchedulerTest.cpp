@@ -40,7 +40,7 @@ protected:
         ASSERT_NE(s, nullptr);
     }
     // Steps frames of `dt` until the game time reaches `t` (within float rounding).
-    void RunTo(double t, double dt) { h.RunFor(t - h.engine().GetClock().Time(), dt); }
+    void RunTo(double t, double dt) { h.RunFor(t - h.GetEngine().GetClock().Time(), dt); }
     eng::test::EngineHarness h;
     Scheduler* s = nullptr;
 };
@@ -71,7 +71,7 @@ TEST_F(SchedulerTest, EndlessLoopsRunUntilRemoved) {
     for (int count : {0, -1}) {
         Ticker f;
         s->AddLoopTask(f.act(), count, 2.0f, 0);
-        const double start = h.engine().GetClock().Time();
+        const double start = h.GetEngine().GetClock().Time();
         RunTo(start + 6.0, 0.5);
         EXPECT_EQ(f.runs.size(), 4u) << "count " << count;  // start, +2, +4, +6
         s->RemoveTask(f.act());

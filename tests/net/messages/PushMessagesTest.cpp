@@ -56,8 +56,8 @@ protected:
 
     // Connects the real client and steps frames until its key handshake is done.
     void Connect() {
-        net = std::make_unique<TcpNetwork>(true, &h.engine());
-        hook = h.engine().Loop().Add(eng::Phase::Update, [this] { net->Update(); });
+        net = std::make_unique<TcpNetwork>(true, &h.GetEngine());
+        hook = h.GetEngine().Loop().Add(eng::Phase::Update, [this] { net->Update(); });
         net->InitServerAddr(UrlPort(server->Url()));
         net->WaitConnectResult([this](bool ok) { connected = ok; });
         ASSERT_TRUE(Pump([&] { return connected.has_value(); }));

@@ -72,7 +72,7 @@ protected:
             nullptr);
         host = std::make_shared<eng::FakeHost>();
         host->Respond("reportError", eng::HostResult::Ok());
-        eng::Host::Install(h.engine(), host);
+        eng::Host::Install(h.GetEngine(), host);
     }
 
     static CJsonChatMessage Message(int32_t type, std::string content, std::vector<std::string> args) {
@@ -167,7 +167,7 @@ TEST_F(ChatRecordsTest, AMessageThatCannotBeBuiltIsEmptyAndReportedOnce) {
         EXPECT_EQ(std::get<std::string>(call.args[1]), c.report) << c.what;
     }
     // A host that cannot take the report changes nothing for the caller.
-    eng::Host::Install(h.engine(), std::make_shared<eng::FakeHost>());
+    eng::Host::Install(h.GetEngine(), std::make_shared<eng::FakeHost>());
     CJsonChatMessage m = Message(7, "tips_message1011", {"a"});
     EXPECT_EQ(m.GetContent(), "");
 }

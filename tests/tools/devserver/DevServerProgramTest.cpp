@@ -112,7 +112,7 @@ TEST(DevServerProgramTest, AnswersHandshakeAndHeartbeatsUntilInterrupted) {
         int port = std::atoi(line.c_str() + std::string("listening on ").size());
         ASSERT_GT(port, 0);
 
-        wendle::test::ProtocolClient client(h.engine(), "ws://127.0.0.1:" + std::to_string(port) + "/");
+        wendle::test::ProtocolClient client(h.GetEngine(), "ws://127.0.0.1:" + std::to_string(port) + "/");
         client.Open();
         ASSERT_TRUE(eng::test::PumpUntil(h, [&] { return client.handshakeDone || !client.error.empty(); }))
             << client.error;

@@ -48,7 +48,7 @@ protected:
 
     // A client that has completed the key handshake.
     std::unique_ptr<ProtocolClient> Connect() {
-        auto c = std::make_unique<ProtocolClient>(h.engine(), server_->Url());
+        auto c = std::make_unique<ProtocolClient>(h.GetEngine(), server_->Url());
         c->Open();
         EXPECT_TRUE(Pump([&] { return c->handshakeDone || !c->error.empty(); })) << c->error;
         return c;
@@ -182,7 +182,7 @@ TEST_F(DevServerTest, HandshakeFaultsLeaveTheClientWithoutASecret) {
         // A timed push gives the client a point after which the handshake reply would have come.
         Serve(std::string(R"({"handshake": )") + c.handshake +
               R"(, "timeline": [{"afterMs": 30, "command": "ntf.dirty", "data": {}}]})");
-        ProtocolClient client(h.engine(), server_->Url());
+        ProtocolClient client(h.GetEngine(), server_->Url());
         client.Open();
         ASSERT_TRUE(Pump([&] { return !client.Of("ntf.dirty").empty(); }));
         EXPECT_EQ(client.handshakeCode, c.code);
@@ -344,7 +344,8 @@ TEST_F(DevServerTest, KeepsServingUnder200ConnectionsOfWhichSomeSendGarbage) {
     eng::test::LogCapture quiet;
     std::vector<std::unique_ptr<ProtocolClient>> clients;
     for (int i = 0; i < 200; ++i) {
-        clients.push_back(std::make_unique<ProtocolClient>(h.engine(), server_->Url(), /*handshakeOnOpen=*/i % 4 != 0));
+        clients.push_back(
+            std::make_unique<ProtocolClient>(h.GetEngine(), server_->Url(), /*handshakeOnOpen=*/i % 4 != 0));
         clients.back()->Open();
     }
     ASSERT_TRUE(Pump(

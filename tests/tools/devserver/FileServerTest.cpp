@@ -132,7 +132,7 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    eng::HttpClient client{h.engine()};
+    eng::HttpClient client{h.GetEngine()};
     std::string root;
     std::optional<FileServer> server;
 };

@@ -196,7 +196,7 @@ TEST(GoldenRecordsTest, PayloadConstructorsTakeTheirDeclaredOrderOrNone) {
 
 TEST(GoldenRecordsTest, APayloadKeptForLaterHoldsItsWidgetAbsentOnceTheWidgetIsDestroyed) {
     eng::test::EngineHarness h;
-    eng::Scene& scene = h.engine().Get<eng::Scene>();
+    eng::Scene& scene = h.GetEngine().Get<eng::Scene>();
     eng::SceneObject* object = scene.CreateObject("dialog");
     auto* dialog = object->AddComponent<GoldenDialog>();
     GoldenEvt::GoldenNotice kept;

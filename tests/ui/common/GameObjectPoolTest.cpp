@@ -66,7 +66,7 @@ protected:
 TEST_F(TemplatePoolTest, TheTemplateIsSwitchedOffAndHandedOutObjectsStandAtWorldZeroZ) {
     const int templateEnabled = row->GetComponent<Toggles>()->enabled;
     GameObjectPool pool(row);
-    EXPECT_FALSE(row->activeSelf());
+    EXPECT_FALSE(row->ActiveSelf());
     std::vector<eng::SceneObject*> out;
     for (int i = 0; i < 3; ++i) {
         out.push_back(pool.Peek(&parent->transform()));
@@ -76,7 +76,7 @@ TEST_F(TemplatePoolTest, TheTemplateIsSwitchedOffAndHandedOutObjectsStandAtWorld
     for (eng::SceneObject* o : out) {
         EXPECT_EQ(o->name(), "Row(Clone)");
         EXPECT_EQ(o->parent(), parent);
-        EXPECT_TRUE(o->activeInHierarchy());
+        EXPECT_TRUE(o->ActiveInHierarchy());
         EXPECT_EQ(o->GetComponent<Toggles>()->enabled, 1) << "woken once, when handed out";
         EXPECT_TRUE(Near(o->transform().position(), {13, 24, 0})) << "the template's local x and y, world z 0";
     }
@@ -100,7 +100,7 @@ TEST_F(TemplatePoolTest, RecyclingAllHandsTheObjectsOutAgainInReverseOrderWithou
     EXPECT_TRUE(pool._ActivePoolObject.empty());
     EXPECT_EQ(pool._UnActivePoolObject.size(), 3u);
     for (eng::SceneObject* o : {a, b, c}) {
-        EXPECT_FALSE(o->activeSelf());
+        EXPECT_FALSE(o->ActiveSelf());
         EXPECT_EQ(o->parent(), parked) << "parked under the parking parent";
         EXPECT_FLOAT_EQ(o->transform().position().z, GameObjectPool::kParkedZ);
     }
@@ -114,7 +114,7 @@ TEST_F(TemplatePoolTest, RecyclingAllHandsTheObjectsOutAgainInReverseOrderWithou
     EXPECT_EQ(Clones(), clones) << "no new clone";
     EXPECT_EQ(a->parent(), other);
     EXPECT_TRUE(Near(a->transform().position(), {7, 8, 0})) << "world position kept, z back to 0";
-    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(a->ActiveSelf());
     EXPECT_TRUE(pool._UnActivePoolObject.empty());
 }
 
@@ -123,14 +123,14 @@ TEST_F(TemplatePoolTest, PeekWithoutParentKeepsTheParentOfAFreeObject) {
     eng::SceneObject* a = pool.Peek();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->parent(), nullptr) << "a new clone stands at the scene root";
-    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(a->ActiveSelf());
     EXPECT_TRUE(Near(a->transform().position(), {3, 4, 0}));
     pool.RCycle(a);
     EXPECT_EQ(a->parent(), nullptr) << "no parking parent: it stays where it was";
     a->transform().SetParent(&parent->transform(), true);
     EXPECT_EQ(pool.Peek(), a);
     EXPECT_EQ(a->parent(), parent);
-    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(a->ActiveSelf());
     EXPECT_FLOAT_EQ(a->transform().position().z, 0);
 }
 
@@ -141,7 +141,7 @@ TEST_F(TemplatePoolTest, PreLoadTopsUpTheFreeQueueWithParkedInactiveClones) {
     ASSERT_EQ(pool._UnActivePoolObject.size(), 10u);
     EXPECT_EQ(parked->ChildCount(), 10u);
     for (const auto& o : pool._UnActivePoolObject) {
-        EXPECT_FALSE(o->activeSelf());
+        EXPECT_FALSE(o->ActiveSelf());
         EXPECT_EQ(o->parent(), parked);
         EXPECT_EQ(o->GetComponent<Toggles>()->enabled, 0) << "never woken";
         EXPECT_TRUE(Near(o->transform().position(), {3, 4, 5})) << "the template's world position is kept";
@@ -166,7 +166,7 @@ TEST_F(TemplatePoolTest, AFreeObjectThatIsAlreadyActiveIsNotToggled) {
     const int enabled = t->enabled;
     const int disabled = t->disabled;
     EXPECT_EQ(pool.Peek(&parent->transform()), a);
-    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(a->ActiveSelf());
     EXPECT_EQ(t->enabled, enabled);
     EXPECT_EQ(t->disabled, disabled);
 }
@@ -183,7 +183,7 @@ TEST_F(TemplatePoolTest, NoObjectIsEverHandedOutTwice) {
     // One that the pool never handed out is taken all the same.
     eng::SceneObject* stranger = eng::SceneObject::Create("Stranger");
     pool.RCycle(stranger);
-    EXPECT_FALSE(stranger->activeSelf());
+    EXPECT_FALSE(stranger->ActiveSelf());
     EXPECT_FLOAT_EQ(stranger->transform().position().z, GameObjectPool::kParkedZ);
     EXPECT_EQ(pool.Peek(&parent->transform()), stranger);
 
@@ -234,7 +234,7 @@ TEST_F(TemplatePoolTest, ClonesMadeOnTheirOwnAreRecordedNowhere) {
     GameObjectPool pool(row);
     eng::SceneObject* loose = pool.InstantiateObj();
     ASSERT_NE(loose, nullptr);
-    EXPECT_FALSE(loose->activeSelf());
+    EXPECT_FALSE(loose->ActiveSelf());
     EXPECT_EQ(loose->parent(), nullptr);
     pool.UnActiveTransParent = &parked->transform();
     eng::SceneObject* parkedClone = pool.InstantiateObj();
@@ -242,8 +242,8 @@ TEST_F(TemplatePoolTest, ClonesMadeOnTheirOwnAreRecordedNowhere) {
     EXPECT_TRUE(Near(parkedClone->transform().position(), {3, 4, 5})) << "world position kept";
     eng::SceneObject* under = pool.InstantiateObj(&parent->transform());
     EXPECT_EQ(under->parent(), parent);
-    EXPECT_TRUE(Near(under->transform().localPosition(), {3, 4, 5})) << "the template's local values";
-    EXPECT_FALSE(under->activeSelf());
+    EXPECT_TRUE(Near(under->transform().LocalPosition(), {3, 4, 5})) << "the template's local values";
+    EXPECT_FALSE(under->ActiveSelf());
     EXPECT_TRUE(pool._ActivePoolObject.empty());
     EXPECT_TRUE(pool._UnActivePoolObject.empty());
 }
@@ -254,7 +254,7 @@ TEST_F(TemplatePoolTest, ANewTemplateServesTheNextClonesAndKeepsWhatWasMade) {
     pool.RCycle(a);
     eng::SceneObject* other = eng::SceneObject::Create("Bullet");
     pool.LoadUseAsset(other);
-    EXPECT_FALSE(other->activeSelf());
+    EXPECT_FALSE(other->ActiveSelf());
     EXPECT_EQ(pool.Peek(&parent->transform()), a) << "objects already made stay";
     EXPECT_EQ(pool.Peek(&parent->transform())->name(), "Bullet(Clone)");
 }

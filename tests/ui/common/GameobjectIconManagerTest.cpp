@@ -27,7 +27,7 @@ TEST(GameobjectIconManagerTest, IconsFillTheirTablesWithNothingAndLeaveTheObject
     GameobjectIconManager::SetIcon(nullptr, GameobjectIconManager::LabelIcon::Gray);
 
     EXPECT_EQ(obj->name(), "Marked");
-    EXPECT_TRUE(obj->activeSelf());
+    EXPECT_TRUE(obj->ActiveSelf());
     EXPECT_EQ(obj->ComponentCount(), 1u) << "only its transform";
     EXPECT_EQ(static_cast<int>(GameobjectIconManager::Icon::DiamondPurple), 15);
     EXPECT_EQ(static_cast<int>(GameobjectIconManager::LabelIcon::Purple), 7);

@@ -46,7 +46,7 @@ protected:
     GlobalStateResetTest() {
         host = std::make_shared<eng::FakeHost>();
         host->Respond("getBaseConfig", eng::HostResult::Ok(std::string(R"({"c":"DE"})")));
-        eng::Host::Install(h.engine(), host);  // engine-owned: the reset leaves it alone
+        eng::Host::Install(h.GetEngine(), host);  // engine-owned: the reset leaves it alone
     }
 
     struct Front {

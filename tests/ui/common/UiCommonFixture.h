@@ -120,7 +120,7 @@ protected:
     }
     /// Runs the language table load to its end.
     void Load() {
-        auto& runner = h.engine().Get<eng::RoutineRunner>();
+        auto& runner = h.GetEngine().Get<eng::RoutineRunner>();
         eng::RoutineHandle handle = runner.Start(Loc().LoadLanguage());
         ASSERT_TRUE(h.RunUntil([&] { return !runner.IsRunning(handle); }, 100));
     }

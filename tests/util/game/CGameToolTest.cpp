@@ -360,10 +360,10 @@ TEST_F(CGameToolTest, RectanglesInAreasAndViews) {
     for (bool over : {true, false}) {
         T::LayoutGroupAutoSetAnchor(group, over);
         const eng::Vector2 want(over ? 0.0f : 0.5f, 0.5f);
-        EXPECT_EQ(group->anchorMin(), want);
-        EXPECT_EQ(group->anchorMax(), want);
+        EXPECT_EQ(group->AnchorMin(), want);
+        EXPECT_EQ(group->AnchorMax(), want);
         EXPECT_EQ(group->pivot(), want);
-        EXPECT_EQ(group->anchoredPosition(), eng::Vector2(0, 0));
+        EXPECT_EQ(group->AnchoredPosition(), eng::Vector2(0, 0));
     }
     T::LayoutGroupAutoSetAnchor(nullptr, true);
 }

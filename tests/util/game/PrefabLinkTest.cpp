@@ -43,7 +43,7 @@ protected:
     static std::string NameOf(const eng::SceneObject* o) { return o ? o->name() : "(none)"; }
 
     eng::test::EngineHarness h;
-    eng::Scene& scene = h.engine().Get<eng::Scene>();
+    eng::Scene& scene = h.GetEngine().Get<eng::Scene>();
     eng::SceneObject* root = scene.CreateObject("template");
 };
 

@@ -21,7 +21,7 @@ class UtilityDeviceTest : public test::SceneTreeTest {
 protected:
     std::shared_ptr<eng::FakeHost> InstallHost() {
         auto host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.engine(), host);
+        eng::Host::Install(h.GetEngine(), host);
         return host;
     }
 };

@@ -22,7 +22,7 @@ class UtilityEffectsTest : public test::SceneTreeTest {};
 class Warmable final : public eng::Component, public IWarmuppable {
 public:
     explicit Warmable(std::vector<std::string>* log) : log_(log) {}
-    void Warmup() override { log_->push_back(gameObject().name()); }
+    void Warmup() override { log_->push_back(GameObject().name()); }
 
 private:
     std::vector<std::string>* log_;

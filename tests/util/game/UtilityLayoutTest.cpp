@@ -108,7 +108,7 @@ TEST_F(UtilityLayoutTest, BackdropsFillTheCamerasViewAtTheirDistance) {
     U::AdaptiveFullScreenScale3D(cam, back, true, 10);
     ExpectNear(back->position(), {5, 0, 8.660254f}, "placed in front of the camera");
     ExpectNear(back->localScale(), {20 / 0.5625f, 20, 1}, "the view's height and the screen's aspect");
-    EXPECT_NEAR(eng::Quaternion::Angle(back->localRotation(), cam->transform().localRotation()), 0, 1e-3f);
+    EXPECT_NEAR(eng::Quaternion::Angle(back->LocalRotation(), cam->transform().LocalRotation()), 0, 1e-3f);
 
     back->SetPosition({0, 0, 0});
     cam->transform().SetPosition({0, 0, -5});
@@ -141,7 +141,7 @@ TEST_F(UtilityLayoutTest, RefreshAndRebuildLayOutAGroupAtOnce) {
     h.Frame();
     ASSERT_FLOAT_EQ(rt->rect().height, 90);
 
-    auto height = [&](size_t row) { return rows[row]->gameObject().GetComponent<eng::RectTransform>()->rect().height; };
+    auto height = [&](size_t row) { return rows[row]->GameObject().GetComponent<eng::RectTransform>()->rect().height; };
     rows[1]->SetPreferredHeight(70);
     U::RefreshLayoutGroup(group);
     EXPECT_FLOAT_EQ(rt->rect().height, 110) << "before the end-of-frame rebuild";
@@ -164,7 +164,7 @@ TEST_F(UtilityLayoutTest, TextMeasuresAreInTheComponentsUnitsAtAnyScale) {
         SCOPED_TRACE(scale);
         MakeCanvas(scale);
         eng::Text* t = MakeText("T", "ignored");
-        EXPECT_FLOAT_EQ(t->pixelsPerUnit(), scale);
+        EXPECT_FLOAT_EQ(t->PixelsPerUnit(), scale);
         EXPECT_FLOAT_EQ(U::GetTextLength("abcd", t), 40);
         EXPECT_FLOAT_EQ(U::GetTextLength("ab 中", t), 50);
         EXPECT_FLOAT_EQ(U::GetTextHeight("", t), 0);
@@ -204,7 +204,7 @@ TEST_F(UtilityLayoutTest, ReplaceSuffixKeepsWhatFitsAndAlwaysEndsWithTheSuffix) 
         eng::Text* t = MakeText("R", c.text);
         U::ReplaceSuffixInLimitLenth(t, c.suffix, c.limit);
         EXPECT_EQ(t->text(), c.result) << c.text << " " << c.limit;
-        eng::DestroyImmediate(&t->gameObject());
+        eng::DestroyImmediate(&t->GameObject());
     }
 }
 
@@ -212,36 +212,36 @@ TEST_F(UtilityLayoutTest, PassportOutlineIsAnOutlinedCopyBehindTheText) {
     MakeCanvas(1);
     eng::Text* content = MakeText("Card/Name", "Ada");
     content->rectTransform()->SetAnchoredPosition({12, -7});
-    auto* ownOutline = content->gameObject().AddComponent<eng::OutlineEx>();
+    auto* ownOutline = content->GameObject().AddComponent<eng::OutlineEx>();
     Node("Card/Icon");
     eng::Text* copy = MakeText("Elsewhere/Copy", "old");
     eng::SceneObject* deco = Node("Canvas/Elsewhere/Copy/Deco");
     eng::SceneObject* decoChild = Node("Canvas/Elsewhere/Copy/Deco/Inner");
-    auto* gradient = copy->gameObject().AddComponent<eng::Gradient>();
+    auto* gradient = copy->GameObject().AddComponent<eng::Gradient>();
 
     U::RefreshPassportOutLine(content, copy, true);
-    eng::SceneObject& o = copy->gameObject();
+    eng::SceneObject& o = copy->GameObject();
     EXPECT_EQ(o.name(), "OutLineText");
     EXPECT_EQ(o.parent(), Node("Canvas/Card"));
     EXPECT_EQ(o.GetSiblingIndex(), 0u) << "drawn first, behind the text";
-    EXPECT_TRUE(o.activeSelf());
+    EXPECT_TRUE(o.ActiveSelf());
     EXPECT_EQ(copy->text(), "Ada");
-    EXPECT_EQ(copy->rectTransform()->anchoredPosition(), eng::Vector2(12, -7));
-    EXPECT_FALSE(deco->activeSelf());
-    EXPECT_FALSE(decoChild->activeSelf()) << "every active object below the copy";
+    EXPECT_EQ(copy->rectTransform()->AnchoredPosition(), eng::Vector2(12, -7));
+    EXPECT_FALSE(deco->ActiveSelf());
+    EXPECT_FALSE(decoChild->ActiveSelf()) << "every active object below the copy";
     auto* fx = o.GetComponent<eng::OutlineEx>();
     ASSERT_NE(fx, nullptr);
     EXPECT_TRUE(fx->enabled());
-    EXPECT_EQ(fx->effectColor(), eng::Color(0, 0, 0, 1));
-    EXPECT_EQ(fx->effectDistance(), eng::Vector2(1, -1));
+    EXPECT_EQ(fx->EffectColor(), eng::Color(0, 0, 0, 1));
+    EXPECT_EQ(fx->EffectDistance(), eng::Vector2(1, -1));
     EXPECT_FALSE(gradient->enabled());
     EXPECT_FALSE(ownOutline->enabled()) << "the copy draws the outline now";
 
     deco->SetActive(true);
     U::RefreshPassportOutLine(content, copy, false);
-    EXPECT_FALSE(o.activeSelf());
+    EXPECT_FALSE(o.ActiveSelf());
     EXPECT_TRUE(ownOutline->enabled());
-    EXPECT_TRUE(deco->activeSelf()) << "without the copy nothing below it changes";
+    EXPECT_TRUE(deco->ActiveSelf()) << "without the copy nothing below it changes";
     U::RefreshPassportOutLine(content, nullptr, true);  // nothing to do
 }
 

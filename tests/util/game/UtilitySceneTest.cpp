@@ -40,7 +40,7 @@ TEST_F(UtilitySceneTest, TrySetActiveChangesOnlyWhatDiffers) {
     for (const Case& c : cases) {
         EXPECT_EQ(U::TrySetActive(c.go, c.state), c.result) << c.what;
         if (c.go && c.go->IsAlive()) {
-            EXPECT_EQ(c.go->activeSelf(), c.after) << c.what;
+            EXPECT_EQ(c.go->ActiveSelf(), c.after) << c.what;
         }
     }
 }
@@ -221,8 +221,8 @@ TEST_F(UtilitySceneTest, ResetTransfromReparentsAndClearsLocalValues) {
     node->transform().SetLocalScale({2, 2, 2});
     U::ResetTransfrom(&node->transform(), &parent->transform());
     EXPECT_EQ(node->parent(), parent);
-    EXPECT_EQ(node->transform().localPosition(), eng::Vector3(0, 0, 0));
-    EXPECT_EQ(node->transform().localRotation(), eng::Quaternion::Identity());
+    EXPECT_EQ(node->transform().LocalPosition(), eng::Vector3(0, 0, 0));
+    EXPECT_EQ(node->transform().LocalRotation(), eng::Quaternion::Identity());
     EXPECT_EQ(node->transform().localScale(), eng::Vector3(1, 1, 1));
     EXPECT_EQ(node->transform().position(), eng::Vector3(10, 0, 0));
     U::ResetTransfrom(&node->transform(), nullptr);
@@ -243,7 +243,7 @@ TEST_F(UtilitySceneTest, ComponentsDestructionAndScaleVisibility) {
     auto* rt = Node("Ui")->AddComponent<eng::RectTransform>();
     U::SetActive(rt, false);
     EXPECT_EQ(rt->localScale(), eng::Vector3(0, 0, 0));
-    EXPECT_TRUE(rt->gameObject().activeSelf()) << "hidden, not deactivated";
+    EXPECT_TRUE(rt->GameObject().ActiveSelf()) << "hidden, not deactivated";
     U::SetActive(rt, true);
     EXPECT_EQ(rt->localScale(), eng::Vector3(1, 1, 1));
 

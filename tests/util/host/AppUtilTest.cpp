@@ -16,7 +16,7 @@ class AppUtilTest : public test::UtilStateTest {
 protected:
     std::shared_ptr<eng::FakeHost> InstallHost() {
         auto host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.engine(), host);
+        eng::Host::Install(h.GetEngine(), host);
         return host;
     }
 };

@@ -133,13 +133,13 @@ TEST_F(UtilityFileTest, PathTypes) {
 }
 
 TEST_F(UtilityFileTest, FoldersComeFromTheEngineAndTheHost) {
-    EXPECT_EQ(PersistentDataPath(), eng::Application::Get().persistentDataPath());
+    EXPECT_EQ(PersistentDataPath(), eng::Application::Get().PersistentDataPath());
     EXPECT_TRUE(fs::is_directory(CachePath()));
     EXPECT_EQ(ExternalRootPath(), "") << "no host";
     h.Restart();
     auto host = std::make_shared<eng::FakeHost>();
     host->Respond("getExternalStorageDirectory", eng::HostResult::Ok(std::string("/sdcard")));
-    eng::Host::Install(h.engine(), host);
+    eng::Host::Install(h.GetEngine(), host);
     EXPECT_EQ(ExternalRootPath(), "/sdcard");
     EXPECT_EQ(host->Calls().at(0).className, "android.os.Environment");
 }
@@ -268,7 +268,7 @@ TEST_F(UtilityFileTest, PathTextHelpers) {
 }
 
 TEST_F(UtilityFileTest, PackagedDataStaysUnderItsRoot) {
-    std::string data = eng::Application::Get().streamingAssetsPath();
+    std::string data = eng::Application::Get().StreamingAssetsPath();
     Write(data + "/cfg/a.txt", "packaged");
     Write(PersistentDataPath() + "/private.txt", "no");
     EXPECT_EQ(ReadStreamingAssetsText("cfg/a.txt"), "packaged");

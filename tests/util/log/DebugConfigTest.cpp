@@ -155,7 +155,7 @@ TEST_F(DebugConfigTest, DownloadsStoreTheListsOrLogTheFailure) {
         asked.push_back(url);
         pending = std::move(done);
     };
-    auto& runner = h.engine().Get<eng::RoutineRunner>();
+    auto& runner = h.GetEngine().Get<eng::RoutineRunner>();
     eng::RoutineHandle job = runner.Start(DebugConfig::DownloadServerList());
     h.RunFrames(3);
     EXPECT_TRUE(runner.IsRunning(job)) << "waits for the answer";

@@ -125,7 +125,7 @@ TEST_F(DebugLoggerTest, ResRefRecordAndFlushOrder) {
 
 TEST_F(DebugLoggerTest, EditorLogIsFreshAndFlushedPerLine) {
     std::string path = DebugLogger::EditorLogPath();
-    EXPECT_EQ(path, eng::Application::Get().sandboxPath() + "/Cache/EditorLog.txt");
+    EXPECT_EQ(path, eng::Application::Get().SandboxPath() + "/Cache/EditorLog.txt");
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path) << "old run\n";
     DebugLogger::EditorLogToFile("line {0}", 1);

@@ -19,7 +19,7 @@ protected:
     // Records the game time of every firing.
     GameTimer::Handler Recorder() {
         return [this](GameTimer& t) {
-            fired_.push_back(h_.engine().GetClock().Time());
+            fired_.push_back(h_.GetEngine().GetClock().Time());
             senders_.push_back(&t);
         };
     }
@@ -31,7 +31,7 @@ protected:
 TEST_F(GameTimerTest, ARepeatingTimerFiresFirstAfterItsDelayThenEveryRepeat) {
     GameTimer* t = GameTimer::StartTimer(2, 10, false, true, "rep", Recorder(), "repeater");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->gameObject().name(), "repeater");
+    EXPECT_EQ(t->GameObject().name(), "repeater");
     EXPECT_EQ(t->identification(), "rep");
     EXPECT_FLOAT_EQ(t->timeLeft(), 2);
     h_.RunFrames(45, 0.5);  // 22.5 s
@@ -42,7 +42,7 @@ TEST_F(GameTimerTest, ARepeatingTimerFiresFirstAfterItsDelayThenEveryRepeat) {
 
 TEST_F(GameTimerTest, AOnceTimerFiresOnceAndItsObjectGoesThatFrame) {
     GameTimer* t = GameTimer::StartTimer(1, true, true, Recorder());
-    eng::Ref<eng::SceneObject> object(&t->gameObject());
+    eng::Ref<eng::SceneObject> object(&t->GameObject());
     EXPECT_EQ(object->name(), "timer");
     h_.Frame(0.5);
     EXPECT_TRUE(fired_.empty());
@@ -66,9 +66,9 @@ TEST_F(GameTimerTest, TheOvershootOfAFrameIsDroppedAndStepsAreScaled) {
     };
     for (const Case& c : cases) {
         fired_.clear();
-        h_.engine().GetClock().SetTimeScale(c.scale);
+        h_.GetEngine().GetClock().SetTimeScale(c.scale);
         GameTimer* t = GameTimer::StartTimer(1, false, true, Recorder());
-        const double start = h_.engine().GetClock().Time();
+        const double start = h_.GetEngine().GetClock().Time();
         h_.RunFrames(c.frames, c.dt);
         ASSERT_EQ(fired_.size(), c.firings.size()) << c.what;
         for (size_t i = 0; i < fired_.size(); ++i) {
@@ -85,7 +85,7 @@ TEST_F(GameTimerTest, StopAndRestTimerWorkFromInsideTheHandler) {
         ++stopped;
         t.Stop();
     });
-    eng::Ref<eng::SceneObject> stopperObject(&stopper->gameObject());
+    eng::Ref<eng::SceneObject> stopperObject(&stopper->GameObject());
     int rearmed = 0;
     GameTimer* once = GameTimer::StartTimer(1, true, true, [&](GameTimer& t) {
         if (++rearmed == 1) {
@@ -116,7 +116,7 @@ TEST_F(GameTimerTest, OnlyTimersThatAskSurviveASceneLoad) {
 }
 
 TEST_F(GameTimerTest, RealTimeReadingsIgnoreScaleAndKeepMilliseconds) {
-    h_.engine().GetClock().SetTimeScale(0);
+    h_.GetEngine().GetClock().SetTimeScale(0);
     h_.RunFrames(4, 0.25);
     EXPECT_FLOAT_EQ(GameTimer::time(), 1);
     EXPECT_EQ(GameTimer::mtime(), 1000);

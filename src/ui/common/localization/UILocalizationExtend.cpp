@@ -11,7 +11,7 @@ void UILocalizationExtend::SetLocalizationText(eng::Text* text, std::string key,
     }
     auto* loc = text->GetComponent<UILocalization>();
     if (!loc) {
-        loc = text->gameObject().AddComponent<UILocalization>();
+        loc = text->GameObject().AddComponent<UILocalization>();
     }
     loc->_key = std::move(key);
     loc->_params = std::move(pms);

@@ -55,7 +55,7 @@ void ArcMesh::OnDestroy() {
 }
 
 void ArcMesh::Refresh() {
-    if (WantRebuild || Angle != _curAngle || (KeepArcWidthInWorld && transform().lossyScale().x != _curWorldScale)) {
+    if (WantRebuild || Angle != _curAngle || (KeepArcWidthInWorld && transform().LossyScale().x != _curWorldScale)) {
         Rebuild();
     }
 }
@@ -63,12 +63,12 @@ void ArcMesh::Refresh() {
 void ArcMesh::Rebuild() {
     WantRebuild = false;
     _curAngle = Angle;
-    if (_mesh && (!_mesh->IsAlive() || !_mesh->isReadable())) {
+    if (_mesh && (!_mesh->IsAlive() || !_mesh->IsReadable())) {
         Utility::SafeDestroy(_mesh.get());
         _mesh.reset();
     }
 
-    const float s = transform().lossyScale().x;
+    const float s = transform().LossyScale().x;
     _curWorldScale = s;
 
     float rep = 1;
@@ -81,7 +81,7 @@ void ArcMesh::Rebuild() {
     repeats_ = rep;
 
     const int32_t n = ArcGeometry::SegmentCount(Angle, AngleStep, (ArcGeometry::kMaxVertices - 2) / 2,
-                                                "ArcMesh on '" + gameObject().Path() + "'");
+                                                "ArcMesh on '" + GameObject().Path() + "'");
     const size_t vertexCount = static_cast<size_t>(2 * n + 2);
     std::vector<eng::Vector3> pos(vertexCount);
     std::vector<eng::Vector2> uv(vertexCount);

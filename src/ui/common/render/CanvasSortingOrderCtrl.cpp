@@ -56,7 +56,7 @@ void CanvasSortingOrderCtrl::Update() {
         return;
     }
     own->SetSortingOrder(static_cast<int>(
-        std::clamp<int64_t>(static_cast<int64_t>(parent->sortingOrder()) + OrderOffset,
+        std::clamp<int64_t>(static_cast<int64_t>(parent->SortingOrder()) + OrderOffset,
                             std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
 }
 

@@ -48,7 +48,7 @@ void FootprintShadow2D::RebuildShaow(const eng::Vector3& lightDir, const eng::Co
     if (!std::isfinite(o.x) || !std::isfinite(o.y)) {
         if (!warnedFlat_) {
             warnedFlat_ = true;
-            eng::Logger::Write(eng::LogType::Warning, "FootprintShadow2D on '" + gameObject().Path() +
+            eng::Logger::Write(eng::LogType::Warning, "FootprintShadow2D on '" + GameObject().Path() +
                                                           "': the light runs along the ground; shadow left as it was");
         }
         return;

@@ -29,7 +29,7 @@ void Light2D::AddRequiredComponents(eng::SceneObject& o) {
 
 void Light2D::Awake() { SceneLight = GetComponent<eng::Light>(); }
 
-bool Light2D::Dirty() const { return transform().hasChanged(); }
+bool Light2D::Dirty() const { return transform().HasChanged(); }
 
 void Light2D::SetDirty(bool dirty) { transform().SetHasChanged(dirty); }
 

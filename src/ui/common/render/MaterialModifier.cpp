@@ -39,7 +39,7 @@ eng::MaterialPtr MaterialModifier::GetMaterial() const {
     if (!r) {
         return nullptr;
     }
-    eng::MaterialPtr m = Shared ? r->sharedMaterial() : r->material();
+    eng::MaterialPtr m = Shared ? r->SharedMaterial() : r->material();
     return eng::Alive(m) ? m : nullptr;
 }
 

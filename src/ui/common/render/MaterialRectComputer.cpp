@@ -48,7 +48,7 @@ void RegisterType(eng::UiTypeTable& table) {
         std::vector<eng::LayoutValue> items;
         if (auto* t = dynamic_cast<const T*>(&c)) {
             for (const auto& r : t->BindRenderers) {
-                items.push_back(r ? eng::LayoutValue::String(r->gameObject().name()) : eng::LayoutValue{});
+                items.push_back(r ? eng::LayoutValue::String(r->GameObject().name()) : eng::LayoutValue{});
             }
         }
         return eng::LayoutValue::List(std::move(items));
@@ -127,22 +127,22 @@ void MaterialRectComputer::Refresh() {
     if (BindRenderers.empty()) {
         return;
     }
-    const eng::Matrix4x4 toWorld = transform().localToWorldMatrix();
+    const eng::Matrix4x4 toWorld = transform().LocalToWorldMatrix();
     for (const eng::Ref<eng::Renderer>& ref : BindRenderers) {
         eng::Renderer* r = ref.get();
         if (!r) {
             continue;
         }
-        const eng::MaterialPtr m = Shared ? r->sharedMaterial() : r->material();
+        const eng::MaterialPtr m = Shared ? r->SharedMaterial() : r->material();
         if (!eng::Alive(m) || !m->HasProperty(PropertyName)) {
             continue;
         }
-        if (!World && &r->gameObject() == &gameObject()) {
+        if (!World && &r->GameObject() == &GameObject()) {
             m->SetVector(PropertyName, plain);
         } else if (World) {
             m->SetVector(PropertyName, Carried(toWorld, Min, Max));
         } else {
-            m->SetVector(PropertyName, Carried(r->transform().worldToLocalMatrix() * toWorld, Min, Max));
+            m->SetVector(PropertyName, Carried(r->transform().WorldToLocalMatrix() * toWorld, Min, Max));
         }
     }
 }

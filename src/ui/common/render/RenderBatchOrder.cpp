@@ -73,7 +73,7 @@ void RenderBatchOrder::ApplyOrder() {
     if (!r) {
         return;
     }
-    const eng::MaterialPtr m = r->sharedMaterial();
+    const eng::MaterialPtr m = r->SharedMaterial();
     if (!eng::Alive(m)) {
         return;
     }
@@ -93,7 +93,7 @@ void RenderBatchOrder::Reset() {
     const eng::UiSystem* ui = eng::UiSystem::Current();
     const int value = ui ? ui->SortingLayerValue(layer) : 0;
     const bool isDefault = value == 0;  // "Default", or a name no layer has, which draws as "Default"
-    r->SetSortingLayerName(value > 0 || (isDefault && r->sortingOrder() >= 0) ? "BatchFront" : "BatchBack");
+    r->SetSortingLayerName(value > 0 || (isDefault && r->SortingOrder() >= 0) ? "BatchFront" : "BatchBack");
 }
 
 const RenderBatchOrder::OrderDict& RenderBatchOrder::DynOrderDict() { return eng::Global<State>().dict; }

@@ -30,7 +30,7 @@ void RegisterType(eng::UiTypeTable& table) {
         std::vector<eng::LayoutValue> items;
         if (auto* t = dynamic_cast<const T*>(&c)) {
             for (const auto& r : t->Renderers) {
-                items.push_back(r ? eng::LayoutValue::String(r->gameObject().name()) : eng::LayoutValue{});
+                items.push_back(r ? eng::LayoutValue::String(r->GameObject().name()) : eng::LayoutValue{});
             }
         }
         return eng::LayoutValue::List(std::move(items));
@@ -85,9 +85,9 @@ void RenderDepth::OnEnable() {
 
 void RenderDepth::Refresh() {
     if (IsUI) {
-        Extension::SetUiRenderDepth(&gameObject(), SortingLayer, SortingOrder);
+        Extension::SetUiRenderDepth(&GameObject(), SortingLayer, SortingOrder);
     } else if (Renderers.empty()) {
-        Extension::SetRenderDepth(&gameObject(), SortingLayer, SortingOrder);
+        Extension::SetRenderDepth(&GameObject(), SortingLayer, SortingOrder);
     } else {
         for (const eng::Ref<eng::Renderer>& ref : Renderers) {
             if (eng::Renderer* r = ref.get()) {

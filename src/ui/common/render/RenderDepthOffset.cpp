@@ -77,19 +77,19 @@ void RenderDepthOffset::Refresh() {
     int64_t order = 0;
     if (const eng::Canvas* c = AttachCanvas.get()) {
         layer = c->sortingLayerName();
-        order = c->sortingOrder();
+        order = c->SortingOrder();
     } else if (const eng::Renderer* r = AttachRenderer.get()) {
         layer = r->sortingLayerName();
-        order = r->sortingOrder();
+        order = r->SortingOrder();
     } else {
         return;
     }
     const int total = static_cast<int>(std::clamp<int64_t>(
         order + SortingOrderOffset, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     if (IsUI) {
-        Extension::SetUiRenderDepth(&gameObject(), layer, total);
+        Extension::SetUiRenderDepth(&GameObject(), layer, total);
     } else {
-        Extension::SetRenderDepth(&gameObject(), layer, total);
+        Extension::SetRenderDepth(&GameObject(), layer, total);
     }
 }
 

@@ -43,7 +43,7 @@ void RegisterType(eng::UiTypeTable& table) {
         std::vector<eng::LayoutValue> items;
         if (auto* t = dynamic_cast<const T*>(&c)) {
             for (const auto& r : t->Renderers) {
-                items.push_back(r ? eng::LayoutValue::String(r->gameObject().name()) : eng::LayoutValue{});
+                items.push_back(r ? eng::LayoutValue::String(r->GameObject().name()) : eng::LayoutValue{});
             }
         }
         return eng::LayoutValue::List(std::move(items));
@@ -154,7 +154,7 @@ void RenderLayerSortor::UpdateAllItems() {
 
 void RenderLayerSortor::Reset() {
     std::vector<eng::Renderer*> found;
-    eng::CollectRenderers(gameObject(), false, found);
+    eng::CollectRenderers(GameObject(), false, found);
     Renderers.assign(found.begin(), found.end());
 }
 

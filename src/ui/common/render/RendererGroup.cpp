@@ -23,7 +23,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 void RendererGroup::RereshRenderers() {
     std::vector<eng::Renderer*> found;
-    eng::CollectRenderers(gameObject(), false, found);
+    eng::CollectRenderers(GameObject(), false, found);
     Renderers.assign(found.begin(), found.end());
 }
 

@@ -94,7 +94,7 @@ void SectorMesh::Rebuild() {
     const int32_t rp = std::clamp(RadiusPart, 1, (ArcGeometry::kMaxVertices - 4) / 2 - 1);
     const int32_t w = rp + 1;
     const int32_t g = ArcGeometry::SegmentCount(Angle, AngleStep, (ArcGeometry::kMaxVertices - 4) / w - 1,
-                                                "SectorMesh on '" + gameObject().Path() + "'");
+                                                "SectorMesh on '" + GameObject().Path() + "'");
     const int32_t n = (g + 1) * w;
     const size_t vertexCount = static_cast<size_t>(n + (soft ? 4 : 0));
     std::vector<eng::Vector3> pos(vertexCount);

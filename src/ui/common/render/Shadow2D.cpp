@@ -5,7 +5,7 @@
 
 namespace wendle {
 
-bool Shadow2D::Dirty() const { return transform().hasChanged(); }
+bool Shadow2D::Dirty() const { return transform().HasChanged(); }
 
 void Shadow2D::SetDirty(bool dirty) { transform().SetHasChanged(dirty); }
 

@@ -53,7 +53,7 @@ void SpriteMeshBase::OnDestroy() {
 void SpriteMeshBase::Refuse(std::string_view why) {
     if (!refused_) {
         refused_ = true;
-        eng::Logger::Write(eng::LogType::Warning, std::string(KindName()) + " on '" + gameObject().Path() +
+        eng::Logger::Write(eng::LogType::Warning, std::string(KindName()) + " on '" + GameObject().Path() +
                                                       "': " + std::string(why) + "; mesh left as it was");
     }
 }
@@ -63,7 +63,7 @@ void SpriteMeshBase::ApplyMaterial() {
     if (!r) {
         return;
     }
-    const eng::MaterialPtr current = r->sharedMaterial();
+    const eng::MaterialPtr current = r->SharedMaterial();
     if (eng::Alive(current) && current->mainTexture == Sprite->texture) {
         return;
     }

@@ -70,8 +70,8 @@ eng::UiField GradientField(std::string name, eng::ColorGradient B::*member) {
             return false;
         }
         eng::ColorGradient& g = t->*member;
-        std::vector<eng::GradientColorKey> colorKeys = g.colorKeys();
-        std::vector<eng::GradientAlphaKey> alphaKeys = g.alphaKeys();
+        std::vector<eng::GradientColorKey> colorKeys = g.ColorKeys();
+        std::vector<eng::GradientAlphaKey> alphaKeys = g.AlphaKeys();
         eng::GradientMode mode = g.mode;
         if (const eng::LayoutValue* list = v.Find("colorKeys")) {
             if (!list->IsList()) {
@@ -119,12 +119,12 @@ eng::UiField GradientField(std::string name, eng::ColorGradient B::*member) {
         }
         const eng::ColorGradient& g = t->*member;
         std::vector<eng::LayoutValue> colorKeys, alphaKeys;
-        for (const auto& k : g.colorKeys()) {
+        for (const auto& k : g.ColorKeys()) {
             colorKeys.push_back(
                 eng::LayoutValue::List({eng::LayoutValue::Number(k.color.r), eng::LayoutValue::Number(k.color.g),
                                         eng::LayoutValue::Number(k.color.b), eng::LayoutValue::Number(k.time)}));
         }
-        for (const auto& k : g.alphaKeys()) {
+        for (const auto& k : g.AlphaKeys()) {
             alphaKeys.push_back(
                 eng::LayoutValue::List({eng::LayoutValue::Number(k.alpha), eng::LayoutValue::Number(k.time)}));
         }

@@ -48,7 +48,7 @@ void TextureSheetQuad::Rebuild() {
     if (TileX < 1 || TileY < 1 || frames > INT32_MAX) {
         if (!refused_) {
             refused_ = true;
-            eng::Logger::Write(eng::LogType::Warning, "TextureSheetQuad on '" + gameObject().Path() + "': a sheet of " +
+            eng::Logger::Write(eng::LogType::Warning, "TextureSheetQuad on '" + GameObject().Path() + "': a sheet of " +
                                                           std::to_string(TileX) + " x " + std::to_string(TileY) +
                                                           " frames has no frame to show; mesh left as it was");
         }

@@ -39,7 +39,7 @@ void UISortOrder::SetOrder(int32_t newOrder) {
 
 void UISortOrder::Apply() {
     std::vector<eng::Renderer*> renderers;
-    eng::CollectRenderers(gameObject(), false, renderers);
+    eng::CollectRenderers(GameObject(), false, renderers);
     for (eng::Renderer* r : renderers) {
         r->SetSortingLayerName(sortingLayerName);
         r->SetSortingOrder(order);

@@ -20,7 +20,7 @@ void RegisterType(eng::UiTypeTable& table) {
     using T = UvExpandQuad;
     // The watched transform is that of an object of the layout.
     eng::UiField monitor = eng::fields::ObjectRef<T>(
-        "MonitorTrans", [](const T& t) { return t.MonitorTrans ? &t.MonitorTrans->gameObject() : nullptr; },
+        "MonitorTrans", [](const T& t) { return t.MonitorTrans ? &t.MonitorTrans->GameObject() : nullptr; },
         [](T& t, eng::SceneObject* o) { t.MonitorTrans = o ? &o->transform() : nullptr; });
     monitor.optional = true;  // without one it builds nothing, as authored
     table.Register<T>("UvExpandQuad", {std::move(monitor), Vec2<T>("UvScale", &T::UvScale)});

@@ -33,7 +33,7 @@ std::string GameDataFile(const std::string& res) {
     if (path.empty() || path.starts_with(ResUtility::DataPath())) {
         return path;
     }
-    auto packaged = Utility::SafeJoin(eng::Application::Get().streamingAssetsPath(), res);
+    auto packaged = Utility::SafeJoin(eng::Application::Get().StreamingAssetsPath(), res);
     return packaged ? *packaged : std::string();
 }
 
@@ -70,7 +70,7 @@ eng::Routine ComponentExtension::SetTextureFromGameData(eng::RawImage& raw, std:
     // Held by the task's frame: the loader goes with the task, however it ends.
     auto loader = std::make_unique<eng::PictureRequest>(*engine, "file://" + path);
     // A named wait: GCC 12 mishandles capturing lambda temporaries inside co_await.
-    eng::Until loaded{[request = loader.get()] { return request->isDone(); }};
+    eng::Until loaded{[request = loader.get()] { return request->IsDone(); }};
     co_await std::move(loaded);
     if (!loader->error().empty()) {
         DebugLogger::LogError(loader->error() + ":" + path);

@@ -153,13 +153,13 @@ void GameObjectPool::RemoveHighQuality(eng::Transform* trans) {
     if (!trans || !trans->IsAlive()) {
         return;
     }
-    for (size_t i = trans->childCount(); i-- > 0;) {
+    for (size_t i = trans->ChildCount(); i-- > 0;) {
         eng::Transform* child = trans->GetChild(i);
         if (!child) {
             continue;
         }
-        if (child->gameObject().name().ends_with("_high")) {
-            eng::DestroyImmediate(&child->gameObject());
+        if (child->GameObject().name().ends_with("_high")) {
+            eng::DestroyImmediate(&child->GameObject());
         } else {
             RemoveHighQuality(child);
         }

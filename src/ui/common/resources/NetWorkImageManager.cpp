@@ -331,7 +331,7 @@ void NetWorkImageManager::ClearRunTimeCache() {
 
 eng::Routine NetWorkImageManager::LoadWWWImage(std::string url, std::string localCache, std::weak_ptr<LoadInfo> info) {
     auto request = std::make_shared<eng::PictureRequest>(*eng::Engine::Current(), url);
-    eng::Until arrived{[request] { return request->isDone(); }};
+    eng::Until arrived{[request] { return request->IsDone(); }};
     co_await std::move(arrived);
     auto live = info.lock();
     if (!live) {
@@ -359,7 +359,7 @@ eng::Routine NetWorkImageManager::LoadWWWImage(std::string url, std::string loca
 
 eng::Routine NetWorkImageManager::LoadLocalImage(std::string url, std::string path, std::weak_ptr<LoadInfo> info) {
     auto request = std::make_shared<eng::PictureRequest>(*eng::Engine::Current(), "file://" + path);
-    eng::Until arrived{[request] { return request->isDone(); }};
+    eng::Until arrived{[request] { return request->IsDone(); }};
     co_await std::move(arrived);
     auto live = info.lock();
     if (!live) {

@@ -74,9 +74,9 @@ std::string ResUtility::AppContentPath() {
     const eng::Application& app = eng::Application::Get();
     if (app.platform() == "Android") {
         // An address inside the application package, not a folder: no plain-file test finds it.
-        return "jar:file://" + app.sandboxPath() + "!/assets/";
+        return "jar:file://" + app.SandboxPath() + "!/assets/";
     }
-    return app.streamingAssetsPath() + "/";
+    return app.StreamingAssetsPath() + "/";
 }
 
 std::string ResUtility::LocalizelAppContentPath() { return AppContentPath() + CurrentLanguageName() + "/"; }

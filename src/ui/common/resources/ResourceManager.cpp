@@ -289,9 +289,9 @@ eng::Routine ResourceManager::PreloadWorker() {
         if (IsCached(key)) {
             continue;  // cached meanwhile: the next key at once, without a frame's wait
         }
-        const double start = eng::Time::realtimeSinceStartup();
+        const double start = eng::Time::RealtimeSinceStartup();
         S()._asyncReq = StartAsync(key, 1, &IsA<ResObject>);
-        while (eng::Time::realtimeSinceStartup() - start < kPreloadTimeout && S()._asyncReq.IsValid() &&
+        while (eng::Time::RealtimeSinceStartup() - start < kPreloadTimeout && S()._asyncReq.IsValid() &&
                !S()._asyncReq.IsDone()) {
             co_await eng::NextFrame{};
         }

@@ -38,8 +38,8 @@ void RegisterType(eng::UiTypeTable& table) {
 void ButtonTextGray::Awake() {
     if (!Btn) {
         eng::Button* b = GetComponent<eng::Button>();
-        if (!b && gameObject().parent()) {
-            b = gameObject().parent()->GetComponent<eng::Button>();
+        if (!b && GameObject().parent()) {
+            b = GameObject().parent()->GetComponent<eng::Button>();
         }
         Btn = b;
     }
@@ -52,7 +52,7 @@ void ButtonTextGray::Awake() {
     }
     if (auto* o = GetComponent<eng::Shadow>()) {
         _out = o;
-        _effectCol = o->effectColor();
+        _effectCol = o->EffectColor();
     }
     refrsh();
 }

@@ -109,7 +109,7 @@ bool WidgetEventHandler<Widget, Args...>::CanAdd() const {
     }
     if (count_ >= MaxEvent) {
         // Written whatever the debug switch: a sixth handler is a fault of the calling code.
-        eng::Logger::Write(eng::LogType::Error, text::Format("事件注册超过限制! Button = {0}", w->gameObject().name()));
+        eng::Logger::Write(eng::LogType::Error, text::Format("事件注册超过限制! Button = {0}", w->GameObject().name()));
         return false;
     }
     return true;

@@ -16,7 +16,7 @@ eng::EventTrigger::Entry* FirstEntry(eng::EventTrigger& trigger, eng::EventTrigg
     return nullptr;
 }
 
-eng::SceneObject* ObjectOf(eng::Component* com) { return com && com->IsAlive() ? &com->gameObject() : nullptr; }
+eng::SceneObject* ObjectOf(eng::Component* com) { return com && com->IsAlive() ? &com->GameObject() : nullptr; }
 
 bool Alive(const eng::SceneObject* go) { return go && go->IsAlive(); }
 

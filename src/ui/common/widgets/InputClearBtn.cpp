@@ -36,12 +36,12 @@ void InputClearBtn::Awake() {
         Input = Utility::FindParent<eng::InputField>(&transform(), true);
     }
     if (!Btn) {
-        Btn = gameObject().GetComponentInChildren<eng::Button>(true);
+        Btn = GameObject().GetComponentInChildren<eng::Button>(true);
     }
     if (eng::Button* b = Btn.get()) {
         b->onClick.AddListener({this, &InputClearBtn::OnClickBtn});
         bound_ = b;
-        b->gameObject().SetActive(false);
+        b->GameObject().SetActive(false);
     }
 }
 
@@ -49,7 +49,7 @@ void InputClearBtn::LateUpdate() {
     eng::InputField* f = Input.get();
     eng::Button* b = Btn.get();
     if (f && b) {
-        Utility::TrySetActive(&b->gameObject(), !f->text().empty());
+        Utility::TrySetActive(&b->GameObject(), !f->text().empty());
     }
 }
 

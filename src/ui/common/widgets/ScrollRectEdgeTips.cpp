@@ -12,7 +12,7 @@ namespace wendle {
 namespace {
 
 void Show(const eng::Ref<eng::SceneObject>& o, bool on) {
-    if (eng::SceneObject* obj = o.get(); obj && obj->activeSelf() != on) {
+    if (eng::SceneObject* obj = o.get(); obj && obj->ActiveSelf() != on) {
         obj->SetActive(on);
     }
 }
@@ -74,13 +74,13 @@ void ScrollRectEdgeTips::OnValueChanged(eng::Vector2 position) {
 void ScrollRectEdgeTips::Refresh() {
     const eng::ScrollRect* sv = ScrollView.get();
     const eng::RectTransform* content = sv ? sv->content() : nullptr;
-    const eng::RectTransform* viewport = sv ? sv->viewport() : nullptr;
+    const eng::RectTransform* viewport = sv ? sv->Viewport() : nullptr;
     if (!content || !viewport) {
         return;
     }
     const eng::Rect view = viewport->rect();
     eng::Rect body = content->rect();
-    const eng::Vector3 at = content->localPosition();
+    const eng::Vector3 at = content->LocalPosition();
     body.x += at.x;
     body.y += at.y;
     Show(Left, sv->horizontal && body.xMin() - view.xMin() < -Thresh);

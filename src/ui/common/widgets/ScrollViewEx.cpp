@@ -170,7 +170,7 @@ void ScrollViewEx::Request(int32_t flags, bool immediately) {
     if (immediately && busy_) {
         // Asked for by a dialog's function in the middle of a pass: the lists must not change
         // under it, so the update waits for the end of the frame.
-        Warn("update of '" + gameObject().name() + "' asked for during a pass; run at the end of the frame");
+        Warn("update of '" + GameObject().name() + "' asked for during a pass; run at the end of the frame");
         immediately = false;
     }
     if (immediately) {
@@ -205,7 +205,7 @@ void ScrollViewEx::RunUpdate() {
         return;
     }
     if (content() == nullptr) {
-        eng::Logger::Write(eng::LogType::Error, "ScrollViewEx: '" + gameObject().name() + "' has no content to fill");
+        eng::Logger::Write(eng::LogType::Error, "ScrollViewEx: '" + GameObject().name() + "' has no content to fill");
         willUpdateData_ = 0;
         return;
     }
@@ -249,18 +249,18 @@ void ScrollViewEx::Initialize() {
         ui->Update();  // the viewport's rect as it will be drawn
     }
     refRect_ = {};
-    if (const RectTransform* vp = viewport()) {
+    if (const RectTransform* vp = Viewport()) {
         const auto corners = vp->GetWorldCorners();
         const eng::Vector3 bl = c->InverseTransformPoint(corners[0]);
         const eng::Vector3 tr = c->InverseTransformPoint(corners[2]);
-        const Vector2 at = c->anchoredPosition();
+        const Vector2 at = c->AnchoredPosition();
         refRect_ = {bl.x - at.x, bl.y - at.y, tr.x - bl.x, tr.y - bl.y};
     }
 }
 
 eng::Transform* ScrollViewEx::PoolParent() {
     if (!poolNode) {
-        eng::SceneObject* node = eng::SceneObject::Create("POOL", &gameObject());
+        eng::SceneObject* node = eng::SceneObject::Create("POOL", &GameObject());
         node->SetActive(false);
         poolNode = node;
     }
@@ -282,18 +282,18 @@ void ScrollViewEx::MakePool() {
         copy->SetAnchorMin(kTopLeft);
         copy->SetAnchorMax(kTopLeft);
         copy->SetPivot(kBottomLeft);
-        copy->gameObject().SetActive(true);
+        copy->GameObject().SetActive(true);
         return copy;
     };
     auto dtor = [this](eng::Ref<RectTransform>& view) {
         RectTransform* v = view.get();
-        if (applicationIsQuitting_ || !v || Dying(v->gameObject())) {
+        if (applicationIsQuitting_ || !v || Dying(v->GameObject())) {
             return;  // goes with the application, or with the tree it is in
         }
         // Out of the pool node now, and not woken at the root on its way out.
-        v->gameObject().SetActive(false);
+        v->GameObject().SetActive(false);
         v->SetParent(nullptr, false);
-        eng::Destroy(&v->gameObject());
+        eng::Destroy(&v->GameObject());
     };
     itemPool_ = std::make_unique<ItemPool>(poolSize, std::move(onRecycle), std::move(create), std::move(dtor));
 }
@@ -325,7 +325,7 @@ void ScrollViewEx::CheckDataCountChange() {
         newDataCount_ = count;
     }
     if (count < 0) {
-        Warn("'" + gameObject().name() + "' was given " + std::to_string(count) + " items; shows none");
+        Warn("'" + GameObject().name() + "' was given " + std::to_string(count) + " items; shows none");
         count = newDataCount_ = 0;
     }
     const int32_t n = static_cast<int32_t>(managedItems_.size());
@@ -467,7 +467,7 @@ Rect ScrollViewEx::GetItemLocalRect(int32_t index) {
 
 Rect ScrollViewEx::VisibleRect() const {
     const RectTransform* c = content();
-    const Vector2 at = c ? c->anchoredPosition() : Vector2{};
+    const Vector2 at = c ? c->AnchoredPosition() : Vector2{};
     return {refRect_.x - at.x, refRect_.y - at.y, refRect_.width, refRect_.height};
 }
 
@@ -528,7 +528,7 @@ RectTransform* ScrollViewEx::NewView(int32_t index) {
         v->SetAnchorMin(kTopLeft);
         v->SetAnchorMax(kTopLeft);
         v->SetPivot(kBottomLeft);
-        v->gameObject().SetActive(true);
+        v->GameObject().SetActive(true);
         return v;
     }
     if (!itemPool_) {
@@ -538,7 +538,7 @@ RectTransform* ScrollViewEx::NewView(int32_t index) {
         if (!warnedTemplate_) {
             warnedTemplate_ = true;
             eng::Logger::Write(eng::LogType::Error,
-                               "ScrollViewEx: '" + gameObject().name() + "' has no item template; items stay empty");
+                               "ScrollViewEx: '" + GameObject().name() + "' has no item template; items stay empty");
         }
         return nullptr;
     }
@@ -569,7 +569,7 @@ bool ScrollViewEx::FillView(int32_t index, RectTransform* view) {
     // position is the local one, and it stays when the view moves under the content.
     view->SetAnchoredPosition(r.min());
     view->SetSizeDelta(r.size());
-    if (const eng::Vector3 local = view->localPosition(); local.z != 0) {
+    if (const eng::Vector3 local = view->LocalPosition(); local.z != 0) {
         view->SetLocalPosition({local.x, local.y, 0});
     }
     return true;
@@ -592,7 +592,7 @@ void ScrollViewEx::RecycleView(int32_t index, RectTransform* view) {
         return;
     }
     if (itemRecycleFunc_) {
-        view->gameObject().SetActive(false);
+        view->GameObject().SetActive(false);
         view->SetParent(PoolParent(), false);
         itemRecycleFunc_(index, view);
     } else if (itemPool_) {

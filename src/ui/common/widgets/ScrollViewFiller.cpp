@@ -84,7 +84,7 @@ void ScrollViewFiller::Awake() {
     sv->onValueChanged.AddListener(eng::Delegate<void(eng::Vector2)>(this, &ScrollViewFiller::OnContentMoved));
     hooked_ = sv;
     if (sv->horizontal) {
-        if (eng::RectTransform* vp = sv->viewport()) {
+        if (eng::RectTransform* vp = sv->Viewport()) {
             vp->SetPivot({0, 0});
         }
         if (eng::RectTransform* c = sv->content()) {
@@ -137,7 +137,7 @@ bool ScrollViewFiller::UsablePitch(const char* what) const {
     }
     if (!warned_) {
         warned_ = true;
-        Warn(std::string(what) + " on '" + gameObject().name() + "': cell size plus spacing is " +
+        Warn(std::string(what) + " on '" + GameObject().name() + "': cell size plus spacing is " +
              std::to_string(Pitch()) + ", not positive; the list shows nothing");
     }
     return false;
@@ -148,7 +148,7 @@ float ScrollViewFiller::Scroll() const {
     if (!c) {
         return 0;
     }
-    return Horizontal() ? -c->anchoredPosition().x : c->anchoredPosition().y;
+    return Horizontal() ? -c->AnchoredPosition().x : c->AnchoredPosition().y;
 }
 
 float ScrollViewFiller::AxisOffset() const { return Horizontal() ? Offset.x : Offset.y; }
@@ -192,7 +192,7 @@ void ScrollViewFiller::FreeView(const ScrollFillView& view) {
         return;  // its object went elsewhere; nothing to keep
     }
     item->SetFillParam(AnyRef(), -1);
-    if (view.gameObject()) {  // the item may have destroyed itself
+    if (view.GameObject()) {  // the item may have destroyed itself
         // Deactivated when the refresh ends (`HideFreed`): a view reused by the same refresh
         // would otherwise go through a disable and an enable for nothing.
         freeItems_.push_back(view);
@@ -219,7 +219,7 @@ ScrollFillView ScrollViewFiller::MakeView(int32_t index, int32_t count) {
         auto* item = copy->GetComponent<IScrollViewFillItem>();
         if (!item) {
             eng::Logger::Write(eng::LogType::Error, "ScrollViewFiller: template '" + tmpl->name() + "' of '" +
-                                                        gameObject().name() + "' has no item component on its root");
+                                                        GameObject().name() + "' has no item component on its root");
             eng::DestroyImmediate(copy);
             return {};
         }
@@ -253,7 +253,7 @@ ScrollFillView ScrollViewFiller::MakeView(int32_t index, int32_t count) {
 }
 
 void ScrollViewFiller::Place(const ScrollFillView& view, int32_t index) {
-    eng::SceneObject* o = view.gameObject();
+    eng::SceneObject* o = view.GameObject();
     if (!o) {
         return;
     }
@@ -269,7 +269,7 @@ void ScrollViewFiller::Place(const ScrollFillView& view, int32_t index) {
 
 void ScrollViewFiller::HideFreed() {
     for (size_t i = freedMark_; i < freeItems_.size(); ++i) {
-        if (eng::SceneObject* o = freeItems_[i].gameObject(); o && o->activeSelf()) {
+        if (eng::SceneObject* o = freeItems_[i].GameObject(); o && o->ActiveSelf()) {
             o->SetActive(false);
         }
     }
@@ -280,7 +280,7 @@ void ScrollViewFiller::RefreshItems(bool forceUpdateLocalPositionItem) {
     if (refreshing_) {
         // An item asked for a refresh while it was being filled: the lists are mid-change,
         // so the new refresh waits for the end of the frame.
-        eng::Logger::Write(eng::LogType::Warning, "ScrollViewFiller: refresh of '" + gameObject().name() +
+        eng::Logger::Write(eng::LogType::Warning, "ScrollViewFiller: refresh of '" + GameObject().name() +
                                                       "' asked for during a refresh; delayed to the end of the frame");
         DelayRefreshItems();
         return;
@@ -383,7 +383,7 @@ void ScrollViewFiller::ClearFreeItem() {
     std::vector<ScrollFillView> doomed;
     doomed.swap(freeItems_);
     for (const ScrollFillView& v : doomed) {
-        if (eng::SceneObject* o = v.gameObject()) {
+        if (eng::SceneObject* o = v.GameObject()) {
             eng::DestroyImmediate(o);
         }
     }
@@ -398,7 +398,7 @@ void ScrollViewFiller::SkipToIndex(int32_t index) {
     const int32_t count = itemsParams_.Count();
     const float vh = ViewportHeight();
     const int32_t half = ToIndex(std::floor(vh / pitch)) / 2;
-    const float x = c->localPosition().x;
+    const float x = c->LocalPosition().x;
     if (index <= half) {
         c->SetLocalPosition({0, 0, 0});
     } else if (index > count - half) {
@@ -482,10 +482,10 @@ bool ScrollViewFiller::IsMoveToEnd(float intensity) const {
     }
     const float length = Pitch() * static_cast<float>(itemsParams_.Count());
     if (sv->vertical) {
-        return c->localPosition().y - (BorderSpace + Offset.y + length - ViewportHeight()) > intensity;
+        return c->LocalPosition().y - (BorderSpace + Offset.y + length - ViewportHeight()) > intensity;
     }
     if (sv->horizontal) {
-        return -c->localPosition().x - (BorderSpace + Offset.x + length - ViewportWidth()) > intensity;
+        return -c->LocalPosition().x - (BorderSpace + Offset.x + length - ViewportWidth()) > intensity;
     }
     return false;
 }
@@ -504,13 +504,13 @@ void ScrollViewFiller::MoveToEnd() {
 
 float ScrollViewFiller::ViewportWidth() const {
     const eng::ScrollRect* sv = ScrollView.get();
-    const eng::RectTransform* vp = sv ? sv->viewport() : nullptr;
+    const eng::RectTransform* vp = sv ? sv->Viewport() : nullptr;
     return vp ? vp->rect().width : 0;
 }
 
 float ScrollViewFiller::ViewportHeight() const {
     const eng::ScrollRect* sv = ScrollView.get();
-    const eng::RectTransform* vp = sv ? sv->viewport() : nullptr;
+    const eng::RectTransform* vp = sv ? sv->Viewport() : nullptr;
     return vp ? vp->rect().height : 0;
 }
 

@@ -32,7 +32,7 @@ struct ScrollFillView {
     IScrollViewFillItem* operator->() const { return get(); }
     [[nodiscard]] explicit operator bool() const { return get() != nullptr; }
     /// The view's object, or null once it is gone.
-    [[nodiscard]] eng::SceneObject* gameObject() const { return component ? &component->gameObject() : nullptr; }
+    [[nodiscard]] eng::SceneObject* GameObject() const { return component ? &component->GameObject() : nullptr; }
     /// The item as its own class, or null.
     template <class T>
     [[nodiscard]] T* As() const {

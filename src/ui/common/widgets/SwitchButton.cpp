@@ -41,7 +41,7 @@ void SwitchButton::SetCurState(int32_t value) {
 void SwitchButton::ShowState() {
     for (size_t i = 0; i < Btns.size(); ++i) {
         if (eng::Button* b = Btns[i].get()) {
-            b->gameObject().SetActive(static_cast<int64_t>(i) == _state);
+            b->GameObject().SetActive(static_cast<int64_t>(i) == _state);
         }
     }
 }
@@ -49,7 +49,7 @@ void SwitchButton::ShowState() {
 void SwitchButton::OnClick() {
     if (Btns.empty()) {
         // Nothing to cycle through (the wrap would divide by zero).
-        eng::Logger::Write(eng::LogType::Warning, "SwitchButton '" + gameObject().name() + "' has no buttons");
+        eng::Logger::Write(eng::LogType::Warning, "SwitchButton '" + GameObject().name() + "' has no buttons");
         return;
     }
     const auto n = static_cast<int64_t>(Btns.size());

@@ -23,7 +23,7 @@ void SetAll(const std::vector<eng::Ref<eng::SceneObject>>& nodes, bool on) {
 
 void TabButton::Awake() {
     if (!GetComponent<eng::Button>()) {
-        gameObject().AddComponent<eng::Button>();  // a tab is clicked through its button
+        GameObject().AddComponent<eng::Button>();  // a tab is clicked through its button
     }
     Refresh();
 }

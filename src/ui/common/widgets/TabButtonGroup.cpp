@@ -53,7 +53,7 @@ void TabButtonGroup::Collect() {
         return;
     }
     std::vector<eng::Ref<TabButton>> tabs;
-    Gather(gameObject(), tabs);
+    Gather(GameObject(), tabs);
     for (size_t i = 0; i < tabs.size(); ++i) {
         auto* button = tabs[i]->GetComponent<eng::Button>();
         if (!button) {
@@ -102,7 +102,7 @@ void TabButtonGroup::ReInit() {
 void TabButtonGroup::Show(int32_t idx) {
     Collect();
     if (TabButton* tab = GetTabButton(idx)) {
-        tab->gameObject().SetActive(true);
+        tab->GameObject().SetActive(true);
     }
 }
 
@@ -112,7 +112,7 @@ void TabButtonGroup::Hide(int32_t idx) {
         return;
     }
     if (TabButton* tab = GetTabButton(idx)) {
-        tab->gameObject().SetActive(false);
+        tab->GameObject().SetActive(false);
     }
     if (idx == _curTabIdx) {
         if (idx + 1 < TabCount()) {
@@ -130,7 +130,7 @@ void TabButtonGroup::HideAll() {
     }
     for (const auto& ref : *_btns) {
         if (TabButton* tab = ref.get()) {
-            tab->gameObject().SetActive(false);
+            tab->GameObject().SetActive(false);
         }
     }
 }

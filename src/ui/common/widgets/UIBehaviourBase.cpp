@@ -24,15 +24,15 @@ void UIBehaviourBase::DoInitIfDont() {
 }
 
 UIBehaviourBase* UIBehaviourBase::Clone() {
-    eng::SceneObject* parent = gameObject().parent();
+    eng::SceneObject* parent = GameObject().parent();
     if (!parent) {
         return nullptr;
     }
-    eng::SceneObject* copy = eng::Instantiate(gameObject(), &parent->transform());
+    eng::SceneObject* copy = eng::Instantiate(GameObject(), &parent->transform());
     if (!copy) {
         return nullptr;
     }
-    copy->SetName(gameObject().name());
+    copy->SetName(GameObject().name());
     eng::Transform& t = copy->transform();
     t.SetLocalPosition(eng::Vector3{0, 0, 0});
     t.SetLocalRotation(eng::Quaternion::Identity());
@@ -67,7 +67,7 @@ void UIBehaviourBase::AddClickEvent(const ClickHandler& call, bool sound) {
     (void)sound;
     auto* button = GetComponent<eng::Button>();
     if (!button) {
-        button = gameObject().AddComponent<eng::Button>();
+        button = GameObject().AddComponent<eng::Button>();
     }
     ClickEventExtension::AddEvent(button, call);
 }

@@ -77,7 +77,7 @@ requires std::derived_from<T, UIBehaviourBase> T* UIBehaviourBase::AddComponent(
 
 template <class T>
 T* UIBehaviourBase::GeRoot() const {
-    return Utility::FindParent<T>(&gameObject().transform(), true);
+    return Utility::FindParent<T>(&GameObject().transform(), true);
 }
 
 }  // namespace wendle

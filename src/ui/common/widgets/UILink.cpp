@@ -214,7 +214,7 @@ eng::SceneObject* UILink::Get(std::string_view name, const ClickHandler& call) {
 
 void UILink::NoteMissingComponent(std::string_view typeName) const {
     // An information line, which this client does not write; the repair below is what counts.
-    DebugLogger::Log("出错啦!!T Get<T>(string name) Failed. " + gameObject().name() +
+    DebugLogger::Log("出错啦!!T Get<T>(string name) Failed. " + GameObject().name() +
                      " Cannot find component: " + std::string(typeName));
 }
 
@@ -283,7 +283,7 @@ void UILink::SetClickEvent(const ClickHandler& call, bool sound) {
     if (!call) {
         return;
     }
-    ClickEventOf(gameObject()).AddListener(call);
+    ClickEventOf(GameObject()).AddListener(call);
 }
 
 eng::SynthesisOptions UILink::SynthesisOptions() {

@@ -51,8 +51,8 @@ eng::Button* MakeButton(const char* name, eng::SceneObject* parent, float x) {
     eng::RectTransform* rt = Node(name, parent, {1, 1}, {1, 1}, {60, 60});
     rt->SetPivot({1, 1});
     rt->SetAnchoredPosition({x, 0});
-    rt->gameObject().AddComponent<eng::Image>();
-    return rt->gameObject().AddComponent<eng::Button>();
+    rt->GameObject().AddComponent<eng::Image>();
+    return rt->GameObject().AddComponent<eng::Button>();
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ void UIScreenLog::Initialize() {
     view_ = root;
 
     eng::RectTransform* text = Node("Text", root, {0, 0}, {1, 1}, {0, 0});
-    auto* t = text->gameObject().AddComponent<eng::Text>();
+    auto* t = text->GameObject().AddComponent<eng::Text>();
     t->SetRaycastTarget(false);  // the game under the log stays clickable
     Text = t;
 
@@ -94,8 +94,8 @@ void UIScreenLog::Initialize() {
     close->onClick.AddListener(eng::Delegate<void()>(view, &UIScreenLogView::OnClose));
     eng::Button* pause = MakeButton("BtnPause", root, -70);
     pause->onClick.AddListener(eng::Delegate<void()>(view, &UIScreenLogView::OnPauseResume));
-    eng::RectTransform* label = Node("Text", &pause->gameObject(), {0, 0}, {1, 1}, {0, 0});
-    auto* l = label->gameObject().AddComponent<eng::Text>();
+    eng::RectTransform* label = Node("Text", &pause->GameObject(), {0, 0}, {1, 1}, {0, 0});
+    auto* l = label->GameObject().AddComponent<eng::Text>();
     l->SetText(std::string(kRunningLabel));
     BtnPauseTxt = l;
     eng::Button* clear = MakeButton("BtnClear", root, -140);
@@ -114,7 +114,7 @@ void UIScreenLog::Uninitialize() {
 
 void UIScreenLog::ShowClear(bool on) {
     if (eng::Button* b = BtnClear.get()) {
-        b->gameObject().SetActive(on);
+        b->GameObject().SetActive(on);
     }
 }
 

@@ -41,7 +41,7 @@ void UIUtility::SetOutlineColor(eng::SceneObject* go, const eng::Color& c) {
 
 void UIUtility::SetOutlineColor(eng::Component* com, const eng::Color& c) {
     if (com && com->IsAlive()) {
-        SetOutlineColor(&com->gameObject(), c);
+        SetOutlineColor(&com->GameObject(), c);
     }
 }
 

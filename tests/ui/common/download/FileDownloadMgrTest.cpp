@@ -100,10 +100,10 @@ protected:
 
     // Lets every running transfer's outcome arrive without a frame, so they end in one pass.
     void SettleWithoutFrames() {
-        auto& net = h.engine().Get<eng::NetIo>();
+        auto& net = h.GetEngine().Get<eng::NetIo>();
         for (int i = 0; i < 2000 && mgr->RunningTransfers() > 0; ++i) {
             net.WaitForActivity(0.05);
-            h.engine().Queue().Drain();
+            h.GetEngine().Queue().Drain();
         }
         ASSERT_EQ(mgr->RunningTransfers(), 0u);
     }
@@ -515,11 +515,11 @@ TEST_F(FileDownloadMgrTest, SingleFileDownloadStepIsTheDefaultTextOfItsFloat) {
     mgr->OnDownloadFile({server->Url("/step.bin"), h.sandbox() + "/step.bin"});
     // Let the whole exchange end before the main thread hears of it, so its progress reports
     // merge into one: the first report and the outcome are then all that waits.
-    auto& net = h.engine().Get<eng::NetIo>();
-    for (int i = 0; i < 2000 && h.engine().Queue().Pending() < 2; ++i) {
+    auto& net = h.GetEngine().Get<eng::NetIo>();
+    for (int i = 0; i < 2000 && h.GetEngine().Queue().Pending() < 2; ++i) {
         net.WaitForActivity(0.05);
     }
-    ASSERT_EQ(h.engine().Queue().Pending(), 2u);
+    ASSERT_EQ(h.GetEngine().Queue().Pending(), 2u);
     ASSERT_TRUE(Pump([&] { return finished; }));
     ASSERT_EQ(speeds.size(), 1u);
     ASSERT_EQ(speeds[0].size(), 2u);

@@ -132,7 +132,7 @@ TEST_F(LocalizationTest, OldTableAnswersWhileTheNewOneLoads) {
     Start("chinese,english", LanguageType::ChineseSimplified, {{"Chinese", "hello=你好"}, {"English", "hello=Hi"}});
     pkg->SetLoadFrames(5);
     ASSERT_TRUE(Loc().SetLanguage(LanguageType::English));
-    auto& runner = h.engine().Get<eng::RoutineRunner>();
+    auto& runner = h.GetEngine().Get<eng::RoutineRunner>();
     eng::RoutineHandle handle = runner.Start(Loc().LoadLanguage());
     h.RunFrames(2);
     EXPECT_EQ(Localization::GetText("hello"), "你好");
@@ -360,7 +360,7 @@ TEST_F(LocalizationTest, LanguageBySimpleCode) {
 
 TEST_F(LocalizationTest, ReloadFromPackagedFilesOnResourceUpdate) {
     Start("english", LanguageType::English, {{"English", "hello=Hi"}});
-    const std::string file = eng::Application::Get().streamingAssetsPath() + "/" + TableLocation("English");
+    const std::string file = eng::Application::Get().StreamingAssetsPath() + "/" + TableLocation("English");
     ASSERT_TRUE(eng::Files::WriteAtomic(file, TableAsset("hello=Updated")));
     ResUtility::NotifyResUpdate();
     EXPECT_EQ(Localization::GetText("hello"), "Updated");

@@ -38,8 +38,8 @@ TEST_F(UIAlternativeNodeLocalizationTest, TheFirstGroupInItsLanguagesTheOtherEls
     for (const Case c : {Case{"Chinese", true, false}, Case{"English", false, true}, Case{"French", false, true},
                          Case{"Chinese", true, false}}) {
         NameLanguage(c.language);
-        EXPECT_EQ(N("goCn")->activeSelf(), c.cn) << c.language;
-        EXPECT_EQ(N("goRest")->activeSelf(), c.rest) << c.language;
+        EXPECT_EQ(N("goCn")->ActiveSelf(), c.cn) << c.language;
+        EXPECT_EQ(N("goRest")->ActiveSelf(), c.rest) << c.language;
     }
 }
 
@@ -52,19 +52,19 @@ TEST_F(UIAlternativeNodeLocalizationTest, WithNoGroupChosenBothAreHidden) {
     alt->LagsNode = UIAlternativeNodeLocalization::LanguageNodeInfo{{"Chinese"}, {N("goCn")}};
     alt->OtherLagsNode = UIAlternativeNodeLocalization::LanguageNodeInfo{{"Japanese"}, {N("goJp")}};
     N("goHolder")->SetActive(true);
-    EXPECT_FALSE(N("goCn")->activeSelf());
-    EXPECT_FALSE(N("goJp")->activeSelf());
+    EXPECT_FALSE(N("goCn")->ActiveSelf());
+    EXPECT_FALSE(N("goJp")->ActiveSelf());
     NameLanguage("Japanese");
-    EXPECT_FALSE(N("goCn")->activeSelf());
-    EXPECT_TRUE(N("goJp")->activeSelf());
+    EXPECT_FALSE(N("goCn")->ActiveSelf());
+    EXPECT_TRUE(N("goJp")->ActiveSelf());
 
     // Only the first group set: it is hidden in other languages.
     alt->OtherLagsNode.reset();
     NameLanguage("Chinese");
-    EXPECT_TRUE(N("goCn")->activeSelf());
+    EXPECT_TRUE(N("goCn")->ActiveSelf());
     NameLanguage("English");
-    EXPECT_FALSE(N("goCn")->activeSelf());
-    EXPECT_TRUE(N("goJp")->activeSelf());
+    EXPECT_FALSE(N("goCn")->ActiveSelf());
+    EXPECT_TRUE(N("goJp")->ActiveSelf());
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ protected:
     /// The distinct texts shown over `seconds`, with the real time of each change since now.
     std::vector<std::pair<std::string, double>> Watch(double seconds) {
         std::vector<std::pair<std::string, double>> seen{{text->text(), 0}};
-        const double from = h.engine().GetClock().RealtimeSinceStartup();
-        while (h.engine().GetClock().RealtimeSinceStartup() - from < seconds) {
+        const double from = h.GetEngine().GetClock().RealtimeSinceStartup();
+        while (h.GetEngine().GetClock().RealtimeSinceStartup() - from < seconds) {
             h.Frame();
             if (text->text() != seen.back().first) {
-                seen.emplace_back(text->text(), h.engine().GetClock().RealtimeSinceStartup() - from);
+                seen.emplace_back(text->text(), h.GetEngine().GetClock().RealtimeSinceStartup() - from);
             }
         }
         return seen;
@@ -72,7 +72,7 @@ TEST_F(UILocalizationByTimeTest, CountingUpGoesOnAndRealTimeCountsWhilePausedOrH
     Attach(true, "go");
     EXPECT_EQ(text->text(), "Wait 3s");
     EXPECT_EQ(Texts(Watch(2.4)), (std::vector<std::string>{"Wait 3s", "Wait 4s", "Wait 5s"}));
-    h.engine().GetClock().SetTimeScale(0);
+    h.GetEngine().GetClock().SetTimeScale(0);
     obj->SetActive(false);
     h.RunFrames(60);
     EXPECT_EQ(text->text(), "Wait 6s");
@@ -96,16 +96,16 @@ TEST_F(UILocalizationByTimeTest, TheCountTable) {
 }
 
 TEST_F(UILocalizationByTimeTest, WithoutKeysTheTextIsEmptyAndDestructionStopsTheTimer) {
-    const size_t hooks = h.engine().Loop().Count(eng::Phase::Update);
+    const size_t hooks = h.GetEngine().Loop().Count(eng::Phase::Update);
     const size_t notices = Loc().DataChgDlg.Count();
     UILocalizationByTime* c = Attach(false, "");
     c->_key.clear();
     h.RunFor(0.3);
     EXPECT_EQ(text->text(), "");
-    EXPECT_EQ(h.engine().Loop().Count(eng::Phase::Update), hooks + 1);
+    EXPECT_EQ(h.GetEngine().Loop().Count(eng::Phase::Update), hooks + 1);
     EXPECT_EQ(Loc().DataChgDlg.Count(), notices + 1);
     eng::DestroyImmediate(c);
-    EXPECT_EQ(h.engine().Loop().Count(eng::Phase::Update), hooks);
+    EXPECT_EQ(h.GetEngine().Loop().Count(eng::Phase::Update), hooks);
     EXPECT_EQ(Loc().DataChgDlg.Count(), notices);
     text->SetText("after");
     h.RunFor(0.5);
@@ -114,7 +114,7 @@ TEST_F(UILocalizationByTimeTest, WithoutKeysTheTextIsEmptyAndDestructionStopsThe
     // One that never started holds nothing.
     obj->SetActive(false);
     eng::DestroyImmediate(obj->AddComponent<UILocalizationByTime>());
-    EXPECT_EQ(h.engine().Loop().Count(eng::Phase::Update), hooks);
+    EXPECT_EQ(h.GetEngine().Loop().Count(eng::Phase::Update), hooks);
 }
 
 }  // namespace

@@ -45,9 +45,9 @@ TEST_F(UINodeLocalizationTest, PlainEntriesShowInTheirLanguageExceptEntriesInEve
     for (const Case c : {Case{"English", true, false, true}, Case{"Chinese", false, true, true},
                          Case{"French", false, true, true}, Case{"English", true, false, true}}) {
         NameLanguage(c.language);
-        EXPECT_EQ(N("goEn")->activeSelf(), c.en) << c.language;
-        EXPECT_EQ(N("goOther")->activeSelf(), c.other) << c.language;
-        EXPECT_EQ(N("goBoth")->activeSelf(), c.both) << c.language;
+        EXPECT_EQ(N("goEn")->ActiveSelf(), c.en) << c.language;
+        EXPECT_EQ(N("goOther")->ActiveSelf(), c.other) << c.language;
+        EXPECT_EQ(N("goBoth")->ActiveSelf(), c.both) << c.language;
     }
 }
 
@@ -60,12 +60,12 @@ TEST_F(UINodeLocalizationTest, TheLastPlainEntryOfTheLanguageWinsAndHiddenCompon
     nodes->LanguageNodes = {{"Chinese", false, {N("goA")}}, {"Chinese", false, {N("goB")}}};
     N("goHolder")->SetActive(true);
     // The first entry was replaced as the match, so its node was never touched.
-    EXPECT_TRUE(N("goA")->activeSelf());
-    EXPECT_TRUE(N("goB")->activeSelf());
+    EXPECT_TRUE(N("goA")->ActiveSelf());
+    EXPECT_TRUE(N("goB")->ActiveSelf());
     N("goHolder")->SetActive(false);
     NameLanguage("English");
-    EXPECT_FALSE(N("goA")->activeSelf());
-    EXPECT_FALSE(N("goB")->activeSelf());
+    EXPECT_FALSE(N("goA")->ActiveSelf());
+    EXPECT_FALSE(N("goB")->ActiveSelf());
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ protected:
     }
     template <class T>
     T* Wake(T* c) {
-        c->gameObject().SetActive(true);
+        c->GameObject().SetActive(true);
         return c;
     }
 
@@ -57,7 +57,7 @@ TEST_F(ArcMeshTest, AGradientBlendsOrHoldsBetweenItsKeysAndStartsOpaqueWhite) {
     }
     eng::ColorGradient g;
     g.SetKeys({{{1, 0, 0, 1}, 0.75f}, {{0, 0, 1, 1}, 0.25f}}, {{0, 0}, {1, 1}});
-    ASSERT_EQ(g.colorKeys().front().time, 0.25f) << "sorted by time";
+    ASSERT_EQ(g.ColorKeys().front().time, 0.25f) << "sorted by time";
     struct Case {
         eng::GradientMode mode;
         float t;
@@ -110,7 +110,7 @@ TEST_F(ArcMeshTest, ArcSegmentsRadiiAndRepeatsFollowItsFields) {
         Wake(a);
         const eng::MeshPtr& m = a->BuiltMesh();
         ASSERT_TRUE(eng::Alive(m)) << c.what;
-        const auto& up = m->uploaded();
+        const auto& up = m->GetUploaded();
         ASSERT_EQ(static_cast<int>(up.vertices.size()), c.positions) << c.what;
         ASSERT_EQ(static_cast<int>(up.triangles.size()), c.indices) << c.what;
         EXPECT_NEAR(a->Repeats(), c.repeats, 1e-4f) << c.what;
@@ -123,13 +123,13 @@ TEST_F(ArcMeshTest, ArcSegmentsRadiiAndRepeatsFollowItsFields) {
             EXPECT_NEAR(AngleOf(up.vertices[1]), -c.angle / 2, 1e-3) << c.what;
             EXPECT_NEAR(AngleOf(up.vertices.back()), c.angle / 2, 1e-3) << c.what;
         }
-        EXPECT_EQ(m, a->GetComponent<eng::MeshFilter>()->sharedMesh()) << c.what << ": installed as the shared mesh";
+        EXPECT_EQ(m, a->GetComponent<eng::MeshFilter>()->SharedMesh()) << c.what << ": installed as the shared mesh";
     }
 
     auto* one = Wake(Make<ArcMesh>("indices of one segment"));
     one->Angle = 5;
     one->Rebuild();
-    EXPECT_EQ(one->BuiltMesh()->uploaded().triangles, (std::vector<int32_t>{0, 2, 1, 1, 2, 3}));
+    EXPECT_EQ(one->BuiltMesh()->GetUploaded().triangles, (std::vector<int32_t>{0, 2, 1, 1, 2, 3}));
 }
 
 TEST_F(ArcMeshTest, ArcTextureCoordinatesFollowTheDirection) {
@@ -148,7 +148,7 @@ TEST_F(ArcMeshTest, ArcTextureCoordinatesFollowTheDirection) {
         auto* a = Make<ArcMesh>("uv");
         a->Dir = c.dir;
         Wake(a);
-        const auto& uv = a->BuiltMesh()->uploaded().uv;
+        const auto& uv = a->BuiltMesh()->GetUploaded().uv;
         ASSERT_EQ(uv.size(), 20u);
         EXPECT_EQ(uv[0], c.firstInner) << static_cast<int>(c.dir);
         EXPECT_EQ(uv[1], c.firstOuter) << static_cast<int>(c.dir);
@@ -168,7 +168,7 @@ TEST_F(ArcMeshTest, ArcFadesInAtBothEndsOfAnOpenArcOnly) {
         a->AngleStep = angle / 9;  // 9 segments either way
         a->Color.SetKeys({{{1, 0.5f, 0, 1}, 0}}, {{0.8f, 0}});
         Wake(a);
-        const auto& colors = a->BuiltMesh()->uploaded().colors;
+        const auto& colors = a->BuiltMesh()->GetUploaded().colors;
         ASSERT_EQ(colors.size(), 20u) << angle;
         for (int i = 0; i <= 9; ++i) {
             const float t = static_cast<float>(i) / 9;
@@ -186,7 +186,7 @@ TEST_F(ArcMeshTest, ArcFadesInAtBothEndsOfAnOpenArcOnly) {
         }
     }
     auto* plain = Wake(Make<ArcMesh>("no vertex colours"));
-    EXPECT_TRUE(plain->BuiltMesh()->uploaded().colors.empty());
+    EXPECT_TRUE(plain->BuiltMesh()->GetUploaded().colors.empty());
 }
 
 TEST_F(ArcMeshTest, ArcRebuildsAtTheLateFrameOnlyWhenSomethingItWatchesChanged) {
@@ -194,24 +194,24 @@ TEST_F(ArcMeshTest, ArcRebuildsAtTheLateFrameOnlyWhenSomethingItWatchesChanged) 
     a->KeepArcWidthInWorld = true;
     Wake(a);
     h_.Frame();
-    const int uploads = a->BuiltMesh()->uploadCount();
+    const int uploads = a->BuiltMesh()->UploadCount();
     const eng::Mesh* before = a->BuiltMesh().get();
     h_.Frame();
     EXPECT_EQ(a->BuiltMesh().get(), before) << "nothing changed: no rebuild";
-    EXPECT_EQ(a->BuiltMesh()->uploadCount(), uploads);
+    EXPECT_EQ(a->BuiltMesh()->UploadCount(), uploads);
 
     a->transform().SetLocalScale({2, 2, 2});
     h_.Frame();
     ASSERT_NE(a->BuiltMesh().get(), before) << "rebuilt after the scale changed";
     EXPECT_EQ(a->CurWorldScale(), 2);
-    EXPECT_NEAR(Radius(a->BuiltMesh()->uploaded().vertices[0]), 1 - 0.025f, kTol);
-    EXPECT_NEAR(Radius(a->BuiltMesh()->uploaded().vertices[1]), 1 + 0.025f, kTol);
+    EXPECT_NEAR(Radius(a->BuiltMesh()->GetUploaded().vertices[0]), 1 - 0.025f, kTol);
+    EXPECT_NEAR(Radius(a->BuiltMesh()->GetUploaded().vertices[1]), 1 + 0.025f, kTol);
 
     const eng::Mesh* scaled = a->BuiltMesh().get();
     a->Angle = 45;
     h_.Frame();
     EXPECT_NE(a->BuiltMesh().get(), scaled) << "the angle changed";
-    EXPECT_EQ(a->BuiltMesh()->uploaded().vertices.size(), 12u);
+    EXPECT_EQ(a->BuiltMesh()->GetUploaded().vertices.size(), 12u);
 
     auto* fixed = Wake(Make<ArcMesh>("scale ignored"));
     const eng::Mesh* first = fixed->BuiltMesh().get();
@@ -230,8 +230,8 @@ TEST_F(ArcMeshTest, OnlyAReadableArcKeepsItsMeshObject) {
     readable->Shared = false;
     Wake(readable);
     const eng::MeshPtr kept = readable->BuiltMesh();
-    EXPECT_TRUE(kept->isReadable());
-    EXPECT_TRUE(kept->isDynamic());
+    EXPECT_TRUE(kept->IsReadable());
+    EXPECT_TRUE(kept->IsDynamic());
     readable->Angle = 30;
     readable->Rebuild();
     EXPECT_EQ(readable->BuiltMesh(), kept);
@@ -240,14 +240,14 @@ TEST_F(ArcMeshTest, OnlyAReadableArcKeepsItsMeshObject) {
 
     auto* other = Wake(Make<ArcMesh>("released"));
     const eng::MeshPtr old = other->BuiltMesh();
-    EXPECT_FALSE(old->isReadable());
+    EXPECT_FALSE(old->IsReadable());
     other->Rebuild();
     EXPECT_NE(other->BuiltMesh(), old);
     h_.Frame();
     EXPECT_FALSE(old->IsAlive()) << "the old one destroyed at the end of the frame";
 
     const eng::MeshPtr last = other->BuiltMesh();
-    eng::Destroy(&other->gameObject());
+    eng::Destroy(&other->GameObject());
     EXPECT_TRUE(h_.RunUntil([&] { return !last->IsAlive(); }, 3)) << "destroyed with the component";
 }
 
@@ -256,15 +256,15 @@ TEST_F(ArcMeshTest, HugeSegmentCountsAreHeldToWhatAMeshCanIndex) {
     a->Angle = 360;
     a->AngleStep = 1e-30f;
     Wake(a);
-    EXPECT_LE(a->BuiltMesh()->vertexCount(), 65535);
-    EXPECT_GT(a->BuiltMesh()->vertexCount(), 60000);
+    EXPECT_LE(a->BuiltMesh()->VertexCount(), 65535);
+    EXPECT_GT(a->BuiltMesh()->VertexCount(), 60000);
 
     auto* s = Make<SectorMesh>("huge");
     s->AngleStep = 1e-30f;
     s->RadiusPart = 2000000000;
     Wake(s);
-    EXPECT_LE(s->BuiltMesh()->vertexCount(), 65535);
-    EXPECT_GE(s->BuiltMesh()->vertexCount(), 4);
+    EXPECT_LE(s->BuiltMesh()->VertexCount(), 65535);
+    EXPECT_GE(s->BuiltMesh()->VertexCount(), 4);
 }
 
 // ---- SectorMesh ----
@@ -293,7 +293,7 @@ TEST_F(ArcMeshTest, SectorCountsAndTheSoftBandFollowItsFields) {
         s->RadiusPart = c.radiusPart;
         s->EdgeWidth = c.edge;
         Wake(s);
-        const auto& up = s->BuiltMesh()->uploaded();
+        const auto& up = s->BuiltMesh()->GetUploaded();
         EXPECT_EQ(static_cast<int>(up.vertices.size()), c.positions) << c.what;
         EXPECT_EQ(static_cast<int>(up.triangles.size()), c.indices) << c.what;
         EXPECT_NEAR(s->ApexOffset(), c.offset, 1e-4f) << c.what;
@@ -311,7 +311,7 @@ TEST_F(ArcMeshTest, SectorRaysStartInsideTheBandAndEndOnTheUnitCircle) {
     Wake(s);
     const float e = s->ApexOffset();
     ASSERT_NEAR(e, 0.1f / std::sin(40 * static_cast<float>(kDeg)), 1e-5f);
-    const auto& up = s->BuiltMesh()->uploaded();
+    const auto& up = s->BuiltMesh()->GetUploaded();
     const int w = 3, g = 8, n = (g + 1) * w;
     ASSERT_EQ(static_cast<int>(up.vertices.size()), n + 4);
     for (int i = 0; i <= g; ++i) {
@@ -349,8 +349,8 @@ TEST_F(ArcMeshTest, SectorMakesANewMeshEachRebuildAtTheLateFrame) {
     s->Angle = 120;
     h_.Frame();
     ASSERT_NE(s->BuiltMesh(), first);
-    EXPECT_EQ(s->GetComponent<eng::MeshFilter>()->sharedMesh(), s->BuiltMesh());
-    EXPECT_EQ(s->BuiltMesh()->vertexCount(), 26);
+    EXPECT_EQ(s->GetComponent<eng::MeshFilter>()->SharedMesh(), s->BuiltMesh());
+    EXPECT_EQ(s->BuiltMesh()->VertexCount(), 26);
     h_.Frame();
     EXPECT_FALSE(first->IsAlive());
 }
@@ -374,13 +374,13 @@ TEST_F(ArcMeshTest, ArcsAndSectorsTakeTheirFieldsFromLayouts) {
     auto* arc = root->FindChild("arc")->GetComponent<ArcMesh>();
     EXPECT_EQ(arc->Dir, ArcMesh::UvDir::Left);
     EXPECT_EQ(arc->Color.mode, eng::GradientMode::Fixed);
-    const auto& colors = arc->BuiltMesh()->uploaded().colors;
+    const auto& colors = arc->BuiltMesh()->GetUploaded().colors;
     ASSERT_EQ(colors.size(), 6u);
     EXPECT_EQ(colors[2], (eng::Color{0, 0, 1, 0.5f})) << "held at the key after the middle";
     auto* sector = root->FindChild("sector")->GetComponent<SectorMesh>();
     EXPECT_EQ(sector->RadiusPart, 2);
-    EXPECT_EQ(sector->BuiltMesh()->vertexCount(), 34);
-    EXPECT_EQ(sector->BuiltMesh()->uploaded().uv[0], (Vector2{sector->ApexOffset(), 0.05f}));
+    EXPECT_EQ(sector->BuiltMesh()->VertexCount(), 34);
+    EXPECT_EQ(sector->BuiltMesh()->GetUploaded().uv[0], (Vector2{sector->ApexOffset(), 0.05f}));
 
     const std::string bad = R"({"name": "root", "components": [{"type": "ArcMesh", "fields":
         {"Color": {"colorKeys": [[1, 0]]}}}]})";

@@ -121,16 +121,16 @@ TEST_F(LightShadow2DTest, FootprintsAreSweptAwayFromTheLight) {
         const eng::MeshPtr& m = s->ShadowMesh();
         ASSERT_TRUE(eng::Alive(m)) << c.what;
         ExpectPoints(m->vertices(), c.vertices, c.what);
-        EXPECT_EQ(m->triangles(), (std::vector<int32_t>{0, 2, 1, 3, 5, 4, 0, 3, 2, 0, 5, 3})) << c.what;
-        EXPECT_TRUE(m->uv().empty()) << c.what;
-        ASSERT_EQ(m->colors().size(), 6u) << c.what;
-        EXPECT_EQ(m->colors()[5], (eng::Color{0, 0, 0, 0.5f})) << c.what;
+        EXPECT_EQ(m->Triangles(), (std::vector<int32_t>{0, 2, 1, 3, 5, 4, 0, 3, 2, 0, 5, 3})) << c.what;
+        EXPECT_TRUE(m->Uv().empty()) << c.what;
+        ASSERT_EQ(m->Colors().size(), 6u) << c.what;
+        EXPECT_EQ(m->Colors()[5], (eng::Color{0, 0, 0, 0.5f})) << c.what;
         EXPECT_NEAR(m->bounds().center.x, c.center.x, kTol) << c.what;
         EXPECT_NEAR(m->bounds().center.y, c.center.y, kTol) << c.what;
         EXPECT_NEAR(m->bounds().size().x, c.boundsSize.x, kTol) << c.what;
         EXPECT_NEAR(m->bounds().size().y, c.boundsSize.y, kTol) << c.what;
         EXPECT_NEAR(m->bounds().size().z, c.boundsSize.z, kTol) << c.what;
-        EXPECT_EQ(s->GetComponent<eng::MeshFilter>()->sharedMesh(), m) << c.what;
+        EXPECT_EQ(s->GetComponent<eng::MeshFilter>()->SharedMesh(), m) << c.what;
     }
 }
 
@@ -138,9 +138,9 @@ TEST_F(LightShadow2DTest, ShadowsDrawInTheGroundLayerAndKeepTheirMeshUntilDestro
     auto* cube = Make<CubeShadow2D>("cube");
     auto* sphere = Make<SphereShadow2D>("sphere");
     EXPECT_EQ(cube->GetComponent<eng::MeshRenderer>()->sortingLayerName(), "Ground");
-    EXPECT_EQ(cube->GetComponent<eng::MeshRenderer>()->sortingOrder(), 0);
+    EXPECT_EQ(cube->GetComponent<eng::MeshRenderer>()->SortingOrder(), 0);
     EXPECT_EQ(sphere->GetComponent<eng::MeshRenderer>()->sortingLayerName(), "Ground");
-    EXPECT_EQ(sphere->GetComponent<eng::MeshRenderer>()->sortingOrder(), 1000);
+    EXPECT_EQ(sphere->GetComponent<eng::MeshRenderer>()->SortingOrder(), 1000);
     EXPECT_FALSE(cube->ShadowMesh()) << "made on first need";
 
     sphere->RebuildShaow({1, 1, 1}, {0, 0, 0, 1});
@@ -153,9 +153,9 @@ TEST_F(LightShadow2DTest, ShadowsDrawInTheGroundLayerAndKeepTheirMeshUntilDestro
     sphere->RebuildShaow({1, 0, 0}, {1, 0, 0, 1});
     sphere->RebuildShaow({0, 0, 0}, {1, 0, 0, 1});
     EXPECT_EQ(mesh->vertices(), before);
-    EXPECT_EQ(mesh->colors()[0], (eng::Color{0, 0, 0, 1}));
+    EXPECT_EQ(mesh->Colors()[0], (eng::Color{0, 0, 0, 1}));
 
-    eng::Destroy(&sphere->gameObject());
+    eng::Destroy(&sphere->GameObject());
     EXPECT_TRUE(h_.RunUntil([&] { return !mesh->IsAlive(); }, 3)) << "destroyed with the component";
 }
 
@@ -179,7 +179,7 @@ TEST_F(LightShadow2DTest, TheMainLightIsTheFirstListedLiveLight) {
     mgr->RemoveLight(a);
     mgr->AddLight(c);
     EXPECT_EQ(mgr->MainLight(), b);
-    eng::Destroy(&b->gameObject());
+    eng::Destroy(&b->GameObject());
     h_.Frame();
     EXPECT_EQ(mgr->MainLight(), c) << "a destroyed light is never the main light";
 }
@@ -202,27 +202,27 @@ TEST_F(LightShadow2DTest, UpdateRebuildsWhatMovedForTheMainLight) {
     ASSERT_TRUE(second->ShadowMesh());
     EXPECT_FALSE(light->Dirty());
     EXPECT_FALSE(first->Dirty());
-    const int firstUploads = first->ShadowMesh()->uploadCount();
-    const int secondUploads = second->ShadowMesh()->uploadCount();
+    const int firstUploads = first->ShadowMesh()->UploadCount();
+    const int secondUploads = second->ShadowMesh()->UploadCount();
 
     mgr->Update();
-    EXPECT_EQ(first->ShadowMesh()->uploadCount(), firstUploads) << "nothing moved";
+    EXPECT_EQ(first->ShadowMesh()->UploadCount(), firstUploads) << "nothing moved";
 
     second->transform().SetLocalPosition({3, 0, 0});
     mgr->Update();
-    EXPECT_EQ(first->ShadowMesh()->uploadCount(), firstUploads) << "only the moved shadow";
-    EXPECT_EQ(second->ShadowMesh()->uploadCount(), secondUploads + 1);
+    EXPECT_EQ(first->ShadowMesh()->UploadCount(), firstUploads) << "only the moved shadow";
+    EXPECT_EQ(second->ShadowMesh()->UploadCount(), secondUploads + 1);
 
     light->transform().SetRotation(Facing({-1, 1, 1}));
     mgr->Update();
-    EXPECT_EQ(first->ShadowMesh()->uploadCount(), firstUploads + 1) << "the light moved: every shadow";
-    EXPECT_EQ(second->ShadowMesh()->uploadCount(), secondUploads + 2);
+    EXPECT_EQ(first->ShadowMesh()->UploadCount(), firstUploads + 1) << "the light moved: every shadow";
+    EXPECT_EQ(second->ShadowMesh()->UploadCount(), secondUploads + 2);
     EXPECT_NEAR(first->ShadowMesh()->vertices()[3].x, -0.5f, kTol) << "cast toward -x now";
 
     mgr->RemoveShadow(first);
     mgr->UpdateAllShadows();
-    EXPECT_EQ(first->ShadowMesh()->uploadCount(), firstUploads + 1) << "removed";
-    EXPECT_EQ(second->ShadowMesh()->uploadCount(), secondUploads + 3) << "all, moved or not";
+    EXPECT_EQ(first->ShadowMesh()->UploadCount(), firstUploads + 1) << "removed";
+    EXPECT_EQ(second->ShadowMesh()->UploadCount(), secondUploads + 3) << "all, moved or not";
 
     auto* other = MakeLight("lamp", {1, -1, 1});
     mgr->UpdateShadowsForLight(other);
@@ -235,7 +235,7 @@ TEST_F(LightShadow2DTest, OnlyDirectionalLightsCastShadows) {
     point->ShadowColor = {0.2f, 0, 0, 0.7f};
     auto* cube = Make<CubeShadow2D>("cube");
     auto* person = Make<CharacterShadow2D>("person");
-    person->Sprite = person->gameObject().AddComponent<eng::SpriteRenderer>();
+    person->Sprite = person->GameObject().AddComponent<eng::SpriteRenderer>();
     mgr->AddLight(point);
     mgr->AddShadow(cube);
     mgr->AddShadow(person);
@@ -247,7 +247,7 @@ TEST_F(LightShadow2DTest, OnlyDirectionalLightsCastShadows) {
     mgr->UpdateAllShadows();
     EXPECT_TRUE(cube->ShadowMesh());
     EXPECT_EQ(person->Sprite->color, point->ShadowColor) << "the character shadow takes the shadow colour";
-    EXPECT_EQ(cube->ShadowMesh()->colors()[0], point->ShadowColor);
+    EXPECT_EQ(cube->ShadowMesh()->Colors()[0], point->ShadowColor);
 }
 
 TEST_F(LightShadow2DTest, ShadowsDestroyedWhileListedAreSkipped) {
@@ -258,7 +258,7 @@ TEST_F(LightShadow2DTest, ShadowsDestroyedWhileListedAreSkipped) {
     mgr->AddLight(light);
     mgr->AddShadow(gone);
     mgr->AddShadow(kept);
-    eng::Destroy(&gone->gameObject());
+    eng::Destroy(&gone->GameObject());
     h_.Frame();  // freed here
     mgr->Update();
     mgr->UpdateAllShadows();
@@ -269,7 +269,7 @@ TEST_F(LightShadow2DTest, ShadowsDestroyedWhileListedAreSkipped) {
     mgr->AddShadow(fresh);
     EXPECT_EQ(mgr->ShadowCount(), 2u);
 
-    eng::Destroy(&light->gameObject());
+    eng::Destroy(&light->GameObject());
     h_.Frame();
     EXPECT_EQ(mgr->MainLight(), nullptr);
     mgr->Update();

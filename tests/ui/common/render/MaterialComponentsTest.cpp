@@ -39,30 +39,30 @@ protected:
 TEST_F(MaterialComponentsTest, AModifierWithQueueMinusOneNeverTouchesTheMaterial) {
     for (bool shared : {true, false}) {
         eng::MeshRenderer* r = MakeRenderer("r");
-        const eng::MaterialPtr mat = r->sharedMaterial();
+        const eng::MaterialPtr mat = r->SharedMaterial();
         mat->SetRenderQueue(2500);
-        auto* mod = r->gameObject().AddComponent<MaterialModifier>();
+        auto* mod = r->GameObject().AddComponent<MaterialModifier>();
         mod->Shared = shared;
         mod->RenderQueue = -1;
         mod->Apply();
         mod->Recover();
         eng::DestroyImmediate(mod);
-        EXPECT_EQ(r->sharedMaterial(), mat) << "shared " << shared << ": no copy was made";
+        EXPECT_EQ(r->SharedMaterial(), mat) << "shared " << shared << ": no copy was made";
         EXPECT_EQ(mat->renderQueue(), 2500) << "shared " << shared;
-        eng::DestroyImmediate(&r->gameObject());
+        eng::DestroyImmediate(&r->GameObject());
     }
 }
 
 TEST_F(MaterialComponentsTest, AnUnsharedModifierSetsTheOwnMaterialAndPutsItBack) {
     eng::MeshRenderer* r = MakeRenderer("r");
-    const eng::MaterialPtr shared = r->sharedMaterial();
-    auto* mod = r->gameObject().AddComponent<MaterialModifier>();
+    const eng::MaterialPtr shared = r->SharedMaterial();
+    auto* mod = r->GameObject().AddComponent<MaterialModifier>();
     mod->Shared = false;
     mod->RenderQueue = 3000;
-    EXPECT_EQ(r->sharedMaterial(), shared) << "nothing happens before Apply";
+    EXPECT_EQ(r->SharedMaterial(), shared) << "nothing happens before Apply";
     mod->Apply();
     ASSERT_TRUE(r->HasInstanceMaterial());
-    const eng::MaterialPtr own = r->sharedMaterial();
+    const eng::MaterialPtr own = r->SharedMaterial();
     EXPECT_EQ(own->renderQueue(), 3000);
     EXPECT_EQ(shared->renderQueue(), -1);
     EXPECT_EQ(mod->GetMaterial(), own);
@@ -72,17 +72,17 @@ TEST_F(MaterialComponentsTest, AnUnsharedModifierSetsTheOwnMaterialAndPutsItBack
 
 TEST_F(MaterialComponentsTest, ASharedModifierLeavesTheQueueWhenDestroyed) {
     eng::MeshRenderer* r = MakeRenderer("r");
-    auto* mod = r->gameObject().AddComponent<MaterialModifier>();
+    auto* mod = r->GameObject().AddComponent<MaterialModifier>();
     mod->RenderQueue = 3000;
     mod->Apply();
-    EXPECT_EQ(r->sharedMaterial()->renderQueue(), 3000);
+    EXPECT_EQ(r->SharedMaterial()->renderQueue(), 3000);
     EXPECT_FALSE(r->HasInstanceMaterial());
     eng::DestroyImmediate(mod);
-    EXPECT_EQ(r->sharedMaterial()->renderQueue(), 3000);
-    mod = r->gameObject().AddComponent<MaterialModifier>();
+    EXPECT_EQ(r->SharedMaterial()->renderQueue(), 3000);
+    mod = r->GameObject().AddComponent<MaterialModifier>();
     mod->RenderQueue = 2800;
     mod->Recover();
-    EXPECT_EQ(r->sharedMaterial()->renderQueue(), -1) << "Recover puts back the shader's queue";
+    EXPECT_EQ(r->SharedMaterial()->renderQueue(), -1) << "Recover puts back the shader's queue";
 }
 
 TEST_F(MaterialComponentsTest, AModifierComesWithARendererAndCopesWithout) {
@@ -125,14 +125,14 @@ TEST_F(MaterialComponentsTest, TheClipRectangleLandsInEachRenderersSpace) {
     for (const Case& c : {Case{"on its own object", own, {0, 0, 2, 1}},
                           Case{"turned 90 degrees about z, sorted per axis", turned, {0, -2, 1, 0}},
                           Case{"moved 5 to the right", moved, {-5, 0, -3, 1}}}) {
-        const eng::Vector4 v = c.r->sharedMaterial()->GetVector("_ClipArea");
+        const eng::Vector4 v = c.r->SharedMaterial()->GetVector("_ClipArea");
         EXPECT_TRUE(near(v, c.expected)) << c.what << ": " << v.x << " " << v.y << " " << v.z << " " << v.w;
     }
 
     rc->World = true;
     holder->transform().SetPosition({1, 1, 0});
     rc->Refresh();
-    EXPECT_TRUE(near(own->sharedMaterial()->GetVector("_ClipArea"), {1, 1, 3, 2})) << "in world space";
+    EXPECT_TRUE(near(own->SharedMaterial()->GetVector("_ClipArea"), {1, 1, 3, 2})) << "in world space";
 }
 
 TEST_F(MaterialComponentsTest, TheClipRectangleSkipsWhatLacksTheProperty) {
@@ -148,13 +148,13 @@ TEST_F(MaterialComponentsTest, TheClipRectangleSkipsWhatLacksTheProperty) {
     eng::MeshRenderer* own = MakeRenderer("own");
     eng::MeshRenderer* gone = MakeRenderer("gone");
     rc->BindRenderers = {own, gone, nullptr};
-    eng::DestroyImmediate(&gone->gameObject());
+    eng::DestroyImmediate(&gone->GameObject());
     h_.Frame();  // each late frame refreshes
 
     EXPECT_EQ(bound->GetVector("_ClipArea"), eng::Vector4(-1, -1, 1, 1));
     EXPECT_FALSE(plain->values().Has("_ClipArea")) << "its shader lacks the property";
     EXPECT_TRUE(own->HasInstanceMaterial()) << "Shared off: the renderer's own copy";
-    EXPECT_EQ(own->sharedMaterial()->GetVector("_ClipArea"), eng::Vector4(-1, -1, 1, 1));
+    EXPECT_EQ(own->SharedMaterial()->GetVector("_ClipArea"), eng::Vector4(-1, -1, 1, 1));
     rc->Min = {0, 0};
     h_.Frame();
     EXPECT_EQ(bound->GetVector("_ClipArea"), eng::Vector4(0, 0, 1, 1));
@@ -164,9 +164,9 @@ TEST_F(MaterialComponentsTest, AGroupSetsOneBlockOnTheRenderersFoundAtCreation) 
     eng::SceneObject* root = eng::SceneObject::Create("root");
     root->SetActive(false);
     eng::MeshRenderer* a = MakeRenderer("a", root);
-    eng::MeshRenderer* b = MakeRenderer("b", &a->gameObject());
+    eng::MeshRenderer* b = MakeRenderer("b", &a->GameObject());
     eng::MeshRenderer* hidden = MakeRenderer("hidden", root);
-    hidden->gameObject().SetActive(false);
+    hidden->GameObject().SetActive(false);
     eng::MeshRenderer* disabled = MakeRenderer("disabled", root);
     disabled->SetEnabled(false);
     auto* group = root->AddComponent<RendererGroup>();
@@ -176,10 +176,10 @@ TEST_F(MaterialComponentsTest, AGroupSetsOneBlockOnTheRenderersFoundAtCreation) 
 
     eng::MaterialPropertyBlock mpb;
     mpb.SetFloat("_Brightness", 2);
-    eng::DestroyImmediate(&b->gameObject());
+    eng::DestroyImmediate(&b->GameObject());
     group->SetPropertyBlock(mpb);
-    EXPECT_EQ(a->propertyBlock().GetFloat("_Brightness"), 2);
-    EXPECT_EQ(disabled->propertyBlock().GetFloat("_Brightness"), 2);
+    EXPECT_EQ(a->PropertyBlock().GetFloat("_Brightness"), 2);
+    EXPECT_EQ(disabled->PropertyBlock().GetFloat("_Brightness"), 2);
     EXPECT_FALSE(hidden->HasPropertyBlock());
     EXPECT_FALSE(late->HasPropertyBlock()) << "added after creation";
     group->RereshRenderers();

@@ -58,7 +58,7 @@ protected:
     }
     template <class T>
     T* Wake(T* c) {
-        c->gameObject().SetActive(true);
+        c->GameObject().SetActive(true);
         return c;
     }
 
@@ -138,10 +138,10 @@ TEST_F(ProceduralQuadTest, FilledQuadFillsTheUnitSquareFromItsStartAngle) {
         for (const Vector2& p : c.vertices) {
             uv.push_back({p.x + 0.5f, p.y + 0.5f});  // the square over the whole texture
         }
-        ExpectUvs(m->uv(), uv, c.what);
-        EXPECT_EQ(m->triangles(), c.triangles) << c.what;
-        EXPECT_TRUE(m->colors().empty()) << c.what;
-        EXPECT_EQ(q->gameObject().GetComponent<eng::MeshFilter>()->sharedMesh(), m) << c.what;
+        ExpectUvs(m->Uv(), uv, c.what);
+        EXPECT_EQ(m->Triangles(), c.triangles) << c.what;
+        EXPECT_TRUE(m->Colors().empty()) << c.what;
+        EXPECT_EQ(q->GameObject().GetComponent<eng::MeshFilter>()->SharedMesh(), m) << c.what;
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(ProceduralQuadTest, ANegativeStartAngleDrawsWhatTheAnglePlusATurnDraws) {
                 want.push_back({p.x, p.y});
             }
             ExpectPoints(neg->BuiltMesh()->vertices(), want, what);
-            EXPECT_EQ(neg->BuiltMesh()->triangles(), pos->BuiltMesh()->triangles()) << what;
+            EXPECT_EQ(neg->BuiltMesh()->Triangles(), pos->BuiltMesh()->Triangles()) << what;
         }
     }
 }
@@ -177,8 +177,8 @@ TEST_F(ProceduralQuadTest, FilledQuadRebuildsBeforeADrawOnlyWhenSomethingChanged
     h_.Frame();
     const eng::MeshPtr m = q->BuiltMesh();
     ASSERT_TRUE(m);
-    const int built = m->uploadCount();
-    EXPECT_EQ(m->vertexCount(), 5) << "half a turn";
+    const int built = m->UploadCount();
+    EXPECT_EQ(m->VertexCount(), 5) << "half a turn";
     EXPECT_EQ(q->CurAmount(), 0.5f);
 
     const struct {
@@ -198,11 +198,11 @@ TEST_F(ProceduralQuadTest, FilledQuadRebuildsBeforeADrawOnlyWhenSomethingChanged
         s.change(*q);
         h_.Frame();
         expected += s.rebuilds ? 1 : 0;
-        EXPECT_EQ(m->uploadCount(), expected) << s.what;
+        EXPECT_EQ(m->UploadCount(), expected) << s.what;
         EXPECT_FALSE(q->WantRebuild) << s.what;
     }
     EXPECT_EQ(q->BuiltMesh(), m) << "one mesh, cleared and refilled";
-    EXPECT_TRUE(m->isReadable());
+    EXPECT_TRUE(m->IsReadable());
     EXPECT_EQ(q->CurAngle(), 10);
 
     eng::DestroyImmediate(q);
@@ -291,12 +291,12 @@ TEST_F(ProceduralQuadTest, NineSlicedQuadPlacesItsGridAroundThePivot) {
                 uv.push_back({u, v});
             }
         }
-        ExpectUvs(m->uv(), uv, c.what);
-        EXPECT_EQ(m->indexCount(), 54) << c.what;
+        ExpectUvs(m->Uv(), uv, c.what);
+        EXPECT_EQ(m->IndexCount(), 54) << c.what;
         EXPECT_NEAR(m->bounds().min().x, c.columns.front(), kTol) << c.what;
         EXPECT_NEAR(m->bounds().max().y, c.rows.back(), kTol) << c.what;
-        EXPECT_TRUE(m->isDynamic()) << c.what;
-        EXPECT_EQ(n->gameObject().GetComponent<eng::MeshFilter>()->sharedMesh(), m) << c.what;
+        EXPECT_TRUE(m->IsDynamic()) << c.what;
+        EXPECT_EQ(n->GameObject().GetComponent<eng::MeshFilter>()->SharedMesh(), m) << c.what;
     }
 }
 
@@ -306,24 +306,24 @@ TEST_F(ProceduralQuadTest, NineSlicedQuadResizesAndRefillsItsOneMesh) {
     n->SizeCenter = {2, 1};
     Wake(n);
     const eng::MeshPtr m = n->BuiltMesh();
-    const int built = m->uploadCount();
+    const int built = m->UploadCount();
 
     n->Resize(Vector2{4, 2 + 1e-6f}, false);
     EXPECT_FALSE(n->WantRebuild) << "equal within the threshold";
     n->Resize(Vector2{4, 2}, Vector2{2, 1}, true);
-    EXPECT_EQ(m->uploadCount(), built) << "both equal: nothing";
+    EXPECT_EQ(m->UploadCount(), built) << "both equal: nothing";
 
     n->Resize(Vector2{6, 3}, false);
     EXPECT_EQ(n->SizeTotal, Vector2(6, 3));
     EXPECT_EQ(n->SizeCenter, Vector2(4, 2)) << "the border cells keep their size";
     EXPECT_TRUE(n->WantRebuild);
-    EXPECT_EQ(m->uploadCount(), built) << "no rebuild without autoRebuild";
+    EXPECT_EQ(m->UploadCount(), built) << "no rebuild without autoRebuild";
     h_.Frame();
-    EXPECT_EQ(m->uploadCount(), built + 1) << "before the draw";
+    EXPECT_EQ(m->UploadCount(), built + 1) << "before the draw";
     EXPECT_FALSE(n->WantRebuild);
 
     n->Resize(Vector2{8, 4}, Vector2{1, 1}, true);
-    EXPECT_EQ(m->uploadCount(), built + 2) << "autoRebuild rebuilds at once";
+    EXPECT_EQ(m->UploadCount(), built + 2) << "autoRebuild rebuilds at once";
     EXPECT_EQ(n->SizeCenter, Vector2(1, 1));
     ExpectPoints(std::vector<Vector3>(m->vertices().begin(), m->vertices().begin() + 4),
                  {{-4, -2}, {-0.5f, -2}, {0.5f, -2}, {4, -2}}, "the first row after the resize");
@@ -331,14 +331,14 @@ TEST_F(ProceduralQuadTest, NineSlicedQuadResizesAndRefillsItsOneMesh) {
     n->FillCenter = false;
     n->Rebuild();
     EXPECT_EQ(n->BuiltMesh(), m) << "the same mesh every time";
-    ASSERT_EQ(m->indexCount(), 48);
-    const std::vector<int32_t>& t = m->triangles();
+    ASSERT_EQ(m->IndexCount(), 48);
+    const std::vector<int32_t>& t = m->Triangles();
     EXPECT_EQ(std::vector<int32_t>(t.begin() + 24, t.begin() + 30), (std::vector<int32_t>{6, 10, 7, 7, 10, 11}))
         << "the fifth cell is row 1, column 2";
     EXPECT_EQ(std::vector<int32_t>(t.begin(), t.begin() + 6), (std::vector<int32_t>{0, 4, 1, 1, 4, 5}));
     n->FillCenter = true;
     n->Rebuild();
-    EXPECT_EQ(std::vector<int32_t>(m->triangles().begin() + 24, m->triangles().begin() + 30),
+    EXPECT_EQ(std::vector<int32_t>(m->Triangles().begin() + 24, m->Triangles().begin() + 30),
               (std::vector<int32_t>{5, 9, 6, 6, 9, 10}))
         << "with the centre the fifth cell is row 1, column 1";
 }
@@ -355,22 +355,22 @@ TEST_F(ProceduralQuadTest, UvExpandQuadRepeatsTheTextureWithTheWatchedScale) {
     const eng::MeshPtr m = q->BuiltMesh();
     ASSERT_TRUE(m);
     ExpectPoints(m->vertices(), {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}, {0.5f, 0.5f}}, "positions");
-    ExpectUvs(m->uv(), {{0, 0}, {1.5f, 0}, {0, 2}, {1.5f, 2}}, "scale (3, 2) at (0.5, 1)");
-    EXPECT_EQ(m->triangles(), (std::vector<int32_t>{0, 1, 2, 2, 1, 3}));
-    EXPECT_EQ(q->gameObject().GetComponent<eng::MeshFilter>()->sharedMesh(), m);
+    ExpectUvs(m->Uv(), {{0, 0}, {1.5f, 0}, {0, 2}, {1.5f, 2}}, "scale (3, 2) at (0.5, 1)");
+    EXPECT_EQ(m->Triangles(), (std::vector<int32_t>{0, 1, 2, 2, 1, 3}));
+    EXPECT_EQ(q->GameObject().GetComponent<eng::MeshFilter>()->SharedMesh(), m);
     EXPECT_EQ(m->bounds().size(), Vector3(1, 1, 0));
 
     h_.RunFrames(3);
-    EXPECT_EQ(m->uploadCount(), 1) << "no rebuild while the scale stays";
+    EXPECT_EQ(m->UploadCount(), 1) << "no rebuild while the scale stays";
     watched->transform().SetLocalScale({3, 2 + 1e-6f, 5});
     h_.Frame();
-    EXPECT_EQ(m->uploadCount(), 1) << "equal within the threshold; z is not watched";
+    EXPECT_EQ(m->UploadCount(), 1) << "equal within the threshold; z is not watched";
     watched->transform().SetLocalScale({4, 1, 1});
     h_.Frame();
-    EXPECT_EQ(m->uploadCount(), 2);
+    EXPECT_EQ(m->UploadCount(), 2);
     EXPECT_EQ(q->BuiltMesh(), m);
     EXPECT_EQ(q->BuiltSize(), Vector2(4, 1));
-    ExpectUvs(m->uv(), {{0, 0}, {2, 0}, {0, 1}, {2, 1}}, "scale (4, 1)");
+    ExpectUvs(m->Uv(), {{0, 0}, {2, 0}, {0, 1}, {2, 1}}, "scale (4, 1)");
 
     auto* unwatched = Wake(Make<UvExpandQuad>("unwatched"));
     h_.Frame();
@@ -402,15 +402,15 @@ TEST_F(ProceduralQuadTest, QuadsTakeTheirFieldsFromLayouts) {
     auto* nine = root->FindChild("nine")->GetComponent<NineSlicedQuad>();
     EXPECT_EQ(nine->Pivot, Pivot::LeftBottom);
     EXPECT_FALSE(nine->FillCenter);
-    EXPECT_EQ(nine->BuiltMesh()->indexCount(), 48);
+    EXPECT_EQ(nine->BuiltMesh()->IndexCount(), 48);
     EXPECT_EQ(nine->BuiltMesh()->bounds().min(), Vector3(0, 0, 0));
     EXPECT_EQ(nine->BuiltMesh()->bounds().max(), Vector3(4, 2, 0));
 
     auto* repeat = root->FindChild("repeat")->GetComponent<UvExpandQuad>();
     ASSERT_TRUE(repeat->MonitorTrans);
-    EXPECT_EQ(&repeat->MonitorTrans->gameObject(), root->FindChild("watched"));
+    EXPECT_EQ(&repeat->MonitorTrans->GameObject(), root->FindChild("watched"));
     ASSERT_TRUE(repeat->BuiltMesh());
-    ExpectUvs(repeat->BuiltMesh()->uv(), {{0, 0}, {2, 0}, {0, 6}, {2, 6}}, "scale (2, 3) at (1, 2)");
+    ExpectUvs(repeat->BuiltMesh()->Uv(), {{0, 0}, {2, 0}, {0, 6}, {2, 6}}, "scale (2, 3) at (1, 2)");
 }
 
 // ---- SpriteTable ----

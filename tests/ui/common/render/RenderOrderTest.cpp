@@ -58,7 +58,7 @@ protected:
         return s;
     }
     static int Order(const RenderLayerSortor* s) {
-        return s->gameObject().GetComponent<eng::Renderer>()->sortingOrder();
+        return s->GameObject().GetComponent<eng::Renderer>()->SortingOrder();
     }
     static bool PassScheduled() { return Scheduler::Instance()->HasTask(Action(&RenderLayerSortor::UpdateAllItems)); }
 
@@ -81,7 +81,7 @@ TEST_F(RenderOrderTest, MaterialsOfALayerGetConsecutiveOrders) {
         {"BatchFront", 0, b, -1, -999}, {"BatchFront", 0, a, -1, -998},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Batched(c.layer, c.order, c.mat, c.base)->sortingOrder(), c.expected)
+        EXPECT_EQ(Batched(c.layer, c.order, c.mat, c.base)->SortingOrder(), c.expected)
             << c.layer << " base " << c.base;
     }
     const auto& dict = RenderBatchOrder::DynOrderDict();
@@ -123,10 +123,10 @@ TEST_F(RenderOrderTest, TheSetUpMovesLayersOutsideTheBatchBands) {
 
 TEST_F(RenderOrderTest, BatchOrdersNeedAMaterialAndHoldTo32Bits) {
     eng::MeshRenderer* bare = Batched("BatchFront", 5, nullptr, 1);
-    EXPECT_EQ(bare->sortingOrder(), 5) << "without a material nothing happens";
+    EXPECT_EQ(bare->SortingOrder(), 5) << "without a material nothing happens";
     const eng::MaterialPtr dead = NewMaterial();
     eng::DestroyImmediate(dead);
-    EXPECT_EQ(Batched("BatchFront", 6, dead, 1)->sortingOrder(), 6);
+    EXPECT_EQ(Batched("BatchFront", 6, dead, 1)->SortingOrder(), 6);
     EXPECT_EQ(RenderBatchOrder::GetOrder(1, "L", 2147483647), 2147483647);
     EXPECT_EQ(RenderBatchOrder::GetOrder(2, "L", 2147483647), 2147483647);
     EXPECT_EQ(RenderBatchOrder::GetOrder(1, "L", -2147483647 - 1), -2147483647 - 1);
@@ -153,8 +153,8 @@ TEST_F(RenderOrderTest, SortorsLowerOnTheScreenDrawInFront) {
         EXPECT_EQ(Order(a), c.firstOrder) << c.what;
         EXPECT_EQ(Order(b), c.secondOrder) << c.what;
         EXPECT_EQ(a->SortParam, c.first.x * -0.001f - c.first.y);
-        eng::DestroyImmediate(&a->gameObject());
-        eng::DestroyImmediate(&b->gameObject());
+        eng::DestroyImmediate(&a->GameObject());
+        eng::DestroyImmediate(&b->GameObject());
         h_.Frame();
     }
 }
@@ -182,7 +182,7 @@ TEST_F(RenderOrderTest, EachPassExchangesOnceForwardAndOnceBackward) {
             EXPECT_EQ(sorted(), pass == c.passesToSort) << c.count << " sortors after pass " << pass;
         }
         for (auto* s : sortors) {
-            eng::DestroyImmediate(&s->gameObject());
+            eng::DestroyImmediate(&s->GameObject());
         }
         h_.Frame();
     }
@@ -243,10 +243,10 @@ TEST_F(RenderOrderTest, ASortorDestroyedMidFrameIsDroppedUnread) {
     RenderLayerSortor* b = Sortor("b", {0, 1, 0});
     RenderLayerSortor* c = Sortor("c", {0, 3, 0});
     h_.Frame();
-    eng::DestroyImmediate(&b->gameObject());
+    eng::DestroyImmediate(&b->GameObject());
     h_.Frame();  // the destroyed object is freed at the end of this frame; its entry was dropped first
     EXPECT_EQ(RenderLayerSortor::ItemCnt(), 2);
-    eng::Destroy(&a->gameObject());
+    eng::Destroy(&a->GameObject());
     h_.Frame();
     h_.Frame();
     EXPECT_EQ(RenderLayerSortor::ItemCnt(), 1);
@@ -274,9 +274,9 @@ TEST_F(RenderOrderTest, RenderDepthAppliesAsItsModeSays) {
         d->SortingLayer = "Foreground";
         d->SortingOrder = 7;
         o->SetActive(true);
-        EXPECT_EQ(child->sortingOrder(), c.afterCreation) << c.what;
+        EXPECT_EQ(child->SortingOrder(), c.afterCreation) << c.what;
         h_.Frame();
-        EXPECT_EQ(child->sortingOrder(), c.afterFrame) << c.what;
+        EXPECT_EQ(child->SortingOrder(), c.afterFrame) << c.what;
         EXPECT_EQ(child->sortingLayerName(), c.afterFrame ? "Foreground" : "Default") << c.what;
         eng::DestroyImmediate(o);
     }
@@ -287,27 +287,27 @@ TEST_F(RenderOrderTest, RenderDepthDrivesItsListTheSubtreeOrTheCanvas) {
     eng::MeshRenderer* listed = MakeRenderer("listed", o);
     eng::MeshRenderer* other = MakeRenderer("other", o);
     eng::MeshRenderer* inactive = MakeRenderer("inactive", o);
-    inactive->gameObject().SetActive(false);
+    inactive->GameObject().SetActive(false);
     auto* d = o->AddComponent<RenderDepth>();
     d->Mode = RenderDepth::Manual;
     d->SortingOrder = 4;
     d->Renderers = {listed};
     d->Refresh();
-    EXPECT_EQ(listed->sortingOrder(), 4);
-    EXPECT_EQ(other->sortingOrder(), 0);
+    EXPECT_EQ(listed->SortingOrder(), 4);
+    EXPECT_EQ(other->SortingOrder(), 0);
     d->Renderers.clear();
     d->SortingOrder = 5;
     d->Refresh();
-    EXPECT_EQ(other->sortingOrder(), 5);
-    EXPECT_EQ(inactive->sortingOrder(), 5) << "inactive renderers too";
+    EXPECT_EQ(other->SortingOrder(), 5);
+    EXPECT_EQ(inactive->SortingOrder(), 5) << "inactive renderers too";
     d->IsUI = true;
     d->SortingLayer = "Foreground";
     d->Refresh();
     auto* canvas = o->GetComponent<eng::Canvas>();
     ASSERT_TRUE(canvas) << "a canvas is added";
-    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_TRUE(canvas->OverrideSorting());
     EXPECT_EQ(canvas->sortingLayerName(), "Foreground");
-    EXPECT_EQ(canvas->sortingOrder(), 5);
+    EXPECT_EQ(canvas->SortingOrder(), 5);
 }
 
 TEST_F(RenderOrderTest, ADelayedOffsetRefreshWritesAtTheEndOfTheFrame) {
@@ -322,19 +322,19 @@ TEST_F(RenderOrderTest, ADelayedOffsetRefreshWritesAtTheEndOfTheFrame) {
     off->SortingOrderOffset = 3;
     off->Mode = RenderDepthOffset::AtCreation | RenderDepthOffset::WhenEnabled;
     o->SetActive(true);  // creation and enabling: the second request replaces the first
-    EXPECT_EQ(own->sortingOrder(), 0) << "waits for the end of the frame";
+    EXPECT_EQ(own->SortingOrder(), 0) << "waits for the end of the frame";
     int seenInLateUpdate = -1;
-    auto sub = h_.engine().Loop().Add(eng::Phase::LateUpdate, [&] { seenInLateUpdate = own->sortingOrder(); });
+    auto sub = h_.GetEngine().Loop().Add(eng::Phase::LateUpdate, [&] { seenInLateUpdate = own->SortingOrder(); });
     h_.Frame();
     EXPECT_EQ(seenInLateUpdate, 0);
-    EXPECT_EQ(own->sortingOrder(), 43);
+    EXPECT_EQ(own->SortingOrder(), 43);
     EXPECT_EQ(own->sortingLayerName(), "Ground");
 
     off->Mode = RenderDepthOffset::EachLateFrame;
     source->SetSortingOrder(10);
     h_.Frame();
     EXPECT_EQ(seenInLateUpdate, 13) << "at once, in the late update";
-    EXPECT_EQ(own->sortingOrder(), 13);
+    EXPECT_EQ(own->SortingOrder(), 13);
 
     auto* canvas = eng::SceneObject::Create("canvas")->AddComponent<eng::Canvas>();
     canvas->SetSortingLayerName("Foreground");
@@ -343,7 +343,7 @@ TEST_F(RenderOrderTest, ADelayedOffsetRefreshWritesAtTheEndOfTheFrame) {
     off->IsUI = true;
     off->Refresh();
     ASSERT_TRUE(o->GetComponent<eng::Canvas>());
-    EXPECT_EQ(o->GetComponent<eng::Canvas>()->sortingOrder(), 2147483647) << "held to 32 bits";
+    EXPECT_EQ(o->GetComponent<eng::Canvas>()->SortingOrder(), 2147483647) << "held to 32 bits";
     EXPECT_EQ(o->GetComponent<eng::Canvas>()->sortingLayerName(), "Foreground") << "the canvas comes first";
 }
 
@@ -355,25 +355,25 @@ TEST_F(RenderOrderTest, AnOffsetWithoutASourceDoesNothing) {
     off->DelayRefresh = false;
     off->Refresh();
     h_.Frame();
-    EXPECT_EQ(own->sortingOrder(), 9);
+    EXPECT_EQ(own->SortingOrder(), 9);
 }
 
 TEST_F(RenderOrderTest, UISortOrderAppliesOnStartAndOnSetOrder) {
     eng::SceneObject* o = eng::SceneObject::Create("o");
     eng::MeshRenderer* child = MakeRenderer("child", o);
     eng::MeshRenderer* inactive = MakeRenderer("inactive", o);
-    inactive->gameObject().SetActive(false);
+    inactive->GameObject().SetActive(false);
     auto* s = o->AddComponent<UISortOrder>();
     s->sortingLayerName = "Foreground";
-    EXPECT_EQ(child->sortingOrder(), 0);
+    EXPECT_EQ(child->SortingOrder(), 0);
     h_.Frame();
-    EXPECT_EQ(child->sortingOrder(), 10);
+    EXPECT_EQ(child->SortingOrder(), 10);
     EXPECT_EQ(child->sortingLayerName(), "Foreground");
     EXPECT_EQ(s->nowOrder, 10);
     s->SetOrder(12);
-    EXPECT_EQ(child->sortingOrder(), 12);
+    EXPECT_EQ(child->SortingOrder(), 12);
     EXPECT_EQ(s->nowOrder, 12);
-    EXPECT_EQ(inactive->sortingOrder(), 0) << "only renderers on active objects";
+    EXPECT_EQ(inactive->SortingOrder(), 0) << "only renderers on active objects";
 }
 
 TEST_F(RenderOrderTest, ACanvasFollowsItsParentCanvasWithAnOffset) {
@@ -391,30 +391,30 @@ TEST_F(RenderOrderTest, ACanvasFollowsItsParentCanvasWithAnOffset) {
     EXPECT_EQ(ctrl->Canvas.get(), own);
     EXPECT_EQ(ctrl->ParentCanvas.get(), parent) << "the nearest canvas above, not its own";
     h_.Frame();
-    EXPECT_EQ(own->sortingOrder(), 23);
+    EXPECT_EQ(own->SortingOrder(), 23);
     parent->SetSortingOrder(30);
     h_.Frame();
-    EXPECT_EQ(own->sortingOrder(), 33);
+    EXPECT_EQ(own->SortingOrder(), 33);
     eng::DestroyImmediate(top->GetComponent<eng::Canvas>());
     h_.Frame();
-    EXPECT_EQ(own->sortingOrder(), 33) << "without a parent canvas nothing changes";
+    EXPECT_EQ(own->SortingOrder(), 33) << "without a parent canvas nothing changes";
 }
 
 TEST_F(RenderOrderTest, SetRenderDepthReachesInactiveRenderers) {
     eng::SceneObject* root = eng::SceneObject::Create("root");
     eng::MeshRenderer* a = MakeRenderer("a", root);
-    eng::MeshRenderer* deep = MakeRenderer("deep", &a->gameObject());
-    a->gameObject().SetActive(false);
+    eng::MeshRenderer* deep = MakeRenderer("deep", &a->GameObject());
+    a->GameObject().SetActive(false);
     Extension::SetRenderDepth(root, "Ground", -2);
     EXPECT_EQ(a->sortingLayerName(), "Ground");
-    EXPECT_EQ(deep->sortingOrder(), -2);
+    EXPECT_EQ(deep->SortingOrder(), -2);
     Extension::SetRenderDepth(nullptr, "Ground", 1);  // nothing
     Extension::SetUiRenderDepth(nullptr, "Ground", 1);
     auto* canvas = root->AddComponent<eng::Canvas>();
     Extension::SetUiRenderDepth(root, "BatchFront", 8);
     EXPECT_EQ(root->GetComponent<eng::Canvas>(), canvas) << "the canvas there is used";
-    EXPECT_TRUE(canvas->overrideSorting());
-    EXPECT_EQ(canvas->sortingOrder(), 8);
+    EXPECT_TRUE(canvas->OverrideSorting());
+    EXPECT_EQ(canvas->SortingOrder(), 8);
 }
 
 TEST_F(RenderOrderTest, OrderComponentsTakeTheirFieldsFromLayouts) {

@@ -59,7 +59,7 @@ TEST_F(SharedMaterialsTest, KeyedCopiesAreMadeOnceAndFound) {
     ASSERT_TRUE(SharedMaterialMapper::GetOrCreateMat(org, "grey", mat));
     ASSERT_TRUE(mat);
     EXPECT_NE(mat, org);
-    EXPECT_TRUE(mat->neverSaved());
+    EXPECT_TRUE(mat->NeverSaved());
     EXPECT_EQ(mat->GetFloat("_Brightness"), 3) << "a copy of the source";
     eng::MaterialPtr again;
     EXPECT_FALSE(SharedMaterialMapper::GetOrCreateMat(org, "grey", again));

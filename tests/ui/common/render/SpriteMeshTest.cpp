@@ -57,7 +57,7 @@ protected:
     }
     template <class T>
     T* Wake(T* c) {
-        c->gameObject().SetActive(true);
+        c->GameObject().SetActive(true);
         return c;
     }
     /// A sprite component on the unit square: a whole 64 x 64 texture at `Size` 64 and 64 pixels
@@ -71,7 +71,7 @@ protected:
     }
     static const eng::Mesh::Uploaded& Drawn(const eng::MeshPtr& m) {
         static const eng::Mesh::Uploaded none;
-        return m ? m->uploaded() : none;
+        return m ? m->GetUploaded() : none;
     }
 
     eng::test::EngineHarness h_;
@@ -242,24 +242,24 @@ TEST_F(SpriteMeshTest, FilledSpriteMapsIntoItsSpriteAndScalesToPixels) {
 TEST_F(SpriteMeshTest, TheRendererGetsTheSharedMaterialOfTheSpritesTexture) {
     auto* a = Wake(UnitSprite<FilledSprite>("a"));
     auto* b = Wake(UnitSprite<NineSlicedSprite>("b"));
-    const auto* ra = a->gameObject().GetComponent<eng::MeshRenderer>();
-    const eng::MaterialPtr mat = ra->sharedMaterial();
+    const auto* ra = a->GameObject().GetComponent<eng::MeshRenderer>();
+    const eng::MaterialPtr mat = ra->SharedMaterial();
     ASSERT_TRUE(eng::Alive(mat));
     EXPECT_EQ(mat->mainTexture, tex_);
     EXPECT_EQ(mat->shader, eng::Shader::Find("Sprites/Default"));
     EXPECT_EQ(mat, SharedSpriteMaterial::GetMaterial(tex_, eng::Shader::Find("Sprites/Default")));
-    EXPECT_EQ(b->gameObject().GetComponent<eng::MeshRenderer>()->sharedMaterial(), mat) << "one texture, one material";
+    EXPECT_EQ(b->GameObject().GetComponent<eng::MeshRenderer>()->SharedMaterial(), mat) << "one texture, one material";
 
     // A material of the sprite's texture is kept; one of another texture is replaced.
     const eng::MaterialPtr own = eng::Material::Create(eng::Shader::Find("UI/Default"), "own");
     own->mainTexture = tex_;
-    a->gameObject().GetComponent<eng::MeshRenderer>()->SetSharedMaterial(own);
+    a->GameObject().GetComponent<eng::MeshRenderer>()->SetSharedMaterial(own);
     a->Rebuild();
-    EXPECT_EQ(ra->sharedMaterial(), own);
+    EXPECT_EQ(ra->SharedMaterial(), own);
     a->Sprite = eng::Sprite::Create("other", eng::Texture::Create(8, 8, "other"));
     a->Rebuild();
-    EXPECT_EQ(ra->sharedMaterial()->mainTexture, a->Sprite->texture);
-    EXPECT_NE(ra->sharedMaterial(), mat);
+    EXPECT_EQ(ra->SharedMaterial()->mainTexture, a->Sprite->texture);
+    EXPECT_NE(ra->SharedMaterial(), mat);
 }
 
 // ---- TiledSprite ----
@@ -295,7 +295,7 @@ TEST_F(SpriteMeshTest, TiledSpritePlacesCopiesAtTheEndsOfEqualSlots) {
             EXPECT_EQ(idx, (std::vector<int32_t>{b, b + 1, b + 2, b + 2, b + 1, b + 3})) << what;
         }
         EXPECT_NEAR(t->BuiltMesh()->bounds().size().x, 100.0f / 64, kTol) << what;
-        eng::DestroyImmediate(&t->gameObject());
+        eng::DestroyImmediate(&t->GameObject());
     }
 }
 
@@ -305,7 +305,7 @@ TEST_F(SpriteMeshTest, TiledSpriteSettersFlagOnlyWhatChangesTheCopies) {
     EXPECT_TRUE(t->WantRebuild) << "5 copies become 2";
     t->Rebuild();
     ASSERT_EQ(t->TileCnt(), 2);
-    ASSERT_EQ(t->BuiltMesh()->indexCount(), 12);
+    ASSERT_EQ(t->BuiltMesh()->IndexCount(), 12);
     t->SetRatio(0.55f);
     EXPECT_FLOAT_EQ(t->Ratio, 0.55f);
     EXPECT_FALSE(t->WantRebuild) << "still 2 copies";
@@ -397,8 +397,8 @@ TEST_F(SpriteMeshTest, TextureSheetQuadShowsARandomFrameInWholeFrameUnits) {
         ExpectUvs(m.uv, c.uv, what);
         EXPECT_EQ(m.triangles, (std::vector<int32_t>{0, 1, 2, 2, 1, 3})) << what;
         EXPECT_TRUE(m.colors.empty()) << what;
-        EXPECT_FALSE(q->BuiltMesh()->isReadable()) << "uploaded without its CPU copy";
-        EXPECT_EQ(q->gameObject().GetComponent<eng::MeshFilter>()->sharedMesh(), q->BuiltMesh()) << what;
+        EXPECT_FALSE(q->BuiltMesh()->IsReadable()) << "uploaded without its CPU copy";
+        EXPECT_EQ(q->GameObject().GetComponent<eng::MeshFilter>()->SharedMesh(), q->BuiltMesh()) << what;
     }
     // Draws spread over every frame of the sheet (a fixed seed, so the run is the same every time).
     random.InitState(75);
@@ -410,7 +410,7 @@ TEST_F(SpriteMeshTest, TextureSheetQuadShowsARandomFrameInWholeFrameUnits) {
         Wake(q);
         const Vector2 uv = Drawn(q->BuiltMesh()).uv.at(0);
         ++seen.at(static_cast<size_t>(uv.y * 4 + uv.x));
-        eng::DestroyImmediate(&q->gameObject());
+        eng::DestroyImmediate(&q->GameObject());
     }
     for (int n : seen) {
         EXPECT_GT(n, 0);
@@ -474,29 +474,29 @@ TEST_F(SpriteKinds, RebuildsComeFromTheFlagBeforeAVisibleDraw) {
         Wake(&s);
         const eng::MeshPtr m = s.BuiltMesh();
         ASSERT_TRUE(m) << kind;
-        EXPECT_EQ(m->uploadCount(), 1) << kind << ": built on creation";
+        EXPECT_EQ(m->UploadCount(), 1) << kind << ": built on creation";
         h_.Frame();
-        EXPECT_EQ(m->uploadCount(), 1) << kind << ": nothing without the flag";
+        EXPECT_EQ(m->UploadCount(), 1) << kind << ": nothing without the flag";
 
         s.SetColor({1, 0, 0, 1});
         s.SetColor({0, 1, 0, 1});
         h_.Frame();
-        EXPECT_EQ(m->uploadCount(), 2) << kind << ": two setters, one rebuild";
+        EXPECT_EQ(m->UploadCount(), 2) << kind << ": two setters, one rebuild";
         EXPECT_FALSE(s.WantRebuild) << kind;
-        EXPECT_EQ(m->colors().front(), eng::Color(0, 1, 0, 1)) << kind;
+        EXPECT_EQ(m->Colors().front(), eng::Color(0, 1, 0, 1)) << kind;
 
-        auto* r = s.gameObject().GetComponent<eng::MeshRenderer>();
+        auto* r = s.GameObject().GetComponent<eng::MeshRenderer>();
         r->SetVisible(false);
         s.WantRebuild = true;
         h_.RunFrames(3);
-        EXPECT_EQ(m->uploadCount(), 2) << kind << ": not while invisible";
+        EXPECT_EQ(m->UploadCount(), 2) << kind << ": not while invisible";
         EXPECT_TRUE(s.WantRebuild) << kind;
         r->SetVisible(true);
         h_.Frame();
-        EXPECT_EQ(m->uploadCount(), 3) << kind;
+        EXPECT_EQ(m->UploadCount(), 3) << kind;
         EXPECT_EQ(s.BuiltMesh(), m) << kind << ": a dynamic sprite keeps its mesh";
-        EXPECT_TRUE(m->isReadable()) << kind;
-        EXPECT_TRUE(m->isDynamic()) << kind;
+        EXPECT_TRUE(m->IsReadable()) << kind;
+        EXPECT_TRUE(m->IsDynamic()) << kind;
     });
 }
 
@@ -504,14 +504,14 @@ TEST_F(SpriteKinds, AStaticSpriteGetsANewMeshEachRebuildAndDestroysTheOld) {
     ForEachKind([&](SpriteMeshBase& s, const std::string& kind) {
         Wake(&s);
         const eng::MeshPtr first = s.BuiltMesh();
-        auto* mf = s.gameObject().GetComponent<eng::MeshFilter>();
+        auto* mf = s.GameObject().GetComponent<eng::MeshFilter>();
         ASSERT_TRUE(first) << kind;
-        EXPECT_EQ(mf->sharedMesh(), first) << kind;
-        EXPECT_FALSE(first->isReadable()) << kind << ": its CPU copy released";
+        EXPECT_EQ(mf->SharedMesh(), first) << kind;
+        EXPECT_FALSE(first->IsReadable()) << kind << ": its CPU copy released";
         s.Rebuild();
         const eng::MeshPtr second = s.BuiltMesh();
         EXPECT_NE(second, first) << kind;
-        EXPECT_EQ(mf->sharedMesh(), second) << kind;
+        EXPECT_EQ(mf->SharedMesh(), second) << kind;
         h_.Frame();
         EXPECT_FALSE(eng::Alive(first)) << kind << ": destroyed at the end of the frame";
         EXPECT_TRUE(eng::Alive(second)) << kind;
@@ -531,7 +531,7 @@ TEST_F(SpriteKinds, WithoutASpriteARebuildOnlyClearsTheFlag) {
         EXPECT_FALSE(s.WantRebuild) << kind;
         EXPECT_EQ(s.BuiltMesh(), built) << kind;
         EXPECT_TRUE(eng::Alive(built)) << kind;
-        EXPECT_EQ(built->uploadCount(), 1) << kind;
+        EXPECT_EQ(built->UploadCount(), 1) << kind;
 
         auto* fresh = Make<FilledSprite>("no sprite");
         Wake(fresh);
@@ -541,11 +541,11 @@ TEST_F(SpriteKinds, WithoutASpriteARebuildOnlyClearsTheFlag) {
 
 TEST_F(SpriteKinds, WithoutARendererTheMeshIsStillBuilt) {
     ForEachKind([&](SpriteMeshBase& s, const std::string& kind) {
-        eng::DestroyImmediate(s.gameObject().GetComponent<eng::MeshRenderer>());
+        eng::DestroyImmediate(s.GameObject().GetComponent<eng::MeshRenderer>());
         Wake(&s);
         ASSERT_TRUE(s.BuiltMesh()) << kind;
-        EXPECT_GT(s.BuiltMesh()->vertexCount(), 0) << kind;
-        EXPECT_EQ(s.gameObject().GetComponent<eng::MeshFilter>()->sharedMesh(), s.BuiltMesh()) << kind;
+        EXPECT_GT(s.BuiltMesh()->VertexCount(), 0) << kind;
+        EXPECT_EQ(s.GameObject().GetComponent<eng::MeshFilter>()->SharedMesh(), s.BuiltMesh()) << kind;
     });
 }
 
@@ -561,7 +561,7 @@ TEST_F(SpriteKinds, NoPixelsPerUnitOrNoTextureLogsOnceAndLeavesTheMesh) {
             s.Rebuild();
             EXPECT_EQ(s.BuiltMesh(), built) << kind << " ppu " << ppu;
             EXPECT_TRUE(eng::Alive(built)) << kind;
-            EXPECT_EQ(built->uploadCount(), 1) << kind;
+            EXPECT_EQ(built->UploadCount(), 1) << kind;
             EXPECT_FALSE(s.WantRebuild) << kind;
         }
         EXPECT_EQ(log.Count(eng::LogType::Warning), 1u) << kind << ": logged once";
@@ -609,12 +609,12 @@ TEST_F(SpriteMeshTest, SpriteComponentsTakeTheirFieldsFromLayouts) {
     ASSERT_TRUE(filled->BuiltMesh()) << "built on creation with the layout's fields";
     // Inverted half: from 180° to 360° at one unit wide and two high.
     ExpectPoints(filled->BuiltMesh()->vertices(), {{0, 0}, {-0.5f, 0}, {-0.5f, -1}, {0.5f, -1}, {0.5f, 0}}, "layout");
-    EXPECT_EQ(filled->BuiltMesh()->colors().front(), eng::Color(1, 0, 0, 1));
-    EXPECT_TRUE(filled->gameObject().GetComponent<eng::MeshRenderer>()) << "its renderer came with it";
+    EXPECT_EQ(filled->BuiltMesh()->Colors().front(), eng::Color(1, 0, 0, 1));
+    EXPECT_TRUE(filled->GameObject().GetComponent<eng::MeshRenderer>()) << "its renderer came with it";
 
     auto* tiled = root->FindChild("tiled")->GetComponent<TiledSprite>();
     EXPECT_EQ(tiled->TileCnt(), 4);
-    EXPECT_EQ(tiled->BuiltMesh()->indexCount(), 24);
+    EXPECT_EQ(tiled->BuiltMesh()->IndexCount(), 24);
 
     auto* nine = root->FindChild("nine")->GetComponent<NineSlicedSprite>();
     EXPECT_EQ(nine->BuiltMesh()->bounds().size(), Vector3(2, 0.5f, 0));

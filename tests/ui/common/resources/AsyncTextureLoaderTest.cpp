@@ -23,7 +23,7 @@ protected:
 
 TEST_F(AsyncTextureLoaderTest, IsMadeUnderBootOnFirstAccess) {
     ASSERT_NE(loader, nullptr);
-    EXPECT_EQ(loader->gameObject().name(), "AsyncTextureLoader");
+    EXPECT_EQ(loader->GameObject().name(), "AsyncTextureLoader");
 }
 
 TEST_F(AsyncTextureLoaderTest, TwoRequestsBeforeTheLoadShareOneLoad) {

@@ -29,7 +29,7 @@ TEST_F(ComponentExtensionTest, PackagedPictureIsMadeOnceAndShared) {
     auto tex = eng::Texture::Create(3, 5);
     auto png = tex->EncodeToPNG();
     ASSERT_TRUE(png);
-    const std::string streaming = eng::Application::Get().streamingAssetsPath();
+    const std::string streaming = eng::Application::Get().StreamingAssetsPath();
     ASSERT_TRUE(eng::Files::WriteAtomic(streaming + "/pics/a.png", std::string(png->begin(), png->end())));
     ASSERT_TRUE(eng::Files::WriteAtomic(streaming + "/pics/junk.png", "not a picture"));
 
@@ -65,7 +65,7 @@ TEST_F(ComponentExtensionTest, AGameDataPictureComesFromTheDownloadsElseThePacka
         EXPECT_TRUE(bytes);
         return std::string(bytes->begin(), bytes->end());
     };
-    const std::string streaming = eng::Application::Get().streamingAssetsPath();
+    const std::string streaming = eng::Application::Get().StreamingAssetsPath();
     const std::string data = ResUtility::DataPath();
     ASSERT_TRUE(eng::Files::WriteAtomic(streaming + "/pics/both.png", png(3, 5)));
     ASSERT_TRUE(eng::Files::WriteAtomic(data + "pics/both.png", png(7, 2)));  // downloaded: it wins
@@ -90,7 +90,7 @@ TEST_F(ComponentExtensionTest, AGameDataPictureComesFromTheDownloadsElseThePacka
         ASSERT_NE(raw.rectTransform(), nullptr);
         raw.rectTransform()->SetSizeDelta({10, 10});
         int called = 0;
-        h.engine().Get<eng::RoutineRunner>().Start(
+        h.GetEngine().Get<eng::RoutineRunner>().Start(
             ComponentExtension::SetTextureFromGameData(raw, c.res, c.nativeSize, [&] { ++called; }), &raw, raw.Life());
         h.RunFrames(3);
         if (c.width == 0) {

@@ -49,7 +49,7 @@ protected:
         WriteBytes(path, std::string(png->begin(), png->end()));
     }
     void WriteBytes(const std::string& path, const std::string& bytes) {
-        ASSERT_TRUE(eng::Files::WriteAtomic(eng::Application::Get().streamingAssetsPath() + "/" + path, bytes));
+        ASSERT_TRUE(eng::Files::WriteAtomic(eng::Application::Get().StreamingAssetsPath() + "/" + path, bytes));
     }
 
     test::CountingPackage* pkg = nullptr;
@@ -65,10 +65,10 @@ TEST_F(GameObjectPoolMgrTest, AllocFromANewPoolLoadsTheTemplateOnceAndPlacesTheC
     EXPECT_EQ(a->name(), "Unit(Clone)");
     EXPECT_FALSE(a->IsTemplate());
     EXPECT_EQ(a->parent(), parent);
-    EXPECT_TRUE(Near(a->transform().localPosition(), {1, 2, 3}));
+    EXPECT_TRUE(Near(a->transform().LocalPosition(), {1, 2, 3}));
     EXPECT_TRUE(Near(a->transform().localScale(), {2, 2, 2}));
-    EXPECT_LT(eng::Quaternion::Angle(a->transform().localRotation(), rot), 1e-3f);
-    EXPECT_TRUE(a->activeSelf());
+    EXPECT_LT(eng::Quaternion::Angle(a->transform().LocalRotation(), rot), 1e-3f);
+    EXPECT_TRUE(a->ActiveSelf());
     EXPECT_EQ(Reads(), 1);
     Pool* pool = GameObjectPoolMgr::GetPool("unit/unit");
     ASSERT_NE(pool, nullptr);
@@ -79,7 +79,7 @@ TEST_F(GameObjectPoolMgrTest, AllocFromANewPoolLoadsTheTemplateOnceAndPlacesTheC
     ASSERT_NE(b, nullptr);
     EXPECT_NE(b, a);
     EXPECT_EQ(b->parent(), nullptr) << "no parent: the scene root";
-    EXPECT_TRUE(Near(b->transform().localPosition(), {0, 0, 0}));
+    EXPECT_TRUE(Near(b->transform().LocalPosition(), {0, 0, 0}));
     EXPECT_EQ(Reads(), 1) << "the template is loaded once";
 }
 
@@ -92,7 +92,7 @@ TEST_F(GameObjectPoolMgrTest, HandedBackObjectsGoOutAgainLastParkedFirst) {
     Pool* pool = GameObjectPoolMgr::GetPool("unit/unit");
     EXPECT_EQ(pool->FreeCount(), 2u);
     for (eng::SceneObject* o : {a, b}) {
-        EXPECT_FALSE(o->activeSelf());
+        EXPECT_FALSE(o->ActiveSelf());
         EXPECT_EQ(&o->parent()->transform(), Root()) << "parked under the manager";
         EXPECT_FALSE(Pool::UsingInst().contains(o->GetInstanceID()));
     }
@@ -100,7 +100,7 @@ TEST_F(GameObjectPoolMgrTest, HandedBackObjectsGoOutAgainLastParkedFirst) {
     EXPECT_EQ(pool->FreeCount(), 2u) << "peeking takes nothing";
     EXPECT_EQ(GameObjectPoolMgr::Alloc("unit/unit"), b);
     EXPECT_EQ(GameObjectPoolMgr::Alloc("unit/unit"), a);
-    EXPECT_TRUE(a->activeSelf());
+    EXPECT_TRUE(a->ActiveSelf());
     EXPECT_EQ(pool->FreeCount(), 0u);
     EXPECT_EQ(GameObjectPoolMgr::Peek("unit/unit"), nullptr);
 
@@ -128,7 +128,7 @@ TEST_F(GameObjectPoolMgrTest, PreAllocTopsUpTheFreeList) {
     EXPECT_EQ(Pool::Inst2Pool().size(), made + 3) << "none when enough are free";
     eng::SceneObject* fresh = GameObjectPoolMgr::Peek("unit/unit");
     ASSERT_NE(fresh, nullptr);
-    EXPECT_FALSE(fresh->activeSelf());
+    EXPECT_FALSE(fresh->ActiveSelf());
     EXPECT_EQ(&fresh->parent()->transform(), Root());
     GameObjectPoolMgr::PreAlloc("missing", 3);
     EXPECT_EQ(GameObjectPoolMgr::GetPool("missing")->FreeCount(), 0u) << "nothing to clone";
@@ -236,7 +236,7 @@ TEST_F(GameObjectPoolMgrTest, WithoutHighQualityClonesLackTheHighPartsAndTheAsse
     EXPECT_FALSE(pool->TemplateIsAsset());
     ASSERT_NE(pool->Template(), nullptr);
     EXPECT_NE(pool->Template(), asset);
-    EXPECT_FALSE(pool->Template()->activeSelf()) << "the private copy is parked, inactive";
+    EXPECT_FALSE(pool->Template()->ActiveSelf()) << "the private copy is parked, inactive";
     EXPECT_EQ(&pool->Template()->parent()->transform(), Root());
 
     eng::Ref<eng::SceneObject> privateCopy = pool->Template();

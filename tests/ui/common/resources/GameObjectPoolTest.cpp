@@ -98,7 +98,7 @@ TEST_F(KeyedPoolTest, WithoutItsRootAPoolParksAtTheSceneRoot) {
     eng::DestroyImmediate(root);
     pool.Recycle(a);
     EXPECT_TRUE(a->IsAlive());
-    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(a->ActiveSelf());
     EXPECT_EQ(a->parent(), nullptr);
     EXPECT_EQ(pool.FreeCount(), 1u);
     EXPECT_EQ(pool.Alloc(nullptr, {}, {1, 1, 1}, {}), a);

@@ -30,8 +30,8 @@ protected:
         Localization::Instance()->ResetLanguages();  // device language unknown: English
     }
     void Write(const std::string& path, std::string_view bytes) { ASSERT_TRUE(eng::Files::WriteAtomic(path, bytes)); }
-    std::string Persistent() { return eng::Application::Get().persistentDataPath(); }
-    std::string Streaming() { return eng::Application::Get().streamingAssetsPath(); }
+    std::string Persistent() { return eng::Application::Get().PersistentDataPath(); }
+    std::string Streaming() { return eng::Application::Get().StreamingAssetsPath(); }
 };
 
 TEST_F(ResUtilityTest, FoldersFollowTheCurrentLanguage) {
@@ -48,7 +48,7 @@ TEST(ResUtilityPlatformTest, PackagedFolderOutsideAndroid) {
     eng::EngineConfig config;
     config.platform = "iOS";
     eng::test::EngineHarness h(config);
-    EXPECT_EQ(ResUtility::AppContentPath(), eng::Application::Get().streamingAssetsPath() + "/");
+    EXPECT_EQ(ResUtility::AppContentPath(), eng::Application::Get().StreamingAssetsPath() + "/");
 }
 
 TEST_F(ResUtilityTest, ScramblerIsItsOwnInverse) {

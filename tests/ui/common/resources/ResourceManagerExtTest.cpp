@@ -74,21 +74,21 @@ TEST_F(ResourceManagerExtTest, EachFormPlacesTheCopy) {
         EXPECT_EQ(c.copy->transform().parent(), c.parent) << c.form;
         EXPECT_TRUE(Near(c.copy->transform().position(), c.world)) << c.form;
         EXPECT_TRUE(Near(c.copy->transform().localScale(), c.localScale)) << c.form;
-        EXPECT_LT(eng::Quaternion::Angle(c.copy->transform().localRotation(), c.localRotation), 1e-3f) << c.form;
+        EXPECT_LT(eng::Quaternion::Angle(c.copy->transform().LocalRotation(), c.localRotation), 1e-3f) << c.form;
         EXPECT_NE(c.copy->FindChild("Body"), nullptr) << c.form;
     }
-    EXPECT_TRUE(Near(cases[3].copy->transform().localPosition(), pos)) << "the pose counts from the parent";
-    EXPECT_TRUE(Near(cases[4].copy->transform().localPosition(), {1, 2, 3})) << "the template's local values stay";
+    EXPECT_TRUE(Near(cases[3].copy->transform().LocalPosition(), pos)) << "the pose counts from the parent";
+    EXPECT_TRUE(Near(cases[4].copy->transform().LocalPosition(), {1, 2, 3})) << "the template's local values stay";
 }
 
 TEST_F(ResourceManagerExtTest, TheTypedFormCopiesTheTemplateAndGivesTheCopysComponent) {
     UnitModel* model = ResourceManagerExt::LoadAndInstantiate<UnitModel>("unit/unit");
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->gameObject().name(), "Unit(Clone)");
-    EXPECT_FALSE(model->gameObject().IsTemplate());
+    EXPECT_EQ(model->GameObject().name(), "Unit(Clone)");
+    EXPECT_FALSE(model->GameObject().IsTemplate());
     eng::SceneObject* obj = ResourceManagerExt::LoadAndInstantiate<eng::SceneObject>("unit/unit");
     ASSERT_NE(obj, nullptr);
-    EXPECT_NE(obj, &model->gameObject());
+    EXPECT_NE(obj, &model->GameObject());
     EXPECT_EQ(ResourceManagerExt::LoadAndInstantiate<eng::Text>("unit/unit"), nullptr) << "the template has no text";
 }
 

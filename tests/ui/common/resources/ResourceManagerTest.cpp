@@ -257,7 +257,7 @@ TEST_F(ResourceManagerTest, BoundPackageServesTheManagersOwnLoads) {
     AddPackage({{P("own"), "own"}}, 1);
     ResourceManager* mgr = MakeManager();
     EXPECT_EQ(ResourceManager::LoadSync(P("own")), nullptr) << "unbound: the default package (Other) serves";
-    auto& runner = h.engine().Get<eng::RoutineRunner>();
+    auto& runner = h.GetEngine().Get<eng::RoutineRunner>();
     auto task = runner.Start(mgr->InitializeAssets());
     ASSERT_TRUE(h.RunUntil([&] { return !runner.IsRunning(task); }, 5));
     EXPECT_EQ(eng::AssetSystem::Get().DefaultPackage()->Name(), "DefaultPackage");

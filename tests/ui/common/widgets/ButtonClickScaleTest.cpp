@@ -103,7 +103,7 @@ TEST_F(ButtonClickScaleTest, AnotherRootIsScaledAndAlphaHitSetsTheImageThreshold
     s->Root = &other->transform();
     s->AlphaHit = true;
     h.Frame();
-    EXPECT_FLOAT_EQ(root->FindChild("btnA")->GetComponent<eng::Image>()->alphaHitTestMinimumThreshold(), 0.1f);
+    EXPECT_FLOAT_EQ(root->FindChild("btnA")->GetComponent<eng::Image>()->AlphaHitTestMinimumThreshold(), 0.1f);
     ASSERT_TRUE(ui.Press("btnA"));
     h.RunFor(0.2);
     EXPECT_FLOAT_EQ(other->transform().localScale().x, 0.9f);

@@ -47,13 +47,13 @@ TEST_F(ButtonTextGrayTest, TheLabelFollowsTheParentButtonsState) {
     button->SetInteractable(false);
     h.Frame();
     EXPECT_EQ(text->color(), kGrey);
-    EXPECT_EQ(outline->effectColor(), kOutGrey);
+    EXPECT_EQ(outline->EffectColor(), kOutGrey);
     EXPECT_EQ(gray->Img->color(), (eng::Color{0, 0, 0, 1}));
 
     button->SetInteractable(true);
     h.Frame();
     EXPECT_EQ(text->color(), (eng::Color{1, 0, 0, 1}));
-    EXPECT_EQ(outline->effectColor(), (eng::Color{0, 0, 1, 1}));
+    EXPECT_EQ(outline->EffectColor(), (eng::Color{0, 0, 1, 1}));
 }
 
 TEST_F(ButtonTextGrayTest, WithoutAButtonTheDisabledColoursShow) {

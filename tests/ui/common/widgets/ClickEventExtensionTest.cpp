@@ -116,7 +116,7 @@ TEST_F(ClickEventExtensionTest, FirstPlacesAndRemovalKeepSlotOrder) {
 TEST_F(ClickEventExtensionTest, RecordsOfDestroyedWidgetsArePurgedAndNeverPassToANewWidget) {
     ClickEventExtension::SetOpenClickHook(true);
     ClickEventExtension::AddEvent(button, Tag(1));
-    eng::DestroyImmediate(&button->gameObject());
+    eng::DestroyImmediate(&button->GameObject());
     EXPECT_FALSE(ClickEventExtension::RemoveEvent(button, Tag(1)));  // gone: nothing touched
     EXPECT_EQ(ClickEventExtension::Record(button), nullptr);
     EXPECT_EQ(ClickEventExtension::ButtonRecordCount(), 1u);  // until a purge
@@ -134,7 +134,7 @@ TEST_F(ClickEventExtensionTest, RecordsOfDestroyedWidgetsArePurgedAndNeverPassTo
 
     // Toggles purge from 100.
     ClickEventExtension::AddEvent(toggle, [](bool) {});
-    eng::DestroyImmediate(&toggle->gameObject());
+    eng::DestroyImmediate(&toggle->GameObject());
     for (int i = 0; i < ClickEventExtension::kTogglePurgeCount - 1; ++i) {
         eng::SceneObject* o = eng::SceneObject::Create("t" + std::to_string(i), root);
         ClickEventExtension::AddEvent(o->AddComponent<eng::Toggle>(), [](bool) {});

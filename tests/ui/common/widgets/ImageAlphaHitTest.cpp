@@ -19,7 +19,7 @@ TEST_F(ImageAlphaHitTest, TheOwnOrTheGivenImageTakesTheThreshold) {
     auto* a = root->FindChild("imgA")->GetComponent<eng::Image>();
     auto* b = root->FindChild("imgB")->GetComponent<eng::Image>();
     root->FindChild("imgA")->AddComponent<ImageAlphaHit>();
-    EXPECT_FLOAT_EQ(a->alphaHitTestMinimumThreshold(), 0.1f);
+    EXPECT_FLOAT_EQ(a->AlphaHitTestMinimumThreshold(), 0.1f);
 
     // Set before creation, as a layout does: another image and another threshold.
     eng::SceneObject* holder = eng::SceneObject::Create("goHolder", root);
@@ -28,7 +28,7 @@ TEST_F(ImageAlphaHitTest, TheOwnOrTheGivenImageTakesTheThreshold) {
     hit->Img = b;
     hit->ThresholdValue = 0.5f;
     holder->SetActive(true);
-    EXPECT_FLOAT_EQ(b->alphaHitTestMinimumThreshold(), 0.5f);
+    EXPECT_FLOAT_EQ(b->AlphaHitTestMinimumThreshold(), 0.5f);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         field = root->FindChild("inputName")->GetComponent<eng::InputField>();
         field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
         // The clear button sits on the field, at its right end, with its own image.
-        eng::SceneObject* holder = eng::SceneObject::Create("goClear", &field->gameObject());
+        eng::SceneObject* holder = eng::SceneObject::Create("goClear", &field->GameObject());
         holder->AddComponent<eng::RectTransform>();
         eng::SceneObject* btnObj = eng::SceneObject::Create("btnClear", holder);
         auto* rt = btnObj->AddComponent<eng::RectTransform>();
@@ -43,22 +43,22 @@ protected:
 TEST_F(InputClearBtnTest, TheButtonShowsWithTextAndClearsTheField) {
     EXPECT_EQ(clear->Input.get(), field);
     EXPECT_EQ(clear->Btn.get(), btn->GetComponent<eng::Button>());
-    EXPECT_FALSE(btn->activeSelf());
+    EXPECT_FALSE(btn->ActiveSelf());
     h.Frame();
-    EXPECT_FALSE(btn->activeSelf());
+    EXPECT_FALSE(btn->ActiveSelf());
 
     ASSERT_TRUE(ui.Click("inputName"));
     ui.Type("hello");
     h.Frame();
     EXPECT_EQ(field->text(), "hello");
-    EXPECT_TRUE(btn->activeSelf());
+    EXPECT_TRUE(btn->ActiveSelf());
 
     ended.clear();
     ASSERT_TRUE(ui.Click("Dlg/inputName/goClear/btnClear"));
     EXPECT_EQ(field->text(), "");
     ASSERT_FALSE(ended.empty());
     EXPECT_EQ(ended.back(), "");
-    EXPECT_FALSE(btn->activeSelf());  // hidden by the late frame of the click's frame
+    EXPECT_FALSE(btn->ActiveSelf());  // hidden by the late frame of the click's frame
 }
 
 TEST_F(InputClearBtnTest, ADestroyedClearComponentLeavesTheButtonHarmless) {

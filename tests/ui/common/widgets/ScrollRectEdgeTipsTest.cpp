@@ -16,23 +16,23 @@ protected:
     void Make(bool vertical, bool horizontal) {
         view = MakeRect("scroll", nullptr, {200, 300});
         view->SetPivot({0, 1});
-        scroll = view->gameObject().AddComponent<eng::ScrollRect>();
+        scroll = view->GameObject().AddComponent<eng::ScrollRect>();
         scroll->vertical = vertical;
         scroll->horizontal = horizontal;
         scroll->movementType = eng::ScrollRect::MovementType::Unrestricted;
-        content = MakeRect("content", &view->gameObject(), {0, 300});
+        content = MakeRect("content", &view->GameObject(), {0, 300});
         content->SetAnchorMin({0, 1});
         content->SetAnchorMax({1, 1});
         content->SetPivot({0, 1});
         scroll->SetContent(content);
-        eng::SceneObject* holder = eng::SceneObject::Create("tips", &view->gameObject());
+        eng::SceneObject* holder = eng::SceneObject::Create("tips", &view->GameObject());
         holder->SetActive(false);
         tips = holder->AddComponent<ScrollRectEdgeTips>();
         for (auto [field, name] : {std::pair{&tips->Left, "left"},
                                    {&tips->Right, "right"},
                                    {&tips->Top, "top"},
                                    {&tips->Bottom, "bottom"}}) {
-            eng::SceneObject* o = eng::SceneObject::Create(name, &view->gameObject());
+            eng::SceneObject* o = eng::SceneObject::Create(name, &view->GameObject());
             *field = o;
             marks.push_back(o);
         }
@@ -43,7 +43,7 @@ protected:
     std::vector<bool> Shown() const {
         std::vector<bool> on;
         for (auto* m : marks) {
-            on.push_back(m->activeSelf());
+            on.push_back(m->ActiveSelf());
         }
         return on;
     }

@@ -106,10 +106,10 @@ protected:
             RectTransform* v = list->GetItem(i);
             const Rect r = list->GetItemLocalRect(i);
             EXPECT_EQ(v->parent(), Content()) << i;
-            EXPECT_TRUE(v->gameObject().activeInHierarchy()) << i;
-            EXPECT_EQ(v->anchoredPosition(), r.min()) << i;
+            EXPECT_TRUE(v->GameObject().ActiveInHierarchy()) << i;
+            EXPECT_EQ(v->AnchoredPosition(), r.min()) << i;
             EXPECT_EQ(v->sizeDelta(), r.size()) << i;
-            EXPECT_EQ(v->anchorMin(), (Vector2{0, 1})) << i;
+            EXPECT_EQ(v->AnchorMin(), (Vector2{0, 1})) << i;
             EXPECT_EQ(v->pivot(), (Vector2{0, 0})) << i;
         }
     }
@@ -135,7 +135,7 @@ TEST_F(ScrollViewExTest, TheFirstUpdateShowsOnlyTheRowsThatOverlapTheViewport) {
     EXPECT_EQ(Content()->rect().width, 200);
     EXPECT_EQ(list->refRect(), (Rect{0, -400, 200, 400}));
     ExpectPlaced();
-    EXPECT_EQ(list->GetItem(7)->anchoredPosition(), (Vector2{0, -400}));
+    EXPECT_EQ(list->GetItem(7)->AnchoredPosition(), (Vector2{0, -400}));
     EXPECT_EQ(Row::made, 8);
 
     // Set up for a column: scrolls vertically, content at the start pivoted at its top-left,
@@ -144,12 +144,12 @@ TEST_F(ScrollViewExTest, TheFirstUpdateShowsOnlyTheRowsThatOverlapTheViewport) {
     EXPECT_TRUE(list->vertical);
     EXPECT_FALSE(list->horizontal);
     EXPECT_EQ(Content()->pivot(), (Vector2{0, 1}));
-    EXPECT_EQ(Content()->anchorMin(), (Vector2{0, 1}));
-    EXPECT_EQ(Content()->anchorMax(), (Vector2{0, 1}));
+    EXPECT_EQ(Content()->AnchorMin(), (Vector2{0, 1}));
+    EXPECT_EQ(Content()->AnchorMax(), (Vector2{0, 1}));
     ASSERT_NE(Pool(), nullptr);
     EXPECT_EQ(Pool()->name(), "POOL");
-    EXPECT_EQ(Pool()->parent(), &list->gameObject());
-    EXPECT_FALSE(Pool()->activeSelf());
+    EXPECT_EQ(Pool()->parent(), &list->GameObject());
+    EXPECT_FALSE(Pool()->ActiveSelf());
     EXPECT_EQ(list->willUpdateData(), 0);
 
     // Indices outside the list answer none, false or a zero rectangle.
@@ -227,7 +227,7 @@ TEST_F(ScrollViewExTest, EachScrollStepShowsExactlyTheItemsInTheViewport) {
     }
     // Views are reused: never more than a window's worth were made.
     EXPECT_LE(Row::made, 10 + 9);
-    EXPECT_LE(Content()->gameObject().ChildCount(), 9u);
+    EXPECT_LE(Content()->GameObject().ChildCount(), 9u);
 }
 
 TEST_F(ScrollViewExTest, DraggingThroughTheDriverScrollsTheViews) {
@@ -240,7 +240,7 @@ TEST_F(ScrollViewExTest, DraggingThroughTheDriverScrollsTheViews) {
 
     ASSERT_TRUE(ui.Drag("svfList", {0, 130}, 6));
     h.Frame();
-    const float y = Content()->anchoredPosition().y;
+    const float y = Content()->AnchoredPosition().y;
     EXPECT_GT(y, 100);
     const int first = static_cast<int>(y / 50), last = std::min(99, static_cast<int>(std::ceil((y + 400) / 50)) - 1);
     EXPECT_EQ(Shown(), Range(first, last)) << "at " << y;
@@ -250,9 +250,9 @@ TEST_F(ScrollViewExTest, DraggingThroughTheDriverScrollsTheViews) {
     // Dragged back down past the start, the clamped content stops there and row 0 is back.
     ASSERT_TRUE(ui.Drag("svfList", {0, -400}, 8));
     h.Frame();
-    EXPECT_NEAR(Content()->anchoredPosition().y, 0, 0.01);
+    EXPECT_NEAR(Content()->AnchoredPosition().y, 0, 0.01);
     EXPECT_EQ(Shown(), Range(0, 7));
-    EXPECT_EQ(Content()->gameObject().ChildCount(), 8u);
+    EXPECT_EQ(Content()->GameObject().ChildCount(), 8u);
 }
 
 TEST_F(ScrollViewExTest, RequestsInOneFrameMakeOneUpdateAtItsEnd) {
@@ -268,7 +268,7 @@ TEST_F(ScrollViewExTest, RequestsInOneFrameMakeOneUpdateAtItsEnd) {
     h.Frame();
     EXPECT_EQ(list->dataCount(), 20);
     EXPECT_EQ(fills, Range(0, 7)) << "one update, with the second count";
-    EXPECT_EQ(Content()->anchoredPosition(), (Vector2{0, 0})) << "the first update starts at the top";
+    EXPECT_EQ(Content()->AnchoredPosition(), (Vector2{0, 0})) << "the first update starts at the top";
     h.Frame();
     EXPECT_EQ(fills.size(), 8u);
 
@@ -302,7 +302,7 @@ TEST_F(ScrollViewExTest, ShrinkingRecyclesTheViewsOfTheItemsGoneAndGrowingReuses
             return dynamic_cast<RectTransform*>(&o->transform());
         },
         [&](int32_t index, RectTransform* v) {
-            recycled.push_back({index, v->gameObject().activeSelf(), v->parent() == &Pool()->transform()});
+            recycled.push_back({index, v->GameObject().ActiveSelf(), v->parent() == &Pool()->transform()});
         });
     list->UpdateData(10, true);
     EXPECT_EQ(Shown(), Range(0, 9));
@@ -478,7 +478,7 @@ TEST_F(ScrollViewExTest, AJumpPutsTheItemAtTheStartAsFarAsTheContentAllows) {
                                   {99, 4600}, {105, 4600}, {92, 4600}, {3, 150}};
     for (const Case& c : cases) {
         list->ScrollTo(c.index);
-        EXPECT_NEAR(Content()->anchoredPosition().y, c.y, 0.05) << "ScrollTo(" << c.index << ")";
+        EXPECT_NEAR(Content()->AnchoredPosition().y, c.y, 0.05) << "ScrollTo(" << c.index << ")";
         const int first = static_cast<int>(std::floor((c.y + 0.05f) / 50));
         EXPECT_EQ(Shown(), Range(first, std::min(99, first + 7))) << "ScrollTo(" << c.index << ")";
     }
@@ -502,22 +502,22 @@ TEST_F(ScrollViewExTest, AJumpPutsTheItemAtTheStartAsFarAsTheContentAllows) {
     };
     for (const Jump& j : jumps) {
         RectTransform* view = MakeRect(std::string("hand_") + j.what, nullptr, {300, 400});
-        view->gameObject().SetActive(false);
-        auto* l = view->gameObject().AddComponent<RecordingList>();
-        l->SetContent(MakeRect("content", &view->gameObject(), {0, 0}));
+        view->GameObject().SetActive(false);
+        auto* l = view->GameObject().AddComponent<RecordingList>();
+        l->SetContent(MakeRect("content", &view->GameObject(), {0, 0}));
         l->layoutType = j.layout == "Vertical" ? ItemLayoutType::Vertical : ItemLayoutType::Horizontal;
         l->defaultItemSize = {80, 50};
-        l->itemTemplate = MakeRect("tmpl", &view->gameObject(), {10, 10});
-        l->itemTemplate->gameObject().SetActive(false);
-        view->gameObject().SetActive(true);
+        l->itemTemplate = MakeRect("tmpl", &view->GameObject(), {10, 10});
+        l->itemTemplate->GameObject().SetActive(false);
+        view->GameObject().SetActive(true);
         l->UpdateData(j.count, true);
         l->sets.clear();
         l->ScrollTo(j.index);
         ASSERT_EQ(l->sets.size(), 1u) << j.what;
         EXPECT_NEAR(l->sets[0].value, j.value, 1e-5) << j.what;
         EXPECT_EQ(l->sets[0].axis, j.axis) << j.what;
-        EXPECT_TRUE(std::isfinite(l->content()->anchoredPosition().x) &&
-                    std::isfinite(l->content()->anchoredPosition().y))
+        EXPECT_TRUE(std::isfinite(l->content()->AnchoredPosition().x) &&
+                    std::isfinite(l->content()->AnchoredPosition().y))
             << j.what;
         // An empty list does not move.
         l->UpdateData(0, true);
@@ -553,7 +553,7 @@ TEST_F(ScrollViewExTest, ARequestMadeWhileInactiveRunsInTheFrameTheWidgetIsEnabl
         list->UpdateData(0, true);
         list->SetContentAnchoredPosition({0, 120});
 
-        list->gameObject().SetActive(false);
+        list->GameObject().SetActive(false);
         EXPECT_FALSE(list->initialized()) << c.what;
         count = 15;
         sized.clear();
@@ -568,14 +568,14 @@ TEST_F(ScrollViewExTest, ARequestMadeWhileInactiveRunsInTheFrameTheWidgetIsEnabl
         EXPECT_TRUE(fills.empty()) << c.what;
         EXPECT_NE(list->willUpdateData() & ScrollViewEx::kUpdatePending, 0) << c.what;
 
-        list->gameObject().SetActive(true);
+        list->GameObject().SetActive(true);
         EXPECT_TRUE(sized.empty()) << c.what << ": at the end of the frame, not at once";
         h.Frame();
         EXPECT_EQ(sized, c.sized) << c.what;
         EXPECT_EQ(list->dataCount(), 15) << c.what;
         EXPECT_EQ(Shown(), Range(0, 14)) << c.what;
         EXPECT_TRUE(list->initialized()) << c.what;
-        EXPECT_EQ(Content()->anchoredPosition(), (Vector2{0, 0})) << c.what << ": set up again, from the start";
+        EXPECT_EQ(Content()->AnchoredPosition(), (Vector2{0, 0})) << c.what << ": set up again, from the start";
         EXPECT_EQ(list->willUpdateData(), 0) << c.what;
         eng::DestroyImmediate(root);
     }
@@ -646,7 +646,7 @@ TEST_F(ScrollViewExTest, GetAndRecycleFunctionsAreTakenTogetherOrNotAtAll) {
 TEST_F(ScrollViewExTest, AViewDestroyedElsewhereIsSkippedAndReplaced) {
     MakeList();
     list->UpdateData(100, true);
-    eng::DestroyImmediate(&list->GetItem(3)->gameObject());
+    eng::DestroyImmediate(&list->GetItem(3)->GameObject());
     EXPECT_EQ(list->GetItem(3), nullptr);
 
     // A step that keeps item 3 in view, one that takes it out and one that brings it back.
@@ -674,7 +674,7 @@ TEST_F(ScrollViewExTest, AViewDestroyedElsewhereIsSkippedAndReplaced) {
     // A fill that destroys its own view leaves that item without one.
     list->SetUpdateFunc([](int32_t index, RectTransform* view) {
         if (index == 9) {
-            eng::DestroyImmediate(&view->gameObject());
+            eng::DestroyImmediate(&view->GameObject());
         }
     });
     list->SetContentAnchoredPosition({0, 100});
@@ -693,7 +693,7 @@ TEST_F(ScrollViewExTest, ThePoolKeepsAtMostItsSizeAndGoesWithTheList) {
     EXPECT_EQ(list->itemPool()->usedCount(), 0);
     h.Frame();  // the views beyond the pool's size are destroyed
     EXPECT_EQ(Pool()->ChildCount(), 3u);
-    EXPECT_EQ(Content()->gameObject().ChildCount(), 0u);
+    EXPECT_EQ(Content()->GameObject().ChildCount(), 0u);
     EXPECT_NE(list->itemPool()->ToString().find("inUse=[0], restInPool=[3/3]"), std::string::npos);
 
     // Destroying the list purges its pool: the idle views are destroyed one by one.
@@ -812,7 +812,7 @@ TEST_F(ScrollViewExTest, ALayoutSetsTheListsFieldsAndThoseOfItsScrollView) {
             "}}]}");
         ASSERT_TRUE(t) << v.json;
         std::vector<std::string> problems;
-        eng::SceneObject* o = eng::LayoutBuilder::Build(*t, &canvas->gameObject(), &problems);
+        eng::SceneObject* o = eng::LayoutBuilder::Build(*t, &canvas->GameObject(), &problems);
         ASSERT_NE(o, nullptr);
         EXPECT_EQ(problems.empty(), v.taken) << v.json;
         EXPECT_EQ(o->GetComponent<ScrollViewEx>()->layoutType, v.layout) << v.json;

@@ -67,19 +67,19 @@ protected:
     void MakeList(float cellSize, float cellSpace, float border, float viewH, bool horizontal = false) {
         view = MakeRect("scroll", nullptr, {200, viewH});
         view->SetPivot({0, 1});
-        view->gameObject().AddComponent<eng::Image>();
-        view->gameObject().SetActive(false);  // fields are set before it wakes, as a layout does
-        scroll = view->gameObject().AddComponent<eng::ScrollRect>();
+        view->GameObject().AddComponent<eng::Image>();
+        view->GameObject().SetActive(false);  // fields are set before it wakes, as a layout does
+        scroll = view->GameObject().AddComponent<eng::ScrollRect>();
         scroll->horizontal = horizontal;
         scroll->vertical = !horizontal;
         scroll->inertia = false;
-        content = MakeRect("content", &view->gameObject(), {0, 0});
+        content = MakeRect("content", &view->GameObject(), {0, 0});
         content->SetAnchorMin({0, 1});
         content->SetAnchorMax({1, 1});
         content->SetPivot({0, 1});
         content->SetAnchoredPosition({0, 0});
         scroll->SetContent(content);
-        filler = view->gameObject().AddComponent<ScrollViewFiller>();
+        filler = view->GameObject().AddComponent<ScrollViewFiller>();
         filler->ScrollView = scroll;
         filler->CellSize = cellSize;
         filler->CellSpace = cellSpace;
@@ -88,14 +88,14 @@ protected:
         tmpl->AddComponent<eng::RectTransform>();
         tmpl->AddComponent<RecordingItem>();
         filler->SetTemplate(tmpl);
-        view->gameObject().SetActive(true);
+        view->GameObject().SetActive(true);
     }
 
     /// Indices the active views show, by their names.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (const auto& v : filler->ActiveItems) {
-            names.push_back(v.gameObject() ? v.gameObject()->name() : "<gone>");
+            names.push_back(v.GameObject() ? v.GameObject()->name() : "<gone>");
         }
         return names;
     }
@@ -134,17 +134,17 @@ TEST_F(ScrollViewFillerTest, CreationHooksTheScrollViewAndTheFirstRefreshWaitsFo
 
     // A horizontal scroll view gets its viewport and content set up for a row.
     eng::RectTransform* row = MakeRect("row", nullptr, {300, 100});
-    row->gameObject().SetActive(false);
-    auto* rs = row->gameObject().AddComponent<eng::ScrollRect>();
-    eng::RectTransform* rc = MakeRect("content", &row->gameObject(), {0, 0});
+    row->GameObject().SetActive(false);
+    auto* rs = row->GameObject().AddComponent<eng::ScrollRect>();
+    eng::RectTransform* rc = MakeRect("content", &row->GameObject(), {0, 0});
     rs->SetContent(rc);
-    auto* rf = row->gameObject().AddComponent<ScrollViewFiller>();
+    auto* rf = row->GameObject().AddComponent<ScrollViewFiller>();
     rf->ScrollView = rs;
     rf->Alignment = ScrollViewType::Middle;
-    row->gameObject().SetActive(true);
+    row->GameObject().SetActive(true);
     EXPECT_EQ(row->pivot(), (eng::Vector2{0, 0}));
-    EXPECT_EQ(rc->anchorMin(), (eng::Vector2{0, 0}));
-    EXPECT_EQ(rc->anchorMax(), (eng::Vector2{0, 1}));
+    EXPECT_EQ(rc->AnchorMin(), (eng::Vector2{0, 0}));
+    EXPECT_EQ(rc->AnchorMax(), (eng::Vector2{0, 1}));
     EXPECT_EQ(rc->pivot(), (eng::Vector2{0.5f, 0}));
     EXPECT_EQ(rf->PivotOf(ScrollViewType::Right), (eng::Vector2{1, 0}));
     eng::DestroyImmediate(filler);
@@ -204,7 +204,7 @@ TEST_F(ScrollViewFillerTest, ScrollingFreesTheFirstViewAndRefillsItBehind) {
     EXPECT_EQ(filler->_startIdx(), 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"item_1", "item_2", "item_3"}));
     EXPECT_EQ(ViewAt(2), v0);
-    EXPECT_FLOAT_EQ(filler->ActiveItems[2].gameObject()->transform().localPosition().y, -(5 + 110 * 3));
+    EXPECT_FLOAT_EQ(filler->ActiveItems[2].GameObject()->transform().LocalPosition().y, -(5 + 110 * 3));
     EXPECT_TRUE(filler->FreeItems().empty());
     EXPECT_EQ(filler->ActiveItems[2].As<RecordingItem>()->disables, 0)
         << "a view reused by the refresh that freed it is never switched off and on";
@@ -213,7 +213,7 @@ TEST_F(ScrollViewFillerTest, ScrollingFreesTheFirstViewAndRefillsItBehind) {
     ScrollTo(230);  // [2, 5): the view of 1 is freed for good
     EXPECT_EQ(Names(), (std::vector<std::string>{"item_2", "item_3", "item_4"}));
     ASSERT_EQ(filler->FreeItems().size(), 1u);
-    EXPECT_FALSE(filler->FreeItems()[0].gameObject()->activeSelf());
+    EXPECT_FALSE(filler->FreeItems()[0].GameObject()->ActiveSelf());
     EXPECT_EQ(filler->FreeItems()[0].As<RecordingItem>()->disables, 1);
 }
 
@@ -247,11 +247,11 @@ TEST_F(ScrollViewFillerTest, ARefreshCallsTheFreedViewsThenTheKeptOnesThenTheNew
     EXPECT_EQ(Names(), (std::vector<std::string>{"item_3", "item_4", "item_5"}));
 
     // The forced form places every view again without filling it.
-    filler->ActiveItems[0].gameObject()->transform().SetLocalPosition({0, 0, 0});
+    filler->ActiveItems[0].GameObject()->transform().SetLocalPosition({0, 0, 0});
     Calls().clear();
     content->SetAnchoredPosition({0, 3 * 110 + 5});
     filler->RefreshItems(true);
-    EXPECT_FLOAT_EQ(filler->ActiveItems[0].gameObject()->transform().localPosition().y, -(5 + 110 * 3));
+    EXPECT_FLOAT_EQ(filler->ActiveItems[0].GameObject()->transform().LocalPosition().y, -(5 + 110 * 3));
     EXPECT_EQ(Calls().size(), 3u) << "only the kept views' refresh";
 
     Calls().clear();
@@ -276,7 +276,7 @@ TEST_F(ScrollViewFillerTest, AnEmptyListHidesEveryViewAndKeepsTheContent) {
     EXPECT_TRUE(filler->ActiveItems.empty());
     ASSERT_EQ(filler->FreeItems().size(), 3u);
     for (const auto& v : filler->FreeItems()) {
-        EXPECT_FALSE(v.gameObject()->activeSelf());
+        EXPECT_FALSE(v.GameObject()->ActiveSelf());
     }
     EXPECT_FLOAT_EQ(content->rect().height, 1100);
     EXPECT_EQ(filler->_startIdx(), 1);
@@ -290,7 +290,7 @@ TEST_F(ScrollViewFillerTest, AnEmptyListHidesEveryViewAndKeepsTheContent) {
     // Free views go for good with ClearFreeItem; a new refresh makes new ones.
     filler->ClearFreeItem();
     EXPECT_TRUE(filler->FreeItems().empty());
-    EXPECT_EQ(content->gameObject().ChildCount(), 0u);
+    EXPECT_EQ(content->GameObject().ChildCount(), 0u);
 }
 
 TEST_F(ScrollViewFillerTest, AListThatShrinksBelowTheWindowShowsItsLastItemUntilPulledBack) {
@@ -305,7 +305,7 @@ TEST_F(ScrollViewFillerTest, AListThatShrinksBelowTheWindowShowsItsLastItemUntil
     EXPECT_EQ(Names(), (std::vector<std::string>{"item_4"}));
     EXPECT_FLOAT_EQ(content->rect().height, 550);
     h.RunFrames(180);  // the elastic edge pulls the content back, each move refreshes
-    EXPECT_NEAR(content->anchoredPosition().y, 250, 1);
+    EXPECT_NEAR(content->AnchoredPosition().y, 250, 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"item_2", "item_3", "item_4"}));
 }
 
@@ -320,29 +320,29 @@ TEST_F(ScrollViewFillerTest, JumpsPlaceTheContentAndMovesTweenFromTheTop) {
     };
     for (const Case& c : std::vector<Case>{{99, 4700}, {50, 2300}, {4, 0}, {3, 0}, {97, 4650}, {98, 4700}}) {
         filler->SkipToIndex(c.index);
-        EXPECT_FLOAT_EQ(content->localPosition().y, c.y) << "index " << c.index;
+        EXPECT_FLOAT_EQ(content->LocalPosition().y, c.y) << "index " << c.index;
     }
     filler->SkipToIndex(3);
     h.Frame();
     filler->MoveToEnd();  // a jump to the window's end index 6: item 2 at the top
-    EXPECT_FLOAT_EQ(content->localPosition().y, 50 * (6 - 3 - 1));
+    EXPECT_FLOAT_EQ(content->LocalPosition().y, 50 * (6 - 3 - 1));
     filler->SkipToIndex(99);
     h.Frame();
     EXPECT_EQ(filler->_startIdx(), 94) << "the move reached the window through the event";
     filler->MoveToEnd();
-    EXPECT_FLOAT_EQ(content->localPosition().y, 4700);
+    EXPECT_FLOAT_EQ(content->LocalPosition().y, 4700);
     EXPECT_FALSE(filler->IsMoveToEnd(10));
     content->SetAnchoredPosition({0, 4720});
     EXPECT_TRUE(filler->IsMoveToEnd(10));
 
     content->SetAnchoredPosition({0, 1000});
     filler->HeightMoveToIndex(10, 0.5f);
-    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 0) << "starts from the top";
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0) << "starts from the top";
     h.RunFor(0.6);
-    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 500);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 500);
     filler->HeightMoveToIndex(98, 0.5f);  // past the last full window: the end
     h.RunFor(0.6);
-    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 4700);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 4700);
     h.Frame();
     EXPECT_EQ(Names().back(), "item_99");
 }
@@ -355,10 +355,10 @@ TEST_F(ScrollViewFillerTest, HorizontalListsLayOutAlongXAndMoveByWidth) {
     filler->RefreshItems(false);
     EXPECT_FLOAT_EQ(content->sizeDelta().x, 2 * 5 + 60 * 20 - 10);
     EXPECT_EQ(Names(), (std::vector<std::string>{"item_0", "item_1", "item_2", "item_3", "item_4"}));
-    auto& row = dynamic_cast<eng::RectTransform&>(filler->ActiveItems[1].gameObject()->transform());
-    EXPECT_FLOAT_EQ(row.localPosition().x, 5 + 60);
+    auto& row = dynamic_cast<eng::RectTransform&>(filler->ActiveItems[1].GameObject()->transform());
+    EXPECT_FLOAT_EQ(row.LocalPosition().x, 5 + 60);
     EXPECT_EQ(row.sizeDelta(), (eng::Vector2{50, 0}));
-    EXPECT_EQ(row.anchorMax(), (eng::Vector2{0, 1}));
+    EXPECT_EQ(row.AnchorMax(), (eng::Vector2{0, 1}));
     EXPECT_EQ(filler->CurShowItemCount(), 0) << "counted for vertical lists only";
 
     // visible = 5, half = 2.
@@ -368,17 +368,17 @@ TEST_F(ScrollViewFillerTest, HorizontalListsLayOutAlongXAndMoveByWidth) {
     };
     for (const Case& c : std::vector<Case>{{2, 0}, {10, -60 * 7}, {19, -60 * 20 + 300}}) {
         filler->WidthSkipToIndex(c.index);
-        EXPECT_FLOAT_EQ(content->localPosition().x, c.x) << "index " << c.index;
+        EXPECT_FLOAT_EQ(content->LocalPosition().x, c.x) << "index " << c.index;
     }
     for (const Case& c : std::vector<Case>{{2, 0}, {10, -600}, {18, -60 * 15}}) {
         filler->WidthMoveToIndex(c.index, 0.2f);
         h.RunFor(0.3);
-        EXPECT_FLOAT_EQ(content->anchoredPosition().x, c.x) << "index " << c.index;
+        EXPECT_FLOAT_EQ(content->AnchoredPosition().x, c.x) << "index " << c.index;
     }
     for (const Case& c : std::vector<Case>{{-3, 0}, {10, -600}, {18, -60 * 15}}) {
         filler->WidthMoveToIndex2(c.index, 0.2f);
         h.RunFor(0.3);
-        EXPECT_FLOAT_EQ(content->anchoredPosition().x, c.x) << "index " << c.index;
+        EXPECT_FLOAT_EQ(content->AnchoredPosition().x, c.x) << "index " << c.index;
     }
 }
 
@@ -394,11 +394,11 @@ TEST_F(ScrollViewFillerTest, ANonPositivePitchGivesAnEmptyWindowAndStillJumpsNow
     EXPECT_EQ(filler->EndIdx(), 0);
     EXPECT_EQ(filler->CurShowItemCount(), 0);
     filler->SkipToIndex(5);
-    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 40);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 40);
     filler->WidthSkipToIndex(5);
-    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 40);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 40);
     filler->HeightMoveToIndex(5, 0.1f);
-    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 40);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 40);
     EXPECT_TRUE(log.Contains("not positive"));
 }
 
@@ -412,7 +412,7 @@ TEST_F(ScrollViewFillerTest, ATemplateWithoutAnItemIsReportedAndMakesNothing) {
     filler->SetItemsParams(items);
     filler->RefreshItems(false);
     EXPECT_TRUE(filler->ActiveItems.empty());
-    EXPECT_EQ(content->gameObject().ChildCount(), 0u);
+    EXPECT_EQ(content->GameObject().ChildCount(), 0u);
     EXPECT_TRUE(log.Contains("no item component"));
 }
 
@@ -425,7 +425,7 @@ TEST_F(ScrollViewFillerTest, DraggingRefreshesTheWindowThroughTheValueChangedEve
     eng::test::UiDriver ui(h);
     ASSERT_TRUE(ui.Drag("scroll", {0, 300}, 6));
     h.Frame();
-    const float y = content->anchoredPosition().y;
+    const float y = content->AnchoredPosition().y;
     EXPECT_GT(y, 200);
     EXPECT_EQ(filler->_startIdx(), filler->StartIdx());
     EXPECT_EQ(filler->_startIdx() + static_cast<int>(filler->ActiveItems.size()), filler->EndIdx());
@@ -439,7 +439,7 @@ TEST_F(ScrollViewFillerTest, ACopiedListFillsItsOwnScrollView) {
     items = MakeItems(10);
     filler->SetItemsParams(items);
     h.Frame();
-    eng::SceneObject* copy = eng::Instantiate(view->gameObject(), &canvas->transform());
+    eng::SceneObject* copy = eng::Instantiate(view->GameObject(), &canvas->transform());
     ASSERT_NE(copy, nullptr);
     auto* f = copy->GetComponent<ScrollViewFiller>();
     auto* s = copy->GetComponent<eng::ScrollRect>();
@@ -494,7 +494,7 @@ TEST_F(ScrollViewFillerTest, ALayoutSetsTheListAndItsEdgeIndicators) {
       "children":[{"name":"down","components":[{"type":"RectTransform"}]}]})");
     ASSERT_TRUE(tree);
     std::vector<std::string> problems;
-    eng::SceneObject* root = eng::LayoutBuilder::Build(*tree, &canvas->gameObject(), &problems);
+    eng::SceneObject* root = eng::LayoutBuilder::Build(*tree, &canvas->GameObject(), &problems);
     ASSERT_NE(root, nullptr);
     EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
     auto* f = root->GetComponent<ScrollViewFiller>();

@@ -14,11 +14,11 @@ namespace {
 class SwitchButtonTest : public test::WidgetTest {
 protected:
     void Make(int n) {
-        eng::SceneObject* o = &MakeRect("switch", nullptr, {100, 50})->gameObject();
+        eng::SceneObject* o = &MakeRect("switch", nullptr, {100, 50})->GameObject();
         o->SetActive(false);
         sw = o->AddComponent<SwitchButton>();
         for (int i = 0; i < n; ++i) {
-            auto* b = MakeRect("state" + std::to_string(i), o, {100, 50})->gameObject().AddComponent<eng::Button>();
+            auto* b = MakeRect("state" + std::to_string(i), o, {100, 50})->GameObject().AddComponent<eng::Button>();
             buttons.push_back(b);
             sw->Btns.emplace_back(b);
         }
@@ -28,7 +28,7 @@ protected:
     std::vector<bool> Shown() const {
         std::vector<bool> on;
         for (auto* b : buttons) {
-            on.push_back(b->gameObject().activeSelf());
+            on.push_back(b->GameObject().ActiveSelf());
         }
         return on;
     }
@@ -76,7 +76,7 @@ TEST_F(SwitchButtonTest, DestructionUnhooksTheButtons) {
 
 TEST_F(SwitchButtonTest, ACopyCyclesItsOwnButtons) {
     Make(2);
-    eng::SceneObject* copy = eng::Instantiate(sw->gameObject(), &canvas->transform());
+    eng::SceneObject* copy = eng::Instantiate(sw->GameObject(), &canvas->transform());
     ASSERT_NE(copy, nullptr);
     auto* c = copy->GetComponent<SwitchButton>();
     ASSERT_EQ(c->Btns.size(), 2u);
@@ -84,8 +84,8 @@ TEST_F(SwitchButtonTest, ACopyCyclesItsOwnButtons) {
     c->Btns[0]->Press();
     EXPECT_EQ(c->CurState(), 1);
     EXPECT_EQ(sw->CurState(), 0) << "the original is left alone";
-    EXPECT_TRUE(copy->FindChild("state1")->activeSelf());
-    EXPECT_FALSE(copy->FindChild("state0")->activeSelf());
+    EXPECT_TRUE(copy->FindChild("state1")->ActiveSelf());
+    EXPECT_FALSE(copy->FindChild("state0")->ActiveSelf());
 }
 
 }  // namespace

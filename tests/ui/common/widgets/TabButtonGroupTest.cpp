@@ -21,7 +21,7 @@ protected:
     /// A group of `n` tabs side by side, each with an "on" and an "off" node; not yet woken
     /// when `wake` is false.
     void MakeGroup(int n, int defaultIndex, bool wake = true) {
-        groupObj = &MakeRect("tabs", nullptr, {600, 100})->gameObject();
+        groupObj = &MakeRect("tabs", nullptr, {600, 100})->GameObject();
         groupObj->SetActive(false);
         group = groupObj->AddComponent<TabButtonGroup>();
         group->DefaultIndex = defaultIndex;
@@ -37,11 +37,11 @@ protected:
     TabButton* AddTab(const std::string& name, eng::SceneObject* parent, float x) {
         eng::RectTransform* rt = MakeRect(name, parent, {100, 50});
         rt->SetAnchoredPosition({x, 0});
-        rt->gameObject().AddComponent<eng::Image>();
-        rt->gameObject().AddComponent<eng::Button>();
-        auto* tab = rt->gameObject().AddComponent<TabButton>();
-        tab->ActiveNodes.emplace_back(eng::SceneObject::Create("on", &rt->gameObject()));
-        tab->DeactiveNodes.emplace_back(eng::SceneObject::Create("off", &rt->gameObject()));
+        rt->GameObject().AddComponent<eng::Image>();
+        rt->GameObject().AddComponent<eng::Button>();
+        auto* tab = rt->GameObject().AddComponent<TabButton>();
+        tab->ActiveNodes.emplace_back(eng::SceneObject::Create("on", &rt->GameObject()));
+        tab->DeactiveNodes.emplace_back(eng::SceneObject::Create("off", &rt->GameObject()));
         tabs.push_back(tab);
         return tab;
     }
@@ -50,8 +50,8 @@ protected:
     std::vector<bool> Selected() {
         std::vector<bool> on;
         for (const auto& t : group->Btns()) {
-            const bool nodes = t->ActiveNodes[0]->activeSelf() && !t->DeactiveNodes[0]->activeSelf();
-            EXPECT_EQ(t->Active(), nodes) << t->gameObject().name() << " shows the other look";
+            const bool nodes = t->ActiveNodes[0]->ActiveSelf() && !t->DeactiveNodes[0]->ActiveSelf();
+            EXPECT_EQ(t->Active(), nodes) << t->GameObject().name() << " shows the other look";
             on.push_back(t->Active());
         }
         return on;
@@ -106,10 +106,10 @@ TEST_F(TabButtonGroupTest, HidingMovesTheSelectionToANeighbour) {
         group->Hide(c.hide);
         EXPECT_EQ(group->CurIndex(), c.after) << c.tabs << " tabs, " << c.selected << " selected, hide " << c.hide;
         if (c.hide >= 0 && c.hide < c.tabs) {
-            EXPECT_EQ(!tabs[static_cast<size_t>(c.hide)]->gameObject().activeSelf(), c.hidden);
+            EXPECT_EQ(!tabs[static_cast<size_t>(c.hide)]->GameObject().ActiveSelf(), c.hidden);
             EXPECT_EQ(group->GetTabButton(c.hide), tabs[static_cast<size_t>(c.hide)]) << "a hidden tab keeps its index";
             group->Show(c.hide);
-            EXPECT_TRUE(tabs[static_cast<size_t>(c.hide)]->gameObject().activeSelf());
+            EXPECT_TRUE(tabs[static_cast<size_t>(c.hide)]->GameObject().ActiveSelf());
             EXPECT_EQ(group->CurIndex(), c.after) << "showing does not select";
         }
         EXPECT_EQ(clicks.size(), 0u);
@@ -122,14 +122,14 @@ TEST_F(TabButtonGroupTest, LookUpsAndHideAllNeverCollect) {
     MakeGroup(2, 0, false);
     EXPECT_EQ(group->GetTabButton(0), nullptr) << "not collected before it wakes";
     group->HideAll();
-    EXPECT_TRUE(tabs[0]->gameObject().activeSelf());
+    EXPECT_TRUE(tabs[0]->GameObject().ActiveSelf());
     groupObj->SetActive(true);
     EXPECT_EQ(group->GetTabButton(0), tabs[0]);
     EXPECT_EQ(group->GetTabButton(-1), nullptr);
     EXPECT_EQ(group->GetTabButton(2), nullptr);
     group->HideAll();
-    EXPECT_FALSE(tabs[0]->gameObject().activeSelf());
-    EXPECT_FALSE(tabs[1]->gameObject().activeSelf());
+    EXPECT_FALSE(tabs[0]->GameObject().ActiveSelf());
+    EXPECT_FALSE(tabs[1]->GameObject().ActiveSelf());
 }
 
 TEST_F(TabButtonGroupTest, ReInitCollectsInHierarchyOrderWithOneListenerEach) {
@@ -141,19 +141,19 @@ TEST_F(TabButtonGroupTest, ReInitCollectsInHierarchyOrderWithOneListenerEach) {
 
     // A new tab below tab 1 comes between tab 1 and tab 2 in hierarchy order; an inactive
     // one is collected too.
-    TabButton* added = AddTab("extra", &tabs[1]->gameObject(), 0);
-    added->gameObject().SetActive(false);
+    TabButton* added = AddTab("extra", &tabs[1]->GameObject(), 0);
+    added->GameObject().SetActive(false);
     group->ReInit();
     ASSERT_EQ(group->Btns().size(), 4u);
     EXPECT_EQ(group->GetTabButton(2), added);
     EXPECT_EQ(group->GetTabButton(3), tabs[2]);
     EXPECT_EQ(group->CurIndex(), 2) << "the selected index stays";
     for (const auto& t : group->Btns()) {
-        EXPECT_EQ(t->GetComponent<eng::Button>()->onClick.ListenerCount(), 1u) << t->gameObject().name();
+        EXPECT_EQ(t->GetComponent<eng::Button>()->onClick.ListenerCount(), 1u) << t->GameObject().name();
     }
     EXPECT_EQ(button1->onClick.LayoutListenerCount(), 1u);
     button1->Press();
-    added->gameObject().SetActive(true);
+    added->GameObject().SetActive(true);
     added->GetComponent<eng::Button>()->Press();
     EXPECT_EQ(clicks, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(layoutClicks, 1);
@@ -201,8 +201,8 @@ TEST_F(TabButtonGroupTest, ATabCopiedFromATemplateKeepsItsLookAndJoinsOnReInit) 
     ASSERT_EQ(group->Btns().size(), 3u);
     EXPECT_EQ(group->GetTabButton(2), tab);
     group->SetCurIndex(2);
-    EXPECT_TRUE(copy->FindChild("on")->activeSelf());
-    EXPECT_FALSE(copy->FindChild("off")->activeSelf());
+    EXPECT_TRUE(copy->FindChild("on")->ActiveSelf());
+    EXPECT_FALSE(copy->FindChild("off")->ActiveSelf());
     EXPECT_EQ(copy->GetComponent<eng::Image>()->color(), (eng::Color{0, 1, 0, 1}));
     copy->GetComponent<eng::Button>()->Press();
     EXPECT_EQ(clicks, (std::vector<int32_t>{2}));

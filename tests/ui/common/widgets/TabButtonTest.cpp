@@ -14,15 +14,15 @@ namespace {
 using TabButtonTest = test::WidgetTest;
 
 TEST_F(TabButtonTest, EachStateAppliesItsWholeLook) {
-    eng::SceneObject* o = &MakeRect("tab", nullptr, {100, 50})->gameObject();
+    eng::SceneObject* o = &MakeRect("tab", nullptr, {100, 50})->GameObject();
     o->SetActive(false);
     auto* tab = o->AddComponent<TabButton>();
-    auto* img = MakeRect("img", o, {10, 10})->gameObject().AddComponent<eng::Image>();
-    auto* txt = MakeRect("txt", o, {10, 10})->gameObject().AddComponent<eng::Text>();
-    auto* outline = txt->gameObject().AddComponent<eng::Outline>();
-    auto* extra = MakeRect("extra", o, {10, 10})->gameObject().AddComponent<eng::Text>();
-    auto* extraShadow = extra->gameObject().AddComponent<eng::Shadow>();
-    auto* mark = MakeRect("mark", o, {10, 10})->gameObject().AddComponent<eng::Image>();
+    auto* img = MakeRect("img", o, {10, 10})->GameObject().AddComponent<eng::Image>();
+    auto* txt = MakeRect("txt", o, {10, 10})->GameObject().AddComponent<eng::Text>();
+    auto* outline = txt->GameObject().AddComponent<eng::Outline>();
+    auto* extra = MakeRect("extra", o, {10, 10})->GameObject().AddComponent<eng::Text>();
+    auto* extraShadow = extra->GameObject().AddComponent<eng::Shadow>();
+    auto* mark = MakeRect("mark", o, {10, 10})->GameObject().AddComponent<eng::Image>();
     tab->Img = img;
     tab->TagNative = true;
     tab->ActiveSprite = eng::Sprite::Create("on", nullptr, {0, 0, 40, 20});
@@ -50,14 +50,14 @@ TEST_F(TabButtonTest, EachStateAppliesItsWholeLook) {
         EXPECT_FLOAT_EQ(img->rectTransform()->sizeDelta().x, c.width) << "native size";
         EXPECT_EQ(txt->color(), c.text);
         EXPECT_EQ(extra->color(), c.text);
-        EXPECT_EQ(outline->effectColor(), c.effect);
-        EXPECT_EQ(extraShadow->effectColor(), c.effect);
+        EXPECT_EQ(outline->EffectColor(), c.effect);
+        EXPECT_EQ(extraShadow->EffectColor(), c.effect);
         EXPECT_EQ(mark->color(), c.mark);
     }
 }
 
 TEST_F(TabButtonTest, ATabWithNoPartsOnlyKeepsItsState) {
-    auto* tab = MakeRect("bare", nullptr, {100, 50})->gameObject().AddComponent<TabButton>();
+    auto* tab = MakeRect("bare", nullptr, {100, 50})->GameObject().AddComponent<TabButton>();
     tab->ActiveNodes = {nullptr};
     tab->SetActive(true);
     EXPECT_TRUE(tab->Active());

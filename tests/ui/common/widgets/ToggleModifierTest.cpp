@@ -13,12 +13,12 @@ namespace {
 using ToggleModifierTest = test::WidgetTest;
 
 TEST_F(ToggleModifierTest, FollowsItsToggleWithTheDefaultColours) {
-    eng::SceneObject* o = &MakeRect("toggle", nullptr, {100, 50})->gameObject();
+    eng::SceneObject* o = &MakeRect("toggle", nullptr, {100, 50})->GameObject();
     o->SetActive(false);
     auto* toggle = o->AddComponent<eng::Toggle>();
     auto* mod = o->AddComponent<ToggleModifier>();  // finds the toggle on its own object
-    auto* graphic = MakeRect("bg", o, {10, 10})->gameObject().AddComponent<eng::Image>();
-    auto* icon = MakeRect("icon", o, {10, 10})->gameObject().AddComponent<eng::Image>();
+    auto* graphic = MakeRect("bg", o, {10, 10})->GameObject().AddComponent<eng::Image>();
+    auto* icon = MakeRect("icon", o, {10, 10})->GameObject().AddComponent<eng::Image>();
     eng::SceneObject* onNode = eng::SceneObject::Create("onNode", o);
     eng::SceneObject* offNode = eng::SceneObject::Create("offNode", o);
     mod->Colors = {{graphic, {1, 1, 1, 1}, {0, 0, 0, 0}}, {nullptr, {}, {}}};
@@ -38,8 +38,8 @@ TEST_F(ToggleModifierTest, FollowsItsToggleWithTheDefaultColours) {
         toggle->SetIsOn(c.on);
         EXPECT_EQ(graphic->color(), c.colour) << "on " << c.on;
         EXPECT_EQ(icon->sprite()->name, c.sprite);
-        EXPECT_EQ(onNode->activeSelf(), c.on);
-        EXPECT_EQ(offNode->activeSelf(), !c.on);
+        EXPECT_EQ(onNode->ActiveSelf(), c.on);
+        EXPECT_EQ(offNode->ActiveSelf(), !c.on);
     }
     EXPECT_EQ(ToggleModifier::ColorChangeInfo{}.Off, (eng::Color{0, 0, 0, 0}));
 
@@ -50,17 +50,17 @@ TEST_F(ToggleModifierTest, FollowsItsToggleWithTheDefaultColours) {
 }
 
 TEST_F(ToggleModifierTest, WithoutAToggleItStaysIdle) {
-    auto* mod = MakeRect("plain", nullptr, {10, 10})->gameObject().AddComponent<ToggleModifier>();
+    auto* mod = MakeRect("plain", nullptr, {10, 10})->GameObject().AddComponent<ToggleModifier>();
     mod->Refresh();
     EXPECT_FALSE(mod->Toggle);
 }
 
 TEST_F(ToggleModifierTest, ACopyFollowsItsOwnToggle) {
-    eng::SceneObject* o = &MakeRect("toggle", nullptr, {100, 50})->gameObject();
+    eng::SceneObject* o = &MakeRect("toggle", nullptr, {100, 50})->GameObject();
     o->SetActive(false);
     o->AddComponent<eng::Toggle>();
     auto* mod = o->AddComponent<ToggleModifier>();
-    auto* bg = MakeRect("bg", o, {10, 10})->gameObject().AddComponent<eng::Image>();
+    auto* bg = MakeRect("bg", o, {10, 10})->GameObject().AddComponent<eng::Image>();
     mod->Colors = {{bg, {1, 1, 1, 1}, {0, 0, 0, 0}}};
     mod->OffNodes = {eng::SceneObject::Create("offNode", o)};
     eng::SceneObject* copy = eng::Instantiate(*o, &canvas->transform());
@@ -74,7 +74,7 @@ TEST_F(ToggleModifierTest, ACopyFollowsItsOwnToggle) {
     EXPECT_EQ(m->OffNodes.at(0).get(), copy->FindChild("offNode"));
     t->SetIsOn(false);
     EXPECT_EQ(copy->FindChild("bg")->GetComponent<eng::Image>()->color(), (eng::Color{0, 0, 0, 0}));
-    EXPECT_TRUE(copy->FindChild("offNode")->activeSelf());
+    EXPECT_TRUE(copy->FindChild("offNode")->ActiveSelf());
     EXPECT_EQ(bg->color(), (eng::Color{1, 1, 1, 1})) << "the original is left alone";
 }
 

@@ -103,15 +103,15 @@ TEST_F(UIBehaviourBaseTest, ACloneIsAnActiveSiblingAtTheOriginInitialisedOnce) {
 
     auto* copy = dynamic_cast<OtherBehaviour*>(source->Clone());
     ASSERT_TRUE(copy);
-    eng::SceneObject& o = copy->gameObject();
+    eng::SceneObject& o = copy->GameObject();
     EXPECT_NE(&o, item);
     EXPECT_EQ(o.name(), "goItem");
     EXPECT_EQ(o.parent(), root);
-    EXPECT_TRUE(o.activeSelf());
+    EXPECT_TRUE(o.ActiveSelf());
     EXPECT_EQ(o.layer(), 5);
-    EXPECT_EQ(o.transform().localPosition(), (eng::Vector3{0, 0, 0}));
+    EXPECT_EQ(o.transform().LocalPosition(), (eng::Vector3{0, 0, 0}));
     EXPECT_EQ(o.transform().localScale(), (eng::Vector3{1, 1, 1}));
-    EXPECT_EQ(o.transform().localRotation(), eng::Quaternion::Identity());
+    EXPECT_EQ(o.transform().LocalRotation(), eng::Quaternion::Identity());
     EXPECT_EQ(copy->inits, 1);
     EXPECT_TRUE(copy->IsInitialized());
     EXPECT_EQ(source->inits, 1);
@@ -131,7 +131,7 @@ TEST_F(UIBehaviourBaseTest, ACloneThatLostItsComponentGetsOneAgainWhenLayoutsKno
     EXPECT_TRUE(copy->IsAlive());
     EXPECT_FALSE(copy->fragile);
     EXPECT_EQ(copy->inits, 1);
-    EXPECT_EQ(copy->gameObject().name(), "goItem");
+    EXPECT_EQ(copy->GameObject().name(), "goItem");
 }
 
 TEST_F(UIBehaviourBaseTest, ClicksBindThroughTheRegistry) {

@@ -111,7 +111,7 @@ TEST_F(UILinkTest, ErrorLinesNeedTheDebugSwitchAndAnEmptyListFindsNothing) {
     EXPECT_TRUE(log.Contains(std::string(kNotFound) + "btnA"));
     link->SetVisible("btnA", false);
     link->SetButtonEnable("btnA", false);
-    EXPECT_TRUE(Child("btnA")->activeSelf());
+    EXPECT_TRUE(Child("btnA")->ActiveSelf());
     EXPECT_TRUE(Child("btnA")->GetComponent<eng::Button>()->interactable());
 }
 
@@ -247,11 +247,11 @@ TEST_F(UILinkTest, VisibilityTogglesAndTheOwnObject) {
     UILink* link = Dialog({"goPanel", "toggleSound", "imgFlag"});
     ASSERT_TRUE(link);
     link->SetVisible("goPanel", false);
-    EXPECT_FALSE(Child("goPanel")->activeSelf());
+    EXPECT_FALSE(Child("goPanel")->ActiveSelf());
     link->SetVisible("goPanel", false);
-    EXPECT_FALSE(Child("goPanel")->activeSelf());
+    EXPECT_FALSE(Child("goPanel")->ActiveSelf());
     link->SetVisible("goPanel", true);
-    EXPECT_TRUE(Child("goPanel")->activeSelf());
+    EXPECT_TRUE(Child("goPanel")->ActiveSelf());
 
     std::vector<bool> states;
     link->AddToggleClickEvent("toggleSound", [&states](bool on) { states.push_back(on); });

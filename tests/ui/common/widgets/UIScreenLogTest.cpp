@@ -47,11 +47,11 @@ TEST_F(UIScreenLogTest, TheViewShowsTheLinesOncePerChangeAndTheClearButtonWithTh
     UIScreenLog* log = UIScreenLog::Instance();
     ASSERT_NE(log->View(), nullptr);
     EXPECT_EQ(log->View()->parent(), boot);
-    EXPECT_FALSE(log->BtnClear->gameObject().activeSelf()) << "refreshed at the late frame";
+    EXPECT_FALSE(log->BtnClear->GameObject().ActiveSelf()) << "refreshed at the late frame";
     UIScreenLog::Log("b\nc");
     h.Frame();
     EXPECT_EQ(log->Text->text(), "a\nb\nc\n");
-    EXPECT_TRUE(log->BtnClear->gameObject().activeSelf());
+    EXPECT_TRUE(log->BtnClear->GameObject().ActiveSelf());
     log->Text->SetText("changed elsewhere");
     h.Frame();
     EXPECT_EQ(log->Text->text(), "changed elsewhere") << "unchanged lines are not written again";
@@ -60,7 +60,7 @@ TEST_F(UIScreenLogTest, TheViewShowsTheLinesOncePerChangeAndTheClearButtonWithTh
     ASSERT_TRUE(ui.Click("UIScreenLog/BtnClear"));
     EXPECT_TRUE(log->Lines().empty());
     EXPECT_EQ(log->Text->text(), "");
-    EXPECT_FALSE(log->BtnClear->gameObject().activeSelf());
+    EXPECT_FALSE(log->BtnClear->GameObject().ActiveSelf());
 }
 
 TEST_F(UIScreenLogTest, PausedTextIsDroppedAndTheLabelFollows) {

@@ -38,9 +38,9 @@ TEST_F(UIUtilityTest, StringToColorReadsRgbOrRgbaBytes) {
 }
 
 TEST_F(UIUtilityTest, SetOptionAppliesOnlyValidPositionsOfLiveTargets) {
-    auto* img = MakeRect("img", nullptr, {10, 10})->gameObject().AddComponent<eng::Image>();
-    auto* txt = MakeRect("txt", nullptr, {10, 10})->gameObject().AddComponent<eng::Text>();
-    auto* effect = txt->gameObject().AddComponent<eng::Outline>();
+    auto* img = MakeRect("img", nullptr, {10, 10})->GameObject().AddComponent<eng::Image>();
+    auto* txt = MakeRect("txt", nullptr, {10, 10})->GameObject().AddComponent<eng::Text>();
+    auto* effect = txt->GameObject().AddComponent<eng::Outline>();
     auto a = eng::Sprite::Create("a", nullptr);
     auto b = eng::Sprite::Create("b", nullptr);
     const std::vector<ImageSpriteOption> sprites{{img, {a, b}}, {nullptr, {a, b}}};
@@ -53,25 +53,25 @@ TEST_F(UIUtilityTest, SetOptionAppliesOnlyValidPositionsOfLiveTargets) {
         // Positions 2 and -1 leave what position 1 set.
         EXPECT_EQ(img->sprite(), b) << idx;
         EXPECT_EQ(txt->color(), (eng::Color{0, 1, 0, 1})) << idx;
-        EXPECT_EQ(effect->effectColor(), (eng::Color{1, 1, 0, 1})) << idx;
+        EXPECT_EQ(effect->EffectColor(), (eng::Color{1, 1, 0, 1})) << idx;
     }
     UIUtility::SetOption(0, sprites);
     EXPECT_EQ(img->sprite(), a);
 }
 
 TEST_F(UIUtilityTest, SetOutlineColorReachesTheObjectsOwnEffectsOnly) {
-    eng::SceneObject* o = &MakeRect("label", nullptr, {10, 10})->gameObject();
+    eng::SceneObject* o = &MakeRect("label", nullptr, {10, 10})->GameObject();
     auto* txt = o->AddComponent<eng::Text>();
     auto* shadow = o->AddComponent<eng::Shadow>();
     auto* outline = o->AddComponent<eng::Outline>();
-    auto* childOutline = MakeRect("child", o, {10, 10})->gameObject().AddComponent<eng::Outline>();
-    const eng::Color before = childOutline->effectColor();
+    auto* childOutline = MakeRect("child", o, {10, 10})->GameObject().AddComponent<eng::Outline>();
+    const eng::Color before = childOutline->EffectColor();
     UIUtility::SetOutlineColor(o, {1, 0, 0, 1});
-    EXPECT_EQ(shadow->effectColor(), (eng::Color{1, 0, 0, 1}));
-    EXPECT_EQ(outline->effectColor(), (eng::Color{1, 0, 0, 1}));
-    EXPECT_EQ(childOutline->effectColor(), before);
+    EXPECT_EQ(shadow->EffectColor(), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(outline->EffectColor(), (eng::Color{1, 0, 0, 1}));
+    EXPECT_EQ(childOutline->EffectColor(), before);
     UIUtility::SetOutlineColor(txt, {0, 0, 1, 1});  // through a component of the object
-    EXPECT_EQ(outline->effectColor(), (eng::Color{0, 0, 1, 1}));
+    EXPECT_EQ(outline->EffectColor(), (eng::Color{0, 0, 1, 1}));
     UIUtility::SetOutlineColor(static_cast<eng::SceneObject*>(nullptr), {0, 0, 0, 1});
 }
 

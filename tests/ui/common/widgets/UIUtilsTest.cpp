@@ -16,12 +16,12 @@ using UIUtilsTest = test::WidgetTest;
 TEST_F(UIUtilsTest, SetUIGrayGreysEveryNonTextGraphicAndRestoresTheDefault) {
     eng::UiAssets::Current()->RegisterShader(UIUtils::kGrayShader);
     eng::UiAssets::Current()->RegisterShader(UIUtils::kGrayShaderNoStencil);
-    eng::SceneObject* root = &MakeRect("panel", nullptr, {100, 100})->gameObject();
+    eng::SceneObject* root = &MakeRect("panel", nullptr, {100, 100})->GameObject();
     auto* bg = root->AddComponent<eng::Image>();
-    eng::SceneObject* hidden = &MakeRect("hidden", root, {10, 10})->gameObject();
+    eng::SceneObject* hidden = &MakeRect("hidden", root, {10, 10})->GameObject();
     hidden->SetActive(false);
-    auto* deep = MakeRect("deep", hidden, {10, 10})->gameObject().AddComponent<eng::RawImage>();
-    auto* label = MakeRect("label", root, {10, 10})->gameObject().AddComponent<eng::Text>();
+    auto* deep = MakeRect("deep", hidden, {10, 10})->GameObject().AddComponent<eng::RawImage>();
+    auto* label = MakeRect("label", root, {10, 10})->GameObject().AddComponent<eng::Text>();
 
     struct Case {
         void (*set)(eng::SceneObject*, bool);
@@ -41,18 +41,18 @@ TEST_F(UIUtilsTest, SetUIGrayGreysEveryNonTextGraphicAndRestoresTheDefault) {
         c.set(root, false);
         EXPECT_FALSE(bg->HasOwnMaterial());
         EXPECT_FALSE(deep->HasOwnMaterial());
-        EXPECT_EQ(bg->material(), bg->defaultMaterial());
+        EXPECT_EQ(bg->material(), bg->DefaultMaterial());
     }
     UIUtils::SetUIGray(nullptr, true);
 }
 
 TEST_F(UIUtilsTest, AMissingShaderLeavesTheDefaultAndIsLookedForAgain) {
-    auto* img = MakeRect("img", nullptr, {10, 10})->gameObject().AddComponent<eng::Image>();
+    auto* img = MakeRect("img", nullptr, {10, 10})->GameObject().AddComponent<eng::Image>();
     EXPECT_EQ(UIUtils::UIGreyMat(), nullptr);
-    UIUtils::SetUIGray(&img->gameObject(), true);
+    UIUtils::SetUIGray(&img->GameObject(), true);
     EXPECT_FALSE(img->HasOwnMaterial());
     eng::UiAssets::Current()->RegisterShader(UIUtils::kGrayShader);
-    UIUtils::SetUIGray(&img->gameObject(), true);
+    UIUtils::SetUIGray(&img->GameObject(), true);
     ASSERT_NE(UIUtils::UIGreyMat(), nullptr);
     EXPECT_EQ(img->material(), UIUtils::UIGreyMat());
 }

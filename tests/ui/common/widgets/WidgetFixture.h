@@ -41,7 +41,7 @@ protected:
     /// Builds `tree` under the canvas; the test fails when the build reports a problem.
     eng::SceneObject* Build(const eng::LayoutNode& tree) {
         std::vector<std::string> problems;
-        eng::SceneObject* root = eng::LayoutBuilder::Build(tree, &canvas->gameObject(), &problems);
+        eng::SceneObject* root = eng::LayoutBuilder::Build(tree, &canvas->GameObject(), &problems);
         EXPECT_TRUE(root);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
         return root;
@@ -60,7 +60,7 @@ protected:
     /// A child (of the canvas when `parent` is null) with a rect of `size`, centred on its
     /// parent's pivot.
     eng::RectTransform* MakeRect(const std::string& name, eng::SceneObject* parent, eng::Vector2 size) {
-        eng::SceneObject* o = eng::SceneObject::Create(name, parent ? parent : &canvas->gameObject());
+        eng::SceneObject* o = eng::SceneObject::Create(name, parent ? parent : &canvas->GameObject());
         auto* rt = o->AddComponent<eng::RectTransform>();
         rt->SetSizeDelta(size);
         return rt;
