@@ -19,15 +19,18 @@ Engine::~Engine() {
     // Services go in reverse order of creation, so a service outlives those made after it.
     // Each leaves the look-up table before it goes, so a service torn down later (the scene,
     // whose objects' hooks run) finds a gone service absent instead of dangling.
+    // A service is taken out of the list before it is destroyed: its teardown may make new
+    // services (a destroyed object queueing its mesh), which are appended and go next.
     while (!order_.empty()) {
-        Service* last = order_.back().get();
+        std::unique_ptr<Service> last = std::move(order_.back());
+        order_.pop_back();
         for (auto it = services_.begin(); it != services_.end(); ++it) {
-            if (it->second == last) {
+            if (it->second == last.get()) {
                 services_.erase(it);
                 break;
             }
         }
-        order_.pop_back();
+        last.reset();
     }
     services_.clear();
     // Engines need not go in reverse order of creation: take this one out of the chain

@@ -7,6 +7,8 @@ class Animation;
 class Animator;
 class Camera;
 class LineRenderer;
+class ColorGradient;
+class Light;
 class MaterialPropertyBlock;
 class Mesh;
 class MeshFilter;

@@ -29,6 +29,7 @@ enum class UiFieldKind : uint8_t {
     List,          ///< a list of values
     Record,        ///< a record of members
     Event,         ///< an event layout listeners attach to
+    Gradient,      ///< a colour gradient: a record of its colour keys, alpha keys and mode
 };
 
 /// A method a layout listener may call: with no argument, or with the event's one.

@@ -105,6 +105,30 @@ TEST(EngineTest, AServiceGoneFirstIsAbsentToThoseTornDownAfterIt) {
     EXPECT_EQ(found, nullptr);
 }
 
+// A service whose teardown makes another, as an object destroyed with the scene queues its mesh
+// for destruction.
+struct MadeInTeardown final : eng::Service {
+    explicit MadeInTeardown(eng::Engine&) {}
+    ~MadeInTeardown() override { ++*destroyed; }
+    static inline int* destroyed = nullptr;
+};
+struct MakerService final : eng::Service {
+    explicit MakerService(eng::Engine& e) : engine(e) {}
+    ~MakerService() override { (void)engine.Get<MadeInTeardown>(); }
+    eng::Engine& engine;
+};
+
+TEST(EngineTest, AServiceMadeWhileTheEngineIsTornDownIsTornDownToo) {
+    int destroyed = 0;
+    MadeInTeardown::destroyed = &destroyed;
+    {
+        eng::Engine e;
+        (void)e.Get<MakerService>();
+    }
+    EXPECT_EQ(destroyed, 1);
+    MadeInTeardown::destroyed = nullptr;
+}
+
 TEST(TypeNameTest, SimpleNamesDropNamespaces) {
     EXPECT_EQ(eng::SimpleTypeName<demo::Leaf>(), "Leaf");
     EXPECT_EQ(eng::QualifiedTypeName<demo::Leaf>(), "demo::Leaf");
