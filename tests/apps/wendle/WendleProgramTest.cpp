@@ -269,6 +269,14 @@ std::string BuildingsData(int count, bool members) {
     return R"({"data": {"updateBuildings": {)" + map + "}}}";
 }
 
+// The client's own bound; a sanitizer build holds freed memory in quarantine and adds shadow
+// memory and red zones on top of what the client keeps, so it gets the allowance of those.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kFloodMemoryBoundMiB = 400 + 256 + 400;
+#else
+constexpr long kFloodMemoryBoundMiB = 400;
+#endif
+
 TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemory) {
     // Once the client is in: a hundred pushes of 60,000 buildings each (3.5 MB of text each
     // once inflated), and pushes that grow past the bounds once inflated and mapped: two million
@@ -299,7 +307,7 @@ TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemo
     EXPECT_GE(lines.back(), 5.0 - 1.0 / 60);
     EXPECT_LT(lines.back(), 6.0) << "the run ends within a second of its five";
     EXPECT_LT(run.seconds, 5.0 + 3.0) << "and the program soon after";
-    EXPECT_LT(run.maxResidentKiB, 400 * 1024) << "kiB";
+    EXPECT_LT(run.maxResidentKiB, kFloodMemoryBoundMiB * 1024) << "kiB";
     std::printf("flood: the run's last line at t=%.2fs, the process %.2f s, at most %ld MiB\n", lines.back(),
                 run.seconds, run.maxResidentKiB / 1024);
 }
