@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "ConfigStartup.h"
 #include "ConnectionDemo.h"
 #include "DialogStartup.h"
+#include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "EntityWorldStartup.h"
@@ -116,13 +116,11 @@ int Run(eng::Engine& engine, const Options& opt) {
 
     wendle::HostScript hostScript;
     if (!opt.hostScript.empty()) {
-        std::ifstream in(opt.hostScript, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        auto parsed = wendle::HostScript::Parse(text.str());
-        if (!in || !parsed) {
+        const std::optional<std::string> text = eng::Files::ReadAll(opt.hostScript);
+        auto parsed = wendle::HostScript::Parse(text.value_or(""));
+        if (!text || !parsed) {
             std::fprintf(stderr, "wendle: cannot use host script '%s': %s\n", opt.hostScript.c_str(),
-                         in ? parsed.error().c_str() : "cannot read it");
+                         text ? parsed.error().c_str() : "cannot read it");
             return 2;
         }
         hostScript = std::move(*parsed);

@@ -72,15 +72,32 @@ std::string AsText(const eng::json::JsonTree::Value& v) {
     return eng::json::JsonTree::Write(v);
 }
 
-/// The text member `name` of a JSON object text; nothing when the text does not parse, is not an
-/// object or the member is missing or not a text.
-std::optional<std::string> TextMember(const std::string& json, const char* name) {
+/// The members of a parsed object, each value as text (`AsText`).
+std::map<std::string, std::string> MembersAsText(const eng::json::JsonTree& tree) {
+    std::map<std::string, std::string> out;
+    for (const auto& m : tree.Root().GetObject()) {
+        out[std::string(m.name.GetString(), m.name.GetStringLength())] = AsText(m.value);
+    }
+    return out;
+}
+
+/// A callback's JSON text as an object; nothing when it does not parse or is not an object.
+std::optional<eng::json::JsonTree> ParseObject(const std::string& json) {
     auto tree = eng::json::JsonTree::Parse(json);
     if (!tree || !tree->Root().IsObject()) {
         return std::nullopt;
     }
-    auto it = tree->Root().FindMember(name);
-    if (it == tree->Root().MemberEnd() || !it->value.IsString()) {
+    return std::move(*tree);
+}
+
+/// The text member `name` of a parsed object; nothing when there is no object or the member is
+/// missing or not a text.
+std::optional<std::string> TextMember(const std::optional<eng::json::JsonTree>& object, const char* name) {
+    if (!object) {
+        return std::nullopt;
+    }
+    auto it = object->Root().FindMember(name);
+    if (it == object->Root().MemberEnd() || !it->value.IsString()) {
         return std::nullopt;
     }
     return std::string(it->value.GetString(), it->value.GetStringLength());
@@ -177,9 +194,10 @@ void PlatformBridge::Dispatch(const std::string& name, const std::string& arg) {
 }
 
 void PlatformBridge::OnLogin(const std::string& json) {
-    std::optional<std::string> msg = TextMember(json, "msg");
+    const std::optional<eng::json::JsonTree> object = ParseObject(json);
+    std::optional<std::string> msg = TextMember(object, "msg");
     if (msg == "success") {
-        std::optional<std::string> content = TextMember(json, "content");
+        std::optional<std::string> content = TextMember(object, "content");
         OnLoginSuccess(content.value_or(std::string()));
     } else if (msg == "cancel") {
         OnLoginCancel("");
@@ -192,7 +210,7 @@ void PlatformBridge::OnLoginSuccess(const std::string& content) {
     if (!content.empty() && content.find('{') != std::string::npos) {
         auto tree = eng::json::JsonTree::Parse(content);
         if (tree && tree->Root().IsObject()) {
-            std::map<std::string, std::string> dict = ParaseAuthParam(content);
+            std::map<std::string, std::string> dict = MembersAsText(*tree);
             UpdateAuthDict(&dict);
         }
     }
@@ -263,10 +281,7 @@ std::map<std::string, std::string> PlatformBridge::ParaseAuthParam(std::string_v
     if (!tree || !tree->Root().IsObject()) {
         return out;
     }
-    for (const auto& m : tree->Root().GetObject()) {
-        out[std::string(m.name.GetString(), m.name.GetStringLength())] = AsText(m.value);
-    }
-    return out;
+    return MembersAsText(*tree);
 }
 
 void PlatformBridge::UpdateAuthDict(const std::map<std::string, std::string>* dict) {
@@ -454,7 +469,7 @@ void PlatformBridge::ResetStatics() { Statics() = PlatformStatics(); }
 void PlatformBridge::Pay(const std::string& payJson) { CallHostOrThrow("doPay", {eng::HostValue(payJson)}); }
 
 void PlatformBridge::OnPay(const std::string& json) {
-    std::optional<std::string> msg = TextMember(json, "msg");
+    std::optional<std::string> msg = TextMember(ParseObject(json), "msg");
     if (msg == "success") {
         OnPaySuccess("");
     } else if (msg == "cancel") {
@@ -477,12 +492,12 @@ void PlatformBridge::OnPayCancel(const std::string& msg) {
 }
 
 void PlatformBridge::OnExtensionFunc(const std::string& json) {
-    if (TextMember(json, "funcName") != "_WebdoDevicePlatform") {
+    const std::optional<eng::json::JsonTree> object = ParseObject(json);
+    if (TextMember(object, "funcName") != "_WebdoDevicePlatform") {
         return;
     }
-    auto tree = eng::json::JsonTree::Parse(json);
-    auto it = tree->Root().FindMember("result");
-    Statics().extFunDevicePlatform = it != tree->Root().MemberEnd() ? AsText(it->value) : std::string();
+    auto it = object->Root().FindMember("result");
+    Statics().extFunDevicePlatform = it != object->Root().MemberEnd() ? AsText(it->value) : std::string();
 }
 
 std::string PlatformBridge::ExtFunDevicePlatform() { return Statics().extFunDevicePlatform; }
