@@ -343,17 +343,8 @@ eng::Routine CUIManager::LoadUIRes(LoadContext lc) {
         if (NeedPreloadAssets(assets)) {
             co_await PreloadInnerAssets(std::move(assets));
         }
-        if (Global::UIdisposed()) {
-            if (dialog) {
-                dialog->Dispose();
-            } else if (made) {
-                eng::Destroy(made.get());
-            }
-            src.handle.Release();
-            FinishLoad(lc);
-            co_return;
-        }
-        if (dialog) {
+        // Torn down while preloading: not registered, so cleaned up below like a failed open.
+        if (dialog && !Global::UIdisposed()) {
             try {
                 Add(dialog.get(), lc.isPreload);
                 registered = dialog && dialog->index >= 0;
