@@ -80,8 +80,8 @@ void ArcMesh::Rebuild() {
     }
     repeats_ = rep;
 
-    const int32_t n = ArcGeometry::SegmentCount(Angle, AngleStep, (ArcGeometry::kMaxVertices - 2) / 2,
-                                                "ArcMesh on '" + GameObject().Path() + "'");
+    const int32_t n =
+        ArcGeometry::SegmentCount(Angle, AngleStep, (ArcGeometry::kMaxVertices - 2) / 2, "ArcMesh", GameObject());
     const size_t vertexCount = static_cast<size_t>(2 * n + 2);
     std::vector<eng::Vector3> pos(vertexCount);
     std::vector<eng::Vector2> uv(vertexCount);

@@ -93,8 +93,8 @@ void SectorMesh::Rebuild() {
     // Each ray has rp + 1 vertices and there are at least two rays, plus the band's four.
     const int32_t rp = std::clamp(RadiusPart, 1, (ArcGeometry::kMaxVertices - 4) / 2 - 1);
     const int32_t w = rp + 1;
-    const int32_t g = ArcGeometry::SegmentCount(Angle, AngleStep, (ArcGeometry::kMaxVertices - 4) / w - 1,
-                                                "SectorMesh on '" + GameObject().Path() + "'");
+    const int32_t g = ArcGeometry::SegmentCount(Angle, AngleStep, (ArcGeometry::kMaxVertices - 4) / w - 1, "SectorMesh",
+                                                GameObject());
     const int32_t n = (g + 1) * w;
     const size_t vertexCount = static_cast<size_t>(n + (soft ? 4 : 0));
     std::vector<eng::Vector3> pos(vertexCount);
