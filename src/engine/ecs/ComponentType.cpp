@@ -6,6 +6,8 @@
 #include <deque>
 #include <stdexcept>
 
+#include "engine/codec/Digest.h"
+
 namespace eng::ecs {
 namespace {
 
@@ -61,12 +63,7 @@ std::string FloatText(float f) {
 }
 
 void AppendHexBytes(std::string& out, const std::byte* p, size_t n) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    for (size_t i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned>(p[i]);
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
+    out += codec::ToHex(codec::ByteView(reinterpret_cast<const uint8_t*>(p), n));
 }
 
 std::string FieldText(const FieldInfo& f, const std::byte* p) {

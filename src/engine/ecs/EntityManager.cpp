@@ -19,12 +19,7 @@ constexpr TypeId kNoType = UINT32_MAX;    // no type is being added
 size_t AlignUp(size_t v, size_t a) { return (v + a - 1) / a * a; }
 
 void AppendHex(std::string& out, const std::byte* bytes, size_t n) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    for (size_t i = 0; i < n; ++i) {
-        const auto b = static_cast<unsigned>(bytes[i]);
-        out += kDigits[b >> 4];
-        out += kDigits[b & 15];
-    }
+    out += codec::ToHex(codec::ByteView(reinterpret_cast<const uint8_t*>(bytes), n));
 }
 
 // `count` values of `info`, their padding (bytes no named field holds) written as zero.
