@@ -101,20 +101,6 @@ void RegisterTypes(UiTypeTable& table) {
     return true;
 }();
 
-void Collect(const SceneObject& o, bool includeInactive, std::vector<Renderer*>& out) {
-    if (!o.IsAlive() || (!includeInactive && !o.ActiveInHierarchy())) {
-        return;
-    }
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
-        if (auto* r = dynamic_cast<Renderer*>(o.ComponentAt(i)); r && r->IsAlive()) {
-            out.push_back(r);
-        }
-    }
-    for (size_t i = 0; i < o.ChildCount(); ++i) {
-        Collect(*o.GetChild(i), includeInactive, out);
-    }
-}
-
 }  // namespace
 
 void Renderer::SetSharedMaterial(MaterialPtr m) {
@@ -190,7 +176,9 @@ void Renderer::ReportVisibility(bool seen) {
 }
 
 void CollectRenderers(const SceneObject& root, bool includeInactive, std::vector<Renderer*>& out) {
-    Collect(root, includeInactive, out);
+    if (root.IsAlive()) {
+        root.GetComponentsInChildren<Renderer>(out, includeInactive);
+    }
 }
 
 // ---- mesh renderer, sprite renderer, mesh holder ----
