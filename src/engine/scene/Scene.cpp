@@ -352,9 +352,8 @@ void Scene::BuryComponent(Component& c) {
 
 void Scene::EndComponent(Component& c) {
     routines_.StopAll(&c);
-    timedCalls_.Cancel(c, nullptr);
     bool awoken = c.awoken_;
-    c.life_->alive = false;
+    c.life_->alive = false;  // which also ends its pending timed calls (they test its life)
     if (awoken) {
         Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     }

@@ -15,7 +15,6 @@ void TimedCalls::Add(Component& owner, std::unique_ptr<TimedMember> member, doub
         return;
     }
     auto e = std::make_unique<Entry>();
-    e->seq = nextSeq_++;
     e->owner = &owner;
     e->life = owner.Life();
     e->member = std::move(member);

@@ -64,7 +64,6 @@ public:
 
 private:
     struct Entry {
-        uint64_t seq;                         // scheduling order
         Component* owner;                     // valid while `life` says so
         std::shared_ptr<LifeToken> life;      // the owner's
         std::unique_ptr<TimedMember> member;  // what to call
@@ -77,7 +76,6 @@ private:
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::vector<Entry*> due_;  // the pass's due entries, reused
-    uint64_t nextSeq_ = 1;
     bool running_ = false;
 };
 
