@@ -13,19 +13,17 @@ namespace {
 
 using eng::ScreenOrientation;
 
-// Layouts name the orientation by the platform's number (1 to 5) or by its name.
-const std::vector<std::string> kOrientationNames = {
-    "", "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight", "AutoRotation"};
-
+// Layouts name the orientation by the platform's number (1 to 5) or by its name; 0 is none.
 eng::UiField OrientationField() {
     using T = UINotchAdjust;
     eng::UiField f = eng::fields::Enum<T>(
-        "Orientation", kOrientationNames, [](const T& t) { return static_cast<int>(t.Orientation); },
+        "Orientation", {"", "Portrait", "PortraitUpsideDown", "LandscapeLeft", "LandscapeRight", "AutoRotation"},
+        [](const T& t) { return static_cast<int>(t.Orientation); },
         [](T& t, int v) { t.Orientation = static_cast<ScreenOrientation>(v); });
     auto enumSet = f.set;
     f.set = [enumSet](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>& refs) {
         const bool none = (v.IsNumber() && v.number == 0) || (v.IsString() && v.text.empty());
-        return !none && enumSet(c, v, refs);  // 0 is no orientation
+        return !none && enumSet(c, v, refs);
     };
     return f;
 }
