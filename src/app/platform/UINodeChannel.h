@@ -14,7 +14,7 @@ namespace wendle {
 /// One rule of a UINodeChannel.
 struct ChannelNodeInfo {
     std::string Channel;                            ///< comma-separated channel ids
-    bool TagExcapt = false;                         ///< the nodes are for every channel but the listed ones
+    bool TagExcapt = false;                         ///< the nodes are for every channel but the listed ones (sic)
     std::vector<eng::Ref<eng::SceneObject>> Nodes;  ///< objects shown or hidden; empty slots are skipped
 };
 

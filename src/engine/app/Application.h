@@ -41,6 +41,11 @@ public:
     void Quit();
     [[nodiscard]] bool QuitRequested() const { return quit_; }
 
+    /// True while the game runs; false while a layout editor shows layouts without running the
+    /// game (components that also work there ask it).
+    [[nodiscard]] bool IsPlaying() const { return playing_; }
+    void SetPlaying(bool playing) { playing_ = playing; }
+
     [[nodiscard]] NetworkReachability InternetReachability() const { return reach_; }
     void SetInternetReachability(NetworkReachability r) { reach_ = r; }
 
@@ -55,6 +60,7 @@ private:
     std::string sandbox_, persistent_, cache_, data_;
     std::vector<std::string> openedUrls_;
     bool quit_ = false;
+    bool playing_ = true;
     NetworkReachability reach_ = NetworkReachability::ReachableViaLocalArea;
 };
 

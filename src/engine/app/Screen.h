@@ -1,10 +1,26 @@
 // The screen as the game sees it: the drawing surface's size and the display's native resolution.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/fwd.h"
 #include "engine/core/Service.h"
 
 namespace eng {
+
+/// How the display is turned, with the platform's own numbers.
+enum class ScreenOrientation : int32_t {
+    Portrait = 1,            ///< upright
+    PortraitUpsideDown = 2,  ///< upright, turned half a turn
+    LandscapeLeft = 3,       ///< on its side, the top to the left
+    LandscapeRight = 4,      ///< on its side, the top to the right
+    AutoRotation = 5,        ///< follows the device (asked of, never reported by, a real display)
+};
+
+/// Landscape left or right.
+[[nodiscard]] constexpr bool IsLandscape(ScreenOrientation o) {
+    return o == ScreenOrientation::LandscapeLeft || o == ScreenOrientation::LandscapeRight;
+}
 
 /// Per-engine screen facts. Headless there is no display: the sizes are whatever the
 /// binary or a test sets (a landscape 1920 x 1080 phone by default).
@@ -20,6 +36,7 @@ public:
     int resolutionWidth = 1920;   ///< the display's native width in pixels
     int resolutionHeight = 1080;  ///< the display's native height in pixels
     float safeAreaX = 0;          ///< left edge of the safe area (clear of a screen cut-out) in pixels
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;  ///< how the display is turned now
 };
 
 }  // namespace eng

@@ -21,8 +21,8 @@ struct Keyframe {
     [[nodiscard]] constexpr bool operator==(const Keyframe&) const = default;
 };
 
-/// The keys of a curve in ascending time order. Evaluation is left to the code that reads the
-/// curve: the deterministic code samples its own fixed-point copy.
+/// The keys of a curve in ascending time order. `Evaluate` samples it in single precision for
+/// presentation; the deterministic code samples its own fixed-point copy instead.
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -40,6 +40,12 @@ public:
     int32_t AddKey(const Keyframe& key);
     /// Removes the key at `index`; an index outside the keys changes nothing and returns false.
     bool RemoveKey(int32_t index);
+
+    /// The value at `time`: 0 without keys; the first or last key's value before the first or
+    /// after the last key (and for a time that is not a number); else the cubic Hermite blend
+    /// of the two keys around `time` with their tangents. A tangent that is not finite holds
+    /// the earlier key's value up to the later key (a step). Keys without a time are ignored.
+    [[nodiscard]] float Evaluate(float time) const;
 
 private:
     std::vector<Keyframe> keys_;  // ascending time

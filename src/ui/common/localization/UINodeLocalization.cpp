@@ -3,46 +3,11 @@
 
 #include "engine/ui/UiFields.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/common/NodeList.h"
 
 namespace wendle {
 
 namespace {
-
-// Node lists as layouts write them: [{"$ref": path} or null, ...]. The builder hands over the
-// resolved references of the whole value in document order; `next` walks them.
-std::vector<eng::Ref<eng::SceneObject>> ReadNodes(const eng::LayoutValue* v, const std::vector<eng::UiRef>& refs,
-                                                  size_t& next) {
-    std::vector<eng::Ref<eng::SceneObject>> nodes;
-    if (!v || !v->IsList()) {
-        return nodes;
-    }
-    for (const eng::LayoutValue& item : v->items) {
-        if (item.IsRecord() && item.Find("$ref")) {
-            nodes.emplace_back(next < refs.size() ? refs[next].object : nullptr);
-            ++next;
-        } else {
-            nodes.emplace_back();  // an empty entry
-        }
-    }
-    return nodes;
-}
-
-eng::LayoutValue WriteNodes(const std::vector<eng::Ref<eng::SceneObject>>& nodes) {
-    std::vector<eng::LayoutValue> items;
-    for (const auto& n : nodes) {
-        items.push_back(n ? eng::LayoutValue::String(n->name()) : eng::LayoutValue{});
-    }
-    return eng::LayoutValue::List(std::move(items));
-}
-
-std::vector<eng::Ref<eng::SceneObject>> MapNodes(const std::vector<eng::Ref<eng::SceneObject>>& nodes,
-                                                 const eng::CloneMap& map) {
-    std::vector<eng::Ref<eng::SceneObject>> out;
-    for (const auto& n : nodes) {
-        out.emplace_back(map.Map(n.get()));
-    }
-    return out;
-}
 
 void RegisterType(eng::UiTypeTable& table) {
     using T = UINodeLocalization;
@@ -65,7 +30,7 @@ void RegisterType(eng::UiTypeTable& table) {
                 if (const eng::LayoutValue* e = item.Find("TagExcapt"); e && e->type == eng::LayoutValue::Type::Bool) {
                     info.TagExcapt = e->flag;
                 }
-                info.Nodes = ReadNodes(item.Find("Nodes"), refs, next);
+                info.Nodes = ReadNodeList(item.Find("Nodes"), refs, next);
             }
             self->LanguageNodes.push_back(std::move(info));
         }
@@ -77,7 +42,7 @@ void RegisterType(eng::UiTypeTable& table) {
             for (const auto& info : self->LanguageNodes) {
                 items.push_back(eng::LayoutValue::Record({{"Language", eng::LayoutValue::String(info.Language)},
                                                           {"TagExcapt", eng::LayoutValue::Bool(info.TagExcapt)},
-                                                          {"Nodes", WriteNodes(info.Nodes)}}));
+                                                          {"Nodes", WriteNodeList(info.Nodes)}}));
             }
         }
         return eng::LayoutValue::List(std::move(items));
@@ -90,7 +55,7 @@ void RegisterType(eng::UiTypeTable& table) {
         }
         b->LanguageNodes.clear();
         for (const auto& info : a->LanguageNodes) {
-            b->LanguageNodes.push_back({info.Language, info.TagExcapt, MapNodes(info.Nodes, map)});
+            b->LanguageNodes.push_back({info.Language, info.TagExcapt, MapNodeList(info.Nodes, map)});
         }
     };
     table.Register<T>("UINodeLocalization", {f});
@@ -100,14 +65,6 @@ void RegisterType(eng::UiTypeTable& table) {
     eng::UiTypeTable::Ship(&RegisterType);
     return true;
 }();
-
-void SetNodes(const std::vector<eng::Ref<eng::SceneObject>>& nodes, bool active) {
-    for (const auto& n : nodes) {
-        if (eng::SceneObject* o = n.get()) {
-            o->SetActive(active);
-        }
-    }
-}
 
 }  // namespace
 
@@ -129,10 +86,10 @@ void UINodeLocalization::Refresh() {
             match = &info;  // a later plain entry of the language replaces an earlier one
             continue;
         }
-        SetNodes(info.Nodes, info.Language != cur && info.TagExcapt);
+        SetNodesActive(info.Nodes, info.Language != cur && info.TagExcapt);
     }
     if (match) {
-        SetNodes(match->Nodes, true);
+        SetNodesActive(match->Nodes, true);
     }
 }
 
