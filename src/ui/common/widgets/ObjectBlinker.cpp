@@ -87,7 +87,9 @@ ObjectBlinker* ObjectBlinker::AddBlink(eng::SceneObject* go, float interval, flo
 
 void ObjectBlinker::RemoveBlink(eng::SceneObject* go) {
     if (ObjectBlinker* b = go && go->IsAlive() ? go->GetComponent<ObjectBlinker>() : nullptr) {
-        eng::Destroy(b);
+        // At once: a deferred destroy would leave the blinker to be found (and lost) by an
+        // AddBlink later in the same frame.
+        eng::DestroyImmediate(b);
     }
 }
 
@@ -100,7 +102,7 @@ void ObjectBlinker::DoStopBlink(const std::vector<eng::SceneObject*>& gos) {
     SetBrightness(Collect<eng::SpriteRenderer>(Refs(gos)), block, 1);
 }
 
-void ObjectBlinker::StopBlink() { eng::Destroy(this); }
+void ObjectBlinker::StopBlink() { eng::DestroyImmediate(this); }
 
 void ObjectBlinker::OnEnable() {
     const std::vector<eng::Ref<eng::SceneObject>> self{&GameObject()};

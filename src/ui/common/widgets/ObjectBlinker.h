@@ -31,10 +31,10 @@ public:
     float Interval = 0.1f;  ///< seconds of one half of a blink (0 or less: no blinking)
 
     /// Takes `go`'s blinker (adding one), sets its interval and, when `duration` > 0, replaces any
-    /// stop pending for it with one `duration` seconds from now; the stop destroys the blinker.
+    /// stop pending for it with one `duration` seconds from now; the stop destroys the blinker at once.
     /// Null for a missing object.
     static ObjectBlinker* AddBlink(eng::SceneObject* go, float interval, float duration);
-    /// Destroys `go`'s blinker when it has one.
+    /// Destroys `go`'s blinker at once when it has one.
     static void RemoveBlink(eng::SceneObject* go);
     /// A per-frame task for the caller to run: it blinks the brightness of the sprite renderers of
     /// `gos` and their active descendants (found on its first step) with `interval`, until the

@@ -54,11 +54,13 @@ UIBlinker* UIBlinker::AddBlink(eng::SceneObject* go, float interval, float durat
 
 void UIBlinker::RemoveBlink(eng::SceneObject* go) {
     if (UIBlinker* b = go && go->IsAlive() ? go->GetComponent<UIBlinker>() : nullptr) {
-        eng::Destroy(b);
+        // At once: a deferred destroy would leave the blinker to be found (and lost) by an
+        // AddBlink later in the same frame.
+        eng::DestroyImmediate(b);
     }
 }
 
-void UIBlinker::StopBlink() { eng::Destroy(this); }
+void UIBlinker::StopBlink() { eng::DestroyImmediate(this); }
 
 void UIBlinker::OnEnable() {
     canvasGroup_ = GetComponent<eng::CanvasGroup>();

@@ -248,8 +248,17 @@ TEST_F(BlinkersTest, AddBlinkStopsAfterItsDurationAndAgainCountsFromTheLastCall)
 
         f.add(o, 0.1f, 3);
         f.remove(o);
+        EXPECT_EQ(f.find(o), nullptr) << f.name << ": removed at once";
         h.Frame(kTimed);
         EXPECT_EQ(eng::Scene::Current()->Timed().Count(), 0u) << f.name << ": a removed blinker leaves no stop behind";
+
+        f.add(o, 0.1f, 0);
+        f.remove(o);
+        eng::Component* again = f.add(o, 0.1f, 0);
+        h.Frame(kTimed);
+        EXPECT_EQ(f.find(o), again) << f.name << ": a blink asked for after a removal in the same frame runs";
+        EXPECT_FALSE(f.normalLook(o)) << f.name;
+        f.remove(o);
         eng::DestroyImmediate(o);
     }
 }
