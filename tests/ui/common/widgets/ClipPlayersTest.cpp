@@ -12,6 +12,8 @@
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "engine/ui/UiTypeTable.h"
 #include "support/EngineHarness.h"
 #include "ui/common/widgets/AnimSimulator.h"
@@ -232,11 +234,28 @@ TEST_F(AnimSimulatorTest, DestructionStopsAStartedPreview) {
 }
 
 TEST_F(AnimSimulatorTest, TheDriversAreLayoutTypesWithTheirFieldsAndMethods) {
-    const eng::UiType* replay = eng::UiTypeTable::Instance().Find("RandomPlayAnim");
+    eng::LayoutNode unit;
+    unit.name = "goUnit";
+    unit.components.push_back({"Animation", {}, {}});
+    unit.components.push_back({"RandomPlayAnim",
+                               {{"Anim", eng::LayoutValue::String("goUnit")},
+                                {"DelayMin", eng::LayoutValue::Number(0.5)},
+                                {"DelayMax", eng::LayoutValue::Number(0.75)}},
+                               {}});
+    eng::LayoutNode tree;
+    tree.name = "Dlg";
+    tree.children.push_back(unit);
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(tree, nullptr, &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    auto* replay = root->FindChild("goUnit")->GetComponent<RandomPlayAnim>();
     ASSERT_TRUE(replay);
-    for (const char* f : {"Anim", "DelayMin", "DelayMax"}) {
-        EXPECT_NE(replay->Field(f), nullptr) << f;
-    }
+    EXPECT_EQ(replay->Anim.get(), root->FindChild("goUnit")->GetComponent<eng::Animation>());
+    EXPECT_FLOAT_EQ(replay->DelayMin, 0.5f);
+    EXPECT_FLOAT_EQ(replay->DelayMax, 0.75f);
+    EXPECT_TRUE(replay->Playing()) << "built active: started";
+
     const eng::UiType* t = eng::UiTypeTable::Instance().Find("AnimSimulator");
     ASSERT_TRUE(t);
     t->Method("Restart")->call(*sim, {});
