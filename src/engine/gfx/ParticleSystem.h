@@ -17,7 +17,9 @@ enum class ParticleSystemShapeType : uint8_t {
 };
 
 /// The emitter of one effect. Only the settings that game code reads or changes are kept: the
-/// start size of new particles (the main module) and where they start (the shape module).
+/// start size of new particles (the main module) and where they start (the shape module). Its
+/// playback is a clock of its own: playing, paused after a simulation, or stopped; headless no
+/// particle is made, so the clock is what callers see.
 class ParticleSystem final : public Component {
 public:
     /// The main module of the system.
@@ -36,6 +38,28 @@ public:
 
     MainModule main;    ///< the main module
     ShapeModule shape;  ///< the shape module
+
+    /// Fast-forwards by `t` seconds (from 0 when `restart`) and leaves the system paused; with
+    /// `withChildren` the systems on its active descendants are simulated the same way.
+    void Simulate(float t, bool withChildren = true, bool restart = true);
+    /// Plays on from where it stands (from 0 when stopped), with its active descendants' systems.
+    void Play(bool withChildren = true);
+    /// Stops and clears, with its active descendants' systems: the clock goes back to 0.
+    void Stop(bool withChildren = true);
+    [[nodiscard]] bool IsPlaying() const { return state_ == PlayState::Playing; }
+    [[nodiscard]] bool IsPaused() const { return state_ == PlayState::Paused; }
+    [[nodiscard]] bool IsStopped() const { return state_ == PlayState::Stopped; }
+    /// Seconds simulated since the last start.
+    [[nodiscard]] float Time() const { return time_; }
+
+private:
+    enum class PlayState : uint8_t { Stopped, Playing, Paused };
+    // This system and, with `withChildren`, every one on its active descendants, parents first.
+    template <class F>
+    void ForEach(bool withChildren, F&& f);
+
+    PlayState state_ = PlayState::Stopped;
+    float time_ = 0;
 };
 
 }  // namespace eng
