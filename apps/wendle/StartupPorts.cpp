@@ -23,8 +23,10 @@ public:
 
 class PopUps final : public DialogsPort {
 public:
-    void ShowTips(const std::string& text) override { UIPopupTips::ShowTips(text); }
-    void ShowMessage(const std::string& text, int32_t style) override { UIPopupMessage::Show(text, style); }
+    void ShowTips(const std::string& text) override { UIPopupTips::Show(text, 0); }
+    void ShowMessage(const std::string& text, int32_t style) override {
+        UIPopupMessage::Show(text, static_cast<EMessageTipsStyle>(style));
+    }
     void Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
                ButtonCallback callback) override {
         UIPopupDialog::Open1(title, content, btnTxt, std::move(callback));

@@ -6,7 +6,9 @@
 
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
+#include "DialogStartup.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/ui/Text.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "StartupPorts.h"
@@ -46,17 +48,23 @@ TEST(StartupPortsTest, TheLoginReplyReachesThePlayerModelWhoseBanAndDeregistrati
 
 TEST(StartupPortsTest, TipsMessagesAndTheOneButtonDialogReachThePopUps) {
     eng::test::EngineHarness h;
+    app::DialogStartup startup(false);
     app::StartupPorts::Install();
     std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
     dialogs->ShowTips("tip");
     dialogs->ShowMessage("message", 1003);
+    ASSERT_TRUE(h.RunUntil(
+        [] {
+            return UIPopupTips::Instance() && UIPopupTips::Instance()->IsShow() && UIPopupMessage::Instance() &&
+                   !UIPopupMessage::Instance()->showData().empty();
+        },
+        60));
+    EXPECT_EQ(UIPopupTips::Instance()->_txtTips->text(), "tip");
+    const auto& line = UIPopupMessage::Instance()->showData().back();
+    EXPECT_EQ(line->Msg, "message");
+    EXPECT_EQ(line->Style, EMessageTipsStyle::ERROR);
     int pressed = -1;
     dialogs->Open1("title", "content", "ok", [&](int32_t button) { pressed = button; });
-    ASSERT_FALSE(UIPopupTips::Tips().empty());
-    EXPECT_EQ(UIPopupTips::Tips().back(), "tip");
-    ASSERT_FALSE(UIPopupMessage::Messages().empty());
-    EXPECT_EQ(UIPopupMessage::Messages().back().text, "message");
-    EXPECT_EQ(UIPopupMessage::Messages().back().style, 1003);
     ASSERT_TRUE(UIPopupDialog::Current().has_value());
     EXPECT_EQ(UIPopupDialog::Current()->title, "title");
     ASSERT_TRUE(UIPopupDialog::PressButton());
