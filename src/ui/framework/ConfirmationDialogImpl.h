@@ -69,7 +69,7 @@ void ConfirmationDialog<Self>::_Show(const std::string& title, const std::string
     s._showCtx.BtnTxt1 = btnTxt1;
     s._showCtx.BtnTxt2 = btnTxt2;
     s._showCtx.Action = std::move(callback);
-    if (Self* dlg = s._instance.get()) {
+    if (Self* dlg = s._instance.get(); dlg && !dlg->disposed()) {
         dlg->_ShowContent();
     } else if (CUIManager* mgr = CUIManager::Current()) {
         Self::RegisterClass();

@@ -16,10 +16,11 @@ template <class T>
     if (!context) {
         return std::nullopt;
     }
-    if (const T* value = std::any_cast<T>(&context->customContex)) {
+    const std::any& payload = context->customContex;  // (sic)
+    if (const T* value = std::any_cast<T>(&payload)) {
         return *value;
     }
-    if (const auto* shared = std::any_cast<std::shared_ptr<T>>(&context->customContex); shared && *shared) {
+    if (const auto* shared = std::any_cast<std::shared_ptr<T>>(&payload); shared && *shared) {
         return **shared;
     }
     return std::nullopt;

@@ -54,7 +54,7 @@ void UIPopupMessage::Show(const std::string& message, EMessageTipsStyle style) {
     item->Msg = message;
     item->Style = style;
     s._waitDatas.push_back(std::move(item));
-    if (UIPopupMessage* dlg = s._instance.get()) {
+    if (UIPopupMessage* dlg = s._instance.get(); dlg && !dlg->disposed()) {
         dlg->GameObject().SetActive(true);
     } else if (CUIManager* mgr = CUIManager::Current()) {
         RegisterClass();

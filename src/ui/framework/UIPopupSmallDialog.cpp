@@ -33,7 +33,7 @@ void UIPopupSmallDialog::Open(const std::string& title, const std::string& conte
                               const std::string& btnTxt2, std::function<void()> callback) {
     SmallState& s = State();
     s._showCtx = {title, content, btnTxt1, btnTxt2, std::move(callback)};
-    if (UIPopupSmallDialog* dlg = s._instance.get()) {
+    if (UIPopupSmallDialog* dlg = s._instance.get(); dlg && !dlg->disposed()) {
         dlg->_ShowContent();
     } else if (CUIManager* mgr = CUIManager::Current()) {
         RegisterClass();

@@ -76,7 +76,7 @@ void UIPopupTips::ShowNetMsgCode(int32_t code, const std::string& param) {
 void UIPopupTips::ShowNetErrorCode(int32_t code) { ShowLocalized("error_tips_" + std::to_string(code), 0); }
 
 void UIPopupTips::Popup() {
-    if (UIPopupTips* tip = State()._instance.get()) {
+    if (UIPopupTips* tip = State()._instance.get(); tip && !tip->disposed()) {
         tip->_ShowContent();
     } else if (CUIManager* mgr = CUIManager::Current()) {
         RegisterClass();
@@ -102,6 +102,9 @@ void UIPopupTips::OnUIEnable() { _ShowContent(); }
 
 void UIPopupTips::_ShowContent() {
     const TipsState& s = State();
+    if (disposed()) {
+        return;
+    }
     // Activation runs OnUIEnable, which comes back here; the nested call does the work once.
     if (!IsShow()) {
         GameObject().SetActive(true);

@@ -65,7 +65,7 @@ void UIScreenLock::Add(const Key& key, float timeOut) {
         return;
     }
     DoAdd(key, timeOut);
-    if (UIScreenLock* lock = State()._instance.get()) {
+    if (UIScreenLock* lock = State()._instance.get(); lock && !lock->disposed()) {
         lock->GameObject().SetActive(true);
     } else if (CUIManager* mgr = CUIManager::Current()) {
         RegisterClass();
