@@ -167,6 +167,24 @@ TEST_F(UIPopupMessageTest, ClearingDropsTheWaitingLinesAndOnlyWithTrueTheShownOn
     EXPECT_TRUE(M()->IsShow()) << "bulk closing passes over the stream";
 }
 
+TEST_F(UIPopupMessageTest, AStreamHiddenWhileALineFadesFreesThatLineAndExpiresAgainWhenShown) {
+    ASSERT_TRUE(Loaded());
+    UIPopupMessage::Show("a", Style::NORMAL);
+    UIPopupMessage::Show("b", Style::NORMAL);
+    h.RunFrames(2, kDt);
+    eng::Ref<eng::Text> fading(M()->showData().front()->Txt.get());
+    ASSERT_TRUE(Until([&] { return M()->showData().size() == 1; })) << "the oldest line begins to fade";
+    Run(0.1);
+    M()->Close();  // its fade routine stops with it
+    EXPECT_FALSE(Visible(fading));
+    UIPopupMessage::Show("c", Style::NORMAL);
+    h.Frame(kDt);
+    ASSERT_TRUE(M()->IsShow());
+    EXPECT_EQ(M()->showData().size(), 2u);
+    ASSERT_TRUE(h.RunUntil([] { return !M()->IsShow(); }, 800, kDt)) << "the lines expire again and the stream closes";
+    EXPECT_TRUE(M()->showData().empty());
+}
+
 TEST_F(UIPopupMessageTest, PastItsBoundTheQueueDropsTheOldestWaitingMessageWithALogLine) {
     eng::test::LogCapture log;
     UIPopupMessage::settings().maxWaiting = 3;
