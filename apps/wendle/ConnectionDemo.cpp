@@ -30,6 +30,7 @@
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
 #include "StartupPorts.h"
+#include "ui/framework/UIPopupDialog.h"
 
 namespace wendle::app {
 namespace {
@@ -206,6 +207,9 @@ bool ConnectionDemo::Start() {
     }
     const int32_t code = (*outcome)->Rsp->code;
     if (code != 0) {
+        // A refusal may open the confirmation dialog: it loads over a few frames, and is shown
+        // (and printed when verbose) before the client ends.
+        RunRealTimeFrames(engine_, 1, [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); });
         std::fprintf(stderr, "wendle: the server refused the login: code %d\n", code);
         return false;
     }

@@ -8,10 +8,12 @@
 #include "app/CCoroutineEngine.h"
 #include "app/CObjectManager.h"
 #include "app/Global.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/UiSnapshot.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "PopUpLog.h"
 #include "ui/framework/CUIManager.h"
 
 namespace wendle::app {
@@ -19,12 +21,17 @@ namespace wendle::app {
 /// Prints the dialogs shown and hidden.
 struct DialogStartup::Log : CEventOwner {
     Log() {
+        if (eng::Engine* engine = eng::Engine::Current()) {
+            popUps = std::make_unique<PopUpLog>(*engine);
+        }
         CEventManager::RegEventHandler<CEvent::UIEnableEvent>(
             this, [](const EventSender&, CEvent::UIEnableEvent e) { Print("shown", e.ui.get()); });
         CEventManager::RegEventHandler<CEvent::UIDisableEvent>(
             this, [](const EventSender&, CEvent::UIDisableEvent e) { Print("hidden", e.ui.get()); });
     }
     ~Log() { CEventManager::UnregEventHandler(this); }
+
+    std::unique_ptr<PopUpLog> popUps;  ///< the tips, message lines and confirmations shown
 
     static void Print(const char* what, CGameUI* ui) {
         if (!ui) {

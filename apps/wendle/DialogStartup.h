@@ -9,7 +9,8 @@ namespace wendle::app {
 
 /// Makes the loop objects the dialogs stand on and keeps them in `Global`; with `verbose` it
 /// prints each dialog shown or hidden with its layer and the top of the show stack. The
-/// objects stay until the global state is reset.
+/// objects stay until the global state is reset. With `verbose` it also prints each tip, message
+/// line and confirmation dialog as it is shown.
 class DialogStartup {
 public:
     explicit DialogStartup(bool verbose);

@@ -1,10 +1,11 @@
-// The game flow's ports filled from the player model and the pop-up stand-ins.
+// The game flow's ports filled from the player model and the shared pop-ups.
 #include "StartupPorts.h"
 
 #include <memory>
 
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
+#include "config/items/JCItemData.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -22,13 +23,35 @@ public:
 };
 
 class PopUps final : public DialogsPort {
+    /// The port's callback as the dialog's; an empty one stays empty, so the dialog's default runs.
+    static UIPopupDialog::Callback Wrap(ButtonCallback callback) {
+        if (!callback) {
+            return nullptr;
+        }
+        return [cb = std::move(callback)](EButtonType bt) { cb(static_cast<int32_t>(bt)); };
+    }
+
 public:
-    void ShowTips(const std::string& text) override { UIPopupTips::ShowTips(text); }
-    void ShowMessage(const std::string& text, int32_t style) override { UIPopupMessage::Show(text, style); }
+    void ShowTips(const std::string& text) override { UIPopupTips::Show(text, 0); }
+    void ShowMessage(const std::string& text, int32_t style) override {
+        UIPopupMessage::Show(text, static_cast<EMessageTipsStyle>(style));
+    }
     void Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
                ButtonCallback callback) override {
-        UIPopupDialog::Open1(title, content, btnTxt, std::move(callback));
+        UIPopupDialog::Open1(title, content, btnTxt, Wrap(std::move(callback)));
     }
+    void Open2(const std::string& title, const std::string& content, const std::string& btnTxt1,
+               const std::string& btnTxt2, ButtonCallback callback) override {
+        UIPopupDialog::Open2(title, content, btnTxt1, btnTxt2, Wrap(std::move(callback)));
+    }
+    bool IsDialogShown() override {
+        UIPopupDialog* dlg = UIPopupDialog::Instance();
+        return dlg && dlg->IsShow();
+    }
+    void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) override {
+        UIPopupDialog::ShowBuyCredits(Wrap(std::move(callback)), itemData);
+    }
+    void ShowBuyTicket(ButtonCallback callback) override { UIPopupDialog::ShowBuyTicket(Wrap(std::move(callback))); }
     void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
         CUIManager* mgr = CUIManager::Current();
         if (!mgr) {

@@ -4,7 +4,7 @@
 namespace wendle::app {
 
 /// Installs into the game flow's ports the services that exist so far: the player model
-/// (`SelfPlayerInfo`) and the pop-up stand-ins (tips, messages, the one-button dialog). The
+/// (`SelfPlayerInfo`) and the shared pop-ups (tips, messages, the confirmation dialog). The
 /// other ports keep their defaults until their services come.
 struct StartupPorts {
     static void Install();

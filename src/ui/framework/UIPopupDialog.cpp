@@ -1,37 +1,22 @@
-// The confirmation dialog's request.
+// The shared confirmation dialog.
 #include "ui/framework/UIPopupDialog.h"
 
-#include "engine/core/GlobalState.h"
-#include "engine/core/Log.h"
+#include "ui/framework/ConfirmationDialogImpl.h"
 
 namespace wendle {
 namespace {
 
-struct DialogState {
-    std::optional<UIPopupDialog::Request> current;  ///< the open dialog
-};
+[[maybe_unused]] const bool kRegistered = [] {
+    UIPopupDialog::RegisterClass();
+    return true;
+}();
 
 }  // namespace
 
-void UIPopupDialog::Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
-                          Callback callback) {
-    eng::Global<DialogState>().current = Request{title, content, btnTxt, std::move(callback)};
-    eng::Logger::Write(eng::LogType::Log, "UIPopupDialog: " + title + " | " + content + " [" + btnTxt + "]");
+void UIPopupDialog::RegisterClass() {
+    DialogRegistry::Register<UIPopupDialog, CGameUI>(kResKey, true, eng::WidgetTable(WidgetNames()));
 }
 
-const std::optional<UIPopupDialog::Request>& UIPopupDialog::Current() { return eng::Global<DialogState>().current; }
-
-bool UIPopupDialog::PressButton() {
-    auto& state = eng::Global<DialogState>();
-    if (!state.current) {
-        return false;
-    }
-    Callback callback = std::move(state.current->callback);
-    state.current.reset();
-    if (callback) {
-        callback(BtnOk);
-    }
-    return true;
-}
+template class ConfirmationDialog<UIPopupDialog>;
 
 }  // namespace wendle

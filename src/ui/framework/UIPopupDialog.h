@@ -1,34 +1,20 @@
-// The confirmation dialog with one or two buttons.
+// The shared confirmation dialog: a title, a text and zero, one or two buttons.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
+#include "ui/framework/ConfirmationDialog.h"
 
 namespace wendle {
 
-/// Keeps the dialog asked for last and prints it; the dialog itself comes with the UI framework.
-class UIPopupDialog {
+/// The confirmation dialog that features open to ask the player something, with the prepared
+/// variants for missing credits and tickets, the month-card offer and the support entry.
+class UIPopupDialog final : public ConfirmationDialog<UIPopupDialog> {
 public:
-    /// Receives the type of the button pressed.
-    using Callback = std::function<void(int)>;
-    /// What a dialog was opened with.
-    struct Request {
-        std::string title;    ///< the title text
-        std::string content;  ///< the content text
-        std::string button;   ///< the one button's label
-        Callback callback;    ///< called when the button is pressed
-    };
-    static constexpr int BtnOk = 1;  ///< the type of the one button
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Common/UIPopupDialog";  ///< layout
 
-    /// Opens the dialog with one button labelled `btnTxt`.
-    static void Open1(const std::string& title, const std::string& content, const std::string& btnTxt,
-                      Callback callback);
-    /// The open dialog, if any.
-    [[nodiscard]] static const std::optional<Request>& Current();
-    /// Presses the open dialog's button: the dialog closes, then its callback runs. False
-    /// without a dialog.
-    static bool PressButton();
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
 };
+
+extern template class ConfirmationDialog<UIPopupDialog>;
 
 }  // namespace wendle

@@ -1,16 +1,29 @@
-// The client's start-up ports: the game flow reaches the player model and the pop-up stand-ins.
+// The client's start-up ports: the game flow reaches the player model and the shared pop-ups.
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/AppConnectorHost.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
+#include "devserver/server/DevServer.h"
+#include "DialogStartup.h"
+#include "engine/host/HostBridge.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/ui/Text.h"
+#include "foundation/design/LocalizationBridge.h"
+#include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "StartupPorts.h"
 #include "support/EngineHarness.h"
+#include "support/NetPump.h"
+#include "support/TestPaths.h"
+#include "support/UiDriver.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -46,21 +59,68 @@ TEST(StartupPortsTest, TheLoginReplyReachesThePlayerModelWhoseBanAndDeregistrati
 
 TEST(StartupPortsTest, TipsMessagesAndTheOneButtonDialogReachThePopUps) {
     eng::test::EngineHarness h;
+    app::DialogStartup startup(false);
     app::StartupPorts::Install();
     std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
     dialogs->ShowTips("tip");
     dialogs->ShowMessage("message", 1003);
-    int pressed = -1;
-    dialogs->Open1("title", "content", "ok", [&](int32_t button) { pressed = button; });
-    ASSERT_FALSE(UIPopupTips::Tips().empty());
-    EXPECT_EQ(UIPopupTips::Tips().back(), "tip");
-    ASSERT_FALSE(UIPopupMessage::Messages().empty());
-    EXPECT_EQ(UIPopupMessage::Messages().back().text, "message");
-    EXPECT_EQ(UIPopupMessage::Messages().back().style, 1003);
-    ASSERT_TRUE(UIPopupDialog::Current().has_value());
-    EXPECT_EQ(UIPopupDialog::Current()->title, "title");
-    ASSERT_TRUE(UIPopupDialog::PressButton());
-    EXPECT_EQ(pressed, DialogsPort::Button1);
+    ASSERT_TRUE(h.RunUntil(
+        [] {
+            return UIPopupTips::Instance() && UIPopupTips::Instance()->IsShow() && UIPopupMessage::Instance() &&
+                   !UIPopupMessage::Instance()->showData().empty();
+        },
+        60));
+    EXPECT_EQ(UIPopupTips::Instance()->_txtTips->text(), "tip");
+    const auto& line = UIPopupMessage::Instance()->showData().back();
+    EXPECT_EQ(line->Msg, "message");
+    EXPECT_EQ(line->Style, EMessageTipsStyle::ERROR);
+
+    std::vector<int32_t> pressed;
+    dialogs->Open2("title", "content", "no", "yes", [&](int32_t button) { pressed.push_back(button); });
+    ASSERT_TRUE(h.RunUntil([] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, 60));
+    EXPECT_TRUE(dialogs->IsDialogShown());
+    EXPECT_EQ(UIPopupDialog::Instance()->txtTitle->text(), "title");
+    EXPECT_EQ(UIPopupDialog::Instance()->txt1->text(), "yes");
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("UIPopupDialog/btn1"));
+    EXPECT_EQ(pressed, std::vector<int32_t>{DialogsPort::Button2});
+    EXPECT_FALSE(dialogs->IsDialogShown());
+}
+
+TEST(StartupPortsTest, TheRefusedLoginOpensTheConfirmationDialogWhoseButtonAsksTheHostToExit) {
+    eng::test::EngineHarness h;
+    app::DialogStartup startup(false);
+    app::StartupPorts::Install();
+    auto host = std::make_shared<eng::FakeHost>();
+    eng::Host::Install(h.GetEngine(), host);
+    host->Respond("getImei", eng::HostResult::Ok(std::string("imei-1")));
+    host->Respond("getCountryCode", eng::HostResult::Ok(std::string("FR")));
+    host->Respond("forceExit", eng::HostResult::Ok());
+    LocalizationBridge::Install([](std::string_view key, bool) { return "T:" + std::string(key); },
+                                [] { return std::string("English"); });
+    AppConnectorHost::Install();
+    std::ifstream file(eng::test::SourceDir() + "/testdata/server/scenario-login-10002.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    auto scenario = devserver::ParseScenario(text.str());
+    ASSERT_TRUE(scenario) << scenario.error();
+    devserver::DevServer server(std::move(*scenario));
+    std::string why;
+    ASSERT_TRUE(server.Start(0, &why)) << why;
+    GameConnector::Instance()->InitSvrAddrInfo(server.Url());
+    GameConnector::Instance()->Login(false, "", nullptr);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); }, 1200));
+    UIPopupDialog* dlg = UIPopupDialog::Instance();
+    EXPECT_EQ(dlg->txtTitle->text(), "T:system_tips_10");
+    EXPECT_EQ(dlg->txtDesc->text(), "T:system_tips_6");
+    EXPECT_EQ(dlg->txt0->text(), "T:system_tips_4");
+    EXPECT_EQ(host->CallCount("forceExit"), 0u);
+    eng::test::UiDriver ui(h);
+    ASSERT_TRUE(ui.Click("UIPopupDialog/btn0"));
+    EXPECT_EQ(host->CallCount("forceExit"), 1u);
+    EXPECT_FALSE(dlg->IsShow());
+    GameConnector::Instance()->Disconnect();
 }
 
 }  // namespace

@@ -259,6 +259,32 @@ TEST(WendleProgramTest, ALoginReplyWithoutAResultCodeIsARefusalNeverALogin) {
     EXPECT_NE(Find(run.output, "wendle: the server's login reply could not be read"), std::string::npos) << run.output;
 }
 
+TEST(WendleProgramTest, ARefusedLoginShowsTheConfirmationDialogWhichVerbosePrints) {
+    const std::string scenario = eng::test::SourceDir() + "/testdata/server/scenario-login-10002.json";
+    struct Case {
+        bool verbose;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.verbose);
+        std::vector<std::string> args = {"--scenario", scenario, "--seconds", "1"};
+        if (c.verbose) {
+            args.emplace_back("--verbose");
+        }
+        const ProgramRun run = RunWendle(args);
+        EXPECT_EQ(run.status, 1) << run.output;
+        EXPECT_NE(Find(run.output, "the server refused the login: code 10002"), std::string::npos) << run.output;
+        EXPECT_EQ(Find(run.output, "dialog: shown UIPopupDialog") != std::string::npos, c.verbose) << run.output;
+        const size_t line = Find(run.output, "confirmation: ");
+        ASSERT_EQ(line != std::string::npos, c.verbose) << run.output;
+        if (c.verbose) {
+            // Title, text and the one button, as the snapshot draws them (no language table
+            // here, so the texts are empty).
+            const std::string printed = run.output.substr(line, run.output.find('\n', line) - line);
+            EXPECT_EQ(printed, "confirmation:  |  []");
+        }
+    }
+}
+
 // A dirty-data push of `count` buildings: each with its members, or each an empty record.
 std::string BuildingsData(int count, bool members) {
     std::string map;

@@ -1,0 +1,56 @@
+// The smaller two-button confirmation dialog.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Life.h"
+#include "ui/framework/CGameUI.h"
+
+namespace eng {
+class Text;
+}
+
+namespace wendle {
+
+/// A free dialog reached through its static `Open`; one loaded instance, refilled by every call.
+/// Both buttons always show; "btnClose" and "btn0" only close it, "btn1" closes it and then
+/// calls the stored callback.
+class UIPopupSmallDialog final : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Common/UIPopupSmallDialog";  ///< layout
+
+    /// The content of the dialog (sic).
+    struct ShowContex {
+        std::string Title;             ///< the title
+        std::string Content;           ///< the text
+        std::string BtnTxt1;           ///< the first button's text
+        std::string BtnTxt2;           ///< the second button's text
+        std::function<void()> Action;  ///< called after "btn1" closed the dialog; may be empty
+    };
+
+    /// Stores the content and shows it on the loaded dialog, or opens it behind the waiting screen.
+    static void Open(const std::string& title, const std::string& content, const std::string& btnTxt1,
+                     const std::string& btnTxt2, std::function<void()> callback);
+    /// The loaded dialog, or null.
+    [[nodiscard]] static UIPopupSmallDialog* Instance();
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
+    void OnUIEnable() override;
+    /// Shows the stored content and fires `CEvent.UIEnableEvent`.
+    void _ShowContent();
+
+    eng::Text* txtTitle = nullptr;    ///< "txtTitle"
+    eng::Text* txtContent = nullptr;  ///< "txtContent"
+    eng::Text* txt0 = nullptr;        ///< "txt0"
+    eng::Text* txt1 = nullptr;        ///< "txt1"
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace wendle
