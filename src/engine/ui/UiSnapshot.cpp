@@ -131,6 +131,9 @@ UiSnapshot UiSnapshot::Capture() {
     if (ui->GetRendererSource()) {
         ui->GetRendererSource()(snap.renderers);
     }
+    if (ui->GetVideoSource()) {
+        ui->GetVideoSource()(snap.videos);
+    }
     for (Canvas* c : ui->CanvasesInDrawOrder()) {
         UiSnapshotCanvas sc;
         sc.path = c->GameObject().Path();
@@ -157,6 +160,15 @@ const UiSnapshotRenderer* UiSnapshot::FindRenderer(const std::string& path) cons
     for (const auto& r : renderers) {
         if (r.path == path) {
             return &r;
+        }
+    }
+    return nullptr;
+}
+
+const UiSnapshotVideo* UiSnapshot::FindVideo(const std::string& path) const {
+    for (const auto& v : videos) {
+        if (v.path == path) {
+            return &v;
         }
     }
     return nullptr;
