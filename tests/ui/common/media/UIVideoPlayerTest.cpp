@@ -489,5 +489,37 @@ TEST_F(UIVideoPlayerTest, TheFullScreenButtonPausesAndHandsTheVideoToTheInstalle
     d.finishCallback();
 }
 
+TEST_F(UIVideoPlayerTest, APreparationThatEndsWhileTheVideoIsNotCachedLeavesAStillOfTheFirstFrame) {
+    eng::VideoSources::Current().Set("http://host/first.mp4", Source(640, 360, 30, 3));
+    Make([](UIVideoPlayer& u) {
+        u.UrlType = UIVideoPlayer::EnumUrlType::Full;
+        u.PreviewIfNeedLoad = true;
+    });
+    ui->Play("http://host/first.mp4");
+    // Before that preparation ends, an uncached content-server video is asked for.
+    ui->UrlType = UIVideoPlayer::EnumUrlType::CDN;
+    ui->Play("uncached.mp4");
+    EXPECT_TRUE(ui->PreviewVailable());
+    ASSERT_TRUE(h.RunUntil([&] { return prepares == 1; }, 10, kStep));
+    EXPECT_TRUE(player->isPaused());
+    EXPECT_EQ(player->frame(), 0);
+    EXPECT_EQ(raw->texture(), player->texture());  // the player's own picture, not the render texture
+    EXPECT_FLOAT_EQ(raw->color().a, 1);
+
+    // PauseReset goes back to frame 0 paused; Reset forgets the source.
+    ui->UrlType = UIVideoPlayer::EnumUrlType::Full;
+    ui->Play("http://host/first.mp4");
+    ASSERT_TRUE(h.RunUntil([&] { return player->isPlaying() && ui->PlayTime() > 1; }, 20, kStep));
+    ui->PauseReset();
+    EXPECT_TRUE(player->isPaused());
+    EXPECT_EQ(ui->Frame(), 0);
+    ui->Reset();
+    EXPECT_TRUE(ui->Url.empty());
+    EXPECT_EQ(ui->Clip, nullptr);
+    ui->TryPlay();  // no source: nothing
+    h.RunFrames(3, kStep);
+    EXPECT_TRUE(player->isPaused());
+}
+
 }  // namespace
 }  // namespace wendle
