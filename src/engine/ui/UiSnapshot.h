@@ -87,7 +87,8 @@ struct UiSnapshot {
     /// The snapshot as JSON: {"canvases": [{"path", "sortingLayer", "sortingOrder", "widgets": [...]}],
     /// "renderers": [{"path", "kind", "sortingLayer", "sortingOrder", "visible", "material", "shader",
     /// "renderQueue", "block": {name: number or [4]}, "vertexCount", "indexCount", "sprite",
-    /// "bounds": {"center": [3], "size": [3]}}]}.
+    /// "bounds": {"center": [3], "size": [3]}}], "videos" (only when there are any): [{"path", "source",
+    /// "state", "time", "frame"}]}.
     [[nodiscard]] std::string ToJson() const;
 };
 

@@ -70,7 +70,15 @@ TEST_F(VideoPlayerTest, PreparesAfterItsFramesThenRunsOnTheUnscaledClockAndRepor
     h_.RunFrames(123, 0.5);
     EXPECT_DOUBLE_EQ(p->time(), 61.5);
     EXPECT_EQ(p->frame(), 1845);
-    EXPECT_EQ(UiSnapshot::Capture().FindVideo("video")->frame, 1845);
+    const UiSnapshot snap = UiSnapshot::Capture();
+    ASSERT_NE(snap.FindVideo("video"), nullptr);
+    EXPECT_EQ(snap.FindVideo("video")->frame, 1845);
+    EXPECT_EQ(snap.FindVideo("video")->source, "movie.mp4");
+    EXPECT_EQ(snap.FindVideo("video")->state, "playing");
+    EXPECT_NE(snap.ToJson().find(
+                  R"("videos":[{"path":"video","source":"movie.mp4","state":"playing","time":61.5,"frame":1845}])"),
+              std::string::npos)
+        << snap.ToJson();
 
     log_.clear();
     h_.RunFrames(68, 0.5);  // 95.5 s: past the end
