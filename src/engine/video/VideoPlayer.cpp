@@ -191,10 +191,13 @@ void VideoPlayer::InjectClockResync(double seconds) { Queue(Report::ClockResync,
 void VideoPlayer::InjectSeekCompleted() { Queue(Report::SeekCompleted); }
 void VideoPlayer::InjectFrameReady(int64_t index) { Queue(Report::FrameReady, {}, 0, index); }
 
-void VideoPlayer::OnEnable() {
+void VideoPlayer::Awake() {
     if (VideoPlayerRegistry* r = VideoPlayerRegistry::Current()) {
         r->Add(this);
     }
+}
+
+void VideoPlayer::OnEnable() {
     if (playOnAwake && !SourceKey().empty()) {
         Play();
     }

@@ -116,6 +116,7 @@ public:
     void InjectFrameReady(int64_t index);
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;

@@ -86,6 +86,14 @@ TEST_F(VideoPlayerTest, PreparesAfterItsFramesThenRunsOnTheUnscaledClockAndRepor
     EXPECT_FALSE(p->isPlaying());
     h_.RunFrames(10, 0.5);
     EXPECT_EQ(log_.size(), 1u);
+
+    // Hidden and shown again, the player holds still meanwhile and is listed once.
+    const double at = p->time();
+    p->GameObject().SetActive(false);
+    h_.RunFrames(4, 0.5);
+    p->GameObject().SetActive(true);
+    EXPECT_DOUBLE_EQ(p->time(), at);
+    EXPECT_EQ(UiSnapshot::Capture().videos.size(), 1u);
 }
 
 TEST_F(VideoPlayerTest, ALoopingPlayerStartsOverAtEachEnd) {
