@@ -6,11 +6,41 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UiFields.h"
 #include "engine/video/VideoPlayerRegistry.h"
 #include "engine/video/VideoSources.h"
 
 namespace eng {
 namespace {
+
+void RegisterTypes(UiTypeTable& table) {
+    using namespace fields;
+    using T = VideoPlayer;
+    table.Register<T>(
+        "VideoPlayer",
+        {Enum<T>(
+             "source", {"VideoClip", "Url"}, [](const T& p) { return static_cast<int>(p.source); },
+             [](T& p, int v) { p.source = static_cast<VideoSource>(v); }),
+         String<T>(
+             "url", [](const T& p) { return p.url; }, [](T& p, const std::string& v) { p.url = v; }),
+         Flag<T>(
+             "isLooping", [](const T& p) { return p.isLooping; }, [](T& p, bool v) { p.isLooping = v; }),
+         Flag<T>(
+             "playOnAwake", [](const T& p) { return p.playOnAwake; }, [](T& p, bool v) { p.playOnAwake = v; }),
+         Enum<T>(
+             "renderMode", {"RenderTexture", "CameraNearPlane"},
+             [](const T& p) { return static_cast<int>(p.renderMode); },
+             [](T& p, int v) { p.renderMode = static_cast<VideoRenderMode>(v); }),
+         Enum<T>(
+             "aspectRatio", {"NoScaling", "FitInside", "FitOutside", "Stretch"},
+             [](const T& p) { return static_cast<int>(p.aspectRatio); },
+             [](T& p, int v) { p.aspectRatio = static_cast<VideoAspectRatio>(v); })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    UiTypeTable::Ship(&RegisterTypes);
+    return true;
+}();
 
 int64_t FrameNow() {
     Engine* e = Engine::Current();

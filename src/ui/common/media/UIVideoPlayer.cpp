@@ -2,6 +2,7 @@
 // render texture and fit, the sound, the reports of the engine's player and the full-screen hand-over.
 #include "ui/common/media/UIVideoPlayer.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <utility>
@@ -17,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/UiFields.h"
 #include "engine/video/VideoPlayer.h"
 #include "foundation/design/CallbackList.h"
 #include "ui/common/download/FileDownloadMgr.h"
@@ -49,6 +51,58 @@ bool SafeName(std::string_view name) {
     }
     return true;
 }
+
+void RegisterType(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    using T = UIVideoPlayer;
+    table.Register<T>(
+        "UIVideoPlayer",
+        {String<T>(
+             "Url", [](const T& u) { return u.Url; }, [](T& u, const std::string& v) { u.Url = v; }),
+         Enum<T>(
+             "UrlType", {"Full", "CDN", "StreamingAssets", "GameData"},
+             [](const T& u) { return static_cast<int>(u.UrlType); },
+             [](T& u, int v) { u.UrlType = static_cast<T::EnumUrlType>(v); }),
+         Enum<T>(
+             "PlayMode", {"PlayAfterLoaded", "PlayAndLoading", "PlayOnLine"},
+             [](const T& u) { return static_cast<int>(u.PlayMode); },
+             [](T& u, int v) { u.PlayMode = static_cast<T::EnumPlayMode>(v); }),
+         Flag<T>(
+             "Loop", [](const T& u) { return u.Loop; }, [](T& u, bool v) { u.Loop = v; }),
+         Flag<T>(
+             "PreviewIfNeedLoad", [](const T& u) { return u.PreviewIfNeedLoad; },
+             [](T& u, bool v) { u.PreviewIfNeedLoad = v; }),
+         Flag<T>(
+             "IsAdaptiveVideo", [](const T& u) { return u.IsAdaptiveVideo; },
+             [](T& u, bool v) { u.IsAdaptiveVideo = v; }),
+         ComponentRef<T, eng::RectTransform>(
+             "AdaptiveParent", "RectTransform", [](const T& u) { return u.AdaptiveParent.get(); },
+             [](T& u, eng::RectTransform* r) { u.AdaptiveParent = r; }),
+         ComponentRef<T, eng::Button>(
+             "FullScreenSkinButton", "Button", [](const T& u) { return u.FullScreenSkinButton.get(); },
+             [](T& u, eng::Button* b) { u.FullScreenSkinButton = b; }),
+         Vector<T, 2>(
+             "BorderSize",
+             [](const T& u) {
+                 return std::array<float, 2>{u.BorderSize.x, u.BorderSize.y};
+             },
+             [](T& u, std::array<float, 2> v) {
+                 u.BorderSize = {v[0], v[1]};
+             }),
+         ComponentRef<T, eng::Button>(
+             "MuteVoiceButton", "Button", [](const T& u) { return u.MuteVoiceButton.get(); },
+             [](T& u, eng::Button* b) { u.MuteVoiceButton = b; }),
+         ComponentRef<T, eng::Image>(
+             "ImgVoice", "Image", [](const T& u) { return u.ImgVoice.get(); },
+             [](T& u, eng::Image* i) { u.ImgVoice = i; }),
+         Flag<T>(
+             "VoiceMute", [](const T& u) { return u.VoiceMute; }, [](T& u, bool v) { u.VoiceMute = v; })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 std::string CdnAddress(std::string_view name) {
     return HVFile::FileDownloadMgr::CDNBase() + std::string(kNotVer) + std::string(name);

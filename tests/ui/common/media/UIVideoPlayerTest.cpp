@@ -16,6 +16,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoPlayerRegistry.h"
@@ -519,6 +521,44 @@ TEST_F(UIVideoPlayerTest, APreparationThatEndsWhileTheVideoIsNotCachedLeavesASti
     ui->TryPlay();  // no source: nothing
     h.RunFrames(3, kStep);
     EXPECT_TRUE(player->isPaused());
+}
+
+TEST_F(UIVideoPlayerTest, ALayoutSetsThePlayersFieldsAndReferences) {
+    const std::string json = R"({"name": "root", "components": [{"type": "RectTransform"}], "children": [
+        {"name": "frame", "components": [{"type": "RectTransform"}]},
+        {"name": "mute", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"}]},
+        {"name": "video", "components": [{"type": "RectTransform"}, {"type": "RawImage"},
+            {"type": "VideoPlayer", "fields": {"source": "Url", "isLooping": true, "playOnAwake": false,
+                "renderMode": "CameraNearPlane", "aspectRatio": "Stretch"}},
+            {"type": "UIVideoPlayer", "fields": {"Url": "intro.mp4", "UrlType": "GameData",
+                "PlayMode": "PlayOnLine", "Loop": false, "PreviewIfNeedLoad": true, "IsAdaptiveVideo": false,
+                "AdaptiveParent": "frame", "BorderSize": [4, 6], "MuteVoiceButton": "mute", "ImgVoice": "mute",
+                "VoiceMute": true}}]}]})";
+    auto tree = eng::ParseLayout(json);
+    ASSERT_TRUE(tree.ok()) << tree.error();
+    std::vector<std::string> problems;
+    eng::SceneObject* root = eng::LayoutBuilder::Build(tree.value(), nullptr, &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    eng::SceneObject* video = root->FindChild("video");
+    auto* p = video->GetComponent<eng::VideoPlayer>();
+    EXPECT_EQ(p->source, eng::VideoSource::Url);
+    EXPECT_TRUE(p->isLooping);
+    EXPECT_EQ(p->renderMode, eng::VideoRenderMode::CameraNearPlane);
+    EXPECT_EQ(p->aspectRatio, eng::VideoAspectRatio::Stretch);
+    auto* u = video->GetComponent<UIVideoPlayer>();
+    EXPECT_EQ(u->Url, "intro.mp4");
+    EXPECT_EQ(u->UrlType, UIVideoPlayer::EnumUrlType::GameData);
+    EXPECT_EQ(u->PlayMode, UIVideoPlayer::EnumPlayMode::PlayOnLine);
+    EXPECT_FALSE(u->Loop);
+    EXPECT_TRUE(u->PreviewIfNeedLoad);
+    EXPECT_FALSE(u->IsAdaptiveVideo);
+    EXPECT_EQ(u->AdaptiveParent.get(), root->FindChild("frame")->GetComponent<eng::RectTransform>());
+    EXPECT_EQ(u->BorderSize, (eng::Vector2{4, 6}));
+    EXPECT_EQ(u->MuteVoiceButton.get(), root->FindChild("mute")->GetComponent<eng::Button>());
+    EXPECT_EQ(u->ImgVoice.get(), root->FindChild("mute")->GetComponent<eng::Image>());
+    h.Frame(kStep);  // started: the layout's mute state is applied
+    EXPECT_FLOAT_EQ(p->GetDirectAudioVolume(0), 0);
 }
 
 }  // namespace
