@@ -155,18 +155,18 @@ private:
     int64_t seekFrame_ = -1;             // the engine frame of the last move; -1: none waits
     int64_t pendingFrame_ = -1;          // a frame set before the rate was known
     double time_ = 0;                    // seconds into the video
-    double length_ = 0;
-    double rate_ = 0;
-    int width_ = 0;
-    int height_ = 0;
-    double errorAt_ = -1;  // playback fails at this time
-    std::string playError_;
-    bool preparing_ = false;
-    bool preparingNever_ = false;  // the source never ends its preparation
-    bool prepared_ = false;
-    bool playing_ = false;
-    bool paused_ = false;
-    bool playRequested_ = false;  // play once the preparation ends
+    double length_ = 0;                  // seconds of the prepared source
+    double rate_ = 0;                    // its frames per second
+    int width_ = 0;                      // its pixels across
+    int height_ = 0;                     // its pixels up
+    double errorAt_ = -1;                // playback fails at this time
+    std::string playError_;              // the message of that failure
+    bool preparing_ = false;             // a preparation runs
+    bool preparingNever_ = false;        // the source never ends its preparation
+    bool prepared_ = false;              // the source is open
+    bool playing_ = false;               // time runs
+    bool paused_ = false;                // held by Pause
+    bool playRequested_ = false;         // play once the preparation ends
 };
 
 }  // namespace eng
