@@ -8,8 +8,10 @@
 namespace eng {
 namespace {
 
+// A texture keeps the count it was made under: one made before a reset of the global state and
+// released after it leaves the new count alone.
 struct RenderTextureBook {
-    std::atomic<int64_t> live{0};  // made and not released
+    std::shared_ptr<std::atomic<int64_t>> live = std::make_shared<std::atomic<int64_t>>(0);  // made, not released
 };
 
 }  // namespace
@@ -20,7 +22,8 @@ std::shared_ptr<RenderTexture> RenderTexture::Create(int width, int height, int 
     t->height = height < 1 ? 1 : height;
     t->depth = depth;
     t->format = format;
-    Global<RenderTextureBook>().live.fetch_add(1);
+    t->book_ = Global<RenderTextureBook>().live;
+    t->book_->fetch_add(1);
     return t;
 }
 
@@ -30,9 +33,11 @@ void RenderTexture::Release() {
         return;
     }
     created_ = false;
-    Global<RenderTextureBook>().live.fetch_sub(1);
+    if (book_) {
+        book_->fetch_sub(1);
+    }
 }
 
-int64_t RenderTexture::LiveCount() { return Global<RenderTextureBook>().live.load(); }
+int64_t RenderTexture::LiveCount() { return Global<RenderTextureBook>().live->load(); }
 
 }  // namespace eng

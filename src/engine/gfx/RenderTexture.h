@@ -1,6 +1,7 @@
 // A texture that a camera or a video draws into, with its depth buffer and an explicit release.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -37,8 +38,9 @@ struct RenderTexture : Texture {
     [[nodiscard]] static int64_t LiveCount();
 
 private:
-    bool created_ = true;
-    int releaseCalls_ = 0;
+    bool created_ = true;                         // not released yet
+    int releaseCalls_ = 0;                        // calls of Release
+    std::shared_ptr<std::atomic<int64_t>> book_;  // the live count it was made under
 };
 
 using RenderTexturePtr = std::shared_ptr<RenderTexture>;  ///< shared with the images that show it

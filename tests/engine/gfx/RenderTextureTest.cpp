@@ -1,6 +1,7 @@
 // Render textures: their size and format, and a surface that stays live until released once.
 #include <gtest/gtest.h>
 
+#include "engine/core/GlobalState.h"
 #include "engine/gfx/RenderTexture.h"
 #include "support/EngineHarness.h"
 
@@ -30,6 +31,15 @@ TEST(RenderTextureTest, TakesItsSizeDepthAndFormatAndCountsAsLiveUntilReleased) 
     // Dropping the last reference is no release: the surface is still counted.
     b.reset();
     EXPECT_EQ(RenderTexture::LiveCount(), before + 1);
+}
+
+TEST(RenderTextureTest, OneMadeBeforeAResetOfTheGlobalStateLeavesTheNewCountAlone) {
+    test::EngineHarness h;
+    RenderTexturePtr old = RenderTexture::Create(4, 4, 0);
+    ResetGlobalState();
+    EXPECT_EQ(RenderTexture::LiveCount(), 0);
+    old->Release();
+    EXPECT_EQ(RenderTexture::LiveCount(), 0);
 }
 
 }  // namespace
