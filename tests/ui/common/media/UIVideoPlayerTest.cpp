@@ -561,5 +561,24 @@ TEST_F(UIVideoPlayerTest, ALayoutSetsThePlayersFieldsAndReferences) {
     EXPECT_FLOAT_EQ(p->GetDirectAudioVolume(0), 0);
 }
 
+TEST_F(UIVideoPlayerTest, ADownloadThatEndsWhileTheElementIsHiddenPlaysOnlyWhenItIsShownAgain) {
+    WriteFile(served + "/Res/NotVer/hidden.mp4", "video bytes");
+    eng::VideoSources::Current().Set(Cache("hidden.mp4"), Source(640, 360));
+    Make([](UIVideoPlayer& u) { u.Url = "hidden.mp4"; });
+    element->SetActive(false);
+    ASSERT_TRUE(Pump([&] {
+        return fs::is_regular_file(Cache("hidden.mp4")) && mgr->WaitingCount() + mgr->WorkingCount() == 0 &&
+               mgr->NoticeCount() == 0;
+    }));
+    h.RunFrames(5, kStep);
+    EXPECT_EQ(prepares, 0);
+    EXPECT_TRUE(player->url.empty());
+
+    element->SetActive(true);  // enabled again: the cached copy plays
+    EXPECT_EQ(player->url, Cache("hidden.mp4"));
+    ASSERT_TRUE(h.RunUntil([&] { return player->isPlaying(); }, 10, kStep));
+    EXPECT_EQ(server->RequestsOf("/Res/NotVer/hidden.mp4").size(), 1u);
+}
+
 }  // namespace
 }  // namespace wendle
