@@ -43,4 +43,12 @@ SystemInfo& SystemInfo::Get() { return Engine::CurrentService<SystemInfo>("Syste
 
 void SystemInfo::SetDeviceUniqueIdentifier(std::string id) { deviceId_ = id.empty() ? derived_ : std::move(id); }
 
+void SystemInfo::SetBatteryLevel(std::optional<float> level) {
+    if (!level || !(*level == *level)) {
+        battery_.reset();
+        return;
+    }
+    battery_ = *level < 0 ? 0.0f : (*level > 1 ? 1.0f : *level);
+}
+
 }  // namespace eng

@@ -1,6 +1,7 @@
-// Facts about the device the game runs on: its unique identifier.
+// Facts about the device the game runs on: its unique identifier and its battery level.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/fwd.h"
@@ -23,9 +24,15 @@ public:
     /// Replaces the identifier (an empty text restores the derived one).
     void SetDeviceUniqueIdentifier(std::string id);
 
+    /// The battery's charge, 0 to 1; none when the device reports none (the headless default).
+    [[nodiscard]] std::optional<float> BatteryLevel() const { return battery_; }
+    /// Sets what the device reports: a level is kept within 0..1; none, or not a number, is none.
+    void SetBatteryLevel(std::optional<float> level);
+
 private:
-    std::string derived_;   ///< the identifier of this sandbox
-    std::string deviceId_;  ///< what the device reports
+    std::string derived_;           ///< the identifier of this sandbox
+    std::string deviceId_;          ///< what the device reports
+    std::optional<float> battery_;  ///< the charge, 0..1; none: not reported
 };
 
 }  // namespace eng

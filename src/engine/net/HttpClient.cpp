@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
@@ -130,6 +133,83 @@ HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
     }
     core_->Dispatch([s = entry.session] { s->Start(); });
     return id;
+}
+
+HttpClient::Id HttpClient::Head(HttpRequest request, Done done) {
+    request.method = HttpMethod::Head;
+    request.outputFile.clear();
+    request.sink.reset();
+    request.progress = nullptr;
+    return Get(std::move(request), std::move(done));
+}
+
+HttpResponse HttpClient::HeadSync(HttpRequest request) {
+    HttpResponse failed;
+    request.method = HttpMethod::Head;
+    request.outputFile.clear();
+    request.sink.reset();
+    request.progress = nullptr;
+    if (!(request.timeoutSeconds > 0)) {
+        request.timeoutSeconds = 30;  // a blocking call is always bounded
+    }
+    auto url = ParseUrl(request.url);
+    std::string why = !url                                              ? url.error()
+                      : url->scheme != "http" && url->scheme != "https" ? std::string("not an HTTP address")
+                                                                        : std::string();
+    if (!why.empty()) {
+        failed.error = "bad address '" + request.url + "': " + why;
+        return failed;
+    }
+    for (const auto& [name, value] : request.headers) {
+        if (name.empty() || !net_detail::CleanHeaderText(name) || !net_detail::CleanHeaderText(value)) {
+            failed.error = "request header '" + name + "' holds a line break or is empty";
+            return failed;
+        }
+    }
+    if (core_->Stopped()) {
+        failed.error = "the network thread has stopped";
+        return failed;
+    }
+    struct Wait {
+        std::mutex m;
+        std::condition_variable cv;
+        bool done = false;
+        HttpResponse response;
+    };
+    auto wait = std::make_shared<Wait>();
+    const double timeout = request.timeoutSeconds;
+    // A book of its own: the session reports to no main-thread entry, only to the waiter below.
+    auto link = std::make_shared<net_detail::HttpLink>();
+    std::shared_ptr<net_detail::HttpSessionBase> session;
+    if (url->secure) {
+        session = net_detail::MakeTlsHttpSession(*core_, link, 0, std::move(*url), std::move(request), why);
+        if (!session) {
+            failed.error = why;
+            return failed;
+        }
+    } else {
+        session = net_detail::MakePlainHttpSession(*core_, link, 0, std::move(*url), std::move(request));
+    }
+    session->onNetworkThread = [wait](HttpResponse r) {
+        std::lock_guard<std::mutex> lock(wait->m);
+        wait->response = std::move(r);
+        wait->done = true;
+        wait->cv.notify_all();
+    };
+    core_->Dispatch([session] { session->Start(); });
+    std::unique_lock<std::mutex> lock(wait->m);
+    // The session's own deadline ends it; the extra second covers a network thread that was
+    // stopped meanwhile and will never answer.
+    const auto bound =
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(timeout + 1.0));
+    if (!wait->cv.wait_for(lock, bound, [&wait] { return wait->done; })) {
+        lock.unlock();
+        StopSession(session);
+        failed.error = "timed out after " + std::to_string(timeout) + " s";
+        failed.timedOut = true;
+        return failed;
+    }
+    return std::move(wait->response);
 }
 
 void HttpClient::Cancel(Id id) {

@@ -48,9 +48,16 @@ public:
     virtual void CompleteContent() = 0;
 };
 
-/// One GET request.
+/// What a request asks of the server.
+enum class HttpMethod : uint8_t {
+    Get,   ///< the resource
+    Head,  ///< its status and headers only; no body is read, written or kept
+};
+
+/// One request (GET unless told otherwise).
 struct HttpRequest {
     std::string url;                                           ///< http:// or https:// address
+    HttpMethod method = HttpMethod::Get;                       ///< GET or HEAD
     std::vector<std::pair<std::string, std::string>> headers;  ///< extra request headers, in order
     double timeoutSeconds = 30;         ///< the whole exchange, from the call to the last body byte; 0: none
     std::string outputFile;             ///< empty: the body is kept in memory; else written to this file
@@ -80,7 +87,7 @@ struct HttpResponse {
     [[nodiscard]] std::string Header(std::string_view name) const;
 };
 
-/// Starts GET requests on the engine's network thread. A file download is written to a
+/// Starts GET and HEAD requests on the engine's network thread. A file download is written to a
 /// temporary file beside the target and renamed into place only when the whole body
 /// arrived, so a failed download never leaves a partial file under the target's name.
 class HttpClient {
@@ -96,6 +103,15 @@ public:
 
     /// Starts `request`; `done` runs once on the main thread with the outcome.
     Id Get(HttpRequest request, Done done);
+    /// Starts `request` as a HEAD request (its file, receiver and progress are ignored); `done`
+    /// runs once on the main thread with the status and headers.
+    Id Head(HttpRequest request, Done done);
+    /// Sends `request` as a HEAD request and blocks the caller until its outcome: a status
+    /// (`error` empty), or a failure with its answer's status or without one (status 0). The
+    /// outcome is awaited from the network thread, never through the main-thread queue, so it
+    /// comes while the main thread waits; past `request.timeoutSeconds` (which must be above 0;
+    /// 0 counts as 30) the request is dropped and the outcome is a time-out.
+    [[nodiscard]] HttpResponse HeadSync(HttpRequest request);
     /// Stops a running request; its completion is not delivered.
     void Cancel(Id id);
     /// Requests started and not yet completed or cancelled.

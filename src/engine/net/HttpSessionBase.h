@@ -21,6 +21,10 @@ public:
     virtual ~HttpSessionBase() = default;
     virtual void Start() = 0;
     virtual void Cancel() = 0;
+
+    /// Set (before Start): the outcome goes to this on the network thread instead of the main
+    /// thread's queue; for callers that block the main thread until it comes.
+    std::function<void(HttpResponse)> onNetworkThread;
 };
 
 /// Main-thread book of a client's running requests; sessions report through it.

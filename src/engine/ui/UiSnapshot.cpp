@@ -131,6 +131,9 @@ UiSnapshot UiSnapshot::Capture() {
     if (ui->GetRendererSource()) {
         ui->GetRendererSource()(snap.renderers);
     }
+    if (ui->GetVideoSource()) {
+        ui->GetVideoSource()(snap.videos);
+    }
     for (Canvas* c : ui->CanvasesInDrawOrder()) {
         UiSnapshotCanvas sc;
         sc.path = c->GameObject().Path();
@@ -157,6 +160,15 @@ const UiSnapshotRenderer* UiSnapshot::FindRenderer(const std::string& path) cons
     for (const auto& r : renderers) {
         if (r.path == path) {
             return &r;
+        }
+    }
+    return nullptr;
+}
+
+const UiSnapshotVideo* UiSnapshot::FindVideo(const std::string& path) const {
+    for (const auto& v : videos) {
+        if (v.path == path) {
+            return &v;
         }
     }
     return nullptr;
@@ -245,6 +257,20 @@ std::string UiSnapshot::ToJson() const {
         rlist.PushBack(rv, a);
     }
     root.AddMember("renderers", rlist, a);
+    // Only a scene with video players lists them, so the documents of the others stay as they were.
+    if (!videos.empty()) {
+        V vlist(rapidjson::kArrayType);
+        for (const auto& v : videos) {
+            V vv(rapidjson::kObjectType);
+            vv.AddMember("path", str(v.path), a);
+            vv.AddMember("source", str(v.source), a);
+            vv.AddMember("state", str(v.state), a);
+            vv.AddMember("time", v.time, a);
+            vv.AddMember("frame", static_cast<int64_t>(v.frame), a);
+            vlist.PushBack(vv, a);
+        }
+        root.AddMember("videos", vlist, a);
+    }
     return tree.ToString();
 }
 

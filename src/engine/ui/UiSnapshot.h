@@ -59,10 +59,20 @@ struct UiSnapshotRenderer {
     Bounds bounds;                          ///< world-space box it covers
 };
 
+/// One video player of the scene.
+struct UiSnapshotVideo {
+    std::string path;    ///< its object's path from the scene root
+    std::string source;  ///< the clip's name or the URL
+    std::string state;   ///< "stopped", "preparing", "prepared", "playing" or "paused"
+    double time = 0;     ///< seconds into the video
+    int64_t frame = 0;   ///< the frame shown
+};
+
 /// The whole UI of the current engine, and the world renderers beside it.
 struct UiSnapshot {
     std::vector<UiSnapshotCanvas> canvases;     ///< in draw order
     std::vector<UiSnapshotRenderer> renderers;  ///< in draw order (sorting layer, order, enabling)
+    std::vector<UiSnapshotVideo> videos;        ///< every video player, oldest first
 
     /// The snapshot of the current engine's UI now. A widget is visible when it is active, its
     /// effective alpha is above zero, its rect has an area and lies at least partly inside the
@@ -72,10 +82,13 @@ struct UiSnapshot {
     [[nodiscard]] const UiSnapshotWidget* Find(const std::string& path) const;
     /// The first renderer on the object of this path, or null.
     [[nodiscard]] const UiSnapshotRenderer* FindRenderer(const std::string& path) const;
+    /// The video player on the object of this path, or null.
+    [[nodiscard]] const UiSnapshotVideo* FindVideo(const std::string& path) const;
     /// The snapshot as JSON: {"canvases": [{"path", "sortingLayer", "sortingOrder", "widgets": [...]}],
     /// "renderers": [{"path", "kind", "sortingLayer", "sortingOrder", "visible", "material", "shader",
     /// "renderQueue", "block": {name: number or [4]}, "vertexCount", "indexCount", "sprite",
-    /// "bounds": {"center": [3], "size": [3]}}]}.
+    /// "bounds": {"center": [3], "size": [3]}}], "videos" (only when there are any): [{"path", "source",
+    /// "state", "time", "frame"}]}.
     [[nodiscard]] std::string ToJson() const;
 };
 

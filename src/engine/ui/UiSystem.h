@@ -19,6 +19,7 @@ class Canvas;
 class Graphic;
 class RectTransform;
 struct UiSnapshotRenderer;
+struct UiSnapshotVideo;
 
 /// The sorting layers, in draw order (the first drawn first, behind all others). "Default" is
 /// where code and layouts that name no layer draw; the others are the bands the game's art uses
@@ -54,6 +55,11 @@ public:
     using RendererSource = std::function<void(std::vector<UiSnapshotRenderer>&)>;
     void SetRendererSource(RendererSource source) { rendererSource_ = std::move(source); }
     [[nodiscard]] const RendererSource& GetRendererSource() const { return rendererSource_; }
+    /// Where snapshots read the video players from: the video module installs it with its first
+    /// player (none: snapshots list no videos).
+    using VideoSource = std::function<void(std::vector<UiSnapshotVideo>&)>;
+    void SetVideoSource(VideoSource source) { videoSource_ = std::move(source); }
+    [[nodiscard]] const VideoSource& GetVideoSource() const { return videoSource_; }
 
     void RegisterCanvas(Canvas* c);
     void UnregisterCanvas(Canvas* c);
@@ -80,6 +86,7 @@ private:
     Subscription hook_;
     std::vector<std::string> sortingLayers_ = SortingLayerSettings{}.layers;
     RendererSource rendererSource_;
+    VideoSource videoSource_;
     std::vector<Canvas*> canvases_;
     std::vector<Ref<RectTransform>> dirtyLayouts_;
     std::vector<Ref<Graphic>> dirtyGraphics_;

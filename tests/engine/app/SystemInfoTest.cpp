@@ -1,4 +1,6 @@
 // The device identifier: derived per sandbox, stable across engines on it, replaceable.
+#include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -31,6 +33,27 @@ TEST(SystemInfoTest, ASetIdentifierReplacesTheDerivedOneUntilCleared) {
     EXPECT_EQ(SystemInfo::Get().DeviceUniqueIdentifier(), "device-under-test");
     SystemInfo::Get().SetDeviceUniqueIdentifier("");
     EXPECT_EQ(SystemInfo::Get().DeviceUniqueIdentifier(), derived);
+}
+
+TEST(SystemInfoTest, TheBatteryLevelIsNoneUntilSetAndStaysWithinRange) {
+    test::EngineHarness h;
+    EXPECT_FALSE(SystemInfo::Get().BatteryLevel().has_value());
+    struct Case {
+        std::optional<float> set;
+        std::optional<float> read;
+    };
+    const Case cases[] = {
+        {0.21f, 0.21f},
+        {0.2f, 0.2f},
+        {1.5f, 1.0f},
+        {-1.0f, 0.0f},
+        {std::nanf(""), std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SystemInfo::Get().SetBatteryLevel(c.set);
+        EXPECT_EQ(SystemInfo::Get().BatteryLevel(), c.read);
+    }
 }
 
 }  // namespace

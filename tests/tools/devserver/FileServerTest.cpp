@@ -396,3 +396,77 @@ TEST_F(FileServerTest, OutOfFileDescriptorsTheServerBacksOffAndServesAgainOnceSo
 }
 
 }  // namespace
+
+namespace {
+
+// HEAD: the file endpoint answers it as it would GET, faults included, without a body; the
+// client's asynchronous and blocking forms both see the status and the announced length.
+TEST_F(FileServerTest, HeadIsAnsweredLikeGetWithoutABody) {
+    FileFault broken;
+    broken.status = 500;
+    server->SetFault("/broken.bin", broken);
+    struct Case {
+        std::string path;
+        int status;
+        std::string length;
+    };
+    const std::vector<Case> cases{
+        {"/a.bin", 200, "10"},
+        {"/missing", 404, "0"},
+        {"/broken.bin", 500, "0"},
+        {"/../secret.txt", 404, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        eng::HttpRequest req;
+        req.url = server->Url(c.path);
+        req.timeoutSeconds = 10;
+        std::optional<eng::HttpResponse> async;
+        client.Head(req, [&](eng::HttpResponse r) { async = std::move(r); });
+        ASSERT_TRUE(eng::test::PumpUntil(
+            h, [&] { return async.has_value(); }, 4000));
+        EXPECT_TRUE(async->error.empty()) << async->error;
+        EXPECT_EQ(async->status, c.status);
+        EXPECT_EQ(async->Header("Content-Length"), c.length);
+        EXPECT_TRUE(async->body.empty());
+        EXPECT_EQ(async->bytes, 0u);
+
+        // The blocking form: nothing is pumped, the answer still comes.
+        eng::HttpResponse sync = client.HeadSync(req);
+        EXPECT_TRUE(sync.error.empty()) << sync.error;
+        EXPECT_EQ(sync.status, c.status);
+        EXPECT_TRUE(sync.body.empty());
+    }
+    auto log = server->Requests();
+    ASSERT_EQ(log.size(), 2 * cases.size());
+    EXPECT_EQ(log[0].method, "HEAD");
+    EXPECT_EQ(log[0].bodyBytes, 0u);
+    EXPECT_EQ(client.Running(), 0u);
+}
+
+TEST_F(FileServerTest, TheBlockingHeadFailsWithinItsTimeOutAndOnBadAddresses) {
+    FileFault silent;
+    silent.noAnswer = true;
+    server->SetFault("/silent", silent);
+    eng::HttpRequest req;
+    req.url = server->Url("/silent");
+    req.timeoutSeconds = 0.3;
+    const auto start = std::chrono::steady_clock::now();
+    eng::HttpResponse r = client.HeadSync(req);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_LT(took, 1.3 + 10);  // the time-out and its margin, with room for a loaded machine
+
+    for (const char* bad : {"not a url", "ftp://127.0.0.1/a.bin", "http://127.0.0.1:1/a.bin"}) {
+        SCOPED_TRACE(bad);
+        req.url = bad;
+        req.timeoutSeconds = 5;
+        eng::HttpResponse f = client.HeadSync(req);
+        EXPECT_FALSE(f.error.empty());
+        EXPECT_EQ(f.status, 0);
+    }
+}
+
+}  // namespace

@@ -281,7 +281,10 @@ private:
         if (auto it = req.find(http::field::range); it != req.end()) {
             record_.range = std::string(it->value());
         }
-        if (req.method() != http::verb::get) {
+        head_ = req.method() == http::verb::head;
+        record_.method = head_ ? "HEAD" : "GET";
+        if (req.method() != http::verb::get && !head_) {
+            record_.method = std::string(req.method_string());
             return Send(405, {}, 0);
         }
         fault_ = server_->TakeFault(record_.path);
@@ -336,7 +339,7 @@ private:
         out_ = "HTTP/1.1 " + std::to_string(status) + " " + Reason(status) + "\r\n" +
                "Content-Length: " + std::to_string(length) + "\r\n" + extraHeaders +
                "Accept-Ranges: bytes\r\nConnection: close\r\n\r\n";
-        remaining_ = std::min(length, cut);
+        remaining_ = head_ ? 0 : std::min(length, cut);  // HEAD: the head GET would have, no body
         offset_ = offset;
         record_.status = status;
         record_.bodyBytes = remaining_;
@@ -397,6 +400,7 @@ private:
     int fd_ = -1;  // the file being served
     uint64_t offset_ = 0;
     uint64_t remaining_ = 0;  // body bytes still to send
+    bool head_ = false;       // the request is HEAD: the answer carries no body
     std::string out_;         // what is being written: the head, then each chunk
 };
 

@@ -1,4 +1,4 @@
-// The local server's HTTP file endpoint: files of one folder by GET, with byte ranges and faults per path.
+// The local server's HTTP file endpoint: files of one folder by GET (and HEAD), with byte ranges and faults per path.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,7 @@ struct FileFault {
 /// before its first byte is written, so a client that has the answer finds its record.
 struct FileRequestRecord {
     std::string path;        ///< the request target's path (escaped control bytes aside, as sent)
+    std::string method;      ///< "GET", "HEAD" or the refused method
     std::string range;       ///< the "Range" header, "" without one
     int status = 0;          ///< the status answered; 0 when nothing was answered
     uint64_t bodyBytes = 0;  ///< body bytes the answer carries (fewer with a cut)
@@ -42,7 +43,8 @@ struct FileServerLimits {
 };
 
 /// Serves the regular files under one folder over HTTP/1.1 on 127.0.0.1, on its own thread:
-/// paths outside the folder, links, folders and anything but GET are refused, and nothing is ever
+/// paths outside the folder, links, folders and anything but GET and HEAD are refused (HEAD is
+/// answered as GET would be, faults included, without the body), and nothing is ever
 /// listed. "Range: bytes=N-" (or "bytes=N-M") gives 206 with Content-Range, a start past the end
 /// 416; without a range the answer is 200. Each connection carries one request. Files are sent
 /// in chunks as the client takes them. Start, Stop and the queries may be called from any thread.

@@ -1,4 +1,4 @@
-// Internal to the network module: an HTTP GET exchange on Boost.Beast over a plain or a TLS stream.
+// Internal to the network module: an HTTP GET or HEAD exchange on Boost.Beast over a plain or a TLS stream.
 // Included only by the two translation units that make each kind, so they compile in parallel.
 #pragma once
 
@@ -126,7 +126,7 @@ private:
     }
 
     void WriteRequest() {
-        req_.method(http::verb::get);
+        req_.method(Head() ? http::verb::head : http::verb::get);
         req_.target(url_.target);
         req_.version(11);
         req_.set(http::field::host, url_.HostHeader());
@@ -150,6 +150,9 @@ private:
         // The limits of this client are checked chunk by chunk. (No boost::none here: Beast 1.74
         // compares lengths against an empty limit as if it were exceeded.)
         parser_->body_limit(std::numeric_limits<std::uint64_t>::max());
+        if (Head()) {
+            parser_->skip(true);  // an answer to HEAD announces a length but carries no body
+        }
         http::async_read_header(
             *stream_, buffer_, *parser_,
             [self = this->shared_from_this()](beast::error_code ec, size_t) { self->OnHeader(ec); });
@@ -169,7 +172,11 @@ private:
         }
         // Only a successful answer is the file: an error page is kept in memory like any other
         // body, so it never replaces what the target holds.
-        const bool toFile = !request_.outputFile.empty() && response_.status >= 200 && response_.status < 300;
+        const bool toFile =
+            !Head() && !request_.outputFile.empty() && response_.status >= 200 && response_.status < 300;
+        if (Head()) {
+            return Complete();
+        }
         if (auto length = parser_->content_length()) {
             total_ = *length;
             if (!toFile && !Sinking() && total_ > request_.maxMemoryBytes) {
@@ -205,6 +212,7 @@ private:
     }
 
     [[nodiscard]] bool Sinking() const { return !sinkBlock_.empty(); }
+    [[nodiscard]] bool Head() const { return request_.method == HttpMethod::Head; }
 
     // Hands the status and headers to the sink on the main thread and waits for its word.
     void OfferResponse() {
@@ -393,6 +401,10 @@ private:
         done_ = true;
         Teardown();
         if (cancelled_) {
+            return;
+        }
+        if (onNetworkThread) {
+            onNetworkThread(std::move(response_));
             return;
         }
         core_.ToMain([link = link_, id = id_, response = std::move(response_), endSink]() mutable {
