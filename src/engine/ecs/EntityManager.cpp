@@ -319,6 +319,55 @@ void EntityManager::RemoveAt(Entity e, EntityRecord& r, TypeId type) {
          to.groupingColumns.empty() ? noValues_ : GroupValuesFor(from, *r.block->group, to, kNoType, 0));
 }
 
+void EntityManager::AddPlanned(Entity e, EntityRecord& r, TypeId type, const std::byte* value, PlannedMove& plan) {
+    Layout& from = *r.block->layout;
+    if (plan.from != &from || plan.type != type) {
+        plan = {&from, type, nullptr, -1};
+        // A plain move: the entity lacks the type, may take it, and the destination has no
+        // grouping values to work out. Everything else takes the general form.
+        if (from.ColumnOf(type) < 0 && type != remnantType_ && !from.remnant) {
+            const Edge& edge = AddEdge(from, type);
+            if (edge.move.to->groupingColumns.empty()) {
+                plan.edge = &edge;
+                plan.valueColumn = edge.info->kind == Kind::Value ? edge.move.to->ColumnOf(type) : -1;
+            }
+        }
+    }
+    if (!plan.edge) {
+        AddAt(e, r, type, value);
+        return;
+    }
+    const Transition& move = plan.edge->move;
+    CheckUnlocked(from, "AddComponent");
+    CheckUnlocked(*move.to, "AddComponent");
+    Move(e, r, move, noValues_);
+    if (value && plan.valueColumn >= 0) {
+        const Column& col = move.to->columns[static_cast<size_t>(plan.valueColumn)];
+        CopyBytes(r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride, value, col.stride);
+    }
+}
+
+void EntityManager::RemovePlanned(Entity e, EntityRecord& r, TypeId type, PlannedMove& plan) {
+    Layout& from = *r.block->layout;
+    if (plan.from != &from || plan.type != type) {
+        plan = {&from, type, nullptr, -1};
+        if (from.ColumnOf(type) >= 0 && type != remnantType_ && !from.remnant) {
+            const Edge& edge = RemoveEdge(from, type);
+            if (edge.move.to->groupingColumns.empty()) {
+                plan.edge = &edge;
+            }
+        }
+    }
+    if (!plan.edge) {
+        RemoveAt(e, r, type);
+        return;
+    }
+    const Transition& move = plan.edge->move;
+    CheckUnlocked(from, "RemoveComponent");
+    CheckUnlocked(*move.to, "RemoveComponent");
+    Move(e, r, move, noValues_);
+}
+
 std::byte* EntityManager::WriteSlot(Entity e, EntityRecord& r, TypeId type, const char* what) {
     const int c = r.block->layout->ColumnOf(type);
     const Column* col = c < 0 ? nullptr : &r.block->layout->columns[static_cast<size_t>(c)];
@@ -544,6 +593,10 @@ Transition EntityManager::MakeTransition(const Layout& from, Layout& to) {
         }
         t.copies.push_back(copy);
     }
+    // The kept columns first: a move copies them in one loop, then fills the new ones.
+    std::stable_partition(t.copies.begin(), t.copies.end(), [](const Transition::Copy& c) { return c.kept; });
+    t.keptCopies = static_cast<size_t>(
+        std::count_if(t.copies.begin(), t.copies.end(), [](const Transition::Copy& c) { return c.kept; }));
     for (size_t c = 0; c < from.columns.size(); ++c) {
         if (from.columns[c].info->kind == Kind::List && to.ColumnOf(from.columns[c].type) < 0) {
             t.droppedLists.push_back(static_cast<uint16_t>(c));
@@ -553,29 +606,29 @@ Transition EntityManager::MakeTransition(const Layout& from, Layout& to) {
 }
 
 Edge& EntityManager::AddEdge(Layout& from, TypeId type) {
-    for (Edge& edge : from.addEdges) {
-        if (edge.type == type) {
-            return edge;
+    for (const auto& edge : from.addEdges) {
+        if (edge->type == type) {
+            return *edge;
         }
     }
     std::vector<TypeId> types = from.types;
     types.push_back(type);
     Layout& to = LayoutFor(std::move(types));
-    from.addEdges.push_back({type, &InfoOf(type), MakeTransition(from, to)});
-    return from.addEdges.back();
+    from.addEdges.push_back(std::make_unique<Edge>(Edge{type, &InfoOf(type), MakeTransition(from, to)}));
+    return *from.addEdges.back();
 }
 
 Edge& EntityManager::RemoveEdge(Layout& from, TypeId type) {
-    for (Edge& edge : from.removeEdges) {
-        if (edge.type == type) {
-            return edge;
+    for (const auto& edge : from.removeEdges) {
+        if (edge->type == type) {
+            return *edge;
         }
     }
     std::vector<TypeId> types = from.types;
     types.erase(std::remove(types.begin(), types.end(), type), types.end());
     Layout& to = LayoutFor(std::move(types));
-    from.removeEdges.push_back({type, &InfoOf(type), MakeTransition(from, to)});
-    return from.removeEdges.back();
+    from.removeEdges.push_back(std::make_unique<Edge>(Edge{type, &InfoOf(type), MakeTransition(from, to)}));
+    return *from.removeEdges.back();
 }
 
 Group& EntityManager::GroupFor(Layout& layout, const std::vector<uint32_t>& values) {
@@ -647,7 +700,8 @@ Block& EntityManager::NewBlock(Group& group) {
         block->data = static_cast<std::byte*>(::operator new (layout.blockBytes, std::align_val_t{kBlockAlign}));
         ++stats_.blocksAllocated;
     }
-    std::memset(block->data, 0, layout.blockBytes);
+    // No clearing: a row's every stored column is written when an entity comes into it, and no
+    // row past the count is ever read.
     group.blocks.push_back(block.release());
     ++stats_.liveBlocks;
     return *group.blocks.back();
@@ -695,7 +749,7 @@ void EntityManager::RemoveRow(Block& block, uint32_t row) {
         }
         const Entity moved = block.Entities()[last];
         block.Entities()[row] = moved;
-        FindMutable(moved)->row = row;
+        RecordOf(moved).row = row;
         std::fill(block.stamps.begin(), block.stamps.end(), WriteVersion());
     }
     --block.count;
@@ -719,14 +773,19 @@ void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move,
     // A layout without grouping kinds has one group at most.
     Group& dstGroup = values.empty() && !to.groups.empty() ? *to.groups.front() : GroupFor(to, values);
     auto [dst, row] = Insert(dstGroup, e);
-    for (const Transition::Copy& copy : move.copies) {
-        std::byte* slot = dst->data + copy.to + static_cast<size_t>(row) * copy.stride;
-        if (copy.kept) {
-            CopyBytes(slot, src.data + copy.from + static_cast<size_t>(srcRow) * copy.stride, copy.stride);
-        } else if (copy.fresh) {
-            CopyBytes(slot, copy.fresh, copy.stride);
+    const Transition::Copy* copy = move.copies.data();
+    const Transition::Copy* const keptEnd = copy + move.keptCopies;
+    const Transition::Copy* const end = copy + move.copies.size();
+    for (; copy != keptEnd; ++copy) {
+        CopyBytes(dst->data + copy->to + static_cast<size_t>(row) * copy->stride,
+                  src.data + copy->from + static_cast<size_t>(srcRow) * copy->stride, copy->stride);
+    }
+    for (; copy != end; ++copy) {
+        std::byte* slot = dst->data + copy->to + static_cast<size_t>(row) * copy->stride;
+        if (copy->fresh) {
+            CopyBytes(slot, copy->fresh, copy->stride);
         } else {
-            std::memset(slot, 0, copy.stride);
+            std::memset(slot, 0, copy->stride);
         }
     }
     for (uint16_t c : move.droppedLists) {

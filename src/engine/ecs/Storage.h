@@ -66,7 +66,8 @@ struct Transition {
         bool kept = false;                 ///< the source has the column
     };
     Layout* to = nullptr;                ///< the destination layout
-    std::vector<Copy> copies;            ///< per stored column of `to`
+    std::vector<Copy> copies;            ///< per stored column of `to`, the kept ones first
+    size_t keptCopies = 0;               ///< how many copies come from the source
     std::vector<uint16_t> droppedLists;  ///< list columns of the source that `to` lacks
 };
 
@@ -93,8 +94,8 @@ struct Layout {
     int locks = 0;                               ///< live views over it: no structural change while above 0
     std::vector<uint16_t> stored;                ///< the columns that hold bytes (values and lists)
     std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of each stored column: offset and stride
-    std::vector<Edge> addEdges;                              ///< the layouts with one more type
-    std::vector<Edge> removeEdges;                           ///< the layouts with one type less
+    std::vector<std::unique_ptr<Edge>> addEdges;             ///< the layouts with one more type (edges never move)
+    std::vector<std::unique_ptr<Edge>> removeEdges;          ///< the layouts with one type less
     std::unique_ptr<Transition> regroup;                     ///< a move to another group of the same layout
     std::unique_ptr<Transition> toRemnant;  ///< the move of a destroyed entity that keeps retained components
 
