@@ -36,8 +36,13 @@ void AppendValues(std::string& out, const ComponentInfo& info, const std::byte* 
     }
 }
 
-// Copies one value: the common sizes as fixed-size copies the compiler turns into moves.
+// Copies one value: the common sizes as fixed-size copies the compiler turns into moves, the
+// commonest (two floats, an entity handle) tested first.
 inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
+    if (n == 8) {
+        std::memcpy(to, from, 8);
+        return;
+    }
     switch (n) {
         case 4:
             std::memcpy(to, from, 4);
@@ -265,7 +270,7 @@ void EntityManager::AddAt(Entity e, EntityRecord& r, TypeId type, const std::byt
     if (const int c = from.ColumnOf(type); c >= 0) {
         const Column& col = from.columns[static_cast<size_t>(c)];
         if (value && col.info->kind == Kind::Value) {
-            r.block->stamps[static_cast<size_t>(c)] = WriteVersion();
+            r.block->Stamp(static_cast<size_t>(c), WriteVersion());
             CopyBytes(r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride, value, col.stride);
         } else if (value && col.info->kind == Kind::Grouping) {
             SetGroupValueAt(e, r, type, value);
@@ -374,7 +379,7 @@ std::byte* EntityManager::WriteSlot(Entity e, EntityRecord& r, TypeId type, cons
     if (!col || col->stride == 0) {
         throw EcsError(std::string(what) + ": " + Describe(e) + " has no " + InfoOf(type).name);
     }
-    r.block->stamps[static_cast<size_t>(c)] = WriteVersion();
+    r.block->Stamp(static_cast<size_t>(c), WriteVersion());
     return r.block->data + col->offset + static_cast<size_t>(r.row) * col->stride;
 }
 
@@ -707,13 +712,13 @@ Block& EntityManager::NewBlock(Group& group) {
     return *group.blocks.back();
 }
 
-std::pair<Block*, uint32_t> EntityManager::Insert(Group& group, Entity e) {
+[[gnu::always_inline]] inline std::pair<Block*, uint32_t> EntityManager::Insert(Group& group, Entity e) {
     Block* hint = group.firstWithRoom < group.blocks.size() ? group.blocks[group.firstWithRoom] : nullptr;
     Block& block = hint && hint->count < group.layout->capacity ? *hint : NewBlock(group);
     const uint32_t row = block.count++;
     block.Entities()[row] = e;
     ++group.layout->entityCount;
-    std::fill(block.stamps.begin(), block.stamps.end(), WriteVersion());
+    block.StampAll(WriteVersion());
     return {&block, row};
 }
 
@@ -739,7 +744,7 @@ void EntityManager::FreeBlock(Block& block) {
     }
 }
 
-void EntityManager::RemoveRow(Block& block, uint32_t row) {
+[[gnu::always_inline]] inline void EntityManager::RemoveRow(Block& block, uint32_t row) {
     Layout& layout = *block.layout;
     const uint32_t last = block.count - 1;
     if (row != last) {
@@ -750,7 +755,7 @@ void EntityManager::RemoveRow(Block& block, uint32_t row) {
         const Entity moved = block.Entities()[last];
         block.Entities()[row] = moved;
         RecordOf(moved).row = row;
-        std::fill(block.stamps.begin(), block.stamps.end(), WriteVersion());
+        block.StampAll(WriteVersion());
     }
     --block.count;
     --layout.entityCount;

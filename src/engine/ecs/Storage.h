@@ -2,6 +2,7 @@
 // per set of grouping values), blocks of a fixed capacity holding one column per stored type.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,21 @@ struct Block {
     uint32_t position = 0;         ///< its place in the group's list of blocks
     std::byte* data = nullptr;     ///< the entity column, then the stored columns
     std::vector<uint64_t> stamps;  ///< per column, the version of the last write or structural move
+    uint64_t stampedAll = 0;       ///< every stamp holds this version (0: not known to be so)
 
+    /// Stamps column `c` with `version`.
+    void Stamp(size_t c, uint64_t version) {
+        stamps[c] = version;
+        stampedAll = 0;
+    }
+    /// Stamps every column with `version` (a structural move); a run of moves at one version
+    /// into or out of one block writes them once.
+    void StampAll(uint64_t version) {
+        if (stampedAll != version) {
+            std::fill(stamps.begin(), stamps.end(), version);
+            stampedAll = version;
+        }
+    }
     /// The entity of each row.
     [[nodiscard]] Entity* Entities() const { return reinterpret_cast<Entity*>(data); }
     /// The first byte of column `c`.
