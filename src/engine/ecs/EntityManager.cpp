@@ -36,6 +36,8 @@ void AppendValues(std::string& out, const ComponentInfo& info, const std::byte* 
     }
 }
 
+constexpr uint32_t kWord = 8;  // the commonest column width: two floats, an entity handle
+
 // Copies one value: the common sizes as fixed-size copies the compiler turns into moves, the
 // commonest (two floats, an entity handle) tested first.
 inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
@@ -572,7 +574,11 @@ Layout& EntityManager::LayoutFor(std::vector<TypeId> types) {
         layout->columnOf[types[c]] = static_cast<int16_t>(c);
         if (layout->columns[c].stride != 0) {
             layout->stored.push_back(static_cast<uint16_t>(c));
-            layout->storedBytes.emplace_back(layout->columns[c].offset, layout->columns[c].stride);
+            if (layout->columns[c].stride == kWord) {
+                layout->storedWords.push_back(layout->columns[c].offset);
+            } else {
+                layout->storedBytes.emplace_back(layout->columns[c].offset, layout->columns[c].stride);
+            }
         }
     }
     layout->blockBytes = AlignUp(std::max<size_t>(offset, 1), kBlockAlign);
@@ -593,6 +599,10 @@ Transition EntityManager::MakeTransition(const Layout& from, Layout& to) {
         if (const int sc = from.ColumnOf(col.type); sc >= 0) {
             copy.kept = true;
             copy.from = from.columns[static_cast<size_t>(sc)].offset;
+            if (col.stride == kWord) {
+                t.words.emplace_back(copy.to, copy.from);
+                continue;
+            }
         } else if (col.info->kind == Kind::Value) {
             copy.fresh = col.info->defaultValue.data();
         }
@@ -748,6 +758,10 @@ void EntityManager::FreeBlock(Block& block) {
     Layout& layout = *block.layout;
     const uint32_t last = block.count - 1;
     if (row != last) {
+        for (const uint32_t offset : layout.storedWords) {
+            std::byte* base = block.data + offset;
+            std::memcpy(base + static_cast<size_t>(row) * kWord, base + static_cast<size_t>(last) * kWord, kWord);
+        }
         for (const auto& [offset, stride] : layout.storedBytes) {
             std::byte* base = block.data + offset;
             CopyBytes(base + static_cast<size_t>(row) * stride, base + static_cast<size_t>(last) * stride, stride);
@@ -778,6 +792,11 @@ void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move,
     // A layout without grouping kinds has one group at most.
     Group& dstGroup = values.empty() && !to.groups.empty() ? *to.groups.front() : GroupFor(to, values);
     auto [dst, row] = Insert(dstGroup, e);
+    std::byte* const dstWords = dst->data + static_cast<size_t>(row) * kWord;
+    const std::byte* const srcWords = src.data + static_cast<size_t>(srcRow) * kWord;
+    for (const auto& [dstOffset, srcOffset] : move.words) {
+        std::memcpy(dstWords + dstOffset, srcWords + srcOffset, kWord);
+    }
     const Transition::Copy* copy = move.copies.data();
     const Transition::Copy* const keptEnd = copy + move.keptCopies;
     const Transition::Copy* const end = copy + move.copies.size();

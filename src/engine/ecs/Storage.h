@@ -80,9 +80,11 @@ struct Transition {
         const std::byte* fresh = nullptr;  ///< new columns: the default value (null: zero bytes, an empty list)
         bool kept = false;                 ///< the source has the column
     };
-    Layout* to = nullptr;                ///< the destination layout
-    std::vector<Copy> copies;            ///< per stored column of `to`, the kept ones first
-    size_t keptCopies = 0;               ///< how many copies come from the source
+    Layout* to = nullptr;  ///< the destination layout
+    /// Kept columns of 8 bytes a row (most are): their offsets in a destination and a source block.
+    std::vector<std::pair<uint32_t, uint32_t>> words;
+    std::vector<Copy> copies;            ///< the other stored columns of `to`, the kept ones first
+    size_t keptCopies = 0;               ///< how many of `copies` come from the source
     std::vector<uint16_t> droppedLists;  ///< list columns of the source that `to` lacks
 };
 
@@ -108,7 +110,8 @@ struct Layout {
     size_t entityCount = 0;                      ///< entities in all its blocks
     int locks = 0;                               ///< live views over it: no structural change while above 0
     std::vector<uint16_t> stored;                ///< the columns that hold bytes (values and lists)
-    std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of each stored column: offset and stride
+    std::vector<uint32_t> storedWords;           ///< offsets of the stored columns of 8 bytes a row
+    std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of the other stored columns: offset and stride
     std::vector<std::unique_ptr<Edge>> addEdges;             ///< the layouts with one more type (edges never move)
     std::vector<std::unique_ptr<Edge>> removeEdges;          ///< the layouts with one type less
     std::unique_ptr<Transition> regroup;                     ///< a move to another group of the same layout
