@@ -785,7 +785,8 @@ void EntityManager::RaiseLocked(const Layout& layout, const char* what) {
                    " is being iterated; record the change and play it after the pass");
 }
 
-void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move, const std::vector<uint32_t>& values) {
+[[gnu::always_inline]] inline void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move,
+                                                       const std::vector<uint32_t>& values) {
     Block& src = *record.block;
     const uint32_t srcRow = record.row;
     Layout& to = *move.to;
