@@ -36,8 +36,15 @@ void AppendValues(std::string& out, const ComponentInfo& info, const std::byte* 
     }
 }
 
-// Copies one value: the common sizes as fixed-size copies the compiler turns into moves.
+constexpr uint32_t kWord = 8;  // the commonest column width: two floats, an entity handle
+
+// Copies one value: the common sizes as fixed-size copies the compiler turns into moves, the
+// commonest (two floats, an entity handle) tested first.
 inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
+    if (n == 8) {
+        std::memcpy(to, from, 8);
+        return;
+    }
     switch (n) {
         case 4:
             std::memcpy(to, from, 4);
@@ -265,7 +272,7 @@ void EntityManager::AddAt(Entity e, EntityRecord& r, TypeId type, const std::byt
     if (const int c = from.ColumnOf(type); c >= 0) {
         const Column& col = from.columns[static_cast<size_t>(c)];
         if (value && col.info->kind == Kind::Value) {
-            r.block->stamps[static_cast<size_t>(c)] = WriteVersion();
+            r.block->Stamp(static_cast<size_t>(c), WriteVersion());
             CopyBytes(r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride, value, col.stride);
         } else if (value && col.info->kind == Kind::Grouping) {
             SetGroupValueAt(e, r, type, value);
@@ -319,13 +326,62 @@ void EntityManager::RemoveAt(Entity e, EntityRecord& r, TypeId type) {
          to.groupingColumns.empty() ? noValues_ : GroupValuesFor(from, *r.block->group, to, kNoType, 0));
 }
 
+void EntityManager::AddPlanned(Entity e, EntityRecord& r, TypeId type, const std::byte* value, PlannedMove& plan) {
+    Layout& from = *r.block->layout;
+    if (plan.from != &from || plan.type != type) {
+        plan = {&from, type, nullptr, -1};
+        // A plain move: the entity lacks the type, may take it, and the destination has no
+        // grouping values to work out. Everything else takes the general form.
+        if (from.ColumnOf(type) < 0 && type != remnantType_ && !from.remnant) {
+            const Edge& edge = AddEdge(from, type);
+            if (edge.move.to->groupingColumns.empty()) {
+                plan.edge = &edge;
+                plan.valueColumn = edge.info->kind == Kind::Value ? edge.move.to->ColumnOf(type) : -1;
+            }
+        }
+    }
+    if (!plan.edge) {
+        AddAt(e, r, type, value);
+        return;
+    }
+    const Transition& move = plan.edge->move;
+    CheckUnlocked(from, "AddComponent");
+    CheckUnlocked(*move.to, "AddComponent");
+    Move(e, r, move, noValues_);
+    if (value && plan.valueColumn >= 0) {
+        const Column& col = move.to->columns[static_cast<size_t>(plan.valueColumn)];
+        CopyBytes(r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride, value, col.stride);
+    }
+}
+
+void EntityManager::RemovePlanned(Entity e, EntityRecord& r, TypeId type, PlannedMove& plan) {
+    Layout& from = *r.block->layout;
+    if (plan.from != &from || plan.type != type) {
+        plan = {&from, type, nullptr, -1};
+        if (from.ColumnOf(type) >= 0 && type != remnantType_ && !from.remnant) {
+            const Edge& edge = RemoveEdge(from, type);
+            if (edge.move.to->groupingColumns.empty()) {
+                plan.edge = &edge;
+            }
+        }
+    }
+    if (!plan.edge) {
+        RemoveAt(e, r, type);
+        return;
+    }
+    const Transition& move = plan.edge->move;
+    CheckUnlocked(from, "RemoveComponent");
+    CheckUnlocked(*move.to, "RemoveComponent");
+    Move(e, r, move, noValues_);
+}
+
 std::byte* EntityManager::WriteSlot(Entity e, EntityRecord& r, TypeId type, const char* what) {
     const int c = r.block->layout->ColumnOf(type);
     const Column* col = c < 0 ? nullptr : &r.block->layout->columns[static_cast<size_t>(c)];
     if (!col || col->stride == 0) {
         throw EcsError(std::string(what) + ": " + Describe(e) + " has no " + InfoOf(type).name);
     }
-    r.block->stamps[static_cast<size_t>(c)] = WriteVersion();
+    r.block->Stamp(static_cast<size_t>(c), WriteVersion());
     return r.block->data + col->offset + static_cast<size_t>(r.row) * col->stride;
 }
 
@@ -518,7 +574,11 @@ Layout& EntityManager::LayoutFor(std::vector<TypeId> types) {
         layout->columnOf[types[c]] = static_cast<int16_t>(c);
         if (layout->columns[c].stride != 0) {
             layout->stored.push_back(static_cast<uint16_t>(c));
-            layout->storedBytes.emplace_back(layout->columns[c].offset, layout->columns[c].stride);
+            if (layout->columns[c].stride == kWord) {
+                layout->storedWords.push_back(layout->columns[c].offset);
+            } else {
+                layout->storedBytes.emplace_back(layout->columns[c].offset, layout->columns[c].stride);
+            }
         }
     }
     layout->blockBytes = AlignUp(std::max<size_t>(offset, 1), kBlockAlign);
@@ -539,11 +599,19 @@ Transition EntityManager::MakeTransition(const Layout& from, Layout& to) {
         if (const int sc = from.ColumnOf(col.type); sc >= 0) {
             copy.kept = true;
             copy.from = from.columns[static_cast<size_t>(sc)].offset;
+            if (col.stride == kWord) {
+                t.words.emplace_back(copy.to, copy.from);
+                continue;
+            }
         } else if (col.info->kind == Kind::Value) {
             copy.fresh = col.info->defaultValue.data();
         }
         t.copies.push_back(copy);
     }
+    // The kept columns first: a move copies them in one loop, then fills the new ones.
+    std::stable_partition(t.copies.begin(), t.copies.end(), [](const Transition::Copy& c) { return c.kept; });
+    t.keptCopies = static_cast<size_t>(
+        std::count_if(t.copies.begin(), t.copies.end(), [](const Transition::Copy& c) { return c.kept; }));
     for (size_t c = 0; c < from.columns.size(); ++c) {
         if (from.columns[c].info->kind == Kind::List && to.ColumnOf(from.columns[c].type) < 0) {
             t.droppedLists.push_back(static_cast<uint16_t>(c));
@@ -553,29 +621,29 @@ Transition EntityManager::MakeTransition(const Layout& from, Layout& to) {
 }
 
 Edge& EntityManager::AddEdge(Layout& from, TypeId type) {
-    for (Edge& edge : from.addEdges) {
-        if (edge.type == type) {
-            return edge;
+    for (const auto& edge : from.addEdges) {
+        if (edge->type == type) {
+            return *edge;
         }
     }
     std::vector<TypeId> types = from.types;
     types.push_back(type);
     Layout& to = LayoutFor(std::move(types));
-    from.addEdges.push_back({type, &InfoOf(type), MakeTransition(from, to)});
-    return from.addEdges.back();
+    from.addEdges.push_back(std::make_unique<Edge>(Edge{type, &InfoOf(type), MakeTransition(from, to)}));
+    return *from.addEdges.back();
 }
 
 Edge& EntityManager::RemoveEdge(Layout& from, TypeId type) {
-    for (Edge& edge : from.removeEdges) {
-        if (edge.type == type) {
-            return edge;
+    for (const auto& edge : from.removeEdges) {
+        if (edge->type == type) {
+            return *edge;
         }
     }
     std::vector<TypeId> types = from.types;
     types.erase(std::remove(types.begin(), types.end(), type), types.end());
     Layout& to = LayoutFor(std::move(types));
-    from.removeEdges.push_back({type, &InfoOf(type), MakeTransition(from, to)});
-    return from.removeEdges.back();
+    from.removeEdges.push_back(std::make_unique<Edge>(Edge{type, &InfoOf(type), MakeTransition(from, to)}));
+    return *from.removeEdges.back();
 }
 
 Group& EntityManager::GroupFor(Layout& layout, const std::vector<uint32_t>& values) {
@@ -647,19 +715,20 @@ Block& EntityManager::NewBlock(Group& group) {
         block->data = static_cast<std::byte*>(::operator new (layout.blockBytes, std::align_val_t{kBlockAlign}));
         ++stats_.blocksAllocated;
     }
-    std::memset(block->data, 0, layout.blockBytes);
+    // No clearing: a row's every stored column is written when an entity comes into it, and no
+    // row past the count is ever read.
     group.blocks.push_back(block.release());
     ++stats_.liveBlocks;
     return *group.blocks.back();
 }
 
-std::pair<Block*, uint32_t> EntityManager::Insert(Group& group, Entity e) {
+[[gnu::always_inline]] inline std::pair<Block*, uint32_t> EntityManager::Insert(Group& group, Entity e) {
     Block* hint = group.firstWithRoom < group.blocks.size() ? group.blocks[group.firstWithRoom] : nullptr;
     Block& block = hint && hint->count < group.layout->capacity ? *hint : NewBlock(group);
     const uint32_t row = block.count++;
     block.Entities()[row] = e;
     ++group.layout->entityCount;
-    std::fill(block.stamps.begin(), block.stamps.end(), WriteVersion());
+    block.StampAll(WriteVersion());
     return {&block, row};
 }
 
@@ -685,18 +754,22 @@ void EntityManager::FreeBlock(Block& block) {
     }
 }
 
-void EntityManager::RemoveRow(Block& block, uint32_t row) {
+[[gnu::always_inline]] inline void EntityManager::RemoveRow(Block& block, uint32_t row) {
     Layout& layout = *block.layout;
     const uint32_t last = block.count - 1;
     if (row != last) {
+        for (const uint32_t offset : layout.storedWords) {
+            std::byte* base = block.data + offset;
+            std::memcpy(base + static_cast<size_t>(row) * kWord, base + static_cast<size_t>(last) * kWord, kWord);
+        }
         for (const auto& [offset, stride] : layout.storedBytes) {
             std::byte* base = block.data + offset;
             CopyBytes(base + static_cast<size_t>(row) * stride, base + static_cast<size_t>(last) * stride, stride);
         }
         const Entity moved = block.Entities()[last];
         block.Entities()[row] = moved;
-        FindMutable(moved)->row = row;
-        std::fill(block.stamps.begin(), block.stamps.end(), WriteVersion());
+        RecordOf(moved).row = row;
+        block.StampAll(WriteVersion());
     }
     --block.count;
     --layout.entityCount;
@@ -712,21 +785,32 @@ void EntityManager::RaiseLocked(const Layout& layout, const char* what) {
                    " is being iterated; record the change and play it after the pass");
 }
 
-void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move, const std::vector<uint32_t>& values) {
+[[gnu::always_inline]] inline void EntityManager::Move(Entity e, EntityRecord& record, const Transition& move,
+                                                       const std::vector<uint32_t>& values) {
     Block& src = *record.block;
     const uint32_t srcRow = record.row;
     Layout& to = *move.to;
     // A layout without grouping kinds has one group at most.
     Group& dstGroup = values.empty() && !to.groups.empty() ? *to.groups.front() : GroupFor(to, values);
     auto [dst, row] = Insert(dstGroup, e);
-    for (const Transition::Copy& copy : move.copies) {
-        std::byte* slot = dst->data + copy.to + static_cast<size_t>(row) * copy.stride;
-        if (copy.kept) {
-            CopyBytes(slot, src.data + copy.from + static_cast<size_t>(srcRow) * copy.stride, copy.stride);
-        } else if (copy.fresh) {
-            CopyBytes(slot, copy.fresh, copy.stride);
+    std::byte* const dstWords = dst->data + static_cast<size_t>(row) * kWord;
+    const std::byte* const srcWords = src.data + static_cast<size_t>(srcRow) * kWord;
+    for (const auto& [dstOffset, srcOffset] : move.words) {
+        std::memcpy(dstWords + dstOffset, srcWords + srcOffset, kWord);
+    }
+    const Transition::Copy* copy = move.copies.data();
+    const Transition::Copy* const keptEnd = copy + move.keptCopies;
+    const Transition::Copy* const end = copy + move.copies.size();
+    for (; copy != keptEnd; ++copy) {
+        CopyBytes(dst->data + copy->to + static_cast<size_t>(row) * copy->stride,
+                  src.data + copy->from + static_cast<size_t>(srcRow) * copy->stride, copy->stride);
+    }
+    for (; copy != end; ++copy) {
+        std::byte* slot = dst->data + copy->to + static_cast<size_t>(row) * copy->stride;
+        if (copy->fresh) {
+            CopyBytes(slot, copy->fresh, copy->stride);
         } else {
-            std::memset(slot, 0, copy.stride);
+            std::memset(slot, 0, copy->stride);
         }
     }
     for (uint16_t c : move.droppedLists) {

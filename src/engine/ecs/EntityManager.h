@@ -295,6 +295,11 @@ private:
     };
 
     EntityRecord* FindMutable(Entity e) { return const_cast<EntityRecord*>(Find(e)); }
+    /// The record of an entity known to live (one stored in a block).
+    EntityRecord& RecordOf(Entity e) {
+        return e.index >= kViewIndexBase ? view_[static_cast<size_t>(e.index - kViewIndexBase)]
+                                         : logic_[static_cast<size_t>(e.index)];
+    }
     EntityRecord& Require(Entity e, const char* what);
     std::byte* WriteSlot(Entity e, TypeId type, const char* what);
     std::byte* WriteSlot(Entity e, EntityRecord& r, TypeId type, const char* what);
@@ -308,6 +313,19 @@ private:
     void SetAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
     void AppendAt(Entity e, EntityRecord& r, TypeId type, const std::byte* element);
     void SetGroupValueAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
+
+    /// A structural add or remove of one type from one layout, looked up once and reused by the
+    /// played commands after it that make the same change from the same layout. It holds only
+    /// what never changes for that pair (layouts and edges are never removed).
+    struct PlannedMove {
+        const Layout* from = nullptr;  ///< the source layout (null: no plan yet)
+        TypeId type = 0;               ///< the type added or removed
+        const Edge* edge = nullptr;    ///< null: not a plain move; the general form decides each time
+        int valueColumn = -1;          ///< an add of a value kind: its column in the destination
+    };
+    /// AddAt and RemoveAt through `plan`, remade when the entity's layout or the type differs.
+    void AddPlanned(Entity e, EntityRecord& r, TypeId type, const std::byte* value, PlannedMove& plan);
+    void RemovePlanned(Entity e, EntityRecord& r, TypeId type, PlannedMove& plan);
 
     Entity AllocateEntity();
     void FreeEntity(Entity e);

@@ -71,7 +71,7 @@ public:
     [[nodiscard]] std::span<T> Write() {
         static_assert(KindOf<T>() == Kind::Value, "a value kind");
         const size_t c = ColumnOf<T>();
-        block_.stamps[c] = entities_.WriteVersion();
+        block_.Stamp(c, entities_.WriteVersion());
         return {reinterpret_cast<T*>(block_.ColumnData(c)), block_.count};
     }
     /// The list T of row `row`, for writing (stamped as written).
@@ -79,7 +79,7 @@ public:
     [[nodiscard]] ListRef<T> WriteList(uint32_t row) {
         static_assert(KindOf<T>() == Kind::List, "a list kind");
         const size_t c = ColumnOf<T>();
-        block_.stamps[c] = entities_.WriteVersion();
+        block_.Stamp(c, entities_.WriteVersion());
         return ListRef<T>(reinterpret_cast<ListHeader*>(block_.ColumnData(c))[CheckedRow(row)]);
     }
     /// The list T of row `row`, for reading.

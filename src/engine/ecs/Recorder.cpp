@@ -1,6 +1,7 @@
 // Recording commands and playing them into a world.
 #include "engine/ecs/Recorder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <vector>
@@ -32,14 +33,43 @@ int32_t NextSerial() {
 
 Recorder::Recorder() : data_(std::make_shared<Data>()) { data_->name = "an empty recorder"; }
 
-Recorder Recorder::Make(std::string owner) {
+Recorder Recorder::Make(std::string owner, detail::RecorderLists lists) {
     auto data = std::make_shared<Data>();
     data->name = std::move(owner);
     data->usable = true;
     data->serial = NextSerial();
+    data->commands = std::move(lists.commands);
+    data->bytes = std::move(lists.bytes);
+    data->commands.clear();
     data->commands.reserve(64);
-    data->bytes.reserve(512);
     return Recorder(std::move(data));
+}
+
+void detail::RecorderData::GrowBytes(size_t n) { bytes.resize(std::max({bytes.size() * 2, used + n, size_t{512}})); }
+
+PlaybackReport Recorder::Playback(EntityManager& entities, detail::RecorderLists& spare) {
+    if (!Usable()) {
+        return {};
+    }
+    const PlaybackReport report = Play(entities);
+    spare.commands = std::move(data_->commands);
+    spare.bytes = std::move(data_->bytes);
+    spare.commands.clear();
+    data_->commands = {};
+    data_->bytes = {};
+    data_->used = 0;
+    return report;
+}
+
+PlaybackReport Recorder::Playback(EntityManager& entities) {
+    if (!Usable()) {
+        return {};
+    }
+    const PlaybackReport report = Play(entities);
+    data_->commands = {};
+    data_->bytes = {};
+    data_->used = 0;
+    return report;
 }
 
 Recorder Recorder::Unusable(std::string why) {
@@ -66,21 +96,16 @@ Entity Recorder::CreateEntityOf(std::span<const TypeId> types) {
     detail::RecordedCommand cmd;
     cmd.op = static_cast<uint8_t>(Op::Create);
     cmd.target = pending;
-    cmd.offset = static_cast<uint32_t>(data_->bytes.size());
+    cmd.offset = types.empty() ? 0 : data_->AppendBytes(types.data(), types.size_bytes());
     cmd.size = static_cast<uint32_t>(types.size());
-    const auto* p = reinterpret_cast<const std::byte*>(types.data());
-    data_->bytes.insert(data_->bytes.end(), p, p + types.size_bytes());
     data_->commands.push_back(cmd);
     return pending;
 }
 
 void Recorder::DestroyEntity(Entity e) { Record(Op::Destroy, e, 0, nullptr, 0, false); }
 
-PlaybackReport Recorder::Playback(EntityManager& entities) {
+PlaybackReport Recorder::Play(EntityManager& entities) {
     PlaybackReport report;
-    if (!Usable()) {
-        return report;
-    }
     Data& d = *data_;
     d.spent = true;
     std::vector<Entity> made(static_cast<size_t>(d.pending));
@@ -100,11 +125,16 @@ PlaybackReport Recorder::Playback(EntityManager& entities) {
 
     std::vector<std::max_align_t> scratch;  // an aligned copy of a payload
     std::vector<TypeId> types;              // the types of a creation
+    // Runs of adds (or removes) of one type from one layout look their move up once.
+    EntityManager::PlannedMove addPlan;
+    EntityManager::PlannedMove removePlan;
     for (const detail::RecordedCommand& cmd : d.commands) {
         const auto op = static_cast<Op>(cmd.op);
         if (op == Op::Create) {
             types.resize(cmd.size);
-            std::memcpy(types.data(), d.bytes.data() + cmd.offset, sizeof(TypeId) * cmd.size);
+            if (cmd.size > 0) {
+                std::memcpy(types.data(), d.bytes.data() + cmd.offset, sizeof(TypeId) * cmd.size);
+            }
             try {
                 made[static_cast<size_t>(-static_cast<int64_t>(cmd.target.index) - 1)] = entities.CreateEntityOf(types);
                 ++report.played;
@@ -136,13 +166,13 @@ PlaybackReport Recorder::Playback(EntityManager& entities) {
                     entities.DestroyAt(target, *record);
                     break;
                 case Op::Add:
-                    entities.AddAt(target, *record, cmd.type, value);
+                    entities.AddPlanned(target, *record, cmd.type, value, addPlan);
                     break;
                 case Op::Set:
                     entities.SetAt(target, *record, cmd.type, value);
                     break;
                 case Op::Remove:
-                    entities.RemoveAt(target, *record, cmd.type);
+                    entities.RemovePlanned(target, *record, cmd.type, removePlan);
                     break;
                 case Op::Append:
                     entities.AppendAt(target, *record, cmd.type, value);
@@ -160,8 +190,6 @@ PlaybackReport Recorder::Playback(EntityManager& entities) {
         }
     }
     entities.CountSkippedCommands(report.skipped);
-    d.commands = {};
-    d.bytes = {};
     return report;
 }
 

@@ -29,6 +29,13 @@ struct RecordedCommand {
     uint32_t size = 0;    ///< of the payload (a creation: its number of types)
 };
 
+/// The lists a recorder fills. A playback point hands the emptied lists of the recorders it played
+/// to the recorders it makes next, so their room is made once instead of every frame.
+struct RecorderLists {
+    std::vector<RecordedCommand> commands;
+    std::vector<std::byte> bytes;  ///< room for payloads (its whole size)
+};
+
 /// What the handles of one recorder share.
 struct RecorderData {
     std::string name;     ///< names the recorder (or why it is unusable) in messages
@@ -38,7 +45,20 @@ struct RecorderData {
     int32_t serial = 0;   ///< version of its pending handles
     int32_t pending = 0;  ///< entities created so far
     std::vector<RecordedCommand> commands;
-    std::vector<std::byte> bytes;  ///< payloads
+    std::vector<std::byte> bytes;  ///< payloads in the first `used` bytes; the rest is room
+    size_t used = 0;
+
+    /// Appends `n` bytes at `p` to the payloads; returns where they start.
+    uint32_t AppendBytes(const void* p, size_t n) {
+        const size_t offset = used;
+        if (bytes.size() - used < n) {
+            GrowBytes(n);
+        }
+        std::memcpy(bytes.data() + used, p, n);
+        used += n;
+        return static_cast<uint32_t>(offset);
+    }
+    void GrowBytes(size_t n);
 };
 
 }  // namespace detail
@@ -61,8 +81,9 @@ public:
     // Copies share the list; there is no moved-from state (a move copies), so no handle is ever empty.
     Recorder(const Recorder&) = default;
     Recorder& operator=(const Recorder&) = default;
-    /// A usable recorder; `owner` names it in messages.
-    [[nodiscard]] static Recorder Make(std::string owner);
+    /// A usable recorder; `owner` names it in messages. It records into `lists` (emptied first),
+    /// keeping their room.
+    [[nodiscard]] static Recorder Make(std::string owner, detail::RecorderLists lists = {});
     /// An unusable recorder, with why it is (logged at the first recording).
     [[nodiscard]] static Recorder Unusable(std::string why);
 
@@ -114,6 +135,9 @@ public:
 
     /// Plays every command into `entities` in recording order, once; later calls do nothing.
     PlaybackReport Playback(EntityManager& entities);
+    /// Playback(entities), then hands the emptied lists with their room to `spare`, for a later
+    /// recorder (they are freed otherwise). `spare` is left as it was when nothing was played.
+    PlaybackReport Playback(EntityManager& entities, detail::RecorderLists& spare);
 
 private:
     enum class Op : uint8_t { Create, Destroy, Add, Set, Remove, Append, SetGroup };
@@ -130,18 +154,15 @@ private:
     /// True when the recorder takes commands; logs the first refusal otherwise.
     bool Accept() { return Usable() || Refuse(); }
     bool Refuse();
+    /// Plays the commands of a usable recorder and marks it played; the lists stay.
+    PlaybackReport Play(EntityManager& entities);
     void Record(Op op, Entity e, TypeId type, const void* bytes, size_t size, bool alignedCopy) {
         if (!Accept()) {
             return;
         }
         Data& d = *data_;
-        const size_t offset = d.bytes.size();
-        if (size > 0) {
-            d.bytes.resize(offset + size);
-            std::memcpy(d.bytes.data() + offset, bytes, size);
-        }
-        d.commands.push_back({static_cast<uint8_t>(op), alignedCopy, type, e, static_cast<uint32_t>(offset),
-                              static_cast<uint32_t>(size)});
+        const uint32_t offset = size > 0 ? d.AppendBytes(bytes, size) : 0;
+        d.commands.push_back({static_cast<uint8_t>(op), alignedCopy, type, e, offset, static_cast<uint32_t>(size)});
     }
 
     std::shared_ptr<Data> data_;

@@ -2,6 +2,7 @@
 // per set of grouping values), blocks of a fixed capacity holding one column per stored type.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -48,7 +49,21 @@ struct Block {
     uint32_t position = 0;         ///< its place in the group's list of blocks
     std::byte* data = nullptr;     ///< the entity column, then the stored columns
     std::vector<uint64_t> stamps;  ///< per column, the version of the last write or structural move
+    uint64_t stampedAll = 0;       ///< every stamp holds this version (0: not known to be so)
 
+    /// Stamps column `c` with `version`.
+    void Stamp(size_t c, uint64_t version) {
+        stamps[c] = version;
+        stampedAll = 0;
+    }
+    /// Stamps every column with `version` (a structural move); a run of moves at one version
+    /// into or out of one block writes them once.
+    void StampAll(uint64_t version) {
+        if (stampedAll != version) {
+            std::fill(stamps.begin(), stamps.end(), version);
+            stampedAll = version;
+        }
+    }
     /// The entity of each row.
     [[nodiscard]] Entity* Entities() const { return reinterpret_cast<Entity*>(data); }
     /// The first byte of column `c`.
@@ -65,8 +80,11 @@ struct Transition {
         const std::byte* fresh = nullptr;  ///< new columns: the default value (null: zero bytes, an empty list)
         bool kept = false;                 ///< the source has the column
     };
-    Layout* to = nullptr;                ///< the destination layout
-    std::vector<Copy> copies;            ///< per stored column of `to`
+    Layout* to = nullptr;  ///< the destination layout
+    /// Kept columns of 8 bytes a row (most are): their offsets in a destination and a source block.
+    std::vector<std::pair<uint32_t, uint32_t>> words;
+    std::vector<Copy> copies;            ///< the other stored columns of `to`, the kept ones first
+    size_t keptCopies = 0;               ///< how many of `copies` come from the source
     std::vector<uint16_t> droppedLists;  ///< list columns of the source that `to` lacks
 };
 
@@ -92,9 +110,10 @@ struct Layout {
     size_t entityCount = 0;                      ///< entities in all its blocks
     int locks = 0;                               ///< live views over it: no structural change while above 0
     std::vector<uint16_t> stored;                ///< the columns that hold bytes (values and lists)
-    std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of each stored column: offset and stride
-    std::vector<Edge> addEdges;                              ///< the layouts with one more type
-    std::vector<Edge> removeEdges;                           ///< the layouts with one type less
+    std::vector<uint32_t> storedWords;           ///< offsets of the stored columns of 8 bytes a row
+    std::vector<std::pair<uint32_t, uint32_t>> storedBytes;  ///< of the other stored columns: offset and stride
+    std::vector<std::unique_ptr<Edge>> addEdges;             ///< the layouts with one more type (edges never move)
+    std::vector<std::unique_ptr<Edge>> removeEdges;          ///< the layouts with one type less
     std::unique_ptr<Transition> regroup;                     ///< a move to another group of the same layout
     std::unique_ptr<Transition> toRemnant;  ///< the move of a destroyed entity that keeps retained components
 

@@ -228,8 +228,21 @@ void FixedStepGroup::OnUpdate() {
 
 // ---- PlaybackSystem ----
 
+namespace {
+// Played recorders' lists kept for the next ones: how many, and how large (a burst of commands
+// in one frame does not pin its memory for good).
+constexpr size_t kSpareLists = 8;
+constexpr size_t kSpareCommands = size_t{1} << 16;
+constexpr size_t kSpareBytes = size_t{1} << 20;
+}  // namespace
+
 Recorder PlaybackSystem::CreateRecorder() {
-    pending_.push_back(Recorder::Make(Name()));
+    detail::RecorderLists lists;
+    if (!spare_.empty()) {
+        lists = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    pending_.push_back(Recorder::Make(Name(), std::move(lists)));
     return pending_.back();
 }
 
@@ -237,7 +250,12 @@ void PlaybackSystem::OnUpdate() {
     std::vector<Recorder> recorders = std::move(pending_);
     pending_.clear();
     for (Recorder& r : recorders) {
-        r.Playback(Entities());
+        detail::RecorderLists lists;
+        r.Playback(Entities(), lists);
+        if (spare_.size() < kSpareLists && lists.commands.capacity() <= kSpareCommands &&
+            lists.bytes.capacity() <= kSpareBytes) {
+            spare_.push_back(std::move(lists));
+        }
     }
 }
 

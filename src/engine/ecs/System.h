@@ -192,6 +192,7 @@ protected:
 
 private:
     std::vector<Recorder> pending_;
+    std::vector<detail::RecorderLists> spare_;  // emptied lists of played recorders, for the next ones
 };
 
 }  // namespace eng::ecs

@@ -176,6 +176,257 @@ TEST(RecorderTest, APlaybackPointPlaysItsRecordersInCreationOrderAtItsUpdate) {
     EXPECT_FALSE(first.Usable()) << "played and dropped";
 }
 
+// One step of a script, played through a recorder in one world and called directly in another.
+struct Step {
+    enum Op {
+        AddSelected,
+        RemoveSelected,
+        AddHidden,
+        AddHealth,
+        RemoveHealth,
+        RemoveVelocity,
+        AddTeam,
+        RemoveTeam,
+        AddWaypoint,
+        Append,
+        RemoveWaypoint,
+        AddPending,
+        RemoveSprite,
+        RemovePending,
+        Destroy
+    };
+    Op op;
+    size_t entity;
+    int32_t value = 0;
+};
+
+void Record(Recorder& r, Entity e, const Step& s) {
+    switch (s.op) {
+        case Step::AddSelected:
+            r.AddComponent<Selected>(e);
+            break;
+        case Step::RemoveSelected:
+            r.RemoveComponent<Selected>(e);
+            break;
+        case Step::AddHidden:
+            r.AddComponent<Hidden>(e);
+            break;
+        case Step::AddHealth:
+            r.AddComponent(e, Health{s.value});
+            break;
+        case Step::RemoveHealth:
+            r.RemoveComponent<Health>(e);
+            break;
+        case Step::RemoveVelocity:
+            r.RemoveComponent<Velocity>(e);
+            break;
+        case Step::AddTeam:
+            r.AddComponent(e, Team{s.value});
+            break;
+        case Step::RemoveTeam:
+            r.RemoveComponent<Team>(e);
+            break;
+        case Step::AddWaypoint:
+            r.AddComponent<Waypoint>(e);
+            break;
+        case Step::Append:
+            r.AppendToList(e, Waypoint{static_cast<float>(s.value), 0});
+            break;
+        case Step::RemoveWaypoint:
+            r.RemoveComponent<Waypoint>(e);
+            break;
+        case Step::AddPending:
+            r.AddComponent<Pending>(e);
+            break;
+        case Step::RemoveSprite:
+            r.RemoveComponent<SpriteLink>(e);
+            break;
+        case Step::RemovePending:
+            r.RemoveComponent<Pending>(e);
+            break;
+        case Step::Destroy:
+            r.DestroyEntity(e);
+            break;
+    }
+}
+
+// The same step as a direct call; false when the world refuses it or the entity is gone.
+bool Call(EntityManager& em, Entity e, const Step& s) {
+    if (!em.Exists(e)) {
+        return false;
+    }
+    try {
+        switch (s.op) {
+            case Step::AddSelected:
+                em.AddComponent<Selected>(e);
+                break;
+            case Step::RemoveSelected:
+                em.RemoveComponent<Selected>(e);
+                break;
+            case Step::AddHidden:
+                em.AddComponent<Hidden>(e);
+                break;
+            case Step::AddHealth:
+                em.AddComponent(e, Health{s.value});
+                break;
+            case Step::RemoveHealth:
+                em.RemoveComponent<Health>(e);
+                break;
+            case Step::RemoveVelocity:
+                em.RemoveComponent<Velocity>(e);
+                break;
+            case Step::AddTeam:
+                em.AddComponent(e, Team{s.value});
+                break;
+            case Step::RemoveTeam:
+                em.RemoveComponent<Team>(e);
+                break;
+            case Step::AddWaypoint:
+                em.AddComponent<Waypoint>(e);
+                break;
+            case Step::Append:
+                em.GetList<Waypoint>(e).push_back(Waypoint{static_cast<float>(s.value), 0});
+                break;
+            case Step::RemoveWaypoint:
+                em.RemoveComponent<Waypoint>(e);
+                break;
+            case Step::AddPending:
+                em.AddComponent<Pending>(e);
+                break;
+            case Step::RemoveSprite:
+                em.RemoveComponent<SpriteLink>(e);
+                break;
+            case Step::RemovePending:
+                em.RemoveComponent<Pending>(e);
+                break;
+            case Step::Destroy:
+                em.DestroyEntity(e);
+                break;
+        }
+        return true;
+    } catch (const EcsError&) {
+        return false;
+    }
+}
+
+// Steps `op` on entities [first, last).
+std::vector<Step> StepsOver(Step::Op op, size_t first, size_t last, int32_t value = 0) {
+    std::vector<Step> steps;
+    for (size_t i = first; i < last; ++i) {
+        steps.push_back({op, i, value + static_cast<int32_t>(i)});
+    }
+    return steps;
+}
+
+std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts) {
+    std::vector<Step> all;
+    for (const auto& p : parts) {
+        all.insert(all.end(), p.begin(), p.end());
+    }
+    return all;
+}
+
+TEST(RecorderTest, RunsOfOneChangePlayAsTheSameCallsMadeOneByOne) {
+    constexpr size_t kCount = 300;  // more than two blocks of the default capacity
+    std::vector<Step> alternating = StepsOver(Step::RemoveHealth, 0, 100);
+    for (size_t i = 0; i < 100; ++i) {
+        alternating.push_back({Step::RemoveHealth, i + 100});
+        alternating.push_back({Step::AddHealth, i, static_cast<int32_t>(i) + 1});
+    }
+    std::vector<Step> destroyedMidRun = StepsOver(Step::AddSelected, 0, 50);
+    destroyedMidRun.insert(destroyedMidRun.begin() + 20, Step{Step::Destroy, 30});
+    destroyedMidRun.insert(destroyedMidRun.begin() + 10, Step{Step::Destroy, 5});  // already played for it
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a run of tag adds, then the run of their removes",
+         Join({StepsOver(Step::AddSelected, 0, kCount), StepsOver(Step::RemoveSelected, 0, kCount / 2)})},
+        {"removes and adds of one value alternating, as a frame's churn does", alternating},
+        {"a run over entities of different layouts (every third lacks Velocity)",
+         Join({StepsOver(Step::RemoveVelocity, 0, kCount, 0), StepsOver(Step::AddSelected, 0, kCount)})},
+        {"one entity changes layout inside a run", Join({StepsOver(Step::AddSelected, 0, 10),
+                                                         {{Step::AddHidden, 3}, {Step::AddSelected, 3}},
+                                                         StepsOver(Step::AddSelected, 10, 20),
+                                                         {{Step::RemoveSelected, 4}},
+                                                         StepsOver(Step::AddSelected, 0, 8)})},
+        {"adds the entity has (a value set, a tag nothing) and removes of what it lacks",
+         Join({StepsOver(Step::AddHealth, 0, 20, 5), StepsOver(Step::AddHealth, 0, 20, 7),
+               StepsOver(Step::AddSelected, 0, 5), StepsOver(Step::AddSelected, 0, 10),
+               StepsOver(Step::RemoveVelocity, 0, 30), StepsOver(Step::RemoveVelocity, 0, 30)})},
+        {"entities destroyed inside a run are skipped", destroyedMidRun},
+        {"destroyed entities take only retained components and go with their last",
+         Join({StepsOver(Step::Destroy, 200, 220), StepsOver(Step::AddSelected, 195, 225),
+               StepsOver(Step::AddPending, 195, 225), StepsOver(Step::RemoveSprite, 195, 225),
+               StepsOver(Step::RemovePending, 200, 210)})},
+        {"runs into and out of layouts with grouping values",
+         Join({StepsOver(Step::AddTeam, 0, 40, 0), StepsOver(Step::AddSelected, 0, 40),
+               StepsOver(Step::RemoveTeam, 0, 20), StepsOver(Step::AddSelected, 40, 60),
+               StepsOver(Step::RemoveSelected, 0, 40)})},
+        {"runs carrying lists, which a remove frees",
+         Join({StepsOver(Step::AddWaypoint, 0, 50), StepsOver(Step::Append, 0, 50, 1),
+               StepsOver(Step::AddSelected, 0, 50), StepsOver(Step::RemoveWaypoint, 0, 25),
+               StepsOver(Step::RemoveSelected, 0, 50)})},
+    };
+    for (const Case& c : cases) {
+        eng::test::LogCapture log;
+        EntityManager played;
+        EntityManager called;
+        std::vector<Entity> pe;
+        std::vector<Entity> ce;
+        for (size_t i = 0; i < kCount; ++i) {
+            // Three layouts to start from; the entities from 190 on keep a retained component.
+            for (EntityManager* em : {&played, &called}) {
+                const Entity e = i % 3 == 2 ? em->CreateEntity<Position, Health>()
+                                 : i >= 190 ? em->CreateEntity<Position, Velocity, Health, SpriteLink>()
+                                            : em->CreateEntity<Position, Velocity, Health>();
+                (em == &played ? pe : ce).push_back(e);
+            }
+        }
+        Recorder r = Recorder::Make("test");
+        uint32_t refused = 0;
+        for (const Step& s : c.steps) {
+            Record(r, pe[s.entity], s);
+            refused += Call(called, ce[s.entity], s) ? 0 : 1;
+        }
+        const PlaybackReport report = r.Playback(played);
+        EXPECT_EQ(report.skipped, refused) << c.name;
+        EXPECT_EQ(report.played + report.skipped, c.steps.size()) << c.name;
+        EXPECT_EQ(played.Dump(), called.Dump()) << c.name;
+    }
+}
+
+TEST(RecorderTest, APlaybackPointsNextRecordersStartEmptyAndKeepTheirOwnValues) {
+    World world("test");
+    auto& point = world.AddSystem<PlaybackSystem>(Placement::In<SimulationStage>());
+    EntityManager& em = world.Entities();
+    std::vector<Entity> es;
+    for (int i = 0; i < 200; ++i) {
+        es.push_back(em.CreateEntity<Position>());
+    }
+    std::vector<int32_t> want(es.size(), 0);
+    for (int frame = 0; frame < 4; ++frame) {
+        // Fewer commands each frame than the last: nothing of an earlier frame may play again.
+        Recorder r = point.CreateRecorder();
+        Recorder other = point.CreateRecorder();
+        const int n = 200 - 50 * frame;
+        for (int i = 0; i < n; ++i) {
+            want[static_cast<size_t>(i)] = frame * 1000 + i;
+            r.AddComponent(es[static_cast<size_t>(i)], Health{want[static_cast<size_t>(i)]});
+        }
+        other.CreateEntity<Health>();
+        EXPECT_EQ(r.CommandCount(), static_cast<size_t>(n));
+        EXPECT_EQ(other.CommandCount(), 1u);
+        world.RunSimulation(1.0 / 30);
+        EXPECT_EQ(r.CommandCount(), 0u);
+        for (size_t i = 0; i < es.size(); ++i) {
+            ASSERT_EQ(em.GetComponent<Health>(es[i]).value, want[i]) << frame << " " << i;
+        }
+    }
+    EXPECT_EQ(em.EntityCount(), 204u);
+}
+
 TEST(LiveViewTest, ChangingALayoutUnderALiveViewRaisesAndOtherLayoutsMayChange) {
     struct Case {
         const char* name;
