@@ -39,7 +39,8 @@ TEST(SelfPlayerInfoTest, TheLoginKeepsThePlayerDataUnlessTheCurrentServersCharac
         EXPECT_EQ(info.IsBaned(), c.banned);
         EXPECT_EQ(info.IsUnregister(), c.unregistered);
         EXPECT_EQ(info.PlayerData != nullptr, !c.banned && !c.unregistered);
-        EXPECT_EQ(info.PlayerId(), 9);
+        // A refused account attaches only its account: the player id is the record's.
+        EXPECT_EQ(info.PlayerId(), c.banned || c.unregistered ? 0 : 9);
     }
 }
 

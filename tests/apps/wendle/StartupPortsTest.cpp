@@ -38,7 +38,7 @@ TEST(StartupPortsTest, TheLoginReplyReachesThePlayerModelWhoseBanAndDeregistrati
             R"("played_servers":)" + c.played + R"(},"player":{"player_id":9}}})");
         ASSERT_TRUE(login) << login.error();
         PlayerModelPort::Current()->Login(*login);
-        EXPECT_EQ(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(), 9);
+        EXPECT_EQ(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(), c.banned || c.unregistered ? 0 : 9);
         EXPECT_EQ(PlayerModelPort::Current()->IsBaned(), c.banned);
         EXPECT_EQ(PlayerModelPort::Current()->IsUnregister(), c.unregistered);
     }
