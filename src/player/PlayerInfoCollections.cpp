@@ -3,17 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "config/items/ItemLookups.h"
-#include "config/JCManager.h"
 #include "config/tables/JCStageLevel.gen.h"
-#include "config/tables/JCUnit.gen.h"
-#include "engine/core/Log.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
 #include "player/PlayerRows.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
@@ -206,7 +203,7 @@ std::shared_ptr<std::vector<int64_t>> PlayerInfo::GetAllPropsIds() const {
         (void)p;
         ids->push_back(id);
     }
-    eng::Logger::Write(eng::LogType::Log, "PlayerData.props count = " + std::to_string(ids->size()));
+    DebugLogger::Log("PlayerData.props count = " + std::to_string(ids->size()));
     return ids;
 }
 

@@ -10,6 +10,7 @@
 #include "app/AssetsLoader.h"
 #include "app/CObjectManager.h"
 #include "app/Global.h"
+#include "app/HallState.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
 #include "engine/core/Engine.h"
@@ -17,6 +18,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
+#include "foundation/design/Fsm.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgRsp.h"
 #include "player/SceneMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -122,6 +126,41 @@ TEST_F(SceneMgrTest, AFailedLoadOrASceneWithoutPictureStillEndsTheSwitch) {
     mgr->SwitchBackground(ESceneType::Normal, 3);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Shown(), kMaps + "map_3") << "later switches are accepted";
+}
+
+TEST_F(SceneMgrTest, TheRoutineFormSwitchesAndAlwaysClearsTheFlag) {
+    Tap tap;
+    mgr->StartRoutine(mgr->SwitchBackgroundCor(ESceneType::Normal, 3));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Shown(), kMaps + "map_3");
+    mgr->StartRoutine(mgr->SwitchBackgroundCor(ESceneType::Normal, 3));
+    EXPECT_FALSE(mgr->IsLoading());
+    EXPECT_EQ(tap.Names(), (Names{"SwitchSceneStart", "SwitchSceneEnd", "SwitchSceneStart", "SwitchSceneEnd"}));
+    mgr->StartRoutine(mgr->SwitchBackgroundCor(ESceneType::HeroPK, 0));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mgr->ShownMapId(), 3) << "no picture of its own";
+}
+
+TEST_F(SceneMgrTest, ABackgroundReplySwitchesOnlyWhileTheHallIsActive) {
+    mgr->SwitchBackground(ESceneType::Normal, 1);
+    ASSERT_TRUE(Settle());
+    auto reply = std::make_shared<CSTcpMsg>();
+    reply->Rsp = CSTcpMsgRsp::Create("game.switchBackground", R"({"code":0,"data":{"bgPic":3}})");
+    mgr->_OnSwitchRsp(reply);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mgr->ShownMapId(), 1) << "outside the hall the stored map is used on the next entry";
+
+    Fsm fsm;
+    fsm.RegisterState(HallState::CreateSharedInstance());
+    fsm.EnterState(HallState::Name());
+    auto refused = std::make_shared<CSTcpMsg>();
+    refused->Rsp = CSTcpMsgRsp::Create("game.switchBackground", R"({"code":5,"data":{"bgPic":3}})");
+    mgr->_OnSwitchRsp(refused);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mgr->ShownMapId(), 1);
+    mgr->_OnSwitchRsp(reply);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mgr->ShownMapId(), 3);
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/CObjectManager.h"
+#include "app/Global.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.gen.h"
 #include "foundation/design/LocalizationBridge.h"
@@ -23,6 +26,9 @@
 #include "player/ServerMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "ui/framework/CGameUI.h"
+#include "ui/framework/CUILayer.h"
+#include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "util/time/UtilityTime.h"
 
@@ -349,6 +355,47 @@ TEST(SelfPlayerInfoLoginTest, TheLoginKeepsThePlayerDataUnlessTheCurrentServersC
         // A refused account attaches only its account: the player id is the record's.
         EXPECT_EQ(info.PlayerId(), c.banned || c.unregistered ? 0 : 9);
     }
+}
+
+// A dialog the test registers under the name it is given.
+class NamedDialog final : public CGameUI {
+public:
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_FACE; }
+};
+
+class RewardsFake final : public IRewardPresenter {
+public:
+    std::vector<std::pair<size_t, int32_t>> shown;  ///< (reward count, title type)
+    void Show(const std::vector<JCItemData>& rewards, int32_t titleType) override {
+        shown.emplace_back(rewards.size(), titleType);
+    }
+};
+
+TEST_F(SelfPlayerInfoTest, RewardPushesReachThePopUpOnlyOverTheHallOrTheCampaign) {
+    CObjectManager objs;
+    std::shared_ptr<CUIManager> ui = objs.CreateSingleT<CUIManager>();
+    Global::ui_mgr() = ui;
+    auto rewards = std::make_shared<RewardsFake>();
+    IRewardPresenter::Install(rewards);
+    auto push = [&] {
+        auto msg = std::make_shared<CSTcpMsg>();
+        msg->Rsp =
+            CSTcpMsgRsp::Create("ntf.rewards", R"({"code":0,"data":{"rewardType":3,"rewards":[{"id":7},{"id":8}]}})");
+        CEventManager::FireEvent(EventSender(this), CMessageEvent::MsgNtfEventReward(msg));
+    };
+    push();
+    EXPECT_TRUE(rewards->shown.empty()) << "dropped without the hall or the campaign";
+    for (const char* name : {"UICampaign", "UIHallMain"}) {
+        SCOPED_TRACE(name);
+        auto* dialog = eng::SceneObject::Create(name)->AddComponent<NamedDialog>();
+        dialog->SetName(name);
+        ui->Add(dialog, /*isPreload=*/true);
+        rewards->shown.clear();
+        push();
+        EXPECT_EQ(rewards->shown, (std::vector<std::pair<size_t, int32_t>>{{2, 3}}));
+        ui->Remove(dialog);
+    }
+    Global::ui_mgr() = nullptr;
 }
 
 TEST(SelfPlayerInfoLoginTest, AnEmptyRecordChangesNothing) {
