@@ -19,6 +19,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/ports/FakePlayerServices.h"
 
 namespace wendle::test {
 namespace {
@@ -116,8 +117,7 @@ protected:
                                              "103":{"id":103,"group":3}}})");
         AddTable<JCHero>("hero", R"({"hero":{"1":{"id":1,"group":3},"2":{"id":2,"group":6}}})");
         AddTable<JCPVEStage>("pve_stage", R"({"pve_stage":{"20006":[{"limit":[3]}],"20007":[{"limit":[]}]}})");
-        AlliancePort::Install(alliance);
-        SuperWeaponPort::Install(weapons);
+        weapons->carried = {{32, 2}};
         SelfPlayerInfo* self = SelfPlayerInfo::Instance();
         self->PlayerInfoCache().PlayerData = Player(R"({
             "building":{"1":{"id":1,"level":2,"start_repaire_time":9},"2":{"id":2,"level":0,"begin_upgrade":4},
@@ -134,21 +134,9 @@ protected:
         return SelfPlayerInfo::Instance()->CloneInfo(type, net);
     }
 
-    class Alliance final : public AlliancePort {
-    public:
-        bool initiator = false;
-        std::optional<JCBanditData> bandit;
-        bool IsBanditInitiator() override { return initiator; }
-        std::optional<JCBanditData> GetClickingBanditConfig() override { return bandit; }
-    };
-    class Weapons final : public SuperWeaponPort {
-    public:
-        eng::OrderedMap<int64_t, int32_t> GetCarryWeaponDic() override { return {{32, 2}}; }
-    };
-
     eng::test::EngineHarness h;
-    std::shared_ptr<Alliance> alliance = std::make_shared<Alliance>();
-    std::shared_ptr<Weapons> weapons = std::make_shared<Weapons>();
+    std::shared_ptr<FakeAlliance> alliance = InstallFake<FakeAlliance>();
+    std::shared_ptr<FakeSuperWeapons> weapons = InstallFake<FakeSuperWeapons>();
 };
 
 TEST_F(BattleCopyTest, EachModeKeepsItsUnitsHeroesAndBuildings) {

@@ -26,6 +26,7 @@
 #include "player/ServerMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/ports/FakePlayerServices.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/CUILayer.h"
 #include "ui/framework/CUIManager.h"
@@ -50,18 +51,6 @@ std::string LoginJson(bool newAccount, const std::string& played = "{}") {
            "r1":100,"vip2":{"level":2}},"time_vars":{"keep":{"value":1}}}}})";
 }
 
-class AlliancePortFake final : public AlliancePort {
-public:
-    int64_t leader = 0;
-    int64_t GetR5MemberPlayerId() override { return leader; }
-};
-
-class RedDotFake final : public RedDotPort {
-public:
-    size_t lists = 0;
-    void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>&) override { ++lists; }
-};
-
 class SelfPlayerInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,8 +61,6 @@ protected:
         fake->Respond("doGetDownloadChannelId", eng::HostResult::Ok(std::string("toutiao2")));
         LocalizationBridge::Install([](std::string_view key, bool) { return std::string(key) + " {0}"; },
                                     [] { return std::string("English"); });
-        AlliancePort::Install(alliance);
-        RedDotPort::Install(redDots);
         self = SelfPlayerInfo::Instance();
     }
 
@@ -104,8 +91,9 @@ protected:
     eng::test::EngineHarness h;
     eng::test::ScopedTimeZone tz{"UTC"};
     std::shared_ptr<eng::FakeHost> fake = std::make_shared<eng::FakeHost>();
-    std::shared_ptr<AlliancePortFake> alliance = std::make_shared<AlliancePortFake>();
-    std::shared_ptr<RedDotFake> redDots = std::make_shared<RedDotFake>();
+    std::shared_ptr<FakeAlliance> alliance = InstallFake<FakeAlliance>();
+    std::shared_ptr<FakeRedDots> redDots = InstallFake<FakeRedDots>();
+    std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     SelfPlayerInfo* self = nullptr;
 };
 
@@ -313,6 +301,8 @@ TEST_F(SelfPlayerInfoTest, ACancelledDeregistrationSetsTheConnectorOfflineAndTel
     Tap tap;
     int called = 0;
     self->ReqCancelUnregister([&](const std::shared_ptr<CSTcpMsg>&) { ++called; });
+    EXPECT_EQ(locks->added, (std::vector<std::pair<std::string, float>>{{"auth.cancelUnregister", -1.0f}}))
+        << "a lock without time limit";
     auto refused = std::make_shared<CSTcpMsg>();
     refused->Rsp = CSTcpMsgRsp::Create("auth.cancelUnregister", R"({"code":7})");
     self->_OnCancelUnregister(refused);
@@ -322,6 +312,7 @@ TEST_F(SelfPlayerInfoTest, ACancelledDeregistrationSetsTheConnectorOfflineAndTel
     ok->Rsp = CSTcpMsgRsp::Create("auth.cancelUnregister", R"({"code":0})");
     self->_OnCancelUnregister(ok);
     EXPECT_EQ(called, 2) << "the callback stays set";
+    EXPECT_EQ(locks->removed, (std::vector<std::string>{"auth.cancelUnregister", "auth.cancelUnregister"}));
     EXPECT_EQ(GameConnector::Instance()->State(), GameConnector::ConnectionState::Offline);
     EXPECT_EQ(tap.Count<CEvent::CancelUnregister>(), 1u);
 }
@@ -363,20 +354,11 @@ public:
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_FACE; }
 };
 
-class RewardsFake final : public IRewardPresenter {
-public:
-    std::vector<std::pair<size_t, int32_t>> shown;  ///< (reward count, title type)
-    void Show(const std::vector<JCItemData>& rewards, int32_t titleType) override {
-        shown.emplace_back(rewards.size(), titleType);
-    }
-};
-
 TEST_F(SelfPlayerInfoTest, RewardPushesReachThePopUpOnlyOverTheHallOrTheCampaign) {
     CObjectManager objs;
     std::shared_ptr<CUIManager> ui = objs.CreateSingleT<CUIManager>();
     Global::ui_mgr() = ui;
-    auto rewards = std::make_shared<RewardsFake>();
-    IRewardPresenter::Install(rewards);
+    auto rewards = InstallFake<FakeRewardPresenter>();
     auto push = [&] {
         auto msg = std::make_shared<CSTcpMsg>();
         msg->Rsp =

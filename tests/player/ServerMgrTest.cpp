@@ -16,6 +16,7 @@
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
+#include "support/ports/FakePlayerServices.h"
 
 namespace wendle::test {
 namespace {
@@ -54,6 +55,7 @@ protected:
     eng::test::EngineHarness h;
     std::shared_ptr<eng::FakeHost> fake = std::make_shared<eng::FakeHost>();
     std::unique_ptr<devserver::DevServer> server;
+    std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
 };
 
 TEST_F(ServerMgrTest, ReadsRefreshTheListAtMostEvery600SecondsAndKeepItByIdDescending) {
@@ -92,6 +94,8 @@ TEST_F(ServerMgrTest, OnlyASuccessfulServerChangeLogsOut) {
     ServerMgr::Instance()->ReqChangeServer(4);
     ASSERT_TRUE(Pump([&] { return !online->Logouts().empty(); }));
     EXPECT_EQ(online->Logouts().back(), std::make_tuple(true, true, false, false));
+    EXPECT_EQ(locks->added, (std::vector<std::pair<std::string, float>>(2, {"auth.changeServer", 5.0f})));
+    EXPECT_EQ(locks->removed, (std::vector<std::string>(2, "auth.changeServer")));
 }
 
 }  // namespace
