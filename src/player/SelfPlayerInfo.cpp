@@ -58,7 +58,13 @@ void Send(std::shared_ptr<CSTcpMsgReq> req, CSTcpMsg::Callback callback, bool ca
                            /*autoDiscernError=*/false);
 }
 
+// Sets `name` on the root object: a member the caller's object already has takes the value in
+// place, so a message never carries a key twice.
 void AddMember(eng::json::JsonTree& tree, const char* name, rapidjson::Value value) {
+    if (auto it = tree.Root().FindMember(name); it != tree.Root().MemberEnd()) {
+        it->value = std::move(value);
+        return;
+    }
     tree.Root().AddMember(rapidjson::Value(name, tree.GetAllocator()), value, tree.GetAllocator());
 }
 

@@ -132,6 +132,25 @@ TEST_F(SelfPlayerInfoTest, AnOldAccountReportsOneLoginAndABannedOneAttachesOnlyI
     EXPECT_TRUE(self->GetPlayerInfo().IsBaned());
 }
 
+TEST_F(SelfPlayerInfoTest, EachHostMessageTypeSendsItsFieldsOrNothing) {
+    Login(false);
+    fake->ClearCalls();
+    using T = SelfPlayerInfo::EPlatformMsgType;
+    for (T quiet : {T::PaySuccess, T::SDKLogin, T::GameEvent, T::PaySuccess2}) {
+        self->SendPlatformMsg(quiet, 0);
+    }
+    EXPECT_TRUE(Messages().empty()) << "a payment message needs its object; the others send nothing";
+    auto order = eng::json::JsonTree::Parse(R"({"order":"o-1","tp":0})");
+    ASSERT_TRUE(order);
+    self->SendPlatformMsg(T::PaySuccess2, 0, &*order);
+    self->SendPlatformMsg(T::LaunchKF, 0);
+    EXPECT_EQ(
+        Messages(),
+        (std::vector<std::string>{
+            R"({"order":"o-1","tp":7,"sid":1,"uid":5001,"uuid":"pu-1"})",
+            R"({"tp":6,"sid":1,"uid":5001,"uuid":"pu-1","lv":7,"vlv":2,"scene":0,"uname":"Tester","sname":"Alpha"})"}));
+}
+
 TEST_F(SelfPlayerInfoTest, ABase2PushReportsALevelChangeAndAlwaysTheExperience) {
     Login(false);
     fake->ClearCalls();
