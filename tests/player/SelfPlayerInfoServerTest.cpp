@@ -85,6 +85,25 @@ TEST(SelfPlayerInfoServerTest, TheFixturesLoginAndTheServersPushesReachBothModel
     EXPECT_EQ(copy.UserLv(), 8);
     EXPECT_EQ(live.GetVar("pass_progress"), copy.GetVar("pass_progress"));
     EXPECT_EQ(live.GetVarValue("pass_progress", 0), 3);
+
+    // The account requests reach the server; the bind ticket appears in no log line.
+    eng::test::LogCapture log;
+    int replies = 0;
+    auto count = [&](const std::shared_ptr<CSTcpMsg>&) { ++replies; };
+    self.ReqUnregister(count);
+    self.ReqRate(count);
+    self.ReportGameEvent(4);
+    self.ReqGuestBindAccount("ticket-secret-1", count);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [&] { return replies == 3; }, 1200));
+    for (const char* command :
+         {"auth.unregister", "game.iosSubmitScore", "game.reportOcean", "game.guestBindAccount"}) {
+        EXPECT_EQ(server.FramesOf(devserver::Direction::In, command).size(), 1u) << command;
+    }
+    for (const auto& [type, line] : log.Messages()) {
+        (void)type;
+        EXPECT_EQ(line.find("ticket-secret-1"), std::string::npos) << line;
+    }
 }
 
 }  // namespace
