@@ -27,6 +27,7 @@
 #include "net/records/AccountRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/SelfPlayerInfo.h"
+#include "PlayerLines.h"
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
 #include "StartupPorts.h"
@@ -133,6 +134,13 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
             std::fprintf(stderr, "wendle: no player fixture at %s; the server sends a bare player\n", path.c_str());
         }
     }
+    // The local server's account is on server 1 "s1.Alpha", unless the scenario brings its own.
+    if (!scenario->account) {
+        auto account = eng::json::JsonTree::Parse(R"({"server_code":"s1","server_name":"Alpha"})");
+        if (account) {
+            scenario->account = std::move(*account);
+        }
+    }
     server_ = std::make_unique<devserver::DevServer>(std::move(*scenario));
     std::string why;
     if (!server_->Start(0, &why)) {
@@ -155,6 +163,9 @@ bool ConnectionDemo::Start() {
     eng::FakeHost& fake = host_->Fake();
     fake.Respond("getImei", eng::HostResult::Ok(std::string("wendle-headless")));
     fake.Respond("getCountryCode", eng::HostResult::Ok(std::string("DE")));
+    // The player's reports to the host: the login and user messages, and the events.
+    fake.Respond("sendMessage", eng::HostResult::Ok());
+    fake.Respond("addCustomEvent", eng::HostResult::Ok());
     fake.Respond("getBaseConfig",
                  eng::HostResult::Ok(std::string(R"({"device_model":"headless","os_version":"12","bundle_id":)"
                                                  R"("wendle","manufacturer":"wendle","device_brand":"wendle",)"
@@ -240,6 +251,10 @@ bool ConnectionDemo::Start() {
         Print("no heartbeat for this player");
     }
     loggedIn_ = true;
+    if (options_.verbose) {
+        playerLines_ = std::make_unique<PlayerLines>([this](const std::string& line) { Print(line); });
+        playerLines_->PrintPlayer();
+    }
     // The connector's reachability starts at "none": its first reading (after 1 s) would count as
     // a change and reconnect an online session, so the online state starts after it, as it
     // does after the staged login's screens.

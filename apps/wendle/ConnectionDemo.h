@@ -19,6 +19,7 @@ class DevServer;
 
 namespace wendle::app {
 
+class PlayerLines;
 class ScriptedHost;
 
 /// Logs the program in to a game server through the game connector and prints what travels:
@@ -65,6 +66,7 @@ private:
     std::unique_ptr<Fsm> fsm_;                      ///< the game's states (online, log-out)
     eng::Subscription stateHandler_;                ///< prints the connection's state changes
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes
+    std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     bool loggedIn_ = false;                         ///< the first login succeeded
     bool lost_ = false;                             ///< the session ended and no login could bring it back
     uint64_t sent_ = 0;                             ///< frames written

@@ -14,16 +14,21 @@
 #include "engine/app/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
+#include "player/PlayerItemLookups.h"
 
 namespace wendle::app {
 namespace {
 
-// The files shipped with the application, read from one folder, until a resources layer answers.
-class ShippedFiles final : public ItemLookups {
+// The player layer's look-ups, whose packaged files are, for a file the application's data folder
+// does not hold, the files shipped beside the program.
+class ShippedFiles final : public PlayerItemLookups {
 public:
     ShippedFiles(std::string dir, const LegacyTextSettings& settings) : dir_(std::move(dir)), settings_(settings) {}
 
     std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path) override {
+        if (auto packaged = PlayerItemLookups::ReadAssestBytes(path)) {
+            return packaged;
+        }
         return ReadShippedFile(dir_, path, settings_);
     }
 

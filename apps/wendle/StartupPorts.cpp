@@ -6,6 +6,7 @@
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "config/items/JCItemData.gen.h"
+#include "net/records/AccountRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -20,6 +21,15 @@ public:
     void Login(const std::shared_ptr<MsgRspLogin>& msg) override { SelfPlayerInfo::Instance()->Login(msg); }
     bool IsBaned() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().IsBaned(); }
     bool IsUnregister() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().IsUnregister(); }
+    int64_t PlayerId() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(); }
+    int64_t UserId() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UserId(); }
+    std::string Puid() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().Puid(); }
+    std::string PlayerName() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UserName(); }
+    int32_t ServerId() override {
+        const std::shared_ptr<CJsonServer> server = SelfPlayerInfo::Instance()->GetPlayerInfo().ServerInfo();
+        return server ? server->id : 0;
+    }
+    std::string LastLoginUserId() override { return SelfPlayerInfo::LastLoginUserId(); }
 };
 
 class PopUps final : public DialogsPort {

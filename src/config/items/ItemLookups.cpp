@@ -63,7 +63,7 @@ std::optional<HeroConfigView> ItemLookups::GetHeroConfig(int32_t typeId) {
     if (!row) {
         return std::nullopt;
     }
-    return HeroConfigView{row->Name(), row->quality};
+    return HeroConfigView{row->Name(), row->quality, row->group};
 }
 int64_t ItemLookups::GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel) {
     const std::shared_ptr<JCHeroData> row = HeroRow(heroTypeID);

@@ -70,6 +70,7 @@ struct SlgSoldierView {
 struct HeroConfigView {
     std::optional<std::string> name;  ///< the row's display name; none when the row has none
     int32_t quality = 0;              ///< hero quality, the key of the skill experience steps
+    int32_t group = 0;                ///< unit group, the key of the battle group limits
 };
 
 /// The one place where config rows and item display reach the feature managers (props, units,

@@ -51,9 +51,13 @@ TEST(StartupPortsTest, TheLoginReplyReachesThePlayerModelWhoseBanAndDeregistrati
             R"("played_servers":)" + c.played + R"(},"player":{"player_id":9}}})");
         ASSERT_TRUE(login) << login.error();
         PlayerModelPort::Current()->Login(*login);
-        EXPECT_EQ(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(), 9);
+        EXPECT_EQ(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId(), c.banned || c.unregistered ? 0 : 9);
         EXPECT_EQ(PlayerModelPort::Current()->IsBaned(), c.banned);
         EXPECT_EQ(PlayerModelPort::Current()->IsUnregister(), c.unregistered);
+        // The identity the flow reads is the player model's.
+        EXPECT_EQ(PlayerModelPort::Current()->ServerId(), 5);
+        EXPECT_EQ(PlayerModelPort::Current()->PlayerId(), SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId());
+        EXPECT_EQ(PlayerModelPort::Current()->LastLoginUserId(), c.banned || c.unregistered ? "" : "5_0");
     }
 }
 

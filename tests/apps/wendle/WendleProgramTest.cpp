@@ -209,6 +209,20 @@ TEST(WendleProgramTest, VerboseShowsTheInformationLinesOfTheConnectionToTheEnd) 
     }
 }
 
+TEST(WendleProgramTest, VerbosePrintsThePlayerAndItsPushedLevelAndVariables) {
+    const std::string scenario = WriteFile("player-pushes.json", R"({"timeline": [
+        {"afterMs": 400, "command": "ntf.dirty", "data": {"data": {"base2": {"name": "Tester", "level": 8},
+            "updateTimeVars": {"pass_progress": {"value": 3}}}}}]})");
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "1.5", "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t player = Find(run.output, R"(player 10001 "Tester" level 7, server s1.Alpha, resources )");
+    ASSERT_NE(player, std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "player level 8", player), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "player variable pass_progress = 3", player), std::string::npos) << run.output;
+    const ProgramRun quiet = RunWendle({"--scenario", scenario, "--seconds", "1.5"});
+    EXPECT_EQ(Find(quiet.output, "player level"), std::string::npos) << "only with --verbose";
+}
+
 TEST(WendleProgramTest, ThePushScenarioClosesTheSessionOnceTheClientIsOnline) {
     const ProgramRun run =
         RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/devserver/push-all.json", "--seconds", "4.5"});

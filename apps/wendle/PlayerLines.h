@@ -1,0 +1,31 @@
+// The client's lines about the own player under --verbose: the player after the login, level and
+// variable pushes, and the server list when it arrives.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "events/CEventOwner.h"
+
+namespace wendle::app {
+
+/// Prints the player's lines through `print` while it lives.
+class PlayerLines : public CEventOwner {
+public:
+    using PrintFn = std::function<void(const std::string&)>;
+
+    explicit PlayerLines(PrintFn print);
+    ~PlayerLines();
+    PlayerLines(const PlayerLines&) = delete;
+    PlayerLines& operator=(const PlayerLines&) = delete;
+
+    /// The line of the logged-in player: id, name, level, server, resources, credits, VIP, alliance.
+    [[nodiscard]] static std::string Describe();
+    /// Prints Describe().
+    void PrintPlayer() const;
+
+private:
+    PrintFn print_;
+};
+
+}  // namespace wendle::app

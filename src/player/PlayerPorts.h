@@ -1,0 +1,97 @@
+// What the player model calls of the services above it: rewards pop-up, red dots, alliance,
+// battle players, super weapons and the screen lock.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/tables/JCStageLevel.gen.h"
+#include "engine/json/OrderedMap.h"
+
+namespace wendle {
+
+struct JCItemData;
+struct NtfRedDot;
+
+namespace detail {
+/// The slot of one port: the installed service or a default one, never null. Global state: a
+/// reset brings back the default.
+template <class Port>
+struct PortSlot {
+    [[nodiscard]] static std::shared_ptr<Port> Current();
+    static void Install(std::shared_ptr<Port> service);
+};
+}  // namespace detail
+
+/// The reward pop-up (`UIPopupReward.Show`): until it is installed, nothing is shown.
+class IRewardPresenter : public detail::PortSlot<IRewardPresenter> {
+public:
+    virtual ~IRewardPresenter() = default;
+    /// Shows `rewards` titled by `titleType` on the blue background, with no buttons, no light
+    /// and no callback.
+    virtual void Show(const std::vector<JCItemData>& rewards, int32_t titleType) {
+        (void)rewards;
+        (void)titleType;
+    }
+};
+
+/// The red-dot manager's server badges (`RedDotMgr.UpdateNetRedDot`); the default drops them.
+class RedDotPort : public detail::PortSlot<RedDotPort> {
+public:
+    virtual ~RedDotPort() = default;
+    virtual void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list) { (void)list; }
+};
+
+/// What the player model reads of the alliance manager (`AllianceMgr`); the default answers
+/// as a player outside any alliance with no bandit selected.
+class AlliancePort : public detail::PortSlot<AlliancePort> {
+public:
+    virtual ~AlliancePort() = default;
+    /// The player id of the alliance's leader (`GetR5Member`); 0 when there is none.
+    [[nodiscard]] virtual int64_t GetR5MemberPlayerId() { return 0; }
+    /// The player started the bandit attack (`IsBanditInitiator`).
+    [[nodiscard]] virtual bool IsBanditInitiator() { return false; }
+    /// The bandit row the player selected (`GetClickingBanditConfig`); none when none is selected.
+    [[nodiscard]] virtual std::optional<JCBanditData> GetClickingBanditConfig() { return std::nullopt; }
+};
+
+/// What the player model reads of the battle player manager (`BattlePlayerMgr`); the default
+/// knows no revenge type and no current stage.
+class BattlePlayerPort : public detail::PortSlot<BattlePlayerPort> {
+public:
+    virtual ~BattlePlayerPort() = default;
+    /// The current revenge battle type (`RevengeType`); 0 without one.
+    [[nodiscard]] virtual int32_t RevengeType() { return 0; }
+    /// The campaign stage current for battle type `type` (`GetPVEStageConfigNow`); none without one.
+    [[nodiscard]] virtual std::optional<PVEStageData> GetPVEStageConfigNow(int32_t type) {
+        (void)type;
+        return std::nullopt;
+    }
+};
+
+/// The super weapons the player carries (`SuperWeaponMgr.GetCarryWeaponDic`): super weapon id
+/// to number carried; the default carries none.
+class SuperWeaponPort : public detail::PortSlot<SuperWeaponPort> {
+public:
+    virtual ~SuperWeaponPort() = default;
+    [[nodiscard]] virtual eng::OrderedMap<int64_t, int32_t> GetCarryWeaponDic() { return {}; }
+};
+
+/// The input lock of the screen (`UIScreenLock`) around the player's requests; the default
+/// locks nothing.
+class ScreenLockPort : public detail::PortSlot<ScreenLockPort> {
+public:
+    virtual ~ScreenLockPort() = default;
+    /// Locks the screen under `key` for `seconds` (below 0: no time limit).
+    virtual void AddLock(const std::string& key, float seconds) {
+        (void)key;
+        (void)seconds;
+    }
+    /// Removes the lock under `key`.
+    virtual void RemoveLock(const std::string& key) { (void)key; }
+};
+
+}  // namespace wendle
