@@ -4,14 +4,17 @@
 #include <memory>
 
 #include "app/ports/DialogsPort.h"
+#include "app/ports/LaunchKFPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
+#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/framework/UIScreenLock.h"
 
 namespace wendle::app {
 namespace {
@@ -30,6 +33,22 @@ public:
         return server ? server->id : 0;
     }
     std::string LastLoginUserId() override { return SelfPlayerInfo::LastLoginUserId(); }
+};
+
+/// The support message goes through the player model, which knows the account it names.
+class SupportMessage final : public LaunchKFPort {
+public:
+    void LaunchKF() override {
+        SelfPlayerInfo::Instance()->SendPlatformMsg(SelfPlayerInfo::EPlatformMsgType::LaunchKF, 0);
+    }
+};
+
+/// The player layer's request locks on the shared screen lock; a lock without a time limit
+/// (below 0 on the port) is the lock's own untimed form.
+class ScreenLock final : public ScreenLockPort {
+public:
+    void AddLock(const std::string& key, float seconds) override { UIScreenLock::Add(key, seconds > 0 ? seconds : 0); }
+    void RemoveLock(const std::string& key) override { UIScreenLock::Remove(key); }
 };
 
 class PopUps final : public DialogsPort {
@@ -84,6 +103,8 @@ public:
 void StartupPorts::Install() {
     PlayerModelPort::Install(std::make_shared<PlayerModel>());
     DialogsPort::Install(std::make_shared<PopUps>());
+    LaunchKFPort::Install(std::make_shared<SupportMessage>());
+    ScreenLockPort::Install(std::make_shared<ScreenLock>());
 }
 
 }  // namespace wendle::app

@@ -34,8 +34,6 @@
 namespace wendle {
 namespace {
 
-constexpr int kMessageStyleNormal = 0;  // EMessageTipsStyle.NORMAL
-
 // A host call that fails is logged and dropped: a missing host method must not stop a push
 // half-way through applying the player's data.
 template <class Fn>
@@ -242,7 +240,7 @@ void SelfPlayerInfo::_OnPlayerDataUpdate(const std::shared_ptr<CSTcpMsg>& msg) {
         if (oldUnion != live.UnionId() && !live.UnionName().empty()) {
             if (!IsSelfWithPlayerID(AlliancePort::Current()->GetR5MemberPlayerId())) {
                 UIPopupMessage::Show(text::Format(LocalizationBridge::GetText("union_join_hint"), live.UnionName()),
-                                     kMessageStyleNormal);
+                                     EMessageTipsStyle::NORMAL);
             }
         }
         const std::string exp = std::to_string(dirty->base2->exp);

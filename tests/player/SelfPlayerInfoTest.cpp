@@ -189,13 +189,13 @@ TEST_F(SelfPlayerInfoTest, JoiningAnAllianceShowsTheHintUnlessTheLeaderIsThePlay
     for (const Case& c : {Case{"another leader", 77, true}, Case{"the player leads", 10001, false}}) {
         SCOPED_TRACE(c.what);
         Login(false);
-        UIPopupMessage::Clear();
+        UIPopupMessage::Clear(true);
         alliance->leader = c.leader;
         Push(R"({"data":{"base2":{"user_id":5001,"level":7,"union_id":3,"union_name":"Wolves"}}})");
-        EXPECT_EQ(!UIPopupMessage::Messages().empty(), c.shown);
+        EXPECT_EQ(!UIPopupMessage::_waitDatas().empty(), c.shown);
         if (c.shown) {
-            EXPECT_EQ(UIPopupMessage::Messages().back().text, "union_join_hint Wolves");
-            EXPECT_EQ(UIPopupMessage::Messages().back().style, 0) << "NORMAL";
+            EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Msg, "union_join_hint Wolves");
+            EXPECT_EQ(UIPopupMessage::_waitDatas().back()->Style, EMessageTipsStyle::NORMAL);
         }
     }
 }
