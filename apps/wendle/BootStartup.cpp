@@ -8,12 +8,15 @@
 
 #include "app/Boot.h"
 #include "app/ports/LauncherPort.h"
+#include "app/states/InitState.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/design/FsmBase.h"
 #include "RealTimeFrames.h"
+#include "StartupPorts.h"
+#include "ui/flow/UIInit.h"
 
 namespace wendle::app {
 namespace {
@@ -47,12 +50,18 @@ BootStartup::BootStartup() {
         std::printf("state: %s -> %s\n", NameOr(from).c_str(), NameOr(to).c_str());
     });
     Boot::SetReporter([](const std::string& line) { std::printf("boot: %s\n", line.c_str()); });
+    UIInit::RegisterClass();
+    UIInit::SetReporter([](const std::string& line) { std::printf("init: %s\n", line.c_str()); });
 }
 
-BootStartup::~BootStartup() { Boot::SetReporter(nullptr); }
+BootStartup::~BootStartup() {
+    Boot::SetReporter(nullptr);
+    UIInit::SetReporter(nullptr);
+}
 
 bool BootStartup::Run(eng::Engine& engine, double seconds) {
     LauncherPort::Install(std::make_shared<SceneLauncher>());
+    StartupPorts::Install();  // the init state opens its dialog through them
     eng::Scene& scene = *eng::Scene::Current();
     eng::SceneObject* ui = scene.CreateObject(kUISystem);
     ui->DontDestroyOnLoad();
@@ -66,11 +75,15 @@ bool BootStartup::Run(eng::Engine& engine, double seconds) {
 
     RunRealTimeFrames(engine, seconds, [] {
         Boot* b = Boot::Instance();
-        return b && b->Fsm() && b->Fsm()->CurrentState();
+        return b && b->Fsm() && b->Fsm()->CurrentState() && !InitState::IsInstanceActive();
     });
     Boot* b = Boot::Instance();
     if (!b || !b->Fsm() || !b->Fsm()->CurrentState()) {
         std::fprintf(stderr, "wendle: the boot did not reach its first state within %.0f s\n", seconds);
+        return false;
+    }
+    if (InitState::IsInstanceActive()) {
+        std::fprintf(stderr, "wendle: the splash did not finish within %.0f s\n", seconds);
         return false;
     }
     return true;
