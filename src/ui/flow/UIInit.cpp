@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/platform/PlatformBridge.h"
+#include "app/states/SplashList.h"
 #include "engine/app/Application.h"
 #include "engine/codec/Picture.h"
 #include "engine/core/Clock.h"
@@ -65,37 +66,6 @@ std::string Channel() {
     }
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-/// A float as the invariant culture reads one: white space around, a sign, thousands
-/// separators and an exponent allowed; none when it is not a whole number text.
-std::optional<float> ParseFloat(std::string_view text) {
-    std::string digits;
-    for (char c : Trim(text)) {
-        if (c != ',') {
-            digits.push_back(c);
-        }
-    }
-    std::string_view v = digits;
-    if (!v.empty() && v.front() == '+') {
-        v.remove_prefix(1);
-    }
-    float out = 0;
-    auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), out, std::chars_format::general);
-    if (ec != std::errc() || end != v.data() + v.size() || v.empty() || !std::isfinite(out)) {
-        return std::nullopt;
-    }
-    return out;
-}
-
 /// The picture of bytes read from the read-only data; none when they do not decode.
 eng::TexturePtr DecodeSplash(const Utility::Bytes& bytes, const std::string& name) {
     if (bytes.empty()) {
@@ -128,48 +98,6 @@ void UIInit::RegisterClass() {
                                                {"txtRefuse", eng::WidgetKind::Txt, {}},
                                                {"btnAgree", eng::WidgetKind::Btn, {}},
                                                {"btnRefuse", eng::WidgetKind::Btn, {}}});
-}
-
-std::vector<std::string> UIInit::SplitList(std::string_view list) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(';', start);
-        if (end == std::string_view::npos) {
-            end = list.size();
-        }
-        if (end > start) {
-            out.emplace_back(list.substr(start, end - start));
-        }
-        start = end + 1;
-    }
-    return out;
-}
-
-UIInit::SplashEntry UIInit::ParseEntry(std::string_view entry) {
-    SplashEntry e;
-    const size_t colon = entry.find(':');
-    e.name = std::string(entry.substr(0, colon));
-    if (colon != std::string_view::npos) {
-        std::string_view rest = entry.substr(colon + 1);
-        rest = rest.substr(0, rest.find(':'));
-        if (std::optional<float> t = ParseFloat(rest)) {
-            e.showTime = *t;
-        }
-    }
-    return e;
-}
-
-bool UIInit::IsVideo(std::string_view entry) { return entry.ends_with(".mp4"); }
-
-bool UIInit::IsPicture(std::string_view name) {
-    const size_t dot = name.find_last_of('.');
-    if (dot == std::string_view::npos) {
-        return false;
-    }
-    std::string ext(name.substr(dot));
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-    return ext == ".png" || ext == ".jpg";
 }
 
 float UIInit::FadeAlpha(float ratio) { return std::min(1.5f - std::fabs(3 * ratio - 1.5f), 1.0f); }
@@ -251,12 +179,12 @@ void UIInit::OnDestroy() {
 eng::Routine UIInit::InitCoroutine() {
     const std::string list = ReadSplashList();
     co_await eng::NextFrame{};
-    const std::vector<std::string> entries = SplitList(list);
+    const std::vector<std::string> entries = SplitSplashList(list);
     Report(entries.empty() ? std::string("splash list empty")
                            : "splash list " + std::to_string(entries.size()) + " entries");
     for (const std::string& entry : entries) {
         HideSplash();
-        if (!IsVideo(entry)) {
+        if (!IsSplashVideo(entry)) {
             continue;
         }
         eng::SceneObject* camera = CGameUI::FindObj("Camera");
@@ -306,9 +234,9 @@ eng::Routine UIInit::InitCoroutine() {
 eng::Routine UIInit::InitLogoCoroutine() {
     const std::string list = ReadSplashList();
     co_await eng::NextFrame{};
-    for (const std::string& entry : SplitList(list)) {
-        const SplashEntry e = ParseEntry(entry);
-        if (!IsPicture(e.name)) {
+    for (const std::string& entry : SplitSplashList(list)) {
+        const SplashEntry e = ParseSplashEntry(entry);
+        if (!IsSplashPicture(e.name)) {
             continue;
         }
         // The name comes from the host: it may not leave the splash folder.

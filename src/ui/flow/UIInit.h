@@ -47,23 +47,9 @@ public:
         "Privacy Policy carefully and make sure you understand and accept them, in particular the clauses that limit "
         "or exclude our liability, the clauses on your rights, and the clauses on how disputes are resolved. By "
         "clicking \"Agree\" you accept the Terms of Service and the Privacy Policy.";
-    static constexpr float kDefaultShowTime = 1.3f;  ///< a picture's time without a valid one
-    static constexpr float kFinishTime = 15.0f;      ///< the whole splash's bound, in game seconds
-    static constexpr double kVideoCut = 12.0;        ///< a video's bound, in real seconds
+    static constexpr float kFinishTime = 15.0f;  ///< the whole splash's bound, in game seconds
+    static constexpr double kVideoCut = 12.0;    ///< a video's bound, in real seconds
 
-    /// One entry of the splash list as the picture routine reads it.
-    struct SplashEntry {
-        std::string name;                   ///< the file name before the ':'
-        float showTime = kDefaultShowTime;  ///< seconds it shows
-    };
-    /// Splits the splash list at ';' (empty entries dropped).
-    [[nodiscard]] static std::vector<std::string> SplitList(std::string_view list);
-    /// Reads one entry: the name before the ':' and the time after it when it is a number.
-    [[nodiscard]] static SplashEntry ParseEntry(std::string_view entry);
-    /// True for a video entry (the whole entry ends with ".mp4", case-sensitive).
-    [[nodiscard]] static bool IsVideo(std::string_view entry);
-    /// True for a picture name (its extension, in lower case, is ".png" or ".jpg").
-    [[nodiscard]] static bool IsPicture(std::string_view name);
     /// The fade's alpha at `ratio` of a picture's time: min(1.5 - |3 ratio - 1.5|, 1).
     [[nodiscard]] static float FadeAlpha(float ratio);
 
