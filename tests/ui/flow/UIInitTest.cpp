@@ -14,6 +14,7 @@
 #include "app/CObjectManager.h"
 #include "app/Global.h"
 #include "engine/app/Application.h"
+#include "engine/app/LocalSettings.h"
 #include "engine/app/Screen.h"
 #include "engine/codec/Picture.h"
 #include "engine/core/Clock.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "events/catalog/CEvent.h"
 #include "support/EngineHarness.h"
@@ -228,6 +230,51 @@ TEST(UIInitTest, TheBackgroundTakesTheCornersColourWeightedByTheirAlpha) {
         EXPECT_NEAR(bg.a, c.want.a, 1e-5f);
         ui->ShowSplash(nullptr, 1);
         EXPECT_NEAR(ui->Background->color().r, 0, 1e-5f) << "no picture: black";
+    }
+}
+
+// The agreement panel: its English texts on "iosglobal", its links (web addresses only, the
+// Chinese pages replaced there), agreeing and refusing.
+TEST(UIInitTest, TheAgreementPanelsTextsLinksAndButtons) {
+    struct Case {
+        const char* channel;
+        const char* link;
+        std::vector<std::string> opened;
+    };
+    const Case cases[] = {
+        {"google", "https://pages.example/privacy-zh", {"https://pages.example/privacy-zh"}},
+        {"iosglobal", "https://pages.example/privacy-zh", {"https://pages.example/privacy-en"}},
+        {"iosglobal", "http://pages.example/other", {"http://pages.example/other"}},
+        {"google", "javascript:alert(1)", {}},
+        {"google", "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.channel) + " " + c.link);
+        SplashRig rig;
+        rig.host->Respond("doGetDownloadChannelId", eng::HostResult::Ok(std::string(c.channel)));
+        rig.host->Respond("getSplashList", eng::HostResult::Ok(std::string("")));
+        rig.host->Respond("forceExit", eng::HostResult::Ok());
+        UIInitSettings::Current().privacyPageZh = "https://pages.example/privacy-zh";
+        UIInitSettings::Current().privacyPageEn = "https://pages.example/privacy-en";
+        rig.mgr->OpenUI<UIInit>();
+        ASSERT_TRUE(rig.h.RunUntil([&] { return rig.mgr->Get<UIInit>() != nullptr; }));
+        UIInit* ui = rig.mgr->Get<UIInit>();
+        ASSERT_NE(ui->_txtPrivacy, nullptr);
+        EXPECT_FALSE(ui->_goPrivacy->ActiveSelf()) << "the start-up keeps the panel hidden";
+        const bool english = std::string(c.channel) == "iosglobal";
+        EXPECT_EQ(ui->_txtAgree->text() == "Agree", english);
+        EXPECT_EQ(ui->_txtPrivacy->text() == std::string(UIInit::_privacyAgreementEn), english);
+
+        eng::SceneObject* label = eng::Scene::Current()->CreateObject("Text", &ui->_txtPrivacy->GameObject());
+        label->AddComponent<eng::Text>()->SetText(c.link);
+        ui->_OnClickPrivacy();
+        EXPECT_EQ(eng::Application::Get().OpenedUrls(), c.opened);
+
+        ui->_OnClickAgree();
+        EXPECT_EQ(eng::LocalSettings::Get().GetString(UIInit::PrivacyStateKey), "1");
+        EXPECT_FALSE(ui->_goPrivacy->ActiveSelf());
+        ui->_OnClickRefuse();
+        EXPECT_EQ(rig.host->CallCount("forceExit"), 1u);
     }
 }
 
