@@ -1,5 +1,7 @@
 // The code-patch loader: which patches of the version's path are checked, which reach the
 // interpreter, and what is recorded of them.
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 
 #include "app/HotPatchManager.h"
 #include "app/ports/HotPatchPort.h"
+#include "engine/app/Application.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
 #include "engine/codec/Digest.h"
@@ -133,6 +136,19 @@ TEST_F(HotPatchManagerTest, AnEmptyPatchLogsThreeLinesEndingInItsName) {
     EXPECT_EQ(lines, 2u);
     EXPECT_TRUE(logs.Contains("Game_1.0.0 not Exists"));
     EXPECT_EQ(HotPatchManager::Instance()->InjectException(), "");
+}
+
+TEST_F(HotPatchManagerTest, StartPatchChecksTheTwoPatchesOfTheReadOnlyFiles) {
+    HotPatchSettings::Current().trustedPublicKey = kKey;
+    auto interpreter = std::make_shared<RecordingInterpreter>();
+    HotPatchPort::Install(interpreter);
+    const std::string dir = eng::Application::Get().StreamingAssetsPath() + "/IL";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/Main_IL_1.0.0.bytes", std::ios::binary) << Signed();
+    HotPatchManager::Instance()->StartPatch();
+    EXPECT_EQ(interpreter->loads, std::vector<std::string>{Signed()}) << "the main patch; the plug-in one is missing";
+    EXPECT_TRUE(logs.Contains("Plugin_IL_1.0.0.bytes not Exists"));
+    EXPECT_EQ(HotPatchManager::Instance()->PatchInfo(), "1.0.0");
 }
 
 }  // namespace
