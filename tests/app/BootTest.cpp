@@ -16,6 +16,7 @@
 #include "app/ports/EntityWorldPort.h"
 #include "app/ports/LauncherPort.h"
 #include "app/ports/LegacyEnginePort.h"
+#include "app/ports/SupportPort.h"
 #include "app/states/InitState.h"
 #include "engine/app/Application.h"
 #include "engine/core/Clock.h"
@@ -29,7 +30,6 @@
 #include "foundation/design/FsmBase.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "support/ports/FakeSupport.h"
 #include "ui/common/localization/Localization.h"
 
 namespace wendle::test::boot {
@@ -45,6 +45,11 @@ void Note(const std::string& step) {
         TraceSink()->push_back(step);
     }
 }
+/// Points the trace at `t` for as long as it lives, also when an assertion ends the test early.
+struct SinkGuard {
+    explicit SinkGuard(Trace& t) { TraceSink() = &t; }
+    ~SinkGuard() { TraceSink() = nullptr; }
+};
 int64_t FrameNow() { return eng::Engine::Current()->GetClock().FrameCount(); }
 
 // Stands in for the dialog manager of the layer above, found by the boot under its class name.
@@ -113,6 +118,11 @@ public:
     static inline std::vector<int32_t> layers;
 };
 
+class TracingSupport final : public SupportPort {
+public:
+    void Init(const std::string&, const std::string&) override { Note("InitSupport"); }
+};
+
 class TracingBattle final : public BattleWorldPort {
 public:
     void GRandomDispse() override { Note("GRandom.Dispse"); }
@@ -140,7 +150,6 @@ protected:
             Note("event " + (name ? *name : std::string()));
             return eng::HostResult::Ok();
         });
-        support->SetInitListener(nullptr);
         Boot::SetReporter([](const std::string& line) { Note("report " + line); });
         observer = FsmBase::AddStateObserver(
             [](const IFsm&, const auto&, const auto& to) { Note("state " + to.value_or("(none)")); });
@@ -157,7 +166,11 @@ protected:
     Trace trace;
     std::shared_ptr<FakeLauncher> launcher = std::make_shared<FakeLauncher>();
     std::shared_ptr<eng::FakeHost> host = std::make_shared<eng::FakeHost>();
-    std::shared_ptr<FakeSupport> support = FakeSupport::Install();
+    std::shared_ptr<TracingSupport> support = [] {
+        auto s = std::make_shared<TracingSupport>();
+        SupportPort::Install(s);
+        return s;
+    }();
     eng::Subscription observer;
 };
 
@@ -181,13 +194,13 @@ TEST_F(BootTest, TheStepsRunInTheirOrderAndEndInTheInitState) {
                         "report CObjectManager CUIManager AssetsLoader CCoroutineEngine",
                         "uiCamera",
                         "state InitState",
-                        "event gameBoot"};
+                        "event gameBoot",
+                        "InitSupport"};
     EXPECT_EQ(trace, want);
     eng::Application& app = eng::Application::Get();
     EXPECT_EQ(app.targetFrameRate, 60);
     EXPECT_TRUE(app.runInBackground);
     EXPECT_EQ(app.sleepTimeout, Boot::DefaultSleepTime);
-    EXPECT_EQ(support->inits.size(), 1u) << "the customer-support start follows the event";
     EXPECT_TRUE(Global::obj_mgr() && Global::ui_mgr() && Global::asset_loader_plus() && Global::coroutine());
     EXPECT_EQ(Localization::CfgLanguages(), PlatformBridge::Instance()->GetSupportLanguages())
         << "the host's languages go to the localization";
@@ -203,7 +216,7 @@ TEST(BootWaitTest, TheUiRootHoldsTheSequenceAndTheEntityWorldComesAfterHalfASeco
         SCOPED_TRACE(c.what);
         eng::test::EngineHarness h;  // a fresh engine and global state per case
         Trace trace;
-        TraceSink() = &trace;
+        SinkGuard sink(trace);
         TracingWorld::worldAt = -1;
         TracingWorld::scales.clear();
         TracingWorld::layers.clear();
@@ -230,7 +243,6 @@ TEST(BootWaitTest, TheUiRootHoldsTheSequenceAndTheEntityWorldComesAfterHalfASeco
         EXPECT_NEAR(TracingWorld::worldAt - t0, 0.5, 2 * eng::test::EngineHarness::kFrame);
         EXPECT_EQ(TracingWorld::scales, std::vector<float>{11});
         EXPECT_EQ(TracingWorld::layers, std::vector<int32_t>{2});
-        TraceSink() = nullptr;
     }
 }
 
