@@ -47,6 +47,14 @@ struct BootState {
 
 BootState& State() { return eng::Global<BootState>(); }
 
+// The launcher finds the component by its class name among the classes of the game module.
+[[maybe_unused]] const bool kRegistered = [] {
+    eng::TypeRegistry& reg = eng::TypeRegistry::Global();
+    reg.Register<Boot>();
+    reg.Mark<Boot>(Boot::ModuleName);
+    return true;
+}();
+
 /// Makes the dialog manager by its registered class name and starts its purge timer through the
 /// registry; null (logged) when the dialog framework is not linked in.
 std::shared_ptr<CLoopObject> MakeDialogManager(CObjectManager& objs) {

@@ -3,6 +3,7 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -244,6 +245,13 @@ TEST(BootWaitTest, TheUiRootHoldsTheSequenceAndTheEntityWorldComesAfterHalfASeco
         EXPECT_EQ(TracingWorld::scales, std::vector<float>{11});
         EXPECT_EQ(TracingWorld::layers, std::vector<int32_t>{2});
     }
+}
+
+TEST(BootRegistrationTest, TheLauncherFindsBootByItsClassNameInTheGameModule) {
+    const eng::TypeInfo* boot = eng::TypeRegistry::Global().Find(Boot::ClassName);
+    ASSERT_NE(boot, nullptr);
+    EXPECT_EQ(boot->id, std::type_index(typeid(Boot)));
+    EXPECT_TRUE(eng::TypeRegistry::HasMarker(*boot, "Game.Runtime"));
 }
 
 TEST_F(BootTest, ASecondBootIsDestroyedAndTheFirstInitialisesOnce) {
