@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/AppConnectorHost.h"
+#include "app/Boot.h"
 #include "app/LogoutState.h"
 #include "app/OnlineState.h"
 #include "devserver/server/DevServer.h"
@@ -152,13 +153,11 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
     return true;
 }
 
-bool ConnectionDemo::Start() {
-    std::string url = options_.server;
-    if (url.empty() && !StartLocalServer(url)) {
-        return false;
+void ConnectionDemo::InstallHost() {
+    if (host_) {
+        return;
     }
-
-    // A stand-in host application answers the device questions of the login.
+    // A stand-in host application answers the device questions of the boot and the login.
     host_ = std::make_shared<ScriptedHost>(engine_, options_.verbose);
     eng::FakeHost& fake = host_->Fake();
     fake.Respond("getImei", eng::HostResult::Ok(std::string("wendle-headless")));
@@ -173,12 +172,25 @@ bool ConnectionDemo::Start() {
     eng::Host::Install(engine_, host_);
     host_->Apply(HostScript::Defaults(options_.channel));
     host_->Apply(options_.hostScript);
+}
+
+bool ConnectionDemo::Start() {
+    std::string url = options_.server;
+    if (url.empty() && !StartLocalServer(url)) {
+        return false;
+    }
+    InstallHost();
 
     StartupPorts::Install();
     AppConnectorHost::Install();
-    fsm_ = std::make_unique<Fsm>();
-    fsm_->RegisterState(OnlineState::CreateSharedInstance());
-    fsm_->RegisterState(LogoutState::CreateSharedInstance());
+    // The boot's game state machine when the program booted, else one of its own.
+    fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
+    if (!fsm_) {
+        ownFsm_ = std::make_unique<Fsm>();
+        ownFsm_->RegisterState(OnlineState::CreateSharedInstance());
+        ownFsm_->RegisterState(LogoutState::CreateSharedInstance());
+        fsm_ = ownFsm_.get();
+    }
 
     GameConnector& connector = *GameConnector::Instance();
     TcpNetwork& net = connector.Network();

@@ -44,6 +44,8 @@ public:
     ConnectionDemo(const ConnectionDemo&) = delete;
     ConnectionDemo& operator=(const ConnectionDemo&) = delete;
 
+    /// Installs the stand-in host application (once; `Start` does it when it was not done).
+    void InstallHost();
     /// Connects and logs in, stepping the engine on the real clock; false (after printing why)
     /// when the server cannot be reached or refuses the login.
     bool Start();
@@ -63,7 +65,8 @@ private:
     Options options_;
     std::unique_ptr<devserver::DevServer> server_;  ///< the local game server, when used
     std::shared_ptr<ScriptedHost> host_;            ///< the stand-in host application
-    std::unique_ptr<Fsm> fsm_;                      ///< the game's states (online, log-out)
+    Fsm* fsm_ = nullptr;                            ///< the game's states: the boot's, or `ownFsm_`
+    std::unique_ptr<Fsm> ownFsm_;                   ///< the online and log-out states, without a boot
     eng::Subscription stateHandler_;                ///< prints the connection's state changes
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose

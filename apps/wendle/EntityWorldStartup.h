@@ -3,7 +3,8 @@
 
 namespace wendle::app {
 
-/// Installs the port that makes the default entity world and sets its time scale when the start-up asks.
+/// Installs the port that makes the default entity world and sets its time scale and the sprite
+/// renderer's camera and layer when the start-up asks.
 void InstallEntityWorldPort();
 
 }  // namespace wendle::app

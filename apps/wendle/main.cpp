@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "BootStartup.h"
 #include "ConfigStartup.h"
 #include "ConnectionDemo.h"
 #include "DialogStartup.h"
@@ -19,9 +20,13 @@
 #include "LegacyTexts.h"
 #include "ProgramLog.h"
 #include "RealTimeFrames.h"
+#include "ui/common/Util.h"
 #include "util/time/UtilityTime.h"
 
 namespace {
+
+// The boot's bound: the splash ends within 15 s, plus the frames before and after it.
+constexpr double kBootSeconds = 17;
 
 struct Options {
     double seconds = 3.0;
@@ -112,7 +117,7 @@ int Run(eng::Engine& engine, const Options& opt) {
         return 1;
     }
     wendle::app::LoadLegacyTexts(wendle::app::DefaultLegacyDir());
-    wendle::app::DialogStartup dialogs(opt.verbose);
+    wendle::Util::InstallHooks();
 
     wendle::HostScript hostScript;
     if (!opt.hostScript.empty()) {
@@ -127,6 +132,14 @@ int Run(eng::Engine& engine, const Options& opt) {
     }
     wendle::app::ConnectionDemo connection(engine,
                                            {opt.server, opt.scenario, opt.verbose, opt.channel, std::move(hostScript)});
+    // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.
+    connection.InstallHost();
+    wendle::app::BootStartup boot;
+    if (!boot.Run(engine, kBootSeconds)) {
+        return 1;
+    }
+    wendle::app::DialogStartup dialogs(opt.verbose);
+    // Until the staged login runs, the program's own login follows the boot.
     if (!connection.Start()) {
         return 1;
     }

@@ -330,6 +330,12 @@ void TextSeeds(Corpus& c) {
                              R"({"name":"ui","dependencies":["jsonconfig"],"assets":["Assets/UI/a.json"]}]})");
     c.Add("PackageManifest", R"({"package":"P","bundles":[{"name":"b","assets":["../x"]}]})");
 
+    // Splash lists of the splash dialog's test.
+    for (const char* list : {"logo.png;health.jpg:2.5", "intro.mp4:3;LOGO.PNG;logo.gif;INTRO.MP4;a.png:x",
+                             ";;../x.png;a.png: 1,000e-3 ", "logo.png:10;health.jpg:10", "", "a.png:1:2;b.jpg:-1e39"}) {
+        c.Add("SplashList", list);
+    }
+
     for (const char* url : {"ws://127.0.0.1:8080/", "http://h/p/q?x=1#frag", "https://[::1]:9/a", "ws://h?x",
                             "wss://Example.LocalHost./", "ws://h:65536/", "ws://user@h/", "ws://[::1/"}) {
         c.Add("Url", url);

@@ -1,13 +1,13 @@
 // The game state "HallMainState".
 #pragma once
 
+#include "app/GameStateKinds.h"
 #include "foundation/design/AnyRef.h"
-#include "foundation/design/FsmState.h"
 
 namespace wendle {
 
 /// The hall's main screen. So far it only marks where the game is; its screens come with the game flow.
-class HallMainState : public SingletonFsmState<HallMainState> {
+class HallMainState : public THallState<HallMainState> {
 public:
     void OnEnterState(const AnyRef& arg) override { (void)arg; }
     void OnLeaveState() override {}

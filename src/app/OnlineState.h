@@ -5,15 +5,15 @@
 #include <tuple>
 #include <vector>
 
+#include "app/GameStateKinds.h"
 #include "events/CEventOwner.h"
 #include "foundation/design/AnyRef.h"
-#include "foundation/design/FsmState.h"
 
 namespace wendle {
 
 /// While active, the connector logs in again by itself; it reacts to the server's close push
 /// and owns the log-out.
-class OnlineState : public SingletonFsmState<OnlineState>, public CEventOwner {
+class OnlineState : public GameStateSingleton<OnlineState>, public CEventOwner {
 public:
     static constexpr int32_t NtfCloseRelogin = 1000;  ///< the close push's code that asks for a new login
 

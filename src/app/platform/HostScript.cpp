@@ -136,6 +136,7 @@ HostScript HostScript::Defaults(const std::string& channel) {
     s.answers.push_back({"doGetDownloadChannelId", ok(channel), {}});
     s.answers.push_back({"doGetChannelConfig", ok(R"({"login":"0"})"), {}});
     s.answers.push_back({"getSplashList", ok(""), {}});
+    s.answers.push_back({"addCustomEvent", eng::HostResult::Ok(), {}});
     s.answers.push_back({"doLogin",
                          eng::HostResult::Ok(),
                          {{"OnLogin", R"({"msg":"success","content":"{\"uid\":\"headless\"}"})", 2}}});

@@ -1,7 +1,12 @@
 // The start-up's way to the entity world, which lives in a feature library above the game flow.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+
+namespace eng {
+class Camera;
+}  // namespace eng
 
 namespace wendle {
 
@@ -19,6 +24,13 @@ public:
         (void)logicScale;
         (void)timeScale;
     }
+
+    /// `SpriteRenderSetting.SpriteRenderCamera`: the camera of the instanced sprite renderer.
+    virtual void SetSpriteRenderCamera(eng::Camera* camera) { (void)camera; }
+    /// `SpriteRenderSetting.SpriteRenderLayer`: the render layer of the instanced sprite renderer.
+    virtual void SetSpriteRenderLayer(int32_t layer) { (void)layer; }
+    /// Disposes the 2D grid path finder `AStarPathUtil.aStarPath2D`, when there is one.
+    virtual void DisposeAStarPath2D() {}
 
     /// The installed port; the default one until one is installed (global state: a reset of
     /// the global state puts the default back).

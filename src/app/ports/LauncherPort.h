@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace eng {
+class Camera;
+}  // namespace eng
+
 namespace wendle {
 
 /// The launcher's settings and scene services as the game flow uses them (`ResManager`, `UISystem`,
@@ -15,6 +19,13 @@ public:
 
     /// `ResManager.HttpUrl`: the full address of the before-login data request; empty when unset.
     [[nodiscard]] virtual std::string HttpUrl() { return {}; }
+
+    /// `UISystem.Instance` exists: the launcher's UI root, on the scene object "UISystem".
+    [[nodiscard]] virtual bool HasUISystem() { return false; }
+    /// `UISystem.Instance.Camera`, the camera that renders the interface; null without the root.
+    [[nodiscard]] virtual eng::Camera* UISystemCamera() { return nullptr; }
+    /// `AudioManager.Instance` exists: the launcher's sound manager, on the scene object "AudioManager".
+    [[nodiscard]] virtual bool HasAudioManager() { return false; }
 
     /// The installed launcher, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<LauncherPort> Current();

@@ -42,19 +42,24 @@ void Fsm::RunChangeLoop() {
 void Fsm::RunChanges() {
     for (;;) {
         if (destParam_.Name != CurrentStateName()) {
+            const std::optional<std::string> from = CurrentStateName();
             if (current_) {
                 current_->OnLeaveState();
                 current_ = nullptr;
             }
             curStateArg_ = destParam_.Param;
             if (!destParam_.Name || destParam_.Name->empty()) {
+                NotifyStateChange(from);
                 return;  // no state wanted
             }
             IFsmState* next = states_.Get(*destParam_.Name);
             if (!next) {
+                NotifyStateChange(from);
                 return;
             }
             current_ = next;
+            // Told before the enter hook, so what the state does on entry reads after its name.
+            NotifyStateChange(from);
             const AnyRef arg = curStateArg_;  // hooks may change the member while they run
             next->OnEnterState(arg);
         } else {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Subscription.h"
+#include "foundation/design/CallbackList.h"
 #include "foundation/design/FsmState.h"
 #include "foundation/design/FsmStateTable.h"
 
@@ -40,6 +42,14 @@ public:
     /// True while a change loop runs (requests then only queue).
     [[nodiscard]] bool IsProcessing() const { return isProcessing_; }
 
+    /// What every machine reports of each change of its current state: (machine, old name,
+    /// new name), nothing standing for no state.
+    using StateObserverList =
+        CallbackList<const IFsm&, const std::optional<std::string>&, const std::optional<std::string>&>;
+    /// Adds a listener to the changes of every machine, for as long as the handle lives (global
+    /// state: a reset drops the listeners). One place sees the whole game flow move.
+    [[nodiscard]] static eng::Subscription AddStateObserver(StateObserverList::Callback observer);
+
 protected:
     FsmBase() : states_(*this) {}
     ~FsmBase() override = default;
@@ -52,6 +62,9 @@ protected:
         fsm->states_.template RegisterFiled<TKey>(singletons);
         return fsm;
     }
+
+    /// Tells the state observers that the current state went from `from` to the current one.
+    void NotifyStateChange(const std::optional<std::string>& from) const;
 
     IFsmState* current_ = nullptr;  // the entered state
     FsmStateTable states_;          // registered states by name

@@ -99,19 +99,23 @@ void StackFsm::RunChangeLoop() {
     for (;;) {
         const FsmStateParam target = stack_.empty() ? FsmStateParam::Empty() : stack_.back();
         if (target.Name != curStateParam_.Name) {
+            const std::optional<std::string> from = CurrentStateName();
             if (current_) {
                 current_->OnLeaveState();
                 current_ = nullptr;
             }
             curStateParam_ = target;
             if (!target.Name || target.Name->empty()) {
+                NotifyStateChange(from);
                 continue;  // the next pass finds the names equal and stops
             }
             IFsmState* next = states_.Get(*target.Name);
             if (!next) {
+                NotifyStateChange(from);
                 break;
             }
             current_ = next;
+            NotifyStateChange(from);
             next->OnEnterState(target.Param);
         } else {
             if (target.Param == curStateParam_.Param) {

@@ -9,6 +9,7 @@
 #include "engine/assets/Package.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -30,6 +31,17 @@ constexpr std::string_view kLoadingName = "UILoading";  // always allowed during
 constexpr std::string_view kGuideName = "UIGuide";      // the tutorial overlay's registered name
 
 std::shared_ptr<AssetsLoader> Loader() { return Global::asset_loader_plus(); }
+
+// The boot sequence sits below the dialog framework: it makes the manager by its registered
+// name and starts its purge timer through the registry.
+[[maybe_unused]] const bool kTypeRegistered = [] {
+    eng::TypeRegistry& reg = eng::TypeRegistry::Global();
+    reg.Register<CObject>();
+    reg.Register<CLoopObject, CObject>();
+    reg.Register<CUIManager, CLoopObject>();
+    reg.AddMethod<CUIManager>("StartTimer", &CUIManager::StartTimer);
+    return true;
+}();
 
 eng::Package* PackageFor(bool useDefault) {
     if (!eng::Engine::Current()) {

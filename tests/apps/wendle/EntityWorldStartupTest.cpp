@@ -7,7 +7,11 @@
 #include "app/ports/EntityWorldPort.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/GLogicSysGroup.h"
+#include "ecs/presentation/SpriteRenderSetting.h"
 #include "engine/core/Engine.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "EntityWorldStartup.h"
 #include "support/EngineHarness.h"
 
@@ -28,6 +32,16 @@ TEST(EntityWorldStartupTest, TheInstalledPortMakesTheDefaultWorldAndSetsTheStep)
     ASSERT_NE(world->GetExistingSystem<wendle::GLogicSysGroup>(), nullptr);
     EXPECT_EQ(std::bit_cast<uint32_t>(world->GetExistingSystem<wendle::GLogicSysGroup>()->TimeStep()), 0x3D086595u);
     EXPECT_EQ(h.GetEngine().GetClock().TimeScale(), 1.0);
+}
+
+TEST(EntityWorldStartupTest, TheInstalledPortSetsTheSpriteRenderersCameraAndLayer) {
+    eng::test::EngineHarness h;
+    wendle::app::InstallEntityWorldPort();
+    eng::Camera* camera = eng::Scene::Current()->CreateObject("SceneCamera")->AddComponent<eng::Camera>();
+    wendle::EntityWorldPort::Get().SetSpriteRenderCamera(camera);
+    wendle::EntityWorldPort::Get().SetSpriteRenderLayer(2);
+    EXPECT_EQ(wendle::SpriteRenderSetting::SpriteRenderCamera(), camera);
+    EXPECT_EQ(wendle::SpriteRenderSetting::SpriteRenderLayer(), 2);
 }
 
 }  // namespace

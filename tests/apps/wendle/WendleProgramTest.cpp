@@ -197,6 +197,21 @@ TEST(WendleProgramTest, ARunCountsItsSecondsFromTheStartAndPrintsTheRealHeartbea
     EXPECT_EQ(Find(run.output, "[INFO]"), std::string::npos) << run.output;
 }
 
+TEST(WendleProgramTest, TheBootPrintsItsStepsAndTheStatesUpToTheLoginInOrder) {
+    const ProgramRun run = RunWendle({"--seconds", "1"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    size_t at = 0;
+    for (const char* line :
+         {"\nboot: Game.Init (language zh-CN)\n", "\nboot: Fsm InitState LoginState OnlineState LogoutState\n",
+          "\nboot: code patch none\n", "\nboot: CObjectManager CUIManager AssetsLoader CCoroutineEngine\n",
+          "\nstate: (none) -> InitState\n", "\ninit: splash list empty\n", "\nstate: InitState -> LoginState\n",
+          "logged in: code 0"}) {
+        const size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
+        at = found + 1;
+    }
+}
+
 TEST(WendleProgramTest, VerboseShowsTheInformationLinesOfTheConnectionToTheEnd) {
     const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;

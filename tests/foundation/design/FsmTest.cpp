@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -374,6 +375,40 @@ TEST(StackFsmTest, CallbackReportsNameChangesOnly) {
     subscription.Reset();
     m.fsm.EnterState("StateC");
     EXPECT_EQ(seen.size(), 3u);
+}
+
+// Both kinds of machine report every step to the one observer list, a step made from inside a
+// hook included, each before the entered state's hook runs.
+template <class M>
+void ExpectEveryStepObserved() {
+    Machine<M> m;
+    using Step = std::tuple<const IFsm*, std::string, std::string>;
+    std::vector<Step> seen;
+    eng::Subscription observer = FsmBase::AddStateObserver([&](const IFsm& fsm, const auto& from, const auto& to) {
+        seen.emplace_back(&fsm, from.value_or("(none)"), to.value_or("(none)"));
+        m.log.push_back("observed " + to.value_or("(none)"));
+    });
+    m.fsm.EnterState("StateA");
+    m.b->onEnter = [&] { m.fsm.EnterState("StateC"); };
+    m.fsm.EnterState("StateB");
+    m.fsm.EnterState("StateC", AnyRef::Make<int>(1));  // a refresh is no change
+    m.fsm.LeaveCurrentState();
+    const std::vector<Step> want = {{&m.fsm, "(none)", "StateA"},
+                                    {&m.fsm, "StateA", "StateB"},
+                                    {&m.fsm, "StateB", "StateC"},
+                                    {&m.fsm, "StateC", "(none)"}};
+    EXPECT_EQ(seen, want);
+    ASSERT_GE(m.log.size(), 2u);
+    EXPECT_EQ(m.log[0], "observed StateA");
+    EXPECT_EQ(m.log[1], "StateA.enter");
+    observer.Reset();
+    m.fsm.EnterState("StateD");
+    EXPECT_EQ(seen.size(), want.size()) << "a dropped observer hears nothing";
+}
+
+TEST(FsmObserverTest, EveryMachineReportsEachStep) {
+    ExpectEveryStepObserved<Fsm>();
+    ExpectEveryStepObserved<StackFsm>();
 }
 
 TEST(StackFsmTest, RoundTripInsideOneLoopRaisesNothing) {

@@ -1,0 +1,32 @@
+// The client's stand-in for the launcher's hand-over: the launcher's scene objects, then `Boot`.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/fwd.h"
+#include "engine/core/Subscription.h"
+
+namespace wendle::app {
+
+/// Makes what the launcher leaves in the scene ("UISystem" with its interface camera and
+/// "AudioManager"), installs the launcher port that finds them, and adds `Boot` to the scene
+/// object "Boot", as the launcher does once its updates are done. Prints the boot's step lines
+/// ("boot: ...") and every state change of every machine ("state: A -> B") for as long as it
+/// lives. The launcher program replaces this stand-in.
+class BootStartup {
+public:
+    BootStartup();
+    ~BootStartup();
+    BootStartup(const BootStartup&) = delete;
+    BootStartup& operator=(const BootStartup&) = delete;
+
+    /// Hands over and runs frames on the real clock until the game state machine has left
+    /// "InitState" (or `seconds` have passed); false (printed) when the boot got no further
+    /// than that.
+    bool Run(eng::Engine& engine, double seconds);
+
+private:
+    eng::Subscription states_;  ///< prints the state changes
+};
+
+}  // namespace wendle::app
