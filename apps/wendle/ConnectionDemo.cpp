@@ -10,15 +10,21 @@
 #include <string_view>
 
 #include "app/AppConnectorHost.h"
+#include "app/BeforeLoginRequest.h"
 #include "app/LogoutState.h"
+#include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
+#include "app/ports/LauncherPort.h"
 #include "devserver/server/DevServer.h"
+#include "devserver/server/FileServer.h"
+#include "devserver/server/HttpRoutes.h"
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PeerText.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
+#include "engine/net/Url.h"
 #include "foundation/design/Fsm.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
@@ -81,6 +87,16 @@ std::optional<std::string> ReadText(const std::string& path) {
     return text.str();
 }
 
+/// The launcher's before-login address as the program sets it.
+class ProgramLauncher final : public LauncherPort {
+public:
+    explicit ProgramLauncher(std::string url) : url_(std::move(url)) {}
+    std::string HttpUrl() override { return url_; }
+
+private:
+    std::string url_;
+};
+
 }  // namespace
 
 ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
@@ -88,6 +104,7 @@ ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options) : engine_(e
 ConnectionDemo::~ConnectionDemo() {
     stateHandler_.Reset();
     sessionHandler_.Reset();
+    http_.reset();
     server_.reset();
 }
 
@@ -132,6 +149,9 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
             std::fprintf(stderr, "wendle: no player fixture at %s; the server sends a bare player\n", path.c_str());
         }
     }
+    devserver::Scenario routes;  // the HTTP side's part, kept before the scenario goes to the server
+    routes.beforeLogin = scenario->beforeLogin;
+    routes.languages = scenario->languages;
     server_ = std::make_unique<devserver::DevServer>(std::move(*scenario));
     std::string why;
     if (!server_->Start(0, &why)) {
@@ -140,7 +160,57 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
     }
     url = server_->Url();
     Print("local game server listening on " + url);
+    // Its HTTP side: the answer routes only (no files are served).
+    http_ = std::make_unique<devserver::FileServer>(std::string());
+    devserver::AddAnswerRoutes(*http_, routes, url);
+    if (options_.verbose) {
+        http_->SetObserver([](const devserver::FileRequestRecord& r) {
+            // The request target is the client's own text: escaped and cut, as every peer text.
+            std::printf("local server: http GET %s -> %d\n",
+                        eng::PeerText(r.path + (r.query.empty() ? "" : "?" + r.query), 160).c_str(), r.status);
+            std::fflush(stdout);
+        });
+    }
+    if (!http_->Start(0, &why)) {
+        std::fprintf(stderr, "wendle: cannot start the local server's HTTP side: %s\n", why.c_str());
+        return false;
+    }
+    Print("local server's HTTP side on " + http_->Url("/"));
     return true;
+}
+
+void ConnectionDemo::FetchBeforeLoginData(std::string& url) {
+    std::string address = options_.beforeLogin;
+    if (address.empty() && http_) {
+        address = http_->Url(devserver::kBeforeLoginPath);
+    } else if (address.empty()) {
+        auto ws = eng::ParseUrl(url);
+        if (!ws) {
+            return;
+        }
+        address = std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
+    }
+    LauncherPort::Install(std::make_shared<ProgramLauncher>(address));
+    Print("asking for the before-login data at " + address);
+    std::optional<BeforeLoginOutcome> outcome;
+    BeforeLoginSettings settings;
+    settings.timeoutSeconds = 10;  // the program's own bound: it goes on without the data
+    BeforeLoginRequest request(
+        {[&] { outcome = BeforeLoginOutcome::Usable; }, [&] { outcome = BeforeLoginOutcome::NoData; },
+         [&] { outcome = BeforeLoginOutcome::Unparsable; }, [&] { outcome = BeforeLoginOutcome::Failed; }},
+        settings);
+    request.Start();
+    RunRealTimeFrames(engine_, engine_.GetClock().RealtimeSinceStartup() + settings.timeoutSeconds + 3,
+                      [&] { return outcome.has_value(); });
+    request.Stop();
+    NoticeMgr* notices = NoticeMgr::Instance();
+    if (outcome != BeforeLoginOutcome::Usable || notices->GetGateServerInfos().empty()) {
+        Print("no usable before-login data; connecting to " + url);
+        return;
+    }
+    url = notices->GetGateServer();
+    Print("before-login data: " + std::to_string(notices->GetGateServerInfos().size()) + " gate server(s), " +
+          std::to_string(notices->BeforeNotices().size()) + " notice(s); gate server " + eng::PeerText(url, 120));
 }
 
 bool ConnectionDemo::Start() {
@@ -164,6 +234,7 @@ bool ConnectionDemo::Start() {
 
     StartupPorts::Install();
     AppConnectorHost::Install();
+    FetchBeforeLoginData(url);
     fsm_ = std::make_unique<Fsm>();
     fsm_->RegisterState(OnlineState::CreateSharedInstance());
     fsm_->RegisterState(LogoutState::CreateSharedInstance());
@@ -285,6 +356,9 @@ int ConnectionDemo::Finish() {
     stateHandler_.Reset();
     sessionHandler_.Reset();
     connector.Network().FrameObserver = nullptr;
+    if (http_) {
+        http_->Stop();
+    }
     if (server_) {
         server_->Stop();
     }

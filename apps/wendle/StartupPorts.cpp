@@ -5,6 +5,7 @@
 
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
+#include "net/records/AccountRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -19,6 +20,10 @@ public:
     void Login(const std::shared_ptr<MsgRspLogin>& msg) override { SelfPlayerInfo::Instance()->Login(msg); }
     bool IsBaned() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().IsBaned(); }
     bool IsUnregister() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().IsUnregister(); }
+    int32_t ServerId() override {
+        const auto& account = SelfPlayerInfo::Instance()->GetPlayerInfo().AccountData;
+        return account ? account->server_id : 0;
+    }
 };
 
 class PopUps final : public DialogsPort {
@@ -38,6 +43,7 @@ public:
         if (context) {
             ctx = std::make_shared<UIContex>();
             ctx->tabIndex = context->tabIndex;
+            ctx->customContex = context->customContex;
             ctx->funcID = context->funcID;
             ctx->openNextFrame = context->openNextFrame;
             ctx->OtherResKey = context->OtherResKey;
