@@ -14,6 +14,7 @@
 #include "app/LogoutState.h"
 #include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
+#include "app/platform/LangMgr.h"
 #include "app/ports/LauncherPort.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
@@ -191,6 +192,8 @@ void ConnectionDemo::FetchBeforeLoginData(std::string& url) {
         address = std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
     }
     LauncherPort::Install(std::make_shared<ProgramLauncher>(address));
+    // As the login state does on entry: the server texts are asked for beside the before-login data.
+    LangMgr::Instance()->UpdateLangs();
     Print("asking for the before-login data at " + address);
     std::optional<BeforeLoginOutcome> outcome;
     BeforeLoginSettings settings;

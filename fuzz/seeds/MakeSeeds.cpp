@@ -393,6 +393,11 @@ void TextSeeds(Corpus& c) {
           R"("extraData":{"order":"3","isTop":"1","classify":"2","img":"http://i/p.png"}}]}})");
     c.Add("BeforeLoginReply", R"({"code":1,"msg":"no data"})");
     c.Add("BeforeLoginReply", "<html>not json</html>");
+    c.Add("LanguagesReply", R"({"code":0,"msg":"ok","data":{"version":"1","data":{}}})");
+    c.Add("LanguagesReply",
+          R"({"code":0,"msg":"ok","data":{"version":"3","data":{"k":{"en":"K","ar":"A"},"z":{"zh-Hans":"Z"}}}})");
+    c.Add("LanguagesReply", R"({"code":0,"data":{"version":"5"}})");
+    c.Add("LanguagesReply", R"({"code":0,"data":{"version":7,"data":{"k":"flat","m":{"en":3}}}})");
     c.Add("Scenario", R"({"beforeLogin":{"data":{"servers":[]},"failFirst":2,"delayMs":5},)"
                       R"("languages":{"replaceData":true,"data":{"version":""},"drop":false,"notJson":true}})");
 
