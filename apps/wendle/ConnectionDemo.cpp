@@ -208,7 +208,9 @@ void ConnectionDemo::FetchBeforeLoginData(std::string& url) {
     request.Stop();
     NoticeMgr* notices = NoticeMgr::Instance();
     if (outcome != BeforeLoginOutcome::Usable || notices->GetGateServerInfos().empty()) {
-        Print("no usable before-login data; connecting to " + url);
+        Print(std::string(outcome == BeforeLoginOutcome::Usable ? "no usable gate server in the before-login data"
+                                                                : "no usable before-login data") +
+              "; connecting to " + url);
         return;
     }
     url = notices->GetGateServer();
