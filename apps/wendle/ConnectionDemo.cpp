@@ -100,6 +100,14 @@ private:
 
 }  // namespace
 
+std::string BeforeLoginAddressOf(const std::string& server) {
+    auto ws = eng::ParseUrl(server);
+    if (!ws || (ws->scheme != "ws" && ws->scheme != "wss")) {
+        return {};
+    }
+    return std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
+}
+
 ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
 
 ConnectionDemo::~ConnectionDemo() {
@@ -185,11 +193,10 @@ void ConnectionDemo::FetchBeforeLoginData(std::string& url) {
     if (address.empty() && http_) {
         address = http_->Url(devserver::kBeforeLoginPath);
     } else if (address.empty()) {
-        auto ws = eng::ParseUrl(url);
-        if (!ws) {
+        address = BeforeLoginAddressOf(url);
+        if (address.empty()) {
             return;
         }
-        address = std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
     }
     LauncherPort::Install(std::make_shared<ProgramLauncher>(address));
     // As the login state does on entry: the server texts are asked for beside the before-login data.

@@ -22,6 +22,10 @@ namespace wendle::app {
 
 class ScriptedHost;
 
+/// The before-login address of a game server "ws://HOST:PORT/" ("wss://" gives https):
+/// "http://HOST:PORT/api/getBeforeLoginData"; empty for an address that is no WebSocket one.
+[[nodiscard]] std::string BeforeLoginAddressOf(const std::string& server);
+
 /// Logs the program in to a game server through the game connector and prints what travels:
 /// every state change, every command sent and received with its sequence number (with
 /// `verbose`, every frame with its size and the frames that were dropped) and the login's
