@@ -1,6 +1,8 @@
 // The before-login data request on the Scheduler: address, GET, outcome, and the 2 s retry of a failed transfer.
 #include "app/BeforeLoginRequest.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 

@@ -103,10 +103,6 @@ void NoticeMgr::UpdateNoticeState(const Notices& list, bool before) {
     }
 }
 
-}  // namespace wendle
-
-namespace wendle {
-
 void NoticeMgr::SaveNoticeState() {
     if (!HasSettings()) {
         return;
