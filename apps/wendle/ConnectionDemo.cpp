@@ -10,16 +10,23 @@
 #include <string_view>
 
 #include "app/AppConnectorHost.h"
+#include "app/BeforeLoginRequest.h"
 #include "app/Boot.h"
 #include "app/LogoutState.h"
+#include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
+#include "app/platform/LangMgr.h"
+#include "app/ports/LauncherPort.h"
 #include "devserver/server/DevServer.h"
+#include "devserver/server/FileServer.h"
+#include "devserver/server/HttpRoutes.h"
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/PeerText.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
+#include "engine/net/Url.h"
 #include "foundation/design/Fsm.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
@@ -84,13 +91,32 @@ std::optional<std::string> ReadText(const std::string& path) {
     return text.str();
 }
 
+/// The launcher's before-login address as the program sets it.
+class ProgramLauncher final : public LauncherPort {
+public:
+    explicit ProgramLauncher(std::string url) : url_(std::move(url)) {}
+    std::string HttpUrl() override { return url_; }
+
+private:
+    std::string url_;
+};
+
 }  // namespace
+
+std::string BeforeLoginAddressOf(const std::string& server) {
+    auto ws = eng::ParseUrl(server);
+    if (!ws || (ws->scheme != "ws" && ws->scheme != "wss")) {
+        return {};
+    }
+    return std::string(ws->secure ? "https://" : "http://") + ws->HostHeader() + devserver::kBeforeLoginPath;
+}
 
 ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options) : engine_(engine), options_(std::move(options)) {}
 
 ConnectionDemo::~ConnectionDemo() {
     stateHandler_.Reset();
     sessionHandler_.Reset();
+    http_.reset();
     server_.reset();
 }
 
@@ -142,6 +168,9 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
             scenario->account = std::move(*account);
         }
     }
+    devserver::Scenario routes;  // the HTTP side's part, kept before the scenario goes to the server
+    routes.beforeLogin = scenario->beforeLogin;
+    routes.languages = scenario->languages;
     server_ = std::make_unique<devserver::DevServer>(std::move(*scenario));
     std::string why;
     if (!server_->Start(0, &why)) {
@@ -150,7 +179,60 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
     }
     url = server_->Url();
     Print("local game server listening on " + url);
+    // Its HTTP side: the answer routes only (no files are served).
+    http_ = std::make_unique<devserver::FileServer>(std::string());
+    devserver::AddAnswerRoutes(*http_, routes, url);
+    if (options_.verbose) {
+        http_->SetObserver([](const devserver::FileRequestRecord& r) {
+            // The request target is the client's own text: escaped and cut, as every peer text.
+            std::printf("local server: http GET %s -> %d\n",
+                        eng::PeerText(r.path + (r.query.empty() ? "" : "?" + r.query), 160).c_str(), r.status);
+            std::fflush(stdout);
+        });
+    }
+    if (!http_->Start(0, &why)) {
+        std::fprintf(stderr, "wendle: cannot start the local server's HTTP side: %s\n", why.c_str());
+        return false;
+    }
+    Print("local server's HTTP side on " + http_->Url("/"));
     return true;
+}
+
+void ConnectionDemo::FetchBeforeLoginData(std::string& url) {
+    std::string address = options_.beforeLogin;
+    if (address.empty() && http_) {
+        address = http_->Url(devserver::kBeforeLoginPath);
+    } else if (address.empty()) {
+        address = BeforeLoginAddressOf(url);
+        if (address.empty()) {
+            return;
+        }
+    }
+    LauncherPort::Install(std::make_shared<ProgramLauncher>(address));
+    // As the login state does on entry: the server texts are asked for beside the before-login data.
+    LangMgr::Instance()->UpdateLangs();
+    Print("asking for the before-login data at " + address);
+    std::optional<BeforeLoginOutcome> outcome;
+    BeforeLoginSettings settings;
+    settings.timeoutSeconds = 10;  // the program's own bound: it goes on without the data
+    BeforeLoginRequest request(
+        {[&] { outcome = BeforeLoginOutcome::Usable; }, [&] { outcome = BeforeLoginOutcome::NoData; },
+         [&] { outcome = BeforeLoginOutcome::Unparsable; }, [&] { outcome = BeforeLoginOutcome::Failed; }},
+        settings);
+    request.Start();
+    RunRealTimeFrames(engine_, engine_.GetClock().RealtimeSinceStartup() + settings.timeoutSeconds + 3,
+                      [&] { return outcome.has_value(); });
+    request.Stop();
+    NoticeMgr* notices = NoticeMgr::Instance();
+    if (outcome != BeforeLoginOutcome::Usable || notices->GetGateServerInfos().empty()) {
+        Print(std::string(outcome == BeforeLoginOutcome::Usable ? "no usable gate server in the before-login data"
+                                                                : "no usable before-login data") +
+              "; connecting to " + url);
+        return;
+    }
+    url = notices->GetGateServer();
+    Print("before-login data: " + std::to_string(notices->GetGateServerInfos().size()) + " gate server(s), " +
+          std::to_string(notices->BeforeNotices().size()) + " notice(s); gate server " + eng::PeerText(url, 120));
 }
 
 void ConnectionDemo::InstallHost() {
@@ -183,6 +265,7 @@ bool ConnectionDemo::Start() {
 
     StartupPorts::Install();
     AppConnectorHost::Install();
+    FetchBeforeLoginData(url);
     // The boot's game state machine when the program booted, else one of its own.
     fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
     if (!fsm_) {
@@ -316,6 +399,9 @@ int ConnectionDemo::Finish() {
     stateHandler_.Reset();
     sessionHandler_.Reset();
     connector.Network().FrameObserver = nullptr;
+    if (http_) {
+        http_->Stop();
+    }
     if (server_) {
         server_->Stop();
     }

@@ -14,7 +14,8 @@ namespace wendle {
 class Fsm;
 namespace devserver {
 class DevServer;
-}
+class FileServer;
+}  // namespace devserver
 }  // namespace wendle
 
 namespace wendle::app {
@@ -22,17 +23,25 @@ namespace wendle::app {
 class PlayerLines;
 class ScriptedHost;
 
+/// The before-login address of a game server "ws://HOST:PORT/" ("wss://" gives https):
+/// "http://HOST:PORT/api/getBeforeLoginData"; empty for an address that is no WebSocket one.
+[[nodiscard]] std::string BeforeLoginAddressOf(const std::string& server);
+
 /// Logs the program in to a game server through the game connector and prints what travels:
 /// every state change, every command sent and received with its sequence number (with
 /// `verbose`, every frame with its size and the frames that were dropped) and the login's
 /// outcome; the server's texts are printed escaped. Without a server address it first starts the
 /// local game server in-process on a free loopback port, with the player fixture and the
-/// scenario given. Once logged in the online state is entered, so the connector's re-login
-/// rules bring the session back after a server close.
+/// scenario given, and its HTTP side beside it. Before the login it asks for the before-login
+/// data and connects to the gate server it lists. Once logged in the online state is entered, so the connector's
+/// re-login rules bring the session back after a server close.
 class ConnectionDemo {
 public:
     struct Options {
-        std::string server;              ///< "ws://HOST:PORT/"; empty: the local game server
+        std::string server;  ///< "ws://HOST:PORT/"; empty: the local game server
+        /// The before-login data address; empty: the local server's HTTP side, or with `server`
+        /// "http://HOST:PORT/api/getBeforeLoginData" of its host and port.
+        std::string beforeLogin;
         std::string scenario;            ///< scenario file for the local game server; empty: none
         bool verbose = false;            ///< print every frame with its size, and the dropped ones (and each host call)
         std::string channel = "google";  ///< the stand-in host's channel id
@@ -60,10 +69,14 @@ private:
     /// Why the connection ended, in the program's words; empty when nothing was said.
     [[nodiscard]] std::string EndReasonText() const;
     [[nodiscard]] bool StartLocalServer(std::string& url);
+    /// Asks for the before-login data and, when it lists gate servers, makes the chosen one
+    /// `url`; otherwise `url` stays as it is.
+    void FetchBeforeLoginData(std::string& url);
 
     eng::Engine& engine_;
     Options options_;
     std::unique_ptr<devserver::DevServer> server_;  ///< the local game server, when used
+    std::unique_ptr<devserver::FileServer> http_;   ///< the local server's HTTP side, when used
     std::shared_ptr<ScriptedHost> host_;            ///< the stand-in host application
     Fsm* fsm_ = nullptr;                            ///< the game's states: the boot's, or `ownFsm_`
     std::unique_ptr<Fsm> ownFsm_;                   ///< the online and log-out states, without a boot

@@ -14,6 +14,8 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "PopUpLog.h"
+#include "ui/flow/UIPopupNotice.h"
+#include "ui/flow/UIPopupNotice2.h"
 #include "ui/framework/CUIManager.h"
 
 namespace wendle::app {
@@ -61,6 +63,9 @@ DialogStartup::DialogStartup(bool verbose) {
     if (!Global::coroutine()) {
         Global::coroutine() = objs->CreateSingleT<CCoroutineEngine>();
     }
+    // The game flow's dialogs that the managers open by name.
+    UIPopupNotice2::RegisterClass();
+    UIPopupNotice::RegisterClass();
     if (verbose) {
         log_ = std::make_unique<Log>();
     }

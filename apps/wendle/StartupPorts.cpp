@@ -90,6 +90,7 @@ public:
         if (context) {
             ctx = std::make_shared<UIContex>();
             ctx->tabIndex = context->tabIndex;
+            ctx->customContex = context->customContex;
             ctx->funcID = context->funcID;
             ctx->openNextFrame = context->openNextFrame;
             ctx->OtherResKey = context->OtherResKey;

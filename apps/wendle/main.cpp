@@ -32,6 +32,7 @@ struct Options {
     double seconds = 3.0;
     std::string configDir;           // empty: the package built beside the program
     std::string server;              // empty: the local game server, started in-process
+    std::string beforeLogin;         // the before-login data address; empty: from the server
     std::string scenario;            // scenario file of the local game server
     bool verbose = false;            // print every frame sent and received
     std::string snapshot;            // where the last frame's UI snapshot goes; empty: nowhere
@@ -41,7 +42,8 @@ struct Options {
 
 void PrintHelp() {
     std::printf(
-        "usage: wendle [--server ws://HOST:PORT/] [--scenario FILE] [--seconds S] [--config DIR] [--ui-snapshot FILE]\n"
+        "usage: wendle [--server ws://HOST:PORT/] [--before-login URL] [--scenario FILE] [--seconds S] [--config DIR] "
+        "[--ui-snapshot FILE]\n"
         "              [--host-script FILE] [--channel ID] [--verbose] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
@@ -50,6 +52,8 @@ void PrintHelp() {
         "seconds since the start, frames so far, game time and the server time.\n"
         "\n"
         "  --server URL  the game server (default: the local game server, started on a free loopback port)\n"
+        "  --before-login URL  the before-login data address (default: the local server's HTTP side, or with\n"
+        "                --server ws://H:P/ http://H:P/api/getBeforeLoginData); its first gate server is used\n"
         "  --scenario FILE  what the local game server answers and pushes (see tools/devserver; a refused\n"
         "                login exits 1)\n"
         "  --seconds S   how long the program runs, in seconds from its start: the config load and the login\n"
@@ -71,7 +75,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" ||
-                                a == "--ui-snapshot" || a == "--host-script" || a == "--channel";
+                                a == "--ui-snapshot" || a == "--host-script" || a == "--channel" ||
+                                a == "--before-login";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -92,6 +97,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.scenario = argv[++i];
         } else if (a == "--server") {
             opt.server = argv[++i];
+        } else if (a == "--before-login") {
+            opt.beforeLogin = argv[++i];
         } else if (a == "--ui-snapshot") {
             opt.snapshot = argv[++i];
         } else if (a == "--host-script") {
@@ -130,8 +137,8 @@ int Run(eng::Engine& engine, const Options& opt) {
         }
         hostScript = std::move(*parsed);
     }
-    wendle::app::ConnectionDemo connection(engine,
-                                           {opt.server, opt.scenario, opt.verbose, opt.channel, std::move(hostScript)});
+    wendle::app::ConnectionDemo connection(
+        engine, {opt.server, opt.beforeLogin, opt.scenario, opt.verbose, opt.channel, std::move(hostScript)});
     // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.
     connection.InstallHost();
     wendle::app::BootStartup boot;

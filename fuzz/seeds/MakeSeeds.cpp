@@ -388,6 +388,25 @@ void TextSeeds(Corpus& c) {
         {"afterMs": 90, "action": "cutFrame", "command": "ntf.dirty"}, {"afterMs": 95, "action": "hugeLength"},
         {"afterMs": 99, "action": "malformed", "shape": "gzipBomb"}]})");
 
+    // Before-login replies: the local server's, one with notices and gate servers, and bad forms.
+    c.Add("BeforeLoginReply",
+          R"({"code":0,"msg":"ok","data":{"version":"1.0.0","updateType":0,"updateUrl":"","updateSize":0,)"
+          R"("updateMd5":"","resource":"","enableRecharge":1,"cdn":"","servers":[{"name":"Local",)"
+          R"("url":"ws://127.0.0.1:9/"}],"announce":[]}})");
+    c.Add("BeforeLoginReply",
+          R"({"code":0,"data":{"enableRecharge":"0","servers":[{"name":"A","url":"ws://a/"},{"url":"http://x"}],)"
+          R"("announce":[{"id":12,"title":"t","content":"c","startTime":1,"endTime":2,"channel":["google"],)"
+          R"("extraData":{"order":"3","isTop":"1","classify":"2","img":"http://i/p.png"}}]}})");
+    c.Add("BeforeLoginReply", R"({"code":1,"msg":"no data"})");
+    c.Add("BeforeLoginReply", "<html>not json</html>");
+    c.Add("LanguagesReply", R"({"code":0,"msg":"ok","data":{"version":"1","data":{}}})");
+    c.Add("LanguagesReply",
+          R"({"code":0,"msg":"ok","data":{"version":"3","data":{"k":{"en":"K","ar":"A"},"z":{"zh-Hans":"Z"}}}})");
+    c.Add("LanguagesReply", R"({"code":0,"data":{"version":"5"}})");
+    c.Add("LanguagesReply", R"({"code":0,"data":{"version":7,"data":{"k":"flat","m":{"en":3}}}})");
+    c.Add("Scenario", R"({"beforeLogin":{"data":{"servers":[]},"failFirst":2,"delayMs":5},)"
+                      R"("languages":{"replaceData":true,"data":{"version":""},"drop":false,"notJson":true}})");
+
     // Layouts of the layout test.
     c.Add("Layout", R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},
         "components":[{"type":"Image","fields":{"color":[1,0,0,1]},"extra":1,

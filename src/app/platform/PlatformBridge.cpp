@@ -7,9 +7,9 @@
 #include <random>
 #include <unordered_map>
 
+#include "app/NoticeMgr.h"
 #include "app/platform/PlatformBuildSettings.h"
 #include "app/ports/DialogsPort.h"
-#include "app/ports/NoticePort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/SupportPort.h"
 #include "engine/app/LocalSettings.h"
@@ -393,7 +393,7 @@ bool PlatformBridge::IsLastUseGuest() const {
 }
 
 bool PlatformBridge::TagSupportAutoLogin() {
-    if (NoticePort::Current()->GateServerCount() > 1) {
+    if (NoticeMgr::Instance()->GetGateServerInfos().size() > 1) {
         return false;
     }
     std::string channel = GetChannel();

@@ -20,6 +20,8 @@ public:
     }
     /// `ChargeMgr.CanShowFirstPay`: true when the first-purchase offer may be shown.
     [[nodiscard]] virtual bool CanShowFirstPay() { return false; }
+    /// Sets `ChargeMgr.TagOpenPay`: whether payment is switched on (the before-login data says).
+    virtual void SetTagOpenPay(bool open) { (void)open; }
 
     /// The installed manager, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<ChargeMgrPort> Current();

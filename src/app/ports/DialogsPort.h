@@ -2,6 +2,7 @@
 // pop-ups and any registered dialog by name.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ namespace wendle {
 /// context.
 struct DialogContext {
     int32_t tabIndex = 0;        ///< the tab shown first
+    std::any customContex;       ///< the payload (sic)
     int32_t funcID = 0;          ///< the function that opened the dialog
     bool openNextFrame = false;  ///< open one frame later
     std::string OtherResKey;     ///< another layout asset; empty: the dialog's own

@@ -66,7 +66,9 @@ struct HttpRequest {
     /// Called on the main thread as the body arrives: bytes received so far and the announced
     /// total (0 when the server did not announce one). Calls may be merged, never reordered.
     std::function<void(uint64_t received, uint64_t total)> progress;
-    TlsOptions tls;  ///< trust for https://
+    bool noCache = false;   ///< ask every cache on the way not to answer from its store ("Cache-Control: no-cache")
+    bool keepAlive = true;  ///< false: ask the server to close the connection after the answer ("Connection: close")
+    TlsOptions tls;         ///< trust for https://
     /// Set: the body goes to this receiver instead of memory or `outputFile` (both are then
     /// ignored). The client holds it until the request ends.
     std::shared_ptr<HttpDownloadSink> sink;

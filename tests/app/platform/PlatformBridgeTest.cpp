@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/NoticeMgr.h"
 #include "app/platform/PlatformBridge.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/core/GlobalState.h"
@@ -19,9 +20,9 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "net/records/AccountRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeDialogs.h"
-#include "support/ports/FakeNotice.h"
 #include "support/ports/FakePlayerModel.h"
 #include "support/ports/FakeSupport.h"
 
@@ -75,7 +76,6 @@ protected:
     eng::test::EngineHarness h;
     std::shared_ptr<eng::FakeHost> fake = std::make_shared<eng::FakeHost>();
     std::shared_ptr<FakePlayerModel> model = FakePlayerModel::Install();
-    std::shared_ptr<FakeNotice> notices = FakeNotice::Install();
     std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
     CEventOwner owner;
     std::vector<std::pair<eSDKLoginResult, std::string>> logins;
@@ -207,8 +207,11 @@ TEST_F(PlatformBridgeTest, AutoLoginNeedsAGoogleChannelAndAtMostOneGateServer) {
          {Case{"google", 1, true}, Case{"google", 2, false}, Case{"googleru", 0, true}, Case{"tov", 0, false}}) {
         SCOPED_TRACE(c.channel + " " + std::to_string(c.gates));
         eng::ResetGlobalState();
-        notices = FakeNotice::Install();
-        notices->gateServers = c.gates;
+        NoticeMgr::Servers gates;
+        for (size_t i = 0; i < c.gates; ++i) {
+            gates.push_back(std::make_shared<QTServerInfo>());
+        }
+        NoticeMgr::Instance()->SetGateServerInfo(gates);
         EXPECT_EQ(Bridge(c.channel)->TagSupportAutoLogin(), c.autoLogin);
     }
 }

@@ -167,7 +167,8 @@ std::vector<double> SecondLines(const std::string& output) {
 }
 
 TEST(WendleProgramTest, AnOptionWithoutItsValueSaysItNeedsOne) {
-    for (const char* option : {"--seconds", "--server", "--scenario", "--config", "--host-script", "--channel"}) {
+    for (const char* option :
+         {"--seconds", "--server", "--scenario", "--config", "--host-script", "--channel", "--before-login"}) {
         SCOPED_TRACE(option);
         const ProgramRun run = RunWendle({option});
         EXPECT_EQ(run.status, 2);
@@ -236,6 +237,26 @@ TEST(WendleProgramTest, VerbosePrintsThePlayerAndItsPushedLevelAndVariables) {
     EXPECT_NE(Find(run.output, "player variable pass_progress = 3", player), std::string::npos) << run.output;
     const ProgramRun quiet = RunWendle({"--scenario", scenario, "--seconds", "1.5"});
     EXPECT_EQ(Find(quiet.output, "player level"), std::string::npos) << "only with --verbose";
+}
+
+TEST(WendleProgramTest, TheBeforeLoginDataOfTheLocalServerNamesTheGateServerConnectedTo) {
+    const std::string scenario =
+        WriteFile("gates.json", R"({"beforeLogin": {"data": {"servers": [{"name": "X", "url": "http://x"}]}}})");
+    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, "http GET /api/getBeforeLoginData?channel=google&os=android&version="),
+              std::string::npos)
+        << run.output;
+    const size_t data = Find(run.output, "before-login data: 1 gate server(s)");
+    ASSERT_NE(data, std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "logging in to ws://127.0.0.1:", data), std::string::npos) << run.output;
+
+    // A list without a usable gate server: the program connects where it would have anyway.
+    const ProgramRun dropped = RunWendle({"--scenario", scenario, "--seconds", "1"});
+    ASSERT_EQ(dropped.status, 0) << dropped.output;
+    EXPECT_NE(Find(dropped.output, "no usable gate server in the before-login data; connecting to ws://127.0.0.1:"),
+              std::string::npos)
+        << dropped.output;
 }
 
 TEST(WendleProgramTest, ThePushScenarioClosesTheSessionOnceTheClientIsOnline) {

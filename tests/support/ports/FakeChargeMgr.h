@@ -16,6 +16,7 @@ public:
         return canShowPay;
     }
     bool CanShowFirstPay() override { return canShowFirstPay; }
+    void SetTagOpenPay(bool open) override { tagOpenPay.push_back(open); }
 
     /// Makes a fake, installs it and returns it.
     static std::shared_ptr<FakeChargeMgr> Install() {
@@ -27,6 +28,7 @@ public:
     bool canShowPay = true;        ///< the answer of CanShowPay
     bool canShowFirstPay = false;  ///< the answer of CanShowFirstPay
     std::vector<bool> payAsked;    ///< the `bReqConfig` of every CanShowPay, oldest first
+    std::vector<bool> tagOpenPay;  ///< every `TagOpenPay` set, oldest first
 };
 
 }  // namespace wendle::test

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <sys/wait.h>
 
@@ -13,6 +14,7 @@
 
 #include "engine/app/Files.h"
 #include "engine/core/Result.h"
+#include "engine/net/HttpClient.h"
 #include "ProtocolClient.h"
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
@@ -153,3 +155,26 @@ TEST(DevServerProgramTest, RefusesBadCommandLines) {
 }
 
 }  // namespace
+
+TEST(DevServerProgramTest, ItsHttpSideAnswersTheBeforeLoginDataWithItsOwnGateServer) {
+    eng::test::EngineHarness h;
+    Child child({"--port", "0"});
+    ASSERT_TRUE(child.Started());
+    const std::string listening = child.ReadLineStartingWith("listening on ");
+    const std::string http = child.ReadLineStartingWith("http on ");
+    ASSERT_FALSE(listening.empty() || http.empty()) << child.Output();
+    const std::string wsPort = listening.substr(std::string("listening on ").size());
+    const std::string httpPort = http.substr(std::string("http on ").size());
+
+    eng::HttpClient client(h.GetEngine());
+    std::optional<eng::HttpResponse> got;
+    eng::HttpRequest request;
+    request.url = "http://127.0.0.1:" + httpPort + "/api/getBeforeLoginData?channel=a%26b";
+    client.Get(std::move(request), [&](eng::HttpResponse r) { got = std::move(r); });
+    ASSERT_TRUE(eng::test::PumpUntil(h, [&] { return got.has_value(); }));
+    EXPECT_EQ(got->status, 200) << got->error;
+    EXPECT_NE(got->body.find(R"("url":"ws://127.0.0.1:)" + wsPort + "/\""), std::string::npos) << got->body;
+    EXPECT_FALSE(child.ReadLineStartingWith("http GET /api/getBeforeLoginData?channel=a%26b -> 200").empty())
+        << child.Output();
+    EXPECT_EQ(child.Stop(SIGTERM), 0);
+}

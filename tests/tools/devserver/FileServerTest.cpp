@@ -29,8 +29,10 @@
 namespace {
 
 using wendle::devserver::FileFault;
+using wendle::devserver::FileRequestRecord;
 using wendle::devserver::FileServer;
 using wendle::devserver::FileServerLimits;
+using wendle::devserver::RouteAnswer;
 namespace fs = std::filesystem;
 
 std::string Pattern(size_t n) {
@@ -470,3 +472,46 @@ TEST_F(FileServerTest, TheBlockingHeadFailsWithinItsTimeOutAndOnBadAddresses) {
 }
 
 }  // namespace
+
+TEST(FileServerRoutes, ARouteAnswersItsPathAndTheRecordKeepsTheQueryAndTheCacheHeaders) {
+    eng::test::EngineHarness h;
+    eng::HttpClient client{h.GetEngine()};
+    FileServer server{std::string()};  // no folder: no file is ever served
+    server.SetRoute("/api/x", [](const FileRequestRecord& r) {
+        RouteAnswer a;
+        a.body = R"({"q":")" + r.query + "\"}";
+        return a;
+    });
+    ASSERT_TRUE(server.Start());
+    auto fetch = [&](const std::string& target, bool plain) {
+        eng::HttpRequest req;
+        req.url = server.Url(target);
+        req.noCache = plain;
+        req.keepAlive = !plain;
+        std::optional<eng::HttpResponse> out;
+        client.Get(req, [&](eng::HttpResponse r) { out = std::move(r); });
+        EXPECT_TRUE(eng::test::PumpUntil(
+            h, [&] { return out.has_value(); }, 4000));
+        return out.value_or(eng::HttpResponse{});
+    };
+    const eng::HttpResponse answered = fetch("/api/x?a=1&b=%26", true);
+    EXPECT_EQ(answered.status, 200);
+    EXPECT_EQ(answered.body, R"({"q":"a=1&b=%26"})");
+    EXPECT_EQ(answered.Header("content-type"), "application/json");
+    EXPECT_EQ(fetch("/a.bin", false).status, 404);
+    FileFault unavailable;
+    unavailable.status = 503;
+    server.SetFault("/api/x", unavailable);
+    EXPECT_EQ(fetch("/api/x", false).status, 503) << "a fault of the path comes first";
+
+    const auto records = server.Requests();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].path, "/api/x");
+    EXPECT_EQ(records[0].query, "a=1&b=%26");
+    EXPECT_EQ(records[0].connection, "close");
+    EXPECT_EQ(records[0].cacheControl, "no-cache");
+    EXPECT_EQ(records[0].bodyBytes, answered.body.size());
+    EXPECT_EQ(records[1].query, "");
+    EXPECT_EQ(records[1].cacheControl, "");
+    server.Stop();
+}

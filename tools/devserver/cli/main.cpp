@@ -11,6 +11,7 @@
 
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
+#include "devserver/server/HttpRoutes.h"
 #include "devserver/server/Scenario.h"
 #include "engine/core/PeerText.h"
 
@@ -23,11 +24,13 @@ void PrintHelp() {
         "The local game server. Listens on 127.0.0.1:P (0 picks a free port), speaks the\n"
         "client's wire protocol (key handshake, enciphered frames, heartbeats, logins) and\n"
         "answers as the scenario says. Prints \"listening on PORT\", then one line per frame\n"
-        "(never a body or a secret), until interrupted.\n"
+        "(never a body or a secret), until interrupted. Its HTTP side, on a free loopback port\n"
+        "printed as \"http on PORT\", answers GET /api/getBeforeLoginData and /api/languages as\n"
+        "the scenario's \"beforeLogin\" and \"languages\" say, and logs each request.\n"
         "\n"
         "  --port P          port to listen on, 0 for a free one\n"
         "  --scenario FILE   JSON scenario: replies, delays, pushes and faults\n"
-        "  --files DIR       also serve the files under DIR over HTTP on a free port, printed\n"
+        "  --files DIR       also serve the files under DIR on the HTTP side, also printed\n"
         "                    as \"files on PORT\" (GET, byte ranges; no listing)\n"
         "  --quiet           print no frame lines\n"
         "  --help            show this text\n");
@@ -95,6 +98,8 @@ int main(int argc, char** argv) {
     sigaddset(&stop, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
+    wendle::devserver::HttpRouteScript beforeLogin = scenario.beforeLogin;
+    wendle::devserver::HttpRouteScript languages = scenario.languages;
     wendle::devserver::DevServer server(std::move(scenario));
     if (!quiet) {
         server.SetObserver([](const wendle::devserver::FrameRecord& r) {
@@ -119,19 +124,34 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("listening on %u\n", static_cast<unsigned>(server.Port()));
-    std::optional<wendle::devserver::FileServer> files;
+    // The HTTP side: the answer routes, and the files when a folder is given (none otherwise).
+    wendle::devserver::FileServer files(filesRoot);
+    wendle::devserver::Scenario routes;
+    routes.beforeLogin = std::move(beforeLogin);
+    routes.languages = std::move(languages);
+    wendle::devserver::AddAnswerRoutes(files, routes, server.Url());
+    if (!quiet) {
+        files.SetObserver([](const wendle::devserver::FileRequestRecord& r) {
+            // The client's request target is its own text: escaped and cut, as every peer text.
+            std::printf("http GET %s -> %d, %llu B\n",
+                        eng::PeerText(r.path + (r.query.empty() ? "" : "?" + r.query), 160).c_str(), r.status,
+                        static_cast<unsigned long long>(r.bodyBytes));
+            std::fflush(stdout);
+        });
+    }
+    if (!files.Start(0, &why)) {
+        std::fprintf(stderr, "wendle-devserver: %s\n", why.c_str());
+        return 1;
+    }
+    std::printf("http on %u\n", static_cast<unsigned>(files.Port()));
     if (!filesRoot.empty()) {
-        files.emplace(filesRoot);
-        if (!files->Start(0, &why)) {
-            std::fprintf(stderr, "wendle-devserver: %s\n", why.c_str());
-            return 1;
-        }
-        std::printf("files on %u\n", static_cast<unsigned>(files->Port()));
+        std::printf("files on %u\n", static_cast<unsigned>(files.Port()));
     }
     std::fflush(stdout);
 
     int sig = 0;
     sigwait(&stop, &sig);
+    files.Stop();
     server.Stop();
     std::printf("stopped (%s)\n", sig == SIGINT ? "SIGINT" : "SIGTERM");
     return 0;

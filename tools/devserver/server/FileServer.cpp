@@ -155,6 +155,7 @@ struct FileServer::Impl {
 
     mutable std::mutex mutex;  // guards the faults and the records
     std::map<std::string, FileFault, std::less<>> faults;
+    std::map<std::string, FileRoute, std::less<>> routes;  // set before Start, read on the server's thread
     std::deque<FileRequestRecord> records;
     uint64_t droppedRecords = 0;
 
@@ -277,9 +278,19 @@ private:
         }
         const auto& req = parser_.get();
         std::string_view target(req.target().data(), req.target().size());
-        record_.path = std::string(target.substr(0, target.find('?')));
+        const size_t mark = target.find('?');
+        record_.path = std::string(target.substr(0, mark));
+        if (mark != std::string_view::npos) {
+            record_.query = std::string(target.substr(mark + 1));
+        }
         if (auto it = req.find(http::field::range); it != req.end()) {
             record_.range = std::string(it->value());
+        }
+        if (auto it = req.find(http::field::connection); it != req.end()) {
+            record_.connection = std::string(it->value());
+        }
+        if (auto it = req.find(http::field::cache_control); it != req.end()) {
+            record_.cacheControl = std::string(it->value());
         }
         head_ = req.method() == http::verb::head;
         record_.method = head_ ? "HEAD" : "GET";
@@ -288,6 +299,11 @@ private:
             return Send(405, {}, 0);
         }
         fault_ = server_->TakeFault(record_.path);
+        if (!fault_) {
+            if (auto route = server_->routes.find(record_.path); route != server_->routes.end()) {
+                return AnswerRoute(route->second(record_));
+            }
+        }
         if (fault_ && fault_->noAnswer) {
             server_->held.push_back(shared_from_this());
             server_->Record(record_);
@@ -305,11 +321,42 @@ private:
         Answer();
     }
 
+    void AnswerRoute(RouteAnswer answer) {
+        if (answer.noAnswer) {
+            server_->held.push_back(shared_from_this());
+            server_->Record(record_);
+            return;
+        }
+        route_ = std::move(answer);
+        if (route_->delaySeconds > 0) {
+            timer_.expires_after(Seconds(route_->delaySeconds));
+            timer_.async_wait([self = shared_from_this()](beast::error_code e) {
+                if (!e) {
+                    self->SendRoute();
+                }
+            });
+            return;
+        }
+        SendRoute();
+    }
+
+    // Files the record and writes the route's whole answer, then closes.
+    void SendRoute() {
+        out_ = "HTTP/1.1 " + std::to_string(route_->status) + " " + Reason(route_->status) + "\r\n" +
+               "Content-Length: " + std::to_string(route_->body.size()) + "\r\nContent-Type: " + route_->contentType +
+               "\r\nConnection: close\r\n\r\n" + (head_ ? std::string() : route_->body);  // HEAD: no body
+        remaining_ = 0;
+        record_.status = route_->status;
+        record_.bodyBytes = head_ ? 0 : route_->body.size();
+        server_->Record(record_);
+        Write();
+    }
+
     void Answer() {
         if (fault_ && fault_->status != 0) {
             return Send(fault_->status, {}, 0);
         }
-        auto path = ResolveServedFile(server_->root, record_.path);
+        auto path = server_->root.empty() ? std::nullopt : ResolveServedFile(server_->root, record_.path);
         std::optional<OpenedFile> file = path ? OpenServed(*path) : std::nullopt;
         if (!file) {
             return Send(404, {}, 0);
@@ -397,7 +444,8 @@ private:
     http::request_parser<http::empty_body> parser_;
     FileRequestRecord record_;
     std::optional<FileFault> fault_;
-    int fd_ = -1;  // the file being served
+    std::optional<RouteAnswer> route_;  // the answer of a route
+    int fd_ = -1;                       // the file being served
     uint64_t offset_ = 0;
     uint64_t remaining_ = 0;  // body bytes still to send
     bool head_ = false;       // the request is HEAD: the answer carries no body
@@ -496,6 +544,11 @@ std::string FileServer::Url(std::string_view path) const {
 void FileServer::SetFault(const std::string& path, FileFault fault) {
     std::lock_guard lock(impl_->mutex);
     impl_->faults[path] = fault;
+}
+
+void FileServer::SetRoute(const std::string& path, FileRoute route) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->routes[path] = std::move(route);
 }
 
 void FileServer::ClearFault(const std::string& path) {

@@ -24,12 +24,27 @@ struct FileFault {
 /// One request as the file endpoint saw and answered it. It is filed when the answer starts,
 /// before its first byte is written, so a client that has the answer finds its record.
 struct FileRequestRecord {
-    std::string path;        ///< the request target's path (escaped control bytes aside, as sent)
-    std::string method;      ///< "GET", "HEAD" or the refused method
-    std::string range;       ///< the "Range" header, "" without one
-    int status = 0;          ///< the status answered; 0 when nothing was answered
-    uint64_t bodyBytes = 0;  ///< body bytes the answer carries (fewer with a cut)
+    std::string path;          ///< the request target's path (escaped control bytes aside, as sent)
+    std::string method;        ///< "GET", "HEAD" or the refused method
+    std::string query;         ///< what follows the path's "?", as sent; "" without one
+    std::string range;         ///< the "Range" header, "" without one
+    std::string connection;    ///< the "Connection" header, "" without one
+    std::string cacheControl;  ///< the "Cache-Control" header, "" without one
+    int status = 0;            ///< the status answered; 0 when nothing was answered
+    uint64_t bodyBytes = 0;    ///< body bytes the answer carries (fewer with a cut)
 };
+
+/// What an answer route gives for one request.
+struct RouteAnswer {
+    int status = 200;                              ///< the status answered
+    std::string body;                              ///< the body, sent whole
+    std::string contentType = "application/json";  ///< its "Content-Type"
+    double delaySeconds = 0;                       ///< wait this long before answering
+    bool noAnswer = false;                         ///< read the request and never answer
+};
+
+/// Answers the requests of one path instead of a file; called on the server's thread.
+using FileRoute = std::function<RouteAnswer(const FileRequestRecord& request)>;
 
 /// How much the file endpoint holds and how long it waits at most, so that clients that connect
 /// and say nothing, trickle their header or never read the answer cannot hold it for ever or make
@@ -42,9 +57,9 @@ struct FileServerLimits {
     size_t chunkBytes = size_t{64} << 10;  ///< file bytes read and sent at a time: no file is held whole
 };
 
-/// Serves the regular files under one folder over HTTP/1.1 on 127.0.0.1, on its own thread:
-/// paths outside the folder, links, folders and anything but GET and HEAD are refused (HEAD is
-/// answered as GET would be, faults included, without the body), and nothing is ever
+/// Serves the regular files under one folder (none for an empty root) and the answer routes over
+/// HTTP/1.1 on 127.0.0.1, on its own thread:
+/// paths outside the folder, links, folders and anything but GET are refused, and nothing is ever
 /// listed. "Range: bytes=N-" (or "bytes=N-M") gives 206 with Content-Range, a start past the end
 /// 416; without a range the answer is 200. Each connection carries one request. Files are sent
 /// in chunks as the client takes them. Start, Stop and the queries may be called from any thread.
@@ -70,6 +85,9 @@ public:
     void SetFault(const std::string& path, FileFault fault);
     /// Serves `path` normally again.
     void ClearFault(const std::string& path);
+    /// Answers GET requests of `path` through `route` instead of a file (set before Start).
+    /// A fault of the same path still comes first.
+    void SetRoute(const std::string& path, FileRoute route);
 
     /// Every request kept so far, oldest first.
     [[nodiscard]] std::vector<FileRequestRecord> Requests() const;

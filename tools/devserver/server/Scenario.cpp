@@ -6,7 +6,11 @@
 //   "handshake": {"reply": true, "code": 0, "delayMs": 0, "gzip": false},
 //   "default": PLAN,                       plan for commands without a script
 //   "commands": {"game.x": PLAN | {"turns": [PLAN, ...]}},
-//   "timeline": [{"afterMs": 100, STEP...}]
+//   "timeline": [{"afterMs": 100, STEP...}],
+//   "beforeLogin": ROUTE, "languages": ROUTE  the HTTP answer routes
+// A ROUTE has "data" (an object whose members replace those of the built-in "data"), "replaceData"
+// (true: "data" is the whole "data"), "noData", "status", "delayMs", "drop", "notJson" and
+// "failFirst" (the first N requests get 500).
 // A PLAN is one STEP object or an array of them. A STEP has "action" (reply, drop, push,
 // burst, close, abort, ntfClose, malformed, text; default reply) and the members that action
 // reads: "delayMs", "code", "expireTime", "data", "members" (an object whose members join the
@@ -238,6 +242,39 @@ bool ReadHandshake(Reader& r, const Value& m, HandshakeScript& hs) {
     return ok;
 }
 
+bool ReadRoute(Reader& r, const Value& v, const std::string& path, HttpRouteScript& out) {
+    if (!v.IsObject()) {
+        return r.Fail(path, "must be an object");
+    }
+    bool ok = true;
+    for (auto it = v.MemberBegin(); ok && it != v.MemberEnd(); ++it) {
+        std::string key(it->name.GetString(), it->name.GetStringLength());
+        const Value& m = it->value;
+        std::string at = path + "." + key;
+        if (key == "data") {
+            ok = m.IsObject() || r.Fail(at, "must be an object");
+            out.data = CopyOf(m);
+        } else if (key == "replaceData") {
+            ok = r.Bool(m, at, out.replaceData);
+        } else if (key == "noData") {
+            ok = r.Bool(m, at, out.noData);
+        } else if (key == "status") {
+            ok = r.Int(m, at, 100, 599, out.status);
+        } else if (key == "delayMs") {
+            ok = r.Int(m, at, 0, kMaxDelayMs, out.delayMs);
+        } else if (key == "drop") {
+            ok = r.Bool(m, at, out.drop);
+        } else if (key == "notJson") {
+            ok = r.Bool(m, at, out.notJson);
+        } else if (key == "failFirst") {
+            ok = r.Int(m, at, 0, kMaxBurst, out.failFirst);
+        } else {
+            ok = r.Fail(at, "unknown member");
+        }
+    }
+    return ok;
+}
+
 }  // namespace
 
 eng::json::JsonTree DefaultPlayer() {
@@ -332,6 +369,10 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
                 ok = r.Step(m[i], "timeline[" + std::to_string(i) + "]", ts.step, true, &ts.afterMs);
                 sc.timeline.push_back(std::move(ts));
             }
+        } else if (key == "beforeLogin") {
+            ok = ReadRoute(r, m, key, sc.beforeLogin);
+        } else if (key == "languages") {
+            ok = ReadRoute(r, m, key, sc.languages);
         } else {
             ok = r.Fail(key, "unknown member");
         }

@@ -91,6 +91,21 @@ struct TimedStep {
     Step step;
 };
 
+/// How one HTTP answer route of the local server answers ("beforeLogin", "languages") and the
+/// faults it stages.
+struct HttpRouteScript {
+    /// Members that replace (or add to) those of the built-in "data"; with `replaceData`, the
+    /// whole "data". None: the built-in "data".
+    std::optional<eng::json::JsonTree> data;
+    bool replaceData = false;  ///< `data` is the whole "data", not parts of it
+    bool noData = false;       ///< answer {"code":0,"msg":"ok"} without "data"
+    int status = 200;          ///< not 200: answer this status with an empty body
+    uint32_t delayMs = 0;      ///< wait before answering
+    bool drop = false;         ///< read the request and never answer
+    bool notJson = false;      ///< answer a body that is not JSON
+    uint32_t failFirst = 0;    ///< the first N requests are answered 500
+};
+
 /// The "player" of the built-in login reply when a scenario names none: {"player_id":1}.
 [[nodiscard]] eng::json::JsonTree DefaultPlayer();
 
@@ -110,6 +125,8 @@ struct Scenario {
     Plan defaultPlan;  ///< for commands without a script (empty: a plain reply)
     std::map<std::string, CommandScript, std::less<>> commands;  ///< scripts by command
     std::vector<TimedStep> timeline;                             ///< steps by time, per connection
+    HttpRouteScript beforeLogin;                                 ///< GET /api/getBeforeLoginData
+    HttpRouteScript languages;                                   ///< GET /api/languages
 };
 
 /// Reads a scenario from JSON text; fails with a reason naming the member when it is wrong.

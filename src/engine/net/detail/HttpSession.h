@@ -131,6 +131,13 @@ private:
         req_.version(11);
         req_.set(http::field::host, url_.HostHeader());
         req_.set(http::field::user_agent, "wendle");
+        if (request_.noCache) {
+            req_.set(http::field::cache_control, "no-cache");
+            req_.set(http::field::pragma, "no-cache");
+        }
+        if (!request_.keepAlive) {
+            req_.set(http::field::connection, "close");
+        }
         for (const auto& [name, value] : request_.headers) {
             req_.insert(name, value);
         }

@@ -5,6 +5,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
 #include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
@@ -23,6 +25,20 @@ void Gather(const eng::SceneObject& o, std::vector<eng::Ref<TabButton>>& out) {
         }
     }
 }
+
+// The layout fields, so a dialog's layout can hold a tab bar (its tabs are its children).
+void RegisterType(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    table.Register<TabButtonGroup>("TabButtonGroup",
+                                   {Number<TabButtonGroup>(
+                                       "DefaultIndex", [](const TabButtonGroup& g) { return g.DefaultIndex; },
+                                       [](TabButtonGroup& g, double v) { g.DefaultIndex = static_cast<int32_t>(v); })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 }  // namespace
 

@@ -1,0 +1,187 @@
+// The notice dialog: the class map from the payload, the tabs with their red dots, the rows and the shown notice.
+#include "ui/flow/UIPopupNotice2.h"
+
+#include <any>
+
+#include "app/NoticeMgr.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/AccountRecords.gen.h"
+#include "ui/common/resources/NetWorkImageManager.h"
+#include "ui/common/widgets/ScrollViewFiller.h"
+#include "ui/common/widgets/TabButtonGroup.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/flow/UINoticeItem.h"
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIPopupNotice2::RegisterClass();
+    return true;
+}();
+
+void SetActive(eng::SceneObject* o, bool on) {
+    if (o && o->ActiveSelf() != on) {
+        o->SetActive(on);
+    }
+}
+
+bool AnyUnseen(const UIPopupNotice2::Notices* list) {
+    if (list) {
+        for (const auto& n : *list) {
+            if (!n->IsDisplayed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void UIPopupNotice2::RegisterClass() {
+    DialogRegistry::Register<UIPopupNotice2, CGameUI>(kResKey, true,
+                                                      {{"btnClose", eng::WidgetKind::Btn, {}},
+                                                       {"goTab", eng::WidgetKind::Registered, "TabButtonGroup"},
+                                                       {"imgRed0", eng::WidgetKind::Img, {}},
+                                                       {"imgRed1", eng::WidgetKind::Img, {}},
+                                                       {"goNotices", eng::WidgetKind::Go, {}},
+                                                       {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
+                                                       {"UINoticeItem", eng::WidgetKind::Registered, "UINoticeItem"},
+                                                       {"txtDes", eng::WidgetKind::Txt, {}},
+                                                       {"UINetRawImage", eng::WidgetKind::Registered, "RawImage"}});
+}
+
+void UIPopupNotice2::Awake() {
+    CGameUI::Awake();
+    if (auto* link = GameObject().GetComponent<UILink>()) {
+        _tabs = link->Get<TabButtonGroup>("goTab");
+        _goRed0 = link->Get("imgRed0");
+        _goRed1 = link->Get("imgRed1");
+        _goNotices = link->Get("goNotices");
+        _svf = link->Get<ScrollViewFiller>("ScrollView");
+        _noticeItem = link->Get("UINoticeItem");
+        _txtDes = link->Get<eng::Text>("txtDes");
+        _netImage = link->Get<eng::RawImage>("UINetRawImage");
+        link->AddClickEvent("btnClose", eng::Delegate<void()>(this, &UIPopupNotice2::_OnClickClose));
+    }
+    if (_tabs) {
+        _tabs->SetCurIndex(0);
+        _tabs->TabClickEvent.AddListener(eng::Delegate<void(int32_t)>(this, &UIPopupNotice2::_OnClickTab));
+    }
+    SetActive(_noticeItem, false);
+    if (_netImage) {
+        SetActive(&_netImage->GameObject(), false);
+    }
+}
+
+void UIPopupNotice2::OnUIEnable() {
+    const auto* list = uicontext ? std::any_cast<std::shared_ptr<Notices>>(&uicontext->customContex) : nullptr;
+    if (list && *list) {
+        for (const auto& notice : **list) {
+            if (notice) {
+                _noticeDic[notice->Classify()].push_back(notice);
+            }
+        }
+    }
+    _RefreshContent();
+    RegEventHandler<CEvent::NoticeClickOnce>([this](const EventSender&, const CEvent::NoticeClickOnce& e) {
+        if (e.notice) {
+            _SetShowNotice(e.notice, false);
+            _RefreshTabNotices();
+        }
+    });
+}
+
+void UIPopupNotice2::OnUIDisable() { CEventManager::UnregEventHandler(this); }
+
+const UIPopupNotice2::Notices* UIPopupNotice2::TabList(int32_t tab) const {
+    auto it = _noticeDic.find(tab == 0 ? 1 : tab == 1 ? 2 : -1);
+    return it == _noticeDic.end() ? nullptr : &it->second;
+}
+
+void UIPopupNotice2::_RefreshContent() {
+    if (_noticeDic.empty()) {
+        return;
+    }
+    const Notices* list = TabList(_tabs ? _tabs->CurIndex() : 0);
+    const bool any = list && !list->empty();
+    SetActive(_goNotices, any);
+    if (any) {
+        _SetShowNotice(list->front(), true);
+        if (_svf) {
+            _svf->SetTemplate(_noticeItem);
+            _svf->SetItemsParams(ScrollItemList(*list));
+            _svf->SkipToIndex(0);
+            _svf->RefreshItems(true);
+        }
+    }
+    _RefreshTabNotices();
+}
+
+void UIPopupNotice2::_RefreshTabNotices() {
+    SetActive(_goRed0, AnyUnseen(TabList(0)));
+    SetActive(_goRed1, AnyUnseen(TabList(1)));
+    if (_svf) {
+        _svf->ForceShowItems();
+        for (const auto& view : _svf->ActiveItems) {
+            if (auto* row = view.As<UINoticeItem>()) {
+                row->Refresh();
+            }
+        }
+    }
+}
+
+void UIPopupNotice2::_SetShowNotice(const std::shared_ptr<CJsonAnnounce>& notice, bool setLast) {
+    _curShowNotice = notice;
+    _RefreshNotice();
+    if (setLast) {
+        NoticeMgr::Instance()->SetLastShowNotice(notice);
+    }
+}
+
+void UIPopupNotice2::_RefreshNotice() {
+    if (!_curShowNotice) {
+        return;
+    }
+    const std::string url = _curShowNotice->TopImageUrl();
+    if (_netImage) {
+        SetActive(&_netImage->GameObject(), !url.empty());
+        // Only a web address is fetched; a picture by name on the content server comes with the
+        // network picture widget.
+        if (!url.empty() && url != pictureUrl_ && (url.starts_with("http://") || url.starts_with("https://"))) {
+            pictureUrl_ = url;
+            eng::Ref<UIPopupNotice2> self(this);
+            NetWorkImageManager::Instance()->GetWWWImage(
+                url, [self, url](const std::string&, const eng::TexturePtr& tex) {
+                    if (self && self->pictureUrl_ == url && self->_netImage && tex) {
+                        self->_netImage->SetTexture(tex);
+                    }
+                });
+        }
+    }
+    if (_txtDes) {
+        _txtDes->SetText(_curShowNotice->content);
+    }
+}
+
+void UIPopupNotice2::_OnClickTab(int32_t v) {
+    if (!_tabs || v == _tabs->CurIndex()) {
+        return;
+    }
+    _tabs->SetCurIndex(v);
+    _RefreshContent();
+}
+
+void UIPopupNotice2::_OnClickClose() {
+    Dispose();
+    NoticeMgr::Instance()->SetLastShowNotice(nullptr);
+    CEventManager::FireEvent(EventSender(this), CEvent::NoticeShowEnd());
+}
+
+}  // namespace wendle
