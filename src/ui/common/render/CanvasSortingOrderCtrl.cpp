@@ -31,11 +31,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void CanvasSortingOrderCtrl::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::Canvas>()) {
-        o.AddComponent<eng::Canvas>();
-    }
-}
+void CanvasSortingOrderCtrl::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::Canvas>(&o); }
 
 void CanvasSortingOrderCtrl::FindCanvases() {
     if (!Canvas) {

@@ -37,11 +37,7 @@ void RegisterType(eng::UiTypeTable& table) {
 std::array<eng::Vector3, 4>& FilledQuad::Vertice4() { return eng::Global<State>().vertice4; }
 std::array<eng::Vector2, 4>& FilledQuad::Uvs4() { return eng::Global<State>().uvs4; }
 
-void FilledQuad::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-}
+void FilledQuad::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::MeshFilter>(&o); }
 
 void FilledQuad::Awake() { Rebuild(); }
 

@@ -7,6 +7,7 @@
 #include "engine/gfx/TrailRenderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFields.h"
+#include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
@@ -19,9 +20,7 @@ float WidthAtUnitScale(float width, float scale, float fallback) { return scale 
 
 template <class R>
 void WidthScaler<R>::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<R>()) {
-        o.AddComponent<R>();
-    }
+    Utility::RequireComponent<R>(&o);
 }
 
 template <class R>
