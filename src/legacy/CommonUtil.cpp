@@ -6,6 +6,7 @@
 
 #include "config/legacy/Common.gen.h"
 #include "engine/core/Engine.h"
+#include "engine/math/FloatMath.h"
 #include "util/time/DateTime.h"
 
 namespace wendle {
@@ -13,23 +14,9 @@ namespace {
 
 constexpr float kDegreesPerRadian = 57.29578f;  // 180 / pi in single precision
 
-// Truncates toward zero into int32, not-a-number giving 0 and values beyond the range its ends.
-int32_t SaturatingTrunc(float v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    if (v >= 2147483648.0f) {
-        return std::numeric_limits<int32_t>::max();
-    }
-    if (v < -2147483648.0f) {
-        return std::numeric_limits<int32_t>::min();
-    }
-    return static_cast<int32_t>(v);
-}
+}  // namespace
 
 bool IsNullPoint(eng::Vector2 p) { return CommonUtil::DistanceSquared(p, Constants::NULL_POINT) < 1e-10f; }
-
-}  // namespace
 
 float CommonUtil::IsoDistanceSquared(float x1, float y1, float x2, float y2) {
     const float u = (x1 / 2 + y1) - (x2 / 2 + y2);
@@ -62,7 +49,7 @@ float CommonUtil::Angle(eng::Vector2 p1, eng::Vector2 p2) { return Angle(p1.x, p
 float CommonUtil::AngleRad(float x1, float y1, float x2, float y2) { return std::atan2(y1 - y2, x1 - x2); }
 
 float CommonUtil::NormalizeAngle(float angle) {
-    int32_t n = SaturatingTrunc(angle * 100) % 36000;
+    int32_t n = eng::TruncToInt(angle * 100) % 36000;
     if (n < 0) {
         n += 36000;
     }

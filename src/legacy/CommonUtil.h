@@ -63,4 +63,8 @@ public:
     [[nodiscard]] static int64_t SecondNow();
 };
 
+/// True when `p` stands for "no point": within a squared distance of 1e-10 of
+/// `Constants::NULL_POINT`.
+[[nodiscard]] bool IsNullPoint(eng::Vector2 p);
+
 }  // namespace wendle

@@ -77,8 +77,6 @@ March MarchLine(eng::Vector2 a, eng::Vector2 b) {
 
 eng::Vector2 GridOfScreen(eng::Vector2 screen) { return Pathing::ToGrid(CommonUtil::Screen2Iso(screen)); }
 
-bool IsNullPoint(eng::Vector2 p) { return CommonUtil::DistanceSquared(p, Constants::NULL_POINT) < 1e-10f; }
-
 }  // namespace
 
 Pathing::Pathing() = default;

@@ -53,6 +53,16 @@ TEST_F(CommonUtilTest, LineIntersectLineFindsTheCrossingOnBothSegments) {
     }
 }
 
+TEST_F(CommonUtilTest, OnlyTheNullPointItselfIsNoPoint) {
+    const eng::Vector2 none = Constants::NULL_POINT;
+    EXPECT_TRUE(IsNullPoint(none));
+    // The nearest other floats there lie 1/16 apart: far beyond the 1e-10 squared distance.
+    EXPECT_FALSE(IsNullPoint({std::nextafter(none.x, 0.0f), none.y}));
+    EXPECT_FALSE(IsNullPoint({none.x, std::nextafter(none.y, 2e6f)}));
+    EXPECT_FALSE(IsNullPoint({0, 0}));
+    EXPECT_FALSE(IsNullPoint({kNaN, kNaN})) << "a point that is not a number is not the null point";
+}
+
 TEST_F(CommonUtilTest, LineIntersectRectListsTheCrossingsEdgeByEdge) {
     const eng::Rect rect{0, 0, 4, 2};
     struct Case {

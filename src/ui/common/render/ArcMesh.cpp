@@ -39,11 +39,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void ArcMesh::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-}
+void ArcMesh::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::MeshFilter>(&o); }
 
 void ArcMesh::Awake() { Rebuild(); }
 

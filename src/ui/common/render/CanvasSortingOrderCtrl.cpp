@@ -1,9 +1,6 @@
 // A canvas order that follows a parent canvas.
 #include "ui/common/render/CanvasSortingOrderCtrl.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiFields.h"
 #include "ui/common/widgets/WidgetCopy.h"
@@ -34,11 +31,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void CanvasSortingOrderCtrl::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::Canvas>()) {
-        o.AddComponent<eng::Canvas>();
-    }
-}
+void CanvasSortingOrderCtrl::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::Canvas>(&o); }
 
 void CanvasSortingOrderCtrl::FindCanvases() {
     if (!Canvas) {
@@ -55,9 +48,7 @@ void CanvasSortingOrderCtrl::Update() {
     if (!own || !parent) {
         return;
     }
-    own->SetSortingOrder(static_cast<int>(
-        std::clamp<int64_t>(static_cast<int64_t>(parent->SortingOrder()) + OrderOffset,
-                            std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+    own->SetSortingOrder(eng::SaturateToInt32(static_cast<double>(parent->SortingOrder()) + OrderOffset));
 }
 
 bool CanvasSortingOrderCtrl::CopyTo(eng::Component& copy, const eng::CloneMap& map) const {

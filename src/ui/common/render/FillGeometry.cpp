@@ -125,4 +125,25 @@ RadialArrays Radial(float start, float end, std::span<const eng::Vector3, 4> cor
     return out;
 }
 
+FillArrays Fill(Sweep sweep, float amount, bool invert, float startAngle, std::span<eng::Vector3, 4> pos4,
+                std::span<eng::Vector2, 4> uv4, RadialArrays& radial) {
+    if (amount <= kEmptyAmount) {
+        return {};
+    }
+    if (amount >= 1 || sweep != Sweep::Radial) {
+        if (amount >= 1) {
+            Full(kCorners, pos4, uv4);
+        } else if (sweep == Sweep::Horizontal) {
+            Horizontal(amount, invert, pos4, uv4);
+        } else {
+            Vertical(amount, invert, pos4, uv4);
+        }
+        return {pos4, uv4, kQuadTriangles};
+    }
+    const float start = startAngle + (invert ? (1 - amount) * 360 : 0);
+    const float end = startAngle + (invert ? 360 : amount * 360);
+    radial = Radial(start, end, kCorners);
+    return {radial.vertices, radial.uv, radial.triangles};
+}
+
 }  // namespace wendle::FillGeometry

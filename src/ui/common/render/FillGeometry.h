@@ -47,4 +47,33 @@ struct RadialArrays {
 /// end before the start, give empty arrays.
 [[nodiscard]] RadialArrays Radial(float start, float end, std::span<const eng::Vector3, 4> corners);
 
+/// How a fill grows: from an edge, or round the centre.
+enum class Sweep : int32_t { Horizontal, Vertical, Radial };
+
+/// The arrays a fill draws, viewing the scratch arrays it was given (all empty for no fill).
+struct FillArrays {
+    std::span<eng::Vector3> vertices;
+    std::span<eng::Vector2> uv;
+    std::span<const int32_t> triangles;
+};
+
+/// `amount` of the unit square: nothing at or below `kEmptyAmount`, the whole square (`Full` of
+/// `kCorners`) from 1 on, else by `sweep`. A linear fill grows from the left or bottom edge
+/// (`invert`: the right or top); a radial one counter-clockwise from `startAngle` degrees
+/// (`invert`: ending a whole turn past it). Four-vertex fills are written into `pos4` and `uv4`
+/// with `kQuadTriangles`; a radial fill's arrays are made anew into `radial`.
+[[nodiscard]] FillArrays Fill(Sweep sweep, float amount, bool invert, float startAngle, std::span<eng::Vector3, 4> pos4,
+                              std::span<eng::Vector2, 4> uv4, RadialArrays& radial);
+
+/// The same for a filled mesh's own method enum (its `Horizontal`, `Vertical`, and the radial
+/// ones, which all sweep the whole turn).
+template <class Method>
+[[nodiscard]] FillArrays Fill(Method method, float amount, bool invert, float startAngle,
+                              std::span<eng::Vector3, 4> pos4, std::span<eng::Vector2, 4> uv4, RadialArrays& radial) {
+    const Sweep sweep = method == Method::Horizontal ? Sweep::Horizontal
+                        : method == Method::Vertical ? Sweep::Vertical
+                                                     : Sweep::Radial;
+    return Fill(sweep, amount, invert, startAngle, pos4, uv4, radial);
+}
+
 }  // namespace wendle::FillGeometry

@@ -3,7 +3,6 @@
 
 #include "engine/core/GlobalState.h"
 #include "engine/gfx/MeshFilter.h"
-#include "foundation/datatype/EmptyArray.h"
 #include "ui/common/render/SpriteMeshFields.h"
 #include "util/game/UtilityScene.h"
 
@@ -38,11 +37,7 @@ void RegisterType(eng::UiTypeTable& table) {
 std::array<eng::Vector3, 4>& FilledQuad::Vertice4() { return eng::Global<State>().vertice4; }
 std::array<eng::Vector2, 4>& FilledQuad::Uvs4() { return eng::Global<State>().uvs4; }
 
-void FilledQuad::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-}
+void FilledQuad::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::MeshFilter>(&o); }
 
 void FilledQuad::Awake() { Rebuild(); }
 
@@ -62,43 +57,17 @@ void FilledQuad::Rebuild() {
     _curAmount = FillAmount;
     _curAngle = StartAngle;
 
-    const float a = FillAmount;
-    std::span<const eng::Vector3> vertices = EmptyArray<eng::Vector3>::Get();
-    std::span<const eng::Vector2> uvs = EmptyArray<eng::Vector2>::Get();
-    std::span<const int32_t> triangles = EmptyArray<int32_t>::Get();
-    if (a <= FillGeometry::kEmptyAmount) {
-        // the shared empty arrays: nothing is drawn
-    } else if (a >= 1) {
-        FillGeometry::Full(DefaultVectexPos, Vertice4(), Uvs4());
-        vertices = Vertice4();
-        uvs = Uvs4();
-        triangles = Triangles6;
-    } else if (FillDirection == FillDirection::Horizontal || FillDirection == FillDirection::Vertical) {
-        if (FillDirection == FillDirection::Horizontal) {
-            FillGeometry::Horizontal(a, Invert, Vertice4(), Uvs4());
-        } else {
-            FillGeometry::Vertical(a, Invert, Vertice4(), Uvs4());
-        }
-        vertices = Vertice4();
-        uvs = Uvs4();
-        triangles = Triangles6;
-    } else {
-        const float start = StartAngle + (Invert ? (1 - a) * 360 : 0);
-        const float end = StartAngle + (Invert ? 360 : a * 360);
-        radial_ = FillGeometry::Radial(start, end, DefaultVectexPos);
-        vertices = radial_.vertices;
-        uvs = radial_.uv;
-        triangles = radial_.triangles;
-    }
+    const FillGeometry::FillArrays fill =
+        FillGeometry::Fill(FillDirection, FillAmount, Invert, StartAngle, Vertice4(), Uvs4(), radial_);
 
     if (!eng::Alive(_mesh)) {
         _mesh = eng::Mesh::Create("FilledQuad");
     } else {
         _mesh->Clear();
     }
-    _mesh->SetVertices(vertices);
-    _mesh->SetUVs(uvs);
-    _mesh->SetTriangles(triangles);
+    _mesh->SetVertices(fill.vertices);
+    _mesh->SetUVs(fill.uv);
+    _mesh->SetTriangles(fill.triangles);
     _mesh->RecalculateBounds();
     _mesh->UploadMeshData(false);
     if (eng::MeshFilter* mf = GetComponent<eng::MeshFilter>()) {

@@ -46,51 +46,16 @@ void FilledSprite::SetRatio(float r) {
     }
 }
 
-void FilledSprite::FillHorizontal(V3& vertices, V2& uvs, Idx& triangles) {
-    FillGeometry::Horizontal(Ratio, Invert, Vertice4(), Uvs4());
-    vertices = Vertice4();
-    uvs = Uvs4();
-    triangles = Triangles6;
-}
-
-void FilledSprite::FillVertical(V3& vertices, V2& uvs, Idx& triangles) {
-    FillGeometry::Vertical(Ratio, Invert, Vertice4(), Uvs4());
-    vertices = Vertice4();
-    uvs = Uvs4();
-    triangles = Triangles6;
-}
-
-void FilledSprite::FillRadial360(V3& vertices, V2& uvs, Idx& triangles) {
-    const float start = Invert ? (1 - Ratio) * 360 : 0;
-    const float end = Invert ? 360 : Ratio * 360;
-    radial_ = FillGeometry::Radial(start, end, DefaultVectexPos);
-    vertices = radial_.vertices;
-    uvs = radial_.uv;
-    triangles = radial_.triangles;
-}
-
 SpriteMeshBase::Arrays FilledSprite::BuildArrays(const TextureRect& rect) {
-    V3 vertices;
-    V2 uvs;
-    Idx triangles;
-    std::span<eng::Color> colors;
-    if (Ratio <= FillGeometry::kEmptyAmount) {
+    const FillGeometry::FillArrays fill = FillGeometry::Fill(Method, Ratio, Invert, 0, Vertice4(), Uvs4(), radial_);
+    if (fill.vertices.empty()) {
         // Nothing is drawn: the shared empty arrays.
         return {EmptyArray<eng::Vector3>::Get(), EmptyArray<eng::Vector2>::Get(), EmptyArray<eng::Color>::Get(),
                 EmptyArray<int32_t>::Get()};
     }
-    if (Ratio >= 1) {
-        FillGeometry::Full(DefaultVectexPos, Vertice4(), Uvs4());
-        vertices = Vertice4();
-        uvs = Uvs4();
-        triangles = Triangles6;
-    } else if (Method == FillMethod::Horizontal) {
-        FillHorizontal(vertices, uvs, triangles);
-    } else if (Method == FillMethod::Vertical) {
-        FillVertical(vertices, uvs, triangles);
-    } else {
-        FillRadial360(vertices, uvs, triangles);
-    }
+    const std::span<eng::Vector3> vertices = fill.vertices;
+    const std::span<eng::Vector2> uvs = fill.uv;
+    std::span<eng::Color> colors;
     if (vertices.size() == 4) {
         colors = Col4();
     } else {
@@ -111,7 +76,7 @@ SpriteMeshBase::Arrays FilledSprite::BuildArrays(const TextureRect& rect) {
     for (eng::Vector3& p : vertices) {
         p = {p.x * sx, p.y * sy, 0};
     }
-    return {vertices, uvs, colors, triangles};
+    return {vertices, uvs, colors, fill.triangles};
 }
 
 }  // namespace wendle

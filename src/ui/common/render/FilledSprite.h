@@ -52,13 +52,6 @@ protected:
     std::string_view KindName() const override { return "FilledSprite"; }
 
 private:
-    using V3 = std::span<eng::Vector3>;
-    using V2 = std::span<eng::Vector2>;
-    using Idx = std::span<const int32_t>;
-    void FillHorizontal(V3& vertices, V2& uvs, Idx& triangles);
-    void FillVertical(V3& vertices, V2& uvs, Idx& triangles);
-    void FillRadial360(V3& vertices, V2& uvs, Idx& triangles);
-
     FillGeometry::RadialArrays radial_;  ///< the last radial fill's arrays
     std::vector<eng::Color> colors_;     ///< colours of a fill of other than four vertices
 };

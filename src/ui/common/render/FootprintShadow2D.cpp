@@ -14,12 +14,8 @@
 namespace wendle {
 
 void FootprintShadow2D::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-    if (!o.GetComponent<eng::MeshRenderer>()) {
-        o.AddComponent<eng::MeshRenderer>();
-    }
+    Utility::RequireComponent<eng::MeshFilter>(&o);
+    Utility::RequireComponent<eng::MeshRenderer>(&o);
 }
 
 void FootprintShadow2D::Awake() {

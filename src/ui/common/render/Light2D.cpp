@@ -3,6 +3,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFields.h"
+#include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
@@ -21,11 +22,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void Light2D::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::Light>()) {
-        o.AddComponent<eng::Light>();
-    }
-}
+void Light2D::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::Light>(&o); }
 
 void Light2D::Awake() { SceneLight = GetComponent<eng::Light>(); }
 

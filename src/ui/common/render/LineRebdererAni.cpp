@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFields.h"
+#include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
@@ -61,11 +62,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void LineRebdererAni::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::LineRenderer>()) {
-        o.AddComponent<eng::LineRenderer>();
-    }
-}
+void LineRebdererAni::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::LineRenderer>(&o); }
 
 void LineRebdererAni::Awake() {
     _trans = &transform();

@@ -6,6 +6,7 @@
 #include "engine/gfx/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFields.h"
+#include "ui/common/render/RendererListField.h"
 #include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
@@ -30,36 +31,7 @@ void RegisterType(eng::UiTypeTable& table) {
                 t.*member = {a[0], a[1]};
             });
     };
-    eng::UiField renderers;
-    renderers.name = "BindRenderers";
-    renderers.kind = eng::UiFieldKind::List;
-    renderers.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>& refs) {
-        auto* t = dynamic_cast<T*>(&c);
-        if (!t || !(v.IsList() || v.IsNull())) {
-            return false;
-        }
-        t->BindRenderers.clear();
-        for (const eng::UiRef& r : refs) {
-            t->BindRenderers.emplace_back(r.object ? r.object->GetComponent<eng::Renderer>() : nullptr);
-        }
-        return true;
-    };
-    renderers.get = [](const eng::Component& c) {
-        std::vector<eng::LayoutValue> items;
-        if (auto* t = dynamic_cast<const T*>(&c)) {
-            for (const auto& r : t->BindRenderers) {
-                items.push_back(r ? eng::LayoutValue::String(r->GameObject().name()) : eng::LayoutValue{});
-            }
-        }
-        return eng::LayoutValue::List(std::move(items));
-    };
-    renderers.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap& map) {
-        auto* a = dynamic_cast<const T*>(&from);
-        auto* b = dynamic_cast<T*>(&to);
-        if (a && b) {
-            b->BindRenderers = CopyRefs(a->BindRenderers, map);
-        }
-    };
+    const eng::UiField renderers = RendererListField<T>("BindRenderers", &T::BindRenderers);
     // Materials by their shaders' names, a new material each, as graphics take theirs.
     eng::UiField materials;
     materials.name = "BindMaterials";

@@ -46,11 +46,7 @@ bool VectorsMatch(eng::Vector2 a, eng::Vector2 b) {
     return dx * dx + dy * dy < 1e-10f;
 }
 
-void NineSlicedQuad::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-}
+void NineSlicedQuad::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::MeshFilter>(&o); }
 
 void NineSlicedQuad::Awake() { Rebuild(); }
 

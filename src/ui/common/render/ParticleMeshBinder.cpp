@@ -5,6 +5,7 @@
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/ui/UiFields.h"
+#include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
@@ -32,9 +33,7 @@ void RegisterType(eng::UiTypeTable& table) {
 }  // namespace
 
 void ParticleMeshBinder::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::ParticleSystem>()) {
-        o.AddComponent<eng::ParticleSystem>();
-    }
+    Utility::RequireComponent<eng::ParticleSystem>(&o);
 }
 
 void ParticleMeshBinder::Reset() { Ps = GetComponent<eng::ParticleSystem>(); }

@@ -1,9 +1,6 @@
 // Batch orders by material.
 #include "ui/common/render/RenderBatchOrder.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/GlobalState.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/Renderer.h"
@@ -17,11 +14,6 @@ namespace {
 struct State {
     RenderBatchOrder::OrderDict dict;
 };
-
-int32_t Clamp32(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 void RegisterType(eng::UiTypeTable& table) {
     using namespace eng::fields;
@@ -56,14 +48,15 @@ int32_t RenderBatchOrder::GetOrder(int32_t matId, std::string_view layer, int32_
     auto it = dict.find(key);
     if (it == dict.end()) {
         DynamicOrderInfo info;
-        info.BaseOrder = Clamp32(static_cast<int64_t>(baseOrder) * OrderStep + 1);
+        info.BaseOrder = eng::SaturateToInt32(static_cast<double>(baseOrder) * OrderStep + 1);
         it = dict.emplace(std::move(key), std::move(info)).first;
     }
     DynamicOrderInfo& info = it->second;
     if (auto m = info.MatOrders.find(matId); m != info.MatOrders.end()) {
         return m->second;
     }
-    const int32_t order = Clamp32(static_cast<int64_t>(info.BaseOrder) + static_cast<int64_t>(info.MatOrders.size()));
+    const int32_t order =
+        eng::SaturateToInt32(static_cast<double>(info.BaseOrder) + static_cast<double>(info.MatOrders.size()));
     info.MatOrders.emplace(matId, order);
     return order;
 }

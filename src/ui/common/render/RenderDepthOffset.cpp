@@ -1,8 +1,6 @@
 // Render depths that follow a source canvas or renderer.
 #include "ui/common/render/RenderDepthOffset.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 #include "engine/gfx/Renderer.h"
@@ -85,8 +83,7 @@ void RenderDepthOffset::Refresh() {
     } else {
         return;
     }
-    const int total = static_cast<int>(std::clamp<int64_t>(
-        order + SortingOrderOffset, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+    const int total = eng::SaturateToInt32(static_cast<double>(order) + SortingOrderOffset);
     if (IsUI) {
         Extension::SetUiRenderDepth(&GameObject(), layer, total);
     } else {

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/UiFields.h"
 #include "foundation/schedule/Scheduler.h"
+#include "ui/common/render/RendererListField.h"
 #include "ui/common/widgets/WidgetCopy.h"
 
 namespace wendle {
@@ -25,36 +26,7 @@ Action PassAction() { return Action(&RenderLayerSortor::UpdateAllItems); }
 
 void RegisterType(eng::UiTypeTable& table) {
     using T = RenderLayerSortor;
-    eng::UiField renderers;
-    renderers.name = "Renderers";
-    renderers.kind = eng::UiFieldKind::List;
-    renderers.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>& refs) {
-        auto* t = dynamic_cast<T*>(&c);
-        if (!t || !(v.IsList() || v.IsNull())) {
-            return false;
-        }
-        t->Renderers.clear();
-        for (const eng::UiRef& r : refs) {
-            t->Renderers.emplace_back(r.object ? r.object->GetComponent<eng::Renderer>() : nullptr);
-        }
-        return true;
-    };
-    renderers.get = [](const eng::Component& c) {
-        std::vector<eng::LayoutValue> items;
-        if (auto* t = dynamic_cast<const T*>(&c)) {
-            for (const auto& r : t->Renderers) {
-                items.push_back(r ? eng::LayoutValue::String(r->GameObject().name()) : eng::LayoutValue{});
-            }
-        }
-        return eng::LayoutValue::List(std::move(items));
-    };
-    renderers.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap& map) {
-        auto* a = dynamic_cast<const T*>(&from);
-        auto* b = dynamic_cast<T*>(&to);
-        if (a && b) {
-            b->Renderers = CopyRefs(a->Renderers, map);
-        }
-    };
+    const eng::UiField renderers = RendererListField<T>("Renderers", &T::Renderers);
     table.Register<T>("RenderLayerSortor", {renderers},
                       {{"Reset", [](eng::Component& c, const eng::LayoutValue&) { static_cast<T&>(c).Reset(); }}});
 }

@@ -53,11 +53,7 @@ eng::Vector2 SectorUv(SectorMesh::UvDir dir, float a, float b) {
 
 }  // namespace
 
-void SectorMesh::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-}
+void SectorMesh::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::MeshFilter>(&o); }
 
 void SectorMesh::Awake() { Rebuild(); }
 

@@ -17,12 +17,8 @@ bool ColorsMatch(const eng::Color& a, const eng::Color& b) {
 }
 
 void SpriteMeshBase::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-    if (!o.GetComponent<eng::MeshRenderer>()) {
-        o.AddComponent<eng::MeshRenderer>();
-    }
+    Utility::RequireComponent<eng::MeshFilter>(&o);
+    Utility::RequireComponent<eng::MeshRenderer>(&o);
 }
 
 void SpriteMeshBase::SetColor(const eng::Color& color) {

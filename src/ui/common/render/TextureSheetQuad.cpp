@@ -29,11 +29,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void TextureSheetQuad::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-}
+void TextureSheetQuad::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::MeshFilter>(&o); }
 
 void TextureSheetQuad::Awake() { Rebuild(); }
 

@@ -1,10 +1,10 @@
 // The tiled sprite: copy count, the copies along the bar and the class-wide lists.
 #include "ui/common/render/TiledSprite.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GlobalState.h"
+#include "engine/ui/UiFields.h"
 #include "ui/common/render/SpriteMeshFields.h"
 
 namespace wendle {
@@ -41,11 +41,11 @@ FastList<int32_t>& TiledSprite::Indices() { return eng::Global<State>().indices;
 
 int32_t TiledSprite::CopiesFor(float r) const {
     const float n = std::trunc(TileCount * r);
-    // Cut into range first: a float beyond the int range (or not a number) has no int value.
+    // No copies below zero (nor for a value that is not a number); above, held to the int range.
     if (!(n > 0)) {
         return 0;
     }
-    return n >= 2147483647.0f ? INT32_MAX : static_cast<int32_t>(n);
+    return eng::SaturateToInt32(n);
 }
 
 void TiledSprite::SetRatio(float r) {

@@ -40,11 +40,7 @@ eng::Vector2 ScaleOf(const eng::Transform& t) {
 
 std::array<eng::Vector2, 4>& UvExpandQuad::UvAry() { return eng::Global<State>().uvAry; }
 
-void UvExpandQuad::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::MeshFilter>()) {
-        o.AddComponent<eng::MeshFilter>();
-    }
-}
+void UvExpandQuad::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::MeshFilter>(&o); }
 
 void UvExpandQuad::Awake() {
     if (const eng::Transform* t = MonitorTrans.get()) {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiAssets.h"
 #include "engine/ui/UiFields.h"
 #include "ui/common/widgets/BlinkRatio.h"
+#include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
@@ -30,11 +31,7 @@ void RegisterType(eng::UiTypeTable& table) {
 
 }  // namespace
 
-void UIBlinker::AddRequiredComponents(eng::SceneObject& o) {
-    if (!o.GetComponent<eng::CanvasGroup>()) {
-        o.AddComponent<eng::CanvasGroup>();
-    }
-}
+void UIBlinker::AddRequiredComponents(eng::SceneObject& o) { Utility::RequireComponent<eng::CanvasGroup>(&o); }
 
 UIBlinker* UIBlinker::AddBlink(eng::SceneObject* go, float interval, float duration) {
     if (!go || !go->IsAlive()) {
