@@ -88,8 +88,8 @@ TEST_F(ServerMgrTest, ReadsRefreshTheListAtMostEvery600SecondsAndKeepItByIdDesce
 TEST_F(ServerMgrTest, OnlyASuccessfulServerChangeLogsOut) {
     OnlineState* online = OnlineState::CreateInstance();
     ServerMgr::Instance()->ReqChangeServer(4);
-    ASSERT_TRUE(Pump([&] { return server->FramesOf(Direction::Out, "auth.changeServer").size() == 1; }));
-    h.RunFrames(3);
+    // The refusal is handled once its reply has released the request's lock.
+    ASSERT_TRUE(Pump([&] { return locks->removed.size() == 1; }));
     EXPECT_TRUE(online->Logouts().empty()) << "a refused change keeps the player logged in";
     ServerMgr::Instance()->ReqChangeServer(4);
     ASSERT_TRUE(Pump([&] { return !online->Logouts().empty(); }));
