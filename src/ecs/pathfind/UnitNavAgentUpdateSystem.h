@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ecs/Movement.gen.h"
-#include "ecs/pathfind/AStartPathProxy.h"
+#include "ecs/pathfind/AStartPathProxy.h"  // (sic)
 #include "ecs/pathfind/FindResult.h"
 #include "ecs/pathfind/IGrid.h"
 #include "engine/ecs/Entity.h"
@@ -79,7 +79,7 @@ private:
     std::vector<ChangeTargetToWallInfo> __triggerWallList;
     IGrid* __grid = nullptr;
     NavAgentStyle __style = NavAgentStyle::Disable;
-    AStartPathProxy __pathFindProxy;
+    AStartPathProxy __pathFindProxy;  ///< the path finder with its grid snapshot (sic)
     std::vector<NavAgentDebugInfo> __debugCollect;
     std::string __debugLogSb;
     std::vector<eng::Vector2> path_;  // the search's list, kept between steps
