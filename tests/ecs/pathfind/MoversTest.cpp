@@ -1,4 +1,5 @@
 // The movers: turns, straight moves, curves, custom paths and the centre flush, step by step.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -106,12 +107,14 @@ TEST_F(MoversTest, StraightMovesArriveOnTheEndPointOrStopShortWhenBraking) {
     Request(alongX, {1, 0});
     Request(braking, {0, 2}, false, true);
     int stepsX = 0, stepsB = 0;
+    float fastest = 0;
     for (int i = 0; i < 200 && !(em().GetComponent<LinearMoveStatus>(alongX).arrive &&
                                  em().GetComponent<LinearMoveStatus>(braking).arrive);
          ++i) {
         move.Update();
         if (!em().GetComponent<LinearMoveStatus>(alongX).arrive) {
             ++stepsX;
+            fastest = std::max(fastest, em().GetComponent<LinearMoveSpeed>(alongX).value);
         }
         if (!em().GetComponent<LinearMoveStatus>(braking).arrive) {
             ++stepsB;
@@ -121,7 +124,7 @@ TEST_F(MoversTest, StraightMovesArriveOnTheEndPointOrStopShortWhenBraking) {
     ASSERT_TRUE(em().GetComponent<LinearMoveStatus>(alongX).arrive);
     EXPECT_EQ(em().GetComponent<Position>(alongX).position, V(1, 0));
     EXPECT_EQ(em().GetComponent<LinearMoveSpeed>(alongX).value, 0);
-    // Uncapped: speed = 30 t grows past 3, so this gets there sooner than the capped one would.
+    EXPECT_GT(fastest, 3.0f);  // a cap of 0 is no cap: the speed grows as 30 t
     const V stop = em().GetComponent<Position>(braking).position;
     ASSERT_TRUE(em().GetComponent<LinearMoveStatus>(braking).arrive);
     EXPECT_LT(stop.y, 2.0f);
