@@ -181,7 +181,9 @@ TEST_F(UnitNavAgentUpdateSystemTest, StopCommandsWinOverAMoveInTheSameStep) {
     Order(only, {4.5f, 0.5f}, true, false);
     Order(reset, {4.5f, 0.5f}, false, true);
     Arrive(reset);
+    eng::test::LogCapture logs;
     nav->Update();
+    EXPECT_TRUE(logs.Contains("ForEachForNavAgentGroup request.enable=true and request.stopNavAgent=true"));
     EXPECT_EQ(em().GetComponent<NavAgentStatus>(only).state, State::None);
     EXPECT_TRUE(Waypoints(only).empty());
     EXPECT_FALSE(em().GetComponent<NavAgentRequest>(only).stopNavAgentOnly);
