@@ -5,8 +5,16 @@
 
 namespace wendle {
 
-/// The system that moves entities along custom paths. It runs in `GameLogicBeforeBattleGroup`; its work comes with its
-/// feature.
-class CustomPathUpdateSystem final : public eng::ecs::SystemBase {};
+/// Leads units along a waypoint list given by game code (start, pause, resume), writing the turn
+/// and straight-move requests the movers carry out. It runs in `GameLogicBeforeBattleGroup`
+/// after `UnitNavAgentUpdateSystem`.
+class CustomPathUpdateSystem final : public eng::ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* units_ = nullptr;
+};
 
 }  // namespace wendle

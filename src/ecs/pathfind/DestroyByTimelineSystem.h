@@ -1,12 +1,24 @@
 // The system that destroys entities whose life timeline has run out.
 #pragma once
 
+#include <vector>
+
+#include "engine/ecs/Entity.h"
 #include "engine/ecs/System.h"
 
 namespace wendle {
 
-/// The system that destroys entities whose life timeline has run out. It runs in `GameLogicBeforeBattleGroup`; its work
-/// comes with its feature.
-class DestroyByTimelineSystem final : public eng::ecs::SystemBase {};
+/// Destroys, at once and all together, the entities marked for it whose timeline is no longer
+/// alive. It runs in `GameLogicBeforeBattleGroup` after `LifeTimelineSystem`.
+class DestroyByTimelineSystem final : public eng::ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* timed_ = nullptr;
+    std::vector<eng::ecs::Entity> __destroyList;
+};
 
 }  // namespace wendle

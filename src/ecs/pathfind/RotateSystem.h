@@ -5,8 +5,19 @@
 
 namespace wendle {
 
-/// The system that turns entities toward their requested heading. It runs in `GameLogicBeforeBattleGroup`; its work
-/// comes with its feature.
-class RotateSystem final : public eng::ecs::SystemBase {};
+/// Turns units toward their requested heading at their rotate speed, by the constant logic step.
+/// Turns of 9 degrees or less are dropped. It runs in `GameLogicBeforeBattleGroup`.
+class RotateSystem final : public eng::ecs::SystemBase {
+public:
+    static constexpr int kMinTurnAngle = 9;  ///< turns up to this size are dropped
+
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* requests_ = nullptr;
+    eng::ecs::Query* turns_ = nullptr;
+};
 
 }  // namespace wendle

@@ -1,0 +1,70 @@
+// Turning units toward their requested heading.
+#include "ecs/pathfind/RotateSystem.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "config/battle/BattleArgs.gen.h"
+#include "ecs/core/GlobalSetting.h"
+#include "ecs/core/mathtool.h"
+#include "ecs/Movement.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
+
+namespace wendle {
+namespace {
+
+int32_t Wrap360(int32_t a) { return ((a % 360) + 360) % 360; }
+
+}  // namespace
+
+void RotateSystem::OnCreate() {
+    requests_ =
+        &GetQuery(eng::ecs::QueryDesc().With<Rotate, RotateStatus>().Changed<RotateRequest>().Without<ForbidAction>());
+    turns_ = &GetQuery(eng::ecs::QueryDesc().With<Rotate, RotateStatus>().Without<ForbidAction>());
+}
+
+void RotateSystem::OnUpdate() {
+    requests_->ForEachBlock([](eng::ecs::BlockView& b) {
+        const auto rotates = b.Read<Rotate>();
+        auto requests = b.Write<RotateRequest>();
+        auto statuses = b.Write<RotateStatus>();
+        const TranslateVariable* speeds = b.Has<TranslateVariable>() ? b.Read<TranslateVariable>().data() : nullptr;
+        for (uint32_t i = 0; i < b.Count(); ++i) {
+            RotateRequest& req = requests[i];
+            if (!req.enable) {
+                continue;
+            }
+            const int32_t d = mathtool::angleOffset(rotates[i].angle, req.endAngle);
+            if (std::abs(d) > kMinTurnAngle) {
+                const float speed = speeds ? speeds[i].runtime.rotateSpeed : 0.0f;
+                RotateStatus& s = statuses[i];
+                s.enable = true;
+                s.startAngle = rotates[i].angle;
+                s.shiftAngle = std::abs(d);
+                s.shiftSymbol = d < 0 ? -1 : 1;
+                s.interpolationTime = 0;
+                // Without a turning speed the turn ends in the step it starts.
+                s.totalTime = speed > 0 ? static_cast<float>(s.shiftAngle) / speed : 0.0f;
+            }
+            req = RotateRequest{};
+        }
+    });
+    turns_->ForEach<Rotate, RotateStatus>([](eng::ecs::Entity, Rotate& r, RotateStatus& s) {
+        if (!s.enable) {
+            return;
+        }
+        const float t = s.interpolationTime + GlobalSetting::LOGIC_ELAPSE;
+        if (t > s.totalTime) {
+            r.angle = Wrap360(s.startAngle + s.shiftAngle * s.shiftSymbol);
+            s.enable = false;
+            s.interpolationTime = 0;
+            return;
+        }
+        const auto turned = static_cast<int32_t>(t / s.totalTime * static_cast<float>(s.shiftAngle));
+        r.angle = Wrap360(turned * s.shiftSymbol + s.startAngle);
+        s.interpolationTime = t;
+    });
+}
+
+}  // namespace wendle
