@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ecs/core/HeapSift.h"
+
 namespace wendle {
 
 /// Binary min-heap with the sift rules of `NativeMinHeap` that grows beyond its initial room when
@@ -24,14 +26,7 @@ public:
     void PushObj(const T& obj, float priority) {
         data_.push_back(obj);
         priority_.push_back(priority);
-        size_t i = data_.size() - 1;
-        while (i > 1 && priority < priority_[i / 2]) {
-            data_[i] = data_[i / 2];
-            priority_[i] = priority_[i / 2];
-            i /= 2;
-        }
-        data_[i] = obj;
-        priority_[i] = priority;
+        heap::SiftUp(data_.data(), priority_.data(), data_.size() - 1, obj, priority);
     }
 
     /// The entry of the lowest priority; a pop of an empty heap is a caller's bug and raises.
@@ -44,31 +39,7 @@ public:
         const float lastPriority = priority_.back();
         data_.pop_back();
         priority_.pop_back();
-        const size_t n = data_.size() - 1;
-        size_t i = 1;
-        for (;;) {
-            const size_t left = i * 2;
-            const size_t right = left + 1;
-            size_t chosen = i;
-            float chosenPriority = lastPriority;
-            if (left <= n && priority_[left] < chosenPriority) {
-                chosen = left;
-                chosenPriority = priority_[left];
-            }
-            if (right <= n && priority_[right] < chosenPriority) {
-                chosen = right;
-            }
-            if (chosen == i) {
-                break;
-            }
-            data_[i] = data_[chosen];
-            priority_[i] = priority_[chosen];
-            i = chosen;
-        }
-        if (n > 0) {
-            data_[i] = last;
-            priority_[i] = lastPriority;
-        }
+        heap::SiftDownFromRoot(data_.data(), priority_.data(), data_.size() - 1, last, lastPriority);
         return top;
     }
 

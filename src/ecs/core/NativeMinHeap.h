@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ecs/core/HeapSift.h"
+
 namespace wendle {
 
 /// An entry pushed into a full fixed-capacity heap.
@@ -35,14 +37,8 @@ public:
         if (count_ >= capacity_) {
             throw HeapOverflowError("NativeMinHeap: push past its capacity of " + std::to_string(capacity_));
         }
-        int i = ++count_;
-        while (i > 1 && priority < priority_[static_cast<size_t>(i / 2)]) {
-            data_[static_cast<size_t>(i)] = data_[static_cast<size_t>(i / 2)];
-            priority_[static_cast<size_t>(i)] = priority_[static_cast<size_t>(i / 2)];
-            i /= 2;
-        }
-        data_[static_cast<size_t>(i)] = data;
-        priority_[static_cast<size_t>(i)] = priority;
+        ++count_;
+        heap::SiftUp(data_.data(), priority_.data(), static_cast<size_t>(count_), data, priority);
     }
 
     /// The data of the lowest priority; a pop of an empty heap is a caller's bug and raises.
@@ -54,31 +50,7 @@ public:
         const T last = data_[static_cast<size_t>(count_)];
         const float lastPriority = priority_[static_cast<size_t>(count_)];
         --count_;
-        size_t i = 1;
-        const size_t n = static_cast<size_t>(count_);
-        for (;;) {
-            const size_t left = i * 2;
-            const size_t right = left + 1;
-            size_t chosen = i;
-            float chosenPriority = lastPriority;
-            if (left <= n && priority_[left] < chosenPriority) {
-                chosen = left;
-                chosenPriority = priority_[left];
-            }
-            if (right <= n && priority_[right] < chosenPriority) {
-                chosen = right;
-            }
-            if (chosen == i) {
-                break;
-            }
-            data_[i] = data_[chosen];
-            priority_[i] = priority_[chosen];
-            i = chosen;
-        }
-        if (n > 0) {
-            data_[i] = last;
-            priority_[i] = lastPriority;
-        }
+        heap::SiftDownFromRoot(data_.data(), priority_.data(), static_cast<size_t>(count_), last, lastPriority);
         return top;
     }
 
