@@ -1,0 +1,295 @@
+// The instanced sprite renderer: bindings, archetypes per material, the block uploads through
+// the shared scratch and the frame's draw list.
+#include "ecs/render/SpriteRender.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+#include <unordered_map>
+
+#include "ecs/render/ChunkMainThreadRunner.h"
+#include "ecs/render/SpriteComponents.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/WorldSettings.h"
+#include "util/game/StringMap.h"
+
+namespace wendle {
+namespace {
+
+constexpr size_t kScratch = eng::ecs::kMaxBlockCapacity;  // instances one draw carries
+
+int32_t WidthOf(MaterialPropertyFormat format) {
+    switch (format) {
+        case MaterialPropertyFormat::Float:
+            return 1;
+        case MaterialPropertyFormat::Float4:
+            return 4;
+        case MaterialPropertyFormat::Float4x4:
+            return 16;
+    }
+    return 4;
+}
+
+// The scratch arrays shared by every upload, and the renderer's other process state.
+struct RenderState {
+    std::vector<float> cacheFloat = std::vector<float>(kScratch);
+    std::vector<float> cacheFloat4 = std::vector<float>(kScratch * 4);
+    std::unique_ptr<RenderArchetypeStorage> storage;
+    std::unordered_map<const eng::Material*, int32_t> ids;  // registered materials by identity
+    int32_t nextId = 0;
+    int32_t renderLayer = 1;
+};
+
+RenderState& State() { return eng::Global<RenderState>(); }
+
+// Copies one bound component of a block into the scratch, and the scratch into the material copy.
+struct SetPropertyRunner {
+    const PropertyData& property;
+    std::vector<float>& target;
+
+    void OnRun(eng::ecs::BlockView& chunk, int32_t) {
+        const eng::ecs::Block& block = chunk.GetBlock();
+        const int column = block.layout->ColumnOf(property.type);
+        if (column < 0) {
+            return;  // a block without the component keeps the copy's array as it was
+        }
+        const size_t count = std::min<size_t>(chunk.Count(), kScratch);
+        const size_t bytes = count * static_cast<size_t>(property.sizeofCPU);
+        const std::byte* source = block.ColumnData(static_cast<size_t>(column));
+        RenderState& state = State();
+        switch (property.format) {
+            case MaterialPropertyFormat::Float:
+                std::memcpy(state.cacheFloat.data(), source, bytes);
+                std::memcpy(target.data(), state.cacheFloat.data(), state.cacheFloat.size() * sizeof(float));
+                break;
+            case MaterialPropertyFormat::Float4:
+                std::memcpy(state.cacheFloat4.data(), source, bytes);
+                std::memcpy(target.data(), state.cacheFloat4.data(), state.cacheFloat4.size() * sizeof(float));
+                break;
+            case MaterialPropertyFormat::Float4x4:
+                std::memcpy(target.data(), source, bytes);
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+std::vector<MaterialPropertyAttribute> MaterialPropertyAttribute::GetProperties() {
+    using eng::ecs::TypeOf;
+    using F = MaterialPropertyFormat;
+    return {
+        {TypeOf<SpriteRotateZ>(), "angleBuffer", F::Float}, {TypeOf<SpritePosition>(), "positionBuffer", F::Float4},
+        {TypeOf<SpriteColor>(), "colorBuffer", F::Float4},  {TypeOf<SpriteSize>(), "sizeBuffer", F::Float4},
+        {TypeOf<SpritePivot>(), "pivotBuffer", F::Float4},  {TypeOf<SpriteAtlasRect>(), "atlasRectBuffer", F::Float4},
+        {TypeOf<SpriteFlip>(), "flipBuffer", F::Float4},    {TypeOf<SpriteSortingLayer>(), "layerBuffer", F::Float4},
+        {TypeOf<SpriteScale>(), "scaleBuffer", F::Float4},
+    };
+}
+
+DrawCall& DrawList::Add() {
+    if (used_ == calls_.size()) {
+        calls_.emplace_back();
+    }
+    return calls_[used_++];
+}
+
+std::string DrawList::ToJson() const {
+    std::ostringstream out;
+    out << "{\"sortingGlobalData\":[" << sortingGlobalData.x << "," << sortingGlobalData.y << "," << sortingGlobalData.z
+        << "," << sortingGlobalData.w << "],\"draws\":[";
+    bool firstDraw = true;
+    for (const DrawCall& call : Draws()) {
+        out << (firstDraw ? "" : ",") << "\n{\"renderId\":" << call.renderId << ",\"queue\":" << call.queue
+            << ",\"material\":\"" << (call.material ? call.material->name : std::string())
+            << "\",\"count\":" << call.count << ",\"layer\":" << call.layer;
+        for (const DrawCall::Array& array : call.arrays) {
+            out << ",\"" << array.name << "\":[";
+            for (size_t i = 0; i < array.values.size(); ++i) {
+                out << (i ? "," : "") << array.values[i];
+            }
+            out << "]";
+        }
+        out << "}";
+        firstDraw = false;
+    }
+    out << "]}";
+    return out.str();
+}
+
+int32_t SpriteRenderSetting::SpriteRenderLayer() { return State().renderLayer; }
+void SpriteRenderSetting::SetSpriteRenderLayer(int32_t layer) { State().renderLayer = layer; }
+
+RenderArchetype::RenderArchetype(int32_t id, eng::MaterialPtr material, const std::vector<PropertyData>* propertyMap)
+    : RenderQueue(material ? material->EffectiveRenderQueue() : 0), ID(id), _propertyMap(propertyMap) {
+    Slot first;
+    first.material = std::move(material);
+    _materials.push_back(std::move(first));
+}
+
+void RenderArchetype::ResizeMaterials(size_t count) {
+    while (_materials.size() < count) {
+        Slot slot;
+        slot.material = _materials[0].material ? eng::Material::Copy(*_materials[0].material) : nullptr;
+        _materials.push_back(std::move(slot));
+    }
+}
+
+void RenderArchetype::UpdateMaterailProperty(eng::ecs::Query& query, int32_t chunkIndex) {
+    _entityCount = 0;
+    if (chunkIndex < 0 || static_cast<size_t>(chunkIndex) >= _materials.size()) {
+        return;
+    }
+    Slot& slot = _materials[static_cast<size_t>(chunkIndex)];
+    if (slot.arrays.size() != _propertyMap->size()) {
+        slot.arrays.resize(_propertyMap->size());
+        for (size_t b = 0; b < _propertyMap->size(); ++b) {
+            slot.arrays[b].assign(kScratch * static_cast<size_t>(WidthOf((*_propertyMap)[b].format)), 0.0f);
+        }
+    }
+    for (size_t b = 0; b < _propertyMap->size(); ++b) {
+        SetPropertyRunner runner{(*_propertyMap)[b], slot.arrays[b]};
+        _entityCount = ChunkMainThreadRunner::RunIndexChunk(runner, query, chunkIndex);
+    }
+}
+
+void RenderArchetype::Draw(eng::ecs::Query& query, DrawList& out) {
+    query.SetGroupFilter(SpriteRenderID{ID});
+    size_t chunks = 0;
+    query.ForEachBlock([&](eng::ecs::BlockView&) { ++chunks; });
+    ResizeMaterials(chunks);
+    for (size_t i = 0; i < chunks; ++i) {
+        UpdateMaterailProperty(query, static_cast<int32_t>(i));
+        if (_entityCount == 0) {
+            continue;
+        }
+        const Slot& slot = _materials[i];
+        DrawCall& call = out.Add();
+        call.renderId = ID;
+        call.queue = RenderQueue;
+        call.material = slot.material;
+        call.count = _entityCount;
+        call.layer = SpriteRenderSetting::SpriteRenderLayer();
+        call.arrays.resize(_propertyMap->size());
+        for (size_t b = 0; b < _propertyMap->size(); ++b) {
+            const PropertyData& property = (*_propertyMap)[b];
+            DrawCall::Array& array = call.arrays[b];
+            array.name = property.name;
+            array.width = WidthOf(property.format);
+            const size_t n = static_cast<size_t>(_entityCount) * static_cast<size_t>(array.width);
+            array.values.assign(slot.arrays[b].begin(), slot.arrays[b].begin() + static_cast<std::ptrdiff_t>(n));
+        }
+    }
+    query.ResetFilter();
+}
+
+void RenderArchetype::Dispose() {
+    for (Slot& slot : _materials) {
+        if (slot.material) {
+            eng::DestroyImmediate(slot.material.get());
+        }
+    }
+    _materials.clear();
+}
+
+void RenderArchetypeStorage::Initialize(const std::vector<MaterialPropertyAttribute>& bindings) {
+    std::vector<PropertyData> map;
+    for (const MaterialPropertyAttribute& binding : bindings) {
+        const int32_t id = GetStringMapKey(binding.Name);
+        for (const PropertyData& existing : map) {
+            if (existing.id == id) {
+                throw SpriteRenderError("component bind property duplication！！！");
+            }
+        }
+        map.push_back({id, binding.Type, binding.Format, static_cast<int32_t>(eng::ecs::InfoOf(binding.Type).size),
+                       binding.Name});
+        if (map.back().sizeofCPU != WidthOf(binding.Format) * static_cast<int32_t>(sizeof(float))) {
+            throw SpriteRenderError("component " + eng::ecs::InfoOf(binding.Type).name + " does not fit " +
+                                    std::string(binding.Name));
+        }
+    }
+    _propertyMap = std::move(map);
+}
+
+void RenderArchetypeStorage::RegisterRender(int32_t id, eng::MaterialPtr material) {
+    if (ContainsRender(id)) {
+        eng::Logger::Write(eng::LogType::Error, "There is already registered archetype with id " + std::to_string(id));
+        return;
+    }
+    archetypes_.push_back(std::make_unique<RenderArchetype>(id, std::move(material), &_propertyMap));
+    // Equal queues keep their registration order, so a frame's draw order is the same every run.
+    std::stable_sort(archetypes_.begin(), archetypes_.end(),
+                     [](const auto& a, const auto& b) { return a->RenderQueue < b->RenderQueue; });
+    _registeredIds.insert(id);
+}
+
+void RenderArchetypeStorage::Clear() {
+    for (auto& archetype : archetypes_) {
+        archetype->Dispose();
+    }
+    archetypes_.clear();
+    _registeredIds.clear();
+}
+
+wendle::RenderArchetypeStorage& SpriteFactory::RenderArchetypeStorage() {
+    RenderState& state = State();
+    if (!state.storage) {
+        auto storage = std::make_unique<wendle::RenderArchetypeStorage>();
+        storage->Initialize(MaterialPropertyAttribute::GetProperties());
+        state.storage = std::move(storage);
+    }
+    return *state.storage;
+}
+
+int32_t SpriteRegisterSystem::RegisterSpriteMaterial(const eng::MaterialPtr& material) {
+    RenderState& state = State();
+    auto it = state.ids.find(material.get());
+    if (it != state.ids.end()) {
+        return it->second;
+    }
+    const int32_t id = ++state.nextId;
+    state.ids.emplace(material.get(), id);
+    SpriteFactory::RenderArchetypeStorage().RegisterRender(id, material);
+    return id;
+}
+
+void SpriteRegisterSystem::OnCreate() {
+    pending_ = &GetQuery(eng::ecs::QueryDesc{}.With<SpriteRenderRegister>().Without<SpriteRenderID>());
+}
+
+void SpriteRegisterSystem::OnUpdate() {
+    const std::vector<eng::ecs::Entity> entities = pending_->ToEntityArray();
+    eng::ecs::EntityManager& em = Entities();
+    for (eng::ecs::Entity e : entities) {
+        em.AddComponent(e, SpriteRenderID{em.GetComponent<SpriteRenderRegister>(e).materialId});
+    }
+}
+
+void SpriteRenderingSystem::OnCreate() { query_ = &GetQuery(eng::ecs::QueryDesc{}.With<SpriteRenderID>()); }
+
+void SpriteRenderingSystem::OnUpdate() {
+    wendle::RenderArchetypeStorage& storage = SpriteFactory::RenderArchetypeStorage();
+    storage.Draws().Begin();
+    for (auto& archetype : storage.RenderArchetypes()) {
+        archetype->Draw(*query_, storage.Draws());
+    }
+}
+
+void SpriteSortingSytem::OnStartRunning() {
+    SpriteFactory::RenderArchetypeStorage().Draws().sortingGlobalData = {PerLayerOffset, PerSortingIndexOffset, 0, 0};
+}
+
+SpriteRenderUtils::Quad SpriteRenderUtils::ConstructQuad() {
+    Quad q;
+    q.vertices = {eng::Vector4{0, 1, 0, 0}, eng::Vector4{1, 1, 0, 0}, eng::Vector4{0, 0, 0, 0},
+                  eng::Vector4{1, 0, 0, 0}};
+    q.triangles = {0, 1, 2, 3, 2, 1};
+    q.uv = {eng::Vector4{0, 1, 0, 0}, eng::Vector4{1, 1, 0, 0}, eng::Vector4{0, 0, 0, 0}, eng::Vector4{1, 0, 0, 0}};
+    q.normal = {0, 0, -1, 0};
+    return q;
+}
+
+}  // namespace wendle
