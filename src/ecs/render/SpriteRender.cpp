@@ -33,10 +33,8 @@ int32_t WidthOf(MaterialPropertyFormat format) {
     return 4;
 }
 
-// The scratch arrays shared by every upload, and the renderer's other process state.
+// The renderer's process state.
 struct RenderState {
-    std::vector<float> cacheFloat = std::vector<float>(kScratch);
-    std::vector<float> cacheFloat4 = std::vector<float>(kScratch * 4);
     std::unique_ptr<RenderArchetypeStorage> storage;
     std::unordered_map<const eng::Material*, int32_t> ids;  // registered materials by identity
     int32_t nextId = 0;
@@ -45,10 +43,12 @@ struct RenderState {
 
 RenderState& State() { return eng::Global<RenderState>(); }
 
-// Copies one bound component of a block into the scratch, and the scratch into the material copy.
+// Copies one bound component of a block straight into the front of a material copy's array
+// (the array set on that copy); entries past the block's count keep what was there before.
 struct SetPropertyRunner {
     const PropertyData& property;
     std::vector<float>& target;
+    int32_t uploaded = 0;
 
     void OnRun(eng::ecs::BlockView& chunk, int32_t) {
         const eng::ecs::Block& block = chunk.GetBlock();
@@ -57,22 +57,8 @@ struct SetPropertyRunner {
             return;  // a block without the component keeps the copy's array as it was
         }
         const size_t count = std::min<size_t>(chunk.Count(), kScratch);
-        const size_t bytes = count * static_cast<size_t>(property.sizeofCPU);
-        const std::byte* source = block.ColumnData(static_cast<size_t>(column));
-        RenderState& state = State();
-        switch (property.format) {
-            case MaterialPropertyFormat::Float:
-                std::memcpy(state.cacheFloat.data(), source, bytes);
-                std::memcpy(target.data(), state.cacheFloat.data(), state.cacheFloat.size() * sizeof(float));
-                break;
-            case MaterialPropertyFormat::Float4:
-                std::memcpy(state.cacheFloat4.data(), source, bytes);
-                std::memcpy(target.data(), state.cacheFloat4.data(), state.cacheFloat4.size() * sizeof(float));
-                break;
-            case MaterialPropertyFormat::Float4x4:
-                std::memcpy(target.data(), source, bytes);
-                break;
-        }
+        std::memcpy(target.data(), block.ColumnData(static_cast<size_t>(column)),
+                    count * static_cast<size_t>(property.sizeofCPU));
     }
 };
 
@@ -138,12 +124,7 @@ void RenderArchetype::ResizeMaterials(size_t count) {
     }
 }
 
-void RenderArchetype::UpdateMaterailProperty(eng::ecs::Query& query, int32_t chunkIndex) {
-    _entityCount = 0;
-    if (chunkIndex < 0 || static_cast<size_t>(chunkIndex) >= _materials.size()) {
-        return;
-    }
-    Slot& slot = _materials[static_cast<size_t>(chunkIndex)];
+void RenderArchetype::Upload(Slot& slot, eng::ecs::BlockView& block) {
     if (slot.arrays.size() != _propertyMap->size()) {
         slot.arrays.resize(_propertyMap->size());
         for (size_t b = 0; b < _propertyMap->size(); ++b) {
@@ -152,38 +133,65 @@ void RenderArchetype::UpdateMaterailProperty(eng::ecs::Query& query, int32_t chu
     }
     for (size_t b = 0; b < _propertyMap->size(); ++b) {
         SetPropertyRunner runner{(*_propertyMap)[b], slot.arrays[b]};
-        _entityCount = ChunkMainThreadRunner::RunIndexChunk(runner, query, chunkIndex);
+        runner.OnRun(block, 0);
+    }
+    _entityCount = static_cast<int32_t>(std::min<size_t>(block.Count(), kScratch));
+}
+
+void RenderArchetype::Emit(const Slot& slot, DrawList& out) const {
+    DrawCall& call = out.Add();
+    call.renderId = ID;
+    call.queue = RenderQueue;
+    call.material = slot.material;
+    call.count = _entityCount;
+    call.layer = SpriteRenderSetting::SpriteRenderLayer();
+    call.arrays.resize(_propertyMap->size());
+    for (size_t b = 0; b < _propertyMap->size(); ++b) {
+        const PropertyData& property = (*_propertyMap)[b];
+        DrawCall::Array& array = call.arrays[b];
+        array.name = property.name;
+        array.width = WidthOf(property.format);
+        array.values = {slot.arrays[b].data(), static_cast<size_t>(_entityCount) * static_cast<size_t>(array.width)};
     }
 }
 
-void RenderArchetype::Draw(eng::ecs::Query& query, DrawList& out) {
+void RenderArchetype::UpdateMaterailProperty(eng::ecs::Query& query, int32_t chunkIndex) {
+    _entityCount = 0;
+    if (chunkIndex < 0 || static_cast<size_t>(chunkIndex) >= _materials.size()) {
+        return;
+    }
+    Slot& slot = _materials[static_cast<size_t>(chunkIndex)];
+    struct Runner {
+        RenderArchetype& self;
+        Slot& slot;
+        void OnRun(eng::ecs::BlockView& chunk, int32_t) { self.Upload(slot, chunk); }
+    } runner{*this, slot};
+    if (ChunkMainThreadRunner::RunIndexChunk(runner, query, chunkIndex) == 0) {
+        _entityCount = 0;
+    }
+}
+
+void RenderArchetype::Draw(eng::ecs::EntityManager& entities, eng::ecs::Query& query, DrawList& out) {
     query.SetGroupFilter(SpriteRenderID{ID});
-    size_t chunks = 0;
-    query.ForEachBlock([&](eng::ecs::BlockView&) { ++chunks; });
-    ResizeMaterials(chunks);
-    for (size_t i = 0; i < chunks; ++i) {
-        UpdateMaterailProperty(query, static_cast<int32_t>(i));
+    std::vector<eng::ecs::Block*> blocks;
+    query.ForEachBlock(
+        [&](eng::ecs::BlockView& view) { blocks.push_back(const_cast<eng::ecs::Block*>(&view.GetBlock())); });
+    query.ResetFilter();
+    DrawBlocks(blocks, entities, out);
+}
+
+void RenderArchetype::DrawBlocks(std::span<eng::ecs::Block* const> blocks, eng::ecs::EntityManager& entities,
+                                 DrawList& out) {
+    ResizeMaterials(blocks.size());
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        eng::ecs::BlockView view(entities, *blocks[i], 0);
+        Slot& slot = _materials[i];
+        Upload(slot, view);
         if (_entityCount == 0) {
             continue;
         }
-        const Slot& slot = _materials[i];
-        DrawCall& call = out.Add();
-        call.renderId = ID;
-        call.queue = RenderQueue;
-        call.material = slot.material;
-        call.count = _entityCount;
-        call.layer = SpriteRenderSetting::SpriteRenderLayer();
-        call.arrays.resize(_propertyMap->size());
-        for (size_t b = 0; b < _propertyMap->size(); ++b) {
-            const PropertyData& property = (*_propertyMap)[b];
-            DrawCall::Array& array = call.arrays[b];
-            array.name = property.name;
-            array.width = WidthOf(property.format);
-            const size_t n = static_cast<size_t>(_entityCount) * static_cast<size_t>(array.width);
-            array.values.assign(slot.arrays[b].begin(), slot.arrays[b].begin() + static_cast<std::ptrdiff_t>(n));
-        }
+        Emit(slot, out);
     }
-    query.ResetFilter();
 }
 
 void RenderArchetype::Dispose() {
@@ -273,9 +281,33 @@ void SpriteRenderingSystem::OnCreate() { query_ = &GetQuery(eng::ecs::QueryDesc{
 void SpriteRenderingSystem::OnUpdate() {
     wendle::RenderArchetypeStorage& storage = SpriteFactory::RenderArchetypeStorage();
     storage.Draws().Begin();
-    for (auto& archetype : storage.RenderArchetypes()) {
-        archetype->Draw(*query_, storage.Draws());
+    auto& archetypes = storage.RenderArchetypes();
+    if (blocks_.size() < archetypes.size()) {
+        blocks_.resize(archetypes.size());
     }
+    for (auto& list : blocks_) {
+        list.clear();
+    }
+    // One pass sorts the blocks by material: a pass per material would filter by group, and a
+    // filtered pass allocates its filter state every time.
+    query_->ForEachBlock([&](eng::ecs::BlockView& view) {
+        const int32_t index = storage.IndexOf(view.GroupValue<SpriteRenderID>().id);
+        if (index >= 0) {
+            blocks_[static_cast<size_t>(index)].push_back(const_cast<eng::ecs::Block*>(&view.GetBlock()));
+        }
+    });
+    for (size_t i = 0; i < archetypes.size(); ++i) {
+        archetypes[i]->DrawBlocks(blocks_[i], Entities(), storage.Draws());
+    }
+}
+
+int32_t RenderArchetypeStorage::IndexOf(int32_t id) const {
+    for (size_t i = 0; i < archetypes_.size(); ++i) {
+        if (archetypes_[i]->ID == id) {
+            return static_cast<int32_t>(i);
+        }
+    }
+    return -1;
 }
 
 void SpriteSortingSytem::OnStartRunning() {

@@ -22,6 +22,8 @@
 namespace eng::ecs {
 class Query;
 class BlockView;
+class EntityManager;
+struct Block;
 }  // namespace eng::ecs
 
 namespace wendle {
@@ -63,9 +65,10 @@ struct PropertyData {
 struct DrawCall {
     /// One uploaded array: its first `count` instances, `width` floats each.
     struct Array {
-        std::string_view name;      ///< shader array property
-        int32_t width = 4;          ///< floats per instance (1, 4 or 16)
-        std::vector<float> values;  ///< count × width floats
+        std::string_view name;  ///< shader array property
+        int32_t width = 4;      ///< floats per instance (1, 4 or 16)
+        /// count × width floats: the front of the material copy's array, valid until the next frame.
+        std::span<const float> values;
     };
     int32_t renderId = 0;       ///< the archetype's render id
     int32_t queue = 0;          ///< its render queue
@@ -107,8 +110,11 @@ public:
     int32_t RenderQueue = 0;  ///< the material's render queue
     int32_t ID = 0;           ///< render id
 
-    /// Draws every block of `query` (holding the render entities) filed under this id.
-    void Draw(eng::ecs::Query& query, DrawList& out);
+    /// Draws every block of `query` (a query of `entities` holding the render entities) filed
+    /// under this id.
+    void Draw(eng::ecs::EntityManager& entities, eng::ecs::Query& query, DrawList& out);
+    /// Draws `blocks`, the blocks of this id in pass order: block i with material copy i.
+    void DrawBlocks(std::span<eng::ecs::Block* const> blocks, eng::ecs::EntityManager& entities, DrawList& out);
     /// Uploads the arrays of block `chunkIndex` into material copy `chunkIndex` (sic).
     void UpdateMaterailProperty(eng::ecs::Query& query, int32_t chunkIndex);
     /// Grows the copies to `count`; never shrinks.
@@ -120,8 +126,10 @@ public:
 private:
     struct Slot {
         eng::MaterialPtr material;
-        std::vector<std::vector<float>> arrays;  // per binding: 256 × width floats
+        std::vector<std::vector<float>> arrays;  // per binding: 256 × width floats, the copy's array
     };
+    void Upload(Slot& slot, eng::ecs::BlockView& block);
+    void Emit(const Slot& slot, DrawList& out) const;
     const std::vector<PropertyData>* _propertyMap;
     std::vector<Slot> _materials;
     int32_t _entityCount = 0;
@@ -142,6 +150,8 @@ public:
     [[nodiscard]] const std::vector<PropertyData>& PropertyMap() const { return _propertyMap; }
     /// The last frame's draws.
     [[nodiscard]] DrawList& Draws() { return draws_; }
+    /// Position of archetype `id` in RenderArchetypes(); -1 for an id not registered.
+    [[nodiscard]] int32_t IndexOf(int32_t id) const;
 
 private:
     std::vector<std::unique_ptr<RenderArchetype>> archetypes_;
@@ -179,6 +189,7 @@ protected:
 
 private:
     eng::ecs::Query* query_ = nullptr;
+    std::vector<std::vector<eng::ecs::Block*>> blocks_;  // per archetype; kept from frame to frame
 };
 
 /// Sets the layer-ordering vector when it starts running (sic).

@@ -101,9 +101,10 @@ TEST_F(SpriteRenderTest, ADrawCarriesTheFirstEntriesOfEveryArray) {
     ASSERT_EQ(draws.size(), 1u);
     ASSERT_EQ(draws[0].arrays.size(), 9u);
     EXPECT_EQ(draws[0].arrays[0].name, "angleBuffer");
-    EXPECT_EQ(draws[0].arrays[0].values, (std::vector<float>{10, 30}));
+    const auto values = [](std::span<const float> v) { return std::vector<float>(v.begin(), v.end()); };
+    EXPECT_EQ(values(draws[0].arrays[0].values), (std::vector<float>{10, 30}));
     EXPECT_EQ(draws[0].arrays[1].name, "positionBuffer");
-    EXPECT_EQ(draws[0].arrays[1].values, (std::vector<float>{1, 2, 0, 0, 3, 6, 0, 0}));
+    EXPECT_EQ(values(draws[0].arrays[1].values), (std::vector<float>{1, 2, 0, 0, 3, 6, 0, 0}));
     EXPECT_EQ(draws[0].layer, 1);
     const eng::Vector4 sorting = SpriteFactory::RenderArchetypeStorage().Draws().sortingGlobalData;
     EXPECT_FLOAT_EQ(sorting.x, 0.2f);
