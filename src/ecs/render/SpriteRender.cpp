@@ -235,11 +235,15 @@ void RenderArchetypeStorage::RegisterRender(int32_t id, eng::MaterialPtr materia
 }
 
 void RenderArchetypeStorage::Clear() {
+    draws_.Begin();  // its arrays point into the copies about to go
     for (auto& archetype : archetypes_) {
         archetype->Dispose();
     }
     archetypes_.clear();
     _registeredIds.clear();
+    if (this == State().storage.get()) {
+        State().ids.clear();  // a freed material's address may come back as another material
+    }
 }
 
 wendle::RenderArchetypeStorage& SpriteFactory::RenderArchetypeStorage() {

@@ -135,6 +135,18 @@ TEST_F(SpriteRenderTest, BindingsAndRegistrationsAreCheckedOnce) {
     EXPECT_EQ(storage.RenderArchetypes()[0]->RenderQueue, 2000);
 }
 
+TEST_F(SpriteRenderTest, ClearDropsTheMaterialsAndTheFramesDraws) {
+    const auto material = MaterialOf(2000, "a");
+    const int32_t id = SpriteRegisterSystem::RegisterSpriteMaterial(material);
+    (void)Sprite(id, 1);
+    ASSERT_EQ(Frame().size(), 1u);
+    SpriteFactory::RenderArchetypeStorage().Clear();
+    EXPECT_TRUE(SpriteFactory::RenderArchetypeStorage().Draws().Draws().empty());
+    EXPECT_FALSE(SpriteFactory::RenderArchetypeStorage().ContainsRender(id));
+    EXPECT_TRUE(Frame().empty());
+    EXPECT_NE(SpriteRegisterSystem::RegisterSpriteMaterial(MaterialOf(2000, "b")), id);
+}
+
 TEST(SpriteRenderUtilsTest, RemapAndTheQuad) {
     EXPECT_FLOAT_EQ(SpriteRenderUtils::Remap(5, 0, 10, 0, 1), 0.5f);
     EXPECT_FLOAT_EQ(SpriteRenderUtils::Remap(0, -1, 1, 0, 10), 5.0f);
