@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "ecs/render/PListParser.h"
@@ -20,6 +21,36 @@ struct BadFrames {
     std::set<std::tuple<int32_t, int32_t, int32_t>> logged;
 };
 
+// Looks up the frame of `play` and writes it to `sprite`; a missing one leaves both as they are.
+void LookUp(DefSpritePlay& play, DefSprite& sprite, const DefSpriteReq& req) {
+    // A missing sheet, group or frame leaves the sprite as it is (logged once).
+    const ItemFrames* group = PListParser::Find(req.plistId, req.spriteKey);
+    if (!group) {
+        return;
+    }
+    if (play.index < 0 || play.index >= group->total) {
+        if (eng::Global<BadFrames>().logged.emplace(req.plistId, req.spriteKey, play.index).second) {
+            eng::Logger::Write(eng::LogType::Warning, "single sprite: frame " + std::to_string(play.index) +
+                                                          " is outside its group of " + std::to_string(group->total));
+        }
+        return;
+    }
+    const SpriteItem& frame = (*group)[static_cast<size_t>(play.index)];
+    const float atlasHeight = static_cast<float>(PListParser::PListDict().at(req.plistId).atlasSize.h);
+    play.update = false;
+    SpriteBaseData data;
+    data.spriteRect = eng::Rect(static_cast<float>(frame.frame.x),
+                                atlasHeight - static_cast<float>(frame.frame.y) - static_cast<float>(frame.frame.h),
+                                static_cast<float>(frame.frame.w), static_cast<float>(frame.frame.h));
+    data.size = sprite.stretch == 0 ? eng::Vector2{static_cast<float>(frame.frame.w), static_cast<float>(frame.frame.h)}
+                                    : eng::Vector2{sprite.stretch * 100.0f, static_cast<float>(frame.frame.h)};
+    data.pivot = frame.SpritePivot(req.pivot, play.flipX);
+    data.scale = {1, 1};
+    data.flipX = play.flipX;
+    data.flipY = false;
+    sprite.spriteData = data;
+}
+
 }  // namespace
 
 void DefSpriteChangeSystem::OnCreate() {
@@ -28,39 +59,25 @@ void DefSpriteChangeSystem::OnCreate() {
 }
 
 void DefSpriteChangeSystem::OnUpdate() {
-    query_->ForEach<DefSpritePlay, DefSprite, const DefSpriteReq>([](eng::ecs::Entity, DefSpritePlay& play,
-                                                                     DefSprite& sprite, const DefSpriteReq& req) {
-        if (!play.update) {
+    // Only blocks with a sprite to look up are written, so the frame-data copy that follows
+    // skips every other block.
+    query_->ForEachBlock([](eng::ecs::BlockView& block) {
+        const auto plays = block.Read<DefSpritePlay>();
+        bool due = false;
+        for (const DefSpritePlay& play : plays) {
+            due = due || play.update;
+        }
+        if (!due) {
             return;
         }
-        // A missing sheet, group or frame leaves the sprite as it is (logged once).
-        const ItemFrames* group = PListParser::Find(req.plistId, req.spriteKey);
-        if (!group) {
-            return;
-        }
-        if (play.index < 0 || play.index >= group->total) {
-            if (eng::Global<BadFrames>().logged.emplace(req.plistId, req.spriteKey, play.index).second) {
-                eng::Logger::Write(eng::LogType::Warning, "single sprite: frame " + std::to_string(play.index) +
-                                                              " is outside its group of " +
-                                                              std::to_string(group->total));
+        const auto reqs = block.Read<DefSpriteReq>();
+        const auto writablePlays = block.Write<DefSpritePlay>();
+        const auto sprites = block.Write<DefSprite>();
+        for (uint32_t row = 0; row < block.Count(); ++row) {
+            if (writablePlays[row].update) {
+                LookUp(writablePlays[row], sprites[row], reqs[row]);
             }
-            return;
         }
-        const SpriteItem& frame = (*group)[static_cast<size_t>(play.index)];
-        const float atlasHeight = static_cast<float>(PListParser::PListDict().at(req.plistId).atlasSize.h);
-        play.update = false;
-        SpriteBaseData data;
-        data.spriteRect = eng::Rect(static_cast<float>(frame.frame.x),
-                                    atlasHeight - static_cast<float>(frame.frame.y) - static_cast<float>(frame.frame.h),
-                                    static_cast<float>(frame.frame.w), static_cast<float>(frame.frame.h));
-        data.size = sprite.stretch == 0
-                        ? eng::Vector2{static_cast<float>(frame.frame.w), static_cast<float>(frame.frame.h)}
-                        : eng::Vector2{sprite.stretch * 100.0f, static_cast<float>(frame.frame.h)};
-        data.pivot = frame.SpritePivot(req.pivot, play.flipX);
-        data.scale = {1, 1};
-        data.flipX = play.flipX;
-        data.flipY = false;
-        sprite.spriteData = data;
     });
 }
 

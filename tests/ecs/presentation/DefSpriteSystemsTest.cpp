@@ -78,6 +78,18 @@ TEST_F(DefSpriteSystemsTest, ASingleSpriteGetsItsFrameAndPlace) {
     EXPECT_FALSE(em.GetComponent<DefSpritePlay>(e).update);
 }
 
+TEST_F(DefSpriteSystemsTest, FrameDataIsCopiedOnlyAfterALookUp) {
+    const Entity e = Single({0, 0});
+    Step(2);
+    const Entity s = SpriteOf(e);
+    em.SetComponent(s, SpriteAtlasRect{{1, 1, 1, 1}});  // stands in for a copy left alone
+    Step(2);
+    EXPECT_EQ(em.GetComponent<SpriteAtlasRect>(s).rect.x, 1);
+    em.WriteComponent<DefSpritePlay>(e).update = true;
+    Step(1);
+    EXPECT_EQ(em.GetComponent<SpriteAtlasRect>(s).rect.x, 10);
+}
+
 TEST_F(DefSpriteSystemsTest, ABeamPointsFromStartToEndAndStretches) {
     struct Case {
         eng::Vector2 end;
