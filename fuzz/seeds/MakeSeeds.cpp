@@ -414,6 +414,19 @@ void TextSeeds(Corpus& c) {
         "children":[{"name":"a","active":false},{"name":"b","children":[{"name":"c"}]}]})");
     c.Add("Layout", R"({"name":"Dlg","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
         "transform":{"position":[1,2,3],"scale":[1,1,1]},"components":[{"type":"Text","fields":{"text":"hi","size":3}}]})");
+
+    // Sprite sheets of the sheet reader's test: grouped, a group in two runs, empty, a zero-size frame.
+    const std::string rect = R"("sourceSize":{"w":100,"h":100},"frame":{"x":0,"y":0,"w":80,"h":60},)";
+    const std::string trim = R"("spriteSourceSize":{"x":10,"y":20,"w":80,"h":60})";
+    auto frame = [&](std::string_view name) {
+        return "\"" + std::string(name) + R"(":{"rotated":false,"trimmed":true,)" + rect + trim + "}";
+    };
+    const std::string meta = R"(},"meta":{"image":"images/plist_unit.png","size":{"w":512,"h":512}}})";
+    c.Add("PListSheet", R"({"frames":{)" + frame("a/x/1") + "," + frame("a/x/2") + "," + frame("b/1") + meta);
+    c.Add("PListSheet", R"({"frames":{)" + frame("a/1") + "," + frame("b/1") + "," + frame("a/2") + meta);
+    c.Add("PListSheet", R"({"frames":{)" + meta);
+    c.Add("PListSheet", R"({"frames":{"a/1":{"sourceSize":{"w":1,"h":1},"frame":{"x":0,"y":0,"w":0,"h":1},)"
+                        R"("spriteSourceSize":{"x":0,"y":0,"w":1,"h":1}}}})");
 }
 
 }  // namespace

@@ -60,6 +60,7 @@
 #include "ecs/presentation/UnitSelectStateFreshSystem.h"
 #include "ecs/presentation/UnitStateChangeSystem.h"
 #include "ecs/presentation/UnitStatusAutoDestroySystem.h"
+#include "ecs/render/SpriteRender.h"
 #include "engine/ecs/WorldService.h"
 
 namespace wendle {
@@ -76,6 +77,10 @@ void FileGroups(eng::ecs::SystemCatalogue& c) {
         .Add<BattleBeforeGamePresentationGroup>(Placement::In<GPresentationSysGroup>().Before<GamePresentationGroup>())
         .Add<GamePresentationGroup>(Placement::In<GPresentationSysGroup>())
         .Add<BattleAfterGamePresentationGroup>(Placement::In<GPresentationSysGroup>().After<GamePresentationGroup>());
+    // The renderer: new render entities are filed under their material before the frame's draws.
+    c.Add<SpriteRegisterSystem>(Placement::In<eng::ecs::PresentationStage>())
+        .Add<SpriteRenderingSystem>(Placement::In<eng::ecs::PresentationStage>().After<SpriteRegisterSystem>())
+        .Add<SpriteSortingSytem>(Placement::In<eng::ecs::SimulationStage>());
     // The battle systems' groups, each after the one before it.
     c.Add<BattleEnterGroup>(Placement::In<BattleLogicGroup>())
         .Add<BattleSuperWeapopGroup>(Placement::In<BattleLogicGroup>().After<BattleEnterGroup>())

@@ -7,6 +7,7 @@
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Movement.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/render/SpriteComponents.h"
 #include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
 
@@ -74,9 +75,9 @@ std::vector<TypeId> Archetype::GetArchetype(ArchetypeType kind) {
             Append<UnitArmyType, ArmyChariot>(out);
             break;
         case ArchetypeType::Sprite:
-            // The render entity: where it is drawn and in which order; the renderer's own records
-            // are added by the renderer when it registers the sprite.
-            Append<Position, Scale, DepthSort, UserDefColor, VisibleState>(out);
+            // The render entity: the ten records the instanced renderer uploads and registers with.
+            Append<SpritePosition, SpriteRotateZ, SpriteSize, SpriteScale, SpriteColor, SpritePivot, SpriteAtlasRect,
+                   SpriteFlip, SpriteSortingLayer, SpriteRenderRegister>(out);
             break;
         case ArchetypeType::SimpleDefSprite:
         case ArchetypeType::NormalEffect:

@@ -1,12 +1,19 @@
-// The system that copies place, scale and layer to building sprites.
+// The system that copies a building's place.
 #pragma once
 
 #include "engine/ecs/System.h"
 
 namespace wendle {
 
-/// The system that copies place, scale and layer to building sprites. It runs in `GamePresentationGroup`; its work
-/// comes with its feature.
-class BuildingSpriteSyncPosScaleLayerSystem final : public eng::ecs::SystemBase {};
+/// The system that copies a building's place, scale and depth to every layer of its sprites, every frame. It runs in
+/// `GamePresentationGroup`.
+class BuildingSpriteSyncPosScaleLayerSystem final : public eng::ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* query_ = nullptr;
+};
 
 }  // namespace wendle

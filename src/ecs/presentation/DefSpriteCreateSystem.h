@@ -5,8 +5,15 @@
 
 namespace wendle {
 
-/// The system that creates the render entities of single sprites. It runs in `GamePresentationGroup`; its work comes
-/// with its feature.
-class DefSpriteCreateSystem final : public eng::ecs::SystemBase {};
+/// The system that creates the render entities of single sprites (beams stretched from start to end). It runs in
+/// `GamePresentationGroup`.
+class DefSpriteCreateSystem final : public eng::ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* pending_ = nullptr;
+};
 
 }  // namespace wendle

@@ -5,8 +5,15 @@
 
 namespace wendle {
 
-/// The system that destroys the render entities of gone or hidden single sprites. It runs in `GamePresentationGroup`;
-/// its work comes with its feature.
-class DefSpriteSyncDestroySystem final : public eng::ecs::SystemBase {};
+/// The system that destroys the render entities of gone or hidden single sprites. It runs in `GamePresentationGroup`.
+class DefSpriteSyncDestroySystem final : public eng::ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* gone_ = nullptr;
+    eng::ecs::Query* hidden_ = nullptr;
+};
 
 }  // namespace wendle

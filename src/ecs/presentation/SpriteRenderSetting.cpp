@@ -8,7 +8,7 @@ namespace {
 
 struct SpriteRenderState {
     eng::Camera* camera = nullptr;  ///< `SpriteRenderCamera`
-    int32_t layer = 0;              ///< `SpriteRenderLayer`
+    int32_t layer = 1;              ///< `SpriteRenderLayer`: 1 until the start-up sets it
 };
 
 SpriteRenderState& State() { return eng::Global<SpriteRenderState>(); }

@@ -17,7 +17,7 @@ public:
     /// `SpriteRenderCamera`: the camera the sprites are drawn for; null until set.
     [[nodiscard]] static eng::Camera* SpriteRenderCamera();
     static void SetSpriteRenderCamera(eng::Camera* camera);
-    /// `SpriteRenderLayer`: the render layer of the sprites; 0 until set.
+    /// `SpriteRenderLayer`: the render layer of the sprites; 1 until set.
     [[nodiscard]] static int32_t SpriteRenderLayer();
     static void SetSpriteRenderLayer(int32_t layer);
 };

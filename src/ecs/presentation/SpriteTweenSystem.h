@@ -5,8 +5,14 @@
 
 namespace wendle {
 
-/// The system that plays the tween chains of single sprites. It runs in `GamePresentationGroup`; its work comes with
-/// its feature.
-class SpriteTweenSystem final : public eng::ecs::SystemBase {};
+/// The system that plays the tween chains of single sprites. It runs in `GamePresentationGroup`.
+class SpriteTweenSystem final : public eng::ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* query_ = nullptr;
+};
 
 }  // namespace wendle

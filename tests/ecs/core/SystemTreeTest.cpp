@@ -65,8 +65,10 @@ TEST(SystemTreeTest, ALogicStepRunsTheGamesGroupsAroundTheNineBattleGroups) {
             }() +
             "] BattleAfterGamePresentationGroup[BulletTrailerSystem CursorSystem EnemyHeadFlagSystem "
             "HeroHaloSystem EnergyBarCreateSystem EnergyBarUpdateSystem UnitEnhanceInitializeSystem "
-            "UnitEnhanceFlagSystem]]");
+            "UnitEnhanceFlagSystem]] SpriteSortingSytem");
     EXPECT_TRUE(world.GetExistingSystem<GLogicSysGroup>()->AlwaysUpdate());
+    // The renderer files new render entities before it draws the frame.
+    EXPECT_EQ(Tree(world.Presentation()), "SpriteRegisterSystem SpriteRenderingSystem");
 }
 
 TEST(SystemTreeTest, ThePresentationGroupKeepsEveryDeclaredConstraint) {

@@ -1,0 +1,97 @@
+// The instanced sprite renderer's upload: render entities of four materials drawn frame after
+// frame (the nine per-instance arrays of every block copied through the 256-entry scratch into
+// the frame's draw list) against one memcpy of the same bytes, at 2,000 and 10,000 entities.
+// After warm-up a frame allocates nothing.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "ecs/render/SpriteComponents.h"
+#include "ecs/render/SpriteRender.h"
+#include "engine/ecs/World.h"
+#include "support/AllocationCounter.h"
+#include "support/BenchSupport.h"
+
+namespace {
+
+using namespace eng::ecs;
+using namespace wendle;
+
+// Bytes of one render entity's nine uploaded components.
+constexpr size_t kInstanceBytes = sizeof(SpriteRotateZ) + 8 * sizeof(eng::Vector4);
+
+struct UploadWorld {
+    World world{"bench"};
+    explicit UploadWorld(int entities) {
+        (void)world.AddSystem<SpriteRegisterSystem>(Placement::In<PresentationStage>());
+        (void)world.AddSystem<SpriteRenderingSystem>(Placement::In<PresentationStage>().After<SpriteRegisterSystem>());
+        std::vector<int32_t> ids;
+        for (int m = 0; m < 4; ++m) {
+            auto shader = std::make_shared<eng::Shader>();
+            shader->name = "Custom/SpriteInstanced";
+            auto material = eng::Material::Create(shader, "m" + std::to_string(m));
+            material->SetRenderQueue(2000 + m);
+            ids.push_back(SpriteRegisterSystem::RegisterSpriteMaterial(material));
+        }
+        EntityManager& em = world.Entities();
+        for (int i = 0; i < entities; ++i) {
+            const Entity e =
+                em.CreateEntity<SpritePosition, SpriteRotateZ, SpriteSize, SpriteScale, SpriteColor, SpritePivot,
+                                SpriteAtlasRect, SpriteFlip, SpriteSortingLayer, SpriteRenderRegister>();
+            em.SetComponent(e, SpriteRenderRegister{ids[static_cast<size_t>(i % 4)]});
+            em.SetComponent(e, SpritePosition{{static_cast<float>(i), 1, 0, 0}});
+        }
+    }
+};
+
+void BM_SpriteUpload(benchmark::State& state) {
+    UploadWorld w(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 3; ++i) {
+        w.world.RunPresentation(0.033);  // registration, then every copy and draw slot exists
+    }
+    {
+        ::bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            w.world.RunPresentation(0.033);
+        }
+    }
+    const auto draws = SpriteFactory::RenderArchetypeStorage().Draws().Draws();
+    int64_t drawn = 0;
+    for (const DrawCall& d : draws) {
+        drawn += d.count;
+    }
+    ::bench::Check(state, drawn == state.range(0), "every entity is drawn");
+}
+BENCHMARK(BM_SpriteUpload)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_MemcpySameBytes(benchmark::State& state) {
+    const size_t bytes = static_cast<size_t>(state.range(0)) * kInstanceBytes;
+    std::vector<std::byte> from(bytes, std::byte{1});
+    std::vector<std::byte> to(bytes);
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(to.data());
+}
+BENCHMARK(BM_MemcpySameBytes)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::bench::RatioReporter reporter(::bench::TimeBase::Cpu);
+    for (const char* n : {"2000", "10000"}) {
+        reporter.RatioGoal(std::string("BM_SpriteUpload/") + n, std::string("BM_MemcpySameBytes/") + n, 2.0);
+        reporter.AllocGoal(std::string("BM_SpriteUpload/") + n, 0);
+    }
+    return ::bench::RunBenchmarks(argc, argv, reporter, [&] {
+        std::printf("\n");
+        for (const char* n : {"2000", "10000"}) {
+            ::bench::PrintRatio(reporter, std::string("BM_SpriteUpload/") + n, std::string("BM_MemcpySameBytes/") + n);
+        }
+    });
+}

@@ -1,0 +1,35 @@
+// The entity layer's asset cache: textures asked for by path, loaded once in the background and
+// handed out once they are there.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Texture.h"
+
+namespace wendle {
+
+/// Where the cache loads from: `done` gets the texture, or null when it cannot be loaded. The
+/// app fills it with its asset loader.
+class IResNodeSource {
+public:
+    virtual ~IResNodeSource() = default;
+    /// Starts loading `path`; `done` runs on the main thread when the load ends.
+    virtual void LoadAsync(const std::string& path, std::function<void(eng::TexturePtr)> done) = 0;
+};
+
+/// The cache. Main thread only.
+class ResProcessor {
+public:
+    /// Installs the source (null: none; requests then return null and start nothing).
+    static void SetSource(IResNodeSource* source);
+    /// The texture at `path` when it has loaded; null before. The first request of a path
+    /// starts its load; later ones start nothing. A path with a ".." part, an absolute path or
+    /// a back slash is refused (logged once), as is a path whose load failed.
+    [[nodiscard]] static eng::TexturePtr AllocateNodeAsync(std::string_view path);
+    /// Forgets every loaded and pending texture (logout); a load still running is dropped when it ends.
+    static void ClearAll();
+};
+
+}  // namespace wendle
