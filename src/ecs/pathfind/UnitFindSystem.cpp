@@ -3,6 +3,7 @@
 
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/render/ChunkMainThreadRunner.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/core/GlobalState.h"
 
@@ -37,32 +38,35 @@ void UnitFindSystem::OnDestroy() {
 }
 
 eng::ecs::Entity UnitFindSystem::FindUnitByPos(eng::Vector2 position) {
-    eng::ecs::Entity found;
-    bool hit = false;
-    // The blocks in order, stopping at the first that reports a hit.
-    __dynamicUnitQuery->ForEachBlock([&](eng::ecs::BlockView& b) {
-        if (hit || !IsUnitBlock(b)) {
-            return;
-        }
-        const auto positions = b.Read<Position>();
-        const auto sizes = b.Read<Size>();
-        const auto entities = b.Entities();
-        for (uint32_t i = 0; i < b.Count(); ++i) {
-            const eng::Vector2 p = positions[i].position;
-            const eng::Vector2 s = sizes[i].value;
-            const float left = p.x - s.x / 2 - kTapMargin;
-            const float bottom = p.y - s.y / 2 - kTapMargin;
-            const float width = s.x + 2 * kTapMargin;
-            const float height = s.y + 2 * kTapMargin;
-            if (position.x >= left && position.x < left + width && position.y >= bottom &&
-                position.y < bottom + height) {
-                found = entities[i];
-                hit = true;
-                return;
+    // The blocks in order, up to the first that reports a hit.
+    struct Finder {
+        eng::Vector2 position;
+        eng::ecs::Entity found;
+        bool OnRun(eng::ecs::BlockView& b, int32_t) {
+            if (!IsUnitBlock(b)) {
+                return false;
             }
+            const auto positions = b.Read<Position>();
+            const auto sizes = b.Read<Size>();
+            const auto entities = b.Entities();
+            for (uint32_t i = 0; i < b.Count(); ++i) {
+                const eng::Vector2 p = positions[i].position;
+                const eng::Vector2 s = sizes[i].value;
+                const float left = p.x - s.x / 2 - kTapMargin;
+                const float bottom = p.y - s.y / 2 - kTapMargin;
+                const float width = s.x + 2 * kTapMargin;
+                const float height = s.y + 2 * kTapMargin;
+                if (position.x >= left && position.x < left + width && position.y >= bottom &&
+                    position.y < bottom + height) {
+                    found = entities[i];
+                    return true;
+                }
+            }
+            return false;
         }
-    });
-    return found;
+    } finder{position, {}};
+    ChunkMainThreadRunner::RunFindChunk(finder, *__dynamicUnitQuery);
+    return finder.found;
 }
 
 void UnitFindSystem::FindUnitsByType(eng::ecs::Entity source, std::vector<eng::ecs::Entity>& list) {
