@@ -49,8 +49,7 @@ Scene::~Scene() {
     while (!templates_.empty()) {
         DestroyImmediate(templates_.back().get());
     }
-    buriedObjects_.clear();
-    buriedComponents_.clear();
+    FreeBuried();
 }
 
 Scene* Scene::Current() {
@@ -331,8 +330,18 @@ void Scene::RunDeferredDestroy() {
     }
     pendingObjects_.clear();
     std::erase(updateList_, nullptr);
-    buriedComponents_.clear();
-    buriedObjects_.clear();
+    FreeBuried();
+}
+
+void Scene::FreeBuried() {
+    while (!buriedComponents_.empty() || !buriedObjects_.empty()) {
+        std::vector<std::unique_ptr<Component>> components = std::move(buriedComponents_);
+        std::vector<std::unique_ptr<SceneObject>> objects = std::move(buriedObjects_);
+        buriedComponents_.clear();
+        buriedObjects_.clear();
+        components.clear();
+        objects.clear();
+    }
 }
 
 void Scene::BuryComponent(Component& c) {
@@ -429,8 +438,7 @@ void Scene::DestroyImmediate(SceneObject* obj) {
         parent->NotifyChildrenChanged();
     }
     if (tearingDown_) {
-        buriedObjects_.clear();
-        buriedComponents_.clear();
+        FreeBuried();
     }
 }
 

@@ -108,6 +108,9 @@ private:
     void DestroyTree(SceneObject& obj);  // ends every component below obj, obj marked dead
     void DetachAndBury(SceneObject& obj);
     void BuryComponent(Component& c);
+    // Frees the buried objects and components. Their destructors may destroy further objects,
+    // which are buried meanwhile and freed by the same call, never inside the list being freed.
+    void FreeBuried();
 
     Engine& engine_;
     RoutineRunner& routines_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Life.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineHarness.h"
 
@@ -300,3 +301,54 @@ TEST_F(SceneTest, SetParentRefusesCycles) {
 }
 
 }  // namespace
+
+namespace {
+
+// Destroys another object when it is freed, as a manager that owns a template does.
+class DestroysOnFree : public eng::Component {
+public:
+    ~DestroysOnFree() override {
+        if (eng::SceneObject* o = other.get(); o && o->IsAlive()) {
+            eng::Scene::Current()->DestroyImmediate(o);
+        }
+        ++*freed;
+    }
+    eng::Ref<eng::SceneObject> other;
+    int* freed = nullptr;
+};
+
+}  // namespace
+
+// Freeing a destroyed object can destroy more objects (a destructor letting go of what it
+// owns); those are freed too, at the end of the frame and when the scene itself goes.
+TEST(SceneFreeTest, AnObjectDestroyedWhileTheDestroyedAreFreedIsFreedToo) {
+    int freed = 0;
+    {
+        eng::test::EngineHarness h;
+        eng::Scene& scene = h.GetEngine().Get<eng::Scene>();
+        // A chain of three: freeing each destroys the next.
+        std::vector<eng::SceneObject*> chain;
+        for (int i = 0; i < 3; ++i) {
+            chain.push_back(scene.CreateObject("link" + std::to_string(i)));
+        }
+        for (int i = 0; i < 3; ++i) {
+            auto* c = chain[static_cast<size_t>(i)]->AddComponent<DestroysOnFree>();
+            c->freed = &freed;
+            if (i + 1 < 3) {
+                c->other = eng::Ref<eng::SceneObject>(chain[static_cast<size_t>(i + 1)]);
+            }
+        }
+        eng::Destroy(chain[0]);
+        h.RunFrames(1);
+        EXPECT_EQ(freed, 3) << "the whole chain is freed at the end of the frame";
+
+        // The same at teardown: the scene's own end frees what the destructors destroy.
+        eng::SceneObject* a = scene.CreateObject("a");
+        eng::SceneObject* b = scene.CreateObject("b");
+        auto* ca = a->AddComponent<DestroysOnFree>();
+        ca->freed = &freed;
+        ca->other = eng::Ref<eng::SceneObject>(b);
+        b->AddComponent<DestroysOnFree>()->freed = &freed;
+    }
+    EXPECT_EQ(freed, 5);
+}
