@@ -10,6 +10,7 @@
 #include "net/records/AccountRecords.gen.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/ServerMgr.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -33,6 +34,12 @@ public:
         return server ? server->id : 0;
     }
     std::string LastLoginUserId() override { return SelfPlayerInfo::LastLoginUserId(); }
+
+    // ---- the online and log-out states'
+    void SendUserInfo(int32_t scene) override {
+        SelfPlayerInfo::Instance()->SendPlatformMsg(SelfPlayerInfo::EPlatformMsgType::UserInfo, scene);
+    }
+    void RequestServerList() override { (void)ServerMgr::Instance()->GetServerList(); }
 };
 
 /// The support message goes through the player model, which knows the account it names.
@@ -96,6 +103,13 @@ public:
             ctx->OtherResKey = context->OtherResKey;
         }
         mgr->OpenUI(name, std::move(ctx), needwait);
+    }
+
+    // ---- the log-out's
+    void ClearUI() override {
+        if (CUIManager* mgr = CUIManager::Current()) {
+            mgr->Clear();
+        }
     }
 };
 

@@ -34,6 +34,13 @@ public:
     /// The last logged-in user id (local setting "LastLoginUserId"); empty while it is absent.
     [[nodiscard]] virtual std::string LastLoginUserId();
 
+    // ---- the online and log-out states'
+    /// `SelfPlayerInfo.SendPlatformMsg(EPlatformMsgType.UserInfo, scene, none)`: the player's
+    /// user info to the host application.
+    virtual void SendUserInfo(int32_t scene) { (void)scene; }
+    /// `ServerMgr.GetServerList`: asks for the server list when it is due.
+    virtual void RequestServerList() {}
+
     /// The installed model, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<PlayerModelPort> Current();
     /// Installs `model` (null: back to the default). Global state: a reset brings back the default.
