@@ -22,6 +22,8 @@ public:
     std::string Puid() override { return puid; }
     std::string PlayerName() override { return name; }
     int32_t ServerId() override { return serverId; }
+    void SendUserInfo(int32_t scene) override { userInfoScenes.push_back(scene); }
+    void RequestServerList() override { ++serverListRequests; }
 
     /// Makes a fake, installs it and returns it.
     static std::shared_ptr<FakePlayerModel> Install() {
@@ -38,6 +40,8 @@ public:
     std::string puid;
     std::string name;
     int32_t serverId = 0;
+    std::vector<int32_t> userInfoScenes;  ///< the scene of every user info sent to the host, oldest first
+    int serverListRequests = 0;           ///< RequestServerList calls
 };
 
 }  // namespace wendle::test
