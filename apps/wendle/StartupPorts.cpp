@@ -40,6 +40,15 @@ public:
         SelfPlayerInfo::Instance()->SendPlatformMsg(SelfPlayerInfo::EPlatformMsgType::UserInfo, scene);
     }
     void RequestServerList() override { (void)ServerMgr::Instance()->GetServerList(); }
+
+    // ---- the server list screen's
+    std::vector<std::shared_ptr<CJsonServer>> ServerList() override { return ServerMgr::Instance()->GetServerList(); }
+    int32_t CurServerId() override { return ServerMgr::Instance()->CurServerId(); }
+    void ReqChangeServer(int32_t serverId) override { ServerMgr::Instance()->ReqChangeServer(serverId); }
+    std::shared_ptr<CJsonPlayedInfo> GetPlayedInfo(int32_t serverId) override {
+        return SelfPlayerInfo::Instance()->GetPlayerInfo().GetPlayedInfo(serverId);
+    }
+    int32_t UserLv() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UserLv(); }
 };
 
 /// The support message goes through the player model, which knows the account it names.
