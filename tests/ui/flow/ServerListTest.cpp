@@ -146,6 +146,10 @@ TEST_F(ServerListTest, TheCurrentRowFollowsTheLivePlayerAndANewListRefills) {
     dlg->_svf->RefreshItems(true);
     h.RunFrames(2);
     EXPECT_NE(Row(dlg, 5), nullptr) << "a new server list refills the shown screen";
+
+    dlg->_OnClickClose();
+    h.RunFrames(2);
+    EXPECT_FALSE(mgr->Get<UIChangeServer>() && mgr->Get<UIChangeServer>()->IsShow());
 }
 
 TEST_F(ServerListTest, APressAsksBeforeTheChangeExceptOnTheCurrentOrABannedServer) {
