@@ -28,6 +28,7 @@
 #include "engine/json/JsonTree.h"
 #include "engine/net/Url.h"
 #include "foundation/design/Fsm.h"
+#include "foundation/design/FsmBase.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -40,6 +41,7 @@
 #include "ScriptedHost.h"
 #include "StartupPorts.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::app {
 namespace {
@@ -115,6 +117,7 @@ ConnectionDemo::ConnectionDemo(eng::Engine& engine, Options options) : engine_(e
 
 ConnectionDemo::~ConnectionDemo() {
     stateHandler_.Reset();
+    logoutWatch_.Reset();
     sessionHandler_.Reset();
     http_.reset();
     server_.reset();
@@ -358,18 +361,27 @@ bool ConnectionDemo::Start() {
     RunRealTimeFrames(
         engine_, 1.2 + engine_.GetClock().RealtimeSinceStartup(),
         [&] { return frames > 0 && engine_.GetClock().RealtimeSinceStartup() > 1.1; }, [&](int) { ++frames; });
+    // The log-out state passes straight on to the login: watch its entry, which ends the session.
+    logoutWatch_ = FsmBase::AddStateObserver([this](const IFsm&, const auto&, const auto& to) {
+        if (to && *to == LogoutState::Name()) {
+            loggedOut_ = true;
+        }
+    });
     fsm_->EnterState(OnlineState::Name());  // from here the connector logs in again by itself
     return true;
 }
 
-bool ConnectionDemo::Connected() const { return loggedIn_ && !LogoutState::IsInstanceActive(); }
+bool ConnectionDemo::Connected() const { return loggedIn_ && !loggedOut_; }
 
 int ConnectionDemo::Finish() {
     if (!loggedIn_) {
         return 1;
     }
-    const bool lost = LogoutState::IsInstanceActive();
+    const bool lost = loggedOut_;
     if (lost) {
+        // The log-out's tip loads over a few frames: it is shown (and printed when verbose)
+        // before the client ends.
+        RunRealTimeFrames(engine_, 1, [] { return UIPopupTips::Instance() && UIPopupTips::Instance()->IsShow(); });
         std::fprintf(stderr, "wendle: logged out by the server\n");
     }
     if (fsm_) {

@@ -84,6 +84,8 @@ private:
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     bool loggedIn_ = false;                         ///< the first login succeeded
+    bool loggedOut_ = false;                        ///< the log-out state was entered since
+    eng::Subscription logoutWatch_;                 ///< sets loggedOut_
     bool lost_ = false;                             ///< the session ended and no login could bring it back
     uint64_t sent_ = 0;                             ///< frames written
     uint64_t received_ = 0;                         ///< frames received and read

@@ -10,6 +10,7 @@
 #include "net/records/AccountRecords.gen.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/ServerMgr.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
@@ -33,6 +34,21 @@ public:
         return server ? server->id : 0;
     }
     std::string LastLoginUserId() override { return SelfPlayerInfo::LastLoginUserId(); }
+
+    // ---- the online and log-out states'
+    void SendUserInfo(int32_t scene) override {
+        SelfPlayerInfo::Instance()->SendPlatformMsg(SelfPlayerInfo::EPlatformMsgType::UserInfo, scene);
+    }
+    void RequestServerList() override { (void)ServerMgr::Instance()->GetServerList(); }
+
+    // ---- the server list screen's
+    std::vector<std::shared_ptr<CJsonServer>> ServerList() override { return ServerMgr::Instance()->GetServerList(); }
+    int32_t CurServerId() override { return ServerMgr::Instance()->CurServerId(); }
+    void ReqChangeServer(int32_t serverId) override { ServerMgr::Instance()->ReqChangeServer(serverId); }
+    std::shared_ptr<CJsonPlayedInfo> GetPlayedInfo(int32_t serverId) override {
+        return SelfPlayerInfo::Instance()->GetPlayerInfo().GetPlayedInfo(serverId);
+    }
+    int32_t UserLv() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UserLv(); }
 };
 
 /// The support message goes through the player model, which knows the account it names.
@@ -96,6 +112,13 @@ public:
             ctx->OtherResKey = context->OtherResKey;
         }
         mgr->OpenUI(name, std::move(ctx), needwait);
+    }
+
+    // ---- the log-out's
+    void ClearUI() override {
+        if (CUIManager* mgr = CUIManager::Current()) {
+            mgr->Clear();
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 // The game state "HallState".
 #pragma once
 
+#include <cstdint>
+
 #include "app/GameStateKinds.h"
 #include "foundation/design/AnyRef.h"
 
@@ -12,6 +14,11 @@ class HallState : public OnlineStateSingleton<HallState> {
 public:
     void OnEnterState(const AnyRef& arg) override { (void)arg; }
     void OnLeaveState() override {}
+
+    static constexpr int32_t EMainStateHome = 0;  ///< `UIHallMain.EMainState.Home`
+    /// `CurState`: the hall view the player is in (`UIHallMain.EMainState`: None -1, Home 0, Sea 1,
+    /// MiniBattle 2, SlgMap 3).
+    int32_t CurState = EMainStateHome;
 };
 
 }  // namespace wendle

@@ -16,6 +16,8 @@ public:
     /// `AudioManager.AudioEnable`: sound effects on or off.
     virtual void AudioEnable(bool on) { (void)on; }
 
+    /// `AudioManager.Clear`: stops and drops every sound of the session.
+    virtual void Clear() {}
     /// The installed sound manager, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<AudioPort> Current();
     /// Installs `audio` (null: back to the default). Global state: a reset brings back the default.

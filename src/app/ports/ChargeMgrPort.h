@@ -23,6 +23,8 @@ public:
     /// Sets `ChargeMgr.TagOpenPay`: whether payment is switched on (the before-login data says).
     virtual void SetTagOpenPay(bool open) { (void)open; }
 
+    /// `ChargeMgr.IsPaying`: a payment is in progress.
+    [[nodiscard]] virtual bool IsPaying() { return false; }
     /// The installed manager, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<ChargeMgrPort> Current();
     /// Installs `manager` (null: back to the default). Global state: a reset brings back the default.

@@ -86,6 +86,10 @@ public:
         (void)needwait;
     }
 
+    // ---- the log-out's
+    /// `CUIManager.Clear`: every registered dialog is disposed and the dialog stacks are emptied.
+    virtual void ClearUI() {}
+
     /// The installed dialogs, or the default ones; never null.
     [[nodiscard]] static std::shared_ptr<DialogsPort> Current();
     /// Installs `dialogs` (null: back to the default). Global state: a reset brings back the default.

@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace wendle {
 
+struct CJsonPlayedInfo;
+struct CJsonServer;
 struct MsgRspLogin;
 
 /// What the game flow calls of the own player's model (`SelfPlayerInfo`), which sits above it.
@@ -33,6 +36,28 @@ public:
     [[nodiscard]] virtual int32_t ServerId() { return 0; }         ///< the player's server id
     /// The last logged-in user id (local setting "LastLoginUserId"); empty while it is absent.
     [[nodiscard]] virtual std::string LastLoginUserId();
+
+    // ---- the online and log-out states'
+    /// `SelfPlayerInfo.SendPlatformMsg(EPlatformMsgType.UserInfo, scene, none)`: the player's
+    /// user info to the host application.
+    virtual void SendUserInfo(int32_t scene) { (void)scene; }
+    /// `ServerMgr.GetServerList`: asks for the server list when it is due.
+    virtual void RequestServerList() {}
+
+    // ---- the server list screen's
+    /// `ServerMgr.GetServerList`: the sorted server list (asked for again when due); empty before any.
+    [[nodiscard]] virtual std::vector<std::shared_ptr<CJsonServer>> ServerList() { return {}; }
+    /// `ServerMgr.CurServerId`: the server the account is on; 0 before login.
+    [[nodiscard]] virtual int32_t CurServerId() { return 0; }
+    /// `ServerMgr.ReqChangeServer`: asks the game server to move the account to `serverId`.
+    virtual void ReqChangeServer(int32_t serverId) { (void)serverId; }
+    /// `PlayerInfo.GetPlayedInfo`: the account's character on `serverId`, or null.
+    [[nodiscard]] virtual std::shared_ptr<CJsonPlayedInfo> GetPlayedInfo(int32_t serverId) {
+        (void)serverId;
+        return nullptr;
+    }
+    /// `PlayerInfo.UserLv`: the player's level; 0 before login.
+    [[nodiscard]] virtual int32_t UserLv() { return 0; }
 
     /// The installed model, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<PlayerModelPort> Current();

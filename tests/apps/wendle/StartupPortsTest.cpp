@@ -61,6 +61,32 @@ TEST(StartupPortsTest, TheLoginReplyReachesThePlayerModelWhoseBanAndDeregistrati
     }
 }
 
+TEST(StartupPortsTest, TheOnlineStatesAndTheServerListReachThePlayerModelAndTheServerManager) {
+    eng::test::EngineHarness h;
+    auto fake = std::make_shared<eng::FakeHost>();
+    eng::Host::Install(h.GetEngine(), fake);
+    fake->Respond("sendMessage", eng::HostResult::Ok());
+    app::StartupPorts::Install();
+    auto login = eng::json::ParseRecord<MsgRspLogin>(
+        R"({"code":0,"data":{"serverTime":1700000000,"account":{"server_id":1,"player_id":9,)"
+        R"("played_servers":{"1":{"server_id":1,"name":"Ann","level":12},"2":{"server_id":2,"name":"Bob"}}},)"
+        R"("player":{"player_id":9}}})");
+    ASSERT_TRUE(login) << login.error();
+    PlayerModelPort& model = *PlayerModelPort::Current();
+    model.Login(*login);
+    EXPECT_EQ(model.CurServerId(), 1);
+    ASSERT_NE(model.GetPlayedInfo(2), nullptr);
+    EXPECT_EQ(model.GetPlayedInfo(2)->name, "Bob");
+    EXPECT_EQ(model.GetPlayedInfo(3), nullptr);
+
+    const size_t before = fake->CallCount("sendMessage");  // the login reports itself too
+    model.SendUserInfo(2);
+    ASSERT_EQ(fake->CallCount("sendMessage"), before + 1);
+    const std::string sent = std::get<std::string>(fake->Calls().back().args.at(0));
+    EXPECT_NE(sent.find(R"("scene":2)"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("sid":1)"), std::string::npos) << sent;
+}
+
 TEST(StartupPortsTest, TipsMessagesAndTheOneButtonDialogReachThePopUps) {
     eng::test::EngineHarness h;
     app::DialogStartup startup(false);

@@ -276,6 +276,24 @@ TEST(WendleProgramTest, ThePushScenarioClosesTheSessionOnceTheClientIsOnline) {
     EXPECT_NE(Find(run.output, "-> auth.Login seq=", close), std::string::npos) << run.output;
 }
 
+TEST(WendleProgramTest, AServerCloseOtherThan1000ShowsTheCodeLogsOutAndReturnsToTheLogin) {
+    const std::string scenario =
+        WriteFile("close-2000.json", R"({"timeline": [{"afterMs": 1500, "action": "ntfClose", "code": 2000}]})");
+    const ProgramRun run = RunWendle({"--scenario", scenario, "--seconds", "4", "--verbose"});
+    EXPECT_EQ(run.status, 1) << "the session ended by the server" << run.output;
+    const size_t online = Find(run.output, "state: LoginState -> OnlineState");
+    ASSERT_NE(online, std::string::npos) << run.output;
+    const size_t hall = Find(run.output, "state: (none) -> HallState", online);
+    ASSERT_NE(hall, std::string::npos) << run.output;
+    // The tip loads over a few frames, so it prints after the states moved on.
+    EXPECT_NE(Find(run.output, "tip: ", hall), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "[2000]", hall), std::string::npos) << run.output;
+    const size_t logout = Find(run.output, "state: OnlineState -> LogoutState", hall);
+    ASSERT_NE(logout, std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "state: LogoutState -> LoginState", logout), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "wendle: logged out by the server", logout), std::string::npos) << run.output;
+}
+
 TEST(WendleProgramTest, TheServersTextsArePrintedEscaped) {
     // Escape bytes, line breaks and a forged log line in every text of the server's the program
     // prints: the login reply's server code and name, and the command of a frame it drops.

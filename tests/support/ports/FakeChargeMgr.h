@@ -17,6 +17,7 @@ public:
     }
     bool CanShowFirstPay() override { return canShowFirstPay; }
     void SetTagOpenPay(bool open) override { tagOpenPay.push_back(open); }
+    bool IsPaying() override { return paying; }
 
     /// Makes a fake, installs it and returns it.
     static std::shared_ptr<FakeChargeMgr> Install() {
@@ -29,6 +30,7 @@ public:
     bool canShowFirstPay = false;  ///< the answer of CanShowFirstPay
     std::vector<bool> payAsked;    ///< the `bReqConfig` of every CanShowPay, oldest first
     std::vector<bool> tagOpenPay;  ///< every `TagOpenPay` set, oldest first
+    bool paying = false;           ///< the answer of IsPaying
 };
 
 }  // namespace wendle::test

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,16 @@ public:
     std::string Puid() override { return puid; }
     std::string PlayerName() override { return name; }
     int32_t ServerId() override { return serverId; }
+    void SendUserInfo(int32_t scene) override { userInfoScenes.push_back(scene); }
+    void RequestServerList() override { ++serverListRequests; }
+    std::vector<std::shared_ptr<CJsonServer>> ServerList() override { return servers; }
+    int32_t CurServerId() override { return curServerId; }
+    void ReqChangeServer(int32_t id) override { changeRequests.push_back(id); }
+    std::shared_ptr<CJsonPlayedInfo> GetPlayedInfo(int32_t id) override {
+        auto it = played.find(id);
+        return it == played.end() ? nullptr : it->second;
+    }
+    int32_t UserLv() override { return userLv; }
 
     /// Makes a fake, installs it and returns it.
     static std::shared_ptr<FakePlayerModel> Install() {
@@ -38,6 +49,13 @@ public:
     std::string puid;
     std::string name;
     int32_t serverId = 0;
+    std::vector<int32_t> userInfoScenes;                ///< the scene of every user info sent to the host, oldest first
+    int serverListRequests = 0;                         ///< RequestServerList calls
+    std::vector<std::shared_ptr<CJsonServer>> servers;  ///< the server list's answer
+    int32_t curServerId = 0;                            ///< the current server's answer
+    std::map<int32_t, std::shared_ptr<CJsonPlayedInfo>> played;  ///< the characters by server id
+    int32_t userLv = 0;                                          ///< the live level's answer
+    std::vector<int32_t> changeRequests;                         ///< the server ids asked for, oldest first
 };
 
 }  // namespace wendle::test

@@ -506,4 +506,41 @@ TEST_F(DevServerTest, LoginTurnsAndTheBuiltInLoginReply) {
     EXPECT_FALSE(logs.Contains(session));
 }
 
+TEST_F(DevServerTest, TheServerListHasABuiltInAnswerThatAScriptReplaces) {
+    struct Case {
+        const char* what;
+        std::string scenario;
+        int code;
+        int servers;  // -1: no "data"
+    };
+    for (const Case& c : {Case{"built in", "{}", 0, 1},
+                          Case{"scripted", R"({"commands": {"auth.servers": {"data": {"server": []}}}})", 0, 0},
+                          Case{"under a default plan", R"({"default": {"code": 9}})", 9, -1}}) {
+        SCOPED_TRACE(c.what);
+        Serve(c.scenario);
+        auto client = Connect();
+        uint64_t servers = client->Send("auth.servers");
+        uint64_t change = client->Send("auth.changeServer", R"({"server_id": 1})");
+        ASSERT_TRUE(Pump([&] { return client->Reply(change, "auth.changeServer").has_value(); }));
+        ASSERT_TRUE(Pump([&] { return client->Reply(servers, "auth.servers").has_value(); }));
+        auto list = Json(client->Reply(servers, "auth.servers")->json);
+        EXPECT_EQ(list.Root()["code"].GetInt(), c.code);
+        if (c.servers < 0) {
+            EXPECT_FALSE(list.Root().HasMember("data"));
+        } else {
+            const auto& rows = list.Root()["data"]["server"];
+            ASSERT_EQ(static_cast<int>(rows.Size()), c.servers);
+            if (c.servers == 1) {
+                EXPECT_EQ(rows[0]["id"].GetInt(), 1);
+                EXPECT_STREQ(rows[0]["code"].GetString(), "s1");
+                EXPECT_STREQ(rows[0]["name"].GetString(), "Alpha");
+                EXPECT_EQ(rows[0]["status"].GetInt(), 2);
+            }
+        }
+        auto changed = Json(client->Reply(change, "auth.changeServer")->json);
+        EXPECT_EQ(changed.Root()["code"].GetInt(), c.code);
+        EXPECT_FALSE(changed.Root().HasMember("data"));
+    }
+}
+
 }  // namespace

@@ -157,6 +157,19 @@ namespace {
 
 constexpr std::string_view kHeartbeat = "game.heartbeat";
 constexpr std::string_view kLogin = "auth.Login";
+constexpr std::string_view kServers = "auth.servers";
+
+/// The built-in answer of the server list, for commands scripted neither by name nor by default:
+/// one open server, the one the built-in login reply puts the account on.
+const Plan& ServersPlan() {
+    static const Plan plan = [] {
+        Step step;
+        auto tree = eng::json::JsonTree::Parse(R"({"server":[{"id":1,"code":"s1","name":"Alpha","status":2}]})");
+        step.data = std::move(*tree);
+        return Plan{std::move(step)};
+    }();
+    return plan;
+}
 
 /// Random letters and digits from the system's cryptographic source.
 std::string RandomText(size_t n) {
@@ -346,6 +359,9 @@ private:
             ++turn;
         }
         static const Plan kPlainReply{Step{}};
+        if (plan->empty() && req->command == kServers) {
+            plan = &ServersPlan();
+        }
         RunPlan(plan->empty() ? kPlainReply : *plan, 0, std::move(info));
     }
 

@@ -5,6 +5,8 @@
 //   "compressReplies": true, "player": {...}, "account": {...},
 //   "handshake": {"reply": true, "code": 0, "delayMs": 0, "gzip": false},
 //   "default": PLAN,                       plan for commands without a script
+//                                          ("auth.servers" without either answers one server,
+//                                          {"server":[{"id":1,"code":"s1","name":"Alpha","status":2}]})
 //   "commands": {"game.x": PLAN | {"turns": [PLAN, ...]}},
 //   "timeline": [{"afterMs": 100, STEP...}],
 //   "beforeLogin": ROUTE, "languages": ROUTE  the HTTP answer routes
