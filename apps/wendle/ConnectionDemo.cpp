@@ -28,6 +28,7 @@
 #include "engine/json/JsonTree.h"
 #include "engine/net/Url.h"
 #include "foundation/design/Fsm.h"
+#include "guide/FunctionMgr.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -276,6 +277,8 @@ bool ConnectionDemo::Start() {
     }
 
     GameConnector& connector = *GameConnector::Instance();
+    FunctionMgr::InstallPort();
+    functionLogin_ = FunctionMgr::Instance()->PlugInto(connector.LoginSteps());
     TcpNetwork& net = connector.Network();
     stateHandler_ = net.StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
         Print("state " + std::string(TcpNetwork::StateName(from)) + " -> " + std::string(TcpNetwork::StateName(to)));
