@@ -28,25 +28,21 @@ FunctionData::FunctionData(JCFunctionData& cfg)
     : _functionCfg(&cfg),
       funcID_(cfg.funcID()),
       baseFuncID_(cfg.baseFuncID()),
+      mainPosType_(cfg.mainPosType()),
+      order_(cfg.order()),
+      isShowMain_(cfg.isShowMain()),
       activeType_(cfg.activeType()),
       activeID_(cfg.activeID()),
-      activeLevel_(cfg.activeLevel()) {
-    // Read once so that a malformed number fails the build of this row, not a later query.
-    (void)cfg.mainPosType();
-    (void)cfg.order();
-}
+      activeLevel_(cfg.activeLevel()) {}
 
 FunctionData::~FunctionData() {
     _funcDatas.clear();
     CEventManager::UnregEventHandler(this);
 }
 
-bool FunctionData::isShowMain() const { return _functionCfg->isShowMain(); }
 bool FunctionData::lockShow() const { return _functionCfg->isLockShow(); }
 bool FunctionData::showtime() const { return _functionCfg->showtime(); }
 bool FunctionData::isHideIconBg() const { return _functionCfg->isHideIconBg(); }
-int32_t FunctionData::mainPosType() const { return _functionCfg->mainPosType(); }
-int32_t FunctionData::order() const { return _functionCfg->order(); }
 std::string FunctionData::imgIcon() const { return _functionCfg->imgIcon(); }
 std::string FunctionData::name() const { return _functionCfg->name(); }
 std::string FunctionData::param() const { return Text(_functionCfg->extraData, &JCFunctionDataEx::param); }

@@ -30,13 +30,13 @@ public:
     // ---- the row's values
     [[nodiscard]] int32_t funcID() const { return funcID_; }
     [[nodiscard]] int32_t baseFuncID() const { return baseFuncID_; }
-    [[nodiscard]] bool isShowMain() const;
+    [[nodiscard]] bool isShowMain() const { return isShowMain_; }
     [[nodiscard]] bool lockShow() const;
     [[nodiscard]] bool showtime() const;
     [[nodiscard]] bool isHideIconBg() const;
     [[nodiscard]] int32_t ActivityID() const { return UnlockID(FuncUnlockType::Active); }
-    [[nodiscard]] int32_t mainPosType() const;
-    [[nodiscard]] int32_t order() const;
+    [[nodiscard]] int32_t mainPosType() const { return mainPosType_; }
+    [[nodiscard]] int32_t order() const { return order_; }
     [[nodiscard]] std::string imgIcon() const;
     [[nodiscard]] std::string name() const;
     /// The raw text of `param`.
@@ -91,8 +91,12 @@ protected:
     bool _sendState = false;
 
 private:
+    // The row's numbers, read once: the hall and child lists sort by them on every query.
     int32_t funcID_;
     int32_t baseFuncID_;
+    int32_t mainPosType_;
+    int32_t order_;
+    bool isShowMain_;
     std::vector<int32_t> activeType_, activeID_, activeLevel_;  // copies: the row's caches are filled once here
 };
 

@@ -169,7 +169,7 @@ bool FunctionMgr::IsFuncUnlock(int32_t funcID, bool isShowTip) {
     if (!function) {
         return false;
     }
-    if (checking_.contains(funcID)) {
+    if (std::find(checking_.begin(), checking_.end(), funcID) != checking_.end()) {
         // A parent chain that comes back to itself has no root to unlock it.
         if (cycleLogged_.insert(funcID).second) {
             eng::Logger::Write(eng::LogType::Error,
@@ -177,16 +177,16 @@ bool FunctionMgr::IsFuncUnlock(int32_t funcID, bool isShowTip) {
         }
         return false;
     }
-    checking_.insert(funcID);
+    checking_.push_back(funcID);
     FunctionData* object = function->get();
     bool unlocked = false;
     try {
         unlocked = object->CheckUnlock(isShowTip);
     } catch (...) {
-        checking_.erase(funcID);
+        checking_.pop_back();
         throw;
     }
-    checking_.erase(funcID);
+    checking_.pop_back();
     return unlocked;
 }
 

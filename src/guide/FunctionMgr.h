@@ -80,7 +80,7 @@ private:
     TableSource source_;
     eng::OrderedMap<int32_t, std::unique_ptr<FunctionData>> _funcDatas;
     eng::OrderedMap<int32_t, JCFunctionData*> _allFunctionCfg;
-    std::set<int32_t> checking_;     // functions whose unlock check is under way: a repeat is a parent cycle
+    std::vector<int32_t> checking_;  // functions whose unlock check is under way: a repeat is a parent cycle
     std::set<int32_t> cycleLogged_;  // parent cycles already logged
 };
 
