@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "app/HallState.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "guide/FunctionDataSpecials.h"
 #include "GuideTestSupport.h"
+#include "net/LoginFanOut.h"
 #include "support/EventTap.h"
 
 namespace wendle::test {
@@ -234,6 +236,27 @@ TEST_F(FunctionMgrTest, LinksOpenDialogsWithTabsAndOnlyWellFormedWebAddresses) {
         }
         EXPECT_EQ(ui->urls, c.url.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.url}) << c.link;
     }
+}
+
+TEST_F(FunctionMgrTest, TheLoginStepAndTheGameFlowsPortReachTheManager) {
+    LoginFanOut steps;
+    {
+        eng::Subscription plugged = Mgr()->PlugInto(steps);
+        EXPECT_TRUE(steps.HasHook("FunctionMgr.InitByLogin"));
+    }
+    EXPECT_FALSE(steps.HasHook("FunctionMgr.InitByLogin")) << "the handle unplugs it";
+
+    SetPlayer(5);
+    SetRows({Row{1, 0, "", "", "", {{"uiName", "UIFeature"}}}, Row{2, 0, "2", "0", "9"}});
+    EXPECT_FALSE(FunctionMgrPort::Current()->IsFuncUnlock(1, false)) << "the default knows no function";
+    FunctionMgr::InstallPort();
+    EventTap<CEvent::FunctionUnlock> tap;
+    FunctionMgrPort::Current()->UpdateFunction();
+    EXPECT_EQ(tap.Count<CEvent::FunctionUnlock>(), 1u);
+    EXPECT_TRUE(FunctionMgrPort::Current()->IsFuncUnlock(1, false));
+    EXPECT_FALSE(FunctionMgrPort::Current()->IsFuncUnlock(2, false));
+    FunctionMgrPort::Current()->JumpFunc(1, {});
+    EXPECT_EQ(ui->opened.size(), 1u);
 }
 
 }  // namespace
