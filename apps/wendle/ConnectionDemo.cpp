@@ -277,7 +277,6 @@ bool ConnectionDemo::Start() {
     }
 
     GameConnector& connector = *GameConnector::Instance();
-    FunctionMgr::InstallPort();
     functionLogin_ = FunctionMgr::Instance()->PlugInto(connector.LoginSteps());
     TcpNetwork& net = connector.Network();
     stateHandler_ = net.StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
