@@ -159,6 +159,30 @@ TEST_F(FunctionDataSpecialsTest, TriggerGiftAnnouncesEveryUpdateAndPurchase) {
     EXPECT_EQ(tap.Count<CEvent::FunctionUnlock>(), 1u);
 }
 
+TEST_F(FunctionDataSpecialsTest, AllianceWarAndTriggerGiftTimesComeFromTheirManagers) {
+    struct War final : AllianceWarGatePort {
+        bool have = false;
+        bool IsHaveAllianceWar() override { return have; }
+        int64_t GetStageRemainingTime() override { return 90; }
+    };
+    auto war = std::make_shared<War>();
+    AllianceWarGatePort::Install(war);
+    struct Gifts final : TriggerGiftGatePort {
+        std::optional<int64_t> GetMinTimeGiftEndTime() override { return 45; }
+    };
+    TriggerGiftGatePort::Install(std::make_shared<Gifts>());
+    SetRows({Row{10072}, Row{10023}});
+    (void)Mgr()->GetFunctionCfg(0);
+    EXPECT_FALSE(Mgr()->IsFuncUnlock(FuncID::GVG, false)) << "no war";
+    EventTap<CEvent::FunctionUnlock> tap;
+    war->have = true;
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::AllianceWarStateChange());
+    EXPECT_EQ(tap.Count<CEvent::FunctionUnlock>(), 1u) << "the war's start is announced";
+    EXPECT_TRUE(Mgr()->IsFuncUnlock(FuncID::GVG, false));
+    EXPECT_EQ(Mgr()->GetFunctionData(10072)->GetRemainingTime(), 90);
+    EXPECT_EQ(Mgr()->GetFunctionData(10023)->GetRemainingTime(), 45);
+}
+
 TEST_F(FunctionDataSpecialsTest, RankingActivitiesNeedTimeLeft) {
     SetRows({Row{10045, 0, "4", "9", "0"}, Row{10052, 0, "4", "9", "0"}});
     (void)Mgr()->GetFunctionCfg(0);  // jumps find nothing before the first build

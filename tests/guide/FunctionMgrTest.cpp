@@ -238,6 +238,40 @@ TEST_F(FunctionMgrTest, LinksOpenDialogsWithTabsAndOnlyWellFormedWebAddresses) {
     }
 }
 
+TEST_F(FunctionMgrTest, RowValuesConditionArgumentsTipsAndRemainingTime) {
+    buildings->levels[7] = 1;
+    activities->rows = {11};
+    activities->openRows = {11};
+    activities->endTimes = {{11, 360}};
+    SetRows({Row{1, 0, "2,1,4", "0,7,42", "9,3", {{"param", "a,b"}, {"uiOpenParam", "tab=1"}, {"showtime", "1"}}},
+             Row{2, 0, "2", "0", "4"}});
+    (void)Mgr()->GetFunctionCfg(0);
+    FunctionData* f = Mgr()->GetFunctionData(1);
+    ASSERT_NE(f, nullptr);
+    struct Case {
+        FuncUnlockType type;
+        int32_t id, level;
+    } cases[] = {{FuncUnlockType::Level, 0, 9},
+                 {FuncUnlockType::Building, 7, 3},
+                 {FuncUnlockType::Active, 42, 0},
+                 {FuncUnlockType::Union, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(f->UnlockID(c.type), c.id) << static_cast<int>(c.type);
+        EXPECT_EQ(f->UnlockLevel(c.type), c.level) << static_cast<int>(c.type);
+    }
+    EXPECT_EQ(f->ActivityID(), 42);
+    EXPECT_TRUE(f->IsActivity());
+    EXPECT_EQ(f->UnlockTip(), "function_notice_2|9function_notice_1|b7|3") << "the activity adds no tip";
+    EXPECT_EQ(f->GetRemainingTime(), 360);
+    EXPECT_EQ(f->param(), "a,b");
+    EXPECT_EQ(f->openparam(), "tab=1");
+    EXPECT_TRUE(f->showtime());
+    FunctionData* plain = Mgr()->GetFunctionData(2);
+    EXPECT_FALSE(plain->IsActivity());
+    EXPECT_EQ(plain->GetRemainingTime(), 0);
+    EXPECT_FALSE(plain->IsCanJump());
+}
+
 TEST_F(FunctionMgrTest, TheLoginStepAndTheGameFlowsPortReachTheManager) {
     LoginFanOut steps;
     {
