@@ -29,6 +29,7 @@
 #include "engine/net/Url.h"
 #include "foundation/design/Fsm.h"
 #include "foundation/design/FsmBase.h"
+#include "guide/FunctionMgr.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -279,6 +280,7 @@ bool ConnectionDemo::Start() {
     }
 
     GameConnector& connector = *GameConnector::Instance();
+    functionLogin_ = FunctionMgr::Instance()->PlugInto(connector.LoginSteps());
     TcpNetwork& net = connector.Network();
     stateHandler_ = net.StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
         Print("state " + std::string(TcpNetwork::StateName(from)) + " -> " + std::string(TcpNetwork::StateName(to)));

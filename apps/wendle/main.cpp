@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "EntityWorldStartup.h"
+#include "guide/FunctionMgr.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
 #include "ProgramLog.h"
@@ -119,6 +120,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
 int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::InstallLegacyEnginePort();
     wendle::app::InstallEntityWorldPort();
+    wendle::FunctionMgr::InstallPort();  // the game flow asks the function table through it
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

@@ -341,6 +341,13 @@ void TextSeeds(Corpus& c) {
         c.Add("Url", url);
     }
 
+    // Mail links of the function table's link test.
+    for (const char* link :
+         {"UIStore?parma=2", "UIStore?parma=x2", "UIStore?parma=2?x", "uiMail", "UIUnknown", "https://example.com/a?b",
+          "http://x", "HTTP://x", "httpx:y", "http://a b", "javascript:x", "UIStore?parma=-2147483649", ""}) {
+        c.Add("MailLink", link);
+    }
+
     // Format texts of the formatter test; the mode byte gives the number of arguments.
     for (const char* f : {"[{0,4}]", "[{1,-3}]", "{0} {1} {2}", "{3:N2} {4:F1} {1:D8} {2:X}", "{{{0}}}", "{1:#,##0.00}",
                           "{3:P1} {3:E3} {3:G4} {3:R}", "{0:Z}", "{9,-10:0.#}", "{1,1000000}"}) {

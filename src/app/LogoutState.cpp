@@ -59,7 +59,7 @@ void LogoutState::OnEnterState(const AnyRef& arg) {
     Step("rankings clear", [] { RankMgrPort::Current()->Clear(); });
     Step("hall view", [] {
         if (HallState* hall = HallState::Instance()) {
-            hall->CurState = HallState::EMainStateHome;
+            hall->CurState = EMainState::Home;
         }
     });
     Step("activities clear", [] { SessionMgrsPort::Current()->ClearActivities(); });

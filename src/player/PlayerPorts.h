@@ -43,6 +43,12 @@ class RedDotPort : public detail::PortSlot<RedDotPort> {
 public:
     virtual ~RedDotPort() = default;
     virtual void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list) { (void)list; }
+    /// `RedDotMgr.UpdateRedDotInfo`: sets the badge `key` of function `funcID` to `count`.
+    virtual void UpdateRedDotInfo(int32_t funcID, const std::string& key, int32_t count) {
+        (void)funcID;
+        (void)key;
+        (void)count;
+    }
 };
 
 /// What the player model reads of the alliance manager (`AllianceMgr`); the default answers
@@ -56,6 +62,12 @@ public:
     [[nodiscard]] virtual bool IsBanditInitiator() { return false; }
     /// The bandit row the player selected (`GetClickingBanditConfig`); none when none is selected.
     [[nodiscard]] virtual std::optional<JCBanditData> GetClickingBanditConfig() { return std::nullopt; }
+    /// `clan.level` of the loaded alliance record (`GetAllianceInfo`); none while it is not loaded.
+    [[nodiscard]] virtual std::optional<int32_t> GetAllianceLevel() { return std::nullopt; }
+    /// `name` of the own alliance's base record (`GetAllianceBaseInfo`); none while it is not loaded.
+    [[nodiscard]] virtual std::optional<std::string> GetAllianceBaseName() { return std::nullopt; }
+    /// The own alliance's id (`GetAllianceID`); 0 outside an alliance.
+    [[nodiscard]] virtual int64_t GetAllianceID() { return 0; }
 };
 
 /// What the player model reads of the battle player manager (`BattlePlayerMgr`); the default

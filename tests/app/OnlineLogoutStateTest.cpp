@@ -57,7 +57,8 @@ public:
     void ClearChat() override { Add("chat clear"); }
     void ClearPayEvents() override { Add("pay event clear"); }
     void ClearActivities() override {
-        Add("hall view " + std::to_string(HallState::Instance() ? HallState::Instance()->CurState : -9));
+        Add("hall view " +
+            std::to_string(HallState::Instance() ? static_cast<int32_t>(HallState::Instance()->CurState) : -9));
         Add("activity clear");
     }
     std::string failing;
@@ -269,7 +270,7 @@ TEST_F(OnlineLogoutStateTest, LogoutClearsInOrderThenTellsTheHostAndReturnsToThe
     ASSERT_TRUE(PlatformBridge::Instance()->SupportInited());
     GoOnline();
     PlayerModelPort::Install(std::make_shared<LogModel>(log));
-    HallState::Instance()->CurState = 3;
+    HallState::Instance()->CurState = EMainState::SlgMap;
     auto disconnects = GameConnector::Instance()->ConnectionStateChangeCallback.Add(
         [this](GameConnector::ConnectionState, GameConnector::ConnectionState to) {
             if (to == GameConnector::ConnectionState::Offline) {

@@ -1,0 +1,166 @@
+// What the feature gate reads of the managers above the game flow: buildings, heroes, campaigns, quests, trigger gifts,
+// activities, rankings, alliance war and the world map; and the gate itself as the game flow calls it.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace wendle {
+
+namespace detail {
+/// The slot of one feature-gate port: the installed service or the default one, never null. Global state: a reset
+/// brings back the default.
+template <class Port>
+struct GatePortSlot {
+    [[nodiscard]] static std::shared_ptr<Port> Current();
+    /// Installs `service` (null: back to the default).
+    static void Install(std::shared_ptr<Port> service);
+};
+}  // namespace detail
+
+/// The building manager (`BuildingMgr`); the default owns no building.
+class BuildingGatePort : public detail::GatePortSlot<BuildingGatePort> {
+public:
+    virtual ~BuildingGatePort() = default;
+    /// The level of the player's building of `buildingType` (`GetBuildingData(...).Level`); none when not owned.
+    [[nodiscard]] virtual std::optional<int32_t> GetBuildingLevel(int32_t buildingType) {
+        (void)buildingType;
+        return std::nullopt;
+    }
+    /// The localized name of the building type.
+    [[nodiscard]] virtual std::string GetBuildingName(int32_t buildingType) {
+        (void)buildingType;
+        return {};
+    }
+    /// `LogLv2ShowLv`: the level the player sees for the logical level `level`.
+    [[nodiscard]] virtual int32_t LogLv2ShowLv(int32_t buildingType, int32_t level) {
+        (void)buildingType;
+        return level;
+    }
+};
+
+/// The hero records (`HeroData.Level`) of values handed through a jump's arguments; the default knows none.
+class HeroGatePort : public detail::GatePortSlot<HeroGatePort> {
+public:
+    virtual ~HeroGatePort() = default;
+    /// The level of the hero held in `hero`; none when `hero` holds no hero.
+    [[nodiscard]] virtual std::optional<int32_t> HeroLevel(const std::any& hero) {
+        (void)hero;
+        return std::nullopt;
+    }
+};
+
+/// The campaign manager (`CampaignMgr`); the default knows no campaign.
+class CampaignGatePort : public detail::GatePortSlot<CampaignGatePort> {
+public:
+    virtual ~CampaignGatePort() = default;
+    /// `GetCampaignData(id).IsActive()`; none when the campaign does not exist.
+    [[nodiscard]] virtual std::optional<bool> IsCampaignActive(int32_t campaignID) {
+        (void)campaignID;
+        return std::nullopt;
+    }
+};
+
+/// The quest manager (`QuestMgr`); the default has no current chapter.
+class QuestGatePort : public detail::GatePortSlot<QuestGatePort> {
+public:
+    virtual ~QuestGatePort() = default;
+    /// The `id` of the current main-quest chapter row (`GetChapterConfig()`); none without one.
+    [[nodiscard]] virtual std::optional<int32_t> GetChapterId() { return std::nullopt; }
+};
+
+/// The trigger-gift manager (`TriggerGiftMgr`); the default holds no gift.
+class TriggerGiftGatePort : public detail::GatePortSlot<TriggerGiftGatePort> {
+public:
+    virtual ~TriggerGiftGatePort() = default;
+    /// `GetAllActiveGift()` is not empty.
+    [[nodiscard]] virtual bool HasActiveGift() { return false; }
+    /// `GetMinTimeGift().GetEndTime()`: seconds left of the gift ending first; none without a gift.
+    [[nodiscard]] virtual std::optional<int64_t> GetMinTimeGiftEndTime() { return std::nullopt; }
+};
+
+/// The activity manager (`ActivityMgr`) and the activity buttons' dispatcher (`ActivityEventManager`); the default
+/// holds no activity.
+class ActivityGatePort : public detail::GatePortSlot<ActivityGatePort> {
+public:
+    virtual ~ActivityGatePort() = default;
+    /// `IsActivityOpen(activityType)`: an activity of that type is open.
+    [[nodiscard]] virtual bool IsActivityTypeOpen(int32_t activityType) {
+        (void)activityType;
+        return false;
+    }
+    /// `GetConfigsFromType(activityType)`: the ids of the activity rows of that type, in the manager's order.
+    [[nodiscard]] virtual std::vector<int64_t> GetConfigsFromType(int32_t activityType) {
+        (void)activityType;
+        return {};
+    }
+    /// `IsPreShowTime(id)`.
+    [[nodiscard]] virtual bool IsPreShowTime(int64_t id) {
+        (void)id;
+        return false;
+    }
+    /// `IsActivityOpen(id)` of one row.
+    [[nodiscard]] virtual bool IsActivityOpen(int64_t id) {
+        (void)id;
+        return false;
+    }
+    /// `GetEndTime(id)`: seconds left of that row.
+    [[nodiscard]] virtual int64_t GetEndTime(int64_t id) {
+        (void)id;
+        return 0;
+    }
+    /// `ReqActivityConfig(showCenter)`: asks the server for the activity configuration.
+    virtual void ReqActivityConfig(bool showCenter) { (void)showCenter; }
+    /// `ActivityEventManager.Dispatch(activityType)`: runs the button handlers of that activity type.
+    virtual void Dispatch(int32_t activityType) { (void)activityType; }
+};
+
+/// The ranking activity manager (`OnRankMgr`); the default has no time left.
+class OnRankGatePort : public detail::GatePortSlot<OnRankGatePort> {
+public:
+    virtual ~OnRankGatePort() = default;
+    /// `RemainTime()`: seconds left of the ranking activity.
+    [[nodiscard]] virtual int64_t RemainTime() { return 0; }
+};
+
+/// The alliance-war manager (`AllianceWarMgr`); the default knows no war.
+class AllianceWarGatePort : public detail::GatePortSlot<AllianceWarGatePort> {
+public:
+    virtual ~AllianceWarGatePort() = default;
+    [[nodiscard]] virtual bool IsHaveAllianceWar() { return false; }
+    [[nodiscard]] virtual int64_t GetStageRemainingTime() { return 0; }
+    [[nodiscard]] virtual std::string GetStageName() { return {}; }
+};
+
+/// The world-map managers (`SLGHelpMgr`, `SLGMainMgr`); the default is in no season state.
+class SlgGatePort : public detail::GatePortSlot<SlgGatePort> {
+public:
+    virtual ~SlgGatePort() = default;
+    /// `SLGHelpMgr.GetCurTimeState()`: the current season states.
+    [[nodiscard]] virtual std::vector<int32_t> GetCurTimeState() { return {}; }
+    /// `SLGMainMgr.GoSlgMapCity()`: takes the player to the own city on the world map.
+    virtual void GoSlgMapCity() {}
+};
+
+/// The feature gate (`FunctionMgr`) as the game flow calls it; the feature library installs it at start-up. The
+/// default knows no function.
+class FunctionMgrPort : public detail::GatePortSlot<FunctionMgrPort> {
+public:
+    virtual ~FunctionMgrPort() = default;
+    [[nodiscard]] virtual bool IsFuncUnlock(int32_t funcID, bool isShowTip) {
+        (void)funcID;
+        (void)isShowTip;
+        return false;
+    }
+    virtual void UpdateFunction() {}
+    virtual void JumpFunc(int32_t funcID, const std::vector<std::any>& args) {
+        (void)funcID;
+        (void)args;
+    }
+};
+
+}  // namespace wendle
