@@ -2,11 +2,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "config/ConfigEnums.gen.h"
+#include "engine/scene/fwd.h"
 
 namespace wendle {
 
-/// What the game flow switches of the sound manager (`AudioManager`), which sits above it.
-/// Until the start-up installs it the default ignores both switches.
+/// What the game flow and the scene helpers ask of the sound manager (`AudioManager`), which sits
+/// above them. Until the start-up installs it the default ignores both switches, plays nothing
+/// and has no listener node.
 class AudioPort {
 public:
     virtual ~AudioPort() = default;
@@ -15,6 +20,13 @@ public:
     virtual void BgmEnable(bool on) { (void)on; }
     /// `AudioManager.AudioEnable`: sound effects on or off.
     virtual void AudioEnable(bool on) { (void)on; }
+    /// `AudioManager.PlaySound`: plays the sound `name` of `group` at `node` (null: nowhere in
+    /// particular) with `volume`.
+    virtual void PlaySound(const std::string& name, AudioGroupType group, eng::SceneObject* node, float volume) {
+        (void)name, (void)group, (void)node, (void)volume;
+    }
+    /// The scene object the sound manager hears from; null while it has none.
+    [[nodiscard]] virtual eng::SceneObject* ListenerNode() { return nullptr; }
 
     /// `AudioManager.Clear`: stops and drops every sound of the session.
     virtual void Clear() {}

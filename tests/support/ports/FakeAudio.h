@@ -14,6 +14,10 @@ class FakeAudio final : public AudioPort {
 public:
     void BgmEnable(bool on) override { Record("bgm", on); }
     void AudioEnable(bool on) override { Record("audio", on); }
+    void PlaySound(const std::string& name, AudioGroupType group, eng::SceneObject* node, float volume) override {
+        played.push_back({name, group, node, volume});
+    }
+    [[nodiscard]] eng::SceneObject* ListenerNode() override { return listener; }
 
     /// Makes a fake, installs it and returns it.
     static std::shared_ptr<FakeAudio> Install() {
@@ -22,8 +26,16 @@ public:
         return fake;
     }
 
-    std::vector<std::string> calls;  ///< "bgm:1", "audio:0", ... oldest first
-    bool fail = false;               ///< every switch throws
+    struct Played {
+        std::string name;
+        AudioGroupType group;
+        eng::SceneObject* node;
+        float volume;
+    };
+    std::vector<std::string> calls;        ///< "bgm:1", "audio:0", ... oldest first
+    std::vector<Played> played;            ///< every PlaySound, oldest first
+    eng::SceneObject* listener = nullptr;  ///< what ListenerNode answers
+    bool fail = false;                     ///< every switch throws
 
 private:
     void Record(const char* what, bool on) {
