@@ -1,33 +1,15 @@
 // The slots of the player model's ports.
 #include "player/PlayerPorts.h"
 
-#include "engine/core/GlobalState.h"
+#include "foundation/design/ServiceSlotImpl.h"
 
-namespace wendle::detail {
-namespace {
+namespace wendle {
 
-template <class Port>
-struct Slot {
-    std::shared_ptr<Port> service = std::make_shared<Port>();  ///< never null
-};
+template struct ServiceSlot<IRewardPresenter>;
+template struct ServiceSlot<RedDotPort>;
+template struct ServiceSlot<AlliancePort>;
+template struct ServiceSlot<BattlePlayerPort>;
+template struct ServiceSlot<SuperWeaponPort>;
+template struct ServiceSlot<ScreenLockPort>;
 
-}  // namespace
-
-template <class Port>
-std::shared_ptr<Port> PortSlot<Port>::Current() {
-    return eng::Global<Slot<Port>>().service;
-}
-
-template <class Port>
-void PortSlot<Port>::Install(std::shared_ptr<Port> service) {
-    eng::Global<Slot<Port>>().service = service ? std::move(service) : std::make_shared<Port>();
-}
-
-template struct PortSlot<IRewardPresenter>;
-template struct PortSlot<RedDotPort>;
-template struct PortSlot<AlliancePort>;
-template struct PortSlot<BattlePlayerPort>;
-template struct PortSlot<SuperWeaponPort>;
-template struct PortSlot<ScreenLockPort>;
-
-}  // namespace wendle::detail
+}  // namespace wendle

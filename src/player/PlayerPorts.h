@@ -10,24 +10,15 @@
 
 #include "config/tables/JCStageLevel.gen.h"
 #include "engine/json/OrderedMap.h"
+#include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
 
 struct JCItemData;
 struct NtfRedDot;
 
-namespace detail {
-/// The slot of one port: the installed service or a default one, never null. Global state: a
-/// reset brings back the default.
-template <class Port>
-struct PortSlot {
-    [[nodiscard]] static std::shared_ptr<Port> Current();
-    static void Install(std::shared_ptr<Port> service);
-};
-}  // namespace detail
-
 /// The reward pop-up (`UIPopupReward.Show`): until it is installed, nothing is shown.
-class IRewardPresenter : public detail::PortSlot<IRewardPresenter> {
+class IRewardPresenter : public ServiceSlot<IRewardPresenter> {
 public:
     virtual ~IRewardPresenter() = default;
     /// Shows `rewards` titled by `titleType` on the blue background, with no buttons, no light
@@ -39,7 +30,7 @@ public:
 };
 
 /// The red-dot manager's server badges (`RedDotMgr.UpdateNetRedDot`); the default drops them.
-class RedDotPort : public detail::PortSlot<RedDotPort> {
+class RedDotPort : public ServiceSlot<RedDotPort> {
 public:
     virtual ~RedDotPort() = default;
     virtual void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list) { (void)list; }
@@ -53,7 +44,7 @@ public:
 
 /// What the player model reads of the alliance manager (`AllianceMgr`); the default answers
 /// as a player outside any alliance with no bandit selected.
-class AlliancePort : public detail::PortSlot<AlliancePort> {
+class AlliancePort : public ServiceSlot<AlliancePort> {
 public:
     virtual ~AlliancePort() = default;
     /// The player id of the alliance's leader (`GetR5Member`); 0 when there is none.
@@ -72,7 +63,7 @@ public:
 
 /// What the player model reads of the battle player manager (`BattlePlayerMgr`); the default
 /// knows no revenge type and no current stage.
-class BattlePlayerPort : public detail::PortSlot<BattlePlayerPort> {
+class BattlePlayerPort : public ServiceSlot<BattlePlayerPort> {
 public:
     virtual ~BattlePlayerPort() = default;
     /// The current revenge battle type (`RevengeType`); 0 without one.
@@ -86,7 +77,7 @@ public:
 
 /// The super weapons the player carries (`SuperWeaponMgr.GetCarryWeaponDic`): super weapon id
 /// to number carried; the default carries none.
-class SuperWeaponPort : public detail::PortSlot<SuperWeaponPort> {
+class SuperWeaponPort : public ServiceSlot<SuperWeaponPort> {
 public:
     virtual ~SuperWeaponPort() = default;
     [[nodiscard]] virtual eng::OrderedMap<int64_t, int32_t> GetCarryWeaponDic() { return {}; }
@@ -94,7 +85,7 @@ public:
 
 /// The input lock of the screen (`UIScreenLock`) around the player's requests; the default
 /// locks nothing.
-class ScreenLockPort : public detail::PortSlot<ScreenLockPort> {
+class ScreenLockPort : public ServiceSlot<ScreenLockPort> {
 public:
     virtual ~ScreenLockPort() = default;
     /// Locks the screen under `key` for `seconds` (below 0: no time limit).

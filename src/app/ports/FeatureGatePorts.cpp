@@ -1,37 +1,19 @@
 // The slots of the feature gate's ports.
 #include "app/ports/FeatureGatePorts.h"
 
-#include "engine/core/GlobalState.h"
+#include "foundation/design/ServiceSlotImpl.h"
 
-namespace wendle::detail {
-namespace {
+namespace wendle {
 
-template <class Port>
-struct Slot {
-    std::shared_ptr<Port> service = std::make_shared<Port>();  ///< never null
-};
+template struct ServiceSlot<BuildingGatePort>;
+template struct ServiceSlot<HeroGatePort>;
+template struct ServiceSlot<CampaignGatePort>;
+template struct ServiceSlot<QuestGatePort>;
+template struct ServiceSlot<TriggerGiftGatePort>;
+template struct ServiceSlot<ActivityGatePort>;
+template struct ServiceSlot<OnRankGatePort>;
+template struct ServiceSlot<AllianceWarGatePort>;
+template struct ServiceSlot<SlgGatePort>;
+template struct ServiceSlot<FunctionMgrPort>;
 
-}  // namespace
-
-template <class Port>
-std::shared_ptr<Port> GatePortSlot<Port>::Current() {
-    return eng::Global<Slot<Port>>().service;
-}
-
-template <class Port>
-void GatePortSlot<Port>::Install(std::shared_ptr<Port> service) {
-    eng::Global<Slot<Port>>().service = service ? std::move(service) : std::make_shared<Port>();
-}
-
-template struct GatePortSlot<BuildingGatePort>;
-template struct GatePortSlot<HeroGatePort>;
-template struct GatePortSlot<CampaignGatePort>;
-template struct GatePortSlot<QuestGatePort>;
-template struct GatePortSlot<TriggerGiftGatePort>;
-template struct GatePortSlot<ActivityGatePort>;
-template struct GatePortSlot<OnRankGatePort>;
-template struct GatePortSlot<AllianceWarGatePort>;
-template struct GatePortSlot<SlgGatePort>;
-template struct GatePortSlot<FunctionMgrPort>;
-
-}  // namespace wendle::detail
+}  // namespace wendle

@@ -9,21 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/design/ServiceSlot.h"
+
 namespace wendle {
 
-namespace detail {
-/// The slot of one feature-gate port: the installed service or the default one, never null. Global state: a reset
-/// brings back the default.
-template <class Port>
-struct GatePortSlot {
-    [[nodiscard]] static std::shared_ptr<Port> Current();
-    /// Installs `service` (null: back to the default).
-    static void Install(std::shared_ptr<Port> service);
-};
-}  // namespace detail
-
 /// The building manager (`BuildingMgr`); the default owns no building.
-class BuildingGatePort : public detail::GatePortSlot<BuildingGatePort> {
+class BuildingGatePort : public ServiceSlot<BuildingGatePort> {
 public:
     virtual ~BuildingGatePort() = default;
     /// The level of the player's building of `buildingType` (`GetBuildingData(...).Level`); none when not owned.
@@ -44,7 +35,7 @@ public:
 };
 
 /// The hero records (`HeroData.Level`) of values handed through a jump's arguments; the default knows none.
-class HeroGatePort : public detail::GatePortSlot<HeroGatePort> {
+class HeroGatePort : public ServiceSlot<HeroGatePort> {
 public:
     virtual ~HeroGatePort() = default;
     /// The level of the hero held in `hero`; none when `hero` holds no hero.
@@ -55,7 +46,7 @@ public:
 };
 
 /// The campaign manager (`CampaignMgr`); the default knows no campaign.
-class CampaignGatePort : public detail::GatePortSlot<CampaignGatePort> {
+class CampaignGatePort : public ServiceSlot<CampaignGatePort> {
 public:
     virtual ~CampaignGatePort() = default;
     /// `GetCampaignData(id).IsActive()`; none when the campaign does not exist.
@@ -66,7 +57,7 @@ public:
 };
 
 /// The quest manager (`QuestMgr`); the default has no current chapter.
-class QuestGatePort : public detail::GatePortSlot<QuestGatePort> {
+class QuestGatePort : public ServiceSlot<QuestGatePort> {
 public:
     virtual ~QuestGatePort() = default;
     /// The `id` of the current main-quest chapter row (`GetChapterConfig()`); none without one.
@@ -74,7 +65,7 @@ public:
 };
 
 /// The trigger-gift manager (`TriggerGiftMgr`); the default holds no gift.
-class TriggerGiftGatePort : public detail::GatePortSlot<TriggerGiftGatePort> {
+class TriggerGiftGatePort : public ServiceSlot<TriggerGiftGatePort> {
 public:
     virtual ~TriggerGiftGatePort() = default;
     /// `GetAllActiveGift()` is not empty.
@@ -85,7 +76,7 @@ public:
 
 /// The activity manager (`ActivityMgr`) and the activity buttons' dispatcher (`ActivityEventManager`); the default
 /// holds no activity.
-class ActivityGatePort : public detail::GatePortSlot<ActivityGatePort> {
+class ActivityGatePort : public ServiceSlot<ActivityGatePort> {
 public:
     virtual ~ActivityGatePort() = default;
     /// `IsActivityOpen(activityType)`: an activity of that type is open.
@@ -120,7 +111,7 @@ public:
 };
 
 /// The ranking activity manager (`OnRankMgr`); the default has no time left.
-class OnRankGatePort : public detail::GatePortSlot<OnRankGatePort> {
+class OnRankGatePort : public ServiceSlot<OnRankGatePort> {
 public:
     virtual ~OnRankGatePort() = default;
     /// `RemainTime()`: seconds left of the ranking activity.
@@ -128,7 +119,7 @@ public:
 };
 
 /// The alliance-war manager (`AllianceWarMgr`); the default knows no war.
-class AllianceWarGatePort : public detail::GatePortSlot<AllianceWarGatePort> {
+class AllianceWarGatePort : public ServiceSlot<AllianceWarGatePort> {
 public:
     virtual ~AllianceWarGatePort() = default;
     [[nodiscard]] virtual bool IsHaveAllianceWar() { return false; }
@@ -137,7 +128,7 @@ public:
 };
 
 /// The world-map managers (`SLGHelpMgr`, `SLGMainMgr`); the default is in no season state.
-class SlgGatePort : public detail::GatePortSlot<SlgGatePort> {
+class SlgGatePort : public ServiceSlot<SlgGatePort> {
 public:
     virtual ~SlgGatePort() = default;
     /// `SLGHelpMgr.GetCurTimeState()`: the current season states.
@@ -148,7 +139,7 @@ public:
 
 /// The feature gate (`FunctionMgr`) as the game flow calls it; the feature library installs it at start-up. The
 /// default knows no function.
-class FunctionMgrPort : public detail::GatePortSlot<FunctionMgrPort> {
+class FunctionMgrPort : public ServiceSlot<FunctionMgrPort> {
 public:
     virtual ~FunctionMgrPort() = default;
     [[nodiscard]] virtual bool IsFuncUnlock(int32_t funcID, bool isShowTip) {
