@@ -12,11 +12,13 @@
 #include "app/AppConnectorHost.h"
 #include "app/BeforeLoginRequest.h"
 #include "app/Boot.h"
+#include "app/GameStates.h"
 #include "app/LogoutState.h"
 #include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
 #include "app/platform/LangMgr.h"
 #include "app/ports/LauncherPort.h"
+#include "app/states/LoginState.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
 #include "devserver/server/HttpRoutes.h"
@@ -27,7 +29,11 @@
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
 #include "engine/net/Url.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
 #include "foundation/design/Fsm.h"
+#include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -102,6 +108,30 @@ private:
 };
 
 }  // namespace
+
+/// Keeps the last login reply (or its absence) the staged login received.
+struct ConnectionDemo::LoginWatch : CEventOwner {
+    std::shared_ptr<CSTcpMsg> last;
+    /// `onLogin` runs on each accepted login reply (the player model has taken it).
+    explicit LoginWatch(std::function<void()> onLogin) {
+        CEventManager::RegEventHandler<CMessageEvent::MsgEventLogin>(
+            this, [this, onLogin = std::move(onLogin)](const EventSender&, const CMessageEvent::MsgEventLogin& e) {
+                last = e.msg;
+                if (last && last->Rsp && !last->Rsp->IsErrorReply() && last->Rsp->code == 0 && onLogin) {
+                    onLogin();
+                }
+            });
+    }
+    ~LoginWatch() { CEventManager::UnregEventHandler(this); }
+    /// The last reply refused the login for good: the login waits for the player.
+    [[nodiscard]] bool Refused() const {
+        if (!last || !last->Rsp) {
+            return false;
+        }
+        const int32_t code = last->Rsp->code;
+        return last->Rsp->IsErrorReply() || (code != 0 && code != 3000 && code != 3005);
+    }
+};
 
 std::string BeforeLoginAddressOf(const std::string& server) {
     auto ws = eng::ParseUrl(server);
@@ -198,41 +228,14 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
     return true;
 }
 
-void ConnectionDemo::FetchBeforeLoginData(std::string& url) {
-    std::string address = options_.beforeLogin;
-    if (address.empty() && http_) {
-        address = http_->Url(devserver::kBeforeLoginPath);
-    } else if (address.empty()) {
-        address = BeforeLoginAddressOf(url);
-        if (address.empty()) {
-            return;
-        }
+std::string ConnectionDemo::BeforeLoginAddress(const std::string& url) const {
+    if (!options_.beforeLogin.empty()) {
+        return options_.beforeLogin;
     }
-    LauncherPort::Install(std::make_shared<ProgramLauncher>(address));
-    // As the login state does on entry: the server texts are asked for beside the before-login data.
-    LangMgr::Instance()->UpdateLangs();
-    Print("asking for the before-login data at " + address);
-    std::optional<BeforeLoginOutcome> outcome;
-    BeforeLoginSettings settings;
-    settings.timeoutSeconds = 10;  // the program's own bound: it goes on without the data
-    BeforeLoginRequest request(
-        {[&] { outcome = BeforeLoginOutcome::Usable; }, [&] { outcome = BeforeLoginOutcome::NoData; },
-         [&] { outcome = BeforeLoginOutcome::Unparsable; }, [&] { outcome = BeforeLoginOutcome::Failed; }},
-        settings);
-    request.Start();
-    RunRealTimeFrames(engine_, engine_.GetClock().RealtimeSinceStartup() + settings.timeoutSeconds + 3,
-                      [&] { return outcome.has_value(); });
-    request.Stop();
-    NoticeMgr* notices = NoticeMgr::Instance();
-    if (outcome != BeforeLoginOutcome::Usable || notices->GetGateServerInfos().empty()) {
-        Print(std::string(outcome == BeforeLoginOutcome::Usable ? "no usable gate server in the before-login data"
-                                                                : "no usable before-login data") +
-              "; connecting to " + url);
-        return;
+    if (http_) {
+        return http_->Url(devserver::kBeforeLoginPath);
     }
-    url = notices->GetGateServer();
-    Print("before-login data: " + std::to_string(notices->GetGateServerInfos().size()) + " gate server(s), " +
-          std::to_string(notices->BeforeNotices().size()) + " notice(s); gate server " + eng::PeerText(url, 120));
+    return BeforeLoginAddressOf(url);
 }
 
 void ConnectionDemo::InstallHost() {
@@ -256,23 +259,71 @@ void ConnectionDemo::InstallHost() {
     host_->Apply(options_.hostScript);
 }
 
-bool ConnectionDemo::Start() {
-    std::string url = options_.server;
-    if (url.empty() && !StartLocalServer(url)) {
+bool ConnectionDemo::Prepare() {
+    if (prepared_) {
+        return true;
+    }
+    url_ = options_.server;
+    if (url_.empty() && !StartLocalServer(url_)) {
         return false;
     }
     InstallHost();
-
     StartupPorts::Install();
     AppConnectorHost::Install();
-    FetchBeforeLoginData(url);
+    beforeLoginUrl_ = BeforeLoginAddress(url_);
+    login_ = LoginStartup::Install(
+        url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
+    LoginState::SetStageReporter([this](eLoginStage stage, float progress) {
+        std::string line = std::string("login: ") + LoginStageName(stage);
+        if (stage == eLoginStage::BeforeLogin) {
+            NoticeMgr* notices = NoticeMgr::Instance();
+            Print("before-login data: " + std::to_string(notices->GetGateServerInfos().size()) + " gate server(s), " +
+                  std::to_string(notices->BeforeNotices().size()) + " notice(s); gate server " +
+                  eng::PeerText(notices->GetGateServer(), 120));
+            line += " servers=" + std::to_string(notices->GetGateServerInfos().size());
+        } else if (progress >= 0) {
+            char value[32];
+            std::snprintf(value, sizeof value, " %g", static_cast<double>(progress));
+            line += value;
+        }
+        // The stage lines carry no time stamp, so runs compare line for line.
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    watch_ = std::make_unique<LoginWatch>([this] {
+        // The player's lines from the login on, before the pushes that follow it.
+        if (options_.verbose && !playerLines_) {
+            playerLines_ = std::make_unique<PlayerLines>([this](const std::string& line) { Print(line); });
+            playerLines_->PrintPlayer();
+        }
+    });
+    prepared_ = true;
+    return true;
+}
+
+std::string ConnectionDemo::FirstMissingStage() {
+    LoginState* state = LoginState::Instance();
+    for (eLoginStage stage : {eLoginStage::BeforeLogin, eLoginStage::BeforeNotice, eLoginStage::SDKLogined,
+                              eLoginStage::PatchOver, eLoginStage::NetConnected, eLoginStage::AccountLogined,
+                              eLoginStage::BanCheck, eLoginStage::UnregisterCheck, eLoginStage::LoadScene}) {
+        if (!state || (state->LoginStage() & stage) != stage) {
+            return LoginStageName(stage);
+        }
+    }
+    return "none";
+}
+
+bool ConnectionDemo::Start() {
+    if (!Prepare()) {
+        return false;
+    }
     // The boot's game state machine when the program booted, else one of its own.
     fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
     if (!fsm_) {
-        ownFsm_ = std::make_unique<Fsm>();
-        ownFsm_->RegisterState(OnlineState::CreateSharedInstance());
-        ownFsm_->RegisterState(LogoutState::CreateSharedInstance());
+        LauncherPort::Install(std::make_shared<ProgramLauncher>(beforeLoginUrl_));
+        ownFsm_ = CreateGameFsm();
         fsm_ = ownFsm_.get();
+        fsm_->EnterState(LoginState::Name());
     }
 
     GameConnector& connector = *GameConnector::Instance();
@@ -295,34 +346,51 @@ bool ConnectionDemo::Start() {
         }
     };
 
-    Print("logging in to " + url);
-    connector.InitSvrAddrInfo(url);
-    std::optional<std::shared_ptr<CSTcpMsg>> outcome;
-    connector.Login(false, "", [&outcome](const std::shared_ptr<CSTcpMsg>& msg) { outcome = msg; });
+    LoginState* state = LoginState::Instance();
+    if (!state || !state->Active()) {
+        std::fprintf(stderr, "wendle: the login state is not active\n");
+        return false;
+    }
+    Print("asking for the before-login data at " + beforeLoginUrl_);
+    // The login screen's part until it is there: the config loading, then the first frame's call.
+    state->OnLoginScreenShown();
+    state->ProcessLogin();
     // The connect time-out (5 s), the handshake's own (5 s) and the login's (15 s) bound the wait.
-    RunRealTimeFrames(engine_, 2 * TcpNetwork::ConnectTimeOut + 16, [&] { return outcome.has_value(); });
-    if (!outcome || !*outcome || !(*outcome)->Rsp) {
-        const std::string reason = EndReasonText();
-        std::fprintf(stderr, "wendle: cannot log in to %s%s%s\n", url.c_str(), reason.empty() ? "" : ": ",
-                     reason.empty() ? "no answer, the key handshake failed or the login timed out" : reason.c_str());
+    const double until = engine_.GetClock().RealtimeSinceStartup() + 2 * TcpNetwork::ConnectTimeOut + 16;
+    RunRealTimeFrames(engine_, until, [&] {
+        if (OnlineState::IsInstanceActive() || !state->WaitsForPlayer()) {
+            return OnlineState::IsInstanceActive();
+        }
+        if (login_->TipCount() > 0 || watch_->Refused()) {
+            return true;  // the login waits for the player: the program ends there
+        }
+        state->ProcessLogin();  // the start button, on a channel that does not log in by itself
         return false;
-    }
-    if ((*outcome)->Rsp->IsErrorReply()) {
-        std::fprintf(stderr, "wendle: the server's login reply could not be read (see the error above)\n");
-        return false;
-    }
-    const int32_t code = (*outcome)->Rsp->code;
-    if (code != 0) {
-        // A refusal may open the confirmation dialog: it loads over a few frames, and is shown
-        // (and printed when verbose) before the client ends.
-        RunRealTimeFrames(engine_, 1, [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); });
-        std::fprintf(stderr, "wendle: the server refused the login: code %d\n", code);
+    });
+    if (!OnlineState::IsInstanceActive()) {
+        if (!watch_->last || !watch_->last->Rsp) {
+            const std::string reason = EndReasonText();
+            std::fprintf(
+                stderr, "wendle: cannot log in to %s%s%s\n", login_->ConnectedTo().c_str(), reason.empty() ? "" : ": ",
+                reason.empty() ? "no answer, the key handshake failed or the login timed out" : reason.c_str());
+        } else if (watch_->last->Rsp->IsErrorReply()) {
+            std::fprintf(stderr, "wendle: the server's login reply could not be read (see the error above)\n");
+        } else if (watch_->last->Rsp->code != 0) {
+            // A refusal may open the confirmation dialog: it loads over a few frames, and is shown
+            // (and printed when verbose) before the client ends.
+            RunRealTimeFrames(engine_, 1,
+                              [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); });
+            std::fprintf(stderr, "wendle: the server refused the login: code %d\n", watch_->last->Rsp->code);
+        }
+        std::printf("hall not reached: login stage %s (%s)\n", FirstMissingStage().c_str(),
+                    login_->LastTipKey().c_str());
+        std::fflush(stdout);
         return false;
     }
     const PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
     std::string server = "?";
     bool newAccount = false;
-    if (auto login = (*outcome)->RspAs<MsgRspLogin>(); login && login->data && login->data->account) {
+    if (auto login = watch_->last->RspAs<MsgRspLogin>(); login && login->data && login->data->account) {
         const CJsonAccount& account = *login->data->account;
         // The server's own texts, made fit for one line of the console.
         server = std::to_string(account.server_id) + " " + eng::PeerText(account.server_code, 64) + "." +
@@ -346,21 +414,10 @@ bool ConnectionDemo::Start() {
         Print("no heartbeat for this player");
     }
     loggedIn_ = true;
-    if (options_.verbose) {
-        playerLines_ = std::make_unique<PlayerLines>([this](const std::string& line) { Print(line); });
-        playerLines_->PrintPlayer();
-    }
-    // The connector's reachability starts at "none": its first reading (after 1 s) would count as
-    // a change and reconnect an online session, so the online state starts after it, as it
-    // does after the staged login's screens.
-    // At least one frame runs past that point, also when the login itself took longer.
-    int frames = 0;
-    RunRealTimeFrames(
-        engine_, 1.2 + engine_.GetClock().RealtimeSinceStartup(),
-        [&] { return frames > 0 && engine_.GetClock().RealtimeSinceStartup() > 1.1; }, [&](int) { ++frames; });
-    fsm_->EnterState(OnlineState::Name());  // from here the connector logs in again by itself
     return true;
 }
+
+const std::string& ConnectionDemo::BeforeLoginUrl() const { return beforeLoginUrl_; }
 
 bool ConnectionDemo::Connected() const { return loggedIn_ && !LogoutState::IsInstanceActive(); }
 

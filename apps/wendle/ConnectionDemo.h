@@ -20,6 +20,7 @@ class FileServer;
 
 namespace wendle::app {
 
+class LoginStartup;
 class PlayerLines;
 class ScriptedHost;
 
@@ -55,8 +56,14 @@ public:
 
     /// Installs the stand-in host application (once; `Start` does it when it was not done).
     void InstallHost();
-    /// Connects and logs in, stepping the engine on the real clock; false (after printing why)
-    /// when the server cannot be reached or refuses the login.
+    /// Starts the local server when none is given and installs the host and the login's
+    /// services, before the boot enters the login state (`Start` does it when it was not done).
+    bool Prepare();
+    /// The before-login data address (after `Prepare`).
+    [[nodiscard]] const std::string& BeforeLoginUrl() const;
+    /// Runs the staged login to the online state, stepping the engine on the real clock (and
+    /// pressing the start button where the channel waits for it); false (after printing why
+    /// and the stage it stopped at) when the server cannot be reached or refuses the login.
     bool Start();
     /// True while the program should go on (logged in, or logging in again).
     [[nodiscard]] bool Connected() const;
@@ -69,9 +76,11 @@ private:
     /// Why the connection ended, in the program's words; empty when nothing was said.
     [[nodiscard]] std::string EndReasonText() const;
     [[nodiscard]] bool StartLocalServer(std::string& url);
-    /// Asks for the before-login data and, when it lists gate servers, makes the chosen one
-    /// `url`; otherwise `url` stays as it is.
-    void FetchBeforeLoginData(std::string& url);
+    /// The before-login data address for the game server `url`.
+    [[nodiscard]] std::string BeforeLoginAddress(const std::string& url) const;
+    /// The name of the first stage the login has not done.
+    [[nodiscard]] static std::string FirstMissingStage();
+    struct LoginWatch;
 
     eng::Engine& engine_;
     Options options_;
@@ -83,6 +92,11 @@ private:
     eng::Subscription stateHandler_;                ///< prints the connection's state changes
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
+    std::shared_ptr<LoginStartup> login_;           ///< the staged login's services
+    std::unique_ptr<LoginWatch> watch_;             ///< the last login reply
+    std::string url_;                               ///< the game server
+    std::string beforeLoginUrl_;                    ///< the before-login data address
+    bool prepared_ = false;                         ///< `Prepare` ran
     bool loggedIn_ = false;                         ///< the first login succeeded
     bool lost_ = false;                             ///< the session ended and no login could bring it back
     uint64_t sent_ = 0;                             ///< frames written

@@ -234,8 +234,9 @@ void LoginState::OnLeaveState() {
     _loginStage = eLoginStage::None;
     StopRoutine();
     if (Scheduler::HasInstance()) {
-        Scheduler::Instance()->RemoveTask(Action(this, &LoginState::DoLogin));
+        Scheduler::Instance()->RemoveTask(Action(this, &LoginState::DelayedDoLogin));
     }
+    pendingLogin_ = false;
     ++visit_;
     Services().ReclaimMemory();
 }
@@ -469,9 +470,17 @@ void LoginState::_DoLoginToServer() {
     Services().SendLogin();
 }
 
+bool LoginState::WaitsForPlayer() const { return Active() && _curLoginStage == eLoginStage::None && !pendingLogin_; }
+
+void LoginState::DelayedDoLogin() {
+    pendingLogin_ = false;
+    DoLogin();
+}
+
 void LoginState::DoLoginLater(float delay) {
     Scheduler& scheduler = *Scheduler::Instance();
-    const Action action(this, &LoginState::DoLogin);
+    const Action action(this, &LoginState::DelayedDoLogin);
+    pendingLogin_ = true;
     scheduler.RemoveTask(action);
     scheduler.AddSingleTask(action, delay);
 }

@@ -137,6 +137,10 @@ public:
     [[nodiscard]] bool PatchOver() const { return _patchOver; }
     [[nodiscard]] bool IsShowAttack() const { return _isShowAttack; }
 
+    /// True while the state is active and nothing runs or is due: the login waits for the
+    /// start button (or for a dialog's buttons).
+    [[nodiscard]] bool WaitsForPlayer() const;
+
     /// Public entry of the login screen: `DoLogin`.
     void ProcessLogin() { DoLogin(); }
     void DoLogin();
@@ -180,6 +184,8 @@ private:
     void Retry();
     /// Calls `DoLogin` `delay` seconds of game time from now, as one task (a later one replaces it).
     void DoLoginLater(float delay);
+    /// The delayed `DoLogin`.
+    void DelayedDoLogin();
 
     std::unique_ptr<StackFsm> fsm_;  ///< `Fsm`
     eLoginStage _loginStage = eLoginStage::None;
@@ -188,6 +194,7 @@ private:
     float _sdkLoginDelay = 2;
     bool _patchOver = false;
     bool _isShowAttack = false;
+    bool pendingLogin_ = false;        ///< a delayed `DoLogin` is due
     bool beforeLoginRunning_ = false;  ///< the before-login request is the running routine
     eng::RoutineHandle routine_;       ///< the `PatchOverCheck` routine, if any
     uint64_t visit_ = 0;               ///< counts the visits, so a late callback of a past one does nothing
