@@ -297,6 +297,26 @@ bool ConnectionDemo::Prepare() {
             playerLines_->PrintPlayer();
         }
     });
+    TcpNetwork& net = GameConnector::Instance()->Network();
+    stateHandler_ = net.StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
+        Print("state " + std::string(TcpNetwork::StateName(from)) + " -> " + std::string(TcpNetwork::StateName(to)));
+    });
+    sessionHandler_ = GameConnector::Instance()->ConnectionStateChangeCallback.Add(
+        [this](GameConnector::ConnectionState from, GameConnector::ConnectionState to) {
+            Print(std::string("session ") + GameConnector::StateName(from) + " -> " + GameConnector::StateName(to));
+        });
+    net.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
+        if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
+            ++sent_;
+        } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received) {
+            ++received_;
+        }
+        if (t.kind != TcpNetwork::FrameTrace::Kind::Dropped || options_.verbose) {
+            Print(Describe(t, options_.verbose));
+        }
+    };
+
+    Print("asking for the before-login data at " + beforeLoginUrl_);
     prepared_ = true;
     return true;
 }
@@ -326,36 +346,14 @@ bool ConnectionDemo::Start() {
         fsm_->EnterState(LoginState::Name());
     }
 
-    GameConnector& connector = *GameConnector::Instance();
-    TcpNetwork& net = connector.Network();
-    stateHandler_ = net.StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
-        Print("state " + std::string(TcpNetwork::StateName(from)) + " -> " + std::string(TcpNetwork::StateName(to)));
-    });
-    sessionHandler_ = connector.ConnectionStateChangeCallback.Add(
-        [this](GameConnector::ConnectionState from, GameConnector::ConnectionState to) {
-            Print(std::string("session ") + GameConnector::StateName(from) + " -> " + GameConnector::StateName(to));
-        });
-    net.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
-        if (t.kind == TcpNetwork::FrameTrace::Kind::Sent) {
-            ++sent_;
-        } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received) {
-            ++received_;
-        }
-        if (t.kind != TcpNetwork::FrameTrace::Kind::Dropped || options_.verbose) {
-            Print(Describe(t, options_.verbose));
-        }
-    };
-
     LoginState* state = LoginState::Instance();
     if (!state || !state->Active()) {
         std::fprintf(stderr, "wendle: the login state is not active\n");
         return false;
     }
-    Print("asking for the before-login data at " + beforeLoginUrl_);
-    // The login screen's part until it is there: the config loading, then the first frame's call.
-    state->OnLoginScreenShown();
-    state->ProcessLogin();
-    // The connect time-out (5 s), the handshake's own (5 s) and the login's (15 s) bound the wait.
+    GameConnector& connector = *GameConnector::Instance();
+    // The login screen starts the login on its first frame. The connect time-out (5 s), the
+    // handshake's own (5 s) and the login's (15 s) bound the wait.
     const double until = engine_.GetClock().RealtimeSinceStartup() + 2 * TcpNetwork::ConnectTimeOut + 16;
     RunRealTimeFrames(engine_, until, [&] {
         if (OnlineState::IsInstanceActive() || !state->WaitsForPlayer()) {
@@ -364,7 +362,9 @@ bool ConnectionDemo::Start() {
         if (login_->TipCount() > 0 || watch_->Refused()) {
             return true;  // the login waits for the player: the program ends there
         }
-        state->ProcessLogin();  // the start button, on a channel that does not log in by itself
+        if (state->LoginStage() != eLoginStage::None) {
+            state->ProcessLogin();  // the start button, on a channel that does not log in by itself
+        }
         return false;
     });
     if (!OnlineState::IsInstanceActive()) {

@@ -15,6 +15,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SceneMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "ui/flow/UILogin.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "util/time/DateTime.h"
@@ -31,6 +32,7 @@ LoginStartup::LoginStartup(std::string server, PrintFn print, bool fallback)
 LoginStartup::~LoginStartup() = default;
 
 std::shared_ptr<LoginStartup> LoginStartup::Install(std::string server, PrintFn print, bool fallback) {
+    UILogin::RegisterClass();
     auto services = std::make_shared<LoginStartup>(std::move(server), std::move(print), fallback);
     LoginState::SetServices(services);
     return services;
