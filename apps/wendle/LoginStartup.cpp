@@ -15,6 +15,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SceneMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "ui/flow/UIAttackedDialog.h"
 #include "ui/flow/UILogin.h"
 #include "ui/framework/CGameUI.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -33,6 +34,7 @@ LoginStartup::~LoginStartup() = default;
 
 std::shared_ptr<LoginStartup> LoginStartup::Install(std::string server, PrintFn print, bool fallback) {
     UILogin::RegisterClass();
+    UIAttackedDialog::RegisterClass();
     auto services = std::make_shared<LoginStartup>(std::move(server), std::move(print), fallback);
     LoginState::SetServices(services);
     return services;
@@ -98,10 +100,10 @@ void LoginStartup::Connect(std::function<void(bool)> result) {
 bool LoginStartup::IsLoginScreen(const CGameUI* ui) { return ui && ui->Name() == "UILogin"; }
 
 void LoginStartup::ShowAttacked(int64_t expireTime, std::function<void()> onEnd) {
-    LoginServices::ShowAttacked(expireTime, std::move(onEnd));
+    UIAttackedDialog::ShowAttacked(expireTime, std::move(onEnd));
 }
 
-void LoginStartup::CloseAttacked() { LoginServices::CloseAttacked(); }
+void LoginStartup::CloseAttacked() { UIAttackedDialog::CloseIfOpen(); }
 
 std::string FormatBlockDate(const std::string& format, int64_t unixSeconds) {
     const DateTime local = DateTime::FromUnixSeconds(unixSeconds).ToLocalTime();
