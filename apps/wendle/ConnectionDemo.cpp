@@ -133,6 +133,34 @@ struct ConnectionDemo::LoginWatch : CEventOwner {
     }
 };
 
+std::string HostLoginContent(const std::string& channel, const HostScript& script) {
+    HostScript all = HostScript::Defaults(channel);
+    all.Append(script);
+    std::string content;
+    for (const HostScript::Answer& answer : all.answers) {
+        if (answer.method != "doLogin") {
+            continue;
+        }
+        content.clear();  // a later answer wins
+        for (const HostScript::Callback& cb : answer.then) {
+            auto tree = eng::json::JsonTree::Parse(cb.arg);
+            if (cb.name != "OnLogin" || !tree || !tree->Root().IsObject()) {
+                continue;
+            }
+            const auto& root = tree->Root();
+            auto msg = root.FindMember("msg");
+            auto text = root.FindMember("content");
+            if (msg != root.MemberEnd() && msg->value.IsString() &&
+                std::string_view(msg->value.GetString()) == "success" && text != root.MemberEnd() &&
+                text->value.IsString()) {
+                content.assign(text->value.GetString(), text->value.GetStringLength());
+                break;
+            }
+        }
+    }
+    return content;
+}
+
 std::string BeforeLoginAddressOf(const std::string& server) {
     auto ws = eng::ParseUrl(server);
     if (!ws || (ws->scheme != "ws" && ws->scheme != "wss")) {
@@ -198,6 +226,7 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
             scenario->account = std::move(*account);
         }
     }
+    scenario->loginTicket = HostLoginContent(options_.channel, options_.hostScript);
     devserver::Scenario routes;  // the HTTP side's part, kept before the scenario goes to the server
     routes.beforeLogin = scenario->beforeLogin;
     routes.languages = scenario->languages;
@@ -371,7 +400,7 @@ bool ConnectionDemo::Start() {
         if (!watch_->last || !watch_->last->Rsp) {
             const std::string reason = EndReasonText();
             std::fprintf(
-                stderr, "wendle: cannot log in to %s%s%s\n", login_->ConnectedTo().c_str(), reason.empty() ? "" : ": ",
+                stderr, "wendle: cannot log in to %s: %s\n", login_->ConnectedTo().c_str(),
                 reason.empty() ? "no answer, the key handshake failed or the login timed out" : reason.c_str());
         } else if (watch_->last->Rsp->IsErrorReply()) {
             std::fprintf(stderr, "wendle: the server's login reply could not be read (see the error above)\n");
@@ -412,6 +441,16 @@ bool ConnectionDemo::Start() {
         Print(line);
     } else {
         Print("no heartbeat for this player");
+    }
+    if (options_.verbose && server_) {
+        // Whether the login carried the host's login content as its ticket; never the text.
+        const std::vector<devserver::FrameRecord> logins = server_->FramesOf(devserver::Direction::In, "auth.Login");
+        if (!logins.empty()) {
+            const std::string& note = logins.back().note;
+            const size_t at = note.find("login ticket: ");
+            Print("local server: " +
+                  (at == std::string::npos ? std::string("login ticket: unchecked") : note.substr(at)));
+        }
     }
     loggedIn_ = true;
     return true;

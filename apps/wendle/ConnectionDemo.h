@@ -27,6 +27,9 @@ class ScriptedHost;
 /// The before-login address of a game server "ws://HOST:PORT/" ("wss://" gives https):
 /// "http://HOST:PORT/api/getBeforeLoginData"; empty for an address that is no WebSocket one.
 [[nodiscard]] std::string BeforeLoginAddressOf(const std::string& server);
+/// The login content the stand-in host hands over on a successful "doLogin" (its defaults on
+/// `channel`, then `script`); empty when its login does not succeed.
+[[nodiscard]] std::string HostLoginContent(const std::string& channel, const HostScript& script);
 
 /// Logs the program in to a game server through the game connector and prints what travels:
 /// every state change, every command sent and received with its sequence number (with

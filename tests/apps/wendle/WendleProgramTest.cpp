@@ -322,6 +322,11 @@ TEST(WendleProgramTest, TheStagedLoginPrintsItsStagesInOrderAndAStoppedLoginItsS
         ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
         at = found + 1;
     }
+    // The login carried the host's login content as its ticket; the text itself is never printed.
+    const ProgramRun verbose = RunWendle({"--seconds", "1", "--verbose"});
+    ASSERT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_NE(Find(verbose.output, "local server: login ticket: matched"), std::string::npos) << verbose.output;
+    EXPECT_EQ(Find(verbose.output, R"("uid")"), std::string::npos) << verbose.output;
     struct Case {
         const char* scenario;
         const char* line;
