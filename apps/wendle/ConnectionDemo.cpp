@@ -10,13 +10,11 @@
 #include <string_view>
 
 #include "app/AppConnectorHost.h"
-#include "app/BeforeLoginRequest.h"
 #include "app/Boot.h"
 #include "app/GameStates.h"
 #include "app/LogoutState.h"
 #include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
-#include "app/platform/LangMgr.h"
 #include "app/ports/LauncherPort.h"
 #include "app/states/LoginState.h"
 #include "devserver/server/DevServer.h"

@@ -31,14 +31,14 @@ class ScriptedHost;
 /// `channel`, then `script`); empty when its login does not succeed.
 [[nodiscard]] std::string HostLoginContent(const std::string& channel, const HostScript& script);
 
-/// Logs the program in to a game server through the game connector and prints what travels:
-/// every state change, every command sent and received with its sequence number (with
-/// `verbose`, every frame with its size and the frames that were dropped) and the login's
-/// outcome; the server's texts are printed escaped. Without a server address it first starts the
-/// local game server in-process on a free loopback port, with the player fixture and the
-/// scenario given, and its HTTP side beside it. Before the login it asks for the before-login
-/// data and connects to the gate server it lists. Once logged in the online state is entered, so the connector's
-/// re-login rules bring the session back after a server close.
+/// Watches the staged login take the program to a game server and prints what travels: each
+/// stage as it completes, every state change, every command sent and received with its
+/// sequence number (with `verbose`, every frame with its size and the frames that were
+/// dropped) and the login's outcome; the server's texts are printed escaped. Without a server
+/// address it first starts the local game server in-process on a free loopback port, with the
+/// player fixture and the scenario given, and its HTTP side beside it. The login state's stages
+/// fetch the before-login data, connect to the gate server it lists and enter the online state,
+/// whose re-login rules bring the session back after a server close.
 class ConnectionDemo {
 public:
     struct Options {
