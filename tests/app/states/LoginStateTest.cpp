@@ -166,6 +166,8 @@ TEST_F(LoginStateTest, TheRoadRunsEveryStageInOrderToTheOnlineState) {
     UpToLoginRequest();
     LoginReply(Reply(0));
     EXPECT_FALSE(OnlineState::IsInstanceActive()) << "the scene switch is under way";
+    EXPECT_EQ(state->SdkLoginDelay(), 2) << "no retry on the way";
+    EXPECT_FALSE(state->WaitsForPlayer()) << "the scene stage runs; no delayed login is due";
     CEventManager::FireEvent(EventSender(), CEvent::SwitchSceneEnd{});
     EXPECT_TRUE(OnlineState::IsInstanceActive());
     EXPECT_EQ(s->calls,
