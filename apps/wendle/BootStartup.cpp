@@ -27,6 +27,8 @@ constexpr const char* kAudioManager = "AudioManager";  // the launcher's sound m
 /// The launcher's scene objects, found by name as the launcher's components are.
 class SceneLauncher final : public LauncherPort {
 public:
+    explicit SceneLauncher(std::string httpUrl) : httpUrl_(std::move(httpUrl)) {}
+    std::string HttpUrl() override { return httpUrl_; }
     bool HasUISystem() override { return Find(kUISystem) != nullptr; }
     eng::Camera* UISystemCamera() override {
         eng::SceneObject* root = Find(kUISystem);
@@ -39,6 +41,8 @@ private:
         eng::Scene* scene = eng::Scene::Current();
         return scene ? scene->Find(name) : nullptr;
     }
+
+    std::string httpUrl_;
 };
 
 std::string NameOr(const std::optional<std::string>& name) { return name ? *name : "(none)"; }
@@ -59,8 +63,8 @@ BootStartup::~BootStartup() {
     UIInit::SetReporter(nullptr);
 }
 
-bool BootStartup::Run(eng::Engine& engine, double seconds) {
-    LauncherPort::Install(std::make_shared<SceneLauncher>());
+bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl) {
+    LauncherPort::Install(std::make_shared<SceneLauncher>(std::move(httpUrl)));
     StartupPorts::Install();  // the init state opens its dialog through them
     eng::Scene& scene = *eng::Scene::Current();
     eng::SceneObject* ui = scene.CreateObject(kUISystem);

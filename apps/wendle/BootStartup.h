@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/fwd.h"
 #include "engine/core/Subscription.h"
@@ -22,8 +23,8 @@ public:
 
     /// Hands over and runs frames on the real clock until the game state machine has left
     /// "InitState" (or `seconds` have passed); false (printed) when the boot got no further
-    /// than that.
-    bool Run(eng::Engine& engine, double seconds);
+    /// than that. `httpUrl` is the launcher's before-login data address.
+    bool Run(eng::Engine& engine, double seconds, std::string httpUrl = {});
 
 private:
     eng::Subscription states_;  ///< prints the state changes

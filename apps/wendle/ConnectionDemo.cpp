@@ -10,13 +10,13 @@
 #include <string_view>
 
 #include "app/AppConnectorHost.h"
-#include "app/BeforeLoginRequest.h"
 #include "app/Boot.h"
+#include "app/GameStates.h"
 #include "app/LogoutState.h"
 #include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
-#include "app/platform/LangMgr.h"
 #include "app/ports/LauncherPort.h"
+#include "app/states/LoginState.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
 #include "devserver/server/HttpRoutes.h"
@@ -27,9 +27,13 @@
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
 #include "engine/net/Url.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
 #include "foundation/design/Fsm.h"
 #include "foundation/design/FsmBase.h"
 #include "guide/FunctionMgr.h"
+#include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -106,6 +110,58 @@ private:
 
 }  // namespace
 
+/// Keeps the last login reply (or its absence) the staged login received.
+struct ConnectionDemo::LoginWatch : CEventOwner {
+    std::shared_ptr<CSTcpMsg> last;
+    /// `onLogin` runs on each accepted login reply (the player model has taken it).
+    explicit LoginWatch(std::function<void()> onLogin) {
+        CEventManager::RegEventHandler<CMessageEvent::MsgEventLogin>(
+            this, [this, onLogin = std::move(onLogin)](const EventSender&, const CMessageEvent::MsgEventLogin& e) {
+                last = e.msg;
+                if (last && last->Rsp && !last->Rsp->IsErrorReply() && last->Rsp->code == 0 && onLogin) {
+                    onLogin();
+                }
+            });
+    }
+    ~LoginWatch() { CEventManager::UnregEventHandler(this); }
+    /// The last reply refused the login for good: the login waits for the player.
+    [[nodiscard]] bool Refused() const {
+        if (!last || !last->Rsp) {
+            return false;
+        }
+        const int32_t code = last->Rsp->code;
+        return last->Rsp->IsErrorReply() || (code != 0 && code != 3000 && code != 3005);
+    }
+};
+
+std::string HostLoginContent(const std::string& channel, const HostScript& script) {
+    HostScript all = HostScript::Defaults(channel);
+    all.Append(script);
+    std::string content;
+    for (const HostScript::Answer& answer : all.answers) {
+        if (answer.method != "doLogin") {
+            continue;
+        }
+        content.clear();  // a later answer wins
+        for (const HostScript::Callback& cb : answer.then) {
+            auto tree = eng::json::JsonTree::Parse(cb.arg);
+            if (cb.name != "OnLogin" || !tree || !tree->Root().IsObject()) {
+                continue;
+            }
+            const auto& root = tree->Root();
+            auto msg = root.FindMember("msg");
+            auto text = root.FindMember("content");
+            if (msg != root.MemberEnd() && msg->value.IsString() &&
+                std::string_view(msg->value.GetString()) == "success" && text != root.MemberEnd() &&
+                text->value.IsString()) {
+                content.assign(text->value.GetString(), text->value.GetStringLength());
+                break;
+            }
+        }
+    }
+    return content;
+}
+
 std::string BeforeLoginAddressOf(const std::string& server) {
     auto ws = eng::ParseUrl(server);
     if (!ws || (ws->scheme != "ws" && ws->scheme != "wss")) {
@@ -172,6 +228,7 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
             scenario->account = std::move(*account);
         }
     }
+    scenario->loginTicket = HostLoginContent(options_.channel, options_.hostScript);
     devserver::Scenario routes;  // the HTTP side's part, kept before the scenario goes to the server
     routes.beforeLogin = scenario->beforeLogin;
     routes.languages = scenario->languages;
@@ -202,41 +259,14 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
     return true;
 }
 
-void ConnectionDemo::FetchBeforeLoginData(std::string& url) {
-    std::string address = options_.beforeLogin;
-    if (address.empty() && http_) {
-        address = http_->Url(devserver::kBeforeLoginPath);
-    } else if (address.empty()) {
-        address = BeforeLoginAddressOf(url);
-        if (address.empty()) {
-            return;
-        }
+std::string ConnectionDemo::BeforeLoginAddress(const std::string& url) const {
+    if (!options_.beforeLogin.empty()) {
+        return options_.beforeLogin;
     }
-    LauncherPort::Install(std::make_shared<ProgramLauncher>(address));
-    // As the login state does on entry: the server texts are asked for beside the before-login data.
-    LangMgr::Instance()->UpdateLangs();
-    Print("asking for the before-login data at " + address);
-    std::optional<BeforeLoginOutcome> outcome;
-    BeforeLoginSettings settings;
-    settings.timeoutSeconds = 10;  // the program's own bound: it goes on without the data
-    BeforeLoginRequest request(
-        {[&] { outcome = BeforeLoginOutcome::Usable; }, [&] { outcome = BeforeLoginOutcome::NoData; },
-         [&] { outcome = BeforeLoginOutcome::Unparsable; }, [&] { outcome = BeforeLoginOutcome::Failed; }},
-        settings);
-    request.Start();
-    RunRealTimeFrames(engine_, engine_.GetClock().RealtimeSinceStartup() + settings.timeoutSeconds + 3,
-                      [&] { return outcome.has_value(); });
-    request.Stop();
-    NoticeMgr* notices = NoticeMgr::Instance();
-    if (outcome != BeforeLoginOutcome::Usable || notices->GetGateServerInfos().empty()) {
-        Print(std::string(outcome == BeforeLoginOutcome::Usable ? "no usable gate server in the before-login data"
-                                                                : "no usable before-login data") +
-              "; connecting to " + url);
-        return;
+    if (http_) {
+        return http_->Url(devserver::kBeforeLoginPath);
     }
-    url = notices->GetGateServer();
-    Print("before-login data: " + std::to_string(notices->GetGateServerInfos().size()) + " gate server(s), " +
-          std::to_string(notices->BeforeNotices().size()) + " notice(s); gate server " + eng::PeerText(url, 120));
+    return BeforeLoginAddressOf(url);
 }
 
 void ConnectionDemo::InstallHost() {
@@ -260,32 +290,50 @@ void ConnectionDemo::InstallHost() {
     host_->Apply(options_.hostScript);
 }
 
-bool ConnectionDemo::Start() {
-    std::string url = options_.server;
-    if (url.empty() && !StartLocalServer(url)) {
+bool ConnectionDemo::Prepare() {
+    if (prepared_) {
+        return true;
+    }
+    url_ = options_.server;
+    if (url_.empty() && !StartLocalServer(url_)) {
         return false;
     }
     InstallHost();
-
     StartupPorts::Install();
     AppConnectorHost::Install();
-    FetchBeforeLoginData(url);
-    // The boot's game state machine when the program booted, else one of its own.
-    fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
-    if (!fsm_) {
-        ownFsm_ = std::make_unique<Fsm>();
-        ownFsm_->RegisterState(OnlineState::CreateSharedInstance());
-        ownFsm_->RegisterState(LogoutState::CreateSharedInstance());
-        fsm_ = ownFsm_.get();
-    }
-
-    GameConnector& connector = *GameConnector::Instance();
-    functionLogin_ = FunctionMgr::Instance()->PlugInto(connector.LoginSteps());
-    TcpNetwork& net = connector.Network();
+    functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
+    beforeLoginUrl_ = BeforeLoginAddress(url_);
+    login_ = LoginStartup::Install(
+        url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
+    LoginState::SetStageReporter([this](eLoginStage stage, float progress) {
+        std::string line = std::string("login: ") + LoginStageName(stage);
+        if (stage == eLoginStage::BeforeLogin) {
+            NoticeMgr* notices = NoticeMgr::Instance();
+            Print("before-login data: " + std::to_string(notices->GetGateServerInfos().size()) + " gate server(s), " +
+                  std::to_string(notices->BeforeNotices().size()) + " notice(s); gate server " +
+                  eng::PeerText(notices->GetGateServer(), 120));
+            line += " servers=" + std::to_string(notices->GetGateServerInfos().size());
+        } else if (progress >= 0) {
+            char value[32];
+            std::snprintf(value, sizeof value, " %g", static_cast<double>(progress));
+            line += value;
+        }
+        // The stage lines carry no time stamp, so runs compare line for line.
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    watch_ = std::make_unique<LoginWatch>([this] {
+        // The player's lines from the login on, before the pushes that follow it.
+        if (options_.verbose && !playerLines_) {
+            playerLines_ = std::make_unique<PlayerLines>([this](const std::string& line) { Print(line); });
+            playerLines_->PrintPlayer();
+        }
+    });
+    TcpNetwork& net = GameConnector::Instance()->Network();
     stateHandler_ = net.StateChangeCallback.Add([this](TcpNetwork::NetworkState from, TcpNetwork::NetworkState to) {
         Print("state " + std::string(TcpNetwork::StateName(from)) + " -> " + std::string(TcpNetwork::StateName(to)));
     });
-    sessionHandler_ = connector.ConnectionStateChangeCallback.Add(
+    sessionHandler_ = GameConnector::Instance()->ConnectionStateChangeCallback.Add(
         [this](GameConnector::ConnectionState from, GameConnector::ConnectionState to) {
             Print(std::string("session ") + GameConnector::StateName(from) + " -> " + GameConnector::StateName(to));
         });
@@ -300,34 +348,81 @@ bool ConnectionDemo::Start() {
         }
     };
 
-    Print("logging in to " + url);
-    connector.InitSvrAddrInfo(url);
-    std::optional<std::shared_ptr<CSTcpMsg>> outcome;
-    connector.Login(false, "", [&outcome](const std::shared_ptr<CSTcpMsg>& msg) { outcome = msg; });
-    // The connect time-out (5 s), the handshake's own (5 s) and the login's (15 s) bound the wait.
-    RunRealTimeFrames(engine_, 2 * TcpNetwork::ConnectTimeOut + 16, [&] { return outcome.has_value(); });
-    if (!outcome || !*outcome || !(*outcome)->Rsp) {
-        const std::string reason = EndReasonText();
-        std::fprintf(stderr, "wendle: cannot log in to %s%s%s\n", url.c_str(), reason.empty() ? "" : ": ",
-                     reason.empty() ? "no answer, the key handshake failed or the login timed out" : reason.c_str());
+    Print("asking for the before-login data at " + beforeLoginUrl_);
+    prepared_ = true;
+    return true;
+}
+
+std::string ConnectionDemo::FirstMissingStage() {
+    LoginState* state = LoginState::Instance();
+    for (eLoginStage stage : {eLoginStage::BeforeLogin, eLoginStage::BeforeNotice, eLoginStage::SDKLogined,
+                              eLoginStage::PatchOver, eLoginStage::NetConnected, eLoginStage::AccountLogined,
+                              eLoginStage::BanCheck, eLoginStage::UnregisterCheck, eLoginStage::LoadScene}) {
+        if (!state || (state->LoginStage() & stage) != stage) {
+            return LoginStageName(stage);
+        }
+    }
+    return "none";
+}
+
+bool ConnectionDemo::Start() {
+    if (!Prepare()) {
         return false;
     }
-    if ((*outcome)->Rsp->IsErrorReply()) {
-        std::fprintf(stderr, "wendle: the server's login reply could not be read (see the error above)\n");
+    // The boot's game state machine when the program booted, else one of its own.
+    fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
+    if (!fsm_) {
+        LauncherPort::Install(std::make_shared<ProgramLauncher>(beforeLoginUrl_));
+        ownFsm_ = CreateGameFsm();
+        fsm_ = ownFsm_.get();
+        fsm_->EnterState(LoginState::Name());
+    }
+
+    LoginState* state = LoginState::Instance();
+    if (!state || !state->Active()) {
+        std::fprintf(stderr, "wendle: the login state is not active\n");
         return false;
     }
-    const int32_t code = (*outcome)->Rsp->code;
-    if (code != 0) {
-        // A refusal may open the confirmation dialog: it loads over a few frames, and is shown
-        // (and printed when verbose) before the client ends.
-        RunRealTimeFrames(engine_, 1, [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); });
-        std::fprintf(stderr, "wendle: the server refused the login: code %d\n", code);
+    GameConnector& connector = *GameConnector::Instance();
+    // The login screen starts the login on its first frame. The connect time-out (5 s), the
+    // handshake's own (5 s) and the login's (15 s) bound the wait.
+    const double until = engine_.GetClock().RealtimeSinceStartup() + 2 * TcpNetwork::ConnectTimeOut + 16;
+    RunRealTimeFrames(engine_, until, [&] {
+        if (OnlineState::IsInstanceActive() || !state->WaitsForPlayer()) {
+            return OnlineState::IsInstanceActive();
+        }
+        if (login_->TipCount() > 0 || watch_->Refused()) {
+            return true;  // the login waits for the player: the program ends there
+        }
+        if (state->LoginStage() != eLoginStage::None) {
+            state->ProcessLogin();  // the start button, on a channel that does not log in by itself
+        }
+        return false;
+    });
+    if (!OnlineState::IsInstanceActive()) {
+        if (!watch_->last || !watch_->last->Rsp) {
+            const std::string reason = EndReasonText();
+            std::fprintf(
+                stderr, "wendle: cannot log in to %s: %s\n", login_->ConnectedTo().c_str(),
+                reason.empty() ? "no answer, the key handshake failed or the login timed out" : reason.c_str());
+        } else if (watch_->last->Rsp->IsErrorReply()) {
+            std::fprintf(stderr, "wendle: the server's login reply could not be read (see the error above)\n");
+        } else if (watch_->last->Rsp->code != 0) {
+            // A refusal may open the confirmation dialog: it loads over a few frames, and is shown
+            // (and printed when verbose) before the client ends.
+            RunRealTimeFrames(engine_, 1,
+                              [] { return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow(); });
+            std::fprintf(stderr, "wendle: the server refused the login: code %d\n", watch_->last->Rsp->code);
+        }
+        std::printf("hall not reached: login stage %s (%s)\n", FirstMissingStage().c_str(),
+                    login_->LastTipKey().c_str());
+        std::fflush(stdout);
         return false;
     }
     const PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
     std::string server = "?";
     bool newAccount = false;
-    if (auto login = (*outcome)->RspAs<MsgRspLogin>(); login && login->data && login->data->account) {
+    if (auto login = watch_->last->RspAs<MsgRspLogin>(); login && login->data && login->data->account) {
         const CJsonAccount& account = *login->data->account;
         // The server's own texts, made fit for one line of the console.
         server = std::to_string(account.server_id) + " " + eng::PeerText(account.server_code, 64) + "." +
@@ -350,28 +445,27 @@ bool ConnectionDemo::Start() {
     } else {
         Print("no heartbeat for this player");
     }
-    loggedIn_ = true;
-    if (options_.verbose) {
-        playerLines_ = std::make_unique<PlayerLines>([this](const std::string& line) { Print(line); });
-        playerLines_->PrintPlayer();
+    if (options_.verbose && server_) {
+        // Whether the login carried the host's login content as its ticket; never the text.
+        const std::vector<devserver::FrameRecord> logins = server_->FramesOf(devserver::Direction::In, "auth.Login");
+        if (!logins.empty()) {
+            const std::string& note = logins.back().note;
+            const size_t at = note.find("login ticket: ");
+            Print("local server: " +
+                  (at == std::string::npos ? std::string("login ticket: unchecked") : note.substr(at)));
+        }
     }
-    // The connector's reachability starts at "none": its first reading (after 1 s) would count as
-    // a change and reconnect an online session, so the online state starts after it, as it
-    // does after the staged login's screens.
-    // At least one frame runs past that point, also when the login itself took longer.
-    int frames = 0;
-    RunRealTimeFrames(
-        engine_, 1.2 + engine_.GetClock().RealtimeSinceStartup(),
-        [&] { return frames > 0 && engine_.GetClock().RealtimeSinceStartup() > 1.1; }, [&](int) { ++frames; });
     // The log-out state passes straight on to the login: watch its entry, which ends the session.
     logoutWatch_ = FsmBase::AddStateObserver([this](const IFsm&, const auto&, const auto& to) {
         if (to && *to == LogoutState::Name()) {
             loggedOut_ = true;
         }
     });
-    fsm_->EnterState(OnlineState::Name());  // from here the connector logs in again by itself
+    loggedIn_ = true;
     return true;
 }
+
+const std::string& ConnectionDemo::BeforeLoginUrl() const { return beforeLoginUrl_; }
 
 bool ConnectionDemo::Connected() const { return loggedIn_ && !loggedOut_; }
 

@@ -20,21 +20,25 @@ class FileServer;
 
 namespace wendle::app {
 
+class LoginStartup;
 class PlayerLines;
 class ScriptedHost;
 
 /// The before-login address of a game server "ws://HOST:PORT/" ("wss://" gives https):
 /// "http://HOST:PORT/api/getBeforeLoginData"; empty for an address that is no WebSocket one.
 [[nodiscard]] std::string BeforeLoginAddressOf(const std::string& server);
+/// The login content the stand-in host hands over on a successful "doLogin" (its defaults on
+/// `channel`, then `script`); empty when its login does not succeed.
+[[nodiscard]] std::string HostLoginContent(const std::string& channel, const HostScript& script);
 
-/// Logs the program in to a game server through the game connector and prints what travels:
-/// every state change, every command sent and received with its sequence number (with
-/// `verbose`, every frame with its size and the frames that were dropped) and the login's
-/// outcome; the server's texts are printed escaped. Without a server address it first starts the
-/// local game server in-process on a free loopback port, with the player fixture and the
-/// scenario given, and its HTTP side beside it. Before the login it asks for the before-login
-/// data and connects to the gate server it lists. Once logged in the online state is entered, so the connector's
-/// re-login rules bring the session back after a server close.
+/// Watches the staged login take the program to a game server and prints what travels: each
+/// stage as it completes, every state change, every command sent and received with its
+/// sequence number (with `verbose`, every frame with its size and the frames that were
+/// dropped) and the login's outcome; the server's texts are printed escaped. Without a server
+/// address it first starts the local game server in-process on a free loopback port, with the
+/// player fixture and the scenario given, and its HTTP side beside it. The login state's stages
+/// fetch the before-login data, connect to the gate server it lists and enter the online state,
+/// whose re-login rules bring the session back after a server close.
 class ConnectionDemo {
 public:
     struct Options {
@@ -55,8 +59,14 @@ public:
 
     /// Installs the stand-in host application (once; `Start` does it when it was not done).
     void InstallHost();
-    /// Connects and logs in, stepping the engine on the real clock; false (after printing why)
-    /// when the server cannot be reached or refuses the login.
+    /// Starts the local server when none is given and installs the host and the login's
+    /// services, before the boot enters the login state (`Start` does it when it was not done).
+    bool Prepare();
+    /// The before-login data address (after `Prepare`).
+    [[nodiscard]] const std::string& BeforeLoginUrl() const;
+    /// Runs the staged login to the online state, stepping the engine on the real clock (and
+    /// pressing the start button where the channel waits for it); false (after printing why
+    /// and the stage it stopped at) when the server cannot be reached or refuses the login.
     bool Start();
     /// True while the program should go on (logged in, or logging in again).
     [[nodiscard]] bool Connected() const;
@@ -69,9 +79,11 @@ private:
     /// Why the connection ended, in the program's words; empty when nothing was said.
     [[nodiscard]] std::string EndReasonText() const;
     [[nodiscard]] bool StartLocalServer(std::string& url);
-    /// Asks for the before-login data and, when it lists gate servers, makes the chosen one
-    /// `url`; otherwise `url` stays as it is.
-    void FetchBeforeLoginData(std::string& url);
+    /// The before-login data address for the game server `url`.
+    [[nodiscard]] std::string BeforeLoginAddress(const std::string& url) const;
+    /// The name of the first stage the login has not done.
+    [[nodiscard]] static std::string FirstMissingStage();
+    struct LoginWatch;
 
     eng::Engine& engine_;
     Options options_;
@@ -84,6 +96,11 @@ private:
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes
     eng::Subscription functionLogin_;               ///< the function table's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
+    std::shared_ptr<LoginStartup> login_;           ///< the staged login's services
+    std::unique_ptr<LoginWatch> watch_;             ///< the last login reply
+    std::string url_;                               ///< the game server
+    std::string beforeLoginUrl_;                    ///< the before-login data address
+    bool prepared_ = false;                         ///< `Prepare` ran
     bool loggedIn_ = false;                         ///< the first login succeeded
     bool loggedOut_ = false;                        ///< the log-out state was entered since
     eng::Subscription logoutWatch_;                 ///< sets loggedOut_

@@ -142,13 +142,15 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::ConnectionDemo connection(
         engine, {opt.server, opt.beforeLogin, opt.scenario, opt.verbose, opt.channel, std::move(hostScript)});
     // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.
-    connection.InstallHost();
+    if (!connection.Prepare()) {
+        return 1;
+    }
     wendle::app::BootStartup boot;
-    if (!boot.Run(engine, kBootSeconds)) {
+    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl())) {
         return 1;
     }
     wendle::app::DialogStartup dialogs(opt.verbose);
-    // Until the staged login runs, the program's own login follows the boot.
+    // The staged login, from the login state the boot ended in to the online state.
     if (!connection.Start()) {
         return 1;
     }

@@ -23,5 +23,28 @@ TEST(ConnectionDemo, TheBeforeLoginAddressIsTheGameServersHostAndPort) {
     }
 }
 
+TEST(ConnectionDemo, TheHostsLoginContentIsThatOfItsLastDoLoginAnswer) {
+    struct Case {
+        const char* script;
+        const char* content;
+    };
+    for (const Case& c : {
+             Case{"{}", R"({"uid":"headless"})"},
+             Case{R"({"answers": {"doLogin": {"none": true, "then": [{"callback": "OnLogin",
+                  "arg": "{\"msg\":\"success\",\"content\":\"abc\"}"}]}}})",
+                  "abc"},
+             Case{R"({"answers": {"doLogin": {"none": true, "then": [{"callback": "OnLogin",
+                  "arg": "{\"msg\":\"failed\",\"content\":\"abc\"}"}]}}})",
+                  ""},
+             Case{R"({"answers": {"doLogin": {"none": true, "then": [{"callback": "OnLogin", "arg": "not json"}]}}})",
+                  ""},
+         }) {
+        SCOPED_TRACE(c.script);
+        auto script = HostScript::Parse(c.script);
+        ASSERT_TRUE(script) << script.error();
+        EXPECT_EQ(HostLoginContent("google", *script), c.content);
+    }
+}
+
 }  // namespace
 }  // namespace wendle::app

@@ -327,6 +327,40 @@ TEST(WendleProgramTest, ALoginReplyWithoutAResultCodeIsARefusalNeverALogin) {
     EXPECT_NE(Find(run.output, "wendle: the server's login reply could not be read"), std::string::npos) << run.output;
 }
 
+TEST(WendleProgramTest, TheStagedLoginPrintsItsStagesInOrderAndAStoppedLoginItsStageAndTip) {
+    const ProgramRun run = RunWendle({"--seconds", "1"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    size_t at = 0;
+    for (const char* line :
+         {"\nlogin: BeforeLogin servers=1\n", "\nlogin: BeforeNotice\n", "\nlogin: SDKLogined\n",
+          "\nlogin: PatchOver 0.15\n", "\nlogin: NetConnected 0.25\n", "\nlogin: AccountLogined 0.5\n",
+          "\nlogin: BanCheck 0.75\n", "\nlogin: UnregisterCheck 0.85\n", "\nlogin: LoadScene 0.95\n",
+          "\nstate: LoginState -> OnlineState\n", "logged in: code 0"}) {
+        const size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
+        at = found + 1;
+    }
+    // The login carried the host's login content as its ticket; the text itself is never printed.
+    const ProgramRun verbose = RunWendle({"--seconds", "1", "--verbose"});
+    ASSERT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_NE(Find(verbose.output, "local server: login ticket: matched"), std::string::npos) << verbose.output;
+    EXPECT_EQ(Find(verbose.output, R"("uid")"), std::string::npos) << verbose.output;
+    struct Case {
+        const char* scenario;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{"scenario-login-3007.json", "hall not reached: login stage SDKLogined (server_under_maintenance)"},
+          Case{"scenario-login-2001.json", "hall not reached: login stage SDKLogined (error_tips_2000)"}}) {
+        SCOPED_TRACE(c.scenario);
+        const ProgramRun stopped =
+            RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/server/" + c.scenario, "--seconds", "1"});
+        EXPECT_EQ(stopped.status, 1) << stopped.output;
+        EXPECT_NE(Find(stopped.output, c.line), std::string::npos) << stopped.output;
+        EXPECT_EQ(Find(stopped.output, "-> OnlineState"), std::string::npos) << stopped.output;
+    }
+}
+
 TEST(WendleProgramTest, ARefusedLoginShowsTheConfirmationDialogWhichVerbosePrints) {
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/scenario-login-10002.json";
     struct Case {

@@ -118,6 +118,20 @@ struct DevServer::Impl {
         return !lastLoginSession.empty() && sent == lastLoginSession ? "last" : "other";
     }
 
+    /// With a ticket to check: "; login ticket: matched" when the login's "ticket" is the host's
+    /// login content, else "; login ticket: other"; empty without one. Never the text.
+    std::string TicketKind(const eng::json::JsonTree& body) const {
+        if (scenario.loginTicket.empty()) {
+            return {};
+        }
+        const auto& root = body.Root();
+        auto it = root.FindMember("ticket");
+        const bool matched =
+            it != root.MemberEnd() && it->value.IsString() &&
+            std::string_view(it->value.GetString(), it->value.GetStringLength()) == scenario.loginTicket;
+        return matched ? "; login ticket: matched" : "; login ticket: other";
+    }
+
     void ProtocolError(uint64_t session, const std::string& what) {
         std::string line = "session " + std::to_string(session) + ": " + what;
         Complain("devserver: protocol error, " + line);
@@ -327,7 +341,7 @@ private:
         if (handshake) {
             r.note = "handshake";
         } else if (req->command == kLogin) {
-            r.note = "login session: " + server_.SessionKind(req->body);
+            r.note = "login session: " + server_.SessionKind(req->body) + server_.TicketKind(req->body);
         }
         server_.Log(std::move(r));
 

@@ -125,8 +125,11 @@ struct Scenario {
     Plan defaultPlan;  ///< for commands without a script (empty: a plain reply)
     std::map<std::string, CommandScript, std::less<>> commands;  ///< scripts by command
     std::vector<TimedStep> timeline;                             ///< steps by time, per connection
-    HttpRouteScript beforeLogin;                                 ///< GET /api/getBeforeLoginData
-    HttpRouteScript languages;                                   ///< GET /api/languages
+    /// The host's login content that a login's "ticket" should carry; empty: not checked. Set
+    /// by the program that runs the server, never read from a file, never logged.
+    std::string loginTicket;
+    HttpRouteScript beforeLogin;  ///< GET /api/getBeforeLoginData
+    HttpRouteScript languages;    ///< GET /api/languages
 };
 
 /// Reads a scenario from JSON text; fails with a reason naming the member when it is wrong.

@@ -1,0 +1,117 @@
+// The login screen on its synthesised layout: the agreement tick, the gate-server drop-down and the progress bar.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/NoticeMgr.h"
+#include "engine/app/Application.h"
+#include "engine/app/LocalSettings.h"
+#include "engine/host/HostBridge.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "foundation/design/LocalizationBridge.h"
+#include "net/records/AccountRecords.gen.h"
+#include "support/UiDriver.h"
+#include "ui/flow/UILogin.h"
+#include "ui/framework/FrameworkFixture.h"
+#include "ui/framework/UIPopupDialog.h"
+
+namespace wendle::test {
+namespace {
+
+class UILoginTest : public FrameworkTest {
+protected:
+    UILoginTest() {
+        UILogin::RegisterClass();
+        host = std::make_shared<eng::FakeHost>();
+        host->Respond("addCustomEvent", eng::HostResult::Ok());
+        eng::Host::Install(h.GetEngine(), host);
+        LocalizationBridge::Install([](std::string_view key, bool) { return "<" + std::string(key) + ">"; },
+                                    [] { return std::string("en"); });
+    }
+    static std::shared_ptr<QTServerInfo> Server(const char* name, const char* url) {
+        auto s = std::make_shared<QTServerInfo>();
+        s->name = name;
+        s->url = url;
+        return s;
+    }
+    static bool Shown(eng::SceneObject* o) { return o && o->ActiveSelf(); }
+    std::shared_ptr<eng::FakeHost> host;
+    static bool ReminderShown() {
+        return UIPopupDialog::Instance() && UIPopupDialog::Instance()->IsShow() &&
+               UIPopupDialog::_showCtx().Content == "<system_tips_42>";
+    }
+};
+
+TEST_F(UILoginTest, StartShowsTheReminderUntilTheTickIsSetAndTheTickIsStoredAtOnce) {
+    UILogin* dlg = Open<UILogin>();
+    ASSERT_NE(dlg, nullptr);
+    eng::test::UiDriver ui{h};
+    EXPECT_EQ(dlg->YSSelValue(), 0) << "no stored value on a channel that is not a skip channel";
+    EXPECT_FALSE(Shown(dlg->_goYSSel));
+    ASSERT_TRUE(ui.Click("btnStart"));
+    EXPECT_TRUE(h.RunUntil([] { return ReminderShown(); }, 30));
+    UIPopupDialog::ClosePop();
+    h.RunFrames(3);
+
+    ASSERT_TRUE(ui.Click("btnSelect"));
+    EXPECT_EQ(dlg->YSSelValue(), 1);
+    EXPECT_TRUE(Shown(dlg->_goYSSel));
+    EXPECT_EQ(eng::LocalSettings::Get().GetInt(UILogin::kAgreeKey, -1), 1);
+    ASSERT_TRUE(ui.Click("btnStart"));
+    h.RunFrames(5);
+    EXPECT_FALSE(ReminderShown()) << "agreed: start goes on";
+    h.Restart();
+    EXPECT_EQ(eng::LocalSettings::Get().GetInt(UILogin::kAgreeKey, -1), 1) << "saved at once";
+}
+
+TEST_F(UILoginTest, TheDropDownShowsOnlyForTwoOrMoreGateServersAndAChangePicksTheServer) {
+    UILogin* dlg = Open<UILogin>();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_NE(dlg->_goDropDown, nullptr);
+    NoticeMgr* notices = NoticeMgr::Instance();
+    notices->SetGateServerInfo({Server("A", "ws://127.0.0.1:1/")});
+    CEventManager::FireEvent(EventSender(), CEvent::BeforeLogin{});
+    EXPECT_FALSE(Shown(&dlg->_goDropDown->GameObject()));
+
+    notices->SetGateServerInfo({Server("A", "ws://127.0.0.1:1/"), Server("B", "ws://127.0.0.1:2/")});
+    CEventManager::FireEvent(EventSender(), CEvent::BeforeLogin{});
+    EXPECT_TRUE(Shown(&dlg->_goDropDown->GameObject()));
+    EXPECT_EQ(dlg->_goDropDown->value(), 0);
+    EXPECT_EQ(dlg->GateSvrs().size(), 2u);
+    dlg->_goDropDown->SetValue(1);
+    EXPECT_EQ(notices->GetGateServer(), "ws://127.0.0.1:2/");
+    dlg->_OnDropDownChange(5);
+    EXPECT_EQ(notices->GetGateServer(), "ws://127.0.0.1:2/") << "an index outside the list is ignored";
+}
+
+TEST_F(UILoginTest, TheProgressEventShowsOrHidesTheSlider) {
+    UILogin* dlg = Open<UILogin>();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_NE(dlg->_sliderProcess, nullptr);
+    EXPECT_FALSE(Shown(&dlg->_sliderProcess->GameObject()));
+    CEventManager::FireEvent(EventSender(), CEvent::LoginProcessEvent(true, 0.5f));
+    EXPECT_TRUE(Shown(&dlg->_sliderProcess->GameObject()));
+    EXPECT_FLOAT_EQ(dlg->_sliderProcess->NormalizedValue(), 0.5f);
+    CEventManager::FireEvent(EventSender(), CEvent::LoginProcessEvent(false, 0));
+    EXPECT_FALSE(Shown(&dlg->_sliderProcess->GameObject()));
+}
+
+TEST(UILoginPages, OnlyHttpAndHttpsPagesOpen) {
+    eng::test::EngineHarness h;
+    EXPECT_TRUE(OpenWebPage("https://example.org/agreement"));
+    EXPECT_TRUE(OpenWebPage("http://example.org/privacy"));
+    EXPECT_FALSE(OpenWebPage("file:///etc/passwd"));
+    EXPECT_FALSE(OpenWebPage("javascript:alert(1)"));
+    EXPECT_FALSE(OpenWebPage(""));
+    EXPECT_EQ(eng::Application::Get().OpenedUrls(),
+              (std::vector<std::string>{"https://example.org/agreement", "http://example.org/privacy"}));
+}
+
+}  // namespace
+}  // namespace wendle::test
