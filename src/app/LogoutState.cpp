@@ -9,9 +9,10 @@
 #include "app/platform/PlatformBridge.h"
 #include "app/ports/AudioPort.h"
 #include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/RankMgrPort.h"
-#include "app/ports/SessionMgrsPort.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "app/states/LoginState.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -48,21 +49,21 @@ bool Holds(const IFsm& fsm, const std::string& name) {
 
 void LogoutState::OnEnterState(const AnyRef& arg) {
     (void)arg;
-    Step("map dispose", [] { SessionMgrsPort::Current()->DisposeMap(); });
+    Step("map dispose", [] { MapDefinePort::Current()->Dispose(); });
     Step("dialogs clear", [] { DialogsPort::Current()->ClearUI(); });
     Step("audio clear", [] { AudioPort::Current()->Clear(); });
-    Step("resources clear", [] { SessionMgrsPort::Current()->ClearResources(); });
+    Step("resources clear", [] { ResProcessorPort::Current()->ClearAll(); });
     Step("disconnect", [] { GameConnector::Instance()->Disconnect(0); });
-    Step("quests clear", [] { SessionMgrsPort::Current()->ClearTasks(); });
-    Step("chat clear", [] { SessionMgrsPort::Current()->ClearChat(); });
-    Step("pay events clear", [] { SessionMgrsPort::Current()->ClearPayEvents(); });
+    Step("quests clear", [] { TaskMgrPort::Current()->Clear(); });
+    Step("chat clear", [] { ChatMgrPort::Current()->Clear(); });
+    Step("pay events clear", [] { PayEventMgrPort::Current()->Clear(); });
     Step("rankings clear", [] { RankMgrPort::Current()->Clear(); });
     Step("hall view", [] {
         if (HallState* hall = HallState::Instance()) {
             hall->CurState = EMainState::Home;
         }
     });
-    Step("activities clear", [] { SessionMgrsPort::Current()->ClearActivities(); });
+    Step("activities clear", [] { ActivityMgrPort::Current()->Clear(); });
     Step("logout event", [this] { CEventManager::FireEvent(EventSender(this), CEvent::LogoutEvent{}); });
     Step("support logout", [] { PlatformBridge::Instance()->SupportLogout(); });
 

@@ -11,7 +11,9 @@
 #include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
-#include "app/ports/SessionMgrsPort.h"
+#include "app/ports/RedDotPort.h"
+#include "app/ports/SessionMgrPorts.h"
+#include "app/ports/VipMgrPort.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "events/catalog/CEvent.h"
@@ -57,11 +59,10 @@ void OnlineState::OnEnterState(const AnyRef& arg) {
         this, [this](const EventSender&, CEvent::ApplicationPause e) { _OnAppPause(e.pause); });
 
     model->RequestServerList();
-    SessionMgrsPort& managers = *SessionMgrsPort::Current();
-    managers.CreateVipMgr();
-    managers.UpdateLoginBPRed();
-    managers.UpdateDailySignRed();
-    managers.UpdateLotteryRed();
+    VipMgrPort::Current()->CreateVipMgr();
+    RedDotPort::Current()->UpdateLoginBPRed();
+    DailySignMgrPort::Current()->UpdateRed();
+    LotteryMgrPort::Current()->UpdateRedData();
 
     // Without the player's server (its info not yet in) the host gets no user id.
     const int32_t serverId = model->ServerId();

@@ -149,7 +149,7 @@ std::string FuncUnlockUnionLevel::UnlockTip() {
 // ---- activity
 
 bool FuncUnlockActivity::CheckUnlock(bool isShowTip) {
-    if (ActivityGatePort::Current()->IsActivityTypeOpen(activityType)) {
+    if (ActivityMgrPort::Current()->IsActivityTypeOpen(activityType)) {
         return true;
     }
     if (isShowTip) {
@@ -172,7 +172,7 @@ void FuncUnlockActivity::SendFuncUnlockEvent() {
 }
 
 int64_t FuncUnlockActivity::GetEndTime() {
-    const std::shared_ptr<ActivityGatePort> activities = ActivityGatePort::Current();
+    const std::shared_ptr<ActivityMgrPort> activities = ActivityMgrPort::Current();
     int64_t endTime = 0;
     for (int64_t id : activities->GetConfigsFromType(activityType)) {
         if (activities->IsPreShowTime(id) || !activities->IsActivityOpen(id)) {

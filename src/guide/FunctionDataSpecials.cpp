@@ -108,7 +108,7 @@ void FunctionDataDispatch::Jump(const std::vector<std::any>& args) {
     if (!CheckUnlock(true)) {
         return;
     }
-    ActivityGatePort::Current()->Dispatch(activityType_);
+    ActivityMgrPort::Current()->Dispatch(activityType_);
 }
 
 // ---- 10014, 10016: the ore wars
@@ -119,7 +119,7 @@ void FunctionDataOresWar::Jump(const std::vector<std::any>& args) {
         return;
     }
     if (Player().IsInUnion()) {
-        ActivityGatePort::Current()->Dispatch(activityType_);
+        ActivityMgrPort::Current()->Dispatch(activityType_);
         return;
     }
     const std::shared_ptr<FunctionUi> ui = FunctionUi::Current();
@@ -170,7 +170,7 @@ void FunctionData_10024::Jump(const std::vector<std::any>& args) {
     if (!CheckUnlock(true)) {
         return;
     }
-    ActivityGatePort::Current()->ReqActivityConfig(true);
+    ActivityMgrPort::Current()->ReqActivityConfig(true);
 }
 
 // ---- 10045, 10052: the ranking activities

@@ -6,7 +6,6 @@
 namespace wendle {
 
 template struct ServiceSlot<IRewardPresenter>;
-template struct ServiceSlot<RedDotPort>;
 template struct ServiceSlot<AlliancePort>;
 template struct ServiceSlot<BattlePlayerPort>;
 template struct ServiceSlot<SuperWeaponPort>;

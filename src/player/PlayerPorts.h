@@ -1,4 +1,5 @@
-// What the player model calls of the services above it: rewards pop-up, red dots, alliance,
+// What the player model calls of the services above it: rewards pop-up, red dots (the port of
+// app/ports/RedDotPort.h, which the game flow reaches too), alliance,
 // battle players, super weapons and the screen lock.
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ports/RedDotPort.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "engine/json/OrderedMap.h"
 #include "foundation/design/ServiceSlot.h"
@@ -15,7 +17,6 @@
 namespace wendle {
 
 struct JCItemData;
-struct NtfRedDot;
 
 /// The reward pop-up (`UIPopupReward.Show`): until it is installed, nothing is shown.
 class IRewardPresenter : public ServiceSlot<IRewardPresenter> {
@@ -26,19 +27,6 @@ public:
     virtual void Show(const std::vector<JCItemData>& rewards, int32_t titleType) {
         (void)rewards;
         (void)titleType;
-    }
-};
-
-/// The red-dot manager's server badges (`RedDotMgr.UpdateNetRedDot`); the default drops them.
-class RedDotPort : public ServiceSlot<RedDotPort> {
-public:
-    virtual ~RedDotPort() = default;
-    virtual void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list) { (void)list; }
-    /// `RedDotMgr.UpdateRedDotInfo`: sets the badge `key` of function `funcID` to `count`.
-    virtual void UpdateRedDotInfo(int32_t funcID, const std::string& key, int32_t count) {
-        (void)funcID;
-        (void)key;
-        (void)count;
     }
 };
 

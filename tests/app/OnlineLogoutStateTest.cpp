@@ -17,9 +17,12 @@
 #include "app/OnlineState.h"
 #include "app/platform/PlatformBridge.h"
 #include "app/ports/AudioPort.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "app/ports/RankMgrPort.h"
-#include "app/ports/SessionMgrsPort.h"
+#include "app/ports/RedDotPort.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "app/ports/SupportPort.h"
+#include "app/ports/VipMgrPort.h"
 #include "app/states/LoginState.h"
 #include "devserver/server/DevServer.h"
 #include "engine/core/Clock.h"
@@ -43,35 +46,91 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-/// Every session manager's call, in one shared log; `failing` names a call that throws.
-class LogSessionMgrs final : public SessionMgrsPort {
+/// Every session manager's call, in one shared log; `failing` names a call that throws. Each
+/// manager has a port of its own, so each gets a small recorder writing to the one log.
+class SessionLog {
 public:
-    explicit LogSessionMgrs(Log& log) : log_(log) {}
-    void CreateVipMgr() override { Add("vip create"); }
-    void UpdateLoginBPRed() override { Add("login pass red"); }
-    void UpdateDailySignRed() override { Add("sign-in red"); }
-    void UpdateLotteryRed() override { Add("lottery red"); }
-    void DisposeMap() override { Add("map dispose"); }
-    void ClearResources() override { Add("resources clear"); }
-    void ClearTasks() override { Add("quest clear"); }
-    void ClearChat() override { Add("chat clear"); }
-    void ClearPayEvents() override { Add("pay event clear"); }
-    void ClearActivities() override {
-        Add("hall view " +
-            std::to_string(HallState::Instance() ? static_cast<int32_t>(HallState::Instance()->CurState) : -9));
-        Add("activity clear");
-    }
-    std::string failing;
-
-private:
+    explicit SessionLog(Log& log) : log_(log) {}
     void Add(const std::string& what) {
         log_.push_back(what);
         if (what == failing) {
             throw std::runtime_error("broken " + what);
         }
     }
+    std::string failing;
+
+private:
     Log& log_;
 };
+
+struct LogVip final : VipMgrPort {
+    explicit LogVip(SessionLog& l) : log(l) {}
+    void CreateVipMgr() override { log.Add("vip create"); }
+    SessionLog& log;
+};
+struct LogRedDots final : RedDotPort {
+    explicit LogRedDots(SessionLog& l) : log(l) {}
+    void UpdateLoginBPRed() override { log.Add("login pass red"); }
+    SessionLog& log;
+};
+struct LogDailySign final : DailySignMgrPort {
+    explicit LogDailySign(SessionLog& l) : log(l) {}
+    void UpdateRed() override { log.Add("sign-in red"); }
+    SessionLog& log;
+};
+struct LogLottery final : LotteryMgrPort {
+    explicit LogLottery(SessionLog& l) : log(l) {}
+    void UpdateRedData() override { log.Add("lottery red"); }
+    SessionLog& log;
+};
+struct LogMap final : MapDefinePort {
+    explicit LogMap(SessionLog& l) : log(l) {}
+    void Dispose() override { log.Add("map dispose"); }
+    SessionLog& log;
+};
+struct LogResources final : ResProcessorPort {
+    explicit LogResources(SessionLog& l) : log(l) {}
+    void ClearAll() override { log.Add("resources clear"); }
+    SessionLog& log;
+};
+struct LogTasks final : TaskMgrPort {
+    explicit LogTasks(SessionLog& l) : log(l) {}
+    void Clear() override { log.Add("quest clear"); }
+    SessionLog& log;
+};
+struct LogChat final : ChatMgrPort {
+    explicit LogChat(SessionLog& l) : log(l) {}
+    void Clear() override { log.Add("chat clear"); }
+    SessionLog& log;
+};
+struct LogPayEvents final : PayEventMgrPort {
+    explicit LogPayEvents(SessionLog& l) : log(l) {}
+    void Clear() override { log.Add("pay event clear"); }
+    SessionLog& log;
+};
+struct LogActivities final : ActivityMgrPort {
+    explicit LogActivities(SessionLog& l) : log(l) {}
+    void Clear() override {
+        log.Add("hall view " +
+                std::to_string(HallState::Instance() ? static_cast<int32_t>(HallState::Instance()->CurState) : -9));
+        log.Add("activity clear");
+    }
+    SessionLog& log;
+};
+
+/// Installs a recorder on every session manager's port.
+void InstallSessionLog(SessionLog& log) {
+    VipMgrPort::Install(std::make_shared<LogVip>(log));
+    RedDotPort::Install(std::make_shared<LogRedDots>(log));
+    DailySignMgrPort::Install(std::make_shared<LogDailySign>(log));
+    LotteryMgrPort::Install(std::make_shared<LogLottery>(log));
+    MapDefinePort::Install(std::make_shared<LogMap>(log));
+    ResProcessorPort::Install(std::make_shared<LogResources>(log));
+    TaskMgrPort::Install(std::make_shared<LogTasks>(log));
+    ChatMgrPort::Install(std::make_shared<LogChat>(log));
+    PayEventMgrPort::Install(std::make_shared<LogPayEvents>(log));
+    ActivityMgrPort::Install(std::make_shared<LogActivities>(log));
+}
 
 class LogAudio final : public AudioPort {
 public:
@@ -142,7 +201,7 @@ protected:
         AppConnectorHost::Install();
         DialogsPort::Install(dialogs);
         PlayerModelPort::Install(model);
-        SessionMgrsPort::Install(mgrs);
+        InstallSessionLog(*mgrs);
         ChargeMgrPort::Install(charge);
         fsm = CreateGameFsm();
         observer = FsmBase::AddStateObserver([this](const IFsm&, const auto& from, const auto& to) {
@@ -189,7 +248,7 @@ protected:
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakePlayerModel> model = std::make_shared<FakePlayerModel>();
     Log log;
-    std::shared_ptr<LogSessionMgrs> mgrs = std::make_shared<LogSessionMgrs>(log);
+    std::shared_ptr<SessionLog> mgrs = std::make_shared<SessionLog>(log);
     std::shared_ptr<FakeChargeMgr> charge = std::make_shared<FakeChargeMgr>();
     std::unique_ptr<Fsm> fsm;
     std::unique_ptr<devserver::DevServer> server;

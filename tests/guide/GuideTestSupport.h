@@ -86,7 +86,7 @@ struct FakeQuests final : QuestGatePort {
     std::optional<int32_t> GetChapterId() override { return chapter; }
 };
 
-struct FakeActivities final : ActivityGatePort {
+struct FakeActivities final : ActivityMgrPort {
     std::set<int32_t> openTypes;
     std::vector<int64_t> rows;
     std::set<int64_t> preShow, openRows;
@@ -176,7 +176,7 @@ protected:
         FunctionUi::Install(ui);
         BuildingGatePort::Install(buildings);
         QuestGatePort::Install(quests);
-        ActivityGatePort::Install(activities);
+        ActivityMgrPort::Install(activities);
         CampaignGatePort::Install(campaigns);
         AlliancePort::Install(alliance);
         RedDotPort::Install(redDots);

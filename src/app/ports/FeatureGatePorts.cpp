@@ -10,7 +10,7 @@ template struct ServiceSlot<HeroGatePort>;
 template struct ServiceSlot<CampaignGatePort>;
 template struct ServiceSlot<QuestGatePort>;
 template struct ServiceSlot<TriggerGiftGatePort>;
-template struct ServiceSlot<ActivityGatePort>;
+template struct ServiceSlot<ActivityMgrPort>;
 template struct ServiceSlot<OnRankGatePort>;
 template struct ServiceSlot<AllianceWarGatePort>;
 template struct ServiceSlot<SlgGatePort>;

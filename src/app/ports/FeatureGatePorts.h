@@ -76,9 +76,11 @@ public:
 
 /// The activity manager (`ActivityMgr`) and the activity buttons' dispatcher (`ActivityEventManager`); the default
 /// holds no activity.
-class ActivityGatePort : public ServiceSlot<ActivityGatePort> {
+class ActivityMgrPort : public ServiceSlot<ActivityMgrPort> {
 public:
-    virtual ~ActivityGatePort() = default;
+    virtual ~ActivityMgrPort() = default;
+    /// `ActivityMgr.Clear`: the activities, at log-out.
+    virtual void Clear() {}
     /// `IsActivityOpen(activityType)`: an activity of that type is open.
     [[nodiscard]] virtual bool IsActivityTypeOpen(int32_t activityType) {
         (void)activityType;

@@ -15,6 +15,8 @@ public:
     /// `VipMgr.GetFreeTime`: the free speed-up time in seconds (the VIP level's and the month
     /// card's); 0 without data.
     [[nodiscard]] virtual int32_t GetFreeTime() { return 0; }
+    /// Creates the VIP manager (`VipMgr`) on arrival online.
+    virtual void CreateVipMgr() {}
 
     /// The installed manager, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<VipMgrPort> Current();
