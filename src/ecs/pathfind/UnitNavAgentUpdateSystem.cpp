@@ -154,26 +154,23 @@ void UnitNavAgentUpdateSystem::Requests() {
                 }
                 req.enable = false;
             }
-            if (req.stopNavAgentAndReset) {
+            // Both stops drop the path and record themselves; only the state they leave differs.
+            auto stop = [&](State to, bool NavAgentDebugInfo::*flag) {
                 b.WriteList<NavAgentWaypoint>(i).clear();
-                st.state = State::ManualDisable;
+                st.state = to;
                 st.totalWaypoint = 0;
                 st.indexWaypoint = 0;
                 NavAgentDebugInfo info;
                 info.uniqueId = uniqueId;
-                info.stopNavAgentAndReset = true;
+                info.*flag = true;
                 __debugCollect.push_back(info);
+            };
+            if (req.stopNavAgentAndReset) {
+                stop(State::ManualDisable, &NavAgentDebugInfo::stopNavAgentAndReset);
                 req.stopNavAgentAndReset = false;
             }
             if (req.stopNavAgentOnly) {
-                b.WriteList<NavAgentWaypoint>(i).clear();
-                st.state = State::None;
-                st.totalWaypoint = 0;
-                st.indexWaypoint = 0;
-                NavAgentDebugInfo info;
-                info.uniqueId = uniqueId;
-                info.stopNavAgentOnly = true;
-                __debugCollect.push_back(info);
+                stop(State::None, &NavAgentDebugInfo::stopNavAgentOnly);
                 req.stopNavAgentOnly = false;
             }
         }
