@@ -6,10 +6,15 @@
 
 namespace wendle {
 
-/// The hall's main screen. So far it only marks where the game is; its screens come with the game flow.
+/// The hall's main view: on entry it opens the hall main screen (`UIHallMain`), which the dialogs above the game flow
+/// provide.
 class HallMainState : public THallState<HallMainState> {
 public:
-    void OnEnterState(const AnyRef& arg) override { (void)arg; }
+    /// The name the hall main screen is registered under.
+    static constexpr const char* kHallMainUI = "UIHallMain";
+
+    /// Opens the hall main screen.
+    void OnEnterState(const AnyRef& arg) override;
     void OnLeaveState() override {}
 };
 
