@@ -64,11 +64,16 @@ TEST_F(HallStateTest, EnteringTheHallEntersItsMainViewWhichOpensTheHallMainScree
     ASSERT_NE(hall->Fsm(), nullptr) << "the hall builds its sub-machine once made";
     EXPECT_TRUE(HallMainState::IsInstanceActive());
     EXPECT_EQ(Opened(), (std::vector<std::string>{"UIHallMain"}));
+    EXPECT_TRUE(HallMainState::havePopupShow());
 
     online_->EnterState(BattleState::Name());
     EXPECT_FALSE(HallState::IsInstanceActive());
     EXPECT_FALSE(HallMainState::IsInstanceActive()) << "the hall's leave empties its sub-machine";
     EXPECT_EQ(hall->Fsm()->CurrentState(), nullptr);
+    EXPECT_FALSE(HallMainState::havePopupShow()) << "leaving clears the flag";
+    ASSERT_EQ(dialogs_->Of("dispose").size(), 1u);
+    EXPECT_EQ(dialogs_->Of("dispose")[0].texts, std::vector<std::string>{"UIHallMain"})
+        << "leaving disposes the hall main screen";
 
     // Asked while another online state is current, the default state is not entered.
     hall->EnterDefaultState();
@@ -77,6 +82,7 @@ TEST_F(HallStateTest, EnteringTheHallEntersItsMainViewWhichOpensTheHallMainScree
 
     online_->EnterState(HallState::Name());
     EXPECT_TRUE(HallMainState::IsInstanceActive()) << "coming back enters the main view again";
+    EXPECT_TRUE(HallMainState::havePopupShow());
     EXPECT_EQ(Opened(), (std::vector<std::string>{"UIHallMain", "UIHallMain"}));
 }
 
