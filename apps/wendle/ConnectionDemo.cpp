@@ -12,6 +12,7 @@
 #include "app/AppConnectorHost.h"
 #include "app/Boot.h"
 #include "app/GameStates.h"
+#include "app/HallMainState.h"
 #include "app/LogoutState.h"
 #include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
@@ -47,6 +48,7 @@
 #include "StartupPorts.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "ui/hall/UIHallMain.h"
 
 namespace wendle::app {
 namespace {
@@ -369,6 +371,7 @@ bool ConnectionDemo::Start() {
     if (!Prepare()) {
         return false;
     }
+    UIHallMain::RegisterClass();  // the hall main view opens it by name
     // The boot's game state machine when the program booted, else one of its own.
     fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
     if (!fsm_) {
@@ -455,6 +458,19 @@ bool ConnectionDemo::Start() {
                   (at == std::string::npos ? std::string("login ticket: unchecked") : note.substr(at)));
         }
     }
+    // The online state entered the hall and its main view at once; the hall main screen loads over a few frames.
+    auto hallShown = [] {
+        return HallMainState::IsInstanceActive() && UIHallMain::Instance() && UIHallMain::Instance()->IsShow();
+    };
+    RunRealTimeFrames(engine_, kHallScreenSeconds, hallShown);
+    if (!hallShown()) {
+        std::printf("hall not reached: %s\n",
+                    HallMainState::IsInstanceActive() ? "the hall main screen did not open" : "no hall main view");
+        std::fflush(stdout);
+        return false;
+    }
+    std::printf("HALL REACHED\n");
+    std::fflush(stdout);
     // The log-out state passes straight on to the login: watch its entry, which ends the session.
     logoutWatch_ = FsmBase::AddStateObserver([this](const IFsm&, const auto&, const auto& to) {
         if (to && *to == LogoutState::Name()) {

@@ -41,6 +41,8 @@ class ScriptedHost;
 /// whose re-login rules bring the session back after a server close.
 class ConnectionDemo {
 public:
+    /// How long the hall main screen may take to load once the hall is entered.
+    static constexpr double kHallScreenSeconds = 5;
     struct Options {
         std::string server;  ///< "ws://HOST:PORT/"; empty: the local game server
         /// The before-login data address; empty: the local server's HTTP side, or with `server`

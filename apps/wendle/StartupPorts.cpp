@@ -115,6 +115,13 @@ public:
     }
 
     // ---- the log-out's
+    void DisposeUI(std::string_view name) override {
+        if (CUIManager* mgr = CUIManager::Current()) {
+            if (CGameUI* ui = mgr->Get(name)) {
+                ui->Dispose();
+            }
+        }
+    }
     void ClearUI() override {
         if (CUIManager* mgr = CUIManager::Current()) {
             mgr->Clear();

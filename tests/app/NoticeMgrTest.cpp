@@ -151,6 +151,7 @@ protected:
         ASSERT_TRUE(*login && (*login)->Rsp && (*login)->Rsp->code == 0);
         fsm.RegisterState(HallMainState::CreateSharedInstance());
         fsm.EnterState(HallMainState::Name());
+        dialogs->calls.clear();  // the hall main screen, which the main view opened on entry
     }
     bool Pump(const std::function<bool()>& pred) { return eng::test::PumpUntil(h, pred, 1200); }
     std::vector<devserver::FrameRecord> Asked() const {

@@ -347,7 +347,8 @@ TEST_F(OnlineLogoutStateTest, LogoutClearsInOrderThenTellsTheHostAndReturnsToThe
                         "chat clear", "pay event clear", "rank clear", "hall view 0", "activity clear", "logout event",
                         "support logout", "user info 4"}));
     EXPECT_TRUE(LoginState::IsInstanceActive());
-    EXPECT_EQ(moves, (Log{"HallState -> (none)", "OnlineState -> LogoutState", "LogoutState -> LoginState"}));
+    EXPECT_EQ(moves, (Log{"HallMainState -> (none)", "HallState -> (none)", "OnlineState -> LogoutState",
+                          "LogoutState -> LoginState"}));
     CEventManager::UnregEventHandler(&owner);
 }
 

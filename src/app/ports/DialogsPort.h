@@ -86,6 +86,9 @@ public:
         (void)needwait;
     }
 
+    /// Disposes the open dialog registered under `name`; none open: nothing.
+    virtual void DisposeUI(std::string_view name) { (void)name; }
+
     // ---- the log-out's
     /// `CUIManager.Clear`: every registered dialog is disposed and the dialog stacks are emptied.
     virtual void ClearUI() {}

@@ -361,6 +361,20 @@ TEST(WendleProgramTest, TheStagedLoginPrintsItsStagesInOrderAndAStoppedLoginItsS
     }
 }
 
+TEST(WendleProgramTest, TheOnlineStateEntersTheHallAndItsMainViewAndTheRoadPrintsHallReachedOnce) {
+    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    size_t at = 0;
+    for (const char* line : {"\nstate: LoginState -> OnlineState\n", "\nstate: (none) -> HallState\n",
+                             "\nstate: (none) -> HallMainState\n", "dialog: shown UIHallMain", "\nHALL REACHED\n"}) {
+        const size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
+        at = found + 1;
+    }
+    EXPECT_EQ(Find(run.output, "HALL REACHED", at + 1), std::string::npos) << "printed twice\n" << run.output;
+    EXPECT_EQ(Find(run.output, "hall not reached"), std::string::npos) << run.output;
+}
+
 TEST(WendleProgramTest, ARefusedLoginShowsTheConfirmationDialogWhichVerbosePrints) {
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/scenario-login-10002.json";
     struct Case {

@@ -19,7 +19,7 @@ public:
     /// One dialog asked for.
     struct Call {
         std::string kind;                      ///< "tips", "message", "open1", "open2", "buyCredits", "buyTicket",
-                                               ///< "recommend" or "open" (by name)
+                                               ///< "recommend", "open" or "dispose" (by name)
         std::vector<std::string> texts;        ///< title, content, buttons; the tip or message; the dialog's name
         int32_t style = 0;                     ///< a message's style
         ButtonCallback callback;               ///< the button callback, if any
@@ -73,6 +73,8 @@ public:
             c.context = *context;
         }
     }
+
+    void DisposeUI(std::string_view name) override { Add("dispose").texts = {std::string(name)}; }
 
     /// Presses `button` on the last dialog that has a callback: the callback runs once. False
     /// when no dialog waits for a press.

@@ -506,6 +506,34 @@ TEST_F(DevServerTest, LoginTurnsAndTheBuiltInLoginReply) {
     EXPECT_FALSE(logs.Contains(session));
 }
 
+TEST_F(DevServerTest, TheTutorialProgressSetComesBackAsTheStageOfTheNextLogin) {
+    Serve(R"({"player": {"user": {"id": 5001, "tutorialstage": 12, "guideType": 1}}})");
+    auto stageOfLogin = [&](ProtocolClient& c) {
+        const uint64_t seq = c.Send("auth.Login", R"({"ticket": "t", "session": ""})");
+        EXPECT_TRUE(Pump([&] { return c.Reply(seq, "auth.Login").has_value(); }));
+        auto reply = c.Reply(seq, "auth.Login");
+        return reply ? Json(reply->json).Root()["data"]["player"]["user"]["tutorialstage"].GetInt() : -1;
+    };
+    auto c = Connect();
+    EXPECT_EQ(stageOfLogin(*c), 12) << "the scenario's own stage before any is set";
+    // Each request is answered with code 0; only a stage number is kept.
+    struct Case {
+        const char* fields;
+        int stage;  ///< the next login's stage
+    };
+    for (const Case& k :
+         {Case{R"({"progress": 3})", 3}, Case{R"({"progress": "x"})", 3}, Case{R"({"progress": -1})", 3},
+          Case{R"({})", 3}, Case{R"({"progress": 40000})", 3}, Case{R"({"progress": 8})", 8}}) {
+        SCOPED_TRACE(k.fields);
+        const uint64_t seq = c->Send("game.setNewbieGuideProgress", k.fields);
+        ASSERT_TRUE(Pump([&] { return c->Reply(seq, "game.setNewbieGuideProgress").has_value(); }));
+        EXPECT_EQ(Json(c->Reply(seq, "game.setNewbieGuideProgress")->json).Root()["code"].GetInt(), 0);
+        EXPECT_EQ(stageOfLogin(*c), k.stage);
+    }
+    auto other = Connect();
+    EXPECT_EQ(stageOfLogin(*other), 8) << "the server keeps it for the whole run";
+}
+
 TEST_F(DevServerTest, TheServerListHasABuiltInAnswerThatAScriptReplaces) {
     struct Case {
         const char* what;

@@ -65,6 +65,7 @@ struct DevServer::Impl {
     std::string lastLoginSession;  // guarded by mutex: the session id of the last login reply; never logged
 
     std::vector<std::weak_ptr<Session>> live;  // server thread only
+    std::optional<int64_t> guideProgress;      // server thread only: the last tutorial progress the client set
 
     void Accept();
     void Shutdown();
@@ -171,6 +172,9 @@ namespace {
 
 constexpr std::string_view kHeartbeat = "game.heartbeat";
 constexpr std::string_view kLogin = "auth.Login";
+constexpr std::string_view kSetGuideProgress = "game.setNewbieGuideProgress";
+// The player record's tutorial stage is a short: a progress outside it is not kept.
+constexpr int64_t kMaxGuideProgress = 32767;
 constexpr std::string_view kServers = "auth.servers";
 
 /// The built-in answer of the server list, for commands scripted neither by name nor by default:
@@ -358,6 +362,9 @@ private:
         info.present = true;
         info.seq = req->seq;
         info.command = req->command;
+        if (req->command == kSetGuideProgress) {
+            KeepGuideProgress(req->body);
+        }
         if (req->command == kHeartbeat) {
             const auto& root = req->body.Root();
             auto it = root.FindMember("clientTime");
@@ -623,11 +630,30 @@ private:
             JsonTree::Value data(rapidjson::kObjectType);
             data.AddMember("account", account, a);
             JsonTree::Value player(server_.scenario.player.Root(), a);
+            // The progress the client set in this run comes back as the player's tutorial stage.
+            if (auto user = player.FindMember("user");
+                server_.guideProgress && user != player.MemberEnd() && user->value.IsObject()) {
+                user->value.RemoveMember("tutorialstage");
+                user->value.AddMember("tutorialstage", *server_.guideProgress, a);
+            }
             data.AddMember("player", player, a);
             data.AddMember("serverTime", now, a);
             root.AddMember("data", data, a);
         }
         return tree.ToString();
+    }
+
+    // Keeps the tutorial progress of a "game.setNewbieGuideProgress" request; an absent or out-of-range one is noted
+    // and kept out of the player record.
+    void KeepGuideProgress(const JsonTree& body) {
+        const auto& root = body.Root();
+        auto it = root.IsObject() ? root.FindMember("progress") : root.MemberEnd();
+        if (it == root.MemberEnd() || !it->value.IsInt64() || it->value.GetInt64() < 0 ||
+            it->value.GetInt64() > kMaxGuideProgress) {
+            server_.ProtocolError(id_, "a tutorial progress that is not a stage number");
+            return;
+        }
+        server_.guideProgress = it->value.GetInt64();
     }
 
     // ---- sending
