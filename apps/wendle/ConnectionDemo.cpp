@@ -34,6 +34,7 @@
 #include "foundation/design/Fsm.h"
 #include "foundation/design/FsmBase.h"
 #include "guide/FunctionMgr.h"
+#include "hall/UIHallMain.h"
 #include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
@@ -48,7 +49,6 @@
 #include "StartupPorts.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
-#include "ui/hall/UIHallMain.h"
 
 namespace wendle::app {
 namespace {

@@ -1,5 +1,5 @@
 // The hall's main screen.
-#include "ui/hall/UIHallMain.h"
+#include "hall/UIHallMain.h"
 
 #include "engine/core/GlobalState.h"
 #include "engine/core/Life.h"

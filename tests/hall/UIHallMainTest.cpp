@@ -7,9 +7,9 @@
 
 #include "app/GameStates.h"
 #include "app/HallState.h"
+#include "hall/UIHallMain.h"
 #include "support/ports/FakeDialogs.h"
 #include "ui/framework/FrameworkFixture.h"
-#include "ui/hall/UIHallMain.h"
 
 namespace wendle::test {
 namespace {
