@@ -152,6 +152,24 @@ public:
         (void)funcID;
         (void)args;
     }
+    /// `GetFunctionData(funcID).baseFuncID`: the parent function's id (0 for a top function); none without the
+    /// function's data.
+    [[nodiscard]] virtual std::optional<int32_t> GetBaseFuncID(int32_t funcID) {
+        (void)funcID;
+        return std::nullopt;
+    }
+    /// `GetAllChildFunc(funcID, checkUnlock)`: the ids of the functions directly below `funcID`.
+    [[nodiscard]] virtual std::vector<int32_t> GetAllChildFunc(int32_t funcID, bool checkUnlock) {
+        (void)funcID;
+        (void)checkUnlock;
+        return {};
+    }
+    /// `GetFunctionData(funcID).CheckUnlock(isShowTip)`; false without the function's data.
+    [[nodiscard]] virtual bool CheckUnlock(int32_t funcID, bool isShowTip) {
+        (void)funcID;
+        (void)isShowTip;
+        return false;
+    }
 };
 
 }  // namespace wendle

@@ -1,0 +1,187 @@
+// The badge store's writes, totals, click times and server notices.
+#include "player/RedDotMgr.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <optional>
+#include <set>
+
+#include "app/ports/FeatureGatePorts.h"
+#include "engine/app/LocalSettings.h"
+#include "engine/core/Log.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/LoginFanOut.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerPorts.h"
+#include "player/SelfPlayerInfo.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* kBaseKey = "base";
+constexpr const char* kNetKey = "net";
+
+/// The player model's view of the store.
+class RedDotService final : public RedDotPort {
+public:
+    void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list) override {
+        RedDotMgr::Instance()->UpdateNetRedDot(list);
+    }
+    void UpdateRedDotInfo(int32_t funcID, const std::string& key, int32_t count) override {
+        RedDotMgr::Instance()->UpdateRedDotInfo(funcID, key, count);
+    }
+};
+
+std::shared_ptr<FunctionMgrPort> Functions() { return FunctionMgrPort::Current(); }
+
+}  // namespace
+
+void RedDotMgr::Initialize() {
+    CEventManager::RegEventHandler<CEvent::LogoutEvent>(
+        this, [this](const EventSender&, const CEvent::LogoutEvent&) { InitConfig(); });
+}
+
+void RedDotMgr::Uninitialize() {
+    Singleton<RedDotMgr>::Uninitialize();
+    CEventManager::UnregEventHandler(this);
+}
+
+void RedDotMgr::LogCycleOnce(int32_t id) {
+    if (!cycleLogged_) {
+        cycleLogged_ = true;
+        eng::Logger::Write(eng::LogType::Error,
+                           "the function tree loops back to function " + std::to_string(id) + "; walk cut there");
+    }
+}
+
+void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32_t num) {
+    _redInfo[id][redDotKey] = std::min(num, kMaxCount);
+    CEventManager::FireEvent(EventSender(this), CEvent::RedDotRefresh(id, redDotKey));
+    std::set<int32_t> seen{id};
+    int32_t current = id;
+    for (std::optional<int32_t> parent = Functions()->GetBaseFuncID(current); parent && *parent > 0;
+         parent = Functions()->GetBaseFuncID(current)) {
+        if (!seen.insert(*parent).second) {
+            LogCycleOnce(*parent);
+            break;
+        }
+        CEventManager::FireEvent(EventSender(this), CEvent::RedDotRefresh(*parent, std::string()));
+        current = *parent;
+    }
+}
+
+int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
+    if (!key.empty()) {
+        auto found = _redInfo.find(id);
+        if (found == _redInfo.end()) {
+            return 0;
+        }
+        auto count = found->second.find(key);
+        return count == found->second.end() ? 0 : count->second;
+    }
+    std::vector<int32_t> path;
+    return TotalOf(id, path);
+}
+
+// `path` holds the functions being summed above this one: meeting one again means the tree loops.
+int32_t RedDotMgr::TotalOf(int32_t id, std::vector<int32_t>& path) {
+    int64_t total = 0;
+    if (auto found = _redInfo.find(id); found != _redInfo.end()) {
+        for (const auto& [k, count] : found->second) {
+            total += count;
+        }
+    }
+    if (Functions()->GetBaseFuncID(id)) {
+        path.push_back(id);
+        for (int32_t child : Functions()->GetAllChildFunc(id, false)) {
+            if (std::find(path.begin(), path.end(), child) != path.end()) {
+                LogCycleOnce(child);
+                continue;
+            }
+            if (Functions()->CheckUnlock(child, false)) {
+                total += TotalOf(child, path);
+            }
+        }
+        path.pop_back();
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
+void RedDotMgr::SetCountFromType(int32_t type, int32_t count) { UpdateRedDotInfo(type, kBaseKey, count); }
+
+void RedDotMgr::AddCountFromType(int32_t type, int32_t count, const std::string& redDotKey) {
+    const int64_t sum = int64_t{count} + GetCountFromType(type, std::string());
+    UpdateRedDotInfo(type, redDotKey, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+}
+
+void RedDotMgr::ClearRedDotInfo(int32_t id) {
+    auto found = _redInfo.find(id);
+    if (found == _redInfo.end()) {
+        return;
+    }
+    std::vector<std::string> keys;
+    for (const auto& [k, count] : found->second) {
+        keys.push_back(k);
+    }
+    for (const std::string& k : keys) {
+        UpdateRedDotInfo(id, k, 0);
+    }
+}
+
+void RedDotMgr::ClickRedDot(int32_t type) {
+    SetCountFromType(type, 0);
+    SetLastTimeFromType(type);
+}
+
+std::string RedDotMgr::TimeStr() {
+    return "red_dot_time_" + std::to_string(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId()) + "_";
+}
+
+void RedDotMgr::SetLastTimeFromType(int32_t type) {
+    eng::LocalSettings& settings = eng::LocalSettings::Get();
+    settings.SetString(TimeStr() + std::to_string(type), std::to_string(Utility::GetServerTime()));
+    settings.Save();
+}
+
+int64_t RedDotMgr::GetLastTimeFromType(int32_t type) {
+    const std::string text = eng::LocalSettings::Get().GetString(TimeStr() + std::to_string(type));
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
+}
+
+void RedDotMgr::SetDayRedDot(int32_t type) {
+    const int64_t last = GetLastTimeFromType(type);
+    if (last < 1 || !Utility::IsSameDay(Utility::GetServerTime(), last, true)) {
+        SetCountFromType(type, 1);
+    }
+}
+
+void RedDotMgr::ClearDayRedDot(int32_t type) { SetCountFromType(type, 0); }
+
+void RedDotMgr::UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list) {
+    for (const auto& entry : list) {
+        if (!entry) {
+            continue;
+        }
+        UpdateRedDotInfo(entry->type, kNetKey, 1);
+        CEventManager::FireEvent(EventSender(this), CEvent::RedDotNetRefresh(entry->type));
+    }
+}
+
+void RedDotMgr::InitConfig() { _redInfo.clear(); }
+
+void RedDotMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) { (void)login; }
+
+eng::Subscription RedDotMgr::PlugInto(LoginFanOut& steps) {
+    return steps.Plug("RedDotMgr.InitByLogin",
+                      [](const std::shared_ptr<MsgRspLogin>& login) { RedDotMgr::Instance()->InitByLogin(login); });
+}
+
+void RedDotMgr::InstallPort() { RedDotPort::Install(std::make_shared<RedDotService>()); }
+
+}  // namespace wendle
