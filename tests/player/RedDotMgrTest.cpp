@@ -10,6 +10,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/app/LocalSettings.h"
 #include "events/catalog/CEvent.h"
+#include "net/LoginFanOut.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerPorts.h"
 #include "player/RedDotMgr.h"
@@ -183,6 +184,17 @@ TEST_F(RedDotMgrTest, LogoutAndInitConfigEmptyTheStoreSilently) {
     mgr->InitConfig();
     EXPECT_EQ(mgr->GetCountFromType(2, ""), 0);
     EXPECT_EQ(tap.Count<CEvent::RedDotRefresh>(), 1u);  // only the write between
+}
+
+TEST_F(RedDotMgrTest, TheLoginStepFollowsTheFunctionTableForAsLongAsTheHandleLives) {
+    ASSERT_TRUE(LoginFanOut::IndexOf("RedDotMgr.InitByLogin"));
+    EXPECT_EQ(*LoginFanOut::IndexOf("RedDotMgr.InitByLogin"), *LoginFanOut::IndexOf("FunctionMgr.InitByLogin") + 1);
+    LoginFanOut steps;
+    {
+        eng::Subscription handle = mgr->PlugInto(steps);
+        EXPECT_TRUE(steps.HasHook("RedDotMgr.InitByLogin"));
+    }
+    EXPECT_FALSE(steps.HasHook("RedDotMgr.InitByLogin"));
 }
 
 }  // namespace
