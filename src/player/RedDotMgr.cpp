@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <ctime>
 #include <optional>
 #include <set>
 
@@ -16,6 +17,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/TaskMgr.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -171,6 +173,103 @@ void RedDotMgr::UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& l
         UpdateRedDotInfo(entry->type, kNetKey, 1);
         CEventManager::FireEvent(EventSender(this), CEvent::RedDotNetRefresh(entry->type));
     }
+}
+
+namespace {
+
+constexpr int32_t kSevenFunc = 20000;
+constexpr int32_t kSevenActivityType = 3200;
+constexpr int32_t kChristmasFunc = 10043;
+constexpr int32_t kLaborDayFunc = 10076;
+constexpr int32_t kWorldBattleFunc = 10100;
+
+bool ShownCompleted(TaskGroupData& group) {
+    TaskItemPtr shown = group.CurShowTask();
+    return shown && shown->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
+}
+
+int32_t CompletedIn(int32_t list) {
+    TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(list);
+    if (!groups) {
+        return 0;
+    }
+    int32_t count = 0;
+    for (const TaskGroupPtr& group : *groups) {
+        count += group && ShownCompleted(*group) ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool RedDotMgr::CheckUnlockDay(TaskGroupData& task) {
+    std::optional<int64_t> start = ActivityGatePort::Current()->GetStartTimeFromType(kSevenActivityType);
+    if (!start) {
+        return false;
+    }
+    TaskItemPtr shown = task.CurShowTask();
+    const int32_t day = shown ? shown->Unlock() : 0;
+    if (day < 1) {
+        return true;
+    }
+    const auto startTime = static_cast<std::time_t>(*start);
+    std::tm local{};
+    if (!localtime_r(&startTime, &local)) {
+        return false;
+    }
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_mday += day - 1;  // mktime carries the days over months and years
+    local.tm_isdst = -1;
+    const std::time_t dayBegins = std::mktime(&local);
+    return dayBegins != static_cast<std::time_t>(-1) && Utility::GetServerTime() > dayBegins;
+}
+
+void RedDotMgr::CheckSevenDot() {
+    TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(static_cast<int32_t>(EGroupIDType::Seven));
+    if (!groups) {
+        return;
+    }
+    int32_t count = 0;
+    for (const TaskGroupPtr& group : *groups) {
+        count += group && CheckUnlockDay(*group) && ShownCompleted(*group) ? 1 : 0;
+    }
+    SetCountFromType(kSevenFunc, count);
+}
+
+void RedDotMgr::CheckChristmasDot() {
+    int32_t count = 0;
+    for (EGroupIDType type : {EGroupIDType::XmasDailyTask, EGroupIDType::XmasOtherTask, EGroupIDType::XmasDrawTask}) {
+        const auto list = static_cast<int32_t>(type);
+        TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(list);
+        if (!groups) {
+            continue;
+        }
+        for (const TaskGroupPtr& group : *groups) {
+            TaskItemPtr shown = group ? group->CurShowTask() : nullptr;
+            if (!shown) {
+                continue;
+            }
+            const bool ready = ShownCompleted(*group);
+            UpdateRedDotInfo(list, "task_" + std::to_string(shown->id), ready ? 1 : 0);
+            count += ready ? 1 : 0;
+        }
+    }
+    UpdateRedDotInfo(kChristmasFunc, std::string(), count);
+}
+
+void RedDotMgr::CheckLaborDayDot() {
+    UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_1", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayDaily)));
+    UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_2", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayRound)));
+    UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_4", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayBomb)));
+}
+
+void RedDotMgr::CheckSLGWorldBattleDot() {
+    UpdateRedDotInfo(kWorldBattleFunc, "SLG_World_Battle_30003",
+                     CompletedIn(static_cast<int32_t>(EGroupIDType::SLGWorldBattle)));
+    UpdateRedDotInfo(kWorldBattleFunc, "SLG_World_Battle_30005",
+                     CompletedIn(static_cast<int32_t>(EGroupIDType::SlgActGift)) > 0 ? 1 : 0);
 }
 
 void RedDotMgr::InitConfig() { _redInfo.clear(); }

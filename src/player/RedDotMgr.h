@@ -18,6 +18,7 @@ namespace wendle {
 struct MsgRspLogin;
 struct NtfRedDot;
 class LoginFanOut;
+class TaskGroupData;
 
 /// The process-wide badge counts: function id -> key -> count. Every write announces itself for the function and,
 /// with an empty key, for each ancestor function, so parent badges recount.
@@ -50,6 +51,14 @@ public:
     void ClearDayRedDot(int32_t type);
     /// Stores "net" 1 for each notice's function and announces it.
     void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list);
+    /// Counts the seven-day groups whose day has begun and whose shown task waits for its reward.
+    void CheckSevenDot();
+    /// Writes a badge per festival task and their total.
+    void CheckChristmasDot();
+    void CheckLaborDayDot();
+    void CheckSLGWorldBattleDot();
+    /// Whether the day of a seven-day task has begun (day 1 on the activity's local start date).
+    [[nodiscard]] bool CheckUnlockDay(TaskGroupData& task);
     /// Empties the store without events.
     void InitConfig();
     void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);

@@ -396,7 +396,12 @@ void TaskMgr::_UpdateLevelRewardRed() {
 }
 
 void TaskMgr::_UpdateRedData() {
+    RedDotMgr* dots = RedDotMgr::Instance();
+    dots->CheckSevenDot();
     CEventManager::FireEvent(EventSender(this), CEvent::RefershSevenDot());
+    dots->CheckChristmasDot();
+    dots->CheckLaborDayDot();
+    dots->CheckSLGWorldBattleDot();
     _UpdateLevelRewardRed();
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/FeatureGatePorts.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
 #include "events/catalog/CEvent.h"
@@ -17,6 +18,7 @@
 #include "player/TaskMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
@@ -226,6 +228,48 @@ TEST_F(TaskMgrTest, ConfigCostsAndRedCounts) {
     EXPECT_EQ(mgr->UpgradeDailyQuest, 5);
     EXPECT_EQ(mgr->GetAchievementRedCnt(), 1);
     EXPECT_EQ(mgr->firstAwardIndex, 1);
+}
+
+class SevenDay final : public ActivityGatePort {
+public:
+    std::optional<int64_t> start;
+    std::optional<int64_t> GetStartTimeFromType(int32_t type) override { return type == 3200 ? start : std::nullopt; }
+};
+
+TEST_F(TaskMgrTest, TaskListBadgesCountTheShownStepsWaitingForTheirReward) {
+    eng::test::ScopedTimeZone zone("UTC");
+    auto seven = std::make_shared<SevenDay>();
+    seven->start = 1'700'000'000;  // 2023-11-14 22:13 UTC: day 2 begins at 2023-11-15 00:00
+    ActivityGatePort::Install(seven);
+    Utility::SetServerTime(1'700'049'600);  // 2023-11-15 12:00 UTC
+    const struct {
+        int32_t id, group, day, state;
+    } rows[] = {
+        {1, 20000, 2, 1}, {2, 20000, 3, 1},  {3, 20000, 0, 1},  {4, 20000, 1, 0},  // seven-day: days 2 and 0 count
+        {5, 20020, 0, 1}, {6, 20021, 0, 0},  {7, 20122, 0, 1},                     // festival tasks
+        {8, 20038, 0, 1}, {9, 20046, 0, 1},  {10, 20046, 0, 1},                    // labour day tabs 1 and 4
+        {11, 15, 0, 1},   {12, 20900, 0, 1}, {13, 20900, 0, 1},                    // world battle
+    };
+    for (const auto& r : rows) {
+        Row(r.id, r.group);
+        JCQuestData* row = const_cast<JCQuestData*>(quest->quest.Find(std::to_string(r.id)));
+        row->unlockArgs = {0, r.day};
+        Have(r.id, r.state);
+    }
+    mgr->InitConfig();
+    RedDotMgr* dots = RedDotMgr::Instance();
+    EXPECT_EQ(dots->GetCountFromType(20000, "base"), 2);
+    EXPECT_EQ(dots->GetCountFromType(20020, "task_5"), 1);
+    EXPECT_EQ(dots->GetCountFromType(20021, "task_6"), 0);
+    EXPECT_EQ(dots->GetCountFromType(10043, ""), 2);
+    EXPECT_EQ(dots->GetCountFromType(10076, "labor_day_tab_1"), 1);
+    EXPECT_EQ(dots->GetCountFromType(10076, "labor_day_tab_2"), 0);
+    EXPECT_EQ(dots->GetCountFromType(10076, "labor_day_tab_4"), 2);
+    EXPECT_EQ(dots->GetCountFromType(10100, "SLG_World_Battle_30003"), 1);
+    EXPECT_EQ(dots->GetCountFromType(10100, "SLG_World_Battle_30005"), 1);
+    seven->start.reset();  // without the activity no day has begun
+    dots->CheckSevenDot();
+    EXPECT_EQ(dots->GetCountFromType(20000, "base"), 0);
 }
 
 }  // namespace

@@ -89,6 +89,12 @@ public:
         (void)activityType;
         return {};
     }
+    /// `GetConfigFromType(activityType).startTime`: the start (server seconds) of the activity of that type; none
+    /// without one.
+    [[nodiscard]] virtual std::optional<int64_t> GetStartTimeFromType(int32_t activityType) {
+        (void)activityType;
+        return std::nullopt;
+    }
     /// `IsPreShowTime(id)`.
     [[nodiscard]] virtual bool IsPreShowTime(int64_t id) {
         (void)id;
