@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "config/JCManager.h"
 #include "config/tables/JCNormal.gen.h"
@@ -12,8 +13,11 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
@@ -319,6 +323,181 @@ int32_t TaskMgr::GetAchievementRedCnt() {
 
 int32_t TaskMgr::GetDailyRedCnt() {
     return static_cast<int32_t>(std::count_if(_selfDailyTasks.begin(), _selfDailyTasks.end(), ShownIsCompleted));
+}
+
+namespace {
+
+constexpr int32_t kPointIdx = 999;
+constexpr int32_t kMonthF = 24;
+
+/// The groups of `list` whose shown step passes `keep`.
+template <class Keep>
+TaskGroupList Shown(TaskGroupList* list, Keep keep) {
+    TaskGroupList out;
+    if (!list) {
+        return out;
+    }
+    for (const TaskGroupPtr& group : *list) {
+        TaskItemPtr shown = group ? group->CurShowTask() : nullptr;
+        if (shown && keep(*shown)) {
+            out.push_back(group);
+        }
+    }
+    return out;
+}
+
+int32_t DayOf(const JCQuestData& row) { return row.unlockArgs.size() >= 2 ? row.unlockArgs[1] : 0; }
+
+int32_t IndexOf(const JCQuestData& row) {
+    if (!row.extraData) {
+        return 0;
+    }
+    const std::string& text = row.extraData->index;
+    int32_t value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && ptr == text.data() + text.size() ? value : 0;
+}
+
+}  // namespace
+
+TaskGroupList TaskMgr::GetSevenConfigFrom(int32_t day, int32_t tab) {
+    return Shown(GetTaskListGroupData(Id(EGroupIDType::Seven)),
+                 [day, tab](const TaskItemData& t) { return t.Unlock() == day && t.Idx() == tab; });
+}
+
+TaskGroupList TaskMgr::GetSevenConfigFrom(int32_t day) {
+    return Shown(GetTaskListGroupData(Id(EGroupIDType::Seven)),
+                 [day](const TaskItemData& t) { return t.Unlock() == day; });
+}
+
+TaskGroupList TaskMgr::GetSevenPointConfig() {
+    return Shown(GetTaskListGroupData(Id(EGroupIDType::Seven)), [](const TaskItemData& t) { return t.Idx() == 0; });
+}
+
+TaskGroupList TaskMgr::GetSLGWorldPointConfig() {
+    return Shown(GetTaskListGroupData(Id(EGroupIDType::SLGWorldBattle)),
+                 [](const TaskItemData& t) { return t.Idx() == kPointIdx; });
+}
+
+TaskGroupList TaskMgr::GetSLGWorldTaskConfig() {
+    return Shown(GetTaskListGroupData(Id(EGroupIDType::SLGWorldBattle)),
+                 [](const TaskItemData& t) { return t.Idx() != kPointIdx; });
+}
+
+TaskGroupList TaskMgr::GetSLGOnRankScoreConfig() {
+    return Shown(GetTaskListGroupData(Id(EGroupIDType::SlgOnRankScore)),
+                 [](const TaskItemData& t) { return t.Idx() != kPointIdx; });
+}
+
+TaskGroupList TaskMgr::GetShovelConfigFrom(int32_t index) {
+    return Shown(GetTaskListGroupData(Id(EGroupIDType::Shovel)),
+                 [index](const TaskItemData& t) { return t.Idx() == index; });
+}
+
+TaskGroupList* TaskMgr::GetReturnStageTaskGroupList() { return GetTaskListGroupData(Id(EGroupIDType::RT_DailyTask)); }
+
+std::vector<std::shared_ptr<const JCQuestData>> TaskMgr::GetReturnTaskCfgList() const {
+    std::vector<std::shared_ptr<const JCQuestData>> out;
+    // In the config table's order, as the rows were read.
+    if (questConfig_) {
+        for (const auto& [key, row] : questConfig_->quest) {
+            if (row.groupId == Id(EGroupIDType::RT_DailyTask)) {
+                out.emplace_back(questConfig_, &row);
+            }
+        }
+    }
+    return out;
+}
+
+int32_t TaskMgr::GetReturnTabMaxDayCnt() const {
+    int32_t most = 0;
+    for (const auto& row : GetReturnTaskCfgList()) {
+        most = std::max(most, DayOf(*row));
+    }
+    return most;
+}
+
+int32_t TaskMgr::GetReturnCurUnlockDayCnt() {
+    int32_t most = 0;
+    for (const TaskGroupPtr& group : Shown(GetReturnStageTaskGroupList(), [](const TaskItemData&) { return true; })) {
+        most = std::max(most, group->CurShowTask()->Unlock());
+    }
+    return most;
+}
+
+std::map<int32_t, int32_t> TaskMgr::GetTabTypeCnt() const {
+    std::map<int32_t, int32_t> tabs;
+    for (const auto& row : GetReturnTaskCfgList()) {
+        auto [at, added] = tabs.try_emplace(DayOf(*row), IndexOf(*row));
+        if (!added) {
+            at->second = std::max(at->second, IndexOf(*row));
+        }
+    }
+    return tabs;
+}
+
+std::vector<std::string> TaskMgr::GetReturnTaskTypesByDay(int32_t dayCnt) const {
+    const std::map<int32_t, int32_t> tabs = GetTabTypeCnt();
+    auto tabsOf = [&tabs](int32_t day) {
+        auto found = tabs.find(day);
+        return found == tabs.end() ? 0 : found->second;
+    };
+    const int32_t count = tabsOf(dayCnt);
+    int64_t offset = 0;
+    if (count > 1) {
+        for (int32_t day = 1; day < dayCnt; ++day) {
+            offset += tabsOf(day);
+        }
+    }
+    std::vector<std::string> titles;
+    for (int32_t i = 1; i <= count; ++i) {
+        titles.push_back(Localization::GetText("oldbie_goal_title_" + std::to_string(offset + i), true));
+    }
+    return titles;
+}
+
+void TaskMgr::UpdateOnceRefreshCnt() {
+    PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    if (player.PlayerData) {
+        _onceRefreshCnt = player.GetVarValue(taskRefreshCntKey, 0);
+    }
+}
+
+int32_t TaskMgr::GetRefreshTaskFee(bool bAll) const {
+    if (!bAll) {
+        // In 64 bits: the count comes from the server.
+        return static_cast<int32_t>(std::min<int64_t>(OnceRefreshMaxCnt, int64_t{_onceRefreshCnt} * UpgradeDailyQuest));
+    }
+    if (MonthlyCardPort::Current()->IsMonthCardValid(kMonthF) && normalConfig &&
+        !normalConfig->normal.dailytaskauto2.empty()) {
+        return static_cast<int32_t>(normalConfig->normal.dailytaskauto2.front().number);
+    }
+    return AllDailyQuestComplectCost;
+}
+
+bool TaskMgr::CanShowDefendTargetFace() {
+    PlayerInfo& player = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    if (!player.PlayerData) {
+        return false;
+    }
+    std::shared_ptr<CJsonVar> var = player.GetVar(_taskRefreshCntKey);
+    TaskGroupList* list = GetTaskListGroupData(Id(EGroupIDType::OperationDefend));
+    if (!var || !list || !normalConfig || normalConfig->normal.newbieplayertarget.empty() ||
+        normalConfig->normal.newbieplayertarget[0].size() < 3) {
+        return false;
+    }
+    const int64_t wait = normalConfig->normal.newbieplayertarget[0][2];
+    if (var->last_time + wait - Utility::GetServerTime() >= 1) {
+        return false;
+    }
+    for (const TaskGroupPtr& group : *list) {
+        for (const TaskItemPtr& task : group ? group->tasks : std::vector<TaskItemPtr>{}) {
+            if (task && task->CfgData() && task->CfgData()->id == DefendTargetFinalTaskID && task->IsFinish()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void TaskMgr::RemoveDailyTask(int32_t taskId) {

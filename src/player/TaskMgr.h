@@ -121,6 +121,36 @@ public:
     [[nodiscard]] int32_t GetAchievementRedCnt();
     [[nodiscard]] int32_t GetDailyRedCnt();
 
+    /// New lists of the seven-day groups by the shown step's day and tab, by day, and the point rewards (tab 0).
+    [[nodiscard]] TaskGroupList GetSevenConfigFrom(int32_t day, int32_t tab);
+    [[nodiscard]] TaskGroupList GetSevenConfigFrom(int32_t day);
+    [[nodiscard]] TaskGroupList GetSevenPointConfig();
+    [[nodiscard]] TaskGroupList GetSLGWorldPointConfig();
+    [[nodiscard]] TaskGroupList GetSLGWorldTaskConfig();
+    [[nodiscard]] TaskGroupList GetSLGOnRankScoreConfig();
+    [[nodiscard]] TaskGroupList GetShovelConfigFrom(int32_t index);
+    [[nodiscard]] TaskGroupList* GetReturnStageTaskGroupList();
+    [[nodiscard]] std::vector<std::shared_ptr<const JCQuestData>> GetReturnTaskCfgList() const;
+    [[nodiscard]] int32_t GetReturnTabMaxDayCnt() const;
+    [[nodiscard]] int32_t GetReturnCurUnlockDayCnt();
+    /// Day -> the number of tabs of that returning-player day.
+    [[nodiscard]] std::map<int32_t, int32_t> GetTabTypeCnt() const;
+    /// The localized tab titles of a returning-player day.
+    [[nodiscard]] std::vector<std::string> GetReturnTaskTypesByDay(int32_t dayCnt) const;
+
+    /// Reads the daily refresh count from the player's variable.
+    void UpdateOnceRefreshCnt();
+    /// The credits of one refresh (capped at 50) or of completing all daily tasks.
+    [[nodiscard]] int32_t GetRefreshTaskFee(bool bAll) const;
+    /// Whether the hall shows the operation-defend pop-up.
+    [[nodiscard]] bool CanShowDefendTargetFace();
+    [[nodiscard]] bool DefendTargetFinish() const { return defendTargetFinish_; }
+    void DefendTargetFinish(bool finished) { defendTargetFinish_ = finished; }
+    void DefendTargetReset() {
+        _curRewardTaskId = 0;
+        defendTargetFinish_ = false;
+    }
+
     void RemoveDailyTask(int32_t taskId);
     void RemoveOtherTask(int32_t taskId);
 
@@ -155,6 +185,11 @@ private:
     std::shared_ptr<JCNormal> normalConfig;
     std::shared_ptr<JCQuest> questConfig_;  // keeps the rows alive while the tasks point at them
     int32_t _curAchievement = -1;
+    std::string taskRefreshCntKey = "qg_2";
+    int32_t _onceRefreshCnt = 0;
+    std::string _taskRefreshCntKey = "qg_13";
+    int32_t _curRewardTaskId = 0;
+    bool defendTargetFinish_ = false;
     TableSource source_;
 };
 

@@ -13,11 +13,13 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "ui/common/localization/Localization.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -270,6 +272,80 @@ TEST_F(TaskMgrTest, TaskListBadgesCountTheShownStepsWaitingForTheirReward) {
     seven->start.reset();  // without the activity no day has begun
     dots->CheckSevenDot();
     EXPECT_EQ(dots->GetCountFromType(20000, "base"), 0);
+}
+
+class Cards final : public MonthlyCardPort {
+public:
+    bool monthF = false;
+    bool IsMonthCardValid(int32_t type) override { return type == 24 && monthF; }
+};
+
+TEST_F(TaskMgrTest, RefreshFeesCapOneRefreshAndHonourTheMonthCard) {
+    auto cards = std::make_shared<Cards>();
+    MonthlyCardPort::Install(cards);
+    normal->normal.dailytaskauto2.resize(1);
+    normal->normal.dailytaskauto2[0].number = 200;
+    mgr->InitConfig();
+    const struct { int32_t count, fee; } cases[] = {{0, 0}, {3, 15}, {11, 50}};
+    for (const auto& c : cases) {
+        auto var = std::make_shared<CJsonVar>();
+        var->value = c.count;
+        player->time_vars.InsertOrAssign("qg_2", var);
+        mgr->UpdateOnceRefreshCnt();
+        EXPECT_EQ(mgr->GetRefreshTaskFee(false), c.fee) << c.count;
+    }
+    EXPECT_EQ(mgr->GetRefreshTaskFee(true), 300);
+    cards->monthF = true;
+    EXPECT_EQ(mgr->GetRefreshTaskFee(true), 200);
+}
+
+TEST_F(TaskMgrTest, TheDefendPopUpWaitsItsTimeAndEndsWithTheFinalTask) {
+    normal->normal.newbieplayertarget = {{0, 0, 600}};
+    Row(1303, 13, 2, 2);
+    Row(1302, 13, 2, 1);
+    Have(1302, 2);
+    Have(1303, 1);
+    auto var = std::make_shared<CJsonVar>();
+    Utility::SetServerTime(1'700'000'000);
+    var->last_time = Utility::GetServerTime() - 599;
+    player->time_vars.InsertOrAssign("qg_13", var);
+    mgr->InitConfig();
+    EXPECT_FALSE(mgr->CanShowDefendTargetFace());
+    var->last_time -= 1;
+    EXPECT_TRUE(mgr->CanShowDefendTargetFace());
+    mgr->GetTask(1303)->state = 2;
+    EXPECT_FALSE(mgr->CanShowDefendTargetFace());
+}
+
+/// Answers every key with the key itself.
+class EchoTexts final : public ILocalizationExt {
+public:
+    bool GetText(std::string_view, std::string_view key, std::string& out) override {
+        out = std::string(key);
+        return true;
+    }
+};
+
+TEST_F(TaskMgrTest, ReturningPlayerTitlesCountOnFromTheEarlierDays) {
+    EchoTexts echo;
+    Localization::Instance()->RegisterExtLocalization(&echo);
+    // Day 1: tabs 1-2, day 2: tabs 1-3, day 3: tabs 1-2, day 4: one tab.
+    const int32_t days[][2] = {{1, 2}, {2, 3}, {3, 2}, {4, 1}};
+    int32_t id = 100;
+    for (const auto& [day, tabs] : days) {
+        for (int32_t tab = 1; tab <= tabs; ++tab) {
+            Row(++id, 20403, 0, tab);
+            JCQuestData* row = const_cast<JCQuestData*>(quest->quest.Find(std::to_string(id)));
+            row->unlockArgs = {0, day};
+        }
+    }
+    mgr->InitConfig();
+    using Titles = std::vector<std::string>;
+    EXPECT_EQ(mgr->GetReturnTaskTypesByDay(3), (Titles{"oldbie_goal_title_6", "oldbie_goal_title_7"}));
+    EXPECT_EQ(mgr->GetReturnTaskTypesByDay(4), (Titles{"oldbie_goal_title_1"}));
+    EXPECT_TRUE(mgr->GetReturnTaskTypesByDay(9).empty());
+    EXPECT_EQ(mgr->GetReturnTabMaxDayCnt(), 4);
+    Localization::Instance()->UnregisterExtLocalization(&echo);
 }
 
 }  // namespace
