@@ -6,7 +6,6 @@
 #include <climits>
 #include <ctime>
 #include <optional>
-#include <set>
 
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/app/LocalSettings.h"
@@ -62,16 +61,18 @@ void RedDotMgr::LogCycleOnce(int32_t id) {
 void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32_t num) {
     _redInfo[id][redDotKey] = std::min(num, kMaxCount);
     CEventManager::FireEvent(EventSender(this), CEvent::RedDotRefresh(id, redDotKey));
-    std::set<int32_t> seen{id};
-    int32_t current = id;
-    for (std::optional<int32_t> parent = Functions()->GetBaseFuncID(current); parent && *parent > 0;
-         parent = Functions()->GetBaseFuncID(current)) {
-        if (!seen.insert(*parent).second) {
+    const std::shared_ptr<FunctionMgrPort> functions = Functions();
+    // The functions met on the way up, kept between writes so a write allocates nothing.
+    walk_.clear();
+    walk_.push_back(id);
+    for (std::optional<int32_t> parent = functions->GetBaseFuncID(id); parent && *parent > 0;
+         parent = functions->GetBaseFuncID(*parent)) {
+        if (std::find(walk_.begin(), walk_.end(), *parent) != walk_.end()) {
             LogCycleOnce(*parent);
             break;
         }
+        walk_.push_back(*parent);
         CEventManager::FireEvent(EventSender(this), CEvent::RedDotRefresh(*parent, std::string()));
-        current = *parent;
     }
 }
 

@@ -75,6 +75,7 @@ private:
     void LogCycleOnce(int32_t id);
 
     std::map<int32_t, std::map<std::string, int32_t>> _redInfo;
+    std::vector<int32_t> walk_;  // the ancestor walk of the current write
     bool cycleLogged_ = false;
 };
 
