@@ -42,6 +42,7 @@
 #include "net/MsgEventTable.h"
 #include "net/records/AccountRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "PlayerLines.h"
 #include "RealTimeFrames.h"
@@ -304,6 +305,7 @@ bool ConnectionDemo::Prepare() {
     StartupPorts::Install();
     AppConnectorHost::Install();
     functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
+    redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

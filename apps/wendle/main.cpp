@@ -19,6 +19,7 @@
 #include "guide/FunctionMgr.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
+#include "player/RedDotMgr.h"
 #include "ProgramLog.h"
 #include "RealTimeFrames.h"
 #include "ui/common/Util.h"
@@ -121,6 +122,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::InstallLegacyEnginePort();
     wendle::app::InstallEntityWorldPort();
     wendle::FunctionMgr::InstallPort();  // the game flow asks the function table through it
+    wendle::RedDotMgr::InstallPort();    // the player model hands the badge notices through it
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

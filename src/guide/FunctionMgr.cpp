@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <optional>
 
 #include "app/HallState.h"
 #include "app/ports/FeatureGatePorts.h"
@@ -29,6 +30,17 @@ public:
     void UpdateFunction() override { FunctionMgr::Instance()->UpdateFunction(); }
     void JumpFunc(int32_t funcID, const std::vector<std::any>& args) override {
         FunctionMgr::Instance()->JumpFunc(funcID, args);
+    }
+    std::optional<int32_t> GetBaseFuncID(int32_t funcID) override {
+        FunctionData* data = FunctionMgr::Instance()->GetFunctionData(funcID);
+        return data ? std::optional<int32_t>(data->baseFuncID()) : std::nullopt;
+    }
+    std::vector<int32_t> GetAllChildFunc(int32_t funcID, bool checkUnlock) override {
+        return FunctionMgr::Instance()->GetAllChildFunc(funcID, checkUnlock);
+    }
+    bool CheckUnlock(int32_t funcID, bool isShowTip) override {
+        FunctionData* data = FunctionMgr::Instance()->GetFunctionData(funcID);
+        return data && data->CheckUnlock(isShowTip);
     }
 };
 

@@ -6,6 +6,7 @@
 namespace wendle {
 
 template struct ServiceSlot<IRewardPresenter>;
+template struct ServiceSlot<MonthlyCardPort>;
 template struct ServiceSlot<AlliancePort>;
 template struct ServiceSlot<BattlePlayerPort>;
 template struct ServiceSlot<SuperWeaponPort>;

@@ -30,6 +30,17 @@ public:
     }
 };
 
+/// The monthly-card manager (`MonthlyMgr`); the default holds no card.
+class MonthlyCardPort : public ServiceSlot<MonthlyCardPort> {
+public:
+    virtual ~MonthlyCardPort() = default;
+    /// `IsMonthCardValid(storeIdType)`: the card of that store id type is running.
+    [[nodiscard]] virtual bool IsMonthCardValid(int32_t storeIdType) {
+        (void)storeIdType;
+        return false;
+    }
+};
+
 /// What the player model reads of the alliance manager (`AllianceMgr`); the default answers
 /// as a player outside any alliance with no bandit selected.
 class AlliancePort : public ServiceSlot<AlliancePort> {

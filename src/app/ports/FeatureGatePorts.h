@@ -91,6 +91,12 @@ public:
         (void)activityType;
         return {};
     }
+    /// `GetConfigFromType(activityType).startTime`: the start (server seconds) of the activity of that type; none
+    /// without one.
+    [[nodiscard]] virtual std::optional<int64_t> GetStartTimeFromType(int32_t activityType) {
+        (void)activityType;
+        return std::nullopt;
+    }
     /// `IsPreShowTime(id)`.
     [[nodiscard]] virtual bool IsPreShowTime(int64_t id) {
         (void)id;
@@ -153,6 +159,24 @@ public:
     virtual void JumpFunc(int32_t funcID, const std::vector<std::any>& args) {
         (void)funcID;
         (void)args;
+    }
+    /// `GetFunctionData(funcID).baseFuncID`: the parent function's id (0 for a top function); none without the
+    /// function's data.
+    [[nodiscard]] virtual std::optional<int32_t> GetBaseFuncID(int32_t funcID) {
+        (void)funcID;
+        return std::nullopt;
+    }
+    /// `GetAllChildFunc(funcID, checkUnlock)`: the ids of the functions directly below `funcID`.
+    [[nodiscard]] virtual std::vector<int32_t> GetAllChildFunc(int32_t funcID, bool checkUnlock) {
+        (void)funcID;
+        (void)checkUnlock;
+        return {};
+    }
+    /// `GetFunctionData(funcID).CheckUnlock(isShowTip)`; false without the function's data.
+    [[nodiscard]] virtual bool CheckUnlock(int32_t funcID, bool isShowTip) {
+        (void)funcID;
+        (void)isShowTip;
+        return false;
     }
 };
 

@@ -1,0 +1,287 @@
+// The badge store's writes, totals, click times and server notices.
+#include "player/RedDotMgr.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <ctime>
+#include <optional>
+
+#include "app/ports/FeatureGatePorts.h"
+#include "engine/app/LocalSettings.h"
+#include "engine/core/Log.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/LoginFanOut.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerPorts.h"
+#include "player/SelfPlayerInfo.h"
+#include "player/TaskMgr.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* kBaseKey = "base";
+constexpr const char* kNetKey = "net";
+
+/// The player model's view of the store.
+class RedDotService final : public RedDotPort {
+public:
+    void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list) override {
+        RedDotMgr::Instance()->UpdateNetRedDot(list);
+    }
+    void UpdateRedDotInfo(int32_t funcID, const std::string& key, int32_t count) override {
+        RedDotMgr::Instance()->UpdateRedDotInfo(funcID, key, count);
+    }
+};
+
+std::shared_ptr<FunctionMgrPort> Functions() { return FunctionMgrPort::Current(); }
+
+}  // namespace
+
+void RedDotMgr::Initialize() {
+    CEventManager::RegEventHandler<CEvent::LogoutEvent>(
+        this, [this](const EventSender&, const CEvent::LogoutEvent&) { InitConfig(); });
+}
+
+void RedDotMgr::Uninitialize() {
+    Singleton<RedDotMgr>::Uninitialize();
+    CEventManager::UnregEventHandler(this);
+}
+
+void RedDotMgr::LogCycleOnce(int32_t id) {
+    if (!cycleLogged_) {
+        cycleLogged_ = true;
+        eng::Logger::Write(eng::LogType::Error,
+                           "the function tree loops back to function " + std::to_string(id) + "; walk cut there");
+    }
+}
+
+void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32_t num) {
+    _redInfo[id][redDotKey] = std::min(num, kMaxCount);
+    CEventManager::FireEvent(EventSender(this), CEvent::RedDotRefresh(id, redDotKey));
+    const std::shared_ptr<FunctionMgrPort> functions = Functions();
+    // The functions met on the way up, kept between writes so a write allocates nothing.
+    walk_.clear();
+    walk_.push_back(id);
+    for (std::optional<int32_t> parent = functions->GetBaseFuncID(id); parent && *parent > 0;
+         parent = functions->GetBaseFuncID(*parent)) {
+        if (std::find(walk_.begin(), walk_.end(), *parent) != walk_.end()) {
+            LogCycleOnce(*parent);
+            break;
+        }
+        walk_.push_back(*parent);
+        CEventManager::FireEvent(EventSender(this), CEvent::RedDotRefresh(*parent, std::string()));
+    }
+}
+
+int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
+    if (!key.empty()) {
+        auto found = _redInfo.find(id);
+        if (found == _redInfo.end()) {
+            return 0;
+        }
+        auto count = found->second.find(key);
+        return count == found->second.end() ? 0 : count->second;
+    }
+    std::vector<int32_t> path;
+    return TotalOf(id, path);
+}
+
+// `path` holds the functions being summed above this one: meeting one again means the tree loops.
+int32_t RedDotMgr::TotalOf(int32_t id, std::vector<int32_t>& path) {
+    int64_t total = 0;
+    if (auto found = _redInfo.find(id); found != _redInfo.end()) {
+        for (const auto& [k, count] : found->second) {
+            total += count;
+        }
+    }
+    if (Functions()->GetBaseFuncID(id)) {
+        path.push_back(id);
+        for (int32_t child : Functions()->GetAllChildFunc(id, false)) {
+            if (std::find(path.begin(), path.end(), child) != path.end()) {
+                LogCycleOnce(child);
+                continue;
+            }
+            if (Functions()->CheckUnlock(child, false)) {
+                total += TotalOf(child, path);
+            }
+        }
+        path.pop_back();
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+}
+
+void RedDotMgr::SetCountFromType(int32_t type, int32_t count) { UpdateRedDotInfo(type, kBaseKey, count); }
+
+void RedDotMgr::AddCountFromType(int32_t type, int32_t count, const std::string& redDotKey) {
+    const int64_t sum = int64_t{count} + GetCountFromType(type, std::string());
+    UpdateRedDotInfo(type, redDotKey, static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX)));
+}
+
+void RedDotMgr::ClearRedDotInfo(int32_t id) {
+    auto found = _redInfo.find(id);
+    if (found == _redInfo.end()) {
+        return;
+    }
+    std::vector<std::string> keys;
+    for (const auto& [k, count] : found->second) {
+        keys.push_back(k);
+    }
+    for (const std::string& k : keys) {
+        UpdateRedDotInfo(id, k, 0);
+    }
+}
+
+void RedDotMgr::ClickRedDot(int32_t type) {
+    SetCountFromType(type, 0);
+    SetLastTimeFromType(type);
+}
+
+std::string RedDotMgr::TimeStr() {
+    return "red_dot_time_" + std::to_string(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId()) + "_";
+}
+
+void RedDotMgr::SetLastTimeFromType(int32_t type) {
+    eng::LocalSettings& settings = eng::LocalSettings::Get();
+    settings.SetString(TimeStr() + std::to_string(type), std::to_string(Utility::GetServerTime()));
+    settings.Save();
+}
+
+int64_t RedDotMgr::GetLastTimeFromType(int32_t type) {
+    const std::string text = eng::LocalSettings::Get().GetString(TimeStr() + std::to_string(type));
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
+}
+
+void RedDotMgr::SetDayRedDot(int32_t type) {
+    const int64_t last = GetLastTimeFromType(type);
+    if (last < 1 || !Utility::IsSameDay(Utility::GetServerTime(), last, true)) {
+        SetCountFromType(type, 1);
+    }
+}
+
+void RedDotMgr::ClearDayRedDot(int32_t type) { SetCountFromType(type, 0); }
+
+void RedDotMgr::UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list) {
+    for (const auto& entry : list) {
+        if (!entry) {
+            continue;
+        }
+        UpdateRedDotInfo(entry->type, kNetKey, 1);
+        CEventManager::FireEvent(EventSender(this), CEvent::RedDotNetRefresh(entry->type));
+    }
+}
+
+namespace {
+
+constexpr int32_t kSevenFunc = 20000;
+constexpr int32_t kSevenActivityType = 3200;
+constexpr int32_t kChristmasFunc = 10043;
+constexpr int32_t kLaborDayFunc = 10076;
+constexpr int32_t kWorldBattleFunc = 10100;
+
+bool ShownCompleted(TaskGroupData& group) {
+    TaskItemPtr shown = group.CurShowTask();
+    return shown && shown->CurState() == static_cast<int32_t>(ETaskState::QUEST_STAT_COMPLETED);
+}
+
+int32_t CompletedIn(int32_t list) {
+    TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(list);
+    if (!groups) {
+        return 0;
+    }
+    int32_t count = 0;
+    for (const TaskGroupPtr& group : *groups) {
+        count += group && ShownCompleted(*group) ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool RedDotMgr::CheckUnlockDay(TaskGroupData& task) {
+    std::optional<int64_t> start = ActivityMgrPort::Current()->GetStartTimeFromType(kSevenActivityType);
+    if (!start) {
+        return false;
+    }
+    TaskItemPtr shown = task.CurShowTask();
+    const int32_t day = shown ? shown->Unlock() : 0;
+    if (day < 1) {
+        return true;
+    }
+    const auto startTime = static_cast<std::time_t>(*start);
+    std::tm local{};
+    if (!localtime_r(&startTime, &local)) {
+        return false;
+    }
+    local.tm_hour = 0;
+    local.tm_min = 0;
+    local.tm_sec = 0;
+    local.tm_mday += day - 1;  // mktime carries the days over months and years
+    local.tm_isdst = -1;
+    const std::time_t dayBegins = std::mktime(&local);
+    return dayBegins != static_cast<std::time_t>(-1) && Utility::GetServerTime() > dayBegins;
+}
+
+void RedDotMgr::CheckSevenDot() {
+    TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(static_cast<int32_t>(EGroupIDType::Seven));
+    if (!groups) {
+        return;
+    }
+    int32_t count = 0;
+    for (const TaskGroupPtr& group : *groups) {
+        count += group && CheckUnlockDay(*group) && ShownCompleted(*group) ? 1 : 0;
+    }
+    SetCountFromType(kSevenFunc, count);
+}
+
+void RedDotMgr::CheckChristmasDot() {
+    int32_t count = 0;
+    for (EGroupIDType type : {EGroupIDType::XmasDailyTask, EGroupIDType::XmasOtherTask, EGroupIDType::XmasDrawTask}) {
+        const auto list = static_cast<int32_t>(type);
+        TaskGroupList* groups = TaskMgr::Instance()->GetTaskListGroupData(list);
+        if (!groups) {
+            continue;
+        }
+        for (const TaskGroupPtr& group : *groups) {
+            TaskItemPtr shown = group ? group->CurShowTask() : nullptr;
+            if (!shown) {
+                continue;
+            }
+            const bool ready = ShownCompleted(*group);
+            UpdateRedDotInfo(list, "task_" + std::to_string(shown->id), ready ? 1 : 0);
+            count += ready ? 1 : 0;
+        }
+    }
+    UpdateRedDotInfo(kChristmasFunc, std::string(), count);
+}
+
+void RedDotMgr::CheckLaborDayDot() {
+    UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_1", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayDaily)));
+    UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_2", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayRound)));
+    UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_4", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayBomb)));
+}
+
+void RedDotMgr::CheckSLGWorldBattleDot() {
+    UpdateRedDotInfo(kWorldBattleFunc, "SLG_World_Battle_30003",
+                     CompletedIn(static_cast<int32_t>(EGroupIDType::SLGWorldBattle)));
+    UpdateRedDotInfo(kWorldBattleFunc, "SLG_World_Battle_30005",
+                     CompletedIn(static_cast<int32_t>(EGroupIDType::SlgActGift)) > 0 ? 1 : 0);
+}
+
+void RedDotMgr::InitConfig() { _redInfo.clear(); }
+
+void RedDotMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) { (void)login; }
+
+eng::Subscription RedDotMgr::PlugInto(LoginFanOut& steps) {
+    return steps.Plug("RedDotMgr.InitByLogin",
+                      [](const std::shared_ptr<MsgRspLogin>& login) { RedDotMgr::Instance()->InitByLogin(login); });
+}
+
+void RedDotMgr::InstallPort() { RedDotPort::Install(std::make_shared<RedDotService>()); }
+
+}  // namespace wendle

@@ -1,0 +1,82 @@
+// The badge store: per-function counts under text keys, the totals of a function's unlocked subtree, click times
+// kept in local settings, and the server's badge notices.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "events/CEventOwner.h"
+#include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/Singleton.h"
+
+namespace wendle {
+
+struct MsgRspLogin;
+struct NtfRedDot;
+class LoginFanOut;
+class TaskGroupData;
+
+/// The process-wide badge counts: function id -> key -> count. Every write announces itself for the function and,
+/// with an empty key, for each ancestor function, so parent badges recount.
+class RedDotMgr : public Singleton<RedDotMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
+public:
+    /// The largest count stored; larger writes are stored as this.
+    static constexpr int32_t kMaxCount = 100;
+    /// The function of the defence log badge.
+    static constexpr int32_t kDefenseLogFunc = 1;
+
+    void Initialize() override;
+    void Uninitialize() override;
+
+    /// Stores min(num, 100) under (id, key) and fires the refresh events: (id, key), then (ancestor, "") upwards.
+    void UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32_t num);
+    /// With a key: that key's count. With an empty key: all keys of the function plus its unlocked children's totals.
+    [[nodiscard]] int32_t GetCountFromType(int32_t id, const std::string& key);
+    void SetCountFromType(int32_t type, int32_t count);
+    /// Stores `count` plus the function's whole total under `redDotKey`.
+    void AddCountFromType(int32_t type, int32_t count, const std::string& redDotKey);
+    /// Writes 0 to every key the function has.
+    void ClearRedDotInfo(int32_t id);
+    /// Clears the "base" count and stores the click time.
+    void ClickRedDot(int32_t type);
+    void SetLastTimeFromType(int32_t type);
+    /// The last click time in server seconds; 0 when never clicked or unreadable.
+    [[nodiscard]] int64_t GetLastTimeFromType(int32_t type);
+    /// Sets "base" to 1 unless the function was clicked earlier on the current local day.
+    void SetDayRedDot(int32_t type);
+    void ClearDayRedDot(int32_t type);
+    /// Stores "net" 1 for each notice's function and announces it.
+    void UpdateNetRedDot(const std::vector<std::shared_ptr<NtfRedDot>>& list);
+    /// Counts the seven-day groups whose day has begun and whose shown task waits for its reward.
+    void CheckSevenDot();
+    /// Writes a badge per festival task and their total.
+    void CheckChristmasDot();
+    void CheckLaborDayDot();
+    void CheckSLGWorldBattleDot();
+    /// Whether the day of a seven-day task has begun (day 1 on the activity's local start date).
+    [[nodiscard]] bool CheckUnlockDay(TaskGroupData& task);
+    /// Empties the store without events.
+    void InitConfig();
+    void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
+
+    /// The local-settings key prefix of the click times: "red_dot_time_{playerId}_".
+    [[nodiscard]] static std::string TimeStr();
+    /// Plugs `InitByLogin` into its step of the login hand-out, for as long as the handle lives.
+    [[nodiscard]] eng::Subscription PlugInto(LoginFanOut& steps);
+    /// Installs the player model's badge port onto this manager.
+    static void InstallPort();
+
+private:
+    [[nodiscard]] int32_t TotalOf(int32_t id, std::vector<int32_t>& path);
+    void LogCycleOnce(int32_t id);
+
+    std::map<int32_t, std::map<std::string, int32_t>> _redInfo;
+    std::vector<int32_t> walk_;  // the ancestor walk of the current write
+    bool cycleLogged_ = false;
+};
+
+}  // namespace wendle

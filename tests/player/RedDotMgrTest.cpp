@@ -1,0 +1,201 @@
+// The badge store: the cap, the ancestor events, the unlocked-subtree totals, click times and server notices.
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ports/FeatureGatePorts.h"
+#include "engine/app/LocalSettings.h"
+#include "events/catalog/CEvent.h"
+#include "net/LoginFanOut.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerPorts.h"
+#include "player/RedDotMgr.h"
+#include "support/EngineHarness.h"
+#include "support/EventTap.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test {
+namespace {
+
+/// A function tree: id -> (parent, unlocked); children listed ascending by id.
+class Tree final : public FunctionMgrPort {
+public:
+    std::map<int32_t, std::pair<int32_t, bool>> nodes;
+
+    std::optional<int32_t> GetBaseFuncID(int32_t funcID) override {
+        auto found = nodes.find(funcID);
+        return found == nodes.end() ? std::nullopt : std::optional<int32_t>(found->second.first);
+    }
+    std::vector<int32_t> GetAllChildFunc(int32_t funcID, bool) override {
+        std::vector<int32_t> out;
+        for (const auto& [id, node] : nodes) {
+            if (node.first == funcID) {
+                out.push_back(id);
+            }
+        }
+        return out;
+    }
+    bool CheckUnlock(int32_t funcID, bool) override {
+        auto found = nodes.find(funcID);
+        return found != nodes.end() && found->second.second;
+    }
+};
+
+using Tap = EventTap<CEvent::RedDotRefresh, CEvent::RedDotNetRefresh>;
+
+class RedDotMgrTest : public ::testing::Test {
+protected:
+    RedDotMgrTest() {
+        FunctionMgrPort::Install(tree);
+        mgr = RedDotMgr::Instance();
+    }
+    eng::test::ScopedTimeZone zone{"UTC"};
+    eng::test::EngineHarness h;
+    std::shared_ptr<Tree> tree = std::make_shared<Tree>();
+    RedDotMgr* mgr = nullptr;
+};
+
+std::vector<std::pair<int32_t, std::string>> Refreshes(const Tap& tap) {
+    std::vector<std::pair<int32_t, std::string>> out;
+    for (const auto& e : tap.Of<CEvent::RedDotRefresh>()) {
+        out.emplace_back(e.funcID, e.redDotKey);
+    }
+    return out;
+}
+
+TEST_F(RedDotMgrTest, WritesAreCappedAtOneHundredAndKeepNegatives) {
+    const struct {
+        int32_t written;
+        int32_t read;
+    } cases[] = {{250, 100}, {100, 100}, {99, 99}, {-3, -3}, {0, 0}};
+    for (const auto& c : cases) {
+        mgr->UpdateRedDotInfo(5, "k", c.written);
+        EXPECT_EQ(mgr->GetCountFromType(5, "k"), c.read) << c.written;
+    }
+    EXPECT_EQ(mgr->GetCountFromType(5, "other"), 0);
+    EXPECT_EQ(mgr->GetCountFromType(6, "k"), 0);
+}
+
+TEST_F(RedDotMgrTest, AWriteAnnouncesTheFunctionThenEachAncestor) {
+    tree->nodes = {{30, {0, true}}, {20, {30, true}}, {10, {20, true}}};
+    Tap tap;
+    mgr->UpdateRedDotInfo(10, "K", 1);
+    using P = std::pair<int32_t, std::string>;
+    EXPECT_EQ(Refreshes(tap), (std::vector<P>{{10, "K"}, {20, ""}, {30, ""}}));
+    EXPECT_EQ(mgr->GetCountFromType(20, "base"), 0);  // the parents' counts stay
+}
+
+TEST_F(RedDotMgrTest, TotalsSumAllKeysAndTheUnlockedChildren) {
+    tree->nodes = {{1, {0, true}}, {2, {1, true}}, {3, {1, true}}, {4, {1, false}}};
+    mgr->SetCountFromType(1, 1);
+    mgr->UpdateRedDotInfo(2, "a", 2);
+    mgr->UpdateRedDotInfo(3, "base", 1);
+    mgr->UpdateRedDotInfo(3, "net", 2);
+    mgr->SetCountFromType(4, 4);
+    EXPECT_EQ(mgr->GetCountFromType(1, ""), 6);
+    EXPECT_EQ(mgr->GetCountFromType(1, "base"), 1);
+    // A function without data adds nothing below it.
+    mgr->UpdateRedDotInfo(99, "x", 3);
+    EXPECT_EQ(mgr->GetCountFromType(99, ""), 3);
+}
+
+TEST_F(RedDotMgrTest, AddCountAddsTheWholeTotalUnderTheKey) {
+    tree->nodes = {{7, {0, true}}};
+    mgr->SetCountFromType(7, 2);
+    mgr->UpdateRedDotInfo(7, "net", 1);
+    mgr->AddCountFromType(7, 1, "base");
+    EXPECT_EQ(mgr->GetCountFromType(7, "base"), 4);
+}
+
+TEST_F(RedDotMgrTest, ACyclicTreeEndsBothWalks) {
+    tree->nodes = {{1, {2, true}}, {2, {1, true}}};
+    mgr->SetCountFromType(1, 1);
+    mgr->SetCountFromType(2, 2);
+    Tap tap;
+    mgr->UpdateRedDotInfo(1, "k", 1);
+    using P = std::pair<int32_t, std::string>;
+    EXPECT_EQ(Refreshes(tap), (std::vector<P>{{1, "k"}, {2, ""}}));
+    EXPECT_EQ(mgr->GetCountFromType(1, ""), 4);
+}
+
+TEST_F(RedDotMgrTest, ClearWritesZeroToEveryKeyWithItsEvents) {
+    mgr->ClearRedDotInfo(3);  // no entry: nothing
+    mgr->UpdateRedDotInfo(3, "a", 2);
+    mgr->UpdateRedDotInfo(3, "b", 5);
+    Tap tap;
+    mgr->ClearRedDotInfo(3);
+    EXPECT_EQ(tap.Count<CEvent::RedDotRefresh>(), 2u);
+    EXPECT_EQ(mgr->GetCountFromType(3, ""), 0);
+}
+
+TEST_F(RedDotMgrTest, TheDayBadgeShowsUnlessClickedEarlierThatLocalDay) {
+    constexpr int64_t kNoon = 1'700'049'600;  // 2023-11-15 12:00 UTC
+    const struct {
+        const char* name;
+        int64_t clickAt;  // 0: never clicked
+        int32_t expect;
+    } cases[] = {
+        {"same day", kNoon - 3600, 0},
+        {"day before", kNoon - 13 * 3600, 1},
+        {"never", 0, 1},
+    };
+    int32_t func = 40;
+    for (const auto& c : cases) {
+        ++func;
+        if (c.clickAt > 0) {
+            Utility::SetServerTime(c.clickAt);
+            mgr->ClickRedDot(func);
+            EXPECT_EQ(mgr->GetLastTimeFromType(func), Utility::GetServerTime()) << c.name;
+        }
+        Utility::SetServerTime(kNoon);
+        mgr->SetDayRedDot(func);
+        EXPECT_EQ(mgr->GetCountFromType(func, "base"), c.expect) << c.name;
+    }
+}
+
+TEST_F(RedDotMgrTest, AnUnreadableClickTimeReadsAsNever) {
+    eng::LocalSettings::Get().SetString(RedDotMgr::TimeStr() + "8", "soon");
+    EXPECT_EQ(mgr->GetLastTimeFromType(8), 0);
+    EXPECT_EQ(RedDotMgr::TimeStr(), "red_dot_time_0_");
+}
+
+TEST_F(RedDotMgrTest, ServerNoticesThroughThePortStoreNetAndAnnounceEach) {
+    RedDotMgr::InstallPort();
+    auto notice = std::make_shared<NtfRedDot>();
+    notice->type = 12;
+    Tap tap;
+    RedDotPort::Current()->UpdateNetRedDot({notice, nullptr, notice});
+    EXPECT_EQ(mgr->GetCountFromType(12, "net"), 1);
+    EXPECT_EQ(tap.Count<CEvent::RedDotNetRefresh>(), 2u);
+    RedDotPort::Current()->UpdateRedDotInfo(12, "base", 3);
+    EXPECT_EQ(mgr->GetCountFromType(12, ""), 4);
+}
+
+TEST_F(RedDotMgrTest, LogoutAndInitConfigEmptyTheStoreSilently) {
+    mgr->SetCountFromType(2, 3);
+    Tap tap;
+    CEventManager::FireEvent(EventSender(), CEvent::LogoutEvent());
+    EXPECT_EQ(mgr->GetCountFromType(2, ""), 0);
+    mgr->SetCountFromType(2, 3);
+    mgr->InitConfig();
+    EXPECT_EQ(mgr->GetCountFromType(2, ""), 0);
+    EXPECT_EQ(tap.Count<CEvent::RedDotRefresh>(), 1u);  // only the write between
+}
+
+TEST_F(RedDotMgrTest, TheLoginStepFollowsTheFunctionTableForAsLongAsTheHandleLives) {
+    ASSERT_TRUE(LoginFanOut::IndexOf("RedDotMgr.InitByLogin"));
+    EXPECT_EQ(*LoginFanOut::IndexOf("RedDotMgr.InitByLogin"), *LoginFanOut::IndexOf("FunctionMgr.InitByLogin") + 1);
+    LoginFanOut steps;
+    {
+        eng::Subscription handle = mgr->PlugInto(steps);
+        EXPECT_TRUE(steps.HasHook("RedDotMgr.InitByLogin"));
+    }
+    EXPECT_FALSE(steps.HasHook("RedDotMgr.InitByLogin"));
+}
+
+}  // namespace
+}  // namespace wendle::test
