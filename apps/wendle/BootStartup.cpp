@@ -49,6 +49,10 @@ std::string NameOr(const std::optional<std::string>& name) { return name ? *name
 
 }  // namespace
 
+std::shared_ptr<LauncherPort> MakeProgramLauncher(std::string httpUrl) {
+    return std::make_shared<SceneLauncher>(std::move(httpUrl));
+}
+
 BootStartup::BootStartup() {
     states_ = FsmBase::AddStateObserver([](const IFsm&, const auto& from, const auto& to) {
         std::printf("state: %s -> %s\n", NameOr(from).c_str(), NameOr(to).c_str());
@@ -64,7 +68,7 @@ BootStartup::~BootStartup() {
 }
 
 bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl) {
-    LauncherPort::Install(std::make_shared<SceneLauncher>(std::move(httpUrl)));
+    LauncherPort::Install(MakeProgramLauncher(std::move(httpUrl)));
     StartupPorts::Install();  // the init state opens its dialog through them
     eng::Scene& scene = *eng::Scene::Current();
     eng::SceneObject* ui = scene.CreateObject(kUISystem);

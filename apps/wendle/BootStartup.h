@@ -7,7 +7,15 @@
 #include "engine/core/fwd.h"
 #include "engine/core/Subscription.h"
 
+namespace wendle {
+class LauncherPort;
+}  // namespace wendle
+
 namespace wendle::app {
+
+/// The launcher as the program stands in for it: `httpUrl` as its before-login data address, and
+/// its scene objects ("UISystem" with its camera, "AudioManager") found by name when they exist.
+[[nodiscard]] std::shared_ptr<LauncherPort> MakeProgramLauncher(std::string httpUrl);
 
 /// Makes what the launcher leaves in the scene ("UISystem" with its interface camera and
 /// "AudioManager"), installs the launcher port that finds them, and adds `Boot` to the scene

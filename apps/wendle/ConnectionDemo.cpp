@@ -18,6 +18,7 @@
 #include "app/OnlineState.h"
 #include "app/ports/LauncherPort.h"
 #include "app/states/LoginState.h"
+#include "BootStartup.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
 #include "devserver/server/HttpRoutes.h"
@@ -100,16 +101,6 @@ std::optional<std::string> ReadText(const std::string& path) {
     text << in.rdbuf();
     return text.str();
 }
-
-/// The launcher's before-login address as the program sets it.
-class ProgramLauncher final : public LauncherPort {
-public:
-    explicit ProgramLauncher(std::string url) : url_(std::move(url)) {}
-    std::string HttpUrl() override { return url_; }
-
-private:
-    std::string url_;
-};
 
 }  // namespace
 
@@ -377,7 +368,7 @@ bool ConnectionDemo::Start() {
     // The boot's game state machine when the program booted, else one of its own.
     fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
     if (!fsm_) {
-        LauncherPort::Install(std::make_shared<ProgramLauncher>(beforeLoginUrl_));
+        LauncherPort::Install(MakeProgramLauncher(beforeLoginUrl_));  // no scene objects without a boot
         ownFsm_ = CreateGameFsm();
         fsm_ = ownFsm_.get();
         fsm_->EnterState(LoginState::Name());
