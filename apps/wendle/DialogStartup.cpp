@@ -17,6 +17,8 @@
 #include "ui/flow/UIPopupNotice.h"
 #include "ui/flow/UIPopupNotice2.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/shared/UICharge.h"
+#include "ui/shared/UIRecommendCharge.h"
 
 namespace wendle::app {
 
@@ -66,6 +68,8 @@ DialogStartup::DialogStartup(bool verbose) {
     // The game flow's dialogs that the managers open by name.
     UIPopupNotice2::RegisterClass();
     UIPopupNotice::RegisterClass();
+    UICharge::RegisterClass();
+    UIRecommendCharge::RegisterClass();
     if (verbose) {
         log_ = std::make_unique<Log>();
     }

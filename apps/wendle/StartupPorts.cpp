@@ -16,6 +16,7 @@
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/shared/UIRecommendCharge.h"
 
 namespace wendle::app {
 namespace {
@@ -97,6 +98,14 @@ public:
         UIPopupDialog::ShowBuyCredits(Wrap(std::move(callback)), itemData);
     }
     void ShowBuyTicket(ButtonCallback callback) override { UIPopupDialog::ShowBuyTicket(Wrap(std::move(callback))); }
+    void ShowRecommend(const JCItemData* needCost, bool autoLaunch, std::function<void()> callback) override {
+        // The game flow's callback hears only that the cost became affordable.
+        UIRecommendCharge::ShowRecommend(needCost, autoLaunch, [callback = std::move(callback)](bool affordable) {
+            if (affordable && callback) {
+                callback();
+            }
+        });
+    }
     void OpenUI(std::string_view name, const DialogContext* context, bool needwait) override {
         CUIManager* mgr = CUIManager::Current();
         if (!mgr) {

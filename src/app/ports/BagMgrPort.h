@@ -29,6 +29,13 @@ public:
         (void)id;
         return 0;
     }
+    /// `BagMgr.GetResNum(kind, id)`: the owned amount of a reward or cost kind (items and
+    /// talent items by id); 0 for kinds it does not know.
+    [[nodiscard]] virtual int64_t GetResNum(EType kind, int32_t id) {
+        (void)kind;
+        (void)id;
+        return 0;
+    }
     /// `BagMgr.CheckResEnough(cost)`: true for an absent cost, else the test below with the
     /// cost's kind, number and id.
     [[nodiscard]] virtual bool CheckResEnough(const JCItemData* cost);

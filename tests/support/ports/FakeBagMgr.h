@@ -30,6 +30,10 @@ public:
         goodsAsked.emplace_back(type, id);
         return Owned(type);
     }
+    int64_t GetResNum(EType kind, int32_t id) override {
+        (void)id;
+        return Owned(kind);
+    }
     bool CheckResEnough(EType et, int64_t needV, int32_t id) override {
         checks.push_back({et, needV, id});
         return Owned(et) >= needV;
