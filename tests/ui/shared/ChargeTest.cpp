@@ -299,6 +299,19 @@ TEST_F(ChargeTest, TheChargePageReportsItsTabFillsItAndEndsThePaymentFlagWhenHid
     page->_OnClickTab(1);
     EXPECT_EQ(Listed(page->Items()), (std::vector<std::string>{"t10", "t50"}));
     EXPECT_FALSE(page->Items()[2]->GameObject().ActiveSelf()) << "the spare entry is hidden, not destroyed";
+
+    // While shown, new offers refill a pack page and a purchase refills the exchange page.
+    charge->packs[EPayGroup::Ticket].push_back(Pack("t90", 0, 90));
+    CEventManager::FireEvent(EventSender(), CEvent::ChargeConfigUpdate());
+    EXPECT_EQ(Listed(page->Items()), (std::vector<std::string>{"t10", "t50", "t90"}));
+    page->_OnClickTab(2);
+    charge->exchanges.push_back(std::make_shared<TicketExchangeData>());
+    CEventManager::FireEvent(EventSender(), CMessageEvent::MsgEventShopPurchaseSuccess());
+    size_t shown = 0;
+    for (const auto& item : page->Items()) {
+        shown += item && item->GameObject().ActiveSelf() && item->Exchange() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 3u);
 }
 
 }  // namespace
