@@ -1,6 +1,8 @@
 // The create info's derived times and scene questions.
 #include "battle/world/BattleCreateInfo.h"
 
+#include "engine/math/FloatMath.h"
+
 namespace wendle {
 
 int BattleCreateInfo::observeCD() const {
@@ -13,7 +15,7 @@ int BattleCreateInfo::observeCD() const {
 int BattleCreateInfo::fightingCD() const {
     if (mode == EBattleGroupType::Playback) {
         const int frames = playbackInput ? playbackInput->frameTotal : 0;
-        return static_cast<int>(static_cast<float>(frames) * 0.0333f);
+        return eng::TruncToInt(static_cast<float>(frames) * 0.0333f);
     }
     return fightTime == 0 ? 300 : fightTime;
 }

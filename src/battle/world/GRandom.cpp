@@ -11,6 +11,7 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/IntKeyTable.h"
 #include "engine/core/GlobalState.h"
+#include "engine/math/FloatMath.h"
 
 namespace wendle {
 namespace {
@@ -77,25 +78,25 @@ int GRandom::NextInt(int max, int uinqueId) {
 float GRandom::NextFloat(float max, int uinqueId) {
     // The bound is rounded up in single precision: 0.2f x 1000 is 200, where a double product would give 201.
     const float scaled = max * 1000.0f;
-    const int m = static_cast<int>(std::ceil(scaled));
+    const int m = eng::TruncToInt(std::ceil(scaled));
     return static_cast<float>(NextInt(m, uinqueId)) * 0.001f;
 }
 
 bool GRandom::Probability(float rate, int uinqueId) {
     const int n = NextInt(100, uinqueId);
-    const int t = static_cast<int>(rate * 100.0f);
+    const int t = eng::TruncToInt(rate * 100.0f);
     return n < t;
 }
 
 bool GRandom::GlobalProbability(float globalType, float diff, float rate, int uinqueId) {
-    const int key = static_cast<int>(std::ceil(globalType));
+    const int key = eng::TruncToInt(std::ceil(globalType));
     const float t = GetGlobalRandomTime(key);
     const float countdown = FightCountdown();
     if (t > 0.0f && t - countdown <= diff) {
         return false;
     }
     const int n = NextInt(100, uinqueId);
-    const int p = static_cast<int>(std::ceil(rate * 100.0f));
+    const int p = eng::TruncToInt(std::ceil(rate * 100.0f));
     if (n >= p) {
         return false;
     }

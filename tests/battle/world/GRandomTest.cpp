@@ -1,6 +1,7 @@
 // The seeded battle generator against values worked out by hand from xorshift32 (13, 17, 5) and
 // the high word of state x bound.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +78,18 @@ TEST(GRandomTest, NextFloatRoundsTheBoundUpInSinglePrecision) {
         EXPECT_GE(f, 0.0f);
         EXPECT_LT(f, 0.2f);
     }
+}
+
+TEST(GRandomTest, BoundsBeyondTheIntegersSaturateInsteadOfOverflowing) {
+    eng::test::EngineHarness h;
+    GRandom::SetSeed(1);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(GRandom::NextFloat(nan), 0.0f) << "a NaN bound is 0";
+    EXPECT_FALSE(GRandom::Probability(nan));
+    const float huge = GRandom::NextFloat(1e30f);  // bound saturated to the int32 range
+    EXPECT_GE(huge, 0.0f);
+    EXPECT_LE(huge, 2147483.647f);
+    EXPECT_TRUE(GRandom::Probability(1e30f));
 }
 
 TEST(GRandomTest, ProbabilityRoundsDownAndGlobalProbabilityRoundsUp) {
