@@ -11,6 +11,7 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
+#include "ecs/core/GPresentationSysGroup.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -234,6 +235,55 @@ TEST(BattleWorldTest, TheAutomaticInputQueuedAtFightingIsAppliedWithFrameOne) {
     EXPECT_NE(std::find(calls.begin(), calls.end(), "PushInput SwitchAutoInput {\"isAuto\":true} 1"), calls.end());
     h.Step(3);
     EXPECT_EQ(BattleWorld::Instance()->FrameCount(), 4);
+}
+
+TEST(BattleWorldTest, TheScreensOperationsSetTheAutoChoiceAndFinishTheBattle) {
+    BattleHarness h;
+    h.Create(Info(EBattleGroupType::Exercise));
+    h.Launch();
+    BattleWorld::SetIsAuto(true);
+    CEvent::BattleEvt::CommonOperationEvent op;
+    op.type = CEvent::BattleEvt::CommonOperationEvent::eType::AutoModeSet;
+    op.boolValue = false;
+    CEventManager::FireEvent(EventSender(), op);
+    EXPECT_FALSE(BattleWorld::IsAuto());
+    h.Step();
+    ASSERT_FALSE(BattleCommandSystem::Instance()->Applied().empty());
+    EXPECT_FALSE(BattleCommandSystem::Instance()->Applied().back().value);
+    op.type = CEvent::BattleEvt::CommonOperationEvent::eType::ExitToCity;
+    CEventManager::FireEvent(EventSender(), op);
+    EXPECT_EQ(h.Session()->Calls().back(), "SimulatePhaseChange Over");
+    op.type = CEvent::BattleEvt::CommonOperationEvent::eType::Create;  // the handlers' kind, not the world's
+    const size_t calls = h.Session()->Calls().size();
+    CEventManager::FireEvent(EventSender(), op);
+    EXPECT_EQ(h.Session()->Calls().size(), calls);
+}
+
+TEST(BattleWorldTest, AHeadlessReplayRunsWithoutPresentationUntilDestroyed) {
+    BattleHarness h;
+    auto info = Info(EBattleGroupType::Playback);
+    info->ignoreProcessIsPlayback = true;
+    auto& presentation = *h.World().GetExistingSystem<GPresentationSysGroup>();
+    ASSERT_TRUE(presentation.Enabled());
+    h.Create(info);
+    EXPECT_FALSE(presentation.Enabled());
+    BattleWorld::Destroy();
+    EXPECT_TRUE(presentation.Enabled());
+}
+
+TEST(BattleWorldTest, OverAfterFightingClearsTheBattlefieldAtTheEndOfTheNextStep) {
+    BattleHarness h;
+    h.observeSteps = 1;
+    h.Create(Info(EBattleGroupType::Exercise));
+    h.Launch();
+    h.Step(3);
+    ASSERT_EQ(BattleWorld::Instance()->WorldPhase(), BattlePhase::Fighting);
+    (void)h.World().Entities().CreateEntity<BattleEntityTag>();
+    h.Session()->ReqBeFinish(false);
+    EXPECT_EQ(h.BattleEntityCount(), 1u);
+    h.Step();
+    EXPECT_EQ(BattleWorld::Instance()->WorldPhase(), BattlePhase::Over);
+    EXPECT_EQ(h.BattleEntityCount(), 0u);
 }
 
 }  // namespace
