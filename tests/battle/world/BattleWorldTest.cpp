@@ -2,6 +2,7 @@
 // entities, the lifecycle of create, change of enemy and destroy, and the frame count.
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,20 @@ TEST(BattleWorldTest, OverAfterFightingClearsTheBattlefieldAtTheEndOfTheNextStep
     h.Step();
     EXPECT_EQ(BattleWorld::Instance()->WorldPhase(), BattlePhase::Over);
     EXPECT_EQ(h.BattleEntityCount(), 0u);
+}
+
+TEST(BattleWorldTest, AThrowWhileBuildingLeavesNoWorldAndALaterCreateBuilds) {
+    BattleHarness h;
+    // The seed line's writer fails inside Create, as a handler's error would.
+    GRandom::SetSeedLineSink([](const std::string&) { throw std::runtime_error("trace full"); });
+    EXPECT_THROW(h.Create(Info(EBattleGroupType::Exercise, 5)), std::runtime_error);
+    EXPECT_EQ(BattleWorld::Instance(), nullptr);
+    EXPECT_EQ(BattleWorldHook::Instance(), nullptr);
+    GRandom::SetSeedLineSink({});
+    h.Create(Info(EBattleGroupType::Guide, 1));
+    ASSERT_NE(BattleWorld::Instance(), nullptr);
+    EXPECT_EQ(BattleWorld::Instance()->CreateInfo().mode, EBattleGroupType::Guide);
+    EXPECT_EQ(BattleWorldHook::Instance(), BattleWorld::Instance());
 }
 
 }  // namespace
