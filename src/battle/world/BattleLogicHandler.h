@@ -100,6 +100,7 @@ private:
         [[nodiscard]] std::string_view Name() const override { return #Class; } \
     };
 WENDLE_BATTLE_HANDLER(BattleHeroArenaUnitCreateHandler, BattleUnitCreateHandler)
+// The campaign defense's unit-create handler (sic).
 WENDLE_BATTLE_HANDLER(BattleCampaignDefenseUnitCreateCreateHandler, BattleUnitCreateHandler)
 WENDLE_BATTLE_HANDLER(BattleCampaignBossUnitCreateHandler, BattleUnitCreateHandler)
 WENDLE_BATTLE_HANDLER(BattleUnionBossUnitCreateHandler, BattleUnitCreateHandler)

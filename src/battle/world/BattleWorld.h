@@ -47,8 +47,9 @@ public:
     /// The player's automatic-fight choice (`s_isAuto`); survives from battle to battle.
     [[nodiscard]] static bool IsAuto();
     static void SetIsAuto(bool value);
-    /// Whether the player may command units by tapping (`s_canContrl`, sic).
+    /// Whether the player may command units by tapping (`s_canContrl`). (sic)
     [[nodiscard]] static bool CanContrl();
+    /// Sets it. (sic)
     static void SetCanContrl(bool value);
     /// The global fight-status entity; the null entity until the first Create.
     [[nodiscard]] static eng::ecs::Entity GlobalEntity();

@@ -17,14 +17,14 @@ public:
     /// Restarts every stream from `seed`, forgets every private stream and every recorded success time.
     static void SetSeed(uint32_t seed);
     /// 0 to max - 1 (0 when max is 0); max must not be negative.
-    static int NextInt(int max, int uinqueId = -1);
+    static int NextInt(int max, int uinqueId = -1);  // (sic)
     /// A multiple of 0.001 from 0 up to max: NextInt(ceil(max x 1000)) x 0.001, in single precision.
-    static float NextFloat(float max, int uinqueId = -1);
+    static float NextFloat(float max, int uinqueId = -1);  // (sic)
     /// True with `rate` (0.25 for 25 %) in whole percent, rounded down.
-    static bool Probability(float rate, int uinqueId = -1);
+    static bool Probability(float rate, int uinqueId = -1);  // (sic)
     /// Like Probability in whole percent rounded up; a success with key ceil(globalType) blocks
     /// further successes with that key for `diff` seconds of fighting time (no draw while blocked).
-    static bool GlobalProbability(float globalType, float diff, float rate, int uinqueId = -1);
+    static bool GlobalProbability(float globalType, float diff, float rate, int uinqueId = -1);  // (sic)
     /// One draw from the private stream of `uniqueId`.
     static int GetSingleRandomInt(int uniqueId, int max);
     /// The fighting countdown recorded at the key's last success; 0 when none.
