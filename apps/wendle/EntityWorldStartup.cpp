@@ -1,10 +1,15 @@
-// The entity world port of the client: the start-up's world and time scale go to the entity layer.
+// The entity world port of the client: the start-up's world and time scale go to the entity layer,
+// the battle systems stand in the world it makes, and the boot's end reaches the battle world.
 #include "EntityWorldStartup.h"
 
 #include <cstdint>
 #include <memory>
 
+#include "app/ports/BattleWorldPort.h"
 #include "app/ports/EntityWorldPort.h"
+#include "battle/systems/BattleSystemCatalogue.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/GRandom.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/presentation/SpriteRenderSetting.h"
@@ -14,14 +19,26 @@ namespace {
 
 class EntityWorld final : public EntityWorldPort {
 public:
-    void CreateDefaultWorld() override { (void)CreateDefaultEntityWorld("Default World"); }
+    void CreateDefaultWorld() override {
+        FileBattleSystems(GameSystemCatalogue());
+        (void)CreateDefaultEntityWorld("Default World");
+    }
     void SetTimeScale(float logicScale, float timeScale) override { ECSHelper::SetTimeScale(logicScale, timeScale); }
     void SetSpriteRenderCamera(eng::Camera* camera) override { SpriteRenderSetting::SetSpriteRenderCamera(camera); }
     void SetSpriteRenderLayer(int32_t layer) override { SpriteRenderSetting::SetSpriteRenderLayer(layer); }
 };
 
+class BattleWorldFront final : public BattleWorldPort {
+public:
+    void GRandomDispse() override { GRandom::Dispse(); }
+    void Destroy() override { BattleWorld::Destroy(); }
+};
+
 }  // namespace
 
-void InstallEntityWorldPort() { EntityWorldPort::Install(std::make_unique<EntityWorld>()); }
+void InstallEntityWorldPort() {
+    EntityWorldPort::Install(std::make_unique<EntityWorld>());
+    BattleWorldPort::Install(std::make_shared<BattleWorldFront>());
+}
 
 }  // namespace wendle::app

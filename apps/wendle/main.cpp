@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "BattleRun.h"
 #include "BootStartup.h"
 #include "ConfigStartup.h"
 #include "ConnectionDemo.h"
@@ -40,13 +41,14 @@ struct Options {
     std::string snapshot;            // where the last frame's UI snapshot goes; empty: nowhere
     std::string channel = "google";  // the stand-in host's channel id
     std::string hostScript;          // the stand-in host's script file; empty: its defaults
+    std::string battle;              // a battle script to run headless instead of the road
 };
 
 void PrintHelp() {
     std::printf(
         "usage: wendle [--server ws://HOST:PORT/] [--before-login URL] [--scenario FILE] [--seconds S] [--config DIR] "
         "[--ui-snapshot FILE]\n"
-        "              [--host-script FILE] [--channel ID] [--verbose] [--help]\n"
+        "              [--host-script FILE] [--channel ID] [--battle FILE] [--verbose] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -66,6 +68,8 @@ void PrintHelp() {
         "                (JSON: {\"answers\": {METHOD: {\"text\"|\"bool\"|\"int\"|\"none\"|\"fail\": ...,\n"
         "                \"then\": [{\"callback\": NAME, \"arg\": TEXT, \"frames\": N}]}}, \"callbacks\": [...]})\n"
         "  --channel ID  the stand-in host's channel id (default google)\n"
+        "  --battle FILE  run the battle script FILE (JSON: mode, seed, observeSteps, fightSteps, times,\n"
+        "                attacker, defender, inputs) headless against the stand-in session, printing each phase\n"
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
         "                connection's and the managers'), each host call without its texts, and\n"
         "                each dialog shown or hidden with its layer and the top of the dialog stack\n"
@@ -78,7 +82,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
         std::string a = argv[i];
         const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" ||
                                 a == "--ui-snapshot" || a == "--host-script" || a == "--channel" ||
-                                a == "--before-login";
+                                a == "--before-login" || a == "--battle";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -105,6 +109,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.snapshot = argv[++i];
         } else if (a == "--host-script") {
             opt.hostScript = argv[++i];
+        } else if (a == "--battle") {
+            opt.battle = argv[++i];
         } else if (a == "--channel") {
             opt.channel = argv[++i];
         } else if (a == "--verbose") {
@@ -212,7 +218,7 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         wendle::app::ProgramLog log(opt.verbose);
-        status = Run(engine, opt);
+        status = opt.battle.empty() ? Run(engine, opt) : wendle::app::RunBattleScript(engine, opt.battle);
     }
     // The end of the process: the game's state goes while the engine still runs.
     eng::ResetGlobalState();

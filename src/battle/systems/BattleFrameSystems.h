@@ -1,0 +1,142 @@
+// The systems that frame each battle step: delayed events, the world's tick, the inputs, the
+// report, the end check and the clearing of all battle entities.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/systems/BattleSystem.h"
+#include "battle/world/BattleTypes.h"
+#include "ecs/core/IEnterBattleHandler.h"
+#include "ecs/core/IExitBattleHandler.h"
+#include "events/CEventManager.h"
+
+namespace eng::ecs {
+class Query;
+}
+
+namespace wendle {
+
+/// Holds battle events for delivery at the start of the next logic step (the first system of
+/// the battle frame). An event queued while the queue is delivered waits for the step after.
+class BattleEventSystem final : public BattleSystem {
+public:
+    BattleEventSystem() : BattleSystem(true) {}
+    ~BattleEventSystem() override;
+    /// The made system; null when none exists.
+    [[nodiscard]] static BattleEventSystem* Instance();
+
+    /// Queues `e` with its sender for the start of the next step.
+    template <EventPayload T>
+    void Push(const EventSender& sender, const T& e) {
+        __cacheEvents.push_back([sender, e] { CEventManager::FireEvent(sender, e); });
+    }
+    [[nodiscard]] size_t Pending() const { return __cacheEvents.size(); }
+
+protected:
+    void OnCreate() override;
+    void Step() override;
+
+private:
+    std::vector<std::function<void()>> __cacheEvents;
+};
+
+/// Ticks the battle world by 0.0333 s and then the session's periodic work; nothing without a world.
+class BattleTickSystem final : public BattleSystem {
+public:
+    BattleTickSystem() : BattleSystem(true) {}
+
+protected:
+    void Step() override;
+};
+
+/// Applies the queued inputs at the step they are due, stamped with the world's frame.
+class BattleCommandSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    /// An input as the step applied it.
+    struct AppliedInput {
+        std::string kind;
+        bool value = false;
+        int frame = 0;
+    };
+
+    BattleCommandSystem() : BattleSystem(true) {}
+    ~BattleCommandSystem() override;
+    [[nodiscard]] static BattleCommandSystem* Instance();
+
+    /// Queues the automatic-fight switch for the next step.
+    void QueueSwitchAutoInput(bool isAuto);
+    /// The inputs applied in this battle, in order.
+    [[nodiscard]] const std::vector<AppliedInput>& Applied() const { return applied_; }
+
+    void OnEnterBattle(int mode) override;
+    void OnExitBattle() override;
+
+protected:
+    void OnCreate() override;
+    void Step() override;
+
+private:
+    std::vector<AppliedInput> pending_;
+    std::vector<AppliedInput> applied_;
+};
+
+/// The battle's per-step report of time and hit points.
+class BattleReportSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    BattleReportSystem() : BattleSystem(true) {}
+    ~BattleReportSystem() override;
+    [[nodiscard]] static BattleReportSystem* Instance();
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+
+protected:
+    void OnCreate() override;
+};
+
+/// Decides when a battle is over; between worlds its phase stays `Exit`.
+class BattleEndCheckSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    BattleEndCheckSystem() : BattleSystem(true) {}
+    ~BattleEndCheckSystem() override;
+    [[nodiscard]] static BattleEndCheckSystem* Instance();
+    [[nodiscard]] BattlePhase Phase() const { return phase_; }
+    /// Sets the phase to `Exit` so that no end check fires between worlds.
+    void OnExitBattleBugFixed() { phase_ = BattlePhase::Exit; }
+    void OnEnterBattle(int mode) override;
+    void OnExitBattle() override {}
+
+protected:
+    void OnCreate() override;
+
+private:
+    BattlePhase phase_ = BattlePhase::Exit;
+};
+
+/// Removes every battle entity at the end of the step in which a clear was asked for (the last
+/// system of the battle frame). The global fight-status entity carries no battle tag and stays.
+class BattleClearSystem final : public BattleSystem, public IExitBattleHandler {
+public:
+    BattleClearSystem() : BattleSystem(true) {}
+    ~BattleClearSystem() override;
+    [[nodiscard]] static BattleClearSystem* Instance();
+
+    /// Asks for the removal at the end of the current (or next) step.
+    void ClearAll() { __clearAll = true; }
+    /// Removes every battle entity now.
+    void ClearAllImmediately();
+    /// The battle ends: a clear, as ClearAll.
+    void OnExitBattle() override { ClearAll(); }
+    [[nodiscard]] bool ClearPending() const { return __clearAll; }
+
+protected:
+    void OnCreate() override;
+    void Step() override;
+
+private:
+    bool __clearAll = false;
+    eng::ecs::Query* __allBattleEntityQuery = nullptr;
+};
+
+}  // namespace wendle

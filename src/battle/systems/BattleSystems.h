@@ -1,0 +1,289 @@
+// The battle systems whose work comes with their features: each stands in its group, in its place.
+#pragma once
+
+#include "battle/systems/BattleSystem.h"
+#include "ecs/core/IEnterBattleHandler.h"
+#include "ecs/core/IExitBattleHandler.h"
+
+namespace wendle {
+
+// BattleEnterGroup
+class TimeoutCheckSystem final : public BattleSystem {
+public:
+    TimeoutCheckSystem() : BattleSystem(false) {}
+};
+class UnitKDTreeSystem final : public BattleSystem {
+public:
+    UnitKDTreeSystem() : BattleSystem(true) {}
+};
+class CollisionCollectSystem final : public BattleSystem {
+public:
+    CollisionCollectSystem() : BattleSystem(true) {}
+};
+class CollisionCheckSystem final : public BattleSystem, public IEnterBattleHandler {
+public:
+    CollisionCheckSystem() : BattleSystem(true) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+};
+class EffectAdditionSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    EffectAdditionSystem() : BattleSystem(true) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+class BuffEffectMergeSystem final : public BattleSystem {
+public:
+    BuffEffectMergeSystem() : BattleSystem(false) {}
+};
+class BattleRuntimeUpdateSystem final : public BattleSystem {
+public:
+    BattleRuntimeUpdateSystem() : BattleSystem(true) {}
+};
+class BattlePropertyUpdateSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    BattlePropertyUpdateSystem() : BattleSystem(true) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+class BattlePhaseHandleSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    BattlePhaseHandleSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+class HeroTalentSystem final : public BattleSystem {
+public:
+    HeroTalentSystem() : BattleSystem(false) {}
+};
+
+// BattleSuperWeapopGroup
+class SuperWeaponSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    SuperWeaponSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+class SuperTrapSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    SuperTrapSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+
+// BattleFmsGroup
+class AttackerAIUpdateSystem final : public BattleSystem, public IEnterBattleHandler {
+public:
+    AttackerAIUpdateSystem() : BattleSystem(true) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+};
+class AttackerAutoAirForceAIUpdate final : public BattleSystem, public IEnterBattleHandler {
+public:
+    AttackerAutoAirForceAIUpdate() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+};
+class AttackerDoctorAIUpdateSystem final : public BattleSystem {
+public:
+    AttackerDoctorAIUpdateSystem() : BattleSystem(true) {}
+};
+class DefenderAIUpdateSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    DefenderAIUpdateSystem() : BattleSystem(true) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+class DefenderAutoAirForceAIUpdate final : public BattleSystem {
+public:
+    DefenderAutoAirForceAIUpdate() : BattleSystem(false) {}
+};
+class DefenderDoctorAIUpdateSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    DefenderDoctorAIUpdateSystem() : BattleSystem(true) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+class ArenaHeroAIUpdate final : public BattleSystem {
+public:
+    ArenaHeroAIUpdate() : BattleSystem(true) {}
+};
+class BuildingAIUpdateSystem final : public BattleSystem {
+public:
+    BuildingAIUpdateSystem() : BattleSystem(true) {}
+};
+class AirAdvantageAdjustSystem final : public BattleSystem {
+public:
+    AirAdvantageAdjustSystem() : BattleSystem(true) {}
+};
+class FmsOutputSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    FmsOutputSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+
+// BattleActionGroup
+class SearchTargetSystem final : public BattleSystem, public IEnterBattleHandler {
+public:
+    SearchTargetSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+};
+class FollowTargetSystem final : public BattleSystem {
+public:
+    FollowTargetSystem() : BattleSystem(false) {}
+};
+class AttackersUpdateSystem final : public BattleSystem {
+public:
+    AttackersUpdateSystem() : BattleSystem(true) {}
+};
+class AttackFormationAdjustSystem final : public BattleSystem {
+public:
+    AttackFormationAdjustSystem() : BattleSystem(false) {}
+};
+class BattleUnitShootOffsetUpdateSystem final : public BattleSystem {
+public:
+    BattleUnitShootOffsetUpdateSystem() : BattleSystem(false) {}
+};
+
+// BattleAtkGroup
+class AttackNormalSystem final : public BattleSystem {
+public:
+    AttackNormalSystem() : BattleSystem(false) {}
+};
+class AttackBombermanSystem final : public BattleSystem {
+public:
+    AttackBombermanSystem() : BattleSystem(false) {}
+};
+class BuildingAttackSystem final : public BattleSystem {
+public:
+    BuildingAttackSystem() : BattleSystem(false) {}
+};
+class DoctorCureSystem final : public BattleSystem {
+public:
+    DoctorCureSystem() : BattleSystem(false) {}
+};
+class ObstacleMineSystem final : public BattleSystem {
+public:
+    ObstacleMineSystem() : BattleSystem(false) {}
+};
+
+// BattleSkillGroup
+class SkillTriggerCheckSystem final : public BattleSystem {
+public:
+    SkillTriggerCheckSystem() : BattleSystem(false) {}
+};
+class SkillGoalSearchSystem final : public BattleSystem, public IEnterBattleHandler {
+public:
+    SkillGoalSearchSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+};
+class SkillNormalBulletSystem final : public BattleSystem {
+public:
+    SkillNormalBulletSystem() : BattleSystem(false) {}
+};
+class SkillBouncesBulletSystem final : public BattleSystem {
+public:
+    SkillBouncesBulletSystem() : BattleSystem(false) {}
+};
+class SkillBouncesLaserSystem final : public BattleSystem {
+public:
+    SkillBouncesLaserSystem() : BattleSystem(false) {}
+};
+class SkillApplyBuffSystem final : public BattleSystem {
+public:
+    SkillApplyBuffSystem() : BattleSystem(false) {}
+};
+class SkillSummonSystem final : public BattleSystem, public IExitBattleHandler {
+public:
+    SkillSummonSystem() : BattleSystem(false) {}
+    void OnExitBattle() override {}
+};
+class SkillThrowObjSystem final : public BattleSystem {
+public:
+    SkillThrowObjSystem() : BattleSystem(false) {}
+};
+class SkillObjectCreateSystem final : public BattleSystem {
+public:
+    SkillObjectCreateSystem() : BattleSystem(true) {}
+};
+class SkillObjectLogicSystem final : public BattleSystem {
+public:
+    SkillObjectLogicSystem() : BattleSystem(true) {}
+};
+
+// BattleBulletGroup
+class BulletCreateSystem final : public BattleSystem, public IExitBattleHandler {
+public:
+    BulletCreateSystem() : BattleSystem(true) {}
+    void OnExitBattle() override {}
+};
+class BulletLogicSystem final : public BattleSystem {
+public:
+    BulletLogicSystem() : BattleSystem(false) {}
+};
+class BouncesBulletCreateSystem final : public BattleSystem {
+public:
+    BouncesBulletCreateSystem() : BattleSystem(true) {}
+};
+class BouncesBulletLogicSystem final : public BattleSystem, public IEnterBattleHandler {
+public:
+    BouncesBulletLogicSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+};
+class BouncesLaserCreateSystem final : public BattleSystem {
+public:
+    BouncesLaserCreateSystem() : BattleSystem(true) {}
+};
+class BouncesLaserLogicSystem final : public BattleSystem, public IEnterBattleHandler {
+public:
+    BouncesLaserLogicSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+};
+
+// BattleBuffGroup
+class BuffCreateSystem final : public BattleSystem, public IExitBattleHandler {
+public:
+    BuffCreateSystem() : BattleSystem(true) {}
+    void OnExitBattle() override {}
+};
+class BuffCreateSystem2 final : public BattleSystem, public IExitBattleHandler {
+public:
+    BuffCreateSystem2() : BattleSystem(true) {}
+    void OnExitBattle() override {}
+};
+class BuffLogicUpdateSystem final : public BattleSystem {
+public:
+    BuffLogicUpdateSystem() : BattleSystem(false) {}
+};
+
+// BattleEndGroup
+class BattleHpUpdateSystem final : public BattleSystem {
+public:
+    BattleHpUpdateSystem() : BattleSystem(true) {}
+};
+class HeroEnergyCollectSystem final : public BattleSystem {
+public:
+    HeroEnergyCollectSystem() : BattleSystem(true) {}
+};
+class UnitDeadCheckSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+public:
+    UnitDeadCheckSystem() : BattleSystem(false) {}
+    void OnEnterBattle(int mode) override { (void)mode; }
+    void OnExitBattle() override {}
+};
+class BattleFindSystem final : public BattleSystem {
+public:
+    BattleFindSystem() : BattleSystem(false) {}
+};
+class UnitBuffCheckSystem final : public BattleSystem {
+public:
+    UnitBuffCheckSystem() : BattleSystem(false) {}
+};
+class UnitSkillCheckSystem final : public BattleSystem {
+public:
+    UnitSkillCheckSystem() : BattleSystem(false) {}
+};
+class BattleEntityValidCheckSystem final : public BattleSystem {
+public:
+    BattleEntityValidCheckSystem() : BattleSystem(true) {}
+};
+
+}  // namespace wendle

@@ -1,0 +1,62 @@
+// What a battle is made from: the players, the seed, the mode and the times.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "battle/world/BattleTypes.h"
+
+namespace wendle {
+
+struct CJsonPlayer;
+struct CJsonBattleResult;
+
+/// One side of a battle: the player's record, which supplies buildings, units, heroes and the base background.
+struct PlayerInfo {
+    std::shared_ptr<CJsonPlayer> PlayerData;
+};
+
+/// The fetched replay record of a recorded battle.
+struct PlaybackData {
+    int battleGroup = 0;
+    std::shared_ptr<CJsonPlayer> attacker;
+    std::shared_ptr<CJsonPlayer> defenser;  ///< (sic)
+    std::shared_ptr<CJsonBattleResult> result;
+    std::string data;
+};
+
+/// The decoded input log of a replay, as far as the world reads it.
+struct PlaybackInput {
+    std::string version;
+    int mode = 0;
+    uint32_t seed = 0;
+    int frameTotal = 0;  ///< logic steps of the recorded fighting phase
+};
+
+/// Creation data of one battle; the session builds it and the world keeps it for its whole life.
+struct BattleCreateInfo {
+    std::shared_ptr<PlaybackData> playbackData;         ///< only for a replay
+    std::shared_ptr<PlaybackInput> playbackInput;       ///< only for a replay
+    EBattleGroupType subMode = EBattleGroupType::None;  ///< a replay's recorded mode
+    EBattleGroupType mode = EBattleGroupType::None;
+    PlayerInfo playerDefense;
+    PlayerInfo playerAttack;
+    uint32_t randomSeed = 0;
+    int stage = 0;
+    int fightTime = 0;                     ///< seconds; 0: the default
+    int observeTime = 0;                   ///< seconds; 0: the default
+    bool ignoreProcessIsPlayback = false;  ///< a replay runs without presentation
+    std::array<int32_t, 3> serverRes{};    ///< r1, r2, r5 of the enter reply
+
+    /// Seconds of observation: 3 for a replay, else observeTime or 30.
+    [[nodiscard]] int observeCD() const;
+    /// Seconds of fighting: a replay's frame total x 0.0333 truncated, else fightTime or 300.
+    [[nodiscard]] int fightingCD() const;
+    /// False for the maps without a path grid (9, 53, 20012).
+    [[nodiscard]] bool HasSceneGrid() const;
+    [[nodiscard]] bool IsHeroArenaScene() const { return mode == EBattleGroupType::BattleGroupHeroArena; }
+};
+
+}  // namespace wendle

@@ -1,0 +1,27 @@
+// Reading a battle script: the text of one battle to run headless, checked before it is used.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/BattleScript.gen.h"
+#include "battle/world/BattleCreateInfo.h"
+#include "engine/core/Result.h"
+
+namespace wendle {
+
+/// The most logic steps a script may ask of one phase (an hour of battle time).
+inline constexpr int kMaxScriptPhaseSteps = 108000;
+/// The most inputs a script may hold.
+inline constexpr size_t kMaxScriptInputs = 100000;
+
+/// The script in `text` (JSON), or why it cannot be run: text that is no JSON object, a
+/// negative or too large step count, too many inputs, or an input before frame 0. Members of
+/// the wrong form are left at their defaults with a warning, as for every record. No engine state.
+[[nodiscard]] eng::Result<BattleScript> ReadBattleScript(std::string_view text);
+
+/// The creation info of the script's battle.
+[[nodiscard]] std::shared_ptr<BattleCreateInfo> MakeCreateInfo(const BattleScript& script);
+
+}  // namespace wendle

@@ -1,0 +1,356 @@
+// The battle world's lifecycle: create, launch, change of enemy, destroy, and the per-step tick.
+#include "battle/world/BattleWorld.h"
+
+#include <string>
+#include <vector>
+
+#include "app/platform/PlatformBridge.h"
+#include "battle/systems/BattleFrameSystems.h"
+#include "battle/world/BattleConst.h"
+#include "battle/world/GRandom.h"
+#include "battle/world/ports/BattleSessionPort.h"
+#include "ecs/battle/GlobalFightStatus.gen.h"
+#include "ecs/core/BattleHandlerTriggers.h"
+#include "ecs/core/ECSHelper.h"
+#include "engine/core/GlobalState.h"
+#include "events/catalog/BattleEvents.gen.h"
+#include "events/CEventManager.h"
+
+namespace wendle {
+namespace {
+
+struct BattleWorldStatics {
+    std::unique_ptr<BattleWorld> instance;
+    eng::ecs::Entity s_globalEntity;
+    bool s_isAuto = true;
+    bool s_isAllIn = false;
+    bool s_canContrl = false;
+};
+
+BattleWorldStatics& Statics() { return eng::Global<BattleWorldStatics>(); }
+
+bool IsPlaybackReplay(const BattleCreateInfo& info) {
+    return info.mode == EBattleGroupType::Playback && info.ignoreProcessIsPlayback;
+}
+
+}  // namespace
+
+BattleWorld* BattleWorld::Instance() {
+    if (!eng::HasGlobal<BattleWorldStatics>()) {
+        return nullptr;
+    }
+    return Statics().instance.get();
+}
+
+BattleWorld::BattleWorld(std::shared_ptr<BattleCreateInfo> createInfo) : __createInfo(std::move(createInfo)) {
+    __uniqueID2Entity = std::make_unique<std::unordered_map<int, eng::ecs::Entity>>();
+    __uniqueID2Entity->reserve(BattleConst::MAX_UNIT_COUNT);
+    const EBattleGroupType mode = __createInfo->mode;
+    using M = EBattleGroupType;
+    switch (mode) {
+        case M::BattleGroupHeroArena:
+            __unitCreateHandler = std::make_unique<BattleHeroArenaUnitCreateHandler>(mode);
+            __mapEventHandler = std::make_unique<BattleHeroArenaMapEventHandler>(mode);
+            __logicHandler = std::make_unique<BattleHeroArenaLogicHandler>(mode);
+            break;
+        case M::CampaignDefense:
+        case M::CampaignDefenseMulti:
+            __unitCreateHandler = std::make_unique<BattleCampaignDefenseUnitCreateCreateHandler>(mode);
+            __mapEventHandler = std::make_unique<BattleCampaignDefenseMapEventHandler>(mode);
+            __logicHandler = std::make_unique<BattleCampaignDefenseLogicHandler>(mode);
+            break;
+        case M::CampaignBoss:
+            __unitCreateHandler = std::make_unique<BattleCampaignBossUnitCreateHandler>(mode);
+            __mapEventHandler = std::make_unique<BattleMapEventHandler>(mode);
+            __logicHandler = std::make_unique<BattleCampaignBossLogicHandler>(mode);
+            break;
+        case M::Playback:
+            __unitCreateHandler = std::make_unique<BattleUnitCreateHandler>(mode);
+            __logicHandler = std::make_unique<BattlePlaybackLogicHandler>(mode);
+            break;
+        case M::Guide:
+            __unitCreateHandler = std::make_unique<BattleUnitCreateHandler>(mode);
+            __mapEventHandler = std::make_unique<BattleGuideMapEventHandler>(mode);
+            __logicHandler = std::make_unique<BattleGuideLogicHandler>(mode);
+            break;
+        case M::BattleGroupPolishDefense:
+            __unitCreateHandler = std::make_unique<BattleUnitCreateHandler>(mode);
+            __mapEventHandler = std::make_unique<BattleDefenseMapEventHandler>(mode);
+            __logicHandler = std::make_unique<BattleDefenseLogicHandler>(mode);
+            break;
+        case M::BattleGroupBoss:
+            __unitCreateHandler = std::make_unique<BattleUnionBossUnitCreateHandler>(mode);
+            __mapEventHandler = std::make_unique<BattleMapEventHandler>(mode);
+            __logicHandler = std::make_unique<BattleUnionBossLogicHandler>(mode);
+            break;
+        default:
+            __unitCreateHandler = std::make_unique<BattleUnitCreateHandler>(mode);
+            __mapEventHandler = std::make_unique<BattleMapEventHandler>(mode);
+            __logicHandler = std::make_unique<BattleLogicHandler>(mode);
+            break;
+    }
+    __extendHandler = std::make_unique<BattleExtendsHandler>(*__createInfo);
+    __logicHandler->SetCreateInfo(*__createInfo);
+    CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
+        this, [this](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+            OnPhaseChangeEventHandler(e.phase);
+        });
+    CEventManager::RegEventHandler<CEvent::BattleEvt::CommonOperationEvent>(
+        this, [this](const EventSender&, const CEvent::BattleEvt::CommonOperationEvent& e) {
+            OnBattleCommonEventHandler(static_cast<int>(e.type), e.boolValue);
+        });
+}
+
+BattleWorld::~BattleWorld() {
+    // Only the world's own ties: a world dropped without Destroy (a process reset) tells no system.
+    CEventManager::UnregEventHandler(this);
+    if (BattleWorldHook::Instance() == this) {
+        BattleWorldHook::Register(nullptr);
+    }
+}
+
+void BattleWorld::Create(std::shared_ptr<BattleCreateInfo> createInfo) {
+    BattleWorldStatics& st = Statics();
+    if (st.instance || !createInfo) {
+        return;
+    }
+    try {
+        st.instance.reset(new BattleWorld(std::move(createInfo)));
+        BattleWorld& world = *st.instance;
+        BattleWorldHook::Register(&world);
+        GRandom::SetSeed(world.__createInfo->randomSeed);
+        eng::ecs::EntityManager* entities = ECSHelper::EntityManager();
+        if (entities) {
+            if (st.s_globalEntity.IsNull() || !entities->Exists(st.s_globalEntity)) {
+                st.s_globalEntity = entities->CreateEntity<GlobalFightStatus>();
+            }
+            GlobalFightStatus status;
+            status.autoFight = BattleModeExtension::IsDefense(world.__createInfo->mode) || st.s_isAuto;
+            entities->SetComponent(st.s_globalEntity, status);
+        }
+        st.s_isAllIn = false;
+        st.s_canContrl = !PlatformBridge::TagNewBattle();
+        if (IsPlaybackReplay(*world.__createInfo)) {
+            ECSHelper::SetPresentationGroupEnable(false);
+        }
+        world.CreateBattleSceneMap();
+    } catch (...) {
+        // A half-built world would block every later Create: tear it down and pass the fault on.
+        if (st.instance) {
+            if (IsPlaybackReplay(*st.instance->__createInfo)) {
+                ECSHelper::SetPresentationGroupEnable(true);
+            }
+            BattleWorldHook::Register(nullptr);
+            st.instance.reset();
+        }
+        throw;
+    }
+}
+
+void BattleWorld::Launch() {
+    if (BattleWorld* world = Instance()) {
+        world->BeginBattle();
+    }
+}
+
+void BattleWorld::ChangeEnemy(const PlayerInfo& enemy) {
+    BattleWorld* world = Instance();
+    if (!world) {
+        return;
+    }
+    TriggerExitBattleHandlers();
+    world->ClearEnemyData();
+    world->__createInfo->playerDefense = enemy;
+    GRandom::SetSeed(world->__createInfo->randomSeed);
+    world->CreateBattleSceneMap();
+    world->BeginBattle();
+}
+
+void BattleWorld::Destroy() {
+    if (!eng::HasGlobal<BattleWorldStatics>()) {
+        return;
+    }
+    BattleWorldStatics& st = Statics();
+    st.s_isAllIn = false;
+    if (!st.instance) {
+        return;
+    }
+    if (IsPlaybackReplay(*st.instance->__createInfo)) {
+        ECSHelper::SetPresentationGroupEnable(true);
+    }
+    st.instance->Dispose();
+    BattleWorldHook::Register(nullptr);
+    st.instance.reset();
+    if (BattleEndCheckSystem* end = BattleEndCheckSystem::Instance()) {
+        end->OnExitBattleBugFixed();
+    }
+}
+
+bool BattleWorld::UnitAllIn() { return Statics().s_isAllIn; }
+
+void BattleWorld::SetUnitAllIn(bool value) {
+    BattleWorldStatics& st = Statics();
+    if (st.s_isAllIn == value) {
+        return;
+    }
+    st.s_isAllIn = value;
+    CEventManager::FireEvent(EventSender(), CEvent::BattleEvt::OnSelectAllIn{});
+}
+
+bool BattleWorld::IsAuto() { return Statics().s_isAuto; }
+void BattleWorld::SetIsAuto(bool value) { Statics().s_isAuto = value; }
+bool BattleWorld::CanContrl() { return Statics().s_canContrl; }
+void BattleWorld::SetCanContrl(bool value) { Statics().s_canContrl = value; }
+eng::ecs::Entity BattleWorld::GlobalEntity() { return Statics().s_globalEntity; }
+
+BattlePhase BattleWorld::Phase() const {
+    BattleSessionPort* session = BattleSessionPort::Current();
+    return session ? session->CurrentPhase() : BattlePhase::BeReady;
+}
+
+void BattleWorld::CreateBattleSceneMap() {
+    const EBattleGroupType mode = __createInfo->mode;
+    if (mode == EBattleGroupType::BattleGroupHeroArena) {
+        scene_ = SceneKind::ArenaMap;
+        return;
+    }
+    __unitCreateHandler->CreateDefenderHero(__createInfo->playerDefense);
+    __unitCreateHandler->CreateDefenderUnits(__createInfo->playerDefense);
+    if (mode == EBattleGroupType::CampaignBoss || mode == EBattleGroupType::BattleGroupBoss) {
+        scene_ = SceneKind::BossMap;
+    } else if (mode == EBattleGroupType::Guide) {
+        scene_ = SceneKind::GuideMap;
+    } else {
+        scene_ = SceneKind::BattleMap;
+    }
+}
+
+void BattleWorld::BeginBattle() {
+    TriggerEnterBattleHandlers(static_cast<int>(__createInfo->mode));
+    if (BattleSessionPort* session = BattleSessionPort::Current()) {
+        session->ReqBeReady();
+    }
+}
+
+void BattleWorld::ClearEnemyData() {
+    __instID2EntityDict.clear();
+    instIdOrder_.clear();
+    __uniqueID2Entity->clear();
+    if (BattleClearSystem* clear = BattleClearSystem::Instance()) {
+        clear->ClearAllImmediately();
+    }
+    scene_ = SceneKind::None;
+}
+
+void BattleWorld::Dispose() {
+    if (__logicHandler) {
+        __logicHandler->Dispose();
+    }
+    if (__mapEventHandler) {
+        __mapEventHandler->Dispose();
+    }
+    if (__extendHandler) {
+        __extendHandler->Dispose();
+    }
+    if (__unitCreateHandler) {
+        __unitCreateHandler->Dispose();
+    }
+    __instID2EntityDict.clear();
+    instIdOrder_.clear();
+    if (__uniqueID2Entity) {
+        __uniqueID2Entity.reset();
+    }
+    scene_ = SceneKind::None;
+    CEventManager::UnregEventHandler(this);
+    TriggerExitBattleHandlers();
+}
+
+void BattleWorld::OnPhaseChangeEventHandler(BattlePhase phase) {
+    __phase = phase;
+    if (phase != BattlePhase::Fighting) {
+        return;
+    }
+    __frameCount = 0;
+    const EBattleGroupType mode = __createInfo->mode;
+    if (mode != EBattleGroupType::Playback && !BattleModeExtension::IsDefense(mode)) {
+        if (BattleCommandSystem* command = BattleCommandSystem::Instance()) {
+            command->QueueSwitchAutoInput(Statics().s_isAuto);
+        }
+    }
+}
+
+void BattleWorld::OnBattleCommonEventHandler(int type, bool boolValue) {
+    using Kind = CEvent::BattleEvt::CommonOperationEvent::eType;
+    if (type == static_cast<int>(Kind::AutoModeSet)) {
+        Statics().s_isAuto = boolValue;
+        if (BattleCommandSystem* command = BattleCommandSystem::Instance()) {
+            command->QueueSwitchAutoInput(boolValue);
+        }
+    } else if (type == static_cast<int>(Kind::ExitToCity)) {
+        if (BattleSessionPort* session = BattleSessionPort::Current()) {
+            session->ReqBeFinish(true);
+        }
+    }
+}
+
+void BattleWorld::Tick(float deltaTime) {
+    if (__phase == BattlePhase::Fighting) {
+        __frameCount += 1;
+    }
+    __logicHandler->Tick(deltaTime, __frameCount);
+}
+
+void BattleWorld::OnNewUnit(int64_t instanceId, bool isAttacker, eng::ecs::Entity entity) {
+    if (entity.IsNull()) {
+        return;
+    }
+    const UnitKey key = UnitKey::GetKey(instanceId, isAttacker);
+    if (!__instID2EntityDict.emplace(key, entity).second) {
+        throw BattleWorldError("OnNewUnit Error:__instID2EntityDict Has the same key" + std::to_string(instanceId));
+    }
+    instIdOrder_.push_back(key);
+}
+
+void BattleWorld::OnNewUnit(int uniId, eng::ecs::Entity entity) {
+    if (!__uniqueID2Entity->emplace(uniId, entity).second) {
+        throw BattleWorldError("OnNewUnit Error:__uniqueID2Entity Has the same uniqueId" + std::to_string(uniId));
+    }
+}
+
+eng::ecs::Entity BattleWorld::GetEntity(int64_t instanceId, bool isAttacker) const {
+    const auto it = __instID2EntityDict.find(UnitKey::GetKey(instanceId, isAttacker));
+    return it == __instID2EntityDict.end() ? eng::ecs::Entity::Null() : it->second;
+}
+
+eng::ecs::Entity BattleWorld::GetEntity(int uniId) const {
+    if (!__uniqueID2Entity) {
+        return eng::ecs::Entity::Null();
+    }
+    const auto it = __uniqueID2Entity->find(uniId);
+    return it == __uniqueID2Entity->end() ? eng::ecs::Entity::Null() : it->second;
+}
+
+bool BattleWorld::TryRemoveEntity(int64_t instanceId, bool isAttacker, eng::ecs::Entity& entity) {
+    const UnitKey key = UnitKey::GetKey(instanceId, isAttacker);
+    const auto it = __instID2EntityDict.find(key);
+    if (it == __instID2EntityDict.end()) {
+        entity = eng::ecs::Entity::Null();
+        return false;
+    }
+    entity = it->second;
+    __instID2EntityDict.erase(it);
+    std::erase(instIdOrder_, key);
+    return true;
+}
+
+void BattleWorld::GetAllInstanceIds(bool isAttacker, std::vector<int64_t>& fillList) const {
+    for (const UnitKey& k : instIdOrder_) {
+        if (k.isAttacker == isAttacker) {
+            fillList.push_back(k.instanceId);
+        }
+    }
+}
+
+float BattleWorld::NextFloat(float max, uint16_t uniqueId) { return GRandom::NextFloat(max, uniqueId); }
+
+}  // namespace wendle

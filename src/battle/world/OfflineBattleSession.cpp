@@ -1,0 +1,192 @@
+// The stand-in session: simulated phases, queued placements and look-ups over the two records.
+#include "battle/world/OfflineBattleSession.h"
+
+#include <utility>
+
+#include "battle/systems/BattleFrameSystems.h"
+#include "events/catalog/BattleEvents.gen.h"
+#include "events/CEventManager.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+
+namespace wendle {
+namespace {
+
+const CJsonHero* FindHero(const PlayerInfo& side, int64_t instanceId) {
+    if (instanceId == 0 || !side.PlayerData) {
+        return nullptr;
+    }
+    const auto* found = side.PlayerData->hero.Find(instanceId);
+    return found ? found->get() : nullptr;
+}
+
+const CJsonBuilding* FindBuilding(const PlayerInfo& side, int64_t instanceId) {
+    if (instanceId == 0 || !side.PlayerData) {
+        return nullptr;
+    }
+    const auto* found = side.PlayerData->building.Find(instanceId);
+    return found ? found->get() : nullptr;
+}
+
+}  // namespace
+
+OfflineBattleSession::OfflineBattleSession(EBattleGroupType mode, PlayerInfo attacker, PlayerInfo defender,
+                                           int observeSteps)
+    : mode_(mode), attacker_(std::move(attacker)), defender_(std::move(defender)), observeSteps_(observeSteps) {}
+
+void OfflineBattleSession::Record(std::string line) const { calls_.push_back(std::move(line)); }
+
+void OfflineBattleSession::ReqBeReady() {
+    Record("ReqBeReady");
+    SimulatePhaseChange(BattlePhase::Observe);
+}
+
+void OfflineBattleSession::SimulatePhaseChange(BattlePhase phase) {
+    Record("SimulatePhaseChange " + std::string(ToString(phase)));
+    const BattlePhase last = phase_;
+    phase_ = phase;
+    stepsInObserve_ = 0;
+    announced_.push_back(phase);
+    if (phase == BattlePhase::Over && last == BattlePhase::Fighting) {
+        if (BattleClearSystem* clear = BattleClearSystem::Instance()) {
+            clear->ClearAll();
+        }
+    }
+    CEvent::BattleEvt::OnPhaseChangeEvent e;
+    e.phase = phase;
+    e.lastPhase = last;
+    if (BattleEventSystem* events = BattleEventSystem::Instance()) {
+        events->Push(EventSender(this), e);
+    } else {
+        CEventManager::FireEvent(EventSender(this), e);
+    }
+}
+
+void OfflineBattleSession::ReqBeFinish(bool tryKillUnitsInRetreatArea) {
+    Record(std::string("ReqBeFinish ") + (tryKillUnitsInRetreatArea ? "true" : "false"));
+    if (phase_ == BattlePhase::Over || finishAsked_) {
+        return;
+    }
+    finishAsked_ = true;
+    SimulatePhaseChange(BattlePhase::Over);
+}
+
+void OfflineBattleSession::Tick() {
+    // Not recorded: it comes every step.
+    if (phase_ == BattlePhase::Observe && ++stepsInObserve_ >= observeSteps_) {
+        SimulatePhaseChange(BattlePhase::Fighting);
+    }
+}
+
+void OfflineBattleSession::PushInput(std::string_view kind, std::string_view data, int frameCount) {
+    Record("PushInput " + std::string(kind) + " " + std::string(data) + " " + std::to_string(frameCount));
+}
+
+bool OfflineBattleSession::IsCanContrl() const {
+    return phase_ == BattlePhase::Observe || phase_ == BattlePhase::Fighting;
+}
+
+bool OfflineBattleSession::CheckInstanceIDValid(int64_t instanceId, bool isAttacker, int itemType) const {
+    const PlayerInfo& side = Side(isAttacker);
+    if (instanceId == 0 || !side.PlayerData) {
+        return false;
+    }
+    switch (itemType) {
+        case 1:
+            return side.PlayerData->building.Find(instanceId) != nullptr;
+        case 2:
+            return side.PlayerData->hero.Find(instanceId) != nullptr;
+        case 3:
+            return side.PlayerData->units.Find(instanceId) != nullptr;
+        default:
+            return false;
+    }
+}
+
+int64_t OfflineBattleSession::GetInstanceId(bool isAttacker, int unitType, int index) const {
+    const PlayerInfo& side = Side(isAttacker);
+    if (!side.PlayerData) {
+        return 0;
+    }
+    const int wanted = index < 0 ? 0 : index;
+    int seen = 0;
+    for (const auto& [id, hero] : side.PlayerData->hero) {
+        if (hero && hero->hero_type == unitType && seen++ == wanted) {
+            return id;
+        }
+    }
+    seen = 0;
+    for (const auto& [id, unit] : side.PlayerData->units) {
+        if (unit && unit->type == unitType && seen++ == wanted) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+int OfflineBattleSession::GetHeroStar(int64_t instanceId, bool isAttacker) const {
+    const CJsonHero* hero = FindHero(Side(isAttacker), instanceId);
+    return hero ? hero->hero_color : 1;
+}
+
+bool OfflineBattleSession::GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker) const {
+    const CJsonHero* hero = FindHero(Side(isAttacker), instanceId);
+    return hero && !hero->spare_talent.empty();
+}
+
+int OfflineBattleSession::GetHeroSkillLv(int64_t instanceId, bool isAttacker) const {
+    const CJsonHero* hero = FindHero(Side(isAttacker), instanceId);
+    return hero ? hero->skillLv() : 1;
+}
+
+int OfflineBattleSession::GetSuperWeaponLv(bool isAttacker, int weaponType) const {
+    const PlayerInfo& side = Side(isAttacker);
+    if (!side.PlayerData) {
+        return -1;
+    }
+    for (const auto& [id, weapon] : side.PlayerData->super_weapon) {
+        if (weapon && weapon->type == weaponType) {
+            return weapon->lev;
+        }
+    }
+    return -1;
+}
+
+int64_t OfflineBattleSession::GetEnemyBuildingHp(int64_t instanceId) const {
+    const CJsonBuilding* building = FindBuilding(defender_, instanceId);
+    return building ? building->hit_point : -1;
+}
+
+bool OfflineBattleSession::CheckMineFill(int64_t instanceId) const {
+    const CJsonBuilding* building = FindBuilding(defender_, instanceId);
+    return building && building->is_filled == 1;
+}
+
+void OfflineBattleSession::OnUnitDead(int64_t instanceId, bool isAttacker, int configId) {
+    Record("OnUnitDead " + std::to_string(instanceId) + (isAttacker ? " attacker " : " defender ") +
+           std::to_string(configId));
+}
+
+void OfflineBattleSession::OnBuildingDestroy(int64_t instanceId) {
+    Record("OnBuildingDestroy " + std::to_string(instanceId));
+}
+
+void OfflineBattleSession::SetInjureProgress(int percent) { Record("SetInjureProgress " + std::to_string(percent)); }
+
+void OfflineBattleSession::ReqPlaceUnit(int unitType, int x, int y) {
+    Record("ReqPlaceUnit " + std::to_string(unitType) + " " + std::to_string(x) + " " + std::to_string(y));
+    placements_.push_back("unit " + std::to_string(unitType) + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void OfflineBattleSession::ReqPlaceReinforce(int x, int y) {
+    Record("ReqPlaceReinforce " + std::to_string(x) + " " + std::to_string(y));
+    placements_.push_back("reinforce " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void OfflineBattleSession::ReqPlaceSuperWeapon(int weaponType, int x, int y) {
+    Record("ReqPlaceSuperWeapon " + std::to_string(weaponType) + " " + std::to_string(x) + " " + std::to_string(y));
+    placements_.push_back("weapon " + std::to_string(weaponType) + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+}  // namespace wendle

@@ -1,0 +1,74 @@
+// A battle session that plays the server itself: the stand-in until the real session takes over.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/world/BattleCreateInfo.h"
+#include "battle/world/ports/BattleSessionPort.h"
+
+namespace wendle {
+
+/// Plays the server for any mode: after `ReqBeReady` it announces `Observe` at once and
+/// `Fighting` after a set number of logic steps; a finish brings `Over`. Placements are queued
+/// at once. The look-ups answer from the two players' records. Every call is recorded as one
+/// line ("ReqBeReady", "SimulatePhaseChange Observe", ...). Phase changes reach the battle as
+/// delayed events, so they arrive at the start of the next step.
+class OfflineBattleSession : public BattleSessionPort {
+public:
+    /// `observeSteps`: logic steps from `Observe` to `Fighting`.
+    OfflineBattleSession(EBattleGroupType mode, PlayerInfo attacker, PlayerInfo defender, int observeSteps);
+
+    [[nodiscard]] BattlePhase CurrentPhase() const override { return phase_; }
+    [[nodiscard]] EBattleGroupType BattleMode() const override { return mode_; }
+    void ReqBeReady() override;
+    void SimulatePhaseChange(BattlePhase phase) override;
+    void ReqBeFinish(bool tryKillUnitsInRetreatArea) override;
+    void Tick() override;
+    void PushInput(std::string_view kind, std::string_view data, int frameCount) override;
+    [[nodiscard]] bool IsCanContrl() const override;
+
+    [[nodiscard]] bool CheckInstanceIDValid(int64_t instanceId, bool isAttacker, int itemType) const override;
+    [[nodiscard]] int64_t GetInstanceId(bool isAttacker, int unitType, int index) const override;
+    [[nodiscard]] int GetHeroStar(int64_t instanceId, bool isAttacker) const override;
+    [[nodiscard]] bool GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker) const override;
+    [[nodiscard]] int GetHeroSkillLv(int64_t instanceId, bool isAttacker) const override;
+    [[nodiscard]] int GetSuperWeaponLv(bool isAttacker, int weaponType) const override;
+    [[nodiscard]] int64_t GetEnemyBuildingHp(int64_t instanceId) const override;
+    [[nodiscard]] bool CheckMineFill(int64_t instanceId) const override;
+
+    void OnUnitDead(int64_t instanceId, bool isAttacker, int configId) override;
+    void OnBuildingDestroy(int64_t instanceId) override;
+    void SetInjureProgress(int percent) override;
+
+    void ReqPlaceUnit(int unitType, int x, int y) override;
+    void ReqPlaceReinforce(int x, int y) override;
+    void ReqPlaceSuperWeapon(int weaponType, int x, int y) override;
+
+    /// Every call so far, one line each, in order.
+    [[nodiscard]] const std::vector<std::string>& Calls() const { return calls_; }
+    /// The phases announced so far, in order.
+    [[nodiscard]] const std::vector<BattlePhase>& Announced() const { return announced_; }
+    /// The placements queued so far ("unit TYPE X Y", "reinforce X Y", "weapon TYPE X Y").
+    [[nodiscard]] const std::vector<std::string>& Placements() const { return placements_; }
+
+protected:
+    [[nodiscard]] const PlayerInfo& Side(bool isAttacker) const { return isAttacker ? attacker_ : defender_; }
+    void Record(std::string line) const;
+
+private:
+    EBattleGroupType mode_;
+    PlayerInfo attacker_;
+    PlayerInfo defender_;
+    int observeSteps_;
+    int stepsInObserve_ = 0;
+    BattlePhase phase_ = BattlePhase::BeReady;
+    bool finishAsked_ = false;
+    mutable std::vector<std::string> calls_;
+    std::vector<BattlePhase> announced_;
+    std::vector<std::string> placements_;
+};
+
+}  // namespace wendle

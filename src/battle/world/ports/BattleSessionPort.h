@@ -1,0 +1,72 @@
+// What the battle asks of the battle session: its phase, the phase requests, the periodic work,
+// the input log, the look-ups over the two players, the notifications and the placements.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "battle/world/BattleTypes.h"
+
+namespace wendle {
+
+/// The battle session as the battle code sees it. The session fills it at start-up; without one
+/// the battle runs on its own and every call is dropped (look-ups answer their defaults).
+class BattleSessionPort {
+public:
+    virtual ~BattleSessionPort() = default;
+
+    // ---- phases ----
+    /// The session's current phase (`BattleMgr.CurrentPhase`).
+    [[nodiscard]] virtual BattlePhase CurrentPhase() const = 0;
+    /// The current battle's mode.
+    [[nodiscard]] virtual EBattleGroupType BattleMode() const = 0;
+    /// Server modes send the ready request; offline modes simulate `Observe`; 0 and 9999 nothing.
+    virtual void ReqBeReady() = 0;
+    /// Offline modes record the phase and queue the phase-change event into the battle.
+    virtual void SimulatePhaseChange(BattlePhase phase) = 0;
+    /// Asks to finish the battle, first removing the attacker units in the retreat area when asked.
+    virtual void ReqBeFinish(bool tryKillUnitsInRetreatArea) = 0;
+    /// The session's work of each logic step (hit-point reports, a pending finish).
+    virtual void Tick() = 0;
+    /// Appends an input (`kind`, its JSON `data`) at `frameCount` to the replay record.
+    virtual void PushInput(std::string_view kind, std::string_view data, int frameCount) = 0;
+    /// The player may command units now (`BattleMgr.IsCanContrl`).
+    [[nodiscard]] virtual bool IsCanContrl() const = 0;
+
+    // ---- look-ups over the two players ----
+    [[nodiscard]] virtual bool CheckInstanceIDValid(int64_t instanceId, bool isAttacker, int itemType) const = 0;
+    [[nodiscard]] virtual int64_t GetInstanceId(bool isAttacker, int unitType, int index) const = 0;
+    /// The hero's star; 1 for an unknown hero or instance id 0.
+    [[nodiscard]] virtual int GetHeroStar(int64_t instanceId, bool isAttacker) const = 0;
+    /// The hero has a spare-talent list; false for an unknown hero.
+    [[nodiscard]] virtual bool GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker) const = 0;
+    /// The hero's skill level; 1 for an unknown hero.
+    [[nodiscard]] virtual int GetHeroSkillLv(int64_t instanceId, bool isAttacker) const = 0;
+    /// The weapon's level; -1 when absent.
+    [[nodiscard]] virtual int GetSuperWeaponLv(bool isAttacker, int weaponType) const = 0;
+    /// The defender building's hit points; -1 when absent.
+    [[nodiscard]] virtual int64_t GetEnemyBuildingHp(int64_t instanceId) const = 0;
+    [[nodiscard]] virtual bool CheckMineFill(int64_t instanceId) const = 0;
+
+    // ---- notifications ----
+    /// A unit of `isAttacker`'s side died.
+    virtual void OnUnitDead(int64_t instanceId, bool isAttacker, int configId) = 0;
+    /// A defender building was destroyed.
+    virtual void OnBuildingDestroy(int64_t instanceId) = 0;
+    /// The enemy's injury percentage for the battle screen.
+    virtual void SetInjureProgress(int percent) = 0;
+
+    // ---- placements (coordinates in hundredths) ----
+    virtual void ReqPlaceUnit(int unitType, int x, int y) = 0;
+    virtual void ReqPlaceReinforce(int x, int y) = 0;
+    virtual void ReqPlaceSuperWeapon(int weaponType, int x, int y) = 0;
+
+    /// The installed session; null when none.
+    [[nodiscard]] static BattleSessionPort* Current();
+    /// Installs `port` (null: none).
+    static void Install(std::shared_ptr<BattleSessionPort> port);
+};
+
+}  // namespace wendle

@@ -1,0 +1,50 @@
+// The `--battle FILE` road as a user runs it: the phase lines, the same lines on a second run,
+// and a clear refusal of a script that cannot be used.
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/EngineHarness.h"
+#include "support/RunProgram.h"
+#include "support/TestPaths.h"
+
+namespace {
+
+std::string Wendle(const std::string& args) { return eng::test::BuildDir() + "/wendle " + args + " 2>&1"; }
+
+TEST(BattleRunTest, TheEmptyBattlePrintsItsPhasesTheSameWayTwice) {
+    const std::string command = Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/empty.json");
+    const eng::test::ProgramResult first = eng::test::RunProgram(command);
+    EXPECT_EQ(first.status, 0) << first.output;
+    EXPECT_EQ(first.output, "battle: phase Observe\nbattle: phase Fighting\nbattle: phase Over\n");
+    const eng::test::ProgramResult second = eng::test::RunProgram(command);
+    EXPECT_EQ(second.output, first.output);
+}
+
+TEST(BattleRunTest, AScriptThatCannotBeUsedIsRefusedWithItsReason) {
+    eng::test::TempDir dir;
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"not json", "not a battle script"},
+        {"[1, 2]", "not a battle script"},
+        {R"({"mode": 8888, "observeSteps": -1})", "observeSteps and fightSteps lie in 0 to 108000"},
+        {R"({"mode": 8888, "fightSteps": 200000})", "observeSteps and fightSteps lie in 0 to 108000"},
+        {R"({"mode": 8888, "inputs": [{"frame": -3}]})", "an input is due before frame 0"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = dir / "script.json";
+        std::ofstream(path) << c.text;
+        const eng::test::ProgramResult r = eng::test::RunProgram(Wendle("--battle " + path));
+        EXPECT_EQ(r.status, 2) << c.text;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("battle: phase"), std::string::npos) << "no battle ran";
+    }
+    const eng::test::ProgramResult missing = eng::test::RunProgram(Wendle("--battle " + (dir / "none.json")));
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.output.find("cannot read battle script"), std::string::npos);
+}
+
+}  // namespace
