@@ -24,12 +24,12 @@ using eng::ecs::Entity;
 eng::Vector2 ToWorld(eng::Vector2 iso) { return {iso.x - iso.y, (iso.x + iso.y) / 2.0f}; }
 
 // The archetype of an item kind; raises for the air force, which only battles have.
-ArchetypeType KindOf(int32_t configId, ItemType type) {
+Archetype::E_Archetype KindOf(int32_t configId, ItemType type) {
     switch (type) {
         case ItemType::Building:
-            return ArchetypeType::Building;
+            return Archetype::E_Archetype::Building;
         case ItemType::Hero:
-            return ArchetypeType::Hero;
+            return Archetype::E_Archetype::Hero;
         default:
             break;
     }
@@ -37,9 +37,9 @@ ArchetypeType KindOf(int32_t configId, ItemType type) {
         case ArmyType::AirForce:
             throw UnitFactoryError("非战斗模式不会有空军");
         case ArmyType::Infantry:
-            return ArchetypeType::ArmyInfantry;
+            return Archetype::E_Archetype::Army_Infantry;
         default:
-            return ArchetypeType::ArmyChariot;
+            return Archetype::E_Archetype::Army_Chariot;
     }
 }
 
@@ -49,7 +49,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
                                                  int64_t instanceId) {
     const ItemType type = ConfigExtends::ToItemType(configId);
     const int32_t itemId = ConfigExtends::ToItemId(configId);
-    const ArchetypeType kind = KindOf(configId, type);
+    const Archetype::E_Archetype kind = KindOf(configId, type);
     eng::ecs::EntityManager* em = ECSHelper::EntityManager();
     if (!em) {
         eng::Logger::Write(eng::LogType::Warning, "UnitFactory.CreateUnitViewEntity: no entity world yet");
@@ -60,7 +60,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
         eng::Logger::Write(eng::LogType::Error,
                            "UnitFactory.CreateUnitViewEntity: item " + std::to_string(itemId) + " has no record");
     }
-    const std::vector<eng::ecs::TypeId> types = Archetype::GetArchetype(kind);
+    const std::vector<eng::ecs::TypeId> types = *Archetype::GetArchetype(kind);
     const Entity e = em->CreateEntityOf(types);
 
     ConfigID id;
@@ -68,9 +68,9 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
     id.configId = configId;
     id.type = type;
     id.instanceId = instanceId;
-    if (kind == ArchetypeType::ArmyInfantry) {
+    if (kind == Archetype::E_Archetype::Army_Infantry) {
         id.group = ItemGroup::ArmyInfantry;
-    } else if (kind == ArchetypeType::ArmyChariot) {
+    } else if (kind == Archetype::E_Archetype::Army_Chariot) {
         id.group = ItemGroup::ArmyChariot;
     }
     id.landAir = ItemLandAir::Land;
@@ -107,7 +107,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
     em->SetComponent(e, level);
 
     Position position;  // at the origin
-    if (kind == ArchetypeType::Building) {
+    if (kind == Archetype::E_Archetype::Building) {
         Size size;
         if (item) {
             size.sizeX = static_cast<float>(item->sizeX) * 0.01f;
@@ -130,6 +130,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
         SequenceFramesFixed fixed;
         fixed.frameIndex = itemId == 3 ? 1 : 0;
         em->AddComponent(e, fixed);
+        em->RemoveComponent<SequenceFramesAutoPlay>(e);  // the archetype plays frames; these hold one
     } else {
         em->AddComponent<SequenceFramesAutoPlay>(e);
     }
@@ -147,7 +148,14 @@ bool UnitFactory::SetDefSpriteBaseComponent(EntitySetter& setter, Entity entity,
                                             EffectDestroyStyle destroyType, EffectPlayStyle playType, float life,
                                             int32_t frameIndex, float pivotX, float pivotY, float playFps, float scaleX,
                                             float scaleY, float alpha, int32_t angle) {
-    const int32_t frames = PListSpriteConst::GetTotalFramesInCommon(plistId, spriteId);
+    int32_t frames = 0;
+    try {
+        frames = PListSpriteConst::GetTotalFramesInCommon(plistId, spriteId);
+    } catch (const SpriteFramesNotFound& missing) {
+        // One missing sprite fails this sprite alone: it counts as no frames, which the checks below refuse
+        // where frames matter.
+        DebugLogger::LogError(missing.what());
+    }
     const bool playing = destroyType == EffectDestroyStyle::OnPlayEnd || playType == EffectPlayStyle::Loop;
     if (playing && !(playFps > 0.0f)) {
         // A rate of 0 would make an endless life and an endless frame interval.
