@@ -179,37 +179,37 @@ bool UnitFactory::SetDefSpriteBaseComponent(EntitySetter& setter, Entity entity,
 
     Position p;
     p.position = position;
-    setter.AddComponent(entity, p);
+    setter.AddComponentData(entity, p);
     Rotate rotate;
     rotate.angle = angle;
-    setter.AddComponent(entity, rotate);
+    setter.AddComponentData(entity, rotate);
     Scale scale;
     scale.scale = {scaleX, scaleY};
-    setter.AddComponent(entity, scale);
+    setter.AddComponentData(entity, scale);
     UserDefAlpha a;
     a.alpha = alpha;
-    setter.AddComponent(entity, a);
-    setter.AddComponent(entity, UserDefColor{});
+    setter.AddComponentData(entity, a);
+    setter.AddComponentData(entity, UserDefColor{});
     DepthSort depth;
     depth.sortingLayer = static_cast<int32_t>(layer);
     depth.offsetSortingY = sortOffsetY;
-    setter.AddComponent(entity, depth);
+    setter.AddComponentData(entity, depth);
     DefSpriteReq req;
     req.plistId = plistId;
     req.spriteKey = spriteId;
     req.pivot = {pivotX, pivotY};
     req.destroyType = destroyType;
     req.playType = playType;
-    setter.AddComponent(entity, req);
+    setter.AddComponentData(entity, req);
     if (destroyType != EffectDestroyStyle::Manual) {
         LifeTimeline timeline;
         timeline.enable = true;
         timeline.alive = true;
         timeline.life = life;
-        setter.AddComponent(entity, timeline);
+        setter.AddComponentData(entity, timeline);
         DestroyByTimeline destroy;
         destroy.enable = true;
-        setter.AddComponent(entity, destroy);
+        setter.AddComponentData(entity, destroy);
     }
     DefSpritePlay play;
     play.maxIndex = frames - 1;
@@ -221,19 +221,19 @@ bool UnitFactory::SetDefSpriteBaseComponent(EntitySetter& setter, Entity entity,
         AnimationFpsTimer timer;
         timer.enable = true;
         timer.playEnable = true;
-        setter.AddComponent(entity, timer);
+        setter.AddComponentData(entity, timer);
         AnimationFpsVariable fps;
         fps.original = fps.runtime = 1.0f / playFps;
-        setter.AddComponent(entity, fps);
+        setter.AddComponentData(entity, fps);
     }
-    setter.AddComponent(entity, play);
+    setter.AddComponentData(entity, play);
     TexturePath texture;
     texture.isTransparent = true;
     if (const PListSpriteConst::Sheet* sheet = PListSpriteConst::FindSheet(plistId)) {
         texture.pathKey = PListSpriteConst::Key(sheet->atlas);
         texture.renderQueue = sheet->renderQueue;
     }
-    setter.AddComponent(entity, texture);
+    setter.AddComponentData(entity, texture);
     return true;
 }
 
@@ -253,7 +253,7 @@ void UnitFactory::SetSpriteTween(EntitySetter& setter, Entity entity, std::span<
     status.total = static_cast<int32_t>(requests.size());
     status.symbol = 1;
     status.initStatus.color = eng::Color::Clear();  // the start look is all zero until captured
-    setter.AddComponent(entity, status);
+    setter.AddComponentData(entity, status);
 }
 
 }  // namespace wendle
