@@ -3,6 +3,7 @@
 
 #include "config/battle/BattleArgs.gen.h"
 #include "config/battle/BattleInfluence.gen.h"
+#include "support/EngineHarness.h"
 
 namespace wendle::test {
 namespace {
@@ -75,7 +76,9 @@ TEST(AdditionTest, AnIntListHoldsFifteenAndRefusesTheSixteenth) {
     for (int32_t i = 0; i < 15; ++i) {
         ASSERT_TRUE(list.Add(i));
     }
+    eng::test::LogCapture log;
     EXPECT_FALSE(list.Add(15));
+    EXPECT_TRUE(log.Contains("at most 15"));
     EXPECT_EQ(list.Length(), 15u);
     EXPECT_EQ(list[14], 14);
     static_assert(sizeof(Fixed16IntList) == 64);

@@ -95,7 +95,8 @@ DamagePiece Piece(int32_t attacker, int32_t target, DamagePiece::From from, Dama
 TEST(BattleDataModelTest, WaitingHitsSortTheSameWhateverTheirQueueOrder) {
     using F = DamagePiece::From;
     using B = DamagePiece::Basis;
-    // Each piece differs from the one before in exactly one key, the later keys going the other way.
+    // Each piece comes after the one before by one key, with the keys after it going the other
+    // way, so every key is seen to outrank the ones after it.
     const std::vector<DamagePiece> sorted = {
         Piece(1, 9, F::Skill, B::Atk, 90, 9, Entity{9, 1}), Piece(2, 1, F::Skill, B::Atk, 90, 9, Entity{9, 1}),
         Piece(2, 2, F::Atk, B::Atk, 90, 9, Entity{9, 1}),   Piece(2, 2, F::Skill, B::None, 90, 9, Entity{9, 1}),
@@ -116,6 +117,11 @@ TEST(BattleDataModelTest, WaitingHitsSortTheSameWhateverTheirQueueOrder) {
         EXPECT_GT(sorted[i].CompareTo(sorted[i - 1]), 0) << i;
     }
     EXPECT_EQ(sorted[3].CompareTo(sorted[3]), 0);
+    // Pieces alike but for their damage sort by it.
+    const DamagePiece small = Piece(3, 4, F::Buff, B::TargetMaxHp, 0, 0.25f, Entity{2, 1});
+    const DamagePiece large = Piece(3, 4, F::Buff, B::TargetMaxHp, 0, 0.75f, Entity{2, 1});
+    EXPECT_LT(small.CompareTo(large), 0);
+    EXPECT_GT(large.CompareTo(small), 0);
 }
 
 TEST(BattleDataModelTest, TheSummonListKeepsFiveAndDropsTheSixth) {
