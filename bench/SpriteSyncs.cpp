@@ -51,10 +51,10 @@ struct SyncWorld {
         (void)world.AddSystem<BuildingSpriteSyncPosScaleLayerSystem>(Placement::In<PresentationStage>());
         (void)world.AddSystem<ItemSpriteSyncSpriteSystem>(Placement::In<PresentationStage>());
         EntityManager& em = world.Entities();
-        const std::vector<TypeId> spriteTypes = Archetype::GetArchetype(ArchetypeType::Sprite);
-        std::vector<TypeId> singleTypes = Archetype::DefSpriteTypes();
+        const std::vector<TypeId> spriteTypes = *Archetype::GetArchetype(Archetype::E_Archetype::Sprite);
+        std::vector<TypeId> singleTypes(Archetype::DefSpriteTypes().begin(), Archetype::DefSpriteTypes().end());
         singleTypes.push_back(TypeOf<SpriteCreated>());
-        std::vector<TypeId> buildingTypes = Archetype::GetArchetype(ArchetypeType::Building);
+        std::vector<TypeId> buildingTypes = *Archetype::GetArchetype(Archetype::E_Archetype::Building);
         buildingTypes.push_back(TypeOf<SpriteCreated>());
         for (int i = 0; i < kSingles; ++i) {
             const Entity e = em.CreateEntityOf(singleTypes);

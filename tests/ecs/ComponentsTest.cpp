@@ -10,6 +10,7 @@
 
 #include "config/battle/BattleArgs.gen.h"
 #include "config/battle/UnitECSData.h"
+#include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Movement.gen.h"
 #include "ecs/Placement.gen.h"

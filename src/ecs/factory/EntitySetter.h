@@ -6,12 +6,16 @@
 #include <span>
 #include <utility>
 
+#include "ecs/factory/Archetype.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Recorder.h"
 
 namespace wendle {
 
-/// A recorder or a store, written through the same operations.
+/// A recorder or a store, written through the same operations. Each operation makes the matching
+/// call on the one or the other and nothing else: the setter owns neither, queues nothing and adds
+/// no checks, so a write the store refuses fails at once in direct mode and at playback when
+/// recorded.
 class EntitySetter {
 public:
     /// Records into `recorder`; its owner plays it.
@@ -22,13 +26,16 @@ public:
     /// True when writes go straight into a store.
     [[nodiscard]] bool IsDirect() const { return direct_ != nullptr; }
 
-    /// Adds T with `value`, or sets it when the entity has T.
-    template <class T>
-    void AddComponent(eng::ecs::Entity e, const T& value) {
+    /// A new entity of `archetype`. Recorded: a placeholder that only later commands of the same
+    /// recorder may name; it becomes a real entity at playback.
+    eng::ecs::Entity CreateEntity(const EntityArchetype& archetype) {
+        return direct_ ? direct_->CreateEntityOf(*archetype) : recorder_.CreateEntityOf(*archetype);
+    }
+    void Destroy(eng::ecs::Entity e) {
         if (direct_) {
-            direct_->AddComponent(e, value);
+            direct_->DestroyEntity(e);
         } else {
-            recorder_.AddComponent(e, value);
+            recorder_.DestroyEntity(e);
         }
     }
     /// Adds T at its default (a tag: its mark); nothing when the entity has it.
@@ -38,6 +45,24 @@ public:
             direct_->AddComponent<T>(e);
         } else {
             recorder_.AddComponent<T>(e);
+        }
+    }
+    /// Adds T with `value`, or sets it when the entity has T.
+    template <class T>
+    void AddComponentData(eng::ecs::Entity e, const T& value) {
+        if (direct_) {
+            direct_->AddComponent(e, value);
+        } else {
+            recorder_.AddComponent(e, value);
+        }
+    }
+    /// Overwrites T of an entity that has it.
+    template <class T>
+    void SetComponentData(eng::ecs::Entity e, const T& value) {
+        if (direct_) {
+            direct_->SetComponent(e, value);
+        } else {
+            recorder_.SetComponent(e, value);
         }
     }
     template <class T>
@@ -65,13 +90,6 @@ public:
         recorder_.AddComponent<T>(e);
         for (const T& element : elements) {
             recorder_.AppendToList(e, element);
-        }
-    }
-    void DestroyEntity(eng::ecs::Entity e) {
-        if (direct_) {
-            direct_->DestroyEntity(e);
-        } else {
-            recorder_.DestroyEntity(e);
         }
     }
 

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace wendle {
@@ -21,9 +24,42 @@ public:
     static void Install(ISpriteSheetFrames* frames);
 };
 
+/// A sprite that the sheet asked about does not hold (the message names the sprite).
+class SpriteFramesNotFound : public std::runtime_error {
+public:
+    explicit SpriteFramesNotFound(const std::string& message) : std::runtime_error(message) {}
+};
+
 /// Sheet constants and frame-group look-ups.
 class PListSpriteConst {
 public:
+    /// The interned keys of the shared sheets, their atlases and the common sprites, made once.
+    struct Keys {
+        int32_t plist_unit, atlas_unit_path;
+        int32_t plist_unit_bottom, atlas_unit_bottom_path;
+        int32_t plist_building_bottom, atlas_building_bottom_path;
+        int32_t plist_effect, atlas_effect_path;
+        int32_t plist_effect_extra, atlas_effect_extra_path;
+        int32_t plist_effect_bottom, atlas_effect_bottom_path;
+        int32_t unit_select_small, unit_select_large;
+        int32_t building_select_large, building_select_middle;
+        int32_t building_select_small, hpbar_small;
+        int32_t hpbar_large, flag_enemy;
+        int32_t flag_order_defense, flag_order_attack;
+        int32_t cursor_attack, cursor_move;
+        int32_t building_fire, energybar;
+        int32_t airforce_lxj, airforce_shadow;
+        int32_t unit_shadow_large, unit_shadow_small;
+        int32_t enhance, building_destroyed_1;
+        int32_t building_destroyed_2, building_destroyed_3;
+        /// Highlights of the hero qualities, highest first.
+        std::array<int32_t, 3> hero_qualitys;             // (sic)
+        std::map<int32_t, int32_t> plist_to_atlas;        ///< sheet key to its picture key
+        std::map<int32_t, int32_t> plist_to_renderQueue;  ///< sheet key to its render queue
+    };
+    /// The keys (computed on the first call).
+    [[nodiscard]] static const Keys& Const();
+
     /// One sheet: its name, its atlas and the render queue of its material.
     struct Sheet {
         std::string_view name;   ///< sheet name
@@ -44,11 +80,11 @@ public:
     [[nodiscard]] static int32_t Key(std::string_view name);
     /// The sheet of key `plist`, or null for a key of no sheet.
     [[nodiscard]] static const Sheet* FindSheet(int32_t plist);
-    /// Frames of group `spriteKey` in sheet `plist`; 0, with the error "xxxx
+    /// Frames of group `spriteKey` in sheet `plist`. SpriteFramesNotFound, "xxxx
     /// Art_ResourcesConfig Error:Not Find:" and the group's name, when it has none.
     [[nodiscard]] static int32_t GetTotalFramesInCommon(int32_t plist, int32_t spriteKey);
-    /// Seconds the group plays at `fps`: its frames / `fps`.
-    [[nodiscard]] static float GetSpriteLife(int32_t plist, int32_t spriteKey, float fps);
+    /// Seconds the group plays at `fps`: its frames / `fps` (raises as GetTotalFramesInCommon).
+    [[nodiscard]] static float GetSpriteLife(int32_t plist, int32_t spriteKey, int32_t fps);
     /// The first effect sheet ("plist_effect", "plist_effect_extra", "plist_effect_bottom")
     /// holding group `pathKey`; 0 when none does.
     [[nodiscard]] static int32_t GetEffectPlist(int32_t pathKey);

@@ -24,12 +24,12 @@ using eng::ecs::Entity;
 eng::Vector2 ToWorld(eng::Vector2 iso) { return {iso.x - iso.y, (iso.x + iso.y) / 2.0f}; }
 
 // The archetype of an item kind; raises for the air force, which only battles have.
-ArchetypeType KindOf(int32_t configId, ItemType type) {
+Archetype::E_Archetype KindOf(int32_t configId, ItemType type) {
     switch (type) {
         case ItemType::Building:
-            return ArchetypeType::Building;
+            return Archetype::E_Archetype::Building;
         case ItemType::Hero:
-            return ArchetypeType::Hero;
+            return Archetype::E_Archetype::Hero;
         default:
             break;
     }
@@ -37,9 +37,9 @@ ArchetypeType KindOf(int32_t configId, ItemType type) {
         case ArmyType::AirForce:
             throw UnitFactoryError("非战斗模式不会有空军");
         case ArmyType::Infantry:
-            return ArchetypeType::ArmyInfantry;
+            return Archetype::E_Archetype::Army_Infantry;
         default:
-            return ArchetypeType::ArmyChariot;
+            return Archetype::E_Archetype::Army_Chariot;
     }
 }
 
@@ -49,7 +49,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
                                                  int64_t instanceId) {
     const ItemType type = ConfigExtends::ToItemType(configId);
     const int32_t itemId = ConfigExtends::ToItemId(configId);
-    const ArchetypeType kind = KindOf(configId, type);
+    const Archetype::E_Archetype kind = KindOf(configId, type);
     eng::ecs::EntityManager* em = ECSHelper::EntityManager();
     if (!em) {
         eng::Logger::Write(eng::LogType::Warning, "UnitFactory.CreateUnitViewEntity: no entity world yet");
@@ -60,7 +60,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
         eng::Logger::Write(eng::LogType::Error,
                            "UnitFactory.CreateUnitViewEntity: item " + std::to_string(itemId) + " has no record");
     }
-    const std::vector<eng::ecs::TypeId> types = Archetype::GetArchetype(kind);
+    const std::vector<eng::ecs::TypeId> types = *Archetype::GetArchetype(kind);
     const Entity e = em->CreateEntityOf(types);
 
     ConfigID id;
@@ -68,9 +68,9 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
     id.configId = configId;
     id.type = type;
     id.instanceId = instanceId;
-    if (kind == ArchetypeType::ArmyInfantry) {
+    if (kind == Archetype::E_Archetype::Army_Infantry) {
         id.group = ItemGroup::ArmyInfantry;
-    } else if (kind == ArchetypeType::ArmyChariot) {
+    } else if (kind == Archetype::E_Archetype::Army_Chariot) {
         id.group = ItemGroup::ArmyChariot;
     }
     id.landAir = ItemLandAir::Land;
@@ -107,7 +107,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
     em->SetComponent(e, level);
 
     Position position;  // at the origin
-    if (kind == ArchetypeType::Building) {
+    if (kind == Archetype::E_Archetype::Building) {
         Size size;
         if (item) {
             size.sizeX = static_cast<float>(item->sizeX) * 0.01f;
@@ -130,6 +130,7 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
         SequenceFramesFixed fixed;
         fixed.frameIndex = itemId == 3 ? 1 : 0;
         em->AddComponent(e, fixed);
+        em->RemoveComponent<SequenceFramesAutoPlay>(e);  // the archetype plays frames; these hold one
     } else {
         em->AddComponent<SequenceFramesAutoPlay>(e);
     }
@@ -147,7 +148,14 @@ bool UnitFactory::SetDefSpriteBaseComponent(EntitySetter& setter, Entity entity,
                                             EffectDestroyStyle destroyType, EffectPlayStyle playType, float life,
                                             int32_t frameIndex, float pivotX, float pivotY, float playFps, float scaleX,
                                             float scaleY, float alpha, int32_t angle) {
-    const int32_t frames = PListSpriteConst::GetTotalFramesInCommon(plistId, spriteId);
+    int32_t frames = 0;
+    try {
+        frames = PListSpriteConst::GetTotalFramesInCommon(plistId, spriteId);
+    } catch (const SpriteFramesNotFound& missing) {
+        // One missing sprite fails this sprite alone: it counts as no frames, which the checks below refuse
+        // where frames matter.
+        DebugLogger::LogError(missing.what());
+    }
     const bool playing = destroyType == EffectDestroyStyle::OnPlayEnd || playType == EffectPlayStyle::Loop;
     if (playing && !(playFps > 0.0f)) {
         // A rate of 0 would make an endless life and an endless frame interval.
@@ -171,37 +179,37 @@ bool UnitFactory::SetDefSpriteBaseComponent(EntitySetter& setter, Entity entity,
 
     Position p;
     p.position = position;
-    setter.AddComponent(entity, p);
+    setter.AddComponentData(entity, p);
     Rotate rotate;
     rotate.angle = angle;
-    setter.AddComponent(entity, rotate);
+    setter.AddComponentData(entity, rotate);
     Scale scale;
     scale.scale = {scaleX, scaleY};
-    setter.AddComponent(entity, scale);
+    setter.AddComponentData(entity, scale);
     UserDefAlpha a;
     a.alpha = alpha;
-    setter.AddComponent(entity, a);
-    setter.AddComponent(entity, UserDefColor{});
+    setter.AddComponentData(entity, a);
+    setter.AddComponentData(entity, UserDefColor{});
     DepthSort depth;
     depth.sortingLayer = static_cast<int32_t>(layer);
     depth.offsetSortingY = sortOffsetY;
-    setter.AddComponent(entity, depth);
+    setter.AddComponentData(entity, depth);
     DefSpriteReq req;
     req.plistId = plistId;
     req.spriteKey = spriteId;
     req.pivot = {pivotX, pivotY};
     req.destroyType = destroyType;
     req.playType = playType;
-    setter.AddComponent(entity, req);
+    setter.AddComponentData(entity, req);
     if (destroyType != EffectDestroyStyle::Manual) {
         LifeTimeline timeline;
         timeline.enable = true;
         timeline.alive = true;
         timeline.life = life;
-        setter.AddComponent(entity, timeline);
+        setter.AddComponentData(entity, timeline);
         DestroyByTimeline destroy;
         destroy.enable = true;
-        setter.AddComponent(entity, destroy);
+        setter.AddComponentData(entity, destroy);
     }
     DefSpritePlay play;
     play.maxIndex = frames - 1;
@@ -213,19 +221,19 @@ bool UnitFactory::SetDefSpriteBaseComponent(EntitySetter& setter, Entity entity,
         AnimationFpsTimer timer;
         timer.enable = true;
         timer.playEnable = true;
-        setter.AddComponent(entity, timer);
+        setter.AddComponentData(entity, timer);
         AnimationFpsVariable fps;
         fps.original = fps.runtime = 1.0f / playFps;
-        setter.AddComponent(entity, fps);
+        setter.AddComponentData(entity, fps);
     }
-    setter.AddComponent(entity, play);
+    setter.AddComponentData(entity, play);
     TexturePath texture;
     texture.isTransparent = true;
     if (const PListSpriteConst::Sheet* sheet = PListSpriteConst::FindSheet(plistId)) {
         texture.pathKey = PListSpriteConst::Key(sheet->atlas);
         texture.renderQueue = sheet->renderQueue;
     }
-    setter.AddComponent(entity, texture);
+    setter.AddComponentData(entity, texture);
     return true;
 }
 
@@ -245,7 +253,7 @@ void UnitFactory::SetSpriteTween(EntitySetter& setter, Entity entity, std::span<
     status.total = static_cast<int32_t>(requests.size());
     status.symbol = 1;
     status.initStatus.color = eng::Color::Clear();  // the start look is all zero until captured
-    setter.AddComponent(entity, status);
+    setter.AddComponentData(entity, status);
 }
 
 }  // namespace wendle

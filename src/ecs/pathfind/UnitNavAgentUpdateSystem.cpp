@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/core/mathtool.h"
 #include "ecs/factory/UnitCommandProcessor.h"

@@ -23,7 +23,7 @@ void DefSpriteCreateSystem::OnUpdate() {
     eng::ecs::EntityManager& em = Entities();
     // The entities first, then the changes: the render entities are made outside any pass.
     const std::vector<eng::ecs::Entity> entities = pending_->ToEntityArray();
-    const std::vector<eng::ecs::TypeId> spriteTypes = Archetype::GetArchetype(ArchetypeType::Sprite);
+    const std::vector<eng::ecs::TypeId> spriteTypes = *Archetype::GetArchetype(Archetype::E_Archetype::Sprite);
     for (eng::ecs::Entity e : entities) {
         const eng::ecs::Entity sprite = em.CreateEntityOf(spriteTypes);
         eng::Vector2 point = em.GetComponent<Position>(e).position;

@@ -57,7 +57,7 @@ void ItemSptieCreateSystem::OnUpdate() {
     const std::vector<eng::ecs::Entity> entities = pending_->ToEntityArray();
     const auto& pool = ConfigHelper::UnitStatePool();
     const auto& angles = ConfigHelper::AngleOfPerTowardPool();
-    const std::vector<eng::ecs::TypeId> spriteTypes = Archetype::GetArchetype(ArchetypeType::Sprite);
+    const std::vector<eng::ecs::TypeId> spriteTypes = *Archetype::GetArchetype(Archetype::E_Archetype::Sprite);
     for (eng::ecs::Entity e : entities) {
         const ConfigID& config = em.GetComponent<ConfigID>(e);
         auto data = pool.find(config.itemId);

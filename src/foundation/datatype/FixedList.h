@@ -8,8 +8,14 @@
 
 namespace wendle {
 
+namespace detail {
+/// Logs one warning that a list of `capacity` values refused a value.
+void LogFixedListFull(size_t capacity);
+}  // namespace detail
+
 /// Up to N values stored in the object itself, so records holding one stay plain data. A value
-/// added past the capacity is refused (`Add` returns false) and nothing is written out of bounds.
+/// added past the capacity is refused (`Add` returns false, with a warning) and nothing is written
+/// out of bounds.
 template <class T, size_t N>
 class FixedList {
     static_assert(N <= UINT32_MAX);
@@ -22,6 +28,7 @@ public:
     /// Appends `value`; false, and the list unchanged, when it is full.
     bool Add(const T& value) {
         if (length_ >= N) {
+            detail::LogFixedListFull(N);
             return false;
         }
         items_[length_] = value;

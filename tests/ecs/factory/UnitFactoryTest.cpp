@@ -147,7 +147,7 @@ TEST_F(UnitFactoryTest, SingleSpritesLiveByTheirDestroyStyle) {
     for (const Case& c : cases) {
         sheet.frames = c.frames;
         eng::test::LogCapture log;
-        const Entity e = em.CreateEntityOf(Archetype::GetArchetype(ArchetypeType::SimpleDefSprite));
+        const Entity e = em.CreateEntityOf(*Archetype::GetArchetype(Archetype::E_Archetype::SimpleDefSprite));
         EntitySetter setter(em);
         const bool made =
             UnitFactory::SetDefSpriteBaseComponent(setter, e, {2, 3}, plist, group, CSortingLayer::Top, 0.5f, c.destroy,
@@ -195,7 +195,7 @@ TEST_F(UnitFactoryTest, SingleSpritesLiveByTheirDestroyStyle) {
 }
 
 TEST_F(UnitFactoryTest, TweenChainsReplaceAndStop) {
-    const Entity e = em.CreateEntityOf(Archetype::GetArchetype(ArchetypeType::SimpleDefSprite));
+    const Entity e = em.CreateEntityOf(*Archetype::GetArchetype(Archetype::E_Archetype::SimpleDefSprite));
     SpriteTweenReq a, b;
     a.duration = 1;
     b.duration = 2;
@@ -275,17 +275,18 @@ TEST_F(UnitFactoryTest, ArchetypesHoldTheirLists) {
     const auto has = [](const std::vector<eng::ecs::TypeId>& set, eng::ecs::TypeId t) {
         return std::find(set.begin(), set.end(), t) != set.end();
     };
-    const auto attach = Archetype::GetArchetype(ArchetypeType::SimpleDefAttachSprite);
+    const auto& attach = *Archetype::GetArchetype(Archetype::E_Archetype::SimpleDefAttachSprite);
     EXPECT_TRUE(has(attach, eng::ecs::TypeOf<SyncParentNode>()));
-    EXPECT_FALSE(has(Archetype::GetArchetype(ArchetypeType::SimpleDefSprite), eng::ecs::TypeOf<SyncParentNode>()));
+    EXPECT_FALSE(
+        has(*Archetype::GetArchetype(Archetype::E_Archetype::SimpleDefSprite), eng::ecs::TypeOf<SyncParentNode>()));
     for (eng::ecs::TypeId t : Archetype::DefSpriteTypes()) {
         EXPECT_TRUE(has(attach, t));
     }
     for (eng::ecs::TypeId t : Archetype::DefSpriteControlsTypes()) {
-        EXPECT_TRUE(has(Archetype::GetArchetype(ArchetypeType::NormalEffect), t));
+        EXPECT_TRUE(has(*Archetype::GetArchetype(Archetype::E_Archetype::NormalEffect), t));
     }
     EXPECT_EQ(Archetype::DefSpriteTypes().size(), 14u);
-    EXPECT_TRUE(has(Archetype::GetArchetype(ArchetypeType::Building), eng::ecs::TypeOf<UnitBuildingType>()));
+    EXPECT_TRUE(has(*Archetype::GetArchetype(Archetype::E_Archetype::Building), eng::ecs::TypeOf<UnitBuildingType>()));
 }
 
 }  // namespace

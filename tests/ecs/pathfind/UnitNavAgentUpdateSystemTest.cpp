@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "config/legacy/BUILDING_TYPE.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/core/mathtool.h"

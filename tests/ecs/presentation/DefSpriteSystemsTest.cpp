@@ -39,7 +39,7 @@ protected:
         EXPECT_TRUE(PListParser::AddPList(GetStringMapKey("fx"), kSheet));
     }
     Entity Single(eng::Vector2 at, int32_t frame = 1) {
-        const Entity e = em.CreateEntityOf(Archetype::GetArchetype(ArchetypeType::SimpleDefSprite));
+        const Entity e = em.CreateEntityOf(*Archetype::GetArchetype(Archetype::E_Archetype::SimpleDefSprite));
         Position p;
         p.position = at;
         em.SetComponent(e, p);

@@ -86,8 +86,8 @@ protected:
         Config::AddItem(id, item);
         ConfigHelper::TryParseUnitECSData(id);
     }
-    Entity MakeItem(ArchetypeType kind, int32_t itemId, const char* texture, int32_t queue, int32_t layers) {
-        const Entity e = em.CreateEntityOf(Archetype::GetArchetype(kind));
+    Entity MakeItem(Archetype::E_Archetype kind, int32_t itemId, const char* texture, int32_t queue, int32_t layers) {
+        const Entity e = em.CreateEntityOf(*Archetype::GetArchetype(kind));
         em.WriteComponent<ConfigID>(e).itemId = itemId;
         em.SetComponent(e, CurrentState{GetStringMapKey("static"), layers});
         em.SetComponent(e, TexturePath{true, GetStringMapKey(texture), queue});
@@ -109,8 +109,8 @@ protected:
 };
 
 TEST_F(ItemSpritesTest, OneAtlasIsOneMaterialWhateverTheQueue) {
-    const Entity a = MakeItem(ArchetypeType::ArmyInfantry, 301, "images/unit.png", 1, 1);
-    const Entity b = MakeItem(ArchetypeType::ArmyInfantry, 301, "images/unit.png", 7, 1);
+    const Entity a = MakeItem(Archetype::E_Archetype::Army_Infantry, 301, "images/unit.png", 1, 1);
+    const Entity b = MakeItem(Archetype::E_Archetype::Army_Infantry, 301, "images/unit.png", 7, 1);
     Step();
     EXPECT_FALSE(em.HasComponent<MaterialID>(a));  // nothing until the texture is there
     source.Finish();
@@ -124,7 +124,7 @@ TEST_F(ItemSpritesTest, OneAtlasIsOneMaterialWhateverTheQueue) {
 }
 
 TEST_F(ItemSpritesTest, TheFirstBuildingTextureFixesTheFourBuildingMaterials) {
-    const Entity first = MakeItem(ArchetypeType::Building, 5, "images/building.png", 10, 3);
+    const Entity first = MakeItem(Archetype::E_Archetype::Building, 5, "images/building.png", 10, 3);
     Step();
     source.Finish();
     Step(3);
@@ -133,7 +133,7 @@ TEST_F(ItemSpritesTest, TheFirstBuildingTextureFixesTheFourBuildingMaterials) {
     const MaterialID m = em.GetComponent<MaterialID>(first);
     EXPECT_EQ(m.material, building.NormalState[0]);
     EXPECT_EQ(m.subMaterial, building.NormalState[1]);
-    const Entity later = MakeItem(ArchetypeType::Building, 5, "images/building.png", 99, 3);
+    const Entity later = MakeItem(Archetype::E_Archetype::Building, 5, "images/building.png", 99, 3);
     Step(2);
     EXPECT_EQ(em.GetComponent<MaterialID>(later).material, building.NormalState[0]);
 
@@ -151,7 +151,7 @@ TEST_F(ItemSpritesTest, TheFirstBuildingTextureFixesTheFourBuildingMaterials) {
 }
 
 TEST_F(ItemSpritesTest, AStateOfNoLayersIsCreatedEmpty) {
-    const Entity e = MakeItem(ArchetypeType::ArmyInfantry, 301, "images/unit.png", 0, 0);
+    const Entity e = MakeItem(Archetype::E_Archetype::Army_Infantry, 301, "images/unit.png", 0, 0);
     Step();
     source.Finish();
     Step(2);
@@ -160,7 +160,7 @@ TEST_F(ItemSpritesTest, AStateOfNoLayersIsCreatedEmpty) {
 }
 
 TEST_F(ItemSpritesTest, AUnitIsDrawnAtItsLiftedCentreAndMadeAnewWhenShownAgain) {
-    const Entity e = MakeItem(ArchetypeType::ArmyInfantry, 301, "images/unit.png", 0, 1);
+    const Entity e = MakeItem(Archetype::E_Archetype::Army_Infantry, 301, "images/unit.png", 0, 1);
     Position p;
     p.fluctuate = 0.5f;
     em.SetComponent(e, p);
@@ -184,7 +184,7 @@ TEST_F(ItemSpritesTest, AUnitIsDrawnAtItsLiftedCentreAndMadeAnewWhenShownAgain) 
 }
 
 TEST_F(ItemSpritesTest, AGoneItemReleasesItsLayers) {
-    const Entity e = MakeItem(ArchetypeType::Building, 5, "images/house.png", 0, 3);
+    const Entity e = MakeItem(Archetype::E_Archetype::Building, 5, "images/house.png", 0, 3);
     Step();
     source.Finish();
     Step(2);

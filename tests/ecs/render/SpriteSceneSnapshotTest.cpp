@@ -51,7 +51,7 @@ TEST(SpriteSceneSnapshotTest, TheDrawListOfASmallSceneEqualsItsGoldenFile) {
     };
     for (const Sprite& s :
          {Sprite{{1, 2}, 0, top, false}, Sprite{{-3, 0.5f}, 1, ground, true}, Sprite{{0, -1}, 1, ground, false}}) {
-        const auto e = em.CreateEntityOf(Archetype::GetArchetype(ArchetypeType::SimpleDefSprite));
+        const auto e = em.CreateEntityOf(*Archetype::GetArchetype(Archetype::E_Archetype::SimpleDefSprite));
         Position p;
         p.position = s.at;
         em.SetComponent(e, p);
