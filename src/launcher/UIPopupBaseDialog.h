@@ -60,6 +60,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Stores `ctx` as the context (sic: `ShowContex`) and shows it, loading the pop-up first.
     static void Open(ShowContex ctx);
     void ShowContent();
     void Answer(int32_t answer);
