@@ -60,7 +60,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Stores `ctx` as the context (sic: `ShowContex`) and shows it, loading the pop-up first.
+    /// Stores `ctx` as the shown context and shows it, loading the pop-up first; `ShowContex` (sic).
     static void Open(ShowContex ctx);
     void ShowContent();
     void Answer(int32_t answer);
