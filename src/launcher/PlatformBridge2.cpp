@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/HostBridge.h"
 #include "engine/json/JsonTree.h"
+#include "launcher/LauncherReport.h"
 #include "util/host/AppUtil.h"
 
 namespace wendle {
@@ -146,6 +147,11 @@ std::string PlatformBridge2::GetChannelConfig(std::string_view key, std::string_
 }
 
 void PlatformBridge2::SetEvent(const std::string& eventName, const std::vector<std::string>& datas) {
+    std::string line = "event " + eventName;
+    for (const std::string& d : datas) {
+        line += " " + d;
+    }
+    ReportLauncher(line);
     if (!AppUtil::JavaClass1()) {
         return;  // no host application: nobody to report to
     }

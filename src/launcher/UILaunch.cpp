@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "launcher/LauncherLayout.h"
+#include "launcher/LauncherReport.h"
 #include "launcher/PlatformBridge2.h"
 #include "launcher/UISystem.h"
 #include "ui/common/widgets/UILink.h"
@@ -148,6 +149,7 @@ eng::Routine UILaunch::FirstFrame() {
 }
 
 void UILaunch::_ShowTips(const std::string& msg) {
+    ReportLauncher("tip " + msg);
     if (txtTips) {
         txtTips->SetText(msg);
     }
