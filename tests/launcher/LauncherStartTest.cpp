@@ -26,6 +26,7 @@
 #include "support/EngineHarness.h"
 #include "ui/common/download/FileDownloadMgr.h"
 #include "util/host/AppUtil.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle::test {
 
@@ -181,8 +182,10 @@ TEST_F(LauncherStartTest, TheStagesStartOneFrameAfterTheScreenStarts) {
 
 TEST_F(LauncherStartTest, AnExceptionInTheLogIsReportedToTheHost) {
     MakeBaseBoot();
+    eng::test::LogCapture log;
     eng::Logger::Write(eng::LogType::Exception, "boom: null reference");
     ASSERT_EQ(host->CallCount("reportError"), 1u);
+    EXPECT_EQ(log.Count(eng::LogType::Error), 2u);  // condition and stack, while normal logging is on
     for (const auto& call : host->Calls()) {
         if (call.method == "reportError") {
             EXPECT_EQ(call.className, AppUtil::AndroidClassName);
@@ -192,6 +195,16 @@ TEST_F(LauncherStartTest, AnExceptionInTheLogIsReportedToTheHost) {
     }
     eng::Logger::Write(eng::LogType::Error, "only an error");
     EXPECT_EQ(host->CallCount("reportError"), 1u);
+
+    // With normal logging off the report still goes to the host, without the two lines.
+    DebugLogger::SetEnableNormalLog(false);
+    log.Clear();
+    eng::Logger::Write(eng::LogType::Exception, "second");
+    EXPECT_EQ(host->CallCount("reportError"), 2u);
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+    // A host whose report fails is noted, never thrown back into the log.
+    host->Respond("reportError", eng::HostResult::Fail("gone"));
+    EXPECT_NO_THROW(eng::Logger::Write(eng::LogType::Exception, "third"));
 }
 
 TEST_F(LauncherStartTest, ADisconnectedStageStartsAgainTwoSecondsAfterEachReport) {
