@@ -1,4 +1,4 @@
-// The launcher's hand-over, stood in for by the client.
+// The client's first scene: the launcher, which hands over to the game's boot.
 #include "BootStartup.h"
 
 #include <cstdio>
@@ -7,42 +7,76 @@
 #include <string>
 
 #include "app/Boot.h"
+#include "app/ports/AudioPort.h"
 #include "app/ports/LauncherPort.h"
 #include "app/states/InitState.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/MemoryPackage.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/design/FsmBase.h"
+#include "launcher/AudioManager.h"
+#include "launcher/BaseBoot.h"
+#include "launcher/LauncherReport.h"
+#include "launcher/ResManager.h"
+#include "launcher/UISystem.h"
 #include "RealTimeFrames.h"
 #include "StartupPorts.h"
+#include "ui/common/download/FileDownloadMgr.h"
 #include "ui/flow/UIInit.h"
 
 namespace wendle::app {
 namespace {
 
-constexpr const char* kUISystem = "UISystem";          // the launcher's UI root
-constexpr const char* kAudioManager = "AudioManager";  // the launcher's sound manager
-
-/// The launcher's scene objects, found by name as the launcher's components are.
-class SceneLauncher final : public LauncherPort {
+/// The launcher's objects, as the launcher leaves them for the game.
+class ProgramLauncher final : public LauncherPort {
 public:
-    explicit SceneLauncher(std::string httpUrl) : httpUrl_(std::move(httpUrl)) {}
-    std::string HttpUrl() override { return httpUrl_; }
-    bool HasUISystem() override { return Find(kUISystem) != nullptr; }
+    explicit ProgramLauncher(std::string httpUrl) : httpUrl_(std::move(httpUrl)) {}
+    std::string HttpUrl() override { return ResManager::HasInstance() ? ResManager::Instance()->HttpUrl : httpUrl_; }
+    bool HasUISystem() override { return UISystem::Instance() != nullptr; }
     eng::Camera* UISystemCamera() override {
-        eng::SceneObject* root = Find(kUISystem);
-        return root ? root->GetComponentInChildren<eng::Camera>() : nullptr;
+        UISystem* ui = UISystem::Instance();
+        return ui ? ui->Camera : nullptr;
     }
-    bool HasAudioManager() override { return Find(kAudioManager) != nullptr; }
+    bool HasAudioManager() override { return AudioManager::Instance() != nullptr; }
 
 private:
-    static eng::SceneObject* Find(const char* name) {
-        eng::Scene* scene = eng::Scene::Current();
-        return scene ? scene->Find(name) : nullptr;
-    }
-
     std::string httpUrl_;
+};
+
+/// The sound manager of the scene, when there is one.
+class ProgramAudio final : public AudioPort {
+public:
+    void BgmEnable(bool on) override {
+        if (AudioManager* a = AudioManager::Instance()) {
+            a->SetBgmEnable(on);
+        }
+    }
+    void AudioEnable(bool on) override {
+        if (AudioManager* a = AudioManager::Instance()) {
+            a->SetAudioEnable(on);
+        }
+    }
+    void PlaySound(const std::string& name, AudioGroupType group, eng::SceneObject* node, float volume) override {
+        if (AudioManager* a = AudioManager::Instance()) {
+            if (node) {
+                (void)a->PlaySound(group, name, node, volume);
+            } else {
+                (void)a->PlaySound(group, name, volume);
+            }
+        }
+    }
+    eng::SceneObject* ListenerNode() override {
+        AudioManager* a = AudioManager::Instance();
+        return a ? a->AudioListenerNode : nullptr;
+    }
+    void Clear() override {
+        if (AudioManager* a = AudioManager::Instance()) {
+            a->Clear();
+        }
+    }
 };
 
 std::string NameOr(const std::optional<std::string>& name) { return name ? *name : "(none)"; }
@@ -50,36 +84,52 @@ std::string NameOr(const std::optional<std::string>& name) { return name ? *name
 }  // namespace
 
 std::shared_ptr<LauncherPort> MakeProgramLauncher(std::string httpUrl) {
-    return std::make_shared<SceneLauncher>(std::move(httpUrl));
+    return std::make_shared<ProgramLauncher>(std::move(httpUrl));
 }
 
-BootStartup::BootStartup() {
+std::shared_ptr<AudioPort> MakeProgramAudio() { return std::make_shared<ProgramAudio>(); }
+
+BootStartup::BootStartup(bool verbose) {
     states_ = FsmBase::AddStateObserver([](const IFsm&, const auto& from, const auto& to) {
         std::printf("state: %s -> %s\n", NameOr(from).c_str(), NameOr(to).c_str());
     });
     Boot::SetReporter([](const std::string& line) { std::printf("boot: %s\n", line.c_str()); });
     UIInit::RegisterClass();
     UIInit::SetReporter([](const std::string& line) { std::printf("init: %s\n", line.c_str()); });
+    if (verbose) {
+        SetLauncherReporter([](const std::string& line) { std::printf("launcher: %s\n", line.c_str()); });
+    }
 }
 
 BootStartup::~BootStartup() {
     Boot::SetReporter(nullptr);
     UIInit::SetReporter(nullptr);
+    SetLauncherReporter(nullptr);
 }
 
 bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl) {
-    LauncherPort::Install(MakeProgramLauncher(std::move(httpUrl)));
+    LauncherPort::Install(MakeProgramLauncher(httpUrl));
+    AudioPort::Install(MakeProgramAudio());
     StartupPorts::Install();  // the init state opens its dialog through them
-    eng::Scene& scene = *eng::Scene::Current();
-    eng::SceneObject* ui = scene.CreateObject(kUISystem);
-    ui->DontDestroyOnLoad();
-    scene.CreateObject("UICamera", ui)->AddComponent<eng::Camera>();
-    scene.CreateObject(kAudioManager)->DontDestroyOnLoad();
-    eng::SceneObject* boot = scene.Find("Boot");
-    if (!boot) {
-        boot = scene.CreateObject("Boot");
+    // The program is built with no files of its own for the launcher: its built-in package is
+    // empty, and the launcher builds its screen and pop-up from their widget tables.
+    eng::AssetSystem& assets = eng::AssetSystem::Get();
+    if (!assets.GetPackage(ResManager::BasePackageName)) {
+        assets.AddPackage(std::make_unique<eng::MemoryPackage>(ResManager::BasePackageName));
     }
-    boot->AddComponent<Boot>();
+    eng::Scene& scene = *eng::Scene::Current();
+    if (!scene.Find("Boot")) {
+        scene.CreateObject("Boot");
+    }
+    eng::SceneObject* ui = scene.CreateObject("UISystem");
+    scene.CreateObject("UICamera", ui)->AddComponent<eng::Camera>();
+    ui->AddComponent<UISystem>();
+    scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
+    // The program's own content server stays the CDN root the media and pictures read.
+    LauncherSettings settings;
+    settings._httpUrl = std::move(httpUrl);
+    settings._cdnDefault = settings._cdnFallback = HVFile::GetFileDownloadSettings().CDNBase;
+    scene.CreateObject("BaseBoot")->AddComponent<BaseBoot>(std::move(settings));
 
     RunRealTimeFrames(engine, seconds, [] {
         Boot* b = Boot::Instance();

@@ -1,4 +1,4 @@
-// The client's stand-in for the launcher's hand-over: the launcher's scene objects, then `Boot`.
+// The client's first scene: the launcher's objects, its start up to the hand-over, then `Boot`.
 #pragma once
 
 #include <memory>
@@ -8,29 +8,33 @@
 #include "engine/core/Subscription.h"
 
 namespace wendle {
+class AudioPort;
 class LauncherPort;
 }  // namespace wendle
 
 namespace wendle::app {
 
-/// The launcher as the program stands in for it: `httpUrl` as its before-login data address, and
-/// its scene objects ("UISystem" with its camera, "AudioManager") found by name when they exist.
+/// The launcher as the game flow reaches it: `ResManager.HttpUrl` once the manager exists (else
+/// `httpUrl`), and the UI root and sound manager of the scene when they exist.
 [[nodiscard]] std::shared_ptr<LauncherPort> MakeProgramLauncher(std::string httpUrl);
+/// The sound manager as the game flow and the scene helpers reach it; it does nothing while the
+/// scene has none.
+[[nodiscard]] std::shared_ptr<AudioPort> MakeProgramAudio();
 
-/// Makes what the launcher leaves in the scene ("UISystem" with its interface camera and
-/// "AudioManager"), installs the launcher port that finds them, and adds `Boot` to the scene
-/// object "Boot", as the launcher does once its updates are done. Prints the boot's step lines
-/// ("boot: ...") and every state change of every machine ("state: A -> B") for as long as it
-/// lives. The launcher program replaces this stand-in.
+/// Makes the first scene ("Boot", "UISystem" with its interface camera, "AudioManager" and the
+/// launcher's start component), installs the launcher and sound ports that reach them, and lets
+/// the launcher run its start and stages until it hands over to the game's `Boot`. Prints the
+/// boot's step lines ("boot: ...") and every state change of every machine ("state: A -> B");
+/// with `verbose` also the launcher's host events and tips ("launcher: ...").
 class BootStartup {
 public:
-    BootStartup();
+    explicit BootStartup(bool verbose = false);
     ~BootStartup();
     BootStartup(const BootStartup&) = delete;
     BootStartup& operator=(const BootStartup&) = delete;
 
-    /// Hands over and runs frames on the real clock until the game state machine has left
-    /// "InitState" (or `seconds` have passed); false (printed) when the boot got no further
+    /// Starts the launcher and runs frames on the real clock until the game state machine has
+    /// left "InitState" (or `seconds` have passed); false (printed) when the boot got no further
     /// than that. `httpUrl` is the launcher's before-login data address.
     bool Run(eng::Engine& engine, double seconds, std::string httpUrl = {});
 

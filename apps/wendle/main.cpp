@@ -153,7 +153,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     if (!connection.Prepare()) {
         return 1;
     }
-    wendle::app::BootStartup boot;
+    wendle::app::BootStartup boot(opt.verbose);
     if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl())) {
         return 1;
     }

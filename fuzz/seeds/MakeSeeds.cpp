@@ -438,6 +438,53 @@ void TextSeeds(Corpus& c) {
 
 }  // namespace
 
+/// WAV headers as the sound clip tests make them: one second, an odd chunk before the format, a cut
+/// data chunk, no byte rate.
+Bytes Wav(uint32_t byteRate, uint32_t dataBytes, uint32_t heldBytes, uint32_t extra) {
+    Bytes b;
+    auto put32 = [&b](uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        }
+    };
+    auto put16 = [&b](uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto tag = [&b](const char* t) {
+        for (int i = 0; i < 4; ++i) {
+            b.push_back(static_cast<uint8_t>(t[i]));
+        }
+    };
+    tag("RIFF");
+    put32(0);
+    tag("WAVE");
+    if (extra) {
+        tag("LIST");
+        put32(extra);
+        b.insert(b.end(), extra + (extra & 1u), 0);
+    }
+    tag("fmt ");
+    put32(16);
+    put16(1);
+    put16(2);
+    put32(byteRate / 4);
+    put32(byteRate);
+    put16(4);
+    put16(16);
+    tag("data");
+    put32(dataBytes);
+    b.insert(b.end(), heldBytes, 0);
+    return b;
+}
+
+void WavSeeds(Corpus& c) {
+    c.Add("WavHeader", Wav(1000, 1000, 1000, 0));
+    c.Add("WavHeader", Wav(1000, 25, 25, 3));
+    c.Add("WavHeader", Wav(1000, 4000, 50, 0));
+    c.Add("WavHeader", Wav(0, 10, 10, 0));
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: wendle-fuzz-seeds SOURCE_DIR CORPUS_DIR\n");
@@ -463,6 +510,7 @@ int main(int argc, char** argv) {
     const bool zipped = ZipSeeds(corpus, tables, scratch);
     TextSeeds(corpus);
     LegacySeeds(corpus);
+    WavSeeds(corpus);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!zipped || !corpus.Write(argv[2])) {

@@ -50,7 +50,7 @@ BootState& State() { return eng::Global<BootState>(); }
 // The launcher finds the component by its class name among the classes of the game module.
 [[maybe_unused]] const bool kRegistered = [] {
     eng::TypeRegistry& reg = eng::TypeRegistry::Global();
-    reg.Register<Boot>();
+    reg.Register<Boot, eng::Component>();  // made as a component by the launcher's hand-over
     reg.Mark<Boot>(Boot::ModuleName);
     return true;
 }();

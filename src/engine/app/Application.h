@@ -16,6 +16,18 @@ enum class NetworkReachability : uint8_t {
     ReachableViaLocalArea,    ///< Wi-Fi or cable
 };
 
+/// The device's language, as the system reports it (headless: what the binary or a test sets).
+enum class SystemLanguage : uint8_t {
+    Unknown,
+    English,
+    Chinese,
+    ChineseSimplified,
+    ChineseTraditional,
+    Japanese,
+    Korean,
+    Russian,
+};
+
 /// Per-engine application facts. Data folders live under the engine's sandbox folder:
 /// "persistent" (kept between runs), "cache" (may be cleared) and "data" (read-only game data).
 class Application final : public Service {
@@ -53,6 +65,8 @@ public:
     int targetFrameRate = 60;
     bool runInBackground = false;
     int sleepTimeout = 0;
+    /// The device's language.
+    SystemLanguage systemLanguage = SystemLanguage::English;
 
 private:
     Engine& engine_;

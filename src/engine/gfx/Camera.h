@@ -5,10 +5,19 @@
 
 #include "engine/core/fwd.h"
 #include "engine/core/Service.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
+
+/// What a camera clears before it draws.
+enum class CameraClearFlags : uint8_t {
+    Skybox,      ///< the sky
+    SolidColor,  ///< the background colour
+    Depth,       ///< the depth only: what was drawn before stays
+    Nothing,     ///< nothing
+};
 
 /// A camera at its object's position, looking along its forward axis, covering the whole
 /// screen. Headless it draws nothing; it maps world points to screen pixels as a camera would:
@@ -23,11 +32,13 @@ public:
     /// Vertical field of view in degrees (perspective cameras).
     [[nodiscard]] float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees);
-    bool orthographic = false;   ///< parallel projection instead of perspective
-    float orthographicSize = 5;  ///< half the height of the view, in world units, when orthographic
-    float nearClipPlane = 0.3f;  ///< nearest distance drawn
-    float farClipPlane = 1000;   ///< farthest distance drawn
-    float depth = 0;             ///< draw order among cameras (lower first)
+    bool orthographic = false;                     ///< parallel projection instead of perspective
+    float orthographicSize = 5;                    ///< half the height of the view, in world units, when orthographic
+    float nearClipPlane = 0.3f;                    ///< nearest distance drawn
+    float farClipPlane = 1000;                     ///< farthest distance drawn
+    float depth = 0;                               ///< draw order among cameras (lower first)
+    Color backgroundColor{0.19f, 0.3f, 0.47f, 0};  ///< what SolidColor clears to
+    CameraClearFlags clearFlags = CameraClearFlags::Skybox;  ///< what is cleared before drawing
 
     /// Width over height of the screen (1 for a screen without a height).
     [[nodiscard]] float Aspect() const;

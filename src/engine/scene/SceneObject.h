@@ -103,6 +103,15 @@ public:
         Attach(std::move(c));
         return raw;
     }
+    /// Adds a component made elsewhere (by a class registry, from a class name); as the typed
+    /// form, its Awake runs before this returns when the object is active. Null: nothing.
+    Component* AddComponent(std::unique_ptr<Component> component) {
+        Component* raw = component.get();
+        if (raw) {
+            Attach(std::move(component));
+        }
+        return raw;
+    }
     /// First live component of type T (or derived), or null.
     template <class T>
     [[nodiscard]] T* GetComponent() const {

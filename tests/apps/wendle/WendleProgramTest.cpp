@@ -213,6 +213,26 @@ TEST(WendleProgramTest, TheBootPrintsItsStepsAndTheStatesUpToTheLoginInOrder) {
     }
 }
 
+TEST(WendleProgramTest, VerbosePrintsTheLaunchersHostEventsAndTipsInOrderBeforeTheBoot) {
+    const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    size_t at = 0;
+    for (const char* line :
+         {"\nlauncher: event baseStart\n", "\nlauncher: event assetInitFinish\n", "\nlauncher: event startLoadFinish\n",
+          "\nlauncher: event startApkResUpdate\n", "\nlauncher: event apkUpdate_start\n",
+          "\nlauncher: event apkUpdate stage 3\n", "\nlauncher: event resUpdate_start\n",
+          "\nlauncher: event resUpdate stage 3\n", "\nlauncher: tip ", "\nlauncher: event switchToBoot\n",
+          "\nboot: Game.Init", "\nHALL REACHED\n"}) {
+        const size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
+        at = found + 1;
+    }
+    const ProgramRun quiet = RunWendle({"--seconds", "1"});
+    ASSERT_EQ(quiet.status, 0) << quiet.output;
+    EXPECT_EQ(Find(quiet.output, "launcher:"), std::string::npos) << quiet.output;
+    EXPECT_EQ(Find(quiet.output, "[WARN]"), std::string::npos) << quiet.output;
+}
+
 TEST(WendleProgramTest, VerboseShowsTheInformationLinesOfTheConnectionToTheEnd) {
     const ProgramRun run = RunWendle({"--seconds", "1", "--verbose"});
     ASSERT_EQ(run.status, 0) << run.output;

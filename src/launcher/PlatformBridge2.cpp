@@ -1,0 +1,168 @@
+// The launcher's host calls, the channel answers and the web device id.
+#include "launcher/PlatformBridge2.h"
+
+#include <random>
+
+#include "engine/app/LocalSettings.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
+#include "engine/host/HostBridge.h"
+#include "engine/json/JsonTree.h"
+#include "launcher/LauncherReport.h"
+#include "util/host/AppUtil.h"
+
+namespace wendle {
+namespace {
+
+/// The process-wide channel answers.
+struct LauncherChannelStatics {
+    std::optional<std::string> _downloadChannelId;  ///< unset until asked
+    std::string _adChannel;
+    std::optional<std::string> _channelJson;  ///< unset until asked
+    std::map<std::string, std::string> _channelCfg;
+};
+
+LauncherChannelStatics& Statics() { return eng::Global<LauncherChannelStatics>(); }
+
+/// Calls `method` of the host's activity; no host, a failure or a throw comes back failed.
+eng::HostResult CallActivity(std::string_view method, const std::vector<eng::HostValue>& args = {}) {
+    eng::HostBridge* host = AppUtil::JavaClass1();
+    if (!host) {
+        return eng::HostResult::Fail("no host");
+    }
+    try {
+        return host->CallStatic(AppUtil::ActivityClassName, method, args);
+    } catch (const std::exception& e) {
+        return eng::HostResult::Fail(e.what());
+    }
+}
+
+/// As CallActivity, but a failure reaches the caller.
+eng::HostResult CallActivityOrThrow(std::string_view method, const std::vector<eng::HostValue>& args) {
+    eng::HostResult r = CallActivity(method, args);
+    if (!r.ok) {
+        throw HostCallError("host call " + std::string(method) + " failed: " + r.error);
+    }
+    return r;
+}
+
+std::string AsText(const eng::json::JsonTree::Value& v) {
+    if (v.IsString()) {
+        return std::string(v.GetString(), v.GetStringLength());
+    }
+    if (v.IsNull()) {
+        return {};
+    }
+    return eng::json::JsonTree::Write(v);
+}
+
+}  // namespace
+
+std::string PlatformBridge2::GetDeviceID() {
+    if (_deviceId.empty()) {
+        _deviceId = CallActivityOrThrow("getImei", {}).Text();
+        // The identifier is a secret: only that it was asked goes to the log.
+        eng::Logger::Write(eng::LogType::Log, "getDeviceId...");
+    }
+    return _deviceId;
+}
+
+std::string PlatformBridge2::_GetWebDeviceId() {
+    auto& settings = eng::LocalSettings::Get();
+    std::string id = settings.GetString(WebDeviceIdKey);
+    if (!id.empty()) {
+        return id;
+    }
+    id = _RandomWebDeviceId(32);
+    settings.SetString(WebDeviceIdKey, id);
+    (void)settings.Save();
+    return id;
+}
+
+std::string PlatformBridge2::_RandomWebDeviceId(int length) {
+    static_assert(WebDeviceIdAlphabet.size() == 62);
+    // Uniform draws from the system's source: a clock-seeded index modulo 62 is biased and guessable.
+    std::random_device rd;
+    std::uniform_int_distribution<size_t> pick(0, WebDeviceIdAlphabet.size() - 1);
+    std::string out;
+    out.reserve(length > 0 ? static_cast<size_t>(length) : 0);
+    for (int i = 0; i < length; ++i) {
+        out.push_back(WebDeviceIdAlphabet[pick(rd)]);
+    }
+    return out;
+}
+
+std::string PlatformBridge2::GetDownloadChannel() {
+    LauncherChannelStatics& s = Statics();
+    if (s._downloadChannelId) {
+        return *s._downloadChannelId;
+    }
+    eng::HostResult r = CallActivity("doGetDownloadChannelId");
+    if (!r.ok || !std::holds_alternative<std::string>(r.value) || r.Text().empty()) {
+        s._downloadChannelId = "tov";
+        return *s._downloadChannelId;
+    }
+    const std::string answer = r.Text();
+    s._downloadChannelId = answer;
+    const size_t comma = answer.find(',');
+    if (comma != std::string::npos && answer.find(',', comma + 1) == std::string::npos) {
+        s._downloadChannelId = answer.substr(0, comma);
+        s._adChannel = answer.substr(comma + 1);
+    }
+    return *s._downloadChannelId;
+}
+
+std::string PlatformBridge2::GetChannel() {
+    if (_channel.empty()) {
+        _channel = GetDownloadChannel();
+    }
+    return _channel;
+}
+
+std::string PlatformBridge2::ADChannel() { return Statics()._adChannel; }
+
+bool PlatformBridge2::TagNewBattle() { return ADChannel().find("nb") != std::string::npos; }
+
+void PlatformBridge2::GetChannelConfig() {
+    LauncherChannelStatics& s = Statics();
+    if (!s._channelJson) {
+        eng::HostResult r = CallActivity("doGetChannelConfig");
+        s._channelJson = r.ok ? r.Text() : std::string();
+    }
+}
+
+std::string PlatformBridge2::GetChannelConfig(std::string_view key, std::string_view def) {
+    GetChannelConfig();
+    LauncherChannelStatics& s = Statics();
+    if (!s._channelJson->empty() && s._channelCfg.empty()) {
+        auto tree = eng::json::JsonTree::Parse(*s._channelJson);
+        if (tree && tree->Root().IsObject()) {
+            for (const auto& m : tree->Root().GetObject()) {
+                s._channelCfg[std::string(m.name.GetString(), m.name.GetStringLength())] = AsText(m.value);
+            }
+        }
+    }
+    auto it = s._channelCfg.find(std::string(key));
+    return it != s._channelCfg.end() ? it->second : std::string(def);
+}
+
+void PlatformBridge2::SetEvent(const std::string& eventName, const std::vector<std::string>& datas) {
+    std::string line = "event " + eventName;
+    for (const std::string& d : datas) {
+        line += " " + d;
+    }
+    ReportLauncher(line);
+    if (!AppUtil::JavaClass1()) {
+        return;  // no host application: nobody to report to
+    }
+    CallActivityOrThrow("addCustomEvent", {eng::HostValue(eventName), eng::HostValue(datas)});
+}
+
+void PlatformBridge2::SendPlatformMessage(const std::string& jsonMsg) {
+    if (!AppUtil::JavaClass1()) {
+        return;
+    }
+    CallActivityOrThrow("sendMessage", {eng::HostValue(jsonMsg)});
+}
+
+}  // namespace wendle
