@@ -35,6 +35,7 @@
 #include "foundation/design/Fsm.h"
 #include "foundation/design/FsmBase.h"
 #include "guide/FunctionMgr.h"
+#include "guide/tutorial/GuideMgr.h"
 #include "hall/UIHallMain.h"
 #include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
@@ -295,6 +296,7 @@ bool ConnectionDemo::Prepare() {
     InstallHost();
     StartupPorts::Install();
     AppConnectorHost::Install();
+    guideLogin_ = GuideMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);

@@ -13,6 +13,16 @@
 
 namespace wendle {
 
+struct BaseMapBuildData;
+
+/// One of the player's buildings as the building manager holds it.
+struct BuildingGateState {
+    int32_t type = 0;        ///< `BUILDING_TYPE`
+    int32_t level = 0;       ///< the logical level
+    bool upgrading = false;  ///< an upgrade is under way
+    bool repairing = false;  ///< under repair
+};
+
 /// The building manager (`BuildingMgr`); the default owns no building.
 class BuildingGatePort : public ServiceSlot<BuildingGatePort> {
 public:
@@ -31,6 +41,11 @@ public:
     [[nodiscard]] virtual int32_t LogLv2ShowLv(int32_t buildingType, int32_t level) {
         (void)buildingType;
         return level;
+    }
+    /// The building the manager holds under the map data's `Id`; none when it holds none.
+    [[nodiscard]] virtual std::optional<BuildingGateState> GetBuildingOfMapData(const BaseMapBuildData& data) {
+        (void)data;
+        return std::nullopt;
     }
 };
 
