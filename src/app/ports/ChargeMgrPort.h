@@ -22,6 +22,8 @@ public:
     [[nodiscard]] virtual bool CanShowFirstPay() { return false; }
     /// Sets `ChargeMgr.TagOpenPay`: whether payment is switched on (the before-login data says).
     virtual void SetTagOpenPay(bool open) { (void)open; }
+    /// `AddZRShowFirstPay`: counts one chance of the first-pay pop-up on the "ZR" advertising channel.
+    virtual void AddZRShowFirstPay() {}
 
     /// `ChargeMgr.IsPaying`: a payment is in progress.
     [[nodiscard]] virtual bool IsPaying() { return false; }

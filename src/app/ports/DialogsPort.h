@@ -86,6 +86,14 @@ public:
         (void)needwait;
     }
 
+    /// `UILoading.CloudsCLose(action)` run by the routine engine (sic): covers the screen with clouds, blocking
+    /// input, then runs `action`. With no screen to cover the default runs `action` at once.
+    virtual void CloudsCLose(std::function<void()> action) {  // (sic)
+        if (action) {
+            action();
+        }
+    }
+
     /// Disposes the open dialog registered under `name`; none open: nothing.
     virtual void DisposeUI(std::string_view name) { (void)name; }
 

@@ -9,6 +9,8 @@ namespace wendle {
 template struct ServiceSlot<DailySignMgrPort>;
 template struct ServiceSlot<LotteryMgrPort>;
 template struct ServiceSlot<MapDefinePort>;
+template struct ServiceSlot<SceneMgrPort>;
+template struct ServiceSlot<SeaMapMgrPort>;
 template struct ServiceSlot<ResProcessorPort>;
 template struct ServiceSlot<TaskMgrPort>;
 template struct ServiceSlot<ChatMgrPort>;
