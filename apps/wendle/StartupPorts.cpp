@@ -117,6 +117,16 @@ public:
         mgr->OpenUI(name, std::move(ctx), needwait);
     }
 
+    bool IsUIOpen(std::string_view name) override {
+        CUIManager* mgr = CUIManager::Current();
+        CGameUI* ui = mgr ? mgr->Get(name) : nullptr;
+        return ui && !ui->disposed();
+    }
+    bool IsUIShown(std::string_view name) override {
+        CUIManager* mgr = CUIManager::Current();
+        CGameUI* ui = mgr ? mgr->Get(name) : nullptr;
+        return ui && ui->IsShow();
+    }
     void CloudsCLose(std::function<void()> action) override {  // (sic)
         if (const std::shared_ptr<CCoroutineEngine>& engine = Global::coroutine()) {
             engine->Execute(UILoading::CloudsCLose(std::move(action)));

@@ -1,7 +1,9 @@
 // The payment manager as the game flow reaches it: whether paying and the first-purchase offer may show.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace wendle {
 
@@ -24,6 +26,10 @@ public:
     virtual void SetTagOpenPay(bool open) { (void)open; }
     /// `AddZRShowFirstPay`: counts one chance of the first-pay pop-up on the "ZR" advertising channel.
     virtual void AddZRShowFirstPay() {}
+    /// `CanShowFirstPayFace`: the first-pay offer may pop up.
+    [[nodiscard]] virtual bool CanShowFirstPayFace() { return false; }
+    /// `CanShowSixPayFace`: the product index of the six-pay offer that may pop up; none when none may.
+    [[nodiscard]] virtual std::optional<int32_t> CanShowSixPayFace() { return std::nullopt; }
 
     /// `ChargeMgr.IsPaying`: a payment is in progress.
     [[nodiscard]] virtual bool IsPaying() { return false; }

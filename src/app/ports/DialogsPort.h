@@ -94,6 +94,17 @@ public:
         }
     }
 
+    /// The dialog registered under `name` has an open instance (`Instance` is not null).
+    [[nodiscard]] virtual bool IsUIOpen(std::string_view name) {
+        (void)name;
+        return false;
+    }
+    /// The dialog registered under `name` is open and its scene object active.
+    [[nodiscard]] virtual bool IsUIShown(std::string_view name) {
+        (void)name;
+        return false;
+    }
+
     /// Disposes the open dialog registered under `name`; none open: nothing.
     virtual void DisposeUI(std::string_view name) { (void)name; }
 

@@ -69,6 +69,8 @@ public:
         (void)campaignID;
         return std::nullopt;
     }
+    /// `GetCampaignShowPop()`: the campaign whose pop-up is due on arrival; 0 for none.
+    [[nodiscard]] virtual int32_t GetCampaignShowPop() { return 0; }
 };
 
 /// The quest manager (`QuestMgr`); the default has no current chapter.
@@ -131,6 +133,8 @@ public:
     virtual void ReqActivityConfig(bool showCenter) { (void)showCenter; }
     /// `ActivityEventManager.Dispatch(activityType)`: runs the button handlers of that activity type.
     virtual void Dispatch(int32_t activityType) { (void)activityType; }
+    /// `CanShowQuibFace`: the promotion pop-up is due.
+    [[nodiscard]] virtual bool CanShowQuibFace() { return false; }
 };
 
 /// The ranking activity manager (`OnRankMgr`); the default has no time left.

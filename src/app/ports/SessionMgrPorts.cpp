@@ -15,6 +15,8 @@ template struct ServiceSlot<ResProcessorPort>;
 template struct ServiceSlot<TaskMgrPort>;
 template struct ServiceSlot<ChatMgrPort>;
 template struct ServiceSlot<PayEventMgrPort>;
+template struct ServiceSlot<MailMgrPort>;
+template struct ServiceSlot<NianMgrPort>;
 template struct ServiceSlot<RedDotPort>;
 
 }  // namespace wendle

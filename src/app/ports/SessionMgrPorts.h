@@ -2,6 +2,8 @@
 // arrival online and the clearings at log-out.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
@@ -12,6 +14,8 @@ public:
     virtual ~DailySignMgrPort() = default;
     /// `DailySignMgr.UpdateRed`: the sign-in's red dot.
     virtual void UpdateRed() {}
+    /// `DailySignMgr.CanShowDailySignFace`: the sign-in pop-up is due.
+    [[nodiscard]] virtual bool CanShowDailySignFace() { return false; }
 };
 
 /// The lottery (`LotteryMgr`); the default holds no lottery.
@@ -78,6 +82,8 @@ public:
     virtual void InitConfig() {}
     /// `TaskMgr.UpdateFestivalRedDot`.
     virtual void UpdateFestivalRedDot() {}
+    /// `TaskMgr.CanShowDefendTargetFace`: the defend-target pop-up is due.
+    [[nodiscard]] virtual bool CanShowDefendTargetFace() { return false; }
 };
 
 /// The chat (`ChatMgr`); the default holds none.
@@ -88,6 +94,22 @@ public:
     virtual void Clear() {}
     /// `ChatMgr.ReqHistoryMessage`.
     virtual void ReqHistoryMessage() {}
+};
+
+/// The mail (`MailMgr`); the default holds none.
+class MailMgrPort : public ServiceSlot<MailMgrPort> {
+public:
+    virtual ~MailMgrPort() = default;
+    /// `MailMgr.UpdateMail`.
+    virtual void UpdateMail() {}
+};
+
+/// The new-year event (`NianMgr`); the default holds none.
+class NianMgrPort : public ServiceSlot<NianMgrPort> {
+public:
+    virtual ~NianMgrPort() = default;
+    /// `NianMgr.UpdateRed`.
+    virtual void UpdateRed() {}
 };
 
 /// The pay events (`PayEventMgr`); the default holds none.

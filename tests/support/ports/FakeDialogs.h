@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ public:
     }
 
     void DisposeUI(std::string_view name) override { Add("dispose").texts = {std::string(name)}; }
+    /// A dialog is open while the test keeps its name in `openUI` and shown while also in `shownUI`.
+    bool IsUIOpen(std::string_view name) override { return openUI.contains(std::string(name)); }
+    bool IsUIShown(std::string_view name) override { return IsUIOpen(name) && shownUI.contains(std::string(name)); }
     /// The clouds close when the test says: the action waits in `done`.
     void CloudsCLose(std::function<void()> action) override { Add("clouds").done = std::move(action); }
 
@@ -109,8 +113,10 @@ public:
         return fake;
     }
 
-    std::vector<Call> calls;   ///< every dialog asked for, oldest first
-    bool dialogShown = false;  ///< the confirmation dialog's shown test
+    std::vector<Call> calls;        ///< every dialog asked for, oldest first
+    bool dialogShown = false;       ///< the confirmation dialog's shown test
+    std::set<std::string> openUI;   ///< dialogs with an open instance
+    std::set<std::string> shownUI;  ///< of those, the ones shown
 
 private:
     Call& Add(const char* kind) {
