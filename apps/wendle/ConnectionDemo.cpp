@@ -36,6 +36,7 @@
 #include "foundation/design/FsmBase.h"
 #include "guide/FunctionMgr.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
 #include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
@@ -50,6 +51,7 @@
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
 #include "StartupPorts.h"
+#include "ui/flow/UIPopupRate.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -366,7 +368,10 @@ bool ConnectionDemo::Start() {
     if (!Prepare()) {
         return false;
     }
-    UIHallMain::RegisterClass();  // the hall main view opens it by name
+    // The hall and the tutorial open their dialogs by name.
+    RegisterHallDialogs();
+    GuideMgr::RegisterDialogClasses();
+    UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.
     fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
     if (!fsm_) {

@@ -23,6 +23,7 @@
 #include "guide/ui/UIGuideHero.h"
 #include "guide/ui/UIGuideHeroBase.h"
 #include "guide/ui/UIGuideHeroJJSet.h"
+#include "guide/ui/UIPopupFreeVIP.h"
 #include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
 #include "net/LoginFanOut.h"
@@ -130,6 +131,14 @@ void GuideMgr::_OnRspSetGuidePhase(const std::shared_ptr<CSTcpMsg>& msg) {
 eng::Subscription GuideMgr::PlugInto(LoginFanOut& steps) {
     return steps.Plug("GuideMgr.InitByLogin",
                       [](const std::shared_ptr<MsgRspLogin>& login) { GuideMgr::Instance()->InitByLogin(login); });
+}
+
+void GuideMgr::RegisterDialogClasses() {
+    UIGuideFight::RegisterClass();
+    UIGuideHero::RegisterClass();
+    UIGuideHeroBase::RegisterClass();
+    UIGuideHeroJJSet::RegisterClass();
+    UIPopupFreeVIP::RegisterClass();
 }
 
 void GuideMgr::InstallPort() { GuideMgrPort::Install(std::make_shared<GuideMgrService>()); }

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] eng::Subscription PlugInto(LoginFanOut& steps);
     /// Installs the game flow's port onto this manager.
     static void InstallPort();
+    /// Registers the tutorial's dialogs (the step guides and the free VIP pop-up), which it opens by name.
+    static void RegisterDialogClasses();
 
     /// The current progress; other screens write it directly as their guide advances.
     ETeachPhase NewPlayerGuideFlag = ETeachPhase::None;
