@@ -24,6 +24,7 @@
 #include "events/CEventManager.h"
 #include "foundation/schedule/Scheduler.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "guide/ui/UIGuideHero.h"
 #include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
@@ -326,6 +327,19 @@ TEST_F(GuideMgrTest, SelectingAFreshBuildingStartsItsGuideAFrameAfterTheInterrup
     CEventManager::FireEvent(EventSender(this), CEvent::SelectBuild{data(2), false});
     h.RunFrames(2);
     EXPECT_TRUE(ui->opened.empty());
+}
+
+TEST_F(GuideMgrTest, OnAKzAdvertisingChannelTheGuideOpensOnItsKzLayout) {
+    eng::Host::Install(h.GetEngine(), host);
+    host->Respond("doGetDownloadChannelId", eng::HostResult::Ok(std::string("store,kz7")));
+    buildings->known.clear();
+    SetFlag(16);
+    mgr->StartHeroAltarGuide();
+    EXPECT_TRUE(ui->opened.empty());
+    h.RunFrames(2);
+    ASSERT_EQ(OpenedNames(), std::vector<std::string>{"UIGuideHero"});
+    ASSERT_NE(ui->opened[0].context, nullptr);
+    EXPECT_EQ(ui->opened[0].context->OtherResKey, std::string(UIGuideHero::kResKey) + "KZ");
 }
 
 TEST_F(GuideMgrTest, TheScriptedPlayerLoadsOnceALoginAndASettlementWonSetsTheRevengeFlagByMode) {
