@@ -19,6 +19,7 @@
 #include "app/ports/RankMgrPort.h"
 #include "app/ports/RedDotPort.h"
 #include "app/ports/SessionMgrPorts.h"
+#include "engine/host/HostBridge.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "support/EngineHarness.h"
@@ -74,7 +75,9 @@ struct LogPlayer final : PlayerModelPort {
         return true;
     }
     void SetTodayDone(int32_t type) override { log->push_back("today done " + std::to_string(type)); }
+    bool CanDoRateGame() override { return rateDue; }
     std::shared_ptr<Log> log;
+    bool rateDue = false;
 };
 struct FakeGuide final : GuideMgrPort {
     int32_t flag = 16;
@@ -102,6 +105,8 @@ struct FakeCharge final : ChargeMgrPort {
     bool firstPay = false;
     std::optional<int32_t> sixPay;
     bool CanShowFirstPayFace() override { return firstPay; }
+    void AddZRShowFirstPay() override { ++counted; }
+    int counted = 0;
     std::optional<int32_t> CanShowSixPayFace() override { return sixPay; }
 };
 
@@ -116,7 +121,7 @@ protected:
         MailMgrPort::Install(std::make_shared<LogMail>(log));
         RedDotPort::Install(std::make_shared<LogRedDots>(log));
         NianMgrPort::Install(std::make_shared<LogNian>(log));
-        PlayerModelPort::Install(std::make_shared<LogPlayer>(log));
+        PlayerModelPort::Install(player);
         GuideMgrPort::Install(guide);
         FunctionMgrPort::Install(functions);
         DailySignMgrPort::Install(dailySign);
@@ -159,6 +164,7 @@ protected:
     std::shared_ptr<Log> log = std::make_shared<Log>();
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<LogTasks> tasks = std::make_shared<LogTasks>(log);
+    std::shared_ptr<LogPlayer> player = std::make_shared<LogPlayer>(log);
     std::shared_ptr<FakeGuide> guide = std::make_shared<FakeGuide>();
     std::shared_ptr<FakeFunctions> functions = std::make_shared<FakeFunctions>();
     std::shared_ptr<FakeDailySign> dailySign = std::make_shared<FakeDailySign>();
@@ -222,6 +228,26 @@ TEST_F(HallMainStateTest, ThePopUpsWaitForTheScreenAndEachForThePreviousToCloseA
     h.RunFrames(3);
     EXPECT_EQ(Opened(), Log{"UIHallMain"});
     EXPECT_FALSE(HallMainState::havePopupShow());
+}
+
+TEST_F(HallMainStateTest, OnTheRussianStoreADueRatingComesBeforeTheOffersAndOnAZrChannelTheOfferIsCounted) {
+    auto host = std::make_shared<eng::FakeHost>();
+    eng::Host::Install(h.GetEngine(), host);
+    host->Respond("doGetDownloadChannelId", eng::HostResult::Ok(std::string("googleru,ZR")));
+    player->rateDue = true;
+    charge->firstPay = true;
+    dailySign->due = true;
+    Arrive();
+    const Log steps = {"UIPopupRate", "UIFirstPayDialog", "UIFirstPayDialog", "UIDailySignDialog"};
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        h.RunFrames(3);
+        ASSERT_EQ(Opened().size(), i + 2);
+        EXPECT_EQ(Opened().back(), steps[i]);
+        Appear();
+        Close(steps[i]);
+    }
+    EXPECT_EQ(charge->counted, 1) << "only the channel's own offer counts a chance";
 }
 
 TEST_F(HallMainStateTest, ARunningHallGuideStopsThePopUpsAfterTheFreeVip) {
