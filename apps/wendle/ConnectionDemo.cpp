@@ -35,6 +35,8 @@
 #include "foundation/design/Fsm.h"
 #include "foundation/design/FsmBase.h"
 #include "guide/FunctionMgr.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
 #include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
@@ -49,6 +51,7 @@
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
 #include "StartupPorts.h"
+#include "ui/flow/UIPopupRate.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -295,6 +298,7 @@ bool ConnectionDemo::Prepare() {
     InstallHost();
     StartupPorts::Install();
     AppConnectorHost::Install();
+    guideLogin_ = GuideMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
@@ -364,7 +368,10 @@ bool ConnectionDemo::Start() {
     if (!Prepare()) {
         return false;
     }
-    UIHallMain::RegisterClass();  // the hall main view opens it by name
+    // The hall and the tutorial open their dialogs by name.
+    RegisterHallDialogs();
+    GuideMgr::RegisterDialogClasses();
+    UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.
     fsm_ = Boot::Instance() ? Boot::Instance()->Fsm() : nullptr;
     if (!fsm_) {

@@ -96,6 +96,7 @@ private:
     std::unique_ptr<Fsm> ownFsm_;                   ///< the online and log-out states, without a boot
     eng::Subscription stateHandler_;                ///< prints the connection's state changes
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes
+    eng::Subscription guideLogin_;                  ///< the tutorial manager's login step
     eng::Subscription functionLogin_;               ///< the function table's login step
     eng::Subscription redDotLogin_;                 ///< the badge store's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose

@@ -1,8 +1,10 @@
 // The game flow's ports filled from the player model and the shared pop-ups.
 #include "StartupPorts.h"
 
+#include <functional>
 #include <memory>
 
+#include "app/Global.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/LaunchKFPort.h"
 #include "app/ports/PlayerModelPort.h"
@@ -12,6 +14,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/UILoading.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
@@ -121,6 +124,24 @@ public:
             ctx->OtherResKey = context->OtherResKey;
         }
         mgr->OpenUI(name, std::move(ctx), needwait);
+    }
+
+    bool IsUIOpen(std::string_view name) override {
+        CUIManager* mgr = CUIManager::Current();
+        CGameUI* ui = mgr ? mgr->Get(name) : nullptr;
+        return ui && !ui->disposed();
+    }
+    bool IsUIShown(std::string_view name) override {
+        CUIManager* mgr = CUIManager::Current();
+        CGameUI* ui = mgr ? mgr->Get(name) : nullptr;
+        return ui && ui->IsShow();
+    }
+    void CloudsCLose(std::function<void()> action) override {  // (sic)
+        if (const std::shared_ptr<CCoroutineEngine>& engine = Global::coroutine()) {
+            engine->Execute(UILoading::CloudsCLose(std::move(action)));
+        } else if (action) {
+            action();  // no routine engine yet: nothing to cover the screen with
+        }
     }
 
     // ---- the log-out's

@@ -18,6 +18,7 @@
 #include "engine/core/GlobalState.h"
 #include "EntityWorldStartup.h"
 #include "guide/FunctionMgr.h"
+#include "guide/tutorial/GuideMgr.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
 #include "player/RedDotMgr.h"
@@ -129,6 +130,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::InstallEntityWorldPort();
     wendle::FunctionMgr::InstallPort();  // the game flow asks the function table through it
     wendle::RedDotMgr::InstallPort();    // the player model hands the badge notices through it
+    wendle::GuideMgr::InstallPort();     // the hall asks the tutorial progress through it
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

@@ -1,14 +1,21 @@
 // Which state has which kind, and the machines of the kinds.
 #include "app/GameStates.h"
 
+#include "app/AllianceCityState.h"
+#include "app/BattleEditorState.h"
 #include "app/BattleState.h"
+#include "app/DeployHeroArenaState.h"
 #include "app/GameStateKinds.h"
 #include "app/HallMainState.h"
 #include "app/HallState.h"
+#include "app/LevelEditingState.h"
 #include "app/LogoutState.h"
+#include "app/NewPlayerGuideState.h"
 #include "app/OnlineState.h"
+#include "app/SLGState.h"
 #include "app/states/InitState.h"
 #include "app/states/LoginState.h"
+#include "app/VisitPlayerState.h"
 
 namespace wendle {
 
@@ -20,6 +27,13 @@ void RegisterGameStates() {
     RegisterStateKind<LogoutState>();
     RegisterStateKind<HallState>();
     RegisterStateKind<BattleState>();
+    RegisterStateKind<SLGState>();
+    RegisterStateKind<AllianceCityState>();
+    RegisterStateKind<VisitPlayerState>();
+    RegisterStateKind<LevelEditingState>();
+    RegisterStateKind<NewPlayerGuideState>();
+    RegisterStateKind<BattleEditorState>();
+    RegisterStateKind<DeployHeroArenaState>();
     RegisterStateKind<HallMainState>();
 }
 

@@ -1,8 +1,25 @@
-// The hall main state: the hall main screen.
+// The hall main state: the hall main screen, the managers' refreshes on arrival and the arrival pop-ups.
 #include "app/HallMainState.h"
 
+#include <optional>
+#include <utility>
+
+#include "app/Global.h"
+#include "app/platform/PlatformBridge.h"
+#include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
+#include "app/ports/GuideMgrPort.h"
+#include "app/ports/PlayerModelPort.h"
+#include "app/ports/RankMgrPort.h"
+#include "app/ports/RedDotPort.h"
+#include "app/ports/SessionMgrPorts.h"
+#include "config/JCManager.h"
+#include "config/tables/JCNormal.gen.h"
 #include "engine/core/GlobalState.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "foundation/schedule/Scheduler.h"
 
 namespace wendle {
 namespace {
@@ -11,19 +28,125 @@ struct HallPopups {
     bool havePopupShow = true;  ///< see HallMainState::havePopupShow
 };
 
+constexpr int32_t kFreeVip = 8;  // `ETeachPhase.FreeVip`
+
 }  // namespace
+
+HallMainState::~HallMainState() { CEventManager::UnregEventHandler(this); }
 
 bool& HallMainState::havePopupShow() { return eng::Global<HallPopups>().havePopupShow; }
 
 void HallMainState::OnEnterState(const AnyRef& arg) {
     (void)arg;
+    CEventManager::RegEventHandler<CEvent::StopHallFace>(
+        this, [this](const EventSender&, const CEvent::StopHallFace&) { _OnStopHallFace(); });
+    _UpdatePlayerExp();
+    TaskMgrPort::Current()->InitConfig();
     havePopupShow() = true;
     DialogsPort::Current()->OpenUI(kHallMainUI, nullptr, false);
+    Global::rank_mgr()->InitAndUpdateRankData();
+    ChatMgrPort::Current()->ReqHistoryMessage();
+    PayEventMgrPort::Current()->InitConfig();
+    MailMgrPort::Current()->UpdateMail();
+    RedDotPort::Current()->CheckDefenseLog();
+    NianMgrPort::Current()->UpdateRed();
+    TaskMgrPort::Current()->UpdateFestivalRedDot();
+    Scheduler::Instance()->StartCoroutine(ShowHallMainTips(), coroutine);
 }
 
 void HallMainState::OnLeaveState() {
+    Scheduler::Instance()->StopCoroutine(coroutine);
+    CEventManager::UnregEventHandler(this);
     havePopupShow() = false;
     DialogsPort::Current()->DisposeUI(kHallMainUI);
+}
+
+void HallMainState::_OnStopHallFace() { Scheduler::Instance()->StopCoroutine(coroutine); }
+
+void HallMainState::_UpdatePlayerExp() {
+    std::shared_ptr<PlayerModelPort> player = PlayerModelPort::Current();
+    if (player->PlayerExpUpdated()) {
+        return;
+    }
+    JCManager* configs = JCManager::Instance();
+    std::shared_ptr<JCPlayerExp> table = configs ? configs->GetConfig<JCPlayerExp>() : nullptr;
+    if (table && !table->player_exp.empty()) {
+        player->UpdatePlayerExp(table->player_exp);
+    }
+}
+
+eng::Routine HallMainState::ShowFace(std::string name, const DialogContext* context) {
+    std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
+    dialogs->OpenUI(name, context, false);
+    eng::Until appeared{[dialogs, name] { return dialogs->IsUIOpen(name); }};
+    co_await std::move(appeared);
+    eng::Until gone{[dialogs, name] { return !dialogs->IsUIOpen(name); }};
+    co_await std::move(gone);
+}
+
+eng::Routine HallMainState::ShowPayFace(bool count) {
+    std::shared_ptr<ChargeMgrPort> charge = ChargeMgrPort::Current();
+    if (charge->CanShowFirstPayFace()) {
+        PlayerModelPort::Current()->SetTodayDone(kFirstCharge);
+        if (count) {
+            charge->AddZRShowFirstPay();
+        }
+        co_await ShowFace("UIFirstPayDialog", nullptr);
+    } else if (const std::optional<int32_t> index = charge->CanShowSixPayFace()) {
+        PlayerModelPort::Current()->SetTodayDone(kFirstCharge);
+        if (count) {
+            charge->AddZRShowFirstPay();
+        }
+        DialogContext context;
+        context.tabIndex = *index;
+        co_await ShowFace("UISixPayDialogNew", &context);
+    }
+}
+
+eng::Routine HallMainState::ShowHallMainTips() {
+    std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
+    eng::Until shown{[dialogs] { return dialogs->IsUIShown(kHallMainUI); }};
+    co_await std::move(shown);
+    FunctionMgrPort::Current()->UpdateFunction();
+    std::shared_ptr<GuideMgrPort> guide = GuideMgrPort::Current();
+    if (guide->NewPlayerGuideFlag() == kFreeVip) {
+        co_await ShowFace("UIPopupFreeVIP", nullptr);
+    }
+    if (guide->IsHallGuide()) {
+        havePopupShow() = false;
+        co_return;
+    }
+    const std::string channel = PlatformBridge::Instance()->GetChannel();
+    if ((channel == "google" || channel == "googleru") && PlayerModelPort::Current()->CanDoRateGame()) {
+        co_await ShowFace("UIPopupRate", nullptr);
+    }
+    if (PlatformBridge::ADChannel() == "ZR") {
+        co_await ShowPayFace(true);
+    }
+    if (!isCanShowPop) {
+        havePopupShow() = false;
+        co_return;
+    }
+    isCanShowPop = false;
+    co_await ShowPayFace(false);
+    // The month card's pop-up comes with the month-card manager's port on the game flow.
+    if (DailySignMgrPort::Current()->CanShowDailySignFace()) {
+        PlayerModelPort::Current()->SetTodayDone(kDailySign);
+        co_await ShowFace("UIDailySignDialog", nullptr);
+    }
+    if (const int32_t id = CampaignGatePort::Current()->GetCampaignShowPop(); id > 0) {
+        DialogContext context;
+        context.customContex = id;
+        co_await ShowFace("UICampaignPopUp", &context);
+    }
+    if (ActivityMgrPort::Current()->CanShowQuibFace()) {
+        co_await ShowFace("UIFaceQuib", nullptr);
+    }
+    if (TaskMgrPort::Current()->CanShowDefendTargetFace()) {
+        co_await ShowFace("UIOperationDefendTarget", nullptr);
+    }
+    havePopupShow() = false;
+    co_await eng::NextFrame{};
 }
 
 }  // namespace wendle

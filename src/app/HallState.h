@@ -5,34 +5,55 @@
 #include <memory>
 
 #include "app/GameStateKinds.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "events/CEventOwner.h"
 #include "foundation/design/AnyRef.h"
 #include "foundation/design/StackFsm.h"
 
 namespace wendle {
 
+struct BattleCreateInfo;
+
 /// The hall view the player is in (`UIHallMain.EMainState`).
 enum class EMainState : int32_t { None = -1, Home = 0, Sea = 1, MiniBattle = 2, SlgMap = 3 };
 
 /// The hall: the game's home once logged in. It holds the hall sub-machine, whose default state is the hall main
-/// view, and remembers which window the hall main screen reopens when it is shown again.
-class HallState : public OnlineStateSingleton<HallState> {
+/// view, sends the new player to the tutorial instead, builds the own base on arrival, remembers which window the
+/// hall main screen reopens when it is shown again, and moves the online machine to the battle, world-map, city,
+/// visit, editor and arena states. Its handlers stay subscribed for the life of the state object, whatever online
+/// state is current.
+class HallState : public OnlineStateSingleton<HallState>, public CEventOwner {
 public:
     /// The function the normal campaign's window jumps to.
     static constexpr int32_t PvENormalFuncID = 10066;
+    /// The home base's background music.
+    static constexpr const char* kBgm = "background_music_1";
+    /// Seconds between the arrival and the base overlay's opening.
+    static constexpr double kMapSceneUIDelay = 2.0;
 
-    /// Builds the hall sub-machine, whose default state is `HallMainState`.
+    ~HallState() override;
+
+    /// Builds the hall sub-machine, whose default state is `HallMainState`, and subscribes the handlers.
     void Initialize() override;
-    /// Enters the default state.
+    /// Removes the handlers.
+    void Uninitialize() override;
+    /// Plays the home-base music and enters the default state.
     void OnEnterState(const AnyRef& arg) override;
-    /// Empties the hall sub-machine.
+    /// Empties the hall sub-machine, disposes the base map and tells the base overlay to close.
     void OnLeaveState() override;
 
-    /// While the hall is the current online state, enters the hall main view.
+    /// The home-base music on arrival; leaving sets none (the music goes on until another state sets its own).
+    void PlayBgm(bool play);
+    /// While the hall is the current online state: the tutorial a frame later for a new player, else the hall main
+    /// view and the own base map.
     void EnterDefaultState();
     /// Remembers the window (`UIHallMain.EMainOpenWindow`) the hall main screen reopens when shown again.
     void SetOpenWindow(int32_t window) { _curOpenWindow = window; }
     /// Called by the hall main screen each time it is shown: opens the remembered window and forgets it.
     void OpenHallWindow();
+    /// Remembers the window to reopen, reports the battle and enters the battle behind the clouds.
+    void OnGoFight(const std::shared_ptr<BattleCreateInfo>& createInfo);
 
     /// `Fsm`: the hall sub-machine; null before `Initialize`.
     [[nodiscard]] StackFsm* Fsm() const { return fsm_.get(); }
@@ -41,10 +62,22 @@ public:
 
     /// The current hall view; written by the hall screens and the world-map state.
     EMainState CurState = EMainState::Home;
+    /// Not read by the hall itself.
+    bool isOpenSeaMap = false;
 
 private:
+    /// The online sub-machine, whose state the hall is; null while it is in none.
+    [[nodiscard]] IFsm* Online() const { return ParentFsm(); }
+    void Subscribe();
+    void _OnPlayerLvUpdate(int32_t level);
+    [[nodiscard]] static eng::Routine OpenMapSceneUI();
+    [[nodiscard]] static eng::Routine _DoEnterNewPlayerGuideState();
+
     std::unique_ptr<StackFsm> fsm_;  ///< `Fsm`
     int32_t _curOpenWindow = 0;      ///< see CurOpenWindow
+    bool _mapDefine = false;         ///< the own base map was built on this arrival
+    eng::RoutineHandle guideStart_;  ///< the tutorial's entry a frame later
+    eng::RoutineHandle mapSceneUI_;  ///< the base overlay's delayed opening
 };
 
 }  // namespace wendle

@@ -44,7 +44,11 @@ TEST(GameStatesTest, SubMachinesHoldTheirKindAndStartInTheirDefaultState) {
         std::optional<std::string> first;
     };
     const Case cases[] = {
-        {"online", &CreateOnlineSubFsm, {"HallState", "BattleState"}, "HallState"},
+        {"online",
+         &CreateOnlineSubFsm,
+         {"HallState", "BattleState", "SLGState", "AllianceCityState", "VisitPlayerState", "LevelEditingState",
+          "NewPlayerGuideState", "BattleEditorState", "DeployHeroArenaState"},
+         "HallState"},
         {"hall", &CreateHallSubFsm, {"HallMainState"}, "HallMainState"},
         {"battle", &CreateBattleSubFsm, {}, std::nullopt},
         {"login", &CreateLoginSubFsm, {}, std::nullopt},

@@ -6,11 +6,26 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AllianceCityState.h"
+#include "app/BattleEditorState.h"
 #include "app/BattleState.h"
+#include "app/DeployHeroArenaState.h"
 #include "app/GameStates.h"
 #include "app/HallMainState.h"
 #include "app/HallState.h"
+#include "app/NewPlayerGuideState.h"
+#include "app/ports/AudioPort.h"
+#include "app/ports/BattleMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
+#include "app/ports/GuideMgrPort.h"
+#include "app/ports/SessionMgrPorts.h"
+#include "app/SLGState.h"
+#include "app/VisitPlayerState.h"
+#include "engine/host/HostBridge.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/AllianceRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeDialogs.h"
 
@@ -28,18 +43,106 @@ public:
     std::vector<size_t> argCounts;
 };
 
+/// Every call the hall makes of the managers around its map, in one list: "what arg".
+struct HallLog {
+    std::vector<std::string> lines;
+};
+
+struct LogScene final : SceneMgrPort {
+    explicit LogScene(std::shared_ptr<HallLog> l) : log(std::move(l)) {}
+    void SwitchBackground(int32_t scene, int32_t mapId) override {
+        log->lines.push_back("switch " + std::to_string(scene) + " " + std::to_string(mapId) +
+                             (HallMainState::IsInstanceActive() ? " (main view in)" : ""));
+    }
+    int32_t CachedBgPic() override { return 6; }
+    std::shared_ptr<HallLog> log;
+};
+
+struct LogMap final : MapDefinePort {
+    explicit LogMap(std::shared_ptr<HallLog> l) : log(std::move(l)) {}
+    void Dispose() override { log->lines.push_back("dispose"); }
+    void InitHostMap(bool hostMap) override { log->lines.push_back(hostMap ? "host map" : "map"); }
+    void EnableMapAIBehaviour(bool enable) override { log->lines.push_back(enable ? "ai on" : "ai off"); }
+    void SetNavGrid() override { log->lines.push_back("grid"); }
+    std::shared_ptr<HallLog> log;
+};
+
+struct LogSea final : SeaMapMgrPort {
+    explicit LogSea(std::shared_ptr<HallLog> l) : log(std::move(l)) {}
+    void SetSeaMapCameraType(int32_t type) override { log->lines.push_back("camera " + std::to_string(type)); }
+    void SetUIBackToSeaMap(bool back) override { log->lines.push_back(back ? "back to sea" : "back home"); }
+    std::shared_ptr<HallLog> log;
+};
+
+struct LogAudio final : AudioPort {
+    std::vector<std::string> bgms;
+    void SetBgm(const std::string& key) override { bgms.push_back(key); }
+};
+
+struct FakeGuide final : GuideMgrPort {
+    bool newPlayer = false;
+    bool IsNewPlayerGuide() override { return newPlayer; }
+};
+
+struct FakeActivity final : ActivityMgrPort {
+    std::vector<bool> requests;
+    void ReqActivityConfig(bool showCenter) override { requests.push_back(showCenter); }
+};
+
+struct FakeBattles final : BattleMgrPort {
+    int32_t mode = 0;
+    int32_t ModeOf(const BattleCreateInfo&) override { return mode; }
+    std::string ModeName(int32_t m) override { return "mode" + std::to_string(m); }
+};
+
 class HallStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DialogsPort::Install(dialogs_);
         FunctionMgrPort::Install(functions_);
+        SceneMgrPort::Install(std::make_shared<LogScene>(log_));
+        MapDefinePort::Install(std::make_shared<LogMap>(log_));
+        SeaMapMgrPort::Install(std::make_shared<LogSea>(log_));
+        AudioPort::Install(audio_);
+        GuideMgrPort::Install(guide_);
+        ActivityMgrPort::Install(activity_);
+        BattleMgrPort::Install(battles_);
+        eng::Host::Install(h_.GetEngine(), host_);
+        host_->Respond("addCustomEvent", eng::HostResult::Ok());
         online_ = CreateOnlineSubFsm();
     }
     void TearDown() override {
         online_.reset();
         DialogsPort::Install(nullptr);
         FunctionMgrPort::Install(nullptr);
+        SceneMgrPort::Install(nullptr);
+        MapDefinePort::Install(nullptr);
+        SeaMapMgrPort::Install(nullptr);
+        AudioPort::Install(nullptr);
+        GuideMgrPort::Install(nullptr);
+        ActivityMgrPort::Install(nullptr);
+        BattleMgrPort::Install(nullptr);
     }
+    /// The analytics events sent, as "name k v ...".
+    std::vector<std::string> Events() const {
+        std::vector<std::string> out;
+        for (const auto& c : host_->Calls()) {
+            if (c.method != "addCustomEvent" || c.args.size() < 2) {
+                continue;
+            }
+            std::string line = std::get<std::string>(c.args[0]);
+            for (const std::string& d : std::get<std::vector<std::string>>(c.args[1])) {
+                line += " " + d;
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+    /// Stands for the battle's creation data, whose class the battle declares.
+    std::shared_ptr<BattleCreateInfo> CreateInfo() {
+        return std::shared_ptr<BattleCreateInfo>(std::shared_ptr<int>(), reinterpret_cast<BattleCreateInfo*>(&token_));
+    }
+    void Fire(const auto& e) { CEventManager::FireEvent(EventSender(this), e); }
     /// The names of the dialogs opened by name, in order.
     std::vector<std::string> Opened() const {
         std::vector<std::string> out;
@@ -52,6 +155,13 @@ protected:
     }
 
     eng::test::EngineHarness h_;
+    std::shared_ptr<HallLog> log_ = std::make_shared<HallLog>();
+    std::shared_ptr<LogAudio> audio_ = std::make_shared<LogAudio>();
+    std::shared_ptr<FakeGuide> guide_ = std::make_shared<FakeGuide>();
+    std::shared_ptr<FakeActivity> activity_ = std::make_shared<FakeActivity>();
+    std::shared_ptr<FakeBattles> battles_ = std::make_shared<FakeBattles>();
+    std::shared_ptr<eng::FakeHost> host_ = std::make_shared<eng::FakeHost>();
+    int token_ = 0;
     std::shared_ptr<FakeDialogs> dialogs_ = std::make_shared<FakeDialogs>();
     std::shared_ptr<LogFunctions> functions_ = std::make_shared<LogFunctions>();
     std::unique_ptr<StackFsm> online_;
@@ -121,6 +231,139 @@ TEST_F(HallStateTest, TheHallMainScreenReopensTheRememberedWindowOnce) {
         EXPECT_EQ(Opened().size(), c.opened.size() * (c.left == 0 ? 1 : 2));
         hall.SetOpenWindow(0);
     }
+}
+
+TEST_F(HallStateTest, ArrivingBuildsTheOwnBaseAfterTheMainViewAndOpensTheOverlayTwoSecondsLater) {
+    online_->EnterState(HallState::Name());
+    EXPECT_EQ(log_->lines, (std::vector<std::string>{"switch 0 6 (main view in)", "host map", "grid", "camera 1"}));
+    EXPECT_EQ(audio_->bgms, std::vector<std::string>{HallState::kBgm});
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"UIHallMain"}));
+    h_.RunFrames(90);  // 1.5 s
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"UIHallMain"})) << "the overlay waits 2 s";
+    h_.RunFrames(40);
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"UIHallMain", "MapSceneUI"}));
+
+    // Leaving disposes the map and sets no music; coming back from the sea view switches the behaviours off.
+    log_->lines.clear();
+    online_->EnterState(BattleState::Name());
+    EXPECT_EQ(log_->lines, std::vector<std::string>{"dispose"});
+    EXPECT_EQ(audio_->bgms, (std::vector<std::string>{HallState::kBgm, ""}));
+    log_->lines.clear();
+    HallState::Instance()->CurState = EMainState::Sea;
+    online_->EnterState(HallState::Name());
+    EXPECT_EQ(log_->lines.back(), "ai off");
+}
+
+TEST_F(HallStateTest, ANewPlayerGoesToTheTutorialAFrameLaterAndNoMapIsBuilt) {
+    guide_->newPlayer = true;
+    online_->EnterState(HallState::Name());
+    EXPECT_TRUE(HallState::IsInstanceActive());
+    EXPECT_FALSE(HallMainState::IsInstanceActive());
+    EXPECT_FALSE(NewPlayerGuideState::IsInstanceActive()) << "not in the same frame";
+    h_.RunFrames(2);
+    EXPECT_TRUE(NewPlayerGuideState::IsInstanceActive());
+    EXPECT_TRUE(log_->lines.empty()) << "no map is built, so none is disposed";
+    EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(HallStateTest, ALevelUpAtHomeOpensThePopUpAndAsksForTheActivitiesAndElsewhereDoesNeither) {
+    online_->EnterState(HallState::Name());
+    HallState& hall = *HallState::Instance();
+    Fire(CEvent::PlayerLvUpdate{12});
+    ASSERT_EQ(dialogs_->Of("open").back().texts, std::vector<std::string>{"UIPopupLevelUp"});
+    ASSERT_TRUE(dialogs_->Of("open").back().context);
+    EXPECT_EQ(dialogs_->Of("open").back().context->tabIndex, 12);
+    EXPECT_TRUE(dialogs_->Of("open").back().needwait);
+    EXPECT_EQ(activity_->requests, std::vector<bool>{false});
+
+    const size_t opened = Opened().size();
+    hall.CurState = EMainState::SlgMap;
+    Fire(CEvent::PlayerLvUpdate{13});
+    hall.CurState = EMainState::Home;
+    online_->EnterState(BattleState::Name());
+    Fire(CEvent::PlayerLvUpdate{14});
+    EXPECT_EQ(Opened().size(), opened);
+    EXPECT_EQ(activity_->requests.size(), 1u);
+}
+
+TEST_F(HallStateTest, AFightRemembersItsWindowReportsItsModeAndEntersTheBattleBehindTheClouds) {
+    struct Case {
+        int32_t mode;
+        int32_t window;
+        bool reported;
+    } cases[] = {{7, 3, true}, {2, 3, true}, {6, 4, true}, {20512, 5, true}, {1111, 0, false}, {1, 0, true}};
+    online_->EnterState(HallState::Name());
+    HallState& hall = *HallState::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        online_->EnterState(HallState::Name());
+        hall.SetOpenWindow(0);
+        host_->ClearCalls();
+        dialogs_->calls.clear();
+        battles_->mode = c.mode;
+        Fire([&] {
+            CEvent::BattleEvt::GoFightEvent e;
+            e.createInfo = CreateInfo();
+            return e;
+        }());
+        EXPECT_EQ(hall.CurOpenWindow(), c.window);
+        EXPECT_EQ(Events(), c.reported ? std::vector<std::string>{"battleGame mode mode" + std::to_string(c.mode)}
+                                       : std::vector<std::string>{});
+        ASSERT_EQ(dialogs_->Of("clouds").size(), 1u);
+        EXPECT_TRUE(HallState::IsInstanceActive()) << "the battle waits for the clouds";
+        dialogs_->Of("clouds")[0].done();
+        EXPECT_TRUE(BattleState::IsInstanceActive());
+    }
+
+    // From the sea view the battle's return goes back to the sea.
+    online_->EnterState(HallState::Name());
+    hall.CurState = EMainState::Sea;
+    log_->lines.clear();
+    CEvent::BattleEvt::GoFightEvent fromSea;
+    fromSea.createInfo = CreateInfo();
+    Fire(fromSea);
+    EXPECT_EQ(log_->lines, std::vector<std::string>{"back to sea"});
+    EXPECT_EQ(hall.CurState, EMainState::Home);
+
+    // Without creation data the fight is dropped before the clouds close.
+    dialogs_->calls.clear();
+    Fire(CEvent::BattleEvt::GoFightEvent{});
+    EXPECT_TRUE(dialogs_->Of("clouds").empty());
+}
+
+TEST_F(HallStateTest, TheHallsHandlersMoveTheOnlineMachineWhateverStateIsCurrent) {
+    online_->EnterState(HallState::Name());
+    HallState& hall = *HallState::Instance();
+    auto player = std::make_shared<CJsonPlayer>();
+
+    Fire(CEvent::GoBattleEditorMap{});
+    EXPECT_TRUE(BattleEditorState::IsInstanceActive());
+    Fire(CEvent::GoDeployHeroArenaMap{});
+    EXPECT_TRUE(DeployHeroArenaState::IsInstanceActive());
+
+    Fire(CEvent::VisitPlayerEvent{nullptr, static_cast<EBattleGroupType>(20512)});
+    EXPECT_TRUE(DeployHeroArenaState::IsInstanceActive()) << "a visit without a player is ignored";
+    EXPECT_EQ(hall.CurOpenWindow(), 0);
+    Fire(CEvent::VisitPlayerEvent{player, static_cast<EBattleGroupType>(20512)});
+    EXPECT_TRUE(VisitPlayerState::IsInstanceActive());
+    EXPECT_EQ(hall.CurOpenWindow(), 5) << "the alliance war's window comes back after the visit";
+
+    CEvent::GoAllianceCityEvent city;
+    city.type = CEvent::GoAllianceCityEvent::eType::Out;
+    city.cityInfo = std::make_shared<CJsonAllianceInfo>();
+    Fire(city);
+    EXPECT_TRUE(VisitPlayerState::IsInstanceActive()) << "leaving the city is the city state's";
+    city.type = CEvent::GoAllianceCityEvent::eType::In;
+    Fire(city);
+    EXPECT_TRUE(AllianceCityState::IsInstanceActive());
+
+    CEvent::GoSLGMapEvent slg;
+    slg.type = CEvent::GoSLGMapEvent::eType::In;
+    Fire(slg);
+    EXPECT_TRUE(AllianceCityState::IsInstanceActive()) << "the world map waits for the clouds";
+    ASSERT_EQ(dialogs_->Of("clouds").size(), 1u);
+    dialogs_->Of("clouds")[0].done();
+    EXPECT_TRUE(SLGState::IsInstanceActive());
 }
 
 }  // namespace

@@ -343,9 +343,10 @@ TEST_F(OnlineLogoutStateTest, LogoutClearsInOrderThenTellsTheHostAndReturnsToThe
     moves.clear();
 
     OnlineState::ProcessLogout(false, false, false, false);
-    EXPECT_EQ(log, (Log{"map dispose", "ui clear", "audio clear", "resources clear", "disconnect", "quest clear",
-                        "chat clear", "pay event clear", "rank clear", "hall view 0", "activity clear", "logout event",
-                        "support logout", "user info 4"}));
+    // The hall's leave disposes the base map it built; the logout's own step disposes whatever map is left.
+    EXPECT_EQ(log, (Log{"map dispose", "map dispose", "ui clear", "audio clear", "resources clear", "disconnect",
+                        "quest clear", "chat clear", "pay event clear", "rank clear", "hall view 0", "activity clear",
+                        "logout event", "support logout", "user info 4"}));
     EXPECT_TRUE(LoginState::IsInstanceActive());
     EXPECT_EQ(moves, (Log{"HallMainState -> (none)", "HallState -> (none)", "OnlineState -> LogoutState",
                           "LogoutState -> LoginState"}));

@@ -25,6 +25,8 @@ public:
     virtual void PlaySound(const std::string& name, AudioGroupType group, eng::SceneObject* node, float volume) {
         (void)name, (void)group, (void)node, (void)volume;
     }
+    /// `AudioManager.SetBgm`: plays the background music `key`; an empty key is ignored (the music goes on).
+    virtual void SetBgm(const std::string& key) { (void)key; }
     /// The scene object the sound manager hears from; null while it has none.
     [[nodiscard]] virtual eng::SceneObject* ListenerNode() { return nullptr; }
 

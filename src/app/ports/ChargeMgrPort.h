@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ public:
     [[nodiscard]] virtual bool CanShowFirstPay() { return false; }
     /// Sets `ChargeMgr.TagOpenPay`: whether payment is switched on (the before-login data says).
     virtual void SetTagOpenPay(bool open) { (void)open; }
+    /// `AddZRShowFirstPay`: counts one chance of the first-pay pop-up on the "ZR" advertising channel.
+    virtual void AddZRShowFirstPay() {}
+    /// `CanShowFirstPayFace`: the first-pay offer may pop up.
+    [[nodiscard]] virtual bool CanShowFirstPayFace() { return false; }
+    /// `CanShowSixPayFace`: the product index of the six-pay offer that may pop up; none when none may.
+    [[nodiscard]] virtual std::optional<int32_t> CanShowSixPayFace() { return std::nullopt; }
 
     /// `ChargeMgr.IsPaying`: a payment is in progress.
     [[nodiscard]] virtual bool IsPaying() { return false; }

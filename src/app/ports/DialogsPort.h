@@ -86,6 +86,25 @@ public:
         (void)needwait;
     }
 
+    /// `UILoading.CloudsCLose(action)` run by the routine engine (sic): covers the screen with clouds, blocking
+    /// input, then runs `action`. With no screen to cover the default runs `action` at once.
+    virtual void CloudsCLose(std::function<void()> action) {  // (sic)
+        if (action) {
+            action();
+        }
+    }
+
+    /// The dialog registered under `name` has an open instance (`Instance` is not null).
+    [[nodiscard]] virtual bool IsUIOpen(std::string_view name) {
+        (void)name;
+        return false;
+    }
+    /// The dialog registered under `name` is open and its scene object active.
+    [[nodiscard]] virtual bool IsUIShown(std::string_view name) {
+        (void)name;
+        return false;
+    }
+
     /// Disposes the open dialog registered under `name`; none open: nothing.
     virtual void DisposeUI(std::string_view name) { (void)name; }
 

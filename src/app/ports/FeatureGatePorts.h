@@ -13,6 +13,16 @@
 
 namespace wendle {
 
+struct BaseMapBuildData;
+
+/// One of the player's buildings as the building manager holds it.
+struct BuildingGateState {
+    int32_t type = 0;        ///< `BUILDING_TYPE`
+    int32_t level = 0;       ///< the logical level
+    bool upgrading = false;  ///< an upgrade is under way
+    bool repairing = false;  ///< under repair
+};
+
 /// The building manager (`BuildingMgr`); the default owns no building.
 class BuildingGatePort : public ServiceSlot<BuildingGatePort> {
 public:
@@ -31,6 +41,11 @@ public:
     [[nodiscard]] virtual int32_t LogLv2ShowLv(int32_t buildingType, int32_t level) {
         (void)buildingType;
         return level;
+    }
+    /// The building the manager holds under the map data's `Id`; none when it holds none.
+    [[nodiscard]] virtual std::optional<BuildingGateState> GetBuildingOfMapData(const BaseMapBuildData& data) {
+        (void)data;
+        return std::nullopt;
     }
 };
 
@@ -54,6 +69,8 @@ public:
         (void)campaignID;
         return std::nullopt;
     }
+    /// `GetCampaignShowPop()`: the campaign whose pop-up is due on arrival; 0 for none.
+    [[nodiscard]] virtual int32_t GetCampaignShowPop() { return 0; }
 };
 
 /// The quest manager (`QuestMgr`); the default has no current chapter.
@@ -116,6 +133,8 @@ public:
     virtual void ReqActivityConfig(bool showCenter) { (void)showCenter; }
     /// `ActivityEventManager.Dispatch(activityType)`: runs the button handlers of that activity type.
     virtual void Dispatch(int32_t activityType) { (void)activityType; }
+    /// `CanShowQuibFace`: the promotion pop-up is due.
+    [[nodiscard]] virtual bool CanShowQuibFace() { return false; }
 };
 
 /// The ranking activity manager (`OnRankMgr`); the default has no time left.

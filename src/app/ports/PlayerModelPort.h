@@ -58,6 +58,14 @@ public:
     }
     /// `PlayerInfo.UserLv`: the player's level; 0 before login.
     [[nodiscard]] virtual int32_t UserLv() { return 0; }
+    /// `PlayerInfo.PlayerExpUpdated`: the level-experience thresholds are known.
+    [[nodiscard]] virtual bool PlayerExpUpdated() { return false; }
+    /// `PlayerInfo.UpdatePlayerExp`: the experience of every level, level 1 first.
+    virtual void UpdatePlayerExp(const std::vector<int64_t>& datas) { (void)datas; }
+    /// `SelfPlayerInfo.CanDoRateGame`: the player is due a rating prompt.
+    [[nodiscard]] virtual bool CanDoRateGame() { return false; }
+    /// `SelfPlayerInfo.SetTodayDone(type)`: the daily pop-up of `EDayOnceTimesType` `type` was shown today.
+    virtual void SetTodayDone(int32_t type) { (void)type; }
 
     /// The installed model, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<PlayerModelPort> Current();

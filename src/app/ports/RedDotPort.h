@@ -28,6 +28,8 @@ public:
     }
     /// `RedDotMgr.UpdateLoginBPRed`: the login battle pass's red dot.
     virtual void UpdateLoginBPRed() {}
+    /// `RedDotMgr.CheckDefenseLog`: the defence log's red dot.
+    virtual void CheckDefenseLog() {}
 };
 
 }  // namespace wendle

@@ -9,10 +9,14 @@ namespace wendle {
 template struct ServiceSlot<DailySignMgrPort>;
 template struct ServiceSlot<LotteryMgrPort>;
 template struct ServiceSlot<MapDefinePort>;
+template struct ServiceSlot<SceneMgrPort>;
+template struct ServiceSlot<SeaMapMgrPort>;
 template struct ServiceSlot<ResProcessorPort>;
 template struct ServiceSlot<TaskMgrPort>;
 template struct ServiceSlot<ChatMgrPort>;
 template struct ServiceSlot<PayEventMgrPort>;
+template struct ServiceSlot<MailMgrPort>;
+template struct ServiceSlot<NianMgrPort>;
 template struct ServiceSlot<RedDotPort>;
 
 }  // namespace wendle

@@ -2,6 +2,8 @@
 // arrival online and the clearings at log-out.
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
@@ -12,6 +14,8 @@ public:
     virtual ~DailySignMgrPort() = default;
     /// `DailySignMgr.UpdateRed`: the sign-in's red dot.
     virtual void UpdateRed() {}
+    /// `DailySignMgr.CanShowDailySignFace`: the sign-in pop-up is due.
+    [[nodiscard]] virtual bool CanShowDailySignFace() { return false; }
 };
 
 /// The lottery (`LotteryMgr`); the default holds no lottery.
@@ -28,6 +32,36 @@ public:
     virtual ~MapDefinePort() = default;
     /// `MapDefine.Dispose`: the current home-base map, if one exists.
     virtual void Dispose() {}
+    /// `MapDefine.InitHostMap(player, hostMap)`: builds the own base map of the player copy's record.
+    virtual void InitHostMap(bool hostMap) { (void)hostMap; }
+    /// `MapDefine.EnableMapAIBehaviour`: the map's walker and hero behaviours on or off.
+    virtual void EnableMapAIBehaviour(bool enable) { (void)enable; }
+    /// `UnitNavAgentUpdateSystem.SetGrid(map.PathGrid)`: gives the navigation the map's path grid.
+    virtual void SetNavGrid() {}
+};
+
+/// The scene background (`SceneMgr`); the default shows none.
+class SceneMgrPort : public ServiceSlot<SceneMgrPort> {
+public:
+    virtual ~SceneMgrPort() = default;
+    static constexpr int32_t Normal = 0;  ///< `ESceneType.Normal`: the home base
+    /// `SceneMgr.SwitchBackground(scene, mapId)`.
+    virtual void SwitchBackground(int32_t scene, int32_t mapId) {
+        (void)scene;
+        (void)mapId;
+    }
+    /// `base.bgPic` of the player copy's record (`SelfPlayerInfo.PlayerInfoCache.PlayerData`); 0 without one.
+    [[nodiscard]] virtual int32_t CachedBgPic() { return 0; }
+};
+
+/// The sea map (`SeaMapMgr`); the default has none.
+class SeaMapMgrPort : public ServiceSlot<SeaMapMgrPort> {
+public:
+    virtual ~SeaMapMgrPort() = default;
+    /// `SeaMapMgr.SetSeaMapCameraType(type)`: 1 lets the camera be dragged.
+    virtual void SetSeaMapCameraType(int32_t type) { (void)type; }
+    /// `SeaMapMgr.UIBackToSeaMap`: the battle's return goes back to the sea view.
+    virtual void SetUIBackToSeaMap(bool back) { (void)back; }
 };
 
 /// The presentation resource cache (`ResProcessor`); the default holds nothing.
@@ -44,6 +78,12 @@ public:
     virtual ~TaskMgrPort() = default;
     /// `TaskMgr.Clear`.
     virtual void Clear() {}
+    /// `TaskMgr.InitConfig`.
+    virtual void InitConfig() {}
+    /// `TaskMgr.UpdateFestivalRedDot`.
+    virtual void UpdateFestivalRedDot() {}
+    /// `TaskMgr.CanShowDefendTargetFace`: the defend-target pop-up is due.
+    [[nodiscard]] virtual bool CanShowDefendTargetFace() { return false; }
 };
 
 /// The chat (`ChatMgr`); the default holds none.
@@ -52,6 +92,24 @@ public:
     virtual ~ChatMgrPort() = default;
     /// `ChatMgr.Clear`.
     virtual void Clear() {}
+    /// `ChatMgr.ReqHistoryMessage`.
+    virtual void ReqHistoryMessage() {}
+};
+
+/// The mail (`MailMgr`); the default holds none.
+class MailMgrPort : public ServiceSlot<MailMgrPort> {
+public:
+    virtual ~MailMgrPort() = default;
+    /// `MailMgr.UpdateMail`.
+    virtual void UpdateMail() {}
+};
+
+/// The new-year event (`NianMgr`); the default holds none.
+class NianMgrPort : public ServiceSlot<NianMgrPort> {
+public:
+    virtual ~NianMgrPort() = default;
+    /// `NianMgr.UpdateRed`.
+    virtual void UpdateRed() {}
 };
 
 /// The pay events (`PayEventMgr`); the default holds none.
@@ -60,6 +118,8 @@ public:
     virtual ~PayEventMgrPort() = default;
     /// `PayEventMgr.Clear`.
     virtual void Clear() {}
+    /// `PayEventMgr.InitConfig`.
+    virtual void InitConfig() {}
 };
 
 }  // namespace wendle

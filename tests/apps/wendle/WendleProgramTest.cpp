@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <sys/resource.h>
@@ -451,10 +452,15 @@ TEST(WendleProgramTest, AFloodOfLargePushesNeitherStretchesTheRunNorGrowsItsMemo
     }
     zeros += "]";
     const std::string burst = R"({"afterMs": 500, "action": "burst", "command": "ntf.dirty", "gzip": true, )";
+    // The player of the fixture, past the tutorial, so the run reaches the hall as the road does.
+    std::ifstream fixture(eng::test::SourceDir() + "/testdata/server/player.json", std::ios::binary);
+    const std::string player{std::istreambuf_iterator<char>(fixture), {}};
+    ASSERT_FALSE(player.empty());
     const std::string scenario =
-        WriteFile("flood.json", R"({"timeline": [)" + burst + R"("count": 120, "data": )" + BuildingsData(60000, true) +
-                                    "}," + burst + R"("count": 20, "data": {"data": {"deleteBuildings": )" + zeros +
-                                    "}}}," + burst + R"("count": 20, "data": )" + BuildingsData(200000, false) + "}," +
+        WriteFile("flood.json", R"({"player": )" + player + R"(, "timeline": [)" + burst + R"("count": 120, "data": )" +
+                                    BuildingsData(60000, true) + "}," + burst +
+                                    R"("count": 20, "data": {"data": {"deleteBuildings": )" + zeros + "}}}," + burst +
+                                    R"("count": 20, "data": )" + BuildingsData(200000, false) + "}," +
                                     R"({"afterMs": 500, "action": "malformed", "shape": "gzipBomb"}]})");
     // The server runs apart, so what is measured is the client's alone.
     ServerProcess server(scenario);

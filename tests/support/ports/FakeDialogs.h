@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,11 @@ public:
     /// One dialog asked for.
     struct Call {
         std::string kind;                      ///< "tips", "message", "open1", "open2", "buyCredits", "buyTicket",
-                                               ///< "recommend", "open" or "dispose" (by name)
+                                               ///< "recommend", "open", "dispose" (by name) or "clouds"
         std::vector<std::string> texts;        ///< title, content, buttons; the tip or message; the dialog's name
         int32_t style = 0;                     ///< a message's style
         ButtonCallback callback;               ///< the button callback, if any
-        std::function<void()> done;            ///< the recommended purchase's callback, if any
+        std::function<void()> done;            ///< the recommended purchase's or the clouds' callback, if any
         std::optional<JCItemData> item;        ///< the item or cost shown, if any
         bool autoLaunch = false;               ///< the recommended purchase's flag
         std::optional<DialogContext> context;  ///< a dialog's context, if any
@@ -75,6 +76,11 @@ public:
     }
 
     void DisposeUI(std::string_view name) override { Add("dispose").texts = {std::string(name)}; }
+    /// A dialog is open while the test keeps its name in `openUI` and shown while also in `shownUI`.
+    bool IsUIOpen(std::string_view name) override { return openUI.contains(std::string(name)); }
+    bool IsUIShown(std::string_view name) override { return IsUIOpen(name) && shownUI.contains(std::string(name)); }
+    /// The clouds close when the test says: the action waits in `done`.
+    void CloudsCLose(std::function<void()> action) override { Add("clouds").done = std::move(action); }
 
     /// Presses `button` on the last dialog that has a callback: the callback runs once. False
     /// when no dialog waits for a press.
@@ -107,8 +113,10 @@ public:
         return fake;
     }
 
-    std::vector<Call> calls;   ///< every dialog asked for, oldest first
-    bool dialogShown = false;  ///< the confirmation dialog's shown test
+    std::vector<Call> calls;        ///< every dialog asked for, oldest first
+    bool dialogShown = false;       ///< the confirmation dialog's shown test
+    std::set<std::string> openUI;   ///< dialogs with an open instance
+    std::set<std::string> shownUI;  ///< of those, the ones shown
 
 private:
     Call& Add(const char* kind) {

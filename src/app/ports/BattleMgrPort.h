@@ -1,0 +1,29 @@
+// What the game flow and the features below the battle read of the battle manager.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "foundation/design/ServiceSlot.h"
+
+namespace wendle {
+
+struct BattleCreateInfo;
+
+/// The battle manager (`BattleMgr`), which sits above the game flow; the default knows no battle.
+class BattleMgrPort : public ServiceSlot<BattleMgrPort> {
+public:
+    virtual ~BattleMgrPort() = default;
+    /// The battle mode of the current (or last) battle (`EBattleGroupType`); none without a battle.
+    [[nodiscard]] virtual std::optional<int32_t> BattleMode() { return std::nullopt; }
+    /// The battle mode (`EBattleGroupType`) the creation data asks for.
+    [[nodiscard]] virtual int32_t ModeOf(const BattleCreateInfo& createInfo) {
+        (void)createInfo;
+        return 0;
+    }
+    /// The enumeration name of a battle mode; the default writes the number.
+    [[nodiscard]] virtual std::string ModeName(int32_t mode) { return std::to_string(mode); }
+};
+
+}  // namespace wendle

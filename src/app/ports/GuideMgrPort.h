@@ -1,0 +1,23 @@
+// What the game flow reads of the tutorial manager.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/design/ServiceSlot.h"
+
+namespace wendle {
+
+/// The tutorial manager (`GuideMgr`) as the game flow asks it; the tutorial library installs it at start-up. The
+/// default is a player past the tutorial with no hall guide running.
+class GuideMgrPort : public ServiceSlot<GuideMgrPort> {
+public:
+    virtual ~GuideMgrPort() = default;
+    /// `IsNewPlayerGuide`: the new-player tutorial is not finished.
+    [[nodiscard]] virtual bool IsNewPlayerGuide() { return false; }
+    /// `IsHallGuide`: one of the hall guides is running.
+    [[nodiscard]] virtual bool IsHallGuide() { return false; }
+    /// `NewPlayerGuideFlag`: the tutorial progress.
+    [[nodiscard]] virtual int32_t NewPlayerGuideFlag() { return 999; }
+};
+
+}  // namespace wendle

@@ -1,0 +1,19 @@
+// The hero-base guide's step dialog.
+#pragma once
+
+#include "ui/framework/CGameUI.h"
+
+namespace wendle {
+
+/// The dialog that leads the player through the hero-base guide. So far it is its frame only: it opens in the
+/// free layer; its steps come with the step guides.
+class UIGuideHeroBase : public CGameUI {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Guide/UIGuideHeroBase";  ///< layout
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+};
+
+}  // namespace wendle

@@ -1,0 +1,36 @@
+// The registration of the hall's dialogs.
+#include "hall/HallDialogs.h"
+
+#include "hall/MapSceneUI.h"
+#include "hall/UIAlliance.h"
+#include "hall/UIAllianceWar.h"
+#include "hall/UICampaignPopUp.h"
+#include "hall/UIDailySignDialog.h"
+#include "hall/UIFaceMonthCard.h"
+#include "hall/UIFaceQuib.h"
+#include "hall/UIFirstPayDialog.h"
+#include "hall/UIHallMain.h"
+#include "hall/UINewHeroBattle.h"
+#include "hall/UIOperationDefendTarget.h"
+#include "hall/UIPopupLevelUp.h"
+#include "hall/UISixPayDialogNew.h"
+
+namespace wendle {
+
+void RegisterHallDialogs() {
+    UIHallMain::RegisterClass();
+    MapSceneUI::RegisterClass();
+    UIPopupLevelUp::RegisterClass();
+    UINewHeroBattle::RegisterClass();
+    UIAlliance::RegisterClass();
+    UIAllianceWar::RegisterClass();
+    UIFirstPayDialog::RegisterClass();
+    UISixPayDialogNew::RegisterClass();
+    UIFaceMonthCard::RegisterClass();
+    UIDailySignDialog::RegisterClass();
+    UICampaignPopUp::RegisterClass();
+    UIFaceQuib::RegisterClass();
+    UIOperationDefendTarget::RegisterClass();
+}
+
+}  // namespace wendle

@@ -1,0 +1,27 @@
+// The defend target's arrival pop-up.
+#pragma once
+
+#include "ui/framework/CGameUI.h"
+
+namespace wendle {
+
+/// The defend target's arrival pop-up. So far it is its frame only: it opens on its layer and is reached through
+/// `Instance`; its content comes with its feature.
+class UIOperationDefendTarget : public CGameUI {
+public:
+    static constexpr const char* kResKey =
+        "Assets/ArtResources/Prefabs/UI/Activity/UIOperationDefendTarget";  ///< layout
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
+
+    /// The open dialog, or null.
+    [[nodiscard]] static UIOperationDefendTarget* Instance();
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace wendle
