@@ -68,6 +68,11 @@ public:
             }
         }
     }
+    void SetBgm(const std::string& key) override {
+        if (AudioManager* a = AudioManager::Instance()) {
+            a->SetBgm(key);
+        }
+    }
     eng::SceneObject* ListenerNode() override {
         AudioManager* a = AudioManager::Instance();
         return a ? a->AudioListenerNode : nullptr;
