@@ -20,6 +20,7 @@
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
 #include "player/RedDotMgr.h"
+#include "player/VipMgr.h"
 #include "ProgramLog.h"
 #include "RealTimeFrames.h"
 #include "ui/common/Util.h"
@@ -123,6 +124,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::InstallEntityWorldPort();
     wendle::FunctionMgr::InstallPort();  // the game flow asks the function table through it
     wendle::RedDotMgr::InstallPort();    // the player model hands the badge notices through it
+    wendle::VipMgr::InstallPort();       // the game flow asks the free speed-up time through it
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;
