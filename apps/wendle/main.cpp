@@ -19,6 +19,7 @@
 #include "guide/FunctionMgr.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
+#include "player/RankMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/VipMgr.h"
 #include "ProgramLog.h"
@@ -125,6 +126,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::FunctionMgr::InstallPort();  // the game flow asks the function table through it
     wendle::RedDotMgr::InstallPort();    // the player model hands the badge notices through it
     wendle::VipMgr::InstallPort();       // the game flow asks the free speed-up time through it
+    wendle::RankMgr::InstallPort();      // the hall refreshes the rankings and the logout clears them through it
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;
