@@ -278,7 +278,7 @@ TEST_F(StoreMgrTest, ThePacksTaskListCountsTowardItsBadges) {
     TaskMgr::Instance()->SetTableSource([&] { return TaskMgr::Tables{quest, normal}; });
     TaskMgr::Instance()->InitConfig();
     ASSERT_NE(TaskMgr::Instance()->GetTaskListGroupData(StoreMgr::kPacksHeroTasks), nullptr);
-    mgr->CheckMultiStoreDot();
+    // The task build's badge refresh runs the store check.
     RedDotMgr& dots = *RedDotMgr::Instance();
     EXPECT_EQ(dots.GetCountFromType(StoreMgr::kPacksHeroTasks, ""), 2);
     EXPECT_EQ(dots.GetCountFromType(StoreMgr::kPacksHeroDot, ""), 2);
