@@ -319,7 +319,7 @@ void VipMgr::OnBuyGiftReply(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void VipMgr::UpdateRedDots() {
-    // The military-rank badge has no rule of its own in the badge store yet; the VIP one is counted here.
+    RedDotMgr::Instance()->CheckVIPDot();
     RedDotMgr::Instance()->UpdateRedDotInfo(kOldVipDot, std::string(), CheckVIPReward() ? 1 : 0);
 }
 

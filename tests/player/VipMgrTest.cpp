@@ -134,6 +134,17 @@ TEST_F(VipMgrTest, AnExpiredRankGivesNothingButKeepsItsLevel) {
     EXPECT_EQ(workers, 0);
     EXPECT_EQ(remain, 0);
     EXPECT_EQ(mgr->CanGetDailyAward(), -1);
+    // The rank's badge: today's experience not claimed (1) plus the daily award left (variable 0).
+    auto award = std::make_shared<CJsonVar>();
+    award->value = 0;
+    player->time_vars.InsertOrAssign("military_daily_rewards", award);
+    player->military->daily_experience = 0;
+    CEventManager::FireEvent(EventSender(), CEvent::VipInfoChange());
+    EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(10048, "base"), 2);
+    player->military->daily_experience = 30;
+    award->value = 1;
+    CEventManager::FireEvent(EventSender(), CEvent::VipInfoChange());
+    EXPECT_EQ(RedDotMgr::Instance()->GetCountFromType(10048, "base"), 0);
     EXPECT_TRUE(mgr->CanBuyGift(3));
     player->military->gift_state = {{2, 1}, {1, 2}};
     EXPECT_FALSE(mgr->CanBuyGift(2));
