@@ -47,6 +47,7 @@
 #include "net/TcpNetwork.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/StoreMgr.h"
 #include "PlayerLines.h"
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
@@ -301,6 +302,7 @@ bool ConnectionDemo::Prepare() {
     guideLogin_ = GuideMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
+    storeLogin_ = StoreMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

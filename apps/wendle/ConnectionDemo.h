@@ -99,6 +99,7 @@ private:
     eng::Subscription guideLogin_;                  ///< the tutorial manager's login step
     eng::Subscription functionLogin_;               ///< the function table's login step
     eng::Subscription redDotLogin_;                 ///< the badge store's login step
+    eng::Subscription storeLogin_;                  ///< the store manager's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::shared_ptr<LoginStartup> login_;           ///< the staged login's services
     std::unique_ptr<LoginWatch> watch_;             ///< the last login reply

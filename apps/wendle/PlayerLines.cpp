@@ -9,8 +9,12 @@
 #include "events/CEventManager.h"
 #include "net/records/AccountRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "player/RankMgr.h"
+#include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
+#include "player/StoreMgr.h"
+#include "player/VipMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -41,6 +45,22 @@ PlayerLines::PlayerLines(PrintFn print) : print_(std::move(print)) {
             }
             print_("servers: " + (list.empty() ? std::string("none") : list));
         });
+    CEventManager::RegEventHandler<CEvent::RankSuccess>(this, [this](const EventSender& sender, CEvent::RankSuccess e) {
+        RankMgr* ranks = sender.As<RankMgr>();
+        if (!ranks) {
+            return;
+        }
+        const auto type = static_cast<ERankType>(e.rankType);
+        const RankMgr::PlayerList* list = ranks->GetRankDatas(type);
+        print_("rank type " + std::to_string(e.rankType) + ": " + std::to_string(list ? list->size() : 0) +
+               " entries, own rank " + std::to_string(ranks->GetOwnRank(type)) + ", score " +
+               std::to_string(ranks->GetOwnScore(type)));
+    });
+    CEventManager::RegEventHandler<CEvent::RedDotRefresh>(this, [this](const EventSender&, CEvent::RedDotRefresh e) {
+        if (e.funcID == StoreMgr::kMultiStoreDot && e.redDotKey.empty()) {
+            print_("store red dots: " + std::to_string(RedDotMgr::Instance()->GetCountFromType(e.funcID, "")));
+        }
+    });
 }
 
 PlayerLines::~PlayerLines() { CEventManager::UnregEventHandler(this); }
@@ -58,6 +78,13 @@ std::string PlayerLines::Describe() {
     return line;
 }
 
-void PlayerLines::PrintPlayer() const { print_(Describe()); }
+void PlayerLines::PrintPlayer() const {
+    print_(Describe());
+    VipMgr& vip = *VipMgr::Instance();
+    const int32_t remain = vip.JXActiveRemainTime();
+    print_("VIP level " + std::to_string(SelfPlayerInfo::Instance()->GetPlayerInfo().CurVipLv()) + ", free speed-up " +
+           std::to_string(vip.GetFreeTime()) + " s, military rank " + std::to_string(vip.JXLv()) +
+           (remain > 0 ? ", active for " + std::to_string(remain) + " s" : std::string(", inactive")));
+}
 
 }  // namespace wendle::app

@@ -21,7 +21,9 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
+#include "player/RankMgr.h"
 #include "player/RedDotMgr.h"
+#include "player/VipMgr.h"
 #include "ProgramLog.h"
 #include "RealTimeFrames.h"
 #include "ui/common/Util.h"
@@ -131,6 +133,8 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::FunctionMgr::InstallPort();  // the game flow asks the function table through it
     wendle::RedDotMgr::InstallPort();    // the player model hands the badge notices through it
     wendle::GuideMgr::InstallPort();     // the hall asks the tutorial progress through it
+    wendle::VipMgr::InstallPort();       // the game flow asks the free speed-up time through it
+    wendle::RankMgr::InstallPort();      // the hall refreshes the rankings and the logout clears them through it
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct CJsonMapBuff;
 struct CJsonMedal;
 struct CJsonPlayedInfo;
 struct CJsonPlayer;
+struct CJsonQuest;
 struct CJsonProps;
 struct CJsonServer;
 struct CJsonSlgAcademy;
@@ -33,6 +35,21 @@ struct CJsonTurrets;
 struct CJsonUnit;
 struct CJsonVar;
 struct CJsonWeapon;
+class TaskGroupData;
+
+/// The kinds of views of another player (the `type` of the player-data request).
+enum class EPlayerDataType : int32_t {
+    PLAYER_DATA_VISIT = 2,
+    PLAYER_DATA_MORE = 3,
+    PLAYER_DATA_ZONE_ARENA = 4,
+    PLAYER_DATA_ARENA = 5,
+    PLAYER_DATA_POLISH_BLITZKRIEG = 6,
+    PLAYER_DATA_UNITS_HEROES = 7,
+    PLAYER_DATA_HERO_BATTLE = 10,
+    PLAYER_DATA_ORES_WAR_GLOBAL = 11,
+    PLAYER_DATA_GVG = 12,
+    PLAYER_DATA_MAX = 13,
+};
 
 /// One player's model: the live own player, its separately parsed copy, another player or a
 /// battle participant. It keeps no copy of its own: every answer reads the record field it names
@@ -266,8 +283,23 @@ public:
     /// Ready heroes and units whose row group is in the current stage's limit of `type`.
     [[nodiscard]] int32_t GetBattleUInitsCountLimit(int32_t type) const;  ///< (sic)
 
+    // ---- other players' views (fetched by the player manager)
+    using TaskGroups = std::vector<std::shared_ptr<TaskGroupData>>;
+    [[nodiscard]] float UpdateInterval() const { return _UpdateInterval; }
+    /// The stored view of that kind; past its freshness limit a refresh is asked for this info's
+    /// own id and the stored view (maybe stale, maybe null) is returned. `bUpdate` has no effect.
+    [[nodiscard]] std::shared_ptr<CJsonPlayer> GetPlayerTypeData(EPlayerDataType pType, bool bUpdate = false);
+    /// Stamps and stores a view; a more-details view also builds or updates the achievements.
+    void UpdatePlayerTypeData(EPlayerDataType pType, const std::shared_ptr<CJsonPlayer>& p);
+    /// The achievement groups of the more-details view; null until one arrived.
+    [[nodiscard]] std::shared_ptr<TaskGroups> Achievements() const { return _achTasks; }
+    /// A new list of this info's own quests of `group`, in map order.
+    [[nodiscard]] std::vector<std::shared_ptr<CJsonQuest>> GetPlayerMissionData(int32_t group) const;
+
 private:
     [[nodiscard]] static bool HeroReady(const CJsonHero& h);
+    std::map<EPlayerDataType, std::shared_ptr<CJsonPlayer>> _playerTypeData;  ///< the views by kind
+    std::shared_ptr<TaskGroups> _achTasks;                                    ///< from the more-details view
     mutable std::shared_ptr<CJsonServer> _serverInfo;  ///< the account's server, made on first read
 };
 

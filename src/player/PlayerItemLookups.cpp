@@ -6,6 +6,8 @@
 #include "config/JCManager.h"
 #include "config/tables/JCUnit.gen.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/StoreMgr.h"
+#include "ui/common/localization/Localization.h"
 #include "ui/common/resources/ResUtility.h"
 #include "ui/common/resources/TextureUtility.h"
 
@@ -34,6 +36,15 @@ std::shared_ptr<eng::Texture> PlayerItemLookups::LoadTexture(std::string_view pa
     }
     const size_t dot = path.rfind('.');
     return TextureUtility::LoadTexture(*bytes, dot == std::string_view::npos ? std::string_view() : path.substr(dot));
+}
+
+std::optional<std::string> PlayerItemLookups::GetServerShopTitleByID(int32_t id) {
+    const std::shared_ptr<JCShopData> row = StoreMgr::Instance()->GetServerShopDataByID(id);
+    return row ? std::optional<std::string>(Localization::GetText(row->Title())) : std::nullopt;
+}
+
+int32_t PlayerItemLookups::GetDiscountsPrice(const JCShopData& config) {
+    return StoreMgr::Instance()->GetDiscountsPrice(config);
 }
 
 }  // namespace wendle

@@ -18,6 +18,9 @@ public:
     std::optional<int32_t> GetUnitConfigId(int32_t typeId) override;
     std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path) override;
     std::shared_ptr<eng::Texture> LoadTexture(std::string_view path) override;
+    /// The store manager's answers: the server goods' title and the player's price step.
+    std::optional<std::string> GetServerShopTitleByID(int32_t id) override;
+    int32_t GetDiscountsPrice(const JCShopData& config) override;
 };
 
 }  // namespace wendle

@@ -39,6 +39,8 @@ public:
         (void)storeIdType;
         return false;
     }
+    /// `GetFreeTime`: the free speed-up seconds the running month cards give; 0 without one.
+    [[nodiscard]] virtual int32_t GetFreeTime() { return 0; }
 };
 
 /// What the player model reads of the alliance manager (`AllianceMgr`); the default answers

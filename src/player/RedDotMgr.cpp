@@ -17,6 +17,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
+#include "player/VipMgr.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -181,6 +182,7 @@ namespace {
 constexpr int32_t kSevenFunc = 20000;
 constexpr int32_t kSevenActivityType = 3200;
 constexpr int32_t kChristmasFunc = 10043;
+constexpr int32_t kMilitaryRankFunc = 10048;
 constexpr int32_t kLaborDayFunc = 10076;
 constexpr int32_t kWorldBattleFunc = 10100;
 
@@ -264,6 +266,11 @@ void RedDotMgr::CheckLaborDayDot() {
     UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_1", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayDaily)));
     UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_2", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayRound)));
     UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_4", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayBomb)));
+}
+
+void RedDotMgr::CheckVIPDot() {
+    VipMgr& vip = *VipMgr::Instance();
+    UpdateRedDotInfo(kMilitaryRankFunc, "base", (vip.CanGetDailyExp() ? 1 : 0) + (vip.CanGetDailyAward() == 0 ? 1 : 0));
 }
 
 void RedDotMgr::CheckSLGWorldBattleDot() {

@@ -56,6 +56,8 @@ public:
     /// Writes a badge per festival task and their total.
     void CheckChristmasDot();
     void CheckLaborDayDot();
+    /// The military rank's badge (function 10048, key "base"): the daily experience and the daily award left, 0 to 2.
+    void CheckVIPDot();
     void CheckSLGWorldBattleDot();
     /// Whether the day of a seven-day task has begun (day 1 on the activity's local start date).
     [[nodiscard]] bool CheckUnlockDay(TaskGroupData& task);

@@ -16,6 +16,7 @@
 #include "player/PlayerPorts.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "util/time/UtilityTime.h"
 
@@ -579,6 +580,7 @@ void TaskMgr::_UpdateRedData() {
     dots->CheckSevenDot();
     CEventManager::FireEvent(EventSender(this), CEvent::RefershSevenDot());
     dots->CheckChristmasDot();
+    StoreMgr::Instance()->CheckMultiStoreDot();
     dots->CheckLaborDayDot();
     dots->CheckSLGWorldBattleDot();
     _UpdateLevelRewardRed();

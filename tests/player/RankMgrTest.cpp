@@ -1,0 +1,174 @@
+// The rankings: the hall's refresh and its 300 s throttle, the reply rules per rank type, clearing in place, and the
+// reward bands.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Global.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/core/Clock.h"
+#include "events/catalog/CEvent.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "net/CSTcpMsg.h"
+#include "net/messages/SocialMessages.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "player/RankMgr.h"
+#include "player/RankRewardMgr.h"
+#include "support/EngineHarness.h"
+#include "support/EventTap.h"
+
+namespace wendle::test {
+namespace {
+
+std::shared_ptr<CJsonPlayerBase> Player(int64_t id) {
+    auto p = std::make_shared<CJsonPlayerBase>();
+    p->playerId = id;
+    return p;
+}
+
+class RankMgrTest : public ::testing::Test {
+protected:
+    RankMgrTest()
+        : mgr(std::make_shared<RankMgr>([this](std::shared_ptr<CSTcpMsg> msg, CSTcpMsg::Callback) {
+              sent.push_back(std::dynamic_pointer_cast<MsgReqRank>(msg->Req));
+          })) {
+        RankMgrPort::Install(mgr);
+    }
+    std::vector<int32_t> SentTypes() const {
+        std::vector<int32_t> out;
+        for (const auto& req : sent) {
+            out.push_back(req->type);
+        }
+        return out;
+    }
+    /// Fires a rank reply of `type` carrying `fill`'s content.
+    template <typename Fill>
+    void Reply(int32_t type, int32_t code, Fill fill) {
+        auto rsp = std::make_shared<MsgRspRank>();
+        rsp->code = code;
+        rsp->data = std::make_shared<MsgRspRank_Data>();
+        rsp->data->type = type;
+        fill(*rsp->data);
+        auto msg = std::make_shared<CSTcpMsg>();
+        msg->Rsp = rsp;
+        CEventManager::FireEvent(EventSender(), CMessageEvent::MsgEventRank(msg));
+    }
+
+    eng::test::EngineHarness h;
+    std::vector<std::shared_ptr<MsgReqRank>> sent;
+    std::shared_ptr<RankMgr> mgr;
+};
+
+TEST_F(RankMgrTest, TheHallAsksSevenTypesAndAgainOnlyAfterTheInterval) {
+    Global::rank_mgr()->InitAndUpdateRankData();
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{1, 2, 3, 4, 5, 43, 44}));
+    for (const auto& req : sent) {
+        EXPECT_EQ(req->selfRank, req->type != 43 && req->type != 44) << req->type;
+        EXPECT_EQ(req->number, 50);
+        EXPECT_TRUE(req->suffixStr.empty());
+    }
+    Reply(1, 0, [](MsgRspRank_Data&) {});
+    Reply(2, 0, [](MsgRspRank_Data&) {});
+    sent.clear();
+    h.time().Advance(299);
+    Reply(2, 0, [](MsgRspRank_Data&) {});  // type 2 answered again: its 300 s start now
+    h.time().Advance(2);
+    Global::rank_mgr()->InitAndUpdateRankData();
+    EXPECT_EQ(SentTypes(), (std::vector<int32_t>{1, 3, 4, 5, 43, 44})) << "type 1 answered 301 s ago, type 2 2 s ago";
+}
+
+TEST_F(RankMgrTest, RepliesFollowTheRulesOfTheirType) {
+    mgr->InitAndUpdateRankData();
+    EventTap<CEvent::RankSuccess, CEvent::RankFail> tap;
+    Reply(5, 0, [](MsgRspRank_Data& d) {
+        d.rank = 4;
+        d.score = 70;
+        d.members = {Player(1), Player(2)};
+    });
+    RankMgr::PlayerList* arena = mgr->GetArenaRankDatas();
+    ASSERT_NE(arena, nullptr);
+    Reply(5, 0, [](MsgRspRank_Data& d) {
+        d.rank = 9;
+        d.score = -1;
+        d.members = {Player(3)};
+    });
+    EXPECT_EQ(mgr->GetArenaRankDatas(), arena) << "refilled in place";
+    ASSERT_EQ(arena->size(), 1u);
+    EXPECT_EQ(arena->front()->playerId, 3);
+    EXPECT_EQ(mgr->GetOwnRank(ERankType::RANK_TYPE_BATTLE_ZONE_ARENA), 9);
+    EXPECT_EQ(mgr->GetOwnScore(ERankType::RANK_TYPE_BATTLE_ZONE_ARENA), 70) << "a score of -1 keeps the old one";
+
+    Reply(3, 0, [](MsgRspRank_Data& d) { d.unionMembers = {std::make_shared<CJsonUnionBase>()}; });
+    EXPECT_EQ(mgr->RankUnionData().size(), 1u);
+
+    Reply(13, 0, [](MsgRspRank_Data& d) {
+        d.score = 40;
+        d.unionMembers = {std::make_shared<CJsonUnionBase>()};
+    });
+    EXPECT_EQ(mgr->OresWarPoint(), 40);
+    Reply(13, 0, [](MsgRspRank_Data& d) { d.score = 40; });
+    EXPECT_TRUE(mgr->OresWarUnionData().empty());
+    EXPECT_EQ(mgr->OresWarPoint(), 0);
+
+    Reply(43, 0, [](MsgRspRank_Data& d) {
+        auto owned = std::make_shared<CJsonHeroRank>();
+        owned->role = Player(8);
+        d.heroMembers = {std::make_shared<CJsonHeroRank>(), owned};
+    });
+    RankMgr::PlayerList* heroes = mgr->GetRankDatas(ERankType::RANK_TYPE_HERO_SCORE);
+    ASSERT_NE(heroes, nullptr);
+    ASSERT_EQ(heroes->size(), 1u);
+    EXPECT_EQ(heroes->front()->playerId, 8);
+    EXPECT_NE(heroes->front()->HeroRankData, nullptr);
+
+    Reply(1, 7, [](MsgRspRank_Data&) {});
+    using Success = CEvent::RankSuccess;
+    std::vector<int32_t> types;
+    for (const Success& e : tap.Of<Success>()) {
+        types.push_back(e.rankType);
+    }
+    EXPECT_EQ(types, (std::vector<int32_t>{5, 5, 13, 13, 43})) << "type 3 fires nothing";
+    ASSERT_EQ(tap.Of<CEvent::RankFail>().size(), 1u);
+    EXPECT_EQ(tap.Of<CEvent::RankFail>()[0].code, 7);
+
+    mgr->Clear();
+    EXPECT_TRUE(arena->empty()) << "a held list is emptied, not replaced";
+    EXPECT_EQ(mgr->GetArenaRankDatas(), arena);
+    EXPECT_EQ(mgr->GetOwnRank(ERankType::RANK_TYPE_BATTLE_ZONE_ARENA), -1);
+    Reply(5, 0, [](MsgRspRank_Data& d) { d.members = {Player(1)}; });
+    EXPECT_TRUE(arena->empty()) << "the reply handler went with the clearing";
+}
+
+TEST(RankRewardMgrTest, BandsGiveTheFirstRowAndTheTailAboveFifty) {
+    eng::test::EngineHarness h;
+    auto table = std::make_shared<JCRankReward>();
+    std::vector<JCRankRewardData> rows;
+    for (auto [first, last] :
+         std::vector<std::pair<int32_t, int32_t>>{{1, 1}, {2, 10}, {5, 8}, {11, 50}, {51, 100}, {101, 200}}) {
+        JCRankRewardData row;
+        row.rank = {first, last};
+        JCItemData item;
+        item.id = first;
+        row.rewards = {item};
+        rows.push_back(row);
+    }
+    table->rank_reward.InsertOrAssign(7, rows);
+    RankRewardMgr& mgr = *RankRewardMgr::Instance();
+    mgr.SetTableSource([&] { return RankRewardMgr::Tables{table, nullptr}; });
+    ASSERT_NE(mgr.GetRewardFromType(7, 6), nullptr);
+    EXPECT_EQ(mgr.GetRewardFromType(7, 6)->front().id, 2) << "the first of two rows holding the rank";
+    EXPECT_EQ(mgr.GetRewardFromType(7, 500), nullptr);
+    EXPECT_EQ(mgr.GetRewardFromType(8, 1), nullptr);
+    std::vector<JCRankRewardData>& last = mgr.GetLastReward(7);
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].rank.front(), 51);
+    EXPECT_EQ(last[1].rank.front(), 101);
+    EXPECT_EQ(&mgr.GetLastReward(8), &last) << "one shared list";
+    EXPECT_TRUE(last.empty());
+    EXPECT_EQ(mgr.GetSLGConfig(1), nullptr);
+}
+
+}  // namespace
+}  // namespace wendle::test
