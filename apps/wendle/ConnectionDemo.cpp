@@ -36,6 +36,7 @@
 #include "foundation/design/FsmBase.h"
 #include "guide/FunctionMgr.h"
 #include "hall/UIHallMain.h"
+#include "ItemLines.h"
 #include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
@@ -43,6 +44,7 @@
 #include "net/MsgEventTable.h"
 #include "net/records/AccountRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/items/PropMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "PlayerLines.h"
@@ -297,6 +299,7 @@ bool ConnectionDemo::Prepare() {
     AppConnectorHost::Install();
     functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
+    propLogin_ = PropMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -322,6 +325,8 @@ bool ConnectionDemo::Prepare() {
         if (options_.verbose && !playerLines_) {
             playerLines_ = std::make_unique<PlayerLines>([this](const std::string& line) { Print(line); });
             playerLines_->PrintPlayer();
+            itemLines_ = std::make_unique<ItemLines>([this](const std::string& line) { Print(line); });
+            itemLines_->PrintItems();
         }
     });
     TcpNetwork& net = GameConnector::Instance()->Network();

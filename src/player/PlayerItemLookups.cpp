@@ -5,6 +5,8 @@
 
 #include "config/JCManager.h"
 #include "config/tables/JCUnit.gen.h"
+#include "player/items/PropData.h"
+#include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/resources/ResUtility.h"
 #include "ui/common/resources/TextureUtility.h"
@@ -34,6 +36,14 @@ std::shared_ptr<eng::Texture> PlayerItemLookups::LoadTexture(std::string_view pa
     }
     const size_t dot = path.rfind('.');
     return TextureUtility::LoadTexture(*bytes, dot == std::string_view::npos ? std::string_view() : path.substr(dot));
+}
+
+std::shared_ptr<ItemModel> PlayerItemLookups::GetOncePropData(int32_t typeId) {
+    return PropMgr::Instance()->GetOncePropData(typeId);
+}
+
+std::shared_ptr<const JCPropData> PlayerItemLookups::GetPropConfig(int32_t typeId) {
+    return PropMgr::Instance()->GetPropConfig(typeId);
 }
 
 }  // namespace wendle

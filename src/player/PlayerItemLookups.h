@@ -18,6 +18,10 @@ public:
     std::optional<int32_t> GetUnitConfigId(int32_t typeId) override;
     std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path) override;
     std::shared_ptr<eng::Texture> LoadTexture(std::string_view path) override;
+    /// The item store's config-only item of an item type.
+    std::shared_ptr<ItemModel> GetOncePropData(int32_t typeId) override;
+    /// The item store's row of an item type.
+    std::shared_ptr<const JCPropData> GetPropConfig(int32_t typeId) override;
 };
 
 }  // namespace wendle
