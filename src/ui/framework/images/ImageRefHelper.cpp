@@ -5,6 +5,7 @@
 
 #include "app/AssetsLoader.h"
 #include "app/Global.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "ui/common/resources/ResObject.h"
@@ -140,6 +141,15 @@ void ImageRefHelper::OnResChange(const eng::SpritePtr& sprite) {
         // A copy: the callback may set the next picture, which replaces the kept one.
         std::function<void()> done = _loadCompletedCallback;
         done();
+    }
+}
+
+void SpirteRenderRefHelper::OnResChange(const eng::SpritePtr& sprite) {
+    if (!_render) {
+        _render = GameObject().GetComponent<eng::SpriteRenderer>();
+    }
+    if (_render) {
+        _render->sprite = sprite;
     }
 }
 

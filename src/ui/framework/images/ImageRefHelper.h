@@ -12,7 +12,8 @@
 
 namespace eng {
 class Image;
-}
+class SpriteRenderer;
+}  // namespace eng
 
 namespace wendle {
 
@@ -77,6 +78,15 @@ private:
     bool _isAutoSetNativeSize = false;
     float _alphaValue = 1;
     std::function<void()> _loadCompletedCallback;
+};
+
+/// The sprite helper of a world-space sprite (sic).
+class SpirteRenderRefHelper : public ImageRefHelper {
+public:
+    void OnResChange(const eng::SpritePtr& sprite) override;
+
+private:
+    eng::SpriteRenderer* _render = nullptr;
 };
 
 }  // namespace wendle
