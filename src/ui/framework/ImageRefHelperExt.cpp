@@ -6,6 +6,7 @@
 #include "app/AssetsLoader.h"
 #include "app/Global.h"
 #include "config/items/JCItemData.gen.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "ui/common/Util.h"
@@ -22,7 +23,32 @@ ImageRefHelper* HelperOf(eng::Image* img) {
     return obj.AddComponent<ImageRefHelper>();
 }
 
+SpirteRenderRefHelper* HelperOf(eng::SpriteRenderer* render) {
+    eng::SceneObject& obj = render->GameObject();
+    if (SpirteRenderRefHelper* helper = obj.GetComponent<SpirteRenderRefHelper>()) {
+        return helper;
+    }
+    return obj.AddComponent<SpirteRenderRefHelper>();
+}
+
 }  // namespace
+
+void ImageRefHelperExt::SetSpriteDynamic(eng::SpriteRenderer* img, const std::string& spriteName) {
+    if (img) {
+        HelperOf(img)->ResName(spriteName);
+    }
+}
+
+void ImageRefHelperExt::SetSpriteDynamic(eng::SpriteRenderer* img, const std::string& spriteName,
+                                         const std::string& rootPath, bool isAutoSetNativeSize) {
+    if (!img) {
+        return;
+    }
+    SpirteRenderRefHelper* helper = HelperOf(img);
+    helper->IsAutoSetNativeSize(isAutoSetNativeSize);
+    helper->DefaultRoot(rootPath);
+    helper->ResName(spriteName);
+}
 
 void ImageRefHelperExt::SetSpriteDynamic(eng::Image* img, const std::string& spriteName, const std::string& rootPath,
                                          bool isAutoSetNativeSize, float targetAlpha,

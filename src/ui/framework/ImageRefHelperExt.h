@@ -6,7 +6,8 @@
 
 namespace eng {
 class Image;
-}
+class SpriteRenderer;
+}  // namespace eng
 
 namespace wendle {
 
@@ -25,6 +26,11 @@ public:
     static void SetSpriteDynamic(eng::Image* img, const std::string& spriteName, const std::string& rootPath = {},
                                  bool isAutoSetNativeSize = false, float targetAlpha = 1,
                                  std::function<void()> completeCallback = nullptr);
+    /// The same for a world-space sprite, keeping the helper's folder.
+    static void SetSpriteDynamic(eng::SpriteRenderer* img, const std::string& spriteName);
+    /// The same for a world-space sprite under `rootPath` (empty: the default icon folder).
+    static void SetSpriteDynamic(eng::SpriteRenderer* img, const std::string& spriteName, const std::string& rootPath,
+                                 bool isAutoSetNativeSize);
     /// The icon of an item row: its name and folder by the row's kind and id.
     static void SetSpriteFromReward(eng::Image* img, const JCItemData& reward, bool size = false, float targetAlpha = 1,
                                     std::function<void()> completeCallback = nullptr);

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetSystem.h"
 #include "engine/codec/Picture.h"
 #include "engine/core/Engine.h"
+#include "engine/gfx/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "support/EngineHarness.h"
@@ -121,6 +122,16 @@ TEST_F(ImageRefHelperTest, AMissingPictureLeavesTheImageTransparentAndStillCalls
     EXPECT_FLOAT_EQ(img->color().a, 0.0f);
     EXPECT_FALSE(ImageRefHelperExt::CheckSpriteDynamic(img));
     EXPECT_FALSE(ImageRefHelperExt::CheckSpriteDynamic(nullptr));
+}
+
+TEST_F(ImageRefHelperTest, AWorldSpriteTakesItsPictureThroughItsOwnHelper) {
+    eng::SceneObject* world = eng::SceneObject::Create("World");
+    auto* render = world->AddComponent<eng::SpriteRenderer>();
+    ImageRefHelperExt::SetSpriteDynamic(render, "b.png", {}, false);
+    ASSERT_TRUE(Until([&] { return render->sprite != nullptr; }));
+    EXPECT_EQ(render->sprite->name, "b.png");
+    world->SetActive(false);
+    EXPECT_EQ(render->sprite, nullptr) << "hidden: released";
 }
 
 }  // namespace
