@@ -38,6 +38,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
+#include "ItemLines.h"
 #include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
@@ -45,6 +46,7 @@
 #include "net/MsgEventTable.h"
 #include "net/records/AccountRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/items/PropMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
@@ -303,6 +305,7 @@ bool ConnectionDemo::Prepare() {
     functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     storeLogin_ = StoreMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
+    propLogin_ = PropMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -328,6 +331,8 @@ bool ConnectionDemo::Prepare() {
         if (options_.verbose && !playerLines_) {
             playerLines_ = std::make_unique<PlayerLines>([this](const std::string& line) { Print(line); });
             playerLines_->PrintPlayer();
+            itemLines_ = std::make_unique<ItemLines>([this](const std::string& line) { Print(line); });
+            itemLines_->PrintItems();
         }
     });
     TcpNetwork& net = GameConnector::Instance()->Network();

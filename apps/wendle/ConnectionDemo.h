@@ -21,6 +21,7 @@ class FileServer;
 namespace wendle::app {
 
 class LoginStartup;
+class ItemLines;
 class PlayerLines;
 class ScriptedHost;
 
@@ -100,7 +101,9 @@ private:
     eng::Subscription functionLogin_;               ///< the function table's login step
     eng::Subscription redDotLogin_;                 ///< the badge store's login step
     eng::Subscription storeLogin_;                  ///< the store manager's login step
+    eng::Subscription propLogin_;                   ///< the item store's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
+    std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::shared_ptr<LoginStartup> login_;           ///< the staged login's services
     std::unique_ptr<LoginWatch> watch_;             ///< the last login reply
     std::string url_;                               ///< the game server

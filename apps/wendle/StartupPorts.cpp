@@ -10,6 +10,7 @@
 #include "app/ports/PlayerModelPort.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
+#include "player/items/BagMgrFront.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
@@ -166,6 +167,7 @@ void StartupPorts::Install() {
     DialogsPort::Install(std::make_shared<PopUps>());
     LaunchKFPort::Install(std::make_shared<SupportMessage>());
     ScreenLockPort::Install(std::make_shared<ScreenLock>());
+    BagMgrFront::Install();
 }
 
 }  // namespace wendle::app

@@ -5,6 +5,8 @@
 
 #include "config/JCManager.h"
 #include "config/tables/JCUnit.gen.h"
+#include "player/items/PropData.h"
+#include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
@@ -45,6 +47,14 @@ std::optional<std::string> PlayerItemLookups::GetServerShopTitleByID(int32_t id)
 
 int32_t PlayerItemLookups::GetDiscountsPrice(const JCShopData& config) {
     return StoreMgr::Instance()->GetDiscountsPrice(config);
+}
+
+std::shared_ptr<ItemModel> PlayerItemLookups::GetOncePropData(int32_t typeId) {
+    return PropMgr::Instance()->GetOncePropData(typeId);
+}
+
+std::shared_ptr<const JCPropData> PlayerItemLookups::GetPropConfig(int32_t typeId) {
+    return PropMgr::Instance()->GetPropConfig(typeId);
 }
 
 }  // namespace wendle

@@ -21,6 +21,10 @@ public:
     /// The store manager's answers: the server goods' title and the player's price step.
     std::optional<std::string> GetServerShopTitleByID(int32_t id) override;
     int32_t GetDiscountsPrice(const JCShopData& config) override;
+    /// The item store's config-only item of an item type.
+    std::shared_ptr<ItemModel> GetOncePropData(int32_t typeId) override;
+    /// The item store's row of an item type.
+    std::shared_ptr<const JCPropData> GetPropConfig(int32_t typeId) override;
 };
 
 }  // namespace wendle

@@ -1,6 +1,7 @@
 // The bag manager's slot and the empty bag's answers.
 #include "app/ports/BagMgrPort.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -41,18 +42,19 @@ bool BagMgrPort::CheckResEnough(const JCItemData* cost) {
 }
 
 bool BagMgrPort::CheckResEnough(EType et, int64_t needV, int32_t id) {
-    (void)id;
-    return !IsCounted(et) || needV <= 0;  // an empty bag owns 0 of everything
+    return !IsCounted(et) || GetResNum(et, id) >= needV;
 }
 
 void BagMgrPort::CalcResourceNeed(const Data& costs, Data& ret) {
     int64_t total = 0;
     for (std::string_view key : {"r1", "r2", "r5", "r6", "r14"}) {
         const int64_t cost = costs.getLongLong(key);
-        if (cost > 0) {
-            ret.set(key, cost);
-            total =
-                cost > std::numeric_limits<int64_t>::max() - total ? std::numeric_limits<int64_t>::max() : total + cost;
+        const int64_t owned = std::max<int64_t>(OwnedOfCostKey(key), 0);
+        if (cost > 0 && cost > owned) {
+            const int64_t shortage = cost - owned;
+            ret.set(key, shortage);
+            total = shortage > std::numeric_limits<int64_t>::max() - total ? std::numeric_limits<int64_t>::max()
+                                                                           : total + shortage;
         }
     }
     ret.set("total", total);

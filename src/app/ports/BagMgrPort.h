@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 #include "config/items/fwd.h"
 
@@ -14,7 +15,8 @@ enum class EType : int32_t;
 
 /// What the game flow calls of the bag manager (`BagMgr`), which sits above it. The start-up
 /// installs the real manager; until then the default answers as an empty bag: nothing is owned,
-/// so every positive amount of a counted kind is missing.
+/// so every positive amount of a counted kind is missing. The tests and the shortage below ask
+/// the owned amounts of GetResNum and OwnedOfCostKey, so a manager answers those two.
 class BagMgrPort {
 public:
     virtual ~BagMgrPort() = default;
@@ -47,6 +49,13 @@ public:
     /// is positive and above the owned amount, the shortage under that key in `ret`, and their
     /// sum under "total".
     virtual void CalcResourceNeed(const Data& costs, Data& ret);
+
+    /// The owned amount of a resource key of a cost ("r1", "r2", "r5", "r6", "r14") that
+    /// CalcResourceNeed measures against; 0 here.
+    [[nodiscard]] virtual int64_t OwnedOfCostKey(std::string_view key) {
+        (void)key;
+        return 0;
+    }
 
     /// The installed manager, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<BagMgrPort> Current();

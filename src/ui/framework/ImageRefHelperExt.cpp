@@ -1,40 +1,54 @@
-// The picture setter.
+// The picture setters over the image helpers.
 #include "ui/framework/ImageRefHelperExt.h"
 
+#include <memory>
+
 #include "app/AssetsLoader.h"
-#include "app/CCoroutineEngine.h"
 #include "app/Global.h"
-#include "engine/core/Life.h"
-#include "engine/routine/Routine.h"
+#include "config/items/JCItemData.gen.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "ui/common/resources/ResObject.h"
+#include "ui/common/Util.h"
+#include "ui/framework/images/ImageRefHelper.h"
 
 namespace wendle {
 namespace {
 
-eng::Routine Apply(eng::Ref<eng::Image> img, ResLoadHandle handle, bool nativeSize, float alpha,
-                   std::function<void()> done) {
-    eng::Until wait{[handle] { return handle.IsDone(); }};
-    co_await std::move(wait);
-    eng::Image* image = img.get();
-    std::shared_ptr<Sprite> sprite = handle.ObjectAs<Sprite>();
-    if (image && sprite) {
-        image->SetSprite(sprite->record());
-        if (nativeSize) {
-            image->SetNativeSize();
-        }
-        eng::Color c = image->color();
-        c.a = alpha;
-        image->SetColor(c);
+ImageRefHelper* HelperOf(eng::Image* img) {
+    eng::SceneObject& obj = img->GameObject();
+    if (ImageRefHelper* helper = obj.GetComponent<ImageRefHelper>()) {
+        return helper;
     }
-    // The image holds the picture itself; a plain load keeps no count of it.
-    handle.Release();
-    if (done) {
-        done();
+    return obj.AddComponent<ImageRefHelper>();
+}
+
+SpirteRenderRefHelper* HelperOf(eng::SpriteRenderer* render) {
+    eng::SceneObject& obj = render->GameObject();
+    if (SpirteRenderRefHelper* helper = obj.GetComponent<SpirteRenderRefHelper>()) {
+        return helper;
     }
+    return obj.AddComponent<SpirteRenderRefHelper>();
 }
 
 }  // namespace
+
+void ImageRefHelperExt::SetSpriteDynamic(eng::SpriteRenderer* img, const std::string& spriteName) {
+    if (img) {
+        HelperOf(img)->ResName(spriteName);
+    }
+}
+
+void ImageRefHelperExt::SetSpriteDynamic(eng::SpriteRenderer* img, const std::string& spriteName,
+                                         const std::string& rootPath, bool isAutoSetNativeSize) {
+    if (!img) {
+        return;
+    }
+    SpirteRenderRefHelper* helper = HelperOf(img);
+    helper->IsAutoSetNativeSize(isAutoSetNativeSize);
+    helper->DefaultRoot(rootPath);
+    helper->ResName(spriteName);
+}
 
 void ImageRefHelperExt::SetSpriteDynamic(eng::Image* img, const std::string& spriteName, const std::string& rootPath,
                                          bool isAutoSetNativeSize, float targetAlpha,
@@ -42,17 +56,42 @@ void ImageRefHelperExt::SetSpriteDynamic(eng::Image* img, const std::string& spr
     if (!img) {
         return;
     }
+    ImageRefHelper* helper = HelperOf(img);
     // No stale picture shows while the new one loads.
     eng::Color c = img->color();
     c.a = 0;
     img->SetColor(c);
-    std::shared_ptr<AssetsLoader> loader = Global::asset_loader_plus();
-    if (spriteName.empty() || !loader || !Global::coroutine()) {
-        return;
+    helper->IsAutoSetNativeSize(isAutoSetNativeSize);
+    helper->SetLoad(targetAlpha, std::move(completeCallback), true);
+    helper->DefaultRoot(rootPath);
+    helper->ResName(spriteName);
+}
+
+void ImageRefHelperExt::SetSpriteFromReward(eng::Image* img, const JCItemData& reward, bool size, float targetAlpha,
+                                            std::function<void()> completeCallback) {
+    SetSpriteDynamic(img, Util::GetPaintNameFromType(reward.type, reward.id),
+                     Util::GetPathRootFromType(reward.type, reward.id), size, targetAlpha, std::move(completeCallback));
+}
+
+void ImageRefHelperExt::SetAutoNativeSize(eng::Image* img) {
+    if (img) {
+        HelperOf(img)->IsAutoSetNativeSize(true);
     }
-    ResLoadHandle handle = loader->AsyncLoad<Sprite>(rootPath + spriteName, true);
-    Global::coroutine()->Execute(
-        Apply(eng::Ref<eng::Image>(img), handle, isAutoSetNativeSize, targetAlpha, std::move(completeCallback)));
+}
+
+bool ImageRefHelperExt::CheckSpriteDynamic(eng::Image* img) {
+    ImageRefHelper* helper = img ? img->GameObject().GetComponent<ImageRefHelper>() : nullptr;
+    if (!helper) {
+        return false;
+    }
+    if (helper->Loaded()) {
+        return helper->Res() != nullptr;
+    }
+    if (helper->ResName().empty()) {
+        return false;
+    }
+    std::shared_ptr<AssetsLoader> loader = Global::asset_loader_plus();
+    return loader && loader->CheckAssetExist(helper->ResFullPath());
 }
 
 }  // namespace wendle

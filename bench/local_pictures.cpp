@@ -1,0 +1,87 @@
+// The local picture cache: reading and decoding a 512 x 512 PNG of the download folder into a fresh
+// entry (load, release, clear) against the picture decoder alone on the same bytes in memory.
+// Goal: within 1.2x of the decoder. Both check that they made a 512 x 512 picture.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/app/Files.h"
+#include "engine/codec/Picture.h"
+#include "engine/core/Engine.h"
+#include "support/BenchSupport.h"
+#include "ui/common/resources/ResUtility.h"
+#include "ui/framework/images/UIAtlasManager.h"
+
+namespace {
+
+constexpr int kSide = 512;
+constexpr const char* kName = "NotVer/bench_local_picture.png";
+
+eng::codec::Bytes Png() {
+    eng::codec::Picture p;
+    p.width = kSide;
+    p.height = kSide;
+    p.pixels.resize(static_cast<size_t>(kSide) * kSide * 4);
+    // Gradients with a little noise: a picture that compresses about as a photograph does.
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            uint8_t* px = &p.pixels[(static_cast<size_t>(y) * kSide + static_cast<size_t>(x)) * 4];
+            const uint32_t noise = (static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u) >> 29;
+            px[0] = static_cast<uint8_t>(x / 2 + noise);
+            px[1] = static_cast<uint8_t>(y / 2 + noise);
+            px[2] = static_cast<uint8_t>((x + y) / 4);
+            px[3] = 255;
+        }
+    }
+    return *eng::codec::EncodePng(p);
+}
+
+void BM_LoadLocalPicture(benchmark::State& state) {
+    eng::Engine engine;
+    const eng::codec::Bytes png = Png();
+    const std::string path = wendle::ResUtility::LocalizedDataPath() + kName;
+    if (!eng::Files::WriteAtomic(path, std::string(png.begin(), png.end()))) {
+        state.SkipWithError("cannot write the picture");
+        return;
+    }
+    wendle::UIAtlasManager& mgr = *wendle::UIAtlasManager::Instance();
+    wendle::IAtlasRef ref;
+    int width = 0;
+    for (auto _ : state) {
+        const eng::TexturePtr tex = mgr.LoadLocalTexture(kName, &ref);
+        width = tex ? tex->width : 0;
+        mgr.UnloadLocalTexture(kName);
+        mgr.ForceClearLocalObj();
+        benchmark::DoNotOptimize(width);
+    }
+    bench::Check(state, width == kSide, "the cache made the picture");
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    wendle::UIAtlasManager::DestroyInstance();
+}
+BENCHMARK(BM_LoadLocalPicture);
+
+void BM_DecodePicture(benchmark::State& state) {
+    const eng::codec::Bytes png = Png();
+    int width = 0;
+    for (auto _ : state) {
+        auto picture = eng::codec::DecodePicture(eng::codec::ByteView(png.data(), png.size()));
+        width = picture ? picture->width : 0;
+        benchmark::DoNotOptimize(width);
+    }
+    bench::Check(state, width == kSide, "the decoder made the picture");
+}
+BENCHMARK(BM_DecodePicture);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.RatioGoal("BM_LoadLocalPicture", "BM_DecodePicture", 1.2);
+    return bench::RunBenchmarks(argc, argv, reporter, [&] {
+        std::printf("\nsummary (ratio = time / baseline time, same run)\n");
+        bench::PrintRatio(reporter, "BM_LoadLocalPicture", "BM_DecodePicture");
+    });
+}
