@@ -23,6 +23,7 @@
 #include "LegacyTexts.h"
 #include "player/RankMgr.h"
 #include "player/RedDotMgr.h"
+#include "player/StoreMgr.h"
 #include "player/VipMgr.h"
 #include "ProgramLog.h"
 #include "RealTimeFrames.h"
@@ -134,6 +135,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::RedDotMgr::InstallPort();    // the player model hands the badge notices through it
     wendle::GuideMgr::InstallPort();     // the hall asks the tutorial progress through it
     wendle::VipMgr::InstallPort();       // the game flow asks the free speed-up time through it
+    wendle::StoreMgr::InstallPort();     // the shared pop-ups buy and the items price hero pieces through it
     wendle::RankMgr::InstallPort();      // the hall refreshes the rankings and the logout clears them through it
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {

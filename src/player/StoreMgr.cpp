@@ -18,6 +18,7 @@
 #include "net/messages/LoginMessages.gen.h"
 #include "net/messages/SocialMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "player/items/PropData.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
 #include "player/RedDotMgr.h"
@@ -52,6 +53,14 @@ void SortById(StoreMgr::ShopList& list) {
 }
 
 // Sends a request with no repeat while one waits, the time-out on and no automatic error handling.
+// The shared pop-ups' view of the manager.
+class StoreService final : public StoreMgrPort {
+public:
+    void ReqShopPurchase(int32_t goodsId, EStoreBuyType bt, int32_t number) override {
+        StoreMgr::Instance()->ReqShopPurchase(goodsId, bt, number);
+    }
+};
+
 template <typename Req>
 void SendStandard(std::shared_ptr<Req> req, CSTcpMsg::Callback callback) {
     auto msg = std::make_shared<CSTcpMsg>();
@@ -577,6 +586,14 @@ void StoreMgr::CheckMultiStoreDot() {
 eng::Subscription StoreMgr::PlugInto(LoginFanOut& steps) {
     return steps.Plug("StoreMgr.InitByLogin",
                       [](const std::shared_ptr<MsgRspLogin>& login) { StoreMgr::Instance()->InitByLogin(login); });
+}
+
+void StoreMgr::InstallPort() {
+    StoreMgrPort::Install(std::make_shared<StoreService>());
+    PropData::InstallHeroComposedCost([](int32_t hero) -> std::optional<int64_t> {
+        const std::shared_ptr<JCItemData> cost = StoreMgr::Instance()->GetHeroComposedCost(hero);
+        return cost ? std::optional<int64_t>(cost->number) : std::nullopt;
+    });
 }
 
 }  // namespace wendle

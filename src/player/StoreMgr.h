@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/ports/StoreMgrPort.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/core/Subscription.h"
 #include "engine/json/OrderedMap.h"
@@ -22,9 +23,6 @@ class CSTcpMsg;
 struct CJsonVar;
 struct MsgRspLogin;
 class LoginFanOut;
-
-/// How the reply of the current purchase is shown.
-enum class EStoreBuyType : int32_t { Unknown = 0, BaseStore = 1, ExchangeTicket = 2, LinkGift = 3 };
 
 /// The store groups.
 enum class EStoreGroupType : int32_t {
@@ -120,6 +118,8 @@ public:
     void SetChoiceHeroID(int32_t id);
     [[nodiscard]] std::vector<int32_t> GetChoiceHeroIDs();
     void RefreshBaseData() {}
+    /// Installs the manager behind the store port and the item model's hero-composition cost.
+    static void InstallPort();
 
     void ReqShopPurchase(int32_t goodsId, EStoreBuyType bt, int32_t number);
     void ReqServerConfig(int32_t group);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/StoreMgrPort.h"
 #include "config/tables/JCShop.gen.h"
 #include "engine/app/LocalSettings.h"
 #include "events/catalog/CEvent.h"
@@ -179,6 +180,18 @@ TEST_F(StoreMgrTest, PurchaseHoldsTheLockUntilItsReplyAndSettlesByItsKind) {
     EXPECT_EQ(UIPopupTips::tips(), "error_tips_1234");
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(success.Size(), 2u);
+}
+
+TEST_F(StoreMgrTest, ThePopUpsPurchaseThroughTheStorePortReachesTheManager) {
+    auto locks = std::make_shared<HeldLocks>();
+    ScreenLockPort::Install(locks);
+    StoreMgrPort::Current()->ReqShopPurchase(7, EStoreBuyType::ExchangeTicket, 1);
+    EXPECT_TRUE(locks->held.empty()) << "the default port buys nothing";
+
+    StoreMgr::InstallPort();
+    StoreMgrPort::Current()->ReqShopPurchase(7, EStoreBuyType::ExchangeTicket, 1);
+    EXPECT_EQ(locks->held, (std::map<std::string, float>{{"game.shopPurchase", 5.0f}}));
+    StoreMgrPort::Install(nullptr);
 }
 
 TEST_F(StoreMgrTest, ASecondPurchaseBeforeTheFirstReplyReportsBothWithTheSecondsGoods) {
