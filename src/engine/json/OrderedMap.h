@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -64,14 +65,15 @@ public:
                 }
             }
             if ((items_.size() + 1) * 2 <= index_.size()) {
-                items_.emplace_back(K(key), V{});
+                EmplaceNew(key);
                 index_[s] = static_cast<uint32_t>(items_.size());
                 return items_.back().second;
             }
         } else if (const size_t i = IndexOf(key); i != kNone) {
             return items_[i].second;
         }
-        return Append(K(key), V{});
+        EmplaceNew(key);
+        return Indexed();
     }
     /// Sets the value of `key`: an existing key keeps its position.
     V& InsertOrAssign(const K& key, V value) {
@@ -147,8 +149,17 @@ private:
             }
         }
     }
+    // A new entry's value is made in its place (a row of a table is large: no temporary moved in).
+    template <class Q>
+    void EmplaceNew(const Q& key) {
+        items_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+    }
     V& Append(const K& key, V value) {
         items_.emplace_back(key, std::move(value));
+        return Indexed();
+    }
+    /// Takes the entry just added into the index.
+    V& Indexed() {
         if (!index_.empty() && items_.size() * 2 <= index_.size()) {
             Insert(items_.size() - 1);
         } else if (items_.size() > kLinearLimit) {

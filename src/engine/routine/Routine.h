@@ -218,7 +218,8 @@ public:
     /// For runners: resumes a routine whose OwnWait() is not null without clearing that wait
     /// first (a runner calls this for a wait that holds no condition and that it stamped for the
     /// wait to come), starting a routine it then awaits as Drive does. Returns OwnWait() after
-    /// the step. Does not rethrow.
+    /// the step. Does not rethrow. Nothing of this object is read after the resume, so a runner
+    /// may move it meanwhile (a routine starting others).
     Wait* ResumeOwn() {
         const Handle h = h_;
         h.resume();
@@ -227,7 +228,9 @@ public:
         }
         if (h.promise().child) {
             AwaitChild(h);
-            return OwnWait();
+            if (h.done() || h.promise().child) {
+                return nullptr;
+            }
         }
         return &h.promise().wait;
     }

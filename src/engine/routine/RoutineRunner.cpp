@@ -44,24 +44,25 @@ void RoutineRunner::MarkStopped(Entry& e) {
 
 void RoutineRunner::Sweep() {
     anyStopped_ = false;
-    std::erase_if(entries_, [this](const std::unique_ptr<Entry>& e) {
-        if (!e->stopped) {
+    std::erase_if(entries_, [this](const Entry& e) {
+        if (!e.stopped) {
             return false;
         }
-        if (e->atEndOfFrame) {
+        if (e.atEndOfFrame) {
             --endOfFrameWaiters_;
         }
         return true;
     });
 }
 
-void RoutineRunner::DriveEntry(Entry& e) {
+void RoutineRunner::DriveEntry(size_t i) {
+    Entry& e = entries_[i];
     if (e.atEndOfFrame) {
         e.atEndOfFrame = false;
         --endOfFrameWaiters_;
     }
     e.routine.Drive();
-    AfterDrive(e);
+    AfterDrive(entries_[i]);
 }
 
 void RoutineRunner::AfterDrive(Entry& e) {
@@ -85,33 +86,32 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shar
     if (!routine.Valid() || routine.Done()) {
         return {};
     }
-    auto entry = std::make_unique<Entry>(Entry{nextId_++, std::move(routine), owner, std::move(life)});
-    Entry& e = *entry;
-    entries_.push_back(std::move(entry));
-    DriveEntry(e);
-    return RoutineHandle{e.id};
+    const uint64_t id = nextId_++;
+    entries_.push_back(Entry{id, std::move(routine), owner, std::move(life)});
+    DriveEntry(entries_.size() - 1);
+    return RoutineHandle{id};
 }
 
 void RoutineRunner::Stop(RoutineHandle handle) {
     for (auto& e : entries_) {
-        if (e->id == handle.id) {
-            MarkStopped(*e);
+        if (e.id == handle.id) {
+            MarkStopped(e);
         }
     }
 }
 
 void RoutineRunner::StopAll(const void* owner) {
     for (auto& e : entries_) {
-        if (e->owner == owner) {
-            MarkStopped(*e);
+        if (e.owner == owner) {
+            MarkStopped(e);
         }
     }
 }
 
 bool RoutineRunner::IsRunning(RoutineHandle handle) const {
     for (const auto& e : entries_) {
-        if (e->id == handle.id) {
-            return e->Live();
+        if (e.id == handle.id) {
+            return e.Live();
         }
     }
     return false;
@@ -120,7 +120,7 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 size_t RoutineRunner::Count() const {
     size_t n = 0;
     for (const auto& e : entries_) {
-        n += e->Live() ? 1 : 0;
+        n += e.Live() ? 1 : 0;
     }
     return n;
 }
@@ -156,7 +156,7 @@ void RoutineRunner::RunFrames() {
     // Routines started during this pass wait for the next one.
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
-        Entry& e = *entries_[i];
+        Entry& e = entries_[i];
         if (e.stopped) {
             continue;
         }
@@ -175,12 +175,12 @@ void RoutineRunner::RunFrames() {
             w->frame = frame;
             w = e.routine.ResumeOwn();
             if (!w || w->kind != WaitKind::NextFrame || !w->stamped) {
-                AfterDrive(e);
+                AfterDrive(entries_[i]);
             }
             continue;
         }
         if (Ready(e, false)) {
-            DriveEntry(e);
+            DriveEntry(i);
         }
     }
 }
@@ -199,7 +199,7 @@ void RoutineRunner::RunPhase(bool endOfFrame) {
         // Routines started during this pass wait for the next one.
         size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
-            Entry& e = *entries_[i];
+            Entry& e = entries_[i];
             if (e.stopped) {
                 continue;
             }
@@ -208,7 +208,7 @@ void RoutineRunner::RunPhase(bool endOfFrame) {
                 continue;
             }
             if (Ready(e, endOfFrame)) {
-                DriveEntry(e);
+                DriveEntry(i);
             }
         }
     }

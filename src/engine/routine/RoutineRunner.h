@@ -50,7 +50,8 @@ private:
     /// The Routines phase's pass.
     void RunFrames();
     bool Ready(Entry& e, bool endOfFrame);
-    void DriveEntry(Entry& e);
+    /// Steps the routine of entry `i` (found again by index after the step).
+    void DriveEntry(size_t i);
     /// After a step: ends a finished routine (logging its error), stamps an unfinished one's wait.
     void AfterDrive(Entry& e);
     void Stamp(Entry& e);
@@ -59,7 +60,10 @@ private:
     void Sweep();
 
     Engine& engine_;
-    std::vector<std::unique_ptr<Entry>> entries_;
+    // Held by value, so the pass walks entries laid out side by side rather than one heap block
+    // each. A routine that is resumed may start others and so move every entry: whatever runs
+    // after a resume finds its entry again by index.
+    std::vector<Entry> entries_;
     uint64_t nextId_ = 1;
     uint64_t endOfFrameSerial_ = 0;
     // Most routines wait for frames: the end-of-frame pass walks the entries only while some

@@ -416,4 +416,55 @@ TEST_F(RoutineTest, EachWaitAfterANextFrameWaitResumesAsAfterAnyOtherFirstWait) 
     }
 }
 
+// A routine that starts many others while it runs (so the runner's entries move under it) still
+// gets its own step finished: its next wait stamped, or its end recorded. Each case starts the
+// spawner after one frame, so its spawning step runs from the frame pass rather than from Start.
+TEST_F(RoutineTest, ARoutineStartingManyOthersKeepsItsOwnWaitAndEnd) {
+    constexpr int kSpawned = 200;
+    struct Case {
+        const char* name;
+        bool finishes;  // ends right after spawning (else waits 0.5 s)
+    };
+    for (const Case& c : {Case{"waits after spawning", false}, Case{"ends after spawning", true}}) {
+        SCOPED_TRACE(c.name);
+        int spawnedSteps = 0;
+        std::vector<int64_t> resumes;
+        auto child = [&]() -> Routine {
+            for (;;) {
+                ++spawnedSteps;
+                co_await eng::NextFrame{};
+            }
+        };
+        auto spawner = [&]() -> Routine {
+            co_await eng::NextFrame{};
+            resumes.push_back(Frame());
+            for (int i = 0; i < kSpawned; ++i) {
+                runner.Start(child(), &spawnedSteps);
+            }
+            if (c.finishes) {
+                co_return;
+            }
+            co_await eng::WaitSeconds{0.5};
+            resumes.push_back(Frame());
+        };
+        const int64_t start = Frame();
+        auto handle = runner.Start(spawner());
+        h.Frame(0.1);
+        ASSERT_EQ(resumes, (std::vector<int64_t>{start + 1}));
+        EXPECT_EQ(spawnedSteps, kSpawned) << "each started routine ran to its first wait at once";
+        EXPECT_EQ(runner.IsRunning(handle), !c.finishes);
+        h.RunFrames(3, 0.1);
+        EXPECT_EQ(spawnedSteps, 4 * kSpawned) << "then once a frame";
+        if (!c.finishes) {
+            EXPECT_EQ(resumes.size(), 1u) << "0.3 s of the 0.5 s wait have passed";
+            h.RunFrames(2, 0.1);
+            EXPECT_EQ(resumes, (std::vector<int64_t>{start + 1, start + 6}));
+        }
+        EXPECT_FALSE(runner.IsRunning(handle));
+        runner.StopAll(&spawnedSteps);
+        h.Frame(0.1);
+        EXPECT_EQ(runner.Count(), 0u);
+    }
+}
+
 }  // namespace
