@@ -1,7 +1,6 @@
 // The launcher's host calls, the channel answers and the web device id.
 #include "launcher/PlatformBridge2.h"
 
-#include <random>
 
 #include "engine/app/LocalSettings.h"
 #include "engine/core/GlobalState.h"
@@ -10,6 +9,7 @@
 #include "engine/json/JsonTree.h"
 #include "launcher/LauncherReport.h"
 #include "util/host/AppUtil.h"
+#include "util/host/WebDeviceId.h"
 
 namespace wendle {
 namespace {
@@ -67,30 +67,13 @@ std::string PlatformBridge2::GetDeviceID() {
     return _deviceId;
 }
 
-std::string PlatformBridge2::_GetWebDeviceId() {
-    auto& settings = eng::LocalSettings::Get();
-    std::string id = settings.GetString(WebDeviceIdKey);
-    if (!id.empty()) {
-        return id;
-    }
-    id = _RandomWebDeviceId(32);
-    settings.SetString(WebDeviceIdKey, id);
-    (void)settings.Save();
-    return id;
-}
+// The one stored id, whichever bridge asks first.
+static_assert(PlatformBridge2::WebDeviceIdKey == WebDeviceId::Key);
+static_assert(PlatformBridge2::WebDeviceIdAlphabet == WebDeviceId::Alphabet);
 
-std::string PlatformBridge2::_RandomWebDeviceId(int length) {
-    static_assert(WebDeviceIdAlphabet.size() == 62);
-    // Uniform draws from the system's source: a clock-seeded index modulo 62 is biased and guessable.
-    std::random_device rd;
-    std::uniform_int_distribution<size_t> pick(0, WebDeviceIdAlphabet.size() - 1);
-    std::string out;
-    out.reserve(length > 0 ? static_cast<size_t>(length) : 0);
-    for (int i = 0; i < length; ++i) {
-        out.push_back(WebDeviceIdAlphabet[pick(rd)]);
-    }
-    return out;
-}
+std::string PlatformBridge2::_GetWebDeviceId() { return WebDeviceId::Get(); }
+
+std::string PlatformBridge2::_RandomWebDeviceId(int length) { return WebDeviceId::Random(length); }
 
 std::string PlatformBridge2::GetDownloadChannel() {
     LauncherChannelStatics& s = Statics();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <random>
 #include <unordered_map>
 
 #include "app/NoticeMgr.h"
@@ -24,6 +23,7 @@
 #include "foundation/design/LocalizationBridge.h"
 #include "net/GameConnector.h"
 #include "util/host/AppUtil.h"
+#include "util/host/WebDeviceId.h"
 
 namespace wendle {
 namespace {
@@ -409,31 +409,12 @@ std::string PlatformBridge::GetDeviceID() {
     return _deviceId;
 }
 
-std::string PlatformBridge::_GetWebDeviceId() {
-    auto& settings = eng::LocalSettings::Get();
-    std::string id = settings.GetString(WebDeviceIdKey);
-    if (!id.empty()) {
-        return id;
-    }
-    id = _RandomWebDeviceId(32);
-    settings.SetString(WebDeviceIdKey, id);
-    (void)settings.Save();
-    return id;
-}
+// The one stored id, whichever bridge asks first.
+static_assert(PlatformBridge::WebDeviceIdKey == WebDeviceId::Key);
 
-std::string PlatformBridge::_RandomWebDeviceId(int length) {
-    static constexpr std::string_view kAlphabet = "aAbBcCdDeEfFgGhHiIjJkKlLmMnNoOpPqQrRsStTuUvVwWxXyYzZ0123456789";
-    static_assert(kAlphabet.size() == 62);
-    // Each character uniformly from the system's secure source: the id must not be guessable.
-    std::random_device rd;
-    std::uniform_int_distribution<size_t> pick(0, kAlphabet.size() - 1);
-    std::string out;
-    out.reserve(length > 0 ? static_cast<size_t>(length) : 0);
-    for (int i = 0; i < length; ++i) {
-        out.push_back(kAlphabet[pick(rd)]);
-    }
-    return out;
-}
+std::string PlatformBridge::_GetWebDeviceId() { return WebDeviceId::Get(); }
+
+std::string PlatformBridge::_RandomWebDeviceId(int length) { return WebDeviceId::Random(length); }
 
 std::string PlatformBridge::GetCountryCode() { return CallHostOrThrow("getCountryCode").Text(); }
 
