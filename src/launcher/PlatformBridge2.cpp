@@ -1,7 +1,6 @@
 // The launcher's host calls, the channel answers and the web device id.
 #include "launcher/PlatformBridge2.h"
 
-
 #include "engine/app/LocalSettings.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"

@@ -441,14 +441,26 @@ void PropMgr::OnUsePropCallback(const std::shared_ptr<CSTcpMsg>& msg) {
     }
 }
 
-void PropMgr::RspOpenGifts(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kOpenGifts);
+namespace {
+
+// Frees the gift request's lock; false (logged) when the request timed out or its reply carried nothing.
+bool GiftReplyArrived(const std::shared_ptr<CSTcpMsg>& msg, const char* lock) {
+    ScreenLockPort::Current()->RemoveLock(lock);
     if (!msg) {
         DebugLogger::Log("Req OpenGifts Out");
-        return;
+        return false;
     }
     if (!msg->Rsp) {
         DebugLogger::Log("Req OpenGifts Error");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void PropMgr::RspOpenGifts(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!GiftReplyArrived(msg, kOpenGifts)) {
         return;
     }
     if (msg->Rsp->code != 0) {
@@ -467,13 +479,7 @@ void PropMgr::RspOpenGifts(const std::shared_ptr<CSTcpMsg>& msg) {
 }
 
 void PropMgr::RspOpenDailyGift(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kOpenDailyGift);
-    if (!msg) {
-        DebugLogger::Log("Req OpenGifts Out");
-        return;
-    }
-    if (!msg->Rsp) {
-        DebugLogger::Log("Req OpenGifts Error");
+    if (!GiftReplyArrived(msg, kOpenDailyGift)) {
         return;
     }
     if (msg->Rsp->code != 0) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "ui/common/Util.h"
 #include "ui/framework/images/ImageRefHelper.h"
+#include "ui/framework/images/PictureCheck.h"
 
 namespace wendle {
 namespace {
@@ -80,18 +81,7 @@ void ImageRefHelperExt::SetAutoNativeSize(eng::Image* img) {
 }
 
 bool ImageRefHelperExt::CheckSpriteDynamic(eng::Image* img) {
-    ImageRefHelper* helper = img ? img->GameObject().GetComponent<ImageRefHelper>() : nullptr;
-    if (!helper) {
-        return false;
-    }
-    if (helper->Loaded()) {
-        return helper->Res() != nullptr;
-    }
-    if (helper->ResName().empty()) {
-        return false;
-    }
-    std::shared_ptr<AssetsLoader> loader = Global::asset_loader_plus();
-    return loader && loader->CheckAssetExist(helper->ResFullPath());
+    return PictureAvailable(img ? img->GameObject().GetComponent<ImageRefHelper>() : nullptr);
 }
 
 }  // namespace wendle

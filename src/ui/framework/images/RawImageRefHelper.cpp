@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RawImage.h"
 #include "ui/common/resources/ResObject.h"
+#include "ui/framework/images/PictureCheck.h"
 
 namespace wendle {
 
@@ -162,18 +163,7 @@ void RawImageRefHelperExt::SetTextureDynamic(eng::RawImage* img, const std::stri
 }
 
 bool RawImageRefHelperExt::CheckTextureDynamic(eng::RawImage* rawImg) {
-    RawImageRefHelper* helper = rawImg ? rawImg->GameObject().GetComponent<RawImageRefHelper>() : nullptr;
-    if (!helper) {
-        return false;
-    }
-    if (helper->Loaded()) {
-        return helper->Res() != nullptr;
-    }
-    if (helper->ResName().empty()) {
-        return false;
-    }
-    std::shared_ptr<AssetsLoader> loader = Global::asset_loader_plus();
-    return loader && loader->CheckAssetExist(helper->ResFullPath());
+    return PictureAvailable(rawImg ? rawImg->GameObject().GetComponent<RawImageRefHelper>() : nullptr);
 }
 
 }  // namespace wendle
