@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/json/RecordMapper.h"
 #include "engine/math/FloatMath.h"
 #include "util/text/CompositeFormat.h"
 
@@ -15,6 +16,19 @@ std::string Number(float v) {
 }
 
 eng::Vector2 Pos(int16_t x, int16_t y) { return ToMapPoint(x, y); }
+
+template <class T>
+eng::Result<AnyInputData> Parse(std::string_view data) {
+    T value{};
+    eng::Result<eng::json::ReadReport> read = eng::json::FromJson(data, value);
+    if (!read) {
+        return eng::Fail(read.error());
+    }
+    if (read->warningCount != 0) {
+        return eng::Fail(read->warnings.empty() ? std::string("a member of the wrong form") : read->warnings.front());
+    }
+    return AnyInputData(value);
+}
 
 }  // namespace
 
@@ -57,5 +71,30 @@ std::string ToText(const AttackToInput_Data& d) {
 }
 
 std::string ToText(const SwitchAutoInput_Data& d) { return text::Format("SwitchAutoInput:【IsAuto:{0}】", d.isAuto); }
+
+eng::Result<AnyInputData> ParseInputData(std::string_view kind, std::string_view data) {
+    if (kind == "DeployUnitInput") {
+        return Parse<DeployUnitInput_Data>(data);
+    }
+    if (kind == "PlaceUnitInput") {
+        return Parse<PlaceUnitInput_Data>(data);
+    }
+    if (kind == "PlaceWeaponInput") {
+        return Parse<PlaceWeaponInput_Data>(data);
+    }
+    if (kind == "PlaceReinforceInput") {
+        return Parse<PlaceReinforceInput_Data>(data);
+    }
+    if (kind == "MoveToInput") {
+        return Parse<MoveToInput_Data>(data);
+    }
+    if (kind == "AttackToInput") {
+        return Parse<AttackToInput_Data>(data);
+    }
+    if (kind == "SwitchAutoInput") {
+        return Parse<SwitchAutoInput_Data>(data);
+    }
+    return eng::Fail("unknown input kind \"" + std::string(kind) + "\"");
+}
 
 }  // namespace wendle

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "battle/PlaybackInput.gen.h"
+#include "engine/core/Result.h"
 #include "engine/math/Vector2.h"
 
 namespace wendle {
@@ -27,5 +30,13 @@ inline constexpr float kPointDivisor = 0.01f;
 [[nodiscard]] std::string ToText(const MoveToInput_Data& d);
 [[nodiscard]] std::string ToText(const AttackToInput_Data& d);
 [[nodiscard]] std::string ToText(const SwitchAutoInput_Data& d);
+
+/// One input record of any kind.
+using AnyInputData = std::variant<DeployUnitInput_Data, PlaceUnitInput_Data, PlaceWeaponInput_Data,
+                                  PlaceReinforceInput_Data, MoveToInput_Data, AttackToInput_Data, SwitchAutoInput_Data>;
+
+/// The record of `kind` ("PlaceUnitInput", ...) whose JSON is `data`, or why there is none: an
+/// unknown kind, text that is no JSON object, a member of the wrong form or out of range.
+[[nodiscard]] eng::Result<AnyInputData> ParseInputData(std::string_view kind, std::string_view data);
 
 }  // namespace wendle
