@@ -80,12 +80,42 @@ void BattleTickSystem::Step() {
 
 // ---- BattleCommandSystem ----
 
-BattleCommandSystem::~BattleCommandSystem() { Forget(&FrameInstances::command, this); }
+BattleCommandSystem::~BattleCommandSystem() {
+    Forget(&FrameInstances::command, this);
+    if (BattleInputHook::Current() == this) {
+        BattleInputHook::Install(nullptr);
+    }
+}
 BattleCommandSystem* BattleCommandSystem::Instance() { return Existing(&FrameInstances::command); }
 
 void BattleCommandSystem::OnCreate() {
     BattleSystem::OnCreate();
     Instances().command = this;
+    BattleInputHook::Install(this);
+}
+
+void BattleCommandSystem::PushMoveTo(bool isAttacker, int16_t x, int16_t y, uint16_t uniqueId) {
+    MoveToInput_Data d;
+    d.isAttacker = isAttacker;
+    d.x = x;
+    d.y = y;
+    d.uniqueId = uniqueId;
+    PushInputData(d);
+}
+
+void BattleCommandSystem::PushAttackTo(uint16_t attackerId, uint16_t targetId) {
+    AttackToInput_Data d;
+    d.attackeId = attackerId;
+    d.targetId = targetId;
+    PushInputData(d);
+}
+
+void BattleCommandSystem::PushSwitchAuto(bool isAuto) {
+    eng::ecs::EntityManager* entities = ECSHelper::EntityManager();
+    const eng::ecs::Entity global = BattleWorld::GlobalEntity();
+    if (entities && !global.IsNull() && entities->Exists(global)) {
+        QueueSwitchAutoInput(isAuto);
+    }
 }
 
 void BattleCommandSystem::PushInputData(const AnyInputData& data) {

@@ -11,6 +11,7 @@
 #include "battle/systems/BattleSystem.h"
 #include "battle/world/BattleInput.h"
 #include "battle/world/BattleTypes.h"
+#include "ecs/core/BattleInputHook.h"
 #include "ecs/core/IEnterBattleHandler.h"
 #include "ecs/core/IExitBattleHandler.h"
 #include "events/CEventManager.h"
@@ -55,7 +56,10 @@ protected:
 };
 
 /// Applies the queued inputs at the step they are due, stamped with the world's frame.
-class BattleCommandSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+class BattleCommandSystem final : public BattleSystem,
+                                  public IEnterBattleHandler,
+                                  public IExitBattleHandler,
+                                  public BattleInputHook {
 public:
     /// Stored hundredths to map units.
     static constexpr float POINT_DIVISOR = 0.01f;
@@ -92,6 +96,11 @@ public:
 
     void OnEnterBattle(int mode) override;
     void OnExitBattle() override;
+
+    // The entity layer's orders (BattleInputHook).
+    void PushMoveTo(bool isAttacker, int16_t x, int16_t y, uint16_t uniqueId) override;
+    void PushAttackTo(uint16_t attackerId, uint16_t targetId) override;
+    void PushSwitchAuto(bool isAuto) override;
 
 protected:
     void OnCreate() override;

@@ -11,6 +11,7 @@
 #include "battle/systems/SuperWeaponCreateInfo.h"
 #include "battle/world/BattleWorld.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
+#include "ecs/core/BattleInputHook.h"
 #include "ecs/core/ECSHelper.h"
 #include "engine/ecs/EntityManager.h"
 #include "events/catalog/BattleEvents.gen.h"
@@ -179,6 +180,22 @@ TEST(BattleCommandSystemTest, InputsAppliedWhileObservingAreNotRecorded) {
     EXPECT_EQ(tap.Names(), (std::vector<std::string>{"OnDeployUnitEvent", "OnPlaceReinforceUnitsEvent"}));
     EXPECT_EQ(b.cmd->DeployUnitCount(), 1);
     EXPECT_TRUE(b.Pushed().empty());
+}
+
+TEST(BattleCommandSystemTest, TheEntityLayersOrdersArriveAsInputs) {
+    Bench b;
+    ASSERT_EQ(BattleInputHook::Current(), b.cmd);
+    Tap tap;
+    BattleInputHook::Current()->PushMoveTo(true, 123, -50, 6);
+    BattleInputHook::Current()->PushSwitchAuto(!b.AutoFight());
+    const bool wanted = !b.AutoFight();
+    b.h.Step();
+    const auto moved = tap.Of<Cmd::OnUnitMoveToEvent>();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].uniqueId, 6);
+    EXPECT_FLOAT_EQ(moved[0].to.x, 1.23f);
+    EXPECT_FLOAT_EQ(moved[0].to.y, -0.5f);
+    EXPECT_EQ(b.AutoFight(), wanted);
 }
 
 TEST(BattleCommandSystemTest, QueuedInputsWaitWhileNoBattleRuns) {
