@@ -1,11 +1,16 @@
 // The headless battle road: the script's world, the stand-in session, the steps and the phase lines.
 #include "BattleRun.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/BattleSystemCatalogue.h"
+#include "battle/world/BattleInput.h"
 #include "battle/world/BattleScriptReader.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/OfflineBattleSession.h"
@@ -48,17 +53,45 @@ int RunBattleScript(eng::Engine& engine, const std::string& path) {
             over = over || e.phase == BattlePhase::Over;
         });
 
+    // The inputs by frame: frame 0 while observing, frame F before the step that makes frame F
+    // (checked by ReadBattleScript, so every one parses).
+    std::vector<std::pair<int, AnyInputData>> inputs;
+    for (const auto& input : script->inputs) {
+        if (input) {
+            eng::Result<AnyInputData> data = ParseInputData(input->kind, input->data);
+            if (data) {
+                inputs.emplace_back(input->frame, *data);
+            }
+        }
+    }
+    std::stable_sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    size_t nextInput = 0;
+
     BattleWorld::Create(info);
     BattleWorld::Launch();
     // One frame per logic step; the bound leaves room for the phase notices to arrive.
     const double step = static_cast<double>(0.0333f);
     const long bound = static_cast<long>(observeSteps) + fightSteps + 16;
     for (long i = 0; i < bound && !over; ++i) {
+        if (BattleWorld* world = BattleWorld::Instance(); world && nextInput < inputs.size()) {
+            const BattlePhase phase = world->WorldPhase();
+            const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
+            BattleCommandSystem* command = BattleCommandSystem::Instance();
+            while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
+                   nextInput < inputs.size() && inputs[nextInput].first <= due) {
+                command->PushInputData(inputs[nextInput++].second);
+            }
+        }
         engine.Frame(step);
         BattleWorld* world = BattleWorld::Instance();
         if (world && world->WorldPhase() == BattlePhase::Fighting && world->FrameCount() >= fightSteps) {
             session->ReqBeFinish(false);
         }
+    }
+    if (!inputs.empty()) {
+        // What the command system applied, the world's own automatic-fight switch included.
+        const BattleCommandSystem* command = BattleCommandSystem::Instance();
+        std::printf("battle: %zu inputs applied\n", command ? command->Applied().size() : size_t{0});
     }
     BattleWorld::Destroy();
     CEventManager::UnregEventHandler(&owner);

@@ -3,12 +3,19 @@
 
 #include <utility>
 
+#include "battle/systems/SuperWeaponCreateInfo.h"
+#include "battle/world/BattleInput.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/PlaybackCodec.h"
 #include "battle/world/ports/BattleSessionPort.h"
+#include "ecs/battle/GlobalFightStatus.gen.h"
+#include "ecs/core/ECSHelper.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
+#include "engine/json/RecordMapper.h"
+#include "events/catalog/BattleEvents.gen.h"
 
 namespace wendle {
 namespace {
@@ -73,41 +80,165 @@ void BattleTickSystem::Step() {
 
 // ---- BattleCommandSystem ----
 
-BattleCommandSystem::~BattleCommandSystem() { Forget(&FrameInstances::command, this); }
+BattleCommandSystem::~BattleCommandSystem() {
+    Forget(&FrameInstances::command, this);
+    if (BattleInputHook::Current() == this) {
+        BattleInputHook::Install(nullptr);
+    }
+}
 BattleCommandSystem* BattleCommandSystem::Instance() { return Existing(&FrameInstances::command); }
 
 void BattleCommandSystem::OnCreate() {
     BattleSystem::OnCreate();
     Instances().command = this;
+    BattleInputHook::Install(this);
 }
 
-void BattleCommandSystem::QueueSwitchAutoInput(bool isAuto) { pending_.push_back({"SwitchAutoInput", isAuto, 0}); }
+void BattleCommandSystem::PushMoveTo(bool isAttacker, int16_t x, int16_t y, uint16_t uniqueId) {
+    MoveToInput_Data d;
+    d.isAttacker = isAttacker;
+    d.x = x;
+    d.y = y;
+    d.uniqueId = uniqueId;
+    PushInputData(d);
+}
+
+void BattleCommandSystem::PushAttackTo(uint16_t attackerId, uint16_t targetId) {
+    AttackToInput_Data d;
+    d.attackeId = attackerId;
+    d.targetId = targetId;
+    PushInputData(d);
+}
+
+void BattleCommandSystem::PushSwitchAuto(bool isAuto) {
+    eng::ecs::EntityManager* entities = ECSHelper::EntityManager();
+    const eng::ecs::Entity global = BattleWorld::GlobalEntity();
+    if (entities && !global.IsNull() && entities->Exists(global)) {
+        QueueSwitchAutoInput(isAuto);
+    }
+}
+
+void BattleCommandSystem::PushInputData(const AnyInputData& data) {
+    std::visit([this](const auto& d) { PushInputData(d); }, data);
+}
+
+void BattleCommandSystem::QueueSwitchAutoInput(bool isAuto) {
+    SwitchAutoInput_Data data;
+    data.isAuto = isAuto;
+    PushInputData(data);
+}
 
 void BattleCommandSystem::OnEnterBattle(int mode) {
-    (void)mode;
+    __deployUnitCount = 0;
+    __placeUnitCount = 0;
+    __mode = static_cast<EBattleGroupType>(mode);
+    __playbackEnable = BattleModeExtension::IsPlayback(__mode);
     applied_.clear();
 }
 
-void BattleCommandSystem::OnExitBattle() { pending_.clear(); }
+void BattleCommandSystem::OnExitBattle() { __playbackEnable = false; }
 
-void BattleCommandSystem::Step() {
-    if (pending_.empty()) {
+void BattleCommandSystem::Record(bool record, std::string_view kind, std::string_view data, int frame) {
+    if (!record) {
         return;
     }
+    if (BattleSessionPort* session = BattleSessionPort::Current()) {
+        session->PushInput(kind, data, frame);
+    }
+}
+
+void BattleCommandSystem::Step() {
     BattleWorld* world = BattleWorld::Instance();
-    const int frame = world ? world->FrameCount() : 0;
-    std::vector<AppliedInput> due = std::move(pending_);
-    pending_.clear();
-    for (AppliedInput& input : due) {
-        input.frame = frame;
-        applied_.push_back(input);
-        // Inputs of a recorded battle go to the replay log from the first fighting frame on.
-        if (world && BattleModeExtension::IsPlayback(world->CreateInfo().mode) &&
-            world->WorldPhase() == BattlePhase::Fighting) {
-            if (BattleSessionPort* session = BattleSessionPort::Current()) {
-                session->PushInput(input.kind, input.value ? "{\"isAuto\":true}" : "{\"isAuto\":false}", frame);
+    if (!world) {
+        return;  // the queued inputs wait for a battle
+    }
+    const int frame = world->FrameCount();
+    BattleSessionPort* session = BattleSessionPort::Current();
+    const bool record = __playbackEnable && session && session->CurrentPhase() == BattlePhase::Fighting;
+    const EventSender sender(this);
+    // The kinds go in this order whatever order they were queued in, so a move order finds a
+    // unit placed in the same step; the queues are taken out first, so an input queued by a
+    // receiver waits for the next step.
+    const auto deploys = std::exchange(__deployUnitInputs, {});
+    const auto places = std::exchange(__placeUnitInputs, {});
+    const auto weapons = std::exchange(__placeWeaponInputs, {});
+    const auto reinforces = std::exchange(__placeReinforceInputs, {});
+    const auto moves = std::exchange(__moveToInputs, {});
+    const auto attacks = std::exchange(__attackToInputs, {});
+    const auto switches = std::exchange(__switchAutoInputs, {});
+
+    for (const DeployUnitInput_Data& d : deploys) {
+        CEvent::BattleInputCmdEvt::OnDeployUnitEvent e;
+        e.unitType = d.unitType;
+        e.unitLv = d.unitLv;
+        e.instanceId = d.instanceId;
+        e.to = ToMapPoint(d.x, d.y);
+        CEventManager::FireEvent(sender, e);
+        applied_.push_back({"DeployUnitInput", false, frame});
+        ++__deployUnitCount;
+    }
+    for (const PlaceUnitInput_Data& d : places) {
+        CEvent::BattleInputCmdEvt::OnPlaceUnitEvent e;
+        e.unitType = d.unitType;
+        e.unitLv = d.unitLv;
+        e.instanceId = d.instanceId;
+        e.to = ToMapPoint(d.x, d.y);
+        CEventManager::FireEvent(sender, e);
+        applied_.push_back({std::string(InputKind::PlaceUnit), false, frame});
+        Record(record, InputKind::PlaceUnit, record ? eng::json::ToJson(d) : std::string(), frame);
+        ++__placeUnitCount;
+    }
+    const bool attackerWeapons = !BattleModeExtension::IsDefense(__mode);
+    for (const PlaceWeaponInput_Data& d : weapons) {
+        const int level = session ? session->GetSuperWeaponLv(attackerWeapons, d.weaponType) : -1;
+        if (level < 1) {
+            continue;  // a weapon the player does not own
+        }
+        CEvent::BattleInputCmdEvt::OnPlaceWeaponEvent e;
+        e.weaponType = d.weaponType;
+        e.to = ToMapPoint(d.x, d.y);
+        CEventManager::FireEvent(sender, e);
+        SuperWeaponCreateList().push_back({d.weaponType, level, e.to, attackerWeapons});
+        applied_.push_back({std::string(InputKind::PlaceWeapon), false, frame});
+        Record(record, InputKind::PlaceWeapon, record ? eng::json::ToJson(d) : std::string(), frame);
+        ++__placeUnitCount;
+    }
+    for (const PlaceReinforceInput_Data& d : reinforces) {
+        CEvent::BattleInputCmdEvt::OnPlaceReinforceUnitsEvent e;
+        e.to = ToMapPoint(d.x, d.y);
+        CEventManager::FireEvent(sender, e);
+        applied_.push_back({std::string(InputKind::PlaceReinforce), false, frame});
+        Record(record, InputKind::PlaceReinforce, record ? eng::json::ToJson(d) : std::string(), frame);
+    }
+    for (const MoveToInput_Data& d : moves) {
+        CEvent::BattleInputCmdEvt::OnUnitMoveToEvent e;
+        e.uniqueId = d.uniqueId;
+        e.isAttacker = d.isAttacker;
+        e.to = ToMapPoint(d.x, d.y);
+        CEventManager::FireEvent(sender, e);
+        applied_.push_back({std::string(InputKind::MoveTo), false, frame});
+        Record(record, InputKind::MoveTo, record ? eng::json::ToJson(d) : std::string(), frame);
+    }
+    for (const AttackToInput_Data& d : attacks) {
+        CEvent::BattleInputCmdEvt::OnUnitAttackToEvent e;
+        e.attackerId = d.attackeId;
+        e.targetId = d.targetId;
+        e.force = true;
+        CEventManager::FireEvent(sender, e);
+        applied_.push_back({std::string(InputKind::AttackTo), false, frame});
+        Record(record, InputKind::AttackTo, record ? eng::json::ToJson(d) : std::string(), frame);
+    }
+    for (const SwitchAutoInput_Data& d : switches) {
+        if (eng::ecs::EntityManager* entities = ECSHelper::EntityManager()) {
+            const eng::ecs::Entity global = BattleWorld::GlobalEntity();
+            if (!global.IsNull() && entities->Exists(global) && entities->HasComponent<GlobalFightStatus>(global)) {
+                GlobalFightStatus status = entities->GetComponent<GlobalFightStatus>(global);
+                status.autoFight = d.isAuto;
+                entities->SetComponent(global, status);
             }
         }
+        applied_.push_back({std::string(InputKind::SwitchAuto), d.isAuto, frame});
+        Record(record, InputKind::SwitchAuto, record ? eng::json::ToJson(d) : std::string(), frame);
     }
 }
 

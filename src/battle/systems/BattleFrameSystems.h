@@ -4,10 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "battle/PlaybackInput.gen.h"
 #include "battle/systems/BattleSystem.h"
+#include "battle/world/BattleInput.h"
 #include "battle/world/BattleTypes.h"
+#include "ecs/core/BattleInputHook.h"
 #include "ecs/core/IEnterBattleHandler.h"
 #include "ecs/core/IExitBattleHandler.h"
 #include "events/CEventManager.h"
@@ -52,12 +56,18 @@ protected:
 };
 
 /// Applies the queued inputs at the step they are due, stamped with the world's frame.
-class BattleCommandSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+class BattleCommandSystem final : public BattleSystem,
+                                  public IEnterBattleHandler,
+                                  public IExitBattleHandler,
+                                  public BattleInputHook {
 public:
+    /// Stored hundredths to map units.
+    static constexpr float POINT_DIVISOR = 0.01f;
+
     /// An input as the step applied it.
     struct AppliedInput {
         std::string kind;
-        bool value = false;
+        bool value = false;  ///< a switch's isAuto
         int frame = 0;
     };
 
@@ -65,20 +75,51 @@ public:
     ~BattleCommandSystem() override;
     [[nodiscard]] static BattleCommandSystem* Instance();
 
+    /// Queue an input for the next step; nothing else happens until then.
+    void PushInputData(const DeployUnitInput_Data& data) { __deployUnitInputs.push_back(data); }
+    void PushInputData(const PlaceUnitInput_Data& data) { __placeUnitInputs.push_back(data); }
+    void PushInputData(const PlaceWeaponInput_Data& data) { __placeWeaponInputs.push_back(data); }
+    void PushInputData(const PlaceReinforceInput_Data& data) { __placeReinforceInputs.push_back(data); }
+    void PushInputData(const MoveToInput_Data& data) { __moveToInputs.push_back(data); }
+    void PushInputData(const AttackToInput_Data& data) { __attackToInputs.push_back(data); }
+    void PushInputData(const SwitchAutoInput_Data& data) { __switchAutoInputs.push_back(data); }
+    /// Queues a record of any kind.
+    void PushInputData(const AnyInputData& data);
     /// Queues the automatic-fight switch for the next step.
     void QueueSwitchAutoInput(bool isAuto);
+
     /// The inputs applied in this battle, in order.
     [[nodiscard]] const std::vector<AppliedInput>& Applied() const { return applied_; }
+    [[nodiscard]] int DeployUnitCount() const { return __deployUnitCount; }
+    /// Unit and weapon placements applied in this battle.
+    [[nodiscard]] int PlaceUnitCount() const { return __placeUnitCount; }
 
     void OnEnterBattle(int mode) override;
     void OnExitBattle() override;
+
+    // The entity layer's orders (BattleInputHook).
+    void PushMoveTo(bool isAttacker, int16_t x, int16_t y, uint16_t uniqueId) override;
+    void PushAttackTo(uint16_t attackerId, uint16_t targetId) override;
+    void PushSwitchAuto(bool isAuto) override;
 
 protected:
     void OnCreate() override;
     void Step() override;
 
 private:
-    std::vector<AppliedInput> pending_;
+    void Record(bool record, std::string_view kind, std::string_view data, int frame);
+
+    bool __playbackEnable = false;
+    EBattleGroupType __mode = EBattleGroupType::None;
+    std::vector<PlaceUnitInput_Data> __placeUnitInputs;
+    std::vector<PlaceWeaponInput_Data> __placeWeaponInputs;
+    std::vector<DeployUnitInput_Data> __deployUnitInputs;
+    std::vector<PlaceReinforceInput_Data> __placeReinforceInputs;
+    std::vector<MoveToInput_Data> __moveToInputs;
+    std::vector<AttackToInput_Data> __attackToInputs;
+    std::vector<SwitchAutoInput_Data> __switchAutoInputs;
+    int __deployUnitCount = 0;
+    int __placeUnitCount = 0;
     std::vector<AppliedInput> applied_;
 };
 

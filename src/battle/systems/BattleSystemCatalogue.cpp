@@ -1,6 +1,7 @@
 // The places of the battle systems: the nine battle groups, their members in order, and their marks.
 #include "battle/systems/BattleSystemCatalogue.h"
 
+#include "battle/systems/BattleFindSystem.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/BattleSystems.h"
 #include "ecs/core/BattleLogicGroup.h"

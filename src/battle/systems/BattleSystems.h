@@ -269,10 +269,6 @@ public:
     void OnEnterBattle(int mode) override { (void)mode; }
     void OnExitBattle() override {}
 };
-class BattleFindSystem final : public BattleSystem {
-public:
-    BattleFindSystem() : BattleSystem(false) {}
-};
 class UnitBuffCheckSystem final : public BattleSystem {
 public:
     UnitBuffCheckSystem() : BattleSystem(false) {}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "battle/PlaybackInput.gen.h"
 #include "battle/world/BattleTypes.h"
 
 namespace wendle {
@@ -25,14 +26,6 @@ struct PlaybackData {
     std::shared_ptr<CJsonPlayer> defenser;  ///< (sic)
     std::shared_ptr<CJsonBattleResult> result;
     std::string data;
-};
-
-/// The decoded input log of a replay, as far as the world reads it.
-struct PlaybackInput {
-    std::string version;
-    int mode = 0;
-    uint32_t seed = 0;
-    int frameTotal = 0;  ///< logic steps of the recorded fighting phase
 };
 
 /// Creation data of one battle; the session builds it and the world keeps it for its whole life.

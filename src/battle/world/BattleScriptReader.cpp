@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "battle/world/BattleInput.h"
 #include "engine/json/RecordMapper.h"
 
 namespace wendle {
@@ -27,6 +28,13 @@ eng::Result<BattleScript> ReadBattleScript(std::string_view text) {
     for (const auto& input : script.inputs) {
         if (input && input->frame < 0) {
             return eng::Fail(std::string("an input is due before frame 0"));
+        }
+        if (input) {
+            eng::Result<AnyInputData> data = ParseInputData(input->kind, input->data);
+            if (!data) {
+                return eng::Fail("an input of frame " + std::to_string(input->frame) +
+                                 " is not usable: " + data.error());
+            }
         }
     }
     return script;

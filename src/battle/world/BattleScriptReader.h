@@ -17,7 +17,8 @@ inline constexpr int kMaxScriptPhaseSteps = 108000;
 inline constexpr size_t kMaxScriptInputs = 100000;
 
 /// The script in `text` (JSON), or why it cannot be run: text that is no JSON object, a
-/// negative or too large step count, too many inputs, or an input before frame 0. Members of
+/// negative or too large step count, too many inputs, an input before frame 0, or one whose
+/// kind is unknown or whose data is not that kind's record (BattleInput.h). Members of
 /// the wrong form are left at their defaults with a warning, as for every record. No engine state.
 [[nodiscard]] eng::Result<BattleScript> ReadBattleScript(std::string_view text);
 

@@ -8,6 +8,7 @@
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleConst.h"
 #include "battle/world/GRandom.h"
+#include "battle/world/LogRecording.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/BattleHandlerTriggers.h"
@@ -118,6 +119,7 @@ void BattleWorld::Create(std::shared_ptr<BattleCreateInfo> createInfo) {
         st.instance.reset(new BattleWorld(std::move(createInfo)));
         BattleWorld& world = *st.instance;
         BattleWorldHook::Register(&world);
+        LogRecording::Init(world.__createInfo->mode);
         GRandom::SetSeed(world.__createInfo->randomSeed);
         eng::ecs::EntityManager* entities = ECSHelper::EntityManager();
         if (entities) {
@@ -160,6 +162,7 @@ void BattleWorld::ChangeEnemy(const PlayerInfo& enemy) {
     }
     TriggerExitBattleHandlers();
     world->ClearEnemyData();
+    LogRecording::Clear();
     world->__createInfo->playerDefense = enemy;
     GRandom::SetSeed(world->__createInfo->randomSeed);
     world->CreateBattleSceneMap();
@@ -179,6 +182,7 @@ void BattleWorld::Destroy() {
         ECSHelper::SetPresentationGroupEnable(true);
     }
     st.instance->Dispose();
+    LogRecording::Clear();
     BattleWorldHook::Register(nullptr);
     st.instance.reset();
     if (BattleEndCheckSystem* end = BattleEndCheckSystem::Instance()) {

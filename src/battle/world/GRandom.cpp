@@ -10,6 +10,7 @@
 #include "battle/world/BattleLogicHandler.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/IntKeyTable.h"
+#include "battle/world/LogRecording.h"
 #include "engine/core/GlobalState.h"
 #include "engine/math/FloatMath.h"
 
@@ -64,6 +65,7 @@ void GRandom::SetSeed(uint32_t seed) {
         st.seedLineSink("===SetRandomSeed:Frame:[" + std::to_string(world ? world->FrameCount() : 0) + "]/" +
                         std::to_string(seed));
     }
+    LogRecording::DebugLog(seed);
 }
 
 int GRandom::NextInt(int max, int uinqueId) {

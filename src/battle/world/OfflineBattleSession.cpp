@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "battle/systems/BattleFrameSystems.h"
+#include "battle/world/PlaybackCodec.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
@@ -33,7 +35,11 @@ const CJsonBuilding* FindBuilding(const PlayerInfo& side, int64_t instanceId) {
 
 OfflineBattleSession::OfflineBattleSession(EBattleGroupType mode, PlayerInfo attacker, PlayerInfo defender,
                                            int observeSteps)
-    : mode_(mode), attacker_(std::move(attacker)), defender_(std::move(defender)), observeSteps_(observeSteps) {}
+    : mode_(mode), attacker_(std::move(attacker)), defender_(std::move(defender)), observeSteps_(observeSteps) {
+    if (BattleModeExtension::IsPlayback(mode)) {
+        replay_ = NewPlaybackInput(static_cast<int>(mode), 0);
+    }
+}
 
 void OfflineBattleSession::Record(std::string line) const { calls_.push_back(std::move(line)); }
 
@@ -81,6 +87,12 @@ void OfflineBattleSession::Tick() {
 
 void OfflineBattleSession::PushInput(std::string_view kind, std::string_view data, int frameCount) {
     Record("PushInput " + std::string(kind) + " " + std::string(data) + " " + std::to_string(frameCount));
+    if (replay_) {
+        eng::Status added = AppendPlaybackInput(*replay_, kind, data, frameCount);
+        if (!added) {
+            DebugLogger::LogError("replay input dropped: " + added.error());
+        }
+    }
 }
 
 bool OfflineBattleSession::IsCanContrl() const {

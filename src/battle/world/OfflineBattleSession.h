@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "battle/PlaybackInput.gen.h"
 #include "battle/world/BattleCreateInfo.h"
 #include "battle/world/ports/BattleSessionPort.h"
 
@@ -51,6 +53,8 @@ public:
     [[nodiscard]] const std::vector<std::string>& Calls() const { return calls_; }
     /// The phases announced so far, in order.
     [[nodiscard]] const std::vector<BattlePhase>& Announced() const { return announced_; }
+    /// The replay record of a recorded mode (the pushed inputs by kind); null for other modes.
+    [[nodiscard]] const std::shared_ptr<PlaybackInput>& Replay() const { return replay_; }
     /// The placements queued so far ("unit TYPE X Y", "reinforce X Y", "weapon TYPE X Y").
     [[nodiscard]] const std::vector<std::string>& Placements() const { return placements_; }
 
@@ -67,6 +71,7 @@ private:
     BattlePhase phase_ = BattlePhase::BeReady;
     bool finishAsked_ = false;
     mutable std::vector<std::string> calls_;
+    std::shared_ptr<PlaybackInput> replay_;
     std::vector<BattlePhase> announced_;
     std::vector<std::string> placements_;
 };

@@ -1,13 +1,23 @@
 // The one-entity operations of the map and the view-entity handles, on the default entity world.
 #include "ecs/factory/UnitCommandProcessor.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "config/battle/BattleArgs.gen.h"
+#include "config/tables/BattleEnums.gen.h"
+#include "ecs/battle/BattleBonus.gen.h"
+#include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/common/CommonUtils.h"
+#include "ecs/core/BattleInputHook.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/MathExtension.h"
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
+#include "engine/math/FloatMath.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "util/game/StringMap.h"
@@ -113,6 +123,8 @@ void UnitCommandProcessor::SetVisible(Entity target, bool visible) {
 
 void UnitCommandProcessor::SetAction(Entity target, AnimationID::Action action) {
     if (AnimationID* a = Writable<AnimationID>(target)) {
+        *a = AnimationID{};  // the frame window restarts with the new action
+        a->lastAction = AnimationID::Action::Idle;
         a->action = action;
     }
 }
@@ -122,6 +134,7 @@ void UnitCommandProcessor::SetMovieClipFps(Entity target, float fps) {
         return;
     }
     if (AnimationFpsVariable* v = Writable<AnimationFpsVariable>(target)) {
+        v->original = 1.0f / fps;
         v->runtime = 1.0f / fps;
     }
 }
@@ -158,10 +171,11 @@ void UnitCommandProcessor::MoveTo(const std::vector<Entity>& entities, eng::Vect
 }
 
 void UnitCommandProcessor::StopNavigate(Entity target) {
-    NavAgentRequest request;
-    request.enable = true;
-    request.stopNavAgentOnly = true;
-    AddOrSet(target, request);
+    if (NavAgentRequest* r = Writable<NavAgentRequest>(target)) {
+        NavAgentRequest request;
+        request.stopNavAgentAndReset = true;
+        *r = request;
+    }
 }
 
 NavAgentStatus::State UnitCommandProcessor::GetNavAgentState(Entity target) {
@@ -179,6 +193,7 @@ void UnitCommandProcessor::ClearNavigateState(Entity entity) {
     }
     if (NavAgentStatus* s = Writable<NavAgentStatus>(entity)) {
         s->state = NavAgentStatus::State::Arrived;
+        s->totalWaypoint = 0;
         s->indexWaypoint = 0;
     }
 }
@@ -209,8 +224,18 @@ void UnitCommandProcessor::SetHp(Entity target, int32_t value, bool syncMax) {
 }
 
 void UnitCommandProcessor::SetDroneAni(Entity entity, UnitDroneAniType type) {
-    (void)entity;
-    (void)type;
+    // The frame window of each drone look: rows, first and last frame.
+    static constexpr int32_t kRows[] = {1, 2, 2, 2};
+    static constexpr int32_t kStart[] = {0, 1, 5, 3};
+    static constexpr int32_t kEnd[] = {1, 3, 7, 5};
+    AnimationID* a = Writable<AnimationID>(entity);
+    const auto i = static_cast<int32_t>(type);
+    if (!a || i < 0 || i > 3) {
+        return;
+    }
+    a->actionFrameRows = kRows[i];
+    a->actionFrameStart = kStart[i];
+    a->actionFrameEnd = kEnd[i];
 }
 
 void UnitCommandProcessor::Destroy(Entity target) {
@@ -242,6 +267,32 @@ void UnitCommandProcessor::Select(Entity target) {
         return;
     }
     s->selected = true;
+    s->selectFixedFrameIndex = 0;
+    // The selection pop of a unit; a building keeps its size.
+    if (!Live(target)->HasComponent<UnitBuildingType>(target)) {
+        SpriteTweenReq pop[2];
+        for (int i = 0; i < 2; ++i) {
+            const float k = i == 0 ? 1.2f : 1.0f;
+            pop[i].to.scale = {k, k};
+            pop[i].ease = TweenEase::Linear;
+            pop[i].style = 1;
+            pop[i].duration = 0.1f;
+            pop[i].loop = TweenLoop::Once;
+        }
+        UnitFactory::SetSpriteTween(target, pop);
+    }
+}
+
+void UnitCommandProcessor::Select(const std::vector<Entity>& targets) {
+    for (Entity e : targets) {
+        Select(e);
+    }
+}
+
+void UnitCommandProcessor::UnSelect(const std::vector<Entity>& targets) {
+    for (Entity e : targets) {
+        UnSelect(e);
+    }
 }
 
 void UnitCommandProcessor::UnSelect(Entity target) {
@@ -250,11 +301,23 @@ void UnitCommandProcessor::UnSelect(Entity target) {
     }
 }
 
-void UnitCommandProcessor::SelectTweenColor(Entity target) { (void)target; }
+void UnitCommandProcessor::SelectTweenColor(Entity target) {
+    EntityManager* em = Live(target);
+    if (!em || !em->HasComponent<UnitBuildingType>(target)) {
+        return;
+    }
+    SpriteTweenReq pulse;
+    pulse.to.color = eng::Color{0.3f, 0.3f, 0.3f, 1.0f};
+    pulse.ease = TweenEase::Linear;
+    pulse.style = 16;
+    pulse.duration = 0.8f;
+    pulse.loop = TweenLoop::LoopYoyo;
+    UnitFactory::SetSpriteTween(target, std::span<const SpriteTweenReq>(&pulse, 1));
+}
 
 void UnitCommandProcessor::UnSelectTweenColor(Entity target) {
     EntityManager* em = Live(target);
-    if (!em) {
+    if (!em || !em->HasComponent<UnitBuildingType>(target)) {
         return;
     }
     if (em->HasComponent<SpriteTweenStatus>(target) && em->HasComponent<SpriteTweenReq>(target)) {
@@ -287,6 +350,114 @@ void UnitCommandProcessor::SetAttckerAtkToWall(Entity source, Entity target, boo
     e.targetId = to ? to->id : 0;
     e.force = isForce;
     CEventManager::FireEvent(nullptr, e);
+}
+
+namespace {
+
+int16_t Hundredths(float v) {
+    return static_cast<int16_t>(std::clamp<int32_t>(eng::TruncToInt(v * 100.0f), INT16_MIN, INT16_MAX));
+}
+
+}  // namespace
+
+void UnitCommandProcessor::SetAttckerCommandAtkTo(Entity source, Entity target) {
+    const UniqueID* from = Readable<UniqueID>(source);
+    const UniqueID* to = Readable<UniqueID>(target);
+    BattleInputHook* battle = BattleInputHook::Current();
+    if (from && to && battle) {
+        battle->PushAttackTo(from->id, to->id);
+    }
+}
+
+void UnitCommandProcessor::SetAttckerCommandAtkTo(const std::vector<Entity>& sources, Entity target) {
+    for (Entity source : sources) {
+        SetAttckerCommandAtkTo(source, target);
+    }
+}
+
+void UnitCommandProcessor::SetAttckerCommandMoveTo(Entity entity, eng::Vector2 target) {
+    EntityManager* em = Live(entity);
+    const UniqueID* id = Readable<UniqueID>(entity);
+    BattleInputHook* battle = BattleInputHook::Current();
+    if (em && id && battle) {
+        battle->PushMoveTo(em->HasComponent<AttackerTag>(entity), Hundredths(target.x), Hundredths(target.y), id->id);
+    }
+}
+
+void UnitCommandProcessor::SetAttckerCommandMoveTo(const std::vector<Entity>& entities, eng::Vector2 target) {
+    if (entities.size() == 1) {
+        SetAttckerCommandMoveTo(entities.front(), target);
+        return;
+    }
+    int32_t itemId = 0;
+    for (Entity e : entities) {
+        if (const ConfigID* id = Readable<ConfigID>(e)) {
+            itemId = id->itemId;
+            break;
+        }
+    }
+    for (size_t i = 0; i < entities.size(); ++i) {
+        SetAttckerCommandMoveTo(entities[i], CommonUtils::MoveToOffset(itemId, target, static_cast<int32_t>(i)));
+    }
+}
+
+void UnitCommandProcessor::SetFightAutoMode(bool isAuto) {
+    if (BattleInputHook* battle = BattleInputHook::Current()) {
+        battle->PushSwitchAuto(isAuto);
+    }
+}
+
+void UnitCommandProcessor::AddHeroTalentBuff(TalentFrom from, Entity entity, TalentBuffType type, TalentTrigger trigger,
+                                             const Float3& args, uint16_t effectId, const Float3& secondArgs) {
+    EntityManager* em = Live(entity);
+    if (!em || !em->HasComponent<TalentBuffer>(entity)) {
+        return;
+    }
+    TalentBuffer buff;
+    buff.from = from;
+    buff.type = type;
+    buff.trigger = trigger;
+    buff.value = args;
+    buff.secondValue = secondArgs;
+    buff.effectId = effectId;
+    em->GetList<TalentBuffer>(entity).push_back(buff);
+}
+
+void UnitCommandProcessor::SetEnergy(Entity hero, int32_t value, bool isOverlay) {
+    const BattleHeroSkill* skill = Readable<BattleHeroSkill>(hero);
+    if (!skill) {
+        return;
+    }
+    if (value < 0) {
+        constexpr int64_t kImmune =
+            static_cast<int64_t>(BuffType::ImmuneAll) | static_cast<int64_t>(BuffType::ImmuneDetEnergy);
+        if (const BuffOut* out = Readable<BuffOut>(hero); out && out->flag > 0 && (out->flag & kImmune) != 0) {
+            return;
+        }
+    }
+    if (SkillEnergy* energy = Writable<SkillEnergy>(skill->skill)) {
+        const int64_t next = isOverlay ? static_cast<int64_t>(energy->energy) + value : value;
+        energy->energy = static_cast<int32_t>(std::clamp<int64_t>(next, 0, 100));
+    }
+}
+
+void UnitCommandProcessor::SetSkillTime(Entity hero, float decTimePercent) {
+    const BattleHeroSkill* skill = Readable<BattleHeroSkill>(hero);
+    if (!skill) {
+        return;
+    }
+    if (SkillArgs* args = Writable<SkillArgs>(skill->skill)) {
+        args->coolingTime *= 1.0f - decTimePercent;
+    }
+}
+
+void UnitCommandProcessor::SetHp(Entity target, float percent) {
+    HP* hp = Writable<HP>(target);
+    const HPMaxVariable* max = Readable<HPMaxVariable>(target);
+    if (hp) {
+        const float runtime = max ? static_cast<float>(max->runtime) : 0.0f;
+        hp->value = eng::TruncToInt(runtime * percent);
+    }
 }
 
 }  // namespace wendle

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/battle/BattleInfluence.gen.h"
+#include "config/ConfigEnums.gen.h"
 #include "ecs/Movement.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/Sprites.gen.h"
@@ -66,23 +68,23 @@ public:
     static void SetFixedFrameIndex(eng::ecs::Entity target, int32_t frameIndex, int32_t spriteIndex);
     /// Sets the hit points; with `syncMax` the maximum too.
     static void SetHp(eng::ecs::Entity target, int32_t value, bool syncMax);
-    /// The drone's look per type belongs to the miner's walker; the entity layer keeps nothing of it.
+    /// The drone's frame window of its type (Idle, RunEmpty, RunFullOil, RunFullMetal).
     static void SetDroneAni(eng::ecs::Entity entity, UnitDroneAniType type);
     /// Destroys `target` at the end of the next logic step.
     static void Destroy(eng::ecs::Entity target);
     /// Switches to state `stateName` when the target is alive (no hit points, or at least 1) and
     /// the state differs from its current one.
     static void SetState(eng::ecs::Entity target, std::string_view stateName);
-    /// Marks a unit with a selection state selected (once). The selection voice and the scale
-    /// pulse that go with it belong to the unit voices and the selection markers, which are not
-    /// part of this layer yet.
+    /// Marks a unit with a selection state selected (once), with a scale pop for a unit that is
+    /// no building. The selection voice belongs to the unit voices, not part of this layer yet.
     static void Select(eng::ecs::Entity target);
     /// Clears the selected mark when set.
     static void UnSelect(eng::ecs::Entity target);
-    /// The colour pulse of a selected building. Its colours and timing come with the selection
-    /// markers; until then it changes nothing.
+    static void Select(const std::vector<eng::ecs::Entity>& targets);
+    static void UnSelect(const std::vector<eng::ecs::Entity>& targets);
+    /// The colour pulse of a selected building.
     static void SelectTweenColor(eng::ecs::Entity target);
-    /// Stops the pulse; the colour goes back to white.
+    /// Stops a building's pulse; the colour goes back to white.
     static void UnSelectTweenColor(eng::ecs::Entity target);
     /// The unit the unit finder reports at `worldPosition`, or the null entity.
     [[nodiscard]] static eng::ecs::Entity FindClickUnit(eng::Vector2 worldPosition);
@@ -90,6 +92,30 @@ public:
     static void FindKindsUnit(eng::ecs::Entity unit, std::vector<eng::ecs::Entity>& results);
     /// Orders `source` to attack `target` through the recorded battle input (sic).
     static void SetAttckerAtkToWall(eng::ecs::Entity source, eng::ecs::Entity target, bool isForce);
+
+    // ---- battle orders: they become inputs of the battle's command system (replayable) ----
+    /// An attack-to input from `source` to `target` when both have a unique id (sic).
+    static void SetAttckerCommandAtkTo(eng::ecs::Entity source, eng::ecs::Entity target);
+    /// The single form for each source in order.
+    static void SetAttckerCommandAtkTo(const std::vector<eng::ecs::Entity>& sources, eng::ecs::Entity target);
+    /// A move-to input to `target` (hundredths, truncated toward zero, held to 16 bits) (sic).
+    static void SetAttckerCommandMoveTo(eng::ecs::Entity entity, eng::Vector2 target);
+    /// One entity to `target`, several each to its formation spot (as MoveTo of a list).
+    static void SetAttckerCommandMoveTo(const std::vector<eng::ecs::Entity>& entities, eng::Vector2 target);
+    /// A switch-auto input while the battle's global entity exists.
+    static void SetFightAutoMode(bool isAuto);
+
+    // ---- hero values ----
+    /// Appends a talent effect to the entity's talent buffer, when it has one.
+    static void AddHeroTalentBuff(TalentFrom from, eng::ecs::Entity entity, TalentBuffType type, TalentTrigger trigger,
+                                  const Float3& args, uint16_t effectId, const Float3& secondArgs);
+    /// The hero's skill energy = `value` (or + `value` with `isOverlay`), within 0..100. A loss is
+    /// ignored while the hero is immune to it (ImmuneAll or ImmuneDetEnergy).
+    static void SetEnergy(eng::ecs::Entity hero, int32_t value, bool isOverlay);
+    /// The hero's skill cooling time × (1 − `decTimePercent`).
+    static void SetSkillTime(eng::ecs::Entity hero, float decTimePercent);
+    /// Hit points = the maximum × `percent`, truncated.
+    static void SetHp(eng::ecs::Entity target, float percent);
 };
 
 }  // namespace wendle

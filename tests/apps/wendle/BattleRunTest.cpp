@@ -22,6 +22,15 @@ TEST(BattleRunTest, TheEmptyBattlePrintsItsPhasesTheSameWayTwice) {
     EXPECT_EQ(second.output, first.output);
 }
 
+TEST(BattleRunTest, TheScriptsInputsAreAppliedThroughTheCommandSystem) {
+    const std::string command = Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/inputs.json");
+    const eng::test::ProgramResult r = eng::test::RunProgram(command);
+    EXPECT_EQ(r.status, 0) << r.output;
+    // The four inputs and the world's automatic-fight switch at the first fighting frame.
+    EXPECT_EQ(r.output,
+              "battle: phase Observe\nbattle: phase Fighting\nbattle: phase Over\nbattle: 5 inputs applied\n");
+}
+
 TEST(BattleRunTest, AScriptThatCannotBeUsedIsRefusedWithItsReason) {
     eng::test::TempDir dir;
     const struct {
@@ -33,6 +42,8 @@ TEST(BattleRunTest, AScriptThatCannotBeUsedIsRefusedWithItsReason) {
         {R"({"mode": 8888, "observeSteps": -1})", "observeSteps and fightSteps lie in 0 to 108000"},
         {R"({"mode": 8888, "fightSteps": 200000})", "observeSteps and fightSteps lie in 0 to 108000"},
         {R"({"mode": 8888, "inputs": [{"frame": -3}]})", "an input is due before frame 0"},
+        {R"({"mode": 8888, "inputs": [{"frame": 1, "kind": "Jump", "data": "{}"}]})", "unknown input kind"},
+        {R"({"mode": 8888, "inputs": [{"frame": 1, "kind": "MoveToInput", "data": "{\"x\":40000}"}]})", "out of range"},
     };
     for (const auto& c : cases) {
         const std::string path = dir / "script.json";

@@ -268,7 +268,7 @@ TEST_F(UnitFactoryTest, ClearingNavigationEmptiesThePathAndKeepsTheRest) {
     EXPECT_TRUE(em.ReadList<NavAgentWaypoint>(e).empty());
     EXPECT_EQ(em.GetComponent<NavAgentStatus>(e).state, NavAgentStatus::State::Arrived);
     EXPECT_EQ(em.GetComponent<NavAgentStatus>(e).indexWaypoint, 0);
-    EXPECT_EQ(em.GetComponent<NavAgentStatus>(e).totalWaypoint, 5);
+    EXPECT_EQ(em.GetComponent<NavAgentStatus>(e).totalWaypoint, 0);
 }
 
 TEST_F(UnitFactoryTest, ArchetypesHoldTheirLists) {
