@@ -3,6 +3,7 @@
 
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/BattleSystems.h"
+#include "battle/systems/UnitKDTreeSystem.h"
 #include "ecs/core/BattleLogicGroup.h"
 
 namespace wendle {
