@@ -66,7 +66,7 @@ void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best bes
     Reset();
     const KDNode* root = tree.RootNode();
     PushToHeap(root, root->bounds.ClosestPoint(p), p);
-    const std::vector<eng::Vector2>& points = tree.Points();
+    const std::vector<eng::Vector2>& ordered = tree.OrderedPoints();  // a cell's points side by side
     const std::vector<int32_t>& permutation = tree.Permutation();
     while (minHeap.Count() > 0) {
         const KDQueryNode* q = PopFromHeap();
@@ -89,7 +89,7 @@ void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best bes
         } else {
             for (int32_t i = node->start; i < node->end; ++i) {
                 const int index = permutation[static_cast<size_t>(i)];
-                visit(index, SqrDistance(p, points[static_cast<size_t>(index)]));
+                visit(index, SqrDistance(p, ordered[static_cast<size_t>(i)]));
             }
         }
     }
@@ -100,7 +100,7 @@ void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
     Reset();
     const KDNode* root = tree.RootNode();
     PushToQueue(root, root->bounds.ClosestPoint(p));
-    const std::vector<eng::Vector2>& points = tree.Points();
+    const std::vector<eng::Vector2>& ordered = tree.OrderedPoints();  // a cell's points side by side
     const std::vector<int32_t>& permutation = tree.Permutation();
     while (LeftToProcess() > 0) {
         const KDQueryNode* q = PopFromQueue();
@@ -120,7 +120,7 @@ void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
         } else {
             for (int32_t i = node->start; i < node->end; ++i) {
                 const int index = permutation[static_cast<size_t>(i)];
-                visit(index, points[static_cast<size_t>(index)]);
+                visit(index, ordered[static_cast<size_t>(i)]);
             }
         }
     }

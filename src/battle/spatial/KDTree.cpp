@@ -39,8 +39,12 @@ void KDTree::Build(std::span<const eng::Vector2> source, int maxPointsPerLeaf) {
 }
 
 void KDTree::Rebuild(int maxPointsPerLeaf) {
+    if (ordered_.size() < points.size()) {
+        ordered_.resize(points.size());
+    }
     for (int32_t i = 0; i < count_; ++i) {
         permutation[static_cast<size_t>(i)] = i;
+        ordered_[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
     }
     if (maxPointsPerLeaf >= 1) {
         maxPointsPerLeafNode = maxPointsPerLeaf;
@@ -83,24 +87,39 @@ void KDTree::SetNodeBounds(KDNode* node) {
     if (node->Count() < 1) {
         return;
     }
-    eng::Vector2 lo{kMaxFloat, kMaxFloat};
-    eng::Vector2 hi{-kMaxFloat, -kMaxFloat};
-    for (int32_t i = node->start; i < node->end; ++i) {
-        const eng::Vector2 p = points[static_cast<size_t>(permutation[static_cast<size_t>(i)])];
-        if (p.x < lo.x) {
-            lo.x = p.x;
-        }
-        if (p.x > hi.x) {
-            hi.x = p.x;
-        }
-        if (p.y < lo.y) {
-            lo.y = p.y;
-        }
-        if (p.y > hi.y) {
-            hi.y = p.y;
+    // Four running boxes side by side, so no point waits for the one before it; a NaN never
+    // enters a box (the test with it fails), so the boxes merge into exactly the one running box.
+    constexpr int kLanes = 4;
+    float loX[kLanes], hiX[kLanes], loY[kLanes], hiY[kLanes];
+    for (int k = 0; k < kLanes; ++k) {
+        loX[k] = loY[k] = kMaxFloat;
+        hiX[k] = hiY[k] = -kMaxFloat;
+    }
+    const eng::Vector2* p = ordered_.data();
+    int32_t i = node->start;
+    for (; i + kLanes <= node->end; i += kLanes) {
+        for (int k = 0; k < kLanes; ++k) {
+            const eng::Vector2 q = p[i + k];
+            loX[k] = q.x < loX[k] ? q.x : loX[k];
+            hiX[k] = q.x > hiX[k] ? q.x : hiX[k];
+            loY[k] = q.y < loY[k] ? q.y : loY[k];
+            hiY[k] = q.y > hiY[k] ? q.y : hiY[k];
         }
     }
-    node->bounds = {lo, hi};
+    for (; i < node->end; ++i) {
+        const eng::Vector2 q = p[i];
+        loX[0] = q.x < loX[0] ? q.x : loX[0];
+        hiX[0] = q.x > hiX[0] ? q.x : hiX[0];
+        loY[0] = q.y < loY[0] ? q.y : loY[0];
+        hiY[0] = q.y > hiY[0] ? q.y : hiY[0];
+    }
+    for (int k = 1; k < kLanes; ++k) {
+        loX[0] = loX[k] < loX[0] ? loX[k] : loX[0];
+        hiX[0] = hiX[k] > hiX[0] ? hiX[k] : hiX[0];
+        loY[0] = loY[k] < loY[0] ? loY[k] : loY[0];
+        hiY[0] = hiY[k] > hiY[0] ? hiY[k] : hiY[0];
+    }
+    node->bounds = {{loX[0], loY[0]}, {hiX[0], hiY[0]}};
 }
 
 void KDTree::SplitNode(KDNode* node, int depth) {
@@ -144,7 +163,7 @@ float KDTree::CalculatePivot(int start, int end, float lo, float hi, int axis) c
     bool negative = false;
     bool positive = false;
     for (int i = start; i < end; ++i) {
-        if (AxisOf(points[static_cast<size_t>(permutation[static_cast<size_t>(i)])], axis) < mid) {
+        if (AxisOf(ordered_[static_cast<size_t>(i)], axis) < mid) {
             negative = true;
         } else {
             positive = true;
@@ -156,35 +175,37 @@ float KDTree::CalculatePivot(int start, int end, float lo, float hi, int axis) c
     if (negative) {
         float largest = -kMaxFloat;
         for (int i = start; i < end; ++i) {
-            largest = std::max(largest, AxisOf(points[static_cast<size_t>(permutation[static_cast<size_t>(i)])], axis));
+            largest = std::max(largest, AxisOf(ordered_[static_cast<size_t>(i)], axis));
         }
         return largest;
     }
     float smallest = kMaxFloat;
     for (int i = start; i < end; ++i) {
-        smallest = std::min(smallest, AxisOf(points[static_cast<size_t>(permutation[static_cast<size_t>(i)])], axis));
+        smallest = std::min(smallest, AxisOf(ordered_[static_cast<size_t>(i)], axis));
     }
     return smallest;
 }
 
 int KDTree::Partition(int start, int end, float pivot, int axis) {
-    const auto coord = [&](int i) {
-        return AxisOf(points[static_cast<size_t>(permutation[static_cast<size_t>(i)])], axis);
-    };
+    // The coordinates of the axis, two floats apart: the loops below carry no choice of axis.
+    static_assert(sizeof(eng::Vector2) == 2 * sizeof(float));
+    const float* coord = &ordered_.data()->x + axis;
+    int32_t* perm = permutation.data();
+    eng::Vector2* ordered = ordered_.data();
     int l = start - 1;
     int r = end;
     for (;;) {
         do {
             ++l;
-        } while (l < r && coord(l) < pivot);
+        } while (l < r && coord[2 * l] < pivot);
         do {
             --r;
-        } while (l < r && coord(r) >= pivot);
-        if (l < r) {
-            std::swap(permutation[static_cast<size_t>(l)], permutation[static_cast<size_t>(r)]);
-        } else {
+        } while (l < r && coord[2 * r] >= pivot);
+        if (l >= r) {
             return l;
         }
+        std::swap(perm[l], perm[r]);
+        std::swap(ordered[l], ordered[r]);
     }
 }
 

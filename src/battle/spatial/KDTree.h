@@ -34,6 +34,9 @@ public:
     [[nodiscard]] const std::vector<eng::Vector2>& Points() const { return points; }
     [[nodiscard]] std::vector<eng::Vector2>& Points() { return points; }
     [[nodiscard]] const std::vector<int32_t>& Permutation() const { return permutation; }
+    /// The points in permutation order: entry i is the point of permutation[i], so a cell's
+    /// points lie side by side for the queries.
+    [[nodiscard]] const std::vector<eng::Vector2>& OrderedPoints() const { return ordered_; }
     [[nodiscard]] const KDNode* RootNode() const { return rootNode; }
     [[nodiscard]] int Count() const { return count_; }
     [[nodiscard]] int MaxPointsPerLeafNode() const { return maxPointsPerLeafNode; }
@@ -54,6 +57,7 @@ private:
     KDNode* rootNode = nullptr;
     std::vector<eng::Vector2> points;
     std::vector<int32_t> permutation;
+    std::vector<eng::Vector2> ordered_;  // points[permutation[i]] at i, kept with every swap
     int32_t maxPointsPerLeafNode = 32;
     std::vector<std::unique_ptr<KDNode>> kdNodesStack;  // the pool; a slot is filled on first use
     int32_t kdNodesCount = 0;
