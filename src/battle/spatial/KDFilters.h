@@ -97,6 +97,7 @@ struct KDFilter_Excludes final : IChecker {
 /// Every unit but those of one item type.
 struct KDFilter_ExcludeItemType final : IChecker {
     ItemType excldue = ItemType::None;  ///< (sic) the type left out
+    /// Accepts any other type; reads `excldue` (sic).
     [[nodiscard]] bool Check(const Node& node) const override { return node.type != excldue; }
 };
 

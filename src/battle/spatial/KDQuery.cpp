@@ -69,10 +69,12 @@ void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best bes
     const std::vector<eng::Vector2>& ordered = tree.OrderedPoints();  // a cell's points side by side
     const std::vector<int32_t>& permutation = tree.Permutation();
     while (minHeap.Count() > 0) {
-        const KDQueryNode* q = PopFromHeap();
-        if (q->distance > best()) {
-            continue;
+        // Entries leave the heap nearest first and the cut only shrinks, so once the nearest
+        // waiting entry is beyond the cut every other one is too: each would be skipped.
+        if (minHeap.HeadValue() > best()) {
+            break;
         }
+        const KDQueryNode* q = PopFromHeap();
         const KDNode* node = q->node;
         if (!node->Leaf()) {
             const int axis = node->partitionAxis;

@@ -25,7 +25,7 @@ public:
     KDTreeProxy& operator=(const KDTreeProxy&) = delete;
 
     /// Fills one side from `nodes`, sorted by `uniqueId`: the first ground unit of a spot (and
-    /// every flying unit) becomes a tree point, later ground units of the spot its overlaps.
+    /// every flying unit) becomes a tree point, later ground units of the spot its overlaps. `Filll` (sic).
     void Filll(std::span<const Node> nodes, bool isAttacker);
     /// Empties one side.
     void Clear(bool isAttacker);
