@@ -4,6 +4,7 @@
 #include "battle/systems/BattleFindSystem.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/BattleSystems.h"
+#include "battle/systems/UnitKDTreeSystem.h"
 #include "ecs/core/BattleLogicGroup.h"
 
 namespace wendle {

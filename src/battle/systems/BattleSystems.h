@@ -12,10 +12,6 @@ class TimeoutCheckSystem final : public BattleSystem {
 public:
     TimeoutCheckSystem() : BattleSystem(false) {}
 };
-class UnitKDTreeSystem final : public BattleSystem {
-public:
-    UnitKDTreeSystem() : BattleSystem(true) {}
-};
 class CollisionCollectSystem final : public BattleSystem {
 public:
     CollisionCollectSystem() : BattleSystem(true) {}

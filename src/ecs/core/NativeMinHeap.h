@@ -32,6 +32,8 @@ public:
     [[nodiscard]] int Capacity() const { return capacity_; }
     [[nodiscard]] int Count() const { return count_; }
     [[nodiscard]] bool IsEmpty() const { return count_ == 0; }
+    /// The data of the top entry; meaningful only while the heap is not empty.
+    [[nodiscard]] const T& Head() const { return data_[1]; }
 
     void Push(const T& data, float priority) {
         if (count_ >= capacity_) {

@@ -1,0 +1,81 @@
+// Nearest, k-nearest and radius questions about a KD tree, on reused queue records and heaps.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "battle/spatial/Filter.h"
+#include "battle/spatial/KDTree.h"
+#include "ecs/core/KSmallestHeap.h"
+#include "ecs/core/MinHeap.h"
+
+namespace wendle {
+
+/// A cell waiting in a query: its node, the nearest point of it worked out so far, and (in the
+/// heap) that point's squared distance from the query position.
+struct KDQueryNode {
+    const KDNode* node = nullptr;
+    eng::Vector2 tempClosestPoint;
+    float distance = 0;
+};
+
+/// Answers one question at a time about any tree. Every search starts from the root box's point
+/// nearest to the query position, so the visiting order (and every tie) is fixed by the build.
+/// The filter decides which points count; `KNearest` ignores it. Once the queue records and heaps
+/// have grown to the largest query, no query allocates.
+class KDQuery {
+public:
+    KDQuery(Filter& filter, int queryNodesContainersInitialSize);
+
+    /// Index of the nearest accepted point, or -1; of equally near ones the one visited later.
+    [[nodiscard]] int ClosestPoint(const KDTree& tree, eng::Vector2 p);
+    /// Index of the nearest accepted point within the radius, or -1; of equally near ones the
+    /// one visited first.
+    [[nodiscard]] int RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq);
+    /// Empties `resultIndices`, then appends every accepted point within the radius.
+    void Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::vector<int>& resultIndices);
+    /// Empties both lists, then appends each accepted point within the radius to `highPriorities`
+    /// when its priority is 0, else to `lowPriorities`.
+    void RadiusPriority(const KDTree& tree, eng::Vector2 p, float radiusSq, std::vector<int>& highPriorities,
+                        std::vector<int>& lowPriorities);
+    /// As `Radius`, with flying points only.
+    void RadiusOnlyAir(const KDTree& tree, eng::Vector2 p, float radiusSq, std::vector<int>& resultIndices);
+    /// As `Radius`, with ground points only.
+    void RadiusOnlyLand(const KDTree& tree, eng::Vector2 p, float radiusSq, std::vector<int>& resultIndices);
+    /// Appends the k nearest points (any filter aside), farthest first, and their squared distances.
+    void KNearest(const KDTree& tree, eng::Vector2 p, int k, std::vector<int>& resultIndices,
+                  std::vector<float>& resultDistances);
+
+    [[nodiscard]] Filter& GetFilter() const { return *filter; }
+    /// Queue records made so far.
+    [[nodiscard]] size_t QueueCapacity() const { return queueArray.size(); }
+
+private:
+    enum class RadiusKind { All, Priority, OnlyAir, OnlyLand };
+
+    void Reset();
+    KDQueryNode* PushGetQueue();
+    void PushToQueue(const KDNode* node, eng::Vector2 tempClosestPoint);
+    void PushToHeap(const KDNode* node, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition);
+    KDQueryNode* PopFromQueue();
+    KDQueryNode* PopFromHeap();
+    [[nodiscard]] int LeftToProcess() const { return count - queryIndex; }
+
+    /// The breadth-first walk of the radius queries; `visit(index, d)` sees every leaf point.
+    template <class Visit>
+    void WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit);
+    /// The heap-ordered walk; `visit(index, d)` sees every leaf point and `best()` is the cut.
+    template <class Visit, class Best>
+    void WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best);
+
+    Filter* filter;
+    std::vector<std::unique_ptr<KDQueryNode>> queueArray;  // a slot's record is made on first use
+    MinHeap<KDQueryNode*> minHeap;
+    int count = 0;
+    int queryIndex = 0;
+    std::map<int, std::unique_ptr<KSmallestHeap<int>>> _heaps;
+};
+
+}  // namespace wendle

@@ -1,0 +1,68 @@
+// A two-dimensional KD tree over a flat array of points, rebuilt in place from its node pool.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "battle/spatial/KDNode.h"
+#include "engine/math/Vector2.h"
+
+namespace wendle {
+
+/// Splits cells by the sliding-midpoint rule until a cell is 0.5 wide or less on an axis or holds
+/// at most `maxPointsPerLeafNode` points. A build reuses the pool, the points and the permutation:
+/// once they have grown to the largest build, building allocates nothing.
+class KDTree {
+public:
+    explicit KDTree(int maxPointsPerLeafNode = 32);
+    /// A tree that adopts `points` and builds over all of them.
+    KDTree(std::vector<eng::Vector2> points, int maxPointsPerLeafNode);
+
+    /// Copies the first `count` of `points` and builds over them.
+    void BuildArray(std::span<const eng::Vector2> points, int count);
+    /// Copies every point and builds over them.
+    void Build(std::span<const eng::Vector2> points, int maxPointsPerLeafNode = -1);
+    /// Builds again over the points held; a value of 1 or more replaces the points per leaf.
+    void Rebuild(int maxPointsPerLeafNode = -1);
+    /// Sets the number of points, growing (never shrinking) the arrays to hold them.
+    void SetCount(int n);
+    /// Empties the tree: queries find nothing until the next build.
+    void Clear() { count_ = 0; }
+
+    [[nodiscard]] const std::vector<eng::Vector2>& Points() const { return points; }
+    [[nodiscard]] std::vector<eng::Vector2>& Points() { return points; }
+    [[nodiscard]] const std::vector<int32_t>& Permutation() const { return permutation; }
+    /// The points in permutation order: entry i is the point of permutation[i], so a cell's
+    /// points lie side by side for the queries.
+    [[nodiscard]] const std::vector<eng::Vector2>& OrderedPoints() const { return ordered_; }
+    [[nodiscard]] const KDNode* RootNode() const { return rootNode; }
+    [[nodiscard]] int Count() const { return count_; }
+    [[nodiscard]] int MaxPointsPerLeafNode() const { return maxPointsPerLeafNode; }
+    /// Pool nodes handed out by the last build.
+    [[nodiscard]] int NodesInUse() const { return kdNodesCount; }
+    /// Deepest cell of the last build (the root is 0).
+    [[nodiscard]] int Depth() const { return depth_; }
+
+private:
+    void StartBuildTree();
+    KDNode* GetFreeKDNode();
+    void SplitNode(KDNode* node, int depth);
+    void SetNodeBounds(KDNode* node);
+    [[nodiscard]] float CalculatePivot(int start, int end, float lo, float hi, int axis) const;
+    [[nodiscard]] int Partition(int start, int end, float pivot, int axis);
+    [[nodiscard]] bool ContinueSplit(const KDNode* node, int depth) const;
+
+    KDNode* rootNode = nullptr;
+    std::vector<eng::Vector2> points;
+    std::vector<int32_t> permutation;
+    std::vector<eng::Vector2> ordered_;  // points[permutation[i]] at i, kept with every swap
+    int32_t maxPointsPerLeafNode = 32;
+    std::vector<std::unique_ptr<KDNode>> kdNodesStack;  // the pool; a slot is filled on first use
+    int32_t kdNodesCount = 0;
+    int32_t count_ = 0;  // points in the tree
+    int depth_ = 0;
+};
+
+}  // namespace wendle

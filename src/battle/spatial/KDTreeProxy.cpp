@@ -1,0 +1,191 @@
+// The spatial index of units: filling the sides, building the trees and the target searches.
+#include "battle/spatial/KDTreeProxy.h"
+
+#include <string>
+
+#include "battle/spatial/KDFilters.h"
+#include "engine/core/Log.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr int kMaxUnits = PlayerTeam::MAX_UNIT_COUNT_PER_TEAM;
+constexpr float kAirHeight = 1.5f;  // how high flying units are drawn above their ground spot
+
+}  // namespace
+
+KDTreeProxy::KDTreeProxy()
+    : filter(attackerTeam, defenderTeam),
+      attackerTree(32),
+      defenderTree(32),
+      query(filter, kMaxUnits),
+      positionKeys(kMaxUnits) {
+    tempIndexs.reserve(kMaxUnits);
+    tempIndexs_2.reserve(kMaxUnits);
+}
+
+void KDTreeProxy::Grow(PlayerTeam& team, size_t n) {
+    if (!warnedGrowth_) {
+        warnedGrowth_ = true;
+        eng::Logger::Write(eng::LogType::Warning, "KDTreeProxy: " + std::to_string(n) +
+                                                      " units on one side, more than " + std::to_string(kMaxUnits) +
+                                                      "; the index grows to hold them");
+    }
+    size_t size = team.datas.size();
+    while (size < n) {
+        size *= 2;
+    }
+    team.datas.resize(size);
+    team.positions.resize(size);
+    team.overlapNodes.resize(size);
+}
+
+void KDTreeProxy::Filll(std::span<const Node> nodes, bool isAttacker) {
+    positionKeys.Clear();
+    PlayerTeam& team = isAttacker ? attackerTeam : defenderTeam;
+    if (nodes.size() > team.datas.size()) {
+        Grow(team, nodes.size());
+    }
+    int32_t sole = 0;
+    int32_t overlap = 0;
+    for (const Node& node : nodes) {
+        const PositionKey key = PositionKey::Of(node.centerIso);
+        const int32_t* existing = node.isAir ? nullptr : positionKeys.Find(key);
+        if (!existing) {
+            positionKeys.Set(key, sole);
+            team.positions[static_cast<size_t>(sole)] = node.centerIso;
+            team.datas[static_cast<size_t>(sole)] = node;
+            ++sole;
+        } else {
+            team.overlapNodes[static_cast<size_t>(overlap)] = {*existing, node};
+            ++overlap;
+        }
+    }
+    team.countSole = sole;
+    team.countOverlap = overlap;
+}
+
+void KDTreeProxy::Clear(bool isAttacker) {
+    PlayerTeam& team = isAttacker ? attackerTeam : defenderTeam;
+    team.countSole = 0;
+    team.countOverlap = 0;
+}
+
+void KDTreeProxy::Rebuild() {
+    for (bool attacker : {true, false}) {
+        PlayerTeam& team = attacker ? attackerTeam : defenderTeam;
+        KDTree& tree = attacker ? attackerTree : defenderTree;
+        if (team.countSole > 0) {
+            tree.BuildArray(team.positions, team.countSole);
+        } else {
+            tree.Clear();
+        }
+    }
+}
+
+void KDTreeProxy::Bind(const IChecker& checker, const IPriority* priority, bool isAttacker) {
+    filter.checker = &checker;
+    filter.priority = priority;
+    filter.searcherIsAttacker = isAttacker;
+}
+
+eng::ecs::Entity KDTreeProxy::FindAttackerTarget(eng::Vector2 position, int toLandAir, float rangeSqr, bool mustFind,
+                                                 bool aggressivePriority) {
+    if (defenderTeam.countSole == 0) {
+        return {};
+    }
+    int i;
+    if (mustFind) {
+        const KDFilter_Common preferred(aggressivePriority, true, toLandAir);
+        Bind(preferred, nullptr, true);
+        i = query.RadiusClosest(defenderTree, position, rangeSqr);
+        if (i < 0) {
+            const KDFilter_Common any(false, true, toLandAir);
+            Bind(any, nullptr, true);
+            i = query.ClosestPoint(defenderTree, position);
+        }
+    } else {
+        const KDFilter_Common any(false, true, toLandAir);
+        Bind(any, nullptr, true);
+        i = query.RadiusClosest(defenderTree, position, rangeSqr);
+    }
+    filter.checker = nullptr;  // the checkers above live on this frame only
+    return i < 0 ? eng::ecs::Entity{} : defenderTeam.datas[static_cast<size_t>(i)].entity;
+}
+
+eng::ecs::Entity KDTreeProxy::FindDefenderTarget(eng::Vector2 position, int toLandAir, float rangeSqr, bool mustFind) {
+    if (attackerTeam.countSole == 0) {
+        return {};
+    }
+    const KDFilter_Common checker(false, false, toLandAir);
+    Bind(checker, nullptr, false);
+    const int i =
+        mustFind ? query.ClosestPoint(attackerTree, position) : query.RadiusClosest(attackerTree, position, rangeSqr);
+    filter.checker = nullptr;
+    return i < 0 ? eng::ecs::Entity{} : attackerTeam.datas[static_cast<size_t>(i)].entity;
+}
+
+eng::ecs::Entity KDTreeProxy::FindRadiusTarget(const IChecker& checker, bool isAttacker, eng::Vector2 position,
+                                               float rangeSqr) {
+    Bind(checker, nullptr, isAttacker);
+    const int i = query.RadiusClosest(SearchedTree(isAttacker), position, rangeSqr);
+    return i < 0 ? eng::ecs::Entity{} : SearchedTeam(isAttacker).datas[static_cast<size_t>(i)].entity;
+}
+
+void KDTreeProxy::Append(const IChecker& checker, const PlayerTeam& team, const std::vector<int>& indexes,
+                         std::vector<eng::ecs::Entity>& results, bool needOverlap) const {
+    for (const int a : indexes) {
+        results.push_back(team.datas[static_cast<size_t>(a)].entity);
+        if (!needOverlap) {
+            continue;
+        }
+        for (int32_t o = 0; o < team.countOverlap; ++o) {
+            const OverlapNode& overlap = team.overlapNodes[static_cast<size_t>(o)];
+            if (overlap.index == a && checker.Check(overlap.data)) {
+                results.push_back(overlap.data.entity);
+            }
+        }
+    }
+}
+
+void KDTreeProxy::FindRadiusTargets(const IChecker& checker, bool isAttacker, eng::Vector2 position, float rangeSqr,
+                                    std::vector<eng::ecs::Entity>& results, bool needOverlap) {
+    Bind(checker, nullptr, isAttacker);
+    query.Radius(SearchedTree(isAttacker), position, rangeSqr, tempIndexs);
+    Append(checker, SearchedTeam(isAttacker), tempIndexs, results, needOverlap);
+}
+
+void KDTreeProxy::FindRadiusTargets(const IChecker& checker, const IPriority& priority, bool isAttacker,
+                                    eng::Vector2 position, float rangeSqr, std::vector<eng::ecs::Entity>& results,
+                                    bool needOverlap) {
+    Bind(checker, &priority, isAttacker);
+    query.RadiusPriority(SearchedTree(isAttacker), position, rangeSqr, tempIndexs, tempIndexs_2);
+    if (tempIndexs.empty() && tempIndexs_2.empty()) {
+        return;
+    }
+    Append(checker, SearchedTeam(isAttacker), tempIndexs.empty() ? tempIndexs_2 : tempIndexs, results, needOverlap);
+}
+
+void KDTreeProxy::FindRadiusTargetsOnlyLand(const IChecker& checker, bool isAttacker, eng::Vector2 position,
+                                            float rangeSqr, std::vector<eng::ecs::Entity>& results) {
+    Bind(checker, nullptr, isAttacker);
+    query.RadiusOnlyLand(SearchedTree(isAttacker), position, rangeSqr, tempIndexs);
+    Append(checker, SearchedTeam(isAttacker), tempIndexs, results, true);
+}
+
+void KDTreeProxy::FindRadiusTargetsOnlyAir(const IChecker& checker, bool isAttacker, eng::Vector2 position,
+                                           float rangeSqr, std::vector<eng::ecs::Entity>& results) {
+    // To world coordinates, up by the flying height, and back to iso coordinates.
+    const float a = (position.x - position.y) * 0.5f;
+    const float m = (position.x + position.y) * 0.5f - kAirHeight;
+    const eng::Vector2 lifted{a + m, m - a};
+    Bind(checker, nullptr, isAttacker);
+    query.RadiusOnlyAir(SearchedTree(isAttacker), lifted, rangeSqr, tempIndexs);
+    const PlayerTeam& team = SearchedTeam(isAttacker);
+    for (const int i : tempIndexs) {
+        results.push_back(team.datas[static_cast<size_t>(i)].entity);
+    }
+}
+
+}  // namespace wendle

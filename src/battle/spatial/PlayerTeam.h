@@ -1,0 +1,25 @@
+// One side's units as the spatial index holds them: tree points and the units sharing them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "battle/spatial/Node.h"
+
+namespace wendle {
+
+/// Slot i of `datas` describes tree point i, whose position is `positions[i]`.
+struct PlayerTeam {
+    static constexpr int MAX_UNIT_COUNT_PER_TEAM = 2048;
+
+    PlayerTeam()
+        : datas(MAX_UNIT_COUNT_PER_TEAM), positions(MAX_UNIT_COUNT_PER_TEAM), overlapNodes(MAX_UNIT_COUNT_PER_TEAM) {}
+
+    std::vector<Node> datas;
+    std::vector<eng::Vector2> positions;
+    int32_t countSole = 0;  ///< tree points in use
+    std::vector<OverlapNode> overlapNodes;
+    int32_t countOverlap = 0;  ///< overlap entries in use
+};
+
+}  // namespace wendle

@@ -1,0 +1,156 @@
+// The unit KD-tree system: collecting both sides' targetable units and rebuilding the index.
+#include "battle/systems/UnitKDTreeSystem.h"
+
+#include <algorithm>
+
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/core/GlobalState.h"
+#include "engine/ecs/Query.h"
+
+namespace wendle {
+
+namespace {
+
+struct UnitKDTreeInstance {
+    UnitKDTreeSystem* system = nullptr;
+};
+
+constexpr size_t kTeamRoom = PlayerTeam::MAX_UNIT_COUNT_PER_TEAM;
+
+template <class SideTag>
+eng::ecs::QueryDesc SideQuery() {
+    eng::ecs::QueryDesc desc;
+    desc.With<BattleEntityTag, Position, ConfigID, SideTag, VisibleState, HP>();
+    desc.Without<NotAsGoal, DeathState>();
+    return desc;
+}
+
+}  // namespace
+
+UnitKDTreeSystem::UnitKDTreeSystem() : BattleSystem(true) {}
+
+UnitKDTreeSystem::~UnitKDTreeSystem() {
+    if (eng::HasGlobal<UnitKDTreeInstance>() && eng::Global<UnitKDTreeInstance>().system == this) {
+        eng::Global<UnitKDTreeInstance>().system = nullptr;
+    }
+}
+
+UnitKDTreeSystem* UnitKDTreeSystem::Instance() {
+    return eng::HasGlobal<UnitKDTreeInstance>() ? eng::Global<UnitKDTreeInstance>().system : nullptr;
+}
+
+void UnitKDTreeSystem::OnCreate() {
+    BattleSystem::OnCreate();
+    eng::Global<UnitKDTreeInstance>().system = this;
+    __kdTreeProxy = std::make_unique<KDTreeProxy>();
+    __attackerNodes.reserve(kTeamRoom);
+    __defenderNodes.reserve(kTeamRoom);
+    __airforceNodes.reserve(32);
+    sortScratch_.reserve(kTeamRoom);
+    __attackerQuery = &GetQuery(SideQuery<AttackerTag>());
+    __defenderQuery = &GetQuery(SideQuery<DefenderTag>());
+}
+
+void UnitKDTreeSystem::OnDestroy() {
+    if (__kdTreeProxy) {
+        __kdTreeProxy->Dispose();
+    }
+    __attackerNodes = {};
+    __defenderNodes = {};
+    __airforceNodes = {};
+    if (eng::HasGlobal<UnitKDTreeInstance>() && eng::Global<UnitKDTreeInstance>().system == this) {
+        eng::Global<UnitKDTreeInstance>().system = nullptr;
+    }
+}
+
+void UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker, std::vector<Node>& nodes) {
+    query.ForEachBlock([&](eng::ecs::BlockView& view) {
+        const auto entities = view.Entities();
+        const auto positions = view.Read<Position>();
+        const auto configs = view.Read<ConfigID>();
+        const auto hps = view.Read<HP>();
+        const bool hasMax = view.Has<HPMaxVariable>();
+        const bool hasId = view.Has<UniqueID>();
+        const bool hasRotate = view.Has<Rotate>();
+        const bool aggressive = view.Has<AggressiveTag>();
+        const std::span<const HPMaxVariable> maxes =
+            hasMax ? view.Read<HPMaxVariable>() : std::span<const HPMaxVariable>{};
+        const std::span<const UniqueID> ids = hasId ? view.Read<UniqueID>() : std::span<const UniqueID>{};
+        const std::span<const Rotate> rotates = hasRotate ? view.Read<Rotate>() : std::span<const Rotate>{};
+        for (uint32_t i = 0; i < view.Count(); ++i) {
+            const ConfigID& config = configs[i];
+            Node node;
+            node.injured = hasMax && hps[i].value < maxes[i].runtime;
+            node.aggressive = aggressive;
+            node.isAir = config.air;
+            node.type = config.type;
+            node.group = config.group;
+            node.special = config.special;
+            node.landAir = config.landAir;
+            node.pathNum = config.arenaPathNum;
+            node.uniqueId = hasId ? static_cast<int32_t>(ids[i].id) : 0;
+            node.angle = hasRotate ? rotates[i].angle : 0;
+            node.configId = config.configId;
+            node.entity = entities[i];
+            node.centerIso = positions[i].distancePositionIso();
+            nodes.push_back(node);
+            if (config.air) {
+                __airforceNodes.push_back({isAttacker, entities[i], positions[i].center});
+            }
+        }
+    });
+}
+
+void UnitKDTreeSystem::SortByUniqueId(std::vector<Node>& nodes) {
+    // A stable merge sort on a kept buffer: the library's stable sort takes a fresh buffer each call.
+    const size_t n = nodes.size();
+    if (n < 2 || std::is_sorted(nodes.begin(), nodes.end(),
+                                [](const Node& a, const Node& b) { return a.uniqueId < b.uniqueId; })) {
+        return;
+    }
+    sortScratch_.resize(n);
+    Node* from = nodes.data();
+    Node* to = sortScratch_.data();
+    for (size_t width = 1; width < n; width *= 2) {
+        for (size_t lo = 0; lo < n; lo += 2 * width) {
+            const size_t mid = std::min(lo + width, n);
+            const size_t hi = std::min(lo + 2 * width, n);
+            size_t a = lo, b = mid, out = lo;
+            while (a < mid && b < hi) {
+                to[out++] = from[b].uniqueId < from[a].uniqueId ? from[b++] : from[a++];
+            }
+            while (a < mid) {
+                to[out++] = from[a++];
+            }
+            while (b < hi) {
+                to[out++] = from[b++];
+            }
+        }
+        std::swap(from, to);
+    }
+    if (from != nodes.data()) {
+        std::copy(from, from + n, nodes.data());
+    }
+}
+
+void UnitKDTreeSystem::Step() {
+    __airforceNodes.clear();
+    const auto side = [&](eng::ecs::Query& query, std::vector<Node>& nodes, bool isAttacker) {
+        if (query.IsEmpty()) {
+            __kdTreeProxy->Clear(isAttacker);
+            return;
+        }
+        Collect(query, isAttacker, nodes);
+        SortByUniqueId(nodes);
+        __kdTreeProxy->Filll(nodes, isAttacker);
+    };
+    side(*__attackerQuery, __attackerNodes, true);
+    side(*__defenderQuery, __defenderNodes, false);
+    __kdTreeProxy->Rebuild();
+    __attackerNodes.clear();
+    __defenderNodes.clear();
+}
+
+}  // namespace wendle

@@ -1,0 +1,320 @@
+// The spatial index of units: shared spots and overlaps, the side searches, the priority class,
+// the flying-height search, the target checkers and sides larger than the arrays.
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/spatial/KDFilters.h"
+#include "battle/spatial/KDTreeProxy.h"
+
+namespace wendle::test {
+namespace {
+
+using eng::Vector2;
+using eng::ecs::Entity;
+
+Node Unit(int id, Vector2 at, ItemType type = ItemType::Army, ItemLandAir landAir = ItemLandAir::Land) {
+    Node n;
+    n.uniqueId = id;
+    n.entity = Entity{id, 1};
+    n.centerIso = at;
+    n.type = type;
+    n.landAir = landAir;
+    n.isAir = landAir == ItemLandAir::Air;
+    return n;
+}
+
+constexpr int kAll = static_cast<int>(ItemToLandAir::ALL);
+constexpr int kLand = static_cast<int>(ItemToLandAir::Land);
+
+TEST(KDTreeProxyTest, UnitsOnOneSpotShareAPointAndOverlapsJoinOnRequest) {
+    KDTreeProxy proxy;
+    // Sorted by id; ids 1 and 2 differ by less than 0.1 on both axes.
+    const std::vector<Node> nodes = {Unit(1, {4.01f, 2.02f}), Unit(2, {4.05f, 2.08f}), Unit(3, {9, 9})};
+    proxy.Filll(nodes, false);
+    proxy.Rebuild();
+    EXPECT_EQ(proxy.DefenderTeam().countSole, 2);
+    EXPECT_EQ(proxy.DefenderTeam().countOverlap, 1);
+    EXPECT_EQ(proxy.DefenderTeam().datas[0].uniqueId, 1);
+    EXPECT_EQ(proxy.DefenderTeam().overlapNodes[0].index, 0);
+    EXPECT_EQ(proxy.DefenderTeam().overlapNodes[0].data.uniqueId, 2);
+
+    const KDFilter_Common any(false, false, kAll);
+    std::vector<Entity> found = {Entity{99, 1}};  // appended to, never cleared
+    proxy.FindRadiusTargets(any, true, {4, 2}, 1, found, true);
+    EXPECT_EQ(found, (std::vector<Entity>{Entity{99, 1}, Entity{1, 1}, Entity{2, 1}}));
+    found.clear();
+    proxy.FindRadiusTargets(any, true, {4, 2}, 1, found, false);
+    EXPECT_EQ(found, (std::vector<Entity>{Entity{1, 1}}));
+    found.clear();
+    proxy.FindRadiusTargetsOnlyLand(any, true, {4, 2}, 1, found);
+    EXPECT_EQ(found, (std::vector<Entity>{Entity{1, 1}, Entity{2, 1}}));
+    // An overlap the checker refuses stays out.
+    KDFilter_Exclude notTwo;
+    notTwo.toLandAir = kAll;
+    notTwo.exclude = Entity{2, 1};
+    found.clear();
+    proxy.FindRadiusTargets(notTwo, true, {4, 2}, 1, found, true);
+    EXPECT_EQ(found, (std::vector<Entity>{Entity{1, 1}}));
+}
+
+TEST(KDTreeProxyTest, AnAirUnitTakesOverTheSpotAndKeysTruncateTowardZero) {
+    KDTreeProxy proxy;
+    const std::vector<Node> nodes = {Unit(1, {1, 1}), Unit(2, {1.02f, 1.02f}, ItemType::Army, ItemLandAir::Air),
+                                     Unit(3, {1.05f, 1.05f})};
+    proxy.Filll(nodes, true);
+    const PlayerTeam& team = proxy.AttackerTeam();
+    ASSERT_EQ(team.countSole, 2);
+    EXPECT_EQ(team.datas[1].uniqueId, 2);
+    ASSERT_EQ(team.countOverlap, 1);
+    EXPECT_EQ(team.overlapNodes[0].index, 1) << "the later ground unit shares the air unit's point";
+
+    const PositionKey a = PositionKey::Of({-0.05f, 0.05f});
+    EXPECT_EQ(a.x, 0);
+    EXPECT_EQ(a.y, 0);
+    proxy.Filll(std::vector<Node>{Unit(4, {-0.05f, 0}), Unit(5, {0.05f, 0})}, true);
+    EXPECT_EQ(team.countSole, 1);
+    EXPECT_EQ(team.countOverlap, 1);
+    EXPECT_EQ(PositionComparer::GetHashCode({-1, 0}), 4294867296u);  // -100000, wrapped
+}
+
+TEST(KDTreeProxyTest, SideSearchesPickTheirTargetsByTheirRules) {
+    KDTreeProxy proxy;
+    Node wall = Unit(1, {1, 0}, ItemType::Building);
+    wall.special = ItemSpecial::Wall;
+    Node nearCalm = Unit(2, {2, 0});
+    Node aggressive = Unit(3, {3, 0});
+    aggressive.aggressive = true;
+    Node farAir = Unit(4, {20, 0}, ItemType::Army, ItemLandAir::Air);
+    Node farLand = Unit(5, {30, 0});
+    proxy.Filll(std::vector<Node>{wall, nearCalm, aggressive, farAir, farLand}, false);
+    proxy.Filll(std::vector<Node>{Unit(10, {0, 0})}, true);
+    proxy.Rebuild();
+
+    // In range: the aggressive unit is preferred when asked, else the nearest non-wall.
+    EXPECT_EQ(proxy.FindAttackerTarget({0, 0}, kLand, 16, true, true), aggressive.entity);
+    EXPECT_EQ(proxy.FindAttackerTarget({0, 0}, kLand, 16, true, false), nearCalm.entity);
+    EXPECT_EQ(proxy.FindAttackerTarget({0, 0}, kLand, 16, false, false), nearCalm.entity);
+    // Nothing in range: with mustFind the nearest non-wall of the kind, anywhere; else none.
+    EXPECT_EQ(proxy.FindAttackerTarget({40, 0}, kLand, 1, true, true), farLand.entity);
+    EXPECT_EQ(proxy.FindAttackerTarget({40, 0}, static_cast<int>(ItemToLandAir::Air), 1, true, true), farAir.entity);
+    EXPECT_TRUE(proxy.FindAttackerTarget({40, 0}, kLand, 1, false, true).IsNull());
+    // Only the wall in range: never chosen.
+    EXPECT_TRUE(proxy.FindAttackerTarget({1, 0}, kLand, 0.25f, false, false).IsNull());
+
+    EXPECT_EQ(proxy.FindDefenderTarget({50, 0}, kLand, 1, true), (Entity{10, 1}));
+    EXPECT_TRUE(proxy.FindDefenderTarget({50, 0}, kLand, 1, false).IsNull());
+
+    // No attacker at all: every defender-side search finds nothing.
+    proxy.Clear(true);
+    proxy.Rebuild();
+    EXPECT_TRUE(proxy.FindDefenderTarget({0, 0}, kAll, 100, true).IsNull());
+    EXPECT_TRUE(proxy.FindRadiusTarget(KDFilter_Empty{}, false, {0, 0}, 100).IsNull());
+    std::vector<Entity> found;
+    proxy.FindRadiusTargets(KDFilter_Empty{}, false, {0, 0}, 100, found, true);
+    EXPECT_TRUE(found.empty());
+}
+
+TEST(KDTreeProxyTest, ThePriorityClassKeepsHeroesOverSoldiers) {
+    KDTreeProxy proxy;
+    const Node hero = Unit(1, {1, 1}, ItemType::Hero);
+    const Node s1 = Unit(2, {2, 1});
+    const Node s2 = Unit(3, {1, 2});
+    const KDFilter_Common any(false, false, kAll);
+    const KDPriority_Common priority;
+    std::vector<Entity> found;
+
+    proxy.Filll(std::vector<Node>{hero, s1, s2}, false);
+    proxy.Rebuild();
+    proxy.FindRadiusTargets(any, priority, true, {1, 1}, 9, found, true);
+    EXPECT_EQ(found, std::vector<Entity>{hero.entity});
+
+    proxy.Filll(std::vector<Node>{s1, s2}, false);
+    proxy.Rebuild();
+    found.clear();
+    proxy.FindRadiusTargets(any, priority, true, {1, 1}, 9, found, true);
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<Entity>{s1.entity, s2.entity}));
+    found.clear();
+    proxy.FindRadiusTargets(any, priority, true, {50, 50}, 1, found, true);
+    EXPECT_TRUE(found.empty());
+}
+
+TEST(KDTreeProxyTest, TheAirSearchLooksAtTheFlyingHeight) {
+    KDTreeProxy proxy;
+    // The lift moves an iso point by (-1.5, -1.5).
+    const Node flyer = Unit(1, {8.5f, 8.5f}, ItemType::Army, ItemLandAir::Air);
+    const Node walker = Unit(2, {10, 10});
+    proxy.Filll(std::vector<Node>{flyer, walker}, true);
+    proxy.Rebuild();
+    std::vector<Entity> found;
+    proxy.FindRadiusTargetsOnlyAir(KDFilter_Empty{}, false, {10, 10}, 0.01f, found);
+    EXPECT_EQ(found, std::vector<Entity>{flyer.entity});
+}
+
+TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
+    Node n = Unit(7, {0, 0});
+    n.group = ItemGroup::ArmyChariot;  // 2
+    n.pathNum = 1;
+    const std::vector<Entity> excluded = {Entity{7, 1}};
+    const std::vector<EntityBuffer> excludedBuffer = {EntityBuffer{Entity{7, 1}}};
+    struct Case {
+        const char* name;
+        std::function<void(Node&)> shape;
+        std::function<bool(const Node&)> check;
+        bool expected;
+    };
+    const auto common = [](bool aggr, bool wall, int mask) {
+        return [=](const Node& x) { return KDFilter_Common(aggr, wall, mask).Check(x); };
+    };
+    const auto arena = [](int path, int mask) {
+        return [=](const Node& x) {
+            KDFilter_Arena f;
+            f.pathNum = path;
+            f.toLandAir = mask;
+            return f.Check(x);
+        };
+    };
+    const auto doctor = [](int a, int b, int c, bool injured) {
+        return std::pair{[=](Node& x) { x.injured = injured; },
+                         [=](const Node& x) {
+                             KDFilter_Doctor f;
+                             f.target = Int3{a, b, c};
+                             f.self = Entity{1, 1};
+                             return f.Check(x);
+                         }};
+    };
+    const auto superWeapon = [](int group, int mask) {
+        return [=](const Node& x) {
+            KDFilter_SuperWeapon f;
+            f.group = group;
+            f.toLandAir = mask;
+            return f.Check(x);
+        };
+    };
+    const auto none = [](Node&) {};
+    const auto wall = [](Node& x) { x.special = ItemSpecial::Wall; };
+    const auto noLane = [](Node& x) { x.pathNum = -1; };
+    const auto autoAir = [](Node& x) {
+        x.pathNum = 3;
+        x.special = ItemSpecial::AirForceAuto;
+    };
+    const auto d1 = doctor(2, 0, 0, true), d2 = doctor(0, 0, 2, true), d3 = doctor(2, 2, 2, false),
+               d4 = doctor(0, 0, 0, true);
+    const std::vector<Case> cases = {
+        {"empty", none, [](const Node& x) { return KDFilter_Empty{}.Check(x); }, true},
+        {"common land", none, common(false, false, kLand), true},
+        {"common air only", none, common(false, false, 2), false},
+        {"common not aggressive", none, common(true, false, kAll), false},
+        {"common wall kept", wall, common(false, false, kAll), true},
+        {"common wall ignored", wall, common(false, true, kAll), false},
+        {"exclude", none,
+         [](const Node& x) {
+             KDFilter_Exclude f;
+             f.toLandAir = kAll;
+             f.exclude = Entity{7, 1};
+             return f.Check(x);
+         },
+         false},
+        {"exclude buffer", none,
+         [&](const Node& x) {
+             KDFilter_ExcludeBuffer f;
+             f.toLandAir = kAll;
+             f.excludes = excludedBuffer;
+             return f.Check(x);
+         },
+         false},
+        {"excludes list", none,
+         [&](const Node& x) {
+             KDFilter_Excludes f;
+             f.toLandAir = kAll;
+             f.excludes = excluded;
+             return f.Check(x);
+         },
+         false},
+        {"excludes list of others", none,
+         [](const Node& x) {
+             KDFilter_Excludes f;
+             f.toLandAir = kAll;
+             return f.Check(x);
+         },
+         true},
+        {"exclude item type", none,
+         [](const Node& x) {
+             KDFilter_ExcludeItemType f;
+             f.excldue = ItemType::Army;
+             return f.Check(x);
+         },
+         false},
+        {"only item type", none,
+         [](const Node& x) {
+             KDFilter_OnlyItemType f;
+             f.only = ItemType::Army;
+             return f.Check(x);
+         },
+         true},
+        {"only item type, flyer", [](Node& x) { x.special = ItemSpecial::AirForce; },
+         [](const Node& x) {
+             KDFilter_OnlyItemType f;
+             f.only = ItemType::Army;
+             return f.Check(x);
+         },
+         false},
+        {"doctor first group", d1.first, d1.second, true},
+        {"doctor third group", d2.first, d2.second, true},
+        {"doctor unhurt", d3.first, d3.second, false},
+        {"doctor no group", d4.first, d4.second, false},
+        {"arena own lane", none, arena(1, kLand), true},
+        {"arena own lane, wrong kind", none, arena(1, 2), false},
+        {"arena other lane", none, arena(2, kAll), false},
+        {"arena no lane, any kind", noLane, arena(2, 2), true},
+        {"arena flyer of its own choosing", autoAir, arena(2, kAll), true},
+        {"arena exclude", none,
+         [](const Node& x) {
+             KDFilter_ArenaExclude f;
+             f.pathNum = 1;
+             f.toLandAir = kAll;
+             f.exclude = Entity{7, 1};
+             return f.Check(x);
+         },
+         false},
+        {"arena excludes", none,
+         [&](const Node& x) {
+             KDFilter_ArenaExcludes f;
+             f.pathNum = 1;
+             f.toLandAir = kAll;
+             f.excludes = excluded;
+             return f.Check(x);
+         },
+         false},
+        {"super weapon any group", none, superWeapon(0, kLand), true},
+        {"super weapon group in the third byte", none, superWeapon(0x00020501, kLand), true},
+        {"super weapon other groups", none, superWeapon(0x01050301, kAll), false},
+        {"super weapon wrong kind", none, superWeapon(2, 2), false},
+    };
+    for (const Case& c : cases) {
+        Node x = n;
+        c.shape(x);
+        EXPECT_EQ(c.check(x), c.expected) << c.name;
+    }
+}
+
+TEST(KDTreeProxyTest, ASideLargerThanTheArraysKeepsEveryUnit) {
+    KDTreeProxy proxy;
+    std::vector<Node> nodes;
+    for (int i = 0; i < 2100; ++i) {
+        nodes.push_back(Unit(i + 1, {static_cast<float>(i % 50), static_cast<float>(i / 50)}));
+    }
+    proxy.Filll(nodes, true);
+    proxy.Rebuild();
+    EXPECT_EQ(proxy.AttackerTeam().countSole, 2100);
+    std::vector<Entity> found;
+    proxy.FindRadiusTargets(KDFilter_Empty{}, false, {25, 21}, 10000, found, true);
+    EXPECT_EQ(found.size(), 2100u);
+}
+
+}  // namespace
+}  // namespace wendle::test
