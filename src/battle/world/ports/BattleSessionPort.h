@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "battle/world/BattleTypes.h"
+#include "engine/math/Vector2.h"
 
 namespace wendle {
 
@@ -49,6 +50,11 @@ public:
     /// The defender building's hit points; -1 when absent.
     [[nodiscard]] virtual int64_t GetEnemyBuildingHp(int64_t instanceId) const = 0;
     [[nodiscard]] virtual bool CheckMineFill(int64_t instanceId) const = 0;
+    /// The point of the pillbox that garrisons the defender unit, when one does.
+    [[nodiscard]] virtual bool TryGetPillboxPosition(int64_t instanceId, eng::Vector2& position) const {
+        (void)instanceId, (void)position;
+        return false;
+    }
 
     // ---- notifications ----
     /// A unit of `isAttacker`'s side died.
