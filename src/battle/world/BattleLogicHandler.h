@@ -44,8 +44,8 @@ private:
     EBattleGroupType mode_;
 };
 
-/// The phase logic of a mode: it follows the announced phases and counts the observation and
-/// fighting time down by each step's length.
+/// The phase logic of a mode: it follows the announced phases, counts the observation and
+/// fighting time down by each step's length and acts when they run out.
 class BattleLogicHandler : public CEventOwner {
 public:
     explicit BattleLogicHandler(EBattleGroupType mode);
@@ -54,28 +54,47 @@ public:
     BattleLogicHandler& operator=(const BattleLogicHandler&) = delete;
 
     [[nodiscard]] virtual std::string_view Name() const { return "BattleLogicHandler"; }
-    [[nodiscard]] EBattleGroupType Mode() const { return mode_; }
+    [[nodiscard]] EBattleGroupType Mode() const { return __mode; }
+
+    // The slots, in their order.
+    /// After each announced phase (the new one is `Phase()`); the modes start their phase work here.
+    virtual void OnPhaseChange() {}
     /// Phase BeReady and the two countdowns from the info.
     virtual void SetCreateInfo(const BattleCreateInfo& info);
+    /// The observation ran out (at every step while the phase stays Observe).
+    virtual void OnObserveTimeout();
+    /// The fighting time ran out (once per world).
+    virtual void OnFightTimeout();
     /// One logic step of `deltaTime` seconds; `frameCount` is the world's fighting frame.
     virtual void Tick(float deltaTime, int frameCount);
     virtual void Dispose();
 
-    [[nodiscard]] BattlePhase Phase() const { return phase_; }
+    [[nodiscard]] BattlePhase Phase() const { return __phase; }
     /// Seconds of observation left.
-    [[nodiscard]] float ObserveCD() const { return observeCD_; }
-    /// Seconds of fighting left.
-    [[nodiscard]] float FightCD() const { return fightCD_; }
-    void SetFightCD(float seconds) { fightCD_ = seconds; }
+    [[nodiscard]] float ObserveCD() const { return __observeCD; }
+    /// Seconds of fighting left, following real time across an application pause (the screens
+    /// and the time-out use it).
+    [[nodiscard]] float FightCD() const { return __fightCD; }
+    /// Sets both fighting countdowns.
+    void SetFightCD(float seconds) { __fightCD = stepFightCD_ = seconds; }
+    /// Seconds of fighting left by the steps alone: the global probability draws read it, so a
+    /// pause in a live battle cannot make its replay draw differently.
+    [[nodiscard]] float StepFightCD() const { return stepFightCD_; }
+    /// The fighting countdown has fired its time-out.
+    [[nodiscard]] bool TimeOutTriggered() const { return __timeOutTrigger; }
 
-protected:
-    virtual void OnPhaseChange(BattlePhase phase, BattlePhase lastPhase);
+    /// The application was paused (true) or resumed at real time `realTime` seconds.
+    void OnApplicationPause(bool pause, float realTime);
 
 private:
-    EBattleGroupType mode_;
-    BattlePhase phase_ = BattlePhase::BeReady;
-    float observeCD_ = 0;
-    float fightCD_ = 0;
+    EBattleGroupType __mode;
+    BattlePhase __phase = BattlePhase::BeReady;
+    bool __timeOutTrigger = false;
+    float __observeCD = 0;
+    float __fightCD = 0;
+    float __pauseTimestamp = 0;
+    float stepFightCD_ = 0;
+    float createObserveCD_ = 0;  // the info's observation time, for a restart after a change of enemy
 };
 
 /// The stage templates and other per-mode extensions of a battle.
