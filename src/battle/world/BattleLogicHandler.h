@@ -5,6 +5,7 @@
 
 #include "battle/world/BattleCreateInfo.h"
 #include "battle/world/BattleTypes.h"
+#include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventOwner.h"
 
 namespace wendle {
@@ -97,18 +98,33 @@ private:
     float createObserveCD_ = 0;  // the info's observation time, for a restart after a change of enemy
 };
 
-/// The stage templates and other per-mode extensions of a battle.
-class BattleExtendsHandler {
+/// Scales the starting values of new units by the stage templates of campaign and dungeon stages.
+/// One class for every mode; it listens for new units only when the stage names a template.
+class BattleExtendsHandler : public CEventOwner {
 public:
-    explicit BattleExtendsHandler(const BattleCreateInfo& info) : info_(&info) {}
-    virtual ~BattleExtendsHandler() = default;
+    /// Reads the stage's templates (mode 50 to 53, or a PvE mode whose stage has a stage-level row).
+    explicit BattleExtendsHandler(const BattleCreateInfo& info);
+    ~BattleExtendsHandler();
     BattleExtendsHandler(const BattleExtendsHandler&) = delete;
     BattleExtendsHandler& operator=(const BattleExtendsHandler&) = delete;
-    virtual void Dispose() {}
+    void Dispose();
     [[nodiscard]] const BattleCreateInfo& CreateInfo() const { return *info_; }
+    /// The template applied to monsters, heroes and units (0: none).
+    [[nodiscard]] int MonsterTemplate() const { return __monsterTemplate; }
+    /// The template applied to buildings (0: none).
+    [[nodiscard]] int BuildingTemplate() const { return __buildingTemplate; }
+    /// The handler listens for new units.
+    [[nodiscard]] bool Subscribed() const { return subscribed_; }
 
 private:
+    void OnBattleUnitCreateHandler(const CEvent::BattleEvt::OnBattleUnitCreated& e);
+
     const BattleCreateInfo* info_;
+    EBattleGroupType __mode;
+    int __stage = 0;
+    int __monsterTemplate = 0;
+    int __buildingTemplate = 0;
+    bool subscribed_ = false;
 };
 
 // The modes' own handlers. Their rules come with their modes; until then they behave as the base.
