@@ -5,7 +5,9 @@
 
 #include "battle/world/BattleCreateInfo.h"
 #include "battle/world/BattleTypes.h"
+#include "engine/math/Vector2.h"
 #include "events/catalog/BattleEvents.gen.h"
+#include "events/catalog/HomeBaseMapEvents.gen.h"
 #include "events/CEventOwner.h"
 
 namespace wendle {
@@ -21,8 +23,22 @@ public:
     /// The class name, for the tests and the trace.
     [[nodiscard]] virtual std::string_view Name() const { return "BattleUnitCreateHandler"; }
     [[nodiscard]] EBattleGroupType Mode() const { return mode_; }
-    virtual void CreateDefenderHero(const PlayerInfo& defender) { (void)defender; }
+
+    // The slots, in their order; the default creation and input rules fill them.
+    virtual void OnBattleCommonEventHandler(const CEvent::BattleEvt::CommonOperationEvent& e) { (void)e; }
+    virtual void OnPlaceAttackerUnitEventHandler(const CEvent::BattleInputCmdEvt::OnPlaceUnitEvent& e) { (void)e; }
+    virtual void OnPlaceAttackerReinforceEventHandler(const CEvent::BattleInputCmdEvt::OnPlaceReinforceUnitsEvent& e) {
+        (void)e;
+    }
+    virtual void OnUnitMoveToEventHandler(const CEvent::BattleInputCmdEvt::OnUnitMoveToEvent& e) { (void)e; }
+    virtual void OnUnitAttackToEvent(const CEvent::BattleInputCmdEvt::OnUnitAttackToEvent& e) { (void)e; }
     virtual void CreateDefenderUnits(const PlayerInfo& defender) { (void)defender; }
+    virtual void CreateDefenderHero(const PlayerInfo& defender) { (void)defender; }
+    /// A tap at `pos` places the chosen super weapon; true when one was placed.
+    virtual bool TryCreateSuperWeapon(eng::Vector2 pos) {
+        (void)pos;
+        return false;
+    }
     virtual void Dispose() {}
 
 private:
@@ -39,6 +55,12 @@ public:
 
     [[nodiscard]] virtual std::string_view Name() const { return "BattleMapEventHandler"; }
     [[nodiscard]] EBattleGroupType Mode() const { return mode_; }
+
+    // The slots, in their order; the default input rules fill them.
+    virtual void OnRectSelectEventHandler(const CEvent::RectSelect& e) { (void)e; }
+    virtual void OnCommonOperationEventHandler(const CEvent::BattleEvt::CommonOperationEvent& e) { (void)e; }
+    virtual void OnMapMouseEventHandler(const CEvent::MapMouseEvent& e) { (void)e; }
+    virtual void OnMapClick(eng::Vector2 position, bool isLongPress) { (void)position, (void)isLongPress; }
     virtual void Dispose() {}
 
 private:
