@@ -1,0 +1,222 @@
+// The shared battle rules.
+#include "battle/world/BattleLogicHelper.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "battle/world/BattleWorld.h"
+#include "battle/world/GRandom.h"
+#include "battle/world/ports/BattleSessionPort.h"
+#include "ecs/core/BattleHandlerTriggers.h"
+#include "ecs/core/BattleLogicGroup.h"
+#include "ecs/core/ECSHelper.h"
+#include "ecs/core/GameLogicAfterBattleGroup.h"
+#include "ecs/core/GameLogicBeforeBattleGroup.h"
+#include "ecs/core/GlobalSetting.h"
+#include "engine/ecs/World.h"
+#include "net/records/PlayerRecords.gen.h"
+
+namespace wendle {
+namespace {
+
+using eng::Vector2;
+
+float R(float max) { return GRandom::NextFloat(max); }
+
+// The level of the player's hero `id`; false when the player has no such hero.
+bool HeroLevel(const PlayerInfo& player, int64_t id, int32_t& level) {
+    if (!player.PlayerData) {
+        return false;
+    }
+    const std::shared_ptr<CJsonHero>* hero = player.PlayerData->hero.Find(id);
+    if (!hero || !*hero) {
+        return false;
+    }
+    level = (*hero)->level;
+    return true;
+}
+
+}  // namespace
+
+bool BattleLogicHelper::IsIgnoreFightProcess() {
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    return session && session->BattleMode() == EBattleGroupType::Playback && GlobalSetting::IgnoreProcessIsPlayback;
+}
+
+void BattleLogicHelper::SetPause(bool isPause) {
+    eng::ecs::World* world = ECSHelper::World();
+    if (!world) {
+        return;
+    }
+    world->GetOrCreateSystem<BattleLogicGroup>().SetEnabled(isPause);
+    world->GetOrCreateSystem<GameLogicBeforeBattleGroup>().SetEnabled(isPause);
+    world->GetOrCreateSystem<GameLogicAfterBattleGroup>().SetEnabled(isPause);
+}
+
+int32_t BattleLogicHelper::GetHeroArenaBuildingHP(bool isAttacker) {
+    float n = 0;
+    int32_t sum = 0;
+    if (const BattleWorld* world = BattleWorld::Instance()) {
+        const BattleCreateInfo& info = world->CreateInfo();
+        std::vector<int64_t> ids;
+        if (isAttacker) {
+            world->GetAllInstanceIds(true, ids);
+        } else if (info.playerDefense.PlayerData) {
+            const std::shared_ptr<eng::OrderedMap<int64_t, int64_t>> deploy =
+                info.playerDefense.PlayerData->ArenaHeroesDeploy();
+            if (deploy) {
+                for (const auto& [stance, heroId] : *deploy) {
+                    ids.push_back(heroId);
+                }
+            }
+        }
+        const PlayerInfo& player = isAttacker ? info.playerAttack : info.playerDefense;
+        for (const int64_t id : ids) {
+            int32_t level = 0;
+            if (id > 0 && HeroLevel(player, id, level)) {
+                n += 1;
+                sum += level;
+            }
+        }
+    }
+    int band = 0;
+    if (n > 0) {
+        band = std::clamp(static_cast<int>(static_cast<float>(sum) / n) / 20, 0, 9);
+    } else {
+        n = 0.3f;  // a tower without heroes still stands
+    }
+    return static_cast<int32_t>(n * static_cast<float>(ARENA_TOWER_HP[static_cast<size_t>(band)]) * 60.0f);
+}
+
+Vector2 BattleLogicHelper::GetDefensePlaceFixedPosition(int dir, const eng::Rect& g) {
+    switch (dir) {
+        case 0:
+            return {g.xMax(), g.yMin()};
+        case 1:
+            return {g.xMin() + g.width / 2, g.yMin()};
+        case 2:
+            return {g.xMin(), g.yMin()};
+        case 3:
+            return {g.xMin(), g.yMin() + g.height / 2};
+        case 4:
+            return {g.xMin(), g.yMax()};
+        case 5:
+            return {g.xMin() + g.width / 2, g.yMax()};
+        case 6:
+            return {g.xMax(), g.yMax()};
+        case 7:
+            return {g.xMax(), g.yMin() + g.height / 2};
+        default:
+            return {};
+    }
+}
+
+Vector2 BattleLogicHelper::GetDefensePlaceRandomPosition(int dir) {
+    // Each draw is its own statement: the order of the draws is part of the replay.
+    switch (dir) {
+        case 0: {
+            const float x = R(4) - 2;
+            if (x < 0) {
+                const float y = -2 - R(1);
+                return {x, y};
+            }
+            const float y = R(2) - 1;
+            return {x + 2, y};
+        }
+        case 1: {
+            const float x = R(4) - 2;
+            const float y = -2 - R(2);
+            return {x, y};
+        }
+        case 2: {
+            const float x = R(4) - 2;
+            if (x <= 0) {
+                const float y = R(2) - 1;
+                return {x - 2, y};
+            }
+            const float y = -2 - R(1);
+            return {x, y};
+        }
+        case 3: {
+            const float x = -2 - R(2);
+            const float y = R(4);
+            return {x, y};
+        }
+        case 4: {
+            const float x = R(4) - 2;
+            if (x > 0) {
+                const float y = R(1) + 2;
+                return {x, y};
+            }
+            const float y = R(2) - 1;
+            return {x - 2, y};
+        }
+        case 5: {
+            const float x = R(4) - 2;
+            const float y = R(2) + 2;
+            return {x, y};
+        }
+        case 6: {
+            const float x = R(4) - 2;
+            if (x >= 0) {
+                const float y = R(2) - 1;
+                return {x + 2, y};
+            }
+            const float y = R(1) + 2;
+            return {x, y};
+        }
+        case 7: {
+            const float x = R(2) + 2;
+            const float y = R(4);
+            return {x, y};
+        }
+        default:
+            return {};
+    }
+}
+
+int BattleLogicHelper::Get8Dir(int angle) {
+    if (angle >= 22 && angle <= 67) {
+        return 1;
+    }
+    if (angle >= 68 && angle <= 111) {
+        return 2;
+    }
+    if (angle >= 112 && angle <= 156) {
+        return 3;
+    }
+    if (angle >= 157 && angle <= 201) {
+        return 4;
+    }
+    if (angle >= 202 && angle <= 246) {
+        return 5;
+    }
+    if (angle >= 247 && angle <= 291) {
+        return 6;
+    }
+    if (angle >= 292 && angle <= 337) {
+        return 7;
+    }
+    return 0;
+}
+
+bool BattleLogicHelper::TryGetTalentBuff(eng::ecs::Entity entity, TalentBuffType type, TalentBuffer& buffData) {
+    buffData = TalentBuffer{};
+    eng::ecs::EntityManager* em = ECSHelper::EntityManager();
+    if (!em || !em->Exists(entity) || !em->HasComponent<TalentBuffer>(entity)) {
+        return false;
+    }
+    for (const TalentBuffer& record : em->GetList<TalentBuffer>(entity)) {
+        if (record.type == type) {
+            buffData = record;
+            return true;
+        }
+    }
+    return false;
+}
+
+void BattleLogicHelper::TriggerEnterBattle(int mode) { TriggerEnterBattleHandlers(mode); }
+
+void BattleLogicHelper::TriggerExitBattle() { TriggerExitBattleHandlers(); }
+
+}  // namespace wendle

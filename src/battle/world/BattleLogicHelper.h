@@ -1,0 +1,44 @@
+// Battle rules several modes and systems share: arena tower hit points, defense-wave spawn
+// points, the eight-way rounding of an angle, talent look-ups, pausing the battle groups, and
+// the enter and exit notices of the battle systems.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "battle/world/BattleCreateInfo.h"
+#include "ecs/battle/BattleBonus.gen.h"
+#include "engine/ecs/Entity.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace wendle {
+
+/// Static operations only; it keeps no state but the tower table.
+class BattleLogicHelper {
+public:
+    /// Hero-arena tower hit points per level band.
+    static constexpr std::array<int32_t, 10> ARENA_TOWER_HP{542,   1146,  2248,  3111,  6678,
+                                                            10272, 14546, 19089, 23717, 28464};
+
+    /// A replay runs without its presentation (mode 1111 with the global switch on).
+    [[nodiscard]] static bool IsIgnoreFightProcess();
+    /// Runs (true) or stops the battle logic group and the groups before and after it.
+    static void SetPause(bool isPause);
+    /// The arena tower's hit points of one side, from the levels of the side's heroes.
+    [[nodiscard]] static int32_t GetHeroArenaBuildingHP(bool isAttacker);
+    /// The anchor of a defense wave's spawn side `dir` (0..7) on the grid rectangle `gridIso`.
+    [[nodiscard]] static eng::Vector2 GetDefensePlaceFixedPosition(int dir, const eng::Rect& gridIso);
+    /// A random offset from side `dir`'s anchor, drawn from the shared sequence (x first).
+    [[nodiscard]] static eng::Vector2 GetDefensePlaceRandomPosition(int dir);
+    /// The eight-way side (0..7) of an angle in whole degrees.
+    [[nodiscard]] static int Get8Dir(int angle);
+    /// The entity's first talent record of `type`; false, and `buffData` zero, when none.
+    static bool TryGetTalentBuff(eng::ecs::Entity entity, TalentBuffType type, TalentBuffer& buffData);
+    /// Tells every battle system that implements the enter notice that a battle of `mode` begins.
+    static void TriggerEnterBattle(int mode);
+    /// Tells every battle system that implements the exit notice that the battle ends.
+    static void TriggerExitBattle();
+};
+
+}  // namespace wendle
