@@ -5,6 +5,7 @@
 
 #include "battle/world/BattleCreateInfo.h"
 #include "battle/world/BattleTypes.h"
+#include "engine/ecs/Entity.h"
 #include "engine/math/Vector2.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/HomeBaseMapEvents.gen.h"
@@ -159,8 +160,29 @@ private:
 WENDLE_BATTLE_HANDLER(BattleHeroArenaUnitCreateHandler, BattleUnitCreateHandler)
 // The campaign defense's unit-create handler (sic).
 WENDLE_BATTLE_HANDLER(BattleCampaignDefenseUnitCreateCreateHandler, BattleUnitCreateHandler)
+#undef WENDLE_BATTLE_HANDLER
+// The boss modes' unit-create handlers also keep the boss they made.
+#define WENDLE_BATTLE_HANDLER(Class, Base)                                         \
+    class Class : public Base {                                                    \
+    public:                                                                        \
+        explicit Class(EBattleGroupType mode) : Base(mode) {}                      \
+        [[nodiscard]] std::string_view Name() const override { return #Class; }    \
+        /** The boss entity; the null entity until the defender's hero is made. */ \
+        [[nodiscard]] eng::ecs::Entity MainBoss() const { return mainBoss_; }      \
+        void SetMainBoss(eng::ecs::Entity boss) { mainBoss_ = boss; }              \
+                                                                                   \
+    private:                                                                       \
+        eng::ecs::Entity mainBoss_;                                                \
+    };
 WENDLE_BATTLE_HANDLER(BattleCampaignBossUnitCreateHandler, BattleUnitCreateHandler)
 WENDLE_BATTLE_HANDLER(BattleUnionBossUnitCreateHandler, BattleUnitCreateHandler)
+#undef WENDLE_BATTLE_HANDLER
+#define WENDLE_BATTLE_HANDLER(Class, Base)                                      \
+    class Class : public Base {                                                 \
+    public:                                                                     \
+        explicit Class(EBattleGroupType mode) : Base(mode) {}                   \
+        [[nodiscard]] std::string_view Name() const override { return #Class; } \
+    };
 WENDLE_BATTLE_HANDLER(BattleHeroArenaMapEventHandler, BattleMapEventHandler)
 WENDLE_BATTLE_HANDLER(BattleCampaignDefenseMapEventHandler, BattleMapEventHandler)
 WENDLE_BATTLE_HANDLER(BattleGuideMapEventHandler, BattleMapEventHandler)

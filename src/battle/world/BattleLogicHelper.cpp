@@ -13,7 +13,11 @@
 #include "ecs/core/GameLogicAfterBattleGroup.h"
 #include "ecs/core/GameLogicBeforeBattleGroup.h"
 #include "ecs/core/GlobalSetting.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/UnitState.gen.h"
 #include "engine/ecs/World.h"
+#include "net/GameConnector.h"
+#include "net/messages/BattleMessages.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
@@ -41,6 +45,34 @@ bool HeroLevel(const PlayerInfo& player, int64_t id, int32_t& level) {
 bool BattleLogicHelper::IsIgnoreFightProcess() {
     const BattleSessionPort* session = BattleSessionPort::Current();
     return session && session->BattleMode() == EBattleGroupType::Playback && GlobalSetting::IgnoreProcessIsPlayback;
+}
+
+void BattleLogicHelper::TryReportBossHp() {
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    const BattleWorld* world = BattleWorld::Instance();
+    eng::ecs::EntityManager* em = ECSHelper::EntityManager();
+    if (!session || !world || !em) {
+        return;
+    }
+    eng::ecs::Entity boss;
+    BattleUnitCreateHandler* handler = world->UnitCreateHandler();
+    if (session->BattleMode() == EBattleGroupType::CampaignBoss) {
+        if (auto* campaign = dynamic_cast<BattleCampaignBossUnitCreateHandler*>(handler)) {
+            boss = campaign->MainBoss();
+        }
+    } else if (session->BattleMode() == EBattleGroupType::BattleGroupBoss) {
+        if (auto* alliance = dynamic_cast<BattleUnionBossUnitCreateHandler*>(handler)) {
+            boss = alliance->MainBoss();
+        }
+    }
+    if (boss.IsNull() || !em->Exists(boss) || !em->HasComponent<HP>(boss) || !em->HasComponent<ConfigID>(boss)) {
+        return;
+    }
+    auto req = std::make_shared<MsgReqBattleHPEvent>();
+    req->defenserHeroes[em->GetComponent<ConfigID>(boss).instanceId] = em->GetComponent<HP>(boss).value;
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = std::move(req);
+    GameConnector::SendMsg(std::move(msg), {}, true, true, false);
 }
 
 void BattleLogicHelper::SetPause(bool isPause) {

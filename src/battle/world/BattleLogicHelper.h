@@ -23,6 +23,9 @@ public:
 
     /// A replay runs without its presentation (mode 1111 with the global switch on).
     [[nodiscard]] static bool IsIgnoreFightProcess();
+    /// In a boss mode (53, 20012) sends the boss's hit points ("game.battleHpEvent") when the
+    /// boss has hit points; in any other mode nothing.
+    static void TryReportBossHp();
     /// Runs (true) or stops the battle logic group and the groups before and after it.
     static void SetPause(bool isPause);
     /// The arena tower's hit points of one side, from the levels of the side's heroes.

@@ -7,12 +7,17 @@
 #include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
+#include "devserver/server/DevServer.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/BattleLogicGroup.h"
 #include "ecs/core/GameLogicBeforeBattleGroup.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BattleHarness.h"
+#include "support/NetPump.h"
 
 namespace wendle::test {
 namespace {
@@ -96,6 +101,49 @@ TEST(BattleLogicHelperTest, TalentLookUpAndPause) {
     EXPECT_FALSE(h.World().GetOrCreateSystem<GameLogicBeforeBattleGroup>().Enabled());
     BattleLogicHelper::SetPause(true);
     EXPECT_TRUE(h.World().GetOrCreateSystem<BattleLogicGroup>().Enabled());
+}
+
+TEST(BattleLogicHelperTest, OnlyABossModeReportsTheBossesHitPoints) {
+    BattleHarness h;
+    auto sc = devserver::ParseScenario("{}");
+    ASSERT_TRUE(sc) << sc.error();
+    devserver::DevServer server(std::move(*sc));
+    std::string why;
+    ASSERT_TRUE(server.Start(0, &why)) << why;
+    GameConnector::Instance()->InitSvrAddrInfo(server.Url());
+    bool online = false;
+    GameConnector::Instance()->Login(false, "", [&](auto&) { online = true; });
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h.Engine(), [&] { return online; }, 1200));
+    const auto reports = [&] { return server.FramesOf(devserver::Direction::In, "game.battleHpEvent").size(); };
+
+    const struct {
+        EBattleGroupType mode;
+        size_t reportsAfter;
+    } cases[] = {{EBattleGroupType::BattleGroupHonor, 0}, {EBattleGroupType::CampaignBoss, 1}};
+    for (const auto& c : cases) {
+        auto info = std::make_shared<BattleCreateInfo>();
+        info->mode = c.mode;
+        h.InstallSession(std::make_shared<OfflineBattleSession>(c.mode, PlayerInfo{}, PlayerInfo{}, 3));
+        h.Create(info);
+        eng::ecs::EntityManager& em = h.World().Entities();
+        const eng::ecs::Entity boss = em.CreateEntity<HP, ConfigID>();
+        ConfigID id;
+        id.instanceId = 77;
+        em.SetComponent(boss, id);
+        if (auto* bossHandler =
+                dynamic_cast<BattleCampaignBossUnitCreateHandler*>(BattleWorld::Instance()->UnitCreateHandler())) {
+            bossHandler->SetMainBoss(boss);
+        }
+        BattleLogicHelper::TryReportBossHp();
+        BattleWorld::Destroy();
+        if (c.reportsAfter > 0) {
+            ASSERT_TRUE(eng::test::PumpUntil(
+                h.Engine(), [&] { return reports() >= c.reportsAfter; }, 1200));
+        }
+    }
+    // Requests leave in order: had the first mode sent one, the boss's would be the second.
+    EXPECT_EQ(reports(), 1u);
 }
 
 }  // namespace
