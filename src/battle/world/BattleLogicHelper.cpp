@@ -2,10 +2,13 @@
 #include "battle/world/BattleLogicHelper.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "ecs/core/BattleHandlerTriggers.h"
 #include "ecs/core/BattleLogicGroup.h"
@@ -14,10 +17,14 @@
 #include "ecs/core/GameLogicBeforeBattleGroup.h"
 #include "ecs/core/GlobalSetting.h"
 #include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
 #include "engine/ecs/World.h"
 #include "net/GameConnector.h"
 #include "net/messages/BattleMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
@@ -26,6 +33,17 @@ namespace {
 using eng::Vector2;
 
 float R(float max) { return GRandom::NextFloat(max); }
+
+Vector2 ToIso(Vector2 p) { return {p.y + p.x / 2.0f, p.y - p.x / 2.0f}; }
+Vector2 FromIso(Vector2 iso) { return {iso.x - iso.y, (iso.x + iso.y) / 2.0f}; }
+
+bool Contains(const eng::Rect& r, Vector2 p) {
+    return p.x >= r.xMin() && p.x < r.xMax() && p.y >= r.yMin() && p.y < r.yMax();
+}
+
+struct TipSlot {
+    std::function<void(std::string_view)> sink;
+};
 
 // The level of the player's hero `id`; false when the player has no such hero.
 bool HeroLevel(const PlayerInfo& player, int64_t id, int32_t& level) {
@@ -245,6 +263,155 @@ bool BattleLogicHelper::TryGetTalentBuff(eng::ecs::Entity entity, TalentBuffType
         }
     }
     return false;
+}
+
+Vector2 BattleLogicHelper::RectifyPointIfObstacle(Vector2 position, Vector2 sourcePosition) {
+    const BattleMapPort* map = BattleMapPort::Current();
+    if (!map || !map->HasGrid() || !Contains(map->GridRectIso(), ToIso(position))) {
+        return position;
+    }
+    int index = 0;
+    if (!map->WorldPositionToGridIndex(position, index)) {
+        return position;
+    }
+    const int64_t obstacle = map->GetGridObstacleId(index);
+    const BattleWorld* world = BattleWorld::Instance();
+    eng::ecs::EntityManager* em = ECSHelper::EntityManager();
+    if (obstacle <= 0 || !world || !em) {
+        return position;
+    }
+    const eng::ecs::Entity building = world->GetEntity(obstacle, false);
+    if (building.IsNull() || !em->Exists(building) || !em->HasComponent<HP>(building) ||
+        !em->HasComponent<Position>(building) || !em->HasComponent<Size>(building)) {
+        return position;
+    }
+    const Vector2 center = em->GetComponent<Position>(building).centerIso;
+    const Size& size = em->GetComponent<Size>(building);
+    const Vector2 source = ToIso(sourcePosition);
+    float cx = center.x;
+    float cy = center.y;
+    int angle = static_cast<int>(std::atan2(cy - source.y, cx - source.x) * 57.29578f);
+    if (angle > 180) {
+        angle -= 360;
+    } else if (angle <= -180) {
+        angle += 360;
+    }
+    if (angle < 0) {
+        angle += 360;
+    }
+    if (angle >= 46 && angle <= 135) {
+        cy = cy + size.sizeY / 2 - 0.15f;
+    } else if (angle >= 136 && angle <= 225) {
+        cx = cx - size.sizeX / 2 + 0.15f;
+    } else if (angle >= 226 && angle <= 315) {
+        cy = cy - size.sizeY / 2 + 0.15f;
+    } else {
+        cx = cx + size.sizeX / 2 - 0.15f;
+    }
+    return FromIso({cx, cy});
+}
+
+int BattleLogicHelper::GetHeroArenaMapArea(Vector2 position, Vector2& stancePos, int& stanceIndex) {
+    stancePos = {};
+    stanceIndex = 0;
+    const BattleMapPort* map = BattleMapPort::Current();
+    if (!map) {
+        return 6;
+    }
+    const auto hit = [&](std::span<const Vector2> points, int firstArea) {
+        for (size_t i = 0; i < points.size(); ++i) {
+            const Vector2 d = points[i] - position;
+            if (d.x * d.x + d.y * d.y < 0.25f) {
+                stanceIndex = static_cast<int>(i);
+                stancePos = points[i];
+                return stanceIndex / 3 + firstArea;
+            }
+        }
+        return -1;
+    };
+    if (const int area = hit(map->LeftDeployPoints(), 0); area >= 0) {
+        return area;
+    }
+    if (const int area = hit(map->RightDeployPoints(), 3); area >= 0) {
+        return area;
+    }
+    return 6;
+}
+
+Vector2 BattleLogicHelper::GetHeroArenaMapPoint(int stanceIndex, bool isAttacker) {
+    const BattleMapPort* map = BattleMapPort::Current();
+    return map ? map->GetStancePoint(stanceIndex, isAttacker) : Vector2{};
+}
+
+std::vector<Vector2> BattleLogicHelper::GetHeroArenaMapPath(int area, Vector2 stancePosition) {
+    std::vector<Vector2> path;
+    path.reserve(16);
+    const BattleMapPort* map = BattleMapPort::Current();
+    if (!map || area < 0 || area > 5) {
+        return path;
+    }
+    const std::span<const Vector2> lane = map->WayPoints(area % 3);
+    if (area <= 2) {
+        for (auto it = lane.rbegin(); it != lane.rend(); ++it) {
+            if (it->x > stancePosition.x) {
+                path.push_back(*it);
+            }
+        }
+    } else {
+        for (const Vector2& p : lane) {
+            if (p.x < stancePosition.x) {
+                path.push_back(p);
+            }
+        }
+    }
+    return path;
+}
+
+bool BattleLogicHelper::CheckPlacePositionValid(Vector2 clickWorldPosition, bool showTipIfError, bool showAreaIfError) {
+    BattleMapPort* map = BattleMapPort::Current();
+    if (map) {
+        const bool valid = map->IsRenderBattleEdge() ? !map->PositionInEdge(clickWorldPosition)
+                                                     : !Contains(map->GridRectIso(), ToIso(clickWorldPosition));
+        if (valid) {
+            return true;
+        }
+        if (showAreaIfError) {
+            map->RenderMapAreaByLifeTime(true, 3);
+        }
+    }
+    if (showTipIfError) {
+        if (const auto& sink = eng::Global<TipSlot>().sink) {
+            sink("deploy_error_wrong_place");
+        }
+    }
+    return false;
+}
+
+void BattleLogicHelper::SetTipSink(std::function<void(std::string_view key)> sink) {
+    eng::Global<TipSlot>().sink = std::move(sink);
+}
+
+void BattleLogicHelper::TryCheckPlayerUnitValid(const PlayerInfo& playerInfo) {
+    if (!playerInfo.PlayerData) {
+        return;
+    }
+    const CJsonPlayer& player = *playerInfo.PlayerData;
+    for (const auto& [buildingId, building] : player.building) {
+        if (!building || building->units.empty()) {
+            continue;
+        }
+        eng::Logger::Write(eng::LogType::Error, "xxxx5555=================" + std::to_string(building->id));
+        for (const auto& [unitId, housed] : building->units) {
+            (void)housed;
+            const std::shared_ptr<CJsonUnit>* unit = const_cast<CJsonPlayer&>(player).units.Find(unitId);
+            if (unit && *unit) {
+                eng::Logger::Write(eng::LogType::Error, "xxxx5555:unitType:" + std::to_string((*unit)->type) +
+                                                            "/unitId:" + std::to_string(unitId));
+            } else {
+                eng::Logger::Write(eng::LogType::Error, "xxxx5555:not find!");
+            }
+        }
+    }
 }
 
 void BattleLogicHelper::TriggerEnterBattle(int mode) { TriggerEnterBattleHandlers(mode); }

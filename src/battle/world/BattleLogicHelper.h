@@ -5,6 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 #include "battle/world/BattleCreateInfo.h"
 #include "ecs/battle/BattleBonus.gen.h"
@@ -26,6 +29,22 @@ public:
     /// In a boss mode (53, 20012) sends the boss's hit points ("game.battleHpEvent") when the
     /// boss has hit points; in any other mode nothing.
     static void TryReportBossHp();
+    /// Moves a point lying on a defender building onto that building's edge facing `sourcePosition`
+    /// (0.15 inside it); any other point comes back unchanged.
+    [[nodiscard]] static eng::Vector2 RectifyPointIfObstacle(eng::Vector2 position, eng::Vector2 sourcePosition);
+    /// The arena area (0..5) of the deploy point within 0.5 of `position`; 6 when none.
+    static int GetHeroArenaMapArea(eng::Vector2 position, eng::Vector2& stancePos, int& stanceIndex);
+    /// The stance point of that index and side; zero without an arena map.
+    [[nodiscard]] static eng::Vector2 GetHeroArenaMapPoint(int stanceIndex, bool isAttacker);
+    /// The way points a hero of `area` walks from `stancePosition` along its lane.
+    [[nodiscard]] static std::vector<eng::Vector2> GetHeroArenaMapPath(int area, eng::Vector2 stancePosition);
+    /// A unit may be deployed at the world point. Refused: the forbidden area is shown when asked
+    /// and a map exists, and the tip when asked.
+    static bool CheckPlacePositionValid(eng::Vector2 clickWorldPosition, bool showTipIfError, bool showAreaIfError);
+    /// Where the deploy tip goes (the start-up fills it with the tip pop-up); unset: nowhere.
+    static void SetTipSink(std::function<void(std::string_view key)> sink);
+    /// Logs, for each building of the player that houses units, whether the player knows them.
+    static void TryCheckPlayerUnitValid(const PlayerInfo& playerInfo);
     /// Runs (true) or stops the battle logic group and the groups before and after it.
     static void SetPause(bool isPause);
     /// The arena tower's hit points of one side, from the levels of the side's heroes.

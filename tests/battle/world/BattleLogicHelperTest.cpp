@@ -7,22 +7,131 @@
 #include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "devserver/server/DevServer.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/BattleLogicGroup.h"
 #include "ecs/core/GameLogicBeforeBattleGroup.h"
 #include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BattleHarness.h"
+#include "support/EngineHarness.h"
 #include "support/NetPump.h"
 
 namespace wendle::test {
 namespace {
 
 using eng::Vector2;
+
+// A battle map whose every grid cell holds building 5, with one arena lane and six deploy points.
+class FakeMap final : public BattleMapPort {
+public:
+    bool HasGrid() const override { return true; }
+    eng::Rect GridRectIso() const override { return eng::Rect(-10, -10, 20, 20); }
+    bool WorldPositionToGridIndex(Vector2, int& index) const override {
+        index = 1;
+        return true;
+    }
+    int64_t GetGridObstacleId(int) const override { return 5; }
+    bool IsRenderBattleEdge() const override { return false; }
+    bool PositionInEdge(Vector2) const override { return false; }
+    void RenderMapAreaByLifeTime(bool, float) override { ++areaShown; }
+    std::span<const Vector2> LeftDeployPoints() const override { return left; }
+    std::span<const Vector2> RightDeployPoints() const override { return right; }
+    Vector2 GetStancePoint(int index, bool) const override { return left[static_cast<size_t>(index)]; }
+    std::span<const Vector2> WayPoints(int lane) const override {
+        return lane == 0 ? std::span<const Vector2>(way) : std::span<const Vector2>();
+    }
+
+    std::vector<Vector2> left{{0, 0}, {0, 1}, {0, 2}, {0, 3}};
+    std::vector<Vector2> right{{9, 0}};
+    std::vector<Vector2> way{{1, 0}, {3, 0}, {5, 0}};
+    int areaShown = 0;
+};
+
+TEST(BattleLogicHelperTest, PointsOnABuildingGoToItsEdgeFacingTheSource) {
+    BattleHarness h;
+    auto info = std::make_shared<BattleCreateInfo>();
+    info->mode = EBattleGroupType::BattleGroupHonor;
+    h.Create(info);
+    const Vector2 outside{100, 100};
+    EXPECT_EQ(BattleLogicHelper::RectifyPointIfObstacle(outside, {0, 0}), outside) << "no map";
+    auto map = std::make_shared<FakeMap>();
+    BattleMapPort::Install(map);
+    EXPECT_EQ(BattleLogicHelper::RectifyPointIfObstacle(outside, {0, 0}), outside) << "off the grid";
+    const Vector2 on{0.5f, 0.5f};
+    EXPECT_EQ(BattleLogicHelper::RectifyPointIfObstacle(on, {0, 0}), on) << "building 5 is not in the battle";
+
+    eng::ecs::EntityManager& em = h.World().Entities();
+    const eng::ecs::Entity building = em.CreateEntity<HP, Position, Size>();
+    Position p;
+    p.centerIso = {2, 2};
+    em.SetComponent(building, p);
+    Size size;
+    size.sizeX = 2;
+    size.sizeY = 4;
+    em.SetComponent(building, size);
+    BattleWorld::Instance()->OnNewUnit(5, false, building);
+    // The building straight in -y of the source in iso (angle 270): its lower y edge, 0.15 inside.
+    const Vector2 sourceIso{2, 8};
+    const Vector2 source{sourceIso.x - sourceIso.y, (sourceIso.x + sourceIso.y) / 2};
+    const Vector2 moved = BattleLogicHelper::RectifyPointIfObstacle(on, source);
+    const Vector2 movedIso{moved.y + moved.x / 2, moved.y - moved.x / 2};
+    EXPECT_NEAR(movedIso.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(movedIso.y, 2.0f - 2.0f + 0.15f, 1e-5f);
+    const Vector2 belowIso{2, -6};  // the building in +y of the source (angle 90): its upper y edge
+    const Vector2 below{belowIso.x - belowIso.y, (belowIso.x + belowIso.y) / 2};
+    const Vector2 moved2 = BattleLogicHelper::RectifyPointIfObstacle(on, below);
+    EXPECT_NEAR(moved2.y - moved2.x / 2, 2.0f + 2.0f - 0.15f, 1e-5f);
+    BattleMapPort::Install(nullptr);
+}
+
+TEST(BattleLogicHelperTest, ArenaDeployAreasAndLanes) {
+    eng::test::EngineHarness h;
+    Vector2 stance{1, 1};
+    int index = 9;
+    EXPECT_EQ(BattleLogicHelper::GetHeroArenaMapArea({0, 0}, stance, index), 6) << "no arena map";
+    auto map = std::make_shared<FakeMap>();
+    BattleMapPort::Install(map);
+    const struct {
+        Vector2 tap;
+        int area;
+        int index;
+    } cases[] = {
+        {{0, 0.4f}, 0, 0}, {{0, 3.1f}, 1, 3}, {{9.2f, 0}, 3, 0}, {{0.5f, 0}, 6, 0}, {{5, 5}, 6, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BattleLogicHelper::GetHeroArenaMapArea(c.tap, stance, index), c.area) << c.tap.x << "," << c.tap.y;
+        EXPECT_EQ(index, c.index);
+    }
+    EXPECT_EQ(BattleLogicHelper::GetHeroArenaMapPath(0, {2, 0}), (std::vector<Vector2>{{5, 0}, {3, 0}}));
+    EXPECT_EQ(BattleLogicHelper::GetHeroArenaMapPath(3, {4, 0}), (std::vector<Vector2>{{1, 0}, {3, 0}}));
+    EXPECT_TRUE(BattleLogicHelper::GetHeroArenaMapPath(6, {4, 0}).empty());
+    BattleMapPort::Install(nullptr);
+}
+
+TEST(BattleLogicHelperTest, ADeployOffTheMapShowsOnlyTheTipWithoutAMap) {
+    eng::test::EngineHarness h;
+    int tips = 0;
+    BattleLogicHelper::SetTipSink([&](std::string_view key) {
+        EXPECT_EQ(key, "deploy_error_wrong_place");
+        ++tips;
+    });
+    EXPECT_FALSE(BattleLogicHelper::CheckPlacePositionValid({0, 0}, true, true));
+    EXPECT_EQ(tips, 1);
+    auto map = std::make_shared<FakeMap>();
+    BattleMapPort::Install(map);
+    EXPECT_TRUE(BattleLogicHelper::CheckPlacePositionValid({100, 100}, true, true)) << "outside the grid";
+    EXPECT_FALSE(BattleLogicHelper::CheckPlacePositionValid({0, 0}, false, true));
+    EXPECT_EQ(map->areaShown, 1);
+    EXPECT_EQ(tips, 1);
+    BattleMapPort::Install(nullptr);
+    BattleLogicHelper::SetTipSink({});
+}
 
 TEST(BattleLogicHelperTest, EightDirectionsByAngle) {
     const struct {
