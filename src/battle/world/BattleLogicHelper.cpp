@@ -65,6 +65,28 @@ bool BattleLogicHelper::IsIgnoreFightProcess() {
     return session && session->BattleMode() == EBattleGroupType::Playback && GlobalSetting::IgnoreProcessIsPlayback;
 }
 
+void BattleLogicHelper::TryKillAttackerUnitsInRetreatArea(std::vector<BattleUnitHpEvent>& reports) {
+    eng::Logger::Write(eng::LogType::Error, "xxxxx TryKillAttackerUnitsInRetreatArea");
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    eng::ecs::EntityManager* em = ECSHelper::EntityManager();
+    if (!session || !em || !session->NeedCheckAttackerUnitsOutRetreatArea()) {
+        return;
+    }
+    for (const eng::ecs::Entity e : session->GetAttackerUnitsInRetreatArea()) {
+        if (!em->Exists(e) || !em->HasComponent<HP>(e) || !em->HasComponent<ConfigID>(e)) {
+            continue;
+        }
+        const ConfigID& id = em->GetComponent<ConfigID>(e);
+        BattleUnitHpEvent report;
+        report.instanceId = id.instanceId;
+        report.isAttacker = true;
+        report.unitType = id.type;
+        report.configId = id.configId;
+        report.hp = 0;
+        reports.push_back(report);
+    }
+}
+
 void BattleLogicHelper::TryReportBossHp() {
     const BattleSessionPort* session = BattleSessionPort::Current();
     const BattleWorld* world = BattleWorld::Instance();

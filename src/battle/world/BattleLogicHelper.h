@@ -10,12 +10,22 @@
 #include <vector>
 
 #include "battle/world/BattleCreateInfo.h"
+#include "config/ConfigEnums.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "engine/ecs/Entity.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace wendle {
+
+/// One unit's hit points as the battle reports them to the server.
+struct BattleUnitHpEvent {
+    int64_t instanceId = 0;
+    float hp = 0;
+    ItemType unitType = ItemType::None;  ///< 1 building, 2 hero, 3 army
+    int32_t configId = 0;
+    bool isAttacker = false;
+};
 
 /// Static operations only; it keeps no state but the tower table.
 class BattleLogicHelper {
@@ -26,6 +36,8 @@ public:
 
     /// A replay runs without its presentation (mode 1111 with the global switch on).
     [[nodiscard]] static bool IsIgnoreFightProcess();
+    /// Appends a dead report for each attacker unit the session finds in the retreat area.
+    static void TryKillAttackerUnitsInRetreatArea(std::vector<BattleUnitHpEvent>& reports);
     /// In a boss mode (53, 20012) sends the boss's hit points ("game.battleHpEvent") when the
     /// boss has hit points; in any other mode nothing.
     static void TryReportBossHp();

@@ -133,6 +133,49 @@ TEST(BattleLogicHelperTest, ADeployOffTheMapShowsOnlyTheTipWithoutAMap) {
     BattleLogicHelper::SetTipSink({});
 }
 
+// A session that finds some attacker units in the retreat area.
+class RetreatSession final : public OfflineBattleSession {
+public:
+    RetreatSession() : OfflineBattleSession(EBattleGroupType::BattleGroupHonor, {}, {}, 3) {}
+    bool NeedCheckAttackerUnitsOutRetreatArea() const override { return check; }
+    std::vector<eng::ecs::Entity> GetAttackerUnitsInRetreatArea() const override { return inArea; }
+    bool check = true;
+    std::vector<eng::ecs::Entity> inArea;
+};
+
+TEST(BattleLogicHelperTest, UnitsInTheRetreatAreaAreReportedDeadWhenTheSessionAsks) {
+    BattleHarness h;
+    auto session = std::make_shared<RetreatSession>();
+    h.InstallSession(session);
+    eng::ecs::EntityManager& em = h.World().Entities();
+    const auto unit = [&](int64_t instanceId, int32_t configId) {
+        const eng::ecs::Entity e = em.CreateEntity<HP, ConfigID>();
+        ConfigID id;
+        id.instanceId = instanceId;
+        id.configId = configId;
+        id.type = ItemType::Army;
+        em.SetComponent(e, id);
+        return e;
+    };
+    const eng::ecs::Entity gone = unit(3, 301);
+    em.DestroyEntity(gone);
+    session->inArea = {unit(1, 301), gone, em.CreateEntity<ConfigID>(), unit(2, 302)};
+    eng::test::LogCapture log;
+    std::vector<BattleUnitHpEvent> reports;
+    BattleLogicHelper::TryKillAttackerUnitsInRetreatArea(reports);
+    EXPECT_TRUE(log.Contains("xxxxx TryKillAttackerUnitsInRetreatArea"));
+    ASSERT_EQ(reports.size(), 2u) << "only living units with hit points";
+    EXPECT_EQ(reports[0].instanceId, 1);
+    EXPECT_EQ(reports[1].configId, 302);
+    EXPECT_TRUE(reports[1].isAttacker);
+    EXPECT_EQ(reports[1].unitType, ItemType::Army);
+    EXPECT_EQ(reports[1].hp, 0.0f);
+
+    session->check = false;
+    BattleLogicHelper::TryKillAttackerUnitsInRetreatArea(reports);
+    EXPECT_EQ(reports.size(), 2u);
+}
+
 TEST(BattleLogicHelperTest, EightDirectionsByAngle) {
     const struct {
         int angle;
