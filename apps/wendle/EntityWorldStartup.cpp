@@ -8,11 +8,14 @@
 #include "app/ports/BattleWorldPort.h"
 #include "app/ports/EntityWorldPort.h"
 #include "battle/systems/BattleSystemCatalogue.h"
+#include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/presentation/SpriteRenderSetting.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/UIPopupTips.h"
 
 namespace wendle::app {
 namespace {
@@ -39,6 +42,8 @@ public:
 void InstallEntityWorldPort() {
     EntityWorldPort::Install(std::make_unique<EntityWorld>());
     BattleWorldPort::Install(std::make_shared<BattleWorldFront>());
+    // A refused deploy point tells the player in the common tip.
+    BattleLogicHelper::SetTipSink([](std::string_view key) { UIPopupTips::Show(Localization::GetText(key), 0); });
 }
 
 }  // namespace wendle::app

@@ -5,6 +5,10 @@
 
 #include "battle/world/BattleCreateInfo.h"
 #include "battle/world/BattleTypes.h"
+#include "engine/ecs/Entity.h"
+#include "engine/math/Vector2.h"
+#include "events/catalog/BattleEvents.gen.h"
+#include "events/catalog/HomeBaseMapEvents.gen.h"
 #include "events/CEventOwner.h"
 
 namespace wendle {
@@ -20,8 +24,22 @@ public:
     /// The class name, for the tests and the trace.
     [[nodiscard]] virtual std::string_view Name() const { return "BattleUnitCreateHandler"; }
     [[nodiscard]] EBattleGroupType Mode() const { return mode_; }
-    virtual void CreateDefenderHero(const PlayerInfo& defender) { (void)defender; }
+
+    // The slots, in their order; the default creation and input rules fill them.
+    virtual void OnBattleCommonEventHandler(const CEvent::BattleEvt::CommonOperationEvent& e) { (void)e; }
+    virtual void OnPlaceAttackerUnitEventHandler(const CEvent::BattleInputCmdEvt::OnPlaceUnitEvent& e) { (void)e; }
+    virtual void OnPlaceAttackerReinforceEventHandler(const CEvent::BattleInputCmdEvt::OnPlaceReinforceUnitsEvent& e) {
+        (void)e;
+    }
+    virtual void OnUnitMoveToEventHandler(const CEvent::BattleInputCmdEvt::OnUnitMoveToEvent& e) { (void)e; }
+    virtual void OnUnitAttackToEvent(const CEvent::BattleInputCmdEvt::OnUnitAttackToEvent& e) { (void)e; }
     virtual void CreateDefenderUnits(const PlayerInfo& defender) { (void)defender; }
+    virtual void CreateDefenderHero(const PlayerInfo& defender) { (void)defender; }
+    /// A tap at `pos` places the chosen super weapon; true when one was placed.
+    virtual bool TryCreateSuperWeapon(eng::Vector2 pos) {
+        (void)pos;
+        return false;
+    }
     virtual void Dispose() {}
 
 private:
@@ -38,14 +56,20 @@ public:
 
     [[nodiscard]] virtual std::string_view Name() const { return "BattleMapEventHandler"; }
     [[nodiscard]] EBattleGroupType Mode() const { return mode_; }
+
+    // The slots, in their order; the default input rules fill them.
+    virtual void OnRectSelectEventHandler(const CEvent::RectSelect& e) { (void)e; }
+    virtual void OnCommonOperationEventHandler(const CEvent::BattleEvt::CommonOperationEvent& e) { (void)e; }
+    virtual void OnMapMouseEventHandler(const CEvent::MapMouseEvent& e) { (void)e; }
+    virtual void OnMapClick(eng::Vector2 position, bool isLongPress) { (void)position, (void)isLongPress; }
     virtual void Dispose() {}
 
 private:
     EBattleGroupType mode_;
 };
 
-/// The phase logic of a mode: it follows the announced phases and counts the observation and
-/// fighting time down by each step's length.
+/// The phase logic of a mode: it follows the announced phases, counts the observation and
+/// fighting time down by each step's length and acts when they run out.
 class BattleLogicHandler : public CEventOwner {
 public:
     explicit BattleLogicHandler(EBattleGroupType mode);
@@ -54,42 +78,76 @@ public:
     BattleLogicHandler& operator=(const BattleLogicHandler&) = delete;
 
     [[nodiscard]] virtual std::string_view Name() const { return "BattleLogicHandler"; }
-    [[nodiscard]] EBattleGroupType Mode() const { return mode_; }
+    [[nodiscard]] EBattleGroupType Mode() const { return __mode; }
+
+    // The slots, in their order.
+    /// After each announced phase (the new one is `Phase()`); the modes start their phase work here.
+    virtual void OnPhaseChange() {}
     /// Phase BeReady and the two countdowns from the info.
     virtual void SetCreateInfo(const BattleCreateInfo& info);
+    /// The observation ran out (at every step while the phase stays Observe).
+    virtual void OnObserveTimeout();
+    /// The fighting time ran out (once per world).
+    virtual void OnFightTimeout();
     /// One logic step of `deltaTime` seconds; `frameCount` is the world's fighting frame.
     virtual void Tick(float deltaTime, int frameCount);
     virtual void Dispose();
 
-    [[nodiscard]] BattlePhase Phase() const { return phase_; }
+    [[nodiscard]] BattlePhase Phase() const { return __phase; }
     /// Seconds of observation left.
-    [[nodiscard]] float ObserveCD() const { return observeCD_; }
-    /// Seconds of fighting left.
-    [[nodiscard]] float FightCD() const { return fightCD_; }
-    void SetFightCD(float seconds) { fightCD_ = seconds; }
+    [[nodiscard]] float ObserveCD() const { return __observeCD; }
+    /// Seconds of fighting left, following real time across an application pause (the screens
+    /// and the time-out use it).
+    [[nodiscard]] float FightCD() const { return __fightCD; }
+    /// Sets both fighting countdowns.
+    void SetFightCD(float seconds) { __fightCD = stepFightCD_ = seconds; }
+    /// Seconds of fighting left by the steps alone: the global probability draws read it, so a
+    /// pause in a live battle cannot make its replay draw differently.
+    [[nodiscard]] float StepFightCD() const { return stepFightCD_; }
+    /// The fighting countdown has fired its time-out.
+    [[nodiscard]] bool TimeOutTriggered() const { return __timeOutTrigger; }
 
-protected:
-    virtual void OnPhaseChange(BattlePhase phase, BattlePhase lastPhase);
+    /// The application was paused (true) or resumed at real time `realTime` seconds.
+    void OnApplicationPause(bool pause, float realTime);
 
 private:
-    EBattleGroupType mode_;
-    BattlePhase phase_ = BattlePhase::BeReady;
-    float observeCD_ = 0;
-    float fightCD_ = 0;
+    EBattleGroupType __mode;
+    BattlePhase __phase = BattlePhase::BeReady;
+    bool __timeOutTrigger = false;
+    float __observeCD = 0;
+    float __fightCD = 0;
+    float __pauseTimestamp = 0;
+    float stepFightCD_ = 0;
+    float createObserveCD_ = 0;  // the info's observation time, for a restart after a change of enemy
 };
 
-/// The stage templates and other per-mode extensions of a battle.
-class BattleExtendsHandler {
+/// Scales the starting values of new units by the stage templates of campaign and dungeon stages.
+/// One class for every mode; it listens for new units only when the stage names a template.
+class BattleExtendsHandler : public CEventOwner {
 public:
-    explicit BattleExtendsHandler(const BattleCreateInfo& info) : info_(&info) {}
-    virtual ~BattleExtendsHandler() = default;
+    /// Reads the stage's templates (mode 50 to 53, or a PvE mode whose stage has a stage-level row).
+    explicit BattleExtendsHandler(const BattleCreateInfo& info);
+    ~BattleExtendsHandler();
     BattleExtendsHandler(const BattleExtendsHandler&) = delete;
     BattleExtendsHandler& operator=(const BattleExtendsHandler&) = delete;
-    virtual void Dispose() {}
+    void Dispose();
     [[nodiscard]] const BattleCreateInfo& CreateInfo() const { return *info_; }
+    /// The template applied to monsters, heroes and units (0: none).
+    [[nodiscard]] int MonsterTemplate() const { return __monsterTemplate; }
+    /// The template applied to buildings (0: none).
+    [[nodiscard]] int BuildingTemplate() const { return __buildingTemplate; }
+    /// The handler listens for new units.
+    [[nodiscard]] bool Subscribed() const { return subscribed_; }
 
 private:
+    void OnBattleUnitCreateHandler(const CEvent::BattleEvt::OnBattleUnitCreated& e);
+
     const BattleCreateInfo* info_;
+    EBattleGroupType __mode;
+    int __stage = 0;
+    int __monsterTemplate = 0;
+    int __buildingTemplate = 0;
+    bool subscribed_ = false;
 };
 
 // The modes' own handlers. Their rules come with their modes; until then they behave as the base.
@@ -102,8 +160,29 @@ private:
 WENDLE_BATTLE_HANDLER(BattleHeroArenaUnitCreateHandler, BattleUnitCreateHandler)
 // The campaign defense's unit-create handler (sic).
 WENDLE_BATTLE_HANDLER(BattleCampaignDefenseUnitCreateCreateHandler, BattleUnitCreateHandler)
+#undef WENDLE_BATTLE_HANDLER
+// The boss modes' unit-create handlers also keep the boss they made.
+#define WENDLE_BATTLE_HANDLER(Class, Base)                                         \
+    class Class : public Base {                                                    \
+    public:                                                                        \
+        explicit Class(EBattleGroupType mode) : Base(mode) {}                      \
+        [[nodiscard]] std::string_view Name() const override { return #Class; }    \
+        /** The boss entity; the null entity until the defender's hero is made. */ \
+        [[nodiscard]] eng::ecs::Entity MainBoss() const { return mainBoss_; }      \
+        void SetMainBoss(eng::ecs::Entity boss) { mainBoss_ = boss; }              \
+                                                                                   \
+    private:                                                                       \
+        eng::ecs::Entity mainBoss_;                                                \
+    };
 WENDLE_BATTLE_HANDLER(BattleCampaignBossUnitCreateHandler, BattleUnitCreateHandler)
 WENDLE_BATTLE_HANDLER(BattleUnionBossUnitCreateHandler, BattleUnitCreateHandler)
+#undef WENDLE_BATTLE_HANDLER
+#define WENDLE_BATTLE_HANDLER(Class, Base)                                      \
+    class Class : public Base {                                                 \
+    public:                                                                     \
+        explicit Class(EBattleGroupType mode) : Base(mode) {}                   \
+        [[nodiscard]] std::string_view Name() const override { return #Class; } \
+    };
 WENDLE_BATTLE_HANDLER(BattleHeroArenaMapEventHandler, BattleMapEventHandler)
 WENDLE_BATTLE_HANDLER(BattleCampaignDefenseMapEventHandler, BattleMapEventHandler)
 WENDLE_BATTLE_HANDLER(BattleGuideMapEventHandler, BattleMapEventHandler)

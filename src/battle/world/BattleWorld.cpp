@@ -13,6 +13,7 @@
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/BattleHandlerTriggers.h"
 #include "ecs/core/ECSHelper.h"
+#include "ecs/factory/UnitFactory.h"
 #include "engine/core/GlobalState.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
@@ -120,6 +121,7 @@ void BattleWorld::Create(std::shared_ptr<BattleCreateInfo> createInfo) {
         BattleWorld& world = *st.instance;
         BattleWorldHook::Register(&world);
         LogRecording::Init(world.__createInfo->mode);
+        UnitFactory::ResetUniqueID();
         GRandom::SetSeed(world.__createInfo->randomSeed);
         eng::ecs::EntityManager* entities = ECSHelper::EntityManager();
         if (entities) {
@@ -164,6 +166,7 @@ void BattleWorld::ChangeEnemy(const PlayerInfo& enemy) {
     world->ClearEnemyData();
     LogRecording::Clear();
     world->__createInfo->playerDefense = enemy;
+    UnitFactory::ResetUniqueID();
     GRandom::SetSeed(world->__createInfo->randomSeed);
     world->CreateBattleSceneMap();
     world->BeginBattle();
@@ -356,5 +359,27 @@ void BattleWorld::GetAllInstanceIds(bool isAttacker, std::vector<int64_t>& fillL
 }
 
 float BattleWorld::NextFloat(float max, uint16_t uniqueId) { return GRandom::NextFloat(max, uniqueId); }
+
+bool BattleWorld::IsDefenseMode() const { return BattleModeExtension::IsDefense(__createInfo->mode); }
+
+int64_t BattleWorld::GetEnemyBuildingHp(int64_t instanceId) const {
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    return session ? session->GetEnemyBuildingHp(instanceId) : -1;
+}
+
+bool BattleWorld::CheckMineFill(int64_t instanceId) const {
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    return session && session->CheckMineFill(instanceId);
+}
+
+bool BattleWorld::TryGetPillboxPosition(int64_t instanceId, eng::Vector2& position) const {
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    return session && session->TryGetPillboxPosition(instanceId, position);
+}
+
+int BattleWorld::GetHeroSkillLv(int64_t instanceId, bool isAttacker) const {
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    return session ? session->GetHeroSkillLv(instanceId, isAttacker) : 1;
+}
 
 }  // namespace wendle

@@ -70,9 +70,9 @@ public:
     /// One logic step: counts the frame while fighting, then ticks the logic handler.
     void Tick(float deltaTime);
     /// Records a unit with a server instance id; a null entity is ignored; a present key raises.
-    void OnNewUnit(int64_t instanceId, bool isAttacker, eng::ecs::Entity entity);
+    void OnNewUnit(int64_t instanceId, bool isAttacker, eng::ecs::Entity entity) override;
     /// Records a unit's unique id; a present id raises.
-    void OnNewUnit(int uniId, eng::ecs::Entity entity);
+    void OnNewUnit(int uniId, eng::ecs::Entity entity) override;
     [[nodiscard]] eng::ecs::Entity GetEntity(int64_t instanceId, bool isAttacker) const override;
     [[nodiscard]] eng::ecs::Entity GetEntity(int uniId) const;
     /// Removes the key; true with its entity when it was present.
@@ -87,6 +87,12 @@ public:
     // BattleWorldHook
     [[nodiscard]] bool HasSceneGrid() const override { return __createInfo->HasSceneGrid(); }
     [[nodiscard]] float NextFloat(float max, uint16_t uniqueId) override;
+    [[nodiscard]] int BattleMode() const override { return static_cast<int>(__createInfo->mode); }
+    [[nodiscard]] bool IsDefenseMode() const override;
+    [[nodiscard]] int64_t GetEnemyBuildingHp(int64_t instanceId) const override;
+    [[nodiscard]] bool CheckMineFill(int64_t instanceId) const override;
+    [[nodiscard]] bool TryGetPillboxPosition(int64_t instanceId, eng::Vector2& position) const override;
+    [[nodiscard]] int GetHeroSkillLv(int64_t instanceId, bool isAttacker) const override;
 
 private:
     explicit BattleWorld(std::shared_ptr<BattleCreateInfo> createInfo);

@@ -40,7 +40,7 @@ int Draw(uint32_t& s, int max) {
 // The seconds of fighting left, from the running world's logic handler; 0 outside a battle.
 float FightCountdown() {
     BattleWorld* world = BattleWorld::Instance();
-    return world ? world->LogicHandler()->FightCD() : 0.0f;
+    return world ? world->LogicHandler()->StepFightCD() : 0.0f;
 }
 
 }  // namespace

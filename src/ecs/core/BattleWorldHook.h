@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/ecs/Entity.h"
+#include "engine/math/Vector2.h"
 
 namespace wendle {
 
@@ -20,6 +21,49 @@ public:
     [[nodiscard]] virtual bool HasSceneGrid() const = 0;
     /// `GRandom.NextFloat`: 0 up to `max` in steps of 0.001, from the stream of unit `uniqueId`.
     [[nodiscard]] virtual float NextFloat(float max, uint16_t uniqueId) = 0;
+
+    // What the unit factory needs of the battle while it builds a battle unit. The defaults are
+    // the answers of a battle that knows no player records.
+    /// Records a new unit under its server instance id (`BattleWorld.OnNewUnit`).
+    virtual void OnNewUnit(int64_t instanceId, bool isAttacker, eng::ecs::Entity entity) {
+        (void)instanceId, (void)isAttacker, (void)entity;
+    }
+    /// Records a new unit under its unique id.
+    virtual void OnNewUnit(int uniqueId, eng::ecs::Entity entity) { (void)uniqueId, (void)entity; }
+    /// The battle's mode (an `EBattleGroupType` value).
+    [[nodiscard]] virtual int BattleMode() const { return 0; }
+    /// The battle is one of the defense modes.
+    [[nodiscard]] virtual bool IsDefenseMode() const { return false; }
+    /// The defender building's hit points on the server; -1 when absent.
+    [[nodiscard]] virtual int64_t GetEnemyBuildingHp(int64_t instanceId) const {
+        (void)instanceId;
+        return -1;
+    }
+    /// The mine's server record is filled.
+    [[nodiscard]] virtual bool CheckMineFill(int64_t instanceId) const {
+        (void)instanceId;
+        return false;
+    }
+    /// The point of the pillbox that garrisons the defender unit, when one does.
+    [[nodiscard]] virtual bool TryGetPillboxPosition(int64_t instanceId, eng::Vector2& position) const {
+        (void)instanceId, (void)position;
+        return false;
+    }
+    /// The hero's skill level; 1 for an unknown hero.
+    [[nodiscard]] virtual int GetHeroSkillLv(int64_t instanceId, bool isAttacker) const {
+        (void)instanceId, (void)isAttacker;
+        return 1;
+    }
+    /// A pillbox (alive at birth) was made.
+    virtual void OnPillboxCreate(eng::ecs::Entity entity, int64_t instanceId, bool isAttacker) {
+        (void)entity, (void)instanceId, (void)isAttacker;
+    }
+    /// A hero base (alive at birth) was made.
+    virtual void OnHeroBaseCreate(eng::ecs::Entity entity, int64_t instanceId, bool isAttacker) {
+        (void)entity, (void)instanceId, (void)isAttacker;
+    }
+    /// A hero was made.
+    virtual void OnHeroBorn(eng::ecs::Entity entity) { (void)entity; }
 
     /// The registered battle world; null outside a battle.
     [[nodiscard]] static BattleWorldHook* Instance();

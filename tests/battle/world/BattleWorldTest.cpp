@@ -13,6 +13,7 @@
 #include "battle/world/GRandom.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/GPresentationSysGroup.h"
+#include "ecs/factory/UnitFactory.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -133,6 +134,21 @@ TEST(BattleWorldTest, ChangeEnemyEmptiesTheMapsAndRestartsTheStreams) {
     EXPECT_EQ(GRandom::NextInt(100), 77);
     EXPECT_EQ(GRandom::NextInt(100, 1), 77);
     w.OnNewUnit(1, em.CreateEntity<BattleEntityTag>());  // the id is free again
+}
+
+TEST(BattleWorldTest, UnitNumberingStartsAtOneInEachBattleAndAfterAChangeOfEnemy) {
+    uint16_t id = 0;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(UnitFactory::TryTakeUniqueID(id));  // left over from an earlier battle
+    }
+    BattleHarness h;
+    h.Create(Info(EBattleGroupType::Exercise));
+    ASSERT_TRUE(UnitFactory::TryTakeUniqueID(id));
+    EXPECT_EQ(id, 1);
+    ASSERT_TRUE(UnitFactory::TryTakeUniqueID(id));
+    BattleWorld::ChangeEnemy(PlayerInfo{});
+    ASSERT_TRUE(UnitFactory::TryTakeUniqueID(id));
+    EXPECT_EQ(id, 1);
 }
 
 TEST(BattleWorldTest, TheMapsKeepRecordingOrderAndRefuseDuplicates) {

@@ -6,8 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/world/BattleTypes.h"
+#include "engine/ecs/Entity.h"
+#include "engine/math/Vector2.h"
 
 namespace wendle {
 
@@ -49,6 +52,15 @@ public:
     /// The defender building's hit points; -1 when absent.
     [[nodiscard]] virtual int64_t GetEnemyBuildingHp(int64_t instanceId) const = 0;
     [[nodiscard]] virtual bool CheckMineFill(int64_t instanceId) const = 0;
+    /// The battle's end should report the attacker units standing in the retreat area as dead.
+    [[nodiscard]] virtual bool NeedCheckAttackerUnitsOutRetreatArea() const { return false; }
+    /// The attacker units standing in the retreat area, in the session's order.
+    [[nodiscard]] virtual std::vector<eng::ecs::Entity> GetAttackerUnitsInRetreatArea() const { return {}; }
+    /// The point of the pillbox that garrisons the defender unit, when one does.
+    [[nodiscard]] virtual bool TryGetPillboxPosition(int64_t instanceId, eng::Vector2& position) const {
+        (void)instanceId, (void)position;
+        return false;
+    }
 
     // ---- notifications ----
     /// A unit of `isAttacker`'s side died.

@@ -1,0 +1,49 @@
+// What the battle asks of the loaded battle map: its path grid, its deploy edge and the hero
+// arena's deploy points, stances and lanes.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace wendle {
+
+/// The map scene root as the battle sees it; the map fills it while a battle map is loaded.
+class BattleMapPort {
+public:
+    virtual ~BattleMapPort() = default;
+
+    // ---- the path grid ----
+    /// The map has a path grid.
+    [[nodiscard]] virtual bool HasGrid() const = 0;
+    /// The grid's rectangle in isometric coordinates.
+    [[nodiscard]] virtual eng::Rect GridRectIso() const = 0;
+    /// The grid cell of a world point; false off the grid.
+    [[nodiscard]] virtual bool WorldPositionToGridIndex(eng::Vector2 position, int& index) const = 0;
+    /// The defender instance id of the building on the cell; 0 or less for none.
+    [[nodiscard]] virtual int64_t GetGridObstacleId(int index) const = 0;
+
+    // ---- the deploy edge ----
+    /// The map draws the battle edge.
+    [[nodiscard]] virtual bool IsRenderBattleEdge() const = 0;
+    /// The world point lies inside the drawn edge (where deploying is forbidden).
+    [[nodiscard]] virtual bool PositionInEdge(eng::Vector2 position) const = 0;
+    /// Shows the forbidden area for `seconds`.
+    virtual void RenderMapAreaByLifeTime(bool show, float seconds) = 0;
+
+    // ---- the hero arena ----
+    [[nodiscard]] virtual std::span<const eng::Vector2> LeftDeployPoints() const = 0;
+    [[nodiscard]] virtual std::span<const eng::Vector2> RightDeployPoints() const = 0;
+    [[nodiscard]] virtual eng::Vector2 GetStancePoint(int stanceIndex, bool isAttacker) const = 0;
+    /// The way points of lane `lane` (0..2); empty for another lane.
+    [[nodiscard]] virtual std::span<const eng::Vector2> WayPoints(int lane) const = 0;
+
+    /// The installed map; null while no battle map is loaded.
+    [[nodiscard]] static BattleMapPort* Current();
+    /// Installs `map` (null: none).
+    static void Install(std::shared_ptr<BattleMapPort> map);
+};
+
+}  // namespace wendle
