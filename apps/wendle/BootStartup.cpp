@@ -133,6 +133,8 @@ bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl) 
     // The program's own content server stays the CDN root the media and pictures read.
     LauncherSettings settings;
     settings._httpUrl = std::move(httpUrl);
+    settings._httpUrlOverseas = settings._httpUrl;  // one local server answers every channel
+    settings._allowLoopbackHttpCdn = true;
     settings._cdnDefault = settings._cdnFallback = HVFile::GetFileDownloadSettings().CDNBase;
     scene.CreateObject("BaseBoot")->AddComponent<BaseBoot>(std::move(settings));
 

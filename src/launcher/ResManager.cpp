@@ -2,20 +2,35 @@
 // stages' entry points and the hand-over.
 #include "launcher/ResManager.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/app/Application.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/MemoryPackage.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/Result.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/json/RecordMapper.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Url.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/schedule/Scheduler.h"
+#include "launcher/LauncherReport.h"
 #include "launcher/PlatformBridge2.h"
+#include "launcher/UIPopupBaseDialog.h"
+#include "launcher/VersionCheck.gen.h"
+#include "ui/common/download/_DownloadHandler.h"
 #include "ui/common/download/FileDownloadMgr.h"
 #include "util/host/AppUtil.h"
+#include "util/io/FileError.h"
+#include "util/io/UtilityFile.h"
 
 namespace wendle {
 namespace {
@@ -35,12 +50,54 @@ std::string PlatformFolder() {
     return "/PC/";
 }
 
+std::string PercentEncoded(const std::string& value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                                b == '-' || b == '.' || b == '_' || b == '~';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        }
+    }
+    return out;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    return host == "localhost" || host.ends_with(".localhost") || host == "::1" || host.starts_with("127.");
+}
+
+void RemoveIfPresent(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::remove(path, ec); ec) {
+        eng::Logger::Write(eng::LogType::Warning, "ResManager: cannot delete " + path + ": " + ec.message());
+    }
+}
+
+bool CheckServiceHttps(const std::string& url) {
+    auto parsed = eng::ParseUrl(url);
+    return parsed && parsed->scheme == "https";
+}
+
 bool NoNetwork() { return eng::Application::Get().InternetReachability() == eng::NetworkReachability::NotReachable; }
 
 }  // namespace
 
+ResManager::ResManager() = default;
+
+ResManager::~ResManager() { StopVersionCheck(); }
+
 void ResManager::ApplySettings(const LauncherSettings& settings) {
     HttpUrl = settings._httpUrl;
+    _httpUrlOverseas = settings._httpUrlOverseas;
+    _allowLoopbackHttpCdn = settings._allowLoopbackHttpCdn;
+    _versionTimeoutSeconds = settings._versionTimeoutSeconds;
     _upgradeUrl = settings._upgradeUrl;
     SetCDNRoots(settings._cdnDefault, settings._cdnFallback);
 }
@@ -95,9 +152,155 @@ eng::Routine ResManager::InitAssetSystem() {
 
 void ResManager::ProcessApkUpdate(ResUpdateCallback callback) {
     _apkUpdateCallback = std::move(callback);
-    if (_apkUpdateCallback) {
-        _apkUpdateCallback(NoNetwork() ? eResUpdateState::Disconnect : eResUpdateState::Finish, 0, 0, nullptr);
+    if (NoNetwork()) {
+        ApkUpdate(eResUpdateState::Disconnect, 0, 0, nullptr);
+        return;
     }
+    DoCheckVersion();
+}
+
+void ResManager::ApkUpdate(eResUpdateState state, uint64_t total, uint64_t current, const void* other) {
+    if (_apkUpdateCallback) {
+        _apkUpdateCallback(state, total, current, other);
+    }
+}
+
+std::string ResManager::LocalApkPath() { return Utility::PersistentDataPath() + "/apks/qxtmp.apk"; }
+
+std::string ResManager::RepackedApkPath() { return Utility::PersistentDataPath() + "/apks/qxtmp2.apk"; }
+
+std::string ResManager::VersionCheckUrl(const std::string& base, const std::string& channel, const std::string& os,
+                                        const std::string& version) {
+    return base + "?channel=" + PercentEncoded(channel) + "&os=" + PercentEncoded(os) +
+           "&version=" + PercentEncoded(version);
+}
+
+bool ResManager::AcceptableCdnRoot(const std::string& cdn, bool allowLoopbackHttp) {
+    if (cdn.starts_with("https://")) {
+        return true;
+    }
+    if (!allowLoopbackHttp || !cdn.starts_with("http://")) {
+        return false;
+    }
+    auto parsed = eng::ParseUrl(cdn);
+    return parsed && IsLoopbackHost(parsed->host);
+}
+
+void ResManager::StopVersionCheck() {
+    if (_http && _versionTransfer != 0) {
+        _http->Cancel(_versionTransfer);
+    }
+    _versionTransfer = 0;
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->StopCoroutine(_checkRoutine);
+        Scheduler::Instance()->StopCoroutine(_retryRoutine);
+    }
+    _checkRoutine = {};
+    _retryRoutine = {};
+}
+
+void ResManager::DoCheckVersion() {
+    StopVersionCheck();
+    Scheduler::Instance()->StartCoroutine(CheckVersionRoutine(), _checkRoutine);
+}
+
+eng::Routine ResManager::CheckVersionRoutine() {
+    std::string address = HttpUrl;
+    const std::string channel = GetDownloadChannel();
+    if (IsOverseas()) {
+        HttpUrl = _httpUrlOverseas;
+        address = _httpUrlOverseas;
+    }
+    const std::string url = VersionCheckUrl(address, channel, GetPlatformStr(), AppUtil::GetAppVersionFull());
+    ReportLauncher("version query " + url);
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        if (!_http) {
+            _http = std::make_unique<eng::HttpClient>(*engine);
+        }
+        eng::HttpRequest request;
+        request.url = url;
+        request.timeoutSeconds = _versionTimeoutSeconds;
+        request.noCache = true;
+        request.keepAlive = false;
+        _versionTransfer = _http->Get(std::move(request), [this](eng::HttpResponse response) {
+            _versionTransfer = 0;
+            OnVersionReply(response);
+        });
+    } else {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: no engine to send the version check");
+        RetryCheckVersionLater();
+    }
+    ApkUpdate(eResUpdateState::Checking, 0, 0, nullptr);
+    co_await eng::NextFrame{};
+    _checkRoutine = {};
+}
+
+eng::Routine ResManager::RetryCheckVersion() {
+    co_await eng::WaitSeconds{kVersionRetrySeconds};
+    _retryRoutine = {};
+    DoCheckVersion();
+}
+
+void ResManager::RetryCheckVersionLater() {
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->StopCoroutine(_retryRoutine);
+    }
+    Scheduler::Instance()->StartCoroutine(RetryCheckVersion(), _retryRoutine);
+}
+
+void ResManager::OnVersionReply(const eng::HttpResponse& response) {
+    if (!response.error.empty()) {
+        if (response.timedOut) {
+            eng::Logger::Write(eng::LogType::Error, "--Process Time Out--!");
+        }
+        eng::Logger::Write(eng::LogType::Error, "ResManager: version check failed: " + eng::PeerText(response.error));
+        RetryCheckVersionLater();
+        return;
+    }
+    if (response.status != 200) {
+        // Another success status carries no reply this stage knows either: asked again like a failure.
+        eng::Logger::Write(eng::LogType::Error,
+                           "ResManager: version check answered status " + std::to_string(response.status));
+        RetryCheckVersionLater();
+        return;
+    }
+    ReportLauncher("version answer " + eng::PeerText(response.body));
+    auto parsed = eng::json::ParseRecord<CJsonVersionCheck>(response.body);
+    if (!parsed) {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: cannot read the version reply: " + parsed.error() + ": " +
+                                                    eng::PeerText(response.body));
+        RetryCheckVersionLater();
+        return;
+    }
+    std::shared_ptr<CJsonVersionCheckData> data = (*parsed)->data;
+    if (!data) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "ResManager: the version reply has no data: " + eng::PeerText(response.body));
+        RetryCheckVersionLater();
+        return;
+    }
+    if (data->updateType < 0 || data->updateType > 2) {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: the version reply has an unknown updateType " +
+                                                    std::to_string(data->updateType));
+        RetryCheckVersionLater();
+        return;
+    }
+    if (!data->cdn.empty()) {
+        if (AcceptableCdnRoot(data->cdn, _allowLoopbackHttpCdn)) {
+            SetCDNRoots(data->cdn, data->cdn);
+        } else {
+            eng::Logger::Write(eng::LogType::Warning,
+                               "ResManager: ignoring the CDN root '" + eng::PeerText(data->cdn, 80) + "': not https");
+        }
+    }
+    _versionCheckData = data;
+    if (data->updateType == 0) {
+        RemoveIfPresent(LocalApkPath());
+        RemoveIfPresent(RepackedApkPath());
+        ApkUpdate(eResUpdateState::Finish, 0, 0, nullptr);
+        return;
+    }
+    StartUpdateOffer();
 }
 
 void ResManager::ProcessResUpdate(const std::string& pkgName, ResUpdateCallback callback) {
@@ -105,6 +308,91 @@ void ResManager::ProcessResUpdate(const std::string& pkgName, ResUpdateCallback 
     _resUpdateCallback = std::move(callback);
     if (_resUpdateCallback) {
         _resUpdateCallback(NoNetwork() ? eResUpdateState::Disconnect : eResUpdateState::Finish, 0, 0, nullptr);
+    }
+}
+
+std::string ResManager::UpgradeSizeText(uint64_t downloaded, uint64_t total) {
+    auto mib = [](uint64_t bytes) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(bytes) / 1048576.0);
+        return std::string(buf);
+    };
+    return downloaded > 0 ? mib(downloaded) + "/" + mib(total) + "MB" : mib(total) + "MB";
+}
+
+std::string ResManager::UpgradeText(int32_t updateType, bool usePackage, bool chinese, const std::string& sizeText) {
+    const bool optional = updateType == 2;
+    if (!usePackage) {
+        if (optional) {
+            return chinese ? "有新版本哦，是否考虑下载新版本呢？"
+                           : "There is a new version oh, is it considered to download the new version?";
+        }
+        return chinese ? "需要更新版本才能继续游戏哦！" : "Need to update the version to continue the game Oh!";
+    }
+    if (optional) {
+        return chinese ? "有新版本哦，强烈推荐下载新版本！\n（<color=#C6B17F>安装包大小：" + sizeText + "</color>）"
+                       : "There is a new version Oh, highly recommended to download the new version! \n "
+                         "(<color=#C6B17F>Installation package size: " +
+                             sizeText + "</color>)";
+    }
+    return chinese ? "需要下载新版本才能继续游戏！\n（<color=#C6B17F>安装包大小：" + sizeText + "</color>）"
+                   : "You need to download the new version to continue the game! \n(<color=#C6B17F>Installation "
+                     "package size: " +
+                         sizeText + "</color>)";
+}
+
+void ResManager::StartUpdateOffer() {
+    CJsonVersionCheckData& data = *_versionCheckData;
+    _bUseApk = true;
+    _upgradeApkUrl = data.updateUrl;
+    _apkSize = static_cast<uint64_t>(data.UpdateSize());
+    _upgradeApkMd5 = data.updateMd5;
+    if (GetDownloadChannel() == "google") {
+        _upgradeUrl = data.updateUrl;
+        _bUseApk = false;
+    }
+    std::string sizeText;
+    if (_bUseApk) {
+        // Opened only to learn what an earlier attempt left; a changed address starts the part over.
+        uint64_t held = 0;
+        try {
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(LocalApkPath()).parent_path(), ec);
+            auto handler = _DownloadHandler::Create(_upgradeApkUrl, LocalApkPath());
+            held = handler->DownedLength();
+            handler->OnDispose();
+        } catch (const FileError& e) {
+            eng::Logger::Write(eng::LogType::Error,
+                               std::string("ResManager: cannot open the package download: ") + e.what());
+        }
+        sizeText = UpgradeSizeText(held, _apkSize);
+    }
+    const std::string text = UpgradeText(data.updateType, _bUseApk, TagCN, sizeText);
+    ReportLauncher("offer " + text);
+    UIPopupBaseDialog::Open2(TagCN ? "更新提示" : "Update Tip", text, TagCN ? "取消" : "Cancel", TagCN ? "确定" : "OK",
+                             [this](int32_t button) { OnClickUpgrade(button); });
+}
+
+void ResManager::OnClickUpgrade(int32_t button) {
+    const bool forced = _versionCheckData && _versionCheckData->updateType == 1;
+    if (button == UIPopupBaseDialog::AnswerSecond) {
+        if (!_bUseApk) {
+            if (CheckServiceHttps(_upgradeUrl)) {
+                AppUtil::OpenUrlFromBrowser(_upgradeUrl, false);
+            } else {
+                eng::Logger::Write(eng::LogType::Error, "ResManager: not opening the store page '" +
+                                                            eng::PeerText(_upgradeUrl, 80) + "': not https");
+            }
+            AppUtil::ForceExit();
+            return;
+        }
+        // This client has no installer download: the offer ends as if it was declined.
+        eng::Logger::Write(eng::LogType::Error, "ResManager: the package download is not available in this client");
+    }
+    if (forced) {
+        AppUtil::ForceExit();
+    } else {
+        ApkUpdate(eResUpdateState::Finish, 0, 0, nullptr);
     }
 }
 
