@@ -28,6 +28,7 @@
 #include "launcher/VersionCheck.gen.h"
 #include "ui/common/download/_DownloadHandler.h"
 #include "ui/common/download/FileDownloadMgr.h"
+#include "ui/common/resources/ResUtility.h"
 #include "util/host/AppUtil.h"
 #include "util/io/FileError.h"
 #include "util/io/UtilityFile.h"
@@ -91,13 +92,18 @@ bool NoNetwork() { return eng::Application::Get().InternetReachability() == eng:
 
 ResManager::ResManager() = default;
 
-ResManager::~ResManager() { StopVersionCheck(); }
+ResManager::~ResManager() {
+    StopVersionCheck();
+    ApkDownloadDispose();
+}
 
 void ResManager::ApplySettings(const LauncherSettings& settings) {
     HttpUrl = settings._httpUrl;
     _httpUrlOverseas = settings._httpUrlOverseas;
     _allowLoopbackHttpCdn = settings._allowLoopbackHttpCdn;
     _versionTimeoutSeconds = settings._versionTimeoutSeconds;
+    _installApk2Channels = settings._installApk2Channels;
+    _apkStallSeconds = settings._apkStallSeconds;
     _upgradeUrl = settings._upgradeUrl;
     SetCDNRoots(settings._cdnDefault, settings._cdnFallback);
 }
@@ -342,7 +348,36 @@ std::string ResManager::UpgradeText(int32_t updateType, bool usePackage, bool ch
 }
 
 void ResManager::StartUpdateOffer() {
+    if (_apkRoutine) {
+        StopRoutine(_apkRoutine);
+    }
+    _apkRoutine = StartRoutine(UpdateOffer());
+}
+
+bool ResManager::PackageVerified(const std::string& path, const std::string& md5) {
+    if (md5.empty()) {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: the package has no MD5 to check it against");
+        return false;
+    }
+    try {
+        return ResUtility::md5file(path) == md5;
+    } catch (const ResFileError& e) {
+        eng::Logger::Write(eng::LogType::Error, std::string("ResManager: ") + e.what());
+        return false;
+    }
+}
+
+eng::Routine ResManager::UpdateOffer() {
     CJsonVersionCheckData& data = *_versionCheckData;
+    if (std::filesystem::exists(LocalApkPath())) {
+        // A package finished earlier: installed only when it is the one this reply names.
+        if (PackageVerified(LocalApkPath(), data.updateMd5)) {
+            co_await InstallAndExit();
+            co_return;
+        }
+        eng::Logger::Write(eng::LogType::Error, "ResManager: the package on disk does not verify; deleting it");
+        RemoveIfPresent(LocalApkPath());
+    }
     _bUseApk = true;
     _upgradeApkUrl = data.updateUrl;
     _apkSize = static_cast<uint64_t>(data.UpdateSize());
@@ -371,10 +406,10 @@ void ResManager::StartUpdateOffer() {
     ReportLauncher("offer " + text);
     UIPopupBaseDialog::Open2(TagCN ? "更新提示" : "Update Tip", text, TagCN ? "取消" : "Cancel", TagCN ? "确定" : "OK",
                              [this](int32_t button) { OnClickUpgrade(button); });
+    co_await eng::NextFrame{};
 }
 
 void ResManager::OnClickUpgrade(int32_t button) {
-    const bool forced = _versionCheckData && _versionCheckData->updateType == 1;
     if (button == UIPopupBaseDialog::AnswerSecond) {
         if (!_bUseApk) {
             if (CheckServiceHttps(_upgradeUrl)) {
@@ -386,14 +421,164 @@ void ResManager::OnClickUpgrade(int32_t button) {
             AppUtil::ForceExit();
             return;
         }
-        // This client has no installer download: the offer ends as if it was declined.
-        eng::Logger::Write(eng::LogType::Error, "ResManager: the package download is not available in this client");
+        RetryDownloadApk();
+        return;
     }
-    if (forced) {
+    Declined();
+}
+
+void ResManager::Declined() {
+    if (_versionCheckData && _versionCheckData->updateType == 1) {
         AppUtil::ForceExit();
     } else {
         ApkUpdate(eResUpdateState::Finish, 0, 0, nullptr);
     }
+}
+
+void ResManager::OnClickDownloadApk(int32_t button) {
+    if (button == UIPopupBaseDialog::AnswerSecond) {
+        StartUpdateOffer();
+    } else {
+        Declined();
+    }
+}
+
+void ResManager::ApkDownloadDispose() {
+    if (_http && _apkWebRequest != 0) {
+        _http->Cancel(_apkWebRequest);
+    }
+    _apkWebRequest = 0;
+    if (_apkDownloadHandler) {
+        _apkDownloadHandler->OnDispose();
+        _apkDownloadHandler.reset();
+    }
+}
+
+void ResManager::RetryDownloadApk() {
+    if (_apkRoutine) {
+        StopRoutine(_apkRoutine);
+    }
+    _apkRoutine = StartRoutine(DownloadApk());
+}
+
+eng::Routine ResManager::RetryDownloadApkLater() {
+    co_await eng::WaitSeconds{kApkRetrySeconds};
+    // This wait is the routine held in the handle: the next attempt takes the handle over.
+    _apkRoutine = StartRoutine(DownloadApk());
+}
+
+void ResManager::InstallApk() {
+    const std::string channel = GetDownloadChannel();
+    bool second = false;
+    for (const std::string& c : _installApk2Channels) {
+        second = second || c == channel;
+    }
+    try {
+        if (second) {
+            AppUtil::InstallApk2(LocalApkPath());
+        } else {
+            AppUtil::InstallApk(LocalApkPath());
+        }
+    } catch (const std::exception& e) {
+        eng::Logger::Write(eng::LogType::Error, std::string("ResManager: the installer failed: ") + e.what());
+    }
+}
+
+eng::Routine ResManager::InstallAndExit() {
+    InstallApk();
+    co_await eng::NextFrame{};
+    eng::Application::Get().OpenURL(LocalApkPath());
+    co_await eng::WaitSeconds{5};
+    AppUtil::ForceExit();
+}
+
+eng::Routine ResManager::DownloadApk() {
+    eng::Application::Get().sleepTimeout = kNeverSleep;  // the screen stays on while the package comes
+    ApkUpdate(eResUpdateState::Downloading, _apkSize, 0, nullptr);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(LocalApkPath()).parent_path(), ec);
+    ApkDownloadDispose();
+    eng::Engine* engine = eng::Engine::Current();
+    if (!AcceptableCdnRoot(_upgradeApkUrl, _allowLoopbackHttpCdn) || !engine) {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: not downloading the package from '" +
+                                                    eng::PeerText(_upgradeApkUrl, 80) + "': not https");
+        Declined();
+        co_return;
+    }
+    try {
+        _apkDownloadHandler = _DownloadHandler::Create(_upgradeApkUrl, LocalApkPath());
+    } catch (const FileError& e) {
+        eng::Logger::Write(eng::LogType::Error,
+                           std::string("ResManager: cannot open the package download: ") + e.what());
+        _apkRoutine = StartRoutine(RetryDownloadApkLater());
+        co_return;
+    }
+    if (!_http) {
+        _http = std::make_unique<eng::HttpClient>(*engine);
+    }
+    std::shared_ptr<_DownloadHandler> handler = _apkDownloadHandler;
+    eng::HttpRequest request;
+    request.url = _upgradeApkUrl;
+    // No whole-exchange limit: a large package takes longer than any fixed time; a stall ends it.
+    request.timeoutSeconds = 0;
+    request.sink = handler;
+    request.headers.emplace_back("Range", "bytes=" + std::to_string(handler->DownedLength()) + "-");
+    auto responded = std::make_shared<bool>(false);
+    auto error = std::make_shared<std::string>();
+    _apkWebRequest = _http->Get(std::move(request), [responded, error](eng::HttpResponse r) {
+        *responded = true;
+        *error = r.error.empty() && !r.Ok() ? "status " + std::to_string(r.status) : r.error;
+    });
+    // Every attempt measures its own stall from its start.
+    _apkDownloadSize = handler->DownedLength();
+    _apkPreChangeTime = eng::Time::RealtimeSinceStartup();
+    while (!*responded) {
+        ApkUpdate(eResUpdateState::Downloading, _apkSize, handler->DownedLength(), nullptr);
+        co_await eng::NextFrame{};
+        const double now = eng::Time::RealtimeSinceStartup();
+        if (handler->DownedLength() != _apkDownloadSize) {
+            _apkDownloadSize = handler->DownedLength();
+            _apkPreChangeTime = now;
+        } else if (now - _apkPreChangeTime >= _apkStallSeconds) {
+            eng::Logger::Write(eng::LogType::Error, "ResManager: the package download stalled; trying again");
+            _apkPreChangeTime = now;
+            ApkDownloadDispose();
+            _apkRoutine = StartRoutine(RetryDownloadApkLater());
+            co_return;
+        }
+    }
+    _apkWebRequest = 0;
+    const bool complete = error->empty() && handler->TagFinish() && handler->CompleteError().empty() &&
+                          std::filesystem::exists(LocalApkPath());
+    if (!complete) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "ResManager: the package download failed (" +
+                               eng::PeerText(!error->empty()                    ? *error
+                                             : handler->CompleteError().empty() ? std::string("incomplete")
+                                                                                : handler->CompleteError()) +
+                               "); trying again");
+        ApkDownloadDispose();
+        _apkRoutine = StartRoutine(RetryDownloadApkLater());
+        co_return;
+    }
+    ApkDownloadDispose();
+    ApkUpdate(eResUpdateState::Downloading, _apkSize, _apkSize, nullptr);
+    co_await eng::NextFrame{};
+    ApkUpdate(eResUpdateState::CheckApk, 0, 0, nullptr);
+    co_await eng::NextFrame{};
+    if (!PackageVerified(LocalApkPath(), _upgradeApkMd5)) {
+        RemoveIfPresent(LocalApkPath());
+        ApkUpdate(eResUpdateState::CheckApkFailed, 0, 0, nullptr);
+        UIPopupBaseDialog::Open2(TagCN ? "更新提示" : "Update Tip",
+                                 TagCN ? "安装包校验失败，需要重新下载，是否下载？"
+                                       : "Installer verification failed, need to re-download, whether to download?",
+                                 TagCN ? "取消" : "Cancel", TagCN ? "确定" : "OK",
+                                 [this](int32_t button) { OnClickDownloadApk(button); });
+        co_return;
+    }
+    ApkUpdate(eResUpdateState::CheckApkSuccess, 0, 0, nullptr);
+    ApkUpdate(eResUpdateState::InstallApk, 0, 0, nullptr);
+    co_await InstallAndExit();
 }
 
 void ResManager::SwitchToBoot() {

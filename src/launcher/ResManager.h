@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
@@ -19,6 +20,7 @@ struct HttpResponse;
 namespace wendle {
 
 struct CJsonVersionCheckData;
+class _DownloadHandler;
 
 /// What both update stages report to their receiver.
 enum class eResUpdateState : int32_t {
@@ -50,6 +52,10 @@ struct LauncherSettings {
     /// local update server); off, only an https:// root does.
     bool _allowLoopbackHttpCdn = false;
     double _versionTimeoutSeconds = 30;  ///< the whole version exchange
+    /// The distributor's download channels whose packages go to the second installer ("InstallAPK2").
+    std::vector<std::string> _installApk2Channels;
+    /// Real seconds without a new byte after which a package download starts again.
+    double _apkStallSeconds = 60;
 };
 
 /// Receiver of a stage's states: (state, total bytes, current bytes, other; always null).
@@ -153,8 +159,25 @@ public:
     /// d + "/" + t + "MB" with bytes already there, else t + "MB"; both in MiB with two decimals.
     [[nodiscard]] static std::string UpgradeSizeText(uint64_t downloaded, uint64_t total);
 
+    /// Receiver of the pop-up after a failed package check: 2 offers the download again; else
+    /// a forced update exits and an optional one ends the stage.
+    void OnClickDownloadApk(int32_t button);
+    /// Starts the package download again from the bytes on disk.
+    void RetryDownloadApk();
+    /// Stops the package download and releases its writer (its file closed, its buffer returned).
+    void ApkDownloadDispose();
+    void OnApplicationQuit() override { ApkDownloadDispose(); }
+    /// Whether the file's MD5 is exactly `md5` (an empty `md5` never verifies).
+    [[nodiscard]] static bool PackageVerified(const std::string& path, const std::string& md5);
+
+    static constexpr double kApkRetrySeconds = 5;  ///< from a failed download attempt to the next
+    static constexpr int kNeverSleep = -1;         ///< `sleepTimeout` while a package downloads: never
+
     std::string _upgradeApkUrl;
     std::string _upgradeApkMd5;
+    double _apkPreChangeTime = 0;  ///< real time the download's byte count last changed
+    std::vector<std::string> _installApk2Channels;
+    double _apkStallSeconds = 60;
     /// The resource-update stage of `pkgName`: `Disconnect` without a network, else `Finish`.
     void ProcessResUpdate(const std::string& pkgName, ResUpdateCallback callback);
 
@@ -170,14 +193,28 @@ private:
     eng::Routine RetryCheckVersion();
     void RetryCheckVersionLater();
     void StopVersionCheck();
-    /// The update offer for `updateType` 1 or 2 (the package download is not built here yet).
+    /// The update offer for `updateType` 1 or 2.
+    eng::Routine UpdateOffer();
     void StartUpdateOffer();
+    /// One package download attempt, its check and the hand-over to the installer.
+    eng::Routine DownloadApk();
+    eng::Routine RetryDownloadApkLater();
+    /// Hands the package to the installer, opens its path and exits 5 s later.
+    eng::Routine InstallAndExit();
+    void InstallApk();
+    /// Forced update: exit; optional: the stage is over.
+    void Declined();
 
     eng::RoutineHandle _routine;
     eng::RoutineHandle _checkRoutine;  ///< the version request on the Scheduler
     eng::RoutineHandle _retryRoutine;  ///< the wait before the next version request
     std::unique_ptr<eng::HttpClient> _http;
-    uint64_t _versionTransfer = 0;  ///< the running version request; 0: none
+    uint64_t _versionTransfer = 0;                          ///< the running version request; 0: none
+    eng::RoutineHandle _apkRoutine;                         ///< the offer, a download attempt or its retry wait
+    uint64_t _apkWebRequest = 0;                            ///< the running package request; 0: none
+    std::shared_ptr<_DownloadHandler> _apkDownloadHandler;  ///< its writer
+    std::shared_ptr<bool> _apkResponded;                    ///< set when the running package request ended
+    std::shared_ptr<std::string> _apkError;                 ///< its failure; "" when it completed
 };
 
 }  // namespace wendle

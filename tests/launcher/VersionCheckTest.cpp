@@ -2,6 +2,8 @@
 // address, the reply's outcomes, the CDN roots, the retries and the update offer.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,8 @@
 #include "support/EngineHarness.h"
 #include "support/NetPump.h"
 #include "ui/common/download/_DownloadHandler.h"
+#include "ui/common/resources/ResUtility.h"
+#include "util/io/UtilityFile.h"
 
 namespace wendle::test {
 namespace {
@@ -34,6 +38,7 @@ using devserver::FileServer;
 struct State {
     eResUpdateState state;
     double time;
+    uint64_t total = 0, current = 0;
 };
 
 class VersionCheckTest : public ::testing::Test {
@@ -94,8 +99,8 @@ protected:
         return res;
     }
     void Start() {
-        Manager()->ProcessApkUpdate([this](eResUpdateState s, uint64_t, uint64_t, const void*) {
-            states.push_back({s, h.GetEngine().GetClock().Time()});
+        Manager()->ProcessApkUpdate([this](eResUpdateState s, uint64_t total, uint64_t current, const void*) {
+            states.push_back({s, h.GetEngine().GetClock().Time(), total, current});
         });
     }
     bool Pump(const std::function<bool()>& pred) { return eng::test::PumpUntil(h, pred, 3000, 0.003); }
@@ -324,6 +329,173 @@ TEST_F(VersionCheckTest, AForcedUpdateDeclinedOrClosedExitsAndTheStorePageOpensO
     ASSERT_FALSE(eng::Application::Get().OpenedUrls().empty());
     EXPECT_EQ(eng::Application::Get().OpenedUrls().back(), "https://store.example/app");
     EXPECT_EQ(host->CallCount("forceExit"), 1u);
+}
+
+}  // namespace
+}  // namespace wendle::test
+
+namespace wendle::test {
+namespace {
+
+// The installer download against the local server's file endpoint: resume, restart, stall,
+// the MD5 check and the hand-over to the installer.
+class ApkDownloadTest : public VersionCheckTest {
+protected:
+    void SetUp() override {
+        VersionCheckTest::SetUp();
+        host->Respond("InstallAPK", eng::HostResult::Ok());
+        host->Respond("InstallAPK2", eng::HostResult::Ok());
+        served = Utility::PersistentDataPath() + "/served";
+        std::filesystem::remove_all(served);
+        std::filesystem::remove_all(std::filesystem::path(ResManager::LocalApkPath()).parent_path());
+        std::filesystem::create_directories(served + "/apks");
+        // 2.5 MiB that differ from byte to byte, so a misplaced resume shows.
+        package.resize(2'621'440);
+        uint32_t x = 12345;
+        for (char& c : package) {
+            x = x * 1103515245u + 12345u;
+            c = static_cast<char>(x >> 24);
+        }
+        std::ofstream(served + "/apks/new.apk", std::ios::binary) << package;
+        md5 = ResUtility::md5file(served + "/apks/new.apk");
+        settings._allowLoopbackHttpCdn = true;
+    }
+    // Serves the package beside the version route and answers with an update that names it.
+    void ServePackage(const std::string& md5Text, int updateType = 2) {
+        auto scenario = devserver::ParseScenario("{}");
+        ASSERT_TRUE(scenario.ok());
+        server = std::make_unique<FileServer>(served);
+        ASSERT_TRUE(server->Start());
+        const std::string body = std::string(R"({"beforeLogin":{"data":{"updateType":)") + std::to_string(updateType) +
+                                 R"(,"updateUrl":")" + server->Url("/apks/new.apk") + R"(","updateSize":)" +
+                                 std::to_string(package.size()) + R"(,"updateMd5":")" + md5Text + R"("}}})";
+        auto withUpdate = devserver::ParseScenario(body);
+        ASSERT_TRUE(withUpdate.ok()) << withUpdate.error();
+        devserver::AddAnswerRoutes(*server, *withUpdate, "ws://127.0.0.1:4000/");
+        settings._httpUrl = settings._httpUrlOverseas = server->Url(devserver::kBeforeLoginPath);
+    }
+    // Through the offer to the download (OK).
+    void Accept() {
+        Start();
+        ASSERT_TRUE(Pump([this] { return !Offer().empty(); }));
+        res->OnClickUpgrade(2);
+    }
+    [[nodiscard]] std::vector<std::string> Ranges() const {
+        std::vector<std::string> out;
+        for (const auto& r : server->RequestsOf("/apks/new.apk")) {
+            out.push_back(r.range);
+        }
+        return out;
+    }
+    [[nodiscard]] double TimeOf(eResUpdateState s) const {
+        for (const State& st : states) {
+            if (st.state == s) {
+                return st.time;
+            }
+        }
+        return -1;
+    }
+    // A fault for the next request only.
+    static devserver::FileFault Once(const std::function<void(devserver::FileFault&)>& set) {
+        devserver::FileFault fault;
+        fault.times = 1;
+        set(fault);
+        return fault;
+    }
+    [[nodiscard]] static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::string served;
+    std::string package;
+    std::string md5;
+};
+
+TEST_F(ApkDownloadTest, ACutDownloadResumesFiveSecondsLaterAndAGoodPackageIsInstalled) {
+    ServePackage(md5);
+    server->SetFault("/apks/new.apk", Once([](devserver::FileFault& f) { f.cutAfter = 1'048'576; }));
+    Accept();
+    ASSERT_TRUE(Pump([this] { return Count(eResUpdateState::InstallApk) == 1; }));
+    EXPECT_EQ(Ranges(), (std::vector<std::string>{"bytes=0-", "bytes=1048576-"}));
+    EXPECT_EQ(Read(ResManager::LocalApkPath()), package);
+    const State* last = nullptr;
+    for (const State& st : states) {
+        last = st.state == eResUpdateState::Downloading ? &st : last;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->total, package.size());
+    EXPECT_EQ(last->current, package.size());
+    EXPECT_LT(TimeOf(eResUpdateState::Downloading), TimeOf(eResUpdateState::CheckApk));
+    EXPECT_LT(TimeOf(eResUpdateState::CheckApk), TimeOf(eResUpdateState::CheckApkSuccess));
+    EXPECT_GE(TimeOf(eResUpdateState::CheckApk) - TimeOf(eResUpdateState::Downloading), 5.0)
+        << "the second attempt starts 5 s after the cut";
+    ASSERT_TRUE(Pump([this] { return host->CallCount("forceExit") == 1; }));
+    EXPECT_EQ(host->CallCount("InstallAPK"), 1u);
+    EXPECT_EQ(host->CallCount("InstallAPK2"), 0u);
+    ASSERT_FALSE(eng::Application::Get().OpenedUrls().empty());
+    EXPECT_EQ(eng::Application::Get().OpenedUrls().back(), ResManager::LocalApkPath());
+    EXPECT_GE(h.GetEngine().GetClock().Time() - TimeOf(eResUpdateState::InstallApk), 5.0);
+}
+
+TEST_F(ApkDownloadTest, AWholeFileAnswerToTheRangeStartsOverAndAStallTriesAgain) {
+    settings._installApk2Channels = {"huawei"};
+    settings._apkStallSeconds = 1;
+    ServePackage(md5);
+    server->SetFault("/apks/new.apk", Once([](devserver::FileFault& f) { f.cutAfter = 700'000; }));
+    Accept();
+    // The next attempt asks for the rest and gets the whole file: it starts over.
+    ASSERT_TRUE(Pump([this] { return server->RequestsOf("/apks/new.apk").size() == 1; }));
+    server->SetFault("/apks/new.apk", Once([](devserver::FileFault& f) { f.ignoreRange = true; }));
+    ASSERT_TRUE(Pump([this] { return Count(eResUpdateState::InstallApk) == 1; }));
+    EXPECT_EQ(Ranges(), (std::vector<std::string>{"bytes=0-", "bytes=700000-"}));
+    EXPECT_EQ(Read(ResManager::LocalApkPath()), package);
+    EXPECT_EQ(host->CallCount("InstallAPK2"), 1u) << "a listed channel's package goes to the second installer";
+
+    // A request that never answers is given up after the stall time and asked again.
+    states.clear();
+    host->ClearCalls();
+    std::filesystem::remove(ResManager::LocalApkPath());
+    server->SetFault("/apks/new.apk", Once([](devserver::FileFault& f) { f.noAnswer = true; }));
+    res->RetryDownloadApk();
+    ASSERT_TRUE(Pump([this] { return Count(eResUpdateState::InstallApk) == 1; }));
+    EXPECT_EQ(server->RequestsOf("/apks/new.apk").size(), 4u);
+    EXPECT_EQ(Read(ResManager::LocalApkPath()), package);
+}
+
+TEST_F(ApkDownloadTest, AWrongOrEmptyMd5DeletesThePackageAndAsksToDownloadAgain) {
+    for (const std::string& bad : {std::string("00000000000000000000000000000000"), std::string()}) {
+        SCOPED_TRACE(bad);
+        states.clear();
+        lines.clear();
+        ServePackage(bad);
+        Accept();
+        ASSERT_TRUE(Pump([this] { return Count(eResUpdateState::CheckApkFailed) == 1; }));
+        EXPECT_FALSE(std::filesystem::exists(ResManager::LocalApkPath()));
+        EXPECT_EQ(Count(eResUpdateState::InstallApk), 0u);
+        EXPECT_EQ(host->CallCount("InstallAPK"), 0u);
+        ASSERT_TRUE(Pump([] {
+            UIPopupBaseDialog* p = UIPopupBaseDialog::Instance();
+            return p && p->_txtContent && p->_txtContent->text() == "安装包校验失败，需要重新下载，是否下载？";
+        }));
+        // OK offers the download anew.
+        lines.clear();
+        res->OnClickDownloadApk(2);
+        ASSERT_TRUE(Pump([this] { return !Offer().empty(); }));
+        res->OnClickUpgrade(1);
+        EXPECT_EQ(states.back().state, eResUpdateState::Finish);
+        server->Stop();
+        server.reset();
+    }
+    // A package left on disk that does not match the reply is never installed.
+    Touch(ResManager::LocalApkPath(), 100);
+    states.clear();
+    lines.clear();
+    ServePackage(md5);
+    Start();
+    ASSERT_TRUE(Pump([this] { return !Offer().empty(); }));
+    EXPECT_FALSE(std::filesystem::exists(ResManager::LocalApkPath()));
+    EXPECT_EQ(host->CallCount("InstallAPK"), 0u);
 }
 
 }  // namespace
