@@ -112,7 +112,7 @@ BootStartup::~BootStartup() {
     SetLauncherReporter(nullptr);
 }
 
-bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl) {
+bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, bool checkVersion) {
     LauncherPort::Install(MakeProgramLauncher(httpUrl));
     AudioPort::Install(MakeProgramAudio());
     StartupPorts::Install();  // the init state opens its dialog through them
@@ -135,6 +135,7 @@ bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl) 
     settings._httpUrl = std::move(httpUrl);
     settings._httpUrlOverseas = settings._httpUrl;  // one local server answers every channel
     settings._allowLoopbackHttpCdn = true;
+    settings._checkVersion = checkVersion;
     settings._cdnDefault = settings._cdnFallback = HVFile::GetFileDownloadSettings().CDNBase;
     scene.CreateObject("BaseBoot")->AddComponent<BaseBoot>(std::move(settings));
 

@@ -104,6 +104,7 @@ void ResManager::ApplySettings(const LauncherSettings& settings) {
     _versionTimeoutSeconds = settings._versionTimeoutSeconds;
     _installApk2Channels = settings._installApk2Channels;
     _apkStallSeconds = settings._apkStallSeconds;
+    _checkVersion = settings._checkVersion;
     _upgradeUrl = settings._upgradeUrl;
     SetCDNRoots(settings._cdnDefault, settings._cdnFallback);
 }
@@ -160,6 +161,10 @@ void ResManager::ProcessApkUpdate(ResUpdateCallback callback) {
     _apkUpdateCallback = std::move(callback);
     if (NoNetwork()) {
         ApkUpdate(eResUpdateState::Disconnect, 0, 0, nullptr);
+        return;
+    }
+    if (!_checkVersion) {
+        ApkUpdate(eResUpdateState::Finish, 0, 0, nullptr);
         return;
     }
     DoCheckVersion();

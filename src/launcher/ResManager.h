@@ -56,6 +56,9 @@ struct LauncherSettings {
     std::vector<std::string> _installApk2Channels;
     /// Real seconds without a new byte after which a package download starts again.
     double _apkStallSeconds = 60;
+    /// False: the application-update stage asks nothing and ends (a program run against a game
+    /// server that has no version endpoint).
+    bool _checkVersion = true;
 };
 
 /// Receiver of a stage's states: (state, total bytes, current bytes, other; always null).
@@ -178,6 +181,7 @@ public:
     double _apkPreChangeTime = 0;  ///< real time the download's byte count last changed
     std::vector<std::string> _installApk2Channels;
     double _apkStallSeconds = 60;
+    bool _checkVersion = true;
     /// The resource-update stage of `pkgName`: `Disconnect` without a network, else `Finish`.
     void ProcessResUpdate(const std::string& pkgName, ResUpdateCallback callback);
 
