@@ -498,5 +498,16 @@ TEST_F(ApkDownloadTest, AWrongOrEmptyMd5DeletesThePackageAndAsksToDownloadAgain)
     EXPECT_EQ(host->CallCount("InstallAPK"), 0u);
 }
 
+TEST_F(ApkDownloadTest, APackageOnDiskThatMatchesTheReplyIsInstalledWithoutAnOffer) {
+    std::filesystem::create_directories(std::filesystem::path(ResManager::LocalApkPath()).parent_path());
+    std::ofstream(ResManager::LocalApkPath(), std::ios::binary) << package;
+    ServePackage(md5, 1);
+    Start();
+    ASSERT_TRUE(Pump([this] { return host->CallCount("forceExit") == 1; }));
+    EXPECT_EQ(host->CallCount("InstallAPK"), 1u);
+    EXPECT_TRUE(Offer().empty());
+    EXPECT_TRUE(server->RequestsOf("/apks/new.apk").empty());
+}
+
 }  // namespace
 }  // namespace wendle::test
