@@ -112,7 +112,7 @@ BootStartup::~BootStartup() {
     SetLauncherReporter(nullptr);
 }
 
-bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl) {
+bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, bool checkVersion) {
     LauncherPort::Install(MakeProgramLauncher(httpUrl));
     AudioPort::Install(MakeProgramAudio());
     StartupPorts::Install();  // the init state opens its dialog through them
@@ -133,6 +133,9 @@ bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl) 
     // The program's own content server stays the CDN root the media and pictures read.
     LauncherSettings settings;
     settings._httpUrl = std::move(httpUrl);
+    settings._httpUrlOverseas = settings._httpUrl;  // one local server answers every channel
+    settings._allowLoopbackHttpCdn = true;
+    settings._checkVersion = checkVersion;
     settings._cdnDefault = settings._cdnFallback = HVFile::GetFileDownloadSettings().CDNBase;
     scene.CreateObject("BaseBoot")->AddComponent<BaseBoot>(std::move(settings));
 

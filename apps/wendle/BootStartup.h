@@ -36,7 +36,8 @@ public:
     /// Starts the launcher and runs frames on the real clock until the game state machine has
     /// left "InitState" (or `seconds` have passed); false (printed) when the boot got no further
     /// than that. `httpUrl` is the launcher's before-login data address.
-    bool Run(eng::Engine& engine, double seconds, std::string httpUrl = {});
+    /// `checkVersion` false: the launcher's version check is skipped (no server answers it).
+    bool Run(eng::Engine& engine, double seconds, std::string httpUrl = {}, bool checkVersion = true);
 
 private:
     eng::Subscription states_;  ///< prints the state changes

@@ -162,7 +162,9 @@ int Run(eng::Engine& engine, const Options& opt) {
         return 1;
     }
     wendle::app::BootStartup boot(opt.verbose);
-    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl())) {
+    // A game server of its own has no version endpoint unless an address for it is given.
+    const bool checkVersion = opt.server.empty() || !opt.beforeLogin.empty();
+    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), checkVersion)) {
         return 1;
     }
     wendle::app::DialogStartup dialogs(opt.verbose);

@@ -406,6 +406,14 @@ void TextSeeds(Corpus& c) {
           R"("extraData":{"order":"3","isTop":"1","classify":"2","img":"http://i/p.png"}}]}})");
     c.Add("BeforeLoginReply", R"({"code":1,"msg":"no data"})");
     c.Add("BeforeLoginReply", "<html>not json</html>");
+    // Version replies: no update, a forced package update, a negative size and bad forms.
+    c.Add("VersionCheckReply",
+          R"({"code":0,"msg":"ok","data":{"version":"1.0.0","updateType":0,"updateUrl":"","updateSize":0,)"
+          R"("updateMd5":"","resource":"","enableRecharge":1,"cdn":"https://cdn.example"}})");
+    c.Add("VersionCheckReply", R"({"code":0,"data":{"updateType":1,"updateUrl":"https://p/a.apk","updateSize":-4,)"
+                               R"("updateMd5":"0123456789abcdef0123456789abcdef"}})");
+    c.Add("VersionCheckReply", R"({"code":1,"msg":"no data"})");
+    c.Add("VersionCheckReply", "<html>not json</html>");
     c.Add("LanguagesReply", R"({"code":0,"msg":"ok","data":{"version":"1","data":{}}})");
     c.Add("LanguagesReply",
           R"({"code":0,"msg":"ok","data":{"version":"3","data":{"k":{"en":"K","ar":"A"},"z":{"zh-Hans":"Z"}}}})");

@@ -2,20 +2,36 @@
 // stages' entry points and the hand-over.
 #include "launcher/ResManager.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "engine/app/Application.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/MemoryPackage.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PeerText.h"
 #include "engine/core/Result.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/json/RecordMapper.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/Url.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/schedule/Scheduler.h"
+#include "launcher/LauncherReport.h"
 #include "launcher/PlatformBridge2.h"
+#include "launcher/UIPopupBaseDialog.h"
+#include "launcher/VersionCheck.gen.h"
+#include "ui/common/download/_DownloadHandler.h"
 #include "ui/common/download/FileDownloadMgr.h"
+#include "ui/common/resources/ResUtility.h"
 #include "util/host/AppUtil.h"
+#include "util/io/FileError.h"
+#include "util/io/UtilityFile.h"
 
 namespace wendle {
 namespace {
@@ -35,12 +51,60 @@ std::string PlatformFolder() {
     return "/PC/";
 }
 
+std::string PercentEncoded(const std::string& value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                                b == '-' || b == '.' || b == '_' || b == '~';
+        if (unreserved) {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        }
+    }
+    return out;
+}
+
+bool IsLoopbackHost(const std::string& host) {
+    return host == "localhost" || host.ends_with(".localhost") || host == "::1" || host.starts_with("127.");
+}
+
+void RemoveIfPresent(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::remove(path, ec); ec) {
+        eng::Logger::Write(eng::LogType::Warning, "ResManager: cannot delete " + path + ": " + ec.message());
+    }
+}
+
+bool CheckServiceHttps(const std::string& url) {
+    auto parsed = eng::ParseUrl(url);
+    return parsed && parsed->scheme == "https";
+}
+
 bool NoNetwork() { return eng::Application::Get().InternetReachability() == eng::NetworkReachability::NotReachable; }
 
 }  // namespace
 
+ResManager::ResManager() = default;
+
+ResManager::~ResManager() {
+    StopVersionCheck();
+    ApkDownloadDispose();
+}
+
 void ResManager::ApplySettings(const LauncherSettings& settings) {
     HttpUrl = settings._httpUrl;
+    _httpUrlOverseas = settings._httpUrlOverseas;
+    _allowLoopbackHttpCdn = settings._allowLoopbackHttpCdn;
+    _versionTimeoutSeconds = settings._versionTimeoutSeconds;
+    _installApk2Channels = settings._installApk2Channels;
+    _apkStallSeconds = settings._apkStallSeconds;
+    _checkVersion = settings._checkVersion;
     _upgradeUrl = settings._upgradeUrl;
     SetCDNRoots(settings._cdnDefault, settings._cdnFallback);
 }
@@ -95,9 +159,159 @@ eng::Routine ResManager::InitAssetSystem() {
 
 void ResManager::ProcessApkUpdate(ResUpdateCallback callback) {
     _apkUpdateCallback = std::move(callback);
-    if (_apkUpdateCallback) {
-        _apkUpdateCallback(NoNetwork() ? eResUpdateState::Disconnect : eResUpdateState::Finish, 0, 0, nullptr);
+    if (NoNetwork()) {
+        ApkUpdate(eResUpdateState::Disconnect, 0, 0, nullptr);
+        return;
     }
+    if (!_checkVersion) {
+        ApkUpdate(eResUpdateState::Finish, 0, 0, nullptr);
+        return;
+    }
+    DoCheckVersion();
+}
+
+void ResManager::ApkUpdate(eResUpdateState state, uint64_t total, uint64_t current, const void* other) {
+    if (_apkUpdateCallback) {
+        _apkUpdateCallback(state, total, current, other);
+    }
+}
+
+std::string ResManager::LocalApkPath() { return Utility::PersistentDataPath() + "/apks/qxtmp.apk"; }
+
+std::string ResManager::RepackedApkPath() { return Utility::PersistentDataPath() + "/apks/qxtmp2.apk"; }
+
+std::string ResManager::VersionCheckUrl(const std::string& base, const std::string& channel, const std::string& os,
+                                        const std::string& version) {
+    return base + "?channel=" + PercentEncoded(channel) + "&os=" + PercentEncoded(os) +
+           "&version=" + PercentEncoded(version);
+}
+
+bool ResManager::AcceptableCdnRoot(const std::string& cdn, bool allowLoopbackHttp) {
+    if (cdn.starts_with("https://")) {
+        return true;
+    }
+    if (!allowLoopbackHttp || !cdn.starts_with("http://")) {
+        return false;
+    }
+    auto parsed = eng::ParseUrl(cdn);
+    return parsed && IsLoopbackHost(parsed->host);
+}
+
+void ResManager::StopVersionCheck() {
+    if (_http && _versionTransfer != 0) {
+        _http->Cancel(_versionTransfer);
+    }
+    _versionTransfer = 0;
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->StopCoroutine(_checkRoutine);
+        Scheduler::Instance()->StopCoroutine(_retryRoutine);
+    }
+    _checkRoutine = {};
+    _retryRoutine = {};
+}
+
+void ResManager::DoCheckVersion() {
+    StopVersionCheck();
+    Scheduler::Instance()->StartCoroutine(CheckVersionRoutine(), _checkRoutine);
+}
+
+eng::Routine ResManager::CheckVersionRoutine() {
+    std::string address = HttpUrl;
+    const std::string channel = GetDownloadChannel();
+    if (IsOverseas()) {
+        HttpUrl = _httpUrlOverseas;
+        address = _httpUrlOverseas;
+    }
+    const std::string url = VersionCheckUrl(address, channel, GetPlatformStr(), AppUtil::GetAppVersionFull());
+    ReportLauncher("version query " + url);
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        if (!_http) {
+            _http = std::make_unique<eng::HttpClient>(*engine);
+        }
+        eng::HttpRequest request;
+        request.url = url;
+        request.timeoutSeconds = _versionTimeoutSeconds;
+        request.noCache = true;
+        request.keepAlive = false;
+        _versionTransfer = _http->Get(std::move(request), [this](eng::HttpResponse response) {
+            _versionTransfer = 0;
+            OnVersionReply(response);
+        });
+    } else {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: no engine to send the version check");
+        RetryCheckVersionLater();
+    }
+    ApkUpdate(eResUpdateState::Checking, 0, 0, nullptr);
+    co_await eng::NextFrame{};
+    _checkRoutine = {};
+}
+
+eng::Routine ResManager::RetryCheckVersion() {
+    co_await eng::WaitSeconds{kVersionRetrySeconds};
+    _retryRoutine = {};
+    DoCheckVersion();
+}
+
+void ResManager::RetryCheckVersionLater() {
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->StopCoroutine(_retryRoutine);
+    }
+    Scheduler::Instance()->StartCoroutine(RetryCheckVersion(), _retryRoutine);
+}
+
+void ResManager::OnVersionReply(const eng::HttpResponse& response) {
+    if (!response.error.empty()) {
+        if (response.timedOut) {
+            eng::Logger::Write(eng::LogType::Error, "--Process Time Out--!");
+        }
+        eng::Logger::Write(eng::LogType::Error, "ResManager: version check failed: " + eng::PeerText(response.error));
+        RetryCheckVersionLater();
+        return;
+    }
+    if (response.status != 200) {
+        // Another success status carries no reply this stage knows either: asked again like a failure.
+        eng::Logger::Write(eng::LogType::Error,
+                           "ResManager: version check answered status " + std::to_string(response.status));
+        RetryCheckVersionLater();
+        return;
+    }
+    ReportLauncher("version answer " + eng::PeerText(response.body));
+    auto parsed = eng::json::ParseRecord<CJsonVersionCheck>(response.body);
+    if (!parsed) {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: cannot read the version reply: " + parsed.error() + ": " +
+                                                    eng::PeerText(response.body));
+        RetryCheckVersionLater();
+        return;
+    }
+    std::shared_ptr<CJsonVersionCheckData> data = (*parsed)->data;
+    if (!data) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "ResManager: the version reply has no data: " + eng::PeerText(response.body));
+        RetryCheckVersionLater();
+        return;
+    }
+    if (data->updateType < 0 || data->updateType > 2) {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: the version reply has an unknown updateType " +
+                                                    std::to_string(data->updateType));
+        RetryCheckVersionLater();
+        return;
+    }
+    if (!data->cdn.empty()) {
+        if (AcceptableCdnRoot(data->cdn, _allowLoopbackHttpCdn)) {
+            SetCDNRoots(data->cdn, data->cdn);
+        } else {
+            eng::Logger::Write(eng::LogType::Warning,
+                               "ResManager: ignoring the CDN root '" + eng::PeerText(data->cdn, 80) + "': not https");
+        }
+    }
+    _versionCheckData = data;
+    if (data->updateType == 0) {
+        RemoveIfPresent(LocalApkPath());
+        RemoveIfPresent(RepackedApkPath());
+        ApkUpdate(eResUpdateState::Finish, 0, 0, nullptr);
+        return;
+    }
+    StartUpdateOffer();
 }
 
 void ResManager::ProcessResUpdate(const std::string& pkgName, ResUpdateCallback callback) {
@@ -106,6 +320,270 @@ void ResManager::ProcessResUpdate(const std::string& pkgName, ResUpdateCallback 
     if (_resUpdateCallback) {
         _resUpdateCallback(NoNetwork() ? eResUpdateState::Disconnect : eResUpdateState::Finish, 0, 0, nullptr);
     }
+}
+
+std::string ResManager::UpgradeSizeText(uint64_t downloaded, uint64_t total) {
+    auto mib = [](uint64_t bytes) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(bytes) / 1048576.0);
+        return std::string(buf);
+    };
+    return downloaded > 0 ? mib(downloaded) + "/" + mib(total) + "MB" : mib(total) + "MB";
+}
+
+std::string ResManager::UpgradeText(int32_t updateType, bool usePackage, bool chinese, const std::string& sizeText) {
+    const bool optional = updateType == 2;
+    if (!usePackage) {
+        if (optional) {
+            return chinese ? "有新版本哦，是否考虑下载新版本呢？"
+                           : "There is a new version oh, is it considered to download the new version?";
+        }
+        return chinese ? "需要更新版本才能继续游戏哦！" : "Need to update the version to continue the game Oh!";
+    }
+    if (optional) {
+        return chinese ? "有新版本哦，强烈推荐下载新版本！\n（<color=#C6B17F>安装包大小：" + sizeText + "</color>）"
+                       : "There is a new version Oh, highly recommended to download the new version! \n "
+                         "(<color=#C6B17F>Installation package size: " +
+                             sizeText + "</color>)";
+    }
+    return chinese ? "需要下载新版本才能继续游戏！\n（<color=#C6B17F>安装包大小：" + sizeText + "</color>）"
+                   : "You need to download the new version to continue the game! \n(<color=#C6B17F>Installation "
+                     "package size: " +
+                         sizeText + "</color>)";
+}
+
+void ResManager::StartUpdateOffer() {
+    if (_apkRoutine) {
+        StopRoutine(_apkRoutine);
+    }
+    _apkRoutine = StartRoutine(UpdateOffer());
+}
+
+bool ResManager::PackageVerified(const std::string& path, const std::string& md5) {
+    if (md5.empty()) {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: the package has no MD5 to check it against");
+        return false;
+    }
+    try {
+        return ResUtility::md5file(path) == md5;
+    } catch (const ResFileError& e) {
+        eng::Logger::Write(eng::LogType::Error, std::string("ResManager: ") + e.what());
+        return false;
+    }
+}
+
+eng::Routine ResManager::UpdateOffer() {
+    CJsonVersionCheckData& data = *_versionCheckData;
+    if (std::filesystem::exists(LocalApkPath())) {
+        // A package finished earlier: installed only when it is the one this reply names.
+        if (PackageVerified(LocalApkPath(), data.updateMd5)) {
+            co_await InstallAndExit();
+            co_return;
+        }
+        eng::Logger::Write(eng::LogType::Error, "ResManager: the package on disk does not verify; deleting it");
+        RemoveIfPresent(LocalApkPath());
+    }
+    _bUseApk = true;
+    _upgradeApkUrl = data.updateUrl;
+    _apkSize = static_cast<uint64_t>(data.UpdateSize());
+    _upgradeApkMd5 = data.updateMd5;
+    if (GetDownloadChannel() == "google") {
+        _upgradeUrl = data.updateUrl;
+        _bUseApk = false;
+    }
+    std::string sizeText;
+    if (_bUseApk) {
+        // Opened only to learn what an earlier attempt left; a changed address starts the part over.
+        uint64_t held = 0;
+        try {
+            std::error_code ec;
+            std::filesystem::create_directories(std::filesystem::path(LocalApkPath()).parent_path(), ec);
+            auto handler = _DownloadHandler::Create(_upgradeApkUrl, LocalApkPath());
+            held = handler->DownedLength();
+            handler->OnDispose();
+        } catch (const FileError& e) {
+            eng::Logger::Write(eng::LogType::Error,
+                               std::string("ResManager: cannot open the package download: ") + e.what());
+        }
+        sizeText = UpgradeSizeText(held, _apkSize);
+    }
+    const std::string text = UpgradeText(data.updateType, _bUseApk, TagCN, sizeText);
+    ReportLauncher("offer " + text);
+    UIPopupBaseDialog::Open2(TagCN ? "更新提示" : "Update Tip", text, TagCN ? "取消" : "Cancel", TagCN ? "确定" : "OK",
+                             [this](int32_t button) { OnClickUpgrade(button); });
+    co_await eng::NextFrame{};
+}
+
+void ResManager::OnClickUpgrade(int32_t button) {
+    if (button == UIPopupBaseDialog::AnswerSecond) {
+        if (!_bUseApk) {
+            if (CheckServiceHttps(_upgradeUrl)) {
+                AppUtil::OpenUrlFromBrowser(_upgradeUrl, false);
+            } else {
+                eng::Logger::Write(eng::LogType::Error, "ResManager: not opening the store page '" +
+                                                            eng::PeerText(_upgradeUrl, 80) + "': not https");
+            }
+            AppUtil::ForceExit();
+            return;
+        }
+        RetryDownloadApk();
+        return;
+    }
+    Declined();
+}
+
+void ResManager::Declined() {
+    if (_versionCheckData && _versionCheckData->updateType == 1) {
+        AppUtil::ForceExit();
+    } else {
+        ApkUpdate(eResUpdateState::Finish, 0, 0, nullptr);
+    }
+}
+
+void ResManager::OnClickDownloadApk(int32_t button) {
+    if (button == UIPopupBaseDialog::AnswerSecond) {
+        StartUpdateOffer();
+    } else {
+        Declined();
+    }
+}
+
+void ResManager::ApkDownloadDispose() {
+    if (_http && _apkWebRequest != 0) {
+        _http->Cancel(_apkWebRequest);
+    }
+    _apkWebRequest = 0;
+    if (_apkDownloadHandler) {
+        _apkDownloadHandler->OnDispose();
+        _apkDownloadHandler.reset();
+    }
+}
+
+void ResManager::RetryDownloadApk() {
+    if (_apkRoutine) {
+        StopRoutine(_apkRoutine);
+    }
+    _apkRoutine = StartRoutine(DownloadApk());
+}
+
+eng::Routine ResManager::RetryDownloadApkLater() {
+    co_await eng::WaitSeconds{kApkRetrySeconds};
+    // This wait is the routine held in the handle: the next attempt takes the handle over.
+    _apkRoutine = StartRoutine(DownloadApk());
+}
+
+void ResManager::InstallApk() {
+    const std::string channel = GetDownloadChannel();
+    bool second = false;
+    for (const std::string& c : _installApk2Channels) {
+        second = second || c == channel;
+    }
+    try {
+        if (second) {
+            AppUtil::InstallApk2(LocalApkPath());
+        } else {
+            AppUtil::InstallApk(LocalApkPath());
+        }
+    } catch (const std::exception& e) {
+        eng::Logger::Write(eng::LogType::Error, std::string("ResManager: the installer failed: ") + e.what());
+    }
+}
+
+eng::Routine ResManager::InstallAndExit() {
+    InstallApk();
+    co_await eng::NextFrame{};
+    eng::Application::Get().OpenURL(LocalApkPath());
+    co_await eng::WaitSeconds{5};
+    AppUtil::ForceExit();
+}
+
+eng::Routine ResManager::DownloadApk() {
+    eng::Application::Get().sleepTimeout = kNeverSleep;  // the screen stays on while the package comes
+    ApkUpdate(eResUpdateState::Downloading, _apkSize, 0, nullptr);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(LocalApkPath()).parent_path(), ec);
+    ApkDownloadDispose();
+    eng::Engine* engine = eng::Engine::Current();
+    if (!AcceptableCdnRoot(_upgradeApkUrl, _allowLoopbackHttpCdn) || !engine) {
+        eng::Logger::Write(eng::LogType::Error, "ResManager: not downloading the package from '" +
+                                                    eng::PeerText(_upgradeApkUrl, 80) + "': not https");
+        Declined();
+        co_return;
+    }
+    try {
+        _apkDownloadHandler = _DownloadHandler::Create(_upgradeApkUrl, LocalApkPath());
+    } catch (const FileError& e) {
+        eng::Logger::Write(eng::LogType::Error,
+                           std::string("ResManager: cannot open the package download: ") + e.what());
+        _apkRoutine = StartRoutine(RetryDownloadApkLater());
+        co_return;
+    }
+    if (!_http) {
+        _http = std::make_unique<eng::HttpClient>(*engine);
+    }
+    std::shared_ptr<_DownloadHandler> handler = _apkDownloadHandler;
+    eng::HttpRequest request;
+    request.url = _upgradeApkUrl;
+    // No whole-exchange limit: a large package takes longer than any fixed time; a stall ends it.
+    request.timeoutSeconds = 0;
+    request.sink = handler;
+    request.headers.emplace_back("Range", "bytes=" + std::to_string(handler->DownedLength()) + "-");
+    auto responded = std::make_shared<bool>(false);
+    auto error = std::make_shared<std::string>();
+    _apkWebRequest = _http->Get(std::move(request), [responded, error](eng::HttpResponse r) {
+        *responded = true;
+        *error = r.error.empty() && !r.Ok() ? "status " + std::to_string(r.status) : r.error;
+    });
+    // Every attempt measures its own stall from its start.
+    _apkDownloadSize = handler->DownedLength();
+    _apkPreChangeTime = eng::Time::RealtimeSinceStartup();
+    while (!*responded) {
+        ApkUpdate(eResUpdateState::Downloading, _apkSize, handler->DownedLength(), nullptr);
+        co_await eng::NextFrame{};
+        const double now = eng::Time::RealtimeSinceStartup();
+        if (handler->DownedLength() != _apkDownloadSize) {
+            _apkDownloadSize = handler->DownedLength();
+            _apkPreChangeTime = now;
+        } else if (now - _apkPreChangeTime >= _apkStallSeconds) {
+            eng::Logger::Write(eng::LogType::Error, "ResManager: the package download stalled; trying again");
+            _apkPreChangeTime = now;
+            ApkDownloadDispose();
+            _apkRoutine = StartRoutine(RetryDownloadApkLater());
+            co_return;
+        }
+    }
+    _apkWebRequest = 0;
+    const bool complete = error->empty() && handler->TagFinish() && handler->CompleteError().empty() &&
+                          std::filesystem::exists(LocalApkPath());
+    if (!complete) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "ResManager: the package download failed (" +
+                               eng::PeerText(!error->empty()                    ? *error
+                                             : handler->CompleteError().empty() ? std::string("incomplete")
+                                                                                : handler->CompleteError()) +
+                               "); trying again");
+        ApkDownloadDispose();
+        _apkRoutine = StartRoutine(RetryDownloadApkLater());
+        co_return;
+    }
+    ApkDownloadDispose();
+    ApkUpdate(eResUpdateState::Downloading, _apkSize, _apkSize, nullptr);
+    co_await eng::NextFrame{};
+    ApkUpdate(eResUpdateState::CheckApk, 0, 0, nullptr);
+    co_await eng::NextFrame{};
+    if (!PackageVerified(LocalApkPath(), _upgradeApkMd5)) {
+        RemoveIfPresent(LocalApkPath());
+        ApkUpdate(eResUpdateState::CheckApkFailed, 0, 0, nullptr);
+        UIPopupBaseDialog::Open2(TagCN ? "更新提示" : "Update Tip",
+                                 TagCN ? "安装包校验失败，需要重新下载，是否下载？"
+                                       : "Installer verification failed, need to re-download, whether to download?",
+                                 TagCN ? "取消" : "Cancel", TagCN ? "确定" : "OK",
+                                 [this](int32_t button) { OnClickDownloadApk(button); });
+        co_return;
+    }
+    ApkUpdate(eResUpdateState::CheckApkSuccess, 0, 0, nullptr);
+    ApkUpdate(eResUpdateState::InstallApk, 0, 0, nullptr);
+    co_await InstallAndExit();
 }
 
 void ResManager::SwitchToBoot() {

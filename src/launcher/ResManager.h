@@ -4,13 +4,23 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "foundation/design/MonoSingleton.h"
 
+namespace eng {
+class HttpClient;
+struct HttpResponse;
+}  // namespace eng
+
 namespace wendle {
+
+struct CJsonVersionCheckData;
+class _DownloadHandler;
 
 /// What both update stages report to their receiver.
 enum class eResUpdateState : int32_t {
@@ -38,6 +48,17 @@ struct LauncherSettings {
     std::string _cdnDefault = "https://cdn.wendle.example.com";   ///< CDN root used first
     std::string _cdnFallback = "https://cdn.wendle.example.com";  ///< CDN root when the first fails
     std::string _upgradeUrl = "https://play.google.com/store/apps/details?id=com.pellarin.hv";  ///< store page
+    /// Debug: a version reply's `cdn` of plain http to this machine replaces the roots too (the
+    /// local update server); off, only an https:// root does.
+    bool _allowLoopbackHttpCdn = false;
+    double _versionTimeoutSeconds = 30;  ///< the whole version exchange
+    /// The distributor's download channels whose packages go to the second installer ("InstallAPK2").
+    std::vector<std::string> _installApk2Channels;
+    /// Real seconds without a new byte after which a package download starts again.
+    double _apkStallSeconds = 60;
+    /// False: the application-update stage asks nothing and ends (a program run against a game
+    /// server that has no version endpoint).
+    bool _checkVersion = true;
 };
 
 /// Receiver of a stage's states: (state, total bytes, current bytes, other; always null).
@@ -62,6 +83,7 @@ public:
     static constexpr const char* GameBootClassName = "Boot";
 
     std::string HttpUrl;
+    std::string _httpUrlOverseas;  ///< the version check's address on overseas channels
     std::string DefaultCDNRoot;
     std::string FallbackCNDRoot;  ///< (sic)
     bool TagCN = true;            ///< the launcher's texts are Chinese
@@ -75,6 +97,16 @@ public:
     uint64_t _apkDownloadSize = 0;
     ResUpdateCallback _apkUpdateCallback;
     ResUpdateCallback _resUpdateCallback;
+    std::shared_ptr<CJsonVersionCheckData> _versionCheckData;  ///< the last usable version reply's data
+    bool _allowLoopbackHttpCdn = false;
+    double _versionTimeoutSeconds = 30;
+
+    /// Seconds between a failed or unusable version check and the next one.
+    static constexpr double kVersionRetrySeconds = 2;
+
+    ResManager();
+    /// Stops the version check and its retry; no state is reported afterwards.
+    ~ResManager() override;
 
     /// Copies the settings in and writes `DefaultCDNRoot` into the file downloads' CDN base.
     void ApplySettings(const LauncherSettings& settings);
@@ -95,8 +127,61 @@ public:
     /// default package even when it cannot be opened. Ends the frame after.
     eng::Routine InitAssetSystem();
 
-    /// The application-update stage: `Disconnect` without a network, else `Finish`.
+    /// The application-update stage: keeps the receiver; `Disconnect` without a network, else
+    /// the version check.
     void ProcessApkUpdate(ResUpdateCallback callback);
+    /// Stops a running version check (and a pending retry) and starts the request anew on the
+    /// `Scheduler`.
+    void DoCheckVersion();
+    void ClearApkUpdateCallback() { _apkUpdateCallback = nullptr; }
+    /// Passes a state to the application-update receiver, when there is one.
+    void ApkUpdate(eResUpdateState state, uint64_t total, uint64_t current, const void* other);
+    /// The version reply handler: a usable reply moves the CDN roots (https only, see
+    /// LauncherSettings) and ends the stage or starts the offer; anything else is logged and
+    /// the check runs again `kVersionRetrySeconds` later.
+    void OnVersionReply(const eng::HttpResponse& response);
+    /// The version check's address: `base` + "?channel=" ... "&os=" ... "&version=" ..., each
+    /// value percent-encoded so that none can add keys of its own.
+    [[nodiscard]] static std::string VersionCheckUrl(const std::string& base, const std::string& channel,
+                                                     const std::string& os, const std::string& version);
+    /// Whether a reply's `cdn` may replace the roots: https://, or with `allowLoopbackHttp`
+    /// http:// to this machine.
+    [[nodiscard]] static bool AcceptableCdnRoot(const std::string& cdn, bool allowLoopbackHttp);
+    /// The download target of a new package, under the persistent data folder.
+    [[nodiscard]] static std::string LocalApkPath();
+    /// A repacked package's place; only ever deleted here.
+    [[nodiscard]] static std::string RepackedApkPath();
+    [[nodiscard]] static std::string GetPlatformStr() { return "android"; }
+    /// Receiver of the update offer: 2 (OK) opens the store page and exits on the browser
+    /// path; 1 (Cancel) or 99 (closed) exits on a forced update and ends the stage on an
+    /// optional one.
+    void OnClickUpgrade(int32_t button);
+    /// The offer's text for `updateType` (1 forced, 2 optional); `sizeText` only on the package path.
+    [[nodiscard]] static std::string UpgradeText(int32_t updateType, bool usePackage, bool chinese,
+                                                 const std::string& sizeText);
+    /// d + "/" + t + "MB" with bytes already there, else t + "MB"; both in MiB with two decimals.
+    [[nodiscard]] static std::string UpgradeSizeText(uint64_t downloaded, uint64_t total);
+
+    /// Receiver of the pop-up after a failed package check: 2 offers the download again; else
+    /// a forced update exits and an optional one ends the stage.
+    void OnClickDownloadApk(int32_t button);
+    /// Starts the package download again from the bytes on disk.
+    void RetryDownloadApk();
+    /// Stops the package download and releases its writer (its file closed, its buffer returned).
+    void ApkDownloadDispose();
+    void OnApplicationQuit() override { ApkDownloadDispose(); }
+    /// Whether the file's MD5 is exactly `md5` (an empty `md5` never verifies).
+    [[nodiscard]] static bool PackageVerified(const std::string& path, const std::string& md5);
+
+    static constexpr double kApkRetrySeconds = 5;  ///< from a failed download attempt to the next
+    static constexpr int kNeverSleep = -1;         ///< `sleepTimeout` while a package downloads: never
+
+    std::string _upgradeApkUrl;
+    std::string _upgradeApkMd5;
+    double _apkPreChangeTime = 0;  ///< real time the download's byte count last changed
+    std::vector<std::string> _installApk2Channels;
+    double _apkStallSeconds = 60;
+    bool _checkVersion = true;
     /// The resource-update stage of `pkgName`: `Disconnect` without a network, else `Finish`.
     void ProcessResUpdate(const std::string& pkgName, ResUpdateCallback callback);
 
@@ -106,7 +191,34 @@ public:
     eng::Routine DoSwitchToBoot();
 
 private:
+    /// The version request: address, GET (no cache, no keep-alive), `Checking`, one frame.
+    eng::Routine CheckVersionRoutine();
+    /// Waits `kVersionRetrySeconds`, then `DoCheckVersion`.
+    eng::Routine RetryCheckVersion();
+    void RetryCheckVersionLater();
+    void StopVersionCheck();
+    /// The update offer for `updateType` 1 or 2.
+    eng::Routine UpdateOffer();
+    void StartUpdateOffer();
+    /// One package download attempt, its check and the hand-over to the installer.
+    eng::Routine DownloadApk();
+    eng::Routine RetryDownloadApkLater();
+    /// Hands the package to the installer, opens its path and exits 5 s later.
+    eng::Routine InstallAndExit();
+    void InstallApk();
+    /// Forced update: exit; optional: the stage is over.
+    void Declined();
+
     eng::RoutineHandle _routine;
+    eng::RoutineHandle _checkRoutine;  ///< the version request on the Scheduler
+    eng::RoutineHandle _retryRoutine;  ///< the wait before the next version request
+    std::unique_ptr<eng::HttpClient> _http;
+    uint64_t _versionTransfer = 0;                          ///< the running version request; 0: none
+    eng::RoutineHandle _apkRoutine;                         ///< the offer, a download attempt or its retry wait
+    uint64_t _apkWebRequest = 0;                            ///< the running package request; 0: none
+    std::shared_ptr<_DownloadHandler> _apkDownloadHandler;  ///< its writer
+    std::shared_ptr<bool> _apkResponded;                    ///< set when the running package request ended
+    std::shared_ptr<std::string> _apkError;                 ///< its failure; "" when it completed
 };
 
 }  // namespace wendle

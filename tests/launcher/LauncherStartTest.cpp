@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "devserver/server/FileServer.h"
+#include "devserver/server/HttpRoutes.h"
+#include "devserver/server/Scenario.h"
 #include "engine/app/Application.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
@@ -24,6 +27,7 @@
 #include "launcher/UILaunch.h"
 #include "launcher/UISystem.h"
 #include "support/EngineHarness.h"
+#include "support/NetPump.h"
 #include "ui/common/download/FileDownloadMgr.h"
 #include "util/host/AppUtil.h"
 #include "util/log/DebugLogger.h"
@@ -78,7 +82,22 @@ protected:
         ui->AddComponent<UISystem>();
     }
     void MakeAudioManager() { eng::SceneObject::Create("AudioManager")->AddComponent<AudioManager>(); }
-    BaseBoot* MakeBaseBoot() { return eng::SceneObject::Create("BaseBoot")->AddComponent<BaseBoot>(); }
+    // The launcher with its version check sent to the local server, which answers "no update".
+    BaseBoot* MakeBaseBoot() {
+        if (!server) {
+            server = std::make_unique<devserver::FileServer>(std::string());
+            devserver::AddAnswerRoutes(*server, devserver::Scenario{}, "ws://127.0.0.1:4000/");
+            EXPECT_TRUE(server->Start());
+        }
+        LauncherSettings settings;
+        settings._httpUrl = settings._httpUrlOverseas = server->Url(devserver::kBeforeLoginPath);
+        return eng::SceneObject::Create("BaseBoot")->AddComponent<BaseBoot>(std::move(settings));
+    }
+    ~LauncherStartTest() override {
+        if (server) {
+            server->Stop();
+        }
+    }
     [[nodiscard]] std::vector<std::string> Names() const {
         std::vector<std::string> out;
         for (const Event& e : events) {
@@ -98,6 +117,7 @@ protected:
     eng::test::EngineHarness h;
     std::shared_ptr<eng::FakeHost> host = std::make_shared<eng::FakeHost>();
     std::vector<Event> events;
+    std::unique_ptr<devserver::FileServer> server;
 };
 
 TEST_F(LauncherStartTest, TheStartRunsEveryStageInOrderAndHandsOverToTheRegisteredBoot) {
@@ -106,11 +126,13 @@ TEST_F(LauncherStartTest, TheStartRunsEveryStageInOrderAndHandsOverToTheRegister
     MakeUISystem();
     MakeAudioManager();
     MakeBaseBoot();
-    ASSERT_TRUE(h.RunUntil([] { return Boot::made > 0; }, 60));
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [] { return Boot::made > 0; }, 600, 0.01));
     EXPECT_EQ(Names(), (std::vector<std::string>{"baseStart", "assetInitFinish", "startLoadFinish", "startApkResUpdate",
-                                                 "apkUpdate_start", "apkUpdate", "resUpdate_start", "resUpdate",
-                                                 "switchToBoot"}));
-    EXPECT_EQ(Find("apkUpdate")->data, (std::vector<std::string>{"stage", "3"}));
+                                                 "apkUpdate_start", "apkUpdate", "apkUpdate", "resUpdate_start",
+                                                 "resUpdate", "switchToBoot"}));
+    EXPECT_EQ(Find("apkUpdate")->data, (std::vector<std::string>{"stage", "1"}));
+    EXPECT_EQ(Find("apkUpdate", 1)->data, (std::vector<std::string>{"stage", "3"}));
     EXPECT_EQ(Find("resUpdate")->data, (std::vector<std::string>{"stage", "3"}));
     EXPECT_EQ(eng::Application::Get().sleepTimeout, 300);
     EXPECT_EQ(bootObject->GetComponent<Boot>() != nullptr, true);
@@ -122,7 +144,7 @@ TEST_F(LauncherStartTest, TheStartRunsEveryStageInOrderAndHandsOverToTheRegister
     ASSERT_TRUE(Scheduler::HasInstance());
     EXPECT_EQ(Scheduler::Instance()->GameObject().transform().parent(), &bootObject->transform());
     const LauncherSettings defaults;
-    EXPECT_EQ(res->HttpUrl, defaults._httpUrl);
+    EXPECT_EQ(res->HttpUrl, server->Url(devserver::kBeforeLoginPath));
     EXPECT_EQ(res->DefaultCDNRoot, defaults._cdnDefault);
     EXPECT_EQ(res->FallbackCNDRoot, defaults._cdnFallback);
     EXPECT_EQ(HVFile::GetFileDownloadSettings().CDNBase, defaults._cdnDefault);
@@ -150,7 +172,8 @@ TEST_F(LauncherStartTest, TheSequenceWaitsForTheUIRootAndTheSoundManager) {
     EXPECT_FALSE(ResManager::HasInstance());
     MakeAudioManager();
     ASSERT_TRUE(h.RunUntil([] { return ResManager::HasInstance(); }, 3));
-    ASSERT_TRUE(h.RunUntil([] { return Boot::made > 0; }, 60));
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [] { return Boot::made > 0; }, 600, 0.01));
 }
 
 TEST_F(LauncherStartTest, BasePackageIsTheDefaultEvenWhenItCannotBeOpened) {
@@ -175,7 +198,8 @@ TEST_F(LauncherStartTest, TheStagesStartOneFrameAfterTheScreenStarts) {
     h.Frame();
     EXPECT_NE(Find("startApkResUpdate"), nullptr);
     // Without the scene object "Boot" the hand-over adds nothing.
-    ASSERT_TRUE(h.RunUntil([this] { return Find("switchToBoot") != nullptr; }, 20));
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [this] { return Find("switchToBoot") != nullptr; }, 600, 0.01));
     h.RunFrames(2);
     EXPECT_EQ(Boot::made, 0);
 }
@@ -216,7 +240,8 @@ TEST_F(LauncherStartTest, ADisconnectedStageStartsAgainTwoSecondsAfterEachReport
     MakeBaseBoot();
     ASSERT_TRUE(h.RunUntil([this] { return Find("apkUpdate_start", 1) != nullptr; }, 400));
     eng::Application::Get().SetInternetReachability(eng::NetworkReachability::ReachableViaLocalArea);
-    ASSERT_TRUE(h.RunUntil([] { return Boot::made > 0; }, 400));
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [] { return Boot::made > 0; }, 600, 0.01));
     std::vector<const Event*> starts, reports;
     for (const Event& e : events) {
         if (e.name == "apkUpdate_start") {
@@ -226,10 +251,12 @@ TEST_F(LauncherStartTest, ADisconnectedStageStartsAgainTwoSecondsAfterEachReport
         }
     }
     ASSERT_EQ(starts.size(), 3u);
-    ASSERT_EQ(reports.size(), 3u);
+    // With the network back the version check runs: `Checking`, then the server's "no update".
+    ASSERT_EQ(reports.size(), 4u);
     EXPECT_EQ(reports[0]->data, (std::vector<std::string>{"stage", "9"}));
     EXPECT_EQ(reports[1]->data, (std::vector<std::string>{"stage", "9"}));
-    EXPECT_EQ(reports[2]->data, (std::vector<std::string>{"stage", "3"}));
+    EXPECT_EQ(reports[2]->data, (std::vector<std::string>{"stage", "1"}));
+    EXPECT_EQ(reports[3]->data, (std::vector<std::string>{"stage", "3"}));
     for (int i = 1; i < 3; ++i) {
         EXPECT_NEAR(starts[i]->time - reports[i - 1]->time, 2.0, 2 * eng::test::EngineHarness::kFrame) << i;
     }
@@ -242,7 +269,8 @@ TEST_F(LauncherStartTest, EachStateShowsItsTextInBothLanguages) {
     MakeAudioManager();
     MakeBaseBoot();
     // Both stages over, so a state shown now starts no other stage in its place.
-    ASSERT_TRUE(h.RunUntil([this] { return Find("switchToBoot") != nullptr; }, 60));
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [this] { return Find("switchToBoot") != nullptr; }, 600, 0.01));
     UILaunch* screen = UILaunch::Instance();
     ResManager* res = ResManager::Instance();
     using S = eResUpdateState;
