@@ -98,4 +98,19 @@ public:
     virtual void RemoveLock(const std::string& key) { (void)key; }
 };
 
+/// What the player model reads of the campaign manager (`CampaignMgr`); the default knows of no running campaign.
+class CampaignMgrPort : public ServiceSlot<CampaignMgrPort> {
+public:
+    virtual ~CampaignMgrPort() = default;
+    /// `GetCurCampaignData().ActivityID`: the activity of the current campaign; 0 without one.
+    [[nodiscard]] virtual int32_t GetCurCampaignActivityID() { return 0; }
+};
+
+/// The returning player's welcome pop-up (`UIReturningPopUp.ShowFace`); the default shows nothing.
+class ReturningPopUpPort : public ServiceSlot<ReturningPopUpPort> {
+public:
+    virtual ~ReturningPopUpPort() = default;
+    virtual void ShowFace() {}
+};
+
 }  // namespace wendle
