@@ -28,6 +28,12 @@ public:
         (void)rewards;
         (void)titleType;
     }
+    /// Shows `rewards` with the description text `desc` on the blue background, with no repeat offer, no special
+    /// title, no light and no callback.
+    virtual void ShowWithDesc(const std::vector<JCItemData>& rewards, const std::string& desc) {
+        (void)rewards;
+        (void)desc;
+    }
 };
 
 /// The monthly-card manager (`MonthlyMgr`); the default holds no card.
