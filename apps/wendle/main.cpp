@@ -21,6 +21,7 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
+#include "player/PurpleWishMgr.h"
 #include "player/RankMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/StoreMgr.h"
@@ -140,6 +141,8 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::RankMgr::InstallPort();      // the hall refreshes the rankings and the logout clears them through it
     // The feature gate reads the live trigger offers through it.
     wendle::TriggerGiftMgr::InstallPort();
+    // The feature gate reads the current quest chapter through it.
+    wendle::QuestMgr::InstallPort();
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

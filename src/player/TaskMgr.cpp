@@ -14,6 +14,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
+#include "player/PurpleWishMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
@@ -581,6 +582,7 @@ void TaskMgr::_UpdateRedData() {
     CEventManager::FireEvent(EventSender(this), CEvent::RefershSevenDot());
     dots->CheckChristmasDot();
     StoreMgr::Instance()->CheckMultiStoreDot();
+    PurpleWishMgr::Instance()->CheckPurpleWishDot();
     dots->CheckLaborDayDot();
     dots->CheckSLGWorldBattleDot();
     _UpdateLevelRewardRed();
