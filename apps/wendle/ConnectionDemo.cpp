@@ -48,8 +48,11 @@
 #include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "player/RedDotMgr.h"
+#include "player/ReturnMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
+#include "player/TriggerGiftMgr.h"
+#include "player/TriggerPlotMgr.h"
 #include "PlayerLines.h"
 #include "RealTimeFrames.h"
 #include "ScriptedHost.h"
@@ -306,6 +309,9 @@ bool ConnectionDemo::Prepare() {
     redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     storeLogin_ = StoreMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     propLogin_ = PropMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    triggerGiftLogin_ = TriggerGiftMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    triggerPlotLogin_ = TriggerPlotMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    returnLogin_ = ReturnMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

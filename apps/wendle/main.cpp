@@ -21,9 +21,11 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
+#include "player/PurpleWishMgr.h"
 #include "player/RankMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/StoreMgr.h"
+#include "player/TriggerGiftMgr.h"
 #include "player/VipMgr.h"
 #include "ProgramLog.h"
 #include "RealTimeFrames.h"
@@ -137,6 +139,10 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::VipMgr::InstallPort();       // the game flow asks the free speed-up time through it
     wendle::StoreMgr::InstallPort();     // the shared pop-ups buy and the items price hero pieces through it
     wendle::RankMgr::InstallPort();      // the hall refreshes the rankings and the logout clears them through it
+    // The feature gate reads the live trigger offers through it.
+    wendle::TriggerGiftMgr::InstallPort();
+    // The feature gate reads the current quest chapter through it.
+    wendle::QuestMgr::InstallPort();
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

@@ -11,5 +11,7 @@ template struct ServiceSlot<AlliancePort>;
 template struct ServiceSlot<BattlePlayerPort>;
 template struct ServiceSlot<SuperWeaponPort>;
 template struct ServiceSlot<ScreenLockPort>;
+template struct ServiceSlot<CampaignMgrPort>;
+template struct ServiceSlot<ReturningPopUpPort>;
 
 }  // namespace wendle

@@ -28,6 +28,12 @@ public:
         (void)rewards;
         (void)titleType;
     }
+    /// Shows `rewards` with the description text `desc` on the blue background, with no repeat offer, no special
+    /// title, no light and no callback.
+    virtual void ShowWithDesc(const std::vector<JCItemData>& rewards, const std::string& desc) {
+        (void)rewards;
+        (void)desc;
+    }
 };
 
 /// The monthly-card manager (`MonthlyMgr`); the default holds no card.
@@ -96,6 +102,21 @@ public:
     }
     /// Removes the lock under `key`.
     virtual void RemoveLock(const std::string& key) { (void)key; }
+};
+
+/// What the player model reads of the campaign manager (`CampaignMgr`); the default knows of no running campaign.
+class CampaignMgrPort : public ServiceSlot<CampaignMgrPort> {
+public:
+    virtual ~CampaignMgrPort() = default;
+    /// `GetCurCampaignData().ActivityID`: the activity of the current campaign; 0 without one.
+    [[nodiscard]] virtual int32_t GetCurCampaignActivityID() { return 0; }
+};
+
+/// The returning player's welcome pop-up (`UIReturningPopUp.ShowFace`); the default shows nothing.
+class ReturningPopUpPort : public ServiceSlot<ReturningPopUpPort> {
+public:
+    virtual ~ReturningPopUpPort() = default;
+    virtual void ShowFace() {}
 };
 
 }  // namespace wendle

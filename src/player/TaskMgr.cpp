@@ -12,12 +12,15 @@
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "player/EGotoFunctionType.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
+#include "player/PurpleWishMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/UIPopupTips.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -581,9 +584,20 @@ void TaskMgr::_UpdateRedData() {
     CEventManager::FireEvent(EventSender(this), CEvent::RefershSevenDot());
     dots->CheckChristmasDot();
     StoreMgr::Instance()->CheckMultiStoreDot();
+    PurpleWishMgr::Instance()->CheckPurpleWishDot();
     dots->CheckLaborDayDot();
     dots->CheckSLGWorldBattleDot();
     _UpdateLevelRewardRed();
+}
+
+void TaskMgr::GotoFunction(const std::string& str) {
+    int32_t type = 0;
+    const auto [end, ec] = std::from_chars(str.data(), str.data() + str.size(), type);
+    if (str.empty() || ec != std::errc() || end != str.data() + str.size()) {
+        UIPopupTips::ShowLocalized("newbie_goal_go_1", 0);
+        return;
+    }
+    CEventManager::FireEvent(EventSender(this), CEvent::GotoEvent(static_cast<EGotoFunctionType>(type)));
 }
 
 }  // namespace wendle

@@ -102,6 +102,8 @@ public:
     /// Builds the task lists from the player's quests; once per login (nothing while built).
     void InitConfig();
     void Clear();
+    /// A task's "go" target: a decimal jump type fires the jump event; any other text shows the "cannot go" tip.
+    void GotoFunction(const std::string& str);
     [[nodiscard]] TaskGroupList CreateGroupDatas(const QuestList& quests);
     [[nodiscard]] TaskItemPtr CreateTaskItem(const std::shared_ptr<CJsonQuest>& quest);
     [[nodiscard]] std::shared_ptr<const JCQuestData> GetTaskConfigData(int32_t id) const;

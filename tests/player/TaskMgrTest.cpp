@@ -12,6 +12,7 @@
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "player/EGotoFunctionType.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
 #include "player/RedDotMgr.h"
@@ -20,6 +21,7 @@
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/UIPopupTips.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -345,6 +347,32 @@ TEST_F(TaskMgrTest, ReturningPlayerTitlesCountOnFromTheEarlierDays) {
     EXPECT_EQ(mgr->GetReturnTaskTypesByDay(4), (Titles{"oldbie_goal_title_1"}));
     EXPECT_TRUE(mgr->GetReturnTaskTypesByDay(9).empty());
     EXPECT_EQ(mgr->GetReturnTabMaxDayCnt(), 4);
+    Localization::Instance()->UnregisterExtLocalization(&echo);
+}
+
+TEST_F(TaskMgrTest, AGoTargetFiresItsJumpOnlyForADecimalNumber) {
+    EchoTexts echo;
+    Localization::Instance()->RegisterExtLocalization(&echo);
+    EventTap<CEvent::GotoEvent> tap;
+    struct Case {
+        const char* text;
+        int32_t fired;  // 0: the tip instead
+    };
+    for (const Case& c :
+         {Case{"abc", 0}, Case{"", 0}, Case{"25", 25}, Case{"2 5", 0}, Case{"99999999999", 0}, Case{"56", 56}}) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        tap.Clear();
+        UIPopupTips::ShowLocalized("other", 0);
+        mgr->GotoFunction(c.text);
+        if (c.fired == 0) {
+            EXPECT_EQ(tap.Size(), 0u);
+            EXPECT_EQ(UIPopupTips::tips(), "newbie_goal_go_1");
+        } else {
+            ASSERT_EQ(tap.Size(), 1u);
+            EXPECT_EQ(static_cast<int32_t>(tap.Of<CEvent::GotoEvent>()[0].gotoType), c.fired);
+            EXPECT_EQ(UIPopupTips::tips(), "other");
+        }
+    }
     Localization::Instance()->UnregisterExtLocalization(&echo);
 }
 

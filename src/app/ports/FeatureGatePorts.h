@@ -135,6 +135,28 @@ public:
     virtual void Dispatch(int32_t activityType) { (void)activityType; }
     /// `CanShowQuibFace`: the promotion pop-up is due.
     [[nodiscard]] virtual bool CanShowQuibFace() { return false; }
+    /// The timing of a returning-player activity row.
+    struct ReturnTiming {
+        int64_t startTime = 0;     ///< server seconds
+        int64_t durationTime = 0;  ///< minutes
+        int64_t delayEndTime = 0;  ///< minutes
+    };
+    /// `GetReturnConfig(tab)`: the activity row of a returning-player tab; none while that activity is not open.
+    [[nodiscard]] virtual std::optional<ReturnTiming> GetReturnConfig(int32_t tab) {
+        (void)tab;
+        return std::nullopt;
+    }
+    /// `ActivitySignMgr`: how many rows of the returning sign-in group can be signed now (return sign state 0 for
+    /// the row's own day).
+    [[nodiscard]] virtual int32_t CountReturnSignable() { return 0; }
+    /// `BasePassMgr.UpdateOldPassRedDot()`: the returning pass's red count.
+    [[nodiscard]] virtual int32_t UpdateOldPassRedDot() { return 0; }
+    /// `IsShowTime(GetConfigFromType(activityType))`: the activity of that type has ended and is still in its
+    /// after-end display time; false without the activity.
+    [[nodiscard]] virtual bool IsShowTimeOfType(int32_t activityType) {
+        (void)activityType;
+        return false;
+    }
 };
 
 /// The ranking activity manager (`OnRankMgr`); the default has no time left.

@@ -1,0 +1,67 @@
+// The places a task's "go" button can take the player to.
+#pragma once
+
+#include <cstdint>
+
+namespace wendle {
+
+/// A jump target, as the task rows name it (sic: the design's spellings).
+enum class EGotoFunctionType : int32_t {
+    Defense = 1,
+    HeroWeapon = 2,
+    SoilderFactory = 3,
+    GetVIPRes = 4,
+    SeaMap = 5,
+    Union = 6,
+    SoilderTechology = 7,
+    PK = 8,
+    PK2 = 9,
+    AirPort = 10,
+    HeroRecruit = 11,
+    OresWar = 12,
+    HeroBattleGround = 13,
+    WeaponCenter = 14,
+    Revenge = 15,
+    TankFactory = 16,
+    DefenseELab = 17,
+    InfantryCamp = 18,
+    CombatLab = 19,
+    MineFactory = 20,
+    ArenaAndGlobal = 21,
+    OresWarAndGlobal = 22,
+    Sign = 23,
+    CommandCenter = 24,
+    Metal = 25,
+    Oil = 26,
+    Uranium = 27,
+    BuildDefense = 28,
+    HeroAltar = 29,
+    HeroBase = 30,
+    PVEFight = 31,
+    MedalDraw = 32,
+    HeroEquipForge = 33,
+    MetalFactory = 34,
+    OilFactory = 35,
+    BuildResourceBuilding = 36,
+    BuildMilitaryBuilding = 37,
+    PowerStation = 38,
+    InfantryFactory = 39,
+    HeroAltarUP = 40,
+    AirPortUP = 41,
+    TankFactoryUP = 42,
+    Medal = 43,
+    SoilderTechologyUP = 44,
+    BattalLab = 45,
+    DefenseLab = 46,
+    MineFactoryUP = 47,
+    WeaponCenterUP = 48,
+    HeroBaseUP = 49,
+    DefensePlatform = 50,
+    MultiStore = 51,
+    SLG = 52,
+    SoilderFactorySLG = 53,
+    AirPortSLG = 54,
+    TankFactorySLG = 55,
+};
+
+}  // namespace wendle
