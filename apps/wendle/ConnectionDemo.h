@@ -102,6 +102,7 @@ private:
     eng::Subscription redDotLogin_;                 ///< the badge store's login step
     eng::Subscription storeLogin_;                  ///< the store manager's login step
     eng::Subscription propLogin_;                   ///< the item store's login step
+    eng::Subscription buffLogin_;                   ///< the map buffs' login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::shared_ptr<LoginStartup> login_;           ///< the staged login's services
