@@ -337,6 +337,7 @@ bool ConnectionDemo::Prepare() {
             itemLines_ = std::make_unique<ItemLines>([this](const std::string& line) { Print(line); });
             itemLines_->PrintItems();
             Print(DescribeBuffs());
+            Print(DescribeWallet());
         }
     });
     TcpNetwork& net = GameConnector::Instance()->Network();

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/ports/DialogsPort.h"
 #include "config/JCManager.h"
 #include "config/tables/JCActivity.gen.h"
 #include "events/catalog/CEvent.h"
@@ -20,10 +21,10 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
-#include "ui/framework/UIPopupMessage.h"
-#include "ui/framework/UIScreenLock.h"
+#include "ui/framework/EMessageTipsStyle.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 
@@ -435,16 +436,17 @@ void MapBuffMgr::ReqCostBuffCard(int64_t itemId) {
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Req = std::move(req);
     // The lock goes on first: a request that fails at once runs its reply, which removes it.
-    UIScreenLock::Add(std::string(kCostBuffCard), 5);
+    ScreenLockPort::Current()->AddLock(kCostBuffCard, 5);
     GameConnector::SendMsg(
         std::move(msg), [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnRspCostBuffCard(rsp); },
         /*canRepeat=*/false, /*checkTimeout=*/true, /*autoDiscernError=*/false);
 }
 
 void MapBuffMgr::_OnRspCostBuffCard(const std::shared_ptr<CSTcpMsg>& msg) {
-    UIScreenLock::Remove(std::string(kCostBuffCard));
+    ScreenLockPort::Current()->RemoveLock(kCostBuffCard);
     if (msg && msg->Rsp && msg->Rsp->code == 0 && msg->RspAs<MsgRspCostBuffCard>()) {
-        UIPopupMessage::Show(Localization::GetText("activation_successful"), EMessageTipsStyle::IDLE);
+        DialogsPort::Current()->ShowMessage(Localization::GetText("activation_successful"),
+                                            static_cast<int32_t>(EMessageTipsStyle::IDLE));
         return;
     }
     DebugLogger::LogError("game.costBuffCard failed, code " + std::to_string(msg && msg->Rsp ? msg->Rsp->code : -1));

@@ -13,11 +13,15 @@
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCActivity.gen.h"
+#include "devserver/server/DevServer.h"
 #include "engine/assets/Asset.h"
+#include "engine/host/HostBridge.h"
+#include "engine/json/JsonTree.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "net/CSTcpMsg.h"
+#include "net/GameConnector.h"
 #include "net/messages/BuildingMessages.gen.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
@@ -25,6 +29,10 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/NetPump.h"
+#include "support/ports/FakeDialogs.h"
+#include "support/ports/FakePlayerServices.h"
+#include "ui/framework/EMessageTipsStyle.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -251,6 +259,52 @@ TEST_F(MapBuffMgrTest, PushesBeforeLoginAndAfterLogoutAreIgnored) {
     EXPECT_TRUE(mgr->OwnerMapBuffs().empty());
     Push({{1, Record(1, 0, kNow - 1, kNow + 60)}}, std::nullopt);
     EXPECT_EQ(tap.Count<CEvent::UpdateMapBuffEnd>(), 0);
+}
+
+TEST_F(MapBuffMgrTest, TheBuffCardRequestHoldsItsLockUntilTheReply) {
+    auto host = std::make_shared<eng::FakeHost>();
+    eng::Host::Install(h.GetEngine(), host);
+    host->Respond("sendMessage", eng::HostResult::Ok());
+    host->Respond("addCustomEvent", eng::HostResult::Ok());
+    auto locks = InstallFake<FakeScreenLock>();
+    auto dialogs = std::make_shared<FakeDialogs>();
+    DialogsPort::Install(dialogs);
+    auto scenario = devserver::ParseScenario(
+        R"({"commands": {"game.costBuffCard": {"turns": [{"code": 0}, {"code": 1}, {"action": "drop"}]}}})");
+    ASSERT_TRUE(scenario) << scenario.error();
+    devserver::DevServer server(std::move(*scenario));
+    std::string why;
+    ASSERT_TRUE(server.Start(0, &why)) << why;
+    server.RecordRequestBodies(true);
+    GameConnector::Instance()->InitSvrAddrInfo(server.Url());
+    bool done = false;
+    GameConnector::Instance()->Login(false, "", [&](auto&) { done = true; });
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [&] { return done; }, 1200));
+    EXPECT_TRUE(server.RequestBodies("auth.Login").empty()) << "login bodies are never kept";
+
+    const auto released = [&](size_t n) { return [&, n] { return locks->removed.size() >= n; }; };
+    mgr->ReqCostBuffCard(7);
+    ASSERT_EQ(locks->added.size(), 1u);
+    EXPECT_EQ(locks->added[0], (std::pair<std::string, float>{"game.costBuffCard", 5.0f}));
+    EXPECT_TRUE(locks->removed.empty()) << "held until the reply";
+    ASSERT_TRUE(eng::test::PumpUntil(h, released(1), 1200));
+    const auto bodies = server.RequestBodies("game.costBuffCard");
+    ASSERT_EQ(bodies.size(), 1u);
+    const auto item = bodies[0].Root().FindMember("itemId");
+    ASSERT_NE(item, bodies[0].Root().MemberEnd());
+    EXPECT_EQ(item->value.GetInt64(), 7);
+    ASSERT_EQ(dialogs->Of("message").size(), 1u);
+    EXPECT_EQ(dialogs->Of("message")[0].style, static_cast<int32_t>(EMessageTipsStyle::IDLE));
+
+    mgr->ReqCostBuffCard(8);  // code 1: logged only
+    ASSERT_TRUE(eng::test::PumpUntil(h, released(2), 1200));
+    EXPECT_EQ(dialogs->Of("message").size(), 1u);
+
+    mgr->ReqCostBuffCard(9);  // no reply: the time-out (5 s of engine time) releases the lock
+    ASSERT_TRUE(eng::test::PumpUntil(h, released(3), 1200, 0.001));
+    EXPECT_EQ(dialogs->Of("message").size(), 1u);
+    EXPECT_EQ(locks->removed, (std::vector<std::string>(3, "game.costBuffCard")));
 }
 
 }  // namespace
