@@ -18,6 +18,8 @@
 #include "app/OnlineState.h"
 #include "app/ports/LauncherPort.h"
 #include "app/states/LoginState.h"
+#include "base/MapBuffMgr.h"
+#include "BaseLines.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
@@ -312,6 +314,7 @@ bool ConnectionDemo::Prepare() {
     triggerGiftLogin_ = TriggerGiftMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     triggerPlotLogin_ = TriggerPlotMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     returnLogin_ = ReturnMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    buffLogin_ = MapBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -339,6 +342,8 @@ bool ConnectionDemo::Prepare() {
             playerLines_->PrintPlayer();
             itemLines_ = std::make_unique<ItemLines>([this](const std::string& line) { Print(line); });
             itemLines_->PrintItems();
+            Print(DescribeBuffs());
+            Print(DescribeWallet());
         }
     });
     TcpNetwork& net = GameConnector::Instance()->Network();

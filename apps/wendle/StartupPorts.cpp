@@ -8,9 +8,9 @@
 #include "app/ports/DialogsPort.h"
 #include "app/ports/LaunchKFPort.h"
 #include "app/ports/PlayerModelPort.h"
+#include "base/BagMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
-#include "player/items/BagMgrFront.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
@@ -167,7 +167,7 @@ void StartupPorts::Install() {
     DialogsPort::Install(std::make_shared<PopUps>());
     LaunchKFPort::Install(std::make_shared<SupportMessage>());
     ScreenLockPort::Install(std::make_shared<ScreenLock>());
-    BagMgrFront::Install();
+    BagMgr::Install();
 }
 
 }  // namespace wendle::app

@@ -63,6 +63,8 @@ struct DevServer::Impl {
     uint64_t sessions = 0;
     uint64_t droppedRecords = 0;
     std::string lastLoginSession;  // guarded by mutex: the session id of the last login reply; never logged
+    std::atomic<bool> recordBodies{false};
+    std::deque<std::pair<std::string, JsonTree>> bodies;  // guarded by mutex: kept request bodies by command
 
     std::vector<std::weak_ptr<Session>> live;  // server thread only
     std::optional<int64_t> guideProgress;      // server thread only: the last tutorial progress the client set
@@ -348,6 +350,13 @@ private:
             r.note = "login session: " + server_.SessionKind(req->body) + server_.TicketKind(req->body);
         }
         server_.Log(std::move(r));
+        if (!handshake && req->command != kLogin && server_.recordBodies.load()) {
+            std::lock_guard lock(server_.mutex);
+            server_.bodies.emplace_back(req->command, req->body);
+            if (server_.bodies.size() > server_.limits.maxRequestBodies) {
+                server_.bodies.pop_front();
+            }
+        }
 
         if (handshake) {
             if (handshakeSeen_) {
@@ -945,6 +954,25 @@ std::vector<FrameRecord> DevServer::FramesOf(Direction direction, std::string_vi
     for (const auto& r : impl_->frames) {
         if (r.direction == direction && r.command == command) {
             out.push_back(r);
+        }
+    }
+    return out;
+}
+
+void DevServer::RecordRequestBodies(bool on) {
+    impl_->recordBodies = on;
+    if (!on) {
+        std::lock_guard lock(impl_->mutex);
+        impl_->bodies.clear();
+    }
+}
+
+std::vector<eng::json::JsonTree> DevServer::RequestBodies(std::string_view command) const {
+    std::vector<eng::json::JsonTree> out;
+    std::lock_guard lock(impl_->mutex);
+    for (const auto& [c, body] : impl_->bodies) {
+        if (c == command) {
+            out.push_back(body);
         }
     }
     return out;

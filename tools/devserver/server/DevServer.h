@@ -38,6 +38,7 @@ struct ServerLimits {
     size_t maxErrors = 10'000;                 ///< protocol errors kept; the oldest go first
     size_t maxOutboxBytes = size_t{64} << 20;  ///< bytes waiting to be sent to one client; beyond, it is dropped
     uint32_t maxErrorLinesPerSecond = 20;      ///< error lines written to the log; the rest are counted
+    size_t maxRequestBodies = 1'000;           ///< decoded request bodies kept while recording; the oldest go first
 };
 
 /// Runs on its own thread; one session per connection, each with its own secret. Start,
@@ -77,6 +78,12 @@ public:
     [[nodiscard]] uint64_t DroppedRecords() const;
     /// Waits until `pred` holds (it is tried after every logged frame), at most `seconds`.
     bool WaitFor(const std::function<bool()>& pred, double seconds = 5);
+
+    /// Starts (or stops) keeping the decoded bodies of the client's requests, for tests. Off by
+    /// default; key handshakes and logins are never kept, and the bodies are never printed.
+    void RecordRequestBodies(bool on);
+    /// The kept request bodies of `command`, oldest first.
+    [[nodiscard]] std::vector<eng::json::JsonTree> RequestBodies(std::string_view command) const;
 
     /// Called on the server's thread for every record as it is logged (set before Start).
     void SetObserver(std::function<void(const FrameRecord&)> observer);

@@ -1,0 +1,29 @@
+// The home base's lines of the client.
+#include "BaseLines.h"
+
+#include "base/BagMgr.h"
+#include "base/MapBuffMgr.h"
+
+namespace wendle::app {
+
+std::string DescribeBuffs() {
+    const MapBuffMgr& buffs = *MapBuffMgr::Instance();
+    size_t working = 0;
+    for (const auto& [id, buff] : buffs.OwnerMapBuffs()) {
+        working += buff->IsBuffValid() ? 1 : 0;
+    }
+    return "buffs: " + std::to_string(buffs.OwnerMapBuffs().size()) + " owned, " + std::to_string(working) + " working";
+}
+
+std::string DescribeWallet() {
+    BagMgr& bag = *BagMgr::Instance();
+    const auto pair = [](const char* key, int64_t owned, int64_t max) {
+        return std::string(key) + " " + std::to_string(owned) + "/" + std::to_string(max);
+    };
+    return "wallet: " + pair("r1", bag.R1(), bag.R1Max()) + ", " + pair("r2", bag.R2(), bag.R2Max()) + ", " +
+           pair("r5", bag.R5(), bag.R5Max()) + ", " + pair("r6", bag.R6(), bag.R6Max()) + "; credits " +
+           std::to_string(bag.Credits()) + " + " + std::to_string(bag.Credits2()) + "; tickets " +
+           std::to_string(bag.Ticket());
+}
+
+}  // namespace wendle::app

@@ -1,0 +1,14 @@
+// The client's lines about the home base's managers under --verbose: the map buffs held and the wallet.
+#pragma once
+
+#include <string>
+
+namespace wendle::app {
+
+/// "buffs: N owned, M working": the owned map buffs and those running now.
+[[nodiscard]] std::string DescribeBuffs();
+/// "wallet: r1 A/B, r2 ..., r5 ..., r6 ...; credits C + D; tickets T": the base resources with
+/// their maxima, both kinds of credits and the tickets.
+[[nodiscard]] std::string DescribeWallet();
+
+}  // namespace wendle::app

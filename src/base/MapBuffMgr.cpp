@@ -1,0 +1,455 @@
+// The player's map buffs: login, pushes, queries, the effect formulas and the buff-card request.
+#include "base/MapBuffMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "app/ports/DialogsPort.h"
+#include "config/JCManager.h"
+#include "config/tables/JCActivity.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/GameConnector.h"
+#include "net/LoginFanOut.h"
+#include "net/messages/BuildingMessages.gen.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
+#include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "util/log/DebugLogger.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr const char* kCostBuffCard = "game.costBuffCard";
+
+/// Truncation toward zero; a value beyond the width (or not a number) saturates instead of
+/// converting undefined.
+template <class Int, class Real>
+Int Truncate(Real v) {
+    if (std::isnan(v)) {
+        return 0;
+    }
+    constexpr Real lo = static_cast<Real>(std::numeric_limits<Int>::min());
+    constexpr Real hi = static_cast<Real>(std::numeric_limits<Int>::max());  // rounds up to 2^(bits-1)
+    if (v >= hi) {
+        return std::numeric_limits<Int>::max();
+    }
+    if (v <= lo) {
+        return std::numeric_limits<Int>::min();
+    }
+    return static_cast<Int>(v);
+}
+
+/// max(0, (10000 - P) / 10000) in single precision.
+float Reduction(const MapBuffSums& s) { return std::max(0.0f, (10000.0f - static_cast<float>(s.a)) / 10000.0f); }
+
+/// base x (10000 + P) / 10000 + F, the product in 64-bit integers.
+float Raised(int32_t base, const MapBuffSums& s, bool withOffset) {
+    const int64_t product = static_cast<int64_t>(base) * (10000 + static_cast<int64_t>(s.a));
+    const float raised = static_cast<float>(product) / 10000.0f;
+    return withOffset ? raised + static_cast<float>(s.b) : raised;
+}
+
+}  // namespace
+
+// ---- formulas
+
+int32_t MapBuffFormula::Time(int32_t base, const MapBuffSums& s) {
+    const float speed = (10000.0f + static_cast<float>(s.c)) / 10000.0f;
+    const float t = Reduction(s) / speed * static_cast<float>(base) - static_cast<float>(s.b);
+    return Truncate<int32_t>(t);
+}
+
+int32_t MapBuffFormula::Multiple(const MapBuffSums& s) { return s.d == 0 ? 1 : s.d; }
+
+int32_t MapBuffFormula::OutputMultiple(const MapBuffSums& s) { return s.n == 0 ? 1 : s.n; }
+
+int32_t MapBuffFormula::Earnings(int32_t base, const MapBuffSums& s) {
+    return Truncate<int32_t>(Raised(base, s, true) * static_cast<float>(OutputMultiple(s)));
+}
+
+int32_t MapBuffFormula::Settlement(int32_t base, const MapBuffSums& s) {
+    return Truncate<int32_t>(Raised(base, s, true));
+}
+
+int32_t MapBuffFormula::Plunder(int32_t base, const MapBuffSums& s) {
+    return Truncate<int32_t>(Raised(base, s, false));
+}
+
+int32_t MapBuffFormula::Cost(int32_t base, const MapBuffSums& s) {
+    return Truncate<int32_t>(Reduction(s) * static_cast<float>(base) - static_cast<float>(s.b));
+}
+
+int64_t MapBuffFormula::Cost64(int64_t base, const MapBuffSums& s) {
+    return Truncate<int64_t>(Reduction(s) * static_cast<float>(base) - static_cast<float>(s.b));
+}
+
+int64_t MapBuffFormula::RoundedCost(int64_t base, const MapBuffSums& s) {
+    // Rounded to 6 decimals under the default rounding mode, which breaks ties to even.
+    const double factor = std::nearbyint(static_cast<double>(Reduction(s)) * 1e6) / 1e6;
+    return Truncate<int64_t>(factor * static_cast<double>(base) - static_cast<double>(s.b));
+}
+
+int32_t MapBuffFormula::RemainingUnderMultiple(int32_t total, int64_t begin, int64_t realBegin, int64_t now,
+                                               std::optional<int64_t> buffStart, int32_t multiple) {
+    // The record times are 32-bit quantities; the sums are kept in 64 bits so that a wild record
+    // cannot wrap them, and the result is clamped back.
+    const int64_t b = static_cast<int32_t>(begin);
+    const int64_t rb = static_cast<int32_t>(realBegin);
+    const int64_t n = static_cast<int32_t>(now);
+    const int64_t credited = std::max<int64_t>(0, rb - b);
+    int64_t elapsed = 0;
+    if (buffStart) {
+        const int64_t before = std::max<int64_t>(0, static_cast<int32_t>(*buffStart) - rb);
+        elapsed = before + (n - rb - before) * multiple + credited;
+    } else {
+        elapsed = n - rb + credited;
+    }
+    const int64_t remaining = std::max<int64_t>(0, static_cast<int64_t>(total) - elapsed);
+    return static_cast<int32_t>(std::min<int64_t>(remaining, std::numeric_limits<int32_t>::max()));
+}
+
+// ---- manager
+
+MapBuffMgr::MapBuffMgr()
+    : _buildTotalTime{MapBuffType::Type8},
+      _researchSoldierTime{MapBuffType::Type10},
+      _researchTankPlaneTime{MapBuffType::Type11},
+      _researchMineTime{MapBuffType::Type12},
+      _researchTurretTime{MapBuffType::Type13},
+      _spawnSoldierTime{MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type17},
+      _spawnTankTime{MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type18},
+      _spawnPlaneTime{MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type19},
+      _heroReliveTotalTime{MapBuffType::Type24},
+      _buildingRepairTotalTime{},
+      _buildTimeGoes{MapBuffType::Type1},
+      _researchSoliderTimeGoes{MapBuffType::Type2},
+      _researchTankPlaneTimeGoes{MapBuffType::Type3},
+      _spawnUnitTimeGoes{MapBuffType::Type4},
+      _metalMore{MapBuffType::Type5, MapBuffType::Type14},
+      _oilMore{MapBuffType::Type5, MapBuffType::Type15},
+      _resMultiple{MapBuffType::Type5},
+      _arenaMeritIncreased{MapBuffType::BATTLE_HERO_HONOR_ADDTION},
+      _arenaSettlement{MapBuffType::BUFF_TYPE_HERO_RANK_HONOR_ADDTION},
+      _heroMoreExperience{MapBuffType::Type6},
+      _powerMore{MapBuffType::Type16},
+      _buildingLevelUpCost{MapBuffType::Type22},
+      _spawnUnitCost{MapBuffType::Type23},
+      _plunderMore{MapBuffType::BUFF_TYPE_BATTLE_PVP_RESOURCE_ADDTION} {}
+
+MapBuffMgr::~MapBuffMgr() { CEventManager::UnregEventHandler(this); }
+
+void MapBuffMgr::Initialize() {
+    CEventManager::RegEventHandler<CEvent::LogoutEvent>(
+        this, [this](const EventSender&, const CEvent::LogoutEvent&) { OnLogoutEvent(); });
+    CEventManager::RegEventHandler<CEvent::UpdateMapBuff>(
+        this,
+        [this](const EventSender&, const CEvent::UpdateMapBuff& e) { OnUpdateMapBuff(e.updateBuffs, e.deleteBuff); });
+}
+
+void MapBuffMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
+
+void MapBuffMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
+    _localMapBuffCfg.clear();
+    _ownerMapBuffs.clear();
+    if (auto table = JCManager::Instance()->GetConfig<JCNonCombatBuff>()) {
+        for (const auto& [id, row] : table->non_combat_buff) {
+            _localMapBuffCfg[id] = std::make_shared<const JCNonCombatBuffData>(row);
+        }
+    }
+    _loginFinish = true;
+    if (!login || !login->data || !login->data->player) {
+        return;
+    }
+    for (const auto& [buffId, record] : login->data->player->buffs) {
+        if (auto* owned = _ownerMapBuffs.Find(buffId)) {
+            (*owned)->SetServerData(record);
+        } else if (auto cfg = GetNonCombatBuffConfig(buffId)) {
+            _ownerMapBuffs[buffId] = std::make_shared<MapBuffData>(buffId, std::move(cfg), record);
+        } else {
+            DebugLogger::LogError("MapBuffMgr: no config for buff id " + std::to_string(buffId));
+        }
+    }
+}
+
+eng::Subscription MapBuffMgr::PlugInto(LoginFanOut& steps) {
+    return steps.Plug("MapBuffMgr.InitByLogin",
+                      [](const std::shared_ptr<MsgRspLogin>& login) { MapBuffMgr::Instance()->InitByLogin(login); });
+}
+
+void MapBuffMgr::OnLogoutEvent() {
+    _localMapBuffCfg.clear();
+    _ownerMapBuffs.clear();
+    _loginFinish = false;
+}
+
+void MapBuffMgr::OnUpdateMapBuff(
+    const std::shared_ptr<eng::OrderedMap<int32_t, std::shared_ptr<CJsonMapBuff>>>& updateBuffs,
+    const std::shared_ptr<std::vector<int32_t>>& deleteBuff) {
+    if (!_loginFinish || GuideMgr::Instance()->IsNewPlayerGuide()) {
+        return;
+    }
+    PlayerInfo& cache = SelfPlayerInfo::Instance()->PlayerInfoCache();
+    if (deleteBuff) {
+        for (int32_t buffId : *deleteBuff) {
+            cache.DeleteMapBuff(buffId);
+            auto* owned = _ownerMapBuffs.Find(buffId);
+            if (!owned) {
+                continue;
+            }
+            std::shared_ptr<MapBuffData> buff = *owned;
+            _ownerMapBuffs.Remove(buffId);
+            const auto& rec = buff->ServerData;
+            DebugLogger::Log(
+                "MapBuff delete buffId:" + std::to_string(buffId) + " id:" + std::to_string(rec ? rec->id : 0) +
+                " start:" + std::to_string(rec ? rec->start : 0) + " expire:" + std::to_string(rec ? rec->expire : 0));
+            CEventManager::FireEvent(EventSender(this), CEvent::MapBuffDelete(buff));
+        }
+    }
+    if (updateBuffs) {
+        for (const auto& [buffId, record] : *updateBuffs) {
+            cache.AddOrUpdateMapBuff(buffId, record);
+            if (auto* owned = _ownerMapBuffs.Find(buffId)) {
+                std::shared_ptr<MapBuffData> buff = *owned;
+                buff->SetServerData(record);
+                DebugLogger::Log("MapBuff change buffId:" + std::to_string(buffId));
+                CEventManager::FireEvent(EventSender(this), CEvent::MapBuffChange(buff));
+            } else if (auto cfg = GetNonCombatBuffConfig(buffId)) {
+                auto buff = std::make_shared<MapBuffData>(buffId, std::move(cfg), record);
+                _ownerMapBuffs[buffId] = buff;
+                DebugLogger::Log("MapBuff add buffId:" + std::to_string(buffId));
+                CEventManager::FireEvent(EventSender(this), CEvent::MapBuffAdd(buff));
+            } else {
+                DebugLogger::LogError("MapBuffMgr: no config for buff id " + std::to_string(buffId));
+            }
+        }
+    }
+    CEventManager::FireEvent(EventSender(this), CEvent::UpdateMapBuffEnd());
+}
+
+std::shared_ptr<const JCNonCombatBuffData> MapBuffMgr::GetNonCombatBuffConfig(int32_t id) const {
+    auto it = _localMapBuffCfg.find(id);
+    return it != _localMapBuffCfg.end() ? it->second : nullptr;
+}
+
+std::shared_ptr<MapBuffData> MapBuffMgr::GetMapBuffData(int32_t buffId) const {
+    const auto* owned = _ownerMapBuffs.Find(buffId);
+    return owned ? *owned : nullptr;
+}
+
+template <class Accept>
+std::shared_ptr<MapBuffData> MapBuffMgr::FirstOf(MapBuffType buffType, Accept accept) const {
+    for (const auto& [id, buff] : _ownerMapBuffs) {
+        if (buff->BuffType() == static_cast<int32_t>(buffType) && accept(*buff)) {
+            return buff;
+        }
+    }
+    return nullptr;
+}
+
+bool MapBuffMgr::IsBuffWorking(MapBuffType buffType, MapBuffArgsType argsType) const {
+    return GetValidBuff(buffType, argsType) != nullptr;
+}
+
+bool MapBuffMgr::IsBuffWorking(MapBuffType buffType, std::span<const MapBuffArgsType> argsTypes) const {
+    return GetValidBuff(buffType, argsTypes) != nullptr;
+}
+
+std::shared_ptr<MapBuffData> MapBuffMgr::GetValidBuff(MapBuffType buffType, MapBuffArgsType argsType) const {
+    return FirstOf(buffType, [&](const MapBuffData& b) {
+        return b.CalculateType() == static_cast<int32_t>(argsType) && b.IsBuffValid();
+    });
+}
+
+std::shared_ptr<MapBuffData> MapBuffMgr::GetValidBuff(MapBuffType buffType,
+                                                      std::span<const MapBuffArgsType> argsTypes) const {
+    return FirstOf(buffType, [&](const MapBuffData& b) {
+        const bool listed = std::any_of(argsTypes.begin(), argsTypes.end(), [&](MapBuffArgsType t) {
+            return b.CalculateType() == static_cast<int32_t>(t);
+        });
+        return listed && b.IsBuffValid();
+    });
+}
+
+std::shared_ptr<MapBuffData> MapBuffMgr::GetValidBuff1(MapBuffType buffType, MapBuffArgsType argsType) const {
+    return FirstOf(buffType, [&](const MapBuffData& b) {
+        return b.CalculateType() == static_cast<int32_t>(argsType) && b.RemainTime() > 0;
+    });
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<MapBuffData>>> MapBuffMgr::GetBuffsByType(MapBuffType bType) const {
+    std::shared_ptr<std::vector<std::shared_ptr<MapBuffData>>> list;
+    for (const auto& [id, buff] : _ownerMapBuffs) {
+        if (buff->BuffType() == static_cast<int32_t>(bType)) {
+            if (!list) {
+                list = std::make_shared<std::vector<std::shared_ptr<MapBuffData>>>();
+            }
+            list->push_back(buff);
+        }
+    }
+    return list;
+}
+
+void MapBuffMgr::AdditionCnt(const BuffList& cntTypes, int32_t& a, int32_t& b, int32_t& c, int32_t& d,
+                             int32_t& n) const {
+    a = b = c = d = n = 0;
+    if (cntTypes.empty() || _ownerMapBuffs.empty()) {
+        return;
+    }
+    const int64_t now = Utility::GetServerTime();
+    for (MapBuffType type : cntTypes) {
+        for (const auto& [id, buff] : _ownerMapBuffs) {
+            if (buff->BuffType() != static_cast<int32_t>(type)) {
+                continue;
+            }
+            // IsBuffValid, with the clock read once for the whole walk.
+            const auto& rec = buff->ServerData;
+            if (!rec || rec->expire < 1 || rec->expire - now < 1 || now < rec->start) {
+                continue;
+            }
+            const int32_t add = Truncate<int32_t>(buff->Addition());
+            switch (static_cast<MapBuffArgsType>(buff->CalculateType())) {
+                case MapBuffArgsType::AddEarnings:
+                    a += add;
+                    break;
+                case MapBuffArgsType::ValueOffset:
+                    b += add;
+                    break;
+                case MapBuffArgsType::ReduceFuncTotalTime:
+                    c += add;
+                    break;
+                case MapBuffArgsType::TimeGoesMultiple:
+                    d += add;
+                    break;
+                case MapBuffArgsType::AddEarningsMultiple:
+                    n += add;
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+}
+
+MapBuffSums MapBuffMgr::AdditionCnt(const BuffList& cntTypes) const {
+    MapBuffSums s;
+    AdditionCnt(cntTypes, s.a, s.b, s.c, s.d, s.n);
+    return s;
+}
+
+int32_t MapBuffMgr::BuildingTotalTime(int32_t t) const { return MapBuffFormula::Time(t, AdditionCnt(_buildTotalTime)); }
+int32_t MapBuffMgr::ResearchSoldierTime(int32_t t) const {
+    return MapBuffFormula::Time(t, AdditionCnt(_researchSoldierTime));
+}
+int32_t MapBuffMgr::ResearchTankPlaneTime(int32_t t) const {
+    return MapBuffFormula::Time(t, AdditionCnt(_researchTankPlaneTime));
+}
+int32_t MapBuffMgr::ResearchMineTime(int32_t t) const {
+    return MapBuffFormula::Time(t, AdditionCnt(_researchMineTime));
+}
+int32_t MapBuffMgr::ResearchTurretTime(int32_t t) const {
+    return MapBuffFormula::Time(t, AdditionCnt(_researchTurretTime));
+}
+int32_t MapBuffMgr::SpawnSoldierTime(int32_t t) const {
+    return MapBuffFormula::Time(t, AdditionCnt(_spawnSoldierTime));
+}
+int32_t MapBuffMgr::SpawnTankTime(int32_t t) const { return MapBuffFormula::Time(t, AdditionCnt(_spawnTankTime)); }
+int32_t MapBuffMgr::SpawnPlaneTime(int32_t t) const { return MapBuffFormula::Time(t, AdditionCnt(_spawnPlaneTime)); }
+int32_t MapBuffMgr::HeroReliveTotalTime(int32_t t) const {
+    return MapBuffFormula::Time(t, AdditionCnt(_heroReliveTotalTime));
+}
+int32_t MapBuffMgr::BuildingRepairTotalTime(int32_t t) const {
+    return MapBuffFormula::Time(t, AdditionCnt(_buildingRepairTotalTime));
+}
+int32_t MapBuffMgr::BuildTimeGoes() const { return MapBuffFormula::Multiple(AdditionCnt(_buildTimeGoes)); }
+int32_t MapBuffMgr::ResearchSoliderTimeGoes() const {
+    return MapBuffFormula::Multiple(AdditionCnt(_researchSoliderTimeGoes));
+}
+int32_t MapBuffMgr::ResearchTankPlaneTimeGoes() const {
+    return MapBuffFormula::Multiple(AdditionCnt(_researchTankPlaneTimeGoes));
+}
+int32_t MapBuffMgr::SpawnUnitTimeGoes() const { return MapBuffFormula::Multiple(AdditionCnt(_spawnUnitTimeGoes)); }
+int32_t MapBuffMgr::MetalMore(int32_t v) const { return MapBuffFormula::Earnings(v, AdditionCnt(_metalMore)); }
+int32_t MapBuffMgr::OilMore(int32_t v) const { return MapBuffFormula::Earnings(v, AdditionCnt(_oilMore)); }
+int32_t MapBuffMgr::ResMultiple() const { return MapBuffFormula::OutputMultiple(AdditionCnt(_resMultiple)); }
+int32_t MapBuffMgr::ArenaMeritIncreased(int32_t v) const {
+    return MapBuffFormula::Earnings(v, AdditionCnt(_arenaMeritIncreased));
+}
+int32_t MapBuffMgr::ArenaSettlementCal(int32_t v) const {
+    return MapBuffFormula::Settlement(v, AdditionCnt(_arenaSettlement));
+}
+int32_t MapBuffMgr::HeroMoreExperience(int32_t v) const {
+    return MapBuffFormula::Earnings(v, AdditionCnt(_heroMoreExperience));
+}
+int32_t MapBuffMgr::PowerMore(int32_t v) const { return MapBuffFormula::Earnings(v, AdditionCnt(_powerMore)); }
+int32_t MapBuffMgr::BuildingLevelUpCost(int32_t v) const {
+    return MapBuffFormula::Cost(v, AdditionCnt(_buildingLevelUpCost));
+}
+int64_t MapBuffMgr::BuildingLevelUpCost(int64_t v) const {
+    return MapBuffFormula::RoundedCost(v, AdditionCnt(_buildingLevelUpCost));
+}
+int32_t MapBuffMgr::SpawnUnitCost(int32_t v) const { return MapBuffFormula::Cost(v, AdditionCnt(_spawnUnitCost)); }
+int64_t MapBuffMgr::SpawnUnitCost(int64_t v) const { return MapBuffFormula::Cost64(v, AdditionCnt(_spawnUnitCost)); }
+int32_t MapBuffMgr::PlunderMore(int32_t v) const { return MapBuffFormula::Plunder(v, AdditionCnt(_plunderMore)); }
+
+int32_t MapBuffMgr::RemainingTime(MapBuffType timeGoesType, int32_t totalTime, int64_t begin, int64_t realBegin) const {
+    int32_t multiple = 1;
+    switch (timeGoesType) {
+        case MapBuffType::Type1:
+            multiple = BuildTimeGoes();
+            break;
+        case MapBuffType::Type2:
+            multiple = ResearchSoliderTimeGoes();
+            break;
+        case MapBuffType::Type3:
+            multiple = ResearchTankPlaneTimeGoes();
+            break;
+        case MapBuffType::Type4:
+            multiple = SpawnUnitTimeGoes();
+            break;
+        default:
+            break;
+    }
+    std::optional<int64_t> start;
+    if (auto buff = GetValidBuff(timeGoesType, MapBuffArgsType::TimeGoesMultiple)) {
+        start = buff->Start();
+    }
+    return MapBuffFormula::RemainingUnderMultiple(totalTime, begin, realBegin, Utility::GetServerTime(), start,
+                                                  multiple);
+}
+
+void MapBuffMgr::ReqCostBuffCard(int64_t itemId) {
+    auto req = std::make_shared<MsgReqCostBuffCard>();
+    req->itemId = itemId;
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = std::move(req);
+    // The lock goes on first: a request that fails at once runs its reply, which removes it.
+    ScreenLockPort::Current()->AddLock(kCostBuffCard, 5);
+    GameConnector::SendMsg(
+        std::move(msg), [this](const std::shared_ptr<CSTcpMsg>& rsp) { _OnRspCostBuffCard(rsp); },
+        /*canRepeat=*/false, /*checkTimeout=*/true, /*autoDiscernError=*/false);
+}
+
+void MapBuffMgr::_OnRspCostBuffCard(const std::shared_ptr<CSTcpMsg>& msg) {
+    ScreenLockPort::Current()->RemoveLock(kCostBuffCard);
+    if (msg && msg->Rsp && msg->Rsp->code == 0 && msg->RspAs<MsgRspCostBuffCard>()) {
+        DialogsPort::Current()->ShowMessage(Localization::GetText("activation_successful"),
+                                            static_cast<int32_t>(EMessageTipsStyle::IDLE));
+        return;
+    }
+    DebugLogger::LogError("game.costBuffCard failed, code " + std::to_string(msg && msg->Rsp ? msg->Rsp->code : -1));
+}
+
+}  // namespace wendle
