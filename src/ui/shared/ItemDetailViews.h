@@ -38,6 +38,8 @@ public:
         (void)heroId;
         (void)maxLevel;
     }
+    /// The hero preview is on screen.
+    [[nodiscard]] virtual bool IsHeroPreviewShowing() { return false; }
 };
 
 }  // namespace wendle
