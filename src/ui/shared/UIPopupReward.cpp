@@ -24,6 +24,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/ResItem.h"
 #include "ui/shared/UIPropItem.h"
 
 namespace wendle {
@@ -57,7 +58,10 @@ void RegisterCells(eng::UiTypeTable& table) {
                                                [](B& t, eng::Button* b) { t.btnInfo = b; }),
                                            ComponentRef<B, eng::Text>(
                                                "txtBtnTitle", "Text", [](const B& t) { return t.txtBtnTitle.get(); },
-                                               [](B& t, eng::Text* x) { t.txtBtnTitle = x; })});
+                                               [](B& t, eng::Text* x) { t.txtBtnTitle = x; }),
+                                           ComponentRef<B, ResItem>(
+                                               "goResCost", "ResItem", [](const B& t) { return t.goResCost.get(); },
+                                               [](B& t, ResItem* r) { t.goResCost = r; })});
 }
 
 [[maybe_unused]] const bool kShipped = [] {
@@ -453,6 +457,15 @@ void UIPopupReward::SetBtnInfo(UIPopupRewardBtn& item, const std::shared_ptr<UIP
         if (item._callback) {
             b->onClick.AddListener(eng::Delegate<void()>(&item, &UIPopupRewardBtn::OnClick));
         }
+    }
+    // Every button carries a cost, tested against what the player owns.
+    if (ResItem* cost = item.goResCost.get()) {
+        if (data->cost.BigType() == EType::TYPE_ITEM) {
+            cost->SetPropData(data->cost, true);
+        } else {
+            cost->SetData(data->cost, true);
+        }
+        cost->SetBGEnable(false);
     }
 }
 

@@ -26,6 +26,7 @@ class Text;
 namespace wendle {
 
 class IRewardPresenter;
+class ResItem;
 class UIPropItem;
 
 enum class EUIPopupRewardType : int32_t { None = 0, Intelligence = 1 };
@@ -71,6 +72,7 @@ class UIPopupRewardBtn : public eng::Component {
 public:
     eng::Ref<eng::Button> btnInfo;    ///< the button
     eng::Ref<eng::Text> txtBtnTitle;  ///< its text
+    eng::Ref<ResItem> goResCost;      ///< its cost
     std::function<void()> _callback;  ///< the button's action
     /// Closes the pop-up, then runs the action.
     void OnClick();

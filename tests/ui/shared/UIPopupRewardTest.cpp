@@ -10,6 +10,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "player/items/ItemsTestSupport.h"
 #include "player/PlayerPorts.h"
@@ -17,6 +18,7 @@
 #include "ui/framework/PopupFixture.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/ItemIcon.h"
+#include "ui/shared/ResItem.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIPropItem.h"
 
@@ -195,12 +197,19 @@ TEST_F(UIPopupRewardTest, AButtonClosesThePopUpThenCallsBackAndTheAgainRowLikewi
     std::vector<std::string> heard;
     auto btn = std::make_shared<UIPopupRewardBtnData>();
     btn->title = "Buy again";
+    btn->cost = Item(0, EType::TYPE_CREDIT);
+    btn->cost.number = 500;
     btn->callback = [&] { heard.push_back(Visible() ? "btn while shown" : "btn"); };
     UIPopupReward::Show(Items(1), EUIPopupRewardBgType::Gold, EUIPopupRewardType::None, nullptr, btn, 0,
                         [&] { heard.push_back("hidden"); });
     ASSERT_TRUE(Until([] { return Visible() && P()->IsEnd(); }));
     ASSERT_EQ(P()->Buttons().size(), 1u);
     EXPECT_EQ(P()->Buttons()[0]->txtBtnTitle->text(), "Buy again");
+    ResItem* cost = P()->Buttons()[0]->goResCost.get();
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->_txtNum->text(), "500");
+    EXPECT_EQ(cost->_txtNum->color().g, 0.0f);  // the empty bag does not cover it
+    EXPECT_FALSE(cost->_imgBg->enabled());
     ASSERT_TRUE(P()->_goBtnContent->ActiveSelf());
     ASSERT_TRUE(ui.Click("goButtonContent/goBtnTemplate(Clone)/btnInfo"));
     EXPECT_EQ(heard, (std::vector<std::string>{"hidden", "btn"}));
