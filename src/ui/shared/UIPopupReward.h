@@ -108,6 +108,7 @@ public:
     void InitRewardView();
     void SetItemName(UIPopupRewardItem& item, JCItemData& itemData);
     [[nodiscard]] static std::string GetItemName(JCItemData& itemData);
+    /// The scroll range of the grid (sic).
     void InitGirdInfo();
     void InitAnimTime();
     void ScrollToCurShowProp(int32_t curIndex);
