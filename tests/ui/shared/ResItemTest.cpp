@@ -17,9 +17,11 @@
 #include "support/ports/FakeBagMgr.h"
 #include "support/UiDriver.h"
 #include "ui/common/widgets/UILink.h"
+#include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/ResItem.h"
+#include "ui/shared/UICommonEquipItem.h"
 
 namespace wendle::test {
 namespace {
@@ -49,11 +51,17 @@ protected:
         o->AddComponent<eng::GraphicRaycaster>();
         std::vector<std::string> problems;
         eng::SceneObject* root = eng::LayoutBuilder::Build(
-            eng::SynthesizeLayout("Costs", {{"ResItem", eng::WidgetKind::Registered, "ResItem"}},
+            eng::SynthesizeLayout("Costs",
+                                  {{"ResItem", eng::WidgetKind::Registered, "ResItem"},
+                                   {"UICommonEquipItem", eng::WidgetKind::Registered, "UICommonEquipItem"},
+                                   {"UICommonProp", eng::WidgetKind::Registered, "UICommonProp"}},
                                   UILink::SynthesisOptions()),
             o, &problems);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
-        item = root ? root->GetComponent<UILink>()->Get<ResItem>("ResItem") : nullptr;
+        UILink* link = root ? root->GetComponent<UILink>() : nullptr;
+        item = link ? link->Get<ResItem>("ResItem") : nullptr;
+        equip = link ? link->Get<UICommonEquipItem>("UICommonEquipItem") : nullptr;
+        prop = link ? link->Get<UICommonProp>("UICommonProp") : nullptr;
         ItemDetailViews::Install(views);
     }
     ~ResItemTest() override { ItemDetailViews::Install(nullptr); }
@@ -62,6 +70,8 @@ protected:
     std::shared_ptr<Rows> views = std::make_shared<Rows>();
     eng::test::UiDriver ui{h};
     ResItem* item = nullptr;
+    UICommonEquipItem* equip = nullptr;
+    UICommonProp* prop = nullptr;
 };
 
 TEST_F(ResItemTest, ANegativeAmountIsRedUnlessTheEnoughTestDecides) {
@@ -101,6 +111,28 @@ TEST_F(ResItemTest, TheInfoButtonOpensTheRowsUnlessTurnedOff) {
     item->SetShowDesc(true);
     ASSERT_TRUE(ui.Click("Costs/ResItem/_btnInfo"));
     EXPECT_EQ(views->opened, 2u);
+}
+
+TEST_F(ResItemTest, AnEquipmentTypeShowsItsQualityAndLevelPicture) {
+    ASSERT_NE(equip, nullptr);
+    JCItemData row = Row(EType::TYPE_HERO_EQUIP, 9025, 1);
+    row.quality = 2;
+    row.lev = 3;
+    equip->SetReward(row);
+    const auto* helper = equip->_imgTypeIcon->GetComponent<ImageRefHelper>();
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(helper->ResName(), "ccbpng_proptype_02_03");
+    EXPECT_EQ(helper->DefaultRoot(), UICommonEquipItem::kTypeIconRoot);
+    EXPECT_EQ(equip->_txtLevel->text(), "lv.3");
+}
+
+TEST_F(ResItemTest, APictureButtonOpensNothingWithoutARowElseTheNameAndDescription) {
+    ASSERT_NE(prop, nullptr);
+    ASSERT_TRUE(ui.Click("Costs/UICommonProp/_btnDesc"));
+    EXPECT_EQ(views->opened, 0u);
+    prop->SetConfig(Row(EType::TYPE_CREDIT, 0, 5));
+    ASSERT_TRUE(ui.Click("Costs/UICommonProp/_btnDesc"));
+    EXPECT_EQ(views->opened, 1u);
 }
 
 }  // namespace
