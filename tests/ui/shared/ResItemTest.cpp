@@ -7,6 +7,7 @@
 
 #include "config/items/JCItemData.gen.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
@@ -22,6 +23,7 @@
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/UICommonEquipItem.h"
+#include "ui/shared/UICommonRewardIcon.h"
 
 namespace wendle::test {
 namespace {
@@ -54,7 +56,8 @@ protected:
             eng::SynthesizeLayout("Costs",
                                   {{"ResItem", eng::WidgetKind::Registered, "ResItem"},
                                    {"UICommonEquipItem", eng::WidgetKind::Registered, "UICommonEquipItem"},
-                                   {"UICommonProp", eng::WidgetKind::Registered, "UICommonProp"}},
+                                   {"UICommonProp", eng::WidgetKind::Registered, "UICommonProp"},
+                                   {"UICommonRewardIcon", eng::WidgetKind::Registered, "UICommonRewardIcon"}},
                                   UILink::SynthesisOptions()),
             o, &problems);
         EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
@@ -62,6 +65,7 @@ protected:
         item = link ? link->Get<ResItem>("ResItem") : nullptr;
         equip = link ? link->Get<UICommonEquipItem>("UICommonEquipItem") : nullptr;
         prop = link ? link->Get<UICommonProp>("UICommonProp") : nullptr;
+        icon = link ? link->Get<UICommonRewardIcon>("UICommonRewardIcon") : nullptr;
         ItemDetailViews::Install(views);
     }
     ~ResItemTest() override { ItemDetailViews::Install(nullptr); }
@@ -72,6 +76,7 @@ protected:
     ResItem* item = nullptr;
     UICommonEquipItem* equip = nullptr;
     UICommonProp* prop = nullptr;
+    UICommonRewardIcon* icon = nullptr;
 };
 
 TEST_F(ResItemTest, ANegativeAmountIsRedUnlessTheEnoughTestDecides) {
@@ -133,6 +138,25 @@ TEST_F(ResItemTest, APictureButtonOpensNothingWithoutARowElseTheNameAndDescripti
     prop->SetConfig(Row(EType::TYPE_CREDIT, 0, 5));
     ASSERT_TRUE(ui.Click("Costs/UICommonProp/_btnDesc"));
     EXPECT_EQ(views->opened, 1u);
+}
+
+TEST_F(ResItemTest, AnEquipmentBoxWithoutItsViewShowsOnlyTheCount) {
+    ASSERT_NE(icon, nullptr);
+    ASSERT_EQ(icon->_equipItem.get(), nullptr);  // the view is optional; this layout has none
+    JCItemData row = Row(EType::TYPE_ITEM, 9025, 15000);
+    row.quality = 3;
+    icon->SetReward(row, false, true);
+    EXPECT_EQ(icon->_txtCount->text(), "15K");
+    EXPECT_FALSE(icon->_imgIcon->GameObject().ActiveSelf());
+    EXPECT_FALSE(icon->_imgBackground->GameObject().ActiveSelf());
+    EXPECT_TRUE(icon->_btnTouch->GameObject().ActiveSelf());
+
+    row.id = 100;
+    icon->SetReward(row, false, false);
+    EXPECT_TRUE(icon->_imgIcon->GameObject().ActiveSelf());
+    EXPECT_TRUE(icon->_imgBackground->GameObject().ActiveSelf());
+    EXPECT_EQ(icon->_imgBackground->GetComponent<ImageRefHelper>()->ResName(), "pz_icon_03");
+    EXPECT_FALSE(icon->_btnTouch->GameObject().ActiveSelf());
 }
 
 }  // namespace
