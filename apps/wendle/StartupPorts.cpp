@@ -20,6 +20,7 @@
 #include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 #include "ui/framework/UIScreenLock.h"
+#include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIRecommendCharge.h"
 
 namespace wendle::app {
@@ -168,6 +169,8 @@ void StartupPorts::Install() {
     LaunchKFPort::Install(std::make_shared<SupportMessage>());
     ScreenLockPort::Install(std::make_shared<ScreenLock>());
     BagMgr::Install();
+    // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
+    IRewardPresenter::Install(MakeRewardPresenter());
 }
 
 }  // namespace wendle::app

@@ -1,0 +1,116 @@
+// The reward picture with its background and count.
+#include "ui/shared/UICommonRewardIcon.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "config/items/CItemData.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
+#include "ui/common/Util.h"
+#include "ui/framework/ImageRefHelperExt.h"
+#include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/UICommonEquipItem.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+namespace {
+
+constexpr const char* kCommonAtlas = "Assets/ArtResources/Textures/Atlas/Common/";
+
+void RegisterType(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    using T = UICommonRewardIcon;
+    eng::UiField equip = ComponentRef<T, UICommonEquipItem>(
+        "_equipItem", "UICommonEquipItem", [](const T& t) { return t._equipItem.get(); },
+        [](T& t, UICommonEquipItem* e) { t._equipItem = e; });
+    equip.optional = true;
+    table.Register<T>("UICommonRewardIcon",
+                      {ComponentRef<T, eng::Image>(
+                           "_imgIcon", "Image", [](const T& t) { return t._imgIcon.get(); },
+                           [](T& t, eng::Image* i) { t._imgIcon = i; }),
+                       ComponentRef<T, eng::Text>(
+                           "_txtCount", "Text", [](const T& t) { return t._txtCount.get(); },
+                           [](T& t, eng::Text* x) { t._txtCount = x; }),
+                       std::move(equip),
+                       ComponentRef<T, eng::Button>(
+                           "_btnTouch", "Button", [](const T& t) { return t._btnTouch.get(); },
+                           [](T& t, eng::Button* b) { t._btnTouch = b; }),
+                       ComponentRef<T, eng::Image>(
+                           "_imgBackground", "Image", [](const T& t) { return t._imgBackground.get(); },
+                           [](T& t, eng::Image* i) { t._imgBackground = i; })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
+
+void SetShown(eng::Component* c, bool on) {
+    if (c && c->GameObject().ActiveSelf() != on) {
+        c->GameObject().SetActive(on);
+    }
+}
+
+}  // namespace
+
+void UICommonRewardIcon::Awake() {
+    if (eng::Button* b = _btnTouch.get()) {
+        b->onClick.AddListener(eng::Delegate<void()>(this, &UICommonRewardIcon::OnClickTouch));
+    }
+}
+
+void UICommonRewardIcon::SetReward(const JCItemData& reward, bool sizeChange, bool touch) {
+    _reward = reward;
+    _sizeChange = sizeChange;
+    _touch = touch;
+    if (eng::Text* t = _txtCount.get()) {
+        t->SetText(Util::NumberShort(reward.number));
+    }
+    if (reward.id == 9025 || reward.id == 9026) {
+        SetShown(_imgIcon.get(), false);
+        if (UICommonEquipItem* e = _equipItem.get()) {
+            e->SetReward(reward);
+            SetShown(e, true);
+        } else {
+            DebugLogger::LogError("9025 or 9026 需要展示！！");
+        }
+        SetShown(_imgBackground.get(), false);
+    } else {
+        SetShown(_equipItem.get(), false);
+        SetShown(_imgBackground.get(), true);
+        SetShown(_imgIcon.get(), true);
+        eng::Image* img = _imgIcon.get();
+        std::function<void()> fit;
+        if (sizeChange && img) {
+            fit = [img] { Util::AdjustImageSize(img, 50, 50, 1); };
+        }
+        ImageRefHelperExt::SetSpriteFromReward(img, reward, sizeChange, 1, std::move(fit));
+    }
+    // The row's quality as stored: the background keeps it even where it stays hidden.
+    ImageRefHelperExt::SetSpriteDynamic(_imgBackground.get(), "pz_icon_0" + std::to_string(reward.quality),
+                                        kCommonAtlas);
+    SetShown(_btnTouch.get(), touch);
+}
+
+void UICommonRewardIcon::HideFrameAndNumber() {
+    ImageRefHelperExt::SetSpriteDynamic(_imgBackground.get(), "wuqi-ditu2", kCommonAtlas);
+    SetShown(_txtCount.get(), false);
+}
+
+void UICommonRewardIcon::OnClickTouch() {
+    const std::shared_ptr<CItemData> item = _reward.GetItemData();
+    if (!item || item->Des().empty()) {
+        return;
+    }
+    ItemDetailViews::Current()->ShowRows(transform().position(),
+                                         {ItemDetailRow{item->Name()}, ItemDetailRow{item->Des()}});
+}
+
+}  // namespace wendle

@@ -1,0 +1,44 @@
+// One reward row as a picture on its quality background with a short count; the two
+// equipment-box rewards show the equipment-type view instead.
+#pragma once
+
+#include "config/items/JCItemData.gen.h"
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class UICommonEquipItem;
+
+class UICommonRewardIcon : public eng::Component {
+public:
+    // ---- layout fields ----
+    eng::Ref<eng::Image> _imgIcon;           ///< the picture
+    eng::Ref<eng::Text> _txtCount;           ///< the short count
+    eng::Ref<UICommonEquipItem> _equipItem;  ///< the equipment-type view, optional
+    eng::Ref<eng::Button> _btnTouch;         ///< the tap area
+    eng::Ref<eng::Image> _imgBackground;     ///< the quality background
+
+    /// Fills the widget; `sizeChange` fits the picture into 50 by 50, `touch` shows the tap area.
+    void SetReward(const JCItemData& reward, bool sizeChange, bool touch);
+    /// The plain background and no count.
+    void HideFrameAndNumber();
+    /// The tap: the name and description of the reward, nothing without a description.
+    void OnClickTouch();
+
+protected:
+    void Awake() override;
+
+private:
+    JCItemData _reward;
+    bool _sizeChange = false;
+    bool _touch = false;
+};
+
+}  // namespace wendle

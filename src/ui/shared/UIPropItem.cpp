@@ -1,0 +1,154 @@
+// The reward entry view and its list cell.
+#include "ui/shared/UIPropItem.h"
+
+#include <utility>
+
+#include "config/items/CItemData.h"
+#include "config/items/JCItemData.gen.h"
+#include "engine/gfx/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
+#include "player/items/PropData.h"
+#include "ui/common/Util.h"
+#include "util/time/UtilityCountdown.h"
+
+namespace wendle {
+namespace {
+
+void RegisterTypes(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    using T = UIPropItem;
+    eng::UiField goTime = ObjectRef<T>(
+        "_goTime", [](const T& t) { return t._goTime.get(); }, [](T& t, eng::SceneObject* o) { t._goTime = o; });
+    goTime.optional = true;
+    eng::UiField txtTime = ComponentRef<T, eng::Text>(
+        "_txtTime", "Text", [](const T& t) { return t._txtTime.get(); }, [](T& t, eng::Text* x) { t._txtTime = x; });
+    txtTime.optional = true;
+    table.Register<T>("UIPropItem", {ComponentRef<T, ItemIcon>(
+                                         "_itemIcon", "ItemIcon", [](const T& t) { return t._itemIcon.get(); },
+                                         [](T& t, ItemIcon* i) { t._itemIcon = i; }),
+                                     ObjectRef<T>(
+                                         "_particleFrame", [](const T& t) { return t._particleFrame.get(); },
+                                         [](T& t, eng::SceneObject* o) { t._particleFrame = o; }),
+                                     ComponentRef<T, eng::Text>(
+                                         "_txtCount", "Text", [](const T& t) { return t._txtCount.get(); },
+                                         [](T& t, eng::Text* x) { t._txtCount = x; }),
+                                     std::move(goTime), std::move(txtTime)});
+    table.Register<UIAwardItem>("UIAwardItem",
+                                {ComponentRef<UIAwardItem, UIPropItem>(
+                                    "prop", "UIPropItem", [](const UIAwardItem& t) { return t.prop.get(); },
+                                    [](UIAwardItem& t, UIPropItem* p) { t.prop = p; })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterTypes);
+    return true;
+}();
+
+void SetShown(eng::SceneObject* o, bool on) {
+    if (o && o->ActiveSelf() != on) {
+        o->SetActive(on);
+    }
+}
+
+void SetText(eng::Text* t, std::string s) {
+    if (t) {
+        t->SetText(std::move(s));
+    }
+}
+
+}  // namespace
+
+void UIPropItem::Show(const std::shared_ptr<CItemData>& data) {
+    _itemData = data;
+    SetText(_txtCount.get(), {});
+    SetShown(_goTime.get(), false);
+    if (!data) {
+        return;
+    }
+    SetText(_txtCount.get(), "X" + Util::NumberShort(data->Number));
+    ItemIcon* icon = _itemIcon.get();
+    if (!icon) {
+        return;
+    }
+    SetShown(&icon->GameObject(), true);
+    icon->Show(data);
+    icon->SetCountEnable(false);
+    icon->SetDescEnable(false);  // owners that want the detail view enable it again
+    const PropData* p = icon->GetPropData().get();
+    if (!p) {
+        return;
+    }
+    const int32_t group = p->PropGroupValue();
+    const int32_t seconds = p->GetPropArgs(0);
+    if (group >= 11000 && group <= 11003 && seconds > 0 && _goTime) {
+        SetShown(_goTime.get(), true);
+        SetText(_txtTime.get(), Utility::ToDHMOnlyOne(seconds));
+    }
+}
+
+void UIPropItem::Show(JCItemData& data) { Show(data.GetItemData()); }
+
+void UIPropItem::SetDescEnable(bool enable) {
+    if (ItemIcon* icon = _itemIcon.get()) {
+        icon->SetDescEnable(enable);
+    }
+}
+
+void UIPropItem::SetCallback(std::function<void(const std::shared_ptr<ItemIconData>&)> callback) {
+    if (ItemIcon* icon = _itemIcon.get()) {
+        icon->SetCallback(std::move(callback));
+    }
+}
+
+void UIPropItem::ShowDesc() {
+    if (ItemIcon* icon = _itemIcon.get()) {
+        icon->ShowDesc();
+    }
+}
+
+void UIPropItem::SetCountEnable(bool enable) {
+    if (_txtCount) {
+        SetShown(&_txtCount->GameObject(), enable);
+    }
+}
+
+void UIPropItem::SetCount(int64_t count) { SetText(_txtCount.get(), Util::NumberShort(count)); }
+
+void UIPropItem::SetParticleFrame(bool enable) {
+    eng::SceneObject* o = _particleFrame.get();
+    if (!o) {
+        return;
+    }
+    SetShown(o, enable);
+    if (enable) {
+        if (auto* ps = o->GetComponent<eng::ParticleSystem>()) {
+            ps->Play();
+        }
+    }
+}
+
+void UIPropItem::SetQualityFrame() { SetQualityFrame(_itemData && _itemData->IsHero()); }
+
+void UIPropItem::SetQualityFrame(bool on) {
+    if (ItemIcon* icon = _itemIcon.get()) {
+        icon->SetQualityFrame(on);
+    }
+}
+
+int32_t UIPropItem::GetHero() const { return _itemData && _itemData->Type() == EType::TYPE_HERO ? _itemData->ID : 0; }
+
+void UIAwardItem::SetData(const std::shared_ptr<JCItemData>& data) {
+    if (data == _data) {
+        return;
+    }
+    _data = data;
+    if (UIPropItem* p = prop.get(); p && data) {
+        p->Show(*data);
+        p->SetDescEnable(true);
+    }
+}
+
+}  // namespace wendle

@@ -1,0 +1,71 @@
+// One reward entry shown by the item icon, with an "X" count and, for timed items, a duration
+// label; and the list cell that feeds one reward row into it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Life.h"
+#include "engine/scene/Component.h"
+#include "ui/shared/ItemIcon.h"
+
+namespace eng {
+class SceneObject;
+class Text;
+}  // namespace eng
+
+namespace wendle {
+
+class CItemData;
+struct JCItemData;
+
+class UIPropItem : public eng::Component {
+public:
+    // ---- layout fields ----
+    eng::Ref<ItemIcon> _itemIcon;               ///< the item view
+    eng::Ref<eng::SceneObject> _particleFrame;  ///< the particle effect
+    eng::Ref<eng::Text> _txtCount;              ///< the count
+    eng::Ref<eng::SceneObject> _goTime;         ///< the duration label, optional
+    eng::Ref<eng::Text> _txtTime;               ///< its text, optional
+
+    /// Shows one entry: "X" and its short count; a timed item also its duration.
+    void Show(const std::shared_ptr<CItemData>& data);
+    /// Shows a reward row.
+    void Show(JCItemData& data);
+    void SetDescEnable(bool enable);
+    void SetCallback(std::function<void(const std::shared_ptr<ItemIconData>&)> callback);
+    void ShowDesc();
+    /// Shows or hides the count text.
+    void SetCountEnable(bool enable);
+    /// The short count without the "X".
+    void SetCount(int64_t count);
+    /// Forgets the entry.
+    void SetEmpty() { _itemData = nullptr; }
+    /// Shows (and plays) or hides the particle effect.
+    void SetParticleFrame(bool enable);
+    /// The highlight frame: on for a hero.
+    void SetQualityFrame();
+    void SetQualityFrame(bool on);
+    /// The hero type of a hero entry, else 0.
+    [[nodiscard]] int32_t GetHero() const;
+    [[nodiscard]] const std::shared_ptr<CItemData>& ItemData() const { return _itemData; }
+
+private:
+    std::shared_ptr<CItemData> _itemData;  ///< the entry shown, or null
+};
+
+/// A list cell showing one reward row.
+class UIAwardItem : public eng::Component {
+public:
+    eng::Ref<UIPropItem> prop;  ///< layout field: the entry's view
+
+    /// Shows the row; the row already shown leaves the cell unchanged.
+    void SetData(const std::shared_ptr<JCItemData>& data);
+    [[nodiscard]] const std::shared_ptr<JCItemData>& Data() const { return _data; }
+
+private:
+    std::shared_ptr<JCItemData> _data;
+};
+
+}  // namespace wendle
