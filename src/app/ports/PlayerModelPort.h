@@ -34,6 +34,7 @@ public:
     [[nodiscard]] virtual std::string Puid() { return {}; }
     [[nodiscard]] virtual std::string PlayerName() { return {}; }  ///< the player's name
     [[nodiscard]] virtual int32_t ServerId() { return 0; }         ///< the player's server id
+    [[nodiscard]] virtual int32_t BaseMapId() { return 0; }        ///< `PlayerInfo.BaseMapId`: the own base's map
     /// The last logged-in user id (local setting "LastLoginUserId"); empty while it is absent.
     [[nodiscard]] virtual std::string LastLoginUserId();
 
