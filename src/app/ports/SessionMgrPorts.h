@@ -48,6 +48,8 @@ public:
     virtual void InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& cityInfo) { (void)cityInfo; }
     /// `MapDefine.InitHostMap(player, observer)`: builds another player's base, read-only.
     virtual void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) { (void)player; }
+    /// `MapDefine.InitLevelEditingMap(player)`: builds the editable map of a level record.
+    virtual void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& level) { (void)level; }
 };
 
 /// The scene background (`SceneMgr`); the default shows none.
