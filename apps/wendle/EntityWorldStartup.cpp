@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/ports/BattleWorldPort.h"
 #include "app/ports/EntityWorldPort.h"
@@ -13,6 +14,7 @@
 #include "battle/world/GRandom.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/EntityWorldSetup.h"
+#include "ecs/core/GlobalSetting.h"
 #include "ecs/presentation/SpriteRenderSetting.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
@@ -35,6 +37,20 @@ class BattleWorldFront final : public BattleWorldPort {
 public:
     void GRandomDispse() override { GRandom::Dispse(); }
     void Destroy() override { BattleWorld::Destroy(); }
+    void Create(const std::shared_ptr<BattleCreateInfo>& info) override { BattleWorld::Create(info); }
+    void Launch() override { BattleWorld::Launch(); }
+    std::optional<int32_t> CreateInfoMode() override {
+        const BattleWorld* world = BattleWorld::Instance();
+        if (!world) {
+            return std::nullopt;
+        }
+        return static_cast<int32_t>(world->CreateInfo().mode);
+    }
+    bool IsIgnoreFightProcess() override {
+        const BattleWorld* world = BattleWorld::Instance();
+        return GlobalSetting::IgnoreProcessIsPlayback && world &&
+               world->CreateInfo().mode == EBattleGroupType::Playback;
+    }
 };
 
 }  // namespace

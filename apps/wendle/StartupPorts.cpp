@@ -145,6 +145,19 @@ public:
             action();  // no routine engine yet: nothing to cover the screen with
         }
     }
+    void CloudsOpen(std::function<void()> action) override {
+        if (const std::shared_ptr<CCoroutineEngine>& engine = Global::coroutine()) {
+            engine->Execute(UILoading::CloudsOpen(std::move(action)));
+        } else if (action) {
+            action();
+        }
+    }
+    void ClearMessages() override { UIPopupMessage::Clear(true); }
+    void CloseAll(bool includeFixed) override {
+        if (CUIManager* mgr = CUIManager::Current()) {
+            mgr->CloseAll(includeFixed);
+        }
+    }
 
     // ---- the log-out's
     void DisposeUI(std::string_view name) override {

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "app/HallState.h"
+#include "app/LevelEditingState.h"
 #include "BattleRun.h"
 #include "BootStartup.h"
 #include "ConfigStartup.h"
@@ -48,6 +50,7 @@ struct Options {
     std::string channel = "google";  // the stand-in host's channel id
     std::string hostScript;          // the stand-in host's script file; empty: its defaults
     std::string battle;              // a battle script to run headless instead of the road
+    bool levelEditor = false;        // debug builds: open the level editor once the hall is reached
 };
 
 void PrintHelp() {
@@ -121,6 +124,10 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.channel = argv[++i];
         } else if (a == "--verbose") {
             opt.verbose = true;
+#ifndef NDEBUG
+        } else if (a == "--level-editor") {
+            opt.levelEditor = true;  // a developer's entry; a release build knows no such option
+#endif
         } else {
             std::fprintf(stderr, "wendle: unknown option '%s' (see --help)\n", a.c_str());
             return false;
@@ -178,6 +185,15 @@ int Run(eng::Engine& engine, const Options& opt) {
     if (!connection.Start()) {
         return 1;
     }
+#ifndef NDEBUG
+    if (opt.levelEditor) {
+        if (wendle::HallState* hall = wendle::HallState::Instance()) {
+            hall->_OnGoLevelEditingMap();
+        }
+        std::printf(wendle::LevelEditingState::IsInstanceActive() ? "LEVEL EDITOR\n" : "level editor not entered\n");
+        std::fflush(stdout);
+    }
+#endif
 
     // S counts from the start: what the config load and the login took is already spent.
     const eng::Clock& clock = engine.GetClock();

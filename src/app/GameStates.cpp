@@ -35,6 +35,9 @@ void RegisterGameStates() {
     RegisterStateKind<BattleEditorState>();
     RegisterStateKind<DeployHeroArenaState>();
     RegisterStateKind<HallMainState>();
+    RegisterStateKind<BattleLoadingState>();
+    RegisterStateKind<BattleRunState>();
+    RegisterStateKind<BattleEndState>();
 }
 
 std::unique_ptr<Fsm> CreateGameFsm() {

@@ -12,6 +12,7 @@
 #include "app/DeployHeroArenaState.h"
 #include "app/GameStates.h"
 #include "app/HallMainState.h"
+#include "app/LevelEditingState.h"
 #include "app/NewPlayerGuideState.h"
 #include "app/platform/PlatformBridge.h"
 #include "app/ports/AudioPort.h"
@@ -208,6 +209,12 @@ void HallState::OnGoFight(const std::shared_ptr<BattleCreateInfo>& createInfo) {
     });
     SeaMapMgrPort::Current()->SetUIBackToSeaMap(CurState == EMainState::Sea);
     CurState = EMainState::Home;
+}
+
+void HallState::_OnGoLevelEditingMap() {
+    if (Online()) {
+        Online()->EnterState(LevelEditingState::Name());
+    }
 }
 
 void HallState::OpenHallWindow() {

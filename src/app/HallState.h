@@ -54,6 +54,8 @@ public:
     void OpenHallWindow();
     /// Remembers the window to reopen, reports the battle and enters the battle behind the clouds.
     void OnGoFight(const std::shared_ptr<BattleCreateInfo>& createInfo);
+    /// Moves the online machine to the level editor; subscribed to no event (the program's debug command calls it).
+    void _OnGoLevelEditingMap();
 
     /// `Fsm`: the hall sub-machine; null before `Initialize`.
     [[nodiscard]] StackFsm* Fsm() const { return fsm_.get(); }

@@ -1,17 +1,39 @@
 // The game state "LevelEditingState".
 #pragma once
 
+#include <memory>
+
 #include "app/GameStateKinds.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "events/CEventOwner.h"
 #include "foundation/design/AnyRef.h"
 
 namespace wendle {
 
-/// The online state of the level editor's map. So far it only marks where the game is; its screens come with its
-/// feature.
-class LevelEditingState : public OnlineStateSingleton<LevelEditingState> {
+struct CJsonPlayer;
+
+/// The online state of the level editor: a level record shown on an editable map with the editor dialog, a blank copy
+/// of the own base on entry. Its subscriptions last while it is current.
+class LevelEditingState : public OnlineStateSingleton<LevelEditingState>, public CEventOwner {
 public:
-    void OnEnterState(const AnyRef& arg) override { (void)arg; }
-    void OnLeaveState() override {}
+    ~LevelEditingState() override;
+
+    /// Subscribes the go-home and load-level handlers and opens the editor on a blank level; `args` is not read.
+    void OnEnterState(const AnyRef& args) override;
+    /// Removes the handlers, disposes the map and the editor, tells the base overlay to close.
+    void OnLeaveState() override;
+
+    /// The editor on a blank copy of the own base.
+    [[nodiscard]] static eng::Routine EnterLevelEditingMap();
+    /// The editor on `levelPlayer`.
+    [[nodiscard]] static eng::Routine LoadLevelEditingMap(std::shared_ptr<CJsonPlayer> levelPlayer);
+    /// `LevelEditingModel.ResetLevelPlayerInfo`: a deep copy of `player` without the base's content (buildings,
+    /// research, units, turrets, items, heroes, medals, cards, weapons, variables, quests, buffs, reinforcements).
+    [[nodiscard]] static std::shared_ptr<CJsonPlayer> ResetLevelPlayerInfo(const CJsonPlayer& player);
+
+private:
+    eng::RoutineHandle routine_;
 };
 
 }  // namespace wendle

@@ -50,7 +50,7 @@ TEST(GameStatesTest, SubMachinesHoldTheirKindAndStartInTheirDefaultState) {
           "NewPlayerGuideState", "BattleEditorState", "DeployHeroArenaState"},
          "HallState"},
         {"hall", &CreateHallSubFsm, {"HallMainState"}, "HallMainState"},
-        {"battle", &CreateBattleSubFsm, {}, std::nullopt},
+        {"battle", &CreateBattleSubFsm, {"BattleLoadingState", "BattleRunState", "BattleEndState"}, std::nullopt},
         {"login", &CreateLoginSubFsm, {}, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -352,11 +352,12 @@ TEST_F(HallStateTest, TheHallsHandlersMoveTheOnlineMachineWhateverStateIsCurrent
     city.type = CEvent::GoAllianceCityEvent::eType::Out;
     city.cityInfo = std::make_shared<CJsonAllianceInfo>();
     Fire(city);
-    EXPECT_TRUE(VisitPlayerState::IsInstanceActive()) << "leaving the city is the city state's";
+    EXPECT_TRUE(HallState::IsInstanceActive()) << "the city state's own Out handler goes to the hall from anywhere";
     city.type = CEvent::GoAllianceCityEvent::eType::In;
     Fire(city);
     EXPECT_TRUE(AllianceCityState::IsInstanceActive());
 
+    dialogs_->calls.clear();
     CEvent::GoSLGMapEvent slg;
     slg.type = CEvent::GoSLGMapEvent::eType::In;
     Fire(slg);

@@ -24,6 +24,12 @@ public:
     }
     /// The enumeration name of a battle mode; the default writes the number.
     [[nodiscard]] virtual std::string ModeName(int32_t mode) { return std::to_string(mode); }
+    /// `CurrentPhase`: the phase of the running battle (`BattlePhase`; 0: none).
+    [[nodiscard]] virtual int32_t CurrentPhase() { return 0; }
+    /// `Clear()`: forgets the battle that was left.
+    virtual void Clear() {}
+    /// `ExitBattle()`: leaves the battle for the city.
+    virtual void ExitBattle() {}
 };
 
 }  // namespace wendle

@@ -94,6 +94,18 @@ public:
         }
     }
 
+    /// `UILoading.CloudsOpen(action)` run by the routine engine: the clouds move away, input is unblocked, then
+    /// `action` runs. With no screen the default runs `action` at once.
+    virtual void CloudsOpen(std::function<void()> action) {
+        if (action) {
+            action();
+        }
+    }
+    /// `UIPopupMessage.Clear(true)`: empties the message queue and removes the messages on screen.
+    virtual void ClearMessages() {}
+    /// `CUIManager.CloseAll(includeFixed)`: closes the open dialogs.
+    virtual void CloseAll(bool includeFixed) { (void)includeFixed; }
+
     /// The dialog registered under `name` has an open instance (`Instance` is not null).
     [[nodiscard]] virtual bool IsUIOpen(std::string_view name) {
         (void)name;

@@ -18,6 +18,10 @@ public:
     [[nodiscard]] virtual bool IsHallGuide() { return false; }
     /// `NewPlayerGuideFlag`: the tutorial progress.
     [[nodiscard]] virtual int32_t NewPlayerGuideFlag() { return 999; }
+    /// `GuideFightIndex`: the step of the fight guide; -1 while it is not running.
+    [[nodiscard]] virtual int32_t GuideFightIndex() { return -1; }
+    /// `IsGuideHeroJJSet`: the arena line-up guide is running.
+    [[nodiscard]] virtual bool IsGuideHeroJJSet() { return false; }
 };
 
 }  // namespace wendle

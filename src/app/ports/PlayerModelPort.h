@@ -10,6 +10,7 @@
 namespace wendle {
 
 struct CJsonPlayedInfo;
+struct CJsonPlayer;
 struct CJsonServer;
 struct MsgRspLogin;
 
@@ -34,6 +35,9 @@ public:
     [[nodiscard]] virtual std::string Puid() { return {}; }
     [[nodiscard]] virtual std::string PlayerName() { return {}; }  ///< the player's name
     [[nodiscard]] virtual int32_t ServerId() { return 0; }         ///< the player's server id
+    [[nodiscard]] virtual int32_t BaseMapId() { return 0; }        ///< `PlayerInfo.BaseMapId`: the own base's map
+    /// `SelfPlayerInfo.PlayerInfoCache.PlayerData`: the cached copy of the own player record; null without one.
+    [[nodiscard]] virtual std::shared_ptr<CJsonPlayer> CachedPlayerData() { return nullptr; }
     /// The last logged-in user id (local setting "LastLoginUserId"); empty while it is absent.
     [[nodiscard]] virtual std::string LastLoginUserId();
 

@@ -3,10 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
+
+struct CJsonAllianceInfo;
+struct CJsonPlayer;
 
 /// The daily sign-in (`DailySignMgr`); the default holds no sign-in.
 class DailySignMgrPort : public ServiceSlot<DailySignMgrPort> {
@@ -38,6 +44,12 @@ public:
     virtual void EnableMapAIBehaviour(bool enable) { (void)enable; }
     /// `UnitNavAgentUpdateSystem.SetGrid(map.PathGrid)`: gives the navigation the map's path grid.
     virtual void SetNavGrid() {}
+    /// `MapDefine.InitAllianceMap(cityInfo)`: builds the alliance's city map (null: none known).
+    virtual void InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& cityInfo) { (void)cityInfo; }
+    /// `MapDefine.InitHostMap(player, observer)`: builds another player's base, read-only.
+    virtual void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) { (void)player; }
+    /// `MapDefine.InitLevelEditingMap(player)`: builds the editable map of a level record.
+    virtual void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& level) { (void)level; }
 };
 
 /// The scene background (`SceneMgr`); the default shows none.
@@ -45,6 +57,7 @@ class SceneMgrPort : public ServiceSlot<SceneMgrPort> {
 public:
     virtual ~SceneMgrPort() = default;
     static constexpr int32_t Normal = 0;  ///< `ESceneType.Normal`: the home base
+    static constexpr int32_t Union = 1;   ///< `ESceneType.Union`: an alliance's city
     /// `SceneMgr.SwitchBackground(scene, mapId)`.
     virtual void SwitchBackground(int32_t scene, int32_t mapId) {
         (void)scene;
@@ -52,6 +65,13 @@ public:
     }
     /// `base.bgPic` of the player copy's record (`SelfPlayerInfo.PlayerInfoCache.PlayerData`); 0 without one.
     [[nodiscard]] virtual int32_t CachedBgPic() { return 0; }
+    /// `SceneMgr.SwitchBackgroundCor(scene, mapId)`: the switch as a routine; `done` runs at its end.
+    virtual void SwitchBackgroundCor(int32_t scene, int32_t mapId, std::function<void()> done) {
+        SwitchBackground(scene, mapId);
+        if (done) {
+            done();
+        }
+    }
 };
 
 /// The sea map (`SeaMapMgr`); the default has none.
@@ -70,6 +90,13 @@ public:
     virtual ~ResProcessorPort() = default;
     /// `ResProcessor.ClearAll`: every asset the cache holds.
     virtual void ClearAll() {}
+    /// How far a texture asked of the resource cache is.
+    enum class Load : int32_t { Loading, Loaded, Failed };
+    /// `AllocateNodeAsync(path)` as a texture: the first request starts the load; later ones read how it went.
+    virtual Load AllocateNodeAsync(const std::string& path) {
+        (void)path;
+        return Load::Loaded;
+    }
 };
 
 /// The quests (`TaskMgr`); the default holds none.

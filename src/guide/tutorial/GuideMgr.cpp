@@ -52,6 +52,8 @@ public:
     bool IsNewPlayerGuide() override { return GuideMgr::Instance()->IsNewPlayerGuide(); }
     bool IsHallGuide() override { return GuideMgr::Instance()->IsHallGuide(); }
     int32_t NewPlayerGuideFlag() override { return static_cast<int32_t>(GuideMgr::Instance()->NewPlayerGuideFlag); }
+    int32_t GuideFightIndex() override { return GuideMgr::Instance()->GuideFightIndex(); }
+    bool IsGuideHeroJJSet() override { return GuideMgr::Instance()->IsGuideHeroJJSet(); }
 };
 
 /// The player owns at least one hero.

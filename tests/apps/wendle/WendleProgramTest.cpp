@@ -396,6 +396,22 @@ TEST(WendleProgramTest, TheOnlineStateEntersTheHallAndItsMainViewAndTheRoadPrint
     EXPECT_EQ(Find(run.output, "hall not reached"), std::string::npos) << run.output;
 }
 
+// The level editor's entry is a developer's command: a debug build opens the editor once the hall is reached, a
+// release build (the test is built like the program) knows no such option.
+TEST(WendleProgramTest, TheLevelEditorCommandExistsOnlyInADebugBuild) {
+#ifdef NDEBUG
+    const ProgramRun run = RunWendle({"--level-editor", "--seconds", "1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(Find(run.output, "unknown option '--level-editor'"), std::string::npos) << run.output;
+#else
+    const ProgramRun run = RunWendle({"--level-editor", "--seconds", "1", "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t hall = Find(run.output, "HALL REACHED");
+    ASSERT_NE(hall, std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "LEVEL EDITOR", hall), std::string::npos) << run.output;
+#endif
+}
+
 TEST(WendleProgramTest, ARefusedLoginShowsTheConfirmationDialogWhichVerbosePrints) {
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/scenario-login-10002.json";
     struct Case {

@@ -20,7 +20,8 @@ public:
     /// One dialog asked for.
     struct Call {
         std::string kind;                      ///< "tips", "message", "open1", "open2", "buyCredits", "buyTicket",
-                                               ///< "recommend", "open", "dispose" (by name) or "clouds"
+                                               ///< "recommend", "open", "dispose" (by name), "clouds",
+                                               ///< "cloudsOpen", "clearMessages" or "closeAll"
         std::vector<std::string> texts;        ///< title, content, buttons; the tip or message; the dialog's name
         int32_t style = 0;                     ///< a message's style
         ButtonCallback callback;               ///< the button callback, if any
@@ -81,6 +82,15 @@ public:
     bool IsUIShown(std::string_view name) override { return IsUIOpen(name) && shownUI.contains(std::string(name)); }
     /// The clouds close when the test says: the action waits in `done`.
     void CloudsCLose(std::function<void()> action) override { Add("clouds").done = std::move(action); }
+    /// The clouds open at once: the action runs within the call.
+    void CloudsOpen(std::function<void()> action) override {
+        Add("cloudsOpen");
+        if (action) {
+            action();
+        }
+    }
+    void ClearMessages() override { Add("clearMessages"); }
+    void CloseAll(bool includeFixed) override { Add("closeAll").needwait = includeFixed; }
 
     /// Presses `button` on the last dialog that has a callback: the callback runs once. False
     /// when no dialog waits for a press.

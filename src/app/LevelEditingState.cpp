@@ -1,0 +1,106 @@
+// The level-editing state: a blank or loaded level on an editable map, behind the cloud transition.
+#include "app/LevelEditingState.h"
+
+#include <functional>
+#include <utility>
+
+#include "app/HallState.h"
+#include "app/ports/DialogsPort.h"
+#include "app/ports/PlayerModelPort.h"
+#include "app/ports/SessionMgrPorts.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "foundation/schedule/Scheduler.h"
+#include "net/records/PlayerRecords.gen.h"
+
+namespace wendle {
+namespace {
+
+/// Runs `start` with a callback and waits for it; the flag outlives a stopped routine.
+eng::Routine Await(std::function<void(std::function<void()>)> start) {
+    auto done = std::make_shared<bool>(false);
+    start([done] { *done = true; });
+    while (!*done) {
+        co_await eng::NextFrame{};
+    }
+}
+
+/// The four steps shared by a blank and a loaded level; `make` gives the record once the clouds have closed.
+eng::Routine OpenEditor(std::function<std::shared_ptr<CJsonPlayer>()> make) {
+    co_await Await([](std::function<void()> done) { DialogsPort::Current()->CloudsCLose(std::move(done)); });
+    MapDefinePort::Current()->Dispose();
+    const std::shared_ptr<CJsonPlayer> level = make();
+    const int32_t bgPic = level && level->base2 ? level->base2->bgPic : 0;
+    co_await Await([bgPic](std::function<void()> done) {
+        SceneMgrPort::Current()->SwitchBackgroundCor(SceneMgrPort::Normal, bgPic, std::move(done));
+    });
+    MapDefinePort::Current()->InitLevelEditingMap(level);
+    MapDefinePort::Current()->SetNavGrid();
+    DialogsPort::Current()->OpenUI("MapSceneUI", nullptr, false);
+    DialogContext context;
+    context.customContex = level;
+    DialogsPort::Current()->OpenUI("UILevelEditing", &context, false);
+    co_await Await([](std::function<void()> done) { DialogsPort::Current()->CloudsOpen(std::move(done)); });
+}
+
+}  // namespace
+
+LevelEditingState::~LevelEditingState() { CEventManager::UnregEventHandler(this); }
+
+void LevelEditingState::OnEnterState(const AnyRef& args) {
+    (void)args;
+    CEventManager::RegEventHandler<CEvent::GoHostMap>(this, [this](const EventSender&, const CEvent::GoHostMap&) {
+        if (ParentFsm()) {
+            ParentFsm()->EnterState(HallState::Name());
+        }
+    });
+    CEventManager::RegEventHandler<CEvent::LoadEditingLevel>(
+        this, [this](const EventSender&, const CEvent::LoadEditingLevel& e) {
+            Scheduler::Instance()->StartCoroutine(LoadLevelEditingMap(e.player), routine_);
+        });
+    Scheduler::Instance()->StartCoroutine(EnterLevelEditingMap(), routine_);
+}
+
+void LevelEditingState::OnLeaveState() {
+    CEventManager::UnregEventHandler(this);
+    // A level still opening must not build its map over the state that follows.
+    Scheduler::Instance()->StopCoroutine(routine_);
+    MapDefinePort::Current()->Dispose();
+    if (DialogsPort::Current()->IsUIOpen("UILevelEditing")) {
+        DialogsPort::Current()->DisposeUI("UILevelEditing");
+    }
+    CEventManager::FireEvent(EventSender(this), CEvent::CloseMapSceneUI{});
+}
+
+eng::Routine LevelEditingState::EnterLevelEditingMap() {
+    return OpenEditor([] {
+        const std::shared_ptr<CJsonPlayer> cached = PlayerModelPort::Current()->CachedPlayerData();
+        return ResetLevelPlayerInfo(cached ? *cached : CJsonPlayer{});
+    });
+}
+
+eng::Routine LevelEditingState::LoadLevelEditingMap(std::shared_ptr<CJsonPlayer> levelPlayer) {
+    return OpenEditor([levelPlayer = std::move(levelPlayer)] { return levelPlayer; });
+}
+
+std::shared_ptr<CJsonPlayer> LevelEditingState::ResetLevelPlayerInfo(const CJsonPlayer& player) {
+    auto level = std::make_shared<CJsonPlayer>(player.DeepClone());
+    level->building.clear();
+    level->academy.clear();
+    level->units.clear();
+    level->turrets.clear();
+    level->props.clear();
+    level->hero.clear();
+    level->medals.clear();
+    level->heroes_card.clear();
+    level->weapon.clear();
+    level->super_weapon.clear();
+    level->vars.clear();
+    level->time_vars.clear();
+    level->quests.clear();
+    level->buffs.clear();
+    level->reinforcements.clear();
+    return level;
+}
+
+}  // namespace wendle
