@@ -25,40 +25,14 @@
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
-namespace {
-
-bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host.ends_with(".localhost") || host == "::1" || host.starts_with("127.");
-}
-
-}  // namespace
-
-std::string PercentEncode(std::string_view value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-                                b == '-' || b == '.' || b == '_' || b == '~';
-        if (unreserved) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 15];
-        }
-    }
-    return out;
-}
 
 std::string BeforeLoginUrl(std::string_view base, std::string_view channel, std::string_view os,
                            std::string_view version, std::string_view language) {
     std::string url(base);
-    url += "?channel=" + PercentEncode(channel);
-    url += "&os=" + PercentEncode(os);
-    url += "&version=" + PercentEncode(version);
-    url += "&language=" + PercentEncode(language);
+    url += "?channel=" + eng::PercentEncode(channel);
+    url += "&os=" + eng::PercentEncode(os);
+    url += "&version=" + eng::PercentEncode(version);
+    url += "&language=" + eng::PercentEncode(language);
     return url;
 }
 
@@ -73,7 +47,7 @@ eng::Status CheckServiceUrl(std::string_view url, bool allowPlainHttp) {
     if (parsed->scheme != "http") {
         return eng::Fail("not an HTTP address");
     }
-    if (allowPlainHttp || IsLoopbackHost(parsed->host)) {
+    if (allowPlainHttp || parsed->IsLoopback()) {
         return {};
     }
     return eng::Fail("plain http to another machine is not allowed (use https)");

@@ -45,10 +45,6 @@ struct BeforeLoginSettings {
     bool allowPlainHttp = false;   ///< http:// also to hosts other than this machine
 };
 
-/// `value` with every byte but the unreserved ones (letters, digits, "-", ".", "_", "~")
-/// written as "%XX", so a query value cannot add keys of its own.
-[[nodiscard]] std::string PercentEncode(std::string_view value);
-
 /// `base` + "?channel=" ... "&os=" ... "&version=" ... "&language=" ..., each value percent-encoded.
 [[nodiscard]] std::string BeforeLoginUrl(std::string_view base, std::string_view channel, std::string_view os,
                                          std::string_view version, std::string_view language);

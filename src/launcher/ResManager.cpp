@@ -51,29 +51,6 @@ std::string PlatformFolder() {
     return "/PC/";
 }
 
-std::string PercentEncoded(const std::string& value) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (char c : value) {
-        const auto b = static_cast<unsigned char>(c);
-        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-                                b == '-' || b == '.' || b == '_' || b == '~';
-        if (unreserved) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 15];
-        }
-    }
-    return out;
-}
-
-bool IsLoopbackHost(const std::string& host) {
-    return host == "localhost" || host.ends_with(".localhost") || host == "::1" || host.starts_with("127.");
-}
-
 void RemoveIfPresent(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::remove(path, ec); ec) {
@@ -182,8 +159,8 @@ std::string ResManager::RepackedApkPath() { return Utility::PersistentDataPath()
 
 std::string ResManager::VersionCheckUrl(const std::string& base, const std::string& channel, const std::string& os,
                                         const std::string& version) {
-    return base + "?channel=" + PercentEncoded(channel) + "&os=" + PercentEncoded(os) +
-           "&version=" + PercentEncoded(version);
+    return base + "?channel=" + eng::PercentEncode(channel) + "&os=" + eng::PercentEncode(os) +
+           "&version=" + eng::PercentEncode(version);
 }
 
 bool ResManager::AcceptableCdnRoot(const std::string& cdn, bool allowLoopbackHttp) {
@@ -194,7 +171,7 @@ bool ResManager::AcceptableCdnRoot(const std::string& cdn, bool allowLoopbackHtt
         return false;
     }
     auto parsed = eng::ParseUrl(cdn);
-    return parsed && IsLoopbackHost(parsed->host);
+    return parsed && parsed->IsLoopback();
 }
 
 void ResManager::StopVersionCheck() {

@@ -23,10 +23,15 @@ struct Url {
     /// this machine's loopback address, whatever the hosts file says (a bare system may have
     /// none); every other host as it is.
     [[nodiscard]] std::string ResolverHost() const;
+    /// True when the host is this machine: "localhost", a name under ".localhost", "::1" or 127.x.
+    [[nodiscard]] bool IsLoopback() const;
 };
 
 /// Splits `text` into a Url; fails with the reason when it is not an absolute ws/wss/http/https
 /// address. User names in the address are refused, fragments dropped. Needs no engine state.
 [[nodiscard]] Result<Url> ParseUrl(std::string_view text);
+
+/// `value` as one query value: every byte but the unreserved letters, digits and "-._~" as %XX.
+[[nodiscard]] std::string PercentEncode(std::string_view value);
 
 }  // namespace eng

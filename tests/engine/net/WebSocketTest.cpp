@@ -123,6 +123,17 @@ protected:
     eng::test::EngineHarness h;
 };
 
+TEST(UrlTest, LoopbackHostsAndQueryValues) {
+    for (const char* text : {"http://localhost/", "http://a.localhost:8/", "http://[::1]/", "http://127.0.0.9/"}) {
+        EXPECT_TRUE(eng::ParseUrl(text)->IsLoopback()) << text;
+    }
+    for (const char* text : {"http://localhost.example/", "http://128.0.0.1/", "http://example.com/"}) {
+        EXPECT_FALSE(eng::ParseUrl(text)->IsLoopback()) << text;
+    }
+    EXPECT_EQ(eng::PercentEncode("a b&c=d/é-._~"), "a%20b%26c%3Dd%2F%C3%A9-._~");
+    EXPECT_EQ(eng::PercentEncode(""), "");
+}
+
 TEST_F(WebSocketTest, ExchangesMessagesAndReportsTheServersClose) {
     WsServerOptions opt;
     opt.onMessage = [](WsPeer& peer, const std::string& data, bool text) {
