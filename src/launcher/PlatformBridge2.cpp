@@ -45,16 +45,6 @@ eng::HostResult CallActivityOrThrow(std::string_view method, const std::vector<e
     return r;
 }
 
-std::string AsText(const eng::json::JsonTree::Value& v) {
-    if (v.IsString()) {
-        return std::string(v.GetString(), v.GetStringLength());
-    }
-    if (v.IsNull()) {
-        return {};
-    }
-    return eng::json::JsonTree::Write(v);
-}
-
 }  // namespace
 
 std::string PlatformBridge2::GetDeviceID() {
@@ -120,7 +110,8 @@ std::string PlatformBridge2::GetChannelConfig(std::string_view key, std::string_
         auto tree = eng::json::JsonTree::Parse(*s._channelJson);
         if (tree && tree->Root().IsObject()) {
             for (const auto& m : tree->Root().GetObject()) {
-                s._channelCfg[std::string(m.name.GetString(), m.name.GetStringLength())] = AsText(m.value);
+                s._channelCfg[std::string(m.name.GetString(), m.name.GetStringLength())] =
+                    eng::json::JsonTree::Text(m.value);
             }
         }
     }

@@ -61,22 +61,11 @@ eng::HostResult CallHostOrThrow(std::string_view method, const std::vector<eng::
     return r;
 }
 
-/// A JSON value as text: a string as it stands, anything else as its JSON text.
-std::string AsText(const eng::json::JsonTree::Value& v) {
-    if (v.IsString()) {
-        return std::string(v.GetString(), v.GetStringLength());
-    }
-    if (v.IsNull()) {
-        return {};
-    }
-    return eng::json::JsonTree::Write(v);
-}
-
-/// The members of a parsed object, each value as text (`AsText`).
+/// The members of a parsed object, each value as text.
 std::map<std::string, std::string> MembersAsText(const eng::json::JsonTree& tree) {
     std::map<std::string, std::string> out;
     for (const auto& m : tree.Root().GetObject()) {
-        out[std::string(m.name.GetString(), m.name.GetStringLength())] = AsText(m.value);
+        out[std::string(m.name.GetString(), m.name.GetStringLength())] = eng::json::JsonTree::Text(m.value);
     }
     return out;
 }
@@ -478,7 +467,8 @@ void PlatformBridge::OnExtensionFunc(const std::string& json) {
         return;
     }
     auto it = object->Root().FindMember("result");
-    Statics().extFunDevicePlatform = it != object->Root().MemberEnd() ? AsText(it->value) : std::string();
+    Statics().extFunDevicePlatform =
+        it != object->Root().MemberEnd() ? eng::json::JsonTree::Text(it->value) : std::string();
 }
 
 std::string PlatformBridge::ExtFunDevicePlatform() { return Statics().extFunDevicePlatform; }

@@ -139,4 +139,14 @@ std::string JsonTree::Write(const Value& value) {
     return out;
 }
 
+std::string JsonTree::Text(const Value& value) {
+    if (value.IsString()) {
+        return std::string(value.GetString(), value.GetStringLength());
+    }
+    if (value.IsNull()) {
+        return {};
+    }
+    return Write(value);
+}
+
 }  // namespace eng::json

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] static std::string Write(const Value& value);
     /// As Write, reporting failure as false instead of logging it.
     [[nodiscard]] static bool TryWrite(const Value& value, std::string& out);
+    /// `value` as text: a string as it stands, null as empty, anything else as its JSON text.
+    [[nodiscard]] static std::string Text(const Value& value);
 
 private:
     rapidjson::Document doc_;
