@@ -242,7 +242,7 @@ Result<std::optional<Bytes>> TrimImageData(ByteView bytes) {
     return std::optional<Bytes>(std::move(out));
 }
 
-Result<Picture> DecodePng(ByteView bytes, const PictureLimits& limits) {
+Result<Picture> DecodePng(ByteView bytes, const PictureLimits& limits, PictureRows rows) {
     if (!PngChunksComplete(bytes)) {
         return Fail("PNG: cut short or its chunks run past the end");
     }
@@ -287,7 +287,17 @@ Result<Picture> DecodePng(ByteView bytes, const PictureLimits& limits) {
         png_image_free(&image);
         return Fail("PNG: no memory for " + SizeText(image.width, image.height) + " pixels");
     }
-    if (!png_image_finish_read(&image, nullptr, p.pixels.data(), 0, nullptr)) {
+    // A negative stride has libpng write the bottom row first. The stride is 32 bits: a row too
+    // long for it (only under a raised cap) is refused rather than wrapped.
+    png_int_32 stride = 0;
+    if (rows == PictureRows::BottomUp) {
+        if (image.width > static_cast<png_uint_32>(std::numeric_limits<png_int_32>::max() / 4)) {
+            png_image_free(&image);
+            return Fail("PNG: a row of " + SizeText(image.width, image.height) + " pixels is too long");
+        }
+        stride = -static_cast<png_int_32>(image.width * 4);
+    }
+    if (!png_image_finish_read(&image, nullptr, p.pixels.data(), stride, nullptr)) {
         const std::string why = image.message;
         png_image_free(&image);
         return Fail("PNG: " + why);
@@ -313,6 +323,7 @@ struct JpegJob {
     size_t size;                    // its length
     uint64_t maxPixels;             // the cap
     Bytes* pixels;                  // filled with width * height * 4 bytes
+    bool bottomUp;                  // the bottom row first
     int width;                      // of the decoded picture
     int height;                     // of the decoded picture
     char message[JMSG_LENGTH_MAX];  // why it failed
@@ -393,7 +404,8 @@ bool RunJpeg(JpegJob& job) {
         return false;
     }
     while (cinfo.output_scanline < cinfo.output_height) {
-        JSAMPROW row = job.pixels->data() + stride * cinfo.output_scanline;
+        const size_t line = job.bottomUp ? cinfo.output_height - 1 - cinfo.output_scanline : cinfo.output_scanline;
+        JSAMPROW row = job.pixels->data() + stride * line;
         if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) {
             SetMessage(job, "the decoder stopped early");
             jpeg_destroy_decompress(&cinfo);
@@ -411,7 +423,7 @@ bool RunJpeg(JpegJob& job) {
     return true;
 }
 
-Result<Picture> DecodeJpeg(ByteView bytes, const PictureLimits& limits) {
+Result<Picture> DecodeJpeg(ByteView bytes, const PictureLimits& limits, PictureRows rows) {
     Picture p;
     auto job = std::make_unique<JpegJob>();  // large (two messages, a jump buffer): off the stack
     std::memset(job.get(), 0, sizeof *job);
@@ -419,6 +431,7 @@ Result<Picture> DecodeJpeg(ByteView bytes, const PictureLimits& limits) {
     job->size = bytes.size();
     job->maxPixels = limits.maxPixels;
     job->pixels = &p.pixels;
+    job->bottomUp = rows == PictureRows::BottomUp;
     if (!RunJpeg(*job)) {
         return Fail("JPEG: " + std::string(job->message));
     }
@@ -439,12 +452,12 @@ PictureFormat DetectPictureFormat(ByteView bytes) {
     return PictureFormat::Unknown;
 }
 
-Result<Picture> DecodePicture(ByteView bytes, const PictureLimits& limits) {
+Result<Picture> DecodePicture(ByteView bytes, const PictureLimits& limits, PictureRows rows) {
     switch (DetectPictureFormat(bytes)) {
         case PictureFormat::Png:
-            return DecodePng(bytes, limits);
+            return DecodePng(bytes, limits, rows);
         case PictureFormat::Jpeg:
-            return DecodeJpeg(bytes, limits);
+            return DecodeJpeg(bytes, limits, rows);
         case PictureFormat::Unknown:
             break;
     }

@@ -8,11 +8,18 @@
 namespace eng::codec {
 
 /// A decoded picture: 4 bytes a pixel (red, green, blue, alpha), rows from the top down, as the
-/// files store them.
+/// files store them (unless the decode was asked for the bottom row first).
 struct Picture {
     int width = 0;   ///< pixels across
     int height = 0;  ///< pixels down
     Bytes pixels;    ///< width * height * 4 bytes, top row first
+};
+
+/// The order a decode lays the rows out in: textures want the bottom row first, and decoding
+/// straight into that order spares a pass over every pixel afterwards.
+enum class PictureRows : uint8_t {
+    TopDown,   ///< the top row first, as the files store them
+    BottomUp,  ///< the bottom row first
 };
 
 /// The picture formats the codec reads.
@@ -32,8 +39,9 @@ struct PictureLimits {
 [[nodiscard]] PictureFormat DetectPictureFormat(ByteView bytes);
 /// Decodes PNG or JPEG bytes into RGBA8. Needs no engine (a fuzzing entry point). Fails with
 /// the reason on bytes of another format, on a truncated or corrupt picture, and on a picture
-/// larger than the limits; nothing is read or written past a buffer.
-[[nodiscard]] Result<Picture> DecodePicture(ByteView bytes, const PictureLimits& limits = {});
+/// larger than the limits; nothing is read or written past a buffer. `rows` orders the pixels.
+[[nodiscard]] Result<Picture> DecodePicture(ByteView bytes, const PictureLimits& limits = {},
+                                            PictureRows rows = PictureRows::TopDown);
 /// Encodes a picture as PNG (8-bit RGBA); fails when its pixels do not match its size.
 [[nodiscard]] Result<Bytes> EncodePng(const Picture& picture);
 

@@ -5,17 +5,16 @@
 
 #include "app/NoticeMgr.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/AccountRecords.gen.h"
-#include "ui/common/resources/NetWorkImageManager.h"
 #include "ui/common/widgets/ScrollViewFiller.h"
 #include "ui/common/widgets/TabButtonGroup.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/flow/UINoticeItem.h"
 #include "ui/framework/DialogRegistry.h"
+#include "ui/framework/images/UINetRawImage.h"
 
 namespace wendle {
 namespace {
@@ -45,16 +44,17 @@ bool AnyUnseen(const UIPopupNotice2::Notices* list) {
 }  // namespace
 
 void UIPopupNotice2::RegisterClass() {
-    DialogRegistry::Register<UIPopupNotice2, CGameUI>(kResKey, true,
-                                                      {{"btnClose", eng::WidgetKind::Btn, {}},
-                                                       {"goTab", eng::WidgetKind::Registered, "TabButtonGroup"},
-                                                       {"imgRed0", eng::WidgetKind::Img, {}},
-                                                       {"imgRed1", eng::WidgetKind::Img, {}},
-                                                       {"goNotices", eng::WidgetKind::Go, {}},
-                                                       {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
-                                                       {"UINoticeItem", eng::WidgetKind::Registered, "UINoticeItem"},
-                                                       {"txtDes", eng::WidgetKind::Txt, {}},
-                                                       {"UINetRawImage", eng::WidgetKind::Registered, "RawImage"}});
+    DialogRegistry::Register<UIPopupNotice2, CGameUI>(
+        kResKey, true,
+        {{"btnClose", eng::WidgetKind::Btn, {}},
+         {"goTab", eng::WidgetKind::Registered, "TabButtonGroup"},
+         {"imgRed0", eng::WidgetKind::Img, {}},
+         {"imgRed1", eng::WidgetKind::Img, {}},
+         {"goNotices", eng::WidgetKind::Go, {}},
+         {"ScrollView", eng::WidgetKind::Registered, "ScrollViewFiller"},
+         {"UINoticeItem", eng::WidgetKind::Registered, "UINoticeItem"},
+         {"txtDes", eng::WidgetKind::Txt, {}},
+         {"UINetRawImage", eng::WidgetKind::Registered, "UINetRawImage"}});
 }
 
 void UIPopupNotice2::Awake() {
@@ -67,7 +67,7 @@ void UIPopupNotice2::Awake() {
         _svf = link->Get<ScrollViewFiller>("ScrollView");
         _noticeItem = link->Get("UINoticeItem");
         _txtDes = link->Get<eng::Text>("txtDes");
-        _netImage = link->Get<eng::RawImage>("UINetRawImage");
+        _netImage = link->Get<UINetRawImage>("UINetRawImage");
         link->AddClickEvent("btnClose", eng::Delegate<void()>(this, &UIPopupNotice2::_OnClickClose));
     }
     if (_tabs) {
@@ -152,17 +152,10 @@ void UIPopupNotice2::_RefreshNotice() {
     const std::string url = _curShowNotice->TopImageUrl();
     if (_netImage) {
         SetActive(&_netImage->GameObject(), !url.empty());
-        // Only a web address is fetched; a picture by name on the content server comes with the
-        // network picture widget.
-        if (!url.empty() && url != pictureUrl_ && (url.starts_with("http://") || url.starts_with("https://"))) {
-            pictureUrl_ = url;
-            eng::Ref<UIPopupNotice2> self(this);
-            NetWorkImageManager::Instance()->GetWWWImage(
-                url, [self, url](const std::string&, const eng::TexturePtr& tex) {
-                    if (self && self->pictureUrl_ == url && self->_netImage && tex) {
-                        self->_netImage->SetTexture(tex);
-                    }
-                });
+        // A web address is fetched from there, anything else by name from the content server;
+        // both fit the widget to the picture.
+        if (!url.empty()) {
+            _netImage->AutoSetCDNRes(url, nullptr, true);
         }
     }
     if (_txtDes) {

@@ -11,7 +11,6 @@
 #include "ui/framework/CGameUI.h"
 
 namespace eng {
-class RawImage;
 class SceneObject;
 class Text;
 }  // namespace eng
@@ -21,6 +20,7 @@ namespace wendle {
 struct CJsonAnnounce;
 class ScrollViewFiller;
 class TabButtonGroup;
+class UINetRawImage;
 class UINoticeItem;
 
 /// Opened with a list of notices as the context payload. Tab 0 lists the notices of class 1,
@@ -46,7 +46,7 @@ public:
     ScrollViewFiller* _svf = nullptr;         ///< "ScrollView"
     eng::SceneObject* _noticeItem = nullptr;  ///< "UINoticeItem": the row template, hidden
     eng::Text* _txtDes = nullptr;             ///< "txtDes"
-    eng::RawImage* _netImage = nullptr;       ///< "UINetRawImage": the notice's picture
+    UINetRawImage* _netImage = nullptr;       ///< "UINetRawImage": the notice's picture
 
     /// The notices by class.
     [[nodiscard]] const std::map<int32_t, Notices>& NoticeDic() const { return _noticeDic; }
@@ -70,7 +70,6 @@ private:
 
     std::map<int32_t, Notices> _noticeDic;          ///< the notices by `Classify`
     std::shared_ptr<CJsonAnnounce> _curShowNotice;  ///< the notice whose text shows
-    std::string pictureUrl_;                        ///< the picture asked for last
 };
 
 }  // namespace wendle

@@ -264,11 +264,37 @@ std::optional<std::string> SafeReadAllText(const std::string& path, TextEncoding
 }
 
 std::optional<Bytes> SafeReadAllBytes(const std::string& path) {
-    std::optional<std::string> data = ReadRegularFile(path);
-    if (!data) {
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec)) {
         return std::nullopt;
     }
-    return Bytes(data->begin(), data->end());
+    // Straight into the buffer of the file's size: pictures and packages are large, and a
+    // stream-then-copy read would go over every byte three times.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        return std::nullopt;
+    }
+    const std::streamoff size = in.tellg();
+    if (size < 0) {
+        return std::nullopt;
+    }
+    Bytes data(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(data.data()), size);
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    // A file that shrank while it was read keeps what was there.
+    data.resize(static_cast<size_t>(in.gcount()));
+    // A file that grew while it was read: the rest as well, as a whole read would give it.
+    char more[4096];
+    while (in.read(more, sizeof more) || in.gcount() > 0) {
+        data.insert(data.end(), more, more + in.gcount());
+    }
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return data;
 }
 
 std::vector<std::string> SafeReadAllLines(const std::string& path, TextEncoding) {

@@ -1,4 +1,5 @@
 // Pictures: PNG and JPEG decoding into RGBA8, PNG encoding, caps, and cut or damaged files.
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 // libjpeg's header needs size_t and FILE declared before it.
@@ -85,6 +86,38 @@ Bytes Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b, bool progressive = fal
         row[static_cast<size_t>(x) * 3 + 2] = b;
     }
     while (c.next_scanline < c.image_height) {
+        JSAMPROW p = row.data();
+        jpeg_write_scanlines(&c, &p, 1);
+    }
+    jpeg_finish_compress(&c);
+    Bytes out(mem, mem + size);
+    jpeg_destroy_compress(&c);
+    std::free(mem);
+    return out;
+}
+
+// A JPEG whose rows darken from the top down, so the two row orders differ.
+Bytes JpegBands(int w, int h, bool progressive = false) {
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &mem, &size);
+    c.image_width = static_cast<JDIMENSION>(w);
+    c.image_height = static_cast<JDIMENSION>(h);
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_set_quality(&c, 95, TRUE);
+    if (progressive) {
+        jpeg_simple_progression(&c);
+    }
+    jpeg_start_compress(&c, TRUE);
+    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
+    while (c.next_scanline < c.image_height) {
+        std::fill(row.begin(), row.end(), static_cast<uint8_t>(250 - 200 * c.next_scanline / c.image_height));
         JSAMPROW p = row.data();
         jpeg_write_scanlines(&c, &p, 1);
     }
@@ -288,6 +321,43 @@ TEST(PictureTest, JpegsDecodeIntoOpaqueRgba) {
             EXPECT_NEAR(decoded->pixels[i + 1], 100, 4) << i;
             EXPECT_NEAR(decoded->pixels[i + 2], 50, 4) << i;
             EXPECT_EQ(decoded->pixels[i + 3], 255) << i;
+        }
+    }
+}
+
+// The rows of a decode, last first.
+Bytes RowsTurned(const Picture& p) {
+    const size_t row = static_cast<size_t>(p.width) * 4;
+    Bytes out;
+    for (int y = p.height - 1; y >= 0; --y) {
+        const auto from = p.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y));
+        out.insert(out.end(), from, from + static_cast<std::ptrdiff_t>(row));
+    }
+    return out;
+}
+
+TEST(PictureTest, ABottomUpDecodeHoldsTheRowsLastFirst) {
+    struct Case {
+        const char* what;
+        Bytes file;
+    };
+    const Case cases[] = {
+        {"png 5 x 7", Png(Pattern(5, 7))},
+        {"png 1 x 1", Png(Pattern(1, 1))},
+        {"png 3 x 2", Png(Pattern(3, 2))},
+        {"jpeg with dark bottom rows", JpegBands(16, 16)},
+        {"progressive jpeg with dark bottom rows", JpegBands(16, 24, true)},
+    };
+    for (const Case& c : cases) {
+        auto topDown = DecodePicture(c.file);
+        auto bottomUp = DecodePicture(c.file, {}, PictureRows::BottomUp);
+        ASSERT_TRUE(topDown) << c.what << ": " << topDown.error();
+        ASSERT_TRUE(bottomUp) << c.what << ": " << bottomUp.error();
+        EXPECT_EQ(bottomUp->width, topDown->width) << c.what;
+        EXPECT_EQ(bottomUp->height, topDown->height) << c.what;
+        EXPECT_EQ(bottomUp->pixels, RowsTurned(*topDown)) << c.what;
+        if (topDown->height > 1) {
+            EXPECT_NE(bottomUp->pixels, topDown->pixels) << c.what << ": the picture must differ top to bottom";
         }
     }
 }

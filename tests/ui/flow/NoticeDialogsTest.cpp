@@ -21,6 +21,7 @@
 #include "ui/flow/UIPopupNotice.h"
 #include "ui/flow/UIPopupNotice2.h"
 #include "ui/framework/FrameworkFixture.h"
+#include "ui/framework/images/UINetRawImage.h"
 
 namespace wendle::test {
 namespace {
@@ -87,8 +88,18 @@ TEST_F(NoticeDialogsTest, TabsListTheirClassesAndTheFirstNoticeShows) {
     EXPECT_EQ(dlg->_txtDes->text(), "c2");
     EXPECT_FALSE(Shown(dlg->_goRed1));
     EXPECT_TRUE(Shown(&dlg->_netImage->GameObject()));
+    EXPECT_EQ(dlg->_netImage->FixedCNDPath, "http://127.0.0.1:1/p.png") << "a web address is fetched from there";
     ASSERT_EQ(dlg->_svf->ItemsParams().Count(), 1) << "class 3 is on neither tab";
     EXPECT_EQ(dlg->_svf->ItemsParams().At(0).Get<CJsonAnnounce>(), list[1].get());
+}
+
+TEST_F(NoticeDialogsTest, APictureByNameComesFromTheContentServer) {
+    auto* dlg = OpenWith<UIPopupNotice2>({Notice(1, nullptr, "banner.png")});
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->_netImage);
+    EXPECT_TRUE(Shown(&dlg->_netImage->GameObject()));
+    EXPECT_EQ(dlg->_netImage->CDNRes, "banner.png");
+    EXPECT_TRUE(dlg->_netImage->FixedCNDPath.empty());
 }
 
 TEST_F(NoticeDialogsTest, ARowPressShowsItsNoticeAndClosingEndsTheShow) {

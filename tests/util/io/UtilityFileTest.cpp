@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,27 @@ TEST_F(UtilityFileTest, MissingFilesReadAsNullOrEmptyByOperation) {
     EXPECT_TRUE(SearchPersistentLines("nope.txt").empty());
     EXPECT_TRUE(SearchPersistentBytes("nope.txt").empty());
     EXPECT_TRUE(SafeDeleteFile(Persistent("nope.txt"))) << "deleting a missing file succeeds";
+}
+
+TEST_F(UtilityFileTest, WholeFilesReadAsTheirBytesAndFoldersAsNothing) {
+    Bytes large(300000);
+    for (size_t i = 0; i < large.size(); ++i) {
+        large[i] = static_cast<uint8_t>(i * 131 + i / 7);
+    }
+    const std::pair<const char*, Bytes> cases[] = {
+        {"empty.bin", Bytes{}},
+        {"zeros.bin", Bytes{0, 0, 7, 0}},
+        {"large.bin", large},
+    };
+    for (const auto& [name, bytes] : cases) {
+        ASSERT_TRUE(SavePersistentBytes(name, bytes)) << name;
+        const auto read = SafeReadAllBytes(Persistent(name));
+        ASSERT_TRUE(read.has_value()) << name;
+        EXPECT_EQ(*read, bytes) << name;
+    }
+    fs::create_directories(Persistent("a-folder"));
+    EXPECT_FALSE(SafeReadAllBytes(Persistent("a-folder")).has_value());
+    EXPECT_FALSE(SafeReadAllBytes("").has_value());
 }
 
 TEST_F(UtilityFileTest, WritesCreateMissingFoldersAndReplaceWholeFiles) {

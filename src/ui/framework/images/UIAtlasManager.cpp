@@ -1,7 +1,6 @@
 // The local picture cache's loads, releases and clearing.
 #include "ui/framework/images/UIAtlasManager.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -19,15 +18,9 @@ void LogUnmatched(const char* kind, const std::string& path) {
                                                   " without a reference left ignored: " + eng::PeerText(path, 120));
 }
 
-/// The texture of a decoded picture, its rows turned bottom-up in place: the picture's own
-/// buffer becomes the texture's, so a large picture is not copied again.
+/// The texture of a picture decoded with its bottom row first: the picture's own buffer becomes
+/// the texture's, so a large picture is neither copied nor passed over again.
 eng::TexturePtr TextureOf(eng::codec::Picture picture, const std::string& name) {
-    const size_t row = static_cast<size_t>(picture.width) * 4;
-    uint8_t* top = picture.pixels.data();
-    uint8_t* bottom = top + row * static_cast<size_t>(picture.height > 0 ? picture.height - 1 : 0);
-    for (; top < bottom; top += row, bottom -= row) {
-        std::swap_ranges(top, top + row, bottom);
-    }
     auto tex = std::make_shared<eng::Texture>();
     tex->name = name;
     tex->width = picture.width;
@@ -73,7 +66,8 @@ UIAtlasManager::Picture UIAtlasManager::LoadLocalPicture(const std::string& picP
         const std::optional<ResUtility::Bytes> bytes = ResUtility::ReadAssestBytesExt(picPath, false, false);
         if (bytes && !bytes->empty()) {
             // The codec caps the pixels before it takes memory: the file came from the network.
-            auto decoded = eng::codec::DecodePicture(eng::codec::ByteView(bytes->data(), bytes->size()));
+            auto decoded = eng::codec::DecodePicture(eng::codec::ByteView(bytes->data(), bytes->size()), {},
+                                                     eng::codec::PictureRows::BottomUp);
             if (decoded) {
                 LocalObjectRes res;
                 res.tex = TextureOf(std::move(*decoded), picPath);

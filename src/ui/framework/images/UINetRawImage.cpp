@@ -10,6 +10,7 @@
 #include "engine/core/PeerText.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/UiTypeTable.h"
 #include "ui/common/download/FileDownloadMgr.h"
 #include "ui/common/resources/ResUtility.h"
 #include "util/io/UtilityCodec.h"
@@ -36,6 +37,14 @@ bool HasBytes(const std::string& path) {
     const auto bytes = ResUtility::ReadAssestBytesExt(path, false, false);
     return bytes && !bytes->empty();
 }
+
+// A layout can hold a network picture: it takes the raw image's fields.
+void RegisterType(eng::UiTypeTable& table) { table.Register<UINetRawImage>("UINetRawImage").bases = {"RawImage"}; }
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 }  // namespace
 

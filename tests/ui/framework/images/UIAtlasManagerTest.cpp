@@ -1,6 +1,8 @@
 // The local picture cache: references of textures and sprites of one file, the sprite's size and
 // pivot, the clearing of unreferenced entries, and files that give no picture.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,26 @@ TEST_F(UIAtlasManagerTest, ATextureAndASpriteOfOneFileCountTwoOnTheTexture) {
     EXPECT_EQ((std::pair{sp->pivot.x, sp->pivot.y}), (std::pair{0.5f, 0.5f}));
     EXPECT_EQ(mgr.LoadLocalTexture(path, nullptr), nullptr) << "no reference holder, no picture";
     EXPECT_EQ(mgr.CachedLocalPictures.at(path).RefCnt, 2);
+}
+
+TEST_F(UIAtlasManagerTest, ATextureHoldsTheFilesRowsBottomFirst) {
+    // Three rows of 2 pixels, each row its own grey: the texture's first row is the file's last.
+    eng::codec::Picture p;
+    p.width = 2;
+    p.height = 3;
+    for (uint8_t grey : {10, 120, 230}) {
+        for (int i = 0; i < p.width; ++i) {
+            p.pixels.insert(p.pixels.end(), {grey, grey, grey, 255});
+        }
+    }
+    auto png = eng::codec::EncodePng(p);
+    ASSERT_TRUE(png);
+    Write("NotVer/rows.png", std::string(png->begin(), png->end()));
+    const eng::TexturePtr tex = mgr.LoadLocalTexture("NotVer/rows.png", &ref);
+    ASSERT_NE(tex, nullptr);
+    const std::vector<uint8_t> bottomFirst = {230, 230, 230, 255, 230, 230, 230, 255, 120, 120, 120, 255,
+                                              120, 120, 120, 255, 10,  10,  10,  255, 10,  10,  10,  255};
+    EXPECT_EQ(std::vector<uint8_t>(tex->pixels.begin(), tex->pixels.end()), bottomFirst);
 }
 
 TEST_F(UIAtlasManagerTest, ClearingFreesOnlyUnreferencedEntriesASpriteAndThenItsTexture) {
