@@ -126,6 +126,11 @@ public:
         }
         mgr->OpenUI(name, std::move(ctx), needwait);
     }
+    void CloseAll(bool isContentFree) override {
+        if (CUIManager* mgr = CUIManager::Current()) {
+            mgr->CloseAll(isContentFree);
+        }
+    }
 
     bool IsUIOpen(std::string_view name) override {
         CUIManager* mgr = CUIManager::Current();

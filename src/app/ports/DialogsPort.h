@@ -86,6 +86,9 @@ public:
         (void)needwait;
     }
 
+    /// `CUIManager.CloseAll(isContentFree)`: closes every open dialog.
+    virtual void CloseAll(bool isContentFree) { (void)isContentFree; }
+
     /// `UILoading.CloudsCLose(action)` run by the routine engine (sic): covers the screen with clouds, blocking
     /// input, then runs `action`. With no screen to cover the default runs `action` at once.
     virtual void CloudsCLose(std::function<void()> action) {  // (sic)

@@ -18,6 +18,8 @@ public:
     [[nodiscard]] virtual bool IsHallGuide() { return false; }
     /// `NewPlayerGuideFlag`: the tutorial progress.
     [[nodiscard]] virtual int32_t NewPlayerGuideFlag() { return 999; }
+    /// `IsHeroAltarGuideOver`: the hero-altar guide is done (or the whole tutorial).
+    [[nodiscard]] virtual bool IsHeroAltarGuideOver() { return true; }
 };
 
 }  // namespace wendle

@@ -52,6 +52,7 @@ public:
     bool IsNewPlayerGuide() override { return GuideMgr::Instance()->IsNewPlayerGuide(); }
     bool IsHallGuide() override { return GuideMgr::Instance()->IsHallGuide(); }
     int32_t NewPlayerGuideFlag() override { return static_cast<int32_t>(GuideMgr::Instance()->NewPlayerGuideFlag); }
+    bool IsHeroAltarGuideOver() override { return GuideMgr::Instance()->IsHeroAltarGuideOver(); }
 };
 
 /// The player owns at least one hero.

@@ -20,7 +20,8 @@ public:
     /// One dialog asked for.
     struct Call {
         std::string kind;                      ///< "tips", "message", "open1", "open2", "buyCredits", "buyTicket",
-                                               ///< "recommend", "open", "dispose" (by name) or "clouds"
+                                               ///< "recommend", "open", "dispose" (by name), "closeAll",
+                                               ///< "closeAllFree" or "clouds"
         std::vector<std::string> texts;        ///< title, content, buttons; the tip or message; the dialog's name
         int32_t style = 0;                     ///< a message's style
         ButtonCallback callback;               ///< the button callback, if any
@@ -75,6 +76,7 @@ public:
         }
     }
 
+    void CloseAll(bool isContentFree) override { Add(isContentFree ? "closeAllFree" : "closeAll"); }
     void DisposeUI(std::string_view name) override { Add("dispose").texts = {std::string(name)}; }
     /// A dialog is open while the test keeps its name in `openUI` and shown while also in `shownUI`.
     bool IsUIOpen(std::string_view name) override { return openUI.contains(std::string(name)); }
