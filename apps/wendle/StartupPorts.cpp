@@ -127,6 +127,11 @@ public:
         }
         mgr->OpenUI(name, std::move(ctx), needwait);
     }
+    void CloseAll(bool isContentFree) override {
+        if (CUIManager* mgr = CUIManager::Current()) {
+            mgr->CloseAll(isContentFree);
+        }
+    }
 
     bool IsUIOpen(std::string_view name) override {
         CUIManager* mgr = CUIManager::Current();
@@ -153,11 +158,6 @@ public:
         }
     }
     void ClearMessages() override { UIPopupMessage::Clear(true); }
-    void CloseAll(bool includeFixed) override {
-        if (CUIManager* mgr = CUIManager::Current()) {
-            mgr->CloseAll(includeFixed);
-        }
-    }
 
     // ---- the log-out's
     void DisposeUI(std::string_view name) override {

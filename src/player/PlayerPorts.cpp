@@ -13,5 +13,8 @@ template struct ServiceSlot<SuperWeaponPort>;
 template struct ServiceSlot<ScreenLockPort>;
 template struct ServiceSlot<CampaignMgrPort>;
 template struct ServiceSlot<ReturningPopUpPort>;
+template struct ServiceSlot<BattlePlayerListMgrPort>;
+template struct ServiceSlot<LotteryMgrPort>;
+template struct ServiceSlot<HallMainPort>;
 
 }  // namespace wendle

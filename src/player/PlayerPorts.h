@@ -112,6 +112,32 @@ public:
     [[nodiscard]] virtual int32_t GetCurCampaignActivityID() { return 0; }
 };
 
+/// The battle-list manager (`BattlePlayerListMgr`); the default knows no campaign function.
+class BattlePlayerListMgrPort : public ServiceSlot<BattlePlayerListMgrPort> {
+public:
+    virtual ~BattlePlayerListMgrPort() = default;
+    /// `GetUnlockPvE()`: the function id of the campaign the player can fight now; 0 without one.
+    [[nodiscard]] virtual int32_t GetUnlockPvE() { return 0; }
+};
+
+/// The hero recruit manager (`LotteryMgr`); the default keeps nothing.
+class LotteryMgrPort : public ServiceSlot<LotteryMgrPort> {
+public:
+    virtual ~LotteryMgrPort() = default;
+    /// Sets `ClickingType`, the recruit kind the recruit dialog shows (`NORMAL` 0).
+    virtual void SetClickingType(int32_t type) { (void)type; }
+};
+
+/// The hall's main dialog (`UIHallMain`); the default moves no map.
+class HallMainPort : public ServiceSlot<HallMainPort> {
+public:
+    virtual ~HallMainPort() = default;
+    /// `GoSeaMap()`: shows the sea map.
+    virtual void GoSeaMap() {}
+    /// `GoHomeMap()`: back to the base map.
+    virtual void GoHomeMap() {}
+};
+
 /// The returning player's welcome pop-up (`UIReturningPopUp.ShowFace`); the default shows nothing.
 class ReturningPopUpPort : public ServiceSlot<ReturningPopUpPort> {
 public:

@@ -115,6 +115,8 @@ TaskMgr::~TaskMgr() = default;
 void TaskMgr::Initialize() {
     CEventManager::RegEventHandler<CEvent::TaskUpdate2>(
         this, [this](const EventSender&, const CEvent::TaskUpdate2& e) { _OnQuestDataChange(e.quests, e.del); });
+    CEventManager::RegEventHandler<CEvent::GotoEvent>(
+        this, [this](const EventSender&, const CEvent::GotoEvent& e) { _OnEventGoto(e.gotoType); });
 }
 
 void TaskMgr::Uninitialize() {

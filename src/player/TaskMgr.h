@@ -12,6 +12,7 @@
 #include "events/CEventOwner.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
+#include "player/EGotoFunctionType.h"
 #include "player/TaskItemData.h"
 
 namespace wendle {
@@ -167,6 +168,32 @@ public:
     int32_t firstAwardIndex = -1;
 
 private:
+    /// Performs the jump of `type`; a type outside 1 to 55 does nothing.
+    void _OnEventGoto(EGotoFunctionType type);
+    /// Opens the dialog of the player's building of type `tyoe` (sic), or points at it on the base map when `up`.
+    void _GotoBuilding(int32_t tyoe, const std::string& buildingName, bool up, bool slg);
+    void _GotoDefense();
+    void _GotoHeroWeapon();
+    void _GotoVIPRes();
+    void _GotoUnion();
+    void _GotoPK();
+    void _GotoPK2();
+    void _GotoPVEFight();
+    void _GotoMedalDraw();
+    void _GotoMedal();
+    void _GotoOresWar();
+    void _GotoRevenge();
+    void _GotoPKOrGlobal();
+    void _GotoOresWarOrGlobal();
+    void _GotoSign();
+    void _GotoBuildDefense();
+    void _GotoBuildResourceBuilding();
+    void _GotoBuildMilitaryBuilding();
+    void _GotoRecruit();
+    void _GotoHeroEquipForge();
+    void _GotoMultiStore();
+    void _GotoSLG();
+
     void _OnQuestDataChange(const std::shared_ptr<eng::OrderedMap<int32_t, std::shared_ptr<CJsonQuest>>>& quests,
                             const std::shared_ptr<std::vector<int32_t>>& del);
     void FileBuilt(const TaskGroupPtr& group);

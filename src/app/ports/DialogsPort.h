@@ -86,6 +86,9 @@ public:
         (void)needwait;
     }
 
+    /// `CUIManager.CloseAll(isContentFree)`: closes every open dialog.
+    virtual void CloseAll(bool isContentFree) { (void)isContentFree; }
+
     /// `UILoading.CloudsCLose(action)` run by the routine engine (sic): covers the screen with clouds, blocking
     /// input, then runs `action`. With no screen to cover the default runs `action` at once.
     virtual void CloudsCLose(std::function<void()> action) {  // (sic)
@@ -103,8 +106,6 @@ public:
     }
     /// `UIPopupMessage.Clear(true)`: empties the message queue and removes the messages on screen.
     virtual void ClearMessages() {}
-    /// `CUIManager.CloseAll(includeFixed)`: closes the open dialogs.
-    virtual void CloseAll(bool includeFixed) { (void)includeFixed; }
 
     /// The dialog registered under `name` has an open instance (`Instance` is not null).
     [[nodiscard]] virtual bool IsUIOpen(std::string_view name) {

@@ -23,6 +23,25 @@ struct BuildingGateState {
     bool repairing = false;  ///< under repair
 };
 
+/// One of the player's buildings as the building manager holds it (`BuildingData`); the dialogs a jump opens
+/// share the manager's record.
+struct BuildingData {
+    int64_t BuildingId = 0;    ///< the building's own id on the base map
+    int32_t BuildingType = 0;  ///< `BUILDING_TYPE`
+    int32_t Level = 0;         ///< below 1 while it is still being built
+    int32_t LastFunType = 0;   ///< `EBuildingFunType` the info dialog shows first (1: `Common_Upgrade`)
+    bool upgrading = false;    ///< an upgrade (or the first build) is under way
+    [[nodiscard]] bool IsUpgrading() const { return upgrading; }
+};
+using BuildingDataPtr = std::shared_ptr<BuildingData>;
+
+/// The hero data of one bag entry as the hero manager holds it.
+struct BagHeroData {
+    int64_t HeroId = 0;
+    int64_t BuildingID = 0;  ///< the hero base the hero stands on; 0 when on none
+};
+using BagHeroPtr = std::shared_ptr<const BagHeroData>;
+
 /// The building manager (`BuildingMgr`); the default owns no building.
 class BuildingGatePort : public ServiceSlot<BuildingGatePort> {
 public:
@@ -47,9 +66,20 @@ public:
         (void)data;
         return std::nullopt;
     }
+    /// `GetBuildingData(buildingType)`: the player's (first) building of that type; null when none.
+    [[nodiscard]] virtual BuildingDataPtr GetBuildingData(int32_t buildingType) {
+        (void)buildingType;
+        return nullptr;
+    }
+    /// `GetAllBuildingDatas(buildingType, list)`: appends every building of that type to `list`.
+    virtual void GetAllBuildingDatas(int32_t buildingType, std::vector<BuildingDataPtr>& list) {
+        (void)buildingType;
+        (void)list;
+    }
 };
 
-/// The hero records (`HeroData.Level`) of values handed through a jump's arguments; the default knows none.
+/// The hero manager (`HeroMgr`) and its hero records (`HeroData.Level`) of values handed through a jump's
+/// arguments; the default knows none and has an empty bag.
 class HeroGatePort : public ServiceSlot<HeroGatePort> {
 public:
     virtual ~HeroGatePort() = default;
@@ -58,6 +88,8 @@ public:
         (void)hero;
         return std::nullopt;
     }
+    /// `GetBagHero()`: the bag's heroes in bag order; an entry without hero data is null.
+    [[nodiscard]] virtual std::vector<BagHeroPtr> GetBagHero() { return {}; }
 };
 
 /// The campaign manager (`CampaignMgr`); the default knows no campaign.
@@ -131,6 +163,13 @@ public:
     }
     /// `ReqActivityConfig(showCenter)`: asks the server for the activity configuration.
     virtual void ReqActivityConfig(bool showCenter) { (void)showCenter; }
+    /// `CheckHaveActive(activityTypes, checkPre)`: the first of those activity types that is open (also in its
+    /// pre-show time when `checkPre`); 0 when none is.
+    [[nodiscard]] virtual int32_t CheckHaveActive(const std::vector<int32_t>& activityTypes, bool checkPre) {
+        (void)activityTypes;
+        (void)checkPre;
+        return 0;
+    }
     /// `ActivityEventManager.Dispatch(activityType)`: runs the button handlers of that activity type.
     virtual void Dispatch(int32_t activityType) { (void)activityType; }
     /// `CanShowQuibFace`: the promotion pop-up is due.

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] virtual int32_t GuideFightIndex() { return -1; }
     /// `IsGuideHeroJJSet`: the arena line-up guide is running.
     [[nodiscard]] virtual bool IsGuideHeroJJSet() { return false; }
+    /// `IsHeroAltarGuideOver`: the hero-altar guide is done (or the whole tutorial).
+    [[nodiscard]] virtual bool IsHeroAltarGuideOver() { return true; }
 };
 
 }  // namespace wendle

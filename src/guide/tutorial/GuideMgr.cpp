@@ -54,6 +54,7 @@ public:
     int32_t NewPlayerGuideFlag() override { return static_cast<int32_t>(GuideMgr::Instance()->NewPlayerGuideFlag); }
     int32_t GuideFightIndex() override { return GuideMgr::Instance()->GuideFightIndex(); }
     bool IsGuideHeroJJSet() override { return GuideMgr::Instance()->IsGuideHeroJJSet(); }
+    bool IsHeroAltarGuideOver() override { return GuideMgr::Instance()->IsHeroAltarGuideOver(); }
 };
 
 /// The player owns at least one hero.

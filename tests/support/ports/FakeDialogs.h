@@ -21,7 +21,7 @@ public:
     struct Call {
         std::string kind;                      ///< "tips", "message", "open1", "open2", "buyCredits", "buyTicket",
                                                ///< "recommend", "open", "dispose" (by name), "clouds",
-                                               ///< "cloudsOpen", "clearMessages" or "closeAll"
+                                               ///< "cloudsOpen", "clearMessages", "closeAll" or "closeAllFree"
         std::vector<std::string> texts;        ///< title, content, buttons; the tip or message; the dialog's name
         int32_t style = 0;                     ///< a message's style
         ButtonCallback callback;               ///< the button callback, if any
@@ -76,6 +76,7 @@ public:
         }
     }
 
+    void CloseAll(bool isContentFree) override { Add(isContentFree ? "closeAllFree" : "closeAll"); }
     void DisposeUI(std::string_view name) override { Add("dispose").texts = {std::string(name)}; }
     /// A dialog is open while the test keeps its name in `openUI` and shown while also in `shownUI`.
     bool IsUIOpen(std::string_view name) override { return openUI.contains(std::string(name)); }
@@ -90,7 +91,6 @@ public:
         }
     }
     void ClearMessages() override { Add("clearMessages"); }
-    void CloseAll(bool includeFixed) override { Add("closeAll").needwait = includeFixed; }
 
     /// Presses `button` on the last dialog that has a callback: the callback runs once. False
     /// when no dialog waits for a press.
