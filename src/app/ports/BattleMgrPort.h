@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/design/ServiceSlot.h"
+#include "net/CSTcpMsg.h"
 
 namespace wendle {
 
@@ -24,6 +25,10 @@ public:
     }
     /// The enumeration name of a battle mode; the default writes the number.
     [[nodiscard]] virtual std::string ModeName(int32_t mode) { return std::to_string(mode); }
+    /// `BattleMgr.RequseGetBattleLogHandler`: asks for the battle logs of `group` and `type`
+    /// ("game.getBattleLogHandler"); the reply goes to `callback`. The default sends it itself, so
+    /// the badges work before the battle manager is there.
+    virtual void RequseGetBattleLogHandler(int32_t group, int32_t type, CSTcpMsg::Callback callback);
 };
 
 }  // namespace wendle
