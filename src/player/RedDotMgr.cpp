@@ -311,6 +311,25 @@ void RedDotMgr::UpdateLoginBPRed() {
     UpdateRedDotInfo(kLoginBPFunc, "", count);
 }
 
+int32_t RedDotMgr::CheckBPCampaignRedDot() {
+    auto var = SelfPlayerInfo::Instance()->PlayerInfoCache().GetVar("pass_1");
+    if (!var) {
+        return 0;
+    }
+    // A pass variable without its group entry reads as group 0 rather than failing the badge.
+    const int32_t* found = var->values ? var->values->Find(1) : nullptr;
+    const int32_t group = found ? *found : 0;
+    PassGatePort& passes = *PassGatePort::Current();
+    return passes.HaveCanGetAward(1, passes.MaxLevel(group));
+}
+
+int32_t RedDotMgr::CheckOperationPassRedDot() {
+    if (!SelfPlayerInfo::Instance()->PlayerInfoCache().GetVar("pass_2")) {
+        return 0;
+    }
+    return PassGatePort::Current()->OperationPassHaveCanGetAward() ? 1 : 0;
+}
+
 void RedDotMgr::CheckVIPDot() {
     VipMgr& vip = *VipMgr::Instance();
     UpdateRedDotInfo(kMilitaryRankFunc, "base", (vip.CanGetDailyExp() ? 1 : 0) + (vip.CanGetDailyAward() == 0 ? 1 : 0));

@@ -64,6 +64,10 @@ public:
     void CheckDefenseLog();
     /// The login battle pass's badge: today's login reward not taken, plus a pass stage waiting.
     void UpdateLoginBPRed();
+    /// The campaign pass's reward levels with an award ready; not written.
+    [[nodiscard]] int32_t CheckBPCampaignRedDot();
+    /// 1 when the operation pass has an award ready, else 0; not written.
+    [[nodiscard]] int32_t CheckOperationPassRedDot();
     void CheckSLGWorldBattleDot();
     /// Whether the day of a seven-day task has begun (day 1 on the activity's local start date).
     [[nodiscard]] bool CheckUnlockDay(TaskGroupData& task);

@@ -13,6 +13,8 @@
 #include "net/messages/BattleMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
 #include "player/RedDotMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
@@ -126,6 +128,45 @@ TEST_F(RedDotMgrChecksTest, TheBadgePortReachesTheDefenceLog) {
     RedDotMgr::InstallPort();
     RedDotPort::Current()->CheckDefenseLog();
     EXPECT_EQ(battles->asked.size(), 1u);
+}
+
+/// Answers the pass questions from its fields and records the level asked.
+class Passes final : public PassGatePort {
+public:
+    int32_t ready = 0, askedType = -1, askedLevel = -1;
+    bool operationReady = false;
+    int32_t HaveCanGetAward(int32_t type, int32_t maxLevel) override {
+        askedType = type;
+        askedLevel = maxLevel;
+        return ready;
+    }
+    int32_t MaxLevel(int32_t group) override { return group * 10; }
+    bool OperationPassHaveCanGetAward() override { return operationReady; }
+};
+
+TEST_F(RedDotMgrChecksTest, ThePassChecksReadTheCachedCopysVariablesAndWriteNothing) {
+    auto passes = std::make_shared<Passes>();
+    PassGatePort::Install(passes);
+    passes->ready = 3;
+    passes->operationReady = true;
+    PlayerInfo& cache = SelfPlayerInfo::Instance()->PlayerInfoCache();
+    cache.PlayerData = std::make_shared<CJsonPlayer>();
+    EXPECT_EQ(mgr->CheckBPCampaignRedDot(), 0) << "no pass_1";
+    EXPECT_EQ(mgr->CheckOperationPassRedDot(), 0) << "no pass_2";
+
+    auto pass1 = std::make_shared<CJsonVar>();
+    pass1->values = std::make_shared<eng::OrderedMap<int32_t, int32_t>>();
+    pass1->values->InsertOrAssign(1, 4);
+    cache.PlayerData->time_vars.InsertOrAssign("pass_1", pass1);
+    cache.PlayerData->time_vars.InsertOrAssign("pass_2", std::make_shared<CJsonVar>());
+    EXPECT_EQ(mgr->CheckBPCampaignRedDot(), 3);
+    EXPECT_EQ(passes->askedType, 1);
+    EXPECT_EQ(passes->askedLevel, 40) << "the top level of the variable's group";
+    EXPECT_EQ(mgr->CheckOperationPassRedDot(), 1);
+    passes->operationReady = false;
+    EXPECT_EQ(mgr->CheckOperationPassRedDot(), 0);
+    cache.PlayerData.reset();
+    PassGatePort::Install(nullptr);
 }
 
 }  // namespace
