@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/ports/SessionMgrPorts.h"
 #include "engine/core/PeerText.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -14,6 +15,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
 #include "player/StoreMgr.h"
+#include "player/TaskMgr.h"
 #include "player/VipMgr.h"
 
 namespace wendle::app {
@@ -22,9 +24,43 @@ namespace {
 // The server's texts, made fit for one line of the console.
 std::string Peer(const std::string& s) { return eng::PeerText(s, 64); }
 
+/// Passes the hall's task calls on and, after each build, prints every non-empty task list with its group count.
+class TaskLines final : public TaskMgrPort {
+public:
+    TaskLines(std::shared_ptr<TaskMgrPort> inner, PlayerLines::PrintFn print)
+        : inner_(std::move(inner)), print_(std::move(print)) {}
+    void Clear() override { inner_->Clear(); }
+    void InitConfig() override {
+        inner_->InitConfig();
+        TaskMgr& tasks = *TaskMgr::Instance();
+        Line(static_cast<int32_t>(EGroupIDType::Achievement), tasks.GetSelfAchievement().size());
+        Line(static_cast<int32_t>(EGroupIDType::DailyTask), tasks.GetSelfDailyTasks().size());
+        Line(static_cast<int32_t>(EGroupIDType::LevelReward), tasks.GetSelfLevelTasks().size());
+        for (int32_t id :
+             {10,    11,    12,    13,    14,    15,    103,   20000, 20009, 20020, 20021, 20035, 20038, 20039,
+              20046, 20100, 20110, 20122, 20304, 20402, 20403, 20404, 20405, 20701, 20900, 21002, 21003, 21006}) {
+            if (const TaskGroupList* list = tasks.GetTaskListGroupData(id)) {
+                Line(id, list->size());
+            }
+        }
+    }
+    void UpdateFestivalRedDot() override { inner_->UpdateFestivalRedDot(); }
+    bool CanShowDefendTargetFace() override { return inner_->CanShowDefendTargetFace(); }
+
+private:
+    void Line(int32_t group, size_t count) const {
+        if (count > 0) {
+            print_("task list " + std::to_string(group) + ": " + std::to_string(count) + " groups");
+        }
+    }
+    std::shared_ptr<TaskMgrPort> inner_;
+    PlayerLines::PrintFn print_;
+};
+
 }  // namespace
 
-PlayerLines::PlayerLines(PrintFn print) : print_(std::move(print)) {
+PlayerLines::PlayerLines(PrintFn print) : print_(std::move(print)), tasks_(TaskMgrPort::Current()) {
+    TaskMgrPort::Install(std::make_shared<TaskLines>(tasks_, print_));
     CEventManager::RegEventHandler<CEvent::PlayerLvUpdate>(this, [this](const EventSender&, CEvent::PlayerLvUpdate e) {
         print_("player level " + std::to_string(e.Level));
     });
@@ -60,10 +96,20 @@ PlayerLines::PlayerLines(PrintFn print) : print_(std::move(print)) {
         if (e.funcID == StoreMgr::kMultiStoreDot && e.redDotKey.empty()) {
             print_("store red dots: " + std::to_string(RedDotMgr::Instance()->GetCountFromType(e.funcID, "")));
         }
+        // A write's own event carries its key; the empty-key events after it are its ancestors recounting.
+        if (!e.redDotKey.empty()) {
+            if (const int32_t count = RedDotMgr::Instance()->GetCountFromType(e.funcID, e.redDotKey); count != 0) {
+                print_("badge " + std::to_string(e.funcID) + " \"" + Peer(e.redDotKey) +
+                       "\" = " + std::to_string(count));
+            }
+        }
     });
 }
 
-PlayerLines::~PlayerLines() { CEventManager::UnregEventHandler(this); }
+PlayerLines::~PlayerLines() {
+    CEventManager::UnregEventHandler(this);
+    TaskMgrPort::Install(tasks_);
+}
 
 std::string PlayerLines::Describe() {
     PlayerInfo& p = SelfPlayerInfo::Instance()->GetPlayerInfo();

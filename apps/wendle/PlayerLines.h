@@ -3,9 +3,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "events/CEventOwner.h"
+
+namespace wendle {
+class TaskMgrPort;
+}
 
 namespace wendle::app {
 
@@ -26,6 +31,7 @@ public:
 
 private:
     PrintFn print_;
+    std::shared_ptr<TaskMgrPort> tasks_;  ///< the task port this one stands in front of, put back on destruction
 };
 
 }  // namespace wendle::app

@@ -27,6 +27,7 @@
 #include "player/RankMgr.h"
 #include "player/RedDotMgr.h"
 #include "player/StoreMgr.h"
+#include "player/TaskMgr.h"
 #include "player/TriggerGiftMgr.h"
 #include "player/VipMgr.h"
 #include "ProgramLog.h"
@@ -150,6 +151,8 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::TriggerGiftMgr::InstallPort();
     // The feature gate reads the current quest chapter through it.
     wendle::QuestMgr::InstallPort();
+    // The hall builds and recounts the task lists, the logout clears them, through it.
+    wendle::TaskMgr::InstallPort();
     if (!wendle::app::LoadConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

@@ -7,6 +7,7 @@ namespace wendle {
 
 template struct ServiceSlot<IRewardPresenter>;
 template struct ServiceSlot<MonthlyCardPort>;
+template struct ServiceSlot<PassGatePort>;
 template struct ServiceSlot<AlliancePort>;
 template struct ServiceSlot<BattlePlayerPort>;
 template struct ServiceSlot<SuperWeaponPort>;

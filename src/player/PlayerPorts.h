@@ -49,6 +49,26 @@ public:
     [[nodiscard]] virtual int32_t GetFreeTime() { return 0; }
 };
 
+/// The battle passes' reward state (`UIBaseBattlePassMgr`, `UINewBPCampaignMgr`, `OperationYRPassMgr`), which sit
+/// above the player model; the default has no award ready.
+class PassGatePort : public ServiceSlot<PassGatePort> {
+public:
+    virtual ~PassGatePort() = default;
+    /// `UIBaseBattlePassMgr.HaveCanGetAward(type, maxLevel)`: the reward levels with an award ready.
+    [[nodiscard]] virtual int32_t HaveCanGetAward(int32_t type, int32_t maxLevel) {
+        (void)type;
+        (void)maxLevel;
+        return 0;
+    }
+    /// `UINewBPCampaignMgr.MaxLevel(group)`: the campaign pass's top level.
+    [[nodiscard]] virtual int32_t MaxLevel(int32_t group) {
+        (void)group;
+        return 0;
+    }
+    /// `OperationYRPassMgr.HaveCanGetAward()`: the operation pass has an award ready.
+    [[nodiscard]] virtual bool OperationPassHaveCanGetAward() { return false; }
+};
+
 /// What the player model reads of the alliance manager (`AllianceMgr`); the default answers
 /// as a player outside any alliance with no bandit selected.
 class AlliancePort : public ServiceSlot<AlliancePort> {

@@ -7,17 +7,22 @@
 #include <ctime>
 #include <optional>
 
+#include "app/ports/BattleMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "net/CSTcpMsgRsp.h"
 #include "net/LoginFanOut.h"
+#include "net/messages/BattleMessages.gen.h"
+#include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/TaskMgr.h"
 #include "player/VipMgr.h"
+#include "util/time/OperateCD.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle {
@@ -35,6 +40,8 @@ public:
     void UpdateRedDotInfo(int32_t funcID, const std::string& key, int32_t count) override {
         RedDotMgr::Instance()->UpdateRedDotInfo(funcID, key, count);
     }
+    void UpdateLoginBPRed() override { RedDotMgr::Instance()->UpdateLoginBPRed(); }
+    void CheckDefenseLog() override { RedDotMgr::Instance()->CheckDefenseLog(); }
 };
 
 std::shared_ptr<FunctionMgrPort> Functions() { return FunctionMgrPort::Current(); }
@@ -266,6 +273,61 @@ void RedDotMgr::CheckLaborDayDot() {
     UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_1", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayDaily)));
     UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_2", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayRound)));
     UpdateRedDotInfo(kLaborDayFunc, "labor_day_tab_4", CompletedIn(static_cast<int32_t>(EGroupIDType::LaborDayBomb)));
+}
+
+void RedDotMgr::CheckDefenseLog() {
+    // At most one request in 2 s of real time: the hall asks on every entry.
+    if (!OperateCD::IsOperate("__Battle__Log__Handler", 2000)) {
+        return;
+    }
+    BattleMgrPort::Current()->RequseGetBattleLogHandler(1, 0, [](const std::shared_ptr<CSTcpMsg>& msg) {
+        auto rsp = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
+        if (!rsp || rsp->code != 0 || !rsp->data || !HasInstance()) {
+            return;
+        }
+        RedDotMgr& self = *Instance();
+        const int64_t clicked = self.GetLastTimeFromType(kDefenseLogFunc);
+        int32_t count = 0;
+        for (const auto& log : rsp->data->battle_logs) {
+            if (log && log->created_at > clicked) {
+                ++count;
+            }
+        }
+        self.SetCountFromType(kDefenseLogFunc, count);
+    });
+}
+
+void RedDotMgr::UpdateLoginBPRed() {
+    SelfPlayerInfo& self = *SelfPlayerInfo::Instance();
+    int32_t count = self.IsTodayDone(EDayOnceTimesType::LoginBP) ? 0 : 1;
+    if (auto var = self.GetPlayerInfo().GetVar("pass_progress"); var && var->values) {
+        for (const auto& entry : *var->values) {
+            if (entry.second == 1) {
+                ++count;
+                break;
+            }
+        }
+    }
+    UpdateRedDotInfo(kLoginBPFunc, "", count);
+}
+
+int32_t RedDotMgr::CheckBPCampaignRedDot() {
+    auto var = SelfPlayerInfo::Instance()->PlayerInfoCache().GetVar("pass_1");
+    if (!var) {
+        return 0;
+    }
+    // A pass variable without its group entry reads as group 0 rather than failing the badge.
+    const int32_t* found = var->values ? var->values->Find(1) : nullptr;
+    const int32_t group = found ? *found : 0;
+    PassGatePort& passes = *PassGatePort::Current();
+    return passes.HaveCanGetAward(1, passes.MaxLevel(group));
+}
+
+int32_t RedDotMgr::CheckOperationPassRedDot() {
+    if (!SelfPlayerInfo::Instance()->PlayerInfoCache().GetVar("pass_2")) {
+        return 0;
+    }
+    return PassGatePort::Current()->OperationPassHaveCanGetAward() ? 1 : 0;
 }
 
 void RedDotMgr::CheckVIPDot() {

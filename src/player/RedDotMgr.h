@@ -28,6 +28,8 @@ public:
     static constexpr int32_t kMaxCount = 100;
     /// The function of the defence log badge.
     static constexpr int32_t kDefenseLogFunc = 1;
+    /// The function of the login battle pass badge.
+    static constexpr int32_t kLoginBPFunc = 10040;
 
     void Initialize() override;
     void Uninitialize() override;
@@ -58,6 +60,14 @@ public:
     void CheckLaborDayDot();
     /// The military rank's badge (function 10048, key "base"): the daily experience and the daily award left, 0 to 2.
     void CheckVIPDot();
+    /// The defence log's badge: the defence logs newer than its last click (asked at most once in 2 s).
+    void CheckDefenseLog();
+    /// The login battle pass's badge: today's login reward not taken, plus a pass stage waiting.
+    void UpdateLoginBPRed();
+    /// The campaign pass's reward levels with an award ready; not written.
+    [[nodiscard]] int32_t CheckBPCampaignRedDot();
+    /// 1 when the operation pass has an award ready, else 0; not written.
+    [[nodiscard]] int32_t CheckOperationPassRedDot();
     void CheckSLGWorldBattleDot();
     /// Whether the day of a seven-day task has begun (day 1 on the activity's local start date).
     [[nodiscard]] bool CheckUnlockDay(TaskGroupData& task);

@@ -113,6 +113,7 @@ TaskMgr::TaskMgr() = default;
 TaskMgr::~TaskMgr() = default;
 
 void TaskMgr::Initialize() {
+    SubscribeReplies();
     CEventManager::RegEventHandler<CEvent::TaskUpdate2>(
         this, [this](const EventSender&, const CEvent::TaskUpdate2& e) { _OnQuestDataChange(e.quests, e.del); });
     CEventManager::RegEventHandler<CEvent::GotoEvent>(

@@ -12,6 +12,7 @@
 #include "events/CEventOwner.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
+#include "net/CSTcpMsg.h"
 #include "player/EGotoFunctionType.h"
 #include "player/TaskItemData.h"
 
@@ -163,6 +164,20 @@ public:
     /// Replaces the table source (null: the config registry's tables).
     void SetTableSource(TableSource source) { source_ = std::move(source); }
 
+    /// Where the requests go: the game connection by default.
+    using Sender = std::function<void(std::shared_ptr<CSTcpMsg>, CSTcpMsg::Callback)>;
+    void SetSender(Sender sender) { sender_ = std::move(sender); }
+    /// Refreshes the daily tasks' quality once (or completes them all), when the credits suffice; otherwise offers
+    /// to buy credits.
+    void ReqUpgradeTaskQua(bool bAll);
+    /// Claims one task's reward; `call` runs before the reply is handled here.
+    void ReqReceiveQuestReward(int32_t questId, CSTcpMsg::Callback call, bool bShowAwdTips);
+    /// Claims every completed task of a group.
+    void ReqReceiveQuestsReward(int32_t groupID, CSTcpMsg::Callback call);
+    [[nodiscard]] int32_t CurRewardTaskId() const { return _curRewardTaskId; }
+    /// Fills the game flow's task port with this manager.
+    static void InstallPort();
+
     int32_t AllDailyQuestComplectCost = 300;
     int32_t UpgradeDailyQuest = 5;
     int32_t firstAwardIndex = -1;
@@ -201,6 +216,11 @@ private:
     void Register(const TaskItemPtr& task);
     void _UpdateRedData();
     void _UpdateLevelRewardRed();
+    void SendRequest(std::shared_ptr<CSTcpMsgReq> req, CSTcpMsg::Callback call);
+    void _OnUpgradeTaskQua(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnReceiveQuestReward(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnReceiveQuestsReward(const std::shared_ptr<CSTcpMsg>& msg);
+    void SubscribeReplies();
 
     std::map<int32_t, std::shared_ptr<const JCQuestData>> _taskCfgDatas;
     std::map<int32_t, TaskItemPtr> _selfTasksDic;
@@ -220,6 +240,8 @@ private:
     int32_t _curRewardTaskId = 0;
     bool defendTargetFinish_ = false;
     TableSource source_;
+    Sender sender_;
+    bool _bShowQuestAwdTips = false;
 };
 
 }  // namespace wendle

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/design/ServiceSlot.h"
+#include "net/CSTcpMsg.h"
 
 namespace wendle {
 
@@ -30,6 +31,10 @@ public:
     virtual void Clear() {}
     /// `ExitBattle()`: leaves the battle for the city.
     virtual void ExitBattle() {}
+    /// `BattleMgr.RequseGetBattleLogHandler`: asks for the battle logs of `group` and `type`
+    /// ("game.getBattleLogHandler"); the reply goes to `callback`. The default sends it itself, so
+    /// the badges work before the battle manager is there.
+    virtual void RequseGetBattleLogHandler(int32_t group, int32_t type, CSTcpMsg::Callback callback);
 };
 
 }  // namespace wendle
