@@ -148,6 +148,27 @@ TEST_F(BattleUnitCreateHandlerTest, APlacementAtTheOriginStaysThereAndStillDraws
     EXPECT_TRUE(Place(33, 99999, {1, 1}).IsNull()) << "an unknown type is dropped, not thrown";
 }
 
+TEST_F(BattleUnitCreateHandlerTest, ReinforcementsArePlacedInTheirInsertionOrder) {
+    auto info = Info(EBattleGroupType::BattleGroupBandit);
+    for (int64_t id : {9, 8}) {
+        auto u = std::make_shared<CJsonUnit>();
+        u->id = id, u->type = 301, u->lev = 2;
+        info->playerAttack.PlayerData->reinforcements.InsertOrAssign(id, u);
+    }
+    h.Create(info);
+    CEvent::BattleInputCmdEvt::OnPlaceReinforceUnitsEvent e;
+    e.to = {1, 1};
+    CEventManager::FireEvent(EventSender(), e);
+    BattleWorld* w = BattleWorld::Instance();
+    auto& em = h.World().Entities();
+    const Entity nine = w->GetEntity(9, true);
+    const Entity eight = w->GetEntity(8, true);
+    ASSERT_FALSE(nine.IsNull());
+    ASSERT_FALSE(eight.IsNull());
+    EXPECT_LT(em.GetComponent<UniqueID>(nine).id, em.GetComponent<UniqueID>(eight).id);
+    EXPECT_EQ(em.GetComponent<Level>(eight).value, 2);
+}
+
 TEST_F(BattleUnitCreateHandlerTest, OrdersAreWrittenOnlyWhenTheUnitCanCarryThem) {
     h.Create(Info(EBattleGroupType::BattleGroupBandit));
     auto& em = h.World().Entities();
