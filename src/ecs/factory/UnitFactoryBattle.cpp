@@ -120,6 +120,21 @@ std::string_view ItemTypeName(ItemType type) {
     }
 }
 
+// The trace's names of the skill kinds (the enum's own names; the number for any other).
+std::string SkillTypeName(SkillType type) {
+    static constexpr std::string_view names[] = {"",
+                                                 "NormalBullet",
+                                                 "BouncesBullet",
+                                                 "ApplyBuff",
+                                                 "SummonSpecial",
+                                                 "BouncesLaser",
+                                                 "ThrowSkillObjByBullet",
+                                                 "SummonNormal",
+                                                 "ThrowSkillObj"};
+    const auto index = static_cast<size_t>(type);
+    return index >= 1 && index < std::size(names) ? std::string(names[index]) : std::to_string(index);
+}
+
 // "(x, y)" with each float as its shortest text and -0 as 0, as the battle's input lines write it.
 std::string TraceVector(Vector2 v) {
     const auto number = [](float f) { return text::ToText(text::FormatArg(f == 0.0f ? 0.0f : f)); };
@@ -557,6 +572,10 @@ Entity UnitFactory::BindingHeroSkillComponent(EntitySetter& setter, int64_t inst
     heroSkill.addByAtk = addByAtk;
     heroSkill.addByHit = addByHit;
     setter.AddComponentData(hero, heroSkill);
+    if (BattleTraceHook::Enabled()) {
+        BattleTraceHook::Write(text::Format("CreateBattleSkill[skillId:{0}/configId:{1}/skillType:{2}/uniqueId{3}]",
+                                            skillArgs.id, configId, SkillTypeName(skillArgs.skillType), uniqueId));
+    }
     if (!row) {
         return skill;
     }

@@ -18,6 +18,7 @@
 #include "config/tables/JCUnit.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
@@ -260,6 +261,15 @@ TEST_F(BattleUnitCreateHandlerTest, ARecordedBattleTracesEachCreation) {
         "position:(-12.5, 3.25)/uniqueId:" +
         std::to_string(uid) + "]\n";
     EXPECT_NE(LogRecording::Text().find(line), std::string::npos) << LogRecording::Text();
+
+    // A hero's skill follows the hero's own line with the next unique id.
+    const Entity hero =
+        UnitFactory::CreateBattleUnit(52, 6001, true, {0, 0}, 1, "static", 0, 0, DefenseOrder::Order::Await);
+    ASSERT_FALSE(hero.IsNull());
+    const int heroUid = h.World().Entities().GetComponent<UniqueID>(hero).id;
+    const std::string skill = "CreateBattleSkill[skillId:7001/configId:6001/skillType:SummonNormal/uniqueId" +
+                              std::to_string(heroUid + 1) + "]\n";
+    EXPECT_NE(LogRecording::Text().find(skill), std::string::npos) << LogRecording::Text();
 }
 
 }  // namespace
