@@ -68,6 +68,10 @@ int RunBattleScript(eng::Engine& engine, const std::string& path) {
     size_t nextInput = 0;
 
     BattleWorld::Create(info);
+    if (const BattleWorld* world = BattleWorld::Instance(); world && world->UnitCreateHandler()) {
+        const BattleUnitCreateHandler& made = *world->UnitCreateHandler();
+        std::printf("battle: defender %d heroes, %d units\n", made.DefenderHeroCount(), made.DefenderUnitCount());
+    }
     BattleWorld::Launch();
     // One frame per logic step; the bound leaves room for the phase notices to arrive.
     const double step = static_cast<double>(0.0333f);

@@ -13,37 +13,59 @@
 
 namespace wendle {
 
-/// Creates the defender's heroes and units and answers the placement operations of a mode.
-class BattleUnitCreateHandler {
+/// Creates the defender's heroes and units and answers the placement operations of a mode: it
+/// keeps the chosen card, asks the session for placements, and turns the command system's
+/// inputs into units and orders.
+class BattleUnitCreateHandler : public CEventOwner {
 public:
-    explicit BattleUnitCreateHandler(EBattleGroupType mode) : mode_(mode) {}
-    virtual ~BattleUnitCreateHandler() = default;
+    /// Width in degrees of the random turn given to a placed unit's direction.
+    static constexpr int ExpandAngle = 50;
+    /// The random distance range, beyond the unit's radius, a placed unit is moved from the tap.
+    static constexpr float MinBronPointExt = 0.2f;  // (sic)
+    static constexpr float MaxBronPointExt = 0.4f;
+
+    /// Subscribes to the operation requests and the command system's inputs.
+    explicit BattleUnitCreateHandler(EBattleGroupType mode);
+    virtual ~BattleUnitCreateHandler();
     BattleUnitCreateHandler(const BattleUnitCreateHandler&) = delete;
     BattleUnitCreateHandler& operator=(const BattleUnitCreateHandler&) = delete;
 
     /// The class name, for the tests and the trace.
     [[nodiscard]] virtual std::string_view Name() const { return "BattleUnitCreateHandler"; }
-    [[nodiscard]] EBattleGroupType Mode() const { return mode_; }
+    [[nodiscard]] EBattleGroupType Mode() const { return __mode; }
 
-    // The slots, in their order; the default creation and input rules fill them.
-    virtual void OnBattleCommonEventHandler(const CEvent::BattleEvt::CommonOperationEvent& e) { (void)e; }
-    virtual void OnPlaceAttackerUnitEventHandler(const CEvent::BattleInputCmdEvt::OnPlaceUnitEvent& e) { (void)e; }
-    virtual void OnPlaceAttackerReinforceEventHandler(const CEvent::BattleInputCmdEvt::OnPlaceReinforceUnitsEvent& e) {
-        (void)e;
-    }
-    virtual void OnUnitMoveToEventHandler(const CEvent::BattleInputCmdEvt::OnUnitMoveToEvent& e) { (void)e; }
-    virtual void OnUnitAttackToEvent(const CEvent::BattleInputCmdEvt::OnUnitAttackToEvent& e) { (void)e; }
-    virtual void CreateDefenderUnits(const PlayerInfo& defender) { (void)defender; }
-    virtual void CreateDefenderHero(const PlayerInfo& defender) { (void)defender; }
-    /// A tap at `pos` places the chosen super weapon; true when one was placed.
-    virtual bool TryCreateSuperWeapon(eng::Vector2 pos) {
-        (void)pos;
-        return false;
-    }
-    virtual void Dispose() {}
+    // The slots, in their order.
+    virtual void OnBattleCommonEventHandler(const CEvent::BattleEvt::CommonOperationEvent& e);
+    virtual void OnPlaceAttackerUnitEventHandler(const CEvent::BattleInputCmdEvt::OnPlaceUnitEvent& e);
+    virtual void OnPlaceAttackerReinforceEventHandler(const CEvent::BattleInputCmdEvt::OnPlaceReinforceUnitsEvent& e);
+    virtual void OnUnitMoveToEventHandler(const CEvent::BattleInputCmdEvt::OnUnitMoveToEvent& e);
+    virtual void OnUnitAttackToEvent(const CEvent::BattleInputCmdEvt::OnUnitAttackToEvent& e);
+    /// The defender's units of level 1 or more, by ascending id, air force left out.
+    virtual void CreateDefenderUnits(const PlayerInfo& defender);
+    /// The defender's heroes of level 1 or more still alive, by ascending id; a hero housed in
+    /// a building of the player stands on it and guards that base.
+    virtual void CreateDefenderHero(const PlayerInfo& defender);
+    /// A tap at `pos` places the chosen super weapon; true when one was requested.
+    virtual bool TryCreateSuperWeapon(eng::Vector2 pos);
+    virtual void Dispose();
+
+    /// The chosen unit type (0: none; `BattleConst::ReinforceSelectType`: the reinforcements).
+    [[nodiscard]] int SelectCreateUnitType() const { return __selectCreateUnitType; }
+    /// The chosen super-weapon type (0: none).
+    [[nodiscard]] int SelectCreateWeaponType() const { return __selectCreateWeaponType; }
+    /// Placed units are moved a little off the tap point (on by default).
+    void SetBornPositionRectify(bool on) { __bornPositionRectify = on; }
+    /// Defender heroes and units this handler has made since the world was built.
+    [[nodiscard]] int DefenderHeroCount() const { return defenderHeroes_; }
+    [[nodiscard]] int DefenderUnitCount() const { return defenderUnits_; }
 
 private:
-    EBattleGroupType mode_;
+    EBattleGroupType __mode;
+    bool __bornPositionRectify = true;
+    int __selectCreateUnitType = 0;
+    int __selectCreateWeaponType = 0;
+    int defenderHeroes_ = 0;
+    int defenderUnits_ = 0;
 };
 
 /// Takes the map's taps and operation requests of a mode.

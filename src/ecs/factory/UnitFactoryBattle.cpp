@@ -18,6 +18,7 @@
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/common/CommonUtils.h"
+#include "ecs/core/BattleTraceHook.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/factory/UnitFactory.h"
@@ -29,6 +30,7 @@
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "util/game/StringMap.h"
+#include "util/text/CompositeFormat.h"
 
 namespace wendle {
 namespace {
@@ -102,6 +104,41 @@ void SetHitPoints(EntitySetter& setter, Entity e, int32_t maxHp) {
     HPMaxVariable max;
     max.original = max.runtime = maxHp;
     setter.AddComponentData(e, max);
+}
+
+// The trace's names of the three categories (the enum's own names).
+std::string_view ItemTypeName(ItemType type) {
+    switch (type) {
+        case ItemType::Building:
+            return "Building";
+        case ItemType::Hero:
+            return "Hero";
+        case ItemType::Army:
+            return "Army";
+        default:
+            return "None";
+    }
+}
+
+// The trace's names of the skill kinds (the enum's own names; the number for any other).
+std::string SkillTypeName(SkillType type) {
+    static constexpr std::string_view names[] = {"",
+                                                 "NormalBullet",
+                                                 "BouncesBullet",
+                                                 "ApplyBuff",
+                                                 "SummonSpecial",
+                                                 "BouncesLaser",
+                                                 "ThrowSkillObjByBullet",
+                                                 "SummonNormal",
+                                                 "ThrowSkillObj"};
+    const auto index = static_cast<size_t>(type);
+    return index >= 1 && index < std::size(names) ? std::string(names[index]) : std::to_string(index);
+}
+
+// "(x, y)" with each float as its shortest text and -0 as 0, as the battle's input lines write it.
+std::string TraceVector(Vector2 v) {
+    const auto number = [](float f) { return text::ToText(text::FormatArg(f == 0.0f ? 0.0f : f)); };
+    return "(" + number(v.x) + ", " + number(v.y) + ")";
 }
 
 }  // namespace
@@ -535,6 +572,10 @@ Entity UnitFactory::BindingHeroSkillComponent(EntitySetter& setter, int64_t inst
     heroSkill.addByAtk = addByAtk;
     heroSkill.addByHit = addByHit;
     setter.AddComponentData(hero, heroSkill);
+    if (BattleTraceHook::Enabled()) {
+        BattleTraceHook::Write(text::Format("CreateBattleSkill[skillId:{0}/configId:{1}/skillType:{2}/uniqueId{3}]",
+                                            skillArgs.id, configId, SkillTypeName(skillArgs.skillType), uniqueId));
+    }
     if (!row) {
         return skill;
     }
@@ -639,6 +680,11 @@ Entity UnitFactory::CreateBattleUnit(int64_t instanceId, int32_t configId, bool 
     uint16_t uniqueId = 0;
     if (!TryTakeUniqueID(uniqueId)) {
         return Entity::Null();
+    }
+    if (BattleTraceHook::Enabled()) {
+        BattleTraceHook::Write(text::Format(
+            "CreateBattleUnit[instanceId:{0}/isAttacker:{1}/configId:{2}/ItemType:{3}/position:{4}/uniqueId:{5}]",
+            instanceId, isAttacker, configId, ItemTypeName(type), TraceVector(position), uniqueId));
     }
 
     EntitySetter setter(*em);

@@ -13,11 +13,28 @@ namespace {
 
 std::string Wendle(const std::string& args) { return eng::test::BuildDir() + "/wendle " + args + " 2>&1"; }
 
+// The program's own "battle: " lines, without the log lines between them.
+std::string BattleLines(const std::string& output) {
+    std::string lines;
+    size_t start = 0;
+    while (start < output.size()) {
+        size_t end = output.find('\n', start);
+        end = end == std::string::npos ? output.size() : end + 1;
+        if (output.compare(start, 8, "battle: ") == 0) {
+            lines += output.substr(start, end - start);
+        }
+        start = end;
+    }
+    return lines;
+}
+
 TEST(BattleRunTest, TheEmptyBattlePrintsItsPhasesTheSameWayTwice) {
     const std::string command = Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/empty.json");
     const eng::test::ProgramResult first = eng::test::RunProgram(command);
     EXPECT_EQ(first.status, 0) << first.output;
-    EXPECT_EQ(first.output, "battle: phase Observe\nbattle: phase Fighting\nbattle: phase Over\n");
+    EXPECT_EQ(first.output,
+              "battle: defender 0 heroes, 0 units\nbattle: phase Observe\nbattle: phase Fighting\nbattle: phase "
+              "Over\n");
     const eng::test::ProgramResult second = eng::test::RunProgram(command);
     EXPECT_EQ(second.output, first.output);
 }
@@ -26,9 +43,11 @@ TEST(BattleRunTest, TheScriptsInputsAreAppliedThroughTheCommandSystem) {
     const std::string command = Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/inputs.json");
     const eng::test::ProgramResult r = eng::test::RunProgram(command);
     EXPECT_EQ(r.status, 0) << r.output;
-    // The four inputs and the world's automatic-fight switch at the first fighting frame.
-    EXPECT_EQ(r.output,
-              "battle: phase Observe\nbattle: phase Fighting\nbattle: phase Over\nbattle: 5 inputs applied\n");
+    // The four inputs and the world's automatic-fight switch at the first fighting frame. The
+    // road loads no config package, so the placed unit is logged as not created.
+    EXPECT_EQ(BattleLines(r.output),
+              "battle: defender 0 heroes, 0 units\nbattle: phase Observe\nbattle: phase Fighting\nbattle: phase "
+              "Over\nbattle: 5 inputs applied\n");
 }
 
 TEST(BattleRunTest, AScriptThatCannotBeUsedIsRefusedWithItsReason) {

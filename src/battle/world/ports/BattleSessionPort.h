@@ -74,6 +74,12 @@ public:
     virtual void ReqPlaceUnit(int unitType, int x, int y) = 0;
     virtual void ReqPlaceReinforce(int x, int y) = 0;
     virtual void ReqPlaceSuperWeapon(int weaponType, int x, int y) = 0;
+    /// The player's placement allowance of a unit or weapon type: how many were placed and how
+    /// many may be; false when the type has no entry (a session without a table has none).
+    [[nodiscard]] virtual bool TryGetSelfPlaceUnit(int type, int& placed, int& count) const {
+        (void)type, (void)placed, (void)count;
+        return false;
+    }
 
     /// The installed session; null when none.
     [[nodiscard]] static BattleSessionPort* Current();

@@ -1,0 +1,276 @@
+// The default unit creation: the defender side the world builds, placed attackers and their two
+// jitter draws, move and attack orders with the layer check, the card choice turned into
+// placement requests, and the creation lines of a recorded battle.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "battle/world/BattleLogicHandler.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/GRandom.h"
+#include "battle/world/LogRecording.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/Item.gen.h"
+#include "config/tables/JCHero.gen.h"
+#include "config/tables/JCHeroStar.gen.h"
+#include "config/tables/JCSkill.gen.h"
+#include "config/tables/JCUnit.gen.h"
+#include "config/tables/TableTestSupport.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/factory/UnitFactory.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "events/catalog/BattleEvents.gen.h"
+#include "events/CEventManager.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "support/BattleHarness.h"
+
+namespace wendle::test {
+namespace {
+
+using eng::Vector2;
+using eng::ecs::Entity;
+
+class BattleUnitCreateHandlerTest : public ::testing::Test {
+protected:
+    BattleUnitCreateHandlerTest() {
+        EXPECT_TRUE(Registered<JCUnit>(R"({"unit":{
+            "301":{"id":301,"model":301,"group":1,"hp":[100],"attackRange":[300]},
+            "302":{"id":302,"model":302,"group":3,"air":1,"hp":[80]}}})"));
+        EXPECT_TRUE(Registered<JCHero>(R"({"hero":{"6001":{"id":6001,"model":6001,"group":6,"hp":[900],
+            "damage":[40],"attackRange":[400],"skill":7001}}})"));
+        EXPECT_TRUE(Registered<JCHeroStar>(R"({"hero_star":{"6001":{"id":6001,"hpStar":[0],"damageStar":[0],
+            "rangestar":[0]}}})"));
+        EXPECT_TRUE(Registered<JCSkill>(R"({"skill":[{"id":7001,"level":1,"type":7,
+            "parameters":[3],"parameters_array":[[301,2,4]]}]})"));
+        for (int32_t id : {301, 302, 6001}) {
+            auto item = std::make_shared<Item>();
+            item->id = id;
+            item->radiusX = 50;
+            Config::AddItem(id, std::move(item));
+        }
+    }
+
+    static std::shared_ptr<BattleCreateInfo> Info(EBattleGroupType mode, std::shared_ptr<CJsonPlayer> defender = {}) {
+        auto info = std::make_shared<BattleCreateInfo>();
+        info->mode = mode;
+        info->randomSeed = 3;
+        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
+        info->playerDefense.PlayerData = defender ? std::move(defender) : std::make_shared<CJsonPlayer>();
+        return info;
+    }
+
+    static Entity Place(int64_t instanceId, int unitType, Vector2 to) {
+        CEvent::BattleInputCmdEvt::OnPlaceUnitEvent e;
+        e.unitType = unitType;
+        e.unitLv = 1;
+        e.instanceId = instanceId;
+        e.to = to;
+        CEventManager::FireEvent(EventSender(), e);
+        return BattleWorld::Instance()->GetEntity(instanceId, true);
+    }
+
+    BattleHarness h;
+};
+
+TEST_F(BattleUnitCreateHandlerTest, TheDefenderSideIsBuiltFromThePlayersRecords) {
+    auto player = std::make_shared<CJsonPlayer>();
+    auto unit = [&](int64_t id, int type, int lev, int x, int y) {
+        auto u = std::make_shared<CJsonUnit>();
+        u->id = id, u->type = type, u->lev = lev, u->x = x, u->y = y, u->angle = 370;
+        player->units.InsertOrAssign(id, u);
+    };
+    unit(12, 301, 2, 300, 400);
+    unit(11, 301, 1, 100, 200);
+    unit(13, 302, 1, 0, 0);    // air force: left to its own system
+    unit(14, 301, 0, 0, 0);    // level 0: not in the battle
+    unit(15, 99999, 1, 0, 0);  // an id of no table: logged and dropped
+    auto base = std::make_shared<CJsonBuilding>();
+    base->id = 70, base->x = 200, base->y = 100;
+    player->building.InsertOrAssign(70, base);
+    auto hero = [&](int64_t id, int64_t buildId, int64_t hitPoint, int x, int y) {
+        auto r = std::make_shared<CJsonHero>();
+        r->id = id, r->hero_type = 6001, r->level = 1, r->build_id = buildId, r->hit_point = hitPoint, r->x = x,
+        r->y = y;
+        player->hero.InsertOrAssign(id, r);
+    };
+    hero(21, 70, 100, 0, 0);
+    hero(22, 0, -1, 0, 0);  // dead: not in the battle
+
+    h.Create(Info(EBattleGroupType::BattleGroupBandit, player));
+    BattleWorld* w = BattleWorld::Instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->UnitCreateHandler()->DefenderHeroCount(), 1);
+    EXPECT_EQ(w->UnitCreateHandler()->DefenderUnitCount(), 2);
+    auto& em = h.World().Entities();
+
+    // Heroes first, then units by ascending id.
+    const Entity heroEntity = w->GetEntity(21, false);
+    const Entity first = w->GetEntity(11, false);
+    const Entity second = w->GetEntity(12, false);
+    ASSERT_FALSE(heroEntity.IsNull());
+    ASSERT_FALSE(first.IsNull());
+    ASSERT_FALSE(second.IsNull());
+    EXPECT_LT(em.GetComponent<UniqueID>(heroEntity).id, em.GetComponent<UniqueID>(first).id);
+    EXPECT_LT(em.GetComponent<UniqueID>(first).id, em.GetComponent<UniqueID>(second).id);
+    EXPECT_TRUE(w->GetEntity(13, false).IsNull());
+    EXPECT_TRUE(w->GetEntity(14, false).IsNull());
+    EXPECT_TRUE(w->GetEntity(22, false).IsNull());
+
+    EXPECT_EQ(em.GetComponent<Position>(first).position, (Vector2{1, -2}));
+    EXPECT_EQ(em.GetComponent<Level>(second).value, 2);
+    // The hero stands on its base and guards it.
+    const GuardPlace& guard = em.GetComponent<GuardPlace>(heroEntity);
+    EXPECT_TRUE(guard.hasHeroBase);
+    EXPECT_EQ(guard.position, (Vector2{2, -1}));
+    EXPECT_NEAR(guard.baseCenter.x, 2.0f, 1e-5f);
+    EXPECT_NEAR(guard.baseCenter.y, -1.6f, 1e-5f);
+}
+
+TEST_F(BattleUnitCreateHandlerTest, APlacementAtTheOriginStaysThereAndStillDrawsTwice) {
+    h.Create(Info(EBattleGroupType::BattleGroupBandit));
+    const int before = GRandom::GlobalCallCounter();
+    const Entity placed = Place(31, 301, {0, 0});
+    ASSERT_FALSE(placed.IsNull());
+    EXPECT_EQ(GRandom::GlobalCallCounter() - before, 2);
+    EXPECT_EQ(h.World().Entities().GetComponent<Position>(placed).position, (Vector2{0, 0}));
+
+    BattleWorld::Instance()->UnitCreateHandler()->SetBornPositionRectify(false);
+    const int again = GRandom::GlobalCallCounter();
+    const Entity exact = Place(32, 301, {1.5f, -2});
+    ASSERT_FALSE(exact.IsNull());
+    EXPECT_EQ(GRandom::GlobalCallCounter(), again) << "no jitter, no draws";
+    EXPECT_EQ(h.World().Entities().GetComponent<Position>(exact).position, (Vector2{1.5f, -2}));
+
+    EXPECT_TRUE(Place(33, 99999, {1, 1}).IsNull()) << "an unknown type is dropped, not thrown";
+}
+
+TEST_F(BattleUnitCreateHandlerTest, ReinforcementsArePlacedInTheirInsertionOrder) {
+    auto info = Info(EBattleGroupType::BattleGroupBandit);
+    for (int64_t id : {9, 8}) {
+        auto u = std::make_shared<CJsonUnit>();
+        u->id = id, u->type = 301, u->lev = 2;
+        info->playerAttack.PlayerData->reinforcements.InsertOrAssign(id, u);
+    }
+    h.Create(info);
+    CEvent::BattleInputCmdEvt::OnPlaceReinforceUnitsEvent e;
+    e.to = {1, 1};
+    CEventManager::FireEvent(EventSender(), e);
+    BattleWorld* w = BattleWorld::Instance();
+    auto& em = h.World().Entities();
+    const Entity nine = w->GetEntity(9, true);
+    const Entity eight = w->GetEntity(8, true);
+    ASSERT_FALSE(nine.IsNull());
+    ASSERT_FALSE(eight.IsNull());
+    EXPECT_LT(em.GetComponent<UniqueID>(nine).id, em.GetComponent<UniqueID>(eight).id);
+    EXPECT_EQ(em.GetComponent<Level>(eight).value, 2);
+}
+
+TEST_F(BattleUnitCreateHandlerTest, OrdersAreWrittenOnlyWhenTheUnitCanCarryThem) {
+    h.Create(Info(EBattleGroupType::BattleGroupBandit));
+    auto& em = h.World().Entities();
+    const Entity ground = Place(41, 301, {1, 1});
+    const Entity air = Place(42, 302, {2, 2});
+    ASSERT_FALSE(ground.IsNull());
+    ASSERT_FALSE(air.IsNull());
+    ASSERT_TRUE(em.HasComponent<ManualOrder>(ground));
+    const auto uid = [&](Entity e) { return em.GetComponent<UniqueID>(e).id; };
+    // A ground-only unit cannot hit an air unit: nothing is written.
+    ConfigID groundConfig = em.GetComponent<ConfigID>(ground);
+    groundConfig.toLandAir = ItemToLandAir::Land;
+    em.SetComponent(ground, groundConfig);
+    ConfigID airConfig = em.GetComponent<ConfigID>(air);
+    airConfig.landAir = ItemLandAir::Air;
+    em.SetComponent(air, airConfig);
+    em.SetComponent(ground, ManualOrder{});
+
+    CEvent::BattleInputCmdEvt::OnUnitAttackToEvent attack;
+    attack.attackerId = uid(ground);
+    attack.targetId = uid(air);
+    attack.force = true;
+    CEventManager::FireEvent(EventSender(), attack);
+    EXPECT_EQ(em.GetComponent<ManualOrder>(ground).command, ManualOrder::Command::None);
+
+    groundConfig.toLandAir = ItemToLandAir::ALL;
+    em.SetComponent(ground, groundConfig);
+    CEventManager::FireEvent(EventSender(), attack);
+    const ManualOrder& order = em.GetComponent<ManualOrder>(ground);
+    EXPECT_EQ(order.command, ManualOrder::Command::Attack);
+    EXPECT_EQ(order.target, air);
+    EXPECT_TRUE(order.isForce);
+    EXPECT_EQ(order.destination, em.GetComponent<Position>(air).centerIso);
+
+    CEvent::BattleInputCmdEvt::OnUnitMoveToEvent move;
+    move.uniqueId = uid(ground);
+    move.isAttacker = true;
+    move.to = {3, -4};
+    CEventManager::FireEvent(EventSender(), move);
+    const ManualOrder& moved = em.GetComponent<ManualOrder>(ground);
+    EXPECT_EQ(moved.command, ManualOrder::Command::MoveTo);
+    EXPECT_EQ(moved.destination, (Vector2{3, -4}));
+    EXPECT_TRUE(moved.target.IsNull());
+    EXPECT_FALSE(moved.isForce);
+
+    // Ids that name no unit are ignored.
+    move.uniqueId = 999;
+    attack.targetId = 999;
+    CEventManager::FireEvent(EventSender(), move);
+    CEventManager::FireEvent(EventSender(), attack);
+    EXPECT_EQ(em.GetComponent<ManualOrder>(ground).command, ManualOrder::Command::MoveTo);
+}
+
+TEST_F(BattleUnitCreateHandlerTest, TheChosenCardDecidesThePlacementRequest) {
+    h.Create(Info(EBattleGroupType::BattleGroupBandit));
+    using Op = CEvent::BattleEvt::CommonOperationEvent;
+    const auto op = [](Op::eType type, int intValue, Vector2 at = {}) {
+        Op e;
+        e.type = type;
+        e.intValue = intValue;
+        e.vectorValue = at;
+        CEventManager::FireEvent(EventSender(), e);
+    };
+    op(Op::eType::Create, 0, {1, 1});  // nothing chosen: no request
+    op(Op::eType::SelectCreateSuperWeapon, 5);
+    op(Op::eType::SelectCreateUnitType, 301);
+    EXPECT_EQ(BattleWorld::Instance()->UnitCreateHandler()->SelectCreateWeaponType(), 0);
+    op(Op::eType::Create, 0, {1.234f, -0.5f});
+    op(Op::eType::SelectCreateUnitType, 9999);
+    op(Op::eType::Create, 0, {2, 3});
+    op(Op::eType::SelectCreateSuperWeapon, 5);
+    EXPECT_EQ(BattleWorld::Instance()->UnitCreateHandler()->SelectCreateUnitType(), 0);
+    op(Op::eType::Create, 0, {-0.019f, 0});
+    const std::vector<std::string> expected = {"unit 301 123 -50", "reinforce 200 300", "weapon 5 -1 0"};
+    EXPECT_EQ(h.Session()->Placements(), expected);
+    // No placement table: the weapon cannot be dropped by a tap.
+    EXPECT_FALSE(BattleWorld::Instance()->UnitCreateHandler()->TryCreateSuperWeapon({1, 1}));
+}
+
+TEST_F(BattleUnitCreateHandlerTest, ARecordedBattleTracesEachCreation) {
+    h.Create(Info(EBattleGroupType::BattleGroupHonor));
+    ASSERT_TRUE(LogRecording::LogWriteEnable());
+    BattleWorld::Instance()->UnitCreateHandler()->SetBornPositionRectify(false);
+    const Entity placed = Place(51, 301, {-12.5f, 3.25f});
+    ASSERT_FALSE(placed.IsNull());
+    const int uid = h.World().Entities().GetComponent<UniqueID>(placed).id;
+    const std::string line =
+        "CreateBattleUnit[instanceId:51/isAttacker:True/configId:301/ItemType:Army/"
+        "position:(-12.5, 3.25)/uniqueId:" +
+        std::to_string(uid) + "]\n";
+    EXPECT_NE(LogRecording::Text().find(line), std::string::npos) << LogRecording::Text();
+
+    // A hero's skill follows the hero's own line with the next unique id.
+    const Entity hero =
+        UnitFactory::CreateBattleUnit(52, 6001, true, {0, 0}, 1, "static", 0, 0, DefenseOrder::Order::Await);
+    ASSERT_FALSE(hero.IsNull());
+    const int heroUid = h.World().Entities().GetComponent<UniqueID>(hero).id;
+    const std::string skill = "CreateBattleSkill[skillId:7001/configId:6001/skillType:SummonNormal/uniqueId" +
+                              std::to_string(heroUid + 1) + "]\n";
+    EXPECT_NE(LogRecording::Text().find(skill), std::string::npos) << LogRecording::Text();
+}
+
+}  // namespace
+}  // namespace wendle::test
