@@ -31,11 +31,11 @@ constexpr int kQueries = 10000;
 constexpr int kSearchPoints = 2048;
 
 /// Seeded points on the field; one of eight is a wall, one of four flies.
-std::vector<Node> MakeUnits(int n, uint32_t seed) {
+std::vector<kd::Node> MakeUnits(int n, uint32_t seed) {
     std::mt19937 rng(seed);
-    std::vector<Node> units(static_cast<size_t>(n));
+    std::vector<kd::Node> units(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
-        Node& u = units[static_cast<size_t>(i)];
+        kd::Node& u = units[static_cast<size_t>(i)];
         u.uniqueId = i + 1;
         u.entity = eng::ecs::Entity{i + 1, 1};
         u.centerIso = {static_cast<float>(rng() % 100000) * (kExtent / 100000.0f),
@@ -47,9 +47,9 @@ std::vector<Node> MakeUnits(int n, uint32_t seed) {
     return units;
 }
 
-std::vector<Vector2> PositionsOf(const std::vector<Node>& units) {
+std::vector<Vector2> PositionsOf(const std::vector<kd::Node>& units) {
     std::vector<Vector2> out;
-    for (const Node& u : units) {
+    for (const kd::Node& u : units) {
         out.push_back(u.centerIso);
     }
     return out;
@@ -137,7 +137,7 @@ struct SearchBench {
     std::vector<int> found;
 
     SearchBench() {
-        const std::vector<Node> units = MakeUnits(kSearchPoints, 21);
+        const std::vector<kd::Node> units = MakeUnits(kSearchPoints, 21);
         for (size_t i = 0; i < units.size(); ++i) {
             defenders.datas[i] = units[i];
             defenders.positions[i] = units[i].centerIso;

@@ -15,7 +15,6 @@ template struct ServiceSlot<ScreenLockPort>;
 template struct ServiceSlot<CampaignMgrPort>;
 template struct ServiceSlot<ReturningPopUpPort>;
 template struct ServiceSlot<BattlePlayerListMgrPort>;
-template struct ServiceSlot<LotteryMgrPort>;
 template struct ServiceSlot<HallMainPort>;
 
 }  // namespace wendle

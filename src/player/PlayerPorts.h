@@ -140,14 +140,6 @@ public:
     [[nodiscard]] virtual int32_t GetUnlockPvE() { return 0; }
 };
 
-/// The hero recruit manager (`LotteryMgr`); the default keeps nothing.
-class LotteryMgrPort : public ServiceSlot<LotteryMgrPort> {
-public:
-    virtual ~LotteryMgrPort() = default;
-    /// Sets `ClickingType`, the recruit kind the recruit dialog shows (`NORMAL` 0).
-    virtual void SetClickingType(int32_t type) { (void)type; }
-};
-
 /// The hall's main dialog (`UIHallMain`); the default moves no map.
 class HallMainPort : public ServiceSlot<HallMainPort> {
 public:

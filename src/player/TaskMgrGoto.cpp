@@ -8,6 +8,7 @@
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "player/PlayerInfo.h"

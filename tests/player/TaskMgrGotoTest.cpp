@@ -12,6 +12,7 @@
 #include "app/HallState.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/HeroRecords.gen.h"

@@ -30,6 +30,8 @@ public:
     virtual ~LotteryMgrPort() = default;
     /// `LotteryMgr.UpdateRedData`: the lottery's red dot.
     virtual void UpdateRedData() {}
+    /// Sets `ClickingType`, the recruit kind the recruit dialog shows (`NORMAL` 0).
+    virtual void SetClickingType(int32_t type) { (void)type; }
 };
 
 /// The home-base map root (`MapDefine`); the default has no map.

@@ -8,7 +8,7 @@ namespace wendle {
 /// Accepts or rejects a unit; reads the node only.
 class IChecker {
 public:
-    [[nodiscard]] virtual bool Check(const Node& node) const = 0;
+    [[nodiscard]] virtual bool Check(const kd::Node& node) const = 0;
 
 protected:
     ~IChecker() = default;
@@ -17,7 +17,7 @@ protected:
 /// Sorts accepted units into classes: 0 is the high class.
 class IPriority {
 public:
-    [[nodiscard]] virtual int Weight(const Node& node) const = 0;
+    [[nodiscard]] virtual int Weight(const kd::Node& node) const = 0;
 
 protected:
     ~IPriority() = default;

@@ -14,13 +14,13 @@ namespace wendle {
 
 namespace kd_detail {
 
-[[nodiscard]] inline bool LandAirMatches(const Node& node, int toLandAir) {
+[[nodiscard]] inline bool LandAirMatches(const kd::Node& node, int toLandAir) {
     return (static_cast<int>(node.landAir) & toLandAir) != 0;
 }
-[[nodiscard]] inline bool IsWall(const Node& node) { return node.special == ItemSpecial::Wall; }
+[[nodiscard]] inline bool IsWall(const kd::Node& node) { return node.special == ItemSpecial::Wall; }
 /// The arena lane rule: a unit of no lane always counts; one of the searcher's lane (or a flying
 /// unit that picks its own) counts when its land/air kind matches; any other never.
-[[nodiscard]] inline bool ArenaAccepts(const Node& node, int pathNum, int toLandAir) {
+[[nodiscard]] inline bool ArenaAccepts(const kd::Node& node, int pathNum, int toLandAir) {
     if (node.pathNum == -1) {
         return true;
     }
@@ -37,7 +37,7 @@ namespace kd_detail {
 
 /// Accepts every unit.
 struct KDFilter_Empty final : IChecker {
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         (void)node;
         return true;
     }
@@ -52,7 +52,7 @@ struct KDFilter_Common final : IChecker {
     KDFilter_Common() = default;
     KDFilter_Common(bool aggressiveOnly, bool noWall, int landAirMask)
         : mustBeAggressive(aggressiveOnly), ignoreWall(noWall), toLandAir(landAirMask) {}
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         return !(ignoreWall && kd_detail::IsWall(node)) && !(mustBeAggressive && !node.aggressive) &&
                kd_detail::LandAirMatches(node, toLandAir);
     }
@@ -63,7 +63,7 @@ struct KDFilter_Exclude final : IChecker {
     int toLandAir = 0;
     eng::ecs::Entity exclude;
     bool ignoreWall = false;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         return !(ignoreWall && kd_detail::IsWall(node)) && node.entity != exclude &&
                kd_detail::LandAirMatches(node, toLandAir);
     }
@@ -74,7 +74,7 @@ struct KDFilter_ExcludeBuffer final : IChecker {
     int toLandAir = 0;
     std::span<const EntityBuffer> excludes;
     bool ignoreWall = false;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         if ((ignoreWall && kd_detail::IsWall(node)) || !kd_detail::LandAirMatches(node, toLandAir)) {
             return false;
         }
@@ -88,7 +88,7 @@ struct KDFilter_Excludes final : IChecker {
     int toLandAir = 0;
     bool ignoreWall = false;
     std::span<const eng::ecs::Entity> excludes;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         return !(ignoreWall && kd_detail::IsWall(node)) && !kd_detail::Contains(excludes, node.entity) &&
                kd_detail::LandAirMatches(node, toLandAir);
     }
@@ -98,13 +98,13 @@ struct KDFilter_Excludes final : IChecker {
 struct KDFilter_ExcludeItemType final : IChecker {
     ItemType excldue = ItemType::None;  ///< (sic) the type left out
     /// Accepts any other type; reads `excldue` (sic).
-    [[nodiscard]] bool Check(const Node& node) const override { return node.type != excldue; }
+    [[nodiscard]] bool Check(const kd::Node& node) const override { return node.type != excldue; }
 };
 
 /// Ground units of one item type: the flying kinds are left out.
 struct KDFilter_OnlyItemType final : IChecker {
     ItemType only = ItemType::None;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         return node.type == only && node.special != ItemSpecial::AirForce && node.special != ItemSpecial::AirForceAuto;
     }
 };
@@ -113,7 +113,7 @@ struct KDFilter_OnlyItemType final : IChecker {
 struct KDFilter_Doctor final : IChecker {
     Int3 target;
     eng::ecs::Entity self;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         if (node.entity == self || !node.injured) {
             return false;
         }
@@ -126,7 +126,7 @@ struct KDFilter_Doctor final : IChecker {
 struct KDFilter_Arena final : IChecker {
     int pathNum = 0;
     int toLandAir = 0;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         return kd_detail::ArenaAccepts(node, pathNum, toLandAir);
     }
 };
@@ -136,7 +136,7 @@ struct KDFilter_ArenaExclude final : IChecker {
     int toLandAir = 0;
     int pathNum = 0;
     eng::ecs::Entity exclude;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         return node.entity != exclude && kd_detail::ArenaAccepts(node, pathNum, toLandAir);
     }
 };
@@ -146,7 +146,7 @@ struct KDFilter_ArenaExcludes final : IChecker {
     int toLandAir = 0;
     int pathNum = 0;
     std::span<const eng::ecs::Entity> excludes;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         return !kd_detail::Contains(excludes, node.entity) && kd_detail::ArenaAccepts(node, pathNum, toLandAir);
     }
 };
@@ -156,7 +156,7 @@ struct KDFilter_ArenaExcludes final : IChecker {
 struct KDFilter_SuperWeapon final : IChecker {
     int toLandAir = 0;
     int group = 0;
-    [[nodiscard]] bool Check(const Node& node) const override {
+    [[nodiscard]] bool Check(const kd::Node& node) const override {
         if (group > 0) {
             const auto packed = static_cast<uint32_t>(group);
             const auto g = static_cast<uint32_t>(node.group);
@@ -174,7 +174,7 @@ struct KDFilter_SuperWeapon final : IChecker {
 
 /// Heroes 0, armies 1, everything else 2: with the priority search heroes form the high class.
 struct KDPriority_Common final : IPriority {
-    [[nodiscard]] int Weight(const Node& node) const override {
+    [[nodiscard]] int Weight(const kd::Node& node) const override {
         return node.type == ItemType::Hero ? 0 : (node.type == ItemType::Army ? 1 : 2);
     }
 };

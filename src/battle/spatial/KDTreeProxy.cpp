@@ -41,7 +41,7 @@ void KDTreeProxy::Grow(PlayerTeam& team, size_t n) {
     team.overlapNodes.resize(size);
 }
 
-void KDTreeProxy::Filll(std::span<const Node> nodes, bool isAttacker) {
+void KDTreeProxy::Filll(std::span<const kd::Node> nodes, bool isAttacker) {
     positionKeys.Clear();
     PlayerTeam& team = isAttacker ? attackerTeam : defenderTeam;
     if (nodes.size() > team.datas.size()) {
@@ -49,7 +49,7 @@ void KDTreeProxy::Filll(std::span<const Node> nodes, bool isAttacker) {
     }
     int32_t sole = 0;
     int32_t overlap = 0;
-    for (const Node& node : nodes) {
+    for (const kd::Node& node : nodes) {
         const PositionKey key = PositionKey::Of(node.centerIso);
         const int32_t* existing = node.isAir ? nullptr : positionKeys.Find(key);
         if (!existing) {
@@ -141,7 +141,7 @@ void KDTreeProxy::Append(const IChecker& checker, const PlayerTeam& team, const 
             continue;
         }
         for (int32_t o = 0; o < team.countOverlap; ++o) {
-            const OverlapNode& overlap = team.overlapNodes[static_cast<size_t>(o)];
+            const kd::OverlapNode& overlap = team.overlapNodes[static_cast<size_t>(o)];
             if (overlap.index == a && checker.Check(overlap.data)) {
                 results.push_back(overlap.data.entity);
             }

@@ -26,7 +26,7 @@ public:
 
     /// Fills one side from `nodes`, sorted by `uniqueId`: the first ground unit of a spot (and
     /// every flying unit) becomes a tree point, later ground units of the spot its overlaps. `Filll` (sic).
-    void Filll(std::span<const Node> nodes, bool isAttacker);
+    void Filll(std::span<const kd::Node> nodes, bool isAttacker);
     /// Empties one side.
     void Clear(bool isAttacker);
     /// Builds both trees over their sides' points (an empty side's tree is cleared).

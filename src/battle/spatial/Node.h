@@ -7,7 +7,9 @@
 #include "engine/ecs/Entity.h"
 #include "engine/math/Vector2.h"
 
-namespace wendle {
+namespace wendle::kd {
+
+// Its own namespace keeps it apart from the path finder's `Node`, which the same program links.
 
 /// One targetable unit of one step.
 struct Node {
@@ -37,4 +39,4 @@ struct OverlapNode {
     Node data;
 };
 
-}  // namespace wendle
+}  // namespace wendle::kd

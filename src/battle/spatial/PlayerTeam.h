@@ -15,10 +15,10 @@ struct PlayerTeam {
     PlayerTeam()
         : datas(MAX_UNIT_COUNT_PER_TEAM), positions(MAX_UNIT_COUNT_PER_TEAM), overlapNodes(MAX_UNIT_COUNT_PER_TEAM) {}
 
-    std::vector<Node> datas;
+    std::vector<kd::Node> datas;
     std::vector<eng::Vector2> positions;
     int32_t countSole = 0;  ///< tree points in use
-    std::vector<OverlapNode> overlapNodes;
+    std::vector<kd::OverlapNode> overlapNodes;
     int32_t countOverlap = 0;  ///< overlap entries in use
 };
 

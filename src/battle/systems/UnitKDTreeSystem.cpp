@@ -65,7 +65,7 @@ void UnitKDTreeSystem::OnDestroy() {
     }
 }
 
-void UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker, std::vector<Node>& nodes) {
+void UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker, std::vector<kd::Node>& nodes) {
     query.ForEachBlock([&](eng::ecs::BlockView& view) {
         const auto entities = view.Entities();
         const auto positions = view.Read<Position>();
@@ -81,7 +81,7 @@ void UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker, std::vec
         const std::span<const Rotate> rotates = hasRotate ? view.Read<Rotate>() : std::span<const Rotate>{};
         for (uint32_t i = 0; i < view.Count(); ++i) {
             const ConfigID& config = configs[i];
-            Node node;
+            kd::Node node;
             node.injured = hasMax && hps[i].value < maxes[i].runtime;
             node.aggressive = aggressive;
             node.isAir = config.air;
@@ -103,16 +103,16 @@ void UnitKDTreeSystem::Collect(eng::ecs::Query& query, bool isAttacker, std::vec
     });
 }
 
-void UnitKDTreeSystem::SortByUniqueId(std::vector<Node>& nodes) {
+void UnitKDTreeSystem::SortByUniqueId(std::vector<kd::Node>& nodes) {
     // A stable merge sort on a kept buffer: the library's stable sort takes a fresh buffer each call.
     const size_t n = nodes.size();
     if (n < 2 || std::is_sorted(nodes.begin(), nodes.end(),
-                                [](const Node& a, const Node& b) { return a.uniqueId < b.uniqueId; })) {
+                                [](const kd::Node& a, const kd::Node& b) { return a.uniqueId < b.uniqueId; })) {
         return;
     }
     sortScratch_.resize(n);
-    Node* from = nodes.data();
-    Node* to = sortScratch_.data();
+    kd::Node* from = nodes.data();
+    kd::Node* to = sortScratch_.data();
     for (size_t width = 1; width < n; width *= 2) {
         for (size_t lo = 0; lo < n; lo += 2 * width) {
             const size_t mid = std::min(lo + width, n);
@@ -137,7 +137,7 @@ void UnitKDTreeSystem::SortByUniqueId(std::vector<Node>& nodes) {
 
 void UnitKDTreeSystem::Step() {
     __airforceNodes.clear();
-    const auto side = [&](eng::ecs::Query& query, std::vector<Node>& nodes, bool isAttacker) {
+    const auto side = [&](eng::ecs::Query& query, std::vector<kd::Node>& nodes, bool isAttacker) {
         if (query.IsEmpty()) {
             __kdTreeProxy->Clear(isAttacker);
             return;

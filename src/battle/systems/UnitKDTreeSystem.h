@@ -34,16 +34,16 @@ protected:
     void Step() override;
 
 private:
-    void Collect(eng::ecs::Query& query, bool isAttacker, std::vector<Node>& nodes);
-    void SortByUniqueId(std::vector<Node>& nodes);
+    void Collect(eng::ecs::Query& query, bool isAttacker, std::vector<kd::Node>& nodes);
+    void SortByUniqueId(std::vector<kd::Node>& nodes);
 
     eng::ecs::Query* __attackerQuery = nullptr;
     eng::ecs::Query* __defenderQuery = nullptr;
-    std::vector<Node> __attackerNodes;
-    std::vector<Node> __defenderNodes;
+    std::vector<kd::Node> __attackerNodes;
+    std::vector<kd::Node> __defenderNodes;
     std::vector<AirforceNode> __airforceNodes;
     std::unique_ptr<KDTreeProxy> __kdTreeProxy;
-    std::vector<Node> sortScratch_;  // the merge sort's second half, kept between steps
+    std::vector<kd::Node> sortScratch_;  // the merge sort's second half, kept between steps
 };
 
 }  // namespace wendle

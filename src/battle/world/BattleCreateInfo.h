@@ -14,10 +14,14 @@ namespace wendle {
 struct CJsonPlayer;
 struct CJsonBattleResult;
 
-/// One side of a battle: the player's record, which supplies buildings, units, heroes and the base background.
+namespace battle {
+/// One side of a battle: the player's record, which supplies buildings, units, heroes and the base
+/// background. Its own namespace keeps it apart from the player model's `PlayerInfo`, which the
+/// same program links.
 struct PlayerInfo {
     std::shared_ptr<CJsonPlayer> PlayerData;
 };
+}  // namespace battle
 
 /// The fetched replay record of a recorded battle.
 struct PlaybackData {
@@ -34,8 +38,8 @@ struct BattleCreateInfo {
     std::shared_ptr<PlaybackInput> playbackInput;       ///< only for a replay
     EBattleGroupType subMode = EBattleGroupType::None;  ///< a replay's recorded mode
     EBattleGroupType mode = EBattleGroupType::None;
-    PlayerInfo playerDefense;
-    PlayerInfo playerAttack;
+    battle::PlayerInfo playerDefense;
+    battle::PlayerInfo playerAttack;
     uint32_t randomSeed = 0;
     int stage = 0;
     int fightTime = 0;                     ///< seconds; 0: the default

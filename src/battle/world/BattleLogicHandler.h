@@ -41,10 +41,10 @@ public:
     virtual void OnUnitMoveToEventHandler(const CEvent::BattleInputCmdEvt::OnUnitMoveToEvent& e);
     virtual void OnUnitAttackToEvent(const CEvent::BattleInputCmdEvt::OnUnitAttackToEvent& e);
     /// The defender's units of level 1 or more, by ascending id, air force left out.
-    virtual void CreateDefenderUnits(const PlayerInfo& defender);
+    virtual void CreateDefenderUnits(const battle::PlayerInfo& defender);
     /// The defender's heroes of level 1 or more still alive, by ascending id; a hero housed in
     /// a building of the player stands on it and guards that base.
-    virtual void CreateDefenderHero(const PlayerInfo& defender);
+    virtual void CreateDefenderHero(const battle::PlayerInfo& defender);
     /// A tap at `pos` places the chosen super weapon; true when one was requested.
     virtual bool TryCreateSuperWeapon(eng::Vector2 pos);
     virtual void Dispose();

@@ -46,7 +46,7 @@ struct TipSlot {
 };
 
 // The level of the player's hero `id`; false when the player has no such hero.
-bool HeroLevel(const PlayerInfo& player, int64_t id, int32_t& level) {
+bool HeroLevel(const battle::PlayerInfo& player, int64_t id, int32_t& level) {
     if (!player.PlayerData) {
         return false;
     }
@@ -142,7 +142,7 @@ int32_t BattleLogicHelper::GetHeroArenaBuildingHP(bool isAttacker) {
                 }
             }
         }
-        const PlayerInfo& player = isAttacker ? info.playerAttack : info.playerDefense;
+        const battle::PlayerInfo& player = isAttacker ? info.playerAttack : info.playerDefense;
         for (const int64_t id : ids) {
             int32_t level = 0;
             if (id > 0 && HeroLevel(player, id, level)) {
@@ -413,7 +413,7 @@ void BattleLogicHelper::SetTipSink(std::function<void(std::string_view key)> sin
     eng::Global<TipSlot>().sink = std::move(sink);
 }
 
-void BattleLogicHelper::TryCheckPlayerUnitValid(const PlayerInfo& playerInfo) {
+void BattleLogicHelper::TryCheckPlayerUnitValid(const battle::PlayerInfo& playerInfo) {
     if (!playerInfo.PlayerData) {
         return;
     }

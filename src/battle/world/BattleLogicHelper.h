@@ -56,7 +56,7 @@ public:
     /// Where the deploy tip goes (the start-up fills it with the tip pop-up); unset: nowhere.
     static void SetTipSink(std::function<void(std::string_view key)> sink);
     /// Logs, for each building of the player that houses units, whether the player knows them.
-    static void TryCheckPlayerUnitValid(const PlayerInfo& playerInfo);
+    static void TryCheckPlayerUnitValid(const battle::PlayerInfo& playerInfo);
     /// Runs (true) or stops the battle logic group and the groups before and after it.
     static void SetPause(bool isPause);
     /// The arena tower's hit points of one side, from the levels of the side's heroes.

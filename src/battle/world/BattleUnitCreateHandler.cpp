@@ -244,7 +244,7 @@ void BattleUnitCreateHandler::OnUnitAttackToEvent(const CEvent::BattleInputCmdEv
     entities->SetComponent(attacker, order);
 }
 
-void BattleUnitCreateHandler::CreateDefenderUnits(const PlayerInfo& defender) {
+void BattleUnitCreateHandler::CreateDefenderUnits(const battle::PlayerInfo& defender) {
     defenderUnits_ = 0;
     if (!defender.PlayerData) {
         return;
@@ -271,7 +271,7 @@ void BattleUnitCreateHandler::CreateDefenderUnits(const PlayerInfo& defender) {
     });
 }
 
-void BattleUnitCreateHandler::CreateDefenderHero(const PlayerInfo& defender) {
+void BattleUnitCreateHandler::CreateDefenderHero(const battle::PlayerInfo& defender) {
     defenderHeroes_ = 0;
     if (!defender.PlayerData) {
         return;

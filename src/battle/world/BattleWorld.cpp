@@ -157,7 +157,7 @@ void BattleWorld::Launch() {
     }
 }
 
-void BattleWorld::ChangeEnemy(const PlayerInfo& enemy) {
+void BattleWorld::ChangeEnemy(const battle::PlayerInfo& enemy) {
     BattleWorld* world = Instance();
     if (!world) {
         return;

@@ -38,7 +38,7 @@ public:
     /// Starts the built world; nothing without one.
     static void Launch();
     /// Replaces the defender inside the running world and starts again; nothing without one.
-    static void ChangeEnemy(const PlayerInfo& enemy);
+    static void ChangeEnemy(const battle::PlayerInfo& enemy);
     /// Tears the world down; always clears the all-in flag.
     static void Destroy();
     [[nodiscard]] static bool UnitAllIn();

@@ -15,7 +15,7 @@
 namespace wendle {
 namespace {
 
-const CJsonHero* FindHero(const PlayerInfo& side, int64_t instanceId) {
+const CJsonHero* FindHero(const battle::PlayerInfo& side, int64_t instanceId) {
     if (instanceId == 0 || !side.PlayerData) {
         return nullptr;
     }
@@ -23,7 +23,7 @@ const CJsonHero* FindHero(const PlayerInfo& side, int64_t instanceId) {
     return found ? found->get() : nullptr;
 }
 
-const CJsonBuilding* FindBuilding(const PlayerInfo& side, int64_t instanceId) {
+const CJsonBuilding* FindBuilding(const battle::PlayerInfo& side, int64_t instanceId) {
     if (instanceId == 0 || !side.PlayerData) {
         return nullptr;
     }
@@ -33,8 +33,8 @@ const CJsonBuilding* FindBuilding(const PlayerInfo& side, int64_t instanceId) {
 
 }  // namespace
 
-OfflineBattleSession::OfflineBattleSession(EBattleGroupType mode, PlayerInfo attacker, PlayerInfo defender,
-                                           int observeSteps)
+OfflineBattleSession::OfflineBattleSession(EBattleGroupType mode, battle::PlayerInfo attacker,
+                                           battle::PlayerInfo defender, int observeSteps)
     : mode_(mode), attacker_(std::move(attacker)), defender_(std::move(defender)), observeSteps_(observeSteps) {
     if (BattleModeExtension::IsPlayback(mode)) {
         replay_ = NewPlaybackInput(static_cast<int>(mode), 0);
@@ -100,7 +100,7 @@ bool OfflineBattleSession::IsCanContrl() const {
 }
 
 bool OfflineBattleSession::CheckInstanceIDValid(int64_t instanceId, bool isAttacker, int itemType) const {
-    const PlayerInfo& side = Side(isAttacker);
+    const battle::PlayerInfo& side = Side(isAttacker);
     if (instanceId == 0 || !side.PlayerData) {
         return false;
     }
@@ -117,7 +117,7 @@ bool OfflineBattleSession::CheckInstanceIDValid(int64_t instanceId, bool isAttac
 }
 
 int64_t OfflineBattleSession::GetInstanceId(bool isAttacker, int unitType, int index) const {
-    const PlayerInfo& side = Side(isAttacker);
+    const battle::PlayerInfo& side = Side(isAttacker);
     if (!side.PlayerData) {
         return 0;
     }
@@ -153,7 +153,7 @@ int OfflineBattleSession::GetHeroSkillLv(int64_t instanceId, bool isAttacker) co
 }
 
 int OfflineBattleSession::GetSuperWeaponLv(bool isAttacker, int weaponType) const {
-    const PlayerInfo& side = Side(isAttacker);
+    const battle::PlayerInfo& side = Side(isAttacker);
     if (!side.PlayerData) {
         return -1;
     }

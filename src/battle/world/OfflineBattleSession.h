@@ -21,7 +21,8 @@ namespace wendle {
 class OfflineBattleSession : public BattleSessionPort {
 public:
     /// `observeSteps`: logic steps from `Observe` to `Fighting`.
-    OfflineBattleSession(EBattleGroupType mode, PlayerInfo attacker, PlayerInfo defender, int observeSteps);
+    OfflineBattleSession(EBattleGroupType mode, battle::PlayerInfo attacker, battle::PlayerInfo defender,
+                         int observeSteps);
 
     [[nodiscard]] BattlePhase CurrentPhase() const override { return phase_; }
     [[nodiscard]] EBattleGroupType BattleMode() const override { return mode_; }
@@ -59,13 +60,13 @@ public:
     [[nodiscard]] const std::vector<std::string>& Placements() const { return placements_; }
 
 protected:
-    [[nodiscard]] const PlayerInfo& Side(bool isAttacker) const { return isAttacker ? attacker_ : defender_; }
+    [[nodiscard]] const battle::PlayerInfo& Side(bool isAttacker) const { return isAttacker ? attacker_ : defender_; }
     void Record(std::string line) const;
 
 private:
     EBattleGroupType mode_;
-    PlayerInfo attacker_;
-    PlayerInfo defender_;
+    battle::PlayerInfo attacker_;
+    battle::PlayerInfo defender_;
     int observeSteps_;
     int stepsInObserve_ = 0;
     BattlePhase phase_ = BattlePhase::BeReady;

@@ -16,8 +16,8 @@ namespace {
 using eng::Vector2;
 using eng::ecs::Entity;
 
-Node Unit(int id, Vector2 at, ItemType type = ItemType::Army, ItemLandAir landAir = ItemLandAir::Land) {
-    Node n;
+kd::Node Unit(int id, Vector2 at, ItemType type = ItemType::Army, ItemLandAir landAir = ItemLandAir::Land) {
+    kd::Node n;
     n.uniqueId = id;
     n.entity = Entity{id, 1};
     n.centerIso = at;
@@ -33,7 +33,7 @@ constexpr int kLand = static_cast<int>(ItemToLandAir::Land);
 TEST(KDTreeProxyTest, UnitsOnOneSpotShareAPointAndOverlapsJoinOnRequest) {
     KDTreeProxy proxy;
     // Sorted by id; ids 1 and 2 differ by less than 0.1 on both axes.
-    const std::vector<Node> nodes = {Unit(1, {4.01f, 2.02f}), Unit(2, {4.05f, 2.08f}), Unit(3, {9, 9})};
+    const std::vector<kd::Node> nodes = {Unit(1, {4.01f, 2.02f}), Unit(2, {4.05f, 2.08f}), Unit(3, {9, 9})};
     proxy.Filll(nodes, false);
     proxy.Rebuild();
     EXPECT_EQ(proxy.DefenderTeam().countSole, 2);
@@ -63,8 +63,8 @@ TEST(KDTreeProxyTest, UnitsOnOneSpotShareAPointAndOverlapsJoinOnRequest) {
 
 TEST(KDTreeProxyTest, AnAirUnitTakesOverTheSpotAndKeysTruncateTowardZero) {
     KDTreeProxy proxy;
-    const std::vector<Node> nodes = {Unit(1, {1, 1}), Unit(2, {1.02f, 1.02f}, ItemType::Army, ItemLandAir::Air),
-                                     Unit(3, {1.05f, 1.05f})};
+    const std::vector<kd::Node> nodes = {Unit(1, {1, 1}), Unit(2, {1.02f, 1.02f}, ItemType::Army, ItemLandAir::Air),
+                                         Unit(3, {1.05f, 1.05f})};
     proxy.Filll(nodes, true);
     const PlayerTeam& team = proxy.AttackerTeam();
     ASSERT_EQ(team.countSole, 2);
@@ -75,7 +75,7 @@ TEST(KDTreeProxyTest, AnAirUnitTakesOverTheSpotAndKeysTruncateTowardZero) {
     const PositionKey a = PositionKey::Of({-0.05f, 0.05f});
     EXPECT_EQ(a.x, 0);
     EXPECT_EQ(a.y, 0);
-    proxy.Filll(std::vector<Node>{Unit(4, {-0.05f, 0}), Unit(5, {0.05f, 0})}, true);
+    proxy.Filll(std::vector<kd::Node>{Unit(4, {-0.05f, 0}), Unit(5, {0.05f, 0})}, true);
     EXPECT_EQ(team.countSole, 1);
     EXPECT_EQ(team.countOverlap, 1);
     EXPECT_EQ(PositionComparer::GetHashCode({-1, 0}), 4294867296u);  // -100000, wrapped
@@ -83,15 +83,15 @@ TEST(KDTreeProxyTest, AnAirUnitTakesOverTheSpotAndKeysTruncateTowardZero) {
 
 TEST(KDTreeProxyTest, SideSearchesPickTheirTargetsByTheirRules) {
     KDTreeProxy proxy;
-    Node wall = Unit(1, {1, 0}, ItemType::Building);
+    kd::Node wall = Unit(1, {1, 0}, ItemType::Building);
     wall.special = ItemSpecial::Wall;
-    Node nearCalm = Unit(2, {2, 0});
-    Node aggressive = Unit(3, {3, 0});
+    kd::Node nearCalm = Unit(2, {2, 0});
+    kd::Node aggressive = Unit(3, {3, 0});
     aggressive.aggressive = true;
-    Node farAir = Unit(4, {20, 0}, ItemType::Army, ItemLandAir::Air);
-    Node farLand = Unit(5, {30, 0});
-    proxy.Filll(std::vector<Node>{wall, nearCalm, aggressive, farAir, farLand}, false);
-    proxy.Filll(std::vector<Node>{Unit(10, {0, 0})}, true);
+    kd::Node farAir = Unit(4, {20, 0}, ItemType::Army, ItemLandAir::Air);
+    kd::Node farLand = Unit(5, {30, 0});
+    proxy.Filll(std::vector<kd::Node>{wall, nearCalm, aggressive, farAir, farLand}, false);
+    proxy.Filll(std::vector<kd::Node>{Unit(10, {0, 0})}, true);
     proxy.Rebuild();
 
     // In range: the aggressive unit is preferred when asked, else the nearest non-wall.
@@ -120,19 +120,19 @@ TEST(KDTreeProxyTest, SideSearchesPickTheirTargetsByTheirRules) {
 
 TEST(KDTreeProxyTest, ThePriorityClassKeepsHeroesOverSoldiers) {
     KDTreeProxy proxy;
-    const Node hero = Unit(1, {1, 1}, ItemType::Hero);
-    const Node s1 = Unit(2, {2, 1});
-    const Node s2 = Unit(3, {1, 2});
+    const kd::Node hero = Unit(1, {1, 1}, ItemType::Hero);
+    const kd::Node s1 = Unit(2, {2, 1});
+    const kd::Node s2 = Unit(3, {1, 2});
     const KDFilter_Common any(false, false, kAll);
     const KDPriority_Common priority;
     std::vector<Entity> found;
 
-    proxy.Filll(std::vector<Node>{hero, s1, s2}, false);
+    proxy.Filll(std::vector<kd::Node>{hero, s1, s2}, false);
     proxy.Rebuild();
     proxy.FindRadiusTargets(any, priority, true, {1, 1}, 9, found, true);
     EXPECT_EQ(found, std::vector<Entity>{hero.entity});
 
-    proxy.Filll(std::vector<Node>{s1, s2}, false);
+    proxy.Filll(std::vector<kd::Node>{s1, s2}, false);
     proxy.Rebuild();
     found.clear();
     proxy.FindRadiusTargets(any, priority, true, {1, 1}, 9, found, true);
@@ -146,9 +146,9 @@ TEST(KDTreeProxyTest, ThePriorityClassKeepsHeroesOverSoldiers) {
 TEST(KDTreeProxyTest, TheAirSearchLooksAtTheFlyingHeight) {
     KDTreeProxy proxy;
     // The lift moves an iso point by (-1.5, -1.5).
-    const Node flyer = Unit(1, {8.5f, 8.5f}, ItemType::Army, ItemLandAir::Air);
-    const Node walker = Unit(2, {10, 10});
-    proxy.Filll(std::vector<Node>{flyer, walker}, true);
+    const kd::Node flyer = Unit(1, {8.5f, 8.5f}, ItemType::Army, ItemLandAir::Air);
+    const kd::Node walker = Unit(2, {10, 10});
+    proxy.Filll(std::vector<kd::Node>{flyer, walker}, true);
     proxy.Rebuild();
     std::vector<Entity> found;
     proxy.FindRadiusTargetsOnlyAir(KDFilter_Empty{}, false, {10, 10}, 0.01f, found);
@@ -156,22 +156,22 @@ TEST(KDTreeProxyTest, TheAirSearchLooksAtTheFlyingHeight) {
 }
 
 TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
-    Node n = Unit(7, {0, 0});
+    kd::Node n = Unit(7, {0, 0});
     n.group = ItemGroup::ArmyChariot;  // 2
     n.pathNum = 1;
     const std::vector<Entity> excluded = {Entity{7, 1}};
     const std::vector<EntityBuffer> excludedBuffer = {EntityBuffer{Entity{7, 1}}};
     struct Case {
         const char* name;
-        std::function<void(Node&)> shape;
-        std::function<bool(const Node&)> check;
+        std::function<void(kd::Node&)> shape;
+        std::function<bool(const kd::Node&)> check;
         bool expected;
     };
     const auto common = [](bool aggr, bool wall, int mask) {
-        return [=](const Node& x) { return KDFilter_Common(aggr, wall, mask).Check(x); };
+        return [=](const kd::Node& x) { return KDFilter_Common(aggr, wall, mask).Check(x); };
     };
     const auto arena = [](int path, int mask) {
-        return [=](const Node& x) {
+        return [=](const kd::Node& x) {
             KDFilter_Arena f;
             f.pathNum = path;
             f.toLandAir = mask;
@@ -179,8 +179,8 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
         };
     };
     const auto doctor = [](int a, int b, int c, bool injured) {
-        return std::pair{[=](Node& x) { x.injured = injured; },
-                         [=](const Node& x) {
+        return std::pair{[=](kd::Node& x) { x.injured = injured; },
+                         [=](const kd::Node& x) {
                              KDFilter_Doctor f;
                              f.target = Int3{a, b, c};
                              f.self = Entity{1, 1};
@@ -188,31 +188,31 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
                          }};
     };
     const auto superWeapon = [](int group, int mask) {
-        return [=](const Node& x) {
+        return [=](const kd::Node& x) {
             KDFilter_SuperWeapon f;
             f.group = group;
             f.toLandAir = mask;
             return f.Check(x);
         };
     };
-    const auto none = [](Node&) {};
-    const auto wall = [](Node& x) { x.special = ItemSpecial::Wall; };
-    const auto noLane = [](Node& x) { x.pathNum = -1; };
-    const auto autoAir = [](Node& x) {
+    const auto none = [](kd::Node&) {};
+    const auto wall = [](kd::Node& x) { x.special = ItemSpecial::Wall; };
+    const auto noLane = [](kd::Node& x) { x.pathNum = -1; };
+    const auto autoAir = [](kd::Node& x) {
         x.pathNum = 3;
         x.special = ItemSpecial::AirForceAuto;
     };
     const auto d1 = doctor(2, 0, 0, true), d2 = doctor(0, 0, 2, true), d3 = doctor(2, 2, 2, false),
                d4 = doctor(0, 0, 0, true);
     const std::vector<Case> cases = {
-        {"empty", none, [](const Node& x) { return KDFilter_Empty{}.Check(x); }, true},
+        {"empty", none, [](const kd::Node& x) { return KDFilter_Empty{}.Check(x); }, true},
         {"common land", none, common(false, false, kLand), true},
         {"common air only", none, common(false, false, 2), false},
         {"common not aggressive", none, common(true, false, kAll), false},
         {"common wall kept", wall, common(false, false, kAll), true},
         {"common wall ignored", wall, common(false, true, kAll), false},
         {"exclude", none,
-         [](const Node& x) {
+         [](const kd::Node& x) {
              KDFilter_Exclude f;
              f.toLandAir = kAll;
              f.exclude = Entity{7, 1};
@@ -220,7 +220,7 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
          },
          false},
         {"exclude buffer", none,
-         [&](const Node& x) {
+         [&](const kd::Node& x) {
              KDFilter_ExcludeBuffer f;
              f.toLandAir = kAll;
              f.excludes = excludedBuffer;
@@ -228,7 +228,7 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
          },
          false},
         {"excludes list", none,
-         [&](const Node& x) {
+         [&](const kd::Node& x) {
              KDFilter_Excludes f;
              f.toLandAir = kAll;
              f.excludes = excluded;
@@ -236,28 +236,28 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
          },
          false},
         {"excludes list of others", none,
-         [](const Node& x) {
+         [](const kd::Node& x) {
              KDFilter_Excludes f;
              f.toLandAir = kAll;
              return f.Check(x);
          },
          true},
         {"exclude item type", none,
-         [](const Node& x) {
+         [](const kd::Node& x) {
              KDFilter_ExcludeItemType f;
              f.excldue = ItemType::Army;
              return f.Check(x);
          },
          false},
         {"only item type", none,
-         [](const Node& x) {
+         [](const kd::Node& x) {
              KDFilter_OnlyItemType f;
              f.only = ItemType::Army;
              return f.Check(x);
          },
          true},
-        {"only item type, flyer", [](Node& x) { x.special = ItemSpecial::AirForce; },
-         [](const Node& x) {
+        {"only item type, flyer", [](kd::Node& x) { x.special = ItemSpecial::AirForce; },
+         [](const kd::Node& x) {
              KDFilter_OnlyItemType f;
              f.only = ItemType::Army;
              return f.Check(x);
@@ -273,7 +273,7 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
         {"arena no lane, any kind", noLane, arena(2, 2), true},
         {"arena flyer of its own choosing", autoAir, arena(2, kAll), true},
         {"arena exclude", none,
-         [](const Node& x) {
+         [](const kd::Node& x) {
              KDFilter_ArenaExclude f;
              f.pathNum = 1;
              f.toLandAir = kAll;
@@ -282,7 +282,7 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
          },
          false},
         {"arena excludes", none,
-         [&](const Node& x) {
+         [&](const kd::Node& x) {
              KDFilter_ArenaExcludes f;
              f.pathNum = 1;
              f.toLandAir = kAll;
@@ -296,7 +296,7 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
         {"super weapon wrong kind", none, superWeapon(2, 2), false},
     };
     for (const Case& c : cases) {
-        Node x = n;
+        kd::Node x = n;
         c.shape(x);
         EXPECT_EQ(c.check(x), c.expected) << c.name;
     }
@@ -304,7 +304,7 @@ TEST(KDTreeProxyTest, CheckersAcceptAsTheirRulesSay) {
 
 TEST(KDTreeProxyTest, ASideLargerThanTheArraysKeepsEveryUnit) {
     KDTreeProxy proxy;
-    std::vector<Node> nodes;
+    std::vector<kd::Node> nodes;
     for (int i = 0; i < 2100; ++i) {
         nodes.push_back(Unit(i + 1, {static_cast<float>(i % 50), static_cast<float>(i / 50)}));
     }

@@ -117,7 +117,8 @@ public:
 
 TEST(BattleFrameTest, AClearAskedInTheTickRemovesTheBattleEntitiesAtTheEndOfThatStep) {
     BattleHarness h;
-    auto session = std::make_shared<ClearingSession>(EBattleGroupType::None, PlayerInfo{}, PlayerInfo{}, 3);
+    auto session =
+        std::make_shared<ClearingSession>(EBattleGroupType::None, battle::PlayerInfo{}, battle::PlayerInfo{}, 3);
     h.InstallSession(session);
     h.Create(Info(EBattleGroupType::None));
     eng::ecs::EntityManager& em = h.World().Entities();

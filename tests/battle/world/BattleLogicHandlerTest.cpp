@@ -20,7 +20,7 @@ constexpr float kStep = 0.0333f;
 class BattleLogicHandlerTest : public ::testing::Test {
 protected:
     void Start(EBattleGroupType mode, int fightTime, int observeTime) {
-        session = std::make_shared<OfflineBattleSession>(mode, PlayerInfo{}, PlayerInfo{}, 1000000);
+        session = std::make_shared<OfflineBattleSession>(mode, battle::PlayerInfo{}, battle::PlayerInfo{}, 1000000);
         BattleSessionPort::Install(session);
         logic = std::make_unique<BattleLogicHandler>(mode);
         BattleCreateInfo info;

@@ -276,7 +276,7 @@ TEST(BattleLogicHelperTest, OnlyABossModeReportsTheBossesHitPoints) {
     for (const auto& c : cases) {
         auto info = std::make_shared<BattleCreateInfo>();
         info->mode = c.mode;
-        h.InstallSession(std::make_shared<OfflineBattleSession>(c.mode, PlayerInfo{}, PlayerInfo{}, 3));
+        h.InstallSession(std::make_shared<OfflineBattleSession>(c.mode, battle::PlayerInfo{}, battle::PlayerInfo{}, 3));
         h.Create(info);
         eng::ecs::EntityManager& em = h.World().Entities();
         const eng::ecs::Entity boss = em.CreateEntity<HP, ConfigID>();

@@ -126,7 +126,7 @@ TEST(BattleWorldTest, ChangeEnemyEmptiesTheMapsAndRestartsTheStreams) {
     w.OnNewUnit(5001, false, unit);
     (void)GRandom::NextInt(100);
     (void)GRandom::NextInt(100, 1);
-    BattleWorld::ChangeEnemy(PlayerInfo{});
+    BattleWorld::ChangeEnemy(battle::PlayerInfo{});
     EXPECT_EQ(BattleWorld::Instance(), &w);
     EXPECT_TRUE(w.GetEntity(1).IsNull());
     EXPECT_TRUE(w.GetEntity(5001, false).IsNull());
@@ -146,7 +146,7 @@ TEST(BattleWorldTest, UnitNumberingStartsAtOneInEachBattleAndAfterAChangeOfEnemy
     ASSERT_TRUE(UnitFactory::TryTakeUniqueID(id));
     EXPECT_EQ(id, 1);
     ASSERT_TRUE(UnitFactory::TryTakeUniqueID(id));
-    BattleWorld::ChangeEnemy(PlayerInfo{});
+    BattleWorld::ChangeEnemy(battle::PlayerInfo{});
     ASSERT_TRUE(UnitFactory::TryTakeUniqueID(id));
     EXPECT_EQ(id, 1);
 }
@@ -230,7 +230,7 @@ TEST(BattleWorldTest, DestroySetsTheEndCheckToExitAndLeavesNoWorld) {
     EXPECT_EQ(BattleWorld::Instance(), nullptr);
     EXPECT_EQ(BattleEndCheckSystem::Instance()->Phase(), BattlePhase::Exit);
     BattleWorld::Launch();  // nothing without a world
-    BattleWorld::ChangeEnemy(PlayerInfo{});
+    BattleWorld::ChangeEnemy(battle::PlayerInfo{});
 }
 
 TEST(BattleWorldTest, TheAutomaticInputQueuedAtFightingIsAppliedWithFrameOne) {

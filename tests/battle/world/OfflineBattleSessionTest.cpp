@@ -20,7 +20,7 @@ namespace {
 // The item look-ups a battle answers, from the installed session and the defender's turrets.
 class BattleItemLookups final : public ItemLookups {
 public:
-    explicit BattleItemLookups(PlayerInfo defender) : defender_(std::move(defender)) {}
+    explicit BattleItemLookups(battle::PlayerInfo defender) : defender_(std::move(defender)) {}
     int32_t GetHeroStar(int64_t instanceId, bool isAttacker) override {
         return BattleSessionPort::Current()->GetHeroStar(instanceId, isAttacker);
     }
@@ -37,12 +37,12 @@ public:
     }
 
 private:
-    PlayerInfo defender_;
+    battle::PlayerInfo defender_;
 };
 
 struct Players {
-    PlayerInfo attacker{std::make_shared<CJsonPlayer>()};
-    PlayerInfo defender{std::make_shared<CJsonPlayer>()};
+    battle::PlayerInfo attacker{std::make_shared<CJsonPlayer>()};
+    battle::PlayerInfo defender{std::make_shared<CJsonPlayer>()};
 
     Players() {
         auto hero = std::make_shared<CJsonHero>();
