@@ -1,26 +1,20 @@
 // The alliance war's window.
 #pragma once
 
-#include "ui/framework/CGameUI.h"
+#include "ui/framework/SingleInstanceUI.h"
 
 namespace wendle {
 
 /// The alliance war's window. So far it is its frame only: it opens on its layer and is reached through `Instance`; its
 /// content comes with its feature.
-class UIAllianceWar : public CGameUI {
+class UIAllianceWar : public SingleInstanceUI<UIAllianceWar> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Alliance/UIAllianceWar";  ///< layout
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
 
-    /// The open dialog, or null.
-    [[nodiscard]] static UIAllianceWar* Instance();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace wendle

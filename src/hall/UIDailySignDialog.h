@@ -1,26 +1,20 @@
 // The daily sign-in's arrival pop-up.
 #pragma once
 
-#include "ui/framework/CGameUI.h"
+#include "ui/framework/SingleInstanceUI.h"
 
 namespace wendle {
 
 /// The daily sign-in's arrival pop-up. So far it is its frame only: it opens on its layer and is reached through
 /// `Instance`; its content comes with its feature.
-class UIDailySignDialog : public CGameUI {
+class UIDailySignDialog : public SingleInstanceUI<UIDailySignDialog> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Activity/UIDailySignDialog";  ///< layout
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
 
-    /// The open dialog, or null.
-    [[nodiscard]] static UIDailySignDialog* Instance();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace wendle

@@ -1,26 +1,20 @@
 // The pop-up of a player level reached.
 #pragma once
 
-#include "ui/framework/CGameUI.h"
+#include "ui/framework/SingleInstanceUI.h"
 
 namespace wendle {
 
 /// The pop-up of a player level reached. So far it is its frame only: it opens on its layer and is reached through
 /// `Instance`; its content comes with its feature.
-class UIPopupLevelUp : public CGameUI {
+class UIPopupLevelUp : public SingleInstanceUI<UIPopupLevelUp> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/HallMain/UIPopupLevelUp";  ///< layout
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MESSAGE_BOX; }
 
-    /// The open dialog, or null.
-    [[nodiscard]] static UIPopupLevelUp* Instance();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace wendle

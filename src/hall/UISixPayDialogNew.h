@@ -1,26 +1,20 @@
 // The six-pay offer's arrival pop-up.
 #pragma once
 
-#include "ui/framework/CGameUI.h"
+#include "ui/framework/SingleInstanceUI.h"
 
 namespace wendle {
 
 /// The six-pay offer's arrival pop-up. So far it is its frame only: it opens on its layer and is reached through
 /// `Instance`; its content comes with its feature.
-class UISixPayDialogNew : public CGameUI {
+class UISixPayDialogNew : public SingleInstanceUI<UISixPayDialogNew> {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Charge/UISixPayDialogNew";  ///< layout
 
     [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::DIALOGUE_WINDOW; }
 
-    /// The open dialog, or null.
-    [[nodiscard]] static UISixPayDialogNew* Instance();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace wendle
