@@ -39,6 +39,8 @@ public:
         const std::shared_ptr<CJsonServer> server = SelfPlayerInfo::Instance()->GetPlayerInfo().ServerInfo();
         return server ? server->id : 0;
     }
+    int64_t UnionId() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId(); }
+    std::string UnionName() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UnionName(); }
     std::string LastLoginUserId() override { return SelfPlayerInfo::LastLoginUserId(); }
 
     // ---- the online and log-out states'
@@ -121,6 +123,7 @@ public:
             ctx = std::make_shared<UIContex>();
             ctx->tabIndex = context->tabIndex;
             ctx->customContex = context->customContex;
+            ctx->args = context->args;
             ctx->funcID = context->funcID;
             ctx->openNextFrame = context->openNextFrame;
             ctx->OtherResKey = context->OtherResKey;

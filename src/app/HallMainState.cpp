@@ -6,10 +6,12 @@
 
 #include "app/Global.h"
 #include "app/platform/PlatformBridge.h"
+#include "app/ports/AlliancePort.h"
 #include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
+#include "app/ports/MonthlyCardPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/RankMgrPort.h"
 #include "app/ports/RedDotPort.h"
@@ -49,6 +51,7 @@ void HallMainState::OnEnterState(const AnyRef& arg) {
     PayEventMgrPort::Current()->InitConfig();
     MailMgrPort::Current()->UpdateMail();
     RedDotPort::Current()->CheckDefenseLog();
+    AlliancePort::Current()->UpdateAllianceData();
     NianMgrPort::Current()->UpdateRed();
     TaskMgrPort::Current()->UpdateFestivalRedDot();
     Scheduler::Instance()->StartCoroutine(ShowHallMainTips(), coroutine);
@@ -129,7 +132,9 @@ eng::Routine HallMainState::ShowHallMainTips() {
     }
     isCanShowPop = false;
     co_await ShowPayFace(false);
-    // The month card's pop-up comes with the month-card manager's port on the game flow.
+    if (MonthlyCardPort::Current()->CanShowMonthCardFace()) {
+        co_await ShowFace("UIFaceMonthCard", nullptr);
+    }
     if (DailySignMgrPort::Current()->CanShowDailySignFace()) {
         PlayerModelPort::Current()->SetTodayDone(kDailySign);
         co_await ShowFace("UIDailySignDialog", nullptr);

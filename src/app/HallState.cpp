@@ -3,7 +3,9 @@
 #include "app/HallState.h"
 
 #include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AllianceCityState.h"
@@ -17,11 +19,14 @@
 #include "app/platform/PlatformBridge.h"
 #include "app/ports/AudioPort.h"
 #include "app/ports/BattleMgrPort.h"
+#include "app/ports/BattlePlayerListMgrPort.h"
 #include "app/ports/ChargeMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
+#include "app/ports/PlayerModelPort.h"
 #include "app/ports/SessionMgrPorts.h"
+#include "app/ports/UnitVoiceMgrPort.h"
 #include "app/SLGState.h"
 #include "app/VisitPlayerState.h"
 #include "engine/core/Log.h"
@@ -36,6 +41,7 @@ namespace {
 
 // `UIHallMain.EMainOpenWindow`, as far as the hall reopens its windows by itself.
 constexpr int32_t kWindowHeroBattleGround = 1;
+constexpr int32_t kWindowBossBattleGround = 2;
 constexpr int32_t kWindowPvE = 3;
 constexpr int32_t kWindowPvENormal = 4;
 constexpr int32_t kWindowGVG = 5;
@@ -46,6 +52,10 @@ constexpr int32_t kModeHeroEquip = 6;
 constexpr int32_t kModeDungeon2 = 7;
 constexpr int32_t kModePlayback = 1111;
 constexpr int32_t kModeGVG = 20512;
+
+// The alliance dialog's tabs the hall opens it on.
+constexpr int32_t kAllianceInfoTab = 2;
+constexpr int32_t kAllianceWarTab = 3;
 
 }  // namespace
 
@@ -109,11 +119,13 @@ void HallState::Subscribe() {
 void HallState::OnEnterState(const AnyRef& arg) {
     (void)arg;
     PlayBgm(true);
+    UnitVoiceMgrPort::Current()->StopAll();
     EnterDefaultState();
 }
 
 void HallState::OnLeaveState() {
     PlayBgm(false);
+    UnitVoiceMgrPort::Current()->StopAll();
     Scheduler::Instance()->StopCoroutine(guideStart_);
     Scheduler::Instance()->StopCoroutine(mapSceneUI_);
     if (fsm_) {
@@ -218,24 +230,67 @@ void HallState::_OnGoLevelEditingMap() {
 }
 
 void HallState::OpenHallWindow() {
-    const int32_t window = _curOpenWindow;
-    switch (window) {
+    std::shared_ptr<DialogsPort> dialogs = DialogsPort::Current();
+    switch (_curOpenWindow) {
         case kWindowHeroBattleGround:
             _curOpenWindow = 0;
-            DialogsPort::Current()->OpenUI("UINewHeroBattle", nullptr, false);
+            dialogs->OpenUI("UINewHeroBattle", nullptr, false);
+            break;
+        case kWindowBossBattleGround:
+            // Without an alliance id the boss window stays remembered for the next showing.
+            if (std::optional<UIAllianceOpenParam> param = InitAllianceParam()) {
+                _curOpenWindow = 0;
+                DialogContext context;
+                context.customContex = std::move(*param);
+                dialogs->OpenUI("UIAlliance", &context, true);
+            }
+            break;
+        case kWindowPvE:
+            _curOpenWindow = 0;
+            FunctionMgrPort::Current()->JumpFunc(BattlePlayerListMgrPort::Current()->GetUnlockPvE(), {});
             break;
         case kWindowPvENormal:
             _curOpenWindow = 0;
             FunctionMgrPort::Current()->JumpFunc(PvENormalFuncID, {});
             break;
-        default:
-            // The campaign, alliance boss and alliance war windows come back with their managers; until then the
-            // hall keeps them remembered rather than drop what the fight asked for.
-            if (window != 2 && window != kWindowPvE && window != kWindowGVG) {
+        case kWindowGVG:
+            if (AllianceWarGatePort::Current()->IsHaveAllianceWar()) {
                 _curOpenWindow = 0;
+                DialogContext context;
+                context.customContex = AlliancePort::Current()->GetAllianceInfo();
+                context.args = {true};
+                dialogs->OpenUI("UIAllianceWar", &context, false);
+            } else if (std::optional<UIAllianceOpenParam> param = InitAllianceParam()) {
+                _curOpenWindow = 0;
+                param->outSelectTabIndex = kAllianceWarTab;
+                DialogContext context;
+                context.customContex = std::move(*param);
+                dialogs->OpenUI("UIAlliance", &context, true);
             }
             break;
+        default:
+            _curOpenWindow = 0;
+            break;
     }
+}
+
+std::optional<UIAllianceOpenParam> HallState::InitAllianceParam() {
+    UIAllianceOpenParam param;
+    std::shared_ptr<AlliancePort> alliance = AlliancePort::Current();
+    if (std::optional<std::string> name = alliance->GetAllianceBaseName()) {
+        param.allianceID = alliance->GetAllianceID();
+        param.allianceName = std::move(*name);
+    } else {
+        std::shared_ptr<PlayerModelPort> player = PlayerModelPort::Current();
+        param.allianceID = player->UnionId();
+        param.allianceName = player->UnionName();
+    }
+    param.outSelectTabIndex = kAllianceInfoTab;
+    if (param.allianceID == 0) {
+        eng::Logger::Write(eng::LogType::Error, "[Union]union data error");
+        return std::nullopt;
+    }
+    return param;
 }
 
 }  // namespace wendle

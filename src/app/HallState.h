@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/GameStateKinds.h"
+#include "app/ports/AlliancePort.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "events/CEventOwner.h"
@@ -38,9 +40,9 @@ public:
     void Initialize() override;
     /// Removes the handlers.
     void Uninitialize() override;
-    /// Plays the home-base music and enters the default state.
+    /// Plays the home-base music, stops the unit voices and enters the default state.
     void OnEnterState(const AnyRef& arg) override;
-    /// Empties the hall sub-machine, disposes the base map and tells the base overlay to close.
+    /// Stops the unit voices, empties the hall sub-machine, disposes the base map and tells the base overlay to close.
     void OnLeaveState() override;
 
     /// The home-base music on arrival; leaving sets none (the music goes on until another state sets its own).
@@ -50,8 +52,12 @@ public:
     void EnterDefaultState();
     /// Remembers the window (`UIHallMain.EMainOpenWindow`) the hall main screen reopens when shown again.
     void SetOpenWindow(int32_t window) { _curOpenWindow = window; }
-    /// Called by the hall main screen each time it is shown: opens the remembered window and forgets it.
+    /// Called by the hall main screen each time it is shown: opens the remembered window and forgets it (an alliance
+    /// window that could not open for want of an alliance id stays remembered or is forgotten as its row says).
     void OpenHallWindow();
+    /// The opening parameter of the alliance dialog for the own alliance, on its information tab; none (logged)
+    /// without an alliance id.
+    [[nodiscard]] std::optional<UIAllianceOpenParam> InitAllianceParam();
     /// Remembers the window to reopen, reports the battle and enters the battle behind the clouds.
     void OnGoFight(const std::shared_ptr<BattleCreateInfo>& createInfo);
     /// Moves the online machine to the level editor; subscribed to no event (the program's debug command calls it).

@@ -6,16 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/ports/AlliancePort.h"
 #include "guide/FunctionData.h"
 
 namespace wendle {
-
-/// What the alliance dialog is opened with.
-struct UIAllianceOpenParam {
-    int64_t allianceID = 0;
-    std::string allianceName;
-    int32_t outSelectTabIndex = 0;
-};
 
 /// The function object of the class registered under `className` ("FunctionData_<id>") for `row`; null when no
 /// class is registered under that name.

@@ -6,15 +6,12 @@
 namespace wendle {
 
 template struct ServiceSlot<IRewardPresenter>;
-template struct ServiceSlot<MonthlyCardPort>;
 template struct ServiceSlot<PassGatePort>;
-template struct ServiceSlot<AlliancePort>;
 template struct ServiceSlot<BattlePlayerPort>;
 template struct ServiceSlot<SuperWeaponPort>;
 template struct ServiceSlot<ScreenLockPort>;
 template struct ServiceSlot<CampaignMgrPort>;
 template struct ServiceSlot<ReturningPopUpPort>;
-template struct ServiceSlot<BattlePlayerListMgrPort>;
 template struct ServiceSlot<HallMainPort>;
 
 }  // namespace wendle

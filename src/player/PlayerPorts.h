@@ -1,6 +1,6 @@
-// What the player model calls of the services above it: rewards pop-up, red dots (the port of
-// app/ports/RedDotPort.h, which the game flow reaches too), alliance,
-// battle players, super weapons and the screen lock.
+// What the player model calls of the services above it: rewards pop-up, battle players, super weapons and the
+// screen lock; and, through the ports of app/ports that the game flow reaches too, red dots, the alliance, the month
+// cards and the battle lists.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/ports/AlliancePort.h"
+#include "app/ports/BattlePlayerListMgrPort.h"
+#include "app/ports/MonthlyCardPort.h"
 #include "app/ports/RedDotPort.h"
 #include "config/tables/JCStageLevel.gen.h"
 #include "engine/json/OrderedMap.h"
@@ -36,19 +39,6 @@ public:
     }
 };
 
-/// The monthly-card manager (`MonthlyMgr`); the default holds no card.
-class MonthlyCardPort : public ServiceSlot<MonthlyCardPort> {
-public:
-    virtual ~MonthlyCardPort() = default;
-    /// `IsMonthCardValid(storeIdType)`: the card of that store id type is running.
-    [[nodiscard]] virtual bool IsMonthCardValid(int32_t storeIdType) {
-        (void)storeIdType;
-        return false;
-    }
-    /// `GetFreeTime`: the free speed-up seconds the running month cards give; 0 without one.
-    [[nodiscard]] virtual int32_t GetFreeTime() { return 0; }
-};
-
 /// The battle passes' reward state (`UIBaseBattlePassMgr`, `UINewBPCampaignMgr`, `OperationYRPassMgr`), which sit
 /// above the player model; the default has no award ready.
 class PassGatePort : public ServiceSlot<PassGatePort> {
@@ -67,25 +57,6 @@ public:
     }
     /// `OperationYRPassMgr.HaveCanGetAward()`: the operation pass has an award ready.
     [[nodiscard]] virtual bool OperationPassHaveCanGetAward() { return false; }
-};
-
-/// What the player model reads of the alliance manager (`AllianceMgr`); the default answers
-/// as a player outside any alliance with no bandit selected.
-class AlliancePort : public ServiceSlot<AlliancePort> {
-public:
-    virtual ~AlliancePort() = default;
-    /// The player id of the alliance's leader (`GetR5Member`); 0 when there is none.
-    [[nodiscard]] virtual int64_t GetR5MemberPlayerId() { return 0; }
-    /// The player started the bandit attack (`IsBanditInitiator`).
-    [[nodiscard]] virtual bool IsBanditInitiator() { return false; }
-    /// The bandit row the player selected (`GetClickingBanditConfig`); none when none is selected.
-    [[nodiscard]] virtual std::optional<JCBanditData> GetClickingBanditConfig() { return std::nullopt; }
-    /// `clan.level` of the loaded alliance record (`GetAllianceInfo`); none while it is not loaded.
-    [[nodiscard]] virtual std::optional<int32_t> GetAllianceLevel() { return std::nullopt; }
-    /// `name` of the own alliance's base record (`GetAllianceBaseInfo`); none while it is not loaded.
-    [[nodiscard]] virtual std::optional<std::string> GetAllianceBaseName() { return std::nullopt; }
-    /// The own alliance's id (`GetAllianceID`); 0 outside an alliance.
-    [[nodiscard]] virtual int64_t GetAllianceID() { return 0; }
 };
 
 /// What the player model reads of the battle player manager (`BattlePlayerMgr`); the default
@@ -130,14 +101,6 @@ public:
     virtual ~CampaignMgrPort() = default;
     /// `GetCurCampaignData().ActivityID`: the activity of the current campaign; 0 without one.
     [[nodiscard]] virtual int32_t GetCurCampaignActivityID() { return 0; }
-};
-
-/// The battle-list manager (`BattlePlayerListMgr`); the default knows no campaign function.
-class BattlePlayerListMgrPort : public ServiceSlot<BattlePlayerListMgrPort> {
-public:
-    virtual ~BattlePlayerListMgrPort() = default;
-    /// `GetUnlockPvE()`: the function id of the campaign the player can fight now; 0 without one.
-    [[nodiscard]] virtual int32_t GetUnlockPvE() { return 0; }
 };
 
 /// The hall's main dialog (`UIHallMain`); the default moves no map.

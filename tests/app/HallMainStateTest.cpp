@@ -12,9 +12,11 @@
 #include "app/GameStates.h"
 #include "app/HallMainState.h"
 #include "app/HallState.h"
+#include "app/ports/AlliancePort.h"
 #include "app/ports/ChargeMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
+#include "app/ports/MonthlyCardPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/RankMgrPort.h"
 #include "app/ports/RedDotPort.h"
@@ -62,6 +64,15 @@ struct LogRedDots final : RedDotPort {
     explicit LogRedDots(std::shared_ptr<Log> l) : log(std::move(l)) {}
     void CheckDefenseLog() override { log->push_back("defense log"); }
     std::shared_ptr<Log> log;
+};
+struct LogAlliance final : AlliancePort {
+    explicit LogAlliance(std::shared_ptr<Log> l) : log(std::move(l)) {}
+    void UpdateAllianceData() override { log->push_back("alliance data"); }
+    std::shared_ptr<Log> log;
+};
+struct FakeMonthCards final : MonthlyCardPort {
+    bool due = false;
+    bool CanShowMonthCardFace() override { return due; }
 };
 struct LogNian final : NianMgrPort {
     explicit LogNian(std::shared_ptr<Log> l) : log(std::move(l)) {}
@@ -121,6 +132,8 @@ protected:
         MailMgrPort::Install(std::make_shared<LogMail>(log));
         RedDotPort::Install(std::make_shared<LogRedDots>(log));
         NianMgrPort::Install(std::make_shared<LogNian>(log));
+        AlliancePort::Install(std::make_shared<LogAlliance>(log));
+        MonthlyCardPort::Install(monthCards);
         PlayerModelPort::Install(player);
         GuideMgrPort::Install(guide);
         FunctionMgrPort::Install(functions);
@@ -130,7 +143,11 @@ protected:
         ChargeMgrPort::Install(charge);
         online = CreateOnlineSubFsm();
     }
-    void TearDown() override { online.reset(); }
+    void TearDown() override {
+        online.reset();
+        AlliancePort::Install(nullptr);
+        MonthlyCardPort::Install(nullptr);
+    }
     /// The dialogs opened by name, in order.
     Log Opened() const {
         Log out;
@@ -168,6 +185,7 @@ protected:
     std::shared_ptr<FakeGuide> guide = std::make_shared<FakeGuide>();
     std::shared_ptr<FakeFunctions> functions = std::make_shared<FakeFunctions>();
     std::shared_ptr<FakeDailySign> dailySign = std::make_shared<FakeDailySign>();
+    std::shared_ptr<FakeMonthCards> monthCards = std::make_shared<FakeMonthCards>();
     std::shared_ptr<FakeCampaigns> campaigns = std::make_shared<FakeCampaigns>();
     std::shared_ptr<FakeActivities> activities = std::make_shared<FakeActivities>();
     std::shared_ptr<FakeCharge> charge = std::make_shared<FakeCharge>();
@@ -177,7 +195,7 @@ protected:
 TEST_F(HallMainStateTest, TheEntryRefreshesTheManagersInItsOrder) {
     online->EnterState(HallState::Name());
     EXPECT_EQ(*log, (Log{"exp known?", "task config", "rank", "chat history", "pay events", "mail", "defense log",
-                         "nian red", "festival red"}));
+                         "alliance data", "nian red", "festival red"}));
     EXPECT_EQ(Opened(), Log{"UIHallMain"});
     EXPECT_TRUE(HallMainState::havePopupShow());
 }
@@ -189,6 +207,7 @@ TEST_F(HallMainStateTest, ThePopUpsWaitForTheScreenAndEachForThePreviousToCloseA
     activities->quib = true;
     tasks->defend = true;
     charge->sixPay = 2;
+    monthCards->due = true;
     online->EnterState(HallState::Name());
     h.RunFrames(5);
     EXPECT_EQ(functions->updates, 0) << "the hall main screen is not shown yet";
@@ -198,7 +217,7 @@ TEST_F(HallMainStateTest, ThePopUpsWaitForTheScreenAndEachForThePreviousToCloseA
     dialogs->shownUI.insert(HallMainState::kHallMainUI);
     h.RunFrames(3);
     EXPECT_EQ(functions->updates, 1);
-    const Log steps = {"UIPopupFreeVIP",  "UISixPayDialogNew", "UIDailySignDialog",
+    const Log steps = {"UIPopupFreeVIP",  "UISixPayDialogNew", "UIFaceMonthCard",        "UIDailySignDialog",
                        "UICampaignPopUp", "UIFaceQuib",        "UIOperationDefendTarget"};
     for (size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(steps[i]);
@@ -215,7 +234,7 @@ TEST_F(HallMainStateTest, ThePopUpsWaitForTheScreenAndEachForThePreviousToCloseA
     const auto sixPay = dialogs->Of("open")[2];
     ASSERT_TRUE(sixPay.context);
     EXPECT_EQ(sixPay.context->tabIndex, 2) << "the six-pay offer on its product";
-    EXPECT_EQ(std::any_cast<int32_t>(dialogs->Of("open")[4].context->customContex), 5);
+    EXPECT_EQ(std::any_cast<int32_t>(dialogs->Of("open")[5].context->customContex), 5);
     EXPECT_EQ(std::count(log->begin(), log->end(), "today done 2"), 1);
     EXPECT_EQ(std::count(log->begin(), log->end(), "today done 4"), 1);
 
@@ -265,15 +284,17 @@ TEST_F(HallMainStateTest, ARunningHallGuideStopsThePopUpsAfterTheFreeVip) {
 }
 
 TEST_F(HallMainStateTest, StopHallFaceEndsThePopUpsWithTheFlagKeptUntilTheHallIsLeft) {
+    monthCards->due = true;
     dailySign->due = true;
     campaigns->pop = 5;
     Arrive();
     h.RunFrames(3);
-    ASSERT_EQ(Opened().back(), "UIDailySignDialog");
+    ASSERT_EQ(Opened().back(), "UIFaceMonthCard");
     Appear();
+    // The month card's skip button stops the sequence.
     CEventManager::FireEvent(EventSender(this), CEvent::StopHallFace{});
-    Close("UIDailySignDialog");
-    EXPECT_EQ(Opened().back(), "UIDailySignDialog") << "no campaign pop-up follows";
+    Close("UIFaceMonthCard");
+    EXPECT_EQ(Opened().back(), "UIFaceMonthCard") << "no daily sign-in or later pop-up follows";
     EXPECT_TRUE(HallMainState::havePopupShow());
 
     online->EnterState(BattleState::Name());

@@ -1,6 +1,8 @@
 // The hall state on the online sub-machine: its default state, its leave and the window the hall reopens.
+#include <algorithm>
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,11 +16,14 @@
 #include "app/HallMainState.h"
 #include "app/HallState.h"
 #include "app/NewPlayerGuideState.h"
+#include "app/ports/AlliancePort.h"
 #include "app/ports/AudioPort.h"
 #include "app/ports/BattleMgrPort.h"
+#include "app/ports/BattlePlayerListMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
 #include "app/ports/SessionMgrPorts.h"
+#include "app/ports/UnitVoiceMgrPort.h"
 #include "app/SLGState.h"
 #include "app/VisitPlayerState.h"
 #include "engine/host/HostBridge.h"
@@ -28,6 +33,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeDialogs.h"
+#include "support/ports/FakePlayerModel.h"
 
 namespace wendle::test {
 namespace {
@@ -93,6 +99,31 @@ struct FakeBattles final : BattleMgrPort {
     int32_t mode = 0;
     int32_t ModeOf(const BattleCreateInfo&) override { return mode; }
     std::string ModeName(int32_t m) override { return "mode" + std::to_string(m); }
+};
+
+struct FakeAllianceMgr final : AlliancePort {
+    std::optional<std::string> baseName;  ///< the base record's name; none: not loaded
+    int64_t id = 0;
+    std::shared_ptr<CJsonAllianceInfo> info;
+    int updates = 0;
+    std::optional<std::string> GetAllianceBaseName() override { return baseName; }
+    int64_t GetAllianceID() override { return id; }
+    std::shared_ptr<CJsonAllianceInfo> GetAllianceInfo() override { return info; }
+    void UpdateAllianceData() override { ++updates; }
+};
+
+struct FakeWar final : AllianceWarGatePort {
+    bool war = false;
+    bool IsHaveAllianceWar() override { return war; }
+};
+
+struct FakeBattleLists final : BattlePlayerListMgrPort {
+    int32_t GetUnlockPvE() override { return 10061; }
+};
+
+struct CountVoices final : UnitVoiceMgrPort {
+    int stops = 0;
+    void StopAll() override { ++stops; }
 };
 
 class HallStateTest : public ::testing::Test {
@@ -209,7 +240,7 @@ TEST_F(HallStateTest, TheHallMainScreenReopensTheRememberedWindowOnce) {
         {"hero battle ground", 1, {"UINewHeroBattle"}, {}, 0},
         {"normal campaign", 4, {}, {HallState::PvENormalFuncID}, 0},
         {"an unknown window is forgotten", 9, {}, {}, 0},
-        {"the alliance war waits for its managers", 5, {}, {}, 5},
+        {"the campaign jumps to the battle lists' campaign", 3, {}, {0}, 0},
     };
     online_->EnterState(HallState::Name());
     HallState& hall = *HallState::Instance();
@@ -365,6 +396,108 @@ TEST_F(HallStateTest, TheHallsHandlersMoveTheOnlineMachineWhateverStateIsCurrent
     ASSERT_EQ(dialogs_->Of("clouds").size(), 1u);
     dialogs_->Of("clouds")[0].done();
     EXPECT_TRUE(SLGState::IsInstanceActive());
+}
+
+TEST_F(HallStateTest, TheAllianceWindowsOpenOnTheOwnAllianceAndStayRememberedWithoutOne) {
+    auto alliance = std::make_shared<FakeAllianceMgr>();
+    auto war = std::make_shared<FakeWar>();
+    std::shared_ptr<FakePlayerModel> player = FakePlayerModel::Install();
+    AlliancePort::Install(alliance);
+    AllianceWarGatePort::Install(war);
+    BattlePlayerListMgrPort::Install(std::make_shared<FakeBattleLists>());
+    struct Reset {
+        ~Reset() {
+            AlliancePort::Install(nullptr);
+            AllianceWarGatePort::Install(nullptr);
+            BattlePlayerListMgrPort::Install(nullptr);
+            PlayerModelPort::Install(nullptr);
+        }
+    } reset;
+    online_->EnterState(HallState::Name());
+    HallState& hall = *HallState::Instance();
+    const auto record = std::make_shared<CJsonAllianceInfo>();
+    alliance->info = record;
+
+    struct Case {
+        const char* name;
+        int32_t window;
+        bool war;
+        std::optional<std::string> baseName;  ///< the alliance manager's loaded base record
+        int64_t playerUnion;                  ///< the player record's alliance id (named "own")
+        std::string opened;                   ///< the dialog opened; "" none
+        bool needwait;
+        int64_t id;  ///< the parameter's alliance id and name, and tab
+        std::string allianceName;
+        int32_t tab;
+        int32_t left;  ///< the window still remembered
+        bool error;    ///< "[Union]union data error" logged
+    };
+    const Case cases[] = {
+        {"boss without an alliance", 2, false, std::nullopt, 0, "", false, 0, "", 0, 2, true},
+        {"boss from the player record", 2, false, std::nullopt, 9, "UIAlliance", true, 9, "own", 2, 0, false},
+        {"boss from the loaded alliance", 2, false, std::string("loaded"), 9, "UIAlliance", true, 77, "loaded", 2, 0,
+         false},
+        {"war window while a war runs", 5, true, std::nullopt, 0, "UIAllianceWar", false, 0, "", 0, 0, false},
+        {"alliance on its war tab without a war", 5, false, std::nullopt, 9, "UIAlliance", true, 9, "own", 3, 0, false},
+        {"gvg without a war or an alliance", 5, false, std::nullopt, 0, "", false, 0, "", 0, 5, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs_->calls.clear();
+        war->war = c.war;
+        alliance->baseName = c.baseName;
+        alliance->id = c.baseName ? 77 : 0;
+        player->unionId = c.playerUnion;
+        player->unionName = "own";
+        eng::test::LogCapture logs;
+        hall.SetOpenWindow(c.window);
+        hall.OpenHallWindow();
+        EXPECT_EQ(hall.CurOpenWindow(), c.left);
+        const auto messages = logs.Messages();
+        const bool logged = std::any_of(messages.begin(), messages.end(), [](const auto& m) {
+            return m.first == eng::LogType::Error && m.second == "[Union]union data error";
+        });
+        EXPECT_EQ(logged, c.error);
+        const auto opened = dialogs_->Of("open");
+        if (c.opened.empty()) {
+            EXPECT_TRUE(opened.empty());
+            hall.SetOpenWindow(0);
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].texts.at(0), c.opened);
+        EXPECT_EQ(opened[0].needwait, c.needwait);
+        ASSERT_TRUE(opened[0].context.has_value());
+        const DialogContext& context = *opened[0].context;
+        if (c.opened == "UIAllianceWar") {
+            EXPECT_EQ(std::any_cast<std::shared_ptr<CJsonAllianceInfo>>(context.customContex), record)
+                << "the war window gets the own alliance's record";
+            ASSERT_EQ(context.args.size(), 1u);
+            EXPECT_TRUE(std::any_cast<bool>(context.args[0]));
+            continue;
+        }
+        const auto& param = std::any_cast<const UIAllianceOpenParam&>(context.customContex);
+        EXPECT_EQ(param.allianceID, c.id);
+        EXPECT_EQ(param.allianceName, c.allianceName);
+        EXPECT_EQ(param.outSelectTabIndex, c.tab);
+    }
+
+    // The campaign window jumps to the function the battle lists name, once.
+    functions_->jumps.clear();
+    hall.SetOpenWindow(3);
+    hall.OpenHallWindow();
+    hall.OpenHallWindow();
+    EXPECT_EQ(functions_->jumps, std::vector<int32_t>{10061});
+}
+
+TEST_F(HallStateTest, EnteringAndLeavingTheHallStopTheUnitVoices) {
+    auto voices = std::make_shared<CountVoices>();
+    UnitVoiceMgrPort::Install(voices);
+    online_->EnterState(HallState::Name());
+    EXPECT_EQ(voices->stops, 1);
+    online_->EnterState(BattleState::Name());
+    EXPECT_EQ(voices->stops, 2);
+    UnitVoiceMgrPort::Install(nullptr);
 }
 
 }  // namespace

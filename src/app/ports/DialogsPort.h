@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/items/fwd.h"
 
@@ -18,6 +19,7 @@ namespace wendle {
 struct DialogContext {
     int32_t tabIndex = 0;        ///< the tab shown first
     std::any customContex;       ///< the payload (sic)
+    std::vector<std::any> args;  ///< further arguments
     int32_t funcID = 0;          ///< the function that opened the dialog
     bool openNextFrame = false;  ///< open one frame later
     std::string OtherResKey;     ///< another layout asset; empty: the dialog's own

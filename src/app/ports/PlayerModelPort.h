@@ -36,6 +36,8 @@ public:
     [[nodiscard]] virtual std::string PlayerName() { return {}; }  ///< the player's name
     [[nodiscard]] virtual int32_t ServerId() { return 0; }         ///< the player's server id
     [[nodiscard]] virtual int32_t BaseMapId() { return 0; }        ///< `PlayerInfo.BaseMapId`: the own base's map
+    [[nodiscard]] virtual int64_t UnionId() { return 0; }          ///< `PlayerInfo.UnionId`: 0 outside an alliance
+    [[nodiscard]] virtual std::string UnionName() { return {}; }   ///< `PlayerInfo.UnionName`
     /// `SelfPlayerInfo.PlayerInfoCache.PlayerData`: the cached copy of the own player record; null without one.
     [[nodiscard]] virtual std::shared_ptr<CJsonPlayer> CachedPlayerData() { return nullptr; }
     /// The last logged-in user id (local setting "LastLoginUserId"); empty while it is absent.

@@ -23,6 +23,8 @@ public:
     std::string Puid() override { return puid; }
     std::string PlayerName() override { return name; }
     int32_t ServerId() override { return serverId; }
+    int64_t UnionId() override { return unionId; }
+    std::string UnionName() override { return unionName; }
     void SendUserInfo(int32_t scene) override { userInfoScenes.push_back(scene); }
     void RequestServerList() override { ++serverListRequests; }
     std::vector<std::shared_ptr<CJsonServer>> ServerList() override { return servers; }
@@ -49,6 +51,8 @@ public:
     std::string puid;
     std::string name;
     int32_t serverId = 0;
+    int64_t unionId = 0;  ///< the alliance's answers
+    std::string unionName;
     std::vector<int32_t> userInfoScenes;                ///< the scene of every user info sent to the host, oldest first
     int serverListRequests = 0;                         ///< RequestServerList calls
     std::vector<std::shared_ptr<CJsonServer>> servers;  ///< the server list's answer

@@ -1,0 +1,51 @@
+// The alliance manager as the game flow, the player model and the feature gating reach it, and the opening
+// parameter of the alliance dialog that the hall and the function jumps build.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/tables/JCStageLevel.gen.h"
+#include "foundation/design/ServiceSlot.h"
+
+namespace wendle {
+
+struct CJsonAllianceInfo;
+
+/// What the alliance dialog (`UIAlliance`) is opened with, as its context's payload.
+struct UIAllianceOpenParam {
+    int64_t allianceID = 0;
+    std::string allianceName;
+    std::vector<std::any> param;                  ///< further arguments of the opener
+    std::shared_ptr<CJsonAllianceInfo> baseData;  ///< the alliance record, when the opener has it
+    int32_t outSelectTabIndex = 0;                ///< the tab to select; -1: the dialog's default
+};
+
+/// The alliance manager (`AllianceMgr`), which sits above the game flow and the player model; the default answers
+/// as a player outside any alliance with no bandit selected.
+class AlliancePort : public ServiceSlot<AlliancePort> {
+public:
+    virtual ~AlliancePort() = default;
+    /// The player id of the alliance's leader (`GetR5Member`); 0 when there is none.
+    [[nodiscard]] virtual int64_t GetR5MemberPlayerId() { return 0; }
+    /// The player started the bandit attack (`IsBanditInitiator`).
+    [[nodiscard]] virtual bool IsBanditInitiator() { return false; }
+    /// The bandit row the player selected (`GetClickingBanditConfig`); none when none is selected.
+    [[nodiscard]] virtual std::optional<JCBanditData> GetClickingBanditConfig() { return std::nullopt; }
+    /// `clan.level` of the loaded alliance record (`GetAllianceInfo`); none while it is not loaded.
+    [[nodiscard]] virtual std::optional<int32_t> GetAllianceLevel() { return std::nullopt; }
+    /// `name` of the own alliance's base record (`GetAllianceBaseInfo`); none while it is not loaded.
+    [[nodiscard]] virtual std::optional<std::string> GetAllianceBaseName() { return std::nullopt; }
+    /// The own alliance's id (`GetAllianceID`); 0 outside an alliance.
+    [[nodiscard]] virtual int64_t GetAllianceID() { return 0; }
+    /// The own alliance's record (`GetAllianceInfo`); null while it is not loaded.
+    [[nodiscard]] virtual std::shared_ptr<CJsonAllianceInfo> GetAllianceInfo() { return nullptr; }
+    /// `UpdateAllianceData`: asks the server for the own alliance's data again when the player is in one.
+    virtual void UpdateAllianceData() {}
+};
+
+}  // namespace wendle
