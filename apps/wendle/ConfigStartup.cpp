@@ -19,10 +19,10 @@
 namespace wendle::app {
 namespace {
 
-// The game property file of `package`, loaded as the login does it; false (after printing why)
-// when the package has none, or it is damaged or does not read: the client cannot go on then.
-// An empty file loads nothing, as the login has it, with a warning.
-bool LoadGameProp(eng::Package& package) {
+// The game property file of `package`, read (and loaded when `load`) as the login does it; false (after printing
+// why) when the package has none, or it is damaged or does not read: the client cannot go on then. An empty file
+// loads nothing, as the login has it, with a warning.
+bool ReadGameProp(eng::Package& package, bool load) {
     const std::string location = std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile);
     auto fail = [&location](const std::string& why) {
         std::fprintf(stderr, "wendle: game property file %s: %s\n", location.c_str(), why.c_str());
@@ -41,6 +41,9 @@ bool LoadGameProp(eng::Package& package) {
         std::fprintf(stderr, "wendle: game property file %s: the file is empty, no item records are loaded\n",
                      location.c_str());
     }
+    if (!load) {
+        return true;
+    }
     try {
         Config::Setup(*text);
     } catch (const GamePropError& e) {
@@ -48,6 +51,32 @@ bool LoadGameProp(eng::Package& package) {
     }
     std::printf("wendle: game property file: %zu item records\n", Config::Items().size());
     return true;
+}
+
+// The package in `dir`, added to the engine's assets; null (after printing why) when it cannot be.
+eng::Package* AddConfigPackage(eng::Engine& engine, const std::string& dir) {
+    auto package = eng::DirectoryPackage::Open(dir);
+    if (!package) {
+        std::fprintf(stderr, "wendle: config package: %s\n", package.error().c_str());
+        return nullptr;
+    }
+    eng::Package* added = engine.Get<eng::AssetSystem>().AddPackage(std::move(package).value());
+    if (!added) {
+        std::fprintf(stderr, "wendle: config package %s: a package of that name is loaded already\n", dir.c_str());
+    }
+    return added;
+}
+
+void PrintTables(const char* where) {
+    JCManager* configs = JCManager::Instance();
+    std::printf("wendle: config %s version %s: %zu tables parsed, %zu kept raw", where,
+                configs->ConfigVersion.empty() ? "(none)" : configs->ConfigVersion.c_str(), configs->ParsedCount(),
+                configs->RawCount());
+    if (configs->SkippedCoreCount() > 0) {
+        std::printf(", %zu core tables without a table class", configs->SkippedCoreCount());
+    }
+    std::printf("\n");
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -59,15 +88,20 @@ std::string DefaultConfigDir() {
     return (base / "testdata" / "config").string();
 }
 
+bool OpenConfigPackage(eng::Engine& engine, const std::string& dir) {
+    eng::Package* added = AddConfigPackage(engine, dir);
+    return added && ReadGameProp(*added, false);
+}
+
+void PrintConfigSummary() {
+    PrintTables("package");
+    std::printf("wendle: game property file: %zu item records\n", Config::Items().size());
+    std::fflush(stdout);
+}
+
 bool LoadConfigPackage(eng::Engine& engine, const std::string& dir) {
-    auto package = eng::DirectoryPackage::Open(dir);
-    if (!package) {
-        std::fprintf(stderr, "wendle: config package: %s\n", package.error().c_str());
-        return false;
-    }
-    eng::Package* added = engine.Get<eng::AssetSystem>().AddPackage(std::move(package).value());
+    eng::Package* added = AddConfigPackage(engine, dir);
     if (!added) {
-        std::fprintf(stderr, "wendle: config package %s: a package of that name is loaded already\n", dir.c_str());
         return false;
     }
     JCManager* configs = JCManager::Instance();
@@ -83,15 +117,8 @@ bool LoadConfigPackage(eng::Engine& engine, const std::string& dir) {
         std::fprintf(stderr, "wendle: config load did not finish within %d frames\n", kMaxFrames);
         return false;
     }
-    std::printf("wendle: config %s version %s: %zu tables parsed, %zu kept raw", dir.c_str(),
-                configs->ConfigVersion.empty() ? "(none)" : configs->ConfigVersion.c_str(), configs->ParsedCount(),
-                configs->RawCount());
-    if (configs->SkippedCoreCount() > 0) {
-        std::printf(", %zu core tables without a table class", configs->SkippedCoreCount());
-    }
-    std::printf("\n");
-    std::fflush(stdout);
-    return LoadGameProp(*added);
+    PrintTables(dir.c_str());
+    return ReadGameProp(*added, true);
 }
 
 }  // namespace wendle::app

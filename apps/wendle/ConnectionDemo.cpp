@@ -318,6 +318,7 @@ bool ConnectionDemo::Prepare() {
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
+    login_->SetConfigLoaded(options_.configLoaded);
     LoginState::SetStageReporter([this](eLoginStage stage, float progress) {
         std::string line = std::string("login: ") + LoginStageName(stage);
         if (stage == eLoginStage::BeforeLogin) {

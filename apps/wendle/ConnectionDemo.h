@@ -53,6 +53,7 @@ public:
         bool verbose = false;            ///< print every frame with its size, and the dropped ones (and each host call)
         std::string channel = "google";  ///< the stand-in host's channel id
         HostScript hostScript;           ///< the stand-in host's answers over its defaults
+        bool configLoaded = false;       ///< the config was loaded before the login, which then loads none
     };
 
     ConnectionDemo(eng::Engine& engine, Options options);

@@ -5,6 +5,7 @@
 
 #include "app/BeforeLoginRequest.h"
 #include "app/NoticeMgr.h"
+#include "ConfigStartup.h"
 #include "engine/core/PeerText.h"
 #include "engine/net/Url.h"
 #include "foundation/design/LocalizationBridge.h"
@@ -154,6 +155,21 @@ void LoginStartup::SwitchBackground() {
         return;
     }
     SceneMgr::Instance()->SwitchBackground(ESceneType::Normal, SelfPlayerInfo::Instance()->GetPlayerInfo().BaseMapId());
+}
+
+void LoginStartup::StartPatch(std::function<void()> done) {
+    if (configLoaded_) {
+        if (done) {
+            done();
+        }
+        return;
+    }
+    LoginServices::StartPatch([done = std::move(done)] {
+        PrintConfigSummary();
+        if (done) {
+            done();
+        }
+    });
 }
 
 }  // namespace wendle::app

@@ -49,6 +49,11 @@ public:
     void ShowFeedback() override;
     bool IsUnregister() override;
     void SwitchBackground() override;
+    /// The login's config loading, then the loaded config's summary; only the summary when the config was loaded
+    /// before the login (see SetConfigLoaded).
+    void StartPatch(std::function<void()> done) override;
+    /// The config tables and the game property file were loaded before the login (a measuring run's start).
+    void SetConfigLoaded(bool loaded) { configLoaded_ = loaded; }
 
 private:
     std::string server_;
@@ -59,6 +64,7 @@ private:
     std::string lastTipKey_ = "none";
     int tips_ = 0;
     std::string connectedTo_;
+    bool configLoaded_ = false;  ///< see SetConfigLoaded
 };
 
 /// `format` with "{0}".."{4}" replaced by the date parts of `unixSeconds` in local time.

@@ -153,7 +153,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::QuestMgr::InstallPort();
     // The hall builds and recounts the task lists, the logout clears them, through it.
     wendle::TaskMgr::InstallPort();
-    if (!wendle::app::LoadConfigPackage(engine,
+    if (!wendle::app::OpenConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;
     }

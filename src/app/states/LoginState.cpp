@@ -3,17 +3,34 @@
 
 #include <algorithm>
 #include <any>
+#include <string>
+#include <string_view>
 
+#include "app/AssetsLoader.h"
 #include "app/BeforeLoginRequest.h"
+#include "app/Boot.h"
 #include "app/GameStates.h"
+#include "app/Global.h"
 #include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
+#include "app/platform/GameSettings.h"
 #include "app/platform/LangMgr.h"
 #include "app/platform/PlatformBridge.h"
+#include "app/ports/AudioPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
+#include "config/JCManager.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/GamePropFormatError.h"
+#include "config/legacy/LocalFile.h"
+#include "engine/assets/AssetSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -23,6 +40,8 @@
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/common/resources/ResObject.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -174,8 +193,55 @@ void LoginServices::SwitchBackground() {}
 void LoginServices::OpenLogin() { DialogsPort::Current()->OpenUI("UILogin", nullptr, false); }
 void LoginServices::UpdateLangs() { LangMgr::Instance()->UpdateLangs(); }
 void LoginServices::ReclaimMemory() {}
+LoginServices::~LoginServices() {
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->StopCoroutine(patch_);
+    }
+}
 void LoginServices::StartPatch(std::function<void()> done) {
-    // The program loads its config package before the boot; what is left is to say so.
+    Scheduler* scheduler = Scheduler::Instance();
+    scheduler->StopCoroutine(patch_);
+    scheduler->StartCoroutine(PatchSteps(std::move(done)), patch_);
+}
+void LoginServices::CreateSpriteSheetConfig() {}
+
+namespace {
+
+// The game property file of the default package through `Config.Setup`; a file that is missing or does not read is
+// logged and loads nothing, and the login goes on.
+eng::Routine LoadGameProp() {
+    const std::string path = std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile);
+    std::shared_ptr<AssetsLoader> loader = Global::asset_loader_plus();
+    ResLoadHandle handle = loader ? loader->AsyncLoad(path, true) : ResLoadHandle::Nothing();
+    {
+        eng::Until loaded{[handle] { return !handle.IsValid() || handle.IsDone(); }};
+        co_await std::move(loaded);
+    }
+    const auto file = handle.ObjectAs<TextAsset>();
+    if (!file) {
+        eng::Logger::Write(eng::LogType::Error, "login: the game property file " + path + " did not load");
+        co_return;
+    }
+    try {
+        Config::Setup(LocalFile::ByteToString(file->bytes()));
+    } catch (const GamePropError& e) {
+        eng::Logger::Write(eng::LogType::Error, "login: the game property file " + path + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+eng::Routine LoginServices::PatchSteps(std::function<void()> done) {
+    CreateSpriteSheetConfig();
+    co_await LoadGameProp();
+    if (Localization* localization = Localization::Instance()) {
+        co_await localization->LoadLanguage();
+    }
+    eng::Package* package = eng::Engine::Current() ? eng::AssetSystem::Get().GetPackage(kConfigPackage) : nullptr;
+    co_await JCManager::Instance()->LoadAllConfig(package);
+    GameSettings::Instance()->ApplySettings();
+    AudioPort::Current()->SetBgm(kLoginBgm);
+    patch_ = {};
     if (done) {
         done();
     }
@@ -582,5 +648,40 @@ void LoginState::_DoLoadSceneObj() {
 }
 
 void LoginState::_OnMapLoadEnd() { Complete(eLoginStage::LoadScene, 0.95f); }
+
+eng::Routine LoginState::_LoadSceneObject() {
+    constexpr std::string_view kName = "SceneObject";
+    if (eng::Scene* scene = eng::Scene::Current()) {
+        while (eng::SceneObject* stale = scene->Find(kName)) {
+            eng::DestroyImmediate(stale);
+        }
+    }
+    std::shared_ptr<AssetsLoader> loader = Global::asset_loader_plus();
+    ResLoadHandle handle = loader ? loader->AsyncLoad(kSceneObjectLayout, true) : ResLoadHandle::Nothing();
+    {
+        // A load that could not start (no package) is never done: it counts as failed.
+        eng::Until loaded{[handle] { return !handle.IsValid() || handle.IsDone(); }};
+        co_await std::move(loaded);
+    }
+    const auto layout = handle.ObjectAs<TemplateObject>();
+    if (layout && layout->root()) {
+        eng::SceneObject* obj = eng::Instantiate(*layout->root());
+        obj->SetName(std::string(kName));
+        if (eng::SceneObject* child = obj->FindChild("SceneCamera")) {
+            eng::Camera* camera = child->GetComponent<eng::Camera>();
+            if (!camera) {
+                camera = child->AddComponent<eng::Camera>();
+            }
+            if (Boot* boot = Boot::Instance()) {
+                boot->SetGameCamera(camera);
+            }
+        }
+    } else {
+        eng::Logger::Write(eng::LogType::Error,
+                           std::string("login: the home scene's layout ") + kSceneObjectLayout + " did not load");
+    }
+    handle = ResLoadHandle();  // the asset goes with its last handle
+    co_await eng::NextFrame{};
+}
 
 }  // namespace wendle

@@ -63,7 +63,11 @@ enum class eLoginStage : int32_t {
 class LoginServices {
 public:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
-    virtual ~LoginServices() = default;
+    LoginServices() = default;
+    LoginServices(const LoginServices&) = delete;
+    LoginServices& operator=(const LoginServices&) = delete;
+    /// Stops a config loading still running.
+    virtual ~LoginServices();
 
     /// Seconds of real time since the application started.
     [[nodiscard]] virtual double Now();
@@ -113,8 +117,26 @@ public:
     virtual void OpenLogin();      ///< `CUIManager.OpenUI<UILogin>` without context, not waiting
     virtual void UpdateLangs();    ///< `LangMgr.UpdateLangs`
     virtual void ReclaimMemory();  ///< a full memory-reclamation pass
-    /// Runs the config loading that starts with the login screen; `done` when it is over.
+    /// Runs the config loading that starts with the login screen (`StartPatch`, a routine on the `Scheduler`;
+    /// a second start replaces a running one); `done` when it is over.
     virtual void StartPatch(std::function<void()> done);
+    /// Creates the sprite-sheet configuration singleton (`PListAssetEmbedded`), which sits above the game flow
+    /// (default: none).
+    virtual void CreateSpriteSheetConfig();
+
+    /// The music the login plays once its config is loaded.
+    static constexpr const char* kLoginBgm = "background_music_3";
+    /// The asset package whose config tables the login loads.
+    static constexpr const char* kConfigPackage = "DefaultPackage";
+
+protected:
+    /// The config loading's steps, each after the previous: the sprite-sheet singleton, the game property file
+    /// through `Config.Setup`, the player's language, the tables of "DefaultPackage", the stored settings and the
+    /// login music; then `done`.
+    [[nodiscard]] eng::Routine PatchSteps(std::function<void()> done);
+
+private:
+    eng::RoutineHandle patch_;  ///< the running config loading, if any
 };
 
 /// The staged login: each stage is a bit of `_loginStage`; `DoLogin` starts the first missing
@@ -160,6 +182,11 @@ public:
     void _BeforeNoticeEnd();
     /// A `UILogin` became visible: starts the config loading.
     void OnLoginScreenShown();
+    /// `_LoadSceneObject`: makes the home scene's object "SceneObject" afresh from its layout and its camera the game
+    /// camera, ending a frame after the copy. No stage runs it: the login's scene switch makes the object itself.
+    [[nodiscard]] static eng::Routine _LoadSceneObject();
+    /// The home scene's layout asset.
+    static constexpr const char* kSceneObjectLayout = "Assets/ArtResources/Scene/SceneObject.layout";
 
 private:
     void _SetCurStateStage(eLoginStage stage);

@@ -18,6 +18,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "launcher/UIPopupBaseDialog.h"
 #include "net/records/AccountRecords.gen.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/DialogRegistry.h"
@@ -126,6 +127,10 @@ void UILogin::OnUIEnable() {
         if (eng::SceneObject* launch = scene->Find("UILaunch")) {
             eng::Destroy(launch);
         }
+    }
+    // The launcher's screen and its base dialog stay after the hand-over until the login screen is up.
+    if (UIPopupBaseDialog* dialog = UIPopupBaseDialog::Instance()) {
+        eng::Destroy(&dialog->GameObject());
     }
     _Refresh();
 }

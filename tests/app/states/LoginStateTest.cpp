@@ -1,5 +1,7 @@
 // The staged login against fake services: the stage order, the replies, the host's answers and the pacing.
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -7,11 +9,26 @@
 
 #include <gtest/gtest.h>
 
+#include "app/AssetsLoader.h"
 #include "app/BeforeLoginRequest.h"
+#include "app/CObjectManager.h"
 #include "app/GameStates.h"
+#include "app/Global.h"
 #include "app/OnlineState.h"
 #include "app/platform/PlatformBridge.h"
+#include "app/ports/AudioPort.h"
 #include "app/states/LoginState.h"
+#include "config/JCManager.h"
+#include "config/legacy/Config.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/DirectoryPackage.h"
+#include "engine/assets/MemoryPackage.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Result.h"
+#include "engine/gfx/Camera.h"
+#include "engine/routine/RoutineRunner.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -21,6 +38,7 @@
 #include "net/CSTcpMsgRsp.h"
 #include "support/EngineHarness.h"
 #include "support/ports/FakeDialogs.h"
+#include "support/TestPaths.h"
 
 namespace wendle::test {
 namespace {
@@ -342,6 +360,107 @@ TEST_F(LoginStateTest, NoticesEndTheirStageOnCloseAndWithoutAutoLoginTheStartBut
     s->patchDone();
     h.Frame();
     EXPECT_TRUE(Has(eLoginStage::PatchOver));
+}
+
+TEST(LoginSceneObjectTest, TheHomeSceneObjectIsMadeAfreshFromItsLayoutWithACameraAndTheRoutineEndsAFrameLater) {
+    eng::test::EngineHarness h;
+    CObjectManager objs;
+    const auto count = [] {
+        size_t n = 0;
+        const eng::Scene& scene = *eng::Scene::Current();
+        for (size_t i = 0; i < scene.RootCount(); ++i) {
+            const eng::SceneObject* o = scene.GetRoot(i);
+            n += o && o->IsAlive() && o->name() == "SceneObject" ? 1 : 0;
+        }
+        return n;
+    };
+    // Without the layout the stale objects still go and the routine ends, with an error line.
+    eng::test::LogCapture logs;
+    for (int i = 0; i < 2; ++i) {
+        eng::Scene::Current()->CreateObject("SceneObject");
+    }
+    Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
+    bool done = false;
+    h.GetEngine().Get<eng::RoutineRunner>().Start([](bool& flag) -> eng::Routine {
+        co_await LoginState::_LoadSceneObject();
+        flag = true;
+    }(done));
+    ASSERT_TRUE(h.RunUntil([&] { return done; }, 100));
+    EXPECT_EQ(count(), 0u) << "every stale object named SceneObject is destroyed";
+    EXPECT_TRUE(logs.Contains(std::string("login: the home scene's layout ") + LoginState::kSceneObjectLayout +
+                              " did not load"));
+
+    std::ifstream in(eng::test::SourceDir() + "/testdata/scene/SceneObject.layout", std::ios::binary);
+    auto pkg = std::make_unique<eng::MemoryPackage>("scene");
+    pkg->Add("scene", LoginState::kSceneObjectLayout, std::string{std::istreambuf_iterator<char>(in), {}});
+    h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(pkg));
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        done = false;
+        h.GetEngine().Get<eng::RoutineRunner>().Start([](bool& flag) -> eng::Routine {
+            co_await LoginState::_LoadSceneObject();
+            flag = true;
+        }(done));
+        ASSERT_TRUE(h.RunUntil([&] { return count() == 1; }, 100));
+        EXPECT_FALSE(done) << "the routine ends one frame after the copy";
+        h.Frame();
+        h.Frame();
+        EXPECT_TRUE(done);
+        EXPECT_EQ(count(), 1u) << "a second load replaces the first object";
+        eng::SceneObject* obj = eng::Scene::Current()->Find("SceneObject");
+        ASSERT_NE(obj, nullptr);
+        eng::SceneObject* camera = obj->FindChild("SceneCamera");
+        ASSERT_NE(camera, nullptr);
+        EXPECT_NE(camera->GetComponent<eng::Camera>(), nullptr) << "the scene camera carries a camera";
+    }
+    Global::asset_loader_plus().reset();
+}
+
+TEST(LoginPatchTest, TheConfigLoadingLoadsTheGamePropertiesAndTablesThenPlaysTheLoginMusicAndSaysDone) {
+    struct Music final : AudioPort {
+        std::vector<std::string> bgms;
+        void SetBgm(const std::string& key) override { bgms.push_back(key); }
+    };
+    eng::test::EngineHarness h;
+    CObjectManager objs;
+    Global::asset_loader_plus() = objs.CreateSingleT<AssetsLoader>();
+    auto music = std::make_shared<Music>();
+    AudioPort::Install(music);
+    LoginServices services;
+
+    // Without a package nothing loads, and the loading still ends, with its reasons logged.
+    {
+        eng::test::LogCapture logs;
+        int done = 0;
+        services.StartPatch([&done] { ++done; });
+        ASSERT_TRUE(h.RunUntil([&done] { return done > 0; }, 100));
+        EXPECT_EQ(done, 1);
+        EXPECT_TRUE(
+            logs.Contains("login: the game property file Assets/ArtResources/Configs/battle/game.bytes did "
+                          "not load"));
+        EXPECT_EQ(music->bgms, std::vector<std::string>{LoginServices::kLoginBgm});
+    }
+
+    auto dir = eng::DirectoryPackage::Open(eng::test::BuildDir() + "/testdata/config");
+    ASSERT_TRUE(dir) << dir.error();
+    h.GetEngine().Get<eng::AssetSystem>().AddPackage(std::move(dir).value());
+    music->bgms.clear();
+    int first = 0;
+    int second = 0;
+    services.StartPatch([&first] { ++first; });
+    h.Frame();
+    // The login screen shown again starts the loading again: the first one never reports.
+    services.StartPatch([&second] { ++second; });
+    ASSERT_TRUE(h.RunUntil([&second] { return second > 0; }, 600));
+    h.RunFrames(3);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_TRUE(JCManager::Instance()->LoadCompleted);
+    EXPECT_GT(JCManager::Instance()->ParsedCount(), 0u) << "the tables of the package are in";
+    EXPECT_GT(Config::Items().size(), 0u) << "the game property file's records are in";
+    EXPECT_EQ(music->bgms, std::vector<std::string>{LoginServices::kLoginBgm}) << "once, at the end";
+    AudioPort::Install(nullptr);
+    Global::asset_loader_plus().reset();
 }
 
 }  // namespace

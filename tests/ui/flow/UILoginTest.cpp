@@ -9,12 +9,14 @@
 #include "engine/app/Application.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/host/HostBridge.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/design/LocalizationBridge.h"
+#include "launcher/UIPopupBaseDialog.h"
 #include "net/records/AccountRecords.gen.h"
 #include "support/UiDriver.h"
 #include "ui/flow/UILogin.h"
@@ -100,6 +102,17 @@ TEST_F(UILoginTest, TheProgressEventShowsOrHidesTheSlider) {
     EXPECT_FLOAT_EQ(dlg->_sliderProcess->NormalizedValue(), 0.5f);
     CEventManager::FireEvent(EventSender(), CEvent::LoginProcessEvent(false, 0));
     EXPECT_FALSE(Shown(&dlg->_sliderProcess->GameObject()));
+}
+
+TEST_F(UILoginTest, ShowingTheScreenRemovesTheLaunchersScreenAndBaseDialog) {
+    eng::SceneObject::Create("UILaunch");
+    eng::SceneObject::Create("launcher dialog")->AddComponent<UIPopupBaseDialog>();
+    ASSERT_NE(UIPopupBaseDialog::Instance(), nullptr);
+    ASSERT_NE(Open<UILogin>(), nullptr);
+    h.Frame();
+    EXPECT_EQ(eng::Scene::Current()->Find("UILaunch"), nullptr);
+    EXPECT_EQ(UIPopupBaseDialog::Instance(), nullptr);
+    EXPECT_EQ(eng::Scene::Current()->Find("UIPopupBaseDialog"), nullptr);
 }
 
 TEST(UILoginPages, OnlyHttpAndHttpsPagesOpen) {
