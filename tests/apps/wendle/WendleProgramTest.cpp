@@ -348,6 +348,24 @@ TEST(WendleProgramTest, ALoginReplyWithoutAResultCodeIsARefusalNeverALogin) {
     EXPECT_NE(Find(run.output, "wendle: the server's login reply could not be read"), std::string::npos) << run.output;
 }
 
+TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStagePasses) {
+    const ProgramRun run = RunWendle({"--seconds", "1"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t boot = Find(run.output, "\nboot: Game.Init");
+    ASSERT_NE(boot, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.rfind("tables parsed", boot), std::string::npos) << "nothing is decoded before the boot";
+    size_t at = boot;
+    // The loading runs beside the host login's stage, so only its place after the boot and before its own stage
+    // is fixed.
+    for (const char* line :
+         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 4 item records\n",
+          "\nlogin: PatchOver 0.15\n", "\nHALL REACHED\n"}) {
+        const size_t found = run.output.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
+        at = found + 1;
+    }
+}
+
 TEST(WendleProgramTest, TheStagedLoginPrintsItsStagesInOrderAndAStoppedLoginItsStageAndTip) {
     const ProgramRun run = RunWendle({"--seconds", "1"});
     ASSERT_EQ(run.status, 0) << run.output;
