@@ -63,15 +63,7 @@ protected:
     std::string Shown() const {
         return mgr->MapRenderer() && mgr->MapRenderer()->sprite ? mgr->MapRenderer()->sprite->name : "";
     }
-    size_t SceneObjects() const {
-        size_t n = 0;
-        const eng::Scene& scene = *eng::Scene::Current();
-        for (size_t i = 0; i < scene.RootCount(); ++i) {
-            const eng::SceneObject* o = scene.GetRoot(i);
-            n += o && o->IsAlive() && o->name() == "SceneObject" ? 1 : 0;
-        }
-        return n;
-    }
+    static size_t SceneObjects() { return eng::test::LiveRootsNamed("SceneObject"); }
 
     eng::test::EngineHarness h;
     CObjectManager objs;

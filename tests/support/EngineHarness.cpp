@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Subscription.h"
+#include "engine/scene/Scene.h"
 
 namespace eng::test {
 
@@ -145,6 +146,16 @@ size_t LogCapture::Count(LogType type) const {
     size_t n = 0;
     for (const auto& [t, m] : messages_) {
         n += t == type ? 1 : 0;
+    }
+    return n;
+}
+
+size_t LiveRootsNamed(const std::string& name) {
+    const Scene* scene = Scene::Current();
+    size_t n = 0;
+    for (size_t i = 0; scene && i < scene->RootCount(); ++i) {
+        const SceneObject* o = scene->GetRoot(i);
+        n += o && o->IsAlive() && o->name() == name ? 1 : 0;
     }
     return n;
 }

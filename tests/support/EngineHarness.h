@@ -74,6 +74,9 @@ private:
     std::unique_ptr<Engine> engine_;
 };
 
+/// How many live root objects of the current scene are called `name`.
+[[nodiscard]] size_t LiveRootsNamed(const std::string& name);
+
 /// Collects log messages while it lives.
 class LogCapture {
 public:

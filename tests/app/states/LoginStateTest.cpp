@@ -365,15 +365,7 @@ TEST_F(LoginStateTest, NoticesEndTheirStageOnCloseAndWithoutAutoLoginTheStartBut
 TEST(LoginSceneObjectTest, TheHomeSceneObjectIsMadeAfreshFromItsLayoutWithACameraAndTheRoutineEndsAFrameLater) {
     eng::test::EngineHarness h;
     CObjectManager objs;
-    const auto count = [] {
-        size_t n = 0;
-        const eng::Scene& scene = *eng::Scene::Current();
-        for (size_t i = 0; i < scene.RootCount(); ++i) {
-            const eng::SceneObject* o = scene.GetRoot(i);
-            n += o && o->IsAlive() && o->name() == "SceneObject" ? 1 : 0;
-        }
-        return n;
-    };
+    const auto count = [] { return eng::test::LiveRootsNamed("SceneObject"); };
     // Without the layout the stale objects still go and the routine ends, with an error line.
     eng::test::LogCapture logs;
     for (int i = 0; i < 2; ++i) {
