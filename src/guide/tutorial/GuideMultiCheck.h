@@ -1,6 +1,7 @@
 // The checks of one tutorial node, run one after another until all are over.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -35,8 +36,10 @@ private:
     void OnCheckOver(IGuideCheck& check);
     void Unsubscribe();
 
-    std::weak_ptr<IGuideCheck> subscribed_;     ///< the check whose over callback this one holds
-    std::vector<eng::RoutineHandle> routines_;  ///< the started checks' routines
+    std::weak_ptr<IGuideCheck> subscribed_;  ///< the check whose over callback this one holds
+    /// The started checks' routines. A check that reports in its first step starts the next one while its own
+    /// handle is being stored, so handles must not move as more are added.
+    std::deque<eng::RoutineHandle> routines_;
 };
 
 }  // namespace wendle

@@ -69,6 +69,18 @@ TEST_F(GuideChecksTest, AnEmptyMultiCheckIsOverInItsFirstStep) {
     EXPECT_EQ(RunMulti(multi, {nullptr}), 0) << "an empty entry is skipped";
 }
 
+TEST_F(GuideChecksTest, ChecksThatAreOverInTheirFirstStepRunInOrderInOneGo) {
+    std::vector<std::shared_ptr<IGuideCheck>> checks;
+    for (int i = 0; i < 5; ++i) {
+        checks.push_back(std::make_shared<CUnitDead>());  // no ids: over at once
+    }
+    GuideMultiCheck multi;
+    const int frames = RunMulti(multi, checks);
+    EXPECT_GE(frames, 0);
+    EXPECT_LE(frames, 2);
+    EXPECT_EQ(multi.OverChecks, checks);
+}
+
 TEST_F(GuideChecksTest, ChecksRunOneAfterAnotherSoAClickBeforeItsTurnIsNotCounted) {
     auto wait = std::make_shared<CWaitTime>();
     wait->WaitTime = 2;
