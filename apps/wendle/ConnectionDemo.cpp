@@ -38,6 +38,7 @@
 #include "foundation/design/FsmBase.h"
 #include "guide/FunctionMgr.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "hall/AwayDialogs.h"
 #include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
 #include "ItemLines.h"
@@ -389,6 +390,7 @@ bool ConnectionDemo::Start() {
     }
     // The hall and the tutorial open their dialogs by name.
     RegisterHallDialogs();
+    RegisterAwayDialogs();
     GuideMgr::RegisterDialogClasses();
     UIPopupRate::RegisterClass();
     // The boot's game state machine when the program booted, else one of its own.

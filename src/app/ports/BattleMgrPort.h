@@ -31,6 +31,9 @@ public:
     virtual void Clear() {}
     /// `ExitBattle()`: leaves the battle for the city.
     virtual void ExitBattle() {}
+    /// `SimulatePhaseChange(phase)`: sets the session's phase (`BattlePhase`) as a simulated change; announced to
+    /// the battle in the offline exercise and playback modes.
+    virtual void SimulatePhaseChange(int32_t phase) { (void)phase; }
     /// `BattleMgr.RequseGetBattleLogHandler`: asks for the battle logs of `group` and `type`
     /// ("game.getBattleLogHandler"); the reply goes to `callback`. The default sends it itself, so
     /// the badges work before the battle manager is there.

@@ -123,6 +123,19 @@ public:
     /// Disposes the open dialog registered under `name`; none open: nothing.
     virtual void DisposeUI(std::string_view name) { (void)name; }
 
+    /// `UIStore.ShowStore(bShow)` run to its end, then `done`: true opens the store when needed and shows it with
+    /// its menu list; false resets an open store to its menu list and hides it. Without a screen the default runs
+    /// `done` at once.
+    virtual void ShowStore(bool bShow, std::function<void()> done) {
+        (void)bShow;
+        if (done) {
+            done();
+        }
+    }
+    /// `UIStore.SwitchIndex(idx)`: the open store switches from its menu to the list of store type `idx`; nothing
+    /// when the store is not open.
+    virtual void SwitchIndex(int32_t idx) { (void)idx; }
+
     // ---- the log-out's
     /// `CUIManager.Clear`: every registered dialog is disposed and the dialog stacks are emptied.
     virtual void ClearUI() {}

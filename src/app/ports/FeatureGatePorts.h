@@ -76,6 +76,15 @@ public:
         (void)buildingType;
         (void)list;
     }
+    /// `GetOnceBuildingData(typeId)` given a level-1 server record without completion tips, then its
+    /// `GetSelfNameLv()`: the title of a throw-away model of that config id; none without a building row.
+    [[nodiscard]] virtual std::optional<std::string> OnceBuildingSelfNameLv(int32_t typeId) {
+        (void)typeId;
+        return std::nullopt;
+    }
+    /// `GuideGiveBackBuildingData(typeId)`: puts the first building of that config id that the tutorial took out
+    /// back among the player's own buildings.
+    virtual void GuideGiveBackBuildingData(int32_t typeId) { (void)typeId; }
 };
 
 /// The hero manager (`HeroMgr`) and its hero records (`HeroData.Level`) of values handed through a jump's

@@ -12,7 +12,9 @@
 namespace wendle {
 
 struct CJsonAllianceInfo;
+struct CJsonBuilding;
 struct CJsonPlayer;
+struct CJsonTurrets;
 
 /// The daily sign-in (`DailySignMgr`); the default holds no sign-in.
 class DailySignMgrPort : public ServiceSlot<DailySignMgrPort> {
@@ -52,6 +54,40 @@ public:
     virtual void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) { (void)player; }
     /// `MapDefine.InitLevelEditingMap(player)`: builds the editable map of a level record.
     virtual void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& level) { (void)level; }
+
+    // ---- the tutorial's edits of the current map; each does nothing without a map
+
+    /// `MapBuildModel.AddGuideMapBuild(info)`: adds a copy of the record to the map's player buildings and builds
+    /// and places its map building (logged and left out when its config rows are missing).
+    virtual void AddGuideMapBuild(const std::shared_ptr<CJsonBuilding>& info) { (void)info; }
+    /// `MapBuildModel.SelectMapBuild(id, select)`: the selection marker onto the building, or hidden for it.
+    virtual void SelectMapBuild(int64_t id, bool select) {
+        (void)id;
+        (void)select;
+    }
+    /// `MapBuildModel.ShowTimeBar(id, remainTime)`: announces the building's tutorial time bar.
+    virtual void ShowTimeBar(int64_t id, int32_t remainTime) {
+        (void)id;
+        (void)remainTime;
+    }
+    /// `MapBuildModel.SetTimeBar(id, remainTime)`: the remaining time of the building's shown time bar.
+    virtual void SetTimeBar(int64_t id, int32_t remainTime) {
+        (void)id;
+        (void)remainTime;
+    }
+    /// `IMapDataControl.AddTurretUnitByGuide(turret)`: stores the turret in the map's turret table under its id.
+    virtual void AddTurretUnitByGuide(const std::shared_ptr<CJsonTurrets>& turret) { (void)turret; }
+    /// `MapCameraCtr.MoveTo(x, y, smoothMove)` of the map's handler: world point (x, y) to the screen centre,
+    /// clamped to the camera bounds; a glide of 1.5 s when `smoothMove`.
+    virtual void MoveCameraTo(float x, float y, bool smoothMove) {
+        (void)x;
+        (void)y;
+        (void)smoothMove;
+    }
+    /// `MapCameraCtr.SetEnableMovePosition`: the player may pan the map camera.
+    virtual void SetEnableMovePosition(bool enable) { (void)enable; }
+    /// `MapCameraCtr.SetEnableChangeViewSize`: the player may zoom the map camera.
+    virtual void SetEnableChangeViewSize(bool enable) { (void)enable; }
 };
 
 /// The scene background (`SceneMgr`); the default shows none.

@@ -1,0 +1,20 @@
+// The control screen of an ordinary battle.
+#pragma once
+
+#include "ui/framework/SingleInstanceUI.h"
+
+namespace wendle {
+
+/// The control screen of an ordinary battle. So far it is its frame only: it opens on its layer and is reached through
+/// `Instance`; its content comes with its feature.
+class UIBattleControl : public SingleInstanceUI<UIBattleControl> {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Battle/UIBattleControl";  ///< layout
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+};
+
+}  // namespace wendle

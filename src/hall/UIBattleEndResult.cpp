@@ -1,0 +1,18 @@
+// The result screen of a finished battle.
+#include "hall/UIBattleEndResult.h"
+
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIBattleEndResult::RegisterClass();
+    return true;
+}();
+
+}  // namespace
+
+void UIBattleEndResult::RegisterClass() { DialogRegistry::Register<UIBattleEndResult, CGameUI>(kResKey, true, {}); }
+
+}  // namespace wendle

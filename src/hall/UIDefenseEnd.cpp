@@ -1,0 +1,18 @@
+// The result screen of a base-defence battle.
+#include "hall/UIDefenseEnd.h"
+
+#include "ui/framework/DialogRegistry.h"
+
+namespace wendle {
+namespace {
+
+[[maybe_unused]] const bool kRegistered = [] {
+    UIDefenseEnd::RegisterClass();
+    return true;
+}();
+
+}  // namespace
+
+void UIDefenseEnd::RegisterClass() { DialogRegistry::Register<UIDefenseEnd, CGameUI>(kResKey, true, {}); }
+
+}  // namespace wendle

@@ -1,0 +1,21 @@
+// The screen at the end of a battle playback.
+#pragma once
+
+#include "ui/framework/SingleInstanceUI.h"
+
+namespace wendle {
+
+/// The screen at the end of a battle playback; the payload of its context is the battle result (`CJsonBattleResult`).
+/// So far it is its frame only: it opens on its layer and is reached through `Instance`; its content comes with its
+/// feature.
+class UIReplayEnd : public SingleInstanceUI<UIReplayEnd> {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Battle/UIReplayEnd";  ///< layout
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::MAIN_WINDOW; }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+};
+
+}  // namespace wendle
