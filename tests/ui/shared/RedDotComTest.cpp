@@ -14,11 +14,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
+#include "engine/ui/LayoutSynthesizer.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "player/RedDotMgr.h"
 #include "support/EngineHarness.h"
+#include "ui/common/widgets/UILink.h"
 #include "ui/shared/RedDotCom.h"
 
 namespace wendle::test {
@@ -101,6 +103,22 @@ TEST_F(RedDotComTest, TheLayoutSetsEveryFieldAndTheShownBadgeCountsAtOnce) {
     EXPECT_EQ(badge->_imgRed->GameObject().name(), "imgRed");
     EXPECT_EQ(badge->redNum, 2) << "recounted when shown";
     EXPECT_EQ(Shown(*badge), (Look{true, ""})) << "lit without its number";
+}
+
+TEST_F(RedDotComTest, ASynthesisedLayoutWiresTheMarkerAndTheNumber) {
+    std::vector<std::string> problems;
+    eng::SceneObject* root =
+        eng::LayoutBuilder::Build(eng::SynthesizeLayout("Panel", {{"badge", eng::WidgetKind::Registered, "RedDotCom"}},
+                                                        UILink::SynthesisOptions()),
+                                  nullptr, &problems);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    RedDotCom* badge = root->GetComponent<UILink>()->Get<RedDotCom>("badge");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->_imgRed);
+    ASSERT_TRUE(badge->_textNum);
+    badge->SetRedDotInfo(4);
+    EXPECT_EQ(Shown(*badge), (Look{true, "4"}));
 }
 
 TEST_F(RedDotComTest, KeysSplitAtEveryCommaKeepingEmptyParts) {
