@@ -1,6 +1,8 @@
-// The badge store: 500 count writes (each announcing its function and ancestors) and a top function's total read
-// over a 300-function tree three deep with 60 badges shown, against plain map writes without events and a
-// precomputed sum. Goal: within 3x of the plain pass. Both check that they read the same total.
+// The badge store: 500 count writes and a top function's total read over a 300-function tree three deep with 60
+// badges shown, against plain map writes without events and a precomputed sum. Goal: within 3x of the plain pass
+// while no badge widget listens (a write then sends no notices). The same run with one listener, where each write
+// announces its function and both ancestors, is reported against the same baseline without a goal. All check that
+// they read the same total.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -14,6 +16,9 @@
 
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/core/GlobalState.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
 #include "player/RedDotMgr.h"
 #include "support/BenchSupport.h"
 
@@ -70,10 +75,17 @@ int64_t Expected() {
     return sum;
 }
 
-void BM_RedDotMgrWritesAndTotal(benchmark::State& state) {
+/// The store's pass; with `heard`, one badge listens to the notices.
+void RunStore(benchmark::State& state, bool heard) {
     auto tree = std::make_shared<Tree>();
     wendle::FunctionMgrPort::Install(tree);
     wendle::RedDotMgr* mgr = wendle::RedDotMgr::Instance();
+    wendle::CEventOwner badge;
+    int64_t notices = 0;
+    if (heard) {
+        wendle::CEventManager::RegEventHandler<wendle::CEvent::RedDotRefresh>(
+            &badge, [&](const wendle::EventSender&, const wendle::CEvent::RedDotRefresh&) { ++notices; });
+    }
     int32_t total = 0;
     for (auto _ : state) {
         for (int i = 0; i < kWrites; ++i) {
@@ -83,9 +95,17 @@ void BM_RedDotMgrWritesAndTotal(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
     bench::Check(state, total == Expected(), "the top total counts every badge");
+    // Each write announces the leaf, its middle function and the top.
+    bench::Check(state, notices == (heard ? int64_t{3} * kWrites * state.iterations() : 0), "every notice is heard");
+    wendle::CEventManager::UnregEventHandler(&badge);
     eng::ResetGlobalState();
 }
+
+void BM_RedDotMgrWritesAndTotal(benchmark::State& state) { RunStore(state, false); }
 BENCHMARK(BM_RedDotMgrWritesAndTotal);
+
+void BM_RedDotMgrHeardWritesAndTotal(benchmark::State& state) { RunStore(state, true); }
+BENCHMARK(BM_RedDotMgrHeardWritesAndTotal);
 
 void BM_PlainMapWritesAndSum(benchmark::State& state) {
     Tree tree;
@@ -115,5 +135,6 @@ int main(int argc, char** argv) {
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_RedDotMgrWritesAndTotal", "BM_PlainMapWritesAndSum");
+        bench::PrintRatio(reporter, "BM_RedDotMgrHeardWritesAndTotal", "BM_PlainMapWritesAndSum");
     });
 }

@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/IEvent.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/LoginFanOut.h"
 #include "net/messages/BattleMessages.gen.h"
@@ -48,6 +49,43 @@ std::shared_ptr<FunctionMgrPort> Functions() { return FunctionMgrPort::Current()
 
 }  // namespace
 
+/// The functions met on one walk through the tree, for telling a loop. Each walk has its own (a refresh handler may
+/// write another badge in the middle of a walk), and the few levels of a real tree fit without an allocation.
+class RedDotMgr::FuncPath {
+public:
+    [[nodiscard, gnu::always_inline]] bool Contains(int32_t id) const {
+        const size_t nearCount = size_ < kNear ? size_ : kNear;
+        for (size_t i = 0; i < nearCount; ++i) {
+            if (near_[i] == id) {
+                return true;
+            }
+        }
+        return size_ > kNear && FarContains(id);
+    }
+    [[gnu::always_inline]] void Push(int32_t id) {
+        if (size_ < kNear) {
+            near_[size_] = id;
+        } else {
+            far_.push_back(id);
+        }
+        ++size_;
+    }
+    void Pop() {
+        if (size_ > kNear) {
+            far_.pop_back();
+        }
+        --size_;
+    }
+
+private:
+    static constexpr size_t kNear = 8;
+    [[nodiscard]] bool FarContains(int32_t id) const { return std::find(far_.begin(), far_.end(), id) != far_.end(); }
+
+    int32_t near_[kNear];  // the first levels; only the first `size_` are set
+    size_t size_ = 0;
+    std::vector<int32_t> far_;  // past the eighth level
+};
+
 void RedDotMgr::Initialize() {
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
         this, [this](const EventSender&, const CEvent::LogoutEvent&) { InitConfig(); });
@@ -68,19 +106,28 @@ void RedDotMgr::LogCycleOnce(int32_t id) {
 
 void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32_t num) {
     _redInfo[id][redDotKey] = std::min(num, kMaxCount);
-    CEventManager::FireEvent(EventSender(this), CEvent::RedDotRefresh(id, redDotKey));
+    // Until some badge has listened there is nobody to tell (the bus has no group of the notice): neither the notices
+    // nor the walk up that only sends them are needed. A loop in the tree is still told by the totals.
+    if (EventTypeOf<CEvent::RedDotRefresh>()->group == nullptr) {
+        return;
+    }
+    const EventSender sender(this);
+    CEventManager::FireEvent(sender, CEvent::RedDotRefresh(id, redDotKey));
     const std::shared_ptr<FunctionMgrPort> functions = Functions();
-    // The functions met on the way up, kept between writes so a write allocates nothing.
-    walk_.clear();
-    walk_.push_back(id);
+    FuncPath walk;
+    walk.Push(id);
+    // One notice for all ancestors, renamed for each: handlers get their own copies, and a write then makes no
+    // text per ancestor.
+    CEvent::RedDotRefresh up;
     for (std::optional<int32_t> parent = functions->GetBaseFuncID(id); parent && *parent > 0;
          parent = functions->GetBaseFuncID(*parent)) {
-        if (std::find(walk_.begin(), walk_.end(), *parent) != walk_.end()) {
+        if (walk.Contains(*parent)) {
             LogCycleOnce(*parent);
             break;
         }
-        walk_.push_back(*parent);
-        CEventManager::FireEvent(EventSender(this), CEvent::RedDotRefresh(*parent, std::string()));
+        walk.Push(*parent);
+        up.funcID = *parent;
+        CEventManager::FireEvent(sender, up);
     }
 }
 
@@ -93,32 +140,41 @@ int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
         auto count = found->second.find(key);
         return count == found->second.end() ? 0 : count->second;
     }
-    std::vector<int32_t> path;
-    return TotalOf(id, path);
+    const std::shared_ptr<FunctionMgrPort> functions = Functions();
+    if (!functions->GetBaseFuncID(id)) {
+        return static_cast<int32_t>(std::clamp<int64_t>(OwnTotal(id), INT32_MIN, INT32_MAX));  // nothing below counts
+    }
+    FuncPath path;
+    return static_cast<int32_t>(std::clamp<int64_t>(SubtreeTotal(*functions, path, id), INT32_MIN, INT32_MAX));
 }
 
-// `path` holds the functions being summed above this one: meeting one again means the tree loops.
-int32_t RedDotMgr::TotalOf(int32_t id, std::vector<int32_t>& path) {
+int64_t RedDotMgr::OwnTotal(int32_t id) const {
     int64_t total = 0;
     if (auto found = _redInfo.find(id); found != _redInfo.end()) {
         for (const auto& [k, count] : found->second) {
             total += count;
         }
     }
-    if (Functions()->GetBaseFuncID(id)) {
-        path.push_back(id);
-        for (int32_t child : Functions()->GetAllChildFunc(id, false)) {
-            if (std::find(path.begin(), path.end(), child) != path.end()) {
-                LogCycleOnce(child);
-                continue;
-            }
-            if (Functions()->CheckUnlock(child, false)) {
-                total += TotalOf(child, path);
-            }
+    return total;
+}
+
+// The total of a function that has function data. Its children have data too (they are listed from it), so the
+// recursion needs no look-up of its own. `path` holds the functions being summed above this one: meeting one again
+// means the tree loops.
+int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, FuncPath& path, int32_t id) {
+    int64_t total = OwnTotal(id);
+    path.Push(id);
+    for (int32_t child : functions.GetAllChildFunc(id, false)) {
+        if (path.Contains(child)) {
+            LogCycleOnce(child);
+            continue;
         }
-        path.pop_back();
+        if (functions.CheckUnlock(child, false)) {
+            total += SubtreeTotal(functions, path, child);
+        }
     }
-    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
+    path.Pop();
+    return total;
 }
 
 void RedDotMgr::SetCountFromType(int32_t type, int32_t count) { UpdateRedDotInfo(type, kBaseKey, count); }

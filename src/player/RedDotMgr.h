@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Subscription.h"
@@ -17,6 +18,7 @@ namespace wendle {
 
 struct MsgRspLogin;
 struct NtfRedDot;
+class FunctionMgrPort;
 class LoginFanOut;
 class TaskGroupData;
 
@@ -83,11 +85,16 @@ public:
     static void InstallPort();
 
 private:
-    [[nodiscard]] int32_t TotalOf(int32_t id, std::vector<int32_t>& path);
+    /// The sum of the function's own keys.
+    [[nodiscard]] int64_t OwnTotal(int32_t id) const;
+    class FuncPath;
+    /// The own keys plus the unlocked children's totals, of a function with function data.
+    [[nodiscard]] int64_t SubtreeTotal(FunctionMgrPort& functions, FuncPath& path, int32_t id);
     void LogCycleOnce(int32_t id);
 
-    std::map<int32_t, std::map<std::string, int32_t>> _redInfo;
-    std::vector<int32_t> walk_;  // the ancestor walk of the current write
+    /// Function id -> key -> count. Functions are only ever looked up, so they are hashed; a function's keys stay in
+    /// order, the order its clear writes them.
+    std::unordered_map<int32_t, std::map<std::string, int32_t>> _redInfo;
     bool cycleLogged_ = false;
 };
 

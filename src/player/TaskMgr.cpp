@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "app/ports/FeatureGatePorts.h"
 #include "config/JCManager.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
@@ -587,10 +588,14 @@ void TaskMgr::_UpdateRedData() {
     CEventManager::FireEvent(EventSender(this), CEvent::RefershSevenDot());
     dots->CheckChristmasDot();
     StoreMgr::Instance()->CheckMultiStoreDot();
+    OnRankGatePort::Current()->CheckRedDot();
+    SlgGatePort::Current()->CheckSlgOnRankRedDot();
+    ActivityMgrPort::Current()->CheckNewYearDot();
     PurpleWishMgr::Instance()->CheckPurpleWishDot();
     dots->CheckLaborDayDot();
     dots->CheckSLGWorldBattleDot();
     _UpdateLevelRewardRed();
+    SlgGatePort::Current()->CheckHuntingDot();
 }
 
 void TaskMgr::GotoFunction(const std::string& str) {

@@ -10,6 +10,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/app/LocalSettings.h"
 #include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "net/LoginFanOut.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerPorts.h"
@@ -120,6 +121,26 @@ TEST_F(RedDotMgrTest, ACyclicTreeEndsBothWalks) {
     using P = std::pair<int32_t, std::string>;
     EXPECT_EQ(Refreshes(tap), (std::vector<P>{{1, "k"}, {2, ""}}));
     EXPECT_EQ(mgr->GetCountFromType(1, ""), 4);
+}
+
+TEST_F(RedDotMgrTest, AWriteFromARefreshHandlerLeavesTheOuterWalkWhole) {
+    tree->nodes = {{30, {0, true}}, {20, {30, true}}, {10, {20, true}}, {11, {20, true}}};
+    Tap tap;  // subscribed first, so it sees each notice before the handler below writes
+    CEventOwner owner;
+    bool wrote = false;
+    CEventManager::RegEventHandler<CEvent::RedDotRefresh>(
+        &owner, [&](const EventSender&, const CEvent::RedDotRefresh& e) {
+            if (e.funcID == 10 && !wrote) {
+                wrote = true;
+                mgr->UpdateRedDotInfo(11, "z", 1);  // a sibling's badge, written mid-walk
+            }
+        });
+    eng::test::LogCapture log;
+    mgr->UpdateRedDotInfo(10, "K", 1);
+    CEventManager::UnregEventHandler(&owner);
+    using P = std::pair<int32_t, std::string>;
+    EXPECT_EQ(Refreshes(tap), (std::vector<P>{{10, "K"}, {11, "z"}, {20, ""}, {30, ""}, {20, ""}, {30, ""}}));
+    EXPECT_EQ(log.Count(eng::LogType::Error), 0u) << "no loop";
 }
 
 TEST_F(RedDotMgrTest, ClearWritesZeroToEveryKeyWithItsEvents) {

@@ -376,5 +376,64 @@ TEST_F(TaskMgrTest, AGoTargetFiresItsJumpOnlyForADecimalNumber) {
     Localization::Instance()->UnregisterExtLocalization(&echo);
 }
 
+/// One log of the badge recounts the task refresh reaches, in the order they run.
+using CallLog = std::vector<std::string>;
+
+struct LogRankings final : OnRankGatePort {
+    explicit LogRankings(CallLog& l) : log(l) {}
+    void CheckRedDot() override { log.push_back("OnRankMgr"); }
+    CallLog& log;
+};
+struct LogWorldMap final : SlgGatePort {
+    explicit LogWorldMap(CallLog& l) : log(l) {}
+    void CheckSlgOnRankRedDot() override { log.push_back("SlgOnRankMgr"); }
+    void CheckHuntingDot() override { log.push_back("SlgEnemyInfoManager"); }
+    CallLog& log;
+};
+struct LogActivities final : ActivityMgrPort {
+    explicit LogActivities(CallLog& l) : log(l) {}
+    void CheckNewYearDot() override { log.push_back("NewYearMgr"); }
+    CallLog& log;
+};
+
+TEST_F(TaskMgrTest, TheBadgeRefreshRunsEveryFeaturesRecountInItsOrder) {
+    CallLog log;
+    OnRankGatePort::Install(std::make_shared<LogRankings>(log));
+    SlgGatePort::Install(std::make_shared<LogWorldMap>(log));
+    ActivityMgrPort::Install(std::make_shared<LogActivities>(log));
+    CEventOwner owner;
+    CEventManager::RegEventHandler<CEvent::RefershSevenDot>(
+        &owner, [&](const EventSender&, const CEvent::RefershSevenDot&) { log.push_back("seven"); });
+    // The writes that mark where each of the task manager's own recounts runs.
+    CEventManager::RegEventHandler<CEvent::RedDotRefresh>(
+        &owner, [&](const EventSender&, const CEvent::RedDotRefresh& e) {
+            const std::string mark = std::to_string(e.funcID) + ":" + e.redDotKey;
+            for (const char* m :
+                 {"10043:", "10075:purple_wish", "10076:labor_day_tab_1", "10100:SLG_World_Battle_30003", "10033:"}) {
+                if (mark == m) {
+                    log.push_back(mark);
+                }
+            }
+        });
+    Row(71, 10003);
+    Have(71, 1);
+    const CallLog expected = {"seven",
+                              "10043:",
+                              "OnRankMgr",
+                              "SlgOnRankMgr",
+                              "NewYearMgr",
+                              "10075:purple_wish",
+                              "10076:labor_day_tab_1",
+                              "10100:SLG_World_Battle_30003",
+                              "10033:",
+                              "SlgEnemyInfoManager"};
+    mgr->InitConfig();
+    EXPECT_EQ(log, expected) << "at the build";
+    log.clear();
+    Push(std::make_shared<QuestMap>());
+    EXPECT_EQ(log, expected) << "after a push";
+    CEventManager::UnregEventHandler(&owner);
+}
+
 }  // namespace
 }  // namespace wendle::test

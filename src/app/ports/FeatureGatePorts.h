@@ -205,6 +205,8 @@ public:
         (void)activityType;
         return false;
     }
+    /// `NewYearMgr.CheckNewYearDot()`: recounts the new-year entry's badges (function 10055).
+    virtual void CheckNewYearDot() {}
 };
 
 /// The ranking activity manager (`OnRankMgr`); the default has no time left.
@@ -213,6 +215,8 @@ public:
     virtual ~OnRankGatePort() = default;
     /// `RemainTime()`: seconds left of the ranking activity.
     [[nodiscard]] virtual int64_t RemainTime() { return 0; }
+    /// `CheckRedDot()`: recounts the ranking activity's badges.
+    virtual void CheckRedDot() {}
 };
 
 /// The alliance-war manager (`AllianceWarMgr`); the default knows no war.
@@ -224,7 +228,8 @@ public:
     [[nodiscard]] virtual std::string GetStageName() { return {}; }
 };
 
-/// The world-map managers (`SLGHelpMgr`, `SLGMainMgr`); the default is in no season state.
+/// The world-map managers (`SLGHelpMgr`, `SLGMainMgr`, `SlgOnRankMgr`, `SlgEnemyInfoManager`); the default is in no
+/// season state and has no badges to count.
 class SlgGatePort : public ServiceSlot<SlgGatePort> {
 public:
     virtual ~SlgGatePort() = default;
@@ -232,6 +237,10 @@ public:
     [[nodiscard]] virtual std::vector<int32_t> GetCurTimeState() { return {}; }
     /// `SLGMainMgr.GoSlgMapCity()`: takes the player to the own city on the world map.
     virtual void GoSlgMapCity() {}
+    /// `SlgOnRankMgr.CheckRedDot()`: recounts the world-map ranking's badges.
+    virtual void CheckSlgOnRankRedDot() {}
+    /// `SlgEnemyInfoManager.CheckHuntingDot()`: recounts the hunting badges (function 10087).
+    virtual void CheckHuntingDot() {}
 };
 
 /// The feature gate (`FunctionMgr`) as the game flow calls it; the feature library installs it at start-up. The
