@@ -18,7 +18,7 @@ struct FakeVideoSource {
     int height = 0;                             ///< pixels up
     int prepareFrames = 1;                      ///< frames from the preparation's start to its report
     bool neverPrepares = false;                 ///< the preparation never ends
-    std::string prepareError;                   ///< not empty: the preparation fails with this message
+    std::string prepareError{};                 ///< not empty: the preparation fails with this message
     double errorAtTime = -1;                    ///< 0 or more: playback fails when it reaches this time
     std::string playError = "playback failed";  ///< the message of that failure
 };
