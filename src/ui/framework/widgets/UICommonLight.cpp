@@ -3,7 +3,9 @@
 
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiFields.h"
@@ -35,6 +37,8 @@ void RegisterType(eng::UiTypeTable& table) {
 }();
 
 }  // namespace
+
+UICommonLight::UICommonLight() : _loopType(eng::LoopType::Restart), _ease(eng::Ease::Linear) {}
 
 void UICommonLight::Awake() {
     eng::RectTransform* light = _rectLight.get();
