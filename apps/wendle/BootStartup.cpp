@@ -77,6 +77,27 @@ public:
         AudioManager* a = AudioManager::Instance();
         return a ? a->AudioListenerNode : nullptr;
     }
+    uint32_t PlayOnce(AudioGroupType group, const std::string& name, float volume) override {
+        AudioManager* a = AudioManager::Instance();
+        return a ? a->PlaySound(group, name, volume) : 0;
+    }
+    uint32_t PlayLoopSound(AudioGroupType group, const std::string& name, float volume) override {
+        AudioManager* a = AudioManager::Instance();
+        return a ? a->PlayLoopSound(group, name, volume) : 0;
+    }
+    void StopSound(uint32_t handleId) override {
+        if (AudioManager* a = AudioManager::Instance()) {
+            a->StopSound(handleId);
+        }
+    }
+    bool SetSoundFinish(std::function<void(uint32_t)> callback) override {
+        AudioManager* a = AudioManager::Instance();
+        if (!a) {
+            return false;
+        }
+        a->SetSoundFinishCallback(std::move(callback));
+        return true;
+    }
     void Clear() override {
         if (AudioManager* a = AudioManager::Instance()) {
             a->Clear();

@@ -14,6 +14,7 @@
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "player/ServerMgr.h"
+#include "player/UnitVoiceMgr.h"
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UILoading.h"
 #include "ui/framework/UIPopupDialog.h"
@@ -187,6 +188,8 @@ void StartupPorts::Install() {
     BagMgr::Install();
     // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
     IRewardPresenter::Install(MakeRewardPresenter());
+    // Screens and game states stop every unit voice through it.
+    UnitVoiceMgr::InstallPort();
 }
 
 }  // namespace wendle::app

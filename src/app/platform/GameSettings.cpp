@@ -31,9 +31,7 @@ float GameSettings::NotchAdjustValue() const {
 void GameSettings::SetNotchAdjustValue(float value) {
     float clamped = std::clamp(value, 0.0f, MaxNotchWidthLimit);
     eng::LocalSettings::Get().SetFloat(NotchAdjustKey, clamped);
-    if (NotchAdjustCallback) {
-        NotchAdjustCallback(clamped);
-    }
+    NotchAdjustCallback.Invoke(clamped);
 }
 
 void GameSettings::ApplySettings() {

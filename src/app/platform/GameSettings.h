@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/CallbackList.h"
 #include "foundation/design/Singleton.h"
 
 namespace wendle {
@@ -17,8 +18,9 @@ public:
     static constexpr std::string_view BgmOnKey = "_Bgm_On_";
     static constexpr std::string_view NotchAdjustKey = "__NotchAdjustValue__";
 
-    /// Told the new margin whenever NotchAdjustValue is set.
-    std::function<void(float)> NotchAdjustCallback;
+    /// Told the new margin whenever NotchAdjustValue is set: every panel that keeps clear of the
+    /// notch listens, each for as long as its handle lives.
+    CallbackList<float> NotchAdjustCallback;
     float MaxNotchWidthLimit = 160;  ///< upper bound of the notch margin
 
     /// Sound effects on (absent: on; any stored value but 0: on).

@@ -1,6 +1,8 @@
 // The shared sound manager as the game settings switch it.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +31,26 @@ public:
     virtual void SetBgm(const std::string& key) { (void)key; }
     /// The scene object the sound manager hears from; null while it has none.
     [[nodiscard]] virtual eng::SceneObject* ListenerNode() { return nullptr; }
+
+    /// `AudioManager.PlaySound(group, clipName, volume)` at the listener: the play's handle id, 0
+    /// when nothing plays (the default plays nothing).
+    [[nodiscard]] virtual uint32_t PlayOnce(AudioGroupType group, const std::string& name, float volume) {
+        (void)group, (void)name, (void)volume;
+        return 0;
+    }
+    /// `AudioManager.PlayLoopSound(group, clipName, volume)`: the same, looping until stopped.
+    [[nodiscard]] virtual uint32_t PlayLoopSound(AudioGroupType group, const std::string& name, float volume) {
+        (void)group, (void)name, (void)volume;
+        return 0;
+    }
+    /// `AudioManager.StopSound(handleId)`.
+    virtual void StopSound(uint32_t handleId) { (void)handleId; }
+    /// Sets `AudioManager.soundFinish`, told the handle of each play that ends, replacing any
+    /// earlier one; false (nothing set) while there is no sound manager.
+    virtual bool SetSoundFinish(std::function<void(uint32_t)> callback) {
+        (void)callback;
+        return false;
+    }
 
     /// `AudioManager.Clear`: stops and drops every sound of the session.
     virtual void Clear() {}

@@ -10,6 +10,7 @@
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroPack.gen.h"
 #include "config/tables/JCShop.gen.h"
+#include "config/tables/JCUnit.gen.h"
 #include "engine/core/GlobalState.h"
 
 namespace wendle {
@@ -63,7 +64,16 @@ std::optional<HeroConfigView> ItemLookups::GetHeroConfig(int32_t typeId) {
     if (!row) {
         return std::nullopt;
     }
-    return HeroConfigView{row->Name(), row->quality, row->group};
+    return HeroConfigView{row->Name(), row->quality, row->group, row->soundPack};
+}
+// Until the unit manager installs its own answers, the unit rows answer from the unit table.
+std::optional<int32_t> ItemLookups::GetUnitSoundPack(int32_t unitId) {
+    const std::shared_ptr<JCUnit> table = JCManager::Instance()->GetConfig<JCUnit>();
+    const JCUnitData* row = table ? table->unit.Find(unitId) : nullptr;
+    if (!row) {
+        return std::nullopt;
+    }
+    return row->soundPack;
 }
 int64_t ItemLookups::GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel) {
     const std::shared_ptr<JCHeroData> row = HeroRow(heroTypeID);

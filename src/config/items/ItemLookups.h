@@ -71,6 +71,7 @@ struct HeroConfigView {
     std::optional<std::string> name;  ///< the row's display name; none when the row has none
     int32_t quality = 0;              ///< hero quality, the key of the skill experience steps
     int32_t group = 0;                ///< unit group, the key of the battle group limits
+    int32_t soundPack = 0;            ///< the hero's voice pack; below 1: no voice
 };
 
 /// The one place where config rows and item display reach the feature managers (props, units,
@@ -107,6 +108,9 @@ public:
     virtual void ShowHeroCardDesc(eng::Vector3 worldPos, const std::shared_ptr<HeroCardModel>& data);
     /// `HeroMgr.GetHeroConfig`: the hero row of a hero id; none without a table or row.
     [[nodiscard]] virtual std::optional<HeroConfigView> GetHeroConfig(int32_t typeId);
+    /// `UnitMgr.GetUnitConfig(unitId).soundPack`: the unit's voice pack; by default from the unit
+    /// table, none without the row.
+    [[nodiscard]] virtual std::optional<int32_t> GetUnitSoundPack(int32_t unitId);
     /// `HeroMgr.GetHeroRepairTime`: the repair duration in seconds of a hero at a level; by
     /// default the hero table's repair value at that level, 0 without a row.
     [[nodiscard]] virtual int64_t GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel);

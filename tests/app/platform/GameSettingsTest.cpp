@@ -45,7 +45,7 @@ TEST_F(GameSettingsTest, TheMarginIsClampedAndTheListenerTold) {
     settings.SetFloat(GameSettings::NotchAdjustKey, 200);
     EXPECT_EQ(s->NotchAdjustValue(), 160);
     std::vector<float> told;
-    s->NotchAdjustCallback = [&](float v) { told.push_back(v); };
+    eng::Subscription listener = s->NotchAdjustCallback.Add([&](float v) { told.push_back(v); });
     s->SetNotchAdjustValue(-5);
     EXPECT_EQ(settings.GetFloat(GameSettings::NotchAdjustKey, 99), 0);
     s->SetNotchAdjustValue(170);
