@@ -11,6 +11,7 @@
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/common/CommonUtils.h"
 #include "ecs/core/BattleInputHook.h"
+#include "ecs/core/BattleWorldHook.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/MathExtension.h"
 #include "ecs/factory/UnitFactory.h"
@@ -73,11 +74,25 @@ IUnitFinder* IUnitFinder::Current() { return eng::Global<FinderSlot>().finder; }
 void IUnitFinder::Install(IUnitFinder* finder) { eng::Global<FinderSlot>().finder = finder; }
 
 void UnitCommandProcessor::SetPosition(Entity target, eng::Vector2 position, bool syncIso) {
-    if (Position* p = Writable<Position>(target)) {
-        p->position = position;
-        if (syncIso) {
-            p->positionIso = ToIso(position);
-        }
+    Position* p = Writable<Position>(target);
+    if (!p) {
+        return;
+    }
+    const eng::Vector2 iso = ToIso(position);
+    Position placed;
+    placed.position = position;
+    placed.center = position;
+    placed.centerIso = syncIso ? iso : eng::Vector2{};
+    *p = placed;
+    // A replay without presentation has no map view to move the footprint along, so the
+    // footprint the battle's distance tests read is rebuilt here.
+    const BattleWorldHook* battle = BattleWorldHook::Instance();
+    if (!battle || !battle->IgnoreProcessIsPlayback()) {
+        return;
+    }
+    const ConfigID* id = Readable<ConfigID>(target);
+    if (Size* size = Writable<Size>(target); size && id) {
+        size->rectIso = CommonUtils::GetBuildingIsoRect(id->configId, iso, size->sizeX);
     }
 }
 
@@ -149,7 +164,6 @@ void UnitCommandProcessor::MoveTo(Entity target, eng::Vector2 point) {
     NavAgentRequest request;
     request.enable = true;
     request.point = point;
-    request.isMoveTo = true;
     AddOrSet(target, request);
 }
 

@@ -39,7 +39,9 @@ public:
 /// are recorded into the end-of-step buffer, so they take effect at the end of the next logic step.
 class UnitCommandProcessor {
 public:
-    /// Moves `target` to world `position`; with `syncIso` its iso position too.
+    /// Places `target` at world `position` (its centre too; iso position, offset and lift
+    /// cleared); with `syncIso` the iso centre follows, else it is zero. In a replay without
+    /// presentation the footprint rectangle follows as well.
     static void SetPosition(eng::ecs::Entity target, eng::Vector2 position, bool syncIso);
     static void SetScale(eng::ecs::Entity target, eng::Vector2 scale);
     [[nodiscard]] static eng::Vector2 GetScale(eng::ecs::Entity target);
@@ -53,7 +55,7 @@ public:
     /// Frame interval 1 / `fps` (a rate not above 0 is ignored).
     static void SetMovieClipFps(eng::ecs::Entity target, float fps);
     static void SetLayer(eng::ecs::Entity target, CSortingLayer layer);
-    /// A navigation request to world `point`.
+    /// A navigation request to world `point`, every other request field cleared.
     static void MoveTo(eng::ecs::Entity target, eng::Vector2 point);
     /// Sends one entity to `to`, or several each to its formation spot around `to`
     /// (`CommonUtils::MoveToOffset` with the config item id of the first entity that has one).

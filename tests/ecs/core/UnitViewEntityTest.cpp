@@ -70,7 +70,9 @@ TEST_F(UnitViewEntityTest, RepeatedPositionsAndScalesAreNotSentOn) {
     UnitViewEntity view(MakeUnit());
     view.SetPosition({1, 1}, true);
     EXPECT_EQ(view.GetPosition(), (Vector2{1, 1}));
-    EXPECT_EQ(em.GetComponent<Position>(view.view).positionIso, (Vector2{1.5f, 0.5f}));
+    // The iso form goes to the centre; the iso position is cleared.
+    EXPECT_EQ(em.GetComponent<Position>(view.view).centerIso, (Vector2{1.5f, 0.5f}));
+    EXPECT_EQ(em.GetComponent<Position>(view.view).positionIso, (Vector2{0, 0}));
     // Written behind the handle's back: a repeat within 1e-10 (squared) must not overwrite it.
     em.WriteComponent<Position>(view.view).position = {9, 9};
     view.SetPosition({1.000001f, 1}, true);
@@ -152,7 +154,7 @@ TEST_F(UnitViewEntityTest, OperationsReachTheComponents) {
     view.MoveTo({6, 7});
     const NavAgentRequest& req = em.GetComponent<NavAgentRequest>(view.view);
     EXPECT_TRUE(req.enable);
-    EXPECT_TRUE(req.isMoveTo);
+    EXPECT_FALSE(req.isMoveTo);  // a map move is no player's battle order
     EXPECT_EQ(req.point, (Vector2{6, 7}));
     em.WriteComponent<NavAgentStatus>(view.view).state = NavAgentStatus::State::Moving;
     EXPECT_EQ(view.GetNavAgentState(), NavAgentStatus::State::Moving);
