@@ -67,11 +67,7 @@ public:
 };
 
 // BattleFmsGroup
-class AttackerAIUpdateSystem final : public BattleSystem, public IEnterBattleHandler {
-public:
-    AttackerAIUpdateSystem() : BattleSystem(true) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
+// AttackerAIUpdateSystem has its own header.
 class AttackerAutoAirForceAIUpdate final : public BattleSystem, public IEnterBattleHandler {
 public:
     AttackerAutoAirForceAIUpdate() : BattleSystem(false) {}
@@ -97,24 +93,8 @@ public:
     void OnEnterBattle(int mode) override { (void)mode; }
     void OnExitBattle() override {}
 };
-class ArenaHeroAIUpdate final : public BattleSystem {
-public:
-    ArenaHeroAIUpdate() : BattleSystem(true) {}
-};
-class BuildingAIUpdateSystem final : public BattleSystem {
-public:
-    BuildingAIUpdateSystem() : BattleSystem(true) {}
-};
-class AirAdvantageAdjustSystem final : public BattleSystem {
-public:
-    AirAdvantageAdjustSystem() : BattleSystem(true) {}
-};
-class FmsOutputSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    FmsOutputSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// ArenaHeroAIUpdate and BuildingAIUpdateSystem have their own headers.
+// AirAdvantageAdjustSystem and FmsOutputSystem have their own headers.
 
 // BattleActionGroup
 class SearchTargetSystem final : public BattleSystem, public IEnterBattleHandler {
