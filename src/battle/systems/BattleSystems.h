@@ -77,12 +77,7 @@ class AttackerDoctorAIUpdateSystem final : public BattleSystem {
 public:
     AttackerDoctorAIUpdateSystem() : BattleSystem(true) {}
 };
-class DefenderAIUpdateSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    DefenderAIUpdateSystem() : BattleSystem(true) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// DefenderAIUpdateSystem has its own header.
 class DefenderAutoAirForceAIUpdate final : public BattleSystem {
 public:
     DefenderAutoAirForceAIUpdate() : BattleSystem(false) {}
@@ -97,23 +92,8 @@ public:
 // AirAdvantageAdjustSystem and FmsOutputSystem have their own headers.
 
 // BattleActionGroup
-class SearchTargetSystem final : public BattleSystem, public IEnterBattleHandler {
-public:
-    SearchTargetSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
-class FollowTargetSystem final : public BattleSystem {
-public:
-    FollowTargetSystem() : BattleSystem(false) {}
-};
-class AttackersUpdateSystem final : public BattleSystem {
-public:
-    AttackersUpdateSystem() : BattleSystem(true) {}
-};
-class AttackFormationAdjustSystem final : public BattleSystem {
-public:
-    AttackFormationAdjustSystem() : BattleSystem(false) {}
-};
+// SearchTargetSystem has its own header.
+// FollowTargetSystem, AttackersUpdateSystem and AttackFormationAdjustSystem have their own headers.
 class BattleUnitShootOffsetUpdateSystem final : public BattleSystem {
 public:
     BattleUnitShootOffsetUpdateSystem() : BattleSystem(false) {}

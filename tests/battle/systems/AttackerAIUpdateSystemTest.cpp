@@ -133,7 +133,9 @@ TEST(AttackerAIUpdateSystemTest, AManualAttackerAttacksWhatIsFoundAndAMoveEndsIn
     EXPECT_TRUE(s.enable && s.toAirAdvantage);
     EXPECT_FALSE(s.mustFind);
     EXPECT_EQ(s.rangeType, SearchRangeType::Atk);
-    EXPECT_TRUE(b.em.GetComponent<PursueTarget>(a).stopManual);
+    // The reset's one-shot stop order is carried out by the follower in the same step.
+    EXPECT_TRUE(b.em.GetComponent<NavAgentRequest>(a).stopNavAgentAndReset);
+    EXPECT_FALSE(b.em.GetComponent<PursueTarget>(a).stopManual);
 }
 
 TEST(AttackerAIUpdateSystemTest, AWallAttackWithoutAPlayersOrderIsDroppedInManualMode) {
