@@ -2,7 +2,6 @@
 #include "battle/systems/SearchTargetSystem.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "battle/spatial/KDFilters.h"
 #include "battle/spatial/KDTreeProxy.h"
@@ -82,24 +81,22 @@ void SearchTargetSystem::Step() {
     }
     KDTreeProxy& proxy = index->GetKDTreeProxy();
     EntityManager& em = Entities();
-    for (const Entity e : __attackerQuery->ToEntityArray()) {
-        AttackerSearchTargetJob(em, proxy, e);
-    }
-    for (const Entity e : __attackerOnlyUnitQuery->ToEntityArray()) {
-        AttackerSearchTargetWhenLockWallJob(em, proxy, e);
-    }
-    for (const Entity e : __defenderQuery->ToEntityArray()) {
-        DefenderSearchTargetJob(em, proxy, e);
-    }
+    // Block by block, so a step allocates nothing.
+    const auto each = [&em, &proxy, this](eng::ecs::Query* query, auto job) {
+        query->ForEachBlock([&](eng::ecs::BlockView& view) {
+            for (const Entity e : view.Entities()) {
+                (this->*job)(em, proxy, e);
+            }
+        });
+    };
+    each(__attackerQuery, &SearchTargetSystem::AttackerSearchTargetJob);
+    each(__attackerOnlyUnitQuery, &SearchTargetSystem::AttackerSearchTargetWhenLockWallJob);
+    each(__defenderQuery, &SearchTargetSystem::DefenderSearchTargetJob);
     if (!__doctoryQuery->IsEmpty()) {
-        for (const Entity e : __doctoryQuery->ToEntityArray()) {
-            DoctorSearchTargetJob(em, proxy, e);
-        }
+        each(__doctoryQuery, &SearchTargetSystem::DoctorSearchTargetJob);
     }
     if (!__arenaHeroQuery->IsEmpty()) {
-        for (const Entity e : __arenaHeroQuery->ToEntityArray()) {
-            ArenaHeroSearchTargetJob(em, proxy, e);
-        }
+        each(__arenaHeroQuery, &SearchTargetSystem::ArenaHeroSearchTargetJob);
     }
 }
 
