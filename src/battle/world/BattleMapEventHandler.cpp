@@ -14,6 +14,7 @@
 #include "config/ConfigExtends.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/factory/UnitCommandProcessor.h"
+#include "ecs/presentation/CursorSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/ecs/EntityManager.h"
 #include "events/CEventManager.h"
@@ -153,8 +154,8 @@ void BattleMapEventHandler::OnMapClick(eng::Vector2 position, bool isLongPress) 
         case BattleMapClickResult::DefenderArmy:
         case BattleMapClickResult::DefenderBuilding:
             if (!__selectUnits.empty()) {
-                // The attack marker on the target comes with the cursor presentation.
                 UCP::SetAttckerCommandAtkTo(__selectUnits, hit.entity);
+                CursorSystem::OnCursorAttack(hit.entity);
             } else if (!TryCreateSuperWeapon(position)) {
                 if (BattleMapPort* map = BattleMapPort::Current()) {
                     map->RenderMapAreaByLifeTime(true, 3);
@@ -165,6 +166,7 @@ void BattleMapEventHandler::OnMapClick(eng::Vector2 position, bool isLongPress) 
         case BattleMapClickResult::SceneMap:
             if (!__selectUnits.empty()) {
                 UCP::SetAttckerCommandMoveTo(__selectUnits, position);
+                CursorSystem::OnCursorMove(position);
             } else if (!TryCreateSuperWeapon(position) &&
                        BattleLogicHelper::CheckPlacePositionValid(position, true, true) && createUnitEnable) {
                 CEvent::BattleEvt::CommonOperationEvent create;

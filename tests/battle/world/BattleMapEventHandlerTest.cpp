@@ -15,6 +15,7 @@
 #include "ecs/core/BattleInputHook.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/presentation/CursorSystem.h"
 #include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
@@ -191,6 +192,10 @@ TEST_F(BattleMapEventHandlerTest, TheSelectionMovesToFreeGroundAndAttacksAnEnemy
     const std::string aId = std::to_string(em.GetComponent<UniqueID>(a).id);
     const std::string eId = std::to_string(em.GetComponent<UniqueID>(enemy).id);
     EXPECT_EQ(inputs.lines, (std::vector<std::string>{"move 123 -50 " + aId, "attack " + aId + " " + eId}));
+    Vector2 marker;
+    ASSERT_TRUE(CursorSystem::MoveMarker(marker));
+    EXPECT_EQ(marker, (Vector2{1.234f, -0.5f}));
+    EXPECT_EQ(CursorSystem::AttackMarker(), enemy);
     // Without a selection and without a weapon, a tap on an enemy flashes the area with the tip.
     handler->ClearSelectUnits();
     Tap({-6, 6.2f});
