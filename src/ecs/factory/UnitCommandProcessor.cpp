@@ -54,6 +54,15 @@ const T* Readable(Entity e) {
 
 eng::Vector2 ToIso(eng::Vector2 w) { return {w.y + w.x / 2.0f, w.y - w.x / 2.0f}; }
 
+// Writes T = `value` at the end of the next logic step when the entity has T then.
+template <class T>
+void SetLater(Entity e, const T& value) {
+    EntityManager* em = Live(e);
+    if (em && em->HasComponent<T>(e)) {
+        ECSHelper::CreateEndOfFrameCmdBuffer().SetComponent(e, value);
+    }
+}
+
 // Adds T with `value` at the end of the next logic step, or sets it now when the entity has it.
 template <class T>
 void AddOrSet(Entity e, const T& value) {
@@ -118,9 +127,7 @@ int32_t UnitCommandProcessor::GetRotation(Entity target) {
 }
 
 void UnitCommandProcessor::SetRotation(Entity target, int32_t angle) {
-    if (Rotate* r = Writable<Rotate>(target)) {
-        r->angle = MathExtension::ToSafetyAngle(angle);
-    }
+    SetLater(target, Rotate{MathExtension::ToSafetyAngle(angle)});
 }
 
 void UnitCommandProcessor::SetVisible(Entity target, bool visible) {
@@ -137,21 +144,20 @@ void UnitCommandProcessor::SetVisible(Entity target, bool visible) {
 }
 
 void UnitCommandProcessor::SetAction(Entity target, AnimationID::Action action) {
-    if (AnimationID* a = Writable<AnimationID>(target)) {
-        *a = AnimationID{};  // the frame window restarts with the new action
-        a->lastAction = AnimationID::Action::Idle;
-        a->action = action;
-    }
+    AnimationID a;  // the frame window restarts with the new action
+    a.lastAction = AnimationID::Action::Idle;
+    a.action = action;
+    SetLater(target, a);
 }
 
 void UnitCommandProcessor::SetMovieClipFps(Entity target, float fps) {
     if (!(fps > 0.0f)) {
         return;
     }
-    if (AnimationFpsVariable* v = Writable<AnimationFpsVariable>(target)) {
-        v->original = 1.0f / fps;
-        v->runtime = 1.0f / fps;
-    }
+    AnimationFpsVariable v;
+    v.original = 1.0f / fps;
+    v.runtime = 1.0f / fps;
+    SetLater(target, v);
 }
 
 void UnitCommandProcessor::SetLayer(Entity target, CSortingLayer layer) {
@@ -213,8 +219,19 @@ void UnitCommandProcessor::ClearNavigateState(Entity entity) {
 }
 
 void UnitCommandProcessor::SetSelectFixedFrameIndex(Entity target, int32_t index) {
-    if (UnitStatus* s = Writable<UnitStatus>(target)) {
+    UnitStatus* s = Writable<UnitStatus>(target);
+    if (!s) {
+        return;
+    }
+    if (!s->selected) {
+        // Marked selected with the frame, without the voice and the pop of a player's selection.
+        s->selected = true;
         s->selectFixedFrameIndex = index;
+        return;
+    }
+    if (DefSpritePlay* sprite = Writable<DefSpritePlay>(s->selectedEntity)) {
+        sprite->index = index;
+        sprite->update = true;
     }
 }
 

@@ -47,12 +47,13 @@ public:
     [[nodiscard]] static eng::Vector2 GetScale(eng::ecs::Entity target);
     [[nodiscard]] static eng::Vector2 GetPosition(eng::ecs::Entity target);
     [[nodiscard]] static int32_t GetRotation(eng::ecs::Entity target);
-    /// Faces `angle` degrees (stored as 0..359).
+    /// Faces `angle` degrees (stored as 0..359) at the end of the next logic step.
     static void SetRotation(eng::ecs::Entity target, int32_t angle);
     /// Adds or removes the visible mark.
     static void SetVisible(eng::ecs::Entity target, bool visible);
+    /// Starts `action` with a fresh frame window at the end of the next logic step.
     static void SetAction(eng::ecs::Entity target, AnimationID::Action action);
-    /// Frame interval 1 / `fps` (a rate not above 0 is ignored).
+    /// Frame interval 1 / `fps` at the end of the next logic step (a rate not above 0 is ignored).
     static void SetMovieClipFps(eng::ecs::Entity target, float fps);
     static void SetLayer(eng::ecs::Entity target, CSortingLayer layer);
     /// A navigation request to world `point`, every other request field cleared.
@@ -65,6 +66,8 @@ public:
     [[nodiscard]] static NavAgentStatus::State GetNavAgentState(eng::ecs::Entity target);
     /// Empties the waypoints and marks the agent arrived at waypoint 0, other fields kept.
     static void ClearNavigateState(eng::ecs::Entity entity);
+    /// Shows frame `index` of the selection state: an unselected unit becomes selected with that
+    /// frame (no voice, no pop); a selected one sets its selection sprite's frame.
     static void SetSelectFixedFrameIndex(eng::ecs::Entity target, int32_t index);
     /// Fixes frame `frameIndex` on sprite layer `spriteIndex`.
     static void SetFixedFrameIndex(eng::ecs::Entity target, int32_t frameIndex, int32_t spriteIndex);

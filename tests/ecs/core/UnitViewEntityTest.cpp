@@ -95,12 +95,16 @@ TEST_F(UnitViewEntityTest, TheStoredAngleIsNormalisedAndTheSentOneIsNot) {
     UnitViewEntity view(MakeUnit());
     view.SetRotation(10);
     EXPECT_EQ(view.lastAngle, 10);
+    EXPECT_EQ(view.GetRotation(), 0) << "the facing changes at the end of the next logic step";
+    Step();
     EXPECT_EQ(view.GetRotation(), 10);
     em.WriteComponent<Rotate>(view.view).angle = 55;
     view.SetRotation(10);  // the same as the last: not sent
+    Step();
     EXPECT_EQ(view.GetRotation(), 55);
     view.SetRotation(370);  // 370 is not 10: sent on, and stored as 10
     EXPECT_EQ(view.lastAngle, 10);
+    Step();
     EXPECT_EQ(view.GetRotation(), 10);
     view.SetRotation(-90);
     EXPECT_EQ(view.lastAngle, 270);
@@ -115,10 +119,20 @@ TEST_F(UnitViewEntityTest, BuildingOnlyOperationsLeaveUnitsAlone) {
     EXPECT_FALSE(em.HasComponent<SequenceFramesFixed>(unit.view));
 
     UnitViewEntity building(em.CreateEntity<Position, UnitStatus, UnitBuildingType>());
+    // An overlapping building shows its selection state at frame 1; once shown, the frame is the
+    // selection sprite's, and without that sprite nothing changes.
     building.SetBuildingIsOverlap(true);
+    EXPECT_TRUE(em.GetComponent<UnitStatus>(building.view).selected);
     EXPECT_EQ(em.GetComponent<UnitStatus>(building.view).selectFixedFrameIndex, 1);
     building.SetBuildingIsOverlap(false);
-    EXPECT_EQ(em.GetComponent<UnitStatus>(building.view).selectFixedFrameIndex, 0);
+    EXPECT_EQ(em.GetComponent<UnitStatus>(building.view).selectFixedFrameIndex, 1);
+    const Entity marker = em.CreateEntity<DefSpritePlay>();
+    em.WriteComponent<UnitStatus>(building.view).selectedEntity = marker;
+    building.SetBuildingIsOverlap(false);
+    EXPECT_EQ(em.GetComponent<DefSpritePlay>(marker).index, 0);
+    EXPECT_TRUE(em.GetComponent<DefSpritePlay>(marker).update);
+    building.SetBuildingIsOverlap(true);
+    EXPECT_EQ(em.GetComponent<DefSpritePlay>(marker).index, 1);
     building.SetFixedFrameIndex(2, 1);
     Step();
     ASSERT_TRUE(em.HasComponent<SequenceFramesFixed>(building.view));
@@ -148,8 +162,11 @@ TEST_F(UnitViewEntityTest, OperationsReachTheComponents) {
     view.SetLayer(CSortingLayer::Layer2);
     EXPECT_EQ(em.GetComponent<DepthSort>(view.view).sortingLayer, 3);
     view.SetMovieClipFps(4);
+    Step();  // at the end of the next logic step
     EXPECT_FLOAT_EQ(em.GetComponent<AnimationFpsVariable>(view.view).runtime, 0.25f);
+    EXPECT_FLOAT_EQ(em.GetComponent<AnimationFpsVariable>(view.view).original, 0.25f);
     view.SetMovieClipFps(0);  // no rate: kept
+    Step();
     EXPECT_FLOAT_EQ(em.GetComponent<AnimationFpsVariable>(view.view).runtime, 0.25f);
     view.MoveTo({6, 7});
     const NavAgentRequest& req = em.GetComponent<NavAgentRequest>(view.view);

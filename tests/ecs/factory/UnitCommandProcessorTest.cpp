@@ -135,6 +135,25 @@ TEST_F(UnitCommandProcessorTest, RotationIsKeptWithinOneTurn) {
     }
 }
 
+TEST_F(UnitCommandProcessorTest, AnActionStartsAFreshFrameWindowAtTheEndOfTheStep) {
+    const Entity e = em.CreateEntity<AnimationID>();
+    AnimationID& a = em.WriteComponent<AnimationID>(e);
+    a.lastAction = AnimationID::Action::Move;
+    a.action = AnimationID::Action::Move;
+    a.actionFrameRows = 2;
+    a.actionFrameStart = 3;
+    a.actionFrameEnd = 5;
+    UCP::SetAction(e, AnimationID::Action::Fire);
+    EXPECT_EQ(em.GetComponent<AnimationID>(e).action, AnimationID::Action::Move) << "not yet";
+    Step();
+    const AnimationID& after = em.GetComponent<AnimationID>(e);
+    EXPECT_EQ(after.action, AnimationID::Action::Fire);
+    EXPECT_EQ(after.lastAction, AnimationID::Action::Idle);
+    EXPECT_EQ(after.actionFrameRows, 0);
+    EXPECT_EQ(after.actionFrameStart, 0);
+    EXPECT_EQ(after.actionFrameEnd, 0);
+}
+
 TEST_F(UnitCommandProcessorTest, TheDroneLooksSetTheirFrameWindows) {
     const Entity e = em.CreateEntity<AnimationID>();
     em.WriteComponent<AnimationID>(e).action = AnimationID::Action::Move;
