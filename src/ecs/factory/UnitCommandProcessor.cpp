@@ -236,10 +236,11 @@ void UnitCommandProcessor::SetSelectFixedFrameIndex(Entity target, int32_t index
 }
 
 void UnitCommandProcessor::SetFixedFrameIndex(Entity target, int32_t frameIndex, int32_t spriteIndex) {
-    SequenceFramesFixed fixed;
-    fixed.sprietIndex = spriteIndex;
-    fixed.frameIndex = frameIndex;
-    AddOrSet(target, fixed);
+    // Only an item that shows one fixed frame has one to set; the others play their frames.
+    if (SequenceFramesFixed* fixed = Writable<SequenceFramesFixed>(target)) {
+        fixed->frameIndex = frameIndex;
+        fixed->sprietIndex = spriteIndex;
+    }
 }
 
 void UnitCommandProcessor::SetHp(Entity target, int32_t value, bool syncMax) {

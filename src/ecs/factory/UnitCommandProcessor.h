@@ -69,7 +69,7 @@ public:
     /// Shows frame `index` of the selection state: an unselected unit becomes selected with that
     /// frame (no voice, no pop); a selected one sets its selection sprite's frame.
     static void SetSelectFixedFrameIndex(eng::ecs::Entity target, int32_t index);
-    /// Fixes frame `frameIndex` on sprite layer `spriteIndex`.
+    /// Fixes frame `frameIndex` on sprite layer `spriteIndex` of an entity that shows a fixed frame.
     static void SetFixedFrameIndex(eng::ecs::Entity target, int32_t frameIndex, int32_t spriteIndex);
     /// Sets the hit points; with `syncMax` the maximum too.
     static void SetHp(eng::ecs::Entity target, int32_t value, bool syncMax);

@@ -133,11 +133,15 @@ TEST_F(UnitViewEntityTest, BuildingOnlyOperationsLeaveUnitsAlone) {
     EXPECT_TRUE(em.GetComponent<DefSpritePlay>(marker).update);
     building.SetBuildingIsOverlap(true);
     EXPECT_EQ(em.GetComponent<DefSpritePlay>(marker).index, 1);
+    // A building that plays its frames has no fixed frame to set; one that shows a fixed frame
+    // gets the new one at once.
     building.SetFixedFrameIndex(2, 1);
     Step();
-    ASSERT_TRUE(em.HasComponent<SequenceFramesFixed>(building.view));
-    EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(building.view).frameIndex, 2);
-    EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(building.view).sprietIndex, 1);
+    EXPECT_FALSE(em.HasComponent<SequenceFramesFixed>(building.view));
+    UnitViewEntity mine(em.CreateEntity<Position, UnitStatus, UnitBuildingType, SequenceFramesFixed>());
+    mine.SetFixedFrameIndex(2, 1);
+    EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(mine.view).frameIndex, 2);
+    EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(mine.view).sprietIndex, 1);
 }
 
 TEST_F(UnitViewEntityTest, UnselectingStopsThePulseAndWhitensTheColour) {
