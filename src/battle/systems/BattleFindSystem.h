@@ -28,6 +28,12 @@ enum class BattleMapClickResult : uint16_t {
     Invalid = 16,
 };
 
+/// A tap's answer: what kind of thing was hit and which entity (none for free ground).
+struct BattleMapClickHit {
+    BattleMapClickResult result = BattleMapClickResult::SceneMap;
+    eng::ecs::Entity entity;
+};
+
 /// A defender building's picture for the tap query, ordered by position.y then position.x.
 struct BuildingInfo {
     eng::Vector2 position;
@@ -63,8 +69,14 @@ public:
     [[nodiscard]] std::vector<eng::ecs::Entity> FindAttackerUnitsInRectArea(const eng::Rect& area);
     [[nodiscard]] std::vector<eng::ecs::Entity> FindDefenderUnitsInRectArea(const eng::Rect& area);
 
+    /// What a tap at world `position` hit: flying units first, then ground heroes and army
+    /// units of the player's side and then of the other, then defender buildings.
+    [[nodiscard]] BattleMapClickHit GetClickResult(eng::Vector2 position);
     /// The tap box of a ground unit: its sprite box grown by 0.05 on every side.
     [[nodiscard]] bool CheckInClickArea(eng::ecs::Entity target, eng::Vector2 clickPos);
+
+    /// The picture of every defender building whose item has sprite data, in query order.
+    [[nodiscard]] std::vector<BuildingInfo> BuildingCollect();
 
 protected:
     void OnCreate() override;
@@ -73,6 +85,9 @@ private:
     eng::ecs::Query* Side(bool isAttacker) const {
         return isAttacker ? __attackerUnitQuery.get() : __defenderUnitQuery.get();
     }
+    bool CheckClickAttackerAirforce(eng::Vector2 position, BattleMapClickHit& hit);
+    bool FindUnitInKDTree(eng::Vector2 position, bool side, BattleMapClickHit& hit);
+    bool FindBuilding(eng::Vector2 position, BattleMapClickHit& hit);
     template <class Keep>
     std::vector<eng::ecs::Entity> Collect(eng::ecs::Query* query, Keep keep);
 

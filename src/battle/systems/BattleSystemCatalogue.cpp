@@ -1,9 +1,19 @@
 // The places of the battle systems: the nine battle groups, their members in order, and their marks.
 #include "battle/systems/BattleSystemCatalogue.h"
 
+#include "battle/systems/AirAdvantageAdjustSystem.h"
+#include "battle/systems/ArenaHeroAIUpdate.h"
+#include "battle/systems/AttackerAIUpdateSystem.h"
+#include "battle/systems/AttackersUpdateSystem.h"
+#include "battle/systems/AttackFormationAdjustSystem.h"
 #include "battle/systems/BattleFindSystem.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/BattleSystems.h"
+#include "battle/systems/BuildingAIUpdateSystem.h"
+#include "battle/systems/DefenderAIUpdateSystem.h"
+#include "battle/systems/FmsOutputSystem.h"
+#include "battle/systems/FollowTargetSystem.h"
+#include "battle/systems/SearchTargetSystem.h"
 #include "battle/systems/UnitKDTreeSystem.h"
 #include "ecs/core/BattleLogicGroup.h"
 

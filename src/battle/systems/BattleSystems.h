@@ -67,11 +67,7 @@ public:
 };
 
 // BattleFmsGroup
-class AttackerAIUpdateSystem final : public BattleSystem, public IEnterBattleHandler {
-public:
-    AttackerAIUpdateSystem() : BattleSystem(true) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
+// AttackerAIUpdateSystem has its own header.
 class AttackerAutoAirForceAIUpdate final : public BattleSystem, public IEnterBattleHandler {
 public:
     AttackerAutoAirForceAIUpdate() : BattleSystem(false) {}
@@ -81,12 +77,7 @@ class AttackerDoctorAIUpdateSystem final : public BattleSystem {
 public:
     AttackerDoctorAIUpdateSystem() : BattleSystem(true) {}
 };
-class DefenderAIUpdateSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    DefenderAIUpdateSystem() : BattleSystem(true) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// DefenderAIUpdateSystem has its own header.
 class DefenderAutoAirForceAIUpdate final : public BattleSystem {
 public:
     DefenderAutoAirForceAIUpdate() : BattleSystem(false) {}
@@ -97,43 +88,12 @@ public:
     void OnEnterBattle(int mode) override { (void)mode; }
     void OnExitBattle() override {}
 };
-class ArenaHeroAIUpdate final : public BattleSystem {
-public:
-    ArenaHeroAIUpdate() : BattleSystem(true) {}
-};
-class BuildingAIUpdateSystem final : public BattleSystem {
-public:
-    BuildingAIUpdateSystem() : BattleSystem(true) {}
-};
-class AirAdvantageAdjustSystem final : public BattleSystem {
-public:
-    AirAdvantageAdjustSystem() : BattleSystem(true) {}
-};
-class FmsOutputSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    FmsOutputSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// ArenaHeroAIUpdate and BuildingAIUpdateSystem have their own headers.
+// AirAdvantageAdjustSystem and FmsOutputSystem have their own headers.
 
 // BattleActionGroup
-class SearchTargetSystem final : public BattleSystem, public IEnterBattleHandler {
-public:
-    SearchTargetSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
-class FollowTargetSystem final : public BattleSystem {
-public:
-    FollowTargetSystem() : BattleSystem(false) {}
-};
-class AttackersUpdateSystem final : public BattleSystem {
-public:
-    AttackersUpdateSystem() : BattleSystem(true) {}
-};
-class AttackFormationAdjustSystem final : public BattleSystem {
-public:
-    AttackFormationAdjustSystem() : BattleSystem(false) {}
-};
+// SearchTargetSystem has its own header.
+// FollowTargetSystem, AttackersUpdateSystem and AttackFormationAdjustSystem have their own headers.
 class BattleUnitShootOffsetUpdateSystem final : public BattleSystem {
 public:
     BattleUnitShootOffsetUpdateSystem() : BattleSystem(false) {}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "battle/world/BattleCreateInfo.h"
 #include "battle/world/BattleTypes.h"
@@ -68,26 +69,70 @@ private:
     int defenderUnits_ = 0;
 };
 
-/// Takes the map's taps and operation requests of a mode.
-class BattleMapEventHandler {
+/// Takes the map's taps, long presses and rectangle selections of a mode and turns them into
+/// orders, super-weapon drops and placement requests; keeps the selection of own units.
+class BattleMapEventHandler : public CEventOwner {
 public:
-    explicit BattleMapEventHandler(EBattleGroupType mode) : mode_(mode) {}
-    virtual ~BattleMapEventHandler() = default;
+    /// Seconds between two taps on an own unit that make a double tap.
+    static constexpr float __doubleClickTimeDelta = 0.5f;
+    /// Seconds a handled long press holds off the next one.
+    static constexpr float kLongPressRepeat = 0.1f;
+
+    /// Subscribes to the map's pointer events, the operation requests and rectangle selections.
+    explicit BattleMapEventHandler(EBattleGroupType mode);
+    virtual ~BattleMapEventHandler();
     BattleMapEventHandler(const BattleMapEventHandler&) = delete;
     BattleMapEventHandler& operator=(const BattleMapEventHandler&) = delete;
 
     [[nodiscard]] virtual std::string_view Name() const { return "BattleMapEventHandler"; }
-    [[nodiscard]] EBattleGroupType Mode() const { return mode_; }
+    [[nodiscard]] EBattleGroupType Mode() const { return __mode; }
 
-    // The slots, in their order; the default input rules fill them.
-    virtual void OnRectSelectEventHandler(const CEvent::RectSelect& e) { (void)e; }
-    virtual void OnCommonOperationEventHandler(const CEvent::BattleEvt::CommonOperationEvent& e) { (void)e; }
-    virtual void OnMapMouseEventHandler(const CEvent::MapMouseEvent& e) { (void)e; }
-    virtual void OnMapClick(eng::Vector2 position, bool isLongPress) { (void)position, (void)isLongPress; }
-    virtual void Dispose() {}
+    // The slots, in their order.
+    virtual void OnRectSelectEventHandler(const CEvent::RectSelect& e);
+    virtual void OnCommonOperationEventHandler(const CEvent::BattleEvt::CommonOperationEvent& e);
+    virtual void OnMapMouseEventHandler(const CEvent::MapMouseEvent& e);
+    /// A tap (or, with `isLongPress`, a held press, which counts as free ground) at world `position`.
+    virtual void OnMapClick(eng::Vector2 position, bool isLongPress);
+    virtual void Dispose();
+
+    /// Selects the player's units of that config id (none in the hero arena).
+    void SetSelectPlayerUnit(int configId);
+    /// A hero card whose hero stands on the player's side selects that hero; true then.
+    bool IsSelectHero(int unitType, bool heroIsAttacker);
+    /// Unselects and empties the selection (clearing the all-in flag) when there is one.
+    void ClearSelectUnits();
+    /// Drops selected entities that no longer exist, each by swapping in the last one.
+    void CheckSelectTargetValid();
+    /// All attacker units are gone: an all-in selection ends.
+    void OnAllUnitDieout();
+
+    /// Taps on free ground may request placements (the test spawner turns it off).
+    bool createUnitEnable = true;
+
+    /// The selection is not empty.
+    [[nodiscard]] bool selectTarget() const { return !__selectUnits.empty(); }
+    /// Setting false empties the selection (without unselecting).
+    void setSelectTarget(bool value) {
+        if (!value) {
+            __selectUnits.clear();
+        }
+    }
+    /// Exactly one unit is selected.
+    [[nodiscard]] bool isSelectSingleTarget() const { return __selectUnits.size() == 1; }
+    [[nodiscard]] const std::vector<eng::ecs::Entity>& SelectUnits() const { return __selectUnits; }
+    /// The world's unit-create handler; null without a world.
+    [[nodiscard]] BattleUnitCreateHandler* CreateHandler() const;
 
 private:
-    EBattleGroupType mode_;
+    bool TryCreateSuperWeapon(eng::Vector2 position) const;
+    /// The side whose units the player commands: the defender in a defense battle.
+    [[nodiscard]] bool PlayerIsAttacker() const;
+    void SelectAll(std::vector<eng::ecs::Entity> units);
+
+    float __lastClickTime = 0;
+    float __longPressTimer = 0;
+    std::vector<eng::ecs::Entity> __selectUnits;
+    EBattleGroupType __mode;
 };
 
 /// The phase logic of a mode: it follows the announced phases, counts the observation and

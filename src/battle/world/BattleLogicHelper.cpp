@@ -402,11 +402,15 @@ bool BattleLogicHelper::CheckPlacePositionValid(Vector2 clickWorldPosition, bool
         }
     }
     if (showTipIfError) {
-        if (const auto& sink = eng::Global<TipSlot>().sink) {
-            sink("deploy_error_wrong_place");
-        }
+        ShowTip("deploy_error_wrong_place");
     }
     return false;
+}
+
+void BattleLogicHelper::ShowTip(std::string_view key) {
+    if (const auto& sink = eng::Global<TipSlot>().sink) {
+        sink(key);
+    }
 }
 
 void BattleLogicHelper::SetTipSink(std::function<void(std::string_view key)> sink) {

@@ -55,6 +55,8 @@ public:
     static bool CheckPlacePositionValid(eng::Vector2 clickWorldPosition, bool showTipIfError, bool showAreaIfError);
     /// Where the deploy tip goes (the start-up fills it with the tip pop-up); unset: nowhere.
     static void SetTipSink(std::function<void(std::string_view key)> sink);
+    /// Shows the tip of text key `key` through the tip sink.
+    static void ShowTip(std::string_view key);
     /// Logs, for each building of the player that houses units, whether the player knows them.
     static void TryCheckPlayerUnitValid(const battle::PlayerInfo& playerInfo);
     /// Runs (true) or stops the battle logic group and the groups before and after it.

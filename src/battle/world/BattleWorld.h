@@ -89,6 +89,7 @@ public:
     [[nodiscard]] float NextFloat(float max, uint16_t uniqueId) override;
     [[nodiscard]] int BattleMode() const override { return static_cast<int>(__createInfo->mode); }
     [[nodiscard]] bool IsDefenseMode() const override;
+    [[nodiscard]] bool IgnoreProcessIsPlayback() const override { return __createInfo->ignoreProcessIsPlayback; }
     [[nodiscard]] int64_t GetEnemyBuildingHp(int64_t instanceId) const override;
     [[nodiscard]] bool CheckMineFill(int64_t instanceId) const override;
     [[nodiscard]] bool TryGetPillboxPosition(int64_t instanceId, eng::Vector2& position) const override;

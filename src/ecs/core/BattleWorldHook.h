@@ -32,6 +32,8 @@ public:
     virtual void OnNewUnit(int uniqueId, eng::ecs::Entity entity) { (void)uniqueId, (void)entity; }
     /// The battle's mode (an `EBattleGroupType` value).
     [[nodiscard]] virtual int BattleMode() const { return 0; }
+    /// The battle is a replay run without presentation (`ignoreProcessIsPlayback`).
+    [[nodiscard]] virtual bool IgnoreProcessIsPlayback() const { return false; }
     /// The battle is one of the defense modes.
     [[nodiscard]] virtual bool IsDefenseMode() const { return false; }
     /// The defender building's hit points on the server; -1 when absent.

@@ -11,6 +11,7 @@
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/common/CommonUtils.h"
 #include "ecs/core/BattleInputHook.h"
+#include "ecs/core/BattleWorldHook.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/MathExtension.h"
 #include "ecs/factory/UnitFactory.h"
@@ -53,6 +54,15 @@ const T* Readable(Entity e) {
 
 eng::Vector2 ToIso(eng::Vector2 w) { return {w.y + w.x / 2.0f, w.y - w.x / 2.0f}; }
 
+// Writes T = `value` at the end of the next logic step when the entity has T then.
+template <class T>
+void SetLater(Entity e, const T& value) {
+    EntityManager* em = Live(e);
+    if (em && em->HasComponent<T>(e)) {
+        ECSHelper::CreateEndOfFrameCmdBuffer().SetComponent(e, value);
+    }
+}
+
 // Adds T with `value` at the end of the next logic step, or sets it now when the entity has it.
 template <class T>
 void AddOrSet(Entity e, const T& value) {
@@ -73,11 +83,25 @@ IUnitFinder* IUnitFinder::Current() { return eng::Global<FinderSlot>().finder; }
 void IUnitFinder::Install(IUnitFinder* finder) { eng::Global<FinderSlot>().finder = finder; }
 
 void UnitCommandProcessor::SetPosition(Entity target, eng::Vector2 position, bool syncIso) {
-    if (Position* p = Writable<Position>(target)) {
-        p->position = position;
-        if (syncIso) {
-            p->positionIso = ToIso(position);
-        }
+    Position* p = Writable<Position>(target);
+    if (!p) {
+        return;
+    }
+    const eng::Vector2 iso = ToIso(position);
+    Position placed;
+    placed.position = position;
+    placed.center = position;
+    placed.centerIso = syncIso ? iso : eng::Vector2{};
+    *p = placed;
+    // A replay without presentation has no map view to move the footprint along, so the
+    // footprint the battle's distance tests read is rebuilt here.
+    const BattleWorldHook* battle = BattleWorldHook::Instance();
+    if (!battle || !battle->IgnoreProcessIsPlayback()) {
+        return;
+    }
+    const ConfigID* id = Readable<ConfigID>(target);
+    if (Size* size = Writable<Size>(target); size && id) {
+        size->rectIso = CommonUtils::GetBuildingIsoRect(id->configId, iso, size->sizeX);
     }
 }
 
@@ -103,9 +127,7 @@ int32_t UnitCommandProcessor::GetRotation(Entity target) {
 }
 
 void UnitCommandProcessor::SetRotation(Entity target, int32_t angle) {
-    if (Rotate* r = Writable<Rotate>(target)) {
-        r->angle = MathExtension::ToSafetyAngle(angle);
-    }
+    SetLater(target, Rotate{MathExtension::ToSafetyAngle(angle)});
 }
 
 void UnitCommandProcessor::SetVisible(Entity target, bool visible) {
@@ -122,21 +144,20 @@ void UnitCommandProcessor::SetVisible(Entity target, bool visible) {
 }
 
 void UnitCommandProcessor::SetAction(Entity target, AnimationID::Action action) {
-    if (AnimationID* a = Writable<AnimationID>(target)) {
-        *a = AnimationID{};  // the frame window restarts with the new action
-        a->lastAction = AnimationID::Action::Idle;
-        a->action = action;
-    }
+    AnimationID a;  // the frame window restarts with the new action
+    a.lastAction = AnimationID::Action::Idle;
+    a.action = action;
+    SetLater(target, a);
 }
 
 void UnitCommandProcessor::SetMovieClipFps(Entity target, float fps) {
     if (!(fps > 0.0f)) {
         return;
     }
-    if (AnimationFpsVariable* v = Writable<AnimationFpsVariable>(target)) {
-        v->original = 1.0f / fps;
-        v->runtime = 1.0f / fps;
-    }
+    AnimationFpsVariable v;
+    v.original = 1.0f / fps;
+    v.runtime = 1.0f / fps;
+    SetLater(target, v);
 }
 
 void UnitCommandProcessor::SetLayer(Entity target, CSortingLayer layer) {
@@ -149,7 +170,6 @@ void UnitCommandProcessor::MoveTo(Entity target, eng::Vector2 point) {
     NavAgentRequest request;
     request.enable = true;
     request.point = point;
-    request.isMoveTo = true;
     AddOrSet(target, request);
 }
 
@@ -199,16 +219,28 @@ void UnitCommandProcessor::ClearNavigateState(Entity entity) {
 }
 
 void UnitCommandProcessor::SetSelectFixedFrameIndex(Entity target, int32_t index) {
-    if (UnitStatus* s = Writable<UnitStatus>(target)) {
+    UnitStatus* s = Writable<UnitStatus>(target);
+    if (!s) {
+        return;
+    }
+    if (!s->selected) {
+        // Marked selected with the frame, without the voice and the pop of a player's selection.
+        s->selected = true;
         s->selectFixedFrameIndex = index;
+        return;
+    }
+    if (DefSpritePlay* sprite = Writable<DefSpritePlay>(s->selectedEntity)) {
+        sprite->index = index;
+        sprite->update = true;
     }
 }
 
 void UnitCommandProcessor::SetFixedFrameIndex(Entity target, int32_t frameIndex, int32_t spriteIndex) {
-    SequenceFramesFixed fixed;
-    fixed.sprietIndex = spriteIndex;
-    fixed.frameIndex = frameIndex;
-    AddOrSet(target, fixed);
+    // Only an item that shows one fixed frame has one to set; the others play their frames.
+    if (SequenceFramesFixed* fixed = Writable<SequenceFramesFixed>(target)) {
+        fixed->frameIndex = frameIndex;
+        fixed->sprietIndex = spriteIndex;
+    }
 }
 
 void UnitCommandProcessor::SetHp(Entity target, int32_t value, bool syncMax) {

@@ -39,21 +39,24 @@ public:
 /// are recorded into the end-of-step buffer, so they take effect at the end of the next logic step.
 class UnitCommandProcessor {
 public:
-    /// Moves `target` to world `position`; with `syncIso` its iso position too.
+    /// Places `target` at world `position` (its centre too; iso position, offset and lift
+    /// cleared); with `syncIso` the iso centre follows, else it is zero. In a replay without
+    /// presentation the footprint rectangle follows as well.
     static void SetPosition(eng::ecs::Entity target, eng::Vector2 position, bool syncIso);
     static void SetScale(eng::ecs::Entity target, eng::Vector2 scale);
     [[nodiscard]] static eng::Vector2 GetScale(eng::ecs::Entity target);
     [[nodiscard]] static eng::Vector2 GetPosition(eng::ecs::Entity target);
     [[nodiscard]] static int32_t GetRotation(eng::ecs::Entity target);
-    /// Faces `angle` degrees (stored as 0..359).
+    /// Faces `angle` degrees (stored as 0..359) at the end of the next logic step.
     static void SetRotation(eng::ecs::Entity target, int32_t angle);
     /// Adds or removes the visible mark.
     static void SetVisible(eng::ecs::Entity target, bool visible);
+    /// Starts `action` with a fresh frame window at the end of the next logic step.
     static void SetAction(eng::ecs::Entity target, AnimationID::Action action);
-    /// Frame interval 1 / `fps` (a rate not above 0 is ignored).
+    /// Frame interval 1 / `fps` at the end of the next logic step (a rate not above 0 is ignored).
     static void SetMovieClipFps(eng::ecs::Entity target, float fps);
     static void SetLayer(eng::ecs::Entity target, CSortingLayer layer);
-    /// A navigation request to world `point`.
+    /// A navigation request to world `point`, every other request field cleared.
     static void MoveTo(eng::ecs::Entity target, eng::Vector2 point);
     /// Sends one entity to `to`, or several each to its formation spot around `to`
     /// (`CommonUtils::MoveToOffset` with the config item id of the first entity that has one).
@@ -63,8 +66,10 @@ public:
     [[nodiscard]] static NavAgentStatus::State GetNavAgentState(eng::ecs::Entity target);
     /// Empties the waypoints and marks the agent arrived at waypoint 0, other fields kept.
     static void ClearNavigateState(eng::ecs::Entity entity);
+    /// Shows frame `index` of the selection state: an unselected unit becomes selected with that
+    /// frame (no voice, no pop); a selected one sets its selection sprite's frame.
     static void SetSelectFixedFrameIndex(eng::ecs::Entity target, int32_t index);
-    /// Fixes frame `frameIndex` on sprite layer `spriteIndex`.
+    /// Fixes frame `frameIndex` on sprite layer `spriteIndex` of an entity that shows a fixed frame.
     static void SetFixedFrameIndex(eng::ecs::Entity target, int32_t frameIndex, int32_t spriteIndex);
     /// Sets the hit points; with `syncMax` the maximum too.
     static void SetHp(eng::ecs::Entity target, int32_t value, bool syncMax);

@@ -8,8 +8,14 @@
 
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleWorld.h"
+#include "config/battle/BattleArgs.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/DefineShootOffsetUpdateSystem.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Movement.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventOwner.h"
 #include "support/BattleHarness.h"
@@ -37,7 +43,15 @@ std::vector<std::string> Split(const std::string& text) {
 
 TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     BattleHarness h;
-    h.Step(2);
+    h.Step();
+    // One unit gives the search, the follower and the formation (whose request is new in the
+    // next step) work, so every system of the groups runs.
+    eng::ecs::EntityManager& em = h.World().Entities();
+    const eng::ecs::Entity unit =
+        em.CreateEntity<BattleEntityTag, AttackerTag, SearchTargetRequest, LockedTarget, FightFixedArgs, Position,
+                        NavAgentRequest, PursueTarget, SetAttackFormationRequest>();
+    (void)unit;
+    h.Step();
     const std::vector<std::string> expected = Split(
         "BattleEventSystem BattleTickSystem BattleCommandSystem TimeoutCheckSystem UnitKDTreeSystem "
         "CollisionCollectSystem CollisionCheckSystem EffectAdditionSystem BuffEffectMergeSystem "

@@ -70,7 +70,9 @@ TEST_F(UnitViewEntityTest, RepeatedPositionsAndScalesAreNotSentOn) {
     UnitViewEntity view(MakeUnit());
     view.SetPosition({1, 1}, true);
     EXPECT_EQ(view.GetPosition(), (Vector2{1, 1}));
-    EXPECT_EQ(em.GetComponent<Position>(view.view).positionIso, (Vector2{1.5f, 0.5f}));
+    // The iso form goes to the centre; the iso position is cleared.
+    EXPECT_EQ(em.GetComponent<Position>(view.view).centerIso, (Vector2{1.5f, 0.5f}));
+    EXPECT_EQ(em.GetComponent<Position>(view.view).positionIso, (Vector2{0, 0}));
     // Written behind the handle's back: a repeat within 1e-10 (squared) must not overwrite it.
     em.WriteComponent<Position>(view.view).position = {9, 9};
     view.SetPosition({1.000001f, 1}, true);
@@ -93,12 +95,16 @@ TEST_F(UnitViewEntityTest, TheStoredAngleIsNormalisedAndTheSentOneIsNot) {
     UnitViewEntity view(MakeUnit());
     view.SetRotation(10);
     EXPECT_EQ(view.lastAngle, 10);
+    EXPECT_EQ(view.GetRotation(), 0) << "the facing changes at the end of the next logic step";
+    Step();
     EXPECT_EQ(view.GetRotation(), 10);
     em.WriteComponent<Rotate>(view.view).angle = 55;
     view.SetRotation(10);  // the same as the last: not sent
+    Step();
     EXPECT_EQ(view.GetRotation(), 55);
     view.SetRotation(370);  // 370 is not 10: sent on, and stored as 10
     EXPECT_EQ(view.lastAngle, 10);
+    Step();
     EXPECT_EQ(view.GetRotation(), 10);
     view.SetRotation(-90);
     EXPECT_EQ(view.lastAngle, 270);
@@ -113,15 +119,29 @@ TEST_F(UnitViewEntityTest, BuildingOnlyOperationsLeaveUnitsAlone) {
     EXPECT_FALSE(em.HasComponent<SequenceFramesFixed>(unit.view));
 
     UnitViewEntity building(em.CreateEntity<Position, UnitStatus, UnitBuildingType>());
+    // An overlapping building shows its selection state at frame 1; once shown, the frame is the
+    // selection sprite's, and without that sprite nothing changes.
     building.SetBuildingIsOverlap(true);
+    EXPECT_TRUE(em.GetComponent<UnitStatus>(building.view).selected);
     EXPECT_EQ(em.GetComponent<UnitStatus>(building.view).selectFixedFrameIndex, 1);
     building.SetBuildingIsOverlap(false);
-    EXPECT_EQ(em.GetComponent<UnitStatus>(building.view).selectFixedFrameIndex, 0);
+    EXPECT_EQ(em.GetComponent<UnitStatus>(building.view).selectFixedFrameIndex, 1);
+    const Entity marker = em.CreateEntity<DefSpritePlay>();
+    em.WriteComponent<UnitStatus>(building.view).selectedEntity = marker;
+    building.SetBuildingIsOverlap(false);
+    EXPECT_EQ(em.GetComponent<DefSpritePlay>(marker).index, 0);
+    EXPECT_TRUE(em.GetComponent<DefSpritePlay>(marker).update);
+    building.SetBuildingIsOverlap(true);
+    EXPECT_EQ(em.GetComponent<DefSpritePlay>(marker).index, 1);
+    // A building that plays its frames has no fixed frame to set; one that shows a fixed frame
+    // gets the new one at once.
     building.SetFixedFrameIndex(2, 1);
     Step();
-    ASSERT_TRUE(em.HasComponent<SequenceFramesFixed>(building.view));
-    EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(building.view).frameIndex, 2);
-    EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(building.view).sprietIndex, 1);
+    EXPECT_FALSE(em.HasComponent<SequenceFramesFixed>(building.view));
+    UnitViewEntity mine(em.CreateEntity<Position, UnitStatus, UnitBuildingType, SequenceFramesFixed>());
+    mine.SetFixedFrameIndex(2, 1);
+    EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(mine.view).frameIndex, 2);
+    EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(mine.view).sprietIndex, 1);
 }
 
 TEST_F(UnitViewEntityTest, UnselectingStopsThePulseAndWhitensTheColour) {
@@ -146,13 +166,16 @@ TEST_F(UnitViewEntityTest, OperationsReachTheComponents) {
     view.SetLayer(CSortingLayer::Layer2);
     EXPECT_EQ(em.GetComponent<DepthSort>(view.view).sortingLayer, 3);
     view.SetMovieClipFps(4);
+    Step();  // at the end of the next logic step
     EXPECT_FLOAT_EQ(em.GetComponent<AnimationFpsVariable>(view.view).runtime, 0.25f);
+    EXPECT_FLOAT_EQ(em.GetComponent<AnimationFpsVariable>(view.view).original, 0.25f);
     view.SetMovieClipFps(0);  // no rate: kept
+    Step();
     EXPECT_FLOAT_EQ(em.GetComponent<AnimationFpsVariable>(view.view).runtime, 0.25f);
     view.MoveTo({6, 7});
     const NavAgentRequest& req = em.GetComponent<NavAgentRequest>(view.view);
     EXPECT_TRUE(req.enable);
-    EXPECT_TRUE(req.isMoveTo);
+    EXPECT_FALSE(req.isMoveTo);  // a map move is no player's battle order
     EXPECT_EQ(req.point, (Vector2{6, 7}));
     em.WriteComponent<NavAgentStatus>(view.view).state = NavAgentStatus::State::Moving;
     EXPECT_EQ(view.GetNavAgentState(), NavAgentStatus::State::Moving);

@@ -9,10 +9,13 @@
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/BattleInputHook.h"
+#include "ecs/core/BattleWorldHook.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/factory/UnitCommandProcessor.h"
 #include "ecs/Lifetime.gen.h"
+#include "ecs/Movement.gen.h"
+#include "ecs/Placement.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/EngineHarness.h"
 
@@ -132,6 +135,25 @@ TEST_F(UnitCommandProcessorTest, RotationIsKeptWithinOneTurn) {
     }
 }
 
+TEST_F(UnitCommandProcessorTest, AnActionStartsAFreshFrameWindowAtTheEndOfTheStep) {
+    const Entity e = em.CreateEntity<AnimationID>();
+    AnimationID& a = em.WriteComponent<AnimationID>(e);
+    a.lastAction = AnimationID::Action::Move;
+    a.action = AnimationID::Action::Move;
+    a.actionFrameRows = 2;
+    a.actionFrameStart = 3;
+    a.actionFrameEnd = 5;
+    UCP::SetAction(e, AnimationID::Action::Fire);
+    EXPECT_EQ(em.GetComponent<AnimationID>(e).action, AnimationID::Action::Move) << "not yet";
+    Step();
+    const AnimationID& after = em.GetComponent<AnimationID>(e);
+    EXPECT_EQ(after.action, AnimationID::Action::Fire);
+    EXPECT_EQ(after.lastAction, AnimationID::Action::Idle);
+    EXPECT_EQ(after.actionFrameRows, 0);
+    EXPECT_EQ(after.actionFrameStart, 0);
+    EXPECT_EQ(after.actionFrameEnd, 0);
+}
+
 TEST_F(UnitCommandProcessorTest, TheDroneLooksSetTheirFrameWindows) {
     const Entity e = em.CreateEntity<AnimationID>();
     em.WriteComponent<AnimationID>(e).action = AnimationID::Action::Move;
@@ -169,6 +191,78 @@ TEST_F(UnitCommandProcessorTest, SelectingPopsAUnitButNotABuilding) {
     UCP::UnSelect(std::vector<Entity>{unit, building});
     EXPECT_FALSE(em.GetComponent<UnitStatus>(unit).selected);
     EXPECT_FALSE(em.GetComponent<UnitStatus>(building).selected);
+}
+
+// A battle as the entity layer sees it, replayed without presentation or not.
+class FakeBattle final : public BattleWorldHook {
+public:
+    Entity GetEntity(int64_t, bool) const override { return {}; }
+    bool HasSceneGrid() const override { return false; }
+    float NextFloat(float, uint16_t) override { return 0; }
+    bool IgnoreProcessIsPlayback() const override { return headless; }
+    bool headless = false;
+};
+
+TEST_F(UnitCommandProcessorTest, PlacingRewritesThePositionAndOnlyAHeadlessReplayTheFootprint) {
+    const Entity e = em.CreateEntity<Position, Size, ConfigID>();
+    Position before;
+    before.positionIso = {7, 7};
+    before.offset = {0, 0.5f};
+    before.overrideSpriteOffset = true;
+    before.fluctuate = 0.25f;
+    em.SetComponent(e, before);
+    Size size;
+    size.sizeX = 2;
+    size.sizeY = 3;
+    size.rectIso = eng::Rect(1, 1, 1, 1);
+    em.SetComponent(e, size);
+    em.WriteComponent<ConfigID>(e).configId = 999999;  // no building row: the corner pivot
+
+    const struct {
+        bool battle, headless, syncIso;
+        eng::Vector2 centerIso;
+        eng::Rect rectIso;
+    } cases[] = {
+        {false, false, true, {3, 1}, eng::Rect(1, 1, 1, 1)},
+        {false, false, false, {0, 0}, eng::Rect(1, 1, 1, 1)},
+        {true, false, true, {3, 1}, eng::Rect(1, 1, 1, 1)},   // a replay with presentation: kept
+        {true, true, false, {0, 0}, eng::Rect(1, -1, 2, 2)},  // a headless replay: rebuilt at the iso point
+    };
+    for (const auto& c : cases) {
+        FakeBattle battle;
+        battle.headless = c.headless;
+        BattleWorldHook::Register(c.battle ? &battle : nullptr);
+        em.WriteComponent<Size>(e).rectIso = eng::Rect(1, 1, 1, 1);
+        UCP::SetPosition(e, {2, 2}, c.syncIso);
+        BattleWorldHook::Register(nullptr);
+        const Position& p = em.GetComponent<Position>(e);
+        EXPECT_EQ(p.position, (eng::Vector2{2, 2}));
+        EXPECT_EQ(p.center, (eng::Vector2{2, 2}));
+        EXPECT_EQ(p.positionIso, (eng::Vector2{0, 0}));
+        EXPECT_EQ(p.centerIso, c.centerIso) << c.battle << c.headless << c.syncIso;
+        EXPECT_EQ(p.offset, (eng::Vector2{0, 0}));
+        EXPECT_FALSE(p.overrideSpriteOffset);
+        EXPECT_EQ(p.fluctuate, 0.0f);
+        const Size& s = em.GetComponent<Size>(e);
+        EXPECT_EQ(s.rectIso, c.rectIso) << c.battle << c.headless << c.syncIso;
+        EXPECT_EQ(s.sizeY, 3.0f);
+    }
+}
+
+TEST_F(UnitCommandProcessorTest, AMoveRequestClearsEveryOtherField) {
+    const Entity e = em.CreateEntity<NavAgentRequest>();
+    NavAgentRequest old;
+    old.stopNavAgentAndReset = true;
+    old.stopNavAgentOnly = true;
+    old.pointIsIso = true;
+    old.ignoreBrakeDis = true;
+    old.isMoveTo = true;
+    em.SetComponent(e, old);
+    UCP::MoveTo(e, {4, -1});
+    const NavAgentRequest& r = em.GetComponent<NavAgentRequest>(e);
+    EXPECT_TRUE(r.enable);
+    EXPECT_EQ(r.point, (eng::Vector2{4, -1}));
+    EXPECT_FALSE(r.stopNavAgentAndReset || r.stopNavAgentOnly || r.pointIsIso || r.ignoreBrakeDis || r.isMoveTo);
 }
 
 }  // namespace

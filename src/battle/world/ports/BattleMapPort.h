@@ -33,6 +33,12 @@ public:
     /// Shows the forbidden area for `seconds`.
     virtual void RenderMapAreaByLifeTime(bool show, float seconds) = 0;
 
+    // ---- the map camera ----
+    /// Allows or blocks the player's panning of the map camera.
+    virtual void SetEnableMovePosition(bool enable) { (void)enable; }
+    /// The player is dragging the map camera.
+    [[nodiscard]] virtual bool CameraIsDragMoving() const { return false; }
+
     // ---- the hero arena ----
     [[nodiscard]] virtual std::span<const eng::Vector2> LeftDeployPoints() const = 0;
     [[nodiscard]] virtual std::span<const eng::Vector2> RightDeployPoints() const = 0;

@@ -25,6 +25,12 @@ public:
     [[nodiscard]] virtual BattlePhase CurrentPhase() const = 0;
     /// The current battle's mode.
     [[nodiscard]] virtual EBattleGroupType BattleMode() const = 0;
+    /// The current mode is a defense mode (`BattleMgr.IsDefenseMode`: 51, 52 or 20005).
+    [[nodiscard]] bool IsDefenseMode() const { return BattleModeExtension::IsDefense(BattleMode()); }
+    /// The current mode is a boss mode (`BattleMgr.IsBossMode`: 53 or 20012).
+    [[nodiscard]] bool IsBossMode() const {
+        return BattleMode() == EBattleGroupType::CampaignBoss || BattleMode() == EBattleGroupType::BattleGroupBoss;
+    }
     /// Server modes send the ready request; offline modes simulate `Observe`; 0 and 9999 nothing.
     virtual void ReqBeReady() = 0;
     /// Offline modes record the phase and queue the phase-change event into the battle.

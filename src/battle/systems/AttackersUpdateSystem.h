@@ -1,0 +1,29 @@
+// Who fights whom, rebuilt every step: each fighting unit's id in its target's `Attackers`
+// buffer, ascending.
+#pragma once
+
+#include <vector>
+
+#include "battle/systems/BattleSystem.h"
+
+namespace eng::ecs {
+class Query;
+}
+
+namespace wendle {
+
+class AttackersUpdateSystem final : public BattleSystem {
+public:
+    AttackersUpdateSystem() : BattleSystem(true) {}
+
+protected:
+    void OnCreate() override;
+    void Step() override;
+
+private:
+    eng::ecs::Query* __allAttackersQuery = nullptr;
+    eng::ecs::Query* __updateAttackersQuery = nullptr;
+    std::vector<int32_t> sortScratch_;
+};
+
+}  // namespace wendle

@@ -1,0 +1,199 @@
+// The five search jobs, in their order.
+#include "battle/systems/SearchTargetSystem.h"
+
+#include <algorithm>
+
+#include "battle/spatial/KDFilters.h"
+#include "battle/spatial/KDTreeProxy.h"
+#include "battle/systems/BattleUnitAI.h"
+#include "battle/systems/UnitKDTreeSystem.h"
+#include "config/battle/BattleArgs.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/GlobalSetting.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/Query.h"
+
+namespace wendle {
+namespace {
+
+using AI = BattleUnitAI;
+using eng::ecs::Entity;
+using eng::ecs::EntityManager;
+
+constexpr int kAir = static_cast<int>(ItemToLandAir::Air);
+
+float RangeSq(const EntityManager& em, Entity e, SearchRangeType type) {
+    const FightVariable f = AI::Get<FightVariable>(em, e);
+    return type == SearchRangeType::View ? f.runtime.viewRangeSq : f.runtime.atkRangeSq;
+}
+
+// The squared range against air targets: x (1 + toAirAdd^2 / 10000).
+float AirRangeSq(float rangeSq, int toAirAdd) {
+    return rangeSq * (1.0f + static_cast<float>(toAirAdd * toAirAdd) * 0.0001f);
+}
+
+// Counts the request down while it is enabled; a unit without a target is always due.
+bool Due(SearchTargetRequest& req, Entity current, const EntityManager& em) {
+    bool due = false;
+    if (req.enable) {
+        req.cooling -= GlobalSetting::LOGIC_ELAPSE;
+        due = req.cooling <= 0;
+    }
+    return due || AI::IsNone(em, current);
+}
+
+// Stores the answer of a search: `change` when a held target was replaced or dropped.
+void Lock(EntityManager& em, Entity e, SearchTargetRequest& req, Entity& current, Entity found) {
+    req.change = !AI::IsNone(em, current) && found != current;
+    em.WriteComponent<LockedTarget>(e).target = found;
+    current = found;
+}
+
+}  // namespace
+
+void SearchTargetSystem::OnCreate() {
+    BattleSystem::OnCreate();
+    using eng::ecs::QueryDesc;
+    __attackerQuery = &GetQuery(QueryDesc()
+                                    .With<SearchTargetRequest, LockedTarget, FightFixedArgs, Position, AttackerTag>()
+                                    .Without<BattleDoctorFsm, ForbidAction>());
+    __attackerOnlyUnitQuery =
+        &GetQuery(QueryDesc()
+                      .With<SearchTargetRequest, LockedTarget, FightFixedArgs, Position, AttackerTag, BattleUnitFsm>()
+                      .Without<BattleDoctorFsm, ForbidAction>());
+    __defenderQuery = &GetQuery(QueryDesc()
+                                    .With<SearchTargetRequest, LockedTarget, FightFixedArgs, Position, DefenderTag>()
+                                    .Without<BattleDoctorFsm, ForbidAction>());
+    __doctoryQuery = &GetQuery(QueryDesc()
+                                   .With<SearchTargetRequest, LockedTarget, FightFixedArgs, Position, BattleDoctorFsm>()
+                                   .Without<ForbidAction>());
+    __arenaHeroQuery =
+        &GetQuery(QueryDesc().With<AreanSearchTargetRequest, LockedTarget, Position>().Without<ForbidAction>());
+}
+
+void SearchTargetSystem::Step() {
+    UnitKDTreeSystem* index = UnitKDTreeSystem::Instance();
+    if (!index) {
+        return;  // no spatial index this step: nothing can be found
+    }
+    KDTreeProxy& proxy = index->GetKDTreeProxy();
+    EntityManager& em = Entities();
+    // Block by block, so a step allocates nothing.
+    const auto each = [&em, &proxy, this](eng::ecs::Query* query, auto job) {
+        query->ForEachBlock([&](eng::ecs::BlockView& view) {
+            for (const Entity e : view.Entities()) {
+                (this->*job)(em, proxy, e);
+            }
+        });
+    };
+    each(__attackerQuery, &SearchTargetSystem::AttackerSearchTargetJob);
+    each(__attackerOnlyUnitQuery, &SearchTargetSystem::AttackerSearchTargetWhenLockWallJob);
+    each(__defenderQuery, &SearchTargetSystem::DefenderSearchTargetJob);
+    if (!__doctoryQuery->IsEmpty()) {
+        each(__doctoryQuery, &SearchTargetSystem::DoctorSearchTargetJob);
+    }
+    if (!__arenaHeroQuery->IsEmpty()) {
+        each(__arenaHeroQuery, &SearchTargetSystem::ArenaHeroSearchTargetJob);
+    }
+}
+
+void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy& proxy, Entity e) {
+    SearchTargetRequest req = em.GetComponent<SearchTargetRequest>(e);
+    Entity current = em.GetComponent<LockedTarget>(e).target;
+    if (Due(req, current, em)) {
+        req.cooling = GlobalSetting::SearchCooling;
+        const eng::Vector2 at = em.GetComponent<Position>(e).positionIso;
+        const int toLandAir = static_cast<int>(AI::Get<ConfigID>(em, e).toLandAir);
+        const float rangeSq = RangeSq(em, e, req.rangeType);
+        Entity found = proxy.FindAttackerTarget(at, toLandAir, rangeSq, req.mustFind, req.aggressivePriority);
+        const int toAirAdd = em.GetComponent<FightFixedArgs>(e).toAirAdd;
+        if (found.IsNull() && req.toAirAdvantage && toAirAdd != 0) {
+            found = proxy.FindAttackerTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false, false);
+        }
+        Lock(em, e, req, current, found);
+    }
+    req.find = !AI::IsNone(em, current);
+    em.WriteComponent<SearchTargetRequest>(e) = req;
+}
+
+void SearchTargetSystem::AttackerSearchTargetWhenLockWallJob(EntityManager& em, KDTreeProxy& proxy, Entity e) {
+    const LockedWall wall = AI::Get<LockedWall>(em, e);
+    if (wall.wall.IsNull()) {
+        return;
+    }
+    const eng::Vector2 at = em.GetComponent<Position>(e).positionIso;
+    const float a = AI::Get<FightVariable>(em, e).runtime.atkRangeSq;
+    const eng::Vector2 d = at - wall.centerIso;
+    const float w = d.x * d.x + d.y * d.y;
+    const int toLandAir = static_cast<int>(AI::Get<ConfigID>(em, e).toLandAir);
+    Entity found = proxy.FindAttackerTarget(at, toLandAir, std::min(a, w), false, false);
+    const int toAirAdd = em.GetComponent<FightFixedArgs>(e).toAirAdd;
+    if (found.IsNull() && toAirAdd != 0) {
+        found = proxy.FindAttackerTarget(at, kAir, std::min(AirRangeSq(a, toAirAdd), w), false, false);
+    }
+    // An aggressive defender closer than the wall breaks the unit off it.
+    if (!found.IsNull() && em.Exists(found) && em.HasComponent<AggressiveTag>(found)) {
+        BattleUnitFsm& fsm = em.WriteComponent<BattleUnitFsm>(e);
+        fsm.state = BattleUnitFsm::State::Idle;
+        fsm.interpolationTime = 0;
+    }
+}
+
+void SearchTargetSystem::DefenderSearchTargetJob(EntityManager& em, KDTreeProxy& proxy, Entity e) {
+    SearchTargetRequest req = em.GetComponent<SearchTargetRequest>(e);
+    Entity current = em.GetComponent<LockedTarget>(e).target;
+    if (Due(req, current, em)) {
+        req.cooling = GlobalSetting::SearchCooling;
+        const ConfigID id = AI::Get<ConfigID>(em, e);
+        eng::Vector2 at = em.GetComponent<Position>(e).positionIso;
+        if (id.type == ItemType::Building) {
+            at = AI::Get<Size>(em, e).rectIso.center();  // a building looks from its footprint's centre
+        }
+        const int toLandAir = static_cast<int>(id.toLandAir);
+        const float rangeSq = RangeSq(em, e, req.rangeType);
+        Entity found = proxy.FindDefenderTarget(at, toLandAir, rangeSq, req.mustFind);
+        const int toAirAdd = em.GetComponent<FightFixedArgs>(e).toAirAdd;
+        if (found.IsNull() && !req.mustFind && req.toAirAdvantage && toAirAdd != 0) {
+            found = proxy.FindDefenderTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false);
+        }
+        Lock(em, e, req, current, found);
+    }
+    req.find = !AI::IsNone(em, current);
+    em.WriteComponent<SearchTargetRequest>(e) = req;
+}
+
+void SearchTargetSystem::DoctorSearchTargetJob(EntityManager& em, KDTreeProxy& proxy, Entity e) {
+    if (!AI::IsNone(em, em.GetComponent<LockedTarget>(e).target)) {
+        return;  // a doctor keeps its patient until its machine lets it go
+    }
+    SearchTargetRequest& req = em.WriteComponent<SearchTargetRequest>(e);
+    req.cooling = GlobalSetting::SearchCooling;
+    KDFilter_Doctor filter;
+    filter.target = req.cureGroup;
+    filter.self = e;
+    const bool side = em.HasComponent<AttackerTag>(e);
+    // Named as the other side, the search looks among the doctor's own.
+    const Entity found =
+        proxy.FindRadiusTarget(filter, !side, em.GetComponent<Position>(e).positionIso, RangeSq(em, e, req.rangeType));
+    em.WriteComponent<LockedTarget>(e).target = found;
+    em.WriteComponent<SearchTargetRequest>(e).find = !found.IsNull();
+}
+
+void SearchTargetSystem::ArenaHeroSearchTargetJob(EntityManager& em, KDTreeProxy& proxy, Entity e) {
+    AreanSearchTargetRequest& req = em.WriteComponent<AreanSearchTargetRequest>(e);
+    if (req.enable) {
+        const ConfigID id = AI::Get<ConfigID>(em, e);
+        KDFilter_Arena filter;
+        filter.pathNum = id.arenaPathNum;
+        filter.toLandAir = static_cast<int>(id.toLandAir);
+        const Entity found = proxy.FindRadiusTarget(filter, req.isAttacker, em.GetComponent<Position>(e).positionIso,
+                                                    RangeSq(em, e, req.rangeType));
+        em.WriteComponent<LockedTarget>(e).target = found;
+    }
+    em.WriteComponent<AreanSearchTargetRequest>(e).find = !AI::IsNone(em, em.GetComponent<LockedTarget>(e).target);
+}
+
+}  // namespace wendle
