@@ -19,11 +19,17 @@ namespace wendle {
 
 class CItemData;
 struct JCItemData;
+class HeroCardItem;
+class HeroCardModel;
+struct HeroEquipModel;
+class HeroEquipItemView;
 
 class UIPropItem : public eng::Component {
 public:
     // ---- layout fields ----
     eng::Ref<ItemIcon> _itemIcon;               ///< the item view
+    eng::Ref<HeroCardItem> _heroCardIcon;       ///< the hero-card view, optional
+    eng::Ref<HeroEquipItemView> _heroEquip;     ///< the equipment view, optional
     eng::Ref<eng::SceneObject> _particleFrame;  ///< the particle effect
     eng::Ref<eng::Text> _txtCount;              ///< the count
     eng::Ref<eng::SceneObject> _goTime;         ///< the duration label, optional
@@ -33,6 +39,8 @@ public:
     void Show(const std::shared_ptr<CItemData>& data);
     /// Shows a reward row.
     void Show(JCItemData& data);
+    /// Shows an equipment piece with a tap action; the widget, or null without an equipment view.
+    HeroEquipItemView* ShowHeroEquip(const std::shared_ptr<const HeroEquipModel>& data, std::function<void()> callback);
     void SetDescEnable(bool enable);
     void SetCallback(std::function<void(const std::shared_ptr<ItemIconData>&)> callback);
     void ShowDesc();
@@ -52,7 +60,8 @@ public:
     [[nodiscard]] const std::shared_ptr<CItemData>& ItemData() const { return _itemData; }
 
 private:
-    std::shared_ptr<CItemData> _itemData;  ///< the entry shown, or null
+    std::shared_ptr<CItemData> _itemData;      ///< the entry shown, or null
+    std::shared_ptr<HeroCardModel> _cardData;  ///< the card made for a hero-card entry, or null
 };
 
 /// A list cell showing one reward row.
