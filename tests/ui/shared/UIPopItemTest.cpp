@@ -281,7 +281,7 @@ TEST_F(UIPopItemTest, OkAndCancelCloseThenReportAndTheActionRunsThenCloses) {
     for (const char* button : {"btnOk", "btnCancel"}) {
         UIPopHeroEquip::Show({0, 0, 0}, Piece(), false, false);
         ASSERT_TRUE(Until([] { return EquipVisible(); }));
-        Run(kDt);  // a tap comes a frame after the show at the earliest
+        Run(kDt);                                 // a tap comes a frame after the show at the earliest
         ASSERT_TRUE(ui.Click(button)) << button;  // no callback: only closes
         EXPECT_TRUE(Until([] { return !EquipVisible(); })) << button;
     }
