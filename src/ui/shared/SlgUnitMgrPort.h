@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "foundation/design/ServiceSlot.h"
-#include "ui/shared/UseAccContex.h"
+#include "ui/shared/UseAccContex.h"  // (sic)
 
 namespace wendle {
 

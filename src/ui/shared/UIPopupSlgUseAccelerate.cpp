@@ -196,6 +196,8 @@ void UIPopupSlgUseAccelerate::OnUIEnable() {
         _ctx = ctx ? *ctx : nullptr;
     }
     _RefreshContent();
+    // A show of the shown pop-up runs this again: one subscription, not two.
+    CEventManager::UnregEventHandler(this);
     RegEventHandler<CEvent::SlgItemSpeedUpSuccess>(
         [this](const EventSender&, const CEvent::SlgItemSpeedUpSuccess&) { OnSpeedUpSuccess(); });
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/SingleInstanceUI.h"
-#include "ui/shared/UseAccContex.h"
+#include "ui/shared/UseAccContex.h"  // (sic)
 
 namespace eng {
 class Image;
@@ -82,6 +82,7 @@ public:
     [[nodiscard]] const std::vector<std::shared_ptr<PropData>>& OwnProps() const { return _ownProps; }
     [[nodiscard]] const std::vector<std::shared_ptr<PropData>>& RecProps() const { return _tmpRecProps; }
     [[nodiscard]] int32_t RecTotalTime() const { return _tmpRecTotalTime; }
+    /// The context taken when shown (sic).
     [[nodiscard]] const std::shared_ptr<UseAccContex>& Context() const { return _ctx; }
     /// The two use buttons look grey (no item).
     [[nodiscard]] bool UseGrey() const { return _useGrey; }
@@ -120,7 +121,7 @@ private:
     void End();
     [[nodiscard]] std::shared_ptr<PropData> Chosen() const;
 
-    std::shared_ptr<UseAccContex> _ctx;
+    std::shared_ptr<UseAccContex> _ctx;  ///< the context taken when shown (sic)
     int32_t _showIdx = 0;
     std::vector<eng::Ref<UISlgAccPorpItem>> _baseProps;
     std::vector<eng::Ref<UISlgAccPorpItem>> _recProps;

@@ -8,6 +8,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
@@ -193,6 +194,22 @@ void UIPropItem::SetQualityFrame(bool on) {
     if (ItemIcon* icon = _itemIcon.get()) {
         icon->SetQualityFrame(on);
     }
+}
+
+std::shared_ptr<PropMoveData> UIPropItem::GetMoveData() const {
+    if (!_itemData) {
+        return nullptr;
+    }
+    auto data = std::make_shared<PropMoveData>();
+    data->type = _itemData->Type();
+    const eng::Vector3 at = transform().position();
+    data->startPos = {at.x, at.y};
+    if (data->type == EType::TYPE_HERO_CARD) {
+        data->showData = _cardData;
+    } else {
+        data->showData = _itemData;
+    }
+    return data;
 }
 
 int32_t UIPropItem::GetHero() const { return _itemData && _itemData->Type() == EType::TYPE_HERO ? _itemData->ID : 0; }

@@ -2,11 +2,14 @@
 // label; and the list cell that feeds one reward row into it.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "ui/shared/ItemIcon.h"
 
@@ -23,6 +26,14 @@ class HeroCardItem;
 class HeroCardModel;
 struct HeroEquipModel;
 class HeroEquipItemView;
+
+/// What a flying-item animation starts from.
+struct PropMoveData {
+    EType type = EType::UNKNOWN;         ///< the item kind
+    std::any showData;                   ///< the object shown: the card model or the item record
+    eng::Vector2 startPos;               ///< where it starts, in world x and y
+    eng::Ref<eng::SceneObject> moveObj;  ///< the moving object, set by the animation
+};
 
 class UIPropItem : public eng::Component {
 public:
@@ -55,6 +66,8 @@ public:
     /// The highlight frame: on for a hero.
     void SetQualityFrame();
     void SetQualityFrame(bool on);
+    /// The start of a flying-item animation of the entry; null while none is shown.
+    [[nodiscard]] std::shared_ptr<PropMoveData> GetMoveData() const;
     /// The hero type of a hero entry, else 0.
     [[nodiscard]] int32_t GetHero() const;
     [[nodiscard]] const std::shared_ptr<CItemData>& ItemData() const { return _itemData; }

@@ -270,6 +270,12 @@ TEST_F(HeroCardItemTest, ARewardEntryPicksTheCardOrEquipmentViewAndFallsBackToTh
     EXPECT_FALSE(Shown(prop->_itemIcon.get()));
     EXPECT_EQ(prop->_heroCardIcon->ShowData(), hero->card);
     EXPECT_EQ(hero->made, std::vector<int32_t>{81001});
+    std::shared_ptr<PropMoveData> move = prop->GetMoveData();
+    ASSERT_NE(move, nullptr);
+    EXPECT_EQ(move->type, EType::TYPE_HERO_CARD);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<HeroCardModel>>(move->showData), hero->card);
+    const eng::Vector3 at = prop->transform().position();
+    EXPECT_EQ(move->startPos, (eng::Vector2{at.x, at.y}));
 
     auto piece = std::make_shared<CItemData>(Row(EType::TYPE_HERO_EQUIP, 900));
     piece->IDs = std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{5});
@@ -279,6 +285,10 @@ TEST_F(HeroCardItemTest, ARewardEntryPicksTheCardOrEquipmentViewAndFallsBackToTh
     ASSERT_NE(prop->_heroEquip->EquipData(), nullptr);
     EXPECT_EQ(prop->_heroEquip->EquipData()->ID, 5);
     EXPECT_FALSE(Shown(prop->_txtCount.get()));
+    ASSERT_NE(prop->GetMoveData(), nullptr);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<CItemData>>(prop->GetMoveData()->showData), piece);
+    prop->SetEmpty();
+    EXPECT_EQ(prop->GetMoveData(), nullptr);
 
     piece->IDs = std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{6});  // not held
     prop->SetCountEnable(true);

@@ -209,6 +209,13 @@ TEST_F(UIPopupSlgUseAccelerateTest, AnItemUseRereadsTheTimerUnlessTheContextHasN
     EXPECT_EQ(P()->Context()->TotalTime, 900);
     EXPECT_EQ(P()->SelCnt(), 1);  // suggested afresh for 100 s
 
+    // A second show of the shown pop-up keeps one subscription.
+    UIPopupSlgUseAccelerate::Show(250, 600, 42, ESlgAccGroup::Research);
+    Run(kDt);
+    academy->asked.clear();
+    CEventManager::FireEvent(EventSender(), CEvent::SlgItemSpeedUpSuccess());
+    EXPECT_EQ(academy->asked.size(), 1u);
+
     academy->research->upgrading = false;
     CEventManager::FireEvent(EventSender(), CEvent::SlgItemSpeedUpSuccess());
     EXPECT_EQ(P(), nullptr);
