@@ -18,6 +18,7 @@
 #include "support/UiDriver.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/SharedItemLookups.h"
 #include "ui/shared/UIPopHeroEquip.h"
 #include "ui/shared/UIPopItem.h"
 
@@ -209,6 +210,15 @@ TEST_F(UIPopItemTest, ATapOnTheMaskHidesThePopUpAndTheNextShowBringsItBack) {
     EXPECT_NE(P(), nullptr);  // hidden, not closed
     UIPopItem::Show({0, 0, 0}, "again");
     EXPECT_TRUE(Visible());
+}
+
+TEST_F(UIPopItemTest, TheSharedLookUpsOpenTheCardPanel) {
+    SharedItemLookups::Install();
+    auto card = std::make_shared<HeroCardModel>();
+    ItemLookups::Current().ShowHeroCardDesc({0, 0, 0}, card);
+    ASSERT_TRUE(Until([] { return Visible(); }));
+    EXPECT_EQ(UIPopItem::ShownHeroCardData(), card);
+    ItemLookups::Install(nullptr);
 }
 
 TEST_F(UIPopItemTest, APreviewShowsQuestionMarksHidesTheStarsAndEmptiesTheLevel) {
