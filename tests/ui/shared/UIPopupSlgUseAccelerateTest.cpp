@@ -23,6 +23,7 @@
 #include "support/ports/FakeBagMgr.h"
 #include "support/ports/FakeChargeMgr.h"
 #include "support/ports/FakeDialogs.h"
+#include "support/ports/FakeSlgUnitMgr.h"
 #include "support/UiDriver.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/framework/UIPopupTips.h"
@@ -40,36 +41,6 @@ constexpr const char* kRows = R"(
     "603": {"id": 603, "type": 1, "quality": 1, "group": 11000, "args": [300]},
     "604": {"id": 604, "type": 1, "quality": 1, "group": 11002, "args": [60]})";
 
-/// The unit manager, recording what was sent.
-class Units final : public SlgUnitMgrPort {
-public:
-    void ReqSlgItemSpeedUp(int64_t buildingId, ESlgAccGroup group, const std::map<int64_t, int32_t>& items) override {
-        uses.push_back({buildingId, group, items});
-    }
-    void ReqSoldierCompleteQueue(int64_t buildingId, int32_t type, std::function<void(int32_t)> reply) override {
-        completes.emplace_back(buildingId, type);
-        pending = std::move(reply);
-    }
-    struct Use {
-        int64_t building;
-        ESlgAccGroup group;
-        std::map<int64_t, int32_t> items;
-    };
-    std::vector<Use> uses;
-    std::vector<std::pair<int64_t, int32_t>> completes;
-    std::function<void(int32_t)> pending;
-};
-
-class Academy final : public SlgAcademyMgrPort {
-public:
-    std::optional<SlgAcademyView> GetAcademyData(int32_t id) override {
-        asked.push_back(id);
-        return research;
-    }
-    std::optional<SlgAcademyView> research;
-    std::vector<int32_t> asked;
-};
-
 class Buildings final : public BuildingGatePort {
 public:
     std::optional<BuildingQueueState> GetBuildingQueues(int64_t id) override {
@@ -84,8 +55,6 @@ class UIPopupSlgUseAccelerateTest : public PopupTest {
 protected:
     UIPopupSlgUseAccelerateTest() {
         AddPropTable(kRows);
-        SlgUnitMgrPort::Install(units);
-        SlgAcademyMgrPort::Install(academy);
         BuildingGatePort::Install(buildings);
     }
     ~UIPopupSlgUseAccelerateTest() override {
@@ -114,8 +83,8 @@ protected:
         Run(kDt);
     }
 
-    std::shared_ptr<Units> units = std::make_shared<Units>();
-    std::shared_ptr<Academy> academy = std::make_shared<Academy>();
+    std::shared_ptr<FakeSlgUnitMgr> units = FakeSlgUnitMgr::Install();
+    std::shared_ptr<FakeSlgAcademyMgr> academy = FakeSlgAcademyMgr::Install();
     std::shared_ptr<Buildings> buildings = std::make_shared<Buildings>();
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
     std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();
@@ -241,6 +210,24 @@ TEST_F(UIPopupSlgUseAccelerateTest, TooFewCreditsOpenTheRecommendedPurchaseAndEn
     EXPECT_NE(P(), nullptr);
     units->pending(0);
     EXPECT_EQ(P(), nullptr);
+}
+
+TEST_F(UIPopupSlgUseAccelerateTest, AResearchIsFinishedThroughTheResearchManagerAtItsOwnPrice) {
+    academy->research = SlgAcademyView{42, true, 300, 900};
+    bag->owned[EType::TYPE_CREDIT] = Global::SlgTime2Credits(300);
+    Open(250, ESlgAccGroup::Research, 42);
+    ASSERT_TRUE(ui.Click("btnQuick"));
+    EXPECT_EQ(academy->completes, std::vector<int32_t>{42});
+    EXPECT_TRUE(units->completes.empty());
+    ASSERT_FALSE(bag->checks.empty());
+    EXPECT_EQ(bag->checks.back().needV, Global::SlgTime2Credits(300));  // the research's time, not the countdown
+    academy->pending(0);
+    EXPECT_EQ(P(), nullptr);
+
+    academy->research->upgrading = false;  // nothing to finish
+    Open(250, ESlgAccGroup::Research, 42);
+    ASSERT_TRUE(ui.Click("btnQuick"));
+    EXPECT_EQ(academy->completes.size(), 1u);
 }
 
 }  // namespace
