@@ -14,19 +14,19 @@
 #include "engine/app/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
-#include "player/PlayerItemLookups.h"
+#include "ui/shared/SharedItemLookups.h"
 
 namespace wendle::app {
 namespace {
 
-// The player layer's look-ups, whose packaged files are, for a file the application's data folder
+// The shared pop-ups' look-ups, whose packaged files are, for a file the application's data folder
 // does not hold, the files shipped beside the program.
-class ShippedFiles final : public PlayerItemLookups {
+class ShippedFiles final : public SharedItemLookups {
 public:
     ShippedFiles(std::string dir, const LegacyTextSettings& settings) : dir_(std::move(dir)), settings_(settings) {}
 
     std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path) override {
-        if (auto packaged = PlayerItemLookups::ReadAssestBytes(path)) {
+        if (auto packaged = SharedItemLookups::ReadAssestBytes(path)) {
             return packaged;
         }
         return ReadShippedFile(dir_, path, settings_);

@@ -42,6 +42,16 @@ struct BagHeroData {
 };
 using BagHeroPtr = std::shared_ptr<const BagHeroData>;
 
+/// The world-map queues of one building (`BuildingMgr.GetBuilding(id)`), in seconds from server time.
+struct BuildingQueueState {
+    bool producing = false;              ///< `IsProducingSoldierQueue`
+    int32_t soldierQueueRemainTime = 0;  ///< `SlgSoldierQueueRemainTime`
+    int32_t soldierQueueCd = 0;          ///< `SoldierQueueCd`: the queue's full duration
+    bool curing = false;                 ///< `IsCuring`
+    int32_t cureRemainTime = 0;          ///< `GetCureRemainTime`
+    int32_t cureTotalTime = 0;           ///< `GetCureTotalTime`
+};
+
 /// The building manager (`BuildingMgr`); the default owns no building.
 class BuildingGatePort : public ServiceSlot<BuildingGatePort> {
 public:
@@ -70,6 +80,11 @@ public:
     [[nodiscard]] virtual BuildingDataPtr GetBuildingData(int32_t buildingType) {
         (void)buildingType;
         return nullptr;
+    }
+    /// The queues of the player's building of that id (`GetBuilding(id)`); none when it holds none.
+    [[nodiscard]] virtual std::optional<BuildingQueueState> GetBuildingQueues(int64_t buildingId) {
+        (void)buildingId;
+        return std::nullopt;
     }
     /// `GetAllBuildingDatas(buildingType, list)`: appends every building of that type to `list`.
     virtual void GetAllBuildingDatas(int32_t buildingType, std::vector<BuildingDataPtr>& list) {

@@ -42,6 +42,7 @@ std::shared_ptr<ItemModel> ItemLookups::GetOnceWeaponData(int32_t) { return null
 std::optional<std::string> ItemLookups::GetHeroEquipCfgName(int32_t) { return std::nullopt; }
 std::optional<SlgSoldierView> ItemLookups::GetUnitConfig(int32_t) { return std::nullopt; }
 std::shared_ptr<HeroCardModel> ItemLookups::HeroCardData(const CItemData&) { return nullptr; }
+std::shared_ptr<const HeroEquipModel> ItemLookups::GetHeroEquipData(int64_t) { return nullptr; }
 void ItemLookups::ShowHeroCardDesc(eng::Vector3, const std::shared_ptr<HeroCardModel>&) {}
 std::shared_ptr<HeroSlgData> ItemLookups::CreateHeroSlgData(const JCSlgHeroData&) { return nullptr; }
 namespace {

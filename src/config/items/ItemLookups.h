@@ -1,6 +1,7 @@
 // What item display asks of the feature managers above the config layer, and the models they answer with.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -58,6 +59,59 @@ public:
     [[nodiscard]] virtual std::string TargetDesc() const { return {}; }
     /// The card's description lines.
     [[nodiscard]] virtual std::vector<std::string> Desc() const { return {}; }
+    /// The card's 64-bit id (the card type for a card made from a reward).
+    [[nodiscard]] virtual int64_t ID() const { return 0; }
+    /// The copies owned; 0 without server data.
+    [[nodiscard]] virtual int64_t Count() const { return 0; }
+    [[nodiscard]] virtual int32_t Level() const { return 0; }
+    [[nodiscard]] virtual bool IsMaxLevel() const { return false; }
+    /// An upgrade is allowed now.
+    [[nodiscard]] virtual bool IsCanUpgrade() const { return false; }
+    /// Card group 1, or no config row.
+    [[nodiscard]] virtual bool isLeft() const { return true; }
+    /// Card group 2.
+    [[nodiscard]] virtual bool isRight() const { return false; }
+    /// Card group 3.
+    [[nodiscard]] virtual bool isAllRound() const { return false; }
+    /// The number of the card's abilities; 1 without config.
+    [[nodiscard]] virtual int32_t targetCount() const { return 1; }
+    [[nodiscard]] virtual std::string Icon() const { return {}; }
+    [[nodiscard]] virtual std::string IconRoot() const { return {}; }
+    [[nodiscard]] virtual std::string TypeBgIcon() const { return {}; }
+    [[nodiscard]] virtual std::string TypeBGIconRoot() const { return {}; }
+    [[nodiscard]] virtual std::string TypeIcon() const { return {}; }
+    [[nodiscard]] virtual std::string TypeIcon2() const { return {}; }
+    [[nodiscard]] virtual std::string TypeIconRoot() const { return {}; }
+    /// The name with the level.
+    [[nodiscard]] virtual std::string NameLv() const { return {}; }
+};
+
+/// One attribute line of an equipment piece.
+struct HeroEquipAttrView {
+    std::string name;      ///< the attribute's name
+    std::string valueStr;  ///< its value as shown
+};
+
+/// One piece of hero equipment as the equipment pop-up reads it (`HeroEquipData`); the
+/// equipment manager fills it.
+struct HeroEquipModel {
+    int64_t ID = 0;
+    std::string Name;
+    int32_t Level = 0;
+    int32_t Quality = 0;
+    int64_t EquipScore = 0;
+    std::string ShowEquipScore;  ///< the score as shown
+    std::string SuitName;
+    bool IsHaveSuitSkill = false;  ///< its row names a suit skill
+    std::string SuitSkillName;     ///< `SuitData.SkillName`
+    std::string SuitSkillDesc;     ///< `SuitData.SkillDesc`
+    bool SuitActive = false;
+    bool IsWear = false;
+    int32_t SuitWearCount = 0;
+    std::string SuitStateInfo;
+    std::vector<HeroEquipAttrView> BaseAttrText;  ///< the primary attributes
+    std::vector<HeroEquipAttrView> UpAttrText;    ///< the secondary attributes
+    bool IsPreviewData = false;
 };
 
 /// The world-map soldier row as item display reads it.
@@ -104,6 +158,10 @@ public:
     [[nodiscard]] virtual std::optional<SlgSoldierView> GetUnitConfig(int32_t typeId);
     /// `HeroCardData(item)`: the hero-card view of an item; null when no hero manager answers.
     [[nodiscard]] virtual std::shared_ptr<HeroCardModel> HeroCardData(const CItemData& item);
+    /// `HeroEquipMgr.GetHeroEquipData`: the player's equipment piece of an id; null when none.
+    [[nodiscard]] virtual std::shared_ptr<const HeroEquipModel> GetHeroEquipData(int64_t id);
+    /// `HeroEquipForgeMgr.PartCount`: the pieces of a full suit.
+    [[nodiscard]] virtual int32_t HeroEquipPartCount() { return 4; }
     /// `UIPopItem.ShowHeroCardDesc`: opens (or refreshes) the hero-card pop-up at a world position.
     virtual void ShowHeroCardDesc(eng::Vector3 worldPos, const std::shared_ptr<HeroCardModel>& data);
     /// `HeroMgr.GetHeroConfig`: the hero row of a hero id; none without a table or row.

@@ -1,38 +1,25 @@
-// What the item widgets open on a tap: the item detail pop-up and the hero preview.
+// What the item widgets open or hold that lives in the hero and hall screens above this library:
+// the hero preview, and the faces of the description panels and the equipment widget.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "engine/math/Vector3.h"
+#include "engine/scene/Component.h"
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
 
 struct PropData;
+class HeroCardModel;
+struct HeroEquipModel;
 
-/// One line of the item detail pop-up: a title line of text.
-struct ItemDetailRow {
-    std::string title;  ///< its text
-};
-
-/// The views a tapped item widget opens. The detail pop-up fills the first two; the hero
-/// preview lives in the hero screens above this library and fills the third. Until they are
-/// installed a tap opens nothing.
+/// The hero preview. It lives in the hero screens above this library, which fill it; until
+/// then a tap on a hero opens nothing and nothing is showing.
 class ItemDetailViews : public ServiceSlot<ItemDetailViews> {
 public:
     virtual ~ItemDetailViews() = default;
-    /// The detail pop-up of an item beside `anchor` (a world position).
-    virtual void ShowPropDesc(eng::Vector3 anchor, const std::shared_ptr<PropData>& data) {
-        (void)anchor;
-        (void)data;
-    }
-    /// The detail pop-up with the given title rows beside `anchor`.
-    virtual void ShowRows(eng::Vector3 anchor, const std::vector<ItemDetailRow>& rows) {
-        (void)anchor;
-        (void)rows;
-    }
     /// The hero preview of the hero type, at its maximum level when `maxLevel`.
     virtual void ShowHeroPreview(int32_t heroId, bool maxLevel) {
         (void)heroId;
@@ -40,6 +27,43 @@ public:
     }
     /// The hero preview is on screen.
     [[nodiscard]] virtual bool IsHeroPreviewShowing() { return false; }
+};
+
+/// The item description panel of the hall ("UIPropDescPopCom" in layouts); the hall registers
+/// its panel under that name, and a layout without it leaves the item panel out.
+class PropDescPanelView : public eng::Component {
+public:
+    /// Fills the panel with the item's title, other information and sources.
+    virtual void Show(const std::shared_ptr<PropData>& item) { (void)item; }
+    /// Sizes the panel by the number of item sources.
+    virtual void ResetHeight() {}
+};
+
+/// The hero-card description panel of the hall ("UICardDescPopCom" in layouts).
+class CardDescPanelView : public eng::Component {
+public:
+    /// Fills the panel with the card's title and attributes.
+    virtual void Show(const std::shared_ptr<HeroCardModel>& card) { (void)card; }
+};
+
+/// The equipment widget of the hero screens ("HeroEquipItem" in layouts). It keeps the piece
+/// shown, and its detail opens the equipment pop-up of this library at the piece.
+class HeroEquipItemView : public eng::Component {
+public:
+    /// Shows a piece (icon, level, quality, stars, suit icon); derived widgets call this first.
+    virtual void Show(const std::shared_ptr<const HeroEquipModel>& data) { _data = data; }
+    /// The action of a tap on the piece.
+    virtual void SetCallback(std::function<void()> callback) { (void)callback; }
+    /// Shows or hides the star background.
+    virtual void SetEnableStar(bool enable) { (void)enable; }
+    /// Shows "+{0}" with the level, empty below 1.
+    virtual void SetLevel(int32_t level) { (void)level; }
+    /// The equipment pop-up at the piece, with its preview flag; nothing for an empty widget.
+    virtual void ShowDesc(bool isShowResolve);
+    [[nodiscard]] const std::shared_ptr<const HeroEquipModel>& EquipData() const { return _data; }
+
+private:
+    std::shared_ptr<const HeroEquipModel> _data;  ///< the piece shown, or null
 };
 
 }  // namespace wendle

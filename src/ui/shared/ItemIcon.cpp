@@ -19,6 +19,7 @@
 #include "ui/common/Util.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/UIPopItem.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -181,13 +182,13 @@ void ItemIcon::ShowDesc() {
         return;
     }
     const eng::Vector3 anchor = transform().position();
-    const std::shared_ptr<ItemDetailViews> views = ItemDetailViews::Current();
     if (_propData) {
-        views->ShowPropDesc(anchor, _propData);
+        UIPopItem::ShowPropDesc(anchor, _propData);
     } else if (_itemData && _itemData->IsHero()) {
-        views->ShowHeroPreview(_itemData->ID, true);
+        ItemDetailViews::Current()->ShowHeroPreview(_itemData->ID, true);
     } else {
-        views->ShowRows(anchor, {ItemDetailRow{_name}, ItemDetailRow{_desc}});
+        UIPopItem::Show(anchor, std::vector<UIPopItemData>{{UIPopItemData::EUIPopItemData::Title, _name, {}},
+                                                           {UIPopItemData::EUIPopItemData::Title, _desc, {}}});
     }
 }
 

@@ -16,7 +16,7 @@
 #include "player/items/PropMgr.h"
 #include "ui/common/Util.h"
 #include "ui/framework/ImageRefHelperExt.h"
-#include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/UIPopItem.h"
 #include "ui/shared/UIPropItem.h"
 
 namespace wendle {
@@ -162,11 +162,11 @@ void ResItem::OnClickInfo() {
         return;
     }
     const eng::Vector3 anchor = transform().position();
-    const std::shared_ptr<ItemDetailViews> views = ItemDetailViews::Current();
     if (std::shared_ptr<PropData> prop = PropMgr::Instance()->GetPropDataWithDefault(_propID)) {
-        views->ShowPropDesc(anchor, prop);
+        UIPopItem::ShowPropDesc(anchor, std::move(prop));
     } else {
-        views->ShowRows(anchor, {ItemDetailRow{_name}, ItemDetailRow{_desc}});
+        UIPopItem::Show(anchor, std::vector<UIPopItemData>{{UIPopItemData::EUIPopItemData::Title, _name, {}},
+                                                           {UIPopItemData::EUIPopItemData::Title, _desc, {}}});
     }
 }
 

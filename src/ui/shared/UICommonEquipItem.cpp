@@ -13,7 +13,7 @@
 #include "engine/ui/UiTypeTable.h"
 #include "player/items/PropMgr.h"
 #include "ui/framework/ImageRefHelperExt.h"
-#include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/UIPopItem.h"
 
 namespace wendle {
 namespace {
@@ -73,11 +73,10 @@ void UICommonProp::OnClickDesc() {
         return;
     }
     const eng::Vector3 anchor = _btnDesc ? _btnDesc->transform().position() : transform().position();
-    const std::shared_ptr<ItemDetailViews> views = ItemDetailViews::Current();
     if (std::shared_ptr<PropData> prop = PropMgr::Instance()->GetPropDataWithDefault(item->ID)) {
-        views->ShowPropDesc(anchor, prop);
+        UIPopItem::ShowPropDesc(anchor, std::move(prop));
     } else {
-        views->ShowRows(anchor, {ItemDetailRow{item->Name() + "\n" + item->Des()}});
+        UIPopItem::Show(anchor, item->Name() + "\n" + item->Des());
     }
 }
 

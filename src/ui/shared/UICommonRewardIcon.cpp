@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "config/items/CItemData.h"
+#include "config/items/ItemLookups.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -13,10 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
+#include "ui/common/localization/Localization.h"
 #include "ui/common/Util.h"
 #include "ui/framework/ImageRefHelperExt.h"
-#include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/HeroCardItem.h"
 #include "ui/shared/UICommonEquipItem.h"
+#include "ui/shared/UIPopItem.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -31,6 +34,10 @@ void RegisterType(eng::UiTypeTable& table) {
         "_equipItem", "UICommonEquipItem", [](const T& t) { return t._equipItem.get(); },
         [](T& t, UICommonEquipItem* e) { t._equipItem = e; });
     equip.optional = true;
+    eng::UiField card = ComponentRef<T, HeroCardItem>(
+        "_heroCardIcon", "HeroCardItem", [](const T& t) { return t._heroCardIcon.get(); },
+        [](T& t, HeroCardItem* c) { t._heroCardIcon = c; });
+    card.optional = true;
     table.Register<T>("UICommonRewardIcon",
                       {ComponentRef<T, eng::Image>(
                            "_imgIcon", "Image", [](const T& t) { return t._imgIcon.get(); },
@@ -38,7 +45,7 @@ void RegisterType(eng::UiTypeTable& table) {
                        ComponentRef<T, eng::Text>(
                            "_txtCount", "Text", [](const T& t) { return t._txtCount.get(); },
                            [](T& t, eng::Text* x) { t._txtCount = x; }),
-                       std::move(equip),
+                       std::move(equip), std::move(card),
                        ComponentRef<T, eng::Button>(
                            "_btnTouch", "Button", [](const T& t) { return t._btnTouch.get(); },
                            [](T& t, eng::Button* b) { t._btnTouch = b; }),
@@ -82,7 +89,16 @@ void UICommonRewardIcon::SetReward(const JCItemData& reward, bool sizeChange, bo
             DebugLogger::LogError("9025 or 9026 需要展示！！");
         }
         SetShown(_imgBackground.get(), false);
+        SetShown(_heroCardIcon.get(), false);
+    } else if (_reward.BigType() == EType::TYPE_HERO_CARD) {
+        // The picture and the background keep their visibility.
+        const std::shared_ptr<CItemData> item = _reward.GetItemData();
+        _cardData = item ? ItemLookups::Current().HeroCardData(*item) : nullptr;
+        if (HeroCardItem* view = _heroCardIcon.get()) {
+            view->Show(_cardData, false);
+        }
     } else {
+        SetShown(_heroCardIcon.get(), false);
         SetShown(_equipItem.get(), false);
         SetShown(_imgBackground.get(), true);
         SetShown(_imgIcon.get(), true);
@@ -105,12 +121,30 @@ void UICommonRewardIcon::HideFrameAndNumber() {
 }
 
 void UICommonRewardIcon::OnClickTouch() {
-    const std::shared_ptr<CItemData> item = _reward.GetItemData();
-    if (!item || item->Des().empty()) {
-        return;
+    using K = UIPopItemData::EUIPopItemData;
+    std::vector<UIPopItemData> rows;
+    if (_reward.BigType() == EType::TYPE_HERO_CARD) {
+        if (!_cardData) {
+            return;
+        }
+        const std::string grey = "<color=#b8b8b8>";
+        rows.push_back({K::Title, "<b><size=22><color=#fff06d>" + _cardData->NameLv() + "</color></size></b>", {}});
+        rows.push_back({K::Info, grey + Localization::GetText("heroweapon_4") + "</color>", _cardData->TargetDesc()});
+        const std::vector<std::string> lines = _cardData->Desc();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            rows.push_back(
+                {K::Info, grey + (i == 0 ? Localization::GetText("heroweapon_5") : "") + "</color>", lines[i]});
+        }
+        rows.push_back({K::Title, Localization::GetText("heroweapon_18"), {}});
+    } else {
+        const std::shared_ptr<CItemData> item = _reward.GetItemData();
+        if (!item || item->Des().empty()) {
+            return;
+        }
+        rows.push_back({K::Title, item->Name(), {}});
+        rows.push_back({K::Title, item->Des(), {}});
     }
-    ItemDetailViews::Current()->ShowRows(transform().position(),
-                                         {ItemDetailRow{item->Name()}, ItemDetailRow{item->Des()}});
+    UIPopItem::Show(transform().position(), std::move(rows));
 }
 
 }  // namespace wendle

@@ -2,6 +2,8 @@
 // equipment-box rewards show the equipment-type view instead.
 #pragma once
 
+#include <memory>
+
 #include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
 #include "engine/scene/Component.h"
@@ -15,6 +17,8 @@ class Text;
 namespace wendle {
 
 class UICommonEquipItem;
+class HeroCardItem;
+class HeroCardModel;
 
 class UICommonRewardIcon : public eng::Component {
 public:
@@ -22,6 +26,7 @@ public:
     eng::Ref<eng::Image> _imgIcon;           ///< the picture
     eng::Ref<eng::Text> _txtCount;           ///< the short count
     eng::Ref<UICommonEquipItem> _equipItem;  ///< the equipment-type view, optional
+    eng::Ref<HeroCardItem> _heroCardIcon;    ///< the hero-card view, optional
     eng::Ref<eng::Button> _btnTouch;         ///< the tap area
     eng::Ref<eng::Image> _imgBackground;     ///< the quality background
 
@@ -29,13 +34,16 @@ public:
     void SetReward(const JCItemData& reward, bool sizeChange, bool touch);
     /// The plain background and no count.
     void HideFrameAndNumber();
-    /// The tap: the name and description of the reward, nothing without a description.
+    /// The tap: a hero card's name, targets and description lines; another reward's name and
+    /// description, nothing without a description.
     void OnClickTouch();
+    [[nodiscard]] const std::shared_ptr<HeroCardModel>& CardData() const { return _cardData; }
 
 protected:
     void Awake() override;
 
 private:
+    std::shared_ptr<HeroCardModel> _cardData;
     JCItemData _reward;
     bool _sizeChange = false;
     bool _touch = false;

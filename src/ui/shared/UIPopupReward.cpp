@@ -23,6 +23,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/shared/BPAwardCellView.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/UIPropItem.h"
@@ -110,6 +111,7 @@ void UIPopupReward::RegisterClass() {
          {"imgMask", eng::WidgetKind::Btn, ""},
          {"goRewardAgain", eng::WidgetKind::Go, ""},
          {"goCostLayout", eng::WidgetKind::Go, ""},
+         {"goCost", eng::WidgetKind::Registered, "UIBPAwardItem"},
          {"btnAgain", eng::WidgetKind::Btn, ""},
          {"txtAgain", eng::WidgetKind::Txt, ""}});
 }
@@ -186,6 +188,11 @@ void UIPopupReward::Awake() {
         _goGoldBg = link->Get("goGoldBg");
         _goRewardAgain = link->Get("goRewardAgain");
         _txtAgain = link->Get<eng::Text>("txtAgain");
+        _goCostLayout = link->Get("goCostLayout");
+        if (eng::SceneObject* cost = link->Get("goCost")) {
+            _costTemplate = cost->GetComponent<BPAwardCellView>();
+            cost->SetActive(false);  // the template is copied, never shown itself
+        }
         link->AddClickEvent("imgMask", [this] { OnClickClose(); });
     }
     // The templates are copied, never shown themselves.
@@ -485,6 +492,20 @@ void UIPopupReward::InitRewardAgainInfo() {
     if (!data || !data->rewardAgain) {
         return;
     }
+    for (const JCItemData& cost : data->rewardAgain->costDisplay) {
+        if (!_costTemplate || !_goCostLayout) {
+            break;
+        }
+        eng::SceneObject* copy = eng::Instantiate(_costTemplate->GameObject(), &_goCostLayout->transform());
+        auto* cell = copy ? copy->GetComponent<BPAwardCellView>() : nullptr;
+        if (!cell) {
+            break;
+        }
+        cell->InitItem(cost);
+        cell->SetStatus(BPAwardCellView::AwardStatus::Unsigned);
+        copy->SetActive(true);
+        _costList.emplace_back(cell);
+    }
     if (_txtAgain) {
         _txtAgain->SetText(data->rewardAgain->btnName);
     }
@@ -502,7 +523,14 @@ void UIPopupReward::OnClickAgain() {
     }
 }
 
-void UIPopupReward::Clear() {}
+void UIPopupReward::Clear() {
+    for (auto& cell : _costList) {
+        if (BPAwardCellView* c = cell.get()) {
+            eng::Destroy(&c->GameObject());
+        }
+    }
+    _costList.clear();
+}
 
 void UIPopupReward::OnUIDisable() {
     StopReveal();

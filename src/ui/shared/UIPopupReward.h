@@ -25,6 +25,7 @@ class Text;
 
 namespace wendle {
 
+class BPAwardCellView;
 class IRewardPresenter;
 class ResItem;
 class UIPropItem;
@@ -126,6 +127,7 @@ public:
     [[nodiscard]] double OnceTime() const { return _onceTime; }
     [[nodiscard]] const std::vector<eng::Ref<UIPopupRewardItem>>& Items() const { return _listItem; }
     [[nodiscard]] const std::vector<eng::Ref<UIPopupRewardBtn>>& Buttons() const { return _lisBtnItem; }
+    [[nodiscard]] const std::vector<eng::Ref<BPAwardCellView>>& CostCells() const { return _costList; }
 
     // ---- widgets
     eng::GridLayoutGroup* _layContent = nullptr;
@@ -142,6 +144,8 @@ public:
     eng::SceneObject* _goBlueBg = nullptr;
     eng::SceneObject* _goGoldBg = nullptr;
     eng::SceneObject* _goRewardAgain = nullptr;
+    eng::SceneObject* _goCostLayout = nullptr;
+    BPAwardCellView* _costTemplate = nullptr;  ///< "goCost"
     eng::Text* _txtAgain = nullptr;
 
 protected:
@@ -155,6 +159,7 @@ private:
     std::vector<JCItemData> _rewards;
     std::vector<eng::Ref<UIPopupRewardItem>> _listItem;
     std::vector<eng::Ref<UIPopupRewardBtn>> _lisBtnItem;
+    std::vector<eng::Ref<BPAwardCellView>> _costList;  ///< destroyed on each refill and when hidden
     bool _isEnd = true;
     bool _bSkip = false;
     float _scrollHeight = 0;

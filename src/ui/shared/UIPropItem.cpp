@@ -4,14 +4,18 @@
 #include <utility>
 
 #include "config/items/CItemData.h"
+#include "config/items/ItemLookups.h"
 #include "config/items/JCItemData.gen.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFields.h"
 #include "engine/ui/UiTypeTable.h"
 #include "player/items/PropData.h"
 #include "ui/common/Util.h"
+#include "ui/shared/HeroCardItem.h"
+#include "ui/shared/ItemDetailViews.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -26,6 +30,15 @@ void RegisterTypes(eng::UiTypeTable& table) {
     eng::UiField txtTime = ComponentRef<T, eng::Text>(
         "_txtTime", "Text", [](const T& t) { return t._txtTime.get(); }, [](T& t, eng::Text* x) { t._txtTime = x; });
     txtTime.optional = true;
+    eng::UiField card = ComponentRef<T, HeroCardItem>(
+        "_heroCardIcon", "HeroCardItem", [](const T& t) { return t._heroCardIcon.get(); },
+        [](T& t, HeroCardItem* c) { t._heroCardIcon = c; });
+    card.optional = true;
+    // The equipment widget belongs to the hero screens, which register it under this name.
+    eng::UiField equip = ComponentRef<T, HeroEquipItemView>(
+        "_heroEquip", "HeroEquipItem", [](const T& t) { return t._heroEquip.get(); },
+        [](T& t, HeroEquipItemView* e) { t._heroEquip = e; });
+    equip.optional = true;
     table.Register<T>("UIPropItem", {ComponentRef<T, ItemIcon>(
                                          "_itemIcon", "ItemIcon", [](const T& t) { return t._itemIcon.get(); },
                                          [](T& t, ItemIcon* i) { t._itemIcon = i; }),
@@ -35,7 +48,7 @@ void RegisterTypes(eng::UiTypeTable& table) {
                                      ComponentRef<T, eng::Text>(
                                          "_txtCount", "Text", [](const T& t) { return t._txtCount.get(); },
                                          [](T& t, eng::Text* x) { t._txtCount = x; }),
-                                     std::move(goTime), std::move(txtTime)});
+                                     std::move(goTime), std::move(txtTime), std::move(card), std::move(equip)});
     table.Register<UIAwardItem>("UIAwardItem",
                                 {ComponentRef<UIAwardItem, UIPropItem>(
                                     "prop", "UIPropItem", [](const UIAwardItem& t) { return t.prop.get(); },
@@ -50,6 +63,11 @@ void RegisterTypes(eng::UiTypeTable& table) {
 void SetShown(eng::SceneObject* o, bool on) {
     if (o && o->ActiveSelf() != on) {
         o->SetActive(on);
+    }
+}
+void SetShown(eng::Component* c, bool on) {
+    if (c) {
+        SetShown(&c->GameObject(), on);
     }
 }
 
@@ -68,12 +86,34 @@ void UIPropItem::Show(const std::shared_ptr<CItemData>& data) {
     if (!data) {
         return;
     }
+    const EType kind = data->Type();
+    if (kind == EType::TYPE_HERO_EQUIP) {
+        SetShown(_itemIcon.get(), false);
+        SetShown(_heroCardIcon.get(), false);
+        if (data->IDs && !data->IDs->empty()) {
+            if (auto piece = ItemLookups::Current().GetHeroEquipData(data->IDs->front())) {
+                ShowHeroEquip(piece, nullptr);
+                return;
+            }
+        }
+        // A piece the player no longer holds shows as a plain item.
+    }
+    const bool card = kind == EType::TYPE_HERO_CARD;
+    SetShown(_itemIcon.get(), !card);
+    SetShown(_heroCardIcon.get(), card);
+    SetShown(_heroEquip.get(), false);
     SetText(_txtCount.get(), "X" + Util::NumberShort(data->Number));
+    if (card) {
+        _cardData = ItemLookups::Current().HeroCardData(*data);
+        if (HeroCardItem* view = _heroCardIcon.get()) {
+            view->Show(_cardData, false);
+        }
+        return;
+    }
     ItemIcon* icon = _itemIcon.get();
     if (!icon) {
         return;
     }
-    SetShown(&icon->GameObject(), true);
     icon->Show(data);
     icon->SetCountEnable(false);
     icon->SetDescEnable(false);  // owners that want the detail view enable it again
@@ -91,6 +131,20 @@ void UIPropItem::Show(const std::shared_ptr<CItemData>& data) {
 
 void UIPropItem::Show(JCItemData& data) { Show(data.GetItemData()); }
 
+HeroEquipItemView* UIPropItem::ShowHeroEquip(const std::shared_ptr<const HeroEquipModel>& data,
+                                             std::function<void()> callback) {
+    SetShown(_itemIcon.get(), false);
+    SetShown(_heroCardIcon.get(), false);
+    HeroEquipItemView* view = _heroEquip.get();
+    if (view) {
+        SetShown(view, true);
+        view->Show(data);
+        view->SetCallback(std::move(callback));
+    }
+    SetCountEnable(false);
+    return view;
+}
+
 void UIPropItem::SetDescEnable(bool enable) {
     if (ItemIcon* icon = _itemIcon.get()) {
         icon->SetDescEnable(enable);
@@ -104,7 +158,11 @@ void UIPropItem::SetCallback(std::function<void(const std::shared_ptr<ItemIconDa
 }
 
 void UIPropItem::ShowDesc() {
-    if (ItemIcon* icon = _itemIcon.get()) {
+    if (HeroCardItem* card = _heroCardIcon.get(); card && card->GameObject().ActiveSelf()) {
+        card->ShowDesc();
+    } else if (HeroEquipItemView* equip = _heroEquip.get(); equip && equip->GameObject().ActiveSelf()) {
+        equip->ShowDesc(false);
+    } else if (ItemIcon* icon = _itemIcon.get()) {
         icon->ShowDesc();
     }
 }
@@ -136,6 +194,22 @@ void UIPropItem::SetQualityFrame(bool on) {
     if (ItemIcon* icon = _itemIcon.get()) {
         icon->SetQualityFrame(on);
     }
+}
+
+std::shared_ptr<PropMoveData> UIPropItem::GetMoveData() const {
+    if (!_itemData) {
+        return nullptr;
+    }
+    auto data = std::make_shared<PropMoveData>();
+    data->type = _itemData->Type();
+    const eng::Vector3 at = transform().position();
+    data->startPos = {at.x, at.y};
+    if (data->type == EType::TYPE_HERO_CARD) {
+        data->showData = _cardData;
+    } else {
+        data->showData = _itemData;
+    }
+    return data;
 }
 
 int32_t UIPropItem::GetHero() const { return _itemData && _itemData->Type() == EType::TYPE_HERO ? _itemData->ID : 0; }

@@ -2,11 +2,14 @@
 // label; and the list cell that feeds one reward row into it.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+#include "config/items/JCItemData.gen.h"
 #include "engine/core/Life.h"
+#include "engine/math/Vector2.h"
 #include "engine/scene/Component.h"
 #include "ui/shared/ItemIcon.h"
 
@@ -19,11 +22,25 @@ namespace wendle {
 
 class CItemData;
 struct JCItemData;
+class HeroCardItem;
+class HeroCardModel;
+struct HeroEquipModel;
+class HeroEquipItemView;
+
+/// What a flying-item animation starts from.
+struct PropMoveData {
+    EType type = EType::UNKNOWN;         ///< the item kind
+    std::any showData;                   ///< the object shown: the card model or the item record
+    eng::Vector2 startPos;               ///< where it starts, in world x and y
+    eng::Ref<eng::SceneObject> moveObj;  ///< the moving object, set by the animation
+};
 
 class UIPropItem : public eng::Component {
 public:
     // ---- layout fields ----
     eng::Ref<ItemIcon> _itemIcon;               ///< the item view
+    eng::Ref<HeroCardItem> _heroCardIcon;       ///< the hero-card view, optional
+    eng::Ref<HeroEquipItemView> _heroEquip;     ///< the equipment view, optional
     eng::Ref<eng::SceneObject> _particleFrame;  ///< the particle effect
     eng::Ref<eng::Text> _txtCount;              ///< the count
     eng::Ref<eng::SceneObject> _goTime;         ///< the duration label, optional
@@ -33,6 +50,8 @@ public:
     void Show(const std::shared_ptr<CItemData>& data);
     /// Shows a reward row.
     void Show(JCItemData& data);
+    /// Shows an equipment piece with a tap action; the widget, or null without an equipment view.
+    HeroEquipItemView* ShowHeroEquip(const std::shared_ptr<const HeroEquipModel>& data, std::function<void()> callback);
     void SetDescEnable(bool enable);
     void SetCallback(std::function<void(const std::shared_ptr<ItemIconData>&)> callback);
     void ShowDesc();
@@ -47,12 +66,15 @@ public:
     /// The highlight frame: on for a hero.
     void SetQualityFrame();
     void SetQualityFrame(bool on);
+    /// The start of a flying-item animation of the entry; null while none is shown.
+    [[nodiscard]] std::shared_ptr<PropMoveData> GetMoveData() const;
     /// The hero type of a hero entry, else 0.
     [[nodiscard]] int32_t GetHero() const;
     [[nodiscard]] const std::shared_ptr<CItemData>& ItemData() const { return _itemData; }
 
 private:
-    std::shared_ptr<CItemData> _itemData;  ///< the entry shown, or null
+    std::shared_ptr<CItemData> _itemData;      ///< the entry shown, or null
+    std::shared_ptr<HeroCardModel> _cardData;  ///< the card made for a hero-card entry, or null
 };
 
 /// A list cell showing one reward row.

@@ -17,7 +17,7 @@
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/ImageRefHelperExt.h"
-#include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/UIPopItem.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -132,7 +132,7 @@ void UIResItem::OnClickIcon() {
     const eng::Vector3 anchor = _btnIcon ? _btnIcon->transform().position() : transform().position();
     JCItemData row = KindRow(_type, _id);
     if (const std::shared_ptr<CItemData> item = CItemData::Create(row)) {
-        ItemDetailViews::Current()->ShowRows(anchor, {ItemDetailRow{item->Name() + "\n" + item->Des()}});
+        UIPopItem::Show(anchor, item->Name() + "\n" + item->Des());
     }
 }
 

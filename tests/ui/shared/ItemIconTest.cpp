@@ -23,6 +23,7 @@
 #include "ui/framework/PopupFixture.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/ItemIcon.h"
+#include "ui/shared/PopItemSeen.h"
 #include "ui/shared/UIPropItem.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -36,22 +37,10 @@ constexpr const char* kRows = R"(
     "600": {"id": 600, "type": 1, "quality": 1, "group": 11001, "args": [7200]},
     "601": {"id": 601, "type": 1, "quality": 1, "group": 10999, "args": [7200]})";
 
-/// Keeps what a tap opened.
+/// Keeps the hero previews a tap opened.
 class SeenViews final : public ItemDetailViews {
 public:
-    void ShowPropDesc(eng::Vector3, const std::shared_ptr<PropData>& data) override {
-        props.push_back(data ? data->PropID() : -1);
-    }
-    void ShowRows(eng::Vector3, const std::vector<ItemDetailRow>& r) override {
-        for (const auto& row : r) {
-            rows.push_back(row.title);
-        }
-    }
     void ShowHeroPreview(int32_t heroId, bool maxLevel) override { heroes.emplace_back(heroId, maxLevel); }
-    [[nodiscard]] bool Nothing() const { return props.empty() && rows.empty() && heroes.empty(); }
-
-    std::vector<int32_t> props;
-    std::vector<std::string> rows;
     std::vector<std::pair<int32_t, bool>> heroes;
 };
 
@@ -180,26 +169,26 @@ TEST_F(ItemIconTest, ATapOpensTheViewOfWhatIsShown) {
     ASSERT_NE(icon, nullptr);
     icon->Show(std::make_shared<Entry>(EType::TYPE_CREDIT, 0, "entry desc"));
     ASSERT_TRUE(Tap());
-    EXPECT_EQ(views->rows, (std::vector<std::string>{"entry name", "entry desc"}));
-    EXPECT_TRUE(views->props.empty());
+    PopItemSeen seen = TakePopItem(h);
+    EXPECT_EQ(seen.rows, (std::vector<std::string>{"entry name", "entry desc"}));
+    EXPECT_TRUE(seen.props.empty());
 
-    *views = SeenViews();
     icon->Show(std::make_shared<Entry>(EType::TYPE_HERO, 1001, "a hero"));
     ASSERT_TRUE(Tap());
     EXPECT_EQ(views->heroes, (std::vector<std::pair<int32_t, bool>>{{1001, true}}));
-    EXPECT_TRUE(views->rows.empty());
+    EXPECT_TRUE(TakePopItem(h).Nothing());
 
-    *views = SeenViews();
+    views->heroes.clear();
     icon->Show(std::make_shared<Entry>(EType::TYPE_CREDIT, 0, ""));
     ASSERT_TRUE(Tap());
-    EXPECT_TRUE(views->Nothing());
+    EXPECT_TRUE(TakePopItem(h).Nothing());
+    EXPECT_TRUE(views->heroes.empty());
 
-    *views = SeenViews();
     auto data = std::make_shared<ItemIconData>();
     data->propID = 100;
     icon->Show(data, false);  // a show always allows the detail view again
     ASSERT_TRUE(Tap());
-    EXPECT_EQ(views->props, std::vector<int32_t>{100});
+    EXPECT_EQ(TakePopItem(h).props, std::vector<int32_t>{100});
 }
 
 TEST_F(ItemIconTest, ACallbackTakesTheTapAndClicksOffIgnoreIt) {
@@ -211,14 +200,14 @@ TEST_F(ItemIconTest, ACallbackTakesTheTapAndClicksOffIgnoreIt) {
     icon->SetCallback([&](const std::shared_ptr<ItemIconData>& d) { heard.push_back(d ? d->propID : -1); });
     ASSERT_TRUE(Tap());
     EXPECT_EQ(heard, std::vector<int32_t>{100});
-    EXPECT_TRUE(views->Nothing());
+    EXPECT_TRUE(TakePopItem(h).Nothing());
 
     icon->SetClickEmpty();
     ASSERT_TRUE(Tap());
     EXPECT_EQ(heard.size(), 1u);
     icon->SetCallback(nullptr);
     ASSERT_TRUE(Tap());
-    EXPECT_TRUE(views->Nothing());
+    EXPECT_TRUE(TakePopItem(h).Nothing());
 }
 
 TEST_F(ItemIconTest, HidingTheIconHidesItsHighlight) {
@@ -257,10 +246,10 @@ TEST_F(ItemIconTest, AnEntryTurnsItsDetailViewOffUntilTheOwnerAllowsIt) {
     ASSERT_NE(prop, nullptr);
     prop->Show(std::make_shared<Entry>(EType::TYPE_CREDIT, 0, "entry desc"));
     ASSERT_TRUE(ui.Click("Icons/UIPropItem/_itemIcon/_btnClick"));
-    EXPECT_TRUE(views->Nothing());
+    EXPECT_TRUE(TakePopItem(h).Nothing());
     prop->SetDescEnable(true);
     ASSERT_TRUE(ui.Click("Icons/UIPropItem/_itemIcon/_btnClick"));
-    EXPECT_EQ(views->rows.size(), 2u);
+    EXPECT_EQ(TakePopItem(h).rows.size(), 2u);
 
     EXPECT_EQ(prop->GetHero(), 0);
     prop->Show(std::make_shared<Entry>(EType::TYPE_HERO, 1001, "a hero"));

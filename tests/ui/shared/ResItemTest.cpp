@@ -20,7 +20,7 @@
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/images/ImageRefHelper.h"
 #include "ui/framework/PopupFixture.h"
-#include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/PopItemSeen.h"
 #include "ui/shared/ResItem.h"
 #include "ui/shared/UICommonEquipItem.h"
 #include "ui/shared/UICommonRewardIcon.h"
@@ -37,12 +37,6 @@ JCItemData Row(EType type, int32_t id, int64_t number) {
 }
 
 bool Red(const eng::Text& t) { return t.color().r == 1 && t.color().g == 0 && t.color().b == 0; }
-
-class Rows final : public ItemDetailViews {
-public:
-    void ShowRows(eng::Vector3, const std::vector<ItemDetailRow>& r) override { opened += r.size(); }
-    size_t opened = 0;
-};
 
 class ResItemTest : public PopupTest {
 protected:
@@ -66,12 +60,11 @@ protected:
         equip = link ? link->Get<UICommonEquipItem>("UICommonEquipItem") : nullptr;
         prop = link ? link->Get<UICommonProp>("UICommonProp") : nullptr;
         icon = link ? link->Get<UICommonRewardIcon>("UICommonRewardIcon") : nullptr;
-        ItemDetailViews::Install(views);
     }
-    ~ResItemTest() override { ItemDetailViews::Install(nullptr); }
+    /// The rows the item pop-up shows after a tap; 0 when it did not open.
+    size_t Opened() { return TakePopItem(h).rows.size(); }
 
     std::shared_ptr<FakeBagMgr> bag = FakeBagMgr::Install();
-    std::shared_ptr<Rows> views = std::make_shared<Rows>();
     eng::test::UiDriver ui{h};
     ResItem* item = nullptr;
     UICommonEquipItem* equip = nullptr;
@@ -112,10 +105,10 @@ TEST_F(ResItemTest, TheInfoButtonOpensTheRowsUnlessTurnedOff) {
     item->SetData(row, false);
     item->SetShowDesc(false);
     ASSERT_TRUE(ui.Click("Costs/ResItem/_btnInfo"));
-    EXPECT_EQ(views->opened, 0u);
+    EXPECT_EQ(Opened(), 0u);
     item->SetShowDesc(true);
     ASSERT_TRUE(ui.Click("Costs/ResItem/_btnInfo"));
-    EXPECT_EQ(views->opened, 2u);
+    EXPECT_EQ(Opened(), 2u);
 }
 
 TEST_F(ResItemTest, AnEquipmentTypeShowsItsQualityAndLevelPicture) {
@@ -134,10 +127,10 @@ TEST_F(ResItemTest, AnEquipmentTypeShowsItsQualityAndLevelPicture) {
 TEST_F(ResItemTest, APictureButtonOpensNothingWithoutARowElseTheNameAndDescription) {
     ASSERT_NE(prop, nullptr);
     ASSERT_TRUE(ui.Click("Costs/UICommonProp/_btnDesc"));
-    EXPECT_EQ(views->opened, 0u);
+    EXPECT_EQ(Opened(), 0u);
     prop->SetConfig(Row(EType::TYPE_CREDIT, 0, 5));
     ASSERT_TRUE(ui.Click("Costs/UICommonProp/_btnDesc"));
-    EXPECT_EQ(views->opened, 1u);
+    EXPECT_EQ(Opened(), 1u);
 }
 
 TEST_F(ResItemTest, AnEquipmentBoxWithoutItsViewShowsOnlyTheCount) {

@@ -12,10 +12,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
 #include "player/items/ItemsTestSupport.h"
 #include "player/PlayerPorts.h"
 #include "support/UiDriver.h"
 #include "ui/framework/PopupFixture.h"
+#include "ui/shared/BPAwardCellView.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/ResItem.h"
@@ -53,6 +55,15 @@ public:
     bool up = false;
 };
 
+/// The activity centre's award cell, keeping what it shows.
+class TestAwardCell final : public BPAwardCellView {
+public:
+    void InitItem(const JCItemData& item) override { number = item.number; }
+    void SetStatus(AwardStatus s) override { status = static_cast<int32_t>(s); }
+    int64_t number = -1;
+    int32_t status = -1;
+};
+
 /// Hero 7 is of quality 3, hero 8 of quality 2.
 class Heroes final : public ItemLookups {
 public:
@@ -71,6 +82,7 @@ protected:
     UIPopupRewardTest() {
         ItemDetailViews::Install(preview);
         ItemLookups::Install(std::make_shared<Heroes>());
+        eng::UiTypeTable::Instance().Register<TestAwardCell>("UIBPAwardItem");
     }
     ~UIPopupRewardTest() override {
         ItemDetailViews::Install(nullptr);
@@ -228,6 +240,43 @@ TEST_F(UIPopupRewardTest, AButtonClosesThePopUpThenCallsBackAndTheAgainRowLikewi
     EXPECT_EQ(P()->_txtDesc->text(), "desc");
     ASSERT_TRUE(ui.Click("btnAgain"));
     EXPECT_EQ(heard, (std::vector<std::string>{"hidden", "again"}));
+}
+
+TEST_F(UIPopupRewardTest, EachAgainCostGetsAFreshAwardCellAndHidingDestroysThem) {
+    auto again = std::make_shared<UIPopupRewardAgainData>();
+    again->btnName = "Again";
+    for (int64_t n : {30, 40}) {
+        JCItemData cost = Item(0, EType::TYPE_CREDIT);
+        cost.number = n;
+        again->costDisplay.push_back(cost);
+    }
+    UIPopupReward::Show(Items(1), again, EUIPopupRewardBgType::Blue, EUIPopupRewardType::None, 0, nullptr, "");
+    ASSERT_TRUE(Until([] { return Visible() && P()->IsEnd(); }));
+    ASSERT_EQ(P()->CostCells().size(), 2u);
+    std::vector<eng::Ref<BPAwardCellView>> first = P()->CostCells();
+    for (size_t i = 0; i < 2; ++i) {
+        auto* cell = dynamic_cast<TestAwardCell*>(first[i].get());
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->number, i == 0 ? 30 : 40);
+        EXPECT_EQ(cell->status, 0);  // unsigned: no mask, no lock
+        EXPECT_TRUE(cell->GameObject().ActiveSelf());
+        EXPECT_EQ(cell->transform().parent(), &P()->_goCostLayout->transform());
+    }
+
+    auto once = std::make_shared<UIPopupRewardAgainData>();
+    once->costDisplay.push_back(again->costDisplay[0]);
+    UIPopupReward::Show(Items(1), once, EUIPopupRewardBgType::Blue, EUIPopupRewardType::None, 0, nullptr, "");
+    ASSERT_TRUE(Until([] { return Visible() && P()->IsEnd(); }));
+    EXPECT_EQ(P()->CostCells().size(), 1u);
+    Run(kDt);
+    EXPECT_FALSE(first[0] || first[1]);  // the old cells are gone
+
+    std::vector<eng::Ref<BPAwardCellView>> last = P()->CostCells();
+    ASSERT_TRUE(TapMask());
+    ASSERT_TRUE(Until([] { return !Visible(); }));
+    Run(kDt);
+    EXPECT_TRUE(P()->CostCells().empty());
+    EXPECT_FALSE(last[0]);
 }
 
 TEST_F(UIPopupRewardTest, ThePresenterShowsTheBluePopUp) {

@@ -1,0 +1,59 @@
+// What the world-map speed-up pop-up asks of the world-map unit manager, which sits above it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "foundation/design/ServiceSlot.h"
+#include "ui/shared/UseAccContex.h"  // (sic)
+
+namespace wendle {
+
+/// The world-map unit manager (`SlgUnitMgr`): item speed-ups and credit finishes of its queues.
+/// The default sends nothing and never replies.
+class SlgUnitMgrPort : public ServiceSlot<SlgUnitMgrPort> {
+public:
+    virtual ~SlgUnitMgrPort() = default;
+    /// `ReqSlgItemSpeedUp`: uses the items (owned item id -> pieces) on the timer of `buildingId`
+    /// (a research's config id for `Research`); success fires `CEvent.SlgItemSpeedUpSuccess`.
+    virtual void ReqSlgItemSpeedUp(int64_t buildingId, ESlgAccGroup group, const std::map<int64_t, int32_t>& items) {
+        (void)buildingId;
+        (void)group;
+        (void)items;
+    }
+    /// `ReqSoldierCompleteQueue`: finishes a queue of the building for credits (0 production,
+    /// 2 treatment); `reply` gets the reply's code.
+    virtual void ReqSoldierCompleteQueue(int64_t buildingId, int32_t queueType, std::function<void(int32_t)> reply) {
+        (void)buildingId;
+        (void)queueType;
+        (void)reply;
+    }
+};
+
+/// One unit research as the world-map research manager holds it.
+struct SlgAcademyView {
+    int32_t TypeId = 0;              ///< the research's config id
+    bool upgrading = false;          ///< the research is running
+    int32_t researchRemainTime = 0;  ///< `GetResearchRemainTime`: seconds left
+    int32_t researchNeedTime = 0;    ///< the needed seconds the same call reports
+};
+
+/// The world-map research manager (`SlgAcademyMgr`). The default holds no research.
+class SlgAcademyMgrPort : public ServiceSlot<SlgAcademyMgrPort> {
+public:
+    virtual ~SlgAcademyMgrPort() = default;
+    /// `GetAcademyData(id, true)`: the research of that config id; none when there is none.
+    [[nodiscard]] virtual std::optional<SlgAcademyView> GetAcademyData(int32_t id) {
+        (void)id;
+        return std::nullopt;
+    }
+    /// `ReqCompletedUpgradeAcademy`: finishes the research for credits; `reply` gets the code.
+    virtual void ReqCompletedUpgradeAcademy(int32_t typeId, std::function<void(int32_t)> reply) {
+        (void)typeId;
+        (void)reply;
+    }
+};
+
+}  // namespace wendle

@@ -1,0 +1,350 @@
+// The item detail pop-up: its entry points, the row panel, the item and card panels and the
+// side rule that keeps a panel beside the tapped widget and inside the screen.
+#include "ui/shared/UIPopItem.h"
+
+#include <cmath>
+#include <utility>
+
+#include "config/items/ItemLookups.h"
+#include "engine/core/GlobalState.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
+#include "player/items/PropData.h"
+#include "ui/common/widgets/UILink.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/DialogRegistry.h"
+#include "ui/framework/ExecuteUIEvents.h"
+#include "ui/shared/ItemDetailViews.h"
+
+namespace wendle {
+namespace {
+
+struct PopItemState {
+    std::vector<UIPopItemData> _showData;
+    eng::Vector3 _wPos;
+    std::shared_ptr<PropData> _propData;
+    std::shared_ptr<HeroCardModel> _heroCardData;
+};
+
+PopItemState& State() { return eng::Global<PopItemState>(); }
+
+void RegisterRow(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    using R = UIPopItemRow;
+    table.Register<R>("UIPopItemRow", {ComponentRef<R, eng::Text>(
+                                           "txtTitleA", "Text", [](const R& r) { return r.txtTitleA.get(); },
+                                           [](R& r, eng::Text* t) { r.txtTitleA = t; }),
+                                       ComponentRef<R, eng::Text>(
+                                           "txtTitleB", "Text", [](const R& r) { return r.txtTitleB.get(); },
+                                           [](R& r, eng::Text* t) { r.txtTitleB = t; }),
+                                       ComponentRef<R, eng::Text>(
+                                           "txtDesc", "Text", [](const R& r) { return r.txtDesc.get(); },
+                                           [](R& r, eng::Text* t) { r.txtDesc = t; })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterRow);
+    UIPopItem::RegisterClass();
+    return true;
+}();
+
+void SetShown(eng::SceneObject* o, bool on) {
+    if (o && o->ActiveSelf() != on) {
+        o->SetActive(on);
+    }
+}
+void SetShown(eng::Component* c, bool on) {
+    if (c) {
+        SetShown(&c->GameObject(), on);
+    }
+}
+eng::RectTransform* Rect(eng::SceneObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
+eng::RectTransform* Rect(eng::Component* c) { return c ? Rect(&c->GameObject()) : nullptr; }
+
+/// The root canvas above `t`, or null.
+const eng::Canvas* RootCanvas(const eng::Transform& t) {
+    const eng::Canvas* found = nullptr;
+    for (const eng::Transform* p = &t; p; p = p->parent()) {
+        if (const auto* c = p->GameObject().GetComponent<eng::Canvas>()) {
+            found = c;
+        }
+    }
+    return found;
+}
+
+/// The canvas's scaler when it scales with the screen size, else null.
+const eng::CanvasScaler* ScreenScaler(const eng::Transform& t) {
+    const eng::Canvas* canvas = RootCanvas(t);
+    const auto* scaler = canvas ? canvas->GameObject().GetComponent<eng::CanvasScaler>() : nullptr;
+    return scaler && scaler->uiScaleMode == eng::CanvasScaler::ScaleMode::ScaleWithScreenSize ? scaler : nullptr;
+}
+
+/// Starts the pop-up with what the state now holds: the live one refreshes in place.
+void Open() {
+    if (UIPopItem* dlg = UIPopItem::Instance()) {
+        dlg->ShowContent();
+    } else if (CUIManager* mgr = CUIManager::Current()) {
+        UIPopItem::RegisterClass();
+        mgr->OpenUI<UIPopItem>(nullptr, false);
+    }
+}
+
+/// The class-wide state emptied, the anchor stored.
+PopItemState& ResetData(eng::Vector3 wPos) {
+    PopItemState& s = State();
+    s._showData.clear();
+    s._propData = nullptr;
+    s._heroCardData = nullptr;
+    s._wPos = wPos;
+    return s;
+}
+
+}  // namespace
+
+void UIPopItem::RegisterClass() {
+    DialogRegistry::Register<UIPopItem, CGameUI>(kResKey, true,
+                                                 {{"goInfo", eng::WidgetKind::Registered, "UIPopItemRow"},
+                                                  {"goPropInfo", eng::WidgetKind::Registered, "UIPropDescPopCom"},
+                                                  {"goCardInfo", eng::WidgetKind::Registered, "UICardDescPopCom"},
+                                                  {"goDescPop", eng::WidgetKind::Img, ""},
+                                                  {"goContent", eng::WidgetKind::Go, ""},
+                                                  {"imgBg", eng::WidgetKind::Img, ""},
+                                                  {"goContainer", eng::WidgetKind::Go, ""}});
+}
+
+void UIPopItem::Show(eng::Vector3 wPos, const std::string& data) {
+    UIPopItemData row;
+    row.title = data;
+    Show(wPos, row);
+}
+
+void UIPopItem::Show(eng::Vector3 wPos, const UIPopItemData& data) { Show(wPos, std::vector<UIPopItemData>{data}); }
+
+void UIPopItem::Show(eng::Vector3 wPos, std::vector<UIPopItemData> data) {
+    ResetData(wPos)._showData = std::move(data);
+    Open();
+}
+
+void UIPopItem::ShowPropDesc(eng::Vector3 wPos, std::shared_ptr<PropData> propData) {
+    ResetData(wPos)._propData = std::move(propData);
+    Open();
+}
+
+void UIPopItem::ShowHeroCardDesc(eng::Vector3 wPos, std::shared_ptr<HeroCardModel> heroCardData) {
+    ResetData(wPos)._heroCardData = std::move(heroCardData);
+    Open();
+}
+
+const std::vector<UIPopItemData>& UIPopItem::ShowData() { return State()._showData; }
+const std::shared_ptr<PropData>& UIPopItem::ShownPropData() { return State()._propData; }
+const std::shared_ptr<HeroCardModel>& UIPopItem::ShownHeroCardData() { return State()._heroCardData; }
+
+eng::Vector3 UIPopItem::SideShift(float h, float x, float y, float refHeight) {
+    float dy = 0;
+    const float over = h / 2 + std::fabs(y) - refHeight / 2;
+    if (over >= 0) {
+        dy = y < 0 ? over : -over;
+    }
+    return {x < 0 ? kSideShift : -kSideShift, dy, 0};
+}
+
+float UIPopItem::ReferenceHeight(const eng::Transform& t) {
+    if (const eng::CanvasScaler* scaler = ScreenScaler(t)) {
+        return scaler->referenceResolution.y;
+    }
+    const eng::Canvas* canvas = RootCanvas(t);
+    const auto* rt = canvas ? canvas->GameObject().GetComponent<eng::RectTransform>() : nullptr;
+    return rt ? rt->rect().height : 0;
+}
+
+void UIPopItem::Awake() {
+    SingleInstanceUI::Awake();
+    if (auto* link = GameObject().GetComponent<UILink>()) {
+        if (eng::SceneObject* row = link->Get("goInfo")) {
+            _goDesc = row->GetComponent<UIPopItemRow>();
+            eng::Transform* parent = row->transform().parent();
+            _goDescContent = parent ? &parent->GameObject() : nullptr;
+        }
+        if (eng::SceneObject* o = link->Get("goPropInfo")) {
+            _propDescPopCom = o->GetComponent<PropDescPanelView>();
+        }
+        if (eng::SceneObject* o = link->Get("goCardInfo")) {
+            _cardDescPopCom = o->GetComponent<CardDescPanelView>();
+        }
+        _panel = link->Get("goDescPop");
+        _content = link->Get("goContent");
+        _contentA = link->Get("imgBg");
+        _contentB = link->Get("goContainer");
+    }
+    if (_goDesc && !_goDesc->GameObject().GetComponent<eng::HorizontalLayoutGroup>()) {
+        _goDesc->GameObject().AddComponent<eng::HorizontalLayoutGroup>();
+    }
+    SetShown(_goDesc, false);
+    // A tap outside the content reaches the widget beneath and hides the pop-up.
+    ExecuteUIEventHelp::AddExecuteEventsCom(_panel, _content, [this] { OnExecuteEnd(); });
+}
+
+void UIPopItem::OnUIEnable() { ShowContent(); }
+
+void UIPopItem::OnExecuteEnd() { SetShown(&GameObject(), false); }
+
+void UIPopItem::ShowContent() {
+    if (disposed()) {
+        return;
+    }
+    if (!IsShow()) {
+        GameObject().SetActive(true);  // the activation runs `OnUIEnable`, which comes back here
+        return;
+    }
+    SetShown(_contentA, false);
+    SetShown(_propDescPopCom, false);
+    SetShown(_cardDescPopCom, false);
+    SetShown(_content, true);
+    if (auto* rt = Rect(_content)) {
+        rt->SetAnchoredPosition({0, 0});
+    }
+    const PopItemState& s = State();
+    if (s._propData) {
+        if (PropDescPanelView* panel = _propDescPopCom) {
+            SetShown(panel, true);
+            panel->Show(s._propData);
+            panel->ResetHeight();
+            const auto* rt = Rect(panel);
+            PlaceBySide(rt ? rt->rect().height : 0);
+        }
+    } else if (s._heroCardData) {
+        if (CardDescPanelView* panel = _cardDescPopCom) {
+            SetShown(panel, true);
+            panel->Show(s._heroCardData);
+            const auto* rt = Rect(panel);
+            PlaceBySide(rt ? rt->rect().height : 0);
+        }
+    } else {
+        SetShown(_contentA, true);
+        ShowNormalInfo();
+    }
+}
+
+void UIPopItem::PlaceBySide(float h) {
+    auto* rt = Rect(_content);
+    if (!rt) {
+        return;
+    }
+    const eng::Vector3 at = State()._wPos;
+    const eng::Vector3 shift = SideShift(h, at.x, at.y, ReferenceHeight(rt->transform()));
+    rt->SetAnchoredPosition({at.x + shift.x, at.y + shift.y});
+}
+
+void UIPopItem::FitRoot() {
+    if (auto* root = GameObject().GetComponent<eng::RectTransform>()) {
+        root->SetPosition({0, 0, 0});
+        if (const eng::CanvasScaler* scaler = ScreenScaler(*root)) {
+            root->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, scaler->referenceResolution.x);
+            root->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, scaler->referenceResolution.y);
+        }
+    }
+    if (auto* mask = Rect(_panel)) {
+        mask->SetAnchoredPosition({0, 0});
+    }
+}
+
+void UIPopItem::ShowNormalInfo() {
+    FitRoot();
+    const std::vector<UIPopItemData>& data = State()._showData;
+    _isBigSize = false;
+    for (const UIPopItemData& d : data) {
+        _isBigSize = _isBigSize || d.type == UIPopItemData::EUIPopItemData::Info;
+    }
+    _infoSize = _isBigSize ? 400 : 200;
+    eng::RectTransform* bg = Rect(_contentA);
+    const auto* rows = _goDescContent ? _goDescContent->GetComponent<eng::VerticalLayoutGroup>() : nullptr;
+    const float bgWidth = static_cast<float>(_infoSize) + (rows ? static_cast<float>(rows->GetPadding().left) : 0);
+    if (bg) {
+        bg->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, bgWidth);
+    }
+    for (auto& row : _listItem) {
+        SetShown(row.get(), false);
+    }
+    float titleWidth = -1;  // measured on the first `Info` row with content
+    for (size_t i = 0; i < data.size(); ++i) {
+        if (i >= _listItem.size()) {
+            if (!_goDesc || !_goDescContent) {
+                break;
+            }
+            eng::SceneObject* copy = eng::Instantiate(_goDesc->GameObject(), &_goDescContent->transform());
+            auto* made = copy ? copy->GetComponent<UIPopItemRow>() : nullptr;
+            if (!made) {
+                break;
+            }
+            _listItem.emplace_back(made);
+        }
+        UIPopItemRow* row = _listItem[i].get();
+        if (!row) {
+            continue;
+        }
+        SetShown(row, true);
+        if (auto* layout = row->GameObject().GetComponent<eng::HorizontalLayoutGroup>()) {
+            layout->SetChildAlignment(_isBigSize ? eng::TextAnchor::UpperLeft : eng::TextAnchor::MiddleCenter);
+        }
+        const UIPopItemData& d = data[i];
+        const bool title = d.type == UIPopItemData::EUIPopItemData::Title;
+        SetShown(row->txtTitleA.get(), title);
+        SetShown(row->txtTitleB.get(), !title);
+        SetShown(row->txtDesc.get(), !title);
+        if (title) {
+            if (eng::Text* t = row->txtTitleA.get()) {
+                t->SetText(d.title);
+                if (auto* rt = Rect(t)) {
+                    rt->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal, bgWidth);
+                }
+            }
+        } else {
+            if (eng::Text* t = row->txtTitleB.get()) {
+                t->SetText(d.title);
+            }
+            if (eng::Text* desc = row->txtDesc.get()) {
+                // An empty content empties the text, so a reused row keeps nothing of an older pop-up.
+                desc->SetText(d.content);
+                if (!d.content.empty()) {
+                    if (titleWidth < 0) {
+                        const auto* rt = Rect(row->txtTitleB.get());
+                        titleWidth = rt ? rt->rect().width : 0;
+                    }
+                    if (auto* rt = Rect(desc)) {
+                        rt->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Horizontal,
+                                                      static_cast<float>(_infoSize) - titleWidth);
+                    }
+                }
+            }
+        }
+        if (auto* rt = Rect(row)) {
+            eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        }
+    }
+    const eng::Vector3 at = State()._wPos;
+    if (auto* rt = Rect(_content)) {
+        rt->SetAnchoredPosition({at.x, at.y});
+    }
+    if (auto* rt = Rect(_contentB)) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+    }
+    if (bg) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(bg);
+        const float p = eng::LayoutUtility::GetPreferredSize(*bg, 1);
+        const float refHeight = ReferenceHeight(bg->transform());
+        // Near the top the panel hangs below the anchor, elsewhere it rises above it.
+        bg->SetPivot(p + at.y >= refHeight / 2 ? eng::Vector2{0.5f, 1} : eng::Vector2{0.5f, 0});
+        bg->SetAnchoredPosition({bg->AnchoredPosition().x, 0});
+    }
+}
+
+}  // namespace wendle

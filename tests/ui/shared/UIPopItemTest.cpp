@@ -1,0 +1,339 @@
+// The item detail pop-ups: the row panel's width and alignment, the side rule, refreshing in
+// place, the mask, and the equipment pop-up's preview, buttons and action.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/items/ItemLookups.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTypeTable.h"
+#include "player/items/PropData.h"
+#include "support/UiDriver.h"
+#include "ui/framework/PopupFixture.h"
+#include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/SharedItemLookups.h"
+#include "ui/shared/UIPopHeroEquip.h"
+#include "ui/shared/UIPopItem.h"
+
+namespace wendle::test {
+namespace {
+
+using K = UIPopItemData::EUIPopItemData;
+
+/// The hall's item panel: 600 high, counting its fills.
+class TestPropPanel final : public PropDescPanelView {
+public:
+    void Show(const std::shared_ptr<PropData>& item) override {
+        shown.push_back(item);
+        if (auto* rt = GameObject().GetComponent<eng::RectTransform>()) {
+            rt->SetSizeWithCurrentAnchors(eng::RectTransform::Axis::Vertical, 600);
+        }
+    }
+    void ResetHeight() override { ++resets; }
+    std::vector<std::shared_ptr<PropData>> shown;
+    int resets = 0;
+};
+
+class TestCardPanel final : public CardDescPanelView {
+public:
+    void Show(const std::shared_ptr<HeroCardModel>& card) override { shown.push_back(card); }
+    std::vector<std::shared_ptr<HeroCardModel>> shown;
+};
+
+/// The hero screens' equipment widget, recording what the pop-up asked of it.
+class TestEquipItem final : public HeroEquipItemView {
+public:
+    void Show(const std::shared_ptr<const HeroEquipModel>& data) override {
+        HeroEquipItemView::Show(data);
+        star = true;
+        level = data ? data->Level : 0;
+    }
+    void SetEnableStar(bool enable) override { star = enable; }
+    void SetLevel(int32_t l) override { level = l; }
+    bool star = true;
+    int32_t level = -1;
+};
+
+class UIPopItemTest : public PopupTest {
+protected:
+    UIPopItemTest() {
+        eng::UiTypeTable& table = eng::UiTypeTable::Instance();
+        table.Register<TestPropPanel>("UIPropDescPopCom");
+        table.Register<TestCardPanel>("UICardDescPopCom");
+        table.Register<TestEquipItem>("HeroEquipItem");
+    }
+    ~UIPopItemTest() override { UIPopHeroEquip::ClickCallback() = nullptr; }
+
+    static UIPopItem* P() { return UIPopItem::Instance(); }
+    static bool Visible() { return P() && P()->IsShow(); }
+    static UIPopHeroEquip* E() { return UIPopHeroEquip::Instance(); }
+    static bool EquipVisible() { return E() && E()->IsShow(); }
+    static eng::Vector2 ContentAt(eng::SceneObject* content) {
+        return content->GetComponent<eng::RectTransform>()->AnchoredPosition();
+    }
+    static std::shared_ptr<PropData> Prop() { return std::make_shared<PropData>(100, nullptr, nullptr); }
+    static std::shared_ptr<HeroEquipModel> Piece() {
+        auto p = std::make_shared<HeroEquipModel>();
+        p->Name = "Helm";
+        p->Level = 7;
+        p->Quality = 2;
+        p->ShowEquipScore = "1,234";
+        p->BaseAttrText = {{"atk", "+10"}, {"def", "+5"}};
+        p->UpAttrText = {{"hp", "+3%"}};
+        return p;
+    }
+    static std::string Text(const char* name) {
+        for (eng::Text* t : {E()->_txtName, E()->_txtLevel, E()->_txtScore, E()->_txtUpAttrTitle,
+                             E()->_txtBaseAttrTitle, E()->_txtSuitProcess, E()->_txtAction}) {
+            if (t && t->GameObject().name() == name) {
+                return t->text();
+            }
+        }
+        return "<none>";
+    }
+
+    /// Gives the pop-up's canvas the game's design size, 750 x 1334, scaled with the screen.
+    static void DesignCanvas(CGameUI& dlg) {
+        auto* scaler = dlg.GameObject().GetComponent<eng::CanvasScaler>();
+        if (!scaler) {
+            scaler = dlg.GameObject().AddComponent<eng::CanvasScaler>();
+        }
+        scaler->uiScaleMode = eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {750, 1334};
+    }
+    eng::test::UiDriver ui{h};
+};
+
+TEST_F(UIPopItemTest, TitleRowsGiveANarrowCentredPanelAndAnInfoRowAWideLeftAlignedOne) {
+    struct Case {
+        std::vector<UIPopItemData> rows;
+        int32_t width;
+        eng::TextAnchor align;
+    };
+    const std::vector<Case> cases = {
+        {{{K::Title, "a", {}}, {K::Title, "b", {}}}, 200, eng::TextAnchor::MiddleCenter},
+        {{{K::Title, "a", {}}, {K::Info, "b", "text"}}, 400, eng::TextAnchor::UpperLeft},
+    };
+    for (const Case& c : cases) {
+        UIPopItem::Show({0, 0, 0}, c.rows);
+        ASSERT_TRUE(Until([] { return Visible(); }));
+        EXPECT_EQ(P()->InfoSize(), c.width);
+        size_t shown = 0;
+        for (const auto& row : P()->Rows()) {
+            if (!row->GameObject().ActiveSelf()) {
+                continue;
+            }
+            ++shown;
+            EXPECT_EQ(row->GameObject().GetComponent<eng::HorizontalLayoutGroup>()->ChildAlignment(), c.align);
+        }
+        EXPECT_EQ(shown, c.rows.size());
+    }
+    // The rows of the second show: a title line, then the title and content of the info row.
+    const auto& rows = P()->Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_TRUE(rows[0]->txtTitleA->GameObject().ActiveSelf());
+    EXPECT_FALSE(rows[0]->txtDesc->GameObject().ActiveSelf());
+    EXPECT_EQ(rows[1]->txtTitleB->text(), "b");
+    EXPECT_EQ(rows[1]->txtDesc->text(), "text");
+    EXPECT_FALSE(rows[1]->txtTitleA->GameObject().ActiveSelf());
+}
+
+TEST_F(UIPopItemTest, AnInfoRowWithoutContentShowsAnEmptyDescriptionOnAReusedRow) {
+    UIPopItem::Show({0, 0, 0}, std::vector<UIPopItemData>{{K::Info, "t", "old text"}});
+    ASSERT_TRUE(Until([] { return Visible(); }));
+    UIPopItem::Show({0, 0, 0}, std::vector<UIPopItemData>{{K::Info, "t", ""}});
+    ASSERT_FALSE(P()->Rows().empty());
+    EXPECT_EQ(P()->Rows()[0]->txtDesc->text(), "");
+}
+
+TEST_F(UIPopItemTest, TheItemPanelSitsBesideTheTapTowardTheCentreAndInsideTheReferenceHeight) {
+    UIPopItem::ShowPropDesc({0, 0, 0}, Prop());
+    ASSERT_TRUE(Until([] { return Visible(); }));
+    EXPECT_FLOAT_EQ(UIPopItem::ReferenceHeight(P()->_content->transform()), 600);  // the canvas's own height
+    DesignCanvas(*P());
+    EXPECT_FLOAT_EQ(UIPopItem::ReferenceHeight(P()->_content->transform()), 1334);
+    struct Case {
+        eng::Vector3 tap;
+        eng::Vector2 at;
+    };
+    // 600 high at y 500: 300 + 500 - 667 = 133 over the top, so 133 down.
+    for (const Case c : {Case{{-100, 0, 0}, {70, 0}}, Case{{100, 0, 0}, {-70, 0}}, Case{{-50, 500, 0}, {120, 367}},
+                         Case{{50, -500, 0}, {-120, -367}}}) {
+        UIPopItem::ShowPropDesc(c.tap, Prop());
+        ASSERT_TRUE(Until([] { return Visible(); }));
+        EXPECT_EQ(ContentAt(P()->_content).x, c.at.x) << c.tap.x << "," << c.tap.y;
+        EXPECT_NEAR(ContentAt(P()->_content).y, c.at.y, 1e-3) << c.tap.x << "," << c.tap.y;
+        EXPECT_TRUE(P()->_propDescPopCom->GameObject().ActiveSelf());
+        EXPECT_FALSE(P()->_contentA->ActiveSelf());  // the row panel stays hidden
+    }
+    auto* panel = dynamic_cast<TestPropPanel*>(P()->_propDescPopCom);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->resets, 5);
+}
+
+TEST_F(UIPopItemTest, ASecondShowReplacesTheContentInPlace) {
+    UIPopItem::ShowPropDesc({0, 0, 0}, Prop());
+    ASSERT_TRUE(Until([] { return Visible(); }));
+    UIPopItem* first = P();
+    UIPopItem::Show({0, 0, 0}, "plain text");
+    EXPECT_EQ(P(), first);  // refreshed before any frame runs
+    EXPECT_FALSE(P()->_propDescPopCom->GameObject().ActiveSelf());
+    EXPECT_TRUE(P()->_contentA->ActiveSelf());
+    EXPECT_EQ(UIPopItem::ShownPropData(), nullptr);
+    ASSERT_EQ(UIPopItem::ShowData().size(), 1u);
+    EXPECT_EQ(UIPopItem::ShowData()[0].title, "plain text");
+
+    auto card = std::make_shared<HeroCardModel>();
+    UIPopItem::ShowHeroCardDesc({0, 0, 0}, card);
+    EXPECT_EQ(P(), first);
+    EXPECT_TRUE(UIPopItem::ShowData().empty());
+    auto* cards = dynamic_cast<TestCardPanel*>(P()->_cardDescPopCom);
+    ASSERT_NE(cards, nullptr);
+    ASSERT_EQ(cards->shown.size(), 1u);
+    EXPECT_EQ(cards->shown[0], card);
+}
+
+TEST_F(UIPopItemTest, ATapOnTheMaskHidesThePopUpAndTheNextShowBringsItBack) {
+    UIPopItem::Show({0, 0, 0}, "text");
+    ASSERT_TRUE(Until([] { return Visible(); }));
+    // Here the mask lies over the content, so the tap lands on it.
+    P()->_panel->transform().SetAsLastSibling();
+    ASSERT_TRUE(ui.Click("goDescPop"));
+    EXPECT_FALSE(Visible());
+    EXPECT_NE(P(), nullptr);  // hidden, not closed
+    UIPopItem::Show({0, 0, 0}, "again");
+    EXPECT_TRUE(Visible());
+}
+
+TEST_F(UIPopItemTest, TheSharedLookUpsOpenTheCardPanel) {
+    SharedItemLookups::Install();
+    auto card = std::make_shared<HeroCardModel>();
+    ItemLookups::Current().ShowHeroCardDesc({0, 0, 0}, card);
+    ASSERT_TRUE(Until([] { return Visible(); }));
+    EXPECT_EQ(UIPopItem::ShownHeroCardData(), card);
+    ItemLookups::Install(nullptr);
+}
+
+TEST_F(UIPopItemTest, APreviewShowsQuestionMarksHidesTheStarsAndEmptiesTheLevel) {
+    UIPopHeroEquip::Show({0, 0, 0}, Piece(), true, false);
+    ASSERT_TRUE(Until([] { return EquipVisible(); }));
+    EXPECT_EQ(Text("txtLevel"), "?");
+    EXPECT_EQ(Text("txtScore"), "?");
+    EXPECT_EQ(Text("txtBaseAttrTitle"), "T:hero_equip_text_27");
+    EXPECT_EQ(Text("txtUpAttrTitle"), "T:hero_equip_text_73");
+    auto* item = dynamic_cast<TestEquipItem*>(E()->_equipItem);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->star);
+    EXPECT_EQ(item->level, 0);
+
+    UIPopHeroEquip::Show({0, 0, 0}, Piece(), false, false);
+    EXPECT_EQ(Text("txtLevel"), "7");
+    EXPECT_EQ(Text("txtScore"), "1,234");
+    EXPECT_EQ(Text("txtUpAttrTitle"), "T:hero_equip_text_26");
+    EXPECT_TRUE(item->star);
+    EXPECT_EQ(item->level, 7);
+
+    auto odd = Piece();
+    odd->Quality = 5;  // no preview title key for it
+    UIPopHeroEquip::Show({0, 0, 0}, odd, true, false);
+    EXPECT_EQ(Text("txtUpAttrTitle"), "");
+}
+
+TEST_F(UIPopItemTest, AttributesFillBothListsFromOnePoolAndTheSuitLineCountsWornPieces) {
+    auto piece = Piece();
+    piece->IsHaveSuitSkill = true;
+    piece->SuitSkillName = "Guard";
+    piece->SuitSkillDesc = "+5%";
+    piece->IsWear = true;
+    piece->SuitWearCount = 2;
+    piece->SuitStateInfo = "!";
+    UIPopHeroEquip::Show({0, 0, 0}, piece, false, true);
+    ASSERT_TRUE(Until([] { return EquipVisible(); }));
+    const auto& rows = E()->AttrRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->txtTitle->text(), "atk");
+    EXPECT_EQ(rows[1]->txtDesc->text(), "+5");
+    EXPECT_EQ(rows[2]->txtTitle->text(), "hp");
+    EXPECT_EQ(rows[2]->transform().parent(), &E()->_goUpAttr->transform());
+    EXPECT_EQ(rows[0]->transform().parent(), &E()->_goBaseAttr->transform());
+    EXPECT_EQ(Text("txtSuitProcess"), "(2/4)!");
+    EXPECT_EQ(E()->_txtSuitInfo->text(), "Guard:+5%");
+    EXPECT_TRUE(E()->_resolveRoot->ActiveSelf());
+
+    piece->IsWear = false;
+    piece->IsHaveSuitSkill = false;
+    piece->UpAttrText.clear();
+    UIPopHeroEquip::Show({0, 0, 0}, piece, false, false);
+    EXPECT_FALSE(rows[2]->GameObject().ActiveSelf());
+    EXPECT_FALSE(E()->_txtSuitInfo->GameObject().ActiveSelf());
+    EXPECT_EQ(Text("txtSuitProcess"), "");
+    EXPECT_FALSE(E()->_resolveRoot->ActiveSelf());
+}
+
+TEST_F(UIPopItemTest, TheEquipmentPopUpIsPlacedAMomentAfterItsFill) {
+    UIPopHeroEquip::Show({-100, 0, 0}, Piece(), false, false);
+    ASSERT_TRUE(Until([] { return EquipVisible(); }));
+    UIPopHeroEquip::Show({-100, 0, 0}, Piece(), false, false);
+    EXPECT_EQ(ContentAt(E()->_content), (eng::Vector2{9999, 9999}));
+    Run(0.05);
+    EXPECT_EQ(ContentAt(E()->_content).x, 70);
+}
+
+TEST_F(UIPopItemTest, OkAndCancelCloseThenReportAndTheActionRunsThenCloses) {
+    std::vector<bool> answers;
+    for (const char* button : {"btnOk", "btnCancel"}) {
+        UIPopHeroEquip::Show({0, 0, 0}, Piece(), false, false);
+        ASSERT_TRUE(Until([] { return EquipVisible(); }));
+        Run(kDt);                                 // a tap comes a frame after the show at the earliest
+        ASSERT_TRUE(ui.Click(button)) << button;  // no callback: only closes
+        EXPECT_TRUE(Until([] { return !EquipVisible(); })) << button;
+    }
+    UIPopHeroEquip::ClickCallback() = [&](bool ok) { answers.push_back(ok); };
+    for (const char* button : {"btnOk", "btnCancel"}) {
+        UIPopHeroEquip::Show({0, 0, 0}, Piece(), false, false);
+        ASSERT_TRUE(Until([] { return EquipVisible(); }));
+        Run(kDt);  // a tap comes a frame after the show at the earliest
+        ASSERT_TRUE(ui.Click(button)) << button;
+        EXPECT_TRUE(Until([] { return !EquipVisible(); })) << button;
+    }
+    EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(UIPopHeroEquip::ClickCallback());  // never cleared by the pop-up
+
+    int acted = 0;
+    UIPopHeroEquip::Show(
+        {0, 0, 0}, Piece(), [&] { ++acted; }, "Wear");
+    ASSERT_TRUE(Until([] { return EquipVisible(); }));
+    Run(kDt);
+    EXPECT_TRUE(E()->_goAction->ActiveSelf());
+    EXPECT_EQ(Text("txtButton"), "Wear");
+    ASSERT_TRUE(ui.Click("btnAction"));
+    EXPECT_EQ(acted, 1);
+    EXPECT_TRUE(Until([] { return !EquipVisible(); }));
+    EXPECT_FALSE(UIPopHeroEquip::HasAction());  // gone once hidden
+
+    UIPopHeroEquip::Show({0, 0, 0}, Piece(), false, false);
+    ASSERT_TRUE(Until([] { return EquipVisible(); }));
+    EXPECT_FALSE(E()->_goAction->ActiveSelf());
+    EXPECT_EQ(Text("txtButton"), "");
+}
+
+TEST_F(UIPopItemTest, TheEquipmentWidgetsDetailOpensThePopUpWithThePiecesPreviewFlag) {
+    auto piece = Piece();
+    piece->IsPreviewData = true;
+    UIPopHeroEquip::Show({0, 0, 0}, Piece(), false, false);
+    ASSERT_TRUE(Until([] { return EquipVisible(); }));
+    E()->_equipItem->Show(piece);
+    E()->_equipItem->ShowDesc(true);
+    EXPECT_EQ(Text("txtLevel"), "?");
+    EXPECT_TRUE(E()->_resolveRoot->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace wendle::test
