@@ -26,7 +26,7 @@
 #include "app/ports/GuideMgrPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "app/ports/SessionMgrPorts.h"
-#include "app/ports/UnitVoiceMgrPort.h"
+#include "app/ports/UnitVoicePort.h"
 #include "app/SLGState.h"
 #include "app/VisitPlayerState.h"
 #include "engine/core/Log.h"
@@ -119,13 +119,13 @@ void HallState::Subscribe() {
 void HallState::OnEnterState(const AnyRef& arg) {
     (void)arg;
     PlayBgm(true);
-    UnitVoiceMgrPort::Current()->StopAll();
+    UnitVoicePort::Current()->StopAll();
     EnterDefaultState();
 }
 
 void HallState::OnLeaveState() {
     PlayBgm(false);
-    UnitVoiceMgrPort::Current()->StopAll();
+    UnitVoicePort::Current()->StopAll();
     Scheduler::Instance()->StopCoroutine(guideStart_);
     Scheduler::Instance()->StopCoroutine(mapSceneUI_);
     if (fsm_) {

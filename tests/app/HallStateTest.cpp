@@ -23,7 +23,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/GuideMgrPort.h"
 #include "app/ports/SessionMgrPorts.h"
-#include "app/ports/UnitVoiceMgrPort.h"
+#include "app/ports/UnitVoicePort.h"
 #include "app/SLGState.h"
 #include "app/VisitPlayerState.h"
 #include "engine/host/HostBridge.h"
@@ -121,7 +121,7 @@ struct FakeBattleLists final : BattlePlayerListMgrPort {
     int32_t GetUnlockPvE() override { return 10061; }
 };
 
-struct CountVoices final : UnitVoiceMgrPort {
+struct CountVoices final : UnitVoicePort {
     int stops = 0;
     void StopAll() override { ++stops; }
 };
@@ -492,12 +492,12 @@ TEST_F(HallStateTest, TheAllianceWindowsOpenOnTheOwnAllianceAndStayRememberedWit
 
 TEST_F(HallStateTest, EnteringAndLeavingTheHallStopTheUnitVoices) {
     auto voices = std::make_shared<CountVoices>();
-    UnitVoiceMgrPort::Install(voices);
+    UnitVoicePort::Install(voices);
     online_->EnterState(HallState::Name());
     EXPECT_EQ(voices->stops, 1);
     online_->EnterState(BattleState::Name());
     EXPECT_EQ(voices->stops, 2);
-    UnitVoiceMgrPort::Install(nullptr);
+    UnitVoicePort::Install(nullptr);
 }
 
 }  // namespace
