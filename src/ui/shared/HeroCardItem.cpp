@@ -17,6 +17,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/framework/UIContex.h"
 #include "ui/shared/UIPopItem.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -55,21 +56,8 @@ void RegisterTypes(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o && o->ActiveSelf() != on) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        SetShown(&c->GameObject(), on);
-    }
-}
-void SetText(eng::Text* t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetShown;
+using widget_show::SetText;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "ui/shared/HeroCardItem.h"
 #include "ui/shared/UICommonEquipItem.h"
 #include "ui/shared/UIPopItem.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -52,16 +53,7 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o && o->ActiveSelf() != on) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        SetShown(&c->GameObject(), on);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

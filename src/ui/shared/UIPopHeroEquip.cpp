@@ -24,6 +24,7 @@
 #include "ui/framework/ExecuteUIEvents.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/UIPopItem.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -57,22 +58,9 @@ void RegisterAttr(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o && o->ActiveSelf() != on) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        SetShown(&c->GameObject(), on);
-    }
-}
-void SetText(eng::Text* t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
-eng::RectTransform* Rect(eng::SceneObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
+using widget_show::Rect;
+using widget_show::SetShown;
+using widget_show::SetText;
 void Rebuild(eng::SceneObject* o) {
     if (auto* rt = Rect(o)) {
         eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rt);

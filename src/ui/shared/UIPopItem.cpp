@@ -24,6 +24,7 @@
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/ExecuteUIEvents.h"
 #include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -57,18 +58,8 @@ void RegisterRow(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o && o->ActiveSelf() != on) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        SetShown(&c->GameObject(), on);
-    }
-}
-eng::RectTransform* Rect(eng::SceneObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
-eng::RectTransform* Rect(eng::Component* c) { return c ? Rect(&c->GameObject()) : nullptr; }
+using widget_show::Rect;
+using widget_show::SetShown;
 
 /// The root canvas above `t`, or null.
 const eng::Canvas* RootCanvas(const eng::Transform& t) {

@@ -33,6 +33,7 @@
 #include "ui/shared/ItemIcon.h"
 #include "ui/shared/SlgUnitMgrPort.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -59,21 +60,8 @@ void RegisterRow(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o && o->ActiveSelf() != on) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        SetShown(&c->GameObject(), on);
-    }
-}
-void SetText(eng::Text* t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetShown;
+using widget_show::SetText;
 
 /// Seconds one piece removes; below 1 removes nothing.
 int32_t Seconds(const PropData& p) { return p.GetPropArgs(0); }

@@ -16,6 +16,7 @@
 #include "ui/common/Util.h"
 #include "ui/shared/HeroCardItem.h"
 #include "ui/shared/ItemDetailViews.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/time/UtilityCountdown.h"
 
 namespace wendle {
@@ -60,22 +61,8 @@ void RegisterTypes(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::SceneObject* o, bool on) {
-    if (o && o->ActiveSelf() != on) {
-        o->SetActive(on);
-    }
-}
-void SetShown(eng::Component* c, bool on) {
-    if (c) {
-        SetShown(&c->GameObject(), on);
-    }
-}
-
-void SetText(eng::Text* t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetShown;
+using widget_show::SetText;
 
 }  // namespace
 

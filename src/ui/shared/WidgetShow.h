@@ -1,0 +1,38 @@
+// Null-tolerant show, text and rectangle helpers the shared pop-ups and item widgets use on the
+// widgets a layout may or may not have.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+
+namespace wendle::widget_show {
+
+/// Shows or hides `o`, touching it only when its own active flag changes; nothing for null.
+inline void SetShown(eng::SceneObject* o, bool on) {
+    if (o && o->ActiveSelf() != on) {
+        o->SetActive(on);
+    }
+}
+/// The same for the object that carries `c`.
+inline void SetShown(eng::Component* c, bool on) {
+    if (c) {
+        SetShown(&c->GameObject(), on);
+    }
+}
+/// Sets the text of `t`; nothing for null.
+inline void SetText(eng::Text* t, std::string s) {
+    if (t) {
+        t->SetText(std::move(s));
+    }
+}
+/// The rectangle of `o`, or null.
+inline eng::RectTransform* Rect(eng::SceneObject* o) { return o ? o->GetComponent<eng::RectTransform>() : nullptr; }
+/// The rectangle of the object that carries `c`, or null.
+inline eng::RectTransform* Rect(eng::Component* c) { return c ? Rect(&c->GameObject()) : nullptr; }
+
+}  // namespace wendle::widget_show
