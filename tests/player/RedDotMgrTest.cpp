@@ -17,34 +17,13 @@
 #include "player/RedDotMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/ports/FakeFunctionTree.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
 
-/// A function tree: id -> (parent, unlocked); children listed ascending by id.
-class Tree final : public FunctionMgrPort {
-public:
-    std::map<int32_t, std::pair<int32_t, bool>> nodes;
-
-    std::optional<int32_t> GetBaseFuncID(int32_t funcID) override {
-        auto found = nodes.find(funcID);
-        return found == nodes.end() ? std::nullopt : std::optional<int32_t>(found->second.first);
-    }
-    std::vector<int32_t> GetAllChildFunc(int32_t funcID, bool) override {
-        std::vector<int32_t> out;
-        for (const auto& [id, node] : nodes) {
-            if (node.first == funcID) {
-                out.push_back(id);
-            }
-        }
-        return out;
-    }
-    bool CheckUnlock(int32_t funcID, bool) override {
-        auto found = nodes.find(funcID);
-        return found != nodes.end() && found->second.second;
-    }
-};
+using Tree = FakeFunctionTree;
 
 using Tap = EventTap<CEvent::RedDotRefresh, CEvent::RedDotNetRefresh>;
 
