@@ -18,6 +18,7 @@
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/Query.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {
@@ -62,6 +63,15 @@ public:
     void InstallSession(std::shared_ptr<OfflineBattleSession> session) {
         session_ = std::move(session);
         BattleSessionPort::Install(session_);
+    }
+
+    /// A battle of `mode` between two players without units, heroes or buildings.
+    [[nodiscard]] static std::shared_ptr<BattleCreateInfo> EmptyPlayers(EBattleGroupType mode) {
+        auto info = std::make_shared<BattleCreateInfo>();
+        info->mode = mode;
+        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
+        info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
+        return info;
     }
 
     void Create(std::shared_ptr<BattleCreateInfo> info) {

@@ -20,10 +20,7 @@ using State = HeroArenaFsm::State;
 
 TEST(ArenaHeroAIUpdateTest, AHeroWalksItsLanePausesToFightAndResumesWhereItPaused) {
     BattleHarness h;
-    auto info = std::make_shared<BattleCreateInfo>();
-    info->mode = EBattleGroupType::BattleGroupBandit;
-    info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
-    info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
+    auto info = BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit);
     h.Create(info);
     h.Step();
     eng::ecs::EntityManager& em = h.World().Entities();

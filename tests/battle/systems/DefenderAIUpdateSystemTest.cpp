@@ -29,10 +29,7 @@ struct Bench {
     eng::ecs::EntityManager& em;
 
     explicit Bench(EBattleGroupType mode = EBattleGroupType::BattleGroupBandit) : em(h.World().Entities()) {
-        auto info = std::make_shared<BattleCreateInfo>();
-        info->mode = mode;
-        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
-        info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
+        auto info = BattleHarness::EmptyPlayers(mode);
         h.Create(info);
         h.Launch();
         h.Step();

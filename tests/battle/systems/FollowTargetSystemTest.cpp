@@ -31,10 +31,7 @@ struct Bench {
     eng::ecs::EntityManager& em;
 
     Bench() : em(h.World().Entities()) {
-        auto info = std::make_shared<BattleCreateInfo>();
-        info->mode = EBattleGroupType::BattleGroupBandit;
-        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
-        info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
+        auto info = BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit);
         h.Create(info);
         h.Step();
     }

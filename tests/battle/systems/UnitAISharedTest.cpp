@@ -34,10 +34,7 @@ struct Bench {
     eng::ecs::EntityManager& em;
 
     explicit Bench(BattlePhase want = BattlePhase::Fighting) : em(h.World().Entities()) {
-        auto info = std::make_shared<BattleCreateInfo>();
-        info->mode = EBattleGroupType::BattleGroupArena;
-        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
-        info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
+        auto info = BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupArena);
         h.observeSteps = 2;
         h.Create(info);
         h.Launch();
