@@ -17,6 +17,7 @@
 namespace wendle {
 
 struct JCItemData;
+enum class EAllianceHelpType : int32_t;
 
 /// The reward pop-up (`UIPopupReward.Show`): until it is installed, nothing is shown.
 class IRewardPresenter : public ServiceSlot<IRewardPresenter> {
@@ -86,6 +87,13 @@ public:
     [[nodiscard]] virtual std::optional<std::string> GetAllianceBaseName() { return std::nullopt; }
     /// The own alliance's id (`GetAllianceID`); 0 outside an alliance.
     [[nodiscard]] virtual int64_t GetAllianceID() { return 0; }
+    /// The contribution held in the player's alliance record (`R14`); 0 without alliance info.
+    [[nodiscard]] virtual int64_t R14() { return 0; }
+    /// The alliance help list holds a request of kind `type` from the player (`IsSendHelp`).
+    [[nodiscard]] virtual bool IsSendHelp(EAllianceHelpType type) {
+        (void)type;
+        return false;
+    }
 };
 
 /// What the player model reads of the battle player manager (`BattlePlayerMgr`); the default
