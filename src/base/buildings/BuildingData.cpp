@@ -9,10 +9,13 @@
 
 #include "app/HallMainState.h"
 #include "app/ports/DialogsPort.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
 #include "base/ports/HomeMapPort.h"
 #include "base/ports/SlgAcademyMgrPort.h"
 #include "config/items/JCItemData.gen.h"
+#include "config/legacy/Data.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -342,6 +345,56 @@ bool BuildingData::IsResearchSlg() const {
 }
 
 bool BuildingData::IsNeedPower() const { return _locCfg && !_locCfg->costPower.empty(); }
+
+// ---- build checks
+
+void BuildingData::UpgradeCheck(int32_t level) {
+    _upgradeResult = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    if (!_locCfg) {
+        return;
+    }
+    BuildingMgr::Instance()->upgradeCheck(level, *_locCfg, *_upgradeResult);
+    const int32_t error = CheckResult();
+    if (error == 3 || error == 4) {
+        _stateOrder = _locCfg->id + 1000000;
+    } else if (error == 5) {
+        _stateOrder = _locCfg->id + 10000000;
+    } else {
+        _stateOrder = _locCfg->order;
+    }
+}
+
+int32_t BuildingData::CheckResult() const {
+    return _upgradeResult && _upgradeResult->hasProperty("error") ? _upgradeResult->getInteger("error") : 0;
+}
+
+bool BuildingData::CanBuild() const {
+    const int32_t r = CheckResult();
+    return r < 1 || r == 6 || r == 7;
+}
+
+int32_t BuildingData::MaxBuildingCount() const { return BuildingMgr::Instance()->BuildingMaxCount(_locCfg.get()); }
+
+int32_t BuildingData::BuildingCount() const { return BuildingMgr::Instance()->GetBuildingCount(TypeID(), 0); }
+
+int32_t BuildingData::ContinuousBuildCnt() {
+    if (IDType() == BT::BUILDING_WALL) {
+        if (BuildingCount() >= MaxBuildingCount()) {
+            return 0;
+        }
+        const int64_t r1Cost = GetCostByLvType(1, static_cast<int32_t>(EType::TYPE_R1));
+        const int64_t r2Cost = GetCostByLvType(1, static_cast<int32_t>(EType::TYPE_R2));
+        BagMgr& bag = *BagMgr::Instance();
+        const int64_t c1 = r1Cost == 0 ? 0 : bag.GetGoodsCount(EType::TYPE_R1, 0) / r1Cost;
+        const int64_t c2 = r2Cost == 0 ? 0 : bag.GetGoodsCount(EType::TYPE_R2, 0) / r2Cost;
+        return Saturate(std::min(c1, c2));
+    }
+    if (IsMine()) {
+        auto factory = BuildingMgr::Instance()->GetBuildingData(static_cast<int32_t>(BT::BUILDING_MINE_FACTORY));
+        return factory ? factory->GetUnsetMineFieldCnt() : 0;
+    }
+    return 0;
+}
 
 // ---- names and art
 

@@ -14,6 +14,7 @@
 
 namespace wendle {
 
+class Data;
 struct CJsonBuilding;
 struct CJsonBuildingUnitData;
 struct JCBuildingCost;
@@ -134,6 +135,31 @@ public:
     /// The row uses power.
     [[nodiscard]] bool IsNeedPower() const;
 
+    // ---- build checks
+    /// Runs the building manager's check for `level` into the kept result and derives the
+    /// sort key: error 3 or 4 gives the row's id + 1000000, error 5 the id + 10000000, any other
+    /// the row's `order`.
+    void UpgradeCheck(int32_t level);
+    /// The result of the last check; null before the first.
+    [[nodiscard]] const Data* UpgradeResult() const { return _upgradeResult.get(); }
+    /// The last check's "error"; 0 before the first.
+    [[nodiscard]] int32_t CheckResult() const;
+    [[nodiscard]] int32_t StateOrder() const { return _stateOrder; }
+    /// The last check passed, or failed only on resources (6, 7).
+    [[nodiscard]] bool CanBuild() const;
+    /// How many of the row the current base-centre level allows.
+    [[nodiscard]] int32_t MaxBuildingCount() const;
+    /// Owned buildings of the row at any level.
+    [[nodiscard]] int32_t BuildingCount() const;
+    [[nodiscard]] int32_t CanBuildCnt() const { return CanBuild() ? MaxBuildingCount() - BuildingCount() : 0; }
+    /// How many more may be placed one after another: for a wall what the metal and oil pay
+    /// for, for a mine the unset mine fields of the mine factory, else 0.
+    [[nodiscard]] int32_t ContinuousBuildCnt();
+    [[nodiscard]] bool ContinuousBuildEnable() { return ContinuousBuildCnt() > 0; }
+    /// Mine fields that may still be placed. Counting them needs the mine-field tables, which
+    /// this model does not read yet: until then none.
+    [[nodiscard]] int32_t GetUnsetMineFieldCnt() const { return 0; }
+
     // ---- names and art
     [[nodiscard]] std::string Name() const;
     [[nodiscard]] std::string Des() const;
@@ -154,6 +180,8 @@ private:
     std::shared_ptr<CJsonBuilding> _svrData;
     std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
     int32_t _level = 0;
+    std::unique_ptr<Data> _upgradeResult;
+    int32_t _stateOrder = 0;
 };
 
 }  // namespace wendle

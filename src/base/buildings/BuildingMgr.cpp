@@ -1,0 +1,232 @@
+// The player's building registry: login, look-ups, counts and the build and upgrade check.
+#include "base/buildings/BuildingMgr.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "app/platform/PlatformBridge.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingData.h"
+#include "base/MapBuffMgr.h"
+#include "config/JCManager.h"
+#include "config/legacy/Data.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/LoginFanOut.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/items/PropMgr.h"
+#include "ui/common/localization/Localization.h"
+#include "util/game/UtilityGeneric.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr int32_t kBaseCenter = static_cast<int32_t>(BUILDING_TYPE::BUILDING_BASE_CENTER);
+constexpr int32_t kHeroAltar = static_cast<int32_t>(BUILDING_TYPE::BUILDING_HERO_ALTAR);
+
+void Fail(Data& result, int32_t code, const std::string& text) {
+    result.set("error", code);
+    result.set("errorMsg", text);
+}
+
+}  // namespace
+
+BuildingMgr::BuildingMgr() = default;
+
+BuildingMgr::~BuildingMgr() { CEventManager::UnregEventHandler(this); }
+
+void BuildingMgr::Initialize() {
+    CEventManager::RegEventHandler<CEvent::LogoutEvent>(
+        this, [this](const EventSender&, const CEvent::LogoutEvent&) { Clear(); });
+}
+
+void BuildingMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
+
+void BuildingMgr::_InitBuildingConfig() {
+    if (!_buildingCfg) {
+        _buildingCfg = JCManager::Instance()->GetConfig<JCBuilding>();
+    }
+}
+
+void BuildingMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
+    _InitBuildingConfig();
+    _bLogined = true;
+    if (login && login->data && login->data->player) {
+        for (const auto& [id, record] : login->data->player->building) {
+            if (auto* owned = _ownBuildings.Find(id)) {
+                (*owned)->SetServerData(record, false);
+            } else if (auto row = record ? GetBuildingConfig(record->type) : nullptr) {
+                _ownBuildings[id] = std::make_shared<BuildingData>(id, std::move(row), record);
+            }
+        }
+    }
+    _UpdateBaseCenterReport();
+}
+
+eng::Subscription BuildingMgr::PlugInto(LoginFanOut& steps) {
+    return steps.Plug("BuildingMgr.InitByLogin",
+                      [](const std::shared_ptr<MsgRspLogin>& login) { BuildingMgr::Instance()->InitByLogin(login); });
+}
+
+void BuildingMgr::Clear() {
+    _ownBuildings.clear();
+    _bHasBaseCenter = false;
+    _baseCenter = nullptr;
+    _buildingCfg = nullptr;
+    _bLogined = false;
+}
+
+void BuildingMgr::_UpdateBaseCenterReport() {
+    if (auto center = BaseCenter()) {
+        PlatformBridge::Instance()->SetMaxBaseLv(center->Level());
+    }
+    if (auto altar = GetBuildingData(kHeroAltar)) {
+        PlatformBridge::Instance()->SetMaxHeroAlterLv(altar->Level());
+    }
+}
+
+// ---- config
+
+std::shared_ptr<JCBuildingData> BuildingMgr::GetBuildingConfig(int32_t typeId) {
+    _InitBuildingConfig();
+    JCBuildingData* row = nullptr;
+    if (!_buildingCfg || !_buildingCfg->GetItem(typeId, row) || !row) {
+        return nullptr;
+    }
+    // The row lives in the table: the handle keeps the table alive.
+    return std::shared_ptr<JCBuildingData>(_buildingCfg, row);
+}
+
+BuildingMgr::BuildingPtr BuildingMgr::GetOnceBuildingData(int32_t typeId) {
+    auto row = GetBuildingConfig(typeId);
+    return row ? std::make_shared<BuildingData>(0, std::move(row), nullptr) : nullptr;
+}
+
+// ---- registry
+
+BuildingMgr::BuildingPtr BuildingMgr::GetBuilding(int64_t buildingId) const {
+    const auto* owned = _ownBuildings.Find(buildingId);
+    return owned ? *owned : nullptr;
+}
+
+BuildingMgr::BuildingPtr BuildingMgr::GetBuildingData(int32_t tp) const {
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->ModelID() == tp) {
+            return building;
+        }
+    }
+    return nullptr;
+}
+
+BuildingMgr::BuildingPtr BuildingMgr::BaseCenter() {
+    if (!_baseCenter) {
+        _baseCenter = GetBuildingData(kBaseCenter);
+    }
+    return _baseCenter;
+}
+
+bool BuildingMgr::HasBaseCenter() {
+    if (!_bHasBaseCenter) {
+        _bHasBaseCenter = GetBuildingCount(kBaseCenter, 1) > 0;
+    }
+    return _bHasBaseCenter;
+}
+
+int32_t BuildingMgr::GetBuildingCount(int32_t typeId, int32_t level) const {
+    int32_t n = 0;
+    for (const auto& [id, building] : _ownBuildings) {
+        n += building->TypeID() == typeId && building->Level() >= level ? 1 : 0;
+    }
+    return n;
+}
+
+// ---- checks
+
+int32_t BuildingMgr::BuildingMaxCount(const JCBuildingData* config) {
+    auto center = BaseCenter();
+    if (!config || !center || config->quantity.empty()) {
+        return 0;
+    }
+    const int64_t index = std::min<int64_t>(center->Level(), static_cast<int64_t>(config->quantity.size())) - 1;
+    return static_cast<int32_t>(Utility::GetValueByLv(config->quantity, static_cast<int32_t>(index)));
+}
+
+void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data& result) {
+    if (!HasBaseCenter()) {
+        return Fail(result, 1, Localization::GetText("base_uperr_th"));
+    }
+    // A negative level has no cost row to read; it counts as past the top.
+    if (level < 0 || static_cast<size_t>(level) >= config.costs.size()) {
+        return Fail(result, 2, Localization::GetText("base_uperr_fully"));
+    }
+    if (level == 0) {
+        const int32_t count = GetBuildingCount(config.id, 0);
+        const int32_t centerLv = BaseCenter() ? BaseCenter()->Level() : 0;
+        int64_t lv = std::min<int64_t>(centerLv, static_cast<int64_t>(config.quantity.size()));
+        const int64_t allowed = Utility::GetValueByLv(config.quantity, static_cast<int32_t>(lv - 1));
+        const int64_t cap = config.quantity.empty() ? 0 : config.quantity.back();
+        if (allowed > 0) {
+            if (count >= cap) {
+                return Fail(result, 3, Localization::GetText("base_builderr_onlybuildx"));
+            }
+            if (count >= allowed) {
+                for (size_t i = static_cast<size_t>(std::max<int64_t>(0, lv - 1)); i < config.quantity.size(); ++i) {
+                    if (config.quantity[i] > allowed) {
+                        lv = static_cast<int64_t>(i) + 1;
+                        break;
+                    }
+                }
+                auto center = BaseCenter();
+                const int32_t shown =
+                    center ? center->LogLevel2ShowLevel(static_cast<int32_t>(lv)) : static_cast<int32_t>(lv);
+                return Fail(result, 4, Localization::GetText("base_builderr_uth", shown));
+            }
+        }
+    }
+    const JCBuildingCost& c = config.costs[static_cast<size_t>(level)];
+    for (const auto& need : c.re) {
+        if (need.size() < 3) {
+            continue;  // not a prerequisite of three numbers
+        }
+        if (GetBuildingCount(need[0], need[2]) < need[1]) {
+            auto required = GetOnceBuildingData(need[0]);
+            const int32_t shown = required ? required->LogLevel2ShowLevel(need[2]) : need[2];
+            const std::string name = Localization::GetText("building{0}_name", need[0]);
+            return Fail(result, 5, Localization::GetText("base_builderr_thlevelreqd", shown, name));
+        }
+    }
+    for (const auto& item : c.items) {
+        if (item.size() < 2) {
+            continue;
+        }
+        if (PropMgr::Instance()->GetPropsCountById(item[0]) < item[1]) {
+            const std::string name = Localization::GetText("props{0}_name", item[0]);
+            return Fail(result, 8, Localization::GetText("base_builderr_needItems", name, item[1]));
+        }
+    }
+    MapBuffMgr& buffs = *MapBuffMgr::Instance();
+    Data costs(DATA_TYPE::Type_Dictionary);
+    const bool alliance = c.r14 > 0;
+    costs.set("r1", alliance ? int64_t{0} : buffs.BuildingLevelUpCost(c.r1));
+    costs.set("r2", alliance ? int64_t{0} : buffs.BuildingLevelUpCost(c.r2));
+    costs.set("r5", buffs.BuildingLevelUpCost(c.r5));
+    costs.set("r6", buffs.BuildingLevelUpCost(c.r6));
+    if (alliance) {
+        costs.set("r14", static_cast<int64_t>(c.r14));
+    }
+    auto need = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    BagMgr::Instance()->CalcResourceNeed(costs, *need);
+    if (need->getLongLong("total") != 0) {
+        Fail(result, 6, Localization::GetText(alliance ? "need_resources_contribute" : "need_resources_title"));
+        result.set("resource", std::move(need));
+        return;
+    }
+    result.set("error", 0);
+}
+
+}  // namespace wendle

@@ -1,0 +1,80 @@
+// The registry of the player's own base buildings: filled by the login, asked by id, model and
+// config row, and the check whether a building of a row can be built or upgraded now.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "engine/json/OrderedMap.h"
+#include "events/CEventOwner.h"
+#include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/Singleton.h"
+
+namespace wendle {
+
+class BuildingData;
+class Data;
+class LoginFanOut;
+struct JCBuilding;
+struct JCBuildingData;
+struct MsgRspLogin;
+
+/// The player's buildings by building id, in the order they arrived.
+class BuildingMgr : public Singleton<BuildingMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
+public:
+    using BuildingPtr = std::shared_ptr<BuildingData>;
+
+    BuildingMgr();
+    ~BuildingMgr() override;
+
+    void Initialize() override;
+    void Uninitialize() override;
+
+    // ---- life cycle
+    /// Takes the config table and the login reply's `player.building` (a record without a row
+    /// is skipped); fires nothing and keeps what it already holds.
+    void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
+    /// Plugs `InitByLogin` into its step of the login hand-out, for as long as the handle lives.
+    [[nodiscard]] static eng::Subscription PlugInto(LoginFanOut& steps);
+    /// Empties the registry and forgets the base centre and the table.
+    void Clear();
+
+    // ---- config
+    /// The row of config id `typeId`; null without table or row.
+    [[nodiscard]] std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t typeId);
+    /// A new template (no record) of the row; null without a row.
+    [[nodiscard]] BuildingPtr GetOnceBuildingData(int32_t typeId);
+
+    // ---- registry
+    [[nodiscard]] BuildingPtr GetBuilding(int64_t buildingId) const;
+    /// The first building of model `tp` in registry order; null when none.
+    [[nodiscard]] BuildingPtr GetBuildingData(int32_t tp) const;
+    /// The remembered base centre, else the first of model 14 (then remembered).
+    [[nodiscard]] BuildingPtr BaseCenter();
+    [[nodiscard]] bool HasBaseCenter();
+    /// Buildings of config id `typeId` at `level` or above.
+    [[nodiscard]] int32_t GetBuildingCount(int32_t typeId, int32_t level) const;
+    [[nodiscard]] const eng::OrderedMap<int64_t, BuildingPtr>& OwnBuildings() const { return _ownBuildings; }
+
+    // ---- checks
+    /// How many of the row the current base-centre level allows; 0 without row, base centre or
+    /// `quantity`.
+    [[nodiscard]] int32_t BuildingMaxCount(const JCBuildingData* config);
+    /// Whether a building of the row at `level` (0: a new one) can be built or upgraded now:
+    /// writes "error" (0 when it can), "errorMsg" and, for missing resources, "resource".
+    void upgradeCheck(int32_t level, const JCBuildingData& config, Data& result);
+
+private:
+    void _InitBuildingConfig();
+    void _UpdateBaseCenterReport();
+
+    std::shared_ptr<JCBuilding> _buildingCfg;
+    eng::OrderedMap<int64_t, BuildingPtr> _ownBuildings;
+    bool _bLogined = false;
+    bool _bHasBaseCenter = false;
+    BuildingPtr _baseCenter;
+};
+
+}  // namespace wendle

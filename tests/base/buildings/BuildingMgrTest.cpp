@@ -1,0 +1,177 @@
+// The building registry: the login, the look-ups and counts, and the build and upgrade check with
+// the sort key and build state the model derives from it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/legacy/Data.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "engine/assets/Asset.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/items/ItemsTestSupport.h"
+#include "player/items/PropMgr.h"
+#include "player/SelfPlayerInfo.h"
+#include "support/EngineHarness.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test {
+namespace {
+
+// Rows: 14 the base centre; 2 an oil factory (2 allowed from level 1, 4 from level 3, at most 4);
+// 17 a wall; 1201 a store of allowed count 0; 30 a lab needing a level-3 oil factory and two items.
+constexpr const char* kRows = R"(
+    "14": {"id": 14, "model": 14, "order": 1, "quantity": [1],
+           "costs": [{"time": 10}, {"time": 20, "r1": 100}, {"time": 30}, {"time": 40}, {"time": 50}, {"time": 60}]},
+    "2": {"id": 2, "model": 2, "order": 5, "quantity": [2, 2, 4, 4],
+          "costs": [{"time": 10, "r1": 50}, {"time": 20, "r1": 5000}, {"time": 30}]},
+    "17": {"id": 17, "model": 17, "order": 9, "quantity": [10], "costs": [{"r1": 30, "r2": 20}]},
+    "1201": {"id": 1201, "model": 3, "order": 7, "quantity": [0], "costs": [{"r1": 1}]},
+    "30": {"id": 30, "model": 12, "order": 3, "quantity": [1],
+           "costs": [{"re": [[2, 1, 3]]}, {"items": [[10001, 2]]}, {"r1": 1, "r14": 5}]}
+)";
+
+std::shared_ptr<CJsonBuilding> Record(int64_t id, int32_t type, int32_t level) {
+    auto r = std::make_shared<CJsonBuilding>();
+    r->id = id;
+    r->type = type;
+    r->level = level;
+    return r;
+}
+
+class BuildingMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto asset =
+            std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + "building.json",
+                                               JCManager::EncodeAsset(std::string("{\"building\":{") + kRows + "}}"));
+        JCManager::Instance()->AddConfig<JCBuilding>(asset);
+        ASSERT_NE(JCManager::Instance()->GetConfig<JCBuilding>(), nullptr);
+        AddPropTable(R"("10001": {"id": 10001, "type": 1})");
+        Utility::SetServerTime(1767600000);
+        player->user = std::make_shared<CJsonUser>();
+        player->base2 = std::make_shared<CJsonBase>();
+        SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = player;
+        BagMgr::Install();
+        mgr = BuildingMgr::Instance();
+    }
+    void Login(std::vector<std::shared_ptr<CJsonBuilding>> records) {
+        auto login = std::make_shared<MsgRspLogin>();
+        login->data = std::make_shared<MsgRspLogin::Data>();
+        login->data->player = player;
+        for (auto& r : records) {
+            player->building[r->id] = r;
+        }
+        mgr->InitByLogin(login);
+    }
+    int32_t Check(int32_t type, int32_t level) {
+        auto row = mgr->GetBuildingConfig(type);
+        EXPECT_NE(row, nullptr) << type;
+        Data result(DATA_TYPE::Type_Dictionary);
+        mgr->upgradeCheck(level, *row, result);
+        return result.getInteger("error");
+    }
+
+    eng::test::EngineHarness h;
+    std::shared_ptr<CJsonPlayer> player = std::make_shared<CJsonPlayer>();
+    BuildingMgr* mgr = nullptr;
+};
+
+TEST_F(BuildingMgrTest, TheLoginFillsTheRegistrySkippingRecordsWithoutRow) {
+    Login({Record(1, 14, 5), Record(2, 2, 1), Record(3, 2, 3), Record(4, 999, 1)});
+    EXPECT_EQ(mgr->OwnBuildings().size(), 3u) << "the record without a row is skipped";
+    EXPECT_EQ(mgr->GetBuilding(4), nullptr);
+    ASSERT_NE(mgr->BaseCenter(), nullptr);
+    EXPECT_EQ(mgr->BaseCenter()->Level(), 5);
+    EXPECT_TRUE(mgr->HasBaseCenter());
+    EXPECT_EQ(mgr->GetBuildingData(2), mgr->GetBuilding(2)) << "the first of the model, in registry order";
+    EXPECT_EQ(mgr->GetBuildingCount(2, 0), 2);
+    EXPECT_EQ(mgr->GetBuildingCount(2, 2), 1);
+    EXPECT_EQ(mgr->BuildingMaxCount(mgr->GetBuildingConfig(2).get()), 4) << "quantity at min(5, 4) - 1";
+    EXPECT_EQ(mgr->BuildingMaxCount(nullptr), 0);
+    Login({Record(2, 2, 2)});
+    EXPECT_EQ(mgr->GetBuilding(2)->Level(), 2) << "a held building takes the new record";
+    mgr->Clear();
+    EXPECT_TRUE(mgr->OwnBuildings().empty());
+    EXPECT_EQ(mgr->BaseCenter(), nullptr);
+}
+
+TEST_F(BuildingMgrTest, TheUpgradeCheckCodes) {
+    EXPECT_EQ(Check(2, 0), 1) << "no base centre";
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
+    SelfPlayerInfo::Instance()->GetPlayerInfo().SetR1(100);
+    struct Case {
+        const char* what;
+        int32_t type;
+        int32_t level;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"at the top", 2, 3, 2},
+        {"a negative level", 2, -1, 2},
+        {"two allowed at level 2, two owned", 2, 0, 4},
+        {"an allowed count of 0 passes the count step", 1201, 0, 0},
+        {"a missing prerequisite level", 30, 0, 5},
+        {"missing items", 30, 1, 8},
+        {"missing resources", 2, 1, 6},
+        {"affordable", 14, 1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Check(c.type, c.level), c.error) << c.what;
+    }
+    Login({Record(5, 2, 1), Record(6, 2, 1)});
+    EXPECT_EQ(Check(2, 0), 3) << "four owned: no more at any level";
+
+    Data result(DATA_TYPE::Type_Dictionary);
+    mgr->upgradeCheck(1, *mgr->GetBuildingConfig(2), result);
+    ASSERT_NE(result.getItem("resource"), nullptr);
+    EXPECT_EQ(result.getItem("resource")->getLongLong("r1"), 4900);
+}
+
+TEST_F(BuildingMgrTest, TheModelDerivesItsOrderAndBuildStateFromTheCheck) {
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
+    auto store = mgr->GetOnceBuildingData(1201);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->CheckResult(), 0) << "no check yet";
+    store->UpgradeCheck(0);
+    EXPECT_EQ(store->StateOrder(), 7) << "passed: the row's order";
+    EXPECT_TRUE(store->CanBuild());
+
+    auto oil = mgr->GetOnceBuildingData(2);
+    oil->UpgradeCheck(0);
+    EXPECT_EQ(oil->CheckResult(), 4);
+    EXPECT_EQ(oil->StateOrder(), 1000002);
+    EXPECT_FALSE(oil->CanBuild());
+    EXPECT_EQ(oil->CanBuildCnt(), 0);
+
+    auto lab = mgr->GetOnceBuildingData(30);
+    lab->UpgradeCheck(0);
+    EXPECT_EQ(lab->StateOrder(), 10000030);
+
+    oil->UpgradeCheck(1);
+    EXPECT_EQ(oil->CheckResult(), 6);
+    EXPECT_EQ(oil->StateOrder(), 5) << "missing resources keep the row's order";
+    EXPECT_TRUE(oil->CanBuild());
+    EXPECT_EQ(oil->MaxBuildingCount(), 2);
+    EXPECT_EQ(oil->BuildingCount(), 2);
+
+    auto wall = mgr->GetOnceBuildingData(17);
+    PlayerInfo& live = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    live.SetR1(100);
+    live.SetR2(90);
+    EXPECT_EQ(wall->ContinuousBuildCnt(), 3) << "min(100 / 30, 90 / 20)";
+    live.SetR2(10);
+    EXPECT_FALSE(wall->ContinuousBuildEnable());
+    EXPECT_EQ(oil->ContinuousBuildCnt(), 0) << "only walls and mines";
+}
+
+}  // namespace
+}  // namespace wendle::test
