@@ -14,11 +14,14 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "guide/tutorial/GuideMgr.h"
 #include "net/LoginFanOut.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/items/PropMgr.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "util/game/UtilityGeneric.h"
 
@@ -43,6 +46,52 @@ BuildingMgr::~BuildingMgr() { CEventManager::UnregEventHandler(this); }
 void BuildingMgr::Initialize() {
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
         this, [this](const EventSender&, const CEvent::LogoutEvent&) { Clear(); });
+    CEventManager::RegEventHandler<CEvent::UpdateBuildings>(
+        this, [this](const EventSender&, const CEvent::UpdateBuildings& e) {
+            _OnUpdateOwnBuilding(e.updateBuildings, e.deletBuildings);
+        });
+    _buildExclude.insert(_buildExclude.end(), {48, 20, 21});
+}
+
+void BuildingMgr::_OnUpdateOwnBuilding(
+    const std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>& updateBuildings,
+    const std::shared_ptr<std::vector<int64_t>>& deletBuildings) {
+    if (!_bLogined || GuideMgr::Instance()->IsNewPlayerGuide()) {
+        return;
+    }
+    PlayerInfo& cache = SelfPlayerInfo::Instance()->PlayerInfoCache();
+    if (updateBuildings && !updateBuildings->empty()) {
+        for (const auto& [id, record] : *updateBuildings) {
+            cache.AddOrUpdateBuilding(id, record);
+            if (auto* owned = _ownBuildings.Find(id)) {
+                BuildingPtr building = *owned;
+                building->SetServerData(record, true);
+                CEventManager::FireEvent(EventSender(this), CEvent::BuildingChange(building));
+            } else if (auto row = record ? GetBuildingConfig(record->type) : nullptr) {
+                auto building = std::make_shared<BuildingData>(id, std::move(row), record);
+                _ownBuildings[id] = building;
+                CEventManager::FireEvent(EventSender(this), CEvent::BuildingAdd(building));
+            }
+        }
+        _UpdateCanBuildCnt();
+    }
+    if (deletBuildings && !deletBuildings->empty()) {
+        for (int64_t id : *deletBuildings) {
+            cache.DeleteBuilding(id);
+            auto* owned = _ownBuildings.Find(id);
+            if (!owned) {
+                continue;
+            }
+            BuildingPtr building = *owned;
+            _ownBuildings.Remove(id);
+            if (building == _baseCenter) {
+                _baseCenter = nullptr;  // a removed base centre is not remembered
+            }
+            CEventManager::FireEvent(EventSender(this), CEvent::BuildingDelete(building));
+        }
+    }
+    _UpdateBaseCenterReport();
+    CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdateEnd());
 }
 
 void BuildingMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
@@ -143,6 +192,117 @@ int32_t BuildingMgr::GetBuildingCount(int32_t typeId, int32_t level) const {
         n += building->TypeID() == typeId && building->Level() >= level ? 1 : 0;
     }
     return n;
+}
+
+void BuildingMgr::GetAllBuildingDatas(int32_t tp, std::vector<BuildingPtr>& data) const {
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->ModelID() == tp) {
+            data.push_back(building);
+        }
+    }
+}
+
+std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const {
+    std::vector<BuildingPtr> list;
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->GetUpgradeRemainTime() >= 1) {
+            list.push_back(building);
+        }
+    }
+    return list;
+}
+
+std::vector<BuildingMgr::BuildingPtr> BuildingMgr::RepairingBuildings() const {
+    std::vector<BuildingPtr> list;
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->GetRepairRemainTime() >= 1) {
+            list.push_back(building);
+        }
+    }
+    return list;
+}
+
+bool BuildingMgr::IsBuildingRepairing() const {
+    return std::any_of(_ownBuildings.begin(), _ownBuildings.end(),
+                       [](const auto& entry) { return entry.second->IsRepairing(); });
+}
+
+// ---- build store
+
+const std::vector<BuildingMgr::BuildingPtr>& BuildingMgr::GetBuildingsByGroup(int32_t group) {
+    if (auto it = _categoryBuildings.find(group); it != _categoryBuildings.end()) {
+        return it->second;
+    }
+    std::vector<BuildingPtr> list;
+    _InitBuildingConfig();
+    if (!_buildingCfg) {
+        return noTemplates_;  // nothing is cached, so a call once the table is there builds the list
+    }
+    std::vector<JCBuildingData*> rows = _buildingCfg->GetItemsByCategoryGroup(group, "building");
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const JCBuildingData* l, const JCBuildingData* r) { return l->order < r->order; });
+    for (JCBuildingData* row : rows) {
+        const bool excluded = std::find(_buildExclude.begin(), _buildExclude.end(), row->id) != _buildExclude.end();
+        if (!excluded && !row->blocked) {
+            // The templates keep the table they were made from alive.
+            list.push_back(
+                std::make_shared<BuildingData>(0, std::shared_ptr<JCBuildingData>(_buildingCfg, row), nullptr));
+        }
+    }
+    return _categoryBuildings[group] = std::move(list);
+}
+
+int32_t* BuildingMgr::GroupCount(int32_t bGroup) {
+    switch (bGroup) {
+        case 1:
+            return &_resBuildCnt;
+        case 2:
+            return &_milBuildCnt;
+        case 3:
+            return &_defBuildCnt;
+        default:
+            return nullptr;
+    }
+}
+
+void BuildingMgr::_UpdateCanBuildCnt() {
+    if (!_bLogined) {
+        return;
+    }
+    for (int32_t group : {1, 2, 3}) {
+        _UpdateCanBuildCnt(group);
+    }
+    auto center = BaseCenter();
+    _preBaseCenterLv = center ? center->Level() : 0;
+}
+
+void BuildingMgr::_UpdateCanBuildCnt(int32_t bGroup) {
+    int32_t sum = 0;
+    for (const BuildingPtr& templ : GetBuildingsByGroup(bGroup)) {
+        templ->UpgradeCheck(0);
+        if (templ->CanBuild()) {
+            sum += templ->CanBuildCnt();
+        }
+    }
+    if (int32_t* count = GroupCount(bGroup)) {
+        *count = sum;
+    }
+}
+
+int32_t BuildingMgr::GetCanBuildCnt(int32_t bGroup) {
+    auto center = BaseCenter();
+    if (_preBaseCenterLv != (center ? center->Level() : 0)) {
+        _UpdateCanBuildCnt();
+    }
+    const int32_t* count = GroupCount(bGroup);
+    return count ? *count : 0;
+}
+
+int32_t BuildingMgr::GetCanBuildTotalCnt(bool bForceUpdate) {
+    if (bForceUpdate) {
+        _UpdateCanBuildCnt();
+    }
+    return GetCanBuildCnt(1) + GetCanBuildCnt(2) + GetCanBuildCnt(3);
 }
 
 // ---- checks

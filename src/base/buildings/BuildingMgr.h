@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@ namespace wendle {
 class BuildingData;
 class Data;
 class LoginFanOut;
+struct CJsonBuilding;
 struct JCBuilding;
 struct JCBuildingData;
 struct MsgRspLogin;
@@ -58,6 +60,24 @@ public:
     [[nodiscard]] int32_t GetBuildingCount(int32_t typeId, int32_t level) const;
     [[nodiscard]] const eng::OrderedMap<int64_t, BuildingPtr>& OwnBuildings() const { return _ownBuildings; }
 
+    /// Every building of model `tp`, appended to `data`.
+    void GetAllBuildingDatas(int32_t tp, std::vector<BuildingPtr>& data) const;
+    /// The buildings with an upgrade running, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr> ConstructingBuildings() const;
+    /// The buildings under repair, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr> RepairingBuildings() const;
+    [[nodiscard]] bool IsBuildingRepairing() const;
+
+    // ---- build store
+    /// The store templates of a building group (1 resource, 2 military, 3 defence), in row
+    /// order, built once and kept for the whole process.
+    [[nodiscard]] const std::vector<BuildingPtr>& GetBuildingsByGroup(int32_t group);
+    /// The number still buildable in a group; refreshed first when the base centre's level moved.
+    [[nodiscard]] int32_t GetCanBuildCnt(int32_t bGroup);
+    [[nodiscard]] int32_t GetCanBuildTotalCnt(bool bForceUpdate);
+    /// Refreshes the three groups' numbers (nothing before login).
+    void _UpdateCanBuildCnt();
+
     // ---- checks
     /// How many of the row the current base-centre level allows; 0 without row, base centre or
     /// `quantity`.
@@ -66,13 +86,29 @@ public:
     /// writes "error" (0 when it can), "errorMsg" and, for missing resources, "resource".
     void upgradeCheck(int32_t level, const JCBuildingData& config, Data& result);
 
+    /// Applies a dirty-data push (`deletBuildings` (sic) are the removed ids): cache first, then
+    /// the model and its event, per entry; the closing `BuildingUpdateEnd` always.
+    void _OnUpdateOwnBuilding(
+        const std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>& updateBuildings,
+        const std::shared_ptr<std::vector<int64_t>>& deletBuildings);
+
 private:
     void _InitBuildingConfig();
     void _UpdateBaseCenterReport();
+    void _UpdateCanBuildCnt(int32_t bGroup);
+    /// The buildable number of a group; null for any other group value.
+    [[nodiscard]] int32_t* GroupCount(int32_t bGroup);
 
     std::shared_ptr<JCBuilding> _buildingCfg;
+    std::map<int32_t, std::vector<BuildingPtr>> _categoryBuildings;
+    std::vector<BuildingPtr> noTemplates_;  // the answer while the table is not there
     eng::OrderedMap<int64_t, BuildingPtr> _ownBuildings;
+    std::vector<int32_t> _buildExclude;
     bool _bLogined = false;
+    int32_t _resBuildCnt = 0;
+    int32_t _milBuildCnt = 0;
+    int32_t _defBuildCnt = 0;
+    int32_t _preBaseCenterLv = -1;
     bool _bHasBaseCenter = false;
     BuildingPtr _baseCenter;
 };

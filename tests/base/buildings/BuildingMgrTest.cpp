@@ -1,6 +1,7 @@
 // The building registry: the login, the look-ups and counts, and the build and upgrade check with
 // the sort key and build state the model derives from it.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "config/legacy/Data.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/assets/Asset.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "guide/tutorial/GuideMgr.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -21,6 +25,7 @@
 #include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/EventTap.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -31,11 +36,13 @@ namespace {
 constexpr const char* kRows = R"(
     "14": {"id": 14, "model": 14, "order": 1, "quantity": [1],
            "costs": [{"time": 10}, {"time": 20, "r1": 100}, {"time": 30}, {"time": 40}, {"time": 50}, {"time": 60}]},
-    "2": {"id": 2, "model": 2, "order": 5, "quantity": [2, 2, 4, 4],
+    "2": {"id": 2, "model": 2, "order": 5, "quantity": [2, 2, 4, 4], "group": 1, "category": "building",
           "costs": [{"time": 10, "r1": 50}, {"time": 20, "r1": 5000}, {"time": 30}]},
-    "17": {"id": 17, "model": 17, "order": 9, "quantity": [10], "costs": [{"r1": 30, "r2": 20}]},
-    "1201": {"id": 1201, "model": 3, "order": 7, "quantity": [0], "costs": [{"r1": 1}]},
-    "30": {"id": 30, "model": 12, "order": 3, "quantity": [1],
+    "17": {"id": 17, "model": 17, "order": 9, "quantity": [10], "group": 3, "category": "building",
+           "costs": [{"r1": 30, "r2": 20}]},
+    "1201": {"id": 1201, "model": 3, "order": 4, "quantity": [0], "group": 1, "category": "building",
+             "costs": [{"r1": 1}]},
+    "30": {"id": 30, "model": 12, "order": 3, "quantity": [1], "group": 2, "category": "building", "blocked": true,
            "costs": [{"re": [[2, 1, 3]]}, {"items": [[10001, 2]]}, {"r1": 1, "r14": 5}]}
 )";
 
@@ -142,7 +149,7 @@ TEST_F(BuildingMgrTest, TheModelDerivesItsOrderAndBuildStateFromTheCheck) {
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->CheckResult(), 0) << "no check yet";
     store->UpgradeCheck(0);
-    EXPECT_EQ(store->StateOrder(), 7) << "passed: the row's order";
+    EXPECT_EQ(store->StateOrder(), 4) << "passed: the row's order";
     EXPECT_TRUE(store->CanBuild());
 
     auto oil = mgr->GetOnceBuildingData(2);
@@ -171,6 +178,74 @@ TEST_F(BuildingMgrTest, TheModelDerivesItsOrderAndBuildStateFromTheCheck) {
     live.SetR2(10);
     EXPECT_FALSE(wall->ContinuousBuildEnable());
     EXPECT_EQ(oil->ContinuousBuildCnt(), 0) << "only walls and mines";
+}
+
+TEST_F(BuildingMgrTest, PushesFireTheirEventsInOrder) {
+    using Tap = EventTap<CEvent::BuildingUpdate, CEvent::BuildingChange, CEvent::BuildingAdd, CEvent::BuildingDelete,
+                         CEvent::BuildingUpdateEnd>;
+    const auto push = [](std::vector<std::shared_ptr<CJsonBuilding>> updates,
+                         std::optional<std::vector<int64_t>> deletes) {
+        CEvent::UpdateBuildings e;
+        e.updateBuildings = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>();
+        for (auto& r : updates) {
+            (*e.updateBuildings)[r->id] = r;
+        }
+        if (deletes) {
+            e.deletBuildings = std::make_shared<std::vector<int64_t>>(*deletes);
+        }
+        CEventManager::FireEvent(EventSender(nullptr), e);
+    };
+    GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = std::make_shared<CJsonPlayer>();
+    {
+        Tap tap;
+        push({Record(2, 2, 1)}, std::nullopt);
+        EXPECT_EQ(tap.Size(), 0u) << "before login nothing happens";
+    }
+    Login({Record(1, 14, 2), Record(2, 2, 1)});
+    Tap tap;
+    push({Record(2, 2, 2)}, std::nullopt);
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingUpdate", "BuildingChange", "BuildingUpdateEnd"}));
+    EXPECT_EQ(tap.Of<CEvent::BuildingChange>()[0].data, mgr->GetBuilding(2)) << "the registry's object";
+    EXPECT_EQ(mgr->GetBuilding(2)->Level(), 2);
+
+    tap.Clear();
+    push({Record(7, 17, 1), Record(8, 999, 1)}, std::vector<int64_t>{42});
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingAdd", "BuildingUpdateEnd"}))
+        << "a new id with a row is added; one without is dropped; an unheld deletion fires nothing";
+    EXPECT_EQ(mgr->GetBuilding(8), nullptr);
+
+    tap.Clear();
+    push({}, std::nullopt);
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingUpdateEnd"}));
+
+    tap.Clear();
+    push({}, std::vector<int64_t>{7});
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingDelete", "BuildingUpdateEnd"}));
+    EXPECT_EQ(mgr->GetBuilding(7), nullptr);
+
+    GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(4);
+    tap.Clear();
+    push({Record(2, 2, 3)}, std::nullopt);
+    EXPECT_EQ(tap.Size(), 0u) << "ignored in the early tutorial";
+}
+
+TEST_F(BuildingMgrTest, BuildableNumbersFollowTheStoreTemplates) {
+    Login({Record(1, 14, 2), Record(2, 2, 1)});
+    const auto& resources = mgr->GetBuildingsByGroup(1);
+    ASSERT_EQ(resources.size(), 2u);
+    EXPECT_EQ(resources[0]->TypeID(), 1201) << "sorted by order";
+    EXPECT_EQ(resources[1]->TypeID(), 2);
+    EXPECT_EQ(&mgr->GetBuildingsByGroup(1), &resources) << "built once";
+    EXPECT_TRUE(mgr->GetBuildingsByGroup(2).empty()) << "a blocked row is not offered";
+    // Group 1: one more oil factory (two allowed, one owned; short of metal still counts);
+    // the store allows none. Group 3: ten walls.
+    EXPECT_EQ(mgr->GetCanBuildCnt(1), 1);
+    EXPECT_EQ(mgr->GetCanBuildCnt(3), 10);
+    EXPECT_EQ(mgr->GetCanBuildTotalCnt(true), 11);
+    EXPECT_EQ(mgr->GetCanBuildCnt(9), 0) << "not a group";
+    mgr->Clear();
+    EXPECT_EQ(&mgr->GetBuildingsByGroup(1), &resources) << "the templates outlive the logout";
 }
 
 }  // namespace
