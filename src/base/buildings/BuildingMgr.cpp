@@ -2,6 +2,7 @@
 #include "base/buildings/BuildingMgr.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -51,6 +52,17 @@ void BuildingMgr::Initialize() {
             _OnUpdateOwnBuilding(e.updateBuildings, e.deletBuildings);
         });
     _buildExclude.insert(_buildExclude.end(), {48, 20, 21});
+    // The wallet's storage tip shows the icon of the player's building of the model.
+    BagMgr::Instance()->SetBuildingIconSource([](int32_t model) -> std::optional<std::pair<std::string, std::string>> {
+        if (!BuildingMgr::HasInstance()) {
+            return std::nullopt;
+        }
+        auto building = BuildingMgr::Instance()->GetBuildingData(model);
+        if (!building) {
+            return std::nullopt;
+        }
+        return std::pair<std::string, std::string>{building->Icon(), std::string(BuildingData::RootPath)};
+    });
 }
 
 void BuildingMgr::_OnUpdateOwnBuilding(
@@ -94,7 +106,12 @@ void BuildingMgr::_OnUpdateOwnBuilding(
     CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdateEnd());
 }
 
-void BuildingMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
+void BuildingMgr::Uninitialize() {
+    CEventManager::UnregEventHandler(this);
+    if (BagMgr::HasInstance()) {
+        BagMgr::Instance()->SetBuildingIconSource(nullptr);
+    }
+}
 
 void BuildingMgr::_InitBuildingConfig() {
     if (!_buildingCfg) {

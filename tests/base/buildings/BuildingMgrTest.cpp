@@ -1,5 +1,6 @@
 // The building registry: the login, the look-ups and counts, and the build and upgrade check with
 // the sort key and build state the model derives from it.
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
@@ -26,6 +28,8 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/ports/FakeDialogs.h"
+#include "ui/framework/UICommonTextDialog.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -246,6 +250,20 @@ TEST_F(BuildingMgrTest, BuildableNumbersFollowTheStoreTemplates) {
     EXPECT_EQ(mgr->GetCanBuildCnt(9), 0) << "not a group";
     mgr->Clear();
     EXPECT_EQ(&mgr->GetBuildingsByGroup(1), &resources) << "the templates outlive the logout";
+}
+
+TEST_F(BuildingMgrTest, TheWalletsStorageTipShowsTheOwnedStoresIcon) {
+    auto dialogs = std::make_shared<FakeDialogs>();
+    DialogsPort::Install(dialogs);
+    Login({Record(1, 14, 2)});
+    BagMgr::Instance()->ShowBaseResTip(3, "t", "d");
+    EXPECT_TRUE(dialogs->calls.empty()) << "no metal store owned: no tip";
+    Login({Record(9, 1201, 2)});
+    BagMgr::Instance()->ShowBaseResTip(3, "t", "d");
+    ASSERT_EQ(dialogs->calls.size(), 1u);
+    const auto& tip = std::any_cast<const CommonTextDialogData&>(dialogs->calls[0].context->customContex);
+    EXPECT_EQ(tip.Icon, "metalstore_lv1.png");
+    EXPECT_EQ(tip.IconRoot, "Assets/ArtResources/Textures/Icons/Building/");
 }
 
 }  // namespace
