@@ -23,8 +23,10 @@
 #include "player/items/PropMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/VipMgr.h"
 #include "ui/common/localization/Localization.h"
 #include "util/game/UtilityGeneric.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 
@@ -173,6 +175,27 @@ BuildingMgr::BuildingPtr BuildingMgr::GetOnceBuildingData(int32_t typeId) {
     return row ? std::make_shared<BuildingData>(0, std::move(row), nullptr) : nullptr;
 }
 
+BuildingMgr::BuildingPtr BuildingMgr::GetBuildingDataFromCache(int32_t typeId) {
+    if (auto it = _buildingCacheDatas.find(typeId); it != _buildingCacheDatas.end()) {
+        return it->second;
+    }
+    auto templ = GetOnceBuildingData(typeId);
+    if (templ) {
+        _buildingCacheDatas[typeId] = templ;
+    }
+    return templ;
+}
+
+int32_t BuildingMgr::LogLv2ShowLv(int32_t buildingType, int32_t logLv) {
+    auto row = GetBuildingConfig(buildingType);
+    return row ? row->LogLv2ShowLv(logLv, BuildingData::StageLevel) : logLv;
+}
+
+int32_t BuildingMgr::BaseCenter2ShowLv(int32_t logLv) {
+    auto center = BaseCenter();
+    return center ? center->LogLevel2ShowLevel(logLv) : 1;
+}
+
 // ---- registry
 
 BuildingMgr::BuildingPtr BuildingMgr::GetBuilding(int64_t buildingId) const {
@@ -242,6 +265,127 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::RepairingBuildings() const {
 bool BuildingMgr::IsBuildingRepairing() const {
     return std::any_of(_ownBuildings.begin(), _ownBuildings.end(),
                        [](const auto& entry) { return entry.second->IsRepairing(); });
+}
+
+std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ChangeViewList() const {
+    std::vector<BuildingPtr> list;
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->CanChangeView()) {
+            list.push_back(building);
+        }
+    }
+    return list;
+}
+
+int32_t BuildingMgr::GetOwnBuildingMaxLv(int32_t buildType, BuildingPtr& bd) const {
+    int32_t best = 0;
+    bd = nullptr;
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->ModelID() == buildType && (!bd || building->Level() > best)) {
+            best = building->Level();
+            bd = building;
+        }
+    }
+    return best;
+}
+
+int64_t BuildingMgr::GetSetMaxUnitPeople() {
+    auto center = BaseCenter();
+    if (!center || !center->LocCfg()) {
+        DebugLogger::LogError("BuildingMgr.GetSetMaxUnitPeople: no base centre");
+        return 0;
+    }
+    return Utility::GetValueByLv(center->LocCfg()->deployCap, center->Level() - 1);
+}
+
+// ---- builders
+
+std::vector<BuildingMgr::BuildingPtr>& BuildingMgr::GetUpgradingQueue() {
+    _buildUpgrade.clear();
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->IsUpgrading()) {
+            _buildUpgrade.push_back(building);
+        }
+    }
+    return _buildUpgrade;
+}
+
+int32_t BuildingMgr::GetBuildingFreeQueueCnt(std::vector<BuildingPtr>*& buQue) {
+    buQue = &GetUpgradingQueue();
+    return std::max<int32_t>(0, MaxBuildingQueueCnt - static_cast<int32_t>(buQue->size()));
+}
+
+std::vector<int32_t>& BuildingMgr::GetAllBuildingWorkers() {
+    _buildingWorkers.assign(static_cast<size_t>(std::max(0, MaxBuildingQueueCnt)), 2147483647);
+    int32_t wCnt = 0;
+    int32_t remainTime = 0;
+    VipMgr::Instance()->GetJXWorkerData(wCnt, remainTime);
+    _buildingWorkers.insert(_buildingWorkers.end(), static_cast<size_t>(std::max(0, wCnt)), remainTime);
+    std::sort(_buildingWorkers.begin(), _buildingWorkers.end());
+    return _buildingWorkers;
+}
+
+bool BuildingMgr::GetBuildingFreeQueueCnt2(std::vector<BuildingPtr>*& buQue, int32_t checkTime, int32_t& tNotEnough) {
+    tNotEnough = 0;
+    buQue = &GetUpgradingQueue();
+    std::vector<std::pair<int32_t, BuildingPtr>> timed;
+    timed.reserve(buQue->size());
+    for (const BuildingPtr& b : *buQue) {
+        timed.emplace_back(b->GetUpgradeRemainTime(), b);
+    }
+    std::stable_sort(timed.begin(), timed.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+    for (size_t i = 0; i < timed.size(); ++i) {
+        (*buQue)[i] = timed[i].second;
+    }
+    const std::vector<int32_t>& workers = GetAllBuildingWorkers();
+    if (workers.size() < buQue->size() + 1) {
+        tNotEnough = 1;
+        return false;
+    }
+    _tempNeedWorkers.clear();
+    for (const auto& [remain, b] : timed) {
+        _tempNeedWorkers.push_back(remain);
+    }
+    _tempNeedWorkers.push_back(checkTime);
+    std::sort(_tempNeedWorkers.begin(), _tempNeedWorkers.end());
+    if (_tempNeedWorkers.size() < workers.size()) {
+        _tempNeedWorkers.insert(_tempNeedWorkers.begin(), workers.size() - _tempNeedWorkers.size(), 0);
+    }
+    for (size_t i = workers.size(); i-- > 0;) {
+        if (_tempNeedWorkers[i] > workers[i]) {
+            tNotEnough = 2;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<BuildUnlockData>* BuildingMgr::GetUnlockDatas(int32_t bcLv) {
+    _unlockDatas.clear();
+    _InitBuildingConfig();
+    if (!_buildingCfg) {
+        return nullptr;
+    }
+    constexpr int32_t kSkipped[] = {19, 20, 21, 24, 40, 46, 47, 48, 49};
+    for (const auto& [key, row] : _buildingCfg->building) {
+        if (std::find(std::begin(kSkipped), std::end(kSkipped), row.id) != std::end(kSkipped) ||
+            row.quantity.size() < 2) {
+            continue;
+        }
+        const auto cur = Utility::GetValueByLv(row.quantity, bcLv - 1);
+        const auto next = Utility::GetValueByLv(row.quantity, bcLv);
+        if (cur == next || row.blocked) {
+            continue;
+        }
+        BuildUnlockData d;
+        d.BuildType = row.id;
+        d.CurLvCnt = static_cast<int32_t>(cur);
+        d.NextLvCnt = static_cast<int32_t>(next);
+        _unlockDatas.push_back(std::move(d));
+    }
+    std::stable_sort(_unlockDatas.begin(), _unlockDatas.end(),
+                     [](const BuildUnlockData& l, const BuildUnlockData& r) { return l.CurLvCnt < r.CurLvCnt; });
+    return &_unlockDatas;
 }
 
 // ---- build store

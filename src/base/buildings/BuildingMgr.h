@@ -23,6 +23,15 @@ struct JCBuilding;
 struct JCBuildingData;
 struct MsgRspLogin;
 
+/// A building whose allowed number rises at a base-centre level (`GetUnlockDatas`).
+class BuildUnlockData {
+public:
+    int32_t BuildType = 0;                ///< the config row id
+    int32_t CurLvCnt = 0;                 ///< allowed at the level before
+    int32_t NextLvCnt = 0;                ///< allowed at the level asked
+    std::shared_ptr<BuildingData> BData;  ///< left null by the manager
+};
+
 /// The player's buildings by building id, in the order they arrived.
 class BuildingMgr : public Singleton<BuildingMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
 public:
@@ -49,6 +58,13 @@ public:
     /// A new template (no record) of the row; null without a row.
     [[nodiscard]] BuildingPtr GetOnceBuildingData(int32_t typeId);
 
+    /// The cached template of the row, made on first use; null without a row (not cached).
+    [[nodiscard]] BuildingPtr GetBuildingDataFromCache(int32_t typeId);
+    /// The shown level of a logical level for the row `buildingType`; unchanged without a row.
+    [[nodiscard]] int32_t LogLv2ShowLv(int32_t buildingType, int32_t logLv);
+    /// The base centre's shown level of `logLv`; 1 without a base centre.
+    [[nodiscard]] int32_t BaseCenter2ShowLv(int32_t logLv);
+
     // ---- registry
     [[nodiscard]] BuildingPtr GetBuilding(int64_t buildingId) const;
     /// The first building of model `tp` in registry order; null when none.
@@ -67,6 +83,35 @@ public:
     /// The buildings under repair, in registry order.
     [[nodiscard]] std::vector<BuildingPtr> RepairingBuildings() const;
     [[nodiscard]] bool IsBuildingRepairing() const;
+    /// The buildings that draw more than one model stage, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr> ChangeViewList() const;
+    /// The highest level among the buildings of model `buildType` (0 when none), and in `bd`
+    /// the first building holding it (null when none).
+    [[nodiscard]] int32_t GetOwnBuildingMaxLv(int32_t buildType, BuildingPtr& bd) const;
+    /// The base centre's `deployCap` at its level (its last entry past the end); 0 and a logged
+    /// error without a base centre.
+    [[nodiscard]] int64_t GetSetMaxUnitPeople();
+
+    // ---- builders
+    /// Refills and returns the kept list of the buildings being upgraded, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr>& GetUpgradingQueue();
+    /// Permanent builders less the running upgrades (`buQue` is refilled with them), at least 0.
+    [[nodiscard]] int32_t GetBuildingFreeQueueCnt(std::vector<BuildingPtr>*& buQue);
+    /// The builders' availabilities in seconds, ascending: the permanent ones without limit, the
+    /// privileged ones for the privilege's time left.
+    [[nodiscard]] std::vector<int32_t>& GetAllBuildingWorkers();
+    /// Whether a job of `checkTime` seconds can start now; `tNotEnough` 1 when no builder is
+    /// free, 2 when a builder would run out before its job ends.
+    [[nodiscard]] bool GetBuildingFreeQueueCnt2(std::vector<BuildingPtr>*& buQue, int32_t checkTime,
+                                                int32_t& tNotEnough);
+    /// Builders that never run out.
+    int32_t MaxBuildingQueueCnt = 1;
+    /// Set when the repair dialog opened; nothing resets it.
+    bool IsShowedRepaired = false;
+
+    /// The buildings whose allowed number rises at base-centre level `bcLv`, by the number
+    /// allowed before; the kept list, or null while the table is not loaded.
+    [[nodiscard]] std::vector<BuildUnlockData>* GetUnlockDatas(int32_t bcLv);
 
     // ---- build store
     /// The store templates of a building group (1 resource, 2 military, 3 defence), in row
@@ -102,6 +147,11 @@ private:
     std::shared_ptr<JCBuilding> _buildingCfg;
     std::map<int32_t, std::vector<BuildingPtr>> _categoryBuildings;
     std::vector<BuildingPtr> noTemplates_;  // the answer while the table is not there
+    std::map<int32_t, BuildingPtr> _buildingCacheDatas;
+    std::vector<BuildUnlockData> _unlockDatas;
+    std::vector<BuildingPtr> _buildUpgrade;
+    std::vector<int32_t> _buildingWorkers;
+    std::vector<int32_t> _tempNeedWorkers;
     eng::OrderedMap<int64_t, BuildingPtr> _ownBuildings;
     std::vector<int32_t> _buildExclude;
     bool _bLogined = false;

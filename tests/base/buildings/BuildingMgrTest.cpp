@@ -16,6 +16,8 @@
 #include "config/JsonConfigPath.h"
 #include "config/legacy/Data.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/JCShop.gen.h"
 #include "engine/assets/Asset.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -26,6 +28,7 @@
 #include "player/items/ItemsTestSupport.h"
 #include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/VipMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/ports/FakeDialogs.h"
@@ -264,6 +267,72 @@ TEST_F(BuildingMgrTest, TheWalletsStorageTipShowsTheOwnedStoresIcon) {
     const auto& tip = std::any_cast<const CommonTextDialogData&>(dialogs->calls[0].context->customContex);
     EXPECT_EQ(tip.Icon, "metalstore_lv1.png");
     EXPECT_EQ(tip.IconRoot, "Assets/ArtResources/Textures/Icons/Building/");
+}
+
+TEST_F(BuildingMgrTest, FreeBuildersMatchTheLongestJobsWithTheLongestAvailability) {
+    // Two privileged builders for the 600 s the privilege has left.
+    auto ranks = std::make_shared<JCVipConfig>();
+    JCVipJX rank;
+    rank.id = 1;
+    rank.militaryrankextrabuild = 2;
+    ranks->militaryrank.InsertOrAssign(1, rank);
+    VipMgr::Instance()->SetTableSource([ranks] { return VipMgr::Tables{std::make_shared<JCStore>(), ranks}; });
+    player->military = std::make_shared<CJsonMilitaryRank>();
+    player->military->expire_time = 1767600000 + 600;
+
+    auto upgrading = [](int64_t id, int32_t remain) {
+        auto r = Record(id, 2, 1);  // level 2 takes 5000 s: begun `5000 - remain` s ago
+        r->begin_upgrade = 1767600000 - (5000 - remain);
+        r->realBeginUpgrade = r->begin_upgrade;
+        return r;
+    };
+    mgr->GetBuildingConfig(2)->costs[1].time = 5000;
+    Login({Record(1, 14, 2), upgrading(2, 100), upgrading(3, 5000)});
+    ASSERT_EQ(mgr->GetUpgradingQueue().size(), 2u);
+    EXPECT_EQ(mgr->GetAllBuildingWorkers(), (std::vector<int32_t>{600, 600, 2147483647}));
+    std::vector<BuildingMgr::BuildingPtr>* queue = nullptr;
+    int32_t why = -1;
+    EXPECT_TRUE(mgr->GetBuildingFreeQueueCnt2(queue, 300, why));
+    EXPECT_EQ(why, 0);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ((*queue)[0]->GetUpgradeRemainTime(), 100) << "sorted by time left";
+    EXPECT_FALSE(mgr->GetBuildingFreeQueueCnt2(queue, 700, why));
+    EXPECT_EQ(why, 2) << "a privileged builder would run out first";
+
+    player->military->expire_time = 0;  // no privilege: one builder, busy
+    EXPECT_FALSE(mgr->GetBuildingFreeQueueCnt2(queue, 10, why));
+    EXPECT_EQ(why, 1);
+    EXPECT_EQ(mgr->GetBuildingFreeQueueCnt(queue), 0);
+}
+
+TEST_F(BuildingMgrTest, UnlocksAndLevelLookUps) {
+    Login({Record(1, 14, 2), Record(2, 2, 3), Record(3, 2, 1)});
+    auto* unlocks = mgr->GetUnlockDatas(2);
+    ASSERT_NE(unlocks, nullptr);
+    ASSERT_EQ(unlocks->size(), 1u) << "only the oil factory's number rises at level 3";
+    EXPECT_EQ((*unlocks)[0].BuildType, 2);
+    EXPECT_EQ((*unlocks)[0].CurLvCnt, 2);
+    EXPECT_EQ((*unlocks)[0].NextLvCnt, 4);
+    auto* none = mgr->GetUnlockDatas(4);
+    ASSERT_NE(none, nullptr) << "an empty list, not null";
+    EXPECT_TRUE(none->empty());
+
+    BuildingMgr::BuildingPtr top;
+    EXPECT_EQ(mgr->GetOwnBuildingMaxLv(2, top), 3);
+    EXPECT_EQ(top, mgr->GetBuilding(2));
+    EXPECT_EQ(mgr->GetOwnBuildingMaxLv(99, top), 0);
+    EXPECT_EQ(top, nullptr);
+    EXPECT_EQ(mgr->GetBuildingDataFromCache(2), mgr->GetBuildingDataFromCache(2)) << "cached";
+    EXPECT_EQ(mgr->GetBuildingDataFromCache(999), nullptr);
+    EXPECT_EQ(mgr->LogLv2ShowLv(999, 40), 40);
+    EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 2);
+    mgr->GetBuildingConfig(14)->deployCap = {10, 20};
+    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 20);
+    mgr->GetBuildingConfig(14)->deployCap = {10};
+    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 10) << "past the end: the last entry";
+    mgr->Clear();
+    EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 1) << "no base centre";
+    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 0);
 }
 
 }  // namespace
