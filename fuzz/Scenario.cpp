@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "devserver/server/PlanValues.h"
+#include "engine/core/Result.h"
+#include "engine/json/JsonTree.h"
 #include "engine/net/WebSocket.h"
 #include "support/FuzzSupport.h"
 
@@ -22,6 +25,20 @@ void CheckStep(const Step& step) {
                         step.action == StepAction::CutFrame || step.action == StepAction::Trickle;
     fuzz::Check(!pushes || !step.command.empty(), "a push has a command");
     fuzz::Check(step.byteMs >= 1 && step.byteMs <= 60'000, "a trickled byte waits from 1 ms to a minute");
+    // Filled in against a request of plain values, nothing is left to fill in; a step without
+    // such texts is sent as it was read.
+    for (const auto* part : {&step.data, &step.members}) {
+        if (!*part) {
+            continue;
+        }
+        eng::json::JsonTree copy = **part;
+        const std::string before = copy.ToString();
+        static const eng::json::JsonTree request = *eng::json::JsonTree::Parse(R"({"a":1,"b":[{"c":"x"}]})");
+        FillPlanValues(copy.Root(), copy.GetAllocator(), 1700000000, &request.Root());
+        auto left = CheckPlanValues(copy.Root(), "data");
+        fuzz::Check(left && !*left, "a filled-in plan has nothing left to fill in");
+        fuzz::Check(step.fillsIn || copy.ToString() == before, "a plan without values to fill in is sent as read");
+    }
 }
 
 }  // namespace

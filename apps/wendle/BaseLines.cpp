@@ -2,6 +2,8 @@
 #include "BaseLines.h"
 
 #include "base/BagMgr.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
 
 namespace wendle::app {
@@ -13,6 +15,15 @@ std::string DescribeBuffs() {
         working += buff->IsBuffValid() ? 1 : 0;
     }
     return "buffs: " + std::to_string(buffs.OwnerMapBuffs().size()) + " owned, " + std::to_string(working) + " working";
+}
+
+std::string DescribeBuildings() {
+    BuildingMgr& buildings = *BuildingMgr::Instance();
+    const auto center = buildings.BaseCenter();
+    return "buildings: " + std::to_string(buildings.OwnBuildings().size()) + " (base centre level " +
+           std::to_string(center ? center->Level() : 0) + "), upgrading " +
+           std::to_string(buildings.ConstructingBuildings().size()) + ", repairing " +
+           std::to_string(buildings.RepairingBuildings().size());
 }
 
 std::string DescribeWallet() {

@@ -1,4 +1,5 @@
-// The client's lines about the home base's managers under --verbose: the map buffs held and the wallet.
+// The client's lines about the home base's managers under --verbose: the map buffs held, the
+// buildings and the wallet.
 #pragma once
 
 #include <string>
@@ -7,6 +8,9 @@ namespace wendle::app {
 
 /// "buffs: N owned, M working": the owned map buffs and those running now.
 [[nodiscard]] std::string DescribeBuffs();
+/// "buildings: N (base centre level L), upgrading K, repairing R": the owned buildings, the base
+/// centre's level (0 without one) and the running upgrades and repairs.
+[[nodiscard]] std::string DescribeBuildings();
 /// "wallet: r1 A/B, r2 ..., r5 ..., r6 ...; credits C + D; tickets T": the base resources with
 /// their maxima, both kinds of credits and the tickets.
 [[nodiscard]] std::string DescribeWallet();

@@ -18,6 +18,7 @@
 #include "app/OnlineState.h"
 #include "app/ports/LauncherPort.h"
 #include "app/states/LoginState.h"
+#include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
 #include "BaseLines.h"
 #include "BootStartup.h"
@@ -316,6 +317,7 @@ bool ConnectionDemo::Prepare() {
     triggerPlotLogin_ = TriggerPlotMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     returnLogin_ = ReturnMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     buffLogin_ = MapBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    buildingLogin_ = BuildingMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -345,6 +347,7 @@ bool ConnectionDemo::Prepare() {
             itemLines_ = std::make_unique<ItemLines>([this](const std::string& line) { Print(line); });
             itemLines_->PrintItems();
             Print(DescribeBuffs());
+            Print(DescribeBuildings());
             Print(DescribeWallet());
         }
     });

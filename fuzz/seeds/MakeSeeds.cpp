@@ -391,6 +391,12 @@ void TextSeeds(Corpus& c) {
                      {"afterMs": 60, "action": "burst", "command": "ntf.rewards", "count": 3},
                      {"afterMs": 70, "action": "text", "text": "hello"}]})");
     c.Add("Scenario", R"({"commands": {"game.x": {"action": "close", "closeCode": 1005}}})");
+    // Plans that fill in the server's time and the request's members.
+    c.Add("Scenario", R"({"commands": {"game.costBuffCard": {"turns": [[{"code": 0, "data": {"itemId": "$req.itemId"}},
+        {"action": "push", "command": "ntf.dirty", "data": {"updateBuffs": {"3": {"id": 3, "start": "$now",
+         "expire": "$now+3600"}}, "updateProps": {"7": {"id": 7, "count": "$req.b.0.c"}}}}], {"code": 1}]}},
+        "timeline": [{"afterMs": 5, "command": "ntf.dirty", "members": {"t": "$now-60", "r": "$req.a"}}]})");
+    c.Add("Scenario", R"({"default": {"data": ["$now+1000000000000", "$now-0", "$req.a.b.c.0", "$nowx", "$req."]}})");
     c.Add("Scenario", R"({"timeline": [{"afterMs": 80, "action": "trickle", "command": "ntf.dirty", "byteMs": 5},
         {"afterMs": 90, "action": "cutFrame", "command": "ntf.dirty"}, {"afterMs": 95, "action": "hugeLength"},
         {"afterMs": 99, "action": "malformed", "shape": "gzipBomb"}]})");

@@ -14,6 +14,7 @@
 #include "player/items/PropData.h"
 #include "player/items/PropMgr.h"
 #include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UICommonTextDialog.h"
@@ -93,7 +94,7 @@ int64_t BagMgr::R6() const { return Live().R6(); }
 void BagMgr::SetR6(int64_t v) { Live().SetR6(v); }
 int64_t BagMgr::R6Max() const { return Live().R6Max(); }
 void BagMgr::SetR6Max(int64_t v) { Live().SetR6Max(v); }
-int64_t BagMgr::R14() const { return Live().IsInUnion() ? SelfPlayerInfo::Instance()->R14() : 0; }
+int64_t BagMgr::R14() const { return Live().IsInUnion() ? AlliancePort::Current()->R14() : 0; }
 int64_t BagMgr::Credits() const { return Live().Credits(); }
 void BagMgr::SetCredits(int64_t v) { Live().SetCredits(v); }
 int64_t BagMgr::Credits2() const { return Live().Credits2(); }

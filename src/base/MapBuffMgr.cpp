@@ -164,6 +164,7 @@ void MapBuffMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
 void MapBuffMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
     _localMapBuffCfg.clear();
     _ownerMapBuffs.clear();
+    ownedKinds_.clear();
     if (auto table = JCManager::Instance()->GetConfig<JCNonCombatBuff>()) {
         for (const auto& [id, row] : table->non_combat_buff) {
             _localMapBuffCfg[id] = std::make_shared<const JCNonCombatBuffData>(row);
@@ -182,6 +183,23 @@ void MapBuffMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
             DebugLogger::LogError("MapBuffMgr: no config for buff id " + std::to_string(buffId));
         }
     }
+    Reindex();
+}
+
+void MapBuffMgr::Reindex() {
+    ownedKinds_.clear();
+    ownedKinds_.reserve(_ownerMapBuffs.size());
+    for (const auto& [id, buff] : _ownerMapBuffs) {
+        OwnedKind k{.buff = buff.get()};
+        if (const JCNonCombatBuffData* cfg = buff->LocalCfg.get()) {
+            k.type = cfg->buff_type;
+            k.calculate = cfg->buff_args.empty() ? 0 : cfg->buff_args[0];
+            k.value = cfg->buff_args.size() > 1 ? cfg->buff_args[1] : 0;
+        } else {
+            k.type = static_cast<int32_t>(MapBuffType::None);
+        }
+        ownedKinds_.push_back(k);
+    }
 }
 
 eng::Subscription MapBuffMgr::PlugInto(LoginFanOut& steps) {
@@ -192,6 +210,7 @@ eng::Subscription MapBuffMgr::PlugInto(LoginFanOut& steps) {
 void MapBuffMgr::OnLogoutEvent() {
     _localMapBuffCfg.clear();
     _ownerMapBuffs.clear();
+    ownedKinds_.clear();
     _loginFinish = false;
 }
 
@@ -211,6 +230,7 @@ void MapBuffMgr::OnUpdateMapBuff(
             }
             std::shared_ptr<MapBuffData> buff = *owned;
             _ownerMapBuffs.Remove(buffId);
+            Reindex();
             const auto& rec = buff->ServerData;
             DebugLogger::Log(
                 "MapBuff delete buffId:" + std::to_string(buffId) + " id:" + std::to_string(rec ? rec->id : 0) +
@@ -229,6 +249,7 @@ void MapBuffMgr::OnUpdateMapBuff(
             } else if (auto cfg = GetNonCombatBuffConfig(buffId)) {
                 auto buff = std::make_shared<MapBuffData>(buffId, std::move(cfg), record);
                 _ownerMapBuffs[buffId] = buff;
+                Reindex();
                 DebugLogger::Log("MapBuff add buffId:" + std::to_string(buffId));
                 CEventManager::FireEvent(EventSender(this), CEvent::MapBuffAdd(buff));
             } else {
@@ -305,42 +326,75 @@ std::shared_ptr<std::vector<std::shared_ptr<MapBuffData>>> MapBuffMgr::GetBuffsB
 void MapBuffMgr::AdditionCnt(const BuffList& cntTypes, int32_t& a, int32_t& b, int32_t& c, int32_t& d,
                              int32_t& n) const {
     a = b = c = d = n = 0;
-    if (cntTypes.empty() || _ownerMapBuffs.empty()) {
+    if (cntTypes.empty() || ownedKinds_.empty()) {
         return;
     }
     const int64_t now = Utility::GetServerTime();
-    for (MapBuffType type : cntTypes) {
-        for (const auto& [id, buff] : _ownerMapBuffs) {
-            if (buff->BuffType() != static_cast<int32_t>(type)) {
-                continue;
-            }
-            // IsBuffValid, with the clock read once for the whole walk.
-            const auto& rec = buff->ServerData;
-            if (!rec || rec->expire < 1 || rec->expire - now < 1 || now < rec->start) {
-                continue;
-            }
-            const int32_t add = Truncate<int32_t>(buff->Addition());
-            switch (static_cast<MapBuffArgsType>(buff->CalculateType())) {
-                case MapBuffArgsType::AddEarnings:
-                    a += add;
-                    break;
-                case MapBuffArgsType::ValueOffset:
-                    b += add;
-                    break;
-                case MapBuffArgsType::ReduceFuncTotalTime:
-                    c += add;
-                    break;
-                case MapBuffArgsType::TimeGoesMultiple:
-                    d += add;
-                    break;
-                case MapBuffArgsType::AddEarningsMultiple:
-                    n += add;
-                    break;
-                default:
-                    break;
+    // One walk over the owned buffs' kinds, kept in one array, summing in locals: this runs for
+    // every timer and cost a screen shows. A buff counts once for each time its kind is
+    // listed, which gives the sums of one walk per listed kind. The usual list (each kind once,
+    // all below 32) becomes a bit set; any other list is counted kind by kind.
+    uint32_t listedKinds = 0;
+    bool asSet = true;
+    for (MapBuffType listed : cntTypes) {
+        const auto kind = static_cast<int32_t>(listed);
+        if (kind < 0 || kind > 31 || ((listedKinds >> kind) & 1u) != 0) {
+            asSet = false;
+            break;
+        }
+        listedKinds |= 1u << kind;
+    }
+    MapBuffSums sums;
+    for (const OwnedKind& owned : ownedKinds_) {
+        const int32_t type = owned.type;
+        int32_t times = 0;
+        if (asSet) {
+            times = type >= 0 && type <= 31 ? static_cast<int32_t>((listedKinds >> type) & 1u) : 0;
+        } else {
+            for (MapBuffType listed : cntTypes) {
+                times += static_cast<int32_t>(listed) == type ? 1 : 0;
             }
         }
+        if (times == 0) {
+            continue;
+        }
+        // IsBuffValid, with the clock read once for the whole walk.
+        const CJsonMapBuff* rec = owned.buff->ServerData.get();
+        if (!rec || rec->expire < 1 || rec->expire - now < 1 || now < rec->start) {
+            continue;
+        }
+        int32_t* sum = nullptr;
+        switch (static_cast<MapBuffArgsType>(owned.calculate)) {
+            case MapBuffArgsType::AddEarnings:
+                sum = &sums.a;
+                break;
+            case MapBuffArgsType::ValueOffset:
+                sum = &sums.b;
+                break;
+            case MapBuffArgsType::ReduceFuncTotalTime:
+                sum = &sums.c;
+                break;
+            case MapBuffArgsType::TimeGoesMultiple:
+                sum = &sums.d;
+                break;
+            case MapBuffArgsType::AddEarningsMultiple:
+                sum = &sums.n;
+                break;
+            default:
+                continue;
+        }
+        // Addition(): (mult, or 1 when it is 0) x buff_args[1], truncated toward zero.
+        const float mult = rec->mult != 0.0f ? rec->mult : 1.0f;
+        const int32_t add = Truncate<int32_t>(mult * static_cast<float>(owned.value));
+        for (int32_t k = 0; k < times; ++k) {
+            *sum += add;
+        }
     }
+    a = sums.a;
+    b = sums.b;
+    c = sums.c;
+    d = sums.d;
+    n = sums.n;
 }
 
 MapBuffSums MapBuffMgr::AdditionCnt(const BuffList& cntTypes) const {

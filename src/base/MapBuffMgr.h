@@ -144,11 +144,24 @@ private:
     void OnLogoutEvent();
     void OnUpdateMapBuff(const std::shared_ptr<eng::OrderedMap<int32_t, std::shared_ptr<CJsonMapBuff>>>& updateBuffs,
                          const std::shared_ptr<std::vector<int32_t>>& deleteBuff);
+    /// Rebuilds `ownedKinds_` from the owned buffs; called after every change of them, before
+    /// any event of the change fires.
+    void Reindex();
     /// The first owned buff of the kind that `accept` takes.
     template <class Accept>
     [[nodiscard]] std::shared_ptr<MapBuffData> FirstOf(MapBuffType buffType, Accept accept) const;
 
+    /// What the sums read of one owned buff's row, kept beside it so that the walk over the
+    /// buffs stays in one array (a stored buff's row never changes).
+    struct OwnedKind {
+        int32_t type = 0;                   ///< `buff_type`
+        int32_t calculate = 0;              ///< `buff_args[0]`, 0 without it
+        int32_t value = 0;                  ///< `buff_args[1]`, 0 without it
+        const MapBuffData* buff = nullptr;  ///< the owned buff, for its live record
+    };
+
     bool _loginFinish = false;
+    std::vector<OwnedKind> ownedKinds_;  // in the order of _ownerMapBuffs
     std::map<int32_t, std::shared_ptr<const JCNonCombatBuffData>> _localMapBuffCfg;
     OwnedMap _ownerMapBuffs;
     BuffList _buildTotalTime;

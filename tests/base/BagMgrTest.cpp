@@ -96,7 +96,8 @@ TEST(BagMgrTest, AmountsComeFromThePlayerAndTheItemStore) {
     EXPECT_FALSE(bag.CheckResEnough(&cost));
     EXPECT_TRUE(bag.CheckResEnough(nullptr));
 
-    SelfPlayerInfo::Instance()->SetR14(5);
+    auto alliance = InstallFake<FakeAlliance>();
+    alliance->r14 = 5;  // the contribution comes from the alliance manager
     Data costs(DATA_TYPE::Type_Dictionary);
     costs.set("r1", int64_t{30});
     costs.set("r2", int64_t{10});
@@ -108,6 +109,7 @@ TEST(BagMgrTest, AmountsComeFromThePlayerAndTheItemStore) {
     EXPECT_EQ(need.getLongLong("r14"), 3);
     EXPECT_EQ(need.getLongLong("total"), 12);
 
+    EXPECT_EQ(BagMgr::Instance()->R14(), 5);
     player->base2->union_id = 0;
     EXPECT_EQ(BagMgr::Instance()->R14(), 0) << "outside an alliance";
 }

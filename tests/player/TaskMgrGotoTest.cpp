@@ -58,7 +58,7 @@ public:
         }
     }
     BuildingDataPtr Own(int32_t type, int64_t id, int32_t level = 1, bool upgrading = false) {
-        auto b = std::make_shared<BuildingData>();
+        auto b = std::make_shared<BuildingGateData>();
         b->BuildingType = type;
         b->BuildingId = id;
         b->Level = level;

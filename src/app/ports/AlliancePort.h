@@ -14,6 +14,8 @@
 
 namespace wendle {
 
+enum class EAllianceHelpType : int32_t;
+
 struct CJsonAllianceInfo;
 
 /// What the alliance dialog (`UIAlliance`) is opened with, as its context's payload.
@@ -46,6 +48,13 @@ public:
     [[nodiscard]] virtual std::shared_ptr<CJsonAllianceInfo> GetAllianceInfo() { return nullptr; }
     /// `UpdateAllianceData`: asks the server for the own alliance's data again when the player is in one.
     virtual void UpdateAllianceData() {}
+    /// The contribution held in the player's alliance record (`R14`); 0 without alliance info.
+    [[nodiscard]] virtual int64_t R14() { return 0; }
+    /// The alliance help list holds a request of kind `type` from the player (`IsSendHelp`).
+    [[nodiscard]] virtual bool IsSendHelp(EAllianceHelpType type) {
+        (void)type;
+        return false;
+    }
 };
 
 }  // namespace wendle

@@ -23,9 +23,9 @@ struct BuildingGateState {
     bool repairing = false;  ///< under repair
 };
 
-/// One of the player's buildings as the building manager holds it (`BuildingData`); the dialogs a jump opens
-/// share the manager's record.
-struct BuildingData {
+/// What a jump reads of one of the player's buildings (the building manager's `BuildingData`); the dialogs a
+/// jump opens share the manager's record.
+struct BuildingGateData {
     int64_t BuildingId = 0;    ///< the building's own id on the base map
     int32_t BuildingType = 0;  ///< `BUILDING_TYPE`
     int32_t Level = 0;         ///< below 1 while it is still being built
@@ -33,7 +33,7 @@ struct BuildingData {
     bool upgrading = false;    ///< an upgrade (or the first build) is under way
     [[nodiscard]] bool IsUpgrading() const { return upgrading; }
 };
-using BuildingDataPtr = std::shared_ptr<BuildingData>;
+using BuildingDataPtr = std::shared_ptr<BuildingGateData>;
 
 /// The hero data of one bag entry as the hero manager holds it.
 struct BagHeroData {

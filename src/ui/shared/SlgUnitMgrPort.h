@@ -54,6 +54,11 @@ public:
         (void)typeId;
         (void)reply;
     }
+    /// A world-map research of the building kind `buildingType` is running (`CheckIsResearching`).
+    [[nodiscard]] virtual bool CheckIsResearching(int32_t buildingType) {
+        (void)buildingType;
+        return false;
+    }
 };
 
 }  // namespace wendle

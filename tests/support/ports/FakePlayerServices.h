@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,9 +43,13 @@ public:
     int64_t GetR5MemberPlayerId() override { return leader; }
     bool IsBanditInitiator() override { return initiator; }
     std::optional<JCBanditData> GetClickingBanditConfig() override { return bandit; }
-    int64_t leader = 0;                  ///< the leader's player id
-    bool initiator = false;              ///< the player started the bandit attack
-    std::optional<JCBanditData> bandit;  ///< the selected bandit row
+    int64_t R14() override { return r14; }
+    bool IsSendHelp(EAllianceHelpType type) override { return helpSent.count(type) != 0; }
+    int64_t leader = 0;                    ///< the leader's player id
+    bool initiator = false;                ///< the player started the bandit attack
+    std::optional<JCBanditData> bandit;    ///< the selected bandit row
+    int64_t r14 = 0;                       ///< the alliance contribution
+    std::set<EAllianceHelpType> helpSent;  ///< kinds of help the player has asked for
 };
 
 /// Answers the carried super weapons as set.

@@ -166,6 +166,26 @@ TEST_F(DevServerTest, RepliesCanBeDroppedDelayedOrSentWithSequenceZero) {
     (void)zero;
 }
 
+TEST_F(DevServerTest, PlansFillInTheServerTimeAndTheRequestsMembers) {
+    Serve(R"({"serverTime": 1700000000, "commands": {"game.card": [
+        {"data": {"itemId": "$req.itemId", "at": "$now"}},
+        {"action": "push", "command": "ntf.dirty", "members": {"echo": "$req.ids.1"},
+         "data": {"updateBuffs": {"3": {"start": "$now", "expire": "$now+3600", "missing": "$req.none"}}}}]},
+        "timeline": [{"afterMs": 0, "command": "ntf.timed", "data": {"t": "$now-60", "r": "$req.itemId"}}]})");
+    auto c = Connect();
+    const uint64_t seq = c->Send("game.card", R"({"itemId": 7, "ids": [4, 5]})");
+    ASSERT_TRUE(Pump([&] { return !c->Of("ntf.dirty").empty() && !c->Of("ntf.timed").empty(); }));
+    auto reply = Json(c->Reply(seq, "game.card")->json);
+    EXPECT_EQ(eng::json::JsonTree::Write(reply.Root()["data"]), R"({"itemId":7,"at":1700000000})");
+    auto push = Json(c->Of("ntf.dirty")[0].json);
+    EXPECT_EQ(push.Root()["echo"].GetInt(), 5) << "the steps after the reply still see the request";
+    EXPECT_EQ(eng::json::JsonTree::Write(push.Root()["data"]),
+              R"({"updateBuffs":{"3":{"start":1700000000,"expire":1700003600,"missing":null}}})");
+    auto timed = Json(c->Of("ntf.timed")[0].json);
+    EXPECT_EQ(eng::json::JsonTree::Write(timed.Root()["data"]), R"({"t":1699999940,"r":null})")
+        << "a timed step has no request";
+}
+
 TEST_F(DevServerTest, HandshakeFaultsLeaveTheClientWithoutASecret) {
     struct Case {
         const char* name;

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "devserver/server/PlanValues.h"
 #include "devserver/server/Scenario.h"
 #include "engine/app/Files.h"
+#include "engine/core/Result.h"
+#include "engine/json/JsonTree.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
 
@@ -129,6 +132,9 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
         {"{\"commands\": {\"game.x\": {\"byteMs\": 0}}}", "commands.game.x.byteMs"},
         {"{\"commands\": {\"game.x\": {\"byteMs\": 60001}}}", "commands.game.x.byteMs"},
         {"{\"commands\": {\"game.x\": {\"members\": [1]}}}", "commands.game.x.members"},
+        {"{\"commands\": {\"game.x\": {\"data\": {\"a\": [1, \"$nwo\", \"$now+\"]}}}}", "commands.game.x.data.a[2]"},
+        {"{\"commands\": {\"game.x\": {\"members\": {\"b\": \"$req\"}}}}", "commands.game.x.members.b"},
+        {"{\"timeline\": [{\"command\": \"n\", \"data\": \"$now*2\"}]}", "timeline[0].data"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -142,6 +148,72 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
     auto notJson = ParseScenario("{not json");
     EXPECT_FALSE(notJson);
     EXPECT_EQ(notJson.error().rfind("not JSON", 0), 0u) << notJson.error();
+}
+
+TEST(ScenarioTest, ReadsTheValuesAPlanFillsIn) {
+    using Kind = PlanValue::Kind;
+    struct Case {
+        const char* text;
+        bool ok;
+        Kind kind;
+        int64_t offset;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"$now", true, Kind::Now, 0, ""},
+        {"$now+3600", true, Kind::Now, 3600, ""},
+        {"$now-5", true, Kind::Now, -5, ""},
+        {"$now+1000000000000", true, Kind::Now, kMaxNowOffset, ""},
+        {"$now+1000000000001", false, Kind::Literal, 0, ""},
+        {"$now+", false, Kind::Literal, 0, ""},
+        {"$now+-5", false, Kind::Literal, 0, ""},
+        {"$now+5s", false, Kind::Literal, 0, ""},
+        {"$nowadays", false, Kind::Literal, 0, ""},
+        {"$req.itemId", true, Kind::Request, 0, "itemId"},
+        {"$req.builds.0.id", true, Kind::Request, 0, "builds.0.id"},
+        {"$req", false, Kind::Literal, 0, ""},
+        {"$req.", false, Kind::Literal, 0, ""},
+        {"$req.a..b", false, Kind::Literal, 0, ""},
+        {"$request", false, Kind::Literal, 0, ""},
+        {"now", true, Kind::Literal, 0, ""},
+        {"$other", true, Kind::Literal, 0, ""},
+        {"", true, Kind::Literal, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto v = ReadPlanValue(c.text);
+        ASSERT_EQ(static_cast<bool>(v), c.ok) << (v ? "" : v.error());
+        if (c.ok) {
+            EXPECT_EQ(v->kind, c.kind);
+            EXPECT_EQ(v->offset, c.offset);
+            EXPECT_EQ(v->path, c.path);
+        }
+    }
+
+    auto sc = ParseScenario(R"({"commands": {"game.a": [{"data": {"t": ["$now"]}}, {"data": {"t": "$other"}},
+                                                        {"members": {"m": "$req.x"}}]}})");
+    ASSERT_TRUE(sc) << sc.error();
+    const Plan& plan = sc->commands.at("game.a").turns.at(0);
+    EXPECT_TRUE(plan[0].fillsIn);
+    EXPECT_FALSE(plan[1].fillsIn) << "nothing to fill in";
+    EXPECT_TRUE(plan[2].fillsIn);
+}
+
+TEST(ScenarioTest, FillsInTheTimeAndTheRequestsMembers) {
+    auto data = eng::json::JsonTree::Parse(R"({"start": "$now", "expire": "$now+3600", "before": "$now-5",
+        "item": "$req.itemId", "deep": ["$req.list.1.id", "$req.list.9.id", "$req.itemId.x"], "gone": "$req.missing",
+        "whole": "$req.list", "text": "$other", "n": 3})");
+    auto request = eng::json::JsonTree::Parse(R"({"itemId": 7, "list": [{"id": 1}, {"id": "b"}]})");
+    ASSERT_TRUE(data && request);
+    FillPlanValues(data->Root(), data->GetAllocator(), 1700000000, &request->Root());
+    EXPECT_EQ(data->ToString(),
+              R"({"start":1700000000,"expire":1700003600,"before":1699999995,"item":7,)"
+              R"("deep":["b",null,null],"gone":null,"whole":[{"id":1},{"id":"b"}],"text":"$other","n":3})");
+
+    auto timed = eng::json::JsonTree::Parse(R"({"t": "$now", "r": "$req.itemId"})");
+    ASSERT_TRUE(timed);
+    FillPlanValues(timed->Root(), timed->GetAllocator(), 5, nullptr);
+    EXPECT_EQ(timed->ToString(), R"({"t":5,"r":null})") << "no request: its members are null";
 }
 
 TEST(ScenarioTest, ThePushScenarioOfTheTestDataSendsEachPushOnce) {

@@ -18,6 +18,7 @@
 #include <openssl/rand.h>
 
 #include "devserver/server/AcceptBackoff.h"
+#include "devserver/server/PlanValues.h"
 #include "devserver/server/ServerHooks.h"
 #include "devserver/server/ServerWire.h"
 #include "engine/json/JsonTree.h"
@@ -221,7 +222,13 @@ struct RequestInfo {
     uint64_t seq = 0;
     std::string command;
     int64_t clientTime = 0;  ///< the heartbeat's "clientTime"
+    /// The decoded request body, kept only when a step of the plan fills in its members.
+    std::shared_ptr<const JsonTree> body;
 };
+
+bool FillsIn(const Plan& plan) {
+    return std::any_of(plan.begin(), plan.end(), [](const Step& s) { return s.fillsIn; });
+}
 
 JsonTree::Value Member(JsonTree& tree, std::string_view text) {
     return JsonTree::Value(text.data(), static_cast<rapidjson::SizeType>(text.size()), tree.GetAllocator());
@@ -391,6 +398,9 @@ private:
         static const Plan kPlainReply{Step{}};
         if (plan->empty() && req->command == kServers) {
             plan = &ServersPlan();
+        }
+        if (FillsIn(*plan)) {
+            info.body = std::make_shared<const JsonTree>(std::move(req->body));
         }
         RunPlan(plan->empty() ? kPlainReply : *plan, 0, std::move(info));
     }
@@ -588,16 +598,24 @@ private:
         root.SetObject();
         root.AddMember("code", step.code, a);
         root.AddMember("expire_time", step.expireTime, a);
+        const int64_t now = step.fillsIn ? server_.ServerSeconds() : 0;
+        const JsonTree::Value* request = info.body ? &info.body->Root() : nullptr;
         if (step.members) {
             for (auto it = step.members->Root().MemberBegin(); it != step.members->Root().MemberEnd(); ++it) {
                 root.RemoveMember(it->name);  // a member given twice is sent once, as the step says
                 JsonTree::Value name(it->name, a);
                 JsonTree::Value value(it->value, a);
+                if (step.fillsIn) {
+                    FillPlanValues(value, a, now, request);
+                }
                 root.AddMember(name, value, a);
             }
         }
         if (step.data) {
             JsonTree::Value copy(step.data->Root(), a);
+            if (step.fillsIn) {
+                FillPlanValues(copy, a, now, request);
+            }
             root.RemoveMember("data");
             root.AddMember("data", copy, a);
         } else if (step.action == StepAction::Reply && step.code == 0 && command == kHeartbeat) {

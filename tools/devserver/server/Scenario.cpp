@@ -19,11 +19,16 @@
 // body's top level, as replies that carry their values without "data" have them), "command",
 // "seq", "count", "gzip",
 // "closeCode", "reason", "shape", "text". Unknown members are errors, so typos show.
+// Texts in "data" and "members" are filled in when the step is sent: "$now" becomes the server's
+// seconds, "$now+N" and "$now-N" those seconds plus or minus N, and "$req.PATH" a copy of the
+// request body's member at PATH (names joined by dots, a number indexing an array; null when the
+// request has none, as for a timed step).
 #include "devserver/server/Scenario.h"
 
 #include <array>
 #include <utility>
 
+#include "devserver/server/PlanValues.h"
 #include "engine/app/Files.h"
 #include "engine/json/JsonTree.h"
 #include "engine/net/WebSocket.h"
@@ -144,11 +149,13 @@ public:
             } else if (key == "expireTime") {
                 ok = Int(m, at, INT64_MIN, INT64_MAX, out.expireTime);
             } else if (key == "data") {
+                ok = FillsIn(m, at, out.fillsIn);
                 out.data = CopyOf(m);
             } else if (key == "members") {
                 if (!m.IsObject()) {
                     ok = Fail(at, "must be an object");
                 } else {
+                    ok = FillsIn(m, at, out.fillsIn);
                     out.members = CopyOf(m);
                 }
             } else if (key == "command") {
@@ -209,6 +216,19 @@ public:
     }
 
 private:
+    /// Checks the texts to fill in under `v`; notes in `fills` that there is one.
+    bool FillsIn(const Value& v, const std::string& at, bool& fills) {
+        auto checked = CheckPlanValues(v, at);
+        if (!checked) {
+            if (error_ && error_->empty()) {
+                *error_ = checked.error();  // it names the member already
+            }
+            return false;
+        }
+        fills = fills || *checked;
+        return true;
+    }
+
     template <class T, size_t N>
     bool Lookup(const std::array<std::pair<std::string_view, T>, N>& table, const std::string& name,
                 const std::string& at, T& out) {

@@ -67,6 +67,8 @@ struct Step {
     FrameShape shape = FrameShape::Short;        ///< broken frame shape
     std::string text;                            ///< text message
     uint32_t byteMs = 1000;                      ///< wait between the bytes of a trickled message
+    /// `data` or `members` holds "$now" or "$req." texts, filled in when the step is sent.
+    bool fillsIn = false;
 };
 
 /// The steps run for one request.

@@ -1,0 +1,455 @@
+// One home-base building: the join of row and record, the record update with its notices, levels,
+// costs, timers, state flags, names and art.
+#include "base/buildings/BuildingData.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <utility>
+
+#include "app/HallMainState.h"
+#include "app/ports/DialogsPort.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingMgr.h"
+#include "base/MapBuffMgr.h"
+#include "base/ports/HomeMapPort.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/legacy/Data.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/BaseRecords.gen.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/shared/SlgUnitMgrPort.h"
+#include "util/text/CompositeFormat.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+
+namespace {
+
+using BT = BUILDING_TYPE;
+
+/// Art names by building type; types not listed have none.
+constexpr std::array<std::pair<BT, std::string_view>, 35> kArtNames{{
+    {BT::BUILDING_METAL_FACTORY, "metal"},
+    {BT::BUILDING_OIL_FACTORY, "oil"},
+    {BT::BUILDING_METAL_STORE, "metalstore"},
+    {BT::BUILDING_OIL_STORE, "oilstore"},
+    {BT::BUILDING_MINE_FACTORY, "minefactory"},
+    {BT::BUILDING_POWER_STATION, "powerstation"},
+    {BT::BUILDING_URANIUM_STORE, "uraniumstore"},
+    {BT::BUILDING_RECYCLING_STATION, "recyclestation"},
+    {BT::BUILDING_DEFENCE_PLATFORM, "defenceplatform"},
+    {BT::BUILDING_SATELLITE, "spysatellite"},
+    {BT::BUILDING_DEFENCE_LAB, "defencelab"},
+    {BT::BUILDING_AIRPORT, "airfield"},
+    {BT::BUILDING_BASE_CENTER, "basecenter"},
+    {BT::BUILDING_WALL, "wall"},
+    {BT::BUILDING_MISSILE, "missile"},
+    {BT::BUILDING_MACHINE_GUN, "machinegun"},
+    {BT::BUILDING_PRISM_TOWER, "prismtower"},
+    {BT::BUILDING_INFANTRY_BUNKER, "infantrybunker"},
+    {BT::BUILDING_INFANTRY_TRAINDINGCAMP, "infantrytrainingcamp"},
+    {BT::BUILDING_RADIO_TOWER, "radiotower"},
+    {BT::BUILDING_INFANTRY_FACTORY, "infantryfactory"},
+    {BT::BUILDING_TANK_FACTORY, "tankfactory"},
+    {BT::BUILDING_BATTAL_LAB, "battlelab"},
+    {BT::BUILDING_WEAPON_CENTER, "weaponcenter"},
+    {BT::BUILDING_HERO_BASE, "heroplatform"},
+    {BT::BUILDING_HERO_ALTAR, "heroaltar"},
+    {BT::BUILDING_HERO_ARENA, "heroarena"},
+    {BT::BUILDING_GREENMINE, "greenMine"},
+    {BT::BUILDING_UNIONCITY_BASE_CENTER, "basecenter"},
+    {BT::BUILDING_UNIONCITY_RADIO_TOWER, "radiotower"},
+    {BT::BUILDING_UNIONCITY_SATELLITE, "spysatellite"},
+    {BT::BUILDING_UNIONCITY_URANIUM_STORE, "uraniumstore"},
+    {BT::BUILDING_UNIONCITY_HERO_ALTAR, "heroaltar"},
+    {BT::BUILDING_SUPERWEAPON_FACTORY, "superweaponfactory"},
+    {BT::BUILDING_SUPERTRAP_BASE, "supertrapbase"},
+}};
+
+template <class... T>
+bool OneOf(BT type, T... kinds) {
+    return ((type == kinds) || ...);
+}
+
+/// A 64-bit time or amount narrowed to 32 bits; beyond the range it saturates.
+int32_t Saturate(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg,
+                           std::shared_ptr<CJsonBuilding> svrData)
+    : _buildingId(buildingId), _locCfg(std::move(locCfg)), _svrData(std::move(svrData)) {
+    if (_svrData) {
+        _svrData->CloneBuildingUnits();
+    }
+}
+
+BuildingData::~BuildingData() = default;
+
+// ---- identity
+
+int64_t BuildingData::BuildingId() {
+    if (_buildingId == 0 && _svrData) {
+        _buildingId = _svrData->id;
+    }
+    return _buildingId;
+}
+
+int32_t BuildingData::TypeID() const { return _locCfg ? _locCfg->id : 0; }
+int32_t BuildingData::ModelID() const { return _locCfg ? _locCfg->model : 0; }
+int32_t BuildingData::Level() const { return _svrData ? _svrData->level : _level; }
+
+void BuildingData::SetLevel(int32_t level) {
+    if (_svrData) {
+        _svrData->level = level;
+    }
+    _level = level;
+}
+
+int32_t BuildingData::BuildCD() const { return _svrData ? _svrData->build_cd : 0; }
+
+void BuildingData::SetServerData(std::shared_ptr<CJsonBuilding> svrData, bool bShowTips) {
+    if (svrData == _svrData) {
+        return;
+    }
+    if (bShowTips && _svrData && svrData && HallMainState::IsInstanceActive()) {
+        const std::string name = Name();
+        const int32_t style = static_cast<int32_t>(EMessageTipsStyle::NORMAL);
+        if (IsMine()) {
+            if (svrData->is_filled != _svrData->is_filled && svrData->is_filled == 1) {
+                DialogsPort::Current()->ShowMessage(text::Format(Localization::GetText("produce_complete"), name),
+                                                    style);
+            }
+        } else if (svrData->level != _svrData->level && svrData->begin_upgrade == 0) {
+            if (svrData->level == 1) {
+                const std::string tip = text::Format(Localization::GetText("build_complete"), name);
+                CEventManager::FireEvent(EventSender(this), CEvent::NewBuildingComplete(shared_from_this()));
+                DialogsPort::Current()->ShowMessage(tip, style);
+            } else if (OriginMaxLv() > 0 && svrData->level > OriginMaxLv()) {
+                DialogsPort::Current()->ShowMessage(name + Localization::GetText("heroweapon_13"), style);
+            } else {
+                DialogsPort::Current()->ShowMessage(
+                    text::Format(Localization::GetText("upgrade_complete"), name, svrData->level), style);
+            }
+        }
+    }
+    _svrData = std::move(svrData);
+    if (_svrData) {
+        _svrData->CloneBuildingUnits();
+    }
+    CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdate(BuildingId(), TypeID()));
+}
+
+// ---- kinds
+
+bool BuildingData::IsResourceBuilding() const {
+    return OneOf(IDType(), BT::BUILDING_METAL_FACTORY, BT::BUILDING_OIL_FACTORY);
+}
+bool BuildingData::IsStorageBuilding() const {
+    return OneOf(IDType(), BT::BUILDING_METAL_STORE, BT::BUILDING_OIL_STORE, BT::BUILDING_URANIUM_STORE);
+}
+bool BuildingData::IsPowerStation() const { return IDType() == BT::BUILDING_POWER_STATION; }
+bool BuildingData::IsRecycleStation() const { return IDType() == BT::BUILDING_RECYCLING_STATION; }
+bool BuildingData::IsDefencePlatform() const { return IDType() == BT::BUILDING_DEFENCE_PLATFORM; }
+bool BuildingData::IsProductionBuilding() const {
+    return OneOf(IDType(), BT::BUILDING_AIRPORT, BT::BUILDING_INFANTRY_FACTORY, BT::BUILDING_TANK_FACTORY);
+}
+bool BuildingData::IsRallyBuilding() const {
+    return OneOf(IDType(), BT::BUILDING_INFANTRY_FACTORY, BT::BUILDING_TANK_FACTORY);
+}
+bool BuildingData::IsInfantryBunker() const { return IDType() == BT::BUILDING_INFANTRY_BUNKER; }
+bool BuildingData::IsMine() const { return IDType() == BT::BUILDING_MINE; }
+bool BuildingData::IsAllianceBuilding() const { return IDType() == BT::BUILDING_RADIO_TOWER; }
+bool BuildingData::IsResearchBuilding() const {
+    return OneOf(IDType(), BT::BUILDING_MINE_FACTORY, BT::BUILDING_DEFENCE_LAB, BT::BUILDING_INFANTRY_TRAINDINGCAMP,
+                 BT::BUILDING_BATTAL_LAB, BT::BUILDING_SUPERWEAPON_FACTORY);
+}
+bool BuildingData::IsSlgUnitResearchBuilding() const {
+    return OneOf(IDType(), BT::BUILDING_INFANTRY_TRAINDINGCAMP, BT::BUILDING_BATTAL_LAB);
+}
+bool BuildingData::IsContinuousBuildType() const { return OneOf(IDType(), BT::BUILDING_WALL, BT::BUILDING_MINE); }
+
+// ---- levels
+
+int32_t BuildingData::OriginMaxLv() const { return _locCfg ? _locCfg->singleLevel : 0; }
+
+int32_t BuildingData::LogLevel2ShowLevel(int32_t logLevel) const {
+    return _locCfg ? _locCfg->LogLv2ShowLv(logLevel, StageLevel) : logLevel;
+}
+
+int32_t BuildingData::ShowLv2LogLv(int32_t showLevel) const {
+    return _locCfg ? _locCfg->ShowLv2LogLv(showLevel, StageLevel) : showLevel;
+}
+
+bool BuildingData::CanShowMoreLv() const { return OriginMaxLv() >= 1 && Level() >= OriginMaxLv(); }
+
+int32_t BuildingData::ModLv() const { return _locCfg ? _locCfg->LogLv2ModLv(std::max(1, Level())) : 0; }
+
+bool BuildingData::CanChangeView() const { return _locCfg && _locCfg->levelMod.size() > 1; }
+
+std::string BuildingData::GetBuildingCurViewState() {
+    if (!CanChangeView()) {
+        return {};
+    }
+    const std::string high = ModLv() >= 2 ? "_h" : "";
+    if (IsDefencePlatform()) {
+        const auto turret = HomeMapPort::Current()->GetTurretsByBuildingId(BuildingId());
+        return "level_state_" + (turret ? std::to_string(turret->ModelID) : std::string("350")) + high;
+    }
+    if (IsMine() && !IsMineFilled()) {
+        return "static";
+    }
+    if (IsMine() || OneOf(IDType(), BT::BUILDING_BASE_CENTER, BT::BUILDING_WALL, BT::BUILDING_UNIONCITY_BASE_CENTER)) {
+        return "level_state_" + std::to_string(ModLv());
+    }
+    return "static" + high;
+}
+
+// ---- costs
+
+const JCBuildingCost* BuildingData::CostRow(int32_t lv) const {
+    if (!_locCfg || _locCfg->costs.empty()) {
+        return nullptr;
+    }
+    const int64_t last = static_cast<int64_t>(_locCfg->costs.size()) - 1;
+    return &_locCfg->costs[static_cast<size_t>(std::clamp<int64_t>(int64_t{lv} - 1, 0, last))];
+}
+
+std::shared_ptr<const BuildingData::CostList> BuildingData::GetCostByLv(int32_t lv) {
+    if (auto it = _buildCostDic.find(lv); it != _buildCostDic.end()) {
+        return it->second;
+    }
+    const JCBuildingCost* row = CostRow(lv);
+    if (!row) {
+        return nullptr;
+    }
+    auto list = std::make_shared<CostList>();
+    const auto add = [&](EType type, int64_t number) {
+        if (number > 0) {
+            JCItemData item;
+            item.type = static_cast<int32_t>(type);
+            item.number = number;
+            list->push_back(std::move(item));
+        }
+    };
+    add(EType::TYPE_R1, row->r1);
+    add(EType::TYPE_R2, row->r2);
+    add(EType::TYPE_R5, row->r5);
+    add(EType::TYPE_UNION_R14, row->r14);
+    _buildCostDic[lv] = list;
+    return list;
+}
+
+int64_t BuildingData::GetCostByLvType(int32_t lv, int32_t itemType) {
+    const auto list = GetCostByLv(lv);
+    if (!list) {
+        return 0;
+    }
+    for (const JCItemData& item : *list) {
+        if (item.type == itemType) {
+            return item.number;
+        }
+    }
+    return 0;
+}
+
+int32_t BuildingData::GetCostTime(int32_t lv) const {
+    const JCBuildingCost* row = CostRow(lv);
+    return row ? row->time : 0;
+}
+
+std::shared_ptr<JCBuildingCost> BuildingData::GetUpgradeCost() const {
+    // Row index Level is the cost row of Level + 1.
+    const JCBuildingCost* row = CostRow(Level() == std::numeric_limits<int32_t>::max() ? Level() : Level() + 1);
+    if (!row) {
+        return nullptr;
+    }
+    auto cost = std::make_shared<JCBuildingCost>(row->DeepClone());
+    cost->time = BuffTotalTimeReduce(cost->time);
+    cost->r1 = BuffTotalResReduce(cost->r1);
+    cost->r2 = BuffTotalResReduce(cost->r2);
+    cost->r5 = BuffTotalResReduce(cost->r5);
+    cost->r6 = BuffTotalResReduce(cost->r6);
+    return cost;
+}
+
+int32_t BuildingData::BuffTotalTimeReduce(int32_t value) { return MapBuffMgr::Instance()->BuildingTotalTime(value); }
+int64_t BuildingData::BuffTotalResReduce(int64_t value) { return MapBuffMgr::Instance()->BuildingLevelUpCost(value); }
+int32_t BuildingData::BuffTotalResReduce(int32_t value) { return MapBuffMgr::Instance()->BuildingLevelUpCost(value); }
+
+bool BuildingData::CheckCanUpgrade() const {
+    return _locCfg && !_locCfg->costs.empty() && _svrData &&
+           static_cast<int64_t>(Level()) < static_cast<int64_t>(_locCfg->costs.size());
+}
+
+// ---- timers and state
+
+int32_t BuildingData::GetUpgradeRemainTime() {
+    if (!_svrData || _svrData->begin_upgrade < 1) {
+        return 0;
+    }
+    const int32_t total = GetCostTime(Level() == std::numeric_limits<int32_t>::max() ? Level() : Level() + 1);
+    return MapBuffMgr::Instance()->RemainingTime(MapBuffType::Type1, total, _svrData->begin_upgrade,
+                                                 _svrData->realBeginUpgrade);
+}
+
+int32_t BuildingData::GetRepairTime(int32_t lv) const {
+    if (!_locCfg || lv <= 0 || _locCfg->repairTime.empty()) {
+        return 0;
+    }
+    const int64_t last = static_cast<int64_t>(_locCfg->repairTime.size()) - 1;
+    return Saturate(_locCfg->repairTime[static_cast<size_t>(std::clamp<int64_t>(int64_t{lv} - 1, 0, last))]);
+}
+
+int32_t BuildingData::GetRepairRemainTime() const {
+    if (!_svrData || _svrData->start_repaire_time < 1) {
+        return 0;
+    }
+    // The record's times are 32-bit quantities; the sum is taken in 64 bits so that a wild
+    // record cannot wrap it, and the result is saturated back.
+    const int64_t end = int64_t{GetRepairTime(Level())} + Saturate(_svrData->start_repaire_time);
+    return Saturate(std::max<int64_t>(0, end - Saturate(Utility::GetServerTime())));
+}
+
+bool BuildingData::IsOverload() const {
+    if (!_svrData || !IsPowerStation() || _svrData->start_produce_time < 1) {
+        return false;
+    }
+    const int64_t now = Utility::GetServerTime();
+    int64_t since = 0;
+    if (__builtin_sub_overflow(now, _svrData->start_produce_time, &since)) {
+        return false;  // a start far outside any clock: not a running overload
+    }
+    return since < OverloadMaxTime;
+}
+
+bool BuildingData::IsProducing() const {
+    return _svrData && _svrData->buildingUnitList && !_svrData->buildingUnitList->empty();
+}
+
+std::shared_ptr<std::vector<std::shared_ptr<CJsonBuildingUnitData>>> BuildingData::ProducingUnitList() const {
+    return _svrData ? _svrData->buildingUnitList : nullptr;
+}
+
+bool BuildingData::IsMineFilled() const { return _svrData && IsMine() && _svrData->is_filled == 1; }
+
+bool BuildingData::IsResearchSlg() const {
+    return IsResearchBuilding() && SlgAcademyMgrPort::Current()->CheckIsResearching(ModelID());
+}
+
+bool BuildingData::IsNeedPower() const { return _locCfg && !_locCfg->costPower.empty(); }
+
+// ---- build checks
+
+void BuildingData::UpgradeCheck(int32_t level) {
+    _upgradeResult = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    if (!_locCfg) {
+        return;
+    }
+    BuildingMgr::Instance()->upgradeCheck(level, *_locCfg, *_upgradeResult);
+    const int32_t error = CheckResult();
+    if (error == 3 || error == 4) {
+        _stateOrder = _locCfg->id + 1000000;
+    } else if (error == 5) {
+        _stateOrder = _locCfg->id + 10000000;
+    } else {
+        _stateOrder = _locCfg->order;
+    }
+}
+
+int32_t BuildingData::CheckResult() const {
+    return _upgradeResult && _upgradeResult->hasProperty("error") ? _upgradeResult->getInteger("error") : 0;
+}
+
+bool BuildingData::CanBuild() const {
+    const int32_t r = CheckResult();
+    return r < 1 || r == 6 || r == 7;
+}
+
+int32_t BuildingData::MaxBuildingCount() const { return BuildingMgr::Instance()->BuildingMaxCount(_locCfg.get()); }
+
+int32_t BuildingData::BuildingCount() const { return BuildingMgr::Instance()->GetBuildingCount(TypeID(), 0); }
+
+int32_t BuildingData::ContinuousBuildCnt() {
+    if (IDType() == BT::BUILDING_WALL) {
+        if (BuildingCount() >= MaxBuildingCount()) {
+            return 0;
+        }
+        const int64_t r1Cost = GetCostByLvType(1, static_cast<int32_t>(EType::TYPE_R1));
+        const int64_t r2Cost = GetCostByLvType(1, static_cast<int32_t>(EType::TYPE_R2));
+        BagMgr& bag = *BagMgr::Instance();
+        const int64_t c1 = r1Cost == 0 ? 0 : bag.GetGoodsCount(EType::TYPE_R1, 0) / r1Cost;
+        const int64_t c2 = r2Cost == 0 ? 0 : bag.GetGoodsCount(EType::TYPE_R2, 0) / r2Cost;
+        return Saturate(std::min(c1, c2));
+    }
+    if (IsMine()) {
+        auto factory = BuildingMgr::Instance()->GetBuildingData(static_cast<int32_t>(BT::BUILDING_MINE_FACTORY));
+        return factory ? factory->GetUnsetMineFieldCnt() : 0;
+    }
+    return 0;
+}
+
+// ---- names and art
+
+std::string BuildingData::Name() const {
+    if (!_locCfg) {
+        return {};
+    }
+    if (IsMine()) {
+        return Localization::GetText(text::Format("mine{0}_name", std::clamp(Level(), 1, 8)));
+    }
+    return Localization::GetText(_locCfg->Name());
+}
+
+std::string BuildingData::Des() const {
+    if (!_locCfg) {
+        return {};
+    }
+    if (IsMine()) {
+        return Localization::GetText(text::Format("mine{0}_description", std::clamp(Level(), 1, 6)));
+    }
+    const std::string& key = _locCfg->Des();
+    std::string text = Localization::GetText(key);
+    return text != key ? text : std::string();
+}
+
+std::string_view BuildingData::GetNameById(BUILDING_TYPE typeId) {
+    for (const auto& [type, name] : kArtNames) {
+        if (type == typeId) {
+            return name;
+        }
+    }
+    return {};
+}
+
+std::string_view BuildingData::GetNameById(int32_t typeId) { return GetNameById(static_cast<BUILDING_TYPE>(typeId)); }
+
+std::string BuildingData::_GetIcon(int32_t level) const {
+    const int32_t n = std::max(1, level);
+    const std::string name(GetNameById(IDType()));
+    if (OneOf(IDType(), BT::BUILDING_DEFENCE_PLATFORM, BT::BUILDING_AIRPORT, BT::BUILDING_INFANTRY_TRAINDINGCAMP,
+              BT::BUILDING_INFANTRY_FACTORY, BT::BUILDING_TANK_FACTORY, BT::BUILDING_BATTAL_LAB,
+              BT::BUILDING_HERO_ALTAR)) {
+        const int32_t m = _locCfg ? _locCfg->LogLv2ModLv(n) : n;
+        return name + text::Format("_lv{0}.png", m);
+    }
+    if (IDType() == BT::BUILDING_BASE_CENTER) {
+        return name + "_lv" + std::to_string(std::min(n, 5)) + ".png";
+    }
+    if (IDType() == BT::BUILDING_WALL) {
+        return name + "_lv" + std::to_string(std::min(n, 12)) + ".png";
+    }
+    if (IsMine()) {
+        return "mine0" + std::to_string(std::min(n, 6)) + ".png";
+    }
+    return name + "_lv1.png";
+}
+
+}  // namespace wendle

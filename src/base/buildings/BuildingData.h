@@ -1,0 +1,187 @@
+// The model of one building of the player's home base: its config row joined with its server
+// record, the level scheme, the costs after buffs, the upgrade and repair timers, the state flags,
+// names and art.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/legacy/BUILDING_TYPE.gen.h"
+
+namespace wendle {
+
+class Data;
+struct CJsonBuilding;
+struct CJsonBuildingUnitData;
+struct JCBuildingCost;
+struct JCBuildingData;
+struct JCItemData;
+
+/// One building, or a template of a kind (a row without record) for the build menus and the
+/// store. Timers and flags are never stored: each call computes them from the record, the row,
+/// the running buffs and the server time of the moment.
+class BuildingData : public std::enable_shared_from_this<BuildingData> {
+public:
+    using CostList = std::vector<JCItemData>;
+
+    /// Logical levels per shown level above the row's single-level limit.
+    static constexpr int32_t StageLevel = 6;
+    /// Seconds a power-station overload lasts.
+    static constexpr int64_t OverloadMaxTime = 14400;
+    /// The folder of the building icons.
+    static constexpr std::string_view RootPath = "Assets/ArtResources/Textures/Icons/Building/";
+
+    /// Keeps the id, the row and the record (either may be absent); a record gets a fresh
+    /// production-queue snapshot. Fires nothing.
+    BuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg, std::shared_ptr<CJsonBuilding> svrData);
+    virtual ~BuildingData();
+    BuildingData(const BuildingData&) = delete;
+    BuildingData& operator=(const BuildingData&) = delete;
+
+    // ---- identity
+    /// The building's id: the one given, else the record's (then kept); 0 without either.
+    [[nodiscard]] int64_t BuildingId();
+    /// The row's `id`; 0 without row.
+    [[nodiscard]] int32_t TypeID() const;
+    /// The row's `model`; 0 without row.
+    [[nodiscard]] int32_t ModelID() const;
+    [[nodiscard]] BUILDING_TYPE IDType() const { return static_cast<BUILDING_TYPE>(ModelID()); }
+    [[nodiscard]] const std::shared_ptr<JCBuildingData>& LocCfg() const { return _locCfg; }
+    [[nodiscard]] const std::shared_ptr<CJsonBuilding>& ServerData() const { return _svrData; }
+    /// The record's `level`, or the level kept for a template.
+    [[nodiscard]] int32_t Level() const;
+    /// Sets the record's `level` (when there is a record) and the kept level.
+    void SetLevel(int32_t level);
+    /// The record's `build_cd`; 0 without record.
+    [[nodiscard]] int32_t BuildCD() const;
+    /// Replaces the record: the completion notices (in the hall, with `bShowTips`), then
+    /// `BuildingUpdate`. The record already held changes nothing.
+    void SetServerData(std::shared_ptr<CJsonBuilding> svrData, bool bShowTips);
+
+    // ---- kinds
+    [[nodiscard]] bool IsResourceBuilding() const;
+    [[nodiscard]] bool IsStorageBuilding() const;
+    [[nodiscard]] bool IsPowerStation() const;
+    [[nodiscard]] bool IsRecycleStation() const;
+    [[nodiscard]] bool IsDefencePlatform() const;
+    [[nodiscard]] bool IsProductionBuilding() const;
+    [[nodiscard]] bool IsSlgUnitProduceBuilding() const { return IsProductionBuilding(); }
+    [[nodiscard]] bool IsRallyBuilding() const;
+    [[nodiscard]] bool IsInfantryBunker() const;
+    [[nodiscard]] bool IsMine() const;
+    [[nodiscard]] bool IsAllianceBuilding() const;
+    [[nodiscard]] bool IsResearchBuilding() const;
+    [[nodiscard]] bool IsSlgUnitResearchBuilding() const;
+    [[nodiscard]] bool IsContinuousBuildType() const;
+
+    // ---- levels
+    /// The row's `singleLevel`; 0 without row.
+    [[nodiscard]] int32_t OriginMaxLv() const;
+    [[nodiscard]] int32_t _OriginMaxLv() const { return OriginMaxLv(); }
+    /// The level shown for a logical level; unchanged without row.
+    [[nodiscard]] int32_t LogLevel2ShowLevel(int32_t logLevel) const;
+    [[nodiscard]] int32_t ShowLevel() const { return LogLevel2ShowLevel(Level()); }
+    /// The logical level of a shown level; unchanged without row.
+    [[nodiscard]] int32_t ShowLv2LogLv(int32_t showLevel) const;
+    /// The building has reached the stage levels.
+    [[nodiscard]] bool CanShowMoreLv() const;
+    /// The model stage of the level; 0 without row.
+    [[nodiscard]] int32_t ModLv() const;
+    /// The row draws more than one model stage.
+    [[nodiscard]] bool CanChangeView() const;
+    /// The name of the model's look for its level ("static", "level_state_3", ...).
+    [[nodiscard]] std::string GetBuildingCurViewState();
+
+    // ---- costs
+    /// The resource costs of level `lv` (r1, r2, r5, r14 above 0, in that order), cached per
+    /// level (an empty list too); null without row or cost rows.
+    [[nodiscard]] std::shared_ptr<const CostList> GetCostByLv(int32_t lv);
+    /// The amount of `itemType` (an `EType`) in the costs of level `lv`; 0 when none.
+    [[nodiscard]] int64_t GetCostByLvType(int32_t lv, int32_t itemType);
+    /// The raw time of the cost row of level `lv`, before buffs; 0 without cost rows.
+    [[nodiscard]] int32_t GetCostTime(int32_t lv) const;
+    /// A copy of the next level's cost row with time and r1, r2, r5, r6 after buffs; null
+    /// without cost rows. The shared row is left as it is.
+    [[nodiscard]] std::shared_ptr<JCBuildingCost> GetUpgradeCost() const;
+    [[nodiscard]] static int32_t BuffTotalTimeReduce(int32_t value);
+    [[nodiscard]] static int64_t BuffTotalResReduce(int64_t value);
+    [[nodiscard]] static int32_t BuffTotalResReduce(int32_t value);
+    /// A record exists, the row has cost rows and the level is below their number.
+    [[nodiscard]] bool CheckCanUpgrade() const;
+
+    // ---- timers and state
+    /// Seconds left of the running upgrade (the building's time multiple counted); 0 when none runs.
+    [[nodiscard]] virtual int32_t GetUpgradeRemainTime();
+    [[nodiscard]] bool IsUpgrading() { return GetUpgradeRemainTime() > 0; }
+    /// The repair time of level `lv`; 0 without row, table or a level above 0.
+    [[nodiscard]] int32_t GetRepairTime(int32_t lv) const;
+    /// Seconds left of the running repair; 0 when none runs.
+    [[nodiscard]] int32_t GetRepairRemainTime() const;
+    [[nodiscard]] bool IsRepairing() const { return GetRepairRemainTime() > 0; }
+    /// A power station overloaded less than `OverloadMaxTime` seconds ago.
+    [[nodiscard]] bool IsOverload() const;
+    /// Units are queued for production.
+    [[nodiscard]] bool IsProducing() const;
+    /// The record's production queue; null without record.
+    [[nodiscard]] std::shared_ptr<std::vector<std::shared_ptr<CJsonBuildingUnitData>>> ProducingUnitList() const;
+    /// A mine whose record says it is filled.
+    [[nodiscard]] bool IsMineFilled() const;
+    /// A research building whose world-map research runs.
+    [[nodiscard]] bool IsResearchSlg() const;
+    /// The row uses power.
+    [[nodiscard]] bool IsNeedPower() const;
+
+    // ---- build checks
+    /// Runs the building manager's check for `level` into the kept result and derives the
+    /// sort key: error 3 or 4 gives the row's id + 1000000, error 5 the id + 10000000, any other
+    /// the row's `order`.
+    void UpgradeCheck(int32_t level);
+    /// The result of the last check; null before the first.
+    [[nodiscard]] const Data* UpgradeResult() const { return _upgradeResult.get(); }
+    /// The last check's "error"; 0 before the first.
+    [[nodiscard]] int32_t CheckResult() const;
+    [[nodiscard]] int32_t StateOrder() const { return _stateOrder; }
+    /// The last check passed, or failed only on resources (6, 7).
+    [[nodiscard]] bool CanBuild() const;
+    /// How many of the row the current base-centre level allows.
+    [[nodiscard]] int32_t MaxBuildingCount() const;
+    /// Owned buildings of the row at any level.
+    [[nodiscard]] int32_t BuildingCount() const;
+    [[nodiscard]] int32_t CanBuildCnt() const { return CanBuild() ? MaxBuildingCount() - BuildingCount() : 0; }
+    /// How many more may be placed one after another: for a wall what the metal and oil pay
+    /// for, for a mine the unset mine fields of the mine factory, else 0.
+    [[nodiscard]] int32_t ContinuousBuildCnt();
+    [[nodiscard]] bool ContinuousBuildEnable() { return ContinuousBuildCnt() > 0; }
+    /// Mine fields that may still be placed. Counting them needs the mine-field tables, which
+    /// this model does not read yet: until then none.
+    [[nodiscard]] int32_t GetUnsetMineFieldCnt() const { return 0; }
+
+    // ---- names and art
+    [[nodiscard]] std::string Name() const;
+    [[nodiscard]] std::string Des() const;
+    /// The art name of a building type; empty for a type without one.
+    [[nodiscard]] static std::string_view GetNameById(BUILDING_TYPE typeId);
+    [[nodiscard]] static std::string_view GetNameById(int32_t typeId);
+    [[nodiscard]] std::string Icon() const { return _GetIcon(Level()); }
+    [[nodiscard]] std::string IconNextLv() const { return _GetIcon(Level() + 1); }
+    /// The icon file name of the building at `level`.
+    [[nodiscard]] std::string _GetIcon(int32_t level) const;
+
+private:
+    /// The cost row of level `lv` (clamped to the rows); null without row or cost rows.
+    [[nodiscard]] const JCBuildingCost* CostRow(int32_t lv) const;
+
+    int64_t _buildingId = 0;
+    std::shared_ptr<JCBuildingData> _locCfg;
+    std::shared_ptr<CJsonBuilding> _svrData;
+    std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
+    int32_t _level = 0;
+    std::unique_ptr<Data> _upgradeResult;
+    int32_t _stateOrder = 0;
+};
+
+}  // namespace wendle

@@ -1,0 +1,166 @@
+// The registry of the player's own base buildings: filled by the login, asked by id, model and
+// config row, and the check whether a building of a row can be built or upgraded now.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "engine/json/OrderedMap.h"
+#include "events/CEventOwner.h"
+#include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/Singleton.h"
+
+namespace wendle {
+
+class BuildingData;
+class Data;
+class LoginFanOut;
+struct CJsonBuilding;
+struct JCBuilding;
+struct JCBuildingData;
+struct MsgRspLogin;
+
+/// A building whose allowed number rises at a base-centre level (`GetUnlockDatas`).
+class BuildUnlockData {
+public:
+    int32_t BuildType = 0;                ///< the config row id
+    int32_t CurLvCnt = 0;                 ///< allowed at the level before
+    int32_t NextLvCnt = 0;                ///< allowed at the level asked
+    std::shared_ptr<BuildingData> BData;  ///< left null by the manager
+};
+
+/// The player's buildings by building id, in the order they arrived.
+class BuildingMgr : public Singleton<BuildingMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
+public:
+    using BuildingPtr = std::shared_ptr<BuildingData>;
+
+    BuildingMgr();
+    ~BuildingMgr() override;
+
+    void Initialize() override;
+    void Uninitialize() override;
+
+    // ---- life cycle
+    /// Takes the config table and the login reply's `player.building` (a record without a row
+    /// is skipped); fires nothing and keeps what it already holds.
+    void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
+    /// Plugs `InitByLogin` into its step of the login hand-out, for as long as the handle lives.
+    [[nodiscard]] static eng::Subscription PlugInto(LoginFanOut& steps);
+    /// Empties the registry and forgets the base centre and the table.
+    void Clear();
+
+    // ---- config
+    /// The row of config id `typeId`; null without table or row.
+    [[nodiscard]] std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t typeId);
+    /// A new template (no record) of the row; null without a row.
+    [[nodiscard]] BuildingPtr GetOnceBuildingData(int32_t typeId);
+
+    /// The cached template of the row, made on first use; null without a row (not cached).
+    [[nodiscard]] BuildingPtr GetBuildingDataFromCache(int32_t typeId);
+    /// The shown level of a logical level for the row `buildingType`; unchanged without a row.
+    [[nodiscard]] int32_t LogLv2ShowLv(int32_t buildingType, int32_t logLv);
+    /// The base centre's shown level of `logLv`; 1 without a base centre.
+    [[nodiscard]] int32_t BaseCenter2ShowLv(int32_t logLv);
+
+    // ---- registry
+    [[nodiscard]] BuildingPtr GetBuilding(int64_t buildingId) const;
+    /// The first building of model `tp` in registry order; null when none.
+    [[nodiscard]] BuildingPtr GetBuildingData(int32_t tp) const;
+    /// The remembered base centre, else the first of model 14 (then remembered).
+    [[nodiscard]] BuildingPtr BaseCenter();
+    [[nodiscard]] bool HasBaseCenter();
+    /// Buildings of config id `typeId` at `level` or above.
+    [[nodiscard]] int32_t GetBuildingCount(int32_t typeId, int32_t level) const;
+    [[nodiscard]] const eng::OrderedMap<int64_t, BuildingPtr>& OwnBuildings() const { return _ownBuildings; }
+
+    /// Every building of model `tp`, appended to `data`.
+    void GetAllBuildingDatas(int32_t tp, std::vector<BuildingPtr>& data) const;
+    /// The buildings with an upgrade running, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr> ConstructingBuildings() const;
+    /// The buildings under repair, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr> RepairingBuildings() const;
+    [[nodiscard]] bool IsBuildingRepairing() const;
+    /// The buildings that draw more than one model stage, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr> ChangeViewList() const;
+    /// The highest level among the buildings of model `buildType` (0 when none), and in `bd`
+    /// the first building holding it (null when none).
+    [[nodiscard]] int32_t GetOwnBuildingMaxLv(int32_t buildType, BuildingPtr& bd) const;
+    /// The base centre's `deployCap` at its level (its last entry past the end); 0 and a logged
+    /// error without a base centre.
+    [[nodiscard]] int64_t GetSetMaxUnitPeople();
+
+    // ---- builders
+    /// Refills and returns the kept list of the buildings being upgraded, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr>& GetUpgradingQueue();
+    /// Permanent builders less the running upgrades (`buQue` is refilled with them), at least 0.
+    [[nodiscard]] int32_t GetBuildingFreeQueueCnt(std::vector<BuildingPtr>*& buQue);
+    /// The builders' availabilities in seconds, ascending: the permanent ones without limit, the
+    /// privileged ones for the privilege's time left.
+    [[nodiscard]] std::vector<int32_t>& GetAllBuildingWorkers();
+    /// Whether a job of `checkTime` seconds can start now; `tNotEnough` 1 when no builder is
+    /// free, 2 when a builder would run out before its job ends.
+    [[nodiscard]] bool GetBuildingFreeQueueCnt2(std::vector<BuildingPtr>*& buQue, int32_t checkTime,
+                                                int32_t& tNotEnough);
+    /// Builders that never run out.
+    int32_t MaxBuildingQueueCnt = 1;
+    /// Set when the repair dialog opened; nothing resets it.
+    bool IsShowedRepaired = false;
+
+    /// The buildings whose allowed number rises at base-centre level `bcLv`, by the number
+    /// allowed before; the kept list, or null while the table is not loaded.
+    [[nodiscard]] std::vector<BuildUnlockData>* GetUnlockDatas(int32_t bcLv);
+
+    // ---- build store
+    /// The store templates of a building group (1 resource, 2 military, 3 defence), in row
+    /// order, built once and kept for the whole process.
+    [[nodiscard]] const std::vector<BuildingPtr>& GetBuildingsByGroup(int32_t group);
+    /// The number still buildable in a group; refreshed first when the base centre's level moved.
+    [[nodiscard]] int32_t GetCanBuildCnt(int32_t bGroup);
+    [[nodiscard]] int32_t GetCanBuildTotalCnt(bool bForceUpdate);
+    /// Refreshes the three groups' numbers (nothing before login).
+    void _UpdateCanBuildCnt();
+
+    // ---- checks
+    /// How many of the row the current base-centre level allows; 0 without row, base centre or
+    /// `quantity`.
+    [[nodiscard]] int32_t BuildingMaxCount(const JCBuildingData* config);
+    /// Whether a building of the row at `level` (0: a new one) can be built or upgraded now:
+    /// writes "error" (0 when it can), "errorMsg" and, for missing resources, "resource".
+    void upgradeCheck(int32_t level, const JCBuildingData& config, Data& result);
+
+    /// Applies a dirty-data push (`deletBuildings` (sic) are the removed ids): cache first, then
+    /// the model and its event, per entry; the closing `BuildingUpdateEnd` always.
+    void _OnUpdateOwnBuilding(
+        const std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>& updateBuildings,
+        const std::shared_ptr<std::vector<int64_t>>& deletBuildings);
+
+private:
+    void _InitBuildingConfig();
+    void _UpdateBaseCenterReport();
+    void _UpdateCanBuildCnt(int32_t bGroup);
+    /// The buildable number of a group; null for any other group value.
+    [[nodiscard]] int32_t* GroupCount(int32_t bGroup);
+
+    std::shared_ptr<JCBuilding> _buildingCfg;
+    std::map<int32_t, std::vector<BuildingPtr>> _categoryBuildings;
+    std::vector<BuildingPtr> noTemplates_;  // the answer while the table is not there
+    std::map<int32_t, BuildingPtr> _buildingCacheDatas;
+    std::vector<BuildUnlockData> _unlockDatas;
+    std::vector<BuildingPtr> _buildUpgrade;
+    std::vector<int32_t> _buildingWorkers;
+    std::vector<int32_t> _tempNeedWorkers;
+    eng::OrderedMap<int64_t, BuildingPtr> _ownBuildings;
+    std::vector<int32_t> _buildExclude;
+    bool _bLogined = false;
+    int32_t _resBuildCnt = 0;
+    int32_t _milBuildCnt = 0;
+    int32_t _defBuildCnt = 0;
+    int32_t _preBaseCenterLv = -1;
+    bool _bHasBaseCenter = false;
+    BuildingPtr _baseCenter;
+};
+
+}  // namespace wendle

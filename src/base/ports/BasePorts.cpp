@@ -1,0 +1,9 @@
+// The slots of the home-base managers' ports.
+#include "base/ports/HomeMapPort.h"
+#include "foundation/design/ServiceSlotImpl.h"
+
+namespace wendle {
+
+template struct ServiceSlot<HomeMapPort>;
+
+}  // namespace wendle

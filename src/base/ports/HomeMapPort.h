@@ -1,0 +1,28 @@
+// What the home-base managers ask of the current home map (`MapDefine.Map`).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "foundation/design/ServiceSlot.h"
+
+namespace wendle {
+
+/// The turret the home map shows on a defence platform, as far as the building model reads it.
+struct HomeMapTurret {
+    int32_t ModelID = 0;  ///< the turret's model
+};
+
+/// The current home map; the default is no map, so it holds nothing.
+class HomeMapPort : public ServiceSlot<HomeMapPort> {
+public:
+    virtual ~HomeMapPort() = default;
+    /// The turret the map holds for the building `buildingId` (`GetTurretsByBuildingId`); none
+    /// without map or turret.
+    [[nodiscard]] virtual std::optional<HomeMapTurret> GetTurretsByBuildingId(int64_t buildingId) {
+        (void)buildingId;
+        return std::nullopt;
+    }
+};
+
+}  // namespace wendle

@@ -1,0 +1,339 @@
+// The building registry: the login, the look-ups and counts, and the build and upgrade check with
+// the sort key and build state the model derives from it.
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ports/DialogsPort.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/legacy/Data.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/JCShop.gen.h"
+#include "engine/assets/Asset.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/items/ItemsTestSupport.h"
+#include "player/items/PropMgr.h"
+#include "player/SelfPlayerInfo.h"
+#include "player/VipMgr.h"
+#include "support/EngineHarness.h"
+#include "support/EventTap.h"
+#include "support/ports/FakeDialogs.h"
+#include "ui/framework/UICommonTextDialog.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle::test {
+namespace {
+
+// Rows: 14 the base centre; 2 an oil factory (2 allowed from level 1, 4 from level 3, at most 4);
+// 17 a wall; 1201 a store of allowed count 0; 30 a lab needing a level-3 oil factory and two items.
+constexpr const char* kRows = R"(
+    "14": {"id": 14, "model": 14, "order": 1, "quantity": [1],
+           "costs": [{"time": 10}, {"time": 20, "r1": 100}, {"time": 30}, {"time": 40}, {"time": 50}, {"time": 60}]},
+    "2": {"id": 2, "model": 2, "order": 5, "quantity": [2, 2, 4, 4], "group": 1, "category": "building",
+          "costs": [{"time": 10, "r1": 50}, {"time": 20, "r1": 5000}, {"time": 30}]},
+    "17": {"id": 17, "model": 17, "order": 9, "quantity": [10], "group": 3, "category": "building",
+           "costs": [{"r1": 30, "r2": 20}]},
+    "1201": {"id": 1201, "model": 3, "order": 4, "quantity": [0], "group": 1, "category": "building",
+             "costs": [{"r1": 1}]},
+    "30": {"id": 30, "model": 12, "order": 3, "quantity": [1], "group": 2, "category": "building", "blocked": true,
+           "costs": [{"re": [[2, 1, 3]]}, {"items": [[10001, 2]]}, {"r1": 1, "r14": 5}]}
+)";
+
+std::shared_ptr<CJsonBuilding> Record(int64_t id, int32_t type, int32_t level) {
+    auto r = std::make_shared<CJsonBuilding>();
+    r->id = id;
+    r->type = type;
+    r->level = level;
+    return r;
+}
+
+class BuildingMgrTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto asset =
+            std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + "building.json",
+                                               JCManager::EncodeAsset(std::string("{\"building\":{") + kRows + "}}"));
+        JCManager::Instance()->AddConfig<JCBuilding>(asset);
+        ASSERT_NE(JCManager::Instance()->GetConfig<JCBuilding>(), nullptr);
+        AddPropTable(R"("10001": {"id": 10001, "type": 1})");
+        Utility::SetServerTime(1767600000);
+        player->user = std::make_shared<CJsonUser>();
+        player->base2 = std::make_shared<CJsonBase>();
+        SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = player;
+        BagMgr::Install();
+        mgr = BuildingMgr::Instance();
+    }
+    void Login(std::vector<std::shared_ptr<CJsonBuilding>> records) {
+        auto login = std::make_shared<MsgRspLogin>();
+        login->data = std::make_shared<MsgRspLogin::Data>();
+        login->data->player = player;
+        for (auto& r : records) {
+            player->building[r->id] = r;
+        }
+        mgr->InitByLogin(login);
+    }
+    int32_t Check(int32_t type, int32_t level) {
+        auto row = mgr->GetBuildingConfig(type);
+        EXPECT_NE(row, nullptr) << type;
+        Data result(DATA_TYPE::Type_Dictionary);
+        mgr->upgradeCheck(level, *row, result);
+        return result.getInteger("error");
+    }
+
+    eng::test::EngineHarness h;
+    std::shared_ptr<CJsonPlayer> player = std::make_shared<CJsonPlayer>();
+    BuildingMgr* mgr = nullptr;
+};
+
+TEST_F(BuildingMgrTest, TheLoginFillsTheRegistrySkippingRecordsWithoutRow) {
+    Login({Record(1, 14, 5), Record(2, 2, 1), Record(3, 2, 3), Record(4, 999, 1)});
+    EXPECT_EQ(mgr->OwnBuildings().size(), 3u) << "the record without a row is skipped";
+    EXPECT_EQ(mgr->GetBuilding(4), nullptr);
+    ASSERT_NE(mgr->BaseCenter(), nullptr);
+    EXPECT_EQ(mgr->BaseCenter()->Level(), 5);
+    EXPECT_TRUE(mgr->HasBaseCenter());
+    EXPECT_EQ(mgr->GetBuildingData(2), mgr->GetBuilding(2)) << "the first of the model, in registry order";
+    EXPECT_EQ(mgr->GetBuildingCount(2, 0), 2);
+    EXPECT_EQ(mgr->GetBuildingCount(2, 2), 1);
+    EXPECT_EQ(mgr->BuildingMaxCount(mgr->GetBuildingConfig(2).get()), 4) << "quantity at min(5, 4) - 1";
+    EXPECT_EQ(mgr->BuildingMaxCount(nullptr), 0);
+    Login({Record(2, 2, 2)});
+    EXPECT_EQ(mgr->GetBuilding(2)->Level(), 2) << "a held building takes the new record";
+    mgr->Clear();
+    EXPECT_TRUE(mgr->OwnBuildings().empty());
+    EXPECT_EQ(mgr->BaseCenter(), nullptr);
+}
+
+TEST_F(BuildingMgrTest, TheUpgradeCheckCodes) {
+    EXPECT_EQ(Check(2, 0), 1) << "no base centre";
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
+    SelfPlayerInfo::Instance()->GetPlayerInfo().SetR1(100);
+    struct Case {
+        const char* what;
+        int32_t type;
+        int32_t level;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"at the top", 2, 3, 2},
+        {"a negative level", 2, -1, 2},
+        {"two allowed at level 2, two owned", 2, 0, 4},
+        {"an allowed count of 0 passes the count step", 1201, 0, 0},
+        {"a missing prerequisite level", 30, 0, 5},
+        {"missing items", 30, 1, 8},
+        {"missing resources", 2, 1, 6},
+        {"affordable", 14, 1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Check(c.type, c.level), c.error) << c.what;
+    }
+    Login({Record(5, 2, 1), Record(6, 2, 1)});
+    EXPECT_EQ(Check(2, 0), 3) << "four owned: no more at any level";
+
+    Data result(DATA_TYPE::Type_Dictionary);
+    mgr->upgradeCheck(1, *mgr->GetBuildingConfig(2), result);
+    ASSERT_NE(result.getItem("resource"), nullptr);
+    EXPECT_EQ(result.getItem("resource")->getLongLong("r1"), 4900);
+}
+
+TEST_F(BuildingMgrTest, TheModelDerivesItsOrderAndBuildStateFromTheCheck) {
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
+    auto store = mgr->GetOnceBuildingData(1201);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->CheckResult(), 0) << "no check yet";
+    store->UpgradeCheck(0);
+    EXPECT_EQ(store->StateOrder(), 4) << "passed: the row's order";
+    EXPECT_TRUE(store->CanBuild());
+
+    auto oil = mgr->GetOnceBuildingData(2);
+    oil->UpgradeCheck(0);
+    EXPECT_EQ(oil->CheckResult(), 4);
+    EXPECT_EQ(oil->StateOrder(), 1000002);
+    EXPECT_FALSE(oil->CanBuild());
+    EXPECT_EQ(oil->CanBuildCnt(), 0);
+
+    auto lab = mgr->GetOnceBuildingData(30);
+    lab->UpgradeCheck(0);
+    EXPECT_EQ(lab->StateOrder(), 10000030);
+
+    oil->UpgradeCheck(1);
+    EXPECT_EQ(oil->CheckResult(), 6);
+    EXPECT_EQ(oil->StateOrder(), 5) << "missing resources keep the row's order";
+    EXPECT_TRUE(oil->CanBuild());
+    EXPECT_EQ(oil->MaxBuildingCount(), 2);
+    EXPECT_EQ(oil->BuildingCount(), 2);
+
+    auto wall = mgr->GetOnceBuildingData(17);
+    PlayerInfo& live = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    live.SetR1(100);
+    live.SetR2(90);
+    EXPECT_EQ(wall->ContinuousBuildCnt(), 3) << "min(100 / 30, 90 / 20)";
+    live.SetR2(10);
+    EXPECT_FALSE(wall->ContinuousBuildEnable());
+    EXPECT_EQ(oil->ContinuousBuildCnt(), 0) << "only walls and mines";
+}
+
+TEST_F(BuildingMgrTest, PushesFireTheirEventsInOrder) {
+    using Tap = EventTap<CEvent::BuildingUpdate, CEvent::BuildingChange, CEvent::BuildingAdd, CEvent::BuildingDelete,
+                         CEvent::BuildingUpdateEnd>;
+    const auto push = [](std::vector<std::shared_ptr<CJsonBuilding>> updates,
+                         std::optional<std::vector<int64_t>> deletes) {
+        CEvent::UpdateBuildings e;
+        e.updateBuildings = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>();
+        for (auto& r : updates) {
+            (*e.updateBuildings)[r->id] = r;
+        }
+        if (deletes) {
+            e.deletBuildings = std::make_shared<std::vector<int64_t>>(*deletes);
+        }
+        CEventManager::FireEvent(EventSender(nullptr), e);
+    };
+    GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = std::make_shared<CJsonPlayer>();
+    {
+        Tap tap;
+        push({Record(2, 2, 1)}, std::nullopt);
+        EXPECT_EQ(tap.Size(), 0u) << "before login nothing happens";
+    }
+    Login({Record(1, 14, 2), Record(2, 2, 1)});
+    Tap tap;
+    push({Record(2, 2, 2)}, std::nullopt);
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingUpdate", "BuildingChange", "BuildingUpdateEnd"}));
+    EXPECT_EQ(tap.Of<CEvent::BuildingChange>()[0].data, mgr->GetBuilding(2)) << "the registry's object";
+    EXPECT_EQ(mgr->GetBuilding(2)->Level(), 2);
+
+    tap.Clear();
+    push({Record(7, 17, 1), Record(8, 999, 1)}, std::vector<int64_t>{42});
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingAdd", "BuildingUpdateEnd"}))
+        << "a new id with a row is added; one without is dropped; an unheld deletion fires nothing";
+    EXPECT_EQ(mgr->GetBuilding(8), nullptr);
+
+    tap.Clear();
+    push({}, std::nullopt);
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingUpdateEnd"}));
+
+    tap.Clear();
+    push({}, std::vector<int64_t>{7});
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingDelete", "BuildingUpdateEnd"}));
+    EXPECT_EQ(mgr->GetBuilding(7), nullptr);
+
+    GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(4);
+    tap.Clear();
+    push({Record(2, 2, 3)}, std::nullopt);
+    EXPECT_EQ(tap.Size(), 0u) << "ignored in the early tutorial";
+}
+
+TEST_F(BuildingMgrTest, BuildableNumbersFollowTheStoreTemplates) {
+    Login({Record(1, 14, 2), Record(2, 2, 1)});
+    const auto& resources = mgr->GetBuildingsByGroup(1);
+    ASSERT_EQ(resources.size(), 2u);
+    EXPECT_EQ(resources[0]->TypeID(), 1201) << "sorted by order";
+    EXPECT_EQ(resources[1]->TypeID(), 2);
+    EXPECT_EQ(&mgr->GetBuildingsByGroup(1), &resources) << "built once";
+    EXPECT_TRUE(mgr->GetBuildingsByGroup(2).empty()) << "a blocked row is not offered";
+    // Group 1: one more oil factory (two allowed, one owned; short of metal still counts);
+    // the store allows none. Group 3: ten walls.
+    EXPECT_EQ(mgr->GetCanBuildCnt(1), 1);
+    EXPECT_EQ(mgr->GetCanBuildCnt(3), 10);
+    EXPECT_EQ(mgr->GetCanBuildTotalCnt(true), 11);
+    EXPECT_EQ(mgr->GetCanBuildCnt(9), 0) << "not a group";
+    mgr->Clear();
+    EXPECT_EQ(&mgr->GetBuildingsByGroup(1), &resources) << "the templates outlive the logout";
+}
+
+TEST_F(BuildingMgrTest, TheWalletsStorageTipShowsTheOwnedStoresIcon) {
+    auto dialogs = std::make_shared<FakeDialogs>();
+    DialogsPort::Install(dialogs);
+    Login({Record(1, 14, 2)});
+    BagMgr::Instance()->ShowBaseResTip(3, "t", "d");
+    EXPECT_TRUE(dialogs->calls.empty()) << "no metal store owned: no tip";
+    Login({Record(9, 1201, 2)});
+    BagMgr::Instance()->ShowBaseResTip(3, "t", "d");
+    ASSERT_EQ(dialogs->calls.size(), 1u);
+    const auto& tip = std::any_cast<const CommonTextDialogData&>(dialogs->calls[0].context->customContex);
+    EXPECT_EQ(tip.Icon, "metalstore_lv1.png");
+    EXPECT_EQ(tip.IconRoot, "Assets/ArtResources/Textures/Icons/Building/");
+}
+
+TEST_F(BuildingMgrTest, FreeBuildersMatchTheLongestJobsWithTheLongestAvailability) {
+    // Two privileged builders for the 600 s the privilege has left.
+    auto ranks = std::make_shared<JCVipConfig>();
+    JCVipJX rank;
+    rank.id = 1;
+    rank.militaryrankextrabuild = 2;
+    ranks->militaryrank.InsertOrAssign(1, rank);
+    VipMgr::Instance()->SetTableSource([ranks] { return VipMgr::Tables{std::make_shared<JCStore>(), ranks}; });
+    player->military = std::make_shared<CJsonMilitaryRank>();
+    player->military->expire_time = 1767600000 + 600;
+
+    auto upgrading = [](int64_t id, int32_t remain) {
+        auto r = Record(id, 2, 1);  // level 2 takes 5000 s: begun `5000 - remain` s ago
+        r->begin_upgrade = 1767600000 - (5000 - remain);
+        r->realBeginUpgrade = r->begin_upgrade;
+        return r;
+    };
+    mgr->GetBuildingConfig(2)->costs[1].time = 5000;
+    Login({Record(1, 14, 2), upgrading(2, 100), upgrading(3, 5000)});
+    ASSERT_EQ(mgr->GetUpgradingQueue().size(), 2u);
+    EXPECT_EQ(mgr->GetAllBuildingWorkers(), (std::vector<int32_t>{600, 600, 2147483647}));
+    std::vector<BuildingMgr::BuildingPtr>* queue = nullptr;
+    int32_t why = -1;
+    EXPECT_TRUE(mgr->GetBuildingFreeQueueCnt2(queue, 300, why));
+    EXPECT_EQ(why, 0);
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ((*queue)[0]->GetUpgradeRemainTime(), 100) << "sorted by time left";
+    EXPECT_FALSE(mgr->GetBuildingFreeQueueCnt2(queue, 700, why));
+    EXPECT_EQ(why, 2) << "a privileged builder would run out first";
+
+    player->military->expire_time = 0;  // no privilege: one builder, busy
+    EXPECT_FALSE(mgr->GetBuildingFreeQueueCnt2(queue, 10, why));
+    EXPECT_EQ(why, 1);
+    EXPECT_EQ(mgr->GetBuildingFreeQueueCnt(queue), 0);
+}
+
+TEST_F(BuildingMgrTest, UnlocksAndLevelLookUps) {
+    Login({Record(1, 14, 2), Record(2, 2, 3), Record(3, 2, 1)});
+    auto* unlocks = mgr->GetUnlockDatas(2);
+    ASSERT_NE(unlocks, nullptr);
+    ASSERT_EQ(unlocks->size(), 1u) << "only the oil factory's number rises at level 3";
+    EXPECT_EQ((*unlocks)[0].BuildType, 2);
+    EXPECT_EQ((*unlocks)[0].CurLvCnt, 2);
+    EXPECT_EQ((*unlocks)[0].NextLvCnt, 4);
+    auto* none = mgr->GetUnlockDatas(4);
+    ASSERT_NE(none, nullptr) << "an empty list, not null";
+    EXPECT_TRUE(none->empty());
+
+    BuildingMgr::BuildingPtr top;
+    EXPECT_EQ(mgr->GetOwnBuildingMaxLv(2, top), 3);
+    EXPECT_EQ(top, mgr->GetBuilding(2));
+    EXPECT_EQ(mgr->GetOwnBuildingMaxLv(99, top), 0);
+    EXPECT_EQ(top, nullptr);
+    EXPECT_EQ(mgr->GetBuildingDataFromCache(2), mgr->GetBuildingDataFromCache(2)) << "cached";
+    EXPECT_EQ(mgr->GetBuildingDataFromCache(999), nullptr);
+    EXPECT_EQ(mgr->LogLv2ShowLv(999, 40), 40);
+    EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 2);
+    mgr->GetBuildingConfig(14)->deployCap = {10, 20};
+    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 20);
+    mgr->GetBuildingConfig(14)->deployCap = {10};
+    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 10) << "past the end: the last entry";
+    mgr->Clear();
+    EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 1) << "no base centre";
+    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 0);
+}
+
+}  // namespace
+}  // namespace wendle::test
