@@ -302,6 +302,9 @@ void ResManager::ProcessResUpdate(const std::string& pkgName, ResUpdateCallback 
     _resUpdateCallback = std::move(callback);
     _pkgName = pkgName;
     _packageVersion.clear();
+    // A new stage: the retry a failed download of the last one arranged must not run into it.
+    StopRoutine(_resOverRetry);
+    _resOverRetry = {};
     if (NoNetwork()) {
         ResUpdate(eResUpdateState::Disconnect, 0, 0, nullptr);
         return;

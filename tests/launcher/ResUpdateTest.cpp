@@ -337,6 +337,24 @@ TEST_F(ResUpdateTest, AFileOfWrongSizeOrHashIsNeverCachedAndTheDownloadRunsAgain
     EXPECT_EQ(Load("Assets/a0.bin"), assets[0]);
 }
 
+TEST_F(ResUpdateTest, ANewStageDropsTheRetryAFailedDownloadArranged) {
+    Source({3000});
+    Pack("11");
+    Serve();
+    const std::string file = Tree() + "/" + PackedFiles("11").at(0);
+    Replace(file, Read(file) + "tail");
+    Start();
+    ASSERT_TRUE(Pump([this] { return RequestsEndingIn(".bundle") == 11; }));
+    // The download has failed and its retry waits: a stage started now without a network ends there.
+    eng::Application::Get().SetInternetReachability(eng::NetworkReachability::NotReachable);
+    states.clear();
+    Start();
+    h.RunFor(3 * ResManager::kResRetrySeconds);
+    EXPECT_EQ(RequestsEndingIn(".bundle"), 11u);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0].state, S::Disconnect);
+}
+
 TEST_F(ResUpdateTest, AManifestWithAnUnsafeNameIsRefused) {
     Source({500});
     Pack("5");
