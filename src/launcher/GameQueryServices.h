@@ -8,7 +8,7 @@
 namespace wendle {
 
 /// Asks `StreamingAssetsHelper`.
-class GameQueryServices final : public eng::IBuildinQueryServices {
+class GameQueryServices final : public eng::IBuiltinQueryServices {
 public:
     [[nodiscard]] bool Query(const std::string& packageName, const std::string& fileName,
                              const std::string& fileCRC) override;

@@ -377,13 +377,13 @@ eng::Routine ResManager::InitPackageRoutine() {
     eng::HostPlayModeParameters parameters;
     parameters.decryptionServices = std::make_shared<FileStreamDecryption>(_bundleKey);
     if (_playMode == ResPlayMode::OfflinePlayMode) {
-        parameters.buildinQueryServices = std::make_shared<GameQueryServices>();
+        parameters.builtinQueryServices = std::make_shared<GameQueryServices>();
     } else {
-        parameters.buildinQueryServices = std::make_shared<GameQueryServices>();
+        parameters.builtinQueryServices = std::make_shared<GameQueryServices>();
         parameters.remoteServices = std::make_shared<RemoteServices>(GetHostServerURL(true), GetHostServerURL(false));
     }
     parameters.cacheRoot = _packageCacheRoot.empty() ? Utility::PersistentDataPath() + "/packages" : _packageCacheRoot;
-    parameters.buildinRoot = eng::Application::Get().StreamingAssetsPath() + "/" + _pkgName;
+    parameters.builtinRoot = eng::Application::Get().StreamingAssetsPath() + "/" + _pkgName;
     parameters.allowPlainHttp = _allowLoopbackHttpCdn;
     auto op = package->InitializeAsync(std::move(parameters));
     eng::Until wait{[op] { return op->done; }};

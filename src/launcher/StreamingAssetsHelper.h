@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "launcher/BuildinFileManifest.gen.h"
+#include "launcher/BuildinFileManifest.gen.h"  // (sic)
 
 namespace wendle {
 
@@ -16,7 +16,7 @@ struct PackageQuery {
 /// Reads the built-in manifest once per process and answers whether a file is built in.
 class StreamingAssetsHelper {
 public:
-    /// The data asset's name; it lies in the application's own files as "<name>.json".
+    /// The data asset's name (sic); it lies in the application's own files as "<name>.json".
     static constexpr const char* kManifestName = "BuildinFileManifest";
 
     /// Once per process: loads the manifest (none is no error: nothing is built in) and files

@@ -91,7 +91,7 @@ void HostPackage::Complete(const std::shared_ptr<PackageOperation>& op, bool ok,
 
 std::shared_ptr<PackageOperation> HostPackage::InitializeAsync(HostPlayModeParameters parameters) {
     auto op = std::make_shared<PackageOperation>();
-    if (!parameters.decryptionServices || !parameters.buildinQueryServices || !parameters.remoteServices) {
+    if (!parameters.decryptionServices || !parameters.builtinQueryServices || !parameters.remoteServices) {
         Complete(op, false, "the package " + Name() + " needs the decryption, built-in and remote services");
         return op;
     }
@@ -264,7 +264,7 @@ std::unique_ptr<ResourceDownloader> HostPackage::CreateResourceDownloader(int ma
     std::vector<ResourceDownloader::File> files;
     if (initialised_) {
         for (const BundleInfo& b : Manifest().bundles) {
-            if (IsCached(b) || parameters_.buildinQueryServices->Query(Name(), b.fileName, b.fileCrc32)) {
+            if (IsCached(b) || parameters_.builtinQueryServices->Query(Name(), b.fileName, b.fileCrc32)) {
                 continue;
             }
             files.push_back(ResourceDownloader::File{b, cacheFolder_ + "/" + kBundleFolder + "/" + b.fileName});
@@ -312,9 +312,9 @@ Result<std::string> HostPackage::ReadAsset(const std::string& location) {
     BundleFileInfo info{Name(), bundle->name, bundle->fileName, {}, bundle->fileCrc32};
     if (IsCached(*bundle)) {
         info.loadPath = cacheFolder_ + "/" + kBundleFolder + "/" + bundle->fileName;
-    } else if (parameters_.buildinQueryServices->Query(Name(), bundle->fileName, bundle->fileCrc32) &&
-               !parameters_.buildinRoot.empty()) {
-        info.loadPath = parameters_.buildinRoot + "/" + bundle->fileName;
+    } else if (parameters_.builtinQueryServices->Query(Name(), bundle->fileName, bundle->fileCrc32) &&
+               !parameters_.builtinRoot.empty()) {
+        info.loadPath = parameters_.builtinRoot + "/" + bundle->fileName;
     } else {
         return Fail("the file of bundle " + bundle->name + " is not downloaded");
     }

@@ -35,9 +35,9 @@ public:
 };
 
 /// Says whether a package file is built into the application.
-class IBuildinQueryServices {
+class IBuiltinQueryServices {
 public:
-    virtual ~IBuildinQueryServices() = default;
+    virtual ~IBuiltinQueryServices() = default;
     [[nodiscard]] virtual bool Query(const std::string& packageName, const std::string& fileName,
                                      const std::string& fileCRC) = 0;
 };
@@ -53,10 +53,10 @@ public:
 /// What a host-mode package is initialised with.
 struct HostPlayModeParameters {
     std::shared_ptr<IDecryptionServices> decryptionServices;      ///< required
-    std::shared_ptr<IBuildinQueryServices> buildinQueryServices;  ///< required
+    std::shared_ptr<IBuiltinQueryServices> builtinQueryServices;  ///< required
     std::shared_ptr<IRemoteServices> remoteServices;              ///< required in host mode
     std::string cacheRoot;    ///< where downloaded files and the active manifest are kept (one folder per package)
-    std::string buildinRoot;  ///< where the application's own files of the package are
+    std::string builtinRoot;  ///< where the application's own files of the package are
     bool allowPlainHttp =
         false;  ///< addresses may be http:// to this machine (the local update server); else https:// only
 };
