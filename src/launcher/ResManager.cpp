@@ -245,7 +245,9 @@ void ResManager::RetryCheckVersionLater() {
 
 void ResManager::OnVersionReply(const eng::HttpResponse& response) {
     if (!response.error.empty()) {
-        if (response.timedOut) {
+        if (response.kind == eng::HttpErrorKind::ConnectTimeout) {
+            eng::Logger::Write(eng::LogType::Error, "--Connect Time Out--!");
+        } else if (response.timedOut) {
             eng::Logger::Write(eng::LogType::Error, "--Process Time Out--!");
         }
         eng::Logger::Write(eng::LogType::Error, "ResManager: version check failed: " + eng::PeerText(response.error));
