@@ -1,5 +1,6 @@
 // Fuzz target: the asset package manifest. A manifest that reads lists only safe locations, each
-// once, and bundles that depend on listed bundles only; written out it reads back the same.
+// once, bundles that depend on listed bundles only and (a remote one) safe bundle file names and a
+// plain version; written out it reads back the same.
 #include "engine/assets/PackageManifest.h"
 
 #include <cstdint>
@@ -17,9 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Check(!manifest.error().empty(), "a refused manifest gives a reason");
         return 0;
     }
+    fuzz::Check(manifest->version.empty() || eng::IsSafePackageVersion(manifest->version), "the version is plain");
     std::set<std::string> names, locations;
     for (const eng::BundleInfo& b : manifest->bundles) {
         fuzz::Check(names.insert(b.name).second, "a bundle is listed once");
+        fuzz::Check(
+            b.fileName.empty() || (eng::IsSafeBundleFileName(b.fileName) && b.fileName.find('/') == std::string::npos),
+            "a bundle file name names a file beside the manifest only");
         for (const std::string& loc : b.assets) {
             fuzz::Check(eng::IsSafeAssetLocation(loc), "every location is safe");
             fuzz::Check(loc != ".." && !loc.starts_with("../") && !loc.ends_with("/..") &&

@@ -329,6 +329,20 @@ void TextSeeds(Corpus& c) {
                              R"("Assets/ArtResources/Configs/JsonConfig/version"]},)"
                              R"({"name":"ui","dependencies":["jsonconfig"],"assets":["Assets/UI/a.json"]}]})");
     c.Add("PackageManifest", R"({"package":"P","bundles":[{"name":"b","assets":["../x"]}]})");
+    // A remote package's manifest, as the packer writes it, and one with unsafe file members.
+    c.Add("PackageManifest", R"({"package":"DefaultPackage","version":"1.0.1","bundles":[{"name":"texts",)"
+                             R"("dependencies":[],"assets":["Assets/launcher/notice.json"],)"
+                             R"("file":"8768c2881078d0fafbde7fbf885a06c2e932961f.bundle","size":187,)"
+                             R"("md5":"29c4fc2e96e77c3e5511306a53c06e48","crc32":"2208409855"}]})");
+    c.Add("PackageManifest", R"({"package":"P","version":"../x","bundles":[{"name":"b","assets":["x"],)"
+                             R"("file":"../0d67ef22ad50d7af11a750d6aa95564899e0ea5f.bundle","size":-1,"md5":"zz",)"
+                             R"("crc32":"1"}]})");
+    // The built-in file list: the packer's, one with broken elements, an empty one.
+    c.Add("BuildinFileManifest", R"({"BuildinFiles":[{"PackageName":"DefaultPackage",)"
+                                 R"("FileName":"8768c2881078d0fafbde7fbf885a06c2e932961f.bundle",)"
+                                 R"("FileCRC32":"2208409855"}]})");
+    c.Add("BuildinFileManifest", R"({"BuildinFiles":[null,{"PackageName":5,"FileName":"a"},{"FileCRC32":"1"}]})");
+    c.Add("BuildinFileManifest", "{}");
 
     // Splash lists of the splash dialog's test.
     for (const char* list : {"logo.png;health.jpg:2.5", "intro.mp4:3;LOGO.PNG;logo.gif;INTRO.MP4;a.png:x",
@@ -492,6 +506,26 @@ Bytes Wav(uint32_t byteRate, uint32_t dataBytes, uint32_t heldBytes, uint32_t ex
     return b;
 }
 
+// Little-endian bytes of `value`.
+std::string Le(uint64_t value, int bytes) {
+    std::string out;
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    }
+    return out;
+}
+
+void BundleSeeds(Corpus& c) {
+    const std::string head = std::string("WBDL") + '\x01';
+    auto entry = [](const std::string& name, uint64_t size) { return Le(name.size(), 2) + name + Le(size, 8); };
+    // Two assets and an empty one; no entries; sizes that wrap; an unsafe location.
+    c.Add("BundleArchive", head + Le(3, 4) + entry("Assets/a.json", 7) + entry("Assets/b.txt", 5) + entry("empty", 0) +
+                               R"({"a":1})" + "hello");
+    c.Add("BundleArchive", head + Le(0, 4));
+    c.Add("BundleArchive", head + Le(2, 4) + entry("a", ~uint64_t{0}) + entry("b", 2) + "x");
+    c.Add("BundleArchive", head + Le(1, 4) + entry("../up", 0));
+}
+
 void WavSeeds(Corpus& c) {
     c.Add("WavHeader", Wav(1000, 1000, 1000, 0));
     c.Add("WavHeader", Wav(1000, 25, 25, 3));
@@ -525,6 +559,7 @@ int main(int argc, char** argv) {
     TextSeeds(corpus);
     LegacySeeds(corpus);
     WavSeeds(corpus);
+    BundleSeeds(corpus);
     std::error_code ec;
     fs::remove_all(scratch, ec);
     if (!zipped || !corpus.Write(argv[2])) {

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/DirectoryPackage.h"
+#include "engine/assets/HostPackage.h"
 #include "engine/assets/MemoryPackage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -22,8 +23,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/schedule/Scheduler.h"
+#include "launcher/FileStreamDecryption.h"
+#include "launcher/GameQueryServices.h"
 #include "launcher/LauncherReport.h"
 #include "launcher/PlatformBridge2.h"
+#include "launcher/RemoteServices.h"
 #include "launcher/UIPopupBaseDialog.h"
 #include "launcher/VersionCheck.gen.h"
 #include "ui/common/download/_DownloadHandler.h"
@@ -72,6 +76,7 @@ ResManager::ResManager() = default;
 ResManager::~ResManager() {
     StopVersionCheck();
     ApkDownloadDispose();
+    _resDownloader.reset();
 }
 
 void ResManager::ApplySettings(const LauncherSettings& settings) {
@@ -82,6 +87,8 @@ void ResManager::ApplySettings(const LauncherSettings& settings) {
     _installApk2Channels = settings._installApk2Channels;
     _apkStallSeconds = settings._apkStallSeconds;
     _checkVersion = settings._checkVersion;
+    _bundleKey = settings._bundleKey.empty() ? eng::BundleScrambleSettings{}.key : settings._bundleKey;
+    _packageCacheRoot = settings._packageCacheRoot;
     _upgradeUrl = settings._upgradeUrl;
     SetCDNRoots(settings._cdnDefault, settings._cdnFallback);
 }
@@ -238,7 +245,9 @@ void ResManager::RetryCheckVersionLater() {
 
 void ResManager::OnVersionReply(const eng::HttpResponse& response) {
     if (!response.error.empty()) {
-        if (response.timedOut) {
+        if (response.kind == eng::HttpErrorKind::ConnectTimeout) {
+            eng::Logger::Write(eng::LogType::Error, "--Connect Time Out--!");
+        } else if (response.timedOut) {
             eng::Logger::Write(eng::LogType::Error, "--Process Time Out--!");
         }
         eng::Logger::Write(eng::LogType::Error, "ResManager: version check failed: " + eng::PeerText(response.error));
@@ -292,11 +301,238 @@ void ResManager::OnVersionReply(const eng::HttpResponse& response) {
 }
 
 void ResManager::ProcessResUpdate(const std::string& pkgName, ResUpdateCallback callback) {
-    _pkgName = pkgName;
     _resUpdateCallback = std::move(callback);
-    if (_resUpdateCallback) {
-        _resUpdateCallback(NoNetwork() ? eResUpdateState::Disconnect : eResUpdateState::Finish, 0, 0, nullptr);
+    _pkgName = pkgName;
+    _packageVersion.clear();
+    // A new stage: the retry a failed download of the last one arranged must not run into it.
+    StopRoutine(_resOverRetry);
+    _resOverRetry = {};
+    if (NoNetwork()) {
+        ResUpdate(eResUpdateState::Disconnect, 0, 0, nullptr);
+        return;
     }
+    DoInitPackage();
+}
+
+void ResManager::ResUpdate(eResUpdateState state, uint64_t total, uint64_t current, const void* other) {
+    if (_resUpdateCallback) {
+        _resUpdateCallback(state, total, current, other);
+    }
+}
+
+void ResManager::DoInitPackage() {
+    if (_routine) {
+        StopRoutine(_routine);
+    }
+    HoldRoutine(InitPackageRoutine());
+}
+
+void ResManager::DoResVersionCheck() {
+    if (_routine) {
+        StopRoutine(_routine);
+    }
+    HoldRoutine(ResVersionRoutine());
+}
+
+void ResManager::HoldRoutine(eng::Routine routine) {
+    // A routine runs to its first wait inside StartRoutine and may start the next one there:
+    // the handle kept is the newest routine's, not the one that has already handed over.
+    const uint64_t serial = ++_routineSerial;
+    eng::RoutineHandle handle = StartRoutine(std::move(routine));
+    if (serial == _routineSerial) {
+        _routine = handle;
+    }
+}
+
+eng::HostPackage* ResManager::TakePackage(bool& localOnly) {
+    localOnly = false;
+    eng::AssetSystem& assets = eng::AssetSystem::Get();
+    eng::Package* package = assets.GetPackage(_pkgName);
+    if (!package) {
+        package = assets.AddPackage(std::make_unique<eng::HostPackage>(_pkgName));
+    }
+    auto* host = dynamic_cast<eng::HostPackage*>(package);
+    if (!host) {
+        // A package the program put in place from its own files: there is nothing to fetch for it.
+        localOnly = true;
+        ReportLauncher("package " + _pkgName + " is the program's own; nothing to update");
+    }
+    return host;
+}
+
+eng::Routine ResManager::RetryResLater(bool init) {
+    co_await eng::WaitSeconds{kResRetrySeconds};
+    if (init) {
+        DoInitPackage();
+    } else {
+        DoResVersionCheck();
+    }
+}
+
+eng::Routine ResManager::InitPackageRoutine() {
+    bool localOnly = false;
+    eng::HostPackage* package = TakePackage(localOnly);
+    if (!package || _playMode == ResPlayMode::EditorSimulateMode) {
+        ResUpdate(eResUpdateState::Finish, 0, 0, nullptr);
+        co_return;
+    }
+    eng::HostPlayModeParameters parameters;
+    parameters.decryptionServices = std::make_shared<FileStreamDecryption>(_bundleKey);
+    if (_playMode == ResPlayMode::OfflinePlayMode) {
+        parameters.builtinQueryServices = std::make_shared<GameQueryServices>();
+    } else {
+        parameters.builtinQueryServices = std::make_shared<GameQueryServices>();
+        parameters.remoteServices = std::make_shared<RemoteServices>(GetHostServerURL(true), GetHostServerURL(false));
+    }
+    parameters.cacheRoot = _packageCacheRoot.empty() ? Utility::PersistentDataPath() + "/packages" : _packageCacheRoot;
+    parameters.builtinRoot = eng::Application::Get().StreamingAssetsPath() + "/" + _pkgName;
+    parameters.allowPlainHttp = _allowLoopbackHttpCdn;
+    auto op = package->InitializeAsync(std::move(parameters));
+    eng::Until wait{[op] { return op->done; }};
+    co_await std::move(wait);
+    if (op->succeeded) {
+        eng::Logger::Write(eng::LogType::Log,
+                           "**********1.加载和初始化资源包成功 版本:" + package->GetPackageVersion());
+        ReportLauncher("package " + _pkgName + " initialised, version " + package->GetPackageVersion());
+        DoResVersionCheck();
+        co_return;
+    }
+    eng::Logger::Write(eng::LogType::Warning, "**********1.加载和初始化资源包失败:" + op->error);
+    ResUpdate(eResUpdateState::ResInitFailed, 0, 0, nullptr);
+    HoldRoutine(RetryResLater(true));
+}
+
+eng::Routine ResManager::ResVersionRoutine() {
+    co_await eng::NextFrame{};
+    bool localOnly = false;
+    eng::HostPackage* package = TakePackage(localOnly);
+    if (!package) {
+        ResUpdate(eResUpdateState::Finish, 0, 0, nullptr);
+        co_return;
+    }
+    if (_packageVersion.empty()) {
+        auto op = package->RequestPackageVersionAsync(true, kResTimeoutSeconds);
+        eng::Until wait{[op] { return op->done; }};
+        co_await std::move(wait);
+        if (!op->succeeded) {
+            eng::Logger::Write(eng::LogType::Warning,
+                               "**********2.检查更新资源包版本号失败：" + eng::PeerText(op->error));
+            ResUpdate(eResUpdateState::ResVerFailed, 0, 0, nullptr);
+            HoldRoutine(RetryResLater(false));
+            co_return;
+        }
+        _packageVersion = op->version;
+        eng::Logger::Write(eng::LogType::Log, "**********2.检查更新资源包版本号成功" + _packageVersion);
+        ReportLauncher("package version " + _packageVersion);
+    }
+    {
+        auto op = package->UpdatePackageManifestAsync(_packageVersion, kResTimeoutSeconds);
+        eng::Until wait{[op] { return op->done; }};
+        co_await std::move(wait);
+        if (!op->succeeded) {
+            eng::Logger::Write(eng::LogType::Warning, "**********3.更新资源清单失败:" + eng::PeerText(op->error));
+            ResUpdate(eResUpdateState::ResMFFailed, 0, 0, nullptr);
+            HoldRoutine(RetryResLater(false));
+            co_return;
+        }
+        eng::Logger::Write(eng::LogType::Log, "**********3.更新资源清单成功");
+    }
+    _resDownloader = package->CreateResourceDownloader(kResMaxDownloads, kResDownloadRetries, kResTimeoutSeconds);
+    if (_resDownloader->TotalDownloadCount() == 0) {
+        eng::Logger::Write(eng::LogType::Log, "**********4.创建文件下载器检测更新完成[没有文件需要下载]");
+        ReportLauncher("package files: none to fetch");
+        ResUpdate(eResUpdateState::Finish, 0, 0, nullptr);
+        co_return;
+    }
+    _bResDownloadConfirm = false;
+    const double sizeMB = ResDownloadSizeMB(_resDownloader->TotalDownloadBytes());
+    const std::string text = ResDownloadSizeText(sizeMB, TagCN);
+    ReportLauncher("package files: " + std::to_string(_resDownloader->TotalDownloadCount()) + " to fetch, " + text);
+    if (sizeMB >= kResAskSizeMB) {
+        UIPopupBaseDialog::Open2(TagCN ? "更新资源" : "Update Resources", text, TagCN ? "退出" : "Exit",
+                                 TagCN ? "更新" : "Update", [this](int32_t button) { OnDownloadResConfirm(button); });
+        eng::Until confirmed{[this] { return _bResDownloadConfirm; }};
+        co_await std::move(confirmed);
+    }
+    _resDownloader->OnDownloadErrorCallback = [this](const std::string& f, const std::string& e) {
+        OnDownloadError(f, e);
+    };
+    _resDownloader->OnDownloadProgressCallback = [this](int32_t tc, int32_t cc, uint64_t tb, uint64_t cb) {
+        OnDownloadProgress(tc, cc, tb, cb);
+    };
+    _resDownloader->OnDownloadOverCallback = [this](bool ok) { OnDownloadOver(ok); };
+    _resDownloader->OnStartDownloadFileCallback = [this](const std::string& f, uint64_t size) {
+        ReportLauncher("package file " + f + " (" + std::to_string(size) + " bytes)");
+        OnStartDownloadFile(f, size);
+    };
+    _resDownloader->BeginDownload();
+    {
+        eng::ResourceDownloader* downloader = _resDownloader.get();
+        eng::Until over{[downloader] { return downloader->IsDone(); }};
+        co_await std::move(over);
+        if (!downloader->Succeeded()) {
+            co_return;  // the over-notification has arranged the next try
+        }
+    }
+    eng::Logger::Write(eng::LogType::Log, "**********5.下载文件完成");
+    auto clear = package->ClearUnusedCacheFilesAsync();
+    eng::Until cleared{[clear] { return clear->done; }};
+    co_await std::move(cleared);
+    if (!clear->succeeded) {
+        eng::Logger::Write(eng::LogType::Warning, "ResManager: clearing the package cache failed: " + clear->error);
+    }
+    ResUpdate(eResUpdateState::Finish, 0, 0, nullptr);
+}
+
+void ResManager::OnApplicationQuit() {
+    ApkDownloadDispose();
+    if (_resDownloader) {
+        _resDownloader->CancelDownload();
+    }
+}
+
+void ResManager::OnDownloadResConfirm(int32_t button) {
+    if (button == UIPopupBaseDialog::AnswerSecond) {
+        _bResDownloadConfirm = true;
+        return;
+    }
+    AppUtil::ForceExit();
+}
+
+void ResManager::OnDownloadError(const std::string& fileName, const std::string& error) {
+    eng::Logger::Write(eng::LogType::Error, "OnDownloadError:" + fileName + "   error:" + eng::PeerText(error));
+}
+
+void ResManager::OnDownloadProgress(int32_t totalDownloadCount, int32_t currentDownloadCount,
+                                    uint64_t totalDownloadBytes, uint64_t currentDownloadBytes) {
+    (void)totalDownloadCount;
+    (void)currentDownloadCount;
+    ResUpdate(eResUpdateState::Downloading, totalDownloadBytes, currentDownloadBytes, nullptr);
+}
+
+void ResManager::OnDownloadOver(bool isSucceed) {
+    if (isSucceed) {
+        return;
+    }
+    StopRoutine(_resOverRetry);
+    _resOverRetry = StartRoutine(RetryResLater(false));
+}
+
+double ResManager::ResDownloadSizeMB(uint64_t totalBytes) {
+    if (totalBytes < 1024) {
+        return 0.1;
+    }
+    if (totalBytes < 1048576) {
+        return 1;
+    }
+    return static_cast<double>(totalBytes / 1048576);
+}
+
+std::string ResManager::ResDownloadSizeText(double sizeMB, bool chinese) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", sizeMB);
+    return chinese ? std::string("需要更新的资源文件大小为：") + buf + "MB！"
+                   : std::string("The size of the resource file that needs to be updated is: ") + buf + "MB!";
 }
 
 std::string ResManager::UpgradeSizeText(uint64_t downloaded, uint64_t total) {
@@ -567,7 +803,7 @@ void ResManager::SwitchToBoot() {
     if (_routine) {
         StopRoutine(_routine);
     }
-    _routine = StartRoutine(DoSwitchToBoot());
+    HoldRoutine(DoSwitchToBoot());
 }
 
 eng::Routine ResManager::DoSwitchToBoot() {

@@ -14,6 +14,8 @@
 
 namespace eng {
 class HttpClient;
+class HostPackage;
+class ResourceDownloader;
 struct HttpResponse;
 }  // namespace eng
 
@@ -59,6 +61,10 @@ struct LauncherSettings {
     /// False: the application-update stage asks nothing and ends (a program run against a game
     /// server that has no version endpoint).
     bool _checkVersion = true;
+    /// The key package files are scrambled with (the packing tool's default).
+    std::string _bundleKey;
+    /// Where downloaded package files are kept; empty: "packages" under the persistent data folder.
+    std::string _packageCacheRoot;
 };
 
 /// Receiver of a stage's states: (state, total bytes, current bytes, other; always null).
@@ -169,7 +175,8 @@ public:
     void RetryDownloadApk();
     /// Stops the package download and releases its writer (its file closed, its buffer returned).
     void ApkDownloadDispose();
-    void OnApplicationQuit() override { ApkDownloadDispose(); }
+    /// Stops both downloads: the package's and the asset package files'.
+    void OnApplicationQuit() override;
     /// Whether the file's MD5 is exactly `md5` (an empty `md5` never verifies).
     [[nodiscard]] static bool PackageVerified(const std::string& path, const std::string& md5);
 
@@ -182,8 +189,39 @@ public:
     std::vector<std::string> _installApk2Channels;
     double _apkStallSeconds = 60;
     bool _checkVersion = true;
-    /// The resource-update stage of `pkgName`: `Disconnect` without a network, else `Finish`.
+    std::string _bundleKey;
+    std::string _packageCacheRoot;
+
+    /// The asset-package update stage of `pkgName`: forgets the version found before;
+    /// `Disconnect` without a network, else the package's initialisation.
     void ProcessResUpdate(const std::string& pkgName, ResUpdateCallback callback);
+    /// Passes a state to the asset-package update receiver, when there is one.
+    void ResUpdate(eResUpdateState state, uint64_t total, uint64_t current, const void* other);
+    /// Stops the routine in `_routine` and starts the package's initialisation in its place.
+    void DoInitPackage();
+    /// Stops the routine in `_routine` and starts the update (version, manifest, download) in its place.
+    void DoResVersionCheck();
+    /// Receiver of the size question: 2 (update) lets the download start; anything else exits.
+    void OnDownloadResConfirm(int32_t button);
+    void OnDownloadError(const std::string& fileName, const std::string& error);
+    void OnDownloadProgress(int32_t totalDownloadCount, int32_t currentDownloadCount, uint64_t totalDownloadBytes,
+                            uint64_t currentDownloadBytes);
+    /// On failure the update runs again `kResRetrySeconds` later (outside `_routine`).
+    void OnDownloadOver(bool isSucceed);
+    void OnStartDownloadFile(const std::string& fileName, uint64_t sizeBytes) {
+        (void)fileName;
+        (void)sizeBytes;
+    }
+    /// The download's size as shown: 0.1 below 1 KiB, 1 below 1 MiB, else whole MiB (truncated).
+    [[nodiscard]] static double ResDownloadSizeMB(uint64_t totalBytes);
+    /// The size question's text for `sizeMB`, without trailing zeros.
+    [[nodiscard]] static std::string ResDownloadSizeText(double sizeMB, bool chinese);
+    /// From this size (MB) on, the player is asked before the download.
+    static constexpr double kResAskSizeMB = 5;
+    static constexpr double kResRetrySeconds = 2;     ///< from a failed package step to its next try
+    static constexpr int kResMaxDownloads = 10;       ///< files downloading at once
+    static constexpr int kResDownloadRetries = 10;    ///< tries of one file after the first
+    static constexpr double kResTimeoutSeconds = 60;  ///< each version, manifest and file request
 
     void SwitchToBoot();
     /// Reports "switchToBoot", makes "DefaultPackage" the default and adds the registered game
@@ -208,17 +246,29 @@ private:
     void InstallApk();
     /// Forced update: exit; optional: the stage is over.
     void Declined();
+    /// The package named `_pkgName`, made (host mode) when the asset system has none; null when
+    /// the one of that name is not served from the CDN.
+    eng::HostPackage* TakePackage(bool& localOnly);
+    /// Starts `routine` and keeps it in `_routine`, unless it started another one there itself.
+    void HoldRoutine(eng::Routine routine);
+    eng::Routine InitPackageRoutine();
+    eng::Routine ResVersionRoutine();
+    /// Waits `kResRetrySeconds`, then `DoInitPackage` or `DoResVersionCheck`.
+    eng::Routine RetryResLater(bool init);
 
     eng::RoutineHandle _routine;
     eng::RoutineHandle _checkRoutine;  ///< the version request on the Scheduler
     eng::RoutineHandle _retryRoutine;  ///< the wait before the next version request
     std::unique_ptr<eng::HttpClient> _http;
-    uint64_t _versionTransfer = 0;                          ///< the running version request; 0: none
-    eng::RoutineHandle _apkRoutine;                         ///< the offer, a download attempt or its retry wait
-    uint64_t _apkWebRequest = 0;                            ///< the running package request; 0: none
-    std::shared_ptr<_DownloadHandler> _apkDownloadHandler;  ///< its writer
-    std::shared_ptr<bool> _apkResponded;                    ///< set when the running package request ended
-    std::shared_ptr<std::string> _apkError;                 ///< its failure; "" when it completed
+    uint64_t _versionTransfer = 0;                            ///< the running version request; 0: none
+    eng::RoutineHandle _apkRoutine;                           ///< the offer, a download attempt or its retry wait
+    uint64_t _apkWebRequest = 0;                              ///< the running package request; 0: none
+    std::shared_ptr<_DownloadHandler> _apkDownloadHandler;    ///< its writer
+    std::shared_ptr<bool> _apkResponded;                      ///< set when the running package request ended
+    std::shared_ptr<std::string> _apkError;                   ///< its failure; "" when it completed
+    std::unique_ptr<eng::ResourceDownloader> _resDownloader;  ///< the package files' download
+    eng::RoutineHandle _resOverRetry;                         ///< the wait after a failed download
+    uint64_t _routineSerial = 0;                              ///< counts the routines kept in `_routine`
 };
 
 }  // namespace wendle

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "AssetsCommand.h"
 #include "CheckCommand.h"
 #include "config/ConfigAssetCodec.h"
 #include "config/JCManager.h"
@@ -46,7 +47,14 @@ void PrintHelp() {
         "                                      FILE, as it is, as the game property asset)\n"
         "  verify DIR                          decode every asset of the package (or folder) DIR, read\n"
         "                                      as the client reads it, and check that it is JSON; exits\n"
-        "                                      non-zero naming the first file that fails\n"
+        "                                      non-zero naming the first file that fails; a folder packed\n"
+        "                                      by pack-assets (it holds NAME.version) has its manifests and\n"
+        "                                      bundle files checked instead ([--key KEY] as for packing)\n"
+        "  pack-assets SRCDIR OUTDIR --package NAME --version V [--builtin FILE] [--key KEY]\n"
+        "                                      pack the package folder SRCDIR (manifest.json and its\n"
+        "                                      assets) for the update server: NAME.version, the version's\n"
+        "                                      manifest and one scrambled <sha1>.bundle per bundle\n"
+        "                                      (--builtin: also list the files as built in, in FILE)\n"
         "  check DIR [--dump KEY]              map every table of DIR onto its class and report it\n"
         "  protect FILE... [--bom]             turn plain local config texts into protected (\"kqsec\")\n"
         "                                      files, in place (--bom: with a byte-order mark)\n"
@@ -388,10 +396,21 @@ int main(int argc, char** argv) {
         }
         return Pack(dirs[0], dirs[1], version, gameProp);
     }
+    if (cmd == "pack-assets") {
+        return wendle::cfgtool::PackAssets(rest);
+    }
     if (cmd == "verify") {
+        std::string key;
+        if (rest.size() == 3 && rest[1] == "--key") {
+            key = rest[2];
+            rest.resize(1);
+        }
         if (rest.size() != 1) {
-            std::fprintf(stderr, "wendle-cfgtool: usage: verify DIR\n");
+            std::fprintf(stderr, "wendle-cfgtool: usage: verify DIR [--key KEY]\n");
             return 2;
+        }
+        if (wendle::cfgtool::IsPackedAssets(rest[0])) {
+            return wendle::cfgtool::VerifyAssets(rest[0], key);
         }
         return Verify(rest[0]);
     }

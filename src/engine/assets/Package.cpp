@@ -9,7 +9,12 @@
 
 namespace eng {
 
-Package::Package(PackageManifest manifest) : manifest_(std::move(manifest)) {
+Package::Package(PackageManifest manifest) { ReplaceManifest(std::move(manifest)); }
+
+void Package::ReplaceManifest(PackageManifest manifest) {
+    manifest_ = std::move(manifest);
+    bundleOf_.clear();
+    bundleByName_.clear();
     for (size_t i = 0; i < manifest_.bundles.size(); ++i) {
         const BundleInfo& b = manifest_.bundles[i];
         bundleByName_.emplace(b.name, i);

@@ -71,6 +71,8 @@ protected:
     /// Lists `location` at the end of `bundle`, making the bundle when it is new (the
     /// caller has checked that the location is safe and not listed yet).
     void AddToBundle(std::string_view bundle, std::string_view location);
+    /// Puts a checked manifest in place of the current one (a package updated to a new version).
+    void ReplaceManifest(PackageManifest manifest);
     /// The bytes of a listed location, or why they cannot be read.
     [[nodiscard]] virtual Result<std::string> ReadAsset(const std::string& location) = 0;
 

@@ -54,6 +54,21 @@ Result<BundleInfo> ReadBundle(const json::FlatValue& value) {
     if (Status read = ReadStrings(*assets, "assets", info.assets); !read) {
         return Fail(read.error());
     }
+    if (bundle->Find("file")) {
+        auto file = bundle->Text("file");
+        auto size = bundle->Integer("size");
+        auto md5 = bundle->Text("md5");
+        auto crc = bundle->Text("crc32");
+        if (!file || !size || *size < 0 || !md5 || !crc) {
+            return Fail("bundle \"" + info.name +
+                        "\" has a file without a text \"file\", \"md5\", \"crc32\" or "
+                        "a whole \"size\"");
+        }
+        info.fileName = std::string(*file);
+        info.fileSize = static_cast<uint64_t>(*size);
+        info.fileMd5 = std::string(*md5);
+        info.fileCrc32 = std::string(*crc);
+    }
     return info;
 }
 
@@ -77,6 +92,28 @@ bool IsSafeAssetLocation(std::string_view location) {
     return true;
 }
 
+namespace {
+
+bool IsLowerHex(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+}  // namespace
+
+bool IsSafeBundleFileName(std::string_view name) {
+    constexpr std::string_view kSuffix = ".bundle";
+    return name.size() == 40 + kSuffix.size() && name.ends_with(kSuffix) && IsLowerHex(name.substr(0, 40));
+}
+
+bool IsSafePackageVersion(std::string_view version) {
+    return !version.empty() && version.size() <= 64 && version != "." && version != ".." &&
+           std::all_of(version.begin(), version.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+                      c == '_' || c == '-';
+           });
+}
+
 Result<PackageManifest> PackageManifest::Parse(std::string_view json) {
     auto obj = json::FlatObject::Parse(json);
     if (!obj) {
@@ -88,6 +125,13 @@ Result<PackageManifest> PackageManifest::Parse(std::string_view json) {
         return Fail(std::string("manifest has no \"package\" name"));
     }
     m.package = std::string(*name);
+    if (obj->Find("version")) {
+        auto version = obj->Text("version");
+        if (!version) {
+            return Fail(std::string("manifest \"version\" is not a string"));
+        }
+        m.version = std::string(*version);
+    }
     const json::FlatValue* bundles = obj->Find("bundles");
     if (!bundles || bundles->type != json::ValueType::Array) {
         return Fail(std::string("manifest has no \"bundles\" array"));
@@ -109,14 +153,33 @@ Status PackageManifest::Check() const {
     if (package.empty()) {
         return Fail(std::string("the package name is empty"));
     }
+    if (!version.empty() && !IsSafePackageVersion(version)) {
+        return Fail(std::string("the package version is not a plain version text"));
+    }
     std::set<std::string_view> names;
     std::set<std::string_view> locations;
+    std::set<std::string_view> files;
     for (const BundleInfo& b : bundles) {
         if (b.name.empty()) {
             return Fail(std::string("a bundle name is empty"));
         }
         if (!names.insert(b.name).second) {
             return Fail("bundle \"" + b.name + "\" is listed twice");
+        }
+        if (!b.fileName.empty()) {
+            if (!IsSafeBundleFileName(b.fileName)) {
+                return Fail("bundle \"" + b.name + "\" names an unsafe file");
+            }
+            if (!files.insert(b.fileName).second) {
+                return Fail("file \"" + b.fileName + "\" is listed twice");
+            }
+            if (b.fileMd5.size() != 32 || !IsLowerHex(b.fileMd5)) {
+                return Fail("bundle \"" + b.name + "\" has no MD5 of 32 lower-case hexadecimal digits");
+            }
+            if (b.fileCrc32.empty() || b.fileCrc32.size() > 10 ||
+                !std::all_of(b.fileCrc32.begin(), b.fileCrc32.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                return Fail("bundle \"" + b.name + "\" has no decimal CRC-32");
+            }
         }
         for (const std::string& loc : b.assets) {
             if (!IsSafeAssetLocation(loc)) {
@@ -144,6 +207,10 @@ std::string PackageManifest::ToJson() const {
     w.StartObject();
     w.Key("package");
     str(package);
+    if (!version.empty()) {
+        w.Key("version");
+        str(version);
+    }
     w.Key("bundles");
     w.StartArray();
     for (const BundleInfo& b : bundles) {
@@ -162,6 +229,16 @@ std::string PackageManifest::ToJson() const {
             str(a);
         }
         w.EndArray();
+        if (!b.fileName.empty()) {
+            w.Key("file");
+            str(b.fileName);
+            w.Key("size");
+            w.Uint64(b.fileSize);
+            w.Key("md5");
+            str(b.fileMd5);
+            w.Key("crc32");
+            str(b.fileCrc32);
+        }
         w.EndObject();
     }
     w.EndArray();

@@ -1,9 +1,18 @@
 // Message digests, CRC-32 and hexadecimal text.
 #include "engine/codec/Digest.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <vector>
 
 #include <openssl/evp.h>
 #include <zlib.h>
@@ -38,6 +47,47 @@ int HexValue(char c) {
 }  // namespace
 
 Md5Digest Md5(ByteView input) { return Hash<16>(EVP_md5(), input); }
+
+Result<Md5Digest> Md5OfFile(const std::string& path, size_t blockSize) {
+    // Opened without blocking, so a FIFO at the path is refused at once instead of hanging the reader.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail("cannot open " + path + ": " + std::strerror(errno));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Fail(path + " is no regular file");
+    }
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) {
+        ::close(fd);
+        throw std::bad_alloc();
+    }
+    std::vector<uint8_t> block(std::max<size_t>(blockSize, 1));
+    for (;;) {
+        const ssize_t n = ::read(fd, block.data(), block.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            const std::string why = std::strerror(errno);
+            ::close(fd);
+            return Fail("cannot read " + path + ": " + why);
+        }
+        if (n == 0) {
+            break;
+        }
+        EVP_DigestUpdate(ctx.get(), block.data(), static_cast<size_t>(n));
+    }
+    ::close(fd);
+    Md5Digest out{};
+    unsigned int len = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), out.data(), &len) != 1 || len != out.size()) {
+        throw std::bad_alloc();
+    }
+    return out;
+}
 Sha1Digest Sha1(ByteView input) { return Hash<20>(EVP_sha1(), input); }
 Sha256Digest Sha256(ByteView input) { return Hash<32>(EVP_sha256(), input); }
 

@@ -13,6 +13,9 @@ using Sha256Digest = std::array<uint8_t, 32>;  ///< a SHA-256 digest
 
 /// MD5 of the bytes.
 [[nodiscard]] Md5Digest Md5(ByteView input);
+/// MD5 of the regular file at `path` (a link is followed), read in blocks of `blockSize` bytes (never held whole);
+/// fails with the reason when it is no regular file or cannot be read.
+[[nodiscard]] Result<Md5Digest> Md5OfFile(const std::string& path, size_t blockSize = size_t{1} << 20);
 /// SHA-1 of the bytes.
 [[nodiscard]] Sha1Digest Sha1(ByteView input);
 /// SHA-256 of the bytes.

@@ -94,6 +94,7 @@ HttpClient::Id HttpClient::Get(HttpRequest request, Done done) {
         core_->ToMain([link = link_, id, why = std::move(why)]() mutable {
             HttpResponse response;
             response.error = std::move(why);
+            response.kind = HttpErrorKind::Request;
             link->Deliver(id, std::move(response));
         });
     };
@@ -158,16 +159,19 @@ HttpResponse HttpClient::HeadSync(HttpRequest request) {
                                                                         : std::string();
     if (!why.empty()) {
         failed.error = "bad address '" + request.url + "': " + why;
+        failed.kind = HttpErrorKind::Request;
         return failed;
     }
     for (const auto& [name, value] : request.headers) {
         if (name.empty() || !net_detail::CleanHeaderText(name) || !net_detail::CleanHeaderText(value)) {
             failed.error = "request header '" + name + "' holds a line break or is empty";
+            failed.kind = HttpErrorKind::Request;
             return failed;
         }
     }
     if (core_->Stopped()) {
         failed.error = "the network thread has stopped";
+        failed.kind = HttpErrorKind::Connection;
         return failed;
     }
     struct Wait {
@@ -185,6 +189,7 @@ HttpResponse HttpClient::HeadSync(HttpRequest request) {
         session = net_detail::MakeTlsHttpSession(*core_, link, 0, std::move(*url), std::move(request), why);
         if (!session) {
             failed.error = why;
+            failed.kind = HttpErrorKind::Request;
             return failed;
         }
     } else {
@@ -207,6 +212,7 @@ HttpResponse HttpClient::HeadSync(HttpRequest request) {
         StopSession(session);
         failed.error = "timed out after " + std::to_string(timeout) + " s";
         failed.timedOut = true;
+        failed.kind = HttpErrorKind::ProcessingTimeout;
         return failed;
     }
     return std::move(wait->response);

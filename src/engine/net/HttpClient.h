@@ -74,11 +74,22 @@ struct HttpRequest {
     std::shared_ptr<HttpDownloadSink> sink;
 };
 
+/// Why a request failed.
+enum class HttpErrorKind : uint8_t {
+    None,               ///< it did not fail
+    ConnectTimeout,     ///< the time-out came before a connection stood
+    ProcessingTimeout,  ///< the time-out came after the connection stood
+    Connection,         ///< the name did not resolve, the connection or TLS failed or broke off
+    Protocol,           ///< the answer was malformed, too large or refused by its receiver
+    Request,            ///< the request itself could not be made or its body kept (address, header, file)
+};
+
 /// The outcome of a request.
 struct HttpResponse {
-    std::string error;      ///< empty when the exchange completed (whatever the status)
-    bool timedOut = false;  ///< the time-out ended it
-    int status = 0;         ///< HTTP status code; 0 when no response arrived
+    std::string error;                         ///< empty when the exchange completed (whatever the status)
+    bool timedOut = false;                     ///< the time-out ended it
+    HttpErrorKind kind = HttpErrorKind::None;  ///< why it failed; None when `error` is empty
+    int status = 0;                            ///< HTTP status code; 0 when no response arrived
     std::vector<std::pair<std::string, std::string>> headers;  ///< response headers, in order
     std::string body;                                          ///< the body when kept in memory
     uint64_t bytes = 0;  ///< body bytes received (kept in memory or written to the file)

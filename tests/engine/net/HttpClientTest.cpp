@@ -20,6 +20,7 @@
 namespace {
 
 using eng::HttpClient;
+using eng::HttpErrorKind;
 using eng::HttpRequest;
 using eng::HttpResponse;
 using eng::test::HttpSeen;
@@ -137,6 +138,45 @@ TEST_F(HttpClientTest, TimeOutEndsAnUnansweredRequest) {
     EXPECT_FALSE(r.error.empty());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(client.Running(), 0u);
+}
+
+TEST_F(HttpClientTest, AFailureSaysItsKind) {
+    EXPECT_EQ(client.Running(), 0u);
+    std::string closedUrl;
+    {
+        HttpServerOptions opt;
+        opt.handler = [](const HttpSeen&) { return eng::test::HttpReply{200, {}, "x"}; };
+        TestHttpServer gone(opt);
+        closedUrl = gone.Url("/x");
+    }
+    eng::test::HttpReply cut;
+    cut.body = Pattern(200'000);
+    cut.cutShort = true;
+    HttpServerOptions cutOpt;
+    cutOpt.handler = [&](const HttpSeen&) { return cut; };
+    TestHttpServer cutting(cutOpt);
+    TestHttpServer silent(NeverAnswering());
+    HttpServerOptions okOpt;
+    okOpt.handler = [](const HttpSeen&) { return eng::test::HttpReply{404, {}, "nope"}; };
+    TestHttpServer answering(okOpt);
+    struct Case {
+        const char* name;
+        std::string url;
+        HttpErrorKind kind;
+    };
+    for (const Case& c : {Case{"answered, even 404", answering.Url("/x"), HttpErrorKind::None},
+                          Case{"no answer in time", silent.Url("/slow"), HttpErrorKind::ProcessingTimeout},
+                          Case{"refused", closedUrl, HttpErrorKind::Connection},
+                          Case{"cut short", cutting.Url("/cut"), HttpErrorKind::Connection},
+                          Case{"not an address", "ftp://x/y", HttpErrorKind::Request}}) {
+        SCOPED_TRACE(c.name);
+        HttpRequest req;
+        req.url = c.url;
+        req.timeoutSeconds = 0.3;
+        auto r = Fetch(req);
+        EXPECT_EQ(r.kind, c.kind) << r.error;
+        EXPECT_EQ(r.error.empty(), c.kind == HttpErrorKind::None);
+    }
 }
 
 TEST_F(HttpClientTest, DownloadsToAFileWithProgress) {

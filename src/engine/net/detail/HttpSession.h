@@ -94,7 +94,7 @@ private:
             return;
         }
         if (ec) {
-            return Fail("cannot resolve " + url_.host + ": " + ec.message());
+            return Fail("cannot resolve " + url_.host + ": " + ec.message(), HttpErrorKind::Connection);
         }
         beast::get_lowest_layer(*stream_).async_connect(
             results,
@@ -106,8 +106,9 @@ private:
             return;
         }
         if (ec) {
-            return Fail("cannot connect to " + url_.HostHeader() + ": " + ec.message());
+            return Fail("cannot connect to " + url_.HostHeader() + ": " + ec.message(), HttpErrorKind::Connection);
         }
+        connected_ = true;
         if constexpr (Secure) {
             PrepareClientTls(*stream_, url_.host);
             stream_->async_handshake(
@@ -116,7 +117,8 @@ private:
                         return;
                     }
                     if (e) {
-                        return self->Fail("TLS handshake with " + self->url_.HostHeader() + " failed: " + e.message());
+                        return self->Fail("TLS handshake with " + self->url_.HostHeader() + " failed: " + e.message(),
+                                          HttpErrorKind::Connection);
                     }
                     self->WriteRequest();
                 });
@@ -146,7 +148,7 @@ private:
                 return;
             }
             if (ec) {
-                return self->Fail("cannot send the request: " + ec.message());
+                return self->Fail("cannot send the request: " + ec.message(), HttpErrorKind::Connection);
             }
             self->ReadHeader();
         });
@@ -205,7 +207,7 @@ private:
             std::string why;
             file_ = OpenDownloadFile(request_.outputFile, why);
             if (!file_) {
-                return Fail("cannot write " + request_.outputFile + ": " + why);
+                return Fail("cannot write " + request_.outputFile + ": " + why, HttpErrorKind::Request);
             }
         }
         ReportProgress();
@@ -255,7 +257,7 @@ private:
                                  : std::string("the download's receiver stopped the download"));
         }
         if (!broken.empty()) {
-            return Fail(std::move(broken));
+            return Fail(std::move(broken), HttpErrorKind::Connection);
         }
         if (parser_->is_done()) {
             return Complete();
@@ -289,7 +291,7 @@ private:
             return ReadBlock(filled);
         }
         if (filled == 0) {
-            return broken.empty() ? Complete() : Fail(std::move(broken));
+            return broken.empty() ? Complete() : Fail(std::move(broken), HttpErrorKind::Connection);
         }
         ReportProgress();
         // One block at a time: the next read starts only when the sink has taken this one.
@@ -329,7 +331,7 @@ private:
             ec = {};
         }
         if (ec) {
-            return Fail("response body broken off: " + ec.message());
+            return Fail("response body broken off: " + ec.message(), HttpErrorKind::Connection);
         }
         size_t got = kChunk - parser_->get().body().size;
         if (got > 0) {
@@ -340,7 +342,7 @@ private:
                                 " bytes");
                 }
                 if (std::string why = file_->Write(std::string_view(chunk_, got)); !why.empty()) {
-                    return Fail("cannot write " + request_.outputFile + ": " + why);
+                    return Fail("cannot write " + request_.outputFile + ": " + why, HttpErrorKind::Request);
                 }
             } else {
                 if (response_.body.size() + got > request_.maxMemoryBytes) {
@@ -384,18 +386,20 @@ private:
             std::string why = file_->Commit();
             file_.reset();
             if (!why.empty()) {
-                return Fail("cannot move the download into place: " + why);
+                return Fail("cannot move the download into place: " + why, HttpErrorKind::Request);
             }
         }
         Finish();
     }
 
-    void Fail(std::string reason) {
+    void Fail(std::string reason, HttpErrorKind kind = HttpErrorKind::Protocol) {
         if (timedOut_) {
             response_.timedOut = true;
             reason = "timed out after " + std::to_string(request_.timeoutSeconds) + " s";
+            kind = connected_ ? HttpErrorKind::ProcessingTimeout : HttpErrorKind::ConnectTimeout;
         }
         response_.error = std::move(reason);
+        response_.kind = kind;
         Finish();
     }
 
@@ -465,6 +469,7 @@ private:
     bool done_ = false;
     bool cancelled_ = false;
     bool timedOut_ = false;
+    bool connected_ = false;          // the connection stood (a later time-out is a processing one)
     std::vector<uint8_t> sinkBlock_;  // a sink's block as it fills; empty without a sink
     bool awaitingMain_ = false;       // a block or the response is with the sink on the main thread
 };

@@ -202,11 +202,12 @@ std::string ResUtility::md5file(const std::string& filepath) {
     if (!std::filesystem::is_regular_file(filepath, ec)) {
         throw ResFileError("md5file() fail, error:" + (ec ? ec.message() : "no such file: " + filepath));
     }
-    auto bytes = Utility::SafeReadAllBytes(filepath);
-    if (!bytes) {
-        throw ResFileError("md5file() fail, error:cannot read " + filepath);
+    // Hashed block by block: an installer package of hundreds of megabytes is never held whole.
+    auto digest = eng::codec::Md5OfFile(filepath);
+    if (!digest) {
+        throw ResFileError("md5file() fail, error:" + digest.error());
     }
-    return eng::codec::ToHex(eng::codec::Md5(*bytes), eng::codec::HexCase::Lower);
+    return eng::codec::ToHex(*digest, eng::codec::HexCase::Lower);
 }
 
 namespace {
