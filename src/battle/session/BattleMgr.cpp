@@ -8,6 +8,7 @@
 #include "app/BattleState.h"
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "battle/session/OresWarPort.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleLogicHelper.h"
@@ -203,6 +204,8 @@ void BattleMgr::ReqEnterBattle(int64_t enemyId, EBattleGroupType type, bool igno
     Clear();
     __battleMode = type;
     __battleId = enemyId;
+    CampaignMgrPort::Current()->SetLastBattleID(enemyId);
+    ActivityMgrPort::Current()->SetLastBattleVictory(false);
     auto req = CSTcpMsgReq::Create<MsgReqEnterBattle>();
     req->group = static_cast<int32_t>(type);
     req->arg = enemyId;

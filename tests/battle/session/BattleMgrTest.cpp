@@ -1,5 +1,6 @@
 // The battle session: its state and reset, the time limits and seed, the look-ups over the two
 // players, the phase notices and simulated phases, and the entry and leave against the local server.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/FeatureGatePorts.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/session/OresWarPort.h"
 #include "devserver/server/DevServer.h"
@@ -33,6 +35,7 @@
 #include "support/ports/FakeDialogs.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/framework/UIPopupMessage.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
@@ -343,6 +346,67 @@ TEST(BattleMgrTest, LeavingBeforeTheEndIsRefused) {
     EXPECT_EQ(mgr.BattleMode(), Mode::BattleGroupArena);
 }
 
+class LastBattle final : public CampaignMgrPort {
+public:
+    void SetLastBattleID(int64_t id) override { ids.push_back(id); }
+    std::vector<int64_t> ids;
+};
+
+class LastVictory final : public ActivityMgrPort {
+public:
+    void SetLastBattleVictory(bool value) override { values.push_back(value); }
+    std::vector<bool> values;
+};
+
+TEST(BattleMgrTest, AnEntryWithoutBattleReadyUnitsShowsTheTipAndChangesNothing) {
+    eng::test::EngineHarness h;
+    EchoTexts texts;
+    auto battles = std::make_shared<LastBattle>();
+    auto victories = std::make_shared<LastVictory>();
+    CampaignMgrPort::Install(battles);
+    ActivityMgrPort::Install(victories);
+    UIPopupMessage::Clear(true);
+    BattleMgr& mgr = *BattleMgr::Instance();
+    EventTap<CEvent::UnitSync, CEvent::BattleEvt::GoFightEvent> tap;
+    struct Entry {
+        const char* name;
+        std::function<void()> enter;
+        size_t unitSyncs;
+    };
+    const std::vector<Entry> entries = {
+        {"server battle", [&] { mgr.ReqEnterBattle(5, Mode::BattleGroupArena, false, "", 0, 0); }, 1},
+        {"bandit", [&] { mgr.ReqEnterBattle(5, Mode::BattleGroupBandit, true, "", 0, 0); }, 1},
+        {"exercise", [&] { mgr.ReqEnterExercise(); }, 1},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        tap.Clear();
+        UIPopupTips::Show("", 0);
+        e.enter();
+        EXPECT_EQ(UIPopupTips::tips(), "[no_available_units_to_attack]");
+        EXPECT_EQ(tap.Count<CEvent::UnitSync>(), e.unitSyncs);
+        EXPECT_EQ(tap.Count<CEvent::BattleEvt::GoFightEvent>(), 0u);
+        EXPECT_EQ(mgr.BattleMode(), Mode::None);
+        EXPECT_EQ(mgr.CurrentPhase(), Phase::BeReady) << "the manager is not cleared";
+    }
+    tap.Clear();
+    mgr.ReqEnterAlliancePK(CJsonPlayer{});
+    EXPECT_EQ(tap.Size(), 0u) << "the practice fight fires no unit sync";
+    ASSERT_EQ(UIPopupMessage::_waitDatas().size(), 1u);
+    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Msg, "[no_available_units_to_attack]");
+    EXPECT_EQ(UIPopupMessage::_waitDatas()[0]->Style, EMessageTipsStyle::ERROR);
+    EXPECT_TRUE(battles->ids.empty());
+
+    // With units ignored the entry goes ahead: it remembers the target for the campaign and the
+    // activities, and waits for the server with the mode and id set.
+    mgr.ReqEnterBattle(55, Mode::BattleGroupArena, true, "", 0, 0);
+    EXPECT_EQ(battles->ids, (std::vector<int64_t>{55}));
+    EXPECT_EQ(victories->values, (std::vector<bool>{false}));
+    EXPECT_EQ(mgr.BattleMode(), Mode::BattleGroupArena);
+    EXPECT_EQ(mgr.BattleId(), 55);
+    EXPECT_EQ(mgr.CurrentPhase(), Phase::Exit);
+}
+
 // ---- against the local server ----
 
 class PlayerHost final : public GameConnectorHost {
@@ -584,6 +648,41 @@ TEST(BattleMgrServerTest, ReadySendsTheReadyRequestAndTheNextOpponentOpensTheClo
     ASSERT_TRUE(eng::test::PumpUntil(
         o.h, [&] { return dialogs->Of("cloudsOpen").size() == 2; }, 400));
     EXPECT_EQ(changed.Size(), 1u) << "a refusal changes no opponent";
+}
+
+TEST(BattleMgrServerTest, ThePlayersComeByModeAndTheBossModeHasItsOwnLimit) {
+    Online o;
+    ASSERT_TRUE(o.Start(R"({"commands": {"game.enterBattle":
+        {"data": {"defender": {"player_id": 2}, "attacker": {"player_id": 9}, "stage": 4}}}})"));
+    BattleMgr& mgr = *BattleMgr::Instance();
+    EventTap<CEvent::BattleEvt::GoFightEvent> tap;
+    struct Row {
+        Mode mode;
+        int64_t defender, attacker;
+        int fightTime;
+        bool customProgress;
+    };
+    const std::vector<Row> rows = {
+        {Mode::BattleGroupPolishDefense, 1, 9, 300, false},  // the own base defends
+        {Mode::CampaignDefense, 2, 9, 300, false},           // both from the reply
+        {Mode::CampaignBoss, 2, 1, 60, true},                // the own record attacks
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(static_cast<int>(row.mode));
+        mgr.ReqEnterBattle(7, row.mode, true, "", 0, 0);
+        ASSERT_TRUE(eng::test::PumpUntil(
+            o.h, [&] { return tap.Count<CEvent::BattleEvt::GoFightEvent>() == i + 1; }, 400));
+        const auto info = tap.Of<CEvent::BattleEvt::GoFightEvent>()[i].createInfo;
+        ASSERT_TRUE(info && info->playerDefense.PlayerData && info->playerAttack.PlayerData);
+        EXPECT_EQ(info->playerDefense.PlayerData->player_id, row.defender);
+        EXPECT_EQ(info->playerAttack.PlayerData->player_id, row.attacker);
+        EXPECT_EQ(info->fightTime, row.fightTime);
+        EXPECT_EQ(info->stage, 4);
+        EXPECT_EQ(mgr.BuildInJureProgress().isCustomProgress, row.customProgress);
+        EXPECT_EQ(mgr.PlayerDefender().PlayerData, info->playerDefense.PlayerData);
+        EXPECT_FALSE(mgr.PlayInput()) << "these modes record no input";
+    }
 }
 
 }  // namespace
