@@ -10,6 +10,7 @@
 
 #include "app/HallState.h"
 #include "app/LevelEditingState.h"
+#include "battle/session/BattleMgr.h"
 #include "BattleRun.h"
 #include "BootStartup.h"
 #include "ConfigStartup.h"
@@ -141,6 +142,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
 int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::InstallLegacyEnginePort();
     wendle::app::InstallEntityWorldPort();
+    wendle::BattleMgr::InstallPorts();   // the battle and the game flow reach the battle session through it
     wendle::FunctionMgr::InstallPort();  // the game flow asks the function table through it
     wendle::RedDotMgr::InstallPort();    // the player model hands the badge notices through it
     wendle::GuideMgr::InstallPort();     // the hall asks the tutorial progress through it

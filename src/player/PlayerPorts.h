@@ -101,6 +101,8 @@ public:
     virtual ~CampaignMgrPort() = default;
     /// `GetCurCampaignData().ActivityID`: the activity of the current campaign; 0 without one.
     [[nodiscard]] virtual int32_t GetCurCampaignActivityID() { return 0; }
+    /// `LastBattleID = id`: the target of the battle being entered.
+    virtual void SetLastBattleID(int64_t id) { (void)id; }
 };
 
 /// The hall's main dialog (`UIHallMain`); the default moves no map.

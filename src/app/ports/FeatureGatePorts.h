@@ -154,6 +154,8 @@ public:
     virtual ~ActivityMgrPort() = default;
     /// `ActivityMgr.Clear`: the activities, at log-out.
     virtual void Clear() {}
+    /// `ActivityMgr.LastBattleVictory = value`: whether the last battle was won.
+    virtual void SetLastBattleVictory(bool value) { (void)value; }
     /// `IsActivityOpen(activityType)`: an activity of that type is open.
     [[nodiscard]] virtual bool IsActivityTypeOpen(int32_t activityType) {
         (void)activityType;
