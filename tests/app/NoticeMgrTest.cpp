@@ -193,9 +193,13 @@ TEST_F(GameNoticeTest, TheHallAsksOncePerIntervalAndOnlyTheFirstReplyOpensTheDia
 TEST_F(GameNoticeTest, TheRequestNamesTheZoneChannelAndLanguageAndAnErrorKeepsTheList) {
     Serve(R"({"turns":[{"data":[{"id":5,"startTime":0,"endTime":4000000000}]},{"code":3},{"data":[]}]})");
     std::shared_ptr<MsgReqGetAnnounce> sent;
+    size_t replies = 0;  // handled right after the observer sees them, within the same frame
     GameConnector::Instance()->Network().FrameObserver = [&](const TcpNetwork::FrameTrace& t) {
         if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.command == "game.getAnnounce" && t.msg) {
             sent = t.msg->ReqAs<MsgReqGetAnnounce>();
+        }
+        if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.command == "game.getAnnounce") {
+            ++replies;
         }
     };
     Mgr().ReqGetGameNotice();
@@ -205,8 +209,8 @@ TEST_F(GameNoticeTest, TheRequestNamesTheZoneChannelAndLanguageAndAnErrorKeepsTh
     EXPECT_EQ(sent->channel, "google");
     EXPECT_EQ(sent->language, "en");
     Mgr().ReqGetGameNotice();
-    ASSERT_TRUE(Pump([&] { return Asked().size() == 2; }));
-    h.RunFrames(30);
+    ASSERT_TRUE(Pump([&] { return replies == 2; })) << "the error reply arrives";
+    h.Frame();
     EXPECT_EQ(Mgr().GameNotices().size(), 1u) << "an error code keeps the old list";
     EXPECT_TRUE(dialogs->Of("tips").empty());
     Mgr().ReqGetGameNotice();
