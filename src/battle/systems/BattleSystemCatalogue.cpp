@@ -6,6 +6,7 @@
 #include "battle/systems/AttackerAIUpdateSystem.h"
 #include "battle/systems/AttackersUpdateSystem.h"
 #include "battle/systems/AttackFormationAdjustSystem.h"
+#include "battle/systems/BattleEntityValidCheckSystem.h"
 #include "battle/systems/BattleFindSystem.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/BattleSystems.h"

@@ -233,9 +233,6 @@ class UnitSkillCheckSystem final : public BattleSystem {
 public:
     UnitSkillCheckSystem() : BattleSystem(false) {}
 };
-class BattleEntityValidCheckSystem final : public BattleSystem {
-public:
-    BattleEntityValidCheckSystem() : BattleSystem(true) {}
-};
+// BattleEntityValidCheckSystem has its own header.
 
 }  // namespace wendle
