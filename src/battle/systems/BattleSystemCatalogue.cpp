@@ -10,6 +10,7 @@
 #include "battle/systems/BattleFindSystem.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/BattleSystems.h"
+#include "battle/systems/BattleUnitShootOffsetUpdateSystem.h"
 #include "battle/systems/BuildingAIUpdateSystem.h"
 #include "battle/systems/DefenderAIUpdateSystem.h"
 #include "battle/systems/FmsOutputSystem.h"

@@ -94,10 +94,7 @@ public:
 // BattleActionGroup
 // SearchTargetSystem has its own header.
 // FollowTargetSystem, AttackersUpdateSystem and AttackFormationAdjustSystem have their own headers.
-class BattleUnitShootOffsetUpdateSystem final : public BattleSystem {
-public:
-    BattleUnitShootOffsetUpdateSystem() : BattleSystem(false) {}
-};
+// BattleUnitShootOffsetUpdateSystem has its own header.
 
 // BattleAtkGroup
 class AttackNormalSystem final : public BattleSystem {

@@ -51,6 +51,8 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
         em.CreateEntity<BattleEntityTag, AttackerTag, SearchTargetRequest, LockedTarget, FightFixedArgs, Position,
                         NavAgentRequest, PursueTarget, SetAttackFormationRequest>();
     (void)unit;
+    // And a unit whose heading is new.
+    (void)em.CreateEntity<BattleEntityTag, Rotate, ShootOffset>();
     h.Step();
     const std::vector<std::string> expected = Split(
         "BattleEventSystem BattleTickSystem BattleCommandSystem TimeoutCheckSystem UnitKDTreeSystem "
