@@ -94,28 +94,11 @@ public:
 // BattleActionGroup
 // SearchTargetSystem has its own header.
 // FollowTargetSystem, AttackersUpdateSystem and AttackFormationAdjustSystem have their own headers.
-class BattleUnitShootOffsetUpdateSystem final : public BattleSystem {
-public:
-    BattleUnitShootOffsetUpdateSystem() : BattleSystem(false) {}
-};
+// BattleUnitShootOffsetUpdateSystem has its own header.
 
 // BattleAtkGroup
-class AttackNormalSystem final : public BattleSystem {
-public:
-    AttackNormalSystem() : BattleSystem(false) {}
-};
-class AttackBombermanSystem final : public BattleSystem {
-public:
-    AttackBombermanSystem() : BattleSystem(false) {}
-};
-class BuildingAttackSystem final : public BattleSystem {
-public:
-    BuildingAttackSystem() : BattleSystem(false) {}
-};
-class DoctorCureSystem final : public BattleSystem {
-public:
-    DoctorCureSystem() : BattleSystem(false) {}
-};
+// AttackNormalSystem, AttackBombermanSystem, BuildingAttackSystem and DoctorCureSystem have their
+// own headers.
 class ObstacleMineSystem final : public BattleSystem {
 public:
     ObstacleMineSystem() : BattleSystem(false) {}
@@ -166,11 +149,7 @@ public:
 };
 
 // BattleBulletGroup
-class BulletCreateSystem final : public BattleSystem, public IExitBattleHandler {
-public:
-    BulletCreateSystem() : BattleSystem(true) {}
-    void OnExitBattle() override {}
-};
+// BulletCreateSystem has its own header.
 class BulletLogicSystem final : public BattleSystem {
 public:
     BulletLogicSystem() : BattleSystem(false) {}
@@ -211,14 +190,7 @@ public:
 };
 
 // BattleEndGroup
-class BattleHpUpdateSystem final : public BattleSystem {
-public:
-    BattleHpUpdateSystem() : BattleSystem(true) {}
-};
-class HeroEnergyCollectSystem final : public BattleSystem {
-public:
-    HeroEnergyCollectSystem() : BattleSystem(true) {}
-};
+// BattleHpUpdateSystem and HeroEnergyCollectSystem have their own headers.
 class UnitDeadCheckSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
 public:
     UnitDeadCheckSystem() : BattleSystem(false) {}
@@ -233,9 +205,6 @@ class UnitSkillCheckSystem final : public BattleSystem {
 public:
     UnitSkillCheckSystem() : BattleSystem(false) {}
 };
-class BattleEntityValidCheckSystem final : public BattleSystem {
-public:
-    BattleEntityValidCheckSystem() : BattleSystem(true) {}
-};
+// BattleEntityValidCheckSystem has its own header.
 
 }  // namespace wendle

@@ -9,6 +9,7 @@
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleWorld.h"
 #include "config/battle/BattleArgs.gen.h"
+#include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/DefineShootOffsetUpdateSystem.h"
@@ -51,6 +52,14 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
         em.CreateEntity<BattleEntityTag, AttackerTag, SearchTargetRequest, LockedTarget, FightFixedArgs, Position,
                         NavAgentRequest, PursueTarget, SetAttackFormationRequest>();
     (void)unit;
+    // And one of each launcher and a unit whose heading is new.
+    (void)em.CreateEntity<BattleEntityTag, Rotate, ShootOffset>();
+    (void)em.CreateEntity<BattleEntityTag, FightFixedArgs, AttackNormalStyle, AttackData, WeaponCooling>();
+    (void)em.CreateEntity<BattleEntityTag, VisibleState, FightFixedArgs, AttackData, AttackBombermanStyle, LockedTarget,
+                          FightVariable, Position, ATKVariable, ATKAddition, ConfigID, UniqueID>();
+    (void)em.CreateEntity<BattleEntityTag, AggressiveTag, UnitBuildingType, FightFixedArgs, AttackNormalStyle,
+                          AttackData, WeaponCooling>();
+    (void)em.CreateEntity<BattleEntityTag, FightFixedArgs, AttackCureStyle, AttackData, WeaponCooling>();
     h.Step();
     const std::vector<std::string> expected = Split(
         "BattleEventSystem BattleTickSystem BattleCommandSystem TimeoutCheckSystem UnitKDTreeSystem "

@@ -37,7 +37,7 @@ struct Bench {
     }
     // Something to follow whose iso centre is `iso`; a building has a footprint of `size` around it.
     Entity Target(Vector2 iso, bool building = false, Vector2 size = {2, 2}) {
-        const Entity e = em.CreateEntity<Position, ConfigID, Size>();
+        const Entity e = em.CreateEntity<Position, ConfigID, Size, HP>();  // alive: the end-of-step check keeps it
         em.WriteComponent<ConfigID>(e).type = building ? ItemType::Building : ItemType::Army;
         Size& s = em.WriteComponent<Size>(e);
         s.sizeX = size.x;
@@ -164,7 +164,7 @@ TEST(FollowTargetSystemTest, AFollowerGivesUpBeyondItsFleeDistanceAndStopsOnOrde
 struct FormationBench : Bench {
     Entity target;
     FormationBench() {
-        target = em.CreateEntity<BattleEntityTag, Attackers, Position>();
+        target = em.CreateEntity<BattleEntityTag, Attackers, Position, HP>();
         em.WriteComponent<Position>(target).center = {5, 5};
     }
     Entity Attacker(uint16_t id, State state, Vector2 at = {0, 0}) {

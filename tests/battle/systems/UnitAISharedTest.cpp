@@ -46,7 +46,7 @@ struct Bench {
         const Entity e =
             em.CreateEntity<BattleUnitFsm, UniqueID, Position, ManualOrder, AttackData, SearchTargetRequest,
                             NavAgentRequest, NavAgentStatus, LockedTarget, LockedWall, PursueTarget, FightVariable,
-                            FightFixedArgs, SetAttackFormationRequest, LinearMoveStatus, ConfigID>();
+                            FightFixedArgs, SetAttackFormationRequest, LinearMoveStatus, ConfigID, HP>();
         em.WriteComponent<UniqueID>(e).id = id;
         em.WriteComponent<Position>(e).position = at;
         em.WriteComponent<FightVariable>(e).runtime.atkRangeSq = 16;

@@ -1,0 +1,54 @@
+// The shared weapon cycle and facing arithmetic.
+#include "battle/systems/AttackLaunch.h"
+
+#include <limits>
+
+#include "engine/math/FloatMath.h"
+
+namespace wendle {
+namespace {
+
+// A coordinate x 10000 truncated to 64 bits; a value beyond the range (infinity, NaN) gives the
+// smallest 64-bit value, as the platform's conversion does.
+int64_t Grid10000(float v) {
+    const float f = v * 10000.0f;
+    constexpr float kLimit = 9.2233720368547758e18f;
+    if (!(f > -kLimit && f < kLimit)) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(f);
+}
+
+}  // namespace
+
+void AttackLaunch::Reload(WeaponCooling& cooling, float deltaTime, float reloadTime) {
+    if (!cooling.inLoadBulletTime) {
+        return;
+    }
+    cooling.interpolationTime += deltaTime;
+    if (cooling.interpolationTime >= reloadTime) {
+        cooling.interpolationTime = 0;
+        cooling.inLoadBulletTime = false;
+        cooling.launched = 0;
+    }
+}
+
+bool AttackLaunch::SamePoint(eng::Vector2 target, eng::Vector2 last) {
+    return Grid10000(target.x) == Grid10000(last.x) && Grid10000(target.y) == Grid10000(last.y);
+}
+
+int32_t AttackLaunch::Wrap180(int32_t a) {
+    if (a >= 181) {
+        a -= 360;
+    } else if (a <= -180) {
+        a += 360;
+    }
+    return a;
+}
+
+int32_t AttackLaunch::AngleTo(eng::Vector2 from, eng::Vector2 to) {
+    const int32_t a = Wrap180(eng::TruncToInt(eng::Atan2(to.y - from.y, to.x - from.x) * 57.29578f));
+    return a < 0 ? a + 360 : a;
+}
+
+}  // namespace wendle

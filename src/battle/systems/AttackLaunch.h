@@ -1,0 +1,43 @@
+// What the attack launchers share: the weapon cycle of clip, fire rate and reload, and the angle
+// from a unit to its target.
+#pragma once
+
+#include <cstdint>
+
+#include "ecs/battle/BattleUnit.gen.h"
+#include "engine/math/Vector2.h"
+
+namespace wendle {
+
+class AttackLaunch {
+public:
+    /// Seconds added per logic step (single precision, not one thirtieth).
+    static constexpr float kDeltaTime = 0.0333f;
+
+    /// The reload part, whether or not the unit attacks: while reloading time runs, and at
+    /// `reloadTime` the clip is full again.
+    static void Reload(WeaponCooling& cooling, float deltaTime, float reloadTime);
+    /// The firing part, when not reloading: time runs, then while strictly more than `fireRate` is
+    /// stored and the clip is not spent, `shot()` once per shot; left-over time is kept, and a
+    /// spent clip (also an empty one) starts the reload.
+    template <class Shot>
+    static void Fire(WeaponCooling& cooling, float deltaTime, float fireRate, int32_t bulletFullCount, Shot&& shot) {
+        cooling.interpolationTime += deltaTime;
+        while (cooling.interpolationTime > fireRate && cooling.launched < bulletFullCount) {
+            shot();
+            cooling.launched += 1;
+            cooling.interpolationTime -= fireRate;
+        }
+        if (cooling.launched >= bulletFullCount) {
+            cooling.inLoadBulletTime = true;
+        }
+    }
+    /// True when `target` lies on `last` to four decimals (x 10000 truncated to 64 bits each).
+    [[nodiscard]] static bool SamePoint(eng::Vector2 target, eng::Vector2 last);
+    /// Whole degrees from `from` to `to`, in 0-359.
+    [[nodiscard]] static int32_t AngleTo(eng::Vector2 from, eng::Vector2 to);
+    /// `a` brought into -179..180.
+    [[nodiscard]] static int32_t Wrap180(int32_t a);
+};
+
+}  // namespace wendle

@@ -1,0 +1,31 @@
+// A unit drawn with a fixed number of facings fires from the muzzle point of its current facing:
+// whenever its heading changes, the offset of that facing is taken from its sprite data.
+#pragma once
+
+#include <vector>
+
+#include "battle/systems/BattleSystem.h"
+#include "engine/ecs/Entity.h"
+
+namespace eng::ecs {
+class Query;
+}  // namespace eng::ecs
+
+namespace wendle {
+
+/// Keeps `ShootOffset` in step with `Rotate.angle` for battle units (buildings and bombers keep
+/// theirs), visiting only storage blocks whose `Rotate` was written since the last run.
+class BattleUnitShootOffsetUpdateSystem final : public BattleSystem {
+public:
+    BattleUnitShootOffsetUpdateSystem() : BattleSystem(false) {}
+
+protected:
+    void OnCreate() override;
+    void Step() override;
+
+private:
+    eng::ecs::Query* __shootOffsetUpdateQuery = nullptr;
+    std::vector<eng::ecs::Entity> visit_;  ///< reused, so a step allocates nothing
+};
+
+}  // namespace wendle
