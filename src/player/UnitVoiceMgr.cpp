@@ -21,6 +21,16 @@ double RealNow() { return eng::Engine::Current()->GetClock().RealtimeSinceStartu
 class VoicePort final : public UnitVoicePort {
 public:
     void StopAll() override { UnitVoiceMgr::Instance()->StopAll(); }
+    int32_t PlaySoundByUnit(int32_t unitId, EVoiceType type) override {
+        return UnitVoiceMgr::Instance()->PlaySoundByUnit(unitId, type);
+    }
+    int32_t PlaySoundByHero(int32_t heroId, EVoiceType type) override {
+        return UnitVoiceMgr::Instance()->PlaySoundByHero(heroId, type);
+    }
+    int32_t PlaySoundByBullet(int32_t bulletId, EVoiceType type) override {
+        return UnitVoiceMgr::Instance()->PlaySoundByBullet(bulletId, type);
+    }
+    void StopSound(int32_t handleId) override { UnitVoiceMgr::Instance()->StopSound(handleId); }
 };
 
 }  // namespace

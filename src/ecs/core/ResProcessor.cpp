@@ -6,7 +6,9 @@
 #include <unordered_map>
 
 #include "engine/core/GlobalState.h"
+#include "engine/core/Life.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 
 namespace wendle {
 namespace {
@@ -17,8 +19,15 @@ struct Node {
     eng::TexturePtr texture;
 };
 
+struct TemplateNode {
+    bool failed = false;
+    bool loaded = false;  // answered with a template (which may have gone since)
+    eng::Ref<eng::SceneObject> object;
+};
+
 struct Cache {
     IResNodeSource* source = nullptr;
+    std::unordered_map<std::string, std::shared_ptr<TemplateNode>> templates;
     // Held by pointer so a load that ends after ClearAll finds its node gone, not a new one.
     std::unordered_map<std::string, std::shared_ptr<Node>> nodes;
 };
@@ -79,6 +88,53 @@ eng::TexturePtr ResProcessor::AllocateNodeAsync(std::string_view path) {
     return node->texture;
 }
 
-void ResProcessor::ClearAll() { TheCache().nodes.clear(); }
+eng::SceneObject* ResProcessor::AllocateTemplateAsync(std::string_view path, bool* failed) {
+    Cache& cache = TheCache();
+    const std::string key(path);
+    auto it = cache.templates.find(key);
+    if (it != cache.templates.end()) {
+        eng::SceneObject* object = it->second->object.get();
+        if (failed) {
+            *failed = it->second->failed || (it->second->loaded && !object);
+        }
+        return object;
+    }
+    auto node = std::make_shared<TemplateNode>();
+    if (!SafePath(path)) {
+        node->failed = true;
+        cache.templates.emplace(key, node);
+        eng::Logger::Write(eng::LogType::Error, "ResProcessor: refused the template path " + key);
+        if (failed) {
+            *failed = true;
+        }
+        return nullptr;
+    }
+    if (!cache.source) {
+        return nullptr;
+    }
+    cache.templates.emplace(key, node);
+    std::weak_ptr<TemplateNode> weak = node;
+    cache.source->LoadTemplateAsync(key, [weak, key](eng::SceneObject* object) {
+        std::shared_ptr<TemplateNode> target = weak.lock();
+        if (!target) {
+            return;  // cleared while loading
+        }
+        target->object = object;
+        target->loaded = object != nullptr;
+        if (!object) {
+            target->failed = true;
+            eng::Logger::Write(eng::LogType::Error, "ResProcessor: template " + key + " failed to load");
+        }
+    });
+    if (failed) {
+        *failed = node->failed;
+    }
+    return node->object.get();
+}
+
+void ResProcessor::ClearAll() {
+    TheCache().nodes.clear();
+    TheCache().templates.clear();
+}
 
 }  // namespace wendle

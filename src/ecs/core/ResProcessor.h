@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/fwd.h"
 #include "engine/ui/Texture.h"
 
 namespace wendle {
@@ -17,6 +18,12 @@ public:
     virtual ~IResNodeSource() = default;
     /// Starts loading `path`; `done` runs on the main thread when the load ends.
     virtual void LoadAsync(const std::string& path, std::function<void(eng::TexturePtr)> done) = 0;
+    /// Starts loading the scene template (a tree made with `Scene::CreateTemplate`) at `path`;
+    /// `done` gets it, or null when it cannot be loaded. A source without templates answers null.
+    virtual void LoadTemplateAsync(const std::string& path, std::function<void(eng::SceneObject*)> done) {
+        (void)path;
+        done(nullptr);
+    }
 };
 
 /// The cache. Main thread only.
@@ -28,6 +35,10 @@ public:
     /// starts its load; later ones start nothing. A path with a ".." part, an absolute path or
     /// a back slash is refused (logged once), as is a path whose load failed.
     [[nodiscard]] static eng::TexturePtr AllocateNodeAsync(std::string_view path);
+    /// The scene template at `path` when it has loaded; null before, and for good (with `failed`
+    /// set, when given) once its load failed, it was destroyed or the path was refused. Loads
+    /// start as for textures, once per path.
+    [[nodiscard]] static eng::SceneObject* AllocateTemplateAsync(std::string_view path, bool* failed = nullptr);
     /// Forgets every loaded and pending texture (logout); a load still running is dropped when it ends.
     static void ClearAll();
 };

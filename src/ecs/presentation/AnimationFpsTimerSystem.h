@@ -1,12 +1,19 @@
-// The system that ticks the frame clocks of animations.
+// The frame clock that paces every animated sprite.
 #pragma once
 
 #include "engine/ecs/System.h"
 
 namespace wendle {
 
-/// The system that ticks the frame clocks of animations. It runs in `GamePresentationGroup`; its work comes with its
-/// feature.
-class AnimationFpsTimerSystem final : public eng::ecs::SystemBase {};
+/// Ticks the frame clocks: a clock whose time passes its interval (strictly) is due for one display frame and starts
+/// again from 0, the time beyond the interval dropped. It runs in `GamePresentationGroup`.
+class AnimationFpsTimerSystem final : public eng::ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* query_ = nullptr;
+};
 
 }  // namespace wendle

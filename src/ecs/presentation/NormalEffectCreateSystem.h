@@ -1,11 +1,52 @@
-// The system that creates effect sprites.
+// The effect queue: effects asked for by art-effect id, made as sheet effects or handed on as particle effects.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "ecs/core/IExitBattleHandler.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/Sprites.gen.h"
 #include "engine/ecs/System.h"
+#include "engine/math/Vector2.h"
 
 namespace wendle {
 
-/// The system that creates effect sprites. It runs in `GamePresentationGroup`; its work comes with its feature.
-class NormalEffectCreateSystem final : public eng::ecs::SystemBase {};
+/// One effect request.
+struct NormalEffectCreateInfo {
+    /// Battle effects are tagged as battle entities.
+    enum class PlayScene : int32_t { Battle = 0, City = 1 };
+
+    EffectDestroyStyle destroyStyle = EffectDestroyStyle::Manual;  ///< how it ends
+    EffectPlayStyle playStyle = EffectPlayStyle::Fixed;            ///< how it plays
+    int32_t effectId = 0;                                          ///< art-effect id
+    CSortingLayer layer = CSortingLayer::Default;                  ///< sorting layer
+    eng::Vector2 position;                                         ///< world position
+    float life = 0;                                                ///< seconds
+    int32_t frameIndex = 0;                                        ///< first frame
+    PlayScene scene = PlayScene::Battle;                           ///< where it plays
+    int32_t tweenID = 0;  ///< 1-based index into `CreateTweenList`; 0: no tween
+};
+
+/// Makes the queued effects once per frame: a sheet effect (art-effect row of type 0) becomes a
+/// single sprite with an optional one-element tween; any other row is handed to the particle
+/// queue. Both queues are emptied after each pass and when a battle ends. A missing row, or a
+/// sheet group in none of the effect sheets, is logged once per id and makes nothing. It runs in
+/// `GamePresentationGroup`.
+class NormalEffectCreateSystem final : public eng::ecs::SystemBase, public IExitBattleHandler {
+public:
+    /// The system of the entity world, or null while there is none.
+    static NormalEffectCreateSystem* Instance;
+
+    std::vector<NormalEffectCreateInfo> CreateEffectList;  ///< this frame's requests
+    std::vector<SpriteTweenReq> CreateTweenList;           ///< tweens the requests name by `tweenID`
+
+    void OnExitBattle() override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+};
 
 }  // namespace wendle

@@ -1,12 +1,19 @@
-// The system that shows the fixed frames of sequences.
+// Fixed frames of item sprite layers.
 #pragma once
 
 #include "engine/ecs/System.h"
 
 namespace wendle {
 
-/// The system that shows the fixed frames of sequences. It runs in `GamePresentationGroup`; its work comes with its
-/// feature.
-class SequenceFramesFixedSystem final : public eng::ecs::SystemBase {};
+/// Shows the requested fixed frame of one sprite layer each frame, with the frame's stored pivot and mirroring; a layer
+/// outside the list is ignored. It runs in `GamePresentationGroup`.
+class SequenceFramesFixedSystem final : public eng::ecs::SystemBase {
+protected:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+private:
+    eng::ecs::Query* query_ = nullptr;
+};
 
 }  // namespace wendle
