@@ -38,6 +38,7 @@
 #include "foundation/design/Fsm.h"
 #include "foundation/design/FsmBase.h"
 #include "guide/FunctionMgr.h"
+#include "guide/GuideSysMgr.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "hall/AwayDialogs.h"
 #include "hall/HallDialogs.h"
@@ -309,6 +310,7 @@ bool ConnectionDemo::Prepare() {
     StartupPorts::Install();
     AppConnectorHost::Install();
     guideLogin_ = GuideMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
+    guideSysLogin_ = GuideSysMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     functionLogin_ = FunctionMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     redDotLogin_ = RedDotMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());
     storeLogin_ = StoreMgr::Instance()->PlugInto(GameConnector::Instance()->LoginSteps());

@@ -99,6 +99,7 @@ private:
     eng::Subscription stateHandler_;                ///< prints the connection's state changes
     eng::Subscription sessionHandler_;              ///< prints the connector's state changes
     eng::Subscription guideLogin_;                  ///< the tutorial manager's login step
+    eng::Subscription guideSysLogin_;               ///< the feature guides' login step
     eng::Subscription functionLogin_;               ///< the function table's login step
     eng::Subscription redDotLogin_;                 ///< the badge store's login step
     eng::Subscription storeLogin_;                  ///< the store manager's login step

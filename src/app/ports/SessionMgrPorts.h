@@ -44,6 +44,8 @@ public:
     virtual void Dispose() {}
     /// `MapDefine.InitHostMap(player, hostMap)`: builds the own base map of the player copy's record.
     virtual void InitHostMap(bool hostMap) { (void)hostMap; }
+    /// `MapDefine.EnableMapControl`: the home-base map's input on or off.
+    virtual void EnableMapControl(bool enable) { (void)enable; }
     /// `MapDefine.EnableMapAIBehaviour`: the map's walker and hero behaviours on or off.
     virtual void EnableMapAIBehaviour(bool enable) { (void)enable; }
     /// `UnitNavAgentUpdateSystem.SetGrid(map.PathGrid)`: gives the navigation the map's path grid.

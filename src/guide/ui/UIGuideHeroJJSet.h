@@ -1,19 +1,29 @@
 // The hero-arena line-up guide's step dialog.
 #pragma once
 
-#include "ui/framework/CGameUI.h"
+#include <string>
+
+#include "guide/ui/UIStepGuide.h"
 
 namespace wendle {
 
-/// The dialog that leads the player through the hero-arena line-up guide. So far it is its frame only: it opens in the
-/// free layer; its steps come with the step guides.
-class UIGuideHeroJJSet : public CGameUI {
+/// The dialog that leads the player through the hero-arena line-up guide, one step node at a time.
+class UIGuideHeroJJSet : public UIStepGuide {
 public:
     static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Guide/UIGuideHeroJJSet";  ///< layout
 
-    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
+    UIGuideHeroJJSet();
     /// Registers the class with the dialog registry (once).
     static void RegisterClass();
+    /// The member's steps, flag and index, and tap areas.
+    [[nodiscard]] static const StepGuideMember& Member();
+
+    void OnUIEnable() override;
+
+protected:
+    void NodeAction(const std::string& showName, eng::SceneObject& node) override;
+    void _OnGuideInterruptEvent() override;
+    void OnOtherTap() override;
 };
 
 }  // namespace wendle

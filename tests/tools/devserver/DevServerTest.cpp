@@ -554,6 +554,43 @@ TEST_F(DevServerTest, TheTutorialProgressSetComesBackAsTheStageOfTheNextLogin) {
     EXPECT_EQ(stageOfLogin(*other), 8) << "the server keeps it for the whole run";
 }
 
+TEST_F(DevServerTest, TheFeatureGuidesMarkedShownComeBackInTheNextLoginsList) {
+    Serve(R"({"player": {"user": {"id": 5001, "feature_nav": [101, 102]}}})");
+    auto navOfLogin = [&](ProtocolClient& c) {
+        std::vector<int> ids;
+        const uint64_t seq = c.Send("auth.Login", R"({"ticket": "t", "session": ""})");
+        EXPECT_TRUE(Pump([&] { return c.Reply(seq, "auth.Login").has_value(); }));
+        auto reply = c.Reply(seq, "auth.Login");
+        if (!reply) {
+            return ids;
+        }
+        auto tree = Json(reply->json);
+        for (const auto& v : tree.Root()["data"]["player"]["user"]["feature_nav"].GetArray()) {
+            ids.push_back(v.GetInt());
+        }
+        return ids;
+    };
+    auto c = Connect();
+    EXPECT_EQ(navOfLogin(*c), (std::vector<int>{101, 102}));
+    // Each request is answered with code 0; only a new guide id is added.
+    struct Case {
+        const char* fields;
+        std::vector<int> nav;  ///< the next login's list
+    };
+    for (const Case& k :
+         {Case{R"({"id": 7})", {101, 102, 7}}, Case{R"({"id": 7})", {101, 102, 7}},
+          Case{R"({"id": 102})", {101, 102, 7}}, Case{R"({"id": "x"})", {101, 102, 7}}, Case{R"({})", {101, 102, 7}},
+          Case{R"({"id": 5000000000})", {101, 102, 7}}, Case{R"({"id": 9})", {101, 102, 7, 9}}}) {
+        SCOPED_TRACE(k.fields);
+        const uint64_t seq = c->Send("game.setFeatureNavProgress", k.fields);
+        ASSERT_TRUE(Pump([&] { return c->Reply(seq, "game.setFeatureNavProgress").has_value(); }));
+        EXPECT_EQ(Json(c->Reply(seq, "game.setFeatureNavProgress")->json).Root()["code"].GetInt(), 0);
+        EXPECT_EQ(navOfLogin(*c), k.nav);
+    }
+    auto other = Connect();
+    EXPECT_EQ(navOfLogin(*other), (std::vector<int>{101, 102, 7, 9})) << "the server keeps them for the whole run";
+}
+
 TEST_F(DevServerTest, TheServerListHasABuiltInAnswerThatAScriptReplaces) {
     struct Case {
         const char* what;

@@ -69,6 +69,7 @@ struct DevServer::Impl {
 
     std::vector<std::weak_ptr<Session>> live;  // server thread only
     std::optional<int64_t> guideProgress;      // server thread only: the last tutorial progress the client set
+    std::vector<int32_t> featureNav;           // server thread only: feature guides the client marked shown
 
     void Accept();
     void Shutdown();
@@ -179,6 +180,7 @@ constexpr std::string_view kSetGuideProgress = "game.setNewbieGuideProgress";
 // The player record's tutorial stage is a short: a progress outside it is not kept.
 constexpr int64_t kMaxGuideProgress = 32767;
 constexpr std::string_view kServers = "auth.servers";
+constexpr std::string_view kSetFeatureNav = "game.setFeatureNavProgress";
 
 /// The built-in answer of the server list, for commands scripted neither by name nor by default:
 /// one open server, the one the built-in login reply puts the account on.
@@ -380,6 +382,9 @@ private:
         info.command = req->command;
         if (req->command == kSetGuideProgress) {
             KeepGuideProgress(req->body);
+        }
+        if (req->command == kSetFeatureNav) {
+            KeepFeatureNav(req->body);
         }
         if (req->command == kHeartbeat) {
             const auto& root = req->body.Root();
@@ -663,6 +668,7 @@ private:
                 user->value.RemoveMember("tutorialstage");
                 user->value.AddMember("tutorialstage", *server_.guideProgress, a);
             }
+            AddFeatureNav(player, a);
             data.AddMember("player", player, a);
             data.AddMember("serverTime", now, a);
             root.AddMember("data", data, a);
@@ -681,6 +687,41 @@ private:
             return;
         }
         server_.guideProgress = it->value.GetInt64();
+    }
+
+    // Keeps the id of a "game.setFeatureNavProgress" request once; an absent or non-int32 id is noted and not kept.
+    void KeepFeatureNav(const JsonTree& body) {
+        const auto& root = body.Root();
+        auto it = root.IsObject() ? root.FindMember("id") : root.MemberEnd();
+        if (it == root.MemberEnd() || !it->value.IsInt()) {
+            server_.ProtocolError(id_, "a feature guide progress without a guide id");
+            return;
+        }
+        const int32_t id = it->value.GetInt();
+        if (std::find(server_.featureNav.begin(), server_.featureNav.end(), id) == server_.featureNav.end()) {
+            server_.featureNav.push_back(id);
+        }
+    }
+
+    // The guides marked shown in this run join the player's "feature_nav" list (made when the record has none).
+    template <class Allocator>
+    void AddFeatureNav(JsonTree::Value& player, Allocator& a) {
+        auto user = player.FindMember("user");
+        if (server_.featureNav.empty() || user == player.MemberEnd() || !user->value.IsObject()) {
+            return;
+        }
+        auto list = user->value.FindMember("feature_nav");
+        if (list == user->value.MemberEnd() || !list->value.IsArray()) {
+            user->value.RemoveMember("feature_nav");
+            user->value.AddMember("feature_nav", JsonTree::Value(rapidjson::kArrayType), a);
+            list = user->value.FindMember("feature_nav");
+        }
+        for (int32_t id : server_.featureNav) {
+            const auto& have = list->value.GetArray();
+            if (std::none_of(have.begin(), have.end(), [id](const auto& v) { return v.IsInt() && v.GetInt() == id; })) {
+                list->value.PushBack(id, a);
+            }
+        }
     }
 
     // ---- sending
