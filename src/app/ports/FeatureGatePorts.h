@@ -100,6 +100,12 @@ public:
     /// `GuideGiveBackBuildingData(typeId)`: puts the first building of that config id that the tutorial took out
     /// back among the player's own buildings.
     virtual void GuideGiveBackBuildingData(int32_t typeId) { (void)typeId; }
+    /// `GetCanBuildTotalCnt(bReCount)`: the buildings that can be built now in the resource, military and defence
+    /// groups (recounted first with `bReCount`); the default knows none.
+    [[nodiscard]] virtual int32_t GetCanBuildTotalCnt(bool bReCount) {
+        (void)bReCount;
+        return 0;
+    }
 };
 
 /// The hero manager (`HeroMgr`) and its hero records (`HeroData.Level`) of values handed through a jump's

@@ -23,6 +23,7 @@
 #include "guide/ui/UIGuideHero.h"
 #include "guide/ui/UIGuideHeroBase.h"
 #include "guide/ui/UIGuideHeroJJSet.h"
+#include "guide/ui/UIGuideRevenge.h"
 #include "guide/ui/UIPopupFreeVIP.h"
 #include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
@@ -142,6 +143,7 @@ void GuideMgr::RegisterDialogClasses() {
     UIGuideHeroBase::RegisterClass();
     UIGuideHeroJJSet::RegisterClass();
     UIPopupFreeVIP::RegisterClass();
+    UIGuideRevenge::RegisterClass();
 }
 
 void GuideMgr::InstallPort() { GuideMgrPort::Install(std::make_shared<GuideMgrService>()); }

@@ -18,6 +18,7 @@
 #include "guide/ui/UIGuideMain.h"
 #include "GuidePortFakes.h"
 #include "support/EngineHarness.h"
+#include "ui/common/widgets/UILink.h"
 
 namespace wendle::test {
 namespace {
@@ -69,10 +70,15 @@ protected:
     /// A tutorial main screen with every part, all shown.
     UIGuideMain* OpenMain() {
         eng::SceneObject* root = eng::Scene::Current()->CreateObject("UIGuideMain");
+        // The screen binds its parts by name through the link list, which is read when the root wakes.
+        root->SetActive(false);
+        auto* link = root->AddComponent<UILink>();
         for (const char* part : {"goPlayerInfo", "btnShop", "btnRefresh", "btnFight", "btnHome", "goBottom"}) {
-            eng::Scene::Current()->CreateObject(part, root);
+            link->links.push_back({part, eng::Scene::Current()->CreateObject(part, root)});
         }
-        return root->AddComponent<UIGuideMain>();
+        auto* main = root->AddComponent<UIGuideMain>();
+        root->SetActive(true);
+        return main;
     }
 
     eng::test::EngineHarness h;
