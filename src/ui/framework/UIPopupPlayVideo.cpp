@@ -40,6 +40,7 @@ namespace {
 
 struct PlayVideoState {
     std::optional<VideoPlayData> _playData;  ///< the pending request; made by the first PlayVideo, never cleared
+    uint64_t requests = 0;                   ///< PlayVideo calls that stored a request
 };
 
 PlayVideoState& State() { return eng::Global<PlayVideoState>(); }
@@ -106,6 +107,7 @@ void UIPopupPlayVideo::PlayVideo(const std::string& url, bool onlySkip, Callback
         }
         return;
     }
+    ++State().requests;
     State()._playData =
         VideoPlayData{url,         onlySkip,   std::move(finishCallback), std::move(errorCallback),
                       isSkipTips,  isShowCtrl, std::move(startCallback),  std::move(videoCompleteCallback),
@@ -354,11 +356,21 @@ void UIPopupPlayVideo::OnLoopPointReached(eng::VideoPlayer* source) {
     CancelInvoke(&UIPopupPlayVideo::ChangeCtrl);
     // Copies: a callback may ask for another video, which replaces them.
     Callback complete = _videoCompleteCallBack, finish = _finishCallback;
+    const uint64_t before = State().requests;
     if (complete) {
         complete();
     }
     if (finish && !complete) {
         finish();
+    }
+    CloseUnlessAskedAgain(before);
+}
+
+void UIPopupPlayVideo::CloseUnlessAskedAgain(uint64_t before) {
+    // A callback that asked for another video started it on this dialog: closing now would end
+    // the new showing before it began.
+    if (State().requests != before && IsShow()) {
+        return;
     }
     Close();
 }
@@ -367,12 +379,13 @@ void UIPopupPlayVideo::OnErrorReceived(eng::VideoPlayer* source, const std::stri
     (void)source;
     DebugLogger::LogError("OnErroeReceived: " + message);
     UIPopupTips::ShowLocalized("PlayVideo_7");
+    const uint64_t before = State().requests;
     if (_errorCallback) {
         Callback cb = std::move(_errorCallback);
         _errorCallback = nullptr;
         cb();
     }
-    Close();
+    CloseUnlessAskedAgain(before);
 }
 
 void UIPopupPlayVideo::OnStarted(eng::VideoPlayer* source) {
@@ -592,10 +605,11 @@ void UIPopupPlayVideo::Stop() {
 
 void UIPopupPlayVideo::CallFinishAndClose() {
     Callback cb = _finishCallback;  // a copy: it may ask for another video
+    const uint64_t before = State().requests;
     if (cb) {
         cb();
     }
-    Close();
+    CloseUnlessAskedAgain(before);
 }
 
 void UIPopupPlayVideo::OnClickStop() {

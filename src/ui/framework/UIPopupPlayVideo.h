@@ -2,6 +2,7 @@
 // skip button, and tells its opener how the showing ended.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -134,6 +135,7 @@ protected:
 
 private:
     void CallFinishAndClose();
+    void CloseUnlessAskedAgain(uint64_t before);
     void Subscribe(bool on);
     void ReleaseRenderTex();
     void SeekTo(float v);

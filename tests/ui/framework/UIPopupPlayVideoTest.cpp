@@ -259,6 +259,24 @@ TEST_F(UIPopupPlayVideoTest, TheEndCallsOnlyTheVideoCompleteCallbackWhenBothAreG
     EXPECT_EQ(finished, 1) << "the finish callback when no video-complete one is given";
 }
 
+TEST_F(UIPopupPlayVideoTest, ACallbackThatAsksForAnotherVideoGetsItShown) {
+    eng::VideoSources::Current().Set("short.mp4", Source(1));
+    eng::VideoSources::Current().Set("next.mp4", Source(20));
+    V::PlayVideo("short.mp4", false, [] { V::PlayVideo("next.mp4", false); });
+    ASSERT_TRUE(Playing());
+    ASSERT_TRUE(Until([] { return Shown() && P()->url == "next.mp4" && P()->isPlaying(); }));
+    Run(2);
+    EXPECT_TRUE(Shown()) << "the next video plays on";
+    EXPECT_TRUE(P()->isPlaying());
+
+    // A close from inside a report: the start callback closes the dialog.
+    V::PlayVideo("short.mp4", false, finish, error, false, true, [] { D()->Close(); });
+    ASSERT_TRUE(Until([] { return !Shown(); }));
+    Run(0.5);
+    EXPECT_FALSE(Shown());
+    EXPECT_EQ(finished + errors, 0);
+}
+
 TEST_F(UIPopupPlayVideoTest, SkipOnlyShowsTheSkipButtonSlidingInAndOutAndNeverTheControlBar) {
     V::PlayVideo("v.mp4", true, finish);
     ASSERT_TRUE(Opened());
