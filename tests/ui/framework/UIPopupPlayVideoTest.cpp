@@ -320,6 +320,24 @@ TEST_F(UIPopupPlayVideoTest, TheTimeTextShowsMinutesAndSecondsWithUnboundedMinut
     EXPECT_EQ(D()->TxtTime->text(), "01:01/01:35");
 }
 
+TEST_F(UIPopupPlayVideoTest, TheControlsFollowThePlayerAndThePlayButtonPausesAndResumes) {
+    V::PlayVideo("v.mp4", false);
+    ASSERT_TRUE(Playing());
+    P()->SetTime(47.7);
+    h.Frame(kDt);
+    EXPECT_NEAR(D()->SliProcess->value(), P()->time() / 95.4, 1e-4);
+    EXPECT_FALSE(D()->goMiddlePlay->ActiveSelf());
+    ASSERT_TRUE(ui.Click("UIPopupPlayVideo/btnPlay"));
+    EXPECT_TRUE(P()->isPaused());
+    EXPECT_TRUE(D()->goMiddlePlay->ActiveSelf()) << "the large play sign shows while paused";
+    ASSERT_TRUE(ui.Click("UIPopupPlayVideo/btnPlay"));
+    EXPECT_TRUE(P()->isPlaying());
+    EXPECT_FALSE(D()->goMiddlePlay->ActiveSelf());
+    const int64_t live = eng::RenderTexture::LiveCount();
+    D()->Close();
+    EXPECT_EQ(eng::RenderTexture::LiveCount(), live - 1) << "the dialog releases its texture";
+}
+
 TEST_F(UIPopupPlayVideoTest, PressDragAndReleaseSeeksAndKeepsAPausedVideoPaused) {
     eng::VideoSources::Current().Set("v2.mp4", Source(95.4));
     for (bool pausedAtPress : {false, true}) {
