@@ -17,6 +17,7 @@
 #include "ui/flow/UIPopupNotice.h"
 #include "ui/flow/UIPopupNotice2.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/framework/UIPopupPlayVideo.h"
 #include "ui/shared/UICharge.h"
 #include "ui/shared/UIRecommendCharge.h"
 
@@ -70,6 +71,7 @@ DialogStartup::DialogStartup(bool verbose) {
     UIPopupNotice::RegisterClass();
     UICharge::RegisterClass();
     UIRecommendCharge::RegisterClass();
+    videoHook_ = UIPopupPlayVideo::InstallFullScreenHook();
     if (verbose) {
         log_ = std::make_unique<Log>();
     }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Subscription.h"
+
 namespace wendle::app {
 
 /// Makes the loop objects the dialogs stand on and keeps them in `Global`; with `verbose` it
@@ -23,7 +25,8 @@ public:
 
 private:
     struct Log;
-    std::unique_ptr<Log> log_;  ///< the verbose dialog log, when asked for
+    std::unique_ptr<Log> log_;     ///< the verbose dialog log, when asked for
+    eng::Subscription videoHook_;  ///< the inline video players open the full-screen video dialog
 };
 
 }  // namespace wendle::app
