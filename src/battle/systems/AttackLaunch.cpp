@@ -21,6 +21,26 @@ int64_t Grid10000(float v) {
 
 }  // namespace
 
+std::optional<AttackLaunch::Aim> AttackLaunch::ReloadAndAim(eng::ecs::EntityManager& m, eng::ecs::Entity e,
+                                                            float deltaTime) {
+    Aim aim;
+    aim.fight = m.TryGetComponent<FightVariable>(e);
+    if (!aim.fight) {
+        return std::nullopt;  // nothing to count with
+    }
+    aim.cooling = m.GetComponent<WeaponCooling>(e);
+    Reload(aim.cooling, deltaTime, aim.fight->runtime.reloadTime);
+    m.WriteComponent<WeaponCooling>(e) = aim.cooling;
+
+    aim.attack = &m.GetComponent<AttackData>(e);
+    const LockedTarget* locked = m.TryGetComponent<LockedTarget>(e);
+    if (!aim.attack->enable || !locked || locked->target.IsNull()) {
+        return std::nullopt;
+    }
+    aim.target = locked->target;
+    return aim;
+}
+
 void AttackLaunch::Reload(WeaponCooling& cooling, float deltaTime, float reloadTime) {
     if (!cooling.inLoadBulletTime) {
         return;

@@ -3,17 +3,32 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "engine/ecs/EntityManager.h"
 #include "engine/math/Vector2.h"
 
 namespace wendle {
 
 class AttackLaunch {
 public:
+    /// What a launcher's step goes on with once its weapon has reloaded and it has a target.
+    struct Aim {
+        const FightVariable* fight = nullptr;
+        const AttackData* attack = nullptr;
+        WeaponCooling cooling;  ///< after this step's reload, already written back
+        eng::ecs::Entity target;
+    };
     /// Seconds added per logic step (single precision, not one thirtieth).
     static constexpr float kDeltaTime = 0.0333f;
 
+    /// The shared start of a launcher's step for `e`: nothing without `FightVariable`; otherwise
+    /// the weapon reloads (`Reload`, written back), and the step goes on only when the attack is
+    /// enabled and a target is locked.
+    [[nodiscard]] static std::optional<Aim> ReloadAndAim(eng::ecs::EntityManager& m, eng::ecs::Entity e,
+                                                         float deltaTime);
     /// The reload part, whether or not the unit attacks: while reloading time runs, and at
     /// `reloadTime` the clip is full again.
     static void Reload(WeaponCooling& cooling, float deltaTime, float reloadTime);

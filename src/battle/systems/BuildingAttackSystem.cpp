@@ -37,20 +37,14 @@ void BuildingAttackSystem::Step() {
 
 void BuildingAttackSystem::LaunchJob::Execute(Entity e) const {
     eng::ecs::EntityManager& m = *em;
-    const FightVariable* fight = m.TryGetComponent<FightVariable>(e);
-    if (!fight) {
-        return;  // nothing to count with
-    }
-    WeaponCooling cooling = m.GetComponent<WeaponCooling>(e);
-    AttackLaunch::Reload(cooling, deltaTime, fight->runtime.reloadTime);
-    m.WriteComponent<WeaponCooling>(e) = cooling;
-
-    const AttackData& attack = m.GetComponent<AttackData>(e);
-    const LockedTarget* locked = m.TryGetComponent<LockedTarget>(e);
-    if (!attack.enable || !locked || locked->target.IsNull()) {
+    const std::optional<AttackLaunch::Aim> aimed = AttackLaunch::ReloadAndAim(m, e, deltaTime);
+    if (!aimed) {
         return;
     }
-    const Entity target = locked->target;
+    const FightVariable* fight = aimed->fight;
+    WeaponCooling cooling = aimed->cooling;
+    const AttackData& attack = *aimed->attack;
+    const Entity target = aimed->target;
 
     const Position* self = m.TryGetComponent<Position>(e);
     const Position* aim = m.TryGetComponent<Position>(target);
