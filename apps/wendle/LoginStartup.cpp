@@ -157,6 +157,8 @@ void LoginStartup::SwitchBackground() {
     SceneMgr::Instance()->SwitchBackground(ESceneType::Normal, SelfPlayerInfo::Instance()->GetPlayerInfo().BaseMapId());
 }
 
+void LoginStartup::CreateSpriteSheetConfig() { PListAssetEmbedded::Load(sheets_, {}); }
+
 void LoginStartup::StartPatch(std::function<void()> done) {
     if (configLoaded_) {
         if (done) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/states/LoginState.h"
+#include "SpriteSheetSource.h"
 
 namespace wendle {
 class BeforeLoginRequest;
@@ -52,6 +53,8 @@ public:
     /// The login's config loading, then the loaded config's summary; only the summary when the config was loaded
     /// before the login (see SetConfigLoaded).
     void StartPatch(std::function<void()> done) override;
+    /// Loads the six sprite-sheet description files of the default package into the sheet table.
+    void CreateSpriteSheetConfig() override;
     /// The config tables and the game property file were loaded before the login (a measuring run's start).
     void SetConfigLoaded(bool loaded) { configLoaded_ = loaded; }
 
@@ -64,7 +67,8 @@ private:
     std::string lastTipKey_ = "none";
     int tips_ = 0;
     std::string connectedTo_;
-    bool configLoaded_ = false;  ///< see SetConfigLoaded
+    bool configLoaded_ = false;       ///< see SetConfigLoaded
+    AssetsLoaderPListSource sheets_;  ///< where the sprite sheets are read from
 };
 
 /// `format` with "{0}".."{4}" replaced by the date parts of `unixSeconds` in local time.

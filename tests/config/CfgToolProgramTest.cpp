@@ -15,6 +15,8 @@
 #include "engine/assets/AssetHandle.h"
 #include "engine/assets/DirectoryPackage.h"
 #include "engine/assets/PackageManifest.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/codec/Picture.h"
 #include "engine/core/GlobalState.h"
 #include "support/EngineHarness.h"
 #include "support/RunProgram.h"
@@ -69,6 +71,47 @@ TEST_F(CfgToolTest, PackWritesEveryTableTheVersionAndTheManifestAndVerifyAccepts
 
     RunResult verify = RunTool("verify '" + out.path() + "'");
     EXPECT_EQ(verify.status, 0) << verify.output;
+}
+
+// The sample picture and music are what the client reads: a PNG with a size, and WAV clips with a length.
+TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
+    eng::test::TempDir extra;
+    Write(extra / "Assets/Scene/Home.layout", R"({"name": "Home"})");
+    eng::test::TempDir samples;
+    RunResult made = RunTool("sample-assets '" + samples.path() + "'");
+    ASSERT_EQ(made.status, 0) << made.output;
+    RunResult pack = RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 1 --assets '" + extra.path() +
+                             "' --assets '" + samples.path() + "'");
+    ASSERT_EQ(pack.status, 0) << pack.output;
+    auto opened = eng::DirectoryPackage::Open(out.path());
+    ASSERT_TRUE(opened) << opened.error();
+    const std::string map = "Assets/ArtResources/Textures/FullTextures/Map/map_1";
+    const eng::BundleInfo* bundle = (*opened)->BundleOf(map);
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->assets,
+              (std::vector<std::string>{"Assets/Scene/Home.layout", "Assets/ArtResources/Sounds/background_music_1",
+                                        "Assets/ArtResources/Sounds/background_music_3", map}));
+    EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
+    const std::string png = Read(out / map);
+    auto picture = eng::codec::DecodePicture(eng::codec::AsBytes(png));
+    ASSERT_TRUE(picture) << picture.error();
+    EXPECT_GT(picture->width, 0);
+    for (const char* music : {"background_music_1", "background_music_3"}) {
+        const std::string wav = Read(out / (std::string("Assets/ArtResources/Sounds/") + music));
+        auto length = eng::AudioClip::WavLength(eng::codec::AsBytes(wav));
+        ASSERT_TRUE(length) << music << ": " << length.error();
+        EXPECT_GT(*length, 0.0) << music;
+    }
+    EXPECT_EQ(RunTool("verify '" + out.path() + "'").status, 0) << "the tables still verify";
+}
+
+TEST_F(CfgToolTest, PackRefusesAnAssetsFolderFileThatTakesATablesPlace) {
+    eng::test::TempDir extra;
+    Write(extra / (kAssets + "building.json"), "{}");
+    RunResult pack =
+        RunTool("pack '" + json.path() + "' '" + out.path() + "' --version 1 --assets '" + extra.path() + "'");
+    EXPECT_NE(pack.status, 0) << pack.output;
+    EXPECT_FALSE(fs::exists(out / eng::PackageManifest::kFileName)) << "no package is marked complete";
 }
 
 TEST_F(CfgToolTest, PackRefusesATableThatIsNotJson) {

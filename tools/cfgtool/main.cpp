@@ -20,6 +20,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/JsonTree.h"
 #include "GamePropCommand.h"
+#include "SampleAssetsCommand.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ constexpr const char* kConfigBundle = "jsonconfig";
 constexpr const char* kPackageName = "DefaultPackage";
 // The bundle that holds the game property file.
 constexpr const char* kGamePropBundle = "battleconfig";
+// The bundle that holds the assets of the --assets folders.
+constexpr const char* kExtraBundle = "extraassets";
 
 void PrintHelp() {
     std::printf(
@@ -41,10 +44,13 @@ void PrintHelp() {
         "  encrypt FILE...                     turn plain JSON files into config assets, in place\n"
         "                                      (assets are left as they are)\n"
         "  decrypt FILE...                     turn config assets back into plain JSON, in place\n"
-        "  pack JSONDIR OUTDIR --version V [--gameprop FILE]\n"
+        "  pack JSONDIR OUTDIR --version V [--gameprop FILE] [--assets DIR]...\n"
         "                                      write every JSONDIR/NAME.json as an asset, the \"version\"\n"
         "                                      asset and the package manifest into OUTDIR (--gameprop:\n"
-        "                                      FILE, as it is, as the game property asset)\n"
+        "                                      FILE, as it is, as the game property asset; --assets: every\n"
+        "                                      file below DIR, as it is, at its path below DIR)\n"
+        "  sample-assets OUTDIR                write a small map picture and silent music clips at the\n"
+        "                                      locations the client asks for, for a headless package\n"
         "  verify DIR                          decode every asset of the package (or folder) DIR, read\n"
         "                                      as the client reads it, and check that it is JSON; exits\n"
         "                                      non-zero naming the first file that fails; a folder packed\n"
@@ -94,8 +100,8 @@ bool IsJson(const std::string& text, std::string& why) {
     return tree.ok();
 }
 
-int Pack(const std::string& jsonDir, const std::string& outDir, const std::string& version,
-         const std::string& gameProp) {
+int Pack(const std::string& jsonDir, const std::string& outDir, const std::string& version, const std::string& gameProp,
+         const std::vector<std::string>& assetDirs) {
     std::error_code ec;
     if (!fs::is_directory(jsonDir, ec)) {
         std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", jsonDir.c_str());
@@ -177,6 +183,21 @@ int Pack(const std::string& jsonDir, const std::string& outDir, const std::strin
         props.name = kGamePropBundle;
         props.assets.push_back(location);
         manifest.bundles.push_back(std::move(props));
+    }
+    if (!assetDirs.empty()) {
+        eng::BundleInfo extras;
+        extras.name = kExtraBundle;
+        for (const std::string& dir : assetDirs) {
+            if (!wendle::cfgtool::AddAssetFolder(dir, outDir, extras)) {
+                return 1;
+            }
+        }
+        manifest.bundles.push_back(std::move(extras));
+    }
+    // A location given twice (a folder's file over a table) would make a package the client refuses.
+    if (eng::Status checked = manifest.Check(); !checked) {
+        std::fprintf(stderr, "wendle-cfgtool: %s\n", checked.error().c_str());
+        return 1;
     }
     // The manifest goes last: its presence marks a complete package.
     if (eng::Status written =
@@ -380,21 +401,29 @@ int main(int argc, char** argv) {
     if (cmd == "pack") {
         std::string version;
         std::string gameProp;
+        std::vector<std::string> assetDirs;
         std::vector<std::string> dirs;
         for (size_t i = 0; i < rest.size(); ++i) {
             if (rest[i] == "--version" && i + 1 < rest.size()) {
                 version = rest[++i];
             } else if (rest[i] == "--gameprop" && i + 1 < rest.size()) {
                 gameProp = rest[++i];
+            } else if (rest[i] == "--assets" && i + 1 < rest.size()) {
+                assetDirs.push_back(rest[++i]);
             } else {
                 dirs.push_back(rest[i]);
             }
         }
         if (dirs.size() != 2 || version.empty()) {
-            std::fprintf(stderr, "wendle-cfgtool: usage: pack JSONDIR OUTDIR --version V [--gameprop FILE]\n");
+            std::fprintf(stderr,
+                         "wendle-cfgtool: usage: pack JSONDIR OUTDIR --version V [--gameprop FILE] "
+                         "[--assets DIR]...\n");
             return 2;
         }
-        return Pack(dirs[0], dirs[1], version, gameProp);
+        return Pack(dirs[0], dirs[1], version, gameProp, assetDirs);
+    }
+    if (cmd == "sample-assets") {
+        return wendle::cfgtool::WriteSampleAssets(rest);
     }
     if (cmd == "pack-assets") {
         return wendle::cfgtool::PackAssets(rest);

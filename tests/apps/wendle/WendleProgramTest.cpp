@@ -414,6 +414,15 @@ TEST(WendleProgramTest, TheOnlineStateEntersTheHallAndItsMainViewAndTheRoadPrint
     EXPECT_EQ(Find(run.output, "hall not reached"), std::string::npos) << run.output;
 }
 
+// The road's package holds every asset the road asks for (the home scene, its map, the music), so a plain run
+// logs no error on its way to the hall.
+TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {
+    const ProgramRun run = RunWendle({"--seconds", "3"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
+}
+
 // The level editor's entry is a developer's command: a debug build opens the editor once the hall is reached, a
 // release build (the test is built like the program) knows no such option.
 TEST(WendleProgramTest, TheLevelEditorCommandExistsOnlyInADebugBuild) {

@@ -1,0 +1,137 @@
+// Sample assets: made by this tool, so the headless package needs no picture or sound from elsewhere.
+#include "SampleAssetsCommand.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/app/Files.h"
+#include "engine/codec/Picture.h"
+
+namespace wendle::cfgtool {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kMapPicture = "Assets/ArtResources/Textures/FullTextures/Map/map_1";
+constexpr const char* kMusic[] = {"Assets/ArtResources/Sounds/background_music_1",
+                                  "Assets/ArtResources/Sounds/background_music_3"};
+
+void Put16(std::string& out, uint16_t v) {
+    out.push_back(static_cast<char>(v & 0xFF));
+    out.push_back(static_cast<char>(v >> 8));
+}
+
+void Put32(std::string& out, uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        out.push_back(static_cast<char>((v >> shift) & 0xFF));
+    }
+}
+
+// A mono 16-bit PCM clip of `samples` silent samples at `rate` Hz.
+std::string SilentWav(uint32_t rate, uint32_t samples) {
+    constexpr uint16_t kChannels = 1;
+    constexpr uint16_t kBits = 16;
+    const uint32_t dataBytes = samples * kChannels * (kBits / 8);
+    std::string out = "RIFF";
+    Put32(out, 36 + dataBytes);
+    out += "WAVEfmt ";
+    Put32(out, 16);
+    Put16(out, 1);  // PCM
+    Put16(out, kChannels);
+    Put32(out, rate);
+    Put32(out, rate * kChannels * (kBits / 8));
+    Put16(out, kChannels * (kBits / 8));
+    Put16(out, kBits);
+    out += "data";
+    Put32(out, dataBytes);
+    out.append(dataBytes, '\0');
+    return out;
+}
+
+bool Write(const fs::path& path, std::string_view bytes) {
+    if (eng::Status written = eng::Files::WriteAtomic(path.string(), bytes); !written) {
+        std::fprintf(stderr, "wendle-cfgtool: %s\n", written.error().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int WriteSampleAssets(const std::vector<std::string>& args) {
+    if (args.size() != 1) {
+        std::fprintf(stderr, "wendle-cfgtool: usage: sample-assets OUTDIR\n");
+        return 2;
+    }
+    const fs::path out = args[0];
+    // A 4 x 4 grey square: enough for the map's sprite to have a size.
+    eng::codec::Picture picture;
+    picture.width = 4;
+    picture.height = 4;
+    picture.pixels.assign(static_cast<size_t>(picture.width * picture.height) * 4, 0x80);
+    auto png = eng::codec::EncodePng(picture);
+    if (!png) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", kMapPicture, png.error().c_str());
+        return 1;
+    }
+    if (!Write(out / kMapPicture, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()))) {
+        return 1;
+    }
+    // A tenth of a second of silence each, at 8 kHz.
+    const std::string wav = SilentWav(8000, 800);
+    for (const char* music : kMusic) {
+        if (!Write(out / music, wav)) {
+            return 1;
+        }
+    }
+    std::printf("wendle-cfgtool: wrote %zu sample assets into %s\n", 1 + std::size(kMusic), out.string().c_str());
+    return 0;
+}
+
+bool AddAssetFolder(const std::string& srcDir, const std::string& outDir, eng::BundleInfo& bundle) {
+    std::error_code ec;
+    if (!fs::is_directory(srcDir, ec)) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", srcDir.c_str());
+        return false;
+    }
+    std::vector<fs::path> files;
+    for (auto it = fs::recursive_directory_iterator(srcDir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::file_status st = it->symlink_status(ec);
+        if (fs::is_directory(st)) {
+            continue;
+        }
+        if (!fs::is_regular_file(st)) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: not a regular file\n", it->path().string().c_str());
+            return false;
+        }
+        files.push_back(it->path());
+    }
+    if (ec) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", srcDir.c_str(), ec.message().c_str());
+        return false;
+    }
+    // Sorted, so the same folder always gives the same manifest.
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        const std::string location = file.lexically_relative(srcDir).generic_string();
+        if (!eng::IsSafeAssetLocation(location)) {
+            std::fprintf(stderr, "wendle-cfgtool: %s: unusable asset name\n", file.string().c_str());
+            return false;
+        }
+        auto bytes = eng::Files::ReadRegular(file.string());
+        if (!bytes) {
+            std::fprintf(stderr, "wendle-cfgtool: cannot read %s\n", bytes.error().text.c_str());
+            return false;
+        }
+        if (!Write(fs::path(outDir) / location, *bytes)) {
+            return false;
+        }
+        bundle.assets.push_back(location);
+    }
+    return true;
+}
+
+}  // namespace wendle::cfgtool
