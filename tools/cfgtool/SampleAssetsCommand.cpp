@@ -90,14 +90,10 @@ int WriteSampleAssets(const std::vector<std::string>& args) {
     return 0;
 }
 
-bool AddAssetFolder(const std::string& srcDir, const std::string& outDir, eng::BundleInfo& bundle) {
+std::optional<std::vector<fs::path>> RegularFilesBelow(const std::string& dir) {
     std::error_code ec;
-    if (!fs::is_directory(srcDir, ec)) {
-        std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", srcDir.c_str());
-        return false;
-    }
     std::vector<fs::path> files;
-    for (auto it = fs::recursive_directory_iterator(srcDir, ec); !ec && it != fs::recursive_directory_iterator();
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         const fs::file_status st = it->symlink_status(ec);
         if (fs::is_directory(st)) {
@@ -105,17 +101,29 @@ bool AddAssetFolder(const std::string& srcDir, const std::string& outDir, eng::B
         }
         if (!fs::is_regular_file(st)) {
             std::fprintf(stderr, "wendle-cfgtool: %s: not a regular file\n", it->path().string().c_str());
-            return false;
+            return std::nullopt;
         }
         files.push_back(it->path());
     }
     if (ec) {
-        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", srcDir.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", dir.c_str(), ec.message().c_str());
+        return std::nullopt;
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool AddAssetFolder(const std::string& srcDir, const std::string& outDir, eng::BundleInfo& bundle) {
+    std::error_code ec;
+    if (!fs::is_directory(srcDir, ec)) {
+        std::fprintf(stderr, "wendle-cfgtool: %s: not a folder\n", srcDir.c_str());
         return false;
     }
-    // Sorted, so the same folder always gives the same manifest.
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
+    const std::optional<std::vector<fs::path>> files = RegularFilesBelow(srcDir);
+    if (!files) {
+        return false;
+    }
+    for (const fs::path& file : *files) {
         const std::string location = file.lexically_relative(srcDir).generic_string();
         if (!eng::IsSafeAssetLocation(location)) {
             std::fprintf(stderr, "wendle-cfgtool: %s: unusable asset name\n", file.string().c_str());

@@ -266,27 +266,13 @@ int VerifyPackage(const std::string& dir) {
 
 // A folder without a manifest: every regular file below it, links and other kinds refused.
 int VerifyFolder(const std::string& dir) {
-    std::error_code ec;
-    std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const fs::file_status st = it->symlink_status(ec);
-        if (fs::is_directory(st)) {
-            continue;
-        }
-        if (!fs::is_regular_file(st)) {
-            std::fprintf(stderr, "wendle-cfgtool: %s: not a regular file\n", it->path().string().c_str());
-            return 1;
-        }
-        files.push_back(it->path().string());
-    }
-    if (ec) {
-        std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", dir.c_str(), ec.message().c_str());
+    const std::optional<std::vector<fs::path>> found = wendle::cfgtool::RegularFilesBelow(dir);
+    if (!found) {
         return 1;
     }
-    std::sort(files.begin(), files.end());
     size_t checked = 0;
-    for (const std::string& f : files) {
+    for (const fs::path& path : *found) {
+        const std::string f = path.string();
         if (fs::path(f).filename() == JCManager::kVersionAsset) {
             continue;  // plain text, not an enciphered table
         }
