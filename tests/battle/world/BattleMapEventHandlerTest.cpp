@@ -96,9 +96,10 @@ protected:
     // A selectable ground unit of a side and item id at world point `w`, tap box 1 x 1.
     Entity Unit(bool isAttacker, int itemId, Vector2 w, ItemType type = ItemType::Army) {
         // With the tween's components from the start, so the selection pop moves no unit to
-        // another chunk and the query order stays the creation order.
+        // another chunk and the query order stays the creation order. Presented, as real units
+        // are: a status without a presentation is released as gone.
         const Entity e = em.CreateEntity<HP, ConfigID, VisibleState, BattleEntityTag, Position, Size, UnitStatus,
-                                         UniqueID, SpriteTweenReq, SpriteTweenStatus>();
+                                         UniqueID, SpriteTweenReq, SpriteTweenStatus, PerformerType>();
         if (isAttacker) {
             em.AddComponent<AttackerTag>(e);
         } else {

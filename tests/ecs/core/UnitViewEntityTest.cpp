@@ -21,9 +21,11 @@ class UnitViewEntityTest : public ::testing::Test {
 protected:
     UnitViewEntityTest() : em(CreateDefaultEntityWorld().Entities()) { ECSHelper::SetTimeScale(1, 1); }
 
+    // Presented, as every view the factory makes is; an entity with a status but no presentation
+    // counts as gone and loses its status.
     Entity MakeUnit() {
         return em.CreateEntity<Position, Rotate, Scale, HP, UnitStatus, NavAgentStatus, NavAgentRequest,
-                               AnimationFpsVariable, DepthSort>();
+                               AnimationFpsVariable, DepthSort, PerformerType>();
     }
     // At least one logic step, so the end-of-step buffer has played.
     void Step() { h.RunFrames(2, 1.0 / 30.0); }
@@ -118,7 +120,7 @@ TEST_F(UnitViewEntityTest, BuildingOnlyOperationsLeaveUnitsAlone) {
     EXPECT_EQ(em.GetComponent<UnitStatus>(unit.view).selectFixedFrameIndex, 0);
     EXPECT_FALSE(em.HasComponent<SequenceFramesFixed>(unit.view));
 
-    UnitViewEntity building(em.CreateEntity<Position, UnitStatus, UnitBuildingType>());
+    UnitViewEntity building(em.CreateEntity<Position, UnitStatus, UnitBuildingType, PerformerType>());
     // An overlapping building shows its selection state at frame 1; once shown, the frame is the
     // selection sprite's, and without that sprite nothing changes.
     building.SetBuildingIsOverlap(true);
@@ -138,7 +140,7 @@ TEST_F(UnitViewEntityTest, BuildingOnlyOperationsLeaveUnitsAlone) {
     building.SetFixedFrameIndex(2, 1);
     Step();
     EXPECT_FALSE(em.HasComponent<SequenceFramesFixed>(building.view));
-    UnitViewEntity mine(em.CreateEntity<Position, UnitStatus, UnitBuildingType, SequenceFramesFixed>());
+    UnitViewEntity mine(em.CreateEntity<Position, UnitStatus, UnitBuildingType, SequenceFramesFixed, PerformerType>());
     mine.SetFixedFrameIndex(2, 1);
     EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(mine.view).frameIndex, 2);
     EXPECT_EQ(em.GetComponent<SequenceFramesFixed>(mine.view).sprietIndex, 1);
