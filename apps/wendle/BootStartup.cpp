@@ -133,7 +133,8 @@ BootStartup::~BootStartup() {
     SetLauncherReporter(nullptr);
 }
 
-bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, bool checkVersion) {
+bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, bool checkVersion,
+                      std::string cdnRoot) {
     LauncherPort::Install(MakeProgramLauncher(httpUrl));
     AudioPort::Install(MakeProgramAudio());
     StartupPorts::Install();  // the init state opens its dialog through them
@@ -158,6 +159,11 @@ bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, 
     settings._allowLoopbackHttpCdn = true;
     settings._checkVersion = checkVersion;
     settings._cdnDefault = settings._cdnFallback = HVFile::GetFileDownloadSettings().CDNBase;
+    if (!cdnRoot.empty()) {
+        // The local server's CDN tree: plain http to this machine, which the debug setting above allows.
+        settings._cdnDefault = settings._cdnFallback = std::move(cdnRoot);
+        settings._resPackageName = kLocalPackageName;
+    }
     scene.CreateObject("BaseBoot")->AddComponent<BaseBoot>(std::move(settings));
 
     RunRealTimeFrames(engine, seconds, [] {

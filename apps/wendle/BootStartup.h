@@ -37,7 +37,14 @@ public:
     /// left "InitState" (or `seconds` have passed); false (printed) when the boot got no further
     /// than that. `httpUrl` is the launcher's before-login data address.
     /// `checkVersion` false: the launcher's version check is skipped (no server answers it).
-    bool Run(eng::Engine& engine, double seconds, std::string httpUrl = {}, bool checkVersion = true);
+    /// `cdnRoot` (the local server's plain-http address) replaces the CDN roots, and the package
+    /// stage then updates `kLocalPackageName` from it; empty: the roots and the package stay.
+    bool Run(eng::Engine& engine, double seconds, std::string httpUrl = {}, bool checkVersion = true,
+             std::string cdnRoot = {});
+
+    /// The package the local server's CDN tree holds for the package stage (the program's own
+    /// "DefaultPackage" is the config package, opened from its files before the boot).
+    static constexpr const char* kLocalPackageName = "LauncherPackage";
 
 private:
     eng::Subscription states_;  ///< prints the state changes

@@ -105,6 +105,14 @@ std::string PlayerFixturePath() {
     return (base / "testdata" / "server" / "player.json").string();
 }
 
+/// The CDN tree packed beside the program ("<program folder>/testdata/cdn").
+std::string CdnTreePath() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path base = ec ? std::filesystem::current_path(ec) : exe.parent_path();
+    return (base / "testdata" / "cdn").string();
+}
+
 /// Reads a whole text file; none when it cannot be read.
 std::optional<std::string> ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -248,8 +256,8 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
     }
     url = server_->Url();
     Print("local game server listening on " + url);
-    // Its HTTP side: the answer routes only (no files are served).
-    http_ = std::make_unique<devserver::FileServer>(std::string());
+    // Its HTTP side: the answer routes and the CDN tree the launcher's package stage reads.
+    http_ = std::make_unique<devserver::FileServer>(CdnTreePath());
     devserver::AddAnswerRoutes(*http_, routes, url);
     if (options_.verbose) {
         http_->SetObserver([](const devserver::FileRequestRecord& r) {
@@ -508,6 +516,8 @@ bool ConnectionDemo::Start() {
 }
 
 const std::string& ConnectionDemo::BeforeLoginUrl() const { return beforeLoginUrl_; }
+
+std::string ConnectionDemo::CdnRoot() const { return http_ ? http_->Url("") : std::string(); }
 
 bool ConnectionDemo::Connected() const { return loggedIn_ && !loggedOut_; }
 

@@ -68,6 +68,9 @@ public:
     bool Prepare();
     /// The before-login data address (after `Prepare`).
     [[nodiscard]] const std::string& BeforeLoginUrl() const;
+    /// The local server's CDN root (its HTTP side, serving "<program folder>/testdata/cdn"), after
+    /// `Prepare`; empty when a server is given.
+    [[nodiscard]] std::string CdnRoot() const;
     /// Runs the staged login to the online state, stepping the engine on the real clock (and
     /// pressing the start button where the channel waits for it); false (after printing why
     /// and the stage it stopped at) when the server cannot be reached or refuses the login.

@@ -182,7 +182,7 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::app::BootStartup boot(opt.verbose);
     // A game server of its own has no version endpoint unless an address for it is given.
     const bool checkVersion = opt.server.empty() || !opt.beforeLogin.empty();
-    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), checkVersion)) {
+    if (!boot.Run(engine, kBootSeconds, connection.BeforeLoginUrl(), checkVersion, connection.CdnRoot())) {
         return 1;
     }
     wendle::app::DialogStartup dialogs(opt.verbose);

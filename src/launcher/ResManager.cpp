@@ -89,6 +89,7 @@ void ResManager::ApplySettings(const LauncherSettings& settings) {
     _checkVersion = settings._checkVersion;
     _bundleKey = settings._bundleKey.empty() ? eng::BundleScrambleSettings{}.key : settings._bundleKey;
     _packageCacheRoot = settings._packageCacheRoot;
+    _pkgName = settings._resPackageName.empty() ? DefaultPackageName : settings._resPackageName;
     _upgradeUrl = settings._upgradeUrl;
     SetCDNRoots(settings._cdnDefault, settings._cdnFallback);
 }

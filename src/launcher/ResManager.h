@@ -65,6 +65,8 @@ struct LauncherSettings {
     std::string _bundleKey;
     /// Where downloaded package files are kept; empty: "packages" under the persistent data folder.
     std::string _packageCacheRoot;
+    /// The package the asset-package stage brings up to date.
+    std::string _resPackageName = "DefaultPackage";
 };
 
 /// Receiver of a stage's states: (state, total bytes, current bytes, other; always null).

@@ -183,12 +183,14 @@ void UILaunch::DoApkUpdate() {
 void UILaunch::DoResUpdate() {
     PlatformBridge2::SetEvent("resUpdate_start");
     eng::Ref<UILaunch> self(this);
-    ResManager::Instance()->ProcessResUpdate(ResManager::DefaultPackageName,
-                                             [self](eResUpdateState st, uint64_t total, uint64_t cur, const void*) {
-                                                 if (self) {
-                                                     self->OnResUpdate(st, total, cur);
-                                                 }
-                                             });
+    ResManager* res = ResManager::Instance();
+    // A copy: the stage takes the name into the same member.
+    const std::string pkgName = res->_pkgName;
+    res->ProcessResUpdate(pkgName, [self](eResUpdateState st, uint64_t total, uint64_t cur, const void*) {
+        if (self) {
+            self->OnResUpdate(st, total, cur);
+        }
+    });
 }
 
 void UILaunch::OnApkUpdate(eResUpdateState state, uint64_t total, uint64_t current) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <regex>
 #include <string>
 #include <sys/resource.h>
@@ -421,6 +422,52 @@ TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
+}
+
+// The package stage runs against the local server's CDN tree: in a fresh sandbox the package's
+// version is asked for there and its files are downloaded from the local HTTP side, all before the
+// hand-over; a second run in the same sandbox finds them cached and fetches nothing.
+TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {
+    // The program's sandbox lies in the temporary folder: a folder of this test's own.
+    std::string tmp = (std::filesystem::temp_directory_path() / "wendle-cdn-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(tmp.data()), nullptr);
+    const char* before = std::getenv("TMPDIR");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("TMPDIR", tmp.c_str(), 1);
+    const ProgramRun run = RunWendle({"--seconds", "3", "--verbose"});
+    const ProgramRun again = RunWendle({"--seconds", "1", "--verbose"});
+    if (saved) {
+        ::setenv("TMPDIR", saved->c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(tmp, ec);
+
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t init = Find(run.output, "\nlauncher: package LauncherPackage initialised, version ");
+    ASSERT_NE(init, std::string::npos) << run.output;
+    const size_t version = Find(run.output, "\nlauncher: package version 1.0.1\n", init);
+    ASSERT_NE(version, std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "local server: http GET /OVCDN/Android/v1.0.0/LauncherPackage.version?t="),
+              std::string::npos)
+        << run.output;
+    const size_t listed = Find(run.output, "\nlauncher: package files: 2 to fetch, ", version);
+    ASSERT_NE(listed, std::string::npos) << run.output;
+    // Each listed file is downloaded from the local HTTP side (and checked before it is cached).
+    const size_t first = Find(run.output, ".bundle -> 200\n", listed);
+    ASSERT_NE(first, std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, ".bundle -> 200\n", first + 1), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, ".bundle -> 404\n", listed), std::string::npos) << run.output;
+    const size_t stage = Find(run.output, "\nlauncher: event resUpdate stage 3\n", first);
+    ASSERT_NE(stage, std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "\nlauncher: event switchToBoot\n", stage), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
+    EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
+
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_NE(Find(again.output, "\nlauncher: package files: none to fetch\n"), std::string::npos) << again.output;
+    EXPECT_EQ(Find(again.output, ".bundle -> "), std::string::npos) << again.output;
 }
 
 // The level editor's entry is a developer's command: a debug build opens the editor once the hall is reached, a
