@@ -152,7 +152,8 @@ bool BootStartup::Run(eng::Engine& engine, double seconds, std::string httpUrl, 
     scene.CreateObject("UICamera", ui)->AddComponent<eng::Camera>();
     ui->AddComponent<UISystem>();
     scene.CreateObject("AudioManager")->AddComponent<AudioManager>();
-    // The program's own content server stays the CDN root the media and pictures read.
+    // Against a given server (`--server`), the program's own content server stays the CDN root the
+    // media and pictures read; the built-in local server serves its packed CDN tree instead.
     LauncherSettings settings;
     settings._httpUrl = std::move(httpUrl);
     settings._httpUrlOverseas = settings._httpUrl;  // one local server answers every channel
