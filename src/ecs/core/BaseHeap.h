@@ -91,6 +91,25 @@ protected:
         }
     }
     [[noreturn]] static void ThrowEmpty() { throw HeapError("Heap is empty!"); }
+    /// Takes the top object of the object heap `self` (ordered as `Max` says), its key in `key`;
+    /// raises "Heap is empty!" when there is none. The freed slot is reset to an empty object.
+    template <bool Max, class H>
+    static auto PopTopObj(H& self, float& key) {
+        if (self.nodesCount == 0) {
+            ThrowEmpty();
+        }
+        const auto last = static_cast<size_t>(self.nodesCount);
+        key = self.heap[1];
+        auto result = self.objs[1];
+        self.heap[1] = self.heap[last];
+        self.objs[1] = self.objs[last];
+        self.objs[last] = {};
+        --self.nodesCount;
+        if (self.nodesCount > 0) {
+            BubbleDown<Max>(self, 1);
+        }
+        return result;
+    }
 
     int nodesCount = 0;       // entries held
     int maxSize;              // room
@@ -163,21 +182,7 @@ public:
         return PopObj(key);
     }
     /// The object on top, and its key in `key`.
-    T PopObj(float& key) {
-        if (nodesCount == 0) {
-            ThrowEmpty();
-        }
-        key = heap[1];
-        T result = objs[1];
-        heap[1] = heap[static_cast<size_t>(nodesCount)];
-        objs[1] = objs[static_cast<size_t>(nodesCount)];
-        objs[static_cast<size_t>(nodesCount)] = T{};
-        --nodesCount;
-        if (nodesCount > 0) {
-            BubbleDown<Max>(*this, 1);
-        }
-        return result;
-    }
+    T PopObj(float& key) { return PopTopObj<Max>(*this, key); }
     /// The object on top; meaningful only while Count() > 0.
     [[nodiscard]] const T& HeadHeapObject() const { return objs[1]; }
 

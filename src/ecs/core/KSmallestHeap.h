@@ -62,21 +62,7 @@ public:
         return PopObj(key);
     }
     /// The object of the largest key kept, and that key in `key`; raises "Heap is empty!".
-    T PopObj(float& key) {
-        if (nodesCount == 0) {
-            ThrowEmpty();
-        }
-        key = heap[1];
-        T result = objs[1];
-        heap[1] = heap[static_cast<size_t>(nodesCount)];
-        objs[1] = objs[static_cast<size_t>(nodesCount)];
-        objs[static_cast<size_t>(nodesCount)] = T{};
-        --nodesCount;
-        if (nodesCount > 0) {
-            BubbleDown<true>(*this, 1);
-        }
-        return result;
-    }
+    T PopObj(float& key) { return PopTopObj<true>(*this, key); }
     [[nodiscard]] const T& HeadHeapObject() const { return objs[1]; }
 
     /// Pops every entry into `results` (and their keys into `keys` when given): farthest first.
@@ -91,6 +77,7 @@ public:
     }
 
 private:
+    friend class BaseHeap;
     friend struct heap_detail::KSmallestRules;
     std::vector<T> objs;  // parallel to the keys; slot 0 unused
     T tempObjs{};
