@@ -63,6 +63,26 @@ void SetLater(Entity e, const T& value) {
     }
 }
 
+// A group order: one entity goes to `to` itself; several spread around it by slot, in the
+// pattern of the first one's item that has a config id.
+template <class Order>
+void OrderSpread(const std::vector<Entity>& entities, eng::Vector2 to, Order&& order) {
+    if (entities.size() == 1) {
+        order(entities.front(), to);
+        return;
+    }
+    int32_t itemId = 0;
+    for (Entity e : entities) {
+        if (const ConfigID* id = Readable<ConfigID>(e)) {
+            itemId = id->itemId;
+            break;
+        }
+    }
+    for (size_t i = 0; i < entities.size(); ++i) {
+        order(entities[i], CommonUtils::MoveToOffset(itemId, to, static_cast<int32_t>(i)));
+    }
+}
+
 // Adds T with `value` at the end of the next logic step, or sets it now when the entity has it.
 template <class T>
 void AddOrSet(Entity e, const T& value) {
@@ -174,20 +194,7 @@ void UnitCommandProcessor::MoveTo(Entity target, eng::Vector2 point) {
 }
 
 void UnitCommandProcessor::MoveTo(const std::vector<Entity>& entities, eng::Vector2 to) {
-    if (entities.size() == 1) {
-        MoveTo(entities.front(), to);
-        return;
-    }
-    int32_t itemId = 0;
-    for (Entity e : entities) {
-        if (const ConfigID* id = Readable<ConfigID>(e)) {
-            itemId = id->itemId;
-            break;
-        }
-    }
-    for (size_t i = 0; i < entities.size(); ++i) {
-        MoveTo(entities[i], CommonUtils::MoveToOffset(itemId, to, static_cast<int32_t>(i)));
-    }
+    OrderSpread(entities, to, [](Entity e, eng::Vector2 point) { MoveTo(e, point); });
 }
 
 void UnitCommandProcessor::StopNavigate(Entity target) {
@@ -417,20 +424,7 @@ void UnitCommandProcessor::SetAttckerCommandMoveTo(Entity entity, eng::Vector2 t
 }
 
 void UnitCommandProcessor::SetAttckerCommandMoveTo(const std::vector<Entity>& entities, eng::Vector2 target) {
-    if (entities.size() == 1) {
-        SetAttckerCommandMoveTo(entities.front(), target);
-        return;
-    }
-    int32_t itemId = 0;
-    for (Entity e : entities) {
-        if (const ConfigID* id = Readable<ConfigID>(e)) {
-            itemId = id->itemId;
-            break;
-        }
-    }
-    for (size_t i = 0; i < entities.size(); ++i) {
-        SetAttckerCommandMoveTo(entities[i], CommonUtils::MoveToOffset(itemId, target, static_cast<int32_t>(i)));
-    }
+    OrderSpread(entities, target, [](Entity e, eng::Vector2 point) { SetAttckerCommandMoveTo(e, point); });
 }
 
 void UnitCommandProcessor::SetFightAutoMode(bool isAuto) {
