@@ -10,6 +10,7 @@
 #include "engine/json/RecordMapper.h"
 #include "net/records/AccountRecords.gen.h"
 #include "support/FuzzSupport.h"
+#include "support/JsonRoundTrip.h"
 
 using namespace wendle;
 
@@ -20,20 +21,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::AsText(data, size);
-    auto reply = ParseBeforeLogin(text);
-    if (!reply) {
-        auto tree = eng::json::JsonTree::Parse(text);
-        fuzz::Check(!tree || !tree->Root().IsObject(), "only a text that is no JSON object is refused");
+    const auto trip =
+        fuzz::CheckJsonRoundTrip(text, "before-login reply", [](std::string_view t) { return ParseBeforeLogin(t); });
+    if (!trip.again) {
         return 0;
     }
-    fuzz::Check(*reply != nullptr, "a parsed reply exists");
-    const std::string written = eng::json::ToJson(**reply);
-    if (written.empty()) {
-        return 0;  // a value JSON cannot hold (a float read as an infinity)
-    }
-    auto again = ParseBeforeLogin(written);
-    fuzz::Check(again.ok(), "a written reply parses");
-    fuzz::Check(eng::json::ToJson(**again) == written, "a written reply reads back to itself");
-    fuzz::Check(((*reply)->data == nullptr) == ((*again)->data == nullptr), "the payload survives the round trip");
+    fuzz::Check((trip.first->data == nullptr) == (trip.again->data == nullptr), "the payload survives the round trip");
     return 0;
 }

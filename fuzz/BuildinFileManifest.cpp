@@ -8,6 +8,7 @@
 #include "engine/json/RecordMapper.h"
 #include "launcher/BuildinFileManifest.gen.h"
 #include "support/FuzzSupport.h"
+#include "support/JsonRoundTrip.h"
 
 using namespace wendle;
 
@@ -18,19 +19,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::AsText(data, size);
-    auto manifest = eng::json::ParseRecord<BuildinFileManifest>(text);
-    if (!manifest) {
-        auto tree = eng::json::JsonTree::Parse(text);
-        fuzz::Check(!tree || !tree->Root().IsObject(), "only a text that is no JSON object is refused");
+    const auto trip = fuzz::CheckJsonRoundTrip(
+        text, "built-in file list", [](std::string_view t) { return eng::json::ParseRecord<BuildinFileManifest>(t); });
+    if (!trip.again) {
         return 0;
     }
-    fuzz::Check(*manifest != nullptr, "a read list exists");
-    const std::string written = eng::json::ToJson(**manifest);
-    if (written.empty()) {
-        return 0;
-    }
-    auto again = eng::json::ParseRecord<BuildinFileManifest>(written);
-    fuzz::Check(again.ok(), "a written list reads");
-    fuzz::Check(eng::json::ToJson(**again) == written, "a written list reads back to itself");
     return 0;
 }

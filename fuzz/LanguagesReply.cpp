@@ -10,6 +10,7 @@
 #include "engine/json/RecordMapper.h"
 #include "net/records/LanguageRecords.gen.h"
 #include "support/FuzzSupport.h"
+#include "support/JsonRoundTrip.h"
 
 using namespace wendle;
 
@@ -20,29 +21,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::AsText(data, size);
-    auto reply = LangMgr::ParseLangs(text);
-    if (!reply) {
-        auto tree = eng::json::JsonTree::Parse(text);
-        fuzz::Check(!tree || !tree->Root().IsObject(), "only a text that is no JSON object is refused");
+    const auto trip =
+        fuzz::CheckJsonRoundTrip(text, "language list", [](std::string_view t) { return LangMgr::ParseLangs(t); });
+    if (!trip.again) {
         return 0;
     }
-    fuzz::Check(*reply != nullptr, "a parsed reply exists");
-    const std::string written = eng::json::ToJson(**reply);
-    if (written.empty()) {
-        return 0;  // a value JSON cannot hold (a float read as an infinity)
-    }
-    auto again = LangMgr::ParseLangs(written);
-    fuzz::Check(again.ok(), "a written reply parses");
-    fuzz::Check(eng::json::ToJson(**again) == written, "a written reply reads back to itself");
-    fuzz::Check(((*reply)->data == nullptr) == ((*again)->data == nullptr), "the payload survives the round trip");
+    fuzz::Check((trip.first->data == nullptr) == (trip.again->data == nullptr), "the payload survives the round trip");
     // The look-up's own reading of a table: accepted only whole, and it never answers a key
     // the table lacks.
     LangGMLangs langs;
-    langs.UpdateDatas(*reply);
-    const bool whole = (*reply)->data && (*reply)->data->data;
-    fuzz::Check(langs.Version() == (whole ? (*reply)->data->version : std::string()), "only a whole table is held");
+    langs.UpdateDatas(trip.first);
+    const bool whole = trip.first->data && trip.first->data->data;
+    fuzz::Check(langs.Version() == (whole ? trip.first->data->version : std::string()), "only a whole table is held");
     const std::string missing = "\x01no such key";
-    if (!whole || !(*reply)->data->data->Find(missing)) {
+    if (!whole || !trip.first->data->data->Find(missing)) {
         std::string text = "stale";
         fuzz::Check(!langs.GetText("", missing, text) && text.empty(), "a missing key is not answered");
     }

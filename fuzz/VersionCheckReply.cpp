@@ -9,6 +9,7 @@
 #include "engine/json/RecordMapper.h"
 #include "launcher/VersionCheck.gen.h"
 #include "support/FuzzSupport.h"
+#include "support/JsonRoundTrip.h"
 
 using namespace wendle;
 
@@ -19,22 +20,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::AsText(data, size);
-    auto reply = eng::json::ParseRecord<CJsonVersionCheck>(text);
-    if (!reply) {
-        auto tree = eng::json::JsonTree::Parse(text);
-        fuzz::Check(!tree || !tree->Root().IsObject(), "only a text that is no JSON object is refused");
+    const auto trip = fuzz::CheckJsonRoundTrip(
+        text, "version reply", [](std::string_view t) { return eng::json::ParseRecord<CJsonVersionCheck>(t); });
+    if (!trip.again) {
         return 0;
     }
-    fuzz::Check(*reply != nullptr, "a parsed reply exists");
-    const std::string written = eng::json::ToJson(**reply);
-    if (written.empty()) {
-        return 0;
-    }
-    auto again = eng::json::ParseRecord<CJsonVersionCheck>(written);
-    fuzz::Check(again.ok(), "a written reply parses");
-    fuzz::Check(eng::json::ToJson(**again) == written, "a written reply reads back to itself");
-    if ((*reply)->data) {
-        fuzz::Check((*reply)->data->UpdateSize() >= 0, "the package size is never negative");
+    if (trip.first->data) {
+        fuzz::Check(trip.first->data->UpdateSize() >= 0, "the package size is never negative");
     }
     return 0;
 }
