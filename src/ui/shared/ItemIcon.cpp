@@ -20,6 +20,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/ItemDetailViews.h"
 #include "ui/shared/UIPopItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -52,11 +53,7 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::Component* c, bool on) {
-    if (c && c->GameObject().ActiveSelf() != on) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 std::shared_ptr<PropData> ItemRow(int32_t typeId) { return PropMgr::Instance()->GetPropDataWithDefault(typeId); }
 

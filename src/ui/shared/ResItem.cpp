@@ -18,6 +18,7 @@
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPopItem.h"
 #include "ui/shared/UIPropItem.h"
+#include "ui/shared/WidgetShow.h"
 
 namespace wendle {
 namespace {
@@ -47,11 +48,7 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::Component* c, bool on) {
-    if (c && c->GameObject().ActiveSelf() != on) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 constexpr eng::Color kWhite{1, 1, 1, 1};
 constexpr eng::Color kRed{1, 0, 0, 1};

@@ -10,6 +10,7 @@
 #include "ui/common/localization/Localization.h"
 #include "ui/common/widgets/UILink.h"
 #include "ui/framework/CUIManager.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
@@ -23,11 +24,7 @@ namespace {
     return true;
 }();
 
-void SetText(eng::Text* t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 /// `timer − now` as a 32-bit value (held to its range).
 int32_t Remaining(int64_t timer) {

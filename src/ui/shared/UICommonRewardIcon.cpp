@@ -20,6 +20,7 @@
 #include "ui/shared/HeroCardItem.h"
 #include "ui/shared/UICommonEquipItem.h"
 #include "ui/shared/UIPopItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -59,11 +60,7 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::Component* c, bool on) {
-    if (c && c->GameObject().ActiveSelf() != on) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/DialogRegistry.h"
 #include "ui/framework/UIPopupDialog.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
 
@@ -29,11 +30,7 @@ namespace {
     return true;
 }();
 
-void SetText(eng::Text* t, std::string s) {
-    if (t) {
-        t->SetText(std::move(s));
-    }
-}
+using widget_show::SetText;
 
 int32_t Owned(int32_t id) {
     const int64_t n = BagMgrPort::Current()->GetGoodsCount(EType::TYPE_ITEM, id);

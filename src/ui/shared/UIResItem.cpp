@@ -18,6 +18,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/ImageRefHelperExt.h"
 #include "ui/shared/UIPopItem.h"
+#include "ui/shared/WidgetShow.h"
 #include "util/text/CompositeFormat.h"
 
 namespace wendle {
@@ -42,11 +43,7 @@ void RegisterType(eng::UiTypeTable& table) {
     return true;
 }();
 
-void SetShown(eng::Component* c, bool on) {
-    if (c && c->GameObject().ActiveSelf() != on) {
-        c->GameObject().SetActive(on);
-    }
-}
+using widget_show::SetShown;
 
 JCItemData KindRow(EType type, int32_t id) {
     JCItemData row;
