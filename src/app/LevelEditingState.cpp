@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "app/AwaitCallback.h"
 #include "app/HallState.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/PlayerModelPort.h"
@@ -16,22 +17,13 @@
 namespace wendle {
 namespace {
 
-/// Runs `start` with a callback and waits for it; the flag outlives a stopped routine.
-eng::Routine Await(std::function<void(std::function<void()>)> start) {
-    auto done = std::make_shared<bool>(false);
-    start([done] { *done = true; });
-    while (!*done) {
-        co_await eng::NextFrame{};
-    }
-}
-
 /// The four steps shared by a blank and a loaded level; `make` gives the record once the clouds have closed.
 eng::Routine OpenEditor(std::function<std::shared_ptr<CJsonPlayer>()> make) {
-    co_await Await([](std::function<void()> done) { DialogsPort::Current()->CloudsCLose(std::move(done)); });
+    co_await AwaitCallback([](std::function<void()> done) { DialogsPort::Current()->CloudsCLose(std::move(done)); });
     MapDefinePort::Current()->Dispose();
     const std::shared_ptr<CJsonPlayer> level = make();
     const int32_t bgPic = level && level->base2 ? level->base2->bgPic : 0;
-    co_await Await([bgPic](std::function<void()> done) {
+    co_await AwaitCallback([bgPic](std::function<void()> done) {
         SceneMgrPort::Current()->SwitchBackgroundCor(SceneMgrPort::Normal, bgPic, std::move(done));
     });
     MapDefinePort::Current()->InitLevelEditingMap(level);
@@ -40,7 +32,7 @@ eng::Routine OpenEditor(std::function<std::shared_ptr<CJsonPlayer>()> make) {
     DialogContext context;
     context.customContex = level;
     DialogsPort::Current()->OpenUI("UILevelEditing", &context, false);
-    co_await Await([](std::function<void()> done) { DialogsPort::Current()->CloudsOpen(std::move(done)); });
+    co_await AwaitCallback([](std::function<void()> done) { DialogsPort::Current()->CloudsOpen(std::move(done)); });
 }
 
 }  // namespace

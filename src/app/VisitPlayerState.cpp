@@ -3,24 +3,13 @@
 
 #include <functional>
 
+#include "app/AwaitCallback.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "foundation/schedule/Scheduler.h"
 #include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
-namespace {
-
-/// Runs `start` with a callback and waits for it; the flag outlives a stopped routine.
-eng::Routine Await(std::function<void(std::function<void()>)> start) {
-    auto done = std::make_shared<bool>(false);
-    start([done] { *done = true; });
-    while (!*done) {
-        co_await eng::NextFrame{};
-    }
-}
-
-}  // namespace
 
 void VisitPlayerState::OnEnterState(const AnyRef& arg) {
     _visitPlayer = arg.Shared<CJsonPlayer>();
@@ -33,12 +22,12 @@ void VisitPlayerState::OnLeaveState() {
 }
 
 eng::Routine VisitPlayerState::_DoEnterOtherPlayerBase() {
-    co_await Await([](std::function<void()> done) { DialogsPort::Current()->CloudsCLose(std::move(done)); });
+    co_await AwaitCallback([](std::function<void()> done) { DialogsPort::Current()->CloudsCLose(std::move(done)); });
     VisitPlayerState* self = VisitPlayerState::Instance();
     const std::shared_ptr<CJsonPlayer> player = self ? self->_visitPlayer : nullptr;
     MapDefinePort::Current()->Dispose();
     const int32_t bgPic = player && player->base2 ? player->base2->bgPic : 0;
-    co_await Await([bgPic](std::function<void()> done) {
+    co_await AwaitCallback([bgPic](std::function<void()> done) {
         SceneMgrPort::Current()->SwitchBackgroundCor(SceneMgrPort::Normal, bgPic, std::move(done));
     });
     MapDefinePort::Current()->InitObserverMap(player);
@@ -46,7 +35,7 @@ eng::Routine VisitPlayerState::_DoEnterOtherPlayerBase() {
     DialogContext context;
     context.customContex = player;
     DialogsPort::Current()->OpenUI("UIVisitPlayer", &context, false);
-    co_await Await([](std::function<void()> done) { DialogsPort::Current()->CloudsOpen(std::move(done)); });
+    co_await AwaitCallback([](std::function<void()> done) { DialogsPort::Current()->CloudsOpen(std::move(done)); });
     co_await eng::NextFrame{};
 }
 
