@@ -155,7 +155,9 @@ void BattleMapEventHandler::OnMapClick(eng::Vector2 position, bool isLongPress) 
         case BattleMapClickResult::DefenderBuilding:
             if (!__selectUnits.empty()) {
                 UCP::SetAttckerCommandAtkTo(__selectUnits, hit.entity);
-                CursorSystem::OnCursorAttack(hit.entity);
+                if (CursorSystem* cursors = CursorSystem::Instance) {
+                    cursors->OnCursorAttack(hit.entity);
+                }
             } else if (!TryCreateSuperWeapon(position)) {
                 if (BattleMapPort* map = BattleMapPort::Current()) {
                     map->RenderMapAreaByLifeTime(true, 3);
@@ -166,7 +168,9 @@ void BattleMapEventHandler::OnMapClick(eng::Vector2 position, bool isLongPress) 
         case BattleMapClickResult::SceneMap:
             if (!__selectUnits.empty()) {
                 UCP::SetAttckerCommandMoveTo(__selectUnits, position);
-                CursorSystem::OnCursorMove(position);
+                if (CursorSystem* cursors = CursorSystem::Instance) {
+                    cursors->OnCursorMove(position);
+                }
             } else if (!TryCreateSuperWeapon(position) &&
                        BattleLogicHelper::CheckPlacePositionValid(position, true, true) && createUnitEnable) {
                 CEvent::BattleEvt::CommonOperationEvent create;

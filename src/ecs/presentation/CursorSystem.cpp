@@ -1,33 +1,57 @@
-// The move and attack markers.
+// The attack and move cursors.
 #include "ecs/presentation/CursorSystem.h"
 
-#include "engine/core/GlobalState.h"
+#include "ecs/factory/Archetype.h"
+#include "ecs/factory/EntitySetter.h"
+#include "ecs/factory/PListSpriteConst.h"
+#include "ecs/factory/UnitFactory.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/Sprites.gen.h"
 
 namespace wendle {
 namespace {
 
-struct CursorMarkers {
-    bool moveShown = false;
-    eng::Vector2 move;
-    eng::ecs::Entity attack;
-};
+// Replaces the cursor in `slot` by a new one of group `sprite` at `position`.
+void Show(eng::ecs::EntityManager& em, eng::ecs::Entity& slot, eng::Vector2 position, int32_t sprite) {
+    if (!slot.IsNull() && em.Exists(slot)) {
+        em.DestroyEntity(slot);
+    }
+    slot = eng::ecs::Entity::Null();
+    const eng::ecs::Entity cursor =
+        em.CreateEntityOf(*Archetype::GetArchetype(Archetype::E_Archetype::SimpleDefSprite));
+    EntitySetter setter(em);
+    if (!UnitFactory::SetDefSpriteBaseComponent(setter, cursor, position, PListSpriteConst::Const().plist_unit, sprite,
+                                                CSortingLayer::Top, 0, EffectDestroyStyle::OnLifeEnd,
+                                                EffectPlayStyle::Fixed, CursorSystem::kCursorLife, 0, 0.5f, 0.5f, 10, 1,
+                                                1, 1, 0)) {
+        em.DestroyEntity(cursor);
+        return;
+    }
+    slot = cursor;
+}
 
 }  // namespace
 
+CursorSystem* CursorSystem::Instance = nullptr;
+
+void CursorSystem::OnCreate() { Instance = this; }
+
+void CursorSystem::OnDestroy() {
+    if (Instance == this) {
+        Instance = nullptr;
+    }
+}
+
+void CursorSystem::OnCursorAttack(eng::ecs::Entity target) {
+    eng::ecs::EntityManager& em = Entities();
+    if (target.IsNull() || !em.Exists(target) || !em.HasComponent<Position>(target)) {
+        return;
+    }
+    Show(em, cursor_attack, em.GetComponent<Position>(target).center, PListSpriteConst::Const().cursor_attack);
+}
+
 void CursorSystem::OnCursorMove(eng::Vector2 position) {
-    CursorMarkers& m = eng::Global<CursorMarkers>();
-    m.moveShown = true;
-    m.move = position;
+    Show(Entities(), cursor_move, position, PListSpriteConst::Const().cursor_move);
 }
-
-void CursorSystem::OnCursorAttack(eng::ecs::Entity entity) { eng::Global<CursorMarkers>().attack = entity; }
-
-bool CursorSystem::MoveMarker(eng::Vector2& position) {
-    const CursorMarkers& m = eng::Global<CursorMarkers>();
-    position = m.move;
-    return m.moveShown;
-}
-
-eng::ecs::Entity CursorSystem::AttackMarker() { return eng::Global<CursorMarkers>().attack; }
 
 }  // namespace wendle

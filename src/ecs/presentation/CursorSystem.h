@@ -1,4 +1,4 @@
-// The system that shows the attack and move cursors where the player commanded.
+// The attack and move cursors where the player commanded.
 #pragma once
 
 #include "engine/ecs/Entity.h"
@@ -7,20 +7,30 @@
 
 namespace wendle {
 
-/// The system that shows the attack and move cursors where the player commanded. It runs in
-/// `BattleAfterGamePresentationGroup`. The markers are kept here, one of each kind; drawing them
-/// comes with the battle's presentation.
+/// Shows the attack cursor on a commanded target and the move cursor at a commanded point: one
+/// free sprite of each kind that ends by itself after `kCursorLife` seconds, replaced by the next
+/// one of its kind. Both are made and destroyed at once in the entity world. Its update does
+/// nothing. It runs in `BattleAfterGamePresentationGroup`.
 class CursorSystem final : public eng::ecs::SystemBase {
 public:
-    /// Shows the move marker at world `position`, replacing the previous one.
-    static void OnCursorMove(eng::Vector2 position);
-    /// Shows the attack marker on `entity`, replacing the previous one.
-    static void OnCursorAttack(eng::ecs::Entity entity);
+    /// Seconds a cursor shows.
+    static constexpr float kCursorLife = 0.5f;
 
-    /// The move marker's point; false when none was shown.
-    [[nodiscard]] static bool MoveMarker(eng::Vector2& position);
-    /// The entity carrying the attack marker; the null entity when none was shown.
-    [[nodiscard]] static eng::ecs::Entity AttackMarker();
+    /// The system of the entity world, or null while there is none.
+    static CursorSystem* Instance;
+
+    /// Shows the attack cursor at the centre of `target`, replacing the previous one. Nothing for
+    /// an entity without a position.
+    void OnCursorAttack(eng::ecs::Entity target);
+    /// Shows the move cursor at world `position`, replacing the previous one.
+    void OnCursorMove(eng::Vector2 position);
+
+    eng::ecs::Entity cursor_attack;  ///< the attack cursor; may have ended by itself
+    eng::ecs::Entity cursor_move;    ///< the move cursor; may have ended by itself
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 };
 
 }  // namespace wendle
