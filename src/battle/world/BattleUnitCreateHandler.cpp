@@ -20,6 +20,7 @@
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/core/Log.h"
 #include "events/CEventManager.h"
@@ -172,7 +173,12 @@ void BattleUnitCreateHandler::OnPlaceAttackerUnitEventHandler(const CEvent::Batt
             p = rectified;
         }
     }
-    (void)CreateOrDrop("OnPlaceUnitEvent", e.instanceId, e.unitType, true, p, e.unitLv, 0, DefenseOrder::Order::Await);
+    const eng::ecs::Entity unit =
+        CreateOrDrop("OnPlaceUnitEvent", e.instanceId, e.unitType, true, p, e.unitLv, 0, DefenseOrder::Order::Await);
+    eng::ecs::EntityManager* entities = ECSHelper::EntityManager();
+    if (const ConfigID* config = unit.IsNull() || !entities ? nullptr : entities->TryGetComponent<ConfigID>(unit)) {
+        SoundPlaySystem::QueueCommon(e.unitType, config->type, EVoiceType::UnitDrop);
+    }
 }
 
 void BattleUnitCreateHandler::OnPlaceAttackerReinforceEventHandler(
@@ -212,6 +218,9 @@ void BattleUnitCreateHandler::OnUnitMoveToEventHandler(const CEvent::BattleInput
     order.command = ManualOrder::Command::MoveTo;
     order.destination = e.to;
     entities->SetComponent(unit, order);
+    if (const ConfigID* config = entities->TryGetComponent<ConfigID>(unit)) {
+        SoundPlaySystem::QueueCommon(config->itemId, config->type, EVoiceType::UnitOrder);
+    }
 }
 
 void BattleUnitCreateHandler::OnUnitAttackToEvent(const CEvent::BattleInputCmdEvt::OnUnitAttackToEvent& e) {
@@ -241,7 +250,10 @@ void BattleUnitCreateHandler::OnUnitAttackToEvent(const CEvent::BattleInputCmdEv
     order.target = target;
     order.targetIsWall = to->special == ItemSpecial::Wall;
     order.isForce = e.force;
+    const int32_t itemId = from->itemId;
+    const ItemType type = from->type;
     entities->SetComponent(attacker, order);
+    SoundPlaySystem::QueueCommon(itemId, type, EVoiceType::UnitAttack);
 }
 
 void BattleUnitCreateHandler::CreateDefenderUnits(const battle::PlayerInfo& defender) {

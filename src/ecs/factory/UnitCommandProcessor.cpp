@@ -16,6 +16,7 @@
 #include "ecs/core/MathExtension.h"
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
+#include "ecs/presentation/SoundPlaySystem.h"
 #include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/math/FloatMath.h"
@@ -307,6 +308,9 @@ void UnitCommandProcessor::Select(Entity target) {
     }
     s->selected = true;
     s->selectFixedFrameIndex = 0;
+    if (const ConfigID* config = Readable<ConfigID>(target)) {
+        SoundPlaySystem::QueueCommon(config->itemId, config->type, EVoiceType::UnitCreateSelect);
+    }
     // The selection pop of a unit; a building keeps its size.
     if (!Live(target)->HasComponent<UnitBuildingType>(target)) {
         SpriteTweenReq pop[2];

@@ -7,6 +7,23 @@ namespace wendle {
 
 SoundPlaySystem* SoundPlaySystem::Instance = nullptr;
 
+SoundUnitType SoundPlaySystem::SoundTypeOf(ItemType type) {
+    switch (type) {
+        case ItemType::Hero:
+            return SoundUnitType::Hero;
+        case ItemType::Army:
+            return SoundUnitType::Army;
+        default:
+            return SoundUnitType::None;
+    }
+}
+
+void SoundPlaySystem::QueueCommon(int32_t itemId, ItemType type, EVoiceType evt) {
+    if (Instance != nullptr) {
+        Instance->SoundCommonList.push_back({itemId, SoundTypeOf(type), evt});
+    }
+}
+
 UnitVoicePort& SoundPlaySystem::SoundPlayer() {
     if (!player_) {
         player_ = UnitVoicePort::Current();

@@ -42,6 +42,11 @@ public:
     std::vector<SoundMoveEvt> SoundMoveList;      ///< movement starts and stops of this frame
     std::vector<SoundCommonEvt> SoundCommonList;  ///< one-shot lines of this frame
 
+    /// The sound table kind of an item type: heroes and army units have one, other items none.
+    [[nodiscard]] static SoundUnitType SoundTypeOf(ItemType type);
+    /// Queues line `evt` of item `itemId` of item type `type`; nothing while there is no system.
+    static void QueueCommon(int32_t itemId, ItemType type, EVoiceType evt);
+
     /// The sound player, fetched on first use.
     [[nodiscard]] UnitVoicePort& SoundPlayer();
     /// The held movement loops by unit instance.

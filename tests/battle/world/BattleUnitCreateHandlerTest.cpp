@@ -3,6 +3,7 @@
 // placement requests, and the creation lines of a recorded battle.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
@@ -221,6 +223,52 @@ TEST_F(BattleUnitCreateHandlerTest, OrdersAreWrittenOnlyWhenTheUnitCanCarryThem)
     CEventManager::FireEvent(EventSender(), move);
     CEventManager::FireEvent(EventSender(), attack);
     EXPECT_EQ(em.GetComponent<ManualOrder>(ground).command, ManualOrder::Command::MoveTo);
+}
+
+TEST_F(BattleUnitCreateHandlerTest, PlacementsAndCarriedOrdersAskForTheirLines) {
+    h.Create(Info(EBattleGroupType::BattleGroupBandit));
+    auto& em = h.World().Entities();
+    ASSERT_NE(SoundPlaySystem::Instance, nullptr);
+    std::vector<SoundCommonEvt>& lines = SoundPlaySystem::Instance->SoundCommonList;
+    lines.clear();
+    const Entity unit = Place(51, 301, {1, 1});
+    const Entity enemy = Place(52, 302, {2, 2});
+    ASSERT_FALSE(unit.IsNull());
+    ASSERT_FALSE(enemy.IsNull());
+    EXPECT_TRUE(Place(53, 99999, {1, 1}).IsNull());  // dropped: no line
+    const ConfigID config = em.GetComponent<ConfigID>(unit);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].itemId, 301);
+    EXPECT_EQ(lines[0].type, SoundPlaySystem::SoundTypeOf(config.type));
+    EXPECT_EQ(lines[0].evt, EVoiceType::UnitDrop);
+    EXPECT_EQ(lines[1].itemId, 302);
+
+    lines.clear();
+    CEvent::BattleInputCmdEvt::OnUnitMoveToEvent move;
+    move.uniqueId = em.GetComponent<UniqueID>(unit).id;
+    move.to = {3, 3};
+    CEventManager::FireEvent(EventSender(), move);
+    CEvent::BattleInputCmdEvt::OnUnitAttackToEvent attack;
+    attack.attackerId = em.GetComponent<UniqueID>(unit).id;
+    attack.targetId = em.GetComponent<UniqueID>(enemy).id;
+    ConfigID reach = config;
+    reach.toLandAir = ItemToLandAir::ALL;
+    em.SetComponent(unit, reach);
+    CEventManager::FireEvent(EventSender(), attack);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].evt, EVoiceType::UnitOrder);
+    EXPECT_EQ(lines[1].evt, EVoiceType::UnitAttack);
+    for (const SoundCommonEvt& line : lines) {
+        EXPECT_EQ(line.itemId, config.itemId);
+        EXPECT_EQ(line.type, SoundPlaySystem::SoundTypeOf(config.type));
+    }
+    // An order that is not carried asks for nothing.
+    lines.clear();
+    move.uniqueId = 999;
+    attack.targetId = 999;
+    CEventManager::FireEvent(EventSender(), move);
+    CEventManager::FireEvent(EventSender(), attack);
+    EXPECT_TRUE(lines.empty());
 }
 
 TEST_F(BattleUnitCreateHandlerTest, TheChosenCardDecidesThePlacementRequest) {

@@ -16,6 +16,7 @@
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Movement.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/presentation/SoundPlaySystem.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/EngineHarness.h"
 
@@ -191,6 +192,36 @@ TEST_F(UnitCommandProcessorTest, SelectingPopsAUnitButNotABuilding) {
     UCP::UnSelect(std::vector<Entity>{unit, building});
     EXPECT_FALSE(em.GetComponent<UnitStatus>(unit).selected);
     EXPECT_FALSE(em.GetComponent<UnitStatus>(building).selected);
+}
+
+TEST_F(UnitCommandProcessorTest, SelectingQueuesTheSelectionLineOnce) {
+    ASSERT_NE(SoundPlaySystem::Instance, nullptr);
+    std::vector<SoundCommonEvt>& lines = SoundPlaySystem::Instance->SoundCommonList;
+    lines.clear();
+    const auto make = [this](ItemType type, int32_t itemId) {
+        const Entity e = em.CreateEntity<UnitStatus, ConfigID, SpriteTweenReq, SpriteTweenStatus>();
+        em.WriteComponent<ConfigID>(e).type = type;
+        em.WriteComponent<ConfigID>(e).itemId = itemId;
+        return e;
+    };
+    const Entity army = make(ItemType::Army, 301);
+    const Entity hero = make(ItemType::Hero, 6001);
+    const Entity building = make(ItemType::Building, 12);
+    UCP::Select(std::vector<Entity>{army, hero, building, army});  // a selected unit adds nothing
+    ASSERT_EQ(lines.size(), 3u);
+    const struct {
+        int32_t itemId;
+        SoundUnitType type;
+    } expected[] = {{301, SoundUnitType::Army}, {6001, SoundUnitType::Hero}, {12, SoundUnitType::None}};
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].itemId, expected[i].itemId);
+        EXPECT_EQ(lines[i].type, expected[i].type);
+        EXPECT_EQ(lines[i].evt, EVoiceType::UnitCreateSelect);
+    }
+    // Marking a unit through its fixed frame is no selection: no line.
+    lines.clear();
+    UCP::SetSelectFixedFrameIndex(make(ItemType::Army, 302), 3);
+    EXPECT_TRUE(lines.empty());
 }
 
 // A battle as the entity layer sees it, replayed without presentation or not.
