@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/BattleHandlerTriggers.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/factory/PListSpriteConst.h"
@@ -162,7 +163,7 @@ TEST_F(EnhanceIconTest, TheIconGoesWhenTheOnlyCoveringHeroDies) {
     Step();
     EXPECT_FALSE(Icon(unit).IsNull());
     // Leaving the battle forgets the nodes.
-    flags->OnExitBattle();
+    TriggerExitBattleHandlers();
     EXPECT_TRUE(flags->Nodes().empty());
 }
 
