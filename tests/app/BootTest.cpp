@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Boot.h"
+#include "app/GameManager.h"
+#include "engine/assets/MessageDispatcher.h"
 #include "app/CLoopObject.h"
 #include "app/Global.h"
 #include "app/platform/PlatformBridge.h"
@@ -206,6 +208,8 @@ TEST_F(BootTest, TheStepsRunInTheirOrderAndEndInTheInitState) {
     EXPECT_EQ(Localization::CfgLanguages(), PlatformBridge::Instance()->GetSupportLanguages())
         << "the host's languages go to the localization";
     EXPECT_EQ(CUIManager::frame, launcher->audioFrame) << "with the launcher's objects there, one frame";
+    EXPECT_EQ(GameManager::Instance().Behaviour.get(), boot) << "the boot hosts the game module's own routines";
+    EXPECT_TRUE(eng::MessageDispatcher::IsInitialized());
 }
 
 TEST(BootWaitTest, TheUiRootHoldsTheSequenceAndTheEntityWorldComesAfterHalfASecond) {
