@@ -10,9 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "app/Boot.h"
-#include "app/GameManager.h"
-#include "engine/assets/MessageDispatcher.h"
 #include "app/CLoopObject.h"
+#include "app/GameManager.h"
 #include "app/Global.h"
 #include "app/platform/PlatformBridge.h"
 #include "app/ports/BattleWorldPort.h"
@@ -22,6 +21,7 @@
 #include "app/ports/SupportPort.h"
 #include "app/states/InitState.h"
 #include "engine/app/Application.h"
+#include "engine/assets/MessageDispatcher.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
