@@ -19,7 +19,10 @@
 #include "foundation/design/FsmBase.h"
 #include "launcher/AudioManager.h"
 #include "launcher/BaseBoot.h"
+#include "launcher/FileStreamDecryption.h"
+#include "launcher/GameQueryServices.h"
 #include "launcher/LauncherReport.h"
+#include "launcher/RemoteServices.h"
 #include "launcher/ResManager.h"
 #include "launcher/UISystem.h"
 #include "RealTimeFrames.h"
@@ -41,6 +44,17 @@ public:
         return ui ? ui->Camera : nullptr;
     }
     bool HasAudioManager() override { return AudioManager::Instance() != nullptr; }
+    std::shared_ptr<eng::IDecryptionServices> MakeDecryptionServices() override {
+        ResManager* res = ResManager::HasInstance() ? ResManager::Instance() : nullptr;
+        return res ? std::make_shared<FileStreamDecryption>(res->_bundleKey) : std::make_shared<FileStreamDecryption>();
+    }
+    std::shared_ptr<eng::IBuiltinQueryServices> MakeBuiltinQueryServices() override {
+        return std::make_shared<GameQueryServices>();
+    }
+    std::shared_ptr<eng::IRemoteServices> MakeRemoteServices(const std::string& mainUrl,
+                                                             const std::string& fallbackUrl) override {
+        return std::make_shared<RemoteServices>(mainUrl, fallbackUrl);
+    }
 
 private:
     std::string httpUrl_;

@@ -14,6 +14,7 @@
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 #include "PopUpLog.h"
+#include "ui/flow/UIDebugPanel.h"
 #include "ui/flow/UIPopupNotice.h"
 #include "ui/flow/UIPopupNotice2.h"
 #include "ui/framework/CUIManager.h"
@@ -71,6 +72,7 @@ DialogStartup::DialogStartup(bool verbose) {
     UIPopupNotice::RegisterClass();
     UICharge::RegisterClass();
     UIRecommendCharge::RegisterClass();
+    UIDebugPanel::RegisterDebugDialogs();  // only a development build has them
     videoHook_ = UIPopupPlayVideo::InstallFullScreenHook();
     if (verbose) {
         log_ = std::make_unique<Log>();

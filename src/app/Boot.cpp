@@ -7,6 +7,7 @@
 #include "app/AssetsLoader.h"
 #include "app/CCoroutineEngine.h"
 #include "app/CObjectManager.h"
+#include "app/GameManager.h"
 #include "app/GameStates.h"
 #include "app/Global.h"
 #include "app/HotPatchManager.h"
@@ -20,6 +21,7 @@
 #include "config/legacy/Device.h"
 #include "config/legacy/Language.h"
 #include "engine/app/Application.h"
+#include "engine/assets/MessageDispatcher.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Life.h"
 #include "engine/core/Log.h"
@@ -167,6 +169,8 @@ eng::Routine Boot::BootSequence() {
 
     (void)EngineRandom::Default().NextRandom();  // its first use seeds the engine's generator
     Scheduler::CreateInstance();
+    GameManager::Instance().Behaviour = this;  // the routine host of the game module's own flows
+    eng::MessageDispatcher::Initialize();
 
     PlatformBridge& bridge = *PlatformBridge::Instance();
     Localization::SetCfgLanguages(bridge.GetSupportLanguages());

@@ -41,20 +41,6 @@ namespace wendle {
 namespace {
 
 /// The CDN folder of the platform the client runs on.
-std::string PlatformFolder() {
-    const std::string& platform = eng::Application::Get().platform();
-    if (platform == "Android") {
-        return "/Android/";
-    }
-    if (platform == "IPhonePlayer" || platform == "IPhone" || platform == "iOS") {
-        return "/IPhone/";
-    }
-    if (platform == "WebGL") {
-        return "/WebGL/";
-    }
-    return "/PC/";
-}
-
 void RemoveIfPresent(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::remove(path, ec); ec) {
@@ -119,7 +105,8 @@ void ResManager::InitLanguage() {
 
 std::string ResManager::GetHostServerURL(bool useDefault) const {
     const std::string& root = useDefault ? DefaultCDNRoot : FallbackCNDRoot;
-    return root + "/" + (IsOverseas() ? "OVCDN" : "CDN") + PlatformFolder() + "v" + AppUtil::GetAppVersionFull();
+    return root + "/" + (IsOverseas() ? "OVCDN" : "CDN") + AppUtil::CdnPlatformFolder() + "v" +
+           AppUtil::GetAppVersionFull();
 }
 
 eng::Routine ResManager::InitAssetSystem() {

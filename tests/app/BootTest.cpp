@@ -11,6 +11,7 @@
 
 #include "app/Boot.h"
 #include "app/CLoopObject.h"
+#include "app/GameManager.h"
 #include "app/Global.h"
 #include "app/platform/PlatformBridge.h"
 #include "app/ports/BattleWorldPort.h"
@@ -20,6 +21,7 @@
 #include "app/ports/SupportPort.h"
 #include "app/states/InitState.h"
 #include "engine/app/Application.h"
+#include "engine/assets/MessageDispatcher.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
@@ -206,6 +208,8 @@ TEST_F(BootTest, TheStepsRunInTheirOrderAndEndInTheInitState) {
     EXPECT_EQ(Localization::CfgLanguages(), PlatformBridge::Instance()->GetSupportLanguages())
         << "the host's languages go to the localization";
     EXPECT_EQ(CUIManager::frame, launcher->audioFrame) << "with the launcher's objects there, one frame";
+    EXPECT_EQ(GameManager::Instance().Behaviour.get(), boot) << "the boot hosts the game module's own routines";
+    EXPECT_TRUE(eng::MessageDispatcher::IsInitialized());
 }
 
 TEST(BootWaitTest, TheUiRootHoldsTheSequenceAndTheEntityWorldComesAfterHalfASecond) {

@@ -6,6 +6,9 @@
 
 namespace eng {
 class Camera;
+class IBuiltinQueryServices;
+class IDecryptionServices;
+class IRemoteServices;
 }  // namespace eng
 
 namespace wendle {
@@ -26,6 +29,19 @@ public:
     [[nodiscard]] virtual eng::Camera* UISystemCamera() { return nullptr; }
     /// `AudioManager.Instance` exists: the launcher's sound manager, on the scene object "AudioManager".
     [[nodiscard]] virtual bool HasAudioManager() { return false; }
+
+    /// The services a package is initialised with, as the launcher makes them: its file-stream
+    /// decryption (`FileStreamDecryption`), its query of files built into the application
+    /// (`GameQueryServices`) and its package-server addresses (`RemoteServices(main, fallback)`).
+    /// Null by default: a package then fails to initialise.
+    [[nodiscard]] virtual std::shared_ptr<eng::IDecryptionServices> MakeDecryptionServices() { return nullptr; }
+    [[nodiscard]] virtual std::shared_ptr<eng::IBuiltinQueryServices> MakeBuiltinQueryServices() { return nullptr; }
+    [[nodiscard]] virtual std::shared_ptr<eng::IRemoteServices> MakeRemoteServices(const std::string& mainUrl,
+                                                                                   const std::string& fallbackUrl) {
+        (void)mainUrl;
+        (void)fallbackUrl;
+        return nullptr;
+    }
 
     /// The installed launcher, or the default one; never null.
     [[nodiscard]] static std::shared_ptr<LauncherPort> Current();

@@ -65,6 +65,9 @@ public:
     int targetFrameRate = 60;
     bool runInBackground = false;
     int sleepTimeout = 0;
+    /// A development build: the developer aids (the diagnostics overlay, the debug dialogs) exist
+    /// only then. Off, as in a shipped client.
+    bool isDebugBuild = false;
     /// The device's language.
     SystemLanguage systemLanguage = SystemLanguage::English;
 

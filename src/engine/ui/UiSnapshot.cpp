@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -124,6 +125,11 @@ void Visit(const SceneObject& o, const Canvas& canvas, UiSnapshotCanvas& out) {
 
 UiSnapshot UiSnapshot::Capture() {
     UiSnapshot snap;
+    if (const ImmediateGui* gui = ImmediateGui::Existing()) {
+        for (const GuiLabel& l : gui->Labels()) {
+            snap.labels.push_back(UiSnapshotLabel{l.rect, l.text, l.color, l.style.fontSize});
+        }
+    }
     UiSystem* ui = UiSystem::Existing();
     if (!ui) {
         return snap;
@@ -270,6 +276,18 @@ std::string UiSnapshot::ToJson() const {
             vlist.PushBack(vv, a);
         }
         root.AddMember("videos", vlist, a);
+    }
+    if (!labels.empty()) {
+        V llist(rapidjson::kArrayType);
+        for (const auto& l : labels) {
+            V lv(rapidjson::kObjectType);
+            lv.AddMember("text", str(l.text), a);
+            lv.AddMember("rect", floats({l.rect.x, l.rect.y, l.rect.width, l.rect.height}), a);
+            lv.AddMember("color", floats({l.color.r, l.color.g, l.color.b, l.color.a}), a);
+            lv.AddMember("fontSize", l.fontSize, a);
+            llist.PushBack(lv, a);
+        }
+        root.AddMember("labels", llist, a);
     }
     return tree.ToString();
 }

@@ -68,11 +68,20 @@ struct UiSnapshotVideo {
     int64_t frame = 0;   ///< the frame shown
 };
 
+/// One immediate-mode label of the last drawing pass.
+struct UiSnapshotLabel {
+    Rect rect;         ///< in screen pixels from the top-left corner
+    std::string text;  ///< what it says
+    Color color;       ///< the drawing colour
+    int fontSize = 0;  ///< in pixels
+};
+
 /// The whole UI of the current engine, and the world renderers beside it.
 struct UiSnapshot {
     std::vector<UiSnapshotCanvas> canvases;     ///< in draw order
     std::vector<UiSnapshotRenderer> renderers;  ///< in draw order (sorting layer, order, enabling)
     std::vector<UiSnapshotVideo> videos;        ///< every video player, oldest first
+    std::vector<UiSnapshotLabel> labels;        ///< immediate-mode labels, in drawing order
 
     /// The snapshot of the current engine's UI now. A widget is visible when it is active, its
     /// effective alpha is above zero, its rect has an area and lies at least partly inside the
@@ -88,7 +97,8 @@ struct UiSnapshot {
     /// "renderers": [{"path", "kind", "sortingLayer", "sortingOrder", "visible", "material", "shader",
     /// "renderQueue", "block": {name: number or [4]}, "vertexCount", "indexCount", "sprite",
     /// "bounds": {"center": [3], "size": [3]}}], "videos" (only when there are any): [{"path", "source",
-    /// "state", "time", "frame"}]}.
+    /// "state", "time", "frame"}], "labels" (only when there are any): [{"text", "rect": [x, y, w, h],
+    /// "color": [r, g, b, a], "fontSize"}]}.
     [[nodiscard]] std::string ToJson() const;
 };
 

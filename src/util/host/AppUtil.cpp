@@ -90,6 +90,20 @@ std::string AppUtil::GetAppVersion() {
     return eng::Engine::Current() ? eng::Application::Get().version() : std::string();
 }
 
+std::string AppUtil::CdnPlatformFolder() {
+    const std::string& platform = eng::Application::Get().platform();
+    if (platform == "Android") {
+        return "/Android/";
+    }
+    if (platform == "IPhonePlayer" || platform == "IPhone" || platform == "iOS") {
+        return "/IPhone/";
+    }
+    if (platform == "WebGL") {
+        return "/WebGL/";
+    }
+    return "/PC/";
+}
+
 std::string AppUtil::GetAppVersionFull() { return GetAppVersion(); }
 
 float AppUtil::GetNotchHeight() {

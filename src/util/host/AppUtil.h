@@ -72,6 +72,9 @@ public:
     /// The version override of the debug configuration, else the application's version.
     [[nodiscard]] static std::string GetAppVersion();
     [[nodiscard]] static std::string GetAppVersionFull();
+    /// The content server's folder of this platform, between slashes: "/Android/", "/IPhone/",
+    /// "/WebGL/", else "/PC/".
+    [[nodiscard]] static std::string CdnPlatformFolder();
     /// The notch height in screen pixels, asked once, only for screens wider than 2:1; 0 otherwise.
     [[nodiscard]] static float GetNotchHeight();
     /// The package's version code. Throws HostCallError on failure.
