@@ -50,6 +50,9 @@ public:
     /// Takes the config table and the login reply's `player.building` (a record without a row
     /// is skipped); fires nothing and keeps what it already holds.
     void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
+    /// Makes this manager answer the building gate the game flow, the feature gate, the tasks
+    /// and the tutorial ask.
+    static void InstallPort();
     /// Plugs `InitByLogin` into its step of the login hand-out, for as long as the handle lives.
     [[nodiscard]] static eng::Subscription PlugInto(LoginFanOut& steps);
     /// Empties the registry and forgets the base centre and the table.

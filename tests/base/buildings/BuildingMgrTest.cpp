@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
@@ -413,6 +414,28 @@ TEST_F(BuildingMgrTest, PowerShareStorageMaximaAndUnitPlaces) {
     EXPECT_EQ(mgr->GetMaxPeopleCnt(false, true), 0);
     EXPECT_EQ(mgr->GetMaxPeopleCnt(true, false), VipMgr::Instance()->GetPeopleCnt());
     EXPECT_TRUE(mgr->CanCollectBuildings().empty()) << "no resource building";
+}
+
+TEST_F(BuildingMgrTest, TheBuildingGateAnswersFromTheRegistry) {
+    BuildingMgr::InstallPort();
+    BuildingGatePort& gate = *BuildingGatePort::Current();
+    EXPECT_EQ(gate.GetBuildingLevel(2), std::nullopt) << "nothing owned yet";
+    EXPECT_EQ(gate.GetBuildingData(2), nullptr);
+    Login({Record(1, 14, 2), Record(2, 2, 3), Record(3, 2, 1)});
+    EXPECT_EQ(gate.GetBuildingLevel(2), 3) << "the first oil factory";
+    auto first = gate.GetBuildingData(2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->BuildingId, 2);
+    EXPECT_EQ(first->BuildingType, 2);
+    EXPECT_EQ(first->Level, 3);
+    EXPECT_FALSE(first->IsUpgrading());
+    std::vector<BuildingDataPtr> all;
+    gate.GetAllBuildingDatas(2, all);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]->BuildingId, 3);
+    EXPECT_EQ(gate.LogLv2ShowLv(999, 40), 40);
+    EXPECT_EQ(gate.GetCanBuildTotalCnt(true), mgr->GetCanBuildTotalCnt(false));
+    BuildingGatePort::Install(std::make_shared<BuildingGatePort>());
 }
 
 }  // namespace
