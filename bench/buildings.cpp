@@ -216,11 +216,16 @@ void BM_BuildingMgrPush(benchmark::State& state) {
     int64_t events = 0;
     using wendle::CEventManager;
     namespace E = wendle::CEvent;
-    CEventManager::RegEventHandler<E::BuildingUpdate>(&listener, [&](const wendle::EventSender&, const auto&) { ++events; });
-    CEventManager::RegEventHandler<E::BuildingChange>(&listener, [&](const wendle::EventSender&, const auto&) { ++events; });
-    CEventManager::RegEventHandler<E::BuildingAdd>(&listener, [&](const wendle::EventSender&, const auto&) { ++events; });
-    CEventManager::RegEventHandler<E::BuildingDelete>(&listener, [&](const wendle::EventSender&, const auto&) { ++events; });
-    CEventManager::RegEventHandler<E::BuildingUpdateEnd>(&listener, [&](const wendle::EventSender&, const auto&) { ++events; });
+    CEventManager::RegEventHandler<E::BuildingUpdate>(&listener,
+                                                      [&](const wendle::EventSender&, const auto&) { ++events; });
+    CEventManager::RegEventHandler<E::BuildingChange>(&listener,
+                                                      [&](const wendle::EventSender&, const auto&) { ++events; });
+    CEventManager::RegEventHandler<E::BuildingAdd>(&listener,
+                                                   [&](const wendle::EventSender&, const auto&) { ++events; });
+    CEventManager::RegEventHandler<E::BuildingDelete>(&listener,
+                                                      [&](const wendle::EventSender&, const auto&) { ++events; });
+    CEventManager::RegEventHandler<E::BuildingUpdateEnd>(&listener,
+                                                         [&](const wendle::EventSender&, const auto&) { ++events; });
     size_t turn = 0;
     for (auto _ : state) {
         mgr._OnUpdateOwnBuilding(sets[turn++ % 2], nullptr);

@@ -3,6 +3,7 @@
 // hiding of buildings.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <regex>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/HallMainState.h"
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
@@ -28,6 +30,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "foundation/design/Fsm.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
@@ -41,6 +44,7 @@
 #include "support/ports/FakePlayerServices.h"
 #include "support/TestPaths.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/EMessageTipsStyle.h"
 #include "util/time/UtilityTime.h"
 
 namespace wendle::test {
@@ -59,6 +63,30 @@ constexpr const char* kRows = R"({"building": {
     "10": {"id": 10, "model": 10, "order": 8, "quantity": [1], "costs": [{"time": 10}]},
     "44": {"id": 44, "model": 44, "order": 9, "quantity": [1], "costs": [{"time": 10}, {"time": 20}]}
 }})";
+
+// Answers the keys it holds; any other key has no translation.
+class Texts final : public ILocalizationExt {
+public:
+    explicit Texts(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {
+        Localization::Instance()->RegisterExtLocalization(this);
+    }
+    ~Texts() override {
+        if (Localization::HasInstance()) {
+            Localization::Instance()->UnregisterExtLocalization(this);
+        }
+    }
+    bool GetText(std::string_view, std::string_view key, std::string& out) override {
+        auto it = texts_.find(key);
+        if (it == texts_.end()) {
+            return false;
+        }
+        out = it->second;
+        return true;
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> texts_;
+};
 
 class PlayerHost final : public GameConnectorHost {
 public:
@@ -313,13 +341,30 @@ TEST_F(BuildingServerTest, TheOtherRequestsSendTheirFieldsAndTheirRepliesFreeThe
     EXPECT_EQ(tap.Of<CEvent::BuildingRepairingFinish>()[0].BuildingId, 4);
 }
 
-TEST_F(BuildingServerTest, TheTimedPushRaisesTheAltarsLevel) {
+TEST_F(BuildingServerTest, TheRoadUpgradesInTheHallAndTheTimedPushCompletesALevel) {
+    Texts texts({{"building44_name", "Altar"}, {"upgrade_complete", "{0} reached {1}"}});
+    Fsm fsm;
+    fsm.RegisterState(HallMainState::CreateSharedInstance());
+    fsm.EnterState(HallMainState::Name());
+    ASSERT_TRUE(HallMainState::IsInstanceActive());
     LogIn();
     BuildingTap tap;
+    mgr->ReqUpgradeBuilding({2}, 0);
     ASSERT_TRUE(Pump([&] { return tap.Count<CEvent::BuildingUpdateEnd>() == 1u; }));
-    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"BuildingUpdate", "BuildingChange", "BuildingUpdateEnd"}));
+    auto oil = mgr->GetBuilding(2);
+    Utility::SetServerTime(kServerTime + 10);
+    const int32_t early = oil->GetUpgradeRemainTime();
+    Utility::SetServerTime(kServerTime + 70);
+    EXPECT_EQ(oil->GetUpgradeRemainTime(), early - 60) << "the time left falls with the clock";
+    EXPECT_TRUE(dialogs->Of("message").empty()) << "an upgrade that starts shows nothing";
+
+    // The timed push: the altar one level up, its upgrade done.
+    ASSERT_TRUE(Pump([&] { return tap.Count<CEvent::BuildingUpdateEnd>() == 2u; }));
     EXPECT_EQ(mgr->GetBuilding(7)->Level(), 2);
     EXPECT_FALSE(mgr->GetBuilding(7)->IsUpgrading());
+    ASSERT_EQ(dialogs->Of("message").size(), 1u);
+    EXPECT_EQ(dialogs->Of("message")[0].texts.at(0), "Altar reached 2");
+    EXPECT_EQ(dialogs->Of("message")[0].style, static_cast<int32_t>(EMessageTipsStyle::NORMAL));
 }
 
 TEST_F(BuildingServerTest, TheTutorialHidesItsBuildingsAndGivesThemBack) {
