@@ -251,12 +251,21 @@ TEST_F(BuildingServerTest, MovesSendOneRequestWithRowsNegatedAndReportEveryOutco
     }
     EXPECT_EQ(std::count(locks->removed.begin(), locks->removed.end(), "game.moveBuilding"), 2);
 
+    // A reply under another command on the move's sequence number is not the move's: that
+    // command's handler takes it, and the move still ends at its time-out.
+    mgr->ReqMoveBuilding({&b});
+    ASSERT_TRUE(Pump([&] { return tap.Size() == 3u; }));
+    EXPECT_FALSE(tap.Of<CEvent::MoveBuild>()[2].receiveMsg);
+    EXPECT_EQ(std::count(locks->removed.begin(), locks->removed.end(), "game.createBuilding"), 1);
+    EXPECT_EQ(std::count(locks->removed.begin(), locks->removed.end(), "game.moveBuilding"), 3);
+    tap.Clear();
+
     // A reply of another record class frees the lock and tells nothing.
     auto other = std::make_shared<CSTcpMsg>();
     other->Rsp = std::make_shared<MsgRspCreateBuilding>();
     CEventManager::FireEvent(EventSender(nullptr), CMessageEvent::MsgEventMoveBuilding(other));
-    EXPECT_EQ(tap.Size(), 2u);
-    EXPECT_EQ(std::count(locks->removed.begin(), locks->removed.end(), "game.moveBuilding"), 3);
+    EXPECT_EQ(tap.Size(), 0u);
+    EXPECT_EQ(std::count(locks->removed.begin(), locks->removed.end(), "game.moveBuilding"), 4);
 
     // A failure code: received, not done.
     auto refused = std::make_shared<CSTcpMsg>();
@@ -264,9 +273,9 @@ TEST_F(BuildingServerTest, MovesSendOneRequestWithRowsNegatedAndReportEveryOutco
     rsp->code = 3;
     refused->Rsp = rsp;
     CEventManager::FireEvent(EventSender(nullptr), CMessageEvent::MsgEventMoveBuilding(refused));
-    ASSERT_EQ(tap.Size(), 3u);
-    EXPECT_TRUE(tap.Of<CEvent::MoveBuild>()[2].receiveMsg);
-    EXPECT_FALSE(tap.Of<CEvent::MoveBuild>()[2].success);
+    ASSERT_EQ(tap.Size(), 1u);
+    EXPECT_TRUE(tap.Of<CEvent::MoveBuild>()[0].receiveMsg);
+    EXPECT_FALSE(tap.Of<CEvent::MoveBuild>()[0].success);
 }
 
 TEST_F(BuildingServerTest, CreatingReportsTheRowAndTheNewBuildingArrivesByPush) {
