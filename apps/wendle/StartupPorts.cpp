@@ -9,6 +9,7 @@
 #include "app/ports/LaunchKFPort.h"
 #include "app/ports/PlayerModelPort.h"
 #include "base/BagMgr.h"
+#include "base/buildings/BuildingMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
 #include "player/PlayerPorts.h"
@@ -186,6 +187,7 @@ void StartupPorts::Install() {
     LaunchKFPort::Install(std::make_shared<SupportMessage>());
     ScreenLockPort::Install(std::make_shared<ScreenLock>());
     BagMgr::Install();
+    BuildingMgr::InstallPort();
     // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
     IRewardPresenter::Install(MakeRewardPresenter());
     // Screens and game states stop every unit voice through it.

@@ -160,6 +160,27 @@ public:
     /// this model does not read yet: until then none.
     [[nodiscard]] int32_t GetUnsetMineFieldCnt() const { return 0; }
 
+    // ---- resources, power and housing
+    // These read the per-level production, storage, power and housing tables, which this model
+    // does not read yet: until then each answers 0, so the managers' sums stay at their bases.
+    /// What a store holds at its level.
+    [[nodiscard]] int32_t GetCapacity() const { return 0; }
+    /// What a resource building has gathered and not yet collected.
+    [[nodiscard]] int32_t GetResourceCurCapacity() const { return 0; }
+    /// The power a power station gives.
+    [[nodiscard]] int32_t GetProducePower() const { return 0; }
+    /// The power the building draws.
+    [[nodiscard]] int32_t GetPowerUsage() const { return 0; }
+    /// The air and ground unit places the base centre gives at `addLv` levels above its own.
+    [[nodiscard]] int32_t GetAirPeopleCnt(int32_t addLv) const {
+        (void)addLv;
+        return 0;
+    }
+    [[nodiscard]] int32_t GetGroundPeopleCnt(int32_t addLv) const {
+        (void)addLv;
+        return 0;
+    }
+
     // ---- names and art
     [[nodiscard]] std::string Name() const;
     [[nodiscard]] std::string Des() const;

@@ -2,6 +2,7 @@
 #include "base/buildings/BuildingMgr.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "base/MapBuffMgr.h"
 #include "config/JCManager.h"
 #include "config/legacy/Data.h"
+#include "config/legacy/Item.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -40,6 +42,12 @@ void Fail(Data& result, int32_t code, const std::string& text) {
     result.set("errorMsg", text);
 }
 
+// Sums kept in 64 bits and handed out as the 32-bit numbers callers take, saturated.
+int32_t Saturate(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
 }  // namespace
 
 BuildingMgr::BuildingMgr() = default;
@@ -53,6 +61,7 @@ void BuildingMgr::Initialize() {
         this, [this](const EventSender&, const CEvent::UpdateBuildings& e) {
             _OnUpdateOwnBuilding(e.updateBuildings, e.deletBuildings);
         });
+    _RegisterReplies();
     _buildExclude.insert(_buildExclude.end(), {48, 20, 21});
     // The wallet's storage tip shows the icon of the player's building of the model.
     BagMgr::Instance()->SetBuildingIconSource([](int32_t model) -> std::optional<std::pair<std::string, std::string>> {
@@ -277,6 +286,27 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ChangeViewList() const {
     return list;
 }
 
+std::vector<BuildingMgr::BuildingPtr> BuildingMgr::CanCollectBuildings() const {
+    std::vector<BuildingPtr> list;
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->IsResourceBuilding() && building->GetResourceCurCapacity() >= 1) {
+            list.push_back(building);
+        }
+    }
+    return list;
+}
+
+int32_t BuildingMgr::GetMaxPeopleCnt(bool bVip, bool bAir) {
+    int64_t n = 0;
+    if (auto center = BaseCenter()) {
+        n = bAir ? center->GetAirPeopleCnt(0) : center->GetGroundPeopleCnt(0);
+    }
+    if (bVip) {
+        n += VipMgr::Instance()->GetPeopleCnt();
+    }
+    return Saturate(n);
+}
+
 int32_t BuildingMgr::GetOwnBuildingMaxLv(int32_t buildType, BuildingPtr& bd) const {
     int32_t best = 0;
     bd = nullptr;
@@ -358,6 +388,66 @@ bool BuildingMgr::GetBuildingFreeQueueCnt2(std::vector<BuildingPtr>*& buQue, int
         }
     }
     return true;
+}
+
+// ---- power
+
+int32_t BuildingMgr::GetTotalPower() {
+    int64_t sum = 0;
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->IsPowerStation()) {
+            sum += building->GetProducePower();
+        }
+    }
+    _totalProducePower = Saturate(sum);
+    return _totalProducePower;
+}
+
+int32_t BuildingMgr::GetCostTotalPower() const {
+    int64_t sum = 0;
+    for (const auto& [id, building] : _ownBuildings) {
+        sum += building->GetPowerUsage();
+    }
+    return Saturate(sum);
+}
+
+bool BuildingMgr::IsPowerEnough() { return GetTotalPower() >= GetCostTotalPower(); }
+
+int32_t BuildingMgr::GetPowerPercentage() { return PowerPercentage(GetTotalPower(), GetCostTotalPower()); }
+
+int32_t BuildingMgr::PowerPercentage(int64_t produced, int64_t consumed) {
+    if (produced >= consumed) {
+        return 100;  // also when nothing draws power
+    }
+    return Saturate(produced * 100 / consumed);
+}
+
+// ---- storage
+
+void BuildingMgr::_UpdateR125Max() {
+    int64_t metal = 10000;
+    int64_t oil = 10000;
+    int64_t uranium = 100;
+    for (const auto& [id, building] : _ownBuildings) {
+        switch (building->IDType()) {
+            case BUILDING_TYPE::BUILDING_METAL_STORE:
+                metal += building->GetCapacity();
+                break;
+            case BUILDING_TYPE::BUILDING_OIL_STORE:
+                oil += building->GetCapacity();
+                break;
+            case BUILDING_TYPE::BUILDING_URANIUM_STORE:
+                uranium += building->GetCapacity();
+                break;
+            default:
+                break;
+        }
+    }
+    const int64_t compress = int64_t{SelfPlayerInfo::Instance()->GetPlayerInfo().ResCompress()} + 100;
+    BagMgr& bag = *BagMgr::Instance();
+    bag.SetR1Max(metal * compress / 100);
+    bag.SetR2Max(oil * compress / 100);
+    bag.SetR5Max(uranium * compress / 100);
 }
 
 std::vector<BuildUnlockData>* BuildingMgr::GetUnlockDatas(int32_t bcLv) {
@@ -475,6 +565,76 @@ int32_t BuildingMgr::BuildingMaxCount(const JCBuildingData* config) {
     }
     const int64_t index = std::min<int64_t>(center->Level(), static_cast<int64_t>(config->quantity.size())) - 1;
     return static_cast<int32_t>(Utility::GetValueByLv(config->quantity, static_cast<int32_t>(index)));
+}
+
+int32_t BuildingMgr::BuildingMaxCount(const Item* config) {
+    auto center = BaseCenter();
+    if (!config || !center) {
+        return 0;
+    }
+    const int32_t last = static_cast<int32_t>(config->quantity.size()) - 1;
+    return config->Get("quantity", std::min(center->Level(), last));
+}
+
+void BuildingMgr::upgradeCheck(int32_t level, const Item& config, Data& result) {
+    if (!HasBaseCenter()) {
+        return Fail(result, 1, Localization::GetText("base_uperr_th"));
+    }
+    // A negative level has no cost row to read; it counts as past the top.
+    if (level < 0 || static_cast<size_t>(level) >= config.costsList.size()) {
+        return Fail(result, 2, Localization::GetText("base_uperr_fully"));
+    }
+    const int32_t centerLv = BaseCenter() ? BaseCenter()->Level() : 0;
+    if (level == 0) {
+        const int32_t count = GetBuildingCount(config.id, 0);
+        const int32_t last = static_cast<int32_t>(config.quantity.size()) - 1;
+        const int32_t allowed = config.Get("quantity", std::min(centerLv, last));
+        const int32_t cap = config.quantity.empty() ? 0 : config.quantity.back();
+        if (allowed > 0) {
+            if (count >= cap) {
+                return Fail(result, 3, Localization::GetText("base_builderr_onlybuildx"));
+            }
+            if (count >= allowed) {
+                return Fail(result, 4, Localization::GetText("base_builderr_uth", centerLv + 1));
+            }
+        }
+    }
+    const COST_DATA& c = config.costsList[static_cast<size_t>(level)];
+    for (const auto& need : c.re) {
+        if (need.size() < 3) {
+            continue;  // not a prerequisite of three numbers
+        }
+        if (GetBuildingCount(need[0], need[2]) < need[1]) {
+            const std::string name = Localization::GetText("building{0}_name", need[0]);
+            return Fail(result, 5, Localization::GetText("base_builderr_thlevelreqd", need[2], name));
+        }
+    }
+    Data costs(DATA_TYPE::Type_Dictionary);
+    const bool alliance = c.r14 > 0;
+    costs.set("r1", int64_t{alliance ? 0 : c.r1});
+    costs.set("r2", int64_t{alliance ? 0 : c.r2});
+    costs.set("r5", int64_t{c.r5});
+    if (alliance) {
+        costs.set("r14", int64_t{c.r14});
+    }
+    auto need = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    BagMgr::Instance()->CalcResourceNeed(costs, *need);
+    if (need->getLongLong("total") != 0) {
+        // The legacy item names its two texts the other way round from the table check.
+        Fail(result, 6, Localization::GetText(alliance ? "need_resources_title" : "need_resources_contribute"));
+        result.set("resource", std::move(need));
+        return;
+    }
+    for (const auto& item : c.items) {
+        if (item.size() < 2) {
+            continue;
+        }
+        if (PropMgr::Instance()->GetPropsCountById(item[0]) < item[1]) {
+            const std::string name = Localization::GetText("props{0}_name", item[0]);
+            return Fail(result, 8, Localization::GetText("base_builderr_needItems", name, item[1]));
+        }
+    }
+    result.set("error", 0);
 }
 
 void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data& result) {

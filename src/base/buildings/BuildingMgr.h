@@ -17,8 +17,11 @@ namespace wendle {
 
 class BuildingData;
 class Data;
+class IMapBuildView;
+struct CSTcpMsg;
 class LoginFanOut;
 struct CJsonBuilding;
+struct Item;
 struct JCBuilding;
 struct JCBuildingData;
 struct MsgRspLogin;
@@ -47,6 +50,9 @@ public:
     /// Takes the config table and the login reply's `player.building` (a record without a row
     /// is skipped); fires nothing and keeps what it already holds.
     void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
+    /// Makes this manager answer the building gate the game flow, the feature gate, the tasks
+    /// and the tutorial ask.
+    static void InstallPort();
     /// Plugs `InitByLogin` into its step of the login hand-out, for as long as the handle lives.
     [[nodiscard]] static eng::Subscription PlugInto(LoginFanOut& steps);
     /// Empties the registry and forgets the base centre and the table.
@@ -85,6 +91,11 @@ public:
     [[nodiscard]] bool IsBuildingRepairing() const;
     /// The buildings that draw more than one model stage, in registry order.
     [[nodiscard]] std::vector<BuildingPtr> ChangeViewList() const;
+    /// The resource buildings with something to collect, in registry order.
+    [[nodiscard]] std::vector<BuildingPtr> CanCollectBuildings() const;
+    /// The base centre's air (`bAir`) or ground unit places (0 without a base centre), with the
+    /// privileges' extra places when `bVip`.
+    [[nodiscard]] int32_t GetMaxPeopleCnt(bool bVip, bool bAir);
     /// The highest level among the buildings of model `buildType` (0 when none), and in `bd`
     /// the first building holding it (null when none).
     [[nodiscard]] int32_t GetOwnBuildingMaxLv(int32_t buildType, BuildingPtr& bd) const;
@@ -109,6 +120,23 @@ public:
     /// Set when the repair dialog opened; nothing resets it.
     bool IsShowedRepaired = false;
 
+    // ---- power
+    /// The power the power stations give; kept as the last computed total.
+    [[nodiscard]] int32_t GetTotalPower();
+    /// The power every building draws.
+    [[nodiscard]] int32_t GetCostTotalPower() const;
+    [[nodiscard]] bool IsPowerEnough();
+    /// 100 while the power given covers the power drawn, else the covered share in whole percent.
+    [[nodiscard]] int32_t GetPowerPercentage();
+    /// The share `GetPowerPercentage` reports for these totals.
+    [[nodiscard]] static int32_t PowerPercentage(int64_t produced, int64_t consumed);
+
+    // ---- storage
+    /// Recomputes the metal, oil and uranium maxima from the stores and the compression level
+    /// and writes them to the wallet. Nothing here calls it: the maxima in force are the
+    /// server's.
+    void _UpdateR125Max();
+
     /// The buildings whose allowed number rises at base-centre level `bcLv`, by the number
     /// allowed before; the kept list, or null while the table is not loaded.
     [[nodiscard]] std::vector<BuildUnlockData>* GetUnlockDatas(int32_t bcLv);
@@ -127,9 +155,14 @@ public:
     /// How many of the row the current base-centre level allows; 0 without row, base centre or
     /// `quantity`.
     [[nodiscard]] int32_t BuildingMaxCount(const JCBuildingData* config);
+    /// The same for a legacy config item: its "quantity" at min(base-centre level, count - 1).
+    [[nodiscard]] int32_t BuildingMaxCount(const Item* config);
     /// Whether a building of the row at `level` (0: a new one) can be built or upgraded now:
     /// writes "error" (0 when it can), "errorMsg" and, for missing resources, "resource".
     void upgradeCheck(int32_t level, const JCBuildingData& config, Data& result);
+    /// The same check on a legacy config item: its own cost rows, no buff on the costs and no
+    /// r6, resources checked before items.
+    void upgradeCheck(int32_t level, const Item& config, Data& result);
 
     /// Applies a dirty-data push (`deletBuildings` (sic) are the removed ids): cache first, then
     /// the model and its event, per entry; the closing `BuildingUpdateEnd` always.
@@ -137,7 +170,58 @@ public:
         const std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>& updateBuildings,
         const std::shared_ptr<std::vector<int64_t>>& deletBuildings);
 
+    // ---- requests (the changed records come back in a dirty-data push)
+    /// Moves the map buildings (each named once) to their grid cells.
+    void ReqMoveBuilding(const std::vector<const IMapBuildView*>& list);
+    /// Places a new building of the map object's row at its cell; nothing for null.
+    void ReqCreateBuilding(const IMapBuildView* data);
+    void ReqCancelUpgradeBuilding(int64_t buildingId);
+    /// Starts an upgrade of each building (each named once): `upgradeType` 0 normal, 1 quick.
+    void ReqUpgradeBuilding(const std::vector<int64_t>& idList, int32_t upgradeType);
+    /// Finishes a running upgrade with the speed-up items (stack id to count; null for none)
+    /// and, with `useCredits`, credits for the rest.
+    void ReqCompletedUpgradeBuilding(int64_t buildingId, const eng::OrderedMap<int64_t, int32_t>* costItems,
+                                     bool useCredits);
+    void ReqRepairing(int64_t buildingId, bool isAll, bool isCost);
+    /// Sets a production building's rally cell; `y` is sent as given.
+    void ReqSetUnitPosition(int64_t buildingId, int64_t x, int64_t y);
+    void ReqCollectResBuilding(int64_t buildingId);
+    /// Places a mine field at its cell for the factory that owns it; nothing for null.
+    void ReqSetMineFields(const IMapBuildView* data);
+    void ReqProduceMine(int64_t buildingId);
+    void ReqCancelProduceMine(int64_t buildingId);
+    void ReqCompletedProduceMine();
+    void ReqOverloadBuilding(int64_t bid);
+    void ReqCancelOverloadBuilding(int64_t bid);
+
+    // ---- replies
+    void _OnRspMoveBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspCreateBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspCancelUpgradeBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspUpgradeBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspCompletedUpgradeBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspRepairingBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspSetUnitPosition(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspCollectResBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspSetMineFields(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspProduceMine(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspCancelProduceMine(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspCompletedProduceMine(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspOverloadBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+    void _OnRspCancelOverloadBuilding(const std::shared_ptr<CSTcpMsg>& msg);
+
+    // ---- tutorial
+    /// Takes the buildings the current tutorial phase keeps off the map out of the registry.
+    /// Buildings a former call still holds go back first, so none is lost.
+    void GuideUpdateBuildingData();
+    /// Puts the first hidden building of config id `typeId` back (it stays among the hidden).
+    void GuideGiveBackBuildingData(int32_t typeId);
+    /// Puts every hidden building back and forgets them.
+    void GuideGiveBackAll();
+    [[nodiscard]] const eng::OrderedMap<int64_t, BuildingPtr>& GuideRemoveCache() const { return _guideRemoveCache; }
+
 private:
+    void _RegisterReplies();
     void _InitBuildingConfig();
     void _UpdateBaseCenterReport();
     void _UpdateCanBuildCnt(int32_t bGroup);
@@ -153,12 +237,14 @@ private:
     std::vector<int32_t> _buildingWorkers;
     std::vector<int32_t> _tempNeedWorkers;
     eng::OrderedMap<int64_t, BuildingPtr> _ownBuildings;
+    eng::OrderedMap<int64_t, BuildingPtr> _guideRemoveCache;
     std::vector<int32_t> _buildExclude;
     bool _bLogined = false;
     int32_t _resBuildCnt = 0;
     int32_t _milBuildCnt = 0;
     int32_t _defBuildCnt = 0;
     int32_t _preBaseCenterLv = -1;
+    int32_t _totalProducePower = 0;
     bool _bHasBaseCenter = false;
     BuildingPtr _baseCenter;
 };

@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
+
+struct BaseMapBuildData;
 
 /// The turret the home map shows on a defence platform, as far as the building model reads it.
 struct HomeMapTurret {
@@ -17,6 +20,12 @@ struct HomeMapTurret {
 class HomeMapPort : public ServiceSlot<HomeMapPort> {
 public:
     virtual ~HomeMapPort() = default;
+    /// The map's object of the building `buildingId` (`GetMapBuildData`); null without map or
+    /// object.
+    [[nodiscard]] virtual std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t buildingId) {
+        (void)buildingId;
+        return nullptr;
+    }
     /// The turret the map holds for the building `buildingId` (`GetTurretsByBuildingId`); none
     /// without map or turret.
     [[nodiscard]] virtual std::optional<HomeMapTurret> GetTurretsByBuildingId(int64_t buildingId) {

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/legacy/Data.h"
+#include "config/legacy/Item.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCShop.gen.h"
@@ -110,7 +112,7 @@ TEST_F(BuildingMgrTest, TheLoginFillsTheRegistrySkippingRecordsWithoutRow) {
     EXPECT_EQ(mgr->GetBuildingCount(2, 0), 2);
     EXPECT_EQ(mgr->GetBuildingCount(2, 2), 1);
     EXPECT_EQ(mgr->BuildingMaxCount(mgr->GetBuildingConfig(2).get()), 4) << "quantity at min(5, 4) - 1";
-    EXPECT_EQ(mgr->BuildingMaxCount(nullptr), 0);
+    EXPECT_EQ(mgr->BuildingMaxCount(static_cast<const JCBuildingData*>(nullptr)), 0);
     Login({Record(2, 2, 2)});
     EXPECT_EQ(mgr->GetBuilding(2)->Level(), 2) << "a held building takes the new record";
     mgr->Clear();
@@ -333,6 +335,107 @@ TEST_F(BuildingMgrTest, UnlocksAndLevelLookUps) {
     mgr->Clear();
     EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 1) << "no base centre";
     EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 0);
+}
+
+TEST_F(BuildingMgrTest, TheLegacyItemCheckTakesItsOwnIndexAndChecksResourcesBeforeItems) {
+    // The legacy oil factory: quantity read at min(level, count - 1), one cost row missing both
+    // metal and items, and a top row.
+    Item oil;
+    oil.id = 2;
+    oil.quantity = {2, 2, 4, 4};
+    COST_DATA build;
+    COST_DATA costly;
+    costly.r1 = 5000;
+    costly.items = {{10001, 2}};
+    oil.costsList = {build, costly};
+    const auto check = [&](int32_t level) {
+        Data result(DATA_TYPE::Type_Dictionary);
+        mgr->upgradeCheck(level, oil, result);
+        return result.getInteger("error");
+    };
+    EXPECT_EQ(check(0), 1) << "no base centre";
+    EXPECT_EQ(mgr->BuildingMaxCount(&oil), 0);
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
+    SelfPlayerInfo::Instance()->GetPlayerInfo().SetR1(100);
+    EXPECT_EQ(mgr->BuildingMaxCount(&oil), 4) << "index min(2, 3)";
+    EXPECT_EQ(mgr->BuildingMaxCount(static_cast<const Item*>(nullptr)), 0);
+    struct Case {
+        const char* what;
+        std::vector<int32_t> quantity;
+        int32_t level;
+        int32_t error;
+    };
+    const Case cases[] = {
+        {"four allowed at index 2, two owned", {2, 2, 4, 4}, 0, 0},
+        {"two allowed at index 2, two owned", {1, 1, 2, 4}, 0, 4},
+        {"the cap reached", {2, 2, 2, 2}, 0, 3},
+        {"nothing allowed passes the count step", {0}, 0, 0},
+        {"resources are checked before items", {2, 2, 4, 4}, 1, 6},
+        {"a negative level", {2, 2, 4, 4}, -1, 2},
+        {"past the cost rows", {2, 2, 4, 4}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        oil.quantity = c.quantity;
+        EXPECT_EQ(check(c.level), c.error) << c.what;
+    }
+    // The table's check reads the items first on the same row.
+    auto row = mgr->GetBuildingConfig(2);
+    row->costs[1].items = {{10001, 2}};
+    EXPECT_EQ(Check(2, 1), 8);
+
+    Data result(DATA_TYPE::Type_Dictionary);
+    mgr->upgradeCheck(1, oil, result);
+    ASSERT_NE(result.getItem("resource"), nullptr);
+    EXPECT_EQ(result.getItem("resource")->getLongLong("r1"), 4900) << "no buff on the legacy costs";
+}
+
+TEST_F(BuildingMgrTest, PowerShareStorageMaximaAndUnitPlaces) {
+    struct Case {
+        int64_t produced;
+        int64_t consumed;
+        int32_t percent;
+    };
+    const Case cases[] = {{0, 0, 100}, {5, 3, 100}, {1, 3, 33}, {2, 3, 66}, {0, 7, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(BuildingMgr::PowerPercentage(c.produced, c.consumed), c.percent) << c.produced << "/" << c.consumed;
+    }
+    Login({Record(1, 14, 2), Record(2, 1201, 1)});
+    EXPECT_EQ(mgr->GetPowerPercentage(), 100) << "nothing draws power";
+    EXPECT_TRUE(mgr->IsPowerEnough());
+
+    // Compression 20 raises the bases by a fifth; the stores add what they hold.
+    player->base2->compress = 20;
+    mgr->_UpdateR125Max();
+    BagMgr& bag = *BagMgr::Instance();
+    EXPECT_EQ(bag.R1Max(), 12000);
+    EXPECT_EQ(bag.R2Max(), 12000);
+    EXPECT_EQ(bag.R5Max(), 120);
+
+    EXPECT_EQ(mgr->GetMaxPeopleCnt(false, true), 0);
+    EXPECT_EQ(mgr->GetMaxPeopleCnt(true, false), VipMgr::Instance()->GetPeopleCnt());
+    EXPECT_TRUE(mgr->CanCollectBuildings().empty()) << "no resource building";
+}
+
+TEST_F(BuildingMgrTest, TheBuildingGateAnswersFromTheRegistry) {
+    BuildingMgr::InstallPort();
+    BuildingGatePort& gate = *BuildingGatePort::Current();
+    EXPECT_EQ(gate.GetBuildingLevel(2), std::nullopt) << "nothing owned yet";
+    EXPECT_EQ(gate.GetBuildingData(2), nullptr);
+    Login({Record(1, 14, 2), Record(2, 2, 3), Record(3, 2, 1)});
+    EXPECT_EQ(gate.GetBuildingLevel(2), 3) << "the first oil factory";
+    auto first = gate.GetBuildingData(2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->BuildingId, 2);
+    EXPECT_EQ(first->BuildingType, 2);
+    EXPECT_EQ(first->Level, 3);
+    EXPECT_FALSE(first->IsUpgrading());
+    std::vector<BuildingDataPtr> all;
+    gate.GetAllBuildingDatas(2, all);
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1]->BuildingId, 3);
+    EXPECT_EQ(gate.LogLv2ShowLv(999, 40), 40);
+    EXPECT_EQ(gate.GetCanBuildTotalCnt(true), mgr->GetCanBuildTotalCnt(false));
+    BuildingGatePort::Install(std::make_shared<BuildingGatePort>());
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// The building gate filled by the building manager: what the layers below the home base read of
+// the player's buildings.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/ports/FeatureGatePorts.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+
+namespace wendle {
+
+namespace {
+
+// What a jump reads of one building, taken when asked.
+BuildingDataPtr Snapshot(BuildingData& building) {
+    auto data = std::make_shared<BuildingGateData>();
+    data->BuildingId = building.BuildingId();
+    data->BuildingType = building.ModelID();
+    data->Level = building.Level();
+    data->upgrading = building.IsUpgrading();
+    return data;
+}
+
+class BuildingMgrGatePort final : public BuildingGatePort {
+public:
+    std::optional<int32_t> GetBuildingLevel(int32_t buildingType) override {
+        auto building = BuildingMgr::Instance()->GetBuildingData(buildingType);
+        return building ? std::optional<int32_t>(building->Level()) : std::nullopt;
+    }
+    std::string GetBuildingName(int32_t buildingType) override {
+        auto building = BuildingMgr::Instance()->GetBuildingData(buildingType);
+        return building ? building->Name() : std::string();
+    }
+    int32_t LogLv2ShowLv(int32_t buildingType, int32_t level) override {
+        return BuildingMgr::Instance()->LogLv2ShowLv(buildingType, level);
+    }
+    BuildingDataPtr GetBuildingData(int32_t buildingType) override {
+        auto building = BuildingMgr::Instance()->GetBuildingData(buildingType);
+        return building ? Snapshot(*building) : nullptr;
+    }
+    void GetAllBuildingDatas(int32_t buildingType, std::vector<BuildingDataPtr>& list) override {
+        std::vector<BuildingMgr::BuildingPtr> owned;
+        BuildingMgr::Instance()->GetAllBuildingDatas(buildingType, owned);
+        for (const auto& building : owned) {
+            list.push_back(Snapshot(*building));
+        }
+    }
+    void GuideGiveBackBuildingData(int32_t typeId) override {
+        BuildingMgr::Instance()->GuideGiveBackBuildingData(typeId);
+    }
+    int32_t GetCanBuildTotalCnt(bool bReCount) override {
+        return BuildingMgr::Instance()->GetCanBuildTotalCnt(bReCount);
+    }
+};
+
+}  // namespace
+
+void BuildingMgr::InstallPort() { BuildingGatePort::Install(std::make_shared<BuildingMgrGatePort>()); }
+
+}  // namespace wendle
