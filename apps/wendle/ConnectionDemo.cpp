@@ -14,6 +14,7 @@
 #include "app/GameStates.h"
 #include "app/HallMainState.h"
 #include "app/LogoutState.h"
+#include "app/NewPlayerGuideState.h"
 #include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
 #include "app/ports/LauncherPort.h"
@@ -40,6 +41,7 @@
 #include "guide/FunctionMgr.h"
 #include "guide/GuideSysMgr.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "guide/ui/UIGuideSelect.h"
 #include "hall/AwayDialogs.h"
 #include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
@@ -63,6 +65,7 @@
 #include "ScriptedHost.h"
 #include "StartupPorts.h"
 #include "ui/flow/UIPopupRate.h"
+#include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -496,15 +499,38 @@ bool ConnectionDemo::Start() {
     auto hallShown = [] {
         return HallMainState::IsInstanceActive() && UIHallMain::Instance() && UIHallMain::Instance()->IsShow();
     };
+    if (!options_.guide.empty()) {
+        // A new account goes from the hall to the tutorial a frame later.
+        RunRealTimeFrames(engine_, kHallScreenSeconds,
+                          [&] { return hallShown() || NewPlayerGuideState::IsInstanceActive(); });
+        if (NewPlayerGuideState::IsInstanceActive()) {
+            if (!ChooseInGuide()) {
+                return false;
+            }
+            if (options_.guide == kGuideGoOn) {
+                std::printf("GUIDE REACHED\n");
+                std::fflush(stdout);
+                WatchLogout();
+                return true;
+            }
+        }
+    }
     RunRealTimeFrames(engine_, kHallScreenSeconds, hallShown);
     if (!hallShown()) {
-        std::printf("hall not reached: %s\n",
-                    HallMainState::IsInstanceActive() ? "the hall main screen did not open" : "no hall main view");
+        std::printf("hall not reached: %s\n", HallMainState::IsInstanceActive() ? "the hall main screen did not open"
+                                              : NewPlayerGuideState::IsInstanceActive()
+                                                  ? "a new account is in the tutorial (see --guide)"
+                                                  : "no hall main view");
         std::fflush(stdout);
         return false;
     }
     std::printf("HALL REACHED\n");
     std::fflush(stdout);
+    WatchLogout();
+    return true;
+}
+
+void ConnectionDemo::WatchLogout() {
     // The log-out state passes straight on to the login: watch its entry, which ends the session.
     logoutWatch_ = FsmBase::AddStateObserver([this](const IFsm&, const auto&, const auto& to) {
         if (to && *to == LogoutState::Name()) {
@@ -512,6 +538,35 @@ bool ConnectionDemo::Start() {
         }
     });
     loggedIn_ = true;
+}
+
+bool ConnectionDemo::ChooseInGuide() {
+    auto standing = [] {
+        const NewPlayerGuideState* guide = NewPlayerGuideState::Instance();
+        return !NewPlayerGuideState::IsInstanceActive() || (guide && !guide->Building());
+    };
+    RunRealTimeFrames(engine_, kGuideBattleSeconds, standing);
+    CUIManager* ui = CUIManager::Current();
+    if (!NewPlayerGuideState::IsInstanceActive() || !standing() || !ui) {
+        std::printf("guide not reached: the tutorial battle was not built\n");
+        std::fflush(stdout);
+        return false;
+    }
+    ui->OpenUI<UIGuideSelect>(nullptr, false);
+    auto shown = [] { return UIGuideSelect::Instance() && UIGuideSelect::Instance()->IsShow(); };
+    RunRealTimeFrames(engine_, kHallScreenSeconds, shown);
+    if (!shown()) {
+        std::printf("guide not reached: the tutorial's choice dialog did not open\n");
+        std::fflush(stdout);
+        return false;
+    }
+    Print(std::string("guide: ") + (options_.guide == kGuideGoOn ? "go on" : "skip"));
+    if (options_.guide == kGuideGoOn) {
+        UIGuideSelect::Instance()->_OnClickGoOn();
+        RunRealTimeFrames(engine_, kGuideBattleSeconds, standing);
+    } else {
+        UIGuideSelect::Instance()->_OnClickSkip();
+    }
     return true;
 }
 

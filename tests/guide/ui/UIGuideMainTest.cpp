@@ -14,18 +14,15 @@
 #include "engine/ui/Text.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "guide/ui/UIGuideMain.h"
+#include "guide/ui/UINewPlayerGuide.h"
+#include "guide/ui/UINewPlayerGuide2.h"
 #include "support/UiDriver.h"
-#include "ui/framework/DialogRegistry.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/shared/UIHallMainRedItem.h"
 
 namespace wendle::test {
 namespace {
-
-// Stand-ins for the two guide pages, registered under their names.
-class UINewPlayerGuide final : public UIAttach {};
-class UINewPlayerGuide2 final : public UIAttach {};
 
 struct Buildings final : BuildingGatePort {
     int32_t canBuild = 0;
@@ -40,8 +37,8 @@ class UIGuideMainTest : public PopupTest {
 protected:
     UIGuideMainTest() {
         UIGuideMain::RegisterClass();
-        DialogRegistry::Register<UINewPlayerGuide, UIAttach>("Assets/Test/UINewPlayerGuide", true, {});
-        DialogRegistry::Register<UINewPlayerGuide2, UIAttach>("Assets/Test/UINewPlayerGuide2", true, {});
+        UINewPlayerGuide::RegisterClass();
+        UINewPlayerGuide2::RegisterClass();
         BuildingGatePort::Install(buildings);
         eng::Host::Install(h.GetEngine(), host);
         for (const char* m : {"doLogout", "addCustomEvent", "sendMessage"}) {
@@ -113,6 +110,9 @@ TEST_F(UIGuideMainTest, TheNewBattleGetsTheSecondPageAndTheRecaptureTheFirst) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(dynamic_cast<UINewPlayerGuide2*>(page) != nullptr, c.second);
         EXPECT_EQ(dynamic_cast<UINewPlayerGuide*>(page) != nullptr, !c.second);
+        auto* guidePage = dynamic_cast<NewPlayerGuidePage*>(page);
+        ASSERT_NE(guidePage, nullptr);
+        EXPECT_NE(guidePage->GoContainer(), nullptr) << "the page's layout holds its step container";
         UIGuideMain* screen = UIGuideMain::Instance();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(page->GameObject().parent(), screen->GameObject().FindChild("goGuideNode"))
