@@ -22,6 +22,7 @@
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
 #include "BaseLines.h"
+#include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
@@ -52,6 +53,7 @@
 #include "net/messages/LoginMessages.gen.h"
 #include "net/MsgEventTable.h"
 #include "net/records/AccountRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "player/RedDotMgr.h"
@@ -540,6 +542,32 @@ void ConnectionDemo::WatchLogout() {
     loggedIn_ = true;
 }
 
+namespace {
+
+/// One side of the tutorial battle as the program prints it.
+std::string SideLine(const battle::PlayerInfo& side) {
+    const CJsonPlayer* p = side.PlayerData.get();
+    if (!p) {
+        return "none";
+    }
+    return std::to_string(p->player_id) + " (" + std::to_string(p->building.size()) + " buildings, " +
+           std::to_string(p->units.size()) + " units, " + std::to_string(p->hero.size()) + " heroes)";
+}
+
+/// The tutorial battle's set-up, when one stands.
+std::string GuideBattleLine() {
+    const BattleWorld* world = BattleWorld::Instance();
+    if (!world) {
+        return "guide battle: none";
+    }
+    const BattleCreateInfo& info = world->CreateInfo();
+    return "guide battle: mode " + std::to_string(static_cast<int>(info.mode)) + ", seed " +
+           std::to_string(info.randomSeed) + ", attacker " + SideLine(info.playerAttack) + ", defender " +
+           SideLine(info.playerDefense);
+}
+
+}  // namespace
+
 bool ConnectionDemo::ChooseInGuide() {
     auto standing = [] {
         const NewPlayerGuideState* guide = NewPlayerGuideState::Instance();
@@ -552,6 +580,7 @@ bool ConnectionDemo::ChooseInGuide() {
         std::fflush(stdout);
         return false;
     }
+    Print(GuideBattleLine());
     ui->OpenUI<UIGuideSelect>(nullptr, false);
     auto shown = [] { return UIGuideSelect::Instance() && UIGuideSelect::Instance()->IsShow(); };
     RunRealTimeFrames(engine_, kHallScreenSeconds, shown);
@@ -564,6 +593,7 @@ bool ConnectionDemo::ChooseInGuide() {
     if (options_.guide == kGuideGoOn) {
         UIGuideSelect::Instance()->_OnClickGoOn();
         RunRealTimeFrames(engine_, kGuideBattleSeconds, standing);
+        Print(GuideBattleLine());
     } else {
         UIGuideSelect::Instance()->_OnClickSkip();
     }

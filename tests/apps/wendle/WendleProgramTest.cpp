@@ -419,6 +419,10 @@ TEST(WendleProgramTest, TheOnlineStateEntersTheHallAndItsMainViewAndTheRoadPrint
 // goes on with it. Without a choice the hall's main view is never reached.
 TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn) {
     const std::string scenario = eng::test::SourceDir() + "/testdata/server/scenario-new-account.json";
+    // The tutorial battle: its mode and seed, and the own player's copies emptied on both sides.
+    const std::string kBattle =
+        " guide battle: mode 9999, seed 1, attacker 10001 (0 buildings, 0 units, 0 heroes), defender 10001 (0 "
+        "buildings, 0 units, 0 heroes)\n";
     struct Case {
         std::vector<std::string> guide;
         int status;
@@ -428,12 +432,12 @@ TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn)
     const Case cases[] = {
         {{"--guide", "skip"},
          0,
-         {"\nstate: HallState -> NewPlayerGuideState\n", " guide: skip\n",
+         {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: skip\n",
           "\nstate: NewPlayerGuideState -> HallState\n", "\nstate: (none) -> HallMainState\n", "\nHALL REACHED\n"},
          {"GUIDE REACHED"}},
         {{"--guide", "go-on"},
          0,
-         {"\nstate: HallState -> NewPlayerGuideState\n", " guide: go on\n", "\nGUIDE REACHED\n"},
+         {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: go on\n", kBattle, "\nGUIDE REACHED\n"},
          {"HALL REACHED", "NewPlayerGuideState -> HallState"}},
         {{}, 1, {"\nstate: HallState -> NewPlayerGuideState\n", "hall not reached"}, {"HALL REACHED"}},
     };
