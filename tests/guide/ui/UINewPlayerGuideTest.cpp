@@ -1,7 +1,9 @@
 // The two new-player guide pages on hand-built step objects: the start step by phase, the step switch, the skip
 // choice kept per user; and the skip-or-go-on dialog.
+#include <any>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,7 +17,10 @@
 #include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "guide/tutorial/GuideChecks.gen.h"
+#include "guide/tutorial/GuideLessons.gen.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "guide/tutorial/UIGuideNodes.h"
 #include "guide/ui/UIGuideSelect.h"
 #include "guide/ui/UINewPlayerGuide.h"
 #include "guide/ui/UINewPlayerGuide2.h"
@@ -201,6 +206,41 @@ TEST_F(UINewPlayerGuideTest, TheSkipChoiceIsStoredPerUserAndActedOn) {
     EXPECT_EQ(NewPlayerGuidePage::GuideSkipKey(), "__guide_skip__77");
     page->_CheckGuideSelect();
     EXPECT_EQ(completions.Size(), 1u);
+}
+
+TEST_F(UINewPlayerGuideTest, AStepsRunnerLeadsOnToTheStepItNamesAndIsStoppedWhenHidden) {
+    EventTap<CEvent::GuideCompleteEvent> completions;
+    GuideMgr::Instance()->NewPlayerGuideFlag = ETeachPhase::Defense;
+    eng::Scene* scene = eng::Scene::Current();
+    eng::SceneObject* root = scene->CreateObject("P1");
+    container_ = scene->CreateObject("goContainer", root);
+    // step011 ends after a short delay and names step012; step012 waits for a click that never comes.
+    auto lessonOf = [](float delay) {
+        auto node = std::make_shared<GuideNode_ActionTip>();
+        node->DelayerTime = delay;
+        if (delay == 0) {
+            node->OverChecks = {std::make_shared<ClickUIGameObject>()};
+        }
+        auto view = std::make_shared<GuideNodeView>();
+        view->Node = std::move(node);
+        auto lesson = std::make_shared<GuideLesson>();
+        lesson->GuideShowNodes.push_back(view);
+        return lesson;
+    };
+    for (const auto& [name, delay] : {std::pair{"step011-step012", 0.1f}, std::pair{"step012-step013", 0.0f}}) {
+        eng::SceneObject* step = scene->CreateObject(name, container_);
+        step->SetActive(false);
+        step->AddComponent<UIGuideNodes>()->GuideLesson = lessonOf(delay);
+    }
+    root->AddComponent<UINewPlayerGuide>();
+    h.RunFrames(1);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"step011-step012"});
+    h.RunFrames(10, 0.05);
+    EXPECT_EQ(Shown(), std::vector<std::string>{"step012-step013"}) << "the runner's end shows the step it names";
+    ASSERT_EQ(completions.Size(), 1u);
+    EXPECT_EQ(std::any_cast<CEvent::GuideCompleteEvent>(completions.All()[0].payload).key, "step011");
+    h.RunFrames(10, 0.05);
+    EXPECT_EQ(completions.Size(), 1u) << "the hidden runner reports no more, the shown one waits";
 }
 
 class UIGuideSelectTest : public PopupTest {
