@@ -14,6 +14,7 @@
 #include "app/GameStates.h"
 #include "app/HallMainState.h"
 #include "app/LogoutState.h"
+#include "app/NewPlayerGuideState.h"
 #include "app/NoticeMgr.h"
 #include "app/OnlineState.h"
 #include "app/ports/LauncherPort.h"
@@ -21,6 +22,7 @@
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
 #include "BaseLines.h"
+#include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/FileServer.h"
@@ -40,6 +42,7 @@
 #include "guide/FunctionMgr.h"
 #include "guide/GuideSysMgr.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "guide/ui/UIGuideSelect.h"
 #include "hall/AwayDialogs.h"
 #include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
@@ -50,6 +53,7 @@
 #include "net/messages/LoginMessages.gen.h"
 #include "net/MsgEventTable.h"
 #include "net/records/AccountRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "player/RedDotMgr.h"
@@ -63,6 +67,7 @@
 #include "ScriptedHost.h"
 #include "StartupPorts.h"
 #include "ui/flow/UIPopupRate.h"
+#include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -496,15 +501,38 @@ bool ConnectionDemo::Start() {
     auto hallShown = [] {
         return HallMainState::IsInstanceActive() && UIHallMain::Instance() && UIHallMain::Instance()->IsShow();
     };
+    if (!options_.guide.empty()) {
+        // A new account goes from the hall to the tutorial a frame later.
+        RunRealTimeFrames(engine_, kHallScreenSeconds,
+                          [&] { return hallShown() || NewPlayerGuideState::IsInstanceActive(); });
+        if (NewPlayerGuideState::IsInstanceActive()) {
+            if (!ChooseInGuide()) {
+                return false;
+            }
+            if (options_.guide == kGuideGoOn) {
+                std::printf("GUIDE REACHED\n");
+                std::fflush(stdout);
+                WatchLogout();
+                return true;
+            }
+        }
+    }
     RunRealTimeFrames(engine_, kHallScreenSeconds, hallShown);
     if (!hallShown()) {
-        std::printf("hall not reached: %s\n",
-                    HallMainState::IsInstanceActive() ? "the hall main screen did not open" : "no hall main view");
+        std::printf("hall not reached: %s\n", HallMainState::IsInstanceActive() ? "the hall main screen did not open"
+                                              : NewPlayerGuideState::IsInstanceActive()
+                                                  ? "a new account is in the tutorial (see --guide)"
+                                                  : "no hall main view");
         std::fflush(stdout);
         return false;
     }
     std::printf("HALL REACHED\n");
     std::fflush(stdout);
+    WatchLogout();
+    return true;
+}
+
+void ConnectionDemo::WatchLogout() {
     // The log-out state passes straight on to the login: watch its entry, which ends the session.
     logoutWatch_ = FsmBase::AddStateObserver([this](const IFsm&, const auto&, const auto& to) {
         if (to && *to == LogoutState::Name()) {
@@ -512,6 +540,63 @@ bool ConnectionDemo::Start() {
         }
     });
     loggedIn_ = true;
+}
+
+namespace {
+
+/// One side of the tutorial battle as the program prints it.
+std::string SideLine(const battle::PlayerInfo& side) {
+    const CJsonPlayer* p = side.PlayerData.get();
+    if (!p) {
+        return "none";
+    }
+    return std::to_string(p->player_id) + " (" + std::to_string(p->building.size()) + " buildings, " +
+           std::to_string(p->units.size()) + " units, " + std::to_string(p->hero.size()) + " heroes)";
+}
+
+/// The tutorial battle's set-up, when one stands.
+std::string GuideBattleLine() {
+    const BattleWorld* world = BattleWorld::Instance();
+    if (!world) {
+        return "guide battle: none";
+    }
+    const BattleCreateInfo& info = world->CreateInfo();
+    return "guide battle: mode " + std::to_string(static_cast<int>(info.mode)) + ", seed " +
+           std::to_string(info.randomSeed) + ", attacker " + SideLine(info.playerAttack) + ", defender " +
+           SideLine(info.playerDefense);
+}
+
+}  // namespace
+
+bool ConnectionDemo::ChooseInGuide() {
+    auto standing = [] {
+        const NewPlayerGuideState* guide = NewPlayerGuideState::Instance();
+        return !NewPlayerGuideState::IsInstanceActive() || (guide && !guide->Building());
+    };
+    RunRealTimeFrames(engine_, kGuideBattleSeconds, standing);
+    CUIManager* ui = CUIManager::Current();
+    if (!NewPlayerGuideState::IsInstanceActive() || !standing() || !ui) {
+        std::printf("guide not reached: the tutorial battle was not built\n");
+        std::fflush(stdout);
+        return false;
+    }
+    Print(GuideBattleLine());
+    ui->OpenUI<UIGuideSelect>(nullptr, false);
+    auto shown = [] { return UIGuideSelect::Instance() && UIGuideSelect::Instance()->IsShow(); };
+    RunRealTimeFrames(engine_, kHallScreenSeconds, shown);
+    if (!shown()) {
+        std::printf("guide not reached: the tutorial's choice dialog did not open\n");
+        std::fflush(stdout);
+        return false;
+    }
+    Print(std::string("guide: ") + (options_.guide == kGuideGoOn ? "go on" : "skip"));
+    if (options_.guide == kGuideGoOn) {
+        UIGuideSelect::Instance()->_OnClickGoOn();
+        RunRealTimeFrames(engine_, kGuideBattleSeconds, standing);
+        Print(GuideBattleLine());
+    } else {
+        UIGuideSelect::Instance()->_OnClickSkip();
+    }
     return true;
 }
 

@@ -44,6 +44,11 @@ class ConnectionDemo {
 public:
     /// How long the hall main screen may take to load once the hall is entered.
     static constexpr double kHallScreenSeconds = 5;
+    /// How long the tutorial battle may take to stand once the tutorial state is entered.
+    static constexpr double kGuideBattleSeconds = 10;
+    /// The `guide` choices.
+    static constexpr const char* kGuideSkip = "skip";
+    static constexpr const char* kGuideGoOn = "go-on";
     struct Options {
         std::string server;  ///< "ws://HOST:PORT/"; empty: the local game server
         /// The before-login data address; empty: the local server's HTTP side, or with `server`
@@ -54,6 +59,8 @@ public:
         std::string channel = "google";  ///< the stand-in host's channel id
         HostScript hostScript;           ///< the stand-in host's answers over its defaults
         bool configLoaded = false;       ///< the config was loaded before the login, which then loads none
+        /// What a new account chooses in the tutorial's choice dialog: "skip", "go-on"; empty: no choice is made.
+        std::string guide;
     };
 
     ConnectionDemo(eng::Engine& engine, Options options);
@@ -90,6 +97,11 @@ private:
     [[nodiscard]] std::string BeforeLoginAddress(const std::string& url) const;
     /// The name of the first stage the login has not done.
     [[nodiscard]] static std::string FirstMissingStage();
+    /// For a new account in the tutorial state: opens the choice dialog once the tutorial battle stands and makes the
+    /// `guide` choice; false (printed why) when it could not.
+    [[nodiscard]] bool ChooseInGuide();
+    /// The session is in: from now on a log-out ends it.
+    void WatchLogout();
     struct LoginWatch;
 
     eng::Engine& engine_;

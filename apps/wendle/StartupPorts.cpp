@@ -44,6 +44,9 @@ public:
     int64_t UnionId() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId(); }
     std::string UnionName() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UnionName(); }
     std::string LastLoginUserId() override { return SelfPlayerInfo::LastLoginUserId(); }
+    std::shared_ptr<CJsonPlayer> CloneInfo(int32_t battleType) override {
+        return SelfPlayerInfo::Instance()->CloneInfo(battleType, nullptr);
+    }
 
     // ---- the online and log-out states'
     void SendUserInfo(int32_t scene) override {

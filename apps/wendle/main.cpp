@@ -53,13 +53,14 @@ struct Options {
     std::string hostScript;          // the stand-in host's script file; empty: its defaults
     std::string battle;              // a battle script to run headless instead of the road
     bool levelEditor = false;        // debug builds: open the level editor once the hall is reached
+    std::string guide;               // a new account's choice in the tutorial: "skip", "go-on"; empty: none
 };
 
 void PrintHelp() {
     std::printf(
         "usage: wendle [--server ws://HOST:PORT/] [--before-login URL] [--scenario FILE] [--seconds S] [--config DIR] "
         "[--ui-snapshot FILE]\n"
-        "              [--host-script FILE] [--channel ID] [--battle FILE] [--verbose] [--help]\n"
+        "              [--host-script FILE] [--channel ID] [--battle FILE] [--guide skip|go-on] [--verbose] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -81,6 +82,8 @@ void PrintHelp() {
         "  --channel ID  the stand-in host's channel id (default google)\n"
         "  --battle FILE  run the battle script FILE (JSON: mode, seed, observeSteps, fightSteps, times,\n"
         "                attacker, defender, inputs) headless against the stand-in session, printing each phase\n"
+        "  --guide skip|go-on  a new account, once in the tutorial, opens its choice dialog and skips the\n"
+        "                tutorial (on to the hall) or goes on with it (the tutorial battle again, \"GUIDE REACHED\")\n"
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
         "                connection's and the managers'), each host call without its texts, and\n"
         "                each dialog shown or hidden with its layer and the top of the dialog stack\n"
@@ -93,7 +96,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
         std::string a = argv[i];
         const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" ||
                                 a == "--ui-snapshot" || a == "--host-script" || a == "--channel" ||
-                                a == "--before-login" || a == "--battle";
+                                a == "--before-login" || a == "--battle" || a == "--guide";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -122,6 +125,12 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             opt.hostScript = argv[++i];
         } else if (a == "--battle") {
             opt.battle = argv[++i];
+        } else if (a == "--guide") {
+            opt.guide = argv[++i];
+            if (opt.guide != "skip" && opt.guide != "go-on") {
+                std::fprintf(stderr, "wendle: --guide needs skip or go-on, got '%s'\n", argv[i]);
+                return false;
+            }
         } else if (a == "--channel") {
             opt.channel = argv[++i];
         } else if (a == "--verbose") {
@@ -173,8 +182,8 @@ int Run(eng::Engine& engine, const Options& opt) {
         }
         hostScript = std::move(*parsed);
     }
-    wendle::app::ConnectionDemo connection(
-        engine, {opt.server, opt.beforeLogin, opt.scenario, opt.verbose, opt.channel, std::move(hostScript)});
+    wendle::app::ConnectionDemo connection(engine, {opt.server, opt.beforeLogin, opt.scenario, opt.verbose, opt.channel,
+                                                    std::move(hostScript), false, opt.guide});
     // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.
     if (!connection.Prepare()) {
         return 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,7 @@
 namespace wendle {
 
 struct BattleCreateInfo;
+struct CJsonPlayer;
 
 /// The battle manager (`BattleMgr`), which sits above the game flow; the default knows no battle.
 class BattleMgrPort : public ServiceSlot<BattleMgrPort> {
@@ -34,6 +36,21 @@ public:
     /// `SimulatePhaseChange(phase)`: sets the session's phase (`BattlePhase`) as a simulated change; announced to
     /// the battle in the offline exercise and playback modes.
     virtual void SimulatePhaseChange(int32_t phase) { (void)phase; }
+    /// The creation data of a battle of `mode` and `randomSeed` between the two player records (each wrapped in a
+    /// battle player), its other fields at their defaults; null when no battle layer is there to make it.
+    [[nodiscard]] virtual std::shared_ptr<BattleCreateInfo> MakeCreateInfo(int32_t mode, uint32_t randomSeed,
+                                                                           std::shared_ptr<CJsonPlayer> attack,
+                                                                           std::shared_ptr<CJsonPlayer> defense) {
+        (void)mode;
+        (void)randomSeed;
+        (void)attack;
+        (void)defense;
+        return nullptr;
+    }
+    /// `ReqEnterGuide()`: resets the battle manager for a tutorial battle.
+    virtual void ReqEnterGuide() {}
+    /// `InitializeBattleInfo(info)`: the battle manager takes the creation data of the battle to come.
+    virtual void InitializeBattleInfo(const BattleCreateInfo& info) { (void)info; }
     /// `BattleMgr.RequseGetBattleLogHandler`: asks for the battle logs of `group` and `type`
     /// ("game.getBattleLogHandler"); the reply goes to `callback`. The default sends it itself, so
     /// the badges work before the battle manager is there.

@@ -100,6 +100,11 @@ public:
     /// `GuideGiveBackBuildingData(typeId)`: puts the first building of that config id that the tutorial took out
     /// back among the player's own buildings.
     virtual void GuideGiveBackBuildingData(int32_t typeId) { (void)typeId; }
+    /// `GuideUpdateBuildingData()`: takes out of the player's own buildings those that the new-player guide hides in
+    /// its current phase.
+    virtual void GuideUpdateBuildingData() {}
+    /// `GuideGiveBackAll()`: puts every building the tutorial took out back among the player's own buildings.
+    virtual void GuideGiveBackAll() {}
     /// `GetCanBuildTotalCnt(bReCount)`: the buildings that can be built now in the resource, military and defence
     /// groups (recounted first with `bReCount`); the default knows none.
     [[nodiscard]] virtual int32_t GetCanBuildTotalCnt(bool bReCount) {

@@ -1,4 +1,4 @@
-// The slot of the tutorial manager's port.
+// The slot of the tutorial manager's port and its defaults.
 #include "app/ports/GuideMgrPort.h"
 
 #include "foundation/design/ServiceSlotImpl.h"
@@ -6,5 +6,9 @@
 namespace wendle {
 
 template struct ServiceSlot<GuideMgrPort>;
+
+eng::Routine GuideMgrPort::LoadGuidePlayerInfo() { co_return; }
+
+eng::Routine GuideMgrPort::ShowGuide() { co_return; }
 
 }  // namespace wendle

@@ -2,10 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
+#include "engine/routine/Routine.h"
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
+
+struct CJsonPlayer;
 
 /// The tutorial manager (`GuideMgr`) as the game flow asks it; the tutorial library installs it at start-up. The
 /// default is a player past the tutorial with no hall guide running.
@@ -24,6 +28,14 @@ public:
     [[nodiscard]] virtual bool IsGuideHeroJJSet() { return false; }
     /// `IsHeroAltarGuideOver`: the hero-altar guide is done (or the whole tutorial).
     [[nodiscard]] virtual bool IsHeroAltarGuideOver() { return true; }
+    /// `IsNewGuideBattle`: the tutorial variant begins with the scripted new battle.
+    [[nodiscard]] virtual bool IsNewGuideBattle() { return false; }
+    /// `LoadGuidePlayerInfo()`: loads the scripted defender of the tutorial battle once; the default has none to load.
+    [[nodiscard]] virtual eng::Routine LoadGuidePlayerInfo();
+    /// `GuideBattlePlayer`: the scripted defender of the tutorial battle; null when none was loaded.
+    [[nodiscard]] virtual std::shared_ptr<CJsonPlayer> GuideBattlePlayer() { return nullptr; }
+    /// `UIGuideMain.ShowGuide()`: the tutorial's main screen with its guide page; the default has no screen.
+    [[nodiscard]] virtual eng::Routine ShowGuide();
 };
 
 }  // namespace wendle

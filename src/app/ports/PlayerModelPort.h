@@ -40,6 +40,12 @@ public:
     [[nodiscard]] virtual std::string UnionName() { return {}; }   ///< `PlayerInfo.UnionName`
     /// `SelfPlayerInfo.PlayerInfoCache.PlayerData`: the cached copy of the own player record; null without one.
     [[nodiscard]] virtual std::shared_ptr<CJsonPlayer> CachedPlayerData() { return nullptr; }
+    /// `SelfPlayerInfo.CloneInfo(battleType, null)`: a battle copy of the own player record for that battle type;
+    /// null without a record.
+    [[nodiscard]] virtual std::shared_ptr<CJsonPlayer> CloneInfo(int32_t battleType) {
+        (void)battleType;
+        return nullptr;
+    }
     /// The last logged-in user id (local setting "LastLoginUserId"); empty while it is absent.
     [[nodiscard]] virtual std::string LastLoginUserId();
 

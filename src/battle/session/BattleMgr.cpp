@@ -134,6 +134,20 @@ public:
     int32_t CurrentPhase() override { return static_cast<int32_t>(BattleMgr::Instance()->CurrentPhase()); }
     void Clear() override { BattleMgr::Instance()->Clear(); }
     void ExitBattle() override { BattleMgr::Instance()->ExitBattle(); }
+    std::shared_ptr<BattleCreateInfo> MakeCreateInfo(int32_t mode, uint32_t randomSeed,
+                                                     std::shared_ptr<CJsonPlayer> attack,
+                                                     std::shared_ptr<CJsonPlayer> defense) override {
+        auto info = std::make_shared<BattleCreateInfo>();
+        info->mode = static_cast<EBattleGroupType>(mode);
+        info->randomSeed = randomSeed;
+        info->playerAttack.PlayerData = std::move(attack);
+        info->playerDefense.PlayerData = std::move(defense);
+        return info;
+    }
+    void ReqEnterGuide() override { BattleMgr::Instance()->ReqEnterGuide(); }
+    void InitializeBattleInfo(const BattleCreateInfo& info) override {
+        BattleMgr::Instance()->InitializeBattleInfo(info);
+    }
 };
 
 }  // namespace

@@ -23,7 +23,11 @@
 #include "guide/ui/UIGuideHero.h"
 #include "guide/ui/UIGuideHeroBase.h"
 #include "guide/ui/UIGuideHeroJJSet.h"
+#include "guide/ui/UIGuideMain.h"
 #include "guide/ui/UIGuideRevenge.h"
+#include "guide/ui/UIGuideSelect.h"
+#include "guide/ui/UINewPlayerGuide.h"
+#include "guide/ui/UINewPlayerGuide2.h"
 #include "guide/ui/UIPopupFreeVIP.h"
 #include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
@@ -56,6 +60,10 @@ public:
     int32_t GuideFightIndex() override { return GuideMgr::Instance()->GuideFightIndex(); }
     bool IsGuideHeroJJSet() override { return GuideMgr::Instance()->IsGuideHeroJJSet(); }
     bool IsHeroAltarGuideOver() override { return GuideMgr::Instance()->IsHeroAltarGuideOver(); }
+    bool IsNewGuideBattle() override { return GuideMgr::Instance()->IsNewGuideBattle(); }
+    eng::Routine LoadGuidePlayerInfo() override { return GuideMgr::Instance()->LoadGuidePlayerInfo(); }
+    std::shared_ptr<CJsonPlayer> GuideBattlePlayer() override { return GuideMgr::Instance()->GuideBattlePlayer(); }
+    eng::Routine ShowGuide() override { return UIGuideMain::ShowGuide(); }
 };
 
 /// The player owns at least one hero.
@@ -144,6 +152,9 @@ void GuideMgr::RegisterDialogClasses() {
     UIGuideHeroJJSet::RegisterClass();
     UIPopupFreeVIP::RegisterClass();
     UIGuideRevenge::RegisterClass();
+    UINewPlayerGuide::RegisterClass();
+    UINewPlayerGuide2::RegisterClass();
+    UIGuideSelect::RegisterClass();
 }
 
 void GuideMgr::InstallPort() { GuideMgrPort::Install(std::make_shared<GuideMgrService>()); }

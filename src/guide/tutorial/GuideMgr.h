@@ -47,7 +47,8 @@ public:
     [[nodiscard]] eng::Subscription PlugInto(LoginFanOut& steps);
     /// Installs the game flow's port onto this manager.
     static void InstallPort();
-    /// Registers the tutorial's dialogs (the step guides and the free VIP pop-up), which it opens by name.
+    /// Registers the tutorial's dialogs and pages (the step guides, the guide pages, the choice dialog and the free
+    /// VIP pop-up), which are opened by name.
     static void RegisterDialogClasses();
 
     /// The current progress; other screens write it directly as their guide advances.

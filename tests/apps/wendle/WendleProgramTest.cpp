@@ -415,6 +415,52 @@ TEST(WendleProgramTest, TheOnlineStateEntersTheHallAndItsMainViewAndTheRoadPrint
     EXPECT_EQ(Find(run.output, "hall not reached"), std::string::npos) << run.output;
 }
 
+// A new account goes from the hall to the tutorial; its choice dialog either skips the tutorial, on to the hall, or
+// goes on with it. Without a choice the hall's main view is never reached.
+TEST(WendleProgramTest, ANewAccountEntersTheTutorialAndItsChoiceSkipsItOrGoesOn) {
+    const std::string scenario = eng::test::SourceDir() + "/testdata/server/scenario-new-account.json";
+    // The tutorial battle: its mode and seed, and the own player's copies emptied on both sides.
+    const std::string kBattle =
+        " guide battle: mode 9999, seed 1, attacker 10001 (0 buildings, 0 units, 0 heroes), defender 10001 (0 "
+        "buildings, 0 units, 0 heroes)\n";
+    struct Case {
+        std::vector<std::string> guide;
+        int status;
+        std::vector<std::string> lines;  ///< in this order
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {{"--guide", "skip"},
+         0,
+         {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: skip\n",
+          "\nstate: NewPlayerGuideState -> HallState\n", "\nstate: (none) -> HallMainState\n", "\nHALL REACHED\n"},
+         {"GUIDE REACHED"}},
+        {{"--guide", "go-on"},
+         0,
+         {"\nstate: HallState -> NewPlayerGuideState\n", kBattle, " guide: go on\n", kBattle, "\nGUIDE REACHED\n"},
+         {"HALL REACHED", "NewPlayerGuideState -> HallState"}},
+        {{}, 1, {"\nstate: HallState -> NewPlayerGuideState\n", "hall not reached"}, {"HALL REACHED"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.guide.empty() ? "no choice" : c.guide[1]);
+        std::vector<std::string> args = {"--scenario", scenario, "--seconds", "3"};
+        args.insert(args.end(), c.guide.begin(), c.guide.end());
+        const ProgramRun run = RunWendle(args);
+        EXPECT_EQ(run.status, c.status) << run.output;
+        size_t at = 0;
+        for (const std::string& line : c.lines) {
+            const size_t found = run.output.find(line, at);
+            ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
+            at = found + 1;
+        }
+        for (const std::string& line : c.absent) {
+            EXPECT_EQ(Find(run.output, line), std::string::npos) << line << "\n" << run.output;
+        }
+    }
+    const ProgramRun wrong = RunWendle({"--guide", "later"});
+    EXPECT_EQ(wrong.status, 2) << wrong.output;
+}
+
 // The road's package holds every asset the road asks for (the home scene, its map, the music), so a plain run
 // logs no error on its way to the hall.
 TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {

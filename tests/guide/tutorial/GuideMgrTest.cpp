@@ -13,6 +13,7 @@
 #include "app/GameStates.h"
 #include "app/HallState.h"
 #include "app/ports/BattleMgrPort.h"
+#include "app/ports/GuideMgrPort.h"
 #include "devserver/server/DevServer.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
@@ -393,6 +394,35 @@ TEST_F(GuideMgrTest, TheScriptedPlayerLoadsOnceALoginAndASettlementWonSetsTheRev
     EXPECT_TRUE(mgr->ShowRevengeGuide()) << "a lost settlement keeps the flag";
     settle(10001);
     EXPECT_FALSE(mgr->ShowRevengeGuide()) << "won in another mode";
+}
+
+TEST_F(GuideMgrTest, TheGameFlowsPortAsksTheManagerAndLoadsItsScriptedPlayer) {
+    auto package = std::make_unique<eng::MemoryPackage>("DefaultPackage");
+    ASSERT_TRUE(package->Add("guide", GuideMgr::kGuidePlayerAsset, R"({"player_id":778})"));
+    ASSERT_NE(eng::AssetSystem::Get().AddPackage(std::move(package)), nullptr);
+    GuideMgr::InstallPort();
+    std::shared_ptr<GuideMgrPort> port = GuideMgrPort::Current();
+    for (int32_t type : {1, 0}) {
+        mgr->GuideType = type;
+        EXPECT_EQ(port->IsNewGuideBattle(), type == 1) << type;
+    }
+    SetFlag(3);
+    EXPECT_EQ(port->NewPlayerGuideFlag(), 3);
+    EXPECT_EQ(port->GuideBattlePlayer(), nullptr);
+    bool done = false;
+    eng::RoutineHandle handle;
+    Scheduler::Instance()->StartCoroutine(
+        [](std::shared_ptr<GuideMgrPort> p, bool* end) -> eng::Routine {
+            co_await p->LoadGuidePlayerInfo();
+            *end = true;
+        }(port, &done),
+        handle);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        h, [&] { return done; }, 100));
+    ASSERT_NE(port->GuideBattlePlayer(), nullptr);
+    EXPECT_EQ(port->GuideBattlePlayer(), mgr->GuideBattlePlayer());
+    EXPECT_EQ(port->GuideBattlePlayer()->player_id, 778);
+    GuideMgrPort::Install(nullptr);
 }
 
 }  // namespace

@@ -2,30 +2,32 @@
 // store badge and the guest's way out to an account login.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/CCoroutineEngine.h"
+#include "app/GameStates.h"
 #include "app/Global.h"
+#include "app/NewPlayerGuideState.h"
 #include "app/OnlineState.h"
+#include "app/ports/BattleMgrPort.h"
+#include "app/ports/BattleWorldPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/host/HostBridge.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "guide/ui/UIGuideMain.h"
+#include "guide/ui/UINewPlayerGuide.h"
+#include "guide/ui/UINewPlayerGuide2.h"
 #include "support/UiDriver.h"
-#include "ui/framework/DialogRegistry.h"
 #include "ui/framework/PopupFixture.h"
 #include "ui/framework/UIAttach.h"
 #include "ui/shared/UIHallMainRedItem.h"
 
 namespace wendle::test {
 namespace {
-
-// Stand-ins for the two guide pages, registered under their names.
-class UINewPlayerGuide final : public UIAttach {};
-class UINewPlayerGuide2 final : public UIAttach {};
 
 struct Buildings final : BuildingGatePort {
     int32_t canBuild = 0;
@@ -36,19 +38,38 @@ struct Buildings final : BuildingGatePort {
     }
 };
 
+/// Counts what the tutorial state's leave destroys.
+struct CountBattles final : BattleWorldPort {
+    int destroys = 0;
+    int clears = 0;
+    std::vector<bool> pauses;
+    void Destroy() override { ++destroys; }
+    void ClearAll() override { ++clears; }
+    void PauseGame(bool run) override { pauses.push_back(run); }
+};
+
+struct CountSessions final : BattleMgrPort {
+    int clears = 0;
+    void Clear() override { ++clears; }
+};
+
 class UIGuideMainTest : public PopupTest {
 protected:
     UIGuideMainTest() {
         UIGuideMain::RegisterClass();
-        DialogRegistry::Register<UINewPlayerGuide, UIAttach>("Assets/Test/UINewPlayerGuide", true, {});
-        DialogRegistry::Register<UINewPlayerGuide2, UIAttach>("Assets/Test/UINewPlayerGuide2", true, {});
+        UINewPlayerGuide::RegisterClass();
+        UINewPlayerGuide2::RegisterClass();
         BuildingGatePort::Install(buildings);
         eng::Host::Install(h.GetEngine(), host);
         for (const char* m : {"doLogout", "addCustomEvent", "sendMessage"}) {
             host->Respond(m, eng::HostResult::Ok());
         }
     }
-    ~UIGuideMainTest() override { BuildingGatePort::Install(nullptr); }
+    ~UIGuideMainTest() override {
+        BuildingGatePort::Install(nullptr);
+        BattleWorldPort::Install(nullptr);
+        BattleMgrPort::Install(nullptr);
+    }
     /// Runs `routine` on the routine engine; `*ended` turns true when it has run to its end.
     static void RunRoutine(eng::Routine routine, std::shared_ptr<bool> ended) {
         Global::coroutine()->Execute([](eng::Routine r, std::shared_ptr<bool> flag) -> eng::Routine {
@@ -113,6 +134,9 @@ TEST_F(UIGuideMainTest, TheNewBattleGetsTheSecondPageAndTheRecaptureTheFirst) {
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(dynamic_cast<UINewPlayerGuide2*>(page) != nullptr, c.second);
         EXPECT_EQ(dynamic_cast<UINewPlayerGuide*>(page) != nullptr, !c.second);
+        auto* guidePage = dynamic_cast<NewPlayerGuidePage*>(page);
+        ASSERT_NE(guidePage, nullptr);
+        EXPECT_NE(guidePage->GoContainer(), nullptr) << "the page's layout holds its step container";
         UIGuideMain* screen = UIGuideMain::Instance();
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(page->GameObject().parent(), screen->GameObject().FindChild("goGuideNode"))
@@ -177,6 +201,33 @@ TEST_F(UIGuideMainTest, AGuestSeesTheLoginCornerAndTwoQuickTapsLogOutOnce) {
     const auto& logouts = OnlineState::Instance()->Logouts();
     ASSERT_EQ(logouts.size(), before + 1) << "one logout";
     EXPECT_EQ(logouts.back(), std::make_tuple(true, true, false, false));
+}
+
+TEST_F(UIGuideMainTest, TheGuestsWayOutLeavesTheTutorialStateOnceWithTheLogoutsLeave) {
+    host->Respond("doGetDownloadChannelId", eng::HostResult::Ok(std::string("google")));
+    host->Respond("doGetChannelConfig", eng::HostResult::Ok(std::string("{}")));
+    auto world = std::make_shared<CountBattles>();
+    auto sessions = std::make_shared<CountSessions>();
+    BattleWorldPort::Install(world);
+    BattleMgrPort::Install(sessions);
+    std::unique_ptr<StackFsm> online = CreateOnlineSubFsm();
+    online->EnterState(NewPlayerGuideState::Name());
+    ASSERT_TRUE(NewPlayerGuideState::IsInstanceActive());
+    SetPhase(0, 8);
+    (void)ShowGuideFrames();
+    UIGuideMain* screen = UIGuideMain::Instance();
+    ASSERT_NE(screen, nullptr);
+    screen->_OnClickGoLogin();
+    EXPECT_EQ(world->pauses, std::vector<bool>{true});
+    EXPECT_EQ(world->clears, 1) << "the battle's entities go at once";
+    EXPECT_EQ(world->destroys, 1) << "the state's leave runs at the tap";
+    EXPECT_EQ(sessions->clears, 1);
+    ASSERT_TRUE(Until([] { return UIGuideMain::Instance() == nullptr; }));
+    // The logout's state change leaves the state again: nothing more goes.
+    online->LeaveCurrentState();
+    EXPECT_FALSE(NewPlayerGuideState::IsInstanceActive());
+    EXPECT_EQ(world->destroys, 1);
+    EXPECT_EQ(sessions->clears, 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The rating pop-up on its synthesised layout: the stars, the rate button against the local
 // server, the reward tip, the in-app review and the input lock.
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "net/GameConnector.h"
 #include "player/PlayerPorts.h"
 #include "support/NetPump.h"
+#include "support/TestPaths.h"
 #include "support/UiDriver.h"
 #include "ui/flow/UIPopupRate.h"
 #include "ui/framework/PopupFixture.h"
@@ -189,6 +192,22 @@ TEST_F(UIPopupRateTest, RatingSendsUnderTheLockThanksAndOpensTheReviewOnlyForFiv
         EXPECT_EQ(UIPopupRate::Instance(), p) << "the dialog stays open";
         Run(0.1);  // the blocker goes
     }
+}
+
+TEST_F(UIPopupRateTest, TheNewAccountScenarioAnswersTheRatingWithItsReward) {
+    std::ifstream file(eng::test::SourceDir() + "/testdata/server/scenario-new-account.json", std::ios::binary);
+    const std::string scenario{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(scenario.empty());
+    Serve(scenario.c_str());
+    UIPopupRate* p = Open();
+    ASSERT_NE(p, nullptr);
+    UIPopupTips::Show("before");
+    ASSERT_TRUE(ui.Click("UIPopupRate/imgStar2"));
+    ASSERT_TRUE(ui.Click("UIPopupRate/btnRate"));
+    ASSERT_TRUE(Pump([] { return !UIScreenLock::IsLocked(); }));
+    EXPECT_EQ(Sent(), 1u);
+    EXPECT_NE(UIPopupTips::tips(), "before") << "the scenario's reward shows";
+    EXPECT_EQ(UIPopupTips::color(), UIPopupTips::kRewardColor);
 }
 
 TEST_F(UIPopupRateTest, NoReplyStillLiftsTheLock) {

@@ -1,0 +1,34 @@
+// The dialog that asks a new player whether to skip the tutorial or go on with it.
+#pragma once
+
+#include "ui/framework/SingleInstanceUI.h"
+
+namespace wendle {
+
+/// The tutorial's choice dialog on the free layer: skip fires the skip option 1, go on fires 2, and either closes
+/// it. Its choice is heard while the new-player-guide game state is active, so it is opened during that state.
+class UIGuideSelect : public SingleInstanceUI<UIGuideSelect> {
+public:
+    static constexpr const char* kResKey = "Assets/ArtResources/Prefabs/UI/Guide/UIGuideSelect";  ///< layout
+    static constexpr int kOptSkip = 1;                                                            ///< skip
+    static constexpr int kOptGoOn = 2;                                                            ///< go on
+
+    [[nodiscard]] const CUILayer* GetLayer() const override { return &CUILayer::FREE_UI; }
+
+    /// Registers the class with the dialog registry (once).
+    static void RegisterClass();
+
+    void OnUIEnable() override;
+    void _OnClickSkip();
+    void _OnClickGoOn();
+
+protected:
+    void Awake() override;
+
+private:
+    void Choose(int opt);
+
+    eng::Ref<eng::SceneObject> _goGuideOpt;  ///< "goGuideOpt", looked up only
+};
+
+}  // namespace wendle
