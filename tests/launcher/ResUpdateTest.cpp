@@ -343,8 +343,18 @@ TEST_F(ResUpdateTest, ANewStageDropsTheRetryAFailedDownloadArranged) {
     Serve();
     const std::string file = Tree() + "/" + PackedFiles("11").at(0);
     Replace(file, Read(file) + "tail");
+    eng::test::LogCapture log;
     Start();
-    ASSERT_TRUE(Pump([this] { return RequestsEndingIn(".bundle") == 11; }));
+    // The server's count runs ahead of the client's: wait for the client to have taken the last
+    // failure (one error line per attempt), which arranges the retry.
+    ASSERT_TRUE(Pump([&log] {
+        size_t failures = 0;
+        for (const auto& [type, line] : log.Messages()) {
+            failures += line.find("OnDownloadError:") != std::string::npos ? 1 : 0;
+        }
+        return failures == 11;
+    }));
+    ASSERT_EQ(RequestsEndingIn(".bundle"), 11u);
     // The download has failed and its retry waits: a stage started now without a network ends there.
     eng::Application::Get().SetInternetReachability(eng::NetworkReachability::NotReachable);
     states.clear();

@@ -50,6 +50,8 @@ public:
     void GuideGiveBackBuildingData(int32_t typeId) override {
         BuildingMgr::Instance()->GuideGiveBackBuildingData(typeId);
     }
+    void GuideUpdateBuildingData() override { BuildingMgr::Instance()->GuideUpdateBuildingData(); }
+    void GuideGiveBackAll() override { BuildingMgr::Instance()->GuideGiveBackAll(); }
     int32_t GetCanBuildTotalCnt(bool bReCount) override {
         return BuildingMgr::Instance()->GetCanBuildTotalCnt(bReCount);
     }

@@ -14,6 +14,7 @@
 
 #include "app/HallMainState.h"
 #include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
@@ -398,13 +399,16 @@ TEST_F(BuildingServerTest, TheTutorialHidesItsBuildingsAndGivesThemBack) {
     ASSERT_NE(mgr->GetBuilding(2), nullptr);
     EXPECT_NE(hidden.Find(2), nullptr) << "it stays among the hidden";
 
-    // Hiding again first gives back what is still hidden, so nothing is lost.
-    mgr->GuideUpdateBuildingData();
+    // Hiding again first gives back what is still hidden, so nothing is lost. The game flow's
+    // tutorial state reaches both operations through the building gate.
+    BuildingMgr::InstallPort();
+    BuildingGatePort::Current()->GuideUpdateBuildingData();
     EXPECT_EQ(hidden.size(), 4u);
     EXPECT_EQ(mgr->OwnBuildings().size(), 3u);
-    mgr->GuideGiveBackAll();
+    BuildingGatePort::Current()->GuideGiveBackAll();
     EXPECT_TRUE(hidden.empty());
     EXPECT_EQ(mgr->OwnBuildings().size(), 7u);
+    BuildingGatePort::Install(nullptr);
 }
 
 }  // namespace
