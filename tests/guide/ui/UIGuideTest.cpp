@@ -17,15 +17,18 @@
 #include "app/ports/AudioPort.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "config/tables/GuideTables.gen.h"
+#include "config/tables/JCFunction.gen.h"
 #include "engine/assets/AssetSystem.h"
 #include "engine/assets/MemoryPackage.h"
 #include "engine/json/RecordMapper.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Text.h"
 #include "events/catalog/CEvent.h"
+#include "guide/FunctionMgr.h"
 #include "guide/FunctionUi.h"
 #include "guide/GuideSysMgr.h"
 #include "guide/GuideSysPathData.h"
@@ -73,6 +76,8 @@ struct Step {
     std::string dialogue = "";
     std::string finger = "[]";
     std::string icon1 = "";
+    std::string icon2 = "";
+    std::string more = "";  // further members of the extra data
 };
 
 class UIGuideTest : public PopupTest {
@@ -114,8 +119,9 @@ protected:
             json += (i ? "," : "") + ("\"" + std::to_string(i + 1) + "\":{\"id\":" + std::to_string(s.id)) +
                     ",\"Uiname\":\"" + s.ui + "\",\"guidepath\":\"" + s.path +
                     "\",\"nextID\":" + std::to_string(s.next) + ",\"finger\":" + s.finger + ",\"icon1\":\"" + s.icon1 +
-                    "\",\"content\":\"tip" + std::to_string(s.id) + "\",\"extraData\":{\"building\":\"" + s.building +
-                    "\",\"dialogue\":\"" + s.dialogue + "\"}}";
+                    "\",\"icon2\":\"" + s.icon2 + "\",\"content\":\"tip" + std::to_string(s.id) +
+                    "\",\"extraData\":{\"building\":\"" + s.building + "\",\"dialogue\":\"" + s.dialogue + "\"" +
+                    s.more + "}}";
         }
         auto parsed = eng::json::ParseRecord<JCGuidePath>(json + "}}");
         ASSERT_TRUE(parsed) << parsed.error();
@@ -422,6 +428,90 @@ TEST_F(UIGuideTest, TheManagersClosingOfTheTopDialogSkipsTheOverlay) {
     mgr->ReturnToMainUI();
     Run(0.1);
     EXPECT_NE(Guide(), nullptr);
+}
+
+TEST_F(UIGuideTest, AFunctionGuideAnnouncesTheUnlockThenFliesTheWidgetInBeforeTheFirstStep) {
+    struct Case {
+        const char* what;
+        std::string next;  // the next function's members of the first step
+        bool nextShown;
+    };
+    const Case cases[] = {
+        {"with a next function", R"(,"nextFunction":"10075","nexticon":"iconB","name2":"n2")", true},
+        {"without one", "", false},
+    };
+    auto table = eng::json::ParseRecord<JCFunction>(
+        R"({"function":{"1":{"id":1,"extraData":{"funcID":"10074","baseFuncID":"0","isShowMain":"1"}},)"
+        R"("2":{"id":2,"extraData":{"funcID":"10075","baseFuncID":"0"}}}})");
+    ASSERT_TRUE(table) << table.error();
+    std::shared_ptr<JCFunction> rows = *table;
+    FunctionMgr::Instance()->SetTableSource([rows] { return rows; });
+    (void)FunctionMgr::Instance()->GetAllChildFunc(0, false);  // the login loads the table
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->events.clear();
+        SetSteps({{1, "UIFace", "UIFace/btnClose", 0, "", "", "[]", "", "",
+                   R"(,"currentFunction":"10074","currenticon":"iconA","name1":"n1")" + c.next}});
+        Overlay* g = Start(Context(1, 500, 10074));
+        ASSERT_NE(g, nullptr);
+        UIGuideFunctionUnlockCom* notice = g->UnlockCom();
+        ASSERT_TRUE(notice->GameObject().ActiveSelf()) << "the notice waits for the player";
+        EXPECT_EQ(notice->_txtUnlockName->text(), "T:n1");
+        EXPECT_EQ(notice->_imgNextIcon->GameObject().transform().parent()->GameObject().ActiveSelf(), c.nextShown);
+        EXPECT_EQ(notice->_goTip->transform().parent()->GameObject().ActiveSelf(), c.nextShown);
+        EXPECT_EQ(notice->_txtNextTip->GameObject().ActiveSelf(), c.nextShown);
+        if (c.nextShown) {
+            EXPECT_EQ(notice->_txtNextName->text(), "T:n2");
+        }
+        Run(2);
+        EXPECT_EQ(ui->events.size(), 1u) << "no step before the confirmation";
+
+        eng::SceneObject* target = FaceWidget("btnClose");
+        ASSERT_TRUE(driver.Click("UIGuide/goUnlock/_btnConfirm"));
+        EXPECT_FALSE(notice->GameObject().ActiveSelf());
+        Run(0.1);
+        ASSERT_TRUE(g->GameObject().FindChild("goAnimRoot")->ActiveSelf()) << "the fly-in runs";
+        EXPECT_FALSE(target->ActiveSelf()) << "a copy flies in place of the widget";
+        EXPECT_EQ(g->TriggerGuideID(), 1);
+        ASSERT_TRUE(Until([g] { return g->TriggerGuideID() == 0; })) << "the step chain starts after the fly-in";
+        EXPECT_TRUE(target->ActiveSelf());
+        EXPECT_EQ(g->GameObject().FindChild("goAnimRoot")->transform().position(), target->transform().position());
+        g->OnSkip();
+        ASSERT_TRUE(Until([this] { return Closed(); }));
+    }
+}
+
+TEST_F(UIGuideTest, TheTipTakesTheVariantOfItsPortraitAndHidesWithoutOne) {
+    struct Case {
+        const char* what;
+        std::string left, right;
+        bool shown;
+        const char* bubble;
+    };
+    const Case cases[] = {
+        {"left portrait", "hero", "", true, "goBubbleLeft"},
+        {"right portrait", "", "hero", true, "goBubbleRight"},
+        {"no portrait", "", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSteps({{1, "UIFace", "UIFace/btnClose", 0, "", "", "[1]", c.left, c.right}});
+        Overlay* g = Start(Context(1));
+        ASSERT_NE(g, nullptr);
+        ASSERT_TRUE(Until([g] { return g->TriggerGuideID() == 0; }));
+        UIGuideTipCom* tip = g->TipCom();
+        EXPECT_EQ(tip->GameObject().ActiveSelf(), c.shown);
+        EXPECT_FALSE(g->GoArrow()->ActiveSelf()) << "a finger entry of one number shows no finger";
+        if (c.shown) {
+            for (const char* bubble : {"goBubbleLeft", "goBubbleRight"}) {
+                EXPECT_EQ(tip->GameObject().FindChild(bubble)->ActiveSelf(), std::string(bubble) == c.bubble);
+            }
+            EXPECT_EQ(tip->TxtShow(), c.left.empty() ? tip->_txtTipRight.get() : tip->_txtTipLeft.get());
+            EXPECT_EQ(tip->TxtShow()->text(), "T:tip1");
+        }
+        g->OnSkip();
+        ASSERT_TRUE(Until([this] { return Closed(); }));
+    }
 }
 
 /// The hall's trigger-guide queue as far as the overlay needs it: the context from the guide, the shown mark and
