@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/HallState.h"
+#include "app/ports/SessionMgrPorts.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/scene/Instantiate.h"
@@ -405,7 +406,7 @@ eng::Routine UIGuide::MoveCamera(int32_t buildingType) {
         Finish();
         co_return;
     }
-    _guideBuilding = found;
+    _guideBuilding = GuideBuilding{found->id, found->ClickRectCenter};
     const GuideSysPathData* step = _curPathData;
     map->MoveCameraTo(found->ClickRectCenter.x, found->ClickRectCenter.y, true);
     co_await eng::WaitSeconds{kCameraWait};

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ports/SessionMgrPorts.h"
 #include "engine/core/Life.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -121,7 +120,12 @@ private:
     eng::Ref<CGameUI> targetUI;
     eng::RoutineHandle stepRoutine_;                   // the running `ShowGuide`, on the scheduler
     const GuideSysPathData* firstGuideData = nullptr;  // the step table outlives the overlay
-    std::optional<MapDefinePort::MapBuildEntry> _guideBuilding;
+    /// The map building a building step points at: what a tap on the highlight clicks.
+    struct GuideBuilding {
+        int64_t id = 0;                ///< the building's id
+        eng::Vector2 ClickRectCenter;  ///< the centre of its click rectangle, world x and y
+    };
+    std::optional<GuideBuilding> _guideBuilding;
     const GuideSysPathData* _curPathData = nullptr;
     bool timedOut_ = false;  // the last wait for a target gave up
     bool closed_ = false;    // closed for good: nothing more starts
