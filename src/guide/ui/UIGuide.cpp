@@ -140,6 +140,7 @@ void UIGuide::Awake() {
 // ---- enabling and disabling ----
 
 void UIGuide::OnUIEnable() {
+    shown_ = true;
     if (HallState* hall = HallState::Instance(); hall && hall->CurState != EMainState::Home) {
         CEvent::BackHomeEvent back;
         back.TargetHome = true;
@@ -165,7 +166,13 @@ void UIGuide::OnUIEnable() {
     StartRoutine(ShowInfo());
 }
 
-void UIGuide::OnUIDisable() {
+void UIGuide::OnUIDisable() { Disable(); }
+
+void UIGuide::Disable() {
+    if (!shown_) {
+        return;
+    }
+    shown_ = false;
     GuideNeedUI.clear();
     CEventManager::UnregEventHandler(this);
     StopStep();
@@ -174,15 +181,17 @@ void UIGuide::OnUIDisable() {
 }
 
 void UIGuide::Dispose(bool disposing) {
-    // Closed for good: the step routine lives on the scheduler and would outlast the overlay.
+    // Closed for good, the overlay is destroyed without being hidden first: it lets go of the map and of the held
+    // dialogs here, and the step routine, which lives on the scheduler, would outlast it.
     closed_ = true;
+    Disable();
     StopStep();
-    GuideNeedUI.clear();
     CGameUI::Dispose(disposing);
 }
 
 void UIGuide::OnDestroy() {
     closed_ = true;
+    Disable();
     StopStep();
     CGameUI::OnDestroy();
 }

@@ -98,6 +98,8 @@ private:
     [[nodiscard]] eng::Routine SkipClock();
     void Finish();
     void StopStep();
+    /// What hiding the overlay undoes; once per showing.
+    void Disable();
 
     eng::Ref<UILink> _uiLink;
     eng::Ref<UIGuideFunctionUnlockCom> _unlockComCom;
@@ -129,6 +131,7 @@ private:
     const GuideSysPathData* _curPathData = nullptr;
     bool timedOut_ = false;  // the last wait for a target gave up
     bool closed_ = false;    // closed for good: nothing more starts
+    bool shown_ = false;     // enabled and not yet disabled
 };
 
 }  // namespace wendle

@@ -514,6 +514,30 @@ TEST_F(UIGuideTest, TheTipTakesTheVariantOfItsPortraitAndHidesWithoutOne) {
     }
 }
 
+TEST_F(UIGuideTest, ClosingGivesTheMapBackAndDropsItsSelection) {
+    SetSteps({{1, "UIFace", "UIFace/btnClose"}});
+    Overlay* g = Start(Context(1));
+    ASSERT_NE(g, nullptr);
+    EventTap<CEvent::ResetSelectBuild> resets;
+    g->OnSkip();
+    ASSERT_TRUE(Until([this] { return Closed(); }));
+    EXPECT_EQ(resets.Of<CEvent::ResetSelectBuild>().size(), 1u);
+    EXPECT_EQ(map->control, (std::vector<bool>{false, true}));
+    mgr->OpenUI<UIA>();
+    EXPECT_TRUE(Until([this] { return mgr->Get<UIA>() != nullptr; })) << "nothing is held any more";
+}
+
+TEST_F(UIGuideTest, AFirstStepThatIsNoIntegerEndsTheGuideAtOnce) {
+    SetSteps({{1, "UIFace", "UIFace/btnClose"}});
+    auto ctx = std::make_shared<UIContex>(std::any(std::string("1")));
+    ctx->args.emplace_back(std::string("x"));
+    mgr->OpenUI<Overlay>(ctx, true);
+    ASSERT_TRUE(Until([this] { return Guide() != nullptr; }));
+    EXPECT_EQ(Guide()->GuideID(), -1);
+    Run(1.05);
+    EXPECT_TRUE(Closed());
+}
+
 /// The hall's trigger-guide queue as far as the overlay needs it: the context from the guide, the shown mark and
 /// the progress request, the wait while the overlay shows, then the first held dialog.
 eng::Routine RunTriggerGuide(CUIManager& mgr, GuideSysData& guide, std::shared_ptr<bool> done) {
