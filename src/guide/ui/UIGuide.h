@@ -70,6 +70,7 @@ public:
     [[nodiscard]] eng::SceneObject* GoSkip() const { return _goSkip.get(); }
     [[nodiscard]] UIGuideTipCom* TipCom() const { return _tipCom.get(); }
     [[nodiscard]] UIGuidePlotCom* PlotCom() const { return _plotCom.get(); }
+    /// The unlock notice, `_unlockComCom` (sic).
     [[nodiscard]] UIGuideFunctionUnlockCom* UnlockCom() const { return _unlockComCom.get(); }
 
     /// The tap on the highlight, before the widget underneath gets it.
@@ -89,6 +90,7 @@ private:
     void RunMove(eng::SceneObject& target);
     void StartShowGuide();
     [[nodiscard]] eng::Routine ShowGuide();
+    /// Lets the dialog of step `pathID` open while the overlay shows (sic).
     void InitNeedUInfo(int32_t pathID);
     [[nodiscard]] eng::Routine InitTargetUI(const GuideSysPathData& step);
     [[nodiscard]] eng::Routine ShowClick(const GuideSysPathData& step);
@@ -102,7 +104,7 @@ private:
     void Disable();
 
     eng::Ref<UILink> _uiLink;
-    eng::Ref<UIGuideFunctionUnlockCom> _unlockComCom;
+    eng::Ref<UIGuideFunctionUnlockCom> _unlockComCom;  ///< the unlock notice (sic)
     eng::Ref<UIGuideTipCom> _tipCom;
     eng::Ref<UIGuidePlotCom> _plotCom;
     eng::Ref<eng::SceneObject> _guideObj;
