@@ -8,6 +8,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "guide/ui/UIGuide.h"
 #include "net/CSTcpMsg.h"
 #include "net/GameConnector.h"
 #include "net/LoginFanOut.h"
@@ -37,6 +38,8 @@ GuideSysMgr::~GuideSysMgr() {
 }
 
 void GuideSysMgr::Initialize() {
+    // The hall opens these guides' overlay by its class: it is registered wherever the guides exist.
+    UIGuide::RegisterClass();
     InitCfg();
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
         this, [this](const EventSender&, const CEvent::LogoutEvent&) { OnLogoutEvent(); });

@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
@@ -90,6 +94,23 @@ public:
     virtual void SetEnableMovePosition(bool enable) { (void)enable; }
     /// `MapCameraCtr.SetEnableChangeViewSize`: the player may zoom the map camera.
     virtual void SetEnableChangeViewSize(bool enable) { (void)enable; }
+
+    /// One building of the current map as the tutorial overlay points at it.
+    struct MapBuildEntry {
+        int64_t id = 0;                ///< the building's id
+        int32_t IDType = 0;            ///< `BuildingData.IDType`, the building type
+        eng::Vector2 ClickRectCenter;  ///< `BaseMapBuildData.ClickRectCenter`, world x and y
+        int32_t size = 0;              ///< the `size` of the building's config row (`LocCfg`)
+    };
+    /// `MapDefine.SetMapCameraViewSize`: the map camera's view size.
+    virtual void SetMapCameraViewSize(float size) { (void)size; }
+    /// `MapDefine.Map.MapBuildDic` in its order; none without a map.
+    [[nodiscard]] virtual std::vector<MapBuildEntry> MapBuildDic() { return {}; }
+    /// The screen point of `world` through the map's scene camera; none without a map camera.
+    [[nodiscard]] virtual std::optional<eng::Vector3> WorldToScreenPoint(eng::Vector3 world) {
+        (void)world;
+        return std::nullopt;
+    }
 };
 
 /// The scene background (`SceneMgr`); the default shows none.
