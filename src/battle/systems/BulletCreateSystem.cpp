@@ -61,12 +61,6 @@ float SplashRangeSq(const JCBulletData& row) {
     return r > 0 ? r * r : 0.0f;
 }
 
-Vector2 ShootPoint(const eng::ecs::EntityManager& m, Entity source) {
-    const Position* p = m.TryGetComponent<Position>(source);
-    const ShootOffset* offset = m.TryGetComponent<ShootOffset>(source);
-    return (p ? p->center : Vector2{}) + (offset ? offset->offset : Vector2{});
-}
-
 // Moves a missile's aim point by up to t / 200 world units per axis, drawn from stream `u`.
 void Spread(BulletArgs& args, const JCBulletData& row, int32_t u) {
     const int32_t t = row.targetRandomize;
@@ -166,6 +160,7 @@ void BulletCreateSystem::Step() {
     if (__createList.empty() && __defCreateList.empty()) {
         return;
     }
+    PrepareRows();
     // The name fits the string's own room and the lists are the last step's: a step allocates
     // only the recorder's shared record.
     eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BulletCreate", std::move(recorderLists_));
@@ -179,6 +174,8 @@ void BulletCreateSystem::Step() {
     QueueMuzzleEffects();
     buffer.Playback(Entities(), recorderLists_);
     fired_.clear();
+    rows_.clear();
+    rowsTable_.reset();
     __createList.clear();
     __defCreateList.clear();
     __splashList.clear();
@@ -202,6 +199,18 @@ void BulletCreateSystem::QueueFireSounds() {
     }
 }
 
+void BulletCreateSystem::PrepareRows() {
+    rows_.clear();
+    const std::shared_ptr<JCBullet> table = ConfigHelper::CfgBullet();
+    for (const BulletCreateInfo& info : __createList) {
+        rows_.push_back(Row(table.get(), info.id));
+    }
+    for (const DefBulletCreateInfo& info : __defCreateList) {
+        rows_.push_back(Row(table.get(), info.id));
+    }
+    rowsTable_ = table;
+}
+
 const JCBulletData* BulletCreateSystem::Row(const JCBullet* table, int32_t id) {
     if (!table) {
         Refuse("config table \"bullet\" is not available");
@@ -214,80 +223,95 @@ const JCBulletData* BulletCreateSystem::Row(const JCBullet* table, int32_t id) {
     return row;
 }
 
+const BulletCreateSystem::Party& BulletCreateSystem::Read(Party& cache, Entity e) const {
+    // Requests are sorted by their source, so one unit's shots follow each other.
+    if (cache.read && cache.e == e) {
+        return cache;
+    }
+    const eng::ecs::EntityManager& m = Entities();
+    cache = Party{};
+    cache.read = true;
+    cache.e = e;
+    const Position* p = m.TryGetComponent<Position>(e);
+    const ShootOffset* offset = m.TryGetComponent<ShootOffset>(e);
+    const UniqueID* unique = m.TryGetComponent<UniqueID>(e);
+    const ConfigID* id = m.TryGetComponent<ConfigID>(e);
+    const ATKVariable* atk = m.TryGetComponent<ATKVariable>(e);
+    const Size* size = m.TryGetComponent<Size>(e);
+    cache.center = p ? p->center : Vector2{};
+    cache.shoot = cache.center + (offset ? offset->offset : Vector2{});
+    cache.top = {cache.center.x, cache.center.y + (size ? size->sizeY : 0.0f)};
+    cache.hasId = unique != nullptr;
+    cache.id = unique ? unique->id : 0;
+    cache.air = id && id->air;
+    cache.arenaPathNum = id ? id->arenaPathNum : 0;
+    cache.attacker = m.HasComponent<AttackerTag>(e);
+    cache.addition = m.TryGetComponent<ATKAddition>(e);
+    cache.atk = atk ? atk->runtime : 0;
+    return cache;
+}
+
 const std::vector<BulletArgs>& BulletCreateSystem::FireFilter(BulletFlyStyle style) {
     fired_.clear();
-    const eng::ecs::EntityManager& m = Entities();
-    // One look-up of the table per pass; the rows are found in it directly.
-    const std::shared_ptr<JCBullet> table = ConfigHelper::CfgBullet();
+    if (rows_.size() != __createList.size() + __defCreateList.size()) {
+        PrepareRows();
+    }
+    source_ = Party{};
+    target_ = Party{};
+    size_t k = 0;
     for (const BulletCreateInfo& info : __createList) {
+        const JCBulletData* row = rows_[k++];
+        if (!row || row->FlyStyle() != style) {
+            continue;
+        }
         try {
-            const JCBulletData* row = Row(table.get(), info.id);
-            if (!row || row->FlyStyle() != style) {
-                continue;
-            }
-            BulletArgs args;
+            BulletArgs& args = fired_.emplace_back();
             if (FillNormal(info, style, *row, args)) {
-                const UniqueID* unique = m.TryGetComponent<UniqueID>(info.source);
-                Spread(args, *row, unique ? unique->id : 0);
-                fired_.push_back(args);
+                Spread(args, *row, Read(source_, info.source).id);
+            } else {
+                fired_.pop_back();
             }
         } catch (const std::exception& e) {
+            fired_.pop_back();
             Refuse(e.what());
         }
     }
     for (const DefBulletCreateInfo& info : __defCreateList) {
-        try {
-            const JCBulletData* row = Row(table.get(), info.id);
-            if (!row || row->FlyStyle() != style) {
-                continue;
-            }
-            const UniqueID* unique = m.TryGetComponent<UniqueID>(info.target);
-            if (!unique) {
-                continue;  // the target is gone
-            }
-            BulletArgs args;
-            if (FillDefined(info, style, *row, args)) {
-                Spread(args, *row, unique->id);
-                fired_.push_back(args);
-            }
-        } catch (const std::exception& e) {
-            Refuse(e.what());
+        const JCBulletData* row = rows_[k++];
+        if (!row || row->FlyStyle() != style) {
+            continue;
         }
+        const Party& target = Read(target_, info.target);
+        if (!target.hasId) {
+            continue;  // the target is gone
+        }
+        BulletArgs& args = fired_.emplace_back();
+        FillDefined(info, style, *row, args);
+        Spread(args, *row, target.id);
     }
     return fired_;
 }
 
 bool BulletCreateSystem::FillNormal(const BulletCreateInfo& info, BulletFlyStyle style, const JCBulletData& row,
                                     BulletArgs& args) {
-    const eng::ecs::EntityManager& m = Entities();
-    const UniqueID* unique = m.TryGetComponent<UniqueID>(info.source);
-    const Position* aim = m.TryGetComponent<Position>(info.target);
-    const ConfigID* aimId = m.TryGetComponent<ConfigID>(info.target);
-    const ATKAddition* addition = m.TryGetComponent<ATKAddition>(info.source);
-    const ATKVariable* atk = m.TryGetComponent<ATKVariable>(info.source);
-
-    args = BulletArgs{};
+    const Party& source = Read(source_, info.source);
+    const Party& target = Read(target_, info.target);
     args.id = info.id;
-    args.sourceUniqueId = unique ? unique->id : 0;
+    args.sourceUniqueId = source.id;
     args.source = info.source;
     args.target = info.target;
-    args.start = ShootPoint(m, info.source);
-    if (style == BulletFlyStyle::Laser && row.splashStyle == 1) {
-        // An area laser rises from the top of its source rather than from its muzzle.
-        const Position* p = m.TryGetComponent<Position>(info.source);
-        const Size* size = m.TryGetComponent<Size>(info.source);
-        const Vector2 center = p ? p->center : Vector2{};
-        args.start = {center.x, center.y + (size ? size->sizeY : 0.0f)};
-    }
-    args.end = aim ? aim->center : Vector2{};
+    // An area laser rises from the top of its source rather than from its muzzle.
+    args.start = style == BulletFlyStyle::Laser && row.splashStyle == 1 ? source.top : source.shoot;
+    args.end = target.center;
     args.style = style;
-    args.isAttacker = m.HasComponent<AttackerTag>(info.source);
-    args.targetIsAir = aimId && aimId->air;
+    args.isAttacker = source.attacker;
+    args.targetIsAir = target.air;
     args.from = DamagePiece::From::None;
-    const ATKAddition zero{};
     if (!info.isSkillBullet) {
-        args.additionSource = addition ? *addition : zero;
-        args.atkSource = atk ? atk->runtime : 0;
+        if (source.addition) {
+            args.additionSource = *source.addition;
+        }
+        args.atkSource = source.atk;
         args.damageBasis = DamagePiece::Basis::Atk;
         args.damage = 1.0f;
         args.aoeDamage = 1.0f;
@@ -295,6 +319,7 @@ bool BulletCreateSystem::FillNormal(const BulletCreateInfo& info, BulletFlyStyle
         return true;
     }
 
+    const eng::ecs::EntityManager& m = Entities();
     const SkillDmgArgs* dmg = m.TryGetComponent<SkillDmgArgs>(info.skillEntity);
     const SkillArgs* skill = m.TryGetComponent<SkillArgs>(info.skillEntity);
     if (!dmg || !skill) {
@@ -304,8 +329,10 @@ bool BulletCreateSystem::FillNormal(const BulletCreateInfo& info, BulletFlyStyle
     switch (dmg->type) {
         case SkillDmgType::AttackerATK:
         case SkillDmgType::SkillObject:
-            args.additionSource = addition ? *addition : zero;
-            args.atkSource = atk ? atk->runtime : 0;
+            if (source.addition) {
+                args.additionSource = *source.addition;
+            }
+            args.atkSource = source.atk;
             break;
         case SkillDmgType::MaxHP:
         case SkillDmgType::CarryBuff:
@@ -334,8 +361,7 @@ bool BulletCreateSystem::FillNormal(const BulletCreateInfo& info, BulletFlyStyle
     args.isEmptyBullet = !dealsDamage;
     if (dmg->type == SkillDmgType::SkillObject) {
         args.skillObjId = dmg->skillObj;
-        const ConfigID* own = m.TryGetComponent<ConfigID>(info.source);
-        args.sourceAreanPathNum = own ? own->arenaPathNum : 0;
+        args.sourceAreanPathNum = source.arenaPathNum;
     }
     args.applyBuffs = dmg->applyBuffs;
     args.applySelfBuffs = dmg->applySelfBuffs;
@@ -343,20 +369,17 @@ bool BulletCreateSystem::FillNormal(const BulletCreateInfo& info, BulletFlyStyle
     return true;
 }
 
-bool BulletCreateSystem::FillDefined(const DefBulletCreateInfo& info, BulletFlyStyle style, const JCBulletData& row,
+void BulletCreateSystem::FillDefined(const DefBulletCreateInfo& info, BulletFlyStyle style, const JCBulletData& row,
                                      BulletArgs& args) {
-    const eng::ecs::EntityManager& m = Entities();
-    const Position* aim = m.TryGetComponent<Position>(info.target);
-    const ConfigID* aimId = m.TryGetComponent<ConfigID>(info.target);
-    args = BulletArgs{};
+    const Party& target = Read(target_, info.target);
     args.id = info.id;
     args.sourceUniqueId = info.sourceUniqueId;
     args.target = info.target;
     args.start = info.from;
-    args.end = aim ? aim->center : Vector2{};
+    args.end = target.center;
     args.style = style;
     args.isAttacker = info.isAttacker;
-    args.targetIsAir = aimId && aimId->air;
+    args.targetIsAir = target.air;
     args.additionSource = info.atkAddition;
     args.atkSource = info.atk;
     args.damageBasis = DamagePiece::Basis::Atk;
@@ -364,12 +387,11 @@ bool BulletCreateSystem::FillDefined(const DefBulletCreateInfo& info, BulletFlyS
     args.aoeDamage = 1.0f;
     args.aoeRangeSq = SplashRangeSq(row);
     args.from = info.bulletFrom;
-    return true;
 }
 
 void BulletCreateSystem::Create(EntitySetter& setter, BulletFlyStyle style, const std::vector<BulletArgs>& bullets) {
     const EntityArchetype& archetype = archetypes_[static_cast<int>(style)];
-    const std::shared_ptr<JCBullet> table = ConfigHelper::CfgBullet();
+    const JCBullet* table = rowsTable_.get();
     // The whole batch of the style first, then its components.
     made_.clear();
     for (size_t k = 0; k < bullets.size(); ++k) {
@@ -383,7 +405,7 @@ void BulletCreateSystem::Create(EntitySetter& setter, BulletFlyStyle style, cons
             continue;  // hits where it is, in the next system, and shows nothing
         }
         try {
-            const JCBulletData* row = Row(table.get(), args.id);
+            const JCBulletData* row = Row(table, args.id);
             if (!row) {
                 setter.Destroy(e);
                 continue;
@@ -537,15 +559,10 @@ void BulletCreateSystem::SetLaser(EntitySetter& setter, Entity e, const BulletAr
 }
 
 void BulletCreateSystem::QueueMuzzleEffects() {
-    const eng::ecs::EntityManager& m = Entities();
     NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
-    const std::shared_ptr<JCBullet> table = ConfigHelper::CfgBullet();
-    if (!table) {
-        return;  // refused when the bullets were filtered
-    }
-    for (const BulletCreateInfo& info : __createList) {
-        const JCBulletData* row = table->bullet.Find(info.id);
-        const int32_t effect = row ? row->splashResId : 0;
+    for (size_t k = 0; k < __createList.size(); ++k) {
+        const BulletCreateInfo& info = __createList[k];
+        const int32_t effect = rows_[k] ? rows_[k]->splashResId : 0;
         if (effect == 0) {
             continue;
         }
@@ -566,7 +583,7 @@ void BulletCreateSystem::QueueMuzzleEffects() {
         flash.playStyle = EffectPlayStyle::Loop;
         flash.effectId = effect;
         flash.layer = CSortingLayer::Layer1;
-        flash.position = ShootPoint(m, info.source);
+        flash.position = Read(source_, info.source).shoot;
         flash.life = 0;
         flash.frameIndex = 0;
         flash.scene = NormalEffectCreateInfo::PlayScene::Battle;

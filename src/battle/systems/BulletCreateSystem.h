@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -90,8 +91,27 @@ private:
     void SetMissile(EntitySetter& setter, eng::ecs::Entity e, const BulletArgs& args, const JCBulletData& row);
     void SetLaser(EntitySetter& setter, eng::ecs::Entity e, const BulletArgs& args, const JCBulletData& row);
     void QueueMuzzleEffects();
+    /// What a request reads of its source or target, kept while the next request names the same
+    /// entity (valid during one pass: nothing is moved while the bullets are only recorded).
+    struct Party {
+        bool read = false;
+        eng::ecs::Entity e;
+        eng::Vector2 center;  ///< `Position.center`
+        eng::Vector2 shoot;   ///< the centre plus `ShootOffset.offset`
+        eng::Vector2 top;     ///< the centre raised by `Size.sizeY`
+        bool hasId = false;
+        uint16_t id = 0;  ///< `UniqueID.id`
+        bool air = false;
+        int8_t arenaPathNum = 0;
+        bool attacker = false;
+        const ATKAddition* addition = nullptr;
+        int32_t atk = 0;  ///< `ATKVariable.runtime`
+    };
+    [[nodiscard]] const Party& Read(Party& cache, eng::ecs::Entity e) const;
+    /// Finds the row of every request once per step, in list order.
+    void PrepareRows();
     bool FillNormal(const BulletCreateInfo& info, BulletFlyStyle style, const JCBulletData& row, BulletArgs& args);
-    bool FillDefined(const DefBulletCreateInfo& info, BulletFlyStyle style, const JCBulletData& row, BulletArgs& args);
+    void FillDefined(const DefBulletCreateInfo& info, BulletFlyStyle style, const JCBulletData& row, BulletArgs& args);
     /// The row of bullet `id`; null (logged once) when there is none.
     const JCBulletData* Row(const JCBullet* table, int32_t id);
     /// Logs `why` once per battle.
@@ -102,6 +122,10 @@ private:
     /// The muzzle effects requested in this step, as (source unique id, effect id); the sorted
     /// order puts one source's entries last while it is being handled.
     std::vector<std::pair<uint16_t, int32_t>> __splashList;
+    std::vector<const JCBulletData*> rows_;  ///< the requests' rows, both lists in order; null: none
+    std::shared_ptr<JCBullet> rowsTable_;    ///< holds the rows while they are used
+    Party source_;
+    Party target_;
     std::vector<BulletArgs> fired_;                  ///< FireFilter's result, kept for its room
     std::vector<eng::ecs::Entity> made_;             ///< the batch of one style, kept for its room
     EntityArchetype archetypes_[4];                  ///< by flight style

@@ -38,7 +38,6 @@ void BulletLogicSystem::OnCreate() {
     __bulletQuery = &GetQuery(eng::ecs::QueryDesc().With<BattleEntityTag, BulletArgs>());
     __destroyCollect.reserve(128);
     __hitEffectCollect.reserve(128);
-    bullets_.reserve(256);
     found_.reserve(64);
 }
 
@@ -61,14 +60,36 @@ void BulletLogicSystem::Step() {
     job.soundList = SoundPlaySystem::Instance ? &SoundPlaySystem::Instance->SoundCommonList : nullptr;
     job.found = &found_;
 
-    bullets_.clear();
     __bulletQuery->ForEachBlock([&](eng::ecs::BlockView& view) {
         const auto entities = view.Entities();
-        bullets_.insert(bullets_.end(), entities.begin(), entities.end());
+        const auto args = view.Read<BulletArgs>();
+        const bool hasStatus = view.Has<BulletStatus>();
+        const std::span<const BulletStatus> statuses =
+            hasStatus ? view.Read<BulletStatus>() : std::span<const BulletStatus>{};
+        const std::span<const LinearMoveStatus> lines =
+            view.Has<LinearMoveStatus>() ? view.Read<LinearMoveStatus>() : std::span<const LinearMoveStatus>{};
+        const std::span<const BezierMoveStatus> arcs =
+            view.Has<BezierMoveStatus>() ? view.Read<BezierMoveStatus>() : std::span<const BezierMoveStatus>{};
+        std::span<BulletStatus> marks;  // taken when the first bullet of the block hits
+        for (uint32_t i = 0; i < view.Count(); ++i) {
+            if (hasStatus && statuses[i].hit) {
+                continue;
+            }
+            bool arrived = true;
+            if (args[i].style == BulletFlyStyle::Linear) {
+                arrived = !lines.empty() && lines[i].arrive;
+            } else if (args[i].style == BulletFlyStyle::Missile) {
+                arrived = !arcs.empty() && arcs[i].arrive;
+            }
+            if (!job.Execute(entities[i], args[i], arrived) || !hasStatus) {
+                continue;
+            }
+            if (marks.empty()) {
+                marks = view.Write<BulletStatus>();
+            }
+            marks[i].hit = true;
+        }
     });
-    for (const Entity bullet : bullets_) {
-        job.Execute(bullet);
-    }
 
     for (const Entity e : __destroyCollect) {
         if (em.Exists(e)) {
@@ -102,31 +123,16 @@ void BulletLogicSystem::Step() {
     __hitEffectCollect.clear();
 }
 
-void BulletLogicSystem::BulletUpdateJob::Execute(Entity bullet) const {
-    eng::ecs::EntityManager& m = *em;
-    const BulletStatus* status = m.TryGetComponent<BulletStatus>(bullet);
-    if (status && status->hit) {
-        return;
-    }
-    const BulletArgs args = m.GetComponent<BulletArgs>(bullet);
+bool BulletLogicSystem::BulletUpdateJob::Execute(Entity bullet, const BulletArgs& args, bool arrived) const {
     bool remove = false;
     switch (args.style) {
-        case BulletFlyStyle::Linear: {
-            const LinearMoveStatus* move = m.TryGetComponent<LinearMoveStatus>(bullet);
-            if (!move || !move->arrive) {
-                return;
+        case BulletFlyStyle::Linear:
+        case BulletFlyStyle::Missile:
+            if (!arrived) {
+                return false;
             }
             remove = true;
             break;
-        }
-        case BulletFlyStyle::Missile: {
-            const BezierMoveStatus* move = m.TryGetComponent<BezierMoveStatus>(bullet);
-            if (!move || !move->arrive) {
-                return;
-            }
-            remove = true;
-            break;
-        }
         case BulletFlyStyle::Nearly:
             // It has nothing that marks it used: removed, so it is applied once.
             remove = true;
@@ -134,7 +140,7 @@ void BulletLogicSystem::BulletUpdateJob::Execute(Entity bullet) const {
         case BulletFlyStyle::Laser:
             break;
         default:
-            return;  // a style that never hits
+            return false;  // a style that never hits
     }
 
     if (args.isEmptyBullet && args.aoeRangeSq == 0) {
@@ -158,19 +164,14 @@ void BulletLogicSystem::BulletUpdateJob::Execute(Entity bullet) const {
                 ApplyBuff(args.applySelfBuffs, args.fromSkillId, args.source, args.source);
             }
         }
-        // Marked used as well, so a bullet that stays (a laser) is not applied again next step.
-        if (status) {
-            m.WriteComponent<BulletStatus>(bullet).hit = true;
-        }
+        // Marked used as well (by the caller), so a bullet that stays (a laser) is not applied
+        // again in the next step.
     } else {
         DamagePiece::From from = args.from;
         if (from == DamagePiece::From::None) {
             from = args.fromSkillId < 1 ? DamagePiece::From::Atk : DamagePiece::From::Skill;
         }
         const bool targetBuffs = args.fromSkillId >= 1 && !(args.applyBuffs == kNoBuffs);
-        if (status) {
-            m.WriteComponent<BulletStatus>(bullet).hit = true;
-        }
         if (args.aoeRangeSq != 0) {
             Splash(args, from, targetBuffs);
         } else {
@@ -199,6 +200,7 @@ void BulletLogicSystem::BulletUpdateJob::Execute(Entity bullet) const {
     if (remove) {
         destroyList->push_back(bullet);
     }
+    return true;
 }
 
 void BulletLogicSystem::BulletUpdateJob::Splash(const BulletArgs& args, DamagePiece::From from,
@@ -263,11 +265,17 @@ void BulletLogicSystem::BulletUpdateJob::PlaySound(int32_t bulletId, Entity targ
     if (!soundList) {
         return;
     }
-    const ConfigID* id = em->TryGetComponent<ConfigID>(target);
+    // Shots of a step mostly share their targets.
+    if (!(target == lastTarget_) || !lastTargetRead_) {
+        const ConfigID* id = em->TryGetComponent<ConfigID>(target);
+        lastTarget_ = target;
+        lastTargetRead_ = true;
+        lastTargetIsBuilding_ = id && id->type == ItemType::Building;
+    }
     SoundCommonEvt evt;
     evt.itemId = bulletId;
     evt.type = SoundUnitType::Bullet;
-    if (id && id->type == ItemType::Building) {
+    if (lastTargetIsBuilding_) {
         evt.evt = EVoiceType::BulletHit3;
     } else {
         evt.evt = isSplash ? EVoiceType::BulletHit1 : EVoiceType::BulletHit2;

@@ -50,12 +50,17 @@ public:
         std::vector<SoundCommonEvt>* soundList = nullptr;              ///< null: none kept
         std::vector<eng::ecs::Entity>* found = nullptr;                ///< splash search scratch
 
-        void Execute(eng::ecs::Entity bullet) const;
+        /// Applies `bullet` when it may hit (`arrived`: a moving bullet reached its end); true when
+        /// it was applied, so the caller marks it hit.
+        bool Execute(eng::ecs::Entity bullet, const BulletArgs& args, bool arrived) const;
         /// One request per non-zero entry of `buffs`, in the order x, y, z, up to the first 0.
         void ApplyBuff(Int3 buffs, int32_t skillId, eng::ecs::Entity source, eng::ecs::Entity target) const;
         void PlaySound(int32_t bulletId, eng::ecs::Entity target, bool isSplash) const;
 
     private:
+        mutable eng::ecs::Entity lastTarget_;  ///< the last sound's target and what it is
+        mutable bool lastTargetRead_ = false;
+        mutable bool lastTargetIsBuilding_ = false;
         void Splash(const BulletArgs& args, DamagePiece::From from, bool targetBuffs) const;
     };
 
@@ -69,9 +74,8 @@ private:
     eng::ecs::Query* __bulletQuery = nullptr;
     std::vector<eng::ecs::Entity> __destroyCollect;
     std::vector<BulletHitEffectCreateInfo> __hitEffectCollect;
-    std::vector<eng::ecs::Entity> bullets_;  ///< the step's bullets, kept for their room
-    std::vector<eng::ecs::Entity> found_;    ///< the splash search's results, kept for their room
-    std::set<std::string> refused_;          ///< faults already logged
+    std::vector<eng::ecs::Entity> found_;  ///< the splash search's results, kept for their room
+    std::set<std::string> refused_;        ///< faults already logged
 };
 
 }  // namespace wendle
