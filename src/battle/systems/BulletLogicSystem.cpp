@@ -70,6 +70,11 @@ void BulletLogicSystem::Step() {
             view.Has<LinearMoveStatus>() ? view.Read<LinearMoveStatus>() : std::span<const LinearMoveStatus>{};
         const std::span<const BezierMoveStatus> arcs =
             view.Has<BezierMoveStatus>() ? view.Read<BezierMoveStatus>() : std::span<const BezierMoveStatus>{};
+        // A sprite that ends its bullet runs a timeline that destroys it.
+        const bool timed = view.Has<DestroyByTimeline>() && view.Has<LifeTimeline>();
+        const std::span<const DestroyByTimeline> destroys =
+            timed ? view.Read<DestroyByTimeline>() : std::span<const DestroyByTimeline>{};
+        const std::span<const LifeTimeline> lives = timed ? view.Read<LifeTimeline>() : std::span<const LifeTimeline>{};
         std::span<BulletStatus> marks;  // taken when the first bullet of the block hits
         for (uint32_t i = 0; i < view.Count(); ++i) {
             if (hasStatus && statuses[i].hit) {
@@ -81,7 +86,8 @@ void BulletLogicSystem::Step() {
             } else if (args[i].style == BulletFlyStyle::Missile) {
                 arrived = !arcs.empty() && arcs[i].arrive;
             }
-            if (!job.Execute(entities[i], args[i], arrived) || !hasStatus) {
+            if (!job.Execute(entities[i], args[i], arrived, timed && destroys[i].enable && lives[i].enable) ||
+                !hasStatus) {
                 continue;
             }
             if (marks.empty()) {
@@ -123,7 +129,8 @@ void BulletLogicSystem::Step() {
     __hitEffectCollect.clear();
 }
 
-bool BulletLogicSystem::BulletUpdateJob::Execute(Entity bullet, const BulletArgs& args, bool arrived) const {
+bool BulletLogicSystem::BulletUpdateJob::Execute(Entity bullet, const BulletArgs& args, bool arrived,
+                                                 bool endsItself) const {
     bool remove = false;
     switch (args.style) {
         case BulletFlyStyle::Linear:
@@ -138,6 +145,8 @@ bool BulletLogicSystem::BulletUpdateJob::Execute(Entity bullet, const BulletArgs
             remove = true;
             break;
         case BulletFlyStyle::Laser:
+            // Kept until its sprite's life ends; one whose sprite could not be made would never end.
+            remove = !endsItself;
             break;
         default:
             return false;  // a style that never hits

@@ -34,8 +34,9 @@ struct BulletHitEffectCreateInfo {
 };
 
 /// Applies every bullet that may hit: moving bullets once they arrived, the others at once. A
-/// bullet is applied once: moving ones and those that do not move without a sprite (`Nearly`)
-/// are destroyed after it, the others keep `BulletStatus.hit` and end with their sprite.
+/// bullet is applied once: moving ones and those without a sprite that ends them (`Nearly`, a
+/// laser whose sprite could not be made) are destroyed after it; the others keep
+/// `BulletStatus.hit` and end with their sprite.
 class BulletLogicSystem final : public BattleSystem {
 public:
     /// The per-bullet work, run on the calling thread over the bullets in chunk order.
@@ -51,8 +52,8 @@ public:
         std::vector<eng::ecs::Entity>* found = nullptr;                ///< splash search scratch
 
         /// Applies `bullet` when it may hit (`arrived`: a moving bullet reached its end); true when
-        /// it was applied, so the caller marks it hit.
-        bool Execute(eng::ecs::Entity bullet, const BulletArgs& args, bool arrived) const;
+        /// it was applied, so the caller marks it hit. `endsItself`: a sprite life will destroy it.
+        bool Execute(eng::ecs::Entity bullet, const BulletArgs& args, bool arrived, bool endsItself) const;
         /// One request per non-zero entry of `buffs`, in the order x, y, z, up to the first 0.
         void ApplyBuff(Int3 buffs, int32_t skillId, eng::ecs::Entity source, eng::ecs::Entity target) const;
         void PlaySound(int32_t bulletId, eng::ecs::Entity target, bool isSplash) const;

@@ -56,6 +56,7 @@ struct Bench {
     std::vector<SoundCommonEvt> sounds;
     std::vector<NormalEffectCreateInfo> effects;
     std::vector<Entity> seen;
+    std::vector<LaserSprite> lasers;  // by bullet, as made
 
     Bench() : em(h.World().Entities()) {
         h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit));
@@ -74,6 +75,8 @@ struct Bench {
                 seen.push_back(e);
                 made.push_back(em.GetComponent<BulletArgs>(e));
                 entities.push_back(e);
+                const LaserSprite* laser = em.TryGetComponent<LaserSprite>(e);
+                lasers.push_back(laser ? *laser : LaserSprite{});
             }
             for (const SoundCommonEvt& evt : SoundPlaySystem::Instance->SoundCommonList) {
                 if (evt.type == SoundUnitType::Bullet) {
@@ -87,6 +90,7 @@ struct Bench {
     void Step() {
         made.clear();
         entities.clear();
+        lasers.clear();
         sounds.clear();
         effects.clear();
         h.Step();
@@ -431,7 +435,7 @@ TEST(BulletCreateSystemTest, LasersAreDrawnByTheirSplashStyle) {
     ASSERT_EQ(b.made.size(), 2u);
     for (size_t i = 0; i < b.made.size(); ++i) {
         const BulletArgs& a = b.made[i];
-        const LaserSprite& laser = b.em.GetComponent<LaserSprite>(b.entities[i]);
+        const LaserSprite& laser = b.lasers[i];
         EXPECT_EQ(a.style, BulletFlyStyle::Laser);
         if (a.id == 4) {
             EXPECT_EQ(a.start, Vector2(0, 2)) << "the area laser rises from the top of its source";
@@ -441,8 +445,11 @@ TEST(BulletCreateSystemTest, LasersAreDrawnByTheirSplashStyle) {
             EXPECT_EQ(a.start, Vector2(0.5f, 0.25f));
             EXPECT_EQ(laser.start, a.start);
             EXPECT_EQ(laser.end, a.end);
-            ASSERT_TRUE(b.em.HasComponent<SpriteTweenReq>(b.entities[i]));
+            EXPECT_TRUE(b.em.HasComponent<SpriteTweenReq>(b.entities[i]));
         }
+        // Without sprite frames the area laser's sprite is refused, so nothing would end it: it is
+        // removed once applied; the beam lives on with its sprite.
+        EXPECT_EQ(b.em.Exists(b.entities[i]), a.id == 5) << a.id;
     }
 }
 

@@ -147,18 +147,27 @@ TEST(BulletLogicSystemTest, EveryStyleIsAppliedOnceWhateverItKeeps) {
         BulletFlyStyle style;
         bool kept;  // left with its hit mark rather than removed
     };
+    // A laser ends with its sprite's life; one without a sprite that ends it would never end.
     for (const Case c : {Case{BulletFlyStyle::Nearly, false}, Case{BulletFlyStyle::Laser, true},
-                         Case{BulletFlyStyle::Missile, false}}) {
+                         Case{BulletFlyStyle::Missile, false}, Case{static_cast<BulletFlyStyle>(-1), false}}) {
         Bench b;
         const Entity target = b.Defender({4, 0}, 1);
-        BulletArgs args = Bench::Args(c.style, Entity::Null(), target);
-        const Entity bullet = c.style == BulletFlyStyle::Nearly
-                                  ? [&] {
-                                        const Entity e = b.em.CreateEntity<BattleEntityTag, BulletArgs>();
-                                        b.em.WriteComponent<BulletArgs>(e) = args;
-                                        return e;
-                                    }()
-                                  : b.Bullet<BezierMoveStatus>(args);
+        const bool spriteless = static_cast<int>(c.style) == -1;
+        BulletArgs args = Bench::Args(spriteless ? BulletFlyStyle::Laser : c.style, Entity::Null(), target);
+        Entity bullet;
+        if (c.style == BulletFlyStyle::Nearly) {
+            bullet = b.em.CreateEntity<BattleEntityTag, BulletArgs>();
+            b.em.WriteComponent<BulletArgs>(bullet) = args;
+        } else if (c.style == BulletFlyStyle::Laser) {
+            bullet = b.Bullet<LifeTimeline, DestroyByTimeline>(args);
+            LifeTimeline& life = b.em.WriteComponent<LifeTimeline>(bullet);
+            life.enable = true;
+            life.alive = true;
+            life.life = 100;
+            b.em.WriteComponent<DestroyByTimeline>(bullet).enable = true;
+        } else {
+            bullet = b.Bullet<BezierMoveStatus>(args);
+        }
         if (c.style == BulletFlyStyle::Missile) {
             b.em.WriteComponent<BezierMoveStatus>(bullet).arrive = true;
         }
@@ -267,7 +276,9 @@ TEST(BulletLogicSystemTest, AnEmptyBulletWithoutAreaLeavesItsSkillObjectAndBuffs
     args.fromSkillId = 70;
     args.applyBuffs = {4, 5, 0};
     args.applySelfBuffs = {6, 0, 0};
-    const Entity bullet = b.Bullet(args);
+    const Entity bullet = b.Bullet<LifeTimeline, DestroyByTimeline>(args);  // a laser its sprite ends
+    b.em.WriteComponent<LifeTimeline>(bullet) = LifeTimeline{true, true, 100};
+    b.em.WriteComponent<DestroyByTimeline>(bullet).enable = true;
     b.Step();
     EXPECT_TRUE(b.damage.empty());
     ASSERT_EQ(b.buffs.size(), 3u);
