@@ -139,21 +139,14 @@ class SkillThrowObjSystem final : public BattleSystem {
 public:
     SkillThrowObjSystem() : BattleSystem(false) {}
 };
-class SkillObjectCreateSystem final : public BattleSystem {
-public:
-    SkillObjectCreateSystem() : BattleSystem(true) {}
-};
+// SkillObjectCreateSystem has its own header.
 class SkillObjectLogicSystem final : public BattleSystem {
 public:
     SkillObjectLogicSystem() : BattleSystem(true) {}
 };
 
 // BattleBulletGroup
-// BulletCreateSystem has its own header.
-class BulletLogicSystem final : public BattleSystem {
-public:
-    BulletLogicSystem() : BattleSystem(false) {}
-};
+// BulletCreateSystem and BulletLogicSystem have their own headers.
 class BouncesBulletCreateSystem final : public BattleSystem {
 public:
     BouncesBulletCreateSystem() : BattleSystem(true) {}
@@ -174,11 +167,7 @@ public:
 };
 
 // BattleBuffGroup
-class BuffCreateSystem final : public BattleSystem, public IExitBattleHandler {
-public:
-    BuffCreateSystem() : BattleSystem(true) {}
-    void OnExitBattle() override {}
-};
+// BuffCreateSystem has its own header.
 class BuffCreateSystem2 final : public BattleSystem, public IExitBattleHandler {
 public:
     BuffCreateSystem2() : BattleSystem(true) {}

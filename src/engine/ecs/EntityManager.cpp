@@ -199,7 +199,13 @@ void EntityManager::FreeEntity(Entity e) {
 Entity EntityManager::CreateEntity() { return CreateEntityOf({}); }
 
 Entity EntityManager::CreateEntityOf(std::span<const TypeId> types) {
-    Layout& layout = LayoutFor(std::vector<TypeId>(types.begin(), types.end()));
+    // Batches create many entities of one type list: the last list's layout is kept, so such a
+    // creation neither copies the list nor searches the layouts.
+    if (!lastCreatedLayout_ || !std::equal(types.begin(), types.end(), lastCreated_.begin(), lastCreated_.end())) {
+        lastCreatedLayout_ = &LayoutFor(std::vector<TypeId>(types.begin(), types.end()));
+        lastCreated_.assign(types.begin(), types.end());
+    }
+    Layout& layout = *lastCreatedLayout_;
     CheckUnlocked(layout, "CreateEntity");
     std::vector<uint32_t> values;
     values.reserve(layout.groupingColumns.size());

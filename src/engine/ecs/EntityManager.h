@@ -359,6 +359,8 @@ private:
     WorldSettings settings_;
     std::vector<std::unique_ptr<Layout>> layouts_;    // creation order
     std::map<std::vector<TypeId>, Layout*> byTypes_;  // sorted type set -> layout
+    std::vector<TypeId> lastCreated_;                 // the type list CreateEntityOf was last given
+    Layout* lastCreatedLayout_ = nullptr;             // its layout (layouts live as long as the store)
     std::vector<EntityRecord> logic_;                 // records of the logic range
     std::vector<EntityRecord> view_;                  // records of the outside range
     std::vector<int32_t> freeLogic_;                  // free logic indices, last freed on top

@@ -10,6 +10,7 @@
 #include "battle/world/BattleWorld.h"
 #include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
+#include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/DefineShootOffsetUpdateSystem.h"
@@ -60,6 +61,8 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     (void)em.CreateEntity<BattleEntityTag, AggressiveTag, UnitBuildingType, FightFixedArgs, AttackNormalStyle,
                           AttackData, WeaponCooling>();
     (void)em.CreateEntity<BattleEntityTag, FightFixedArgs, AttackCureStyle, AttackData, WeaponCooling>();
+    // And a bullet still in flight.
+    (void)em.CreateEntity<BattleEntityTag, BulletArgs, BulletStatus, LinearMoveStatus>();
     h.Step();
     const std::vector<std::string> expected = Split(
         "BattleEventSystem BattleTickSystem BattleCommandSystem TimeoutCheckSystem UnitKDTreeSystem "
