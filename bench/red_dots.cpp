@@ -58,6 +58,7 @@ public:
         return found == children_.end() ? std::vector<int32_t>{} : found->second;
     }
     bool CheckUnlock(int32_t, bool) override { return true; }
+    std::optional<uint64_t> TreeVersion() override { return 1; }  // the tree never changes
 
     std::vector<int32_t> leaves;
 

@@ -250,22 +250,68 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
         }
     };
     notify(CEvent::RedDotRefresh(id, redDotKey));
-    const std::shared_ptr<FunctionMgrPort> functions = Functions();
-    FuncPath walk;
-    walk.Push(id);
     // One notice for all ancestors, renamed for each: handlers get their own copies, and a write then makes no
     // text per ancestor.
     CEvent::RedDotRefresh up;
-    for (std::optional<int32_t> parent = functions->GetBaseFuncID(id); parent && *parent > 0;
-         parent = functions->GetBaseFuncID(*parent)) {
-        if (walk.Contains(*parent)) {
-            LogCycleOnce(*parent);
-            break;
+    const std::shared_ptr<FunctionMgrPort> functions = Functions();
+    const std::vector<int32_t>* chain = KnownChain(*functions, id);
+    if (!chain) {
+        // A tree that cannot tell its changes is walked on every write.
+        FuncPath walk;
+        walk.Push(id);
+        for (std::optional<int32_t> parent = functions->GetBaseFuncID(id); parent && *parent > 0;
+             parent = functions->GetBaseFuncID(*parent)) {
+            if (walk.Contains(*parent)) {
+                LogCycleOnce(*parent);
+                break;
+            }
+            walk.Push(*parent);
+            up.funcID = *parent;
+            notify(up);
         }
-        walk.Push(*parent);
-        up.funcID = *parent;
+        return;
+    }
+    // A handler may write too, which may learn new chains, or find the tree changed and forget them all: the walk
+    // goes over its own copy (the few levels of a real tree need no allocation).
+    constexpr size_t kNear = 8;
+    int32_t near[kNear];
+    std::vector<int32_t> far;
+    const size_t hops = chain->size();
+    if (hops <= kNear) {
+        std::copy(chain->begin(), chain->end(), near);
+    } else {
+        far = *chain;
+    }
+    const int32_t* ancestors = hops <= kNear ? near : far.data();
+    for (size_t i = 0; i < hops; ++i) {
+        up.funcID = ancestors[i];
         notify(up);
     }
+}
+
+const std::vector<int32_t>* RedDotMgr::KnownChain(FunctionMgrPort& functions, int32_t id) {
+    const std::optional<uint64_t> version = functions.TreeVersion();
+    if (!version) {
+        return nullptr;
+    }
+    if (&functions != chainsTree_ || *version != chainsVersion_) {
+        chains_.clear();
+        chainsTree_ = &functions;
+        chainsVersion_ = *version;
+    }
+    auto [found, fresh] = chains_.try_emplace(id);
+    if (fresh) {
+        std::vector<int32_t>& chain = found->second;
+        for (std::optional<int32_t> parent = functions.GetBaseFuncID(id); parent && *parent > 0;
+             parent = functions.GetBaseFuncID(*parent)) {
+            if (*parent == id || std::find(chain.begin(), chain.end(), *parent) != chain.end()) {
+                LogCycleOnce(*parent);
+                break;
+            }
+            chain.push_back(*parent);
+        }
+    }
+    return &found->second;
 }
 
 int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
@@ -535,7 +581,10 @@ void RedDotMgr::CheckSLGWorldBattleDot() {
                      CompletedIn(static_cast<int32_t>(EGroupIDType::SlgActGift)) > 0 ? 1 : 0);
 }
 
-void RedDotMgr::InitConfig() { _redInfo.clear(); }
+void RedDotMgr::InitConfig() {
+    _redInfo.clear();
+    chains_.clear();
+}
 
 void RedDotMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) { (void)login; }
 

@@ -106,6 +106,9 @@ private:
     /// The own keys plus the unlocked children's totals, of a function with function data.
     [[nodiscard]] int64_t SubtreeTotal(FunctionMgrPort& functions, FuncPath& path, int32_t id);
     void LogCycleOnce(int32_t id);
+    /// The ancestors of `id`, nearest first, as learnt from the tree and kept while its version stays; null for a
+    /// tree without versions.
+    [[nodiscard]] const std::vector<int32_t>* KnownChain(FunctionMgrPort& functions, int32_t id);
 
     class BadgeHub;
     /// The shown badges by function; made with the first.
@@ -115,6 +118,10 @@ private:
     /// order, the order its clear writes them.
     std::unordered_map<int32_t, std::map<std::string, int32_t>> _redInfo;
     bool cycleLogged_ = false;
+    /// Function -> its ancestors, of the tree `chainsTree_` at version `chainsVersion_`.
+    std::unordered_map<int32_t, std::vector<int32_t>> chains_;
+    const FunctionMgrPort* chainsTree_ = nullptr;
+    uint64_t chainsVersion_ = 0;
 };
 
 }  // namespace wendle

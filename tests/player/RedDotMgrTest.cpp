@@ -166,6 +166,40 @@ TEST_F(RedDotMgrTest, BadgesMayComeAndGoWhileANoticeIsHandedOut) {
     EXPECT_TRUE(third.Active());
 }
 
+TEST_F(RedDotMgrTest, AKnownParentChainCountsUntilTheTreeTellsOfAChange) {
+    tree->nodes = {{30, {0, true}}, {20, {30, true}}, {10, {20, true}}, {40, {0, true}}};
+    tree->version = 1;
+    Tap tap;
+    mgr->UpdateRedDotInfo(10, "K", 1);
+    tree->nodes[10].first = 40;  // moved, but the tree still says version 1
+    mgr->UpdateRedDotInfo(10, "K", 2);
+    tree->version = 2;
+    mgr->UpdateRedDotInfo(10, "K", 3);
+    using P = std::pair<int32_t, std::string>;
+    EXPECT_EQ(Refreshes(tap),
+              (std::vector<P>{{10, "K"}, {20, ""}, {30, ""}, {10, "K"}, {20, ""}, {30, ""}, {10, "K"}, {40, ""}}));
+    // Another tree is asked afresh, whatever version it tells.
+    auto other = std::make_shared<Tree>();
+    other->nodes = {{10, {50, true}}, {50, {0, true}}};
+    other->version = 2;
+    FunctionMgrPort::Install(other);
+    Tap after;
+    mgr->UpdateRedDotInfo(10, "K", 4);
+    EXPECT_EQ(Refreshes(after), (std::vector<P>{{10, "K"}, {50, ""}}));
+}
+
+TEST_F(RedDotMgrTest, AKeptChainOfACyclicTreeEndsAndIsLoggedOnce) {
+    tree->nodes = {{1, {2, true}}, {2, {3, true}}, {3, {2, true}}};
+    tree->version = 7;
+    eng::test::LogCapture log;
+    Tap tap;
+    mgr->UpdateRedDotInfo(1, "k", 1);
+    mgr->UpdateRedDotInfo(1, "k", 2);
+    using P = std::pair<int32_t, std::string>;
+    EXPECT_EQ(Refreshes(tap), (std::vector<P>{{1, "k"}, {2, ""}, {3, ""}, {1, "k"}, {2, ""}, {3, ""}}));
+    EXPECT_EQ(log.Count(eng::LogType::Error), 1u);
+}
+
 TEST_F(RedDotMgrTest, ClearWritesZeroToEveryKeyWithItsEvents) {
     mgr->ClearRedDotInfo(3);  // no entry: nothing
     mgr->UpdateRedDotInfo(3, "a", 2);
