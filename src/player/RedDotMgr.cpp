@@ -235,10 +235,10 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
     // nobody listens at all, neither the notices nor the walk up that only sends them are needed. A loop in the tree
     // is still told by the totals.
     BadgeHub* badges = badges_.get();
-    const int32_t hubOnBus = badges && badges->OnBus() ? 1 : 0;
-    if (BusHandlers() <= hubOnBus && !badges) {
+    if (!badges && BusHandlers() == 0) {
         return;
     }
+    const int32_t hubOnBus = badges && badges->OnBus() ? 1 : 0;
     const EventSender sender(this);
     // Re-asked for every notice: a handler may subscribe mid-walk.
     auto notify = [&](const CEvent::RedDotRefresh& e) {
