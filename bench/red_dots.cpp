@@ -1,8 +1,8 @@
 // The badge store: 500 count writes and a top function's total read over a 300-function tree three deep with 60
-// badges shown, against plain map writes without events and a precomputed sum. Goal: within 3x of the plain pass
-// while no badge widget listens (a write then sends no notices). The same run with one listener, where each write
-// announces its function and both ancestors, is reported against the same baseline without a goal. All check that
-// they read the same total.
+// badges shown, against plain map writes without events and a sum over the written counts. Goal: within 3x of the
+// plain pass, both while no badge listens (a write then sends no notices) and with the 60 badge widgets of the
+// written functions shown, each recounting on its notices (every write announces its function and both ancestors).
+// All check that they read the same total; the shown run also that every badge shows its last count.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -15,12 +15,14 @@
 #include <benchmark/benchmark.h>
 
 #include "app/ports/FeatureGatePorts.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
-#include "events/catalog/CEvent.h"
-#include "events/CEventManager.h"
-#include "events/CEventOwner.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/RedDotMgr.h"
 #include "support/BenchSupport.h"
+#include "ui/shared/RedDotCom.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ public:
         return found == children_.end() ? std::vector<int32_t>{} : found->second;
     }
     bool CheckUnlock(int32_t, bool) override { return true; }
+    std::optional<uint64_t> TreeVersion() override { return 1; }  // the tree never changes
 
     std::vector<int32_t> leaves;
 
@@ -75,16 +78,35 @@ int64_t Expected() {
     return sum;
 }
 
-/// The store's pass; with `heard`, one badge listens to the notices.
-void RunStore(benchmark::State& state, bool heard) {
+/// The count the last write of badge b leaves.
+int32_t LastOf(int b) {
+    int last = b;
+    while (last + kBadges < kWrites) {
+        last += kBadges;
+    }
+    return 1 + last % 3;
+}
+
+/// The store's pass; with `shown`, the badge widgets of the 60 written functions are shown and listen.
+void RunStore(benchmark::State& state, bool shown) {
+    std::optional<eng::Engine> engine;
     auto tree = std::make_shared<Tree>();
     wendle::FunctionMgrPort::Install(tree);
     wendle::RedDotMgr* mgr = wendle::RedDotMgr::Instance();
-    wendle::CEventOwner badge;
-    int64_t notices = 0;
-    if (heard) {
-        wendle::CEventManager::RegEventHandler<wendle::CEvent::RedDotRefresh>(
-            &badge, [&](const wendle::EventSender&, const wendle::CEvent::RedDotRefresh&) { ++notices; });
+    std::vector<wendle::RedDotCom*> badges;
+    if (shown) {
+        engine.emplace();
+        for (int b = 0; b < kBadges; ++b) {
+            eng::SceneObject* object = eng::SceneObject::Create("badge");
+            object->SetActive(false);
+            auto* badge = object->AddComponent<wendle::RedDotCom>();
+            badge->ID = LeafOf(*tree, b);
+            badge->RedDotKey = "base";
+            badge->_imgRed = eng::SceneObject::Create("imgRed", object)->AddComponent<eng::Image>();
+            badge->_textNum = eng::SceneObject::Create("txtNum", object)->AddComponent<eng::Text>();
+            object->SetActive(true);
+            badges.push_back(badge);
+        }
     }
     int32_t total = 0;
     for (auto _ : state) {
@@ -95,9 +117,13 @@ void RunStore(benchmark::State& state, bool heard) {
         benchmark::DoNotOptimize(total);
     }
     bench::Check(state, total == Expected(), "the top total counts every badge");
-    // Each write announces the leaf, its middle function and the top.
-    bench::Check(state, notices == (heard ? int64_t{3} * kWrites * state.iterations() : 0), "every notice is heard");
-    wendle::CEventManager::UnregEventHandler(&badge);
+    bool allShown = true;
+    for (int b = 0; b < static_cast<int>(badges.size()); ++b) {
+        allShown = allShown && badges[static_cast<size_t>(b)]->redNum == LastOf(b) &&
+                   badges[static_cast<size_t>(b)]->_textNum->text() == std::to_string(LastOf(b));
+    }
+    bench::Check(state, allShown, "every shown badge shows its function's last count");
+    badges.clear();
     eng::ResetGlobalState();
 }
 
@@ -132,6 +158,7 @@ BENCHMARK(BM_PlainMapWritesAndSum);
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
     reporter.RatioGoal("BM_RedDotMgrWritesAndTotal", "BM_PlainMapWritesAndSum", 3.0);
+    reporter.RatioGoal("BM_RedDotMgrHeardWritesAndTotal", "BM_PlainMapWritesAndSum", 3.0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_RedDotMgrWritesAndTotal", "BM_PlainMapWritesAndSum");

@@ -2,6 +2,7 @@
 #include "base/MapBuffMgr.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -123,31 +124,70 @@ int32_t MapBuffFormula::RemainingUnderMultiple(int32_t total, int64_t begin, int
 
 // ---- manager
 
+namespace {
+
+/// A fixed list of buff kinds, each listed once and all below 32: the effect methods' lists
+/// are made from these, and their walks take the bit set instead of reading the list.
+template <MapBuffType... K>
+struct Kinds {
+    static MapBuffMgr::BuffList List() { return {K...}; }
+    static constexpr uint32_t kBits = (0u | ... | (1u << static_cast<int32_t>(K)));
+    static_assert(((static_cast<int32_t>(K) >= 0 && static_cast<int32_t>(K) <= 31) && ...));
+    static_assert(std::popcount(kBits) == sizeof...(K), "a kind listed twice counts twice: no bit set");
+};
+
+using BuildTotalTimeKinds = Kinds<MapBuffType::Type8>;
+using ResearchSoldierTimeKinds = Kinds<MapBuffType::Type10>;
+using ResearchTankPlaneTimeKinds = Kinds<MapBuffType::Type11>;
+using ResearchMineTimeKinds = Kinds<MapBuffType::Type12>;
+using ResearchTurretTimeKinds = Kinds<MapBuffType::Type13>;
+using SpawnSoldierTimeKinds = Kinds<MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type17>;
+using SpawnTankTimeKinds = Kinds<MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type18>;
+using SpawnPlaneTimeKinds = Kinds<MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type19>;
+using HeroReliveTotalTimeKinds = Kinds<MapBuffType::Type24>;
+using BuildingRepairTotalTimeKinds = Kinds<>;
+using BuildTimeGoesKinds = Kinds<MapBuffType::Type1>;
+using ResearchSoliderTimeGoesKinds = Kinds<MapBuffType::Type2>;
+using ResearchTankPlaneTimeGoesKinds = Kinds<MapBuffType::Type3>;
+using SpawnUnitTimeGoesKinds = Kinds<MapBuffType::Type4>;
+using MetalMoreKinds = Kinds<MapBuffType::Type5, MapBuffType::Type14>;
+using OilMoreKinds = Kinds<MapBuffType::Type5, MapBuffType::Type15>;
+using ResMultipleKinds = Kinds<MapBuffType::Type5>;
+using ArenaMeritIncreasedKinds = Kinds<MapBuffType::BATTLE_HERO_HONOR_ADDTION>;
+using ArenaSettlementKinds = Kinds<MapBuffType::BUFF_TYPE_HERO_RANK_HONOR_ADDTION>;
+using HeroMoreExperienceKinds = Kinds<MapBuffType::Type6>;
+using PowerMoreKinds = Kinds<MapBuffType::Type16>;
+using BuildingLevelUpCostKinds = Kinds<MapBuffType::Type22>;
+using SpawnUnitCostKinds = Kinds<MapBuffType::Type23>;
+using PlunderMoreKinds = Kinds<MapBuffType::BUFF_TYPE_BATTLE_PVP_RESOURCE_ADDTION>;
+
+}  // namespace
+
 MapBuffMgr::MapBuffMgr()
-    : _buildTotalTime{MapBuffType::Type8},
-      _researchSoldierTime{MapBuffType::Type10},
-      _researchTankPlaneTime{MapBuffType::Type11},
-      _researchMineTime{MapBuffType::Type12},
-      _researchTurretTime{MapBuffType::Type13},
-      _spawnSoldierTime{MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type17},
-      _spawnTankTime{MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type18},
-      _spawnPlaneTime{MapBuffType::Type4, MapBuffType::Type9, MapBuffType::Type19},
-      _heroReliveTotalTime{MapBuffType::Type24},
-      _buildingRepairTotalTime{},
-      _buildTimeGoes{MapBuffType::Type1},
-      _researchSoliderTimeGoes{MapBuffType::Type2},
-      _researchTankPlaneTimeGoes{MapBuffType::Type3},
-      _spawnUnitTimeGoes{MapBuffType::Type4},
-      _metalMore{MapBuffType::Type5, MapBuffType::Type14},
-      _oilMore{MapBuffType::Type5, MapBuffType::Type15},
-      _resMultiple{MapBuffType::Type5},
-      _arenaMeritIncreased{MapBuffType::BATTLE_HERO_HONOR_ADDTION},
-      _arenaSettlement{MapBuffType::BUFF_TYPE_HERO_RANK_HONOR_ADDTION},
-      _heroMoreExperience{MapBuffType::Type6},
-      _powerMore{MapBuffType::Type16},
-      _buildingLevelUpCost{MapBuffType::Type22},
-      _spawnUnitCost{MapBuffType::Type23},
-      _plunderMore{MapBuffType::BUFF_TYPE_BATTLE_PVP_RESOURCE_ADDTION} {}
+    : _buildTotalTime(BuildTotalTimeKinds::List()),
+      _researchSoldierTime(ResearchSoldierTimeKinds::List()),
+      _researchTankPlaneTime(ResearchTankPlaneTimeKinds::List()),
+      _researchMineTime(ResearchMineTimeKinds::List()),
+      _researchTurretTime(ResearchTurretTimeKinds::List()),
+      _spawnSoldierTime(SpawnSoldierTimeKinds::List()),
+      _spawnTankTime(SpawnTankTimeKinds::List()),
+      _spawnPlaneTime(SpawnPlaneTimeKinds::List()),
+      _heroReliveTotalTime(HeroReliveTotalTimeKinds::List()),
+      _buildingRepairTotalTime(BuildingRepairTotalTimeKinds::List()),
+      _buildTimeGoes(BuildTimeGoesKinds::List()),
+      _researchSoliderTimeGoes(ResearchSoliderTimeGoesKinds::List()),
+      _researchTankPlaneTimeGoes(ResearchTankPlaneTimeGoesKinds::List()),
+      _spawnUnitTimeGoes(SpawnUnitTimeGoesKinds::List()),
+      _metalMore(MetalMoreKinds::List()),
+      _oilMore(OilMoreKinds::List()),
+      _resMultiple(ResMultipleKinds::List()),
+      _arenaMeritIncreased(ArenaMeritIncreasedKinds::List()),
+      _arenaSettlement(ArenaSettlementKinds::List()),
+      _heroMoreExperience(HeroMoreExperienceKinds::List()),
+      _powerMore(PowerMoreKinds::List()),
+      _buildingLevelUpCost(BuildingLevelUpCostKinds::List()),
+      _spawnUnitCost(SpawnUnitCostKinds::List()),
+      _plunderMore(PlunderMoreKinds::List()) {}
 
 MapBuffMgr::~MapBuffMgr() { CEventManager::UnregEventHandler(this); }
 
@@ -193,13 +233,30 @@ void MapBuffMgr::Reindex() {
         OwnedKind k{.buff = buff.get()};
         if (const JCNonCombatBuffData* cfg = buff->LocalCfg.get()) {
             k.type = cfg->buff_type;
-            k.calculate = cfg->buff_args.empty() ? 0 : cfg->buff_args[0];
-            k.value = cfg->buff_args.size() > 1 ? cfg->buff_args[1] : 0;
+            k.kindBit = k.type >= 0 && k.type <= 31 ? 1u << k.type : 0u;
+            k.sum = SumIndex(cfg->buff_args.empty() ? 0 : cfg->buff_args[0]);
+            k.value = static_cast<float>(cfg->buff_args.size() > 1 ? cfg->buff_args[1] : 0);
         } else {
             k.type = static_cast<int32_t>(MapBuffType::None);
         }
         ownedKinds_.push_back(k);
     }
+}
+
+int32_t MapBuffMgr::SumIndex(int32_t calculate) {
+    switch (static_cast<MapBuffArgsType>(calculate)) {
+        case MapBuffArgsType::AddEarnings:
+            return 0;  // a
+        case MapBuffArgsType::ValueOffset:
+            return 1;  // b
+        case MapBuffArgsType::ReduceFuncTotalTime:
+            return 2;  // c
+        case MapBuffArgsType::TimeGoesMultiple:
+            return 3;  // d
+        case MapBuffArgsType::AddEarningsMultiple:
+            return 4;  // n
+    }
+    return -1;  // adds to no sum
 }
 
 eng::Subscription MapBuffMgr::PlugInto(LoginFanOut& steps) {
@@ -325,71 +382,7 @@ std::shared_ptr<std::vector<std::shared_ptr<MapBuffData>>> MapBuffMgr::GetBuffsB
 
 void MapBuffMgr::AdditionCnt(const BuffList& cntTypes, int32_t& a, int32_t& b, int32_t& c, int32_t& d,
                              int32_t& n) const {
-    a = b = c = d = n = 0;
-    if (cntTypes.empty() || ownedKinds_.empty()) {
-        return;
-    }
-    const int64_t now = Utility::GetServerTime();
-    // One walk over the owned buffs' kinds, kept in one array, summing in locals: this runs for
-    // every timer and cost a screen shows. A buff counts once for each time its kind is
-    // listed, which gives the sums of one walk per listed kind. The usual list (each kind once,
-    // all below 32) becomes a bit set; any other list is counted kind by kind.
-    uint32_t listedKinds = 0;
-    bool asSet = true;
-    for (MapBuffType listed : cntTypes) {
-        const auto kind = static_cast<int32_t>(listed);
-        if (kind < 0 || kind > 31 || ((listedKinds >> kind) & 1u) != 0) {
-            asSet = false;
-            break;
-        }
-        listedKinds |= 1u << kind;
-    }
-    MapBuffSums sums;
-    for (const OwnedKind& owned : ownedKinds_) {
-        const int32_t type = owned.type;
-        int32_t times = 0;
-        if (asSet) {
-            times = type >= 0 && type <= 31 ? static_cast<int32_t>((listedKinds >> type) & 1u) : 0;
-        } else {
-            for (MapBuffType listed : cntTypes) {
-                times += static_cast<int32_t>(listed) == type ? 1 : 0;
-            }
-        }
-        if (times == 0) {
-            continue;
-        }
-        // IsBuffValid, with the clock read once for the whole walk.
-        const CJsonMapBuff* rec = owned.buff->ServerData.get();
-        if (!rec || rec->expire < 1 || rec->expire - now < 1 || now < rec->start) {
-            continue;
-        }
-        int32_t* sum = nullptr;
-        switch (static_cast<MapBuffArgsType>(owned.calculate)) {
-            case MapBuffArgsType::AddEarnings:
-                sum = &sums.a;
-                break;
-            case MapBuffArgsType::ValueOffset:
-                sum = &sums.b;
-                break;
-            case MapBuffArgsType::ReduceFuncTotalTime:
-                sum = &sums.c;
-                break;
-            case MapBuffArgsType::TimeGoesMultiple:
-                sum = &sums.d;
-                break;
-            case MapBuffArgsType::AddEarningsMultiple:
-                sum = &sums.n;
-                break;
-            default:
-                continue;
-        }
-        // Addition(): (mult, or 1 when it is 0) x buff_args[1], truncated toward zero.
-        const float mult = rec->mult != 0.0f ? rec->mult : 1.0f;
-        const int32_t add = Truncate<int32_t>(mult * static_cast<float>(owned.value));
-        for (int32_t k = 0; k < times; ++k) {
-            *sum += add;
-        }
-    }
+    const MapBuffSums sums = AdditionCnt(cntTypes);
     a = sums.a;
     b = sums.b;
     c = sums.c;
@@ -398,65 +391,150 @@ void MapBuffMgr::AdditionCnt(const BuffList& cntTypes, int32_t& a, int32_t& b, i
 }
 
 MapBuffSums MapBuffMgr::AdditionCnt(const BuffList& cntTypes) const {
-    MapBuffSums s;
-    AdditionCnt(cntTypes, s.a, s.b, s.c, s.d, s.n);
-    return s;
+    // One walk over the owned buffs' kinds, kept in one array, summing in locals: this runs for
+    // every timer and cost a screen shows. A buff counts once for each time its kind is
+    // listed, which gives the sums of one walk per listed kind. The usual list (each kind once,
+    // all below 32) becomes a bit set; any other list is counted kind by kind.
+    uint32_t listedKinds = 0;
+    for (MapBuffType listed : cntTypes) {
+        const auto kind = static_cast<int32_t>(listed);
+        if (kind < 0 || kind > 31 || ((listedKinds >> kind) & 1u) != 0) {
+            return SumsOf(cntTypes);
+        }
+        listedKinds |= 1u << kind;
+    }
+    return SumsOf(listedKinds);
 }
 
-int32_t MapBuffMgr::BuildingTotalTime(int32_t t) const { return MapBuffFormula::Time(t, AdditionCnt(_buildTotalTime)); }
+namespace {
+
+/// Whether the record runs at `now` (IsBuffValid with the clock already read).
+[[gnu::always_inline]] inline bool RunsAt(const CJsonMapBuff* rec, int64_t now) {
+    return rec && rec->expire >= 1 && rec->expire - now >= 1 && now >= rec->start;
+}
+
+/// Addition(): (mult, or 1 when it is 0) x buff_args[1], truncated toward zero.
+[[gnu::always_inline]] inline int32_t AdditionOf(const CJsonMapBuff& rec, float value) {
+    return Truncate<int32_t>((rec.mult != 0.0f ? rec.mult : 1.0f) * value);
+}
+
+}  // namespace
+
+// Inlined into each effect method, whose sums then stay in registers.
+[[gnu::always_inline]] inline MapBuffSums MapBuffMgr::SumsOf(uint32_t kinds) const {
+    int32_t sums[kSumCount] = {};
+    // The clock is read once, and only when some owned buff is of a listed kind: most
+    // questions of a screen find none.
+    int64_t now = 0;
+    bool clockRead = false;
+    for (const OwnedKind& owned : ownedKinds_) {
+        if ((owned.kindBit & kinds) == 0 || owned.sum < 0) {
+            continue;
+        }
+        if (!clockRead) {
+            now = Utility::GetServerTime();
+            clockRead = true;
+        }
+        const CJsonMapBuff* rec = owned.buff->ServerData.get();
+        if (RunsAt(rec, now)) {
+            sums[owned.sum] += AdditionOf(*rec, owned.value);
+        }
+    }
+    return MapBuffSums{.a = sums[0], .b = sums[1], .c = sums[2], .d = sums[3], .n = sums[4]};
+}
+
+MapBuffSums MapBuffMgr::SumsOf(const BuffList& cntTypes) const {
+    int32_t sums[kSumCount] = {};
+    if (cntTypes.empty() || ownedKinds_.empty()) {
+        return {};
+    }
+    const int64_t now = Utility::GetServerTime();
+    for (const OwnedKind& owned : ownedKinds_) {
+        if (owned.sum < 0) {
+            continue;
+        }
+        int32_t times = 0;
+        for (MapBuffType listed : cntTypes) {
+            times += static_cast<int32_t>(listed) == owned.type ? 1 : 0;
+        }
+        const CJsonMapBuff* rec = owned.buff->ServerData.get();
+        if (times == 0 || !RunsAt(rec, now)) {
+            continue;
+        }
+        const int32_t add = AdditionOf(*rec, owned.value);
+        for (int32_t k = 0; k < times; ++k) {
+            sums[owned.sum] += add;
+        }
+    }
+    return MapBuffSums{.a = sums[0], .b = sums[1], .c = sums[2], .d = sums[3], .n = sums[4]};
+}
+
+int32_t MapBuffMgr::BuildingTotalTime(int32_t t) const {
+    return MapBuffFormula::Time(t, SumsOf(BuildTotalTimeKinds::kBits));
+}
 int32_t MapBuffMgr::ResearchSoldierTime(int32_t t) const {
-    return MapBuffFormula::Time(t, AdditionCnt(_researchSoldierTime));
+    return MapBuffFormula::Time(t, SumsOf(ResearchSoldierTimeKinds::kBits));
 }
 int32_t MapBuffMgr::ResearchTankPlaneTime(int32_t t) const {
-    return MapBuffFormula::Time(t, AdditionCnt(_researchTankPlaneTime));
+    return MapBuffFormula::Time(t, SumsOf(ResearchTankPlaneTimeKinds::kBits));
 }
 int32_t MapBuffMgr::ResearchMineTime(int32_t t) const {
-    return MapBuffFormula::Time(t, AdditionCnt(_researchMineTime));
+    return MapBuffFormula::Time(t, SumsOf(ResearchMineTimeKinds::kBits));
 }
 int32_t MapBuffMgr::ResearchTurretTime(int32_t t) const {
-    return MapBuffFormula::Time(t, AdditionCnt(_researchTurretTime));
+    return MapBuffFormula::Time(t, SumsOf(ResearchTurretTimeKinds::kBits));
 }
 int32_t MapBuffMgr::SpawnSoldierTime(int32_t t) const {
-    return MapBuffFormula::Time(t, AdditionCnt(_spawnSoldierTime));
+    return MapBuffFormula::Time(t, SumsOf(SpawnSoldierTimeKinds::kBits));
 }
-int32_t MapBuffMgr::SpawnTankTime(int32_t t) const { return MapBuffFormula::Time(t, AdditionCnt(_spawnTankTime)); }
-int32_t MapBuffMgr::SpawnPlaneTime(int32_t t) const { return MapBuffFormula::Time(t, AdditionCnt(_spawnPlaneTime)); }
+int32_t MapBuffMgr::SpawnTankTime(int32_t t) const {
+    return MapBuffFormula::Time(t, SumsOf(SpawnTankTimeKinds::kBits));
+}
+int32_t MapBuffMgr::SpawnPlaneTime(int32_t t) const {
+    return MapBuffFormula::Time(t, SumsOf(SpawnPlaneTimeKinds::kBits));
+}
 int32_t MapBuffMgr::HeroReliveTotalTime(int32_t t) const {
-    return MapBuffFormula::Time(t, AdditionCnt(_heroReliveTotalTime));
+    return MapBuffFormula::Time(t, SumsOf(HeroReliveTotalTimeKinds::kBits));
 }
 int32_t MapBuffMgr::BuildingRepairTotalTime(int32_t t) const {
-    return MapBuffFormula::Time(t, AdditionCnt(_buildingRepairTotalTime));
+    return MapBuffFormula::Time(t, SumsOf(BuildingRepairTotalTimeKinds::kBits));
 }
-int32_t MapBuffMgr::BuildTimeGoes() const { return MapBuffFormula::Multiple(AdditionCnt(_buildTimeGoes)); }
+int32_t MapBuffMgr::BuildTimeGoes() const { return MapBuffFormula::Multiple(SumsOf(BuildTimeGoesKinds::kBits)); }
 int32_t MapBuffMgr::ResearchSoliderTimeGoes() const {
-    return MapBuffFormula::Multiple(AdditionCnt(_researchSoliderTimeGoes));
+    return MapBuffFormula::Multiple(SumsOf(ResearchSoliderTimeGoesKinds::kBits));
 }
 int32_t MapBuffMgr::ResearchTankPlaneTimeGoes() const {
-    return MapBuffFormula::Multiple(AdditionCnt(_researchTankPlaneTimeGoes));
+    return MapBuffFormula::Multiple(SumsOf(ResearchTankPlaneTimeGoesKinds::kBits));
 }
-int32_t MapBuffMgr::SpawnUnitTimeGoes() const { return MapBuffFormula::Multiple(AdditionCnt(_spawnUnitTimeGoes)); }
-int32_t MapBuffMgr::MetalMore(int32_t v) const { return MapBuffFormula::Earnings(v, AdditionCnt(_metalMore)); }
-int32_t MapBuffMgr::OilMore(int32_t v) const { return MapBuffFormula::Earnings(v, AdditionCnt(_oilMore)); }
-int32_t MapBuffMgr::ResMultiple() const { return MapBuffFormula::OutputMultiple(AdditionCnt(_resMultiple)); }
+int32_t MapBuffMgr::SpawnUnitTimeGoes() const {
+    return MapBuffFormula::Multiple(SumsOf(SpawnUnitTimeGoesKinds::kBits));
+}
+int32_t MapBuffMgr::MetalMore(int32_t v) const { return MapBuffFormula::Earnings(v, SumsOf(MetalMoreKinds::kBits)); }
+int32_t MapBuffMgr::OilMore(int32_t v) const { return MapBuffFormula::Earnings(v, SumsOf(OilMoreKinds::kBits)); }
+int32_t MapBuffMgr::ResMultiple() const { return MapBuffFormula::OutputMultiple(SumsOf(ResMultipleKinds::kBits)); }
 int32_t MapBuffMgr::ArenaMeritIncreased(int32_t v) const {
-    return MapBuffFormula::Earnings(v, AdditionCnt(_arenaMeritIncreased));
+    return MapBuffFormula::Earnings(v, SumsOf(ArenaMeritIncreasedKinds::kBits));
 }
 int32_t MapBuffMgr::ArenaSettlementCal(int32_t v) const {
-    return MapBuffFormula::Settlement(v, AdditionCnt(_arenaSettlement));
+    return MapBuffFormula::Settlement(v, SumsOf(ArenaSettlementKinds::kBits));
 }
 int32_t MapBuffMgr::HeroMoreExperience(int32_t v) const {
-    return MapBuffFormula::Earnings(v, AdditionCnt(_heroMoreExperience));
+    return MapBuffFormula::Earnings(v, SumsOf(HeroMoreExperienceKinds::kBits));
 }
-int32_t MapBuffMgr::PowerMore(int32_t v) const { return MapBuffFormula::Earnings(v, AdditionCnt(_powerMore)); }
+int32_t MapBuffMgr::PowerMore(int32_t v) const { return MapBuffFormula::Earnings(v, SumsOf(PowerMoreKinds::kBits)); }
 int32_t MapBuffMgr::BuildingLevelUpCost(int32_t v) const {
-    return MapBuffFormula::Cost(v, AdditionCnt(_buildingLevelUpCost));
+    return MapBuffFormula::Cost(v, SumsOf(BuildingLevelUpCostKinds::kBits));
 }
 int64_t MapBuffMgr::BuildingLevelUpCost(int64_t v) const {
-    return MapBuffFormula::RoundedCost(v, AdditionCnt(_buildingLevelUpCost));
+    return MapBuffFormula::RoundedCost(v, SumsOf(BuildingLevelUpCostKinds::kBits));
 }
-int32_t MapBuffMgr::SpawnUnitCost(int32_t v) const { return MapBuffFormula::Cost(v, AdditionCnt(_spawnUnitCost)); }
-int64_t MapBuffMgr::SpawnUnitCost(int64_t v) const { return MapBuffFormula::Cost64(v, AdditionCnt(_spawnUnitCost)); }
-int32_t MapBuffMgr::PlunderMore(int32_t v) const { return MapBuffFormula::Plunder(v, AdditionCnt(_plunderMore)); }
+int32_t MapBuffMgr::SpawnUnitCost(int32_t v) const {
+    return MapBuffFormula::Cost(v, SumsOf(SpawnUnitCostKinds::kBits));
+}
+int64_t MapBuffMgr::SpawnUnitCost(int64_t v) const {
+    return MapBuffFormula::Cost64(v, SumsOf(SpawnUnitCostKinds::kBits));
+}
+int32_t MapBuffMgr::PlunderMore(int32_t v) const { return MapBuffFormula::Plunder(v, SumsOf(PlunderMoreKinds::kBits)); }
 
 int32_t MapBuffMgr::RemainingTime(MapBuffType timeGoesType, int32_t totalTime, int64_t begin, int64_t realBegin) const {
     int32_t multiple = 1;

@@ -151,12 +151,22 @@ private:
     template <class Accept>
     [[nodiscard]] std::shared_ptr<MapBuffData> FirstOf(MapBuffType buffType, Accept accept) const;
 
+    /// The number of sums `AdditionCnt` gives.
+    static constexpr int32_t kSumCount = 5;
+    /// The index of the sum a calculate type adds to (a, b, c, d, n: 0 to 4); -1 for none.
+    [[nodiscard]] static int32_t SumIndex(int32_t calculate);
+    /// The sums of the running buffs whose kind is in the bit set `kinds` (bit k: kind k).
+    [[nodiscard]] MapBuffSums SumsOf(uint32_t kinds) const;
+    /// The sums of a list that is no bit set (a kind listed twice, or one outside 0 to 31).
+    [[nodiscard]] MapBuffSums SumsOf(const BuffList& cntTypes) const;
+
     /// What the sums read of one owned buff's row, kept beside it so that the walk over the
     /// buffs stays in one array (a stored buff's row never changes).
     struct OwnedKind {
         int32_t type = 0;                   ///< `buff_type`
-        int32_t calculate = 0;              ///< `buff_args[0]`, 0 without it
-        int32_t value = 0;                  ///< `buff_args[1]`, 0 without it
+        uint32_t kindBit = 0;               ///< 1 << `buff_type` for a kind within 0 to 31, else 0
+        int32_t sum = -1;                   ///< `SumIndex` of `buff_args[0]` (0 without it)
+        float value = 0.0f;                 ///< `buff_args[1]`, 0 without it
         const MapBuffData* buff = nullptr;  ///< the owned buff, for its live record
     };
 

@@ -2,6 +2,7 @@
 #include "guide/FunctionMgr.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -42,7 +43,15 @@ public:
         FunctionData* data = FunctionMgr::Instance()->GetFunctionData(funcID);
         return data && data->CheckUnlock(isShowTip);
     }
+    std::optional<uint64_t> TreeVersion() override { return FunctionMgr::Instance()->TreeVersion(); }
 };
+
+/// A fresh tree version: unique across the managers of the process, so one made after a reset never repeats one
+/// a caller still holds.
+uint64_t NextTreeVersion() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 std::shared_ptr<JCFunction> RegistryTable() {
     JCManager* manager = JCManager::Instance();
@@ -101,7 +110,7 @@ std::string Cut(std::string_view text) {
 
 }  // namespace
 
-FunctionMgr::FunctionMgr() = default;
+FunctionMgr::FunctionMgr() : treeVersion_(NextTreeVersion()) {}
 
 FunctionMgr::~FunctionMgr() {
     _funcDatas.clear();
@@ -128,6 +137,7 @@ void FunctionMgr::SetTableSource(TableSource source) {
 void FunctionMgr::OnLogoutEvent() {
     // Each function goes with its conditions and their subscriptions.
     _funcDatas.clear();
+    treeVersion_ = NextTreeVersion();
     checking_.clear();
 }
 
@@ -170,6 +180,7 @@ void FunctionMgr::_InitConfig() {
                                "function row " + std::to_string(key) + " left out: " + std::string(e.what()));
         }
     }
+    treeVersion_ = NextTreeVersion();
     for (auto& [id, function] : _funcDatas) {
         function->Initialize();
     }

@@ -70,6 +70,8 @@ public:
     void SetTableSource(TableSource source);
     /// The number of function objects.
     [[nodiscard]] size_t Count() const { return _funcDatas.size(); }
+    /// Changes whenever the function objects are built or dropped (unique in the process).
+    [[nodiscard]] uint64_t TreeVersion() const { return treeVersion_; }
 
 private:
     void _InitConfig();
@@ -82,6 +84,7 @@ private:
     eng::OrderedMap<int32_t, JCFunctionData*> _allFunctionCfg;
     std::vector<int32_t> checking_;  // functions whose unlock check is under way: a repeat is a parent cycle
     std::set<int32_t> cycleLogged_;  // parent cycles already logged
+    uint64_t treeVersion_;           // see TreeVersion
 };
 
 }  // namespace wendle

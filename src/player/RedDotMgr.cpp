@@ -11,8 +11,10 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/app/LocalSettings.h"
 #include "engine/core/Log.h"
+#include "engine/core/SubscriptionSource.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "events/detail/HandlerGroup.h"
 #include "events/IEvent.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/LoginFanOut.h"
@@ -86,6 +88,119 @@ private:
     std::vector<int32_t> far_;  // past the eighth level
 };
 
+/// The shown badges' subscriptions, by function: one handler on the bus takes every refresh notice and hands it to
+/// the badges of the function it names. Badges may come and go while a notice is handed out (a recount may open or
+/// close a dialog): a removed one is skipped at once and dropped once the outermost hand-out ends.
+class RedDotMgr::BadgeHub final : public eng::SubscriptionSource, public CEventOwner {
+public:
+    BadgeHub() : link_(eng::MakeLink(this)) {}
+    ~BadgeHub() {
+        link_->source = nullptr;
+        CEventManager::UnregEventHandler(this);
+    }
+    BadgeHub(const BadgeHub&) = delete;
+    BadgeHub& operator=(const BadgeHub&) = delete;
+
+    eng::Subscription Add(int32_t funcID, Heard heard) {
+        // Again on every badge: the bus drops all subscriptions when it is reset, and ignores a repeated one. The
+        // store hands its own notices to the badges itself (see `Notify`); the bus brings everybody else's.
+        CEventManager::RegEventHandler<CEvent::RedDotRefresh>(
+            this, [this](const EventSender& sender, const CEvent::RedDotRefresh& e) {
+                if (!sender.Is<RedDotMgr>()) {
+                    Deliver(sender, e);
+                }
+            });
+        const uint64_t id = ++lastId_;
+        byFunc_[funcID].push_back(std::make_unique<Entry>(Entry{id, std::move(heard)}));
+        funcOf_[id] = funcID;
+        return eng::Subscription(link_, id);
+    }
+
+    void Unsubscribe(uint64_t id) override {
+        auto found = funcOf_.find(id);
+        if (found == funcOf_.end()) {
+            return;
+        }
+        std::vector<std::unique_ptr<Entry>>& list = byFunc_[found->second];
+        funcOf_.erase(found);
+        for (auto it = list.begin(); it != list.end(); ++it) {
+            if ((*it)->id != id) {
+                continue;
+            }
+            if (depth_ > 0) {
+                (*it)->id = 0;  // its handler may be the one running: dropped when the hand-out ends
+                swept_ = true;
+            } else {
+                list.erase(it);
+            }
+            return;
+        }
+    }
+    [[nodiscard]] bool Subscribed(uint64_t id) const override { return funcOf_.contains(id); }
+
+    /// Whether the hub holds its handler on the bus.
+    [[nodiscard]] bool OnBus() const { return CEventManager::RegisteredCount(this) != 0; }
+
+    /// Hands `e` to the badges of its function, in the order they came.
+    void Deliver(const EventSender& sender, const CEvent::RedDotRefresh& e) {
+        auto found = byFunc_.find(e.funcID);
+        if (found == byFunc_.end()) {
+            return;
+        }
+        // The list stays where it is while badges of other functions are added (the map's nodes do not move), and
+        // is re-read at every step, so a badge added meanwhile hears the rest of this notice's hand-out too.
+        std::vector<std::unique_ptr<Entry>>& list = found->second;
+        struct Depth {
+            BadgeHub& hub;
+            explicit Depth(BadgeHub& h) : hub(h) { ++hub.depth_; }
+            ~Depth() {
+                if (--hub.depth_ == 0 && hub.swept_) {
+                    hub.Sweep();
+                }
+            }
+            Depth(const Depth&) = delete;
+            Depth& operator=(const Depth&) = delete;
+        } depth(*this);
+        for (size_t i = 0; i < list.size(); ++i) {
+            Entry& entry = *list[i];
+            if (entry.id != 0) {
+                entry.heard(sender, e);
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        uint64_t id;  // 0 once removed
+        Heard heard;
+    };
+
+    void Sweep() noexcept {
+        swept_ = false;
+        for (auto& [funcID, list] : byFunc_) {
+            std::erase_if(list, [](const std::unique_ptr<Entry>& entry) { return entry->id == 0; });
+        }
+    }
+
+    std::shared_ptr<eng::SubscriptionLink> link_;
+    std::unordered_map<int32_t, std::vector<std::unique_ptr<Entry>>> byFunc_;  // in subscription order
+    std::unordered_map<uint64_t, int32_t> funcOf_;                             // live subscription -> function
+    uint64_t lastId_ = 0;
+    int32_t depth_ = 0;   // nesting of hand-outs
+    bool swept_ = false;  // some entry waits to be dropped
+};
+
+RedDotMgr::RedDotMgr() = default;
+
+RedDotMgr::~RedDotMgr() = default;
+
+eng::Subscription RedDotMgr::ListenFunc(int32_t funcID, Heard heard) {
+    if (!badges_) {
+        badges_ = std::make_unique<BadgeHub>();
+    }
+    return badges_->Add(funcID, std::move(heard));
+}
+
 void RedDotMgr::Initialize() {
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
         this, [this](const EventSender&, const CEvent::LogoutEvent&) { InitConfig(); });
@@ -104,31 +219,99 @@ void RedDotMgr::LogCycleOnce(int32_t id) {
     }
 }
 
+namespace {
+
+/// The number of subscriptions the bus holds for the store's notices; 0 without a bus.
+[[gnu::always_inline]] inline int32_t BusHandlers() {
+    const auto* group = static_cast<const CEventManager::HandlerGroup*>(EventTypeOf<CEvent::RedDotRefresh>()->group);
+    return group ? group->IndexPool().Count() - group->IndexPool().CanAllocCount() : 0;
+}
+
+}  // namespace
+
 void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32_t num) {
     _redInfo[id][redDotKey] = std::min(num, kMaxCount);
-    // Until some badge has listened there is nobody to tell (the bus has no group of the notice): neither the notices
-    // nor the walk up that only sends them are needed. A loop in the tree is still told by the totals.
-    if (EventTypeOf<CEvent::RedDotRefresh>()->group == nullptr) {
+    // The shown badges get the notices from the store itself, the bus's other subscribers through the bus. While
+    // nobody listens at all, neither the notices nor the walk up that only sends them are needed. A loop in the tree
+    // is still told by the totals.
+    BadgeHub* badges = badges_.get();
+    if (!badges && BusHandlers() == 0) {
         return;
     }
+    const int32_t hubOnBus = badges && badges->OnBus() ? 1 : 0;
     const EventSender sender(this);
-    CEventManager::FireEvent(sender, CEvent::RedDotRefresh(id, redDotKey));
-    const std::shared_ptr<FunctionMgrPort> functions = Functions();
-    FuncPath walk;
-    walk.Push(id);
+    // Re-asked for every notice: a handler may subscribe mid-walk.
+    auto notify = [&](const CEvent::RedDotRefresh& e) {
+        if (badges) {
+            badges->Deliver(sender, e);
+        }
+        if (BusHandlers() > hubOnBus) {
+            CEventManager::FireEvent(sender, e);
+        }
+    };
+    notify(CEvent::RedDotRefresh(id, redDotKey));
     // One notice for all ancestors, renamed for each: handlers get their own copies, and a write then makes no
     // text per ancestor.
     CEvent::RedDotRefresh up;
-    for (std::optional<int32_t> parent = functions->GetBaseFuncID(id); parent && *parent > 0;
-         parent = functions->GetBaseFuncID(*parent)) {
-        if (walk.Contains(*parent)) {
-            LogCycleOnce(*parent);
-            break;
+    const std::shared_ptr<FunctionMgrPort> functions = Functions();
+    const std::vector<int32_t>* chain = KnownChain(*functions, id);
+    if (!chain) {
+        // A tree that cannot tell its changes is walked on every write.
+        FuncPath walk;
+        walk.Push(id);
+        for (std::optional<int32_t> parent = functions->GetBaseFuncID(id); parent && *parent > 0;
+             parent = functions->GetBaseFuncID(*parent)) {
+            if (walk.Contains(*parent)) {
+                LogCycleOnce(*parent);
+                break;
+            }
+            walk.Push(*parent);
+            up.funcID = *parent;
+            notify(up);
         }
-        walk.Push(*parent);
-        up.funcID = *parent;
-        CEventManager::FireEvent(sender, up);
+        return;
     }
+    // A handler may write too, which may learn new chains, or find the tree changed and forget them all: the walk
+    // goes over its own copy (the few levels of a real tree need no allocation).
+    constexpr size_t kNear = 8;
+    int32_t near[kNear];
+    std::vector<int32_t> far;
+    const size_t hops = chain->size();
+    if (hops <= kNear) {
+        std::copy(chain->begin(), chain->end(), near);
+    } else {
+        far = *chain;
+    }
+    const int32_t* ancestors = hops <= kNear ? near : far.data();
+    for (size_t i = 0; i < hops; ++i) {
+        up.funcID = ancestors[i];
+        notify(up);
+    }
+}
+
+const std::vector<int32_t>* RedDotMgr::KnownChain(FunctionMgrPort& functions, int32_t id) {
+    const std::optional<uint64_t> version = functions.TreeVersion();
+    if (!version) {
+        return nullptr;
+    }
+    if (&functions != chainsTree_ || *version != chainsVersion_) {
+        chains_.clear();
+        chainsTree_ = &functions;
+        chainsVersion_ = *version;
+    }
+    auto [found, fresh] = chains_.try_emplace(id);
+    if (fresh) {
+        std::vector<int32_t>& chain = found->second;
+        for (std::optional<int32_t> parent = functions.GetBaseFuncID(id); parent && *parent > 0;
+             parent = functions.GetBaseFuncID(*parent)) {
+            if (*parent == id || std::find(chain.begin(), chain.end(), *parent) != chain.end()) {
+                LogCycleOnce(*parent);
+                break;
+            }
+            chain.push_back(*parent);
+        }
+    }
+    return &found->second;
 }
 
 int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
@@ -398,7 +581,10 @@ void RedDotMgr::CheckSLGWorldBattleDot() {
                      CompletedIn(static_cast<int32_t>(EGroupIDType::SlgActGift)) > 0 ? 1 : 0);
 }
 
-void RedDotMgr::InitConfig() { _redInfo.clear(); }
+void RedDotMgr::InitConfig() {
+    _redInfo.clear();
+    chains_.clear();
+}
 
 void RedDotMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) { (void)login; }
 

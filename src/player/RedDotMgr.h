@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,10 @@ namespace wendle {
 
 struct MsgRspLogin;
 struct NtfRedDot;
+class EventSender;
+namespace CEvent {
+struct RedDotRefresh;
+}  // namespace CEvent
 class FunctionMgrPort;
 class LoginFanOut;
 class TaskGroupData;
@@ -26,6 +31,9 @@ class TaskGroupData;
 /// with an empty key, for each ancestor function, so parent badges recount.
 class RedDotMgr : public Singleton<RedDotMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
 public:
+    RedDotMgr();
+    ~RedDotMgr() override;
+
     /// The largest count stored; larger writes are stored as this.
     static constexpr int32_t kMaxCount = 100;
     /// The function of the defence log badge.
@@ -84,6 +92,13 @@ public:
     /// Installs the player model's badge port onto this manager.
     static void InstallPort();
 
+    /// What a shown badge does with a refresh notice of its function.
+    using Heard = std::function<void(const EventSender& sender, const CEvent::RedDotRefresh& e)>;
+    /// Hands `heard` every refresh notice on the event bus that names `funcID` (whoever fired it), for as long as
+    /// the handle lives. Badges listen here rather than each on the bus, so that a notice reaches only the badges of
+    /// its function: with many badges shown, a write would otherwise call every one of them for each notice.
+    [[nodiscard]] eng::Subscription ListenFunc(int32_t funcID, Heard heard);
+
 private:
     /// The sum of the function's own keys.
     [[nodiscard]] int64_t OwnTotal(int32_t id) const;
@@ -91,11 +106,22 @@ private:
     /// The own keys plus the unlocked children's totals, of a function with function data.
     [[nodiscard]] int64_t SubtreeTotal(FunctionMgrPort& functions, FuncPath& path, int32_t id);
     void LogCycleOnce(int32_t id);
+    /// The ancestors of `id`, nearest first, as learnt from the tree and kept while its version stays; null for a
+    /// tree without versions.
+    [[nodiscard]] const std::vector<int32_t>* KnownChain(FunctionMgrPort& functions, int32_t id);
+
+    class BadgeHub;
+    /// The shown badges by function; made with the first.
+    std::unique_ptr<BadgeHub> badges_;
 
     /// Function id -> key -> count. Functions are only ever looked up, so they are hashed; a function's keys stay in
     /// order, the order its clear writes them.
     std::unordered_map<int32_t, std::map<std::string, int32_t>> _redInfo;
     bool cycleLogged_ = false;
+    /// Function -> its ancestors, of the tree `chainsTree_` at version `chainsVersion_`.
+    std::unordered_map<int32_t, std::vector<int32_t>> chains_;
+    const FunctionMgrPort* chainsTree_ = nullptr;
+    uint64_t chainsVersion_ = 0;
 };
 
 }  // namespace wendle

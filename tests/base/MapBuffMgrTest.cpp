@@ -184,6 +184,32 @@ TEST_F(MapBuffMgrTest, OwnedBuffsFeedTheirEffects) {
     EXPECT_EQ(mgr->GetBuffsByType(MapBuffType::Type4)->size(), 3u);
 }
 
+TEST_F(MapBuffMgrTest, AdditionCntCountsAKindOnceForEachTimeItIsListed) {
+    Login({{1}, {2}, {3}, {4}, {9, 0, kNow + 100}});
+    using T = MapBuffType;
+    struct Case {
+        const char* what;
+        MapBuffMgr::BuffList kinds;
+        MapBuffSums want;
+    };
+    const Case cases[] = {
+        {"each kind once", {T::Type4, T::Type5}, {.a = 3500, .b = 100, .c = 10000}},
+        {"a kind listed twice counts twice", {T::Type4, T::Type5, T::Type4}, {.a = 5500, .b = 200, .c = 20000}},
+        {"an unknown kind adds nothing", {T::None, T::Type5}, {.a = 1500}},
+        {"a buff that starts later counts nowhere", {T::Type1}, {}},
+        {"no kinds", {}, {}},
+    };
+    for (const Case& c : cases) {
+        int32_t a = -1, b = -1, cs = -1, d = -1, n = -1;
+        mgr->AdditionCnt(c.kinds, a, b, cs, d, n);
+        EXPECT_EQ(a, c.want.a) << c.what;
+        EXPECT_EQ(b, c.want.b) << c.what;
+        EXPECT_EQ(cs, c.want.c) << c.what;
+        EXPECT_EQ(d, c.want.d) << c.what;
+        EXPECT_EQ(n, c.want.n) << c.what;
+    }
+}
+
 TEST_F(MapBuffMgrTest, AdditionsAndTimesOfOneBuff) {
     Login({{9, 1.5f}, {10, 0.0f, kNow + 100}});
     EXPECT_FLOAT_EQ(mgr->GetMapBuffData(9)->Addition(), 4.5f);

@@ -197,6 +197,23 @@ TEST_F(FunctionMgrTest, LogoutEmptiesTheTableAndItsFunctionsStopListening) {
     EXPECT_TRUE(Mgr()->IsFuncUnlock(1, false)) << "the next query builds again";
 }
 
+TEST_F(FunctionMgrTest, TheTreeVersionChangesWhenTheTableIsBuiltOrEmptied) {
+    SetRows({Row{1, 0, "", "", ""}});
+    FunctionMgr::InstallPort();
+    const std::optional<uint64_t> empty = FunctionMgrPort::Current()->TreeVersion();
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(FunctionMgrPort::Current()->GetBaseFuncID(1)) << "not built yet";
+    Mgr()->UpdateFunction();
+    const std::optional<uint64_t> built = FunctionMgrPort::Current()->TreeVersion();
+    EXPECT_NE(built, empty);
+    EXPECT_EQ(FunctionMgrPort::Current()->GetBaseFuncID(1), 0);
+    Mgr()->UpdateFunction();
+    EXPECT_EQ(FunctionMgrPort::Current()->TreeVersion(), built) << "already built: nothing changed";
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::LogoutEvent());
+    EXPECT_NE(FunctionMgrPort::Current()->TreeVersion(), built);
+    EXPECT_NE(FunctionMgrPort::Current()->TreeVersion(), empty) << "never a version handed out before";
+}
+
 TEST_F(FunctionMgrTest, LinksOpenDialogsWithTabsAndOnlyWellFormedWebAddresses) {
     struct Case {
         std::string link;

@@ -122,6 +122,84 @@ TEST_F(RedDotMgrTest, AWriteFromARefreshHandlerLeavesTheOuterWalkWhole) {
     EXPECT_EQ(log.Count(eng::LogType::Error), 0u) << "no loop";
 }
 
+TEST_F(RedDotMgrTest, ABadgeHearsEveryNoticeOfItsFunctionWhoeverSendsIt) {
+    tree->nodes = {{30, {0, true}}, {20, {30, true}}, {10, {20, true}}};
+    using P = std::pair<int32_t, std::string>;
+    std::vector<P> atParent;
+    std::vector<P> atLeaf;
+    eng::Subscription parent = mgr->ListenFunc(
+        20, [&](const EventSender&, const CEvent::RedDotRefresh& e) { atParent.emplace_back(e.funcID, e.redDotKey); });
+    eng::Subscription leaf = mgr->ListenFunc(
+        10, [&](const EventSender&, const CEvent::RedDotRefresh& e) { atLeaf.emplace_back(e.funcID, e.redDotKey); });
+    mgr->UpdateRedDotInfo(10, "K", 1);  // nobody else listens on the bus
+    Tap tap;
+    mgr->UpdateRedDotInfo(20, "base", 2);
+    CEventManager::FireEvent(EventSender(nullptr), CEvent::RedDotRefresh(20, "x"));  // a notice not from the store
+    EXPECT_EQ(atLeaf, (std::vector<P>{{10, "K"}}));
+    EXPECT_EQ(atParent, (std::vector<P>{{20, ""}, {20, "base"}, {20, "x"}})) << "each once";
+    EXPECT_EQ(Refreshes(tap), (std::vector<P>{{20, "base"}, {30, ""}, {20, "x"}})) << "the bus still hears the store";
+    leaf.Reset();
+    mgr->UpdateRedDotInfo(10, "K", 2);
+    EXPECT_EQ(atLeaf.size(), 1u) << "a dropped handle hears nothing";
+}
+
+TEST_F(RedDotMgrTest, BadgesMayComeAndGoWhileANoticeIsHandedOut) {
+    tree->nodes = {{7, {0, true}}};
+    std::vector<std::string> heard;
+    eng::Subscription first;
+    eng::Subscription second;
+    eng::Subscription third;
+    first = mgr->ListenFunc(7, [&](const EventSender&, const CEvent::RedDotRefresh&) {
+        heard.emplace_back("first");
+        first.Reset();   // itself, while running
+        second.Reset();  // one not yet called
+        third =
+            mgr->ListenFunc(7, [&](const EventSender&, const CEvent::RedDotRefresh&) { heard.emplace_back("third"); });
+    });
+    second =
+        mgr->ListenFunc(7, [&](const EventSender&, const CEvent::RedDotRefresh&) { heard.emplace_back("second"); });
+    mgr->SetCountFromType(7, 1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "third"})) << "one added meanwhile hears the rest";
+    mgr->SetCountFromType(7, 2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "third", "third"}));
+    EXPECT_FALSE(first.Active());
+    EXPECT_TRUE(third.Active());
+}
+
+TEST_F(RedDotMgrTest, AKnownParentChainCountsUntilTheTreeTellsOfAChange) {
+    tree->nodes = {{30, {0, true}}, {20, {30, true}}, {10, {20, true}}, {40, {0, true}}};
+    tree->version = 1;
+    Tap tap;
+    mgr->UpdateRedDotInfo(10, "K", 1);
+    tree->nodes[10].first = 40;  // moved, but the tree still says version 1
+    mgr->UpdateRedDotInfo(10, "K", 2);
+    tree->version = 2;
+    mgr->UpdateRedDotInfo(10, "K", 3);
+    using P = std::pair<int32_t, std::string>;
+    EXPECT_EQ(Refreshes(tap),
+              (std::vector<P>{{10, "K"}, {20, ""}, {30, ""}, {10, "K"}, {20, ""}, {30, ""}, {10, "K"}, {40, ""}}));
+    // Another tree is asked afresh, whatever version it tells.
+    auto other = std::make_shared<Tree>();
+    other->nodes = {{10, {50, true}}, {50, {0, true}}};
+    other->version = 2;
+    FunctionMgrPort::Install(other);
+    Tap after;
+    mgr->UpdateRedDotInfo(10, "K", 4);
+    EXPECT_EQ(Refreshes(after), (std::vector<P>{{10, "K"}, {50, ""}}));
+}
+
+TEST_F(RedDotMgrTest, AKeptChainOfACyclicTreeEndsAndIsLoggedOnce) {
+    tree->nodes = {{1, {2, true}}, {2, {3, true}}, {3, {2, true}}};
+    tree->version = 7;
+    eng::test::LogCapture log;
+    Tap tap;
+    mgr->UpdateRedDotInfo(1, "k", 1);
+    mgr->UpdateRedDotInfo(1, "k", 2);
+    using P = std::pair<int32_t, std::string>;
+    EXPECT_EQ(Refreshes(tap), (std::vector<P>{{1, "k"}, {2, ""}, {3, ""}, {1, "k"}, {2, ""}, {3, ""}}));
+    EXPECT_EQ(log.Count(eng::LogType::Error), 1u);
+}
+
 TEST_F(RedDotMgrTest, ClearWritesZeroToEveryKeyWithItsEvents) {
     mgr->ClearRedDotInfo(3);  // no entry: nothing
     mgr->UpdateRedDotInfo(3, "a", 2);

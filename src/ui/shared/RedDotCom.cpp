@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 
 #include "app/ports/FeatureGatePorts.h"
 #include "engine/ui/Image.h"
@@ -65,26 +66,39 @@ void RedDotCom::SetInfo(int32_t funcID, const std::string& redDotKey) {
 
 void RedDotCom::SetRedDotInfo(int32_t num) {
     redNum = num;
-    eng::Text* text = _textNum.get();
-    if (text) {
-        text->SetText(std::string());
+    // The number is set once, to what it ends as: an unchanged badge then leaves its text, and the layout, alone.
+    if (eng::Text* text = _textNum.get()) {
+        text->SetText(num >= 1 && isShowNum ? std::to_string(num) : std::string());
     }
-    eng::Image* marker = _imgRed.get();
-    if (num < 1) {
-        if (marker) {
-            marker->SetEnabled(false);
-        }
-        return;
-    }
-    if (marker) {
-        marker->SetEnabled(true);
-    }
-    if (isShowNum && text) {
-        text->SetText(std::to_string(num));
+    if (eng::Image* marker = _imgRed.get()) {
+        marker->SetEnabled(num >= 1);
     }
 }
 
+namespace {
+
+/// Calls `each` with every part of `keys` split at the commas, empty parts kept; stops at the first that returns true.
+template <class Each>
+bool AnyKey(std::string_view keys, Each each) {
+    for (;;) {
+        const std::string_view::size_type comma = keys.find(',');
+        if (each(keys.substr(0, comma))) {
+            return true;
+        }
+        if (comma == std::string_view::npos) {
+            return false;
+        }
+        keys.remove_prefix(comma + 1);
+    }
+}
+
+}  // namespace
+
 void RedDotCom::RefreshRed() {
+    // Bound anew while shown (`ID` set directly, or by `SetInfo`): listen to the new function's notices.
+    if (heard_.Id() != 0 && heardID_ != ID) {
+        Listen();
+    }
     if (ID == 0) {
         if (redNum == 0) {
             if (eng::Image* marker = _imgRed.get()) {
@@ -99,9 +113,12 @@ void RedDotCom::RefreshRed() {
     int64_t count = 0;
     if (!functions.GetBaseFuncID(ID) || functions.CheckUnlock(ID, false)) {
         RedDotMgr& store = *RedDotMgr::Instance();
-        for (const std::string& key : AllRedDotKey()) {
+        std::string key;  // one text for every key: a recount allocates nothing for short keys
+        AnyKey(RedDotKey, [&](std::string_view part) {
+            key.assign(part);
             count += store.GetCountFromType(ID, key);
-        }
+            return false;
+        });
     }
     SetRedDotInfo(static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
 }
@@ -112,24 +129,24 @@ void RedDotCom::RedDotRefresh(const EventSender& sender, const CEvent::RedDotRef
         return;
     }
     redNum = 0;
-    if (RedDotKey.empty()) {
-        RefreshRed();
-        return;
-    }
-    const std::vector<std::string> keys = AllRedDotKey();
-    if (std::find(keys.begin(), keys.end(), e.redDotKey) != keys.end()) {
+    if (RedDotKey.empty() || AnyKey(RedDotKey, [&](std::string_view part) { return part == e.redDotKey; })) {
         RefreshRed();
     }
+}
+
+void RedDotCom::Listen() {
+    heardID_ = ID;
+    heard_ = RedDotMgr::Instance()->ListenFunc(
+        ID, [this](const EventSender& sender, const CEvent::RedDotRefresh& e) { RedDotRefresh(sender, e); });
 }
 
 void RedDotCom::OnEnable() {
-    CEventManager::RegEventHandler<CEvent::RedDotRefresh>(
-        this, [this](const EventSender& sender, const CEvent::RedDotRefresh& e) { RedDotRefresh(sender, e); });
+    Listen();
     RefreshRed();
 }
 
-void RedDotCom::OnDisable() { CEventManager::UnregEventHandler(this); }
+void RedDotCom::OnDisable() { heard_.Reset(); }
 
-void RedDotCom::OnDestroy() { CEventManager::UnregEventHandler(this); }
+void RedDotCom::OnDestroy() { heard_.Reset(); }
 
 }  // namespace wendle

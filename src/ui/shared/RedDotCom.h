@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
+#include "engine/core/Subscription.h"
 #include "engine/scene/Component.h"
 #include "events/CEventOwner.h"
 
@@ -49,6 +50,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+private:
+    /// Listens to the store's notices of `ID` (while shown).
+    void Listen();
+
+    eng::Subscription heard_;  ///< the store's notices of `heardID_`, while shown
+    int32_t heardID_ = 0;      ///< the function `heard_` listens to
 };
 
 }  // namespace wendle

@@ -15,6 +15,8 @@ namespace wendle::test {
 class FakeFunctionTree final : public FunctionMgrPort {
 public:
     std::map<int32_t, std::pair<int32_t, bool>> nodes;
+    /// What `TreeVersion` answers; none by default, so a change of `nodes` counts at once.
+    std::optional<uint64_t> version;
 
     std::optional<int32_t> GetBaseFuncID(int32_t funcID) override {
         auto found = nodes.find(funcID);
@@ -33,6 +35,7 @@ public:
         auto found = nodes.find(funcID);
         return found != nodes.end() && found->second.second;
     }
+    std::optional<uint64_t> TreeVersion() override { return version; }
 };
 
 }  // namespace wendle::test
