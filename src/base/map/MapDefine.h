@@ -1,0 +1,60 @@
+// The root of the home-base map: the map shown at the moment, its mode entries, its per-frame
+// work and the switches of map control and of the walkers' behaviour.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/design/MonoSingleton.h"
+
+namespace wendle {
+
+class BaseMapWorld;
+class IMapCommon;
+class IMapDataControl;
+
+/// The single map root on the scene object "MapDefine"; the scene must hold it (it is never
+/// made on demand). It holds at most one map at a time.
+class MapDefine : public MonoSingleton<MapDefine> {
+public:
+    bool debugLine = false;         ///< draw the path grid's lines in the overlay
+    bool debugGrid = false;         ///< build the debug overlay
+    bool collision = true;          ///< placement tests for collisions
+    bool displayClickRect = false;  ///< draw every building's click rectangle
+    bool textMeshVisible = true;    ///< debug cell labels shown
+
+    /// The current home-base map; null in arena mode or after Dispose.
+    [[nodiscard]] IMapDataControl* Map() const { return _map.get(); }
+    /// The current map's entity world; null without a map.
+    [[nodiscard]] BaseMapWorld* MapWorld() const;
+    [[nodiscard]] IMapCommon* MapCommon() const { return _mapCommon.get(); }
+    [[nodiscard]] bool IsFightMode() const { return _isFightMode; }
+    void SetIsFightMode(bool value) { _isFightMode = value; }
+
+    /// The current map through the current root, or null without root or map.
+    [[nodiscard]] static IMapDataControl* CurrentMap();
+
+    /// First step of every mode entry: fight mode off, the current maps disposed and dropped.
+    void Preprocess();
+    /// Enters a map: Preprocess, store the map (so that its initialisation reaches it through
+    /// the root), set the fight mode, then run `initialise`. `common` is the same map's common
+    /// face.
+    void EnterMap(std::shared_ptr<IMapDataControl> map, std::shared_ptr<IMapCommon> common, bool fightMode,
+                  const std::function<void()>& initialise);
+    /// Tears the current map down and clears the debug overlay.
+    void Dispose();
+
+    void Initialize() override {}
+    void Uninitialize() override { Dispose(); }
+
+protected:
+    void Update() override;
+
+private:
+    std::shared_ptr<IMapDataControl> _map;   // the current map variant
+    std::shared_ptr<IMapCommon> _mapCommon;  // the same map's common face
+    bool _isFightMode = false;               // the current map is a battle map
+};
+
+}  // namespace wendle
