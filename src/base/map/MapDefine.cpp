@@ -1,10 +1,59 @@
 // The map root: mode entry, teardown and the per-frame order of handler and map.
 #include "base/map/MapDefine.h"
 
+#include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapCommon.h"
 #include "base/map/IMapDataControl.h"
+#include "ecs/core/BattleWorldHook.h"
+#include "ecs/pathfind/MapGrid.h"
 
 namespace wendle {
+
+class MapDefine::Hooks final : public IMapObstacleCost, public MapGridHook {
+public:
+    explicit Hooks(MapDefine& root) : root_(root) {}
+
+    [[nodiscard]] bool IsFight() const override { return root_.IsFightMode(); }
+    [[nodiscard]] int32_t ObstacleModel(int64_t tag) const override {
+        IMapDataControl* map = root_.Map();
+        std::shared_ptr<BaseMapBuildData> building = map ? map->GetMapBuildData(tag) : nullptr;
+        return building ? building->ModelID : 0;
+    }
+    [[nodiscard]] bool IsObstacle(float isoX, float isoY) const override {
+        IMapDataControl* map = root_.Map();
+        MapGrid* grid = map ? map->PathGrid() : nullptr;
+        return grid && grid->IsObstacle(eng::Vector2{isoX, isoY});
+    }
+
+private:
+    MapDefine& root_;
+};
+
+void MapDefine::InstallHooks(bool install) {
+    if (install) {
+        if (!hooks_) {
+            hooks_ = std::make_shared<Hooks>(*this);
+        }
+        IMapObstacleCost::Install(hooks_.get());
+        MapGridHook::Install(hooks_.get());
+        return;
+    }
+    if (!hooks_) {
+        return;
+    }
+    // Only our own: another root's hooks stay.
+    if (IMapObstacleCost::Current() == hooks_.get()) {
+        IMapObstacleCost::Install(nullptr);
+    }
+    if (MapGridHook::Current() == hooks_.get()) {
+        MapGridHook::Install(nullptr);
+    }
+}
+
+void MapDefine::OnDestroy() {
+    MonoSingleton<MapDefine>::OnDestroy();
+    InstallHooks(false);
+}
 
 BaseMapWorld* MapDefine::MapWorld() const { return _map ? _map->MapWorld() : nullptr; }
 
@@ -31,6 +80,7 @@ void MapDefine::EnterMap(std::shared_ptr<IMapDataControl> map, std::shared_ptr<I
     _map = std::move(map);
     _mapCommon = std::move(common);
     _isFightMode = fightMode;
+    InstallHooks(_map != nullptr);
     if (initialise) {
         initialise();
     }
@@ -43,6 +93,7 @@ void MapDefine::Dispose() {
     }
     _map.reset();
     _mapCommon.reset();
+    InstallHooks(false);
 }
 
 void MapDefine::Update() {

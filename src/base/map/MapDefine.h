@@ -49,9 +49,18 @@ public:
     void Uninitialize() override { Dispose(); }
 
 protected:
+    /// Each frame: the current map's data update.
     void Update() override;
+    /// Uninitialises, then takes the map hooks back.
+    void OnDestroy() override;
 
 private:
+    // What the entity layer asks of the current map: its fight mode, the kind of a building on a
+    // cell and the path grid's obstacles. Installed while a map is held.
+    class Hooks;
+    void InstallHooks(bool install);
+
+    std::shared_ptr<Hooks> hooks_;           // the entity layer's view of the map
     std::shared_ptr<IMapDataControl> _map;   // the current map variant
     std::shared_ptr<IMapCommon> _mapCommon;  // the same map's common face
     bool _isFightMode = false;               // the current map is a battle map
