@@ -1,11 +1,17 @@
 // The map root: mode entry, teardown and the per-frame order of handler and map.
 #include "base/map/MapDefine.h"
 
+#include <string>
+
+#include "app/ports/SessionMgrPorts.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapCommon.h"
 #include "base/map/IMapDataControl.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
+#include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
 
@@ -60,6 +66,70 @@ BaseMapWorld* MapDefine::MapWorld() const { return _map ? _map->MapWorld() : nul
 IMapDataControl* MapDefine::CurrentMap() {
     MapDefine* root = HasInstance() ? Instance() : nullptr;
     return root ? root->Map() : nullptr;
+}
+
+MapVariantMakers& MapDefine::Variants() { return eng::Global<MapVariantMakers>(); }
+
+bool MapDefine::Enter(const char* mode, bool hasMaker, const std::function<MapVariant()>& make, bool fightMode) {
+    if (!hasMaker) {
+        Preprocess();
+        eng::Logger::Write(eng::LogType::Error, std::string("MapDefine: no map variant for mode ") + mode);
+        return false;
+    }
+    Preprocess();
+    MapVariant variant = make();
+    EnterMap(std::move(variant.map), std::move(variant.common), fightMode, variant.initialise);
+    return true;
+}
+
+void MapDefine::InitHostMap(const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode) {
+    const auto& maker = Variants().Host;
+    Enter(
+        "host", static_cast<bool>(maker), [&] { return maker(info, mode); }, false);
+}
+
+void MapDefine::InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& allianceInfo) {
+    const auto& maker = Variants().Alliance;
+    Enter(
+        "alliance", static_cast<bool>(maker), [&] { return maker(allianceInfo); }, false);
+}
+
+void MapDefine::InitBattleMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode) {
+    const auto& maker = Variants().Battle;
+    Enter(
+        "battle", static_cast<bool>(maker), [&] { return maker(info, battleMode); }, true);
+}
+
+void MapDefine::InitBossMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode, int32_t expandNum) {
+    const auto& maker = Variants().Boss;
+    if (!Enter(
+            "boss", static_cast<bool>(maker), [&] { return maker(info, battleMode, expandNum); }, true)) {
+        return;
+    }
+    constexpr int32_t kCampaignBoss = 53;
+    constexpr int32_t kBossOnMap100 = 20012;
+    constexpr int32_t kBossBackground = 100;
+    std::shared_ptr<SceneMgrPort> scene = SceneMgrPort::Current();
+    if (!scene) {
+        return;
+    }
+    if (battleMode == kBossOnMap100) {
+        scene->SwitchBackground(SceneMgrPort::Normal, kBossBackground);
+    } else if (battleMode == kCampaignBoss) {
+        scene->SwitchBackground(SceneMgrPort::Normal, info && info->base2 ? info->base2->bgPic : 0);
+    }
+}
+
+void MapDefine::InitGuideMap(const std::shared_ptr<CJsonPlayer>& info) {
+    const auto& maker = Variants().Guide;
+    Enter(
+        "guide", static_cast<bool>(maker), [&] { return maker(info); }, true);
+}
+
+void MapDefine::InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& info) {
+    const auto& maker = Variants().LevelEditing;
+    Enter(
+        "level editing", static_cast<bool>(maker), [&] { return maker(info); }, false);
 }
 
 void MapDefine::Preprocess() {

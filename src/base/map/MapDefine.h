@@ -2,6 +2,7 @@
 // work and the switches of map control and of the walkers' behaviour.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +14,33 @@ namespace wendle {
 class BaseMapWorld;
 class IMapCommon;
 class IMapDataControl;
+struct CJsonAllianceInfo;
+struct CJsonPlayer;
+
+/// How the own-base map shows a base.
+enum class HostMapMode : int32_t {
+    hostMap = 0,       ///< the player's own base
+    observer = 1,      ///< another player's base, read-only
+    battleEditor = 2,  ///< the defence-layout editor
+};
+
+/// A map variant just made, with its own initialisation, which runs once the root holds it.
+struct MapVariant {
+    std::shared_ptr<IMapDataControl> map;  ///< the variant
+    std::shared_ptr<IMapCommon> common;    ///< the same object's common face
+    std::function<void()> initialise;      ///< the variant's own initialisation
+};
+
+/// The makers of the map variants, one per mode; the variants' library fills them at start-up.
+/// A mode whose maker is missing logs an error and leaves no map.
+struct MapVariantMakers {
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&, HostMapMode)> Host;
+    std::function<MapVariant(const std::shared_ptr<CJsonAllianceInfo>&)> Alliance;
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&, int32_t battleMode)> Battle;
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&, int32_t battleMode, int32_t expandNum)> Boss;
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&)> Guide;
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&)> LevelEditing;
+};
 
 /// The single map root on the scene object "MapDefine"; the scene must hold it (it is never
 /// made on demand). It holds at most one map at a time.
@@ -34,6 +62,19 @@ public:
 
     /// The current map through the current root, or null without root or map.
     [[nodiscard]] static IMapDataControl* CurrentMap();
+
+    /// The variant makers (global state: a reset empties them).
+    [[nodiscard]] static MapVariantMakers& Variants();
+
+    // ---- the mode entries ----
+    void InitHostMap(const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode);
+    void InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& allianceInfo);
+    void InitBattleMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode);
+    /// A boss battle; modes 20012 and 53 then switch the background (map 100, the defender's
+    /// own picture).
+    void InitBossMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode, int32_t expandNum);
+    void InitGuideMap(const std::shared_ptr<CJsonPlayer>& info);
+    void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& info);
 
     /// First step of every mode entry: fight mode off, the current maps disposed and dropped.
     void Preprocess();
@@ -59,6 +100,8 @@ private:
     // cell and the path grid's obstacles. Installed while a map is held.
     class Hooks;
     void InstallHooks(bool install);
+    // Enters the variant a maker made; false (no map, and a log) without a maker.
+    bool Enter(const char* mode, bool hasMaker, const std::function<MapVariant()>& make, bool fightMode);
 
     std::shared_ptr<Hooks> hooks_;           // the entity layer's view of the map
     std::shared_ptr<IMapDataControl> _map;   // the current map variant

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/SessionMgrPorts.h"
 #include "base/map/MapDefine.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "TestMap.h"
 
@@ -95,6 +97,86 @@ TEST_F(MapDefineTest, TheEntityLayerSeesTheMapsFightModeBuildingsAndPathGrid) {
     root.Dispose();
     EXPECT_EQ(IMapObstacleCost::Current(), nullptr);
     EXPECT_EQ(MapGridHook::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace wendle::test
+
+namespace wendle::test {
+namespace {
+
+class RecordingScene final : public SceneMgrPort {
+public:
+    std::vector<std::string>* log = nullptr;
+    void SwitchBackground(int32_t scene, int32_t mapId) override {
+        log->push_back("switch " + std::to_string(scene) + " " + std::to_string(mapId));
+    }
+};
+
+class MapModesTest : public MapDefineTest {
+protected:
+    void SetUp() override {
+        auto scene = std::make_shared<RecordingScene>();
+        scene->log = &log;
+        SceneMgrPort::Install(scene);
+        MapVariantMakers& v = MapDefine::Variants();
+        auto make = [this](const char* name) {
+            return [this, name] {
+                auto map = std::make_shared<TestMap>();
+                made.push_back(map);
+                return MapVariant{map, map, [this, name] {
+                                      log.push_back(std::string("init ") + name +
+                                                    (MapDefine::Instance()->IsFightMode() ? " fight" : ""));
+                                  }};
+            };
+        };
+        v.Host = [make](const std::shared_ptr<CJsonPlayer>&, HostMapMode) { return make("host")(); };
+        v.Battle = [make](const std::shared_ptr<CJsonPlayer>&, int32_t) { return make("battle")(); };
+        v.Boss = [make](const std::shared_ptr<CJsonPlayer>&, int32_t, int32_t) { return make("boss")(); };
+        v.Guide = [make](const std::shared_ptr<CJsonPlayer>&) { return make("guide")(); };
+    }
+    void TearDown() override { SceneMgrPort::Install(nullptr); }
+
+    std::vector<std::string> log;
+    std::vector<std::shared_ptr<TestMap>> made;
+};
+
+TEST_F(MapModesTest, EachModeSetsItsFightModeBeforeTheVariantInitialises) {
+    MapDefine& root = Root();
+    root.InitHostMap(nullptr, HostMapMode::hostMap);
+    root.InitBattleMap(nullptr, 1);
+    root.InitGuideMap(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"init host", "init battle fight", "init guide fight"}));
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(root.Map(), made[2].get());
+    EXPECT_EQ(made[0]->calls, (std::vector<std::string>{"dispose"}));
+}
+
+TEST_F(MapModesTest, TheBossMapSwitchesTheBackgroundAfterItIsBuiltForTwoModesOnly) {
+    auto player = std::make_shared<CJsonPlayer>();
+    player->base2 = std::make_shared<CJsonBase>();
+    player->base2->bgPic = 7;
+    const std::pair<int32_t, std::vector<std::string>> cases[] = {
+        {20012, {"init boss fight", "switch 0 100"}},
+        {53, {"init boss fight", "switch 0 7"}},
+        {54, {"init boss fight"}},
+    };
+    MapDefine& root = Root();
+    for (const auto& [mode, expected] : cases) {
+        log.clear();
+        root.InitBossMap(player, mode, 5);
+        EXPECT_EQ(log, expected) << mode;
+    }
+}
+
+TEST_F(MapModesTest, AModeWithoutAVariantLeavesNoMap) {
+    MapDefine& root = Root();
+    root.InitHostMap(nullptr, HostMapMode::observer);
+    ASSERT_NE(root.Map(), nullptr);
+    eng::test::LogCapture capture;
+    root.InitLevelEditingMap(nullptr);
+    EXPECT_EQ(root.Map(), nullptr);
+    EXPECT_EQ(capture.Count(eng::LogType::Error), 1u);
 }
 
 }  // namespace
