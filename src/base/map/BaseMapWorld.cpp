@@ -16,6 +16,7 @@
 #include "ecs/factory/UnitCommandProcessor.h"
 #include "ecs/factory/UnitFactory.h"
 #include "engine/core/Log.h"
+#include "net/records/AllianceRecords.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -135,6 +136,17 @@ void BaseMapWorld::InitGuide(const std::shared_ptr<CJsonPlayer>& info) {
         return;
     }
     CreateBuilding(&info->building, true);
+}
+
+void BaseMapWorld::InitAlliance(const std::shared_ptr<CJsonAllianceInfo>& allianceInfo) {
+    if (!allianceInfo) {
+        return;
+    }
+    for (int64_t id : allianceInfo->GetAllBuildingIds()) {
+        if (std::shared_ptr<CJsonBuilding> record = allianceInfo->GetBuildingData(id)) {
+            CreateBuilding(*record, false);
+        }
+    }
 }
 
 void BaseMapWorld::CreateBuilding(const BuildingRecordDictionary* dic, bool inBattle) {

@@ -14,6 +14,7 @@
 namespace wendle {
 
 class BaseMapDisplayData;
+struct CJsonAllianceInfo;
 struct CJsonBuilding;
 struct CJsonHero;
 struct CJsonPlayer;
@@ -71,6 +72,8 @@ public:
     void InitBattle(const std::shared_ptr<CJsonPlayer>& info);
     /// The tutorial battle's buildings.
     void InitGuide(const std::shared_ptr<CJsonPlayer>& info);
+    /// The alliance city's buildings, in the city's list order.
+    void InitAlliance(const std::shared_ptr<CJsonAllianceInfo>& allianceInfo);
     void CreateBuilding(const BuildingRecordDictionary* dic, bool inBattle);
     void CreateBuilding(const CJsonBuilding& info, bool inBattle);
     void CreateBuilding(int64_t instanceId, int32_t type, eng::Vector2 position, bool inBattle);

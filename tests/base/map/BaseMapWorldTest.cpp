@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/map/BaseMapWorld.h"
+#include "net/records/AllianceRecords.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -70,6 +71,20 @@ TEST_F(BaseMapWorldTest, BattleBuildingsAreMadeInAscendingIdAndOthersInRecordOrd
     EXPECT_EQ(factory->made[0].id, 7);
     EXPECT_FALSE(factory->made[0].inBattle);
     EXPECT_EQ(factory->views.back()->position, (eng::Vector2{0, 0}));
+}
+
+TEST_F(BaseMapWorldTest, TheAllianceCityShowsItsBuildingsInListOrder) {
+    auto city = std::make_shared<CJsonAllianceInfo>();
+    city->building.InsertOrAssign(9, BuildingRecord(9, 2001, 100, 100));
+    city->building.InsertOrAssign(4, BuildingRecord(4, 2002));
+    city->building.InsertOrAssign(6, nullptr);  // a hole in the list
+    World().InitAlliance(city);
+    ASSERT_EQ(factory->made.size(), 2u);
+    EXPECT_EQ(factory->made[0].id, 9);
+    EXPECT_EQ(factory->made[1].id, 4);
+    EXPECT_FALSE(factory->made[0].inBattle);
+    World().InitAlliance(nullptr);
+    EXPECT_EQ(factory->made.size(), 2u);
 }
 
 TEST_F(BaseMapWorldTest, ATrapBaseInBattleGetsOnlyItsSuperTrap) {

@@ -8,8 +8,11 @@
 
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapDisplayData.h"
+#include "base/map/BaseMapHeroData.h"
 #include "base/map/BaseMapUnitData.h"
+#include "engine/core/RandomSource.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "TestMap.h"
 #include "util/io/UtilityFile.h"
@@ -316,6 +319,33 @@ TEST_F(MapRecordsTest, WalkerIdsRunOnOverTheWholeRun) {
     ShowMap(std::make_shared<TestMap>(0, factory));
     MapMinerData fourth;
     EXPECT_EQ(fourth.Id, 4);
+}
+
+}  // namespace
+}  // namespace wendle::test
+
+namespace wendle::test {
+namespace {
+
+TEST_F(MapRecordsTest, AHeroRestsAroundItsBuildingAndNowhereWithoutIt) {
+    auto b = Building(40, 43, 3, {0, 0});
+    b->XY = {10, 10};
+    map->MapBuildDic()[40] = b;
+    auto view = std::make_shared<RecordingView>(1);
+    map->MapWorld()->Heroes().InsertOrAssign(5, view);
+    BaseMapHeroData hero;
+    hero.Id = 5;
+    hero.Hero = std::make_shared<CJsonHero>();
+    hero.Hero->build_id = 40;
+    hero.RestPosition(false);
+    EXPECT_EQ(view->position, b->ClickRectCenter());
+    eng::RandomSource::Current().Script({2});
+    hero.RestPosition(true);
+    EXPECT_EQ(view->position, MapBuildModel::MapXYToWorldPosition(7, 9));
+    view->position = {};
+    hero.Hero->build_id = 41;
+    hero.RestPosition(true);
+    EXPECT_EQ(view->position, (eng::Vector2{}));
 }
 
 }  // namespace
