@@ -1,0 +1,83 @@
+// The home-base grid: conversions between cells, packed positions and world positions on the
+// current map, footprints and the ring of cells around them.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "base/map/ClickRect.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+
+namespace wendle {
+
+class BaseMapBuildData;
+class IMapDataControl;
+class MapGrid;
+
+/// The cells a footprint covers, in the order they were listed, each with its obstacle flag.
+using PlaceList = std::vector<std::pair<eng::Vector2Int, bool>>;
+
+/// Static operations on the grid of the map the map root shows. Without a current map the
+/// sizes are the unsized defaults (44 x 54 cells, corner (-4.4, -5.4)).
+class MapBuildModel {
+public:
+    MapBuildModel() = delete;
+
+    /// The state that placement and building interaction keep between touches.
+    struct State {
+        eng::Vector2Int PreBuildMoveOffset{1, 0};  ///< cell offset of a building about to be placed
+        bool BuildingClick = true;                 ///< a tap may pick a building
+        bool _isColumnList = false;                ///< the continuous run goes along a column
+        int32_t _rotateNumber = 0;                 ///< quarter turns of the run
+    };
+    /// This process's state (global state: a reset brings back the defaults).
+    [[nodiscard]] static State& Static();
+
+    [[nodiscard]] static int32_t GridPixelSize();
+    [[nodiscard]] static float GridSize();
+    [[nodiscard]] static eng::Vector2 Anchor();
+    [[nodiscard]] static uint16_t XNumber();
+    [[nodiscard]] static uint16_t YNumber();
+    /// The placement grid; null without a sized map.
+    [[nodiscard]] static MapGrid* Grid();
+    /// The placement grid's corners in iso hundredths; empty without a map.
+    [[nodiscard]] static const std::vector<eng::Vector2Int>& MapBoundPoints();
+    /// Placement tests for collisions (the map root's switch).
+    [[nodiscard]] static bool Collision();
+
+    /// Packed position (world hundredths) of the corner of cell (x, y), snapped to the lattice.
+    [[nodiscard]] static eng::Vector2Int MapXYToSPosition(int32_t x, int32_t y);
+    /// The cell and cell index of a building's packed position.
+    static void SPositionToIndex(const BaseMapBuildData& data, int32_t& x, int32_t& y, int32_t& index);
+    /// The same for a bare packed position.
+    static void SPositionToIndex(eng::Vector2Int sPosition, int32_t& x, int32_t& y, int32_t& index);
+    /// A building's packed position moved by `offset` cells.
+    [[nodiscard]] static eng::Vector2Int OffsetSPosition(const BaseMapBuildData& data, eng::Vector2 offset);
+    /// World position of the corner of a (possibly fractional) cell.
+    [[nodiscard]] static eng::Vector2 MapXYToWorldPosition(float x, float y);
+    /// Exact inverse of MapXYToWorldPosition.
+    [[nodiscard]] static eng::Vector2 MapWorldPositionToFloatXY(eng::Vector2 worldPosition);
+    /// The cell under a world position (floor of the float cell).
+    [[nodiscard]] static eng::Vector2Int MapWorldPositionToXY(eng::Vector2 worldPosition);
+    /// The n x n cells of a footprint whose far corner is (x, y); for n of 3 or more only the
+    /// inner block blocks movement. Empty (and an error log) for n <= 0.
+    [[nodiscard]] static PlaceList GetPlaceList(int32_t n, int32_t x, int32_t y);
+    /// The same cells without flags.
+    [[nodiscard]] static std::vector<eng::Vector2Int> GetPlaceListByAnchor(int32_t n, int32_t x, int32_t y);
+    /// The border cells of a building's footprint, first cell repeated at the end.
+    [[nodiscard]] static std::vector<eng::Vector2Int> GetPlaceAroundList(const BaseMapBuildData& data);
+    /// The corner of a random ring cell of the building (the repeated last entry never drawn).
+    [[nodiscard]] static eng::Vector2 GetRandomAroundPosition(const BaseMapBuildData& data);
+    /// The world position of a random free cell of the placement grid. The draws are bounded:
+    /// after XNumber x YNumber misses the grid is scanned in order, and a grid without a free
+    /// cell (or no grid) gives (0, 0) with an error log.
+    [[nodiscard]] static eng::Vector2 GetRandomEmptyPosition();
+    /// 0 <= x < XNumber and 0 <= y < YNumber.
+    [[nodiscard]] static bool XYInMap(eng::Vector2Int xy);
+    /// The rectangle of side n cells whose top corner is `anchor`.
+    [[nodiscard]] static ClickRect CreateClickRect(eng::Vector2 anchor, int32_t n);
+};
+
+}  // namespace wendle

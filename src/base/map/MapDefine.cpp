@@ -1,0 +1,175 @@
+// The map root: mode entry, teardown and the per-frame order of handler and map.
+#include "base/map/MapDefine.h"
+
+#include <string>
+
+#include "app/ports/SessionMgrPorts.h"
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/IMapCommon.h"
+#include "base/map/IMapDataControl.h"
+#include "ecs/core/BattleWorldHook.h"
+#include "ecs/pathfind/MapGrid.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
+#include "net/records/PlayerRecords.gen.h"
+
+namespace wendle {
+
+class MapDefine::Hooks final : public IMapObstacleCost, public MapGridHook {
+public:
+    explicit Hooks(MapDefine& root) : root_(root) {}
+
+    [[nodiscard]] bool IsFight() const override { return root_.IsFightMode(); }
+    [[nodiscard]] int32_t ObstacleModel(int64_t tag) const override {
+        IMapDataControl* map = root_.Map();
+        std::shared_ptr<BaseMapBuildData> building = map ? map->GetMapBuildData(tag) : nullptr;
+        return building ? building->ModelID : 0;
+    }
+    [[nodiscard]] bool IsObstacle(float isoX, float isoY) const override {
+        IMapDataControl* map = root_.Map();
+        MapGrid* grid = map ? map->PathGrid() : nullptr;
+        return grid && grid->IsObstacle(eng::Vector2{isoX, isoY});
+    }
+
+private:
+    MapDefine& root_;
+};
+
+void MapDefine::InstallHooks(bool install) {
+    if (install) {
+        if (!hooks_) {
+            hooks_ = std::make_shared<Hooks>(*this);
+        }
+        IMapObstacleCost::Install(hooks_.get());
+        MapGridHook::Install(hooks_.get());
+        return;
+    }
+    if (!hooks_) {
+        return;
+    }
+    // Only our own: another root's hooks stay.
+    if (IMapObstacleCost::Current() == hooks_.get()) {
+        IMapObstacleCost::Install(nullptr);
+    }
+    if (MapGridHook::Current() == hooks_.get()) {
+        MapGridHook::Install(nullptr);
+    }
+}
+
+void MapDefine::OnDestroy() {
+    MonoSingleton<MapDefine>::OnDestroy();
+    InstallHooks(false);
+}
+
+BaseMapWorld* MapDefine::MapWorld() const { return _map ? _map->MapWorld() : nullptr; }
+
+IMapDataControl* MapDefine::CurrentMap() {
+    MapDefine* root = HasInstance() ? Instance() : nullptr;
+    return root ? root->Map() : nullptr;
+}
+
+MapVariantMakers& MapDefine::Variants() { return eng::Global<MapVariantMakers>(); }
+
+bool MapDefine::Enter(const char* mode, bool hasMaker, const std::function<MapVariant()>& make, bool fightMode) {
+    if (!hasMaker) {
+        Preprocess();
+        eng::Logger::Write(eng::LogType::Error, std::string("MapDefine: no map variant for mode ") + mode);
+        return false;
+    }
+    Preprocess();
+    MapVariant variant = make();
+    EnterMap(std::move(variant.map), std::move(variant.common), fightMode, variant.initialise);
+    return true;
+}
+
+void MapDefine::InitHostMap(const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode) {
+    const auto& maker = Variants().Host;
+    Enter(
+        "host", static_cast<bool>(maker), [&] { return maker(info, mode); }, false);
+}
+
+void MapDefine::InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& allianceInfo) {
+    const auto& maker = Variants().Alliance;
+    Enter(
+        "alliance", static_cast<bool>(maker), [&] { return maker(allianceInfo); }, false);
+}
+
+void MapDefine::InitBattleMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode) {
+    const auto& maker = Variants().Battle;
+    Enter(
+        "battle", static_cast<bool>(maker), [&] { return maker(info, battleMode); }, true);
+}
+
+void MapDefine::InitBossMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode, int32_t expandNum) {
+    const auto& maker = Variants().Boss;
+    if (!Enter(
+            "boss", static_cast<bool>(maker), [&] { return maker(info, battleMode, expandNum); }, true)) {
+        return;
+    }
+    constexpr int32_t kCampaignBoss = 53;
+    constexpr int32_t kBossOnMap100 = 20012;
+    constexpr int32_t kBossBackground = 100;
+    std::shared_ptr<SceneMgrPort> scene = SceneMgrPort::Current();
+    if (!scene) {
+        return;
+    }
+    if (battleMode == kBossOnMap100) {
+        scene->SwitchBackground(SceneMgrPort::Normal, kBossBackground);
+    } else if (battleMode == kCampaignBoss) {
+        scene->SwitchBackground(SceneMgrPort::Normal, info && info->base2 ? info->base2->bgPic : 0);
+    }
+}
+
+void MapDefine::InitGuideMap(const std::shared_ptr<CJsonPlayer>& info) {
+    const auto& maker = Variants().Guide;
+    Enter(
+        "guide", static_cast<bool>(maker), [&] { return maker(info); }, true);
+}
+
+void MapDefine::InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& info) {
+    const auto& maker = Variants().LevelEditing;
+    Enter(
+        "level editing", static_cast<bool>(maker), [&] { return maker(info); }, false);
+}
+
+void MapDefine::Preprocess() {
+    _isFightMode = false;
+    if (_map) {
+        // Keep the map reachable while it disposes: its records reach it through the root.
+        std::shared_ptr<IMapDataControl> old = _map;
+        old->Dispose();
+        _map.reset();
+    }
+}
+
+void MapDefine::EnterMap(std::shared_ptr<IMapDataControl> map, std::shared_ptr<IMapCommon> common, bool fightMode,
+                         const std::function<void()>& initialise) {
+    Preprocess();
+    // Stored before the initialisation, which reaches the map through the root (the walkers
+    // make their views through its entity world) and reads the fight mode.
+    _map = std::move(map);
+    _mapCommon = std::move(common);
+    _isFightMode = fightMode;
+    InstallHooks(_map != nullptr);
+    if (initialise) {
+        initialise();
+    }
+}
+
+void MapDefine::Dispose() {
+    if (_map) {
+        std::shared_ptr<IMapDataControl> old = _map;
+        old->Dispose();
+    }
+    _map.reset();
+    _mapCommon.reset();
+    InstallHooks(false);
+}
+
+void MapDefine::Update() {
+    if (std::shared_ptr<IMapDataControl> map = _map) {
+        map->Update();
+    }
+}
+
+}  // namespace wendle

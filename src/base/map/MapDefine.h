@@ -1,0 +1,112 @@
+// The root of the home-base map: the map shown at the moment, its mode entries, its per-frame
+// work and the switches of map control and of the walkers' behaviour.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/design/MonoSingleton.h"
+
+namespace wendle {
+
+class BaseMapWorld;
+class IMapCommon;
+class IMapDataControl;
+struct CJsonAllianceInfo;
+struct CJsonPlayer;
+
+/// How the own-base map shows a base.
+enum class HostMapMode : int32_t {
+    hostMap = 0,       ///< the player's own base
+    observer = 1,      ///< another player's base, read-only
+    battleEditor = 2,  ///< the defence-layout editor
+};
+
+/// A map variant just made, with its own initialisation, which runs once the root holds it.
+struct MapVariant {
+    std::shared_ptr<IMapDataControl> map;  ///< the variant
+    std::shared_ptr<IMapCommon> common;    ///< the same object's common face
+    std::function<void()> initialise;      ///< the variant's own initialisation
+};
+
+/// The makers of the map variants, one per mode; the variants' library fills them at start-up.
+/// A mode whose maker is missing logs an error and leaves no map.
+struct MapVariantMakers {
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&, HostMapMode)> Host;
+    std::function<MapVariant(const std::shared_ptr<CJsonAllianceInfo>&)> Alliance;
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&, int32_t battleMode)> Battle;
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&, int32_t battleMode, int32_t expandNum)> Boss;
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&)> Guide;
+    std::function<MapVariant(const std::shared_ptr<CJsonPlayer>&)> LevelEditing;
+};
+
+/// The single map root on the scene object "MapDefine"; the scene must hold it (it is never
+/// made on demand). It holds at most one map at a time.
+class MapDefine : public MonoSingleton<MapDefine> {
+public:
+    bool debugLine = false;         ///< draw the path grid's lines in the overlay
+    bool debugGrid = false;         ///< build the debug overlay
+    bool collision = true;          ///< placement tests for collisions
+    bool displayClickRect = false;  ///< draw every building's click rectangle
+    bool textMeshVisible = true;    ///< debug cell labels shown
+
+    /// The current home-base map; null in arena mode or after Dispose.
+    [[nodiscard]] IMapDataControl* Map() const { return _map.get(); }
+    /// The current map's entity world; null without a map.
+    [[nodiscard]] BaseMapWorld* MapWorld() const;
+    [[nodiscard]] IMapCommon* MapCommon() const { return _mapCommon.get(); }
+    [[nodiscard]] bool IsFightMode() const { return _isFightMode; }
+    void SetIsFightMode(bool value) { _isFightMode = value; }
+
+    /// The current map through the current root, or null without root or map.
+    [[nodiscard]] static IMapDataControl* CurrentMap();
+
+    /// The variant makers (global state: a reset empties them).
+    [[nodiscard]] static MapVariantMakers& Variants();
+
+    // ---- the mode entries ----
+    void InitHostMap(const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode);
+    void InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& allianceInfo);
+    void InitBattleMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode);
+    /// A boss battle; modes 20012 and 53 then switch the background (map 100, the defender's
+    /// own picture).
+    void InitBossMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode, int32_t expandNum);
+    void InitGuideMap(const std::shared_ptr<CJsonPlayer>& info);
+    void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& info);
+
+    /// First step of every mode entry: fight mode off, the current maps disposed and dropped.
+    void Preprocess();
+    /// Enters a map: Preprocess, store the map (so that its initialisation reaches it through
+    /// the root), set the fight mode, then run `initialise`. `common` is the same map's common
+    /// face.
+    void EnterMap(std::shared_ptr<IMapDataControl> map, std::shared_ptr<IMapCommon> common, bool fightMode,
+                  const std::function<void()>& initialise);
+    /// Tears the current map down and clears the debug overlay.
+    void Dispose();
+
+    void Initialize() override {}
+    void Uninitialize() override { Dispose(); }
+
+protected:
+    /// Each frame: the current map's data update.
+    void Update() override;
+    /// Uninitialises, then takes the map hooks back.
+    void OnDestroy() override;
+
+private:
+    // What the entity layer asks of the current map: its fight mode, the kind of a building on a
+    // cell and the path grid's obstacles. Installed while a map is held.
+    class Hooks;
+    void InstallHooks(bool install);
+    // Enters the variant a maker made; false (no map, and a log) without a maker.
+    bool Enter(const char* mode, bool hasMaker, const std::function<MapVariant()>& make, bool fightMode);
+
+    std::shared_ptr<Hooks> hooks_;           // the entity layer's view of the map
+    std::shared_ptr<IMapDataControl> _map;   // the current map variant
+    std::shared_ptr<IMapCommon> _mapCommon;  // the same map's common face
+    bool _isFightMode = false;               // the current map is a battle map
+};
+
+}  // namespace wendle

@@ -1,0 +1,194 @@
+// A small home-base map for the map tests: sized like a base of a given expansion level, with
+// its own grids, records and entity world, and a view entity that records what it was told.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/BaseMapDisplayData.h"
+#include "base/map/BaseMapUnitData.h"
+#include "base/map/BaseMapWorld.h"
+#include "base/map/IMapCommon.h"
+#include "base/map/IMapDataControl.h"
+#include "base/map/MapDefine.h"
+#include "ecs/pathfind/MapGrid.h"
+#include "engine/scene/SceneObject.h"
+
+namespace wendle::test {
+
+/// A view entity that records the calls it gets and answers what the test set.
+class RecordingView final : public IUnitViewEntity {
+public:
+    explicit RecordingView(int32_t index = 0) : entity_(index == 0 ? eng::ecs::Entity{} : eng::ecs::Entity{index, 1}) {}
+
+    eng::ecs::Entity entity_;
+    eng::Vector2 position{};
+    int32_t rotation = 0;
+    int32_t hp = -1;
+    bool selected = false;
+    bool destroyed = false;
+    NavAgentStatus::State nav = NavAgentStatus::State::None;
+    std::vector<eng::Vector2> moves;
+
+    [[nodiscard]] eng::ecs::Entity GetEntity() const override { return entity_; }
+    void SetPosition(eng::Vector2 p, bool) override { position = p; }
+    void SetScale(eng::Vector2) override {}
+    void SetVisible(bool) override {}
+    void SetState(std::string_view) override {}
+    void SetRotation(int32_t angle) override { rotation = angle; }
+    void SetAction(AnimationID::Action) override {}
+    void SetMovieClipFps(float) override {}
+    void Destroy() override { destroyed = true; }
+    void SetLayer(CSortingLayer) override {}
+    void MoveTo(eng::Vector2 p) override { moves.push_back(p); }
+    void StopMove() override {}
+    void SetSelected(bool s) override { selected = s; }
+    void SetBuildingIsOverlap(bool) override {}
+    void SetFixedFrameIndex(int32_t, int32_t) override {}
+    [[nodiscard]] eng::Vector2 GetPosition() const override { return position; }
+    [[nodiscard]] int32_t GetRotation() const override { return rotation; }
+    [[nodiscard]] NavAgentStatus::State GetNavAgentState() const override { return nav; }
+    void SetHp(int32_t v) override { hp = v; }
+    void SetSelectState() override {}
+    void SetUnSelectState() override {}
+    void SetDroneAni(UnitDroneAniType) override {}
+};
+
+/// A factory that makes recording views and logs what it was asked to make, in order.
+class RecordingFactory final : public BaseMapViewFactory {
+public:
+    struct Made {
+        int64_t id;
+        int32_t configId;
+        bool inBattle;
+        eng::Vector2 position;
+    };
+    std::vector<Made> made;
+    std::vector<std::shared_ptr<RecordingView>> views;
+    std::vector<std::pair<int32_t, eng::Vector2>> superTraps;
+    std::map<int32_t, int32_t> groups;  // unit type -> group
+    eng::ecs::Entity clicked{};
+    std::vector<eng::ecs::Entity> kinds;
+    std::vector<eng::ecs::Entity> moved;
+
+    std::shared_ptr<IUnitViewEntity> CreateUnitViewEntity(int32_t configId, std::string_view, CSortingLayer,
+                                                          int64_t instanceId) override {
+        made.push_back({instanceId, configId, false, {}});
+        return Next();
+    }
+    std::shared_ptr<IUnitViewEntity> CreateBattleUnitViewEntity(int64_t instanceId, int32_t configId,
+                                                                eng::Vector2 position, int32_t, std::string_view,
+                                                                CSortingLayer) override {
+        made.push_back({instanceId, configId, true, position});
+        auto v = Next();
+        v->position = position;
+        return v;
+    }
+    void CreateSuperTrap(int32_t type, int32_t, eng::Vector2 position) override {
+        superTraps.emplace_back(type, position);
+    }
+    eng::ecs::Entity FindClickUnit(eng::Vector2) override { return clicked; }
+    void FindKindsUnit(eng::ecs::Entity, std::vector<eng::ecs::Entity>& results) override { results = kinds; }
+    void MoveTo(const std::vector<eng::ecs::Entity>& entities, eng::Vector2) override { moved = entities; }
+    int32_t UnitGroup(int32_t type) override {
+        auto it = groups.find(type);
+        return it == groups.end() ? 1 : it->second;
+    }
+
+private:
+    std::shared_ptr<RecordingView> Next() {
+        views.push_back(std::make_shared<RecordingView>(static_cast<int32_t>(views.size() + 1)));
+        return views.back();
+    }
+};
+
+/// A map sized like the base of `level` (0 or 1 here), with both grids and an entity world.
+class TestMap final : public IMapDataControl, public IMapCommon {
+public:
+    explicit TestMap(int level = 0, std::shared_ptr<BaseMapViewFactory> factory = nullptr)
+        : world_(std::make_shared<BaseMapWorld>(std::move(factory))) {
+        x_ = level == 0 ? 44 : 46;
+        y_ = level == 0 ? 54 : 58;
+        anchor_ = level == 0 ? eng::Vector2{-4.4f, -5.4f} : eng::Vector2{-4.6f, -5.8f};
+        grid_ = std::make_unique<MapGrid>(x_, y_, 0.2f, anchor_);
+        pathGrid_ = std::make_unique<MapGrid>(static_cast<uint16_t>(x_ + 2), static_cast<uint16_t>(y_ + 2), 0.2f,
+                                              anchor_ - eng::Vector2{0.2f, 0.2f});
+    }
+
+    std::vector<std::string> calls;  // "update", "dispose" in order
+    std::vector<std::string>* order = nullptr;
+
+    // IMapCommon
+    eng::Vector2 GetMapSize() override { return {}; }
+    eng::Vector2 GetMapCenter() override { return {}; }
+    MapMouseEventTrigger* GetTrigger() override { return nullptr; }
+    void ActiveMapSize(bool) override {}
+
+    // IMapDataControl
+    uint16_t XNumber() const override { return x_; }
+    void SetXNumber(uint16_t v) override { x_ = v; }
+    uint16_t YNumber() const override { return y_; }
+    void SetYNumber(uint16_t v) override { y_ = v; }
+    eng::Vector2 Anchor() const override { return anchor_; }
+    void SetAnchor(eng::Vector2 v) override { anchor_ = v; }
+    const std::vector<eng::Vector2Int>& MapBoundPoints() const override { return bounds_; }
+    MapGrid* PathGrid() override { return pathGrid_.get(); }
+    MapGrid* Grid() override { return grid_.get(); }
+    int32_t ExpandNumber() const override { return 0; }
+    BaseMapWorld* MapWorld() override { return world_.get(); }
+    MapBuildDictionary& MapBuildDic() override { return builds_; }
+    MapUnitDictionary& MapUnitDic() override { return units_; }
+    MapHeroDictionary& MapHeroDic() override { return heroes_; }
+    MapDisplayDictionary& DisplayDic() override { return display_; }
+    int64_t GetGridObstacleId(int32_t index) override {
+        return grid_->IsIndexValid(index) ? grid_->Item(index).obstacle : 0;
+    }
+    std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t id) override {
+        auto it = builds_.find(id);
+        return it == builds_.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<BaseMapUnitData> GetMapUnitData(int64_t id) override {
+        auto it = units_.find(id);
+        return it == units_.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<BaseMapHeroData> GetMapHeroData(int64_t) override { return nullptr; }
+    void Update() override {
+        calls.push_back("update");
+        if (order) {
+            order->push_back("map");
+        }
+    }
+    void Dispose() override {
+        calls.push_back("dispose");
+        world_->Dispose();
+    }
+
+private:
+    uint16_t x_ = 44;
+    uint16_t y_ = 54;
+    eng::Vector2 anchor_;
+    std::unique_ptr<MapGrid> grid_;
+    std::unique_ptr<MapGrid> pathGrid_;
+    std::vector<eng::Vector2Int> bounds_;
+    std::shared_ptr<BaseMapWorld> world_;
+    MapBuildDictionary builds_;
+    MapUnitDictionary units_;
+    MapHeroDictionary heroes_;
+    MapDisplayDictionary display_;
+};
+
+/// The map root on its scene object, holding `map` (entered as a non-fight map).
+inline MapDefine* ShowMap(const std::shared_ptr<TestMap>& map, bool fight = false) {
+    MapDefine* root = MapDefine::Instance();
+    if (!root) {
+        root = eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
+    }
+    root->EnterMap(map, map, fight, nullptr);
+    return root;
+}
+
+}  // namespace wendle::test
