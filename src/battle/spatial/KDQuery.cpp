@@ -2,6 +2,7 @@
 // of the radius searches.
 #include "battle/spatial/KDQuery.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace wendle {
@@ -15,83 +16,133 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 KDQuery::KDQuery(Filter& f, int queryNodesContainersInitialSize)
     : filter(&f),
       queueArray(static_cast<size_t>(queryNodesContainersInitialSize > 0 ? queryNodesContainersInitialSize : 1)),
-      minHeap(queryNodesContainersInitialSize) {}
+      heapKeys_(queueArray.size() + 1),
+      heapCells_(queueArray.size() + 1) {}
 
 void KDQuery::Reset() {
     count = 0;
     queryIndex = 0;
-    minHeap.Clear();
+    heapCount_ = 0;
 }
 
-KDQueryNode* KDQuery::PushGetQueue() {
+void KDQuery::PushToQueue(int32_t cell, eng::Vector2 tempClosestPoint) {
     if (static_cast<size_t>(count) >= queueArray.size()) {
         queueArray.resize(queueArray.size() * 2);
     }
-    std::unique_ptr<KDQueryNode>& slot = queueArray[static_cast<size_t>(count)];
-    if (!slot) {
-        slot = std::make_unique<KDQueryNode>();
-    }
+    queueArray[static_cast<size_t>(count)] = {cell, tempClosestPoint};
     ++count;
-    return slot.get();
 }
 
-void KDQuery::PushToQueue(const KDNode* node, eng::Vector2 tempClosestPoint) {
-    KDQueryNode* q = PushGetQueue();
-    q->node = node;
-    q->tempClosestPoint = tempClosestPoint;
+void KDQuery::PushToHeap(int32_t cell, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition) {
+    if (static_cast<size_t>(heapCount_) + 1 >= heapKeys_.size()) {
+        heapKeys_.resize(heapKeys_.size() * 2);
+        heapCells_.resize(heapKeys_.size());
+    }
+    const float key = SqrDistance(queryPosition, tempClosestPoint);
+    float* keys = heapKeys_.data();
+    Waiting* cells = heapCells_.data();
+    // Rising past every strictly larger parent only, as the managed min-heap does.
+    int i = ++heapCount_;
+    while (i > 1 && keys[i / 2] > key) {
+        keys[i] = keys[i / 2];
+        cells[i] = cells[i / 2];
+        i /= 2;
+    }
+    keys[i] = key;
+    cells[i] = {cell, tempClosestPoint};
 }
 
-void KDQuery::PushToHeap(const KDNode* node, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition) {
-    KDQueryNode* q = PushGetQueue();
-    q->node = node;
-    q->tempClosestPoint = tempClosestPoint;
-    q->distance = SqrDistance(queryPosition, tempClosestPoint);
-    minHeap.PushObj(q, q->distance);
+KDQuery::Waiting KDQuery::PopFromHeap() {
+    float* keys = heapKeys_.data();
+    Waiting* cells = heapCells_.data();
+    const Waiting top = cells[1];
+    const int n = --heapCount_;
+    if (n == 0) {
+        return top;
+    }
+    // The last entry sinks from the top by the managed min-heap's rules: past a left child
+    // smaller than it (or the right one when that is smaller still), else past a smaller right
+    // child; a lone left child at the bottom is passed when smaller.
+    const float key = keys[n + 1];
+    const Waiting moving = cells[n + 1];
+    int i = 1;
+    for (;;) {
+        const int l = 2 * i;
+        const int r = l + 1;
+        int next;
+        if (r <= n) {
+            if (key > keys[l]) {
+                next = keys[l] > keys[r] ? r : l;
+            } else if (key > keys[r]) {
+                next = r;
+            } else {
+                break;
+            }
+        } else if (l <= n && key > keys[l]) {
+            next = l;
+        } else {
+            break;
+        }
+        keys[i] = keys[next];
+        cells[i] = cells[next];
+        i = next;
+    }
+    keys[i] = key;
+    cells[i] = moving;
+    return top;
 }
 
-KDQueryNode* KDQuery::PopFromQueue() {
-    KDQueryNode* q = queueArray[static_cast<size_t>(queryIndex)].get();
-    ++queryIndex;
-    return q;
+namespace {
+
+/// Squared distances from `p` to the points of entries [i, i + kScanPad) of the coordinate
+/// arrays, in one pass the compiler can run several lanes wide; each is the same rounded
+/// products and sum as `SqrDistance`.
+inline void BlockDistances(eng::Vector2 p, const float* xs, const float* ys, int i, float* d) {
+    for (int j = 0; j < KDTree::kScanPad; ++j) {
+        const float dx = p.x - xs[i + j];
+        const float dy = p.y - ys[i + j];
+        const float xx = dx * dx;
+        const float yy = dy * dy;
+        d[j] = xx + yy;
+    }
 }
 
-KDQueryNode* KDQuery::PopFromHeap() {
-    KDQueryNode* q = minHeap.PopObj();
-    ++queryIndex;
-    return q;
-}
+}  // namespace
 
 template <class Visit, class Best>
 void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best) {
     Reset();
-    const KDNode* root = tree.RootNode();
-    PushToHeap(root, root->bounds.ClosestPoint(p), p);
-    const std::vector<eng::Vector2>& ordered = tree.OrderedPoints();  // a cell's points side by side
-    const std::vector<int32_t>& permutation = tree.Permutation();
-    while (minHeap.Count() > 0) {
+    const KDTree::Cell* cells = tree.Cells();
+    PushToHeap(0, tree.RootNode()->bounds.ClosestPoint(p), p);
+    const float* xs = tree.OrderedX();
+    const float* ys = tree.OrderedY();
+    const int32_t* permutation = tree.Permutation().data();
+    float d[KDTree::kScanPad];
+    while (heapCount_ > 0) {
         // Entries leave the heap nearest first and the cut only shrinks, so once the nearest
         // waiting entry is beyond the cut every other one is too: each would be skipped.
-        if (minHeap.HeadValue() > best()) {
+        if (heapKeys_[1] > best()) {
             break;
         }
-        const KDQueryNode* q = PopFromHeap();
-        const KDNode* node = q->node;
-        if (!node->Leaf()) {
-            const int axis = node->partitionAxis;
-            const float coord = node->partitionCoordinate;
-            eng::Vector2 tcp = q->tempClosestPoint;
-            const bool nearIsNegative = AxisOf(tcp, axis) - coord < 0;
-            const KDNode* nearChild = nearIsNegative ? node->negativeChild : node->positiveChild;
-            const KDNode* farChild = nearIsNegative ? node->positiveChild : node->negativeChild;
-            PushToHeap(nearChild, tcp, p);
-            AxisOf(tcp, axis) = coord;
-            if (farChild->Count() > 0) {
-                PushToHeap(farChild, tcp, p);
+        const Waiting q = PopFromHeap();
+        const KDTree::Cell& cell = cells[q.cell];
+        if (cell.axis >= 0) {
+            eng::Vector2 tcp = q.tempClosestPoint;
+            const bool nearIsNegative = AxisOf(tcp, cell.axis) - cell.coord < 0;
+            const int32_t nearCell = nearIsNegative ? cell.child : cell.child + 1;
+            const int32_t farCell = nearIsNegative ? cell.child + 1 : cell.child;
+            PushToHeap(nearCell, tcp, p);
+            AxisOf(tcp, cell.axis) = cell.coord;
+            if (cells[farCell].end > cells[farCell].start) {
+                PushToHeap(farCell, tcp, p);
             }
         } else {
-            for (int32_t i = node->start; i < node->end; ++i) {
-                const int index = permutation[static_cast<size_t>(i)];
-                visit(index, SqrDistance(p, ordered[static_cast<size_t>(i)]));
+            for (int32_t i = cell.start; i < cell.end; i += KDTree::kScanPad) {
+                BlockDistances(p, xs, ys, i, d);
+                const int m = std::min(KDTree::kScanPad, cell.end - i);
+                for (int j = 0; j < m; ++j) {
+                    visit(permutation[i + j], d[j]);
+                }
             }
         }
     }
@@ -100,29 +151,35 @@ void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best bes
 template <class Visit>
 void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit) {
     Reset();
-    const KDNode* root = tree.RootNode();
-    PushToQueue(root, root->bounds.ClosestPoint(p));
-    const std::vector<eng::Vector2>& ordered = tree.OrderedPoints();  // a cell's points side by side
-    const std::vector<int32_t>& permutation = tree.Permutation();
+    const KDTree::Cell* cells = tree.Cells();
+    PushToQueue(0, tree.RootNode()->bounds.ClosestPoint(p));
+    const float* xs = tree.OrderedX();
+    const float* ys = tree.OrderedY();
+    const int32_t* permutation = tree.Permutation().data();
+    float d[KDTree::kScanPad];
     while (LeftToProcess() > 0) {
-        const KDQueryNode* q = PopFromQueue();
-        const KDNode* node = q->node;
-        if (!node->Leaf()) {
-            const int axis = node->partitionAxis;
-            const float coord = node->partitionCoordinate;
-            eng::Vector2 tcp = q->tempClosestPoint;
-            const bool nearIsNegative = AxisOf(tcp, axis) - coord < 0;
-            const KDNode* nearChild = nearIsNegative ? node->negativeChild : node->positiveChild;
-            const KDNode* farChild = nearIsNegative ? node->positiveChild : node->negativeChild;
-            PushToQueue(nearChild, tcp);
-            AxisOf(tcp, axis) = coord;
-            if (SqrDistance(p, tcp) <= radiusSq && farChild->Count() > 0) {
-                PushToQueue(farChild, tcp);
+        const Waiting q = queueArray[static_cast<size_t>(queryIndex)];
+        ++queryIndex;
+        const KDTree::Cell& cell = cells[q.cell];
+        if (cell.axis >= 0) {
+            eng::Vector2 tcp = q.tempClosestPoint;
+            const bool nearIsNegative = AxisOf(tcp, cell.axis) - cell.coord < 0;
+            const int32_t nearCell = nearIsNegative ? cell.child : cell.child + 1;
+            const int32_t farCell = nearIsNegative ? cell.child + 1 : cell.child;
+            PushToQueue(nearCell, tcp);
+            AxisOf(tcp, cell.axis) = cell.coord;
+            if (SqrDistance(p, tcp) <= radiusSq && cells[farCell].end > cells[farCell].start) {
+                PushToQueue(farCell, tcp);
             }
         } else {
-            for (int32_t i = node->start; i < node->end; ++i) {
-                const int index = permutation[static_cast<size_t>(i)];
-                visit(index, ordered[static_cast<size_t>(i)]);
+            for (int32_t i = cell.start; i < cell.end; i += KDTree::kScanPad) {
+                BlockDistances(p, xs, ys, i, d);
+                const int m = std::min(KDTree::kScanPad, cell.end - i);
+                for (int j = 0; j < m; ++j) {
+                    if (d[j] <= radiusSq) {
+                        visit(permutation[i + j], d[j]);
+                    }
+                }
             }
         }
     }
@@ -178,9 +235,8 @@ int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq) {
     }
     float best = kInfinity;
     int result = -1;
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        const float d = SqrDistance(p, q);
-        if (d <= radiusSq && d < best && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float d) {
+        if (d < best && filter->OnFilter(index)) {
             result = index;
             best = d;
         }
@@ -193,8 +249,8 @@ void KDQuery::Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::ve
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        if (SqrDistance(p, q) <= radiusSq && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float) {
+        if (filter->OnFilter(index)) {
             resultIndices.push_back(index);
         }
     });
@@ -207,8 +263,8 @@ void KDQuery::RadiusPriority(const KDTree& tree, eng::Vector2 p, float radiusSq,
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        if (SqrDistance(p, q) <= radiusSq && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float) {
+        if (filter->OnFilter(index)) {
             (filter->GetPriority(index) == 0 ? highPriorities : lowPriorities).push_back(index);
         }
     });
@@ -219,11 +275,8 @@ void KDQuery::RadiusOnlyAir(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        if (!filter->IsAir(index)) {
-            return;
-        }
-        if (SqrDistance(p, q) <= radiusSq && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float) {
+        if (filter->IsAir(index) && filter->OnFilter(index)) {
             resultIndices.push_back(index);
         }
     });
@@ -234,11 +287,8 @@ void KDQuery::RadiusOnlyLand(const KDTree& tree, eng::Vector2 p, float radiusSq,
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        if (filter->IsAir(index)) {
-            return;
-        }
-        if (SqrDistance(p, q) <= radiusSq && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float) {
+        if (!filter->IsAir(index) && filter->OnFilter(index)) {
             resultIndices.push_back(index);
         }
     });
