@@ -3,13 +3,19 @@
 #include "battle/spatial/KDQuery.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace wendle {
 
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr int kDepthFirstStack = 256;  // above the build's depth cap
 
 }  // namespace
 
@@ -94,17 +100,75 @@ KDQuery::Waiting KDQuery::PopFromHeap() {
 
 namespace {
 
-/// Squared distances from `p` to the points of entries [i, i + kScanPad) of the coordinate
-/// arrays, in one pass the compiler can run several lanes wide; each is the same rounded
-/// products and sum as `SqrDistance`.
-inline void BlockDistances(eng::Vector2 p, const float* xs, const float* ys, int i, float* d) {
-    for (int j = 0; j < KDTree::kScanPad; ++j) {
+constexpr int kBlock = KDTree::kScanPad;
+
+/// Squared distances from `p` to the points of entries [i, i + kBlock) of the coordinate arrays
+/// into `d`, and a mask whose bit j says entry i + j lies within `limit`. Each distance is the
+/// same rounded products and sum as `SqrDistance`, only several lanes at a time.
+inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, int i, float limit, float* d) {
+    uint32_t mask = 0;
+#if defined(__SSE2__)
+    const __m128 px = _mm_set1_ps(p.x);
+    const __m128 py = _mm_set1_ps(p.y);
+    const __m128 lim = _mm_set1_ps(limit);
+    for (int k = 0; k < kBlock; k += 4) {
+        const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + i + k));
+        const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + i + k));
+        const __m128 dd = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+        _mm_storeu_ps(d + k, dd);
+        mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(dd, lim))) << k;
+    }
+#else
+    for (int j = 0; j < kBlock; ++j) {
         const float dx = p.x - xs[i + j];
         const float dy = p.y - ys[i + j];
         const float xx = dx * dx;
         const float yy = dy * dy;
         d[j] = xx + yy;
     }
+    for (int j = 0; j < kBlock; ++j) {
+        mask |= static_cast<uint32_t>(d[j] <= limit) << j;
+    }
+#endif
+    return mask;
+}
+
+/// Squared distance from `p` to the box; never more than that of any point in it, so a box
+/// beyond a limit holds no point within it.
+inline float BoxDistance(const KDBounds& box, eng::Vector2 p) {
+    const float dx = p.x < box.min.x ? box.min.x - p.x : (p.x > box.max.x ? p.x - box.max.x : 0.0f);
+    const float dy = p.y < box.min.y ? box.min.y - p.y : (p.y > box.max.y ? p.y - box.max.y : 0.0f);
+    const float xx = dx * dx;
+    const float yy = dy * dy;
+    return xx + yy;
+}
+
+/// Calls `visit(index, d)` for the points of a leaf within `limit()` (read once per block; the
+/// visit tests again what it needs), in the leaf's order.
+template <class Visit, class Limit>
+inline void ScanLeaf(const KDTree::Cell& cell, eng::Vector2 p, const float* xs, const float* ys,
+                     const int32_t* permutation, Visit& visit, Limit limit) {
+    if (BoxDistance(cell.box, p) > limit()) {
+        return;  // no point of the leaf is near enough: the visits would all refuse
+    }
+    float d[kBlock];
+    for (int32_t i = cell.start; i < cell.end; i += kBlock) {
+        uint32_t mask = BlockWithin(p, xs, ys, i, limit(), d);
+        const int32_t m = cell.end - i;
+        if (m < kBlock) {
+            mask &= (1u << m) - 1;
+        }
+        while (mask != 0) {
+            const int j = std::countr_zero(mask);
+            mask &= mask - 1;
+            visit(permutation[i + j], d[j]);
+        }
+    }
+}
+
+/// The point of the far side's cell nearest to the query: `tcp` moved onto the split line.
+inline eng::Vector2 Projected(const KDTree::Cell& cell, eng::Vector2 tcp) {
+    return cell.axis == 0 ? eng::Vector2{cell.coord, tcp.y} : eng::Vector2{tcp.x, cell.coord};
 }
 
 }  // namespace
@@ -117,7 +181,6 @@ void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best bes
     const float* xs = tree.OrderedX();
     const float* ys = tree.OrderedY();
     const int32_t* permutation = tree.Permutation().data();
-    float d[KDTree::kScanPad];
     while (heapCount_ > 0) {
         // Entries leave the heap nearest first and the cut only shrinks, so once the nearest
         // waiting entry is beyond the cut every other one is too: each would be skipped.
@@ -127,23 +190,16 @@ void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best bes
         const Waiting q = PopFromHeap();
         const KDTree::Cell& cell = cells[q.cell];
         if (cell.axis >= 0) {
-            eng::Vector2 tcp = q.tempClosestPoint;
-            const bool nearIsNegative = AxisOf(tcp, cell.axis) - cell.coord < 0;
+            const eng::Vector2 tcp = q.tempClosestPoint;
+            const bool nearIsNegative = (cell.axis == 0 ? tcp.x : tcp.y) - cell.coord < 0;
             const int32_t nearCell = nearIsNegative ? cell.child : cell.child + 1;
             const int32_t farCell = nearIsNegative ? cell.child + 1 : cell.child;
             PushToHeap(nearCell, tcp, p);
-            AxisOf(tcp, cell.axis) = cell.coord;
             if (cells[farCell].end > cells[farCell].start) {
-                PushToHeap(farCell, tcp, p);
+                PushToHeap(farCell, Projected(cell, tcp), p);
             }
         } else {
-            for (int32_t i = cell.start; i < cell.end; i += KDTree::kScanPad) {
-                BlockDistances(p, xs, ys, i, d);
-                const int m = std::min(KDTree::kScanPad, cell.end - i);
-                for (int j = 0; j < m; ++j) {
-                    visit(permutation[i + j], d[j]);
-                }
-            }
+            ScanLeaf(cell, p, xs, ys, permutation, visit, best);
         }
     }
 }
@@ -156,38 +212,86 @@ void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
     const float* xs = tree.OrderedX();
     const float* ys = tree.OrderedY();
     const int32_t* permutation = tree.Permutation().data();
-    float d[KDTree::kScanPad];
+    const auto limit = [radiusSq] { return radiusSq; };
     while (LeftToProcess() > 0) {
         const Waiting q = queueArray[static_cast<size_t>(queryIndex)];
         ++queryIndex;
         const KDTree::Cell& cell = cells[q.cell];
         if (cell.axis >= 0) {
-            eng::Vector2 tcp = q.tempClosestPoint;
-            const bool nearIsNegative = AxisOf(tcp, cell.axis) - cell.coord < 0;
+            const eng::Vector2 tcp = q.tempClosestPoint;
+            const bool nearIsNegative = (cell.axis == 0 ? tcp.x : tcp.y) - cell.coord < 0;
             const int32_t nearCell = nearIsNegative ? cell.child : cell.child + 1;
             const int32_t farCell = nearIsNegative ? cell.child + 1 : cell.child;
             PushToQueue(nearCell, tcp);
-            AxisOf(tcp, cell.axis) = cell.coord;
-            if (SqrDistance(p, tcp) <= radiusSq && cells[farCell].end > cells[farCell].start) {
-                PushToQueue(farCell, tcp);
+            const eng::Vector2 projected = Projected(cell, tcp);
+            if (SqrDistance(p, projected) <= radiusSq && cells[farCell].end > cells[farCell].start) {
+                PushToQueue(farCell, projected);
             }
         } else {
-            for (int32_t i = cell.start; i < cell.end; i += KDTree::kScanPad) {
-                BlockDistances(p, xs, ys, i, d);
-                const int m = std::min(KDTree::kScanPad, cell.end - i);
-                for (int j = 0; j < m; ++j) {
-                    if (d[j] <= radiusSq) {
-                        visit(permutation[i + j], d[j]);
-                    }
-                }
-            }
+            ScanLeaf(cell, p, xs, ys, permutation, visit, limit);
         }
     }
+}
+
+template <bool LaterWins>
+bool KDQuery::DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radiusSq, int& result) {
+    const KDTree::Cell* cells = tree.Cells();
+    const float* xs = tree.OrderedX();
+    const float* ys = tree.OrderedY();
+    const int32_t* permutation = tree.Permutation().data();
+    // Each level leaves at most its far child waiting, and no tree is deeper than its build's
+    // cap, so the stack never holds more than this.
+    int32_t stack[kDepthFirstStack];
+    int top = 0;
+    stack[top++] = 0;
+    float best = kInfinity;
+    int32_t bestLeaf = -1;
+    bool tie = false;
+    result = -1;
+    const auto bound = [&] { return result < 0 ? radiusSq : best; };
+    while (top > 0) {
+        const int32_t c = stack[--top];
+        const KDTree::Cell& cell = cells[c];
+        if (BoxDistance(cell.box, p) > bound()) {
+            continue;
+        }
+        if (cell.axis >= 0) {
+            const bool nearIsNegative = (cell.axis == 0 ? p.x : p.y) < cell.coord;
+            stack[top++] = nearIsNegative ? cell.child + 1 : cell.child;  // far, taken later
+            stack[top++] = nearIsNegative ? cell.child : cell.child + 1;
+            continue;
+        }
+        const auto visit = [&](int index, float d) {
+            if (result < 0 || d < best) {
+                if (filter->OnFilter(index)) {
+                    result = index;
+                    best = d;
+                    bestLeaf = c;
+                }
+            } else if (d == best && (bestLeaf != c || LaterWins) && filter->OnFilter(index)) {
+                if (bestLeaf != c) {
+                    tie = true;
+                } else {
+                    result = index;  // of equals in one leaf, the later one
+                }
+            }
+        };
+        ScanLeaf(cell, p, xs, ys, permutation, visit, bound);
+    }
+    // An infinite distance compares equal to the walks' starting cut; leave such cases to them.
+    return !tie && !(result >= 0 && best == kInfinity);
 }
 
 int KDQuery::ClosestPoint(const KDTree& tree, eng::Vector2 p) {
     if (tree.Count() == 0 || !tree.RootNode()) {
         return -1;
+    }
+    // Only the order of the leaves decides between equally near points in different leaves;
+    // without such a tie any walk that finds the nearest gives the answer, and the quickest
+    // goes depth first over the tight boxes.
+    int found = -1;
+    if (DepthFirstNearest<true>(tree, p, kInfinity, found)) {
+        return found;
     }
     float best = kInfinity;
     int result = -1;
@@ -232,6 +336,10 @@ void KDQuery::KNearest(const KDTree& tree, eng::Vector2 p, int k, std::vector<in
 int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq) {
     if (tree.Count() == 0 || !tree.RootNode()) {
         return -1;
+    }
+    int found = -1;
+    if (DepthFirstNearest<false>(tree, p, radiusSq, found)) {
+        return found;  // as for the nearest point: no tie between leaves, one answer
     }
     float best = kInfinity;
     int result = -1;

@@ -69,6 +69,12 @@ private:
     /// within the radius, in visiting order.
     template <class Visit>
     void WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit);
+    /// The nearest accepted point within `radiusSq` into `result` (-1 for none) by a depth-first
+    /// walk over the cells' tight boxes; of equally near points in one leaf the later one when
+    /// `LaterWins`, else the first. Returns false when equally near accepted points lie in
+    /// different leaves, where only the walks' own order can choose.
+    template <bool LaterWins>
+    bool DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radiusSq, int& result);
     /// The heap-ordered walk; `visit(index, d)` sees every leaf point and `best()` is the cut.
     template <class Visit, class Best>
     void WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best);

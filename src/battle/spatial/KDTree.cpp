@@ -94,6 +94,10 @@ void KDTree::SetNodeBounds(KDNode* node) {
     if (node->Count() < 1) {
         return;
     }
+    node->bounds = TightBounds(node->start, node->end);
+}
+
+KDBounds KDTree::TightBounds(int32_t start, int32_t end) const {
     // Four running boxes side by side, so no point waits for the one before it; a NaN never
     // enters a box (the test with it fails), so the boxes merge into exactly the one running box.
     constexpr int kLanes = 4;
@@ -104,8 +108,8 @@ void KDTree::SetNodeBounds(KDNode* node) {
     }
     const float* xs = xs_.data();
     const float* ys = ys_.data();
-    int32_t i = node->start;
-    for (; i + kLanes <= node->end; i += kLanes) {
+    int32_t i = start;
+    for (; i + kLanes <= end; i += kLanes) {
         for (int k = 0; k < kLanes; ++k) {
             const float x = xs[i + k];
             const float y = ys[i + k];
@@ -115,7 +119,7 @@ void KDTree::SetNodeBounds(KDNode* node) {
             hiY[k] = y > hiY[k] ? y : hiY[k];
         }
     }
-    for (; i < node->end; ++i) {
+    for (; i < end; ++i) {
         const float x = xs[i];
         const float y = ys[i];
         loX[0] = x < loX[0] ? x : loX[0];
@@ -129,7 +133,7 @@ void KDTree::SetNodeBounds(KDNode* node) {
         loY[0] = loY[k] < loY[0] ? loY[k] : loY[0];
         hiY[0] = hiY[k] > hiY[0] ? hiY[k] : hiY[0];
     }
-    node->bounds = {{loX[0], loY[0]}, {hiX[0], hiY[0]}};
+    return {{loX[0], loY[0]}, {hiX[0], hiY[0]}};
 }
 
 void KDTree::SplitNode(KDNode* node, int32_t cell, int depth) {
@@ -158,15 +162,21 @@ void KDTree::SplitNode(KDNode* node, int32_t cell, int depth) {
     node->negativeChild = negative;
     node->positiveChild = positive;
     // The pool may have grown while the children were taken: index the cells only now.
-    cells_[static_cast<size_t>(cell)] = {pivot, axis, negativeCell, node->start, node->end};
-    cells_[static_cast<size_t>(negativeCell)] = {0, -1, 0, negative->start, negative->end};
-    cells_[static_cast<size_t>(negativeCell) + 1] = {0, -1, 0, positive->start, positive->end};
+    // An empty cell's bounds are its cell's, not its points': it gets the empty box.
+    const KDBounds box = node->Count() >= 1 ? bounds : TightBounds(node->start, node->start);
+    cells_[static_cast<size_t>(cell)] = {pivot, axis, negativeCell, node->start, node->end, box};
+    cells_[static_cast<size_t>(negativeCell)] = {0, -1, 0, negative->start, negative->end, {}};
+    cells_[static_cast<size_t>(negativeCell) + 1] = {0, -1, 0, positive->start, positive->end, {}};
 
     if (ContinueSplit(negative, depth + 1)) {
         SplitNode(negative, negativeCell, depth + 1);
+    } else {
+        SetLeafBox(negativeCell);
     }
     if (ContinueSplit(positive, depth + 1)) {
         SplitNode(positive, negativeCell + 1, depth + 1);
+    } else {
+        SetLeafBox(negativeCell + 1);
     }
 }
 
@@ -223,6 +233,12 @@ int KDTree::Partition(int start, int end, float pivot, int axis) {
         std::swap(coord[l], coord[r]);
         std::swap(other[l], other[r]);
     }
+}
+
+void KDTree::SetLeafBox(int32_t cell) {
+    // An empty box (lower corner above the upper one) for an empty leaf: every query skips it.
+    Cell& c = cells_[static_cast<size_t>(cell)];
+    c.box = TightBounds(c.start, c.end);
 }
 
 bool KDTree::ContinueSplit(const KDNode* node, int depth) const {

@@ -24,6 +24,9 @@ public:
         int32_t child = 0;  ///< the negative child's index; the positive child's is one more
         int32_t start = 0;  ///< first permutation entry of the cell
         int32_t end = 0;    ///< one past its last
+        /// The tight box of the cell's points (empty, lower corner above the upper one, for no
+        /// points), for skipping cells that hold no point near enough.
+        KDBounds box;
     };
 
     explicit KDTree(int maxPointsPerLeafNode = 32);
@@ -66,6 +69,10 @@ private:
     KDNode* GetFreeKDNode();
     void SplitNode(KDNode* node, int32_t cell, int depth);
     void SetNodeBounds(KDNode* node);
+    /// The tight box of entries [start, end) of the coordinate arrays (an empty range gives
+    /// the box from +max to -max).
+    [[nodiscard]] KDBounds TightBounds(int32_t start, int32_t end) const;
+    void SetLeafBox(int32_t cell);
     [[nodiscard]] float CalculatePivot(int start, int end, float lo, float hi, int axis) const;
     [[nodiscard]] int Partition(int start, int end, float pivot, int axis);
     [[nodiscard]] bool ContinueSplit(const KDNode* node, int depth) const;
