@@ -25,25 +25,36 @@ KDQuery::KDQuery(Filter& f, int queryNodesContainersInitialSize)
       heapKeys_(queueArray.size() + 1),
       heapCells_(queueArray.size() + 1) {}
 
-void KDQuery::Reset() {
+void KDQuery::Reset(const KDTree& tree) {
     count = 0;
     queryIndex = 0;
     heapCount_ = 0;
+    // A walk queues each cell at most once: room for all of them up front spares every push
+    // its test, and the room only ever grows (doubling, as it always has).
+    const size_t cells = static_cast<size_t>(tree.NodesInUse());
+    if (queueArray.size() < cells) {
+        size_t size = queueArray.size();
+        while (size < cells) {
+            size *= 2;
+        }
+        queueArray.resize(size);
+    }
+    if (heapKeys_.size() < cells + 1) {
+        size_t size = heapKeys_.size();
+        while (size < cells + 1) {
+            size *= 2;
+        }
+        heapKeys_.resize(size);
+        heapCells_.resize(size);
+    }
 }
 
-void KDQuery::PushToQueue(int32_t cell, eng::Vector2 tempClosestPoint) {
-    if (static_cast<size_t>(count) >= queueArray.size()) {
-        queueArray.resize(queueArray.size() * 2);
-    }
+inline void KDQuery::PushToQueue(int32_t cell, eng::Vector2 tempClosestPoint) {
     queueArray[static_cast<size_t>(count)] = {cell, tempClosestPoint};
     ++count;
 }
 
-void KDQuery::PushToHeap(int32_t cell, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition) {
-    if (static_cast<size_t>(heapCount_) + 1 >= heapKeys_.size()) {
-        heapKeys_.resize(heapKeys_.size() * 2);
-        heapCells_.resize(heapKeys_.size());
-    }
+inline void KDQuery::PushToHeap(int32_t cell, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition) {
     const float key = SqrDistance(queryPosition, tempClosestPoint);
     float* keys = heapKeys_.data();
     Waiting* cells = heapCells_.data();
@@ -175,7 +186,7 @@ inline eng::Vector2 Projected(const KDTree::Cell& cell, eng::Vector2 tcp) {
 
 template <class Visit, class Best>
 void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best) {
-    Reset();
+    Reset(tree);
     const KDTree::Cell* cells = tree.Cells();
     PushToHeap(0, tree.RootNode()->bounds.ClosestPoint(p), p);
     const float* xs = tree.OrderedX();
@@ -206,7 +217,7 @@ void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best bes
 
 template <class Visit>
 void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit) {
-    Reset();
+    Reset(tree);
     const KDTree::Cell* cells = tree.Cells();
     PushToQueue(0, tree.RootNode()->bounds.ClosestPoint(p));
     const float* xs = tree.OrderedX();
@@ -222,9 +233,15 @@ void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
             const bool nearIsNegative = (cell.axis == 0 ? tcp.x : tcp.y) - cell.coord < 0;
             const int32_t nearCell = nearIsNegative ? cell.child : cell.child + 1;
             const int32_t farCell = nearIsNegative ? cell.child + 1 : cell.child;
-            PushToQueue(nearCell, tcp);
+            // A cell whose tight box lies beyond the radius holds no point to visit; leaving
+            // it out keeps the order of every other cell, which the walk takes level by level
+            // and, within a level, by its parents' order, the near child first.
+            if (BoxDistance(cells[nearCell].box, p) <= radiusSq) {
+                PushToQueue(nearCell, tcp);
+            }
             const eng::Vector2 projected = Projected(cell, tcp);
-            if (SqrDistance(p, projected) <= radiusSq && cells[farCell].end > cells[farCell].start) {
+            if (SqrDistance(p, projected) <= radiusSq && cells[farCell].end > cells[farCell].start &&
+                BoxDistance(cells[farCell].box, p) <= radiusSq) {
                 PushToQueue(farCell, projected);
             }
         } else {

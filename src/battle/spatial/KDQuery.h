@@ -59,7 +59,7 @@ private:
         eng::Vector2 tempClosestPoint;
     };
 
-    void Reset();
+    void Reset(const KDTree& tree);
     void PushToQueue(int32_t cell, eng::Vector2 tempClosestPoint);
     void PushToHeap(int32_t cell, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition);
     Waiting PopFromHeap();
