@@ -257,43 +257,69 @@ bool KDQuery::DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radius
     const float* ys = tree.OrderedY();
     const int32_t* permutation = tree.Permutation().data();
     // Each level leaves at most its far child waiting, and no tree is deeper than its build's
-    // cap, so the stack never holds more than this.
-    int32_t stack[kDepthFirstStack];
+    // cap, so the stack never holds more than this. An entry keeps its box's distance.
+    struct Pending {
+        int32_t cell;
+        float distance;
+    };
+    Pending stack[kDepthFirstStack];
     int top = 0;
-    stack[top++] = 0;
+    stack[top++] = {0, BoxDistance(cells[0].box, p)};
     float best = kInfinity;
     int32_t bestLeaf = -1;
     bool tie = false;
     result = -1;
     const auto bound = [&] { return result < 0 ? radiusSq : best; };
+    float d[kBlock];
     while (top > 0) {
-        const int32_t c = stack[--top];
-        const KDTree::Cell& cell = cells[c];
-        if (BoxDistance(cell.box, p) > bound()) {
+        const Pending pending = stack[--top];
+        if (pending.distance > bound()) {
             continue;
         }
+        const KDTree::Cell& cell = cells[pending.cell];
         if (cell.axis >= 0) {
-            const bool nearIsNegative = (cell.axis == 0 ? p.x : p.y) < cell.coord;
-            stack[top++] = nearIsNegative ? cell.child + 1 : cell.child;  // far, taken later
-            stack[top++] = nearIsNegative ? cell.child : cell.child + 1;
+            // The nearer box is taken first; a box beyond the cut is never put on the stack.
+            const float negative = BoxDistance(cells[cell.child].box, p);
+            const float positive = BoxDistance(cells[cell.child + 1].box, p);
+            const float cut = bound();
+            const bool negativeFirst = negative <= positive;
+            const Pending first{negativeFirst ? cell.child : cell.child + 1, negativeFirst ? negative : positive};
+            const Pending second{negativeFirst ? cell.child + 1 : cell.child, negativeFirst ? positive : negative};
+            if (second.distance <= cut) {
+                stack[top++] = second;
+            }
+            if (first.distance <= cut) {
+                stack[top++] = first;
+            }
             continue;
         }
-        const auto visit = [&](int index, float d) {
-            if (result < 0 || d < best) {
-                if (filter->OnFilter(index)) {
-                    result = index;
-                    best = d;
-                    bestLeaf = c;
-                }
-            } else if (d == best && (bestLeaf != c || LaterWins) && filter->OnFilter(index)) {
-                if (bestLeaf != c) {
-                    tie = true;
-                } else {
-                    result = index;  // of equals in one leaf, the later one
+        const int32_t c = pending.cell;
+        for (int32_t i = cell.start; i < cell.end; i += kBlock) {
+            uint32_t mask = BlockWithin(p, xs, ys, i, bound(), d);
+            const int32_t m = cell.end - i;
+            if (m < kBlock) {
+                mask &= (1u << m) - 1;
+            }
+            while (mask != 0) {
+                const int j = std::countr_zero(mask);
+                mask &= mask - 1;
+                const float dist = d[j];
+                const int index = permutation[i + j];
+                if (result < 0 || dist < best) {
+                    if (filter->OnFilter(index)) {
+                        result = index;
+                        best = dist;
+                        bestLeaf = c;
+                    }
+                } else if (dist == best && (bestLeaf != c || LaterWins) && filter->OnFilter(index)) {
+                    if (bestLeaf != c) {
+                        tie = true;
+                    } else {
+                        result = index;  // of equals in one leaf, the later one
+                    }
                 }
             }
-        };
-        ScanLeaf(cell, p, xs, ys, permutation, visit, bound);
+        }
     }
     // An infinite distance compares equal to the walks' starting cut; leave such cases to them.
     return !tie && !(result >= 0 && best == kInfinity);
