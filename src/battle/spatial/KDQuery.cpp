@@ -145,13 +145,26 @@ inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, in
 }
 
 /// Squared distance from `p` to the box; never more than that of any point in it, so a box
-/// beyond a limit holds no point within it.
+/// beyond a limit holds no point within it. A NaN never makes a box look farther.
 inline float BoxDistance(const KDBounds& box, eng::Vector2 p) {
+#if defined(__SSE2__)
+    // {min.x - p.x, min.y - p.y, p.x - max.x, p.y - max.y}: the larger gap of each axis is the one
+    // on the side of `p` (both are negative inside), and maxima take no branch.
+    static_assert(sizeof(KDBounds) == 4 * sizeof(float));
+    const __m128 corners = _mm_loadu_ps(&box.min.x);
+    const __m128 point = _mm_setr_ps(p.x, p.y, p.x, p.y);
+    const __m128 sign = _mm_setr_ps(0.0f, 0.0f, -0.0f, -0.0f);
+    const __m128 gaps = _mm_xor_ps(_mm_sub_ps(corners, point), sign);
+    const __m128 gap = _mm_max_ps(_mm_max_ps(gaps, _mm_movehl_ps(gaps, gaps)), _mm_setzero_ps());
+    const __m128 squares = _mm_mul_ps(gap, gap);
+    return _mm_cvtss_f32(squares) + _mm_cvtss_f32(_mm_shuffle_ps(squares, squares, 1));
+#else
     const float dx = p.x < box.min.x ? box.min.x - p.x : (p.x > box.max.x ? p.x - box.max.x : 0.0f);
     const float dy = p.y < box.min.y ? box.min.y - p.y : (p.y > box.max.y ? p.y - box.max.y : 0.0f);
     const float xx = dx * dx;
     const float yy = dy * dy;
     return xx + yy;
+#endif
 }
 
 /// Calls `visit(index, d)` for the points of a leaf within `limit()` (read once per block; the
