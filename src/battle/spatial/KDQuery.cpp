@@ -144,6 +144,22 @@ inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, in
     return mask;
 }
 
+/// The bits of the entries of `d` (a block) within `limit`.
+inline uint32_t BlockMaskWithin(const float* d, float limit) {
+    uint32_t mask = 0;
+#if defined(__SSE2__)
+    const __m128 lim = _mm_set1_ps(limit);
+    for (int k = 0; k < kBlock; k += 4) {
+        mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(d + k), lim))) << k;
+    }
+#else
+    for (int j = 0; j < kBlock; ++j) {
+        mask |= static_cast<uint32_t>(d[j] <= limit) << j;
+    }
+#endif
+    return mask;
+}
+
 /// Squared distance from `p` to the box; never more than that of any point in it, so a box
 /// beyond a limit holds no point within it. A NaN never makes a box look farther.
 inline float BoxDistance(const KDBounds& box, eng::Vector2 p) {
@@ -292,12 +308,13 @@ bool KDQuery::DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radius
         const KDTree::Cell& cell = cells[pending.cell];
         if (cell.axis >= 0) {
             // The nearer box is taken first; a box beyond the cut is never put on the stack.
-            const float negative = BoxDistance(cells[cell.child].box, p);
-            const float positive = BoxDistance(cells[cell.child + 1].box, p);
+            // (The choice is made by index, not by a branch: which box is nearer is a toss-up.)
+            const float distances[2] = {BoxDistance(cells[cell.child].box, p),
+                                        BoxDistance(cells[cell.child + 1].box, p)};
             const float cut = bound();
-            const bool negativeFirst = negative <= positive;
-            const Pending first{negativeFirst ? cell.child : cell.child + 1, negativeFirst ? negative : positive};
-            const Pending second{negativeFirst ? cell.child + 1 : cell.child, negativeFirst ? positive : negative};
+            const int32_t near = distances[0] <= distances[1] ? 0 : 1;
+            const Pending first{cell.child + near, distances[near]};
+            const Pending second{cell.child + (1 - near), distances[1 - near]};
             if (second.distance <= cut) {
                 stack[top++] = second;
             }
@@ -323,6 +340,7 @@ bool KDQuery::DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radius
                         result = index;
                         best = dist;
                         bestLeaf = c;
+                        mask &= BlockMaskWithin(d, best);  // the rest of the block against the new cut
                     }
                 } else if (dist == best && (bestLeaf != c || LaterWins) && filter->OnFilter(index)) {
                     if (bestLeaf != c) {
