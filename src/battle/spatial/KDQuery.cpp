@@ -258,17 +258,21 @@ void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
         ++queryIndex;
         const KDTree::Cell& cell = cells[q.cell];
         if (cell.axis >= 0) {
+            // Coordinates and children are picked by index, not by branches: near and far are
+            // a toss-up from cell to cell.
             const eng::Vector2 tcp = q.tempClosestPoint;
-            const bool nearIsNegative = (cell.axis == 0 ? tcp.x : tcp.y) - cell.coord < 0;
-            const int32_t nearCell = nearIsNegative ? cell.child : cell.child + 1;
-            const int32_t farCell = nearIsNegative ? cell.child + 1 : cell.child;
+            float projectedAxes[2] = {tcp.x, tcp.y};
+            const int32_t nearOffset = projectedAxes[cell.axis] - cell.coord < 0 ? 0 : 1;  // 0: negative
+            const int32_t nearCell = cell.child + nearOffset;
+            const int32_t farCell = cell.child + (1 - nearOffset);
+            projectedAxes[cell.axis] = cell.coord;
+            const eng::Vector2 projected{projectedAxes[0], projectedAxes[1]};
             // A cell whose tight box lies beyond the radius holds no point to visit; leaving
             // it out keeps the order of every other cell, which the walk takes level by level
             // and, within a level, by its parents' order, the near child first.
             if (BoxDistance(cells[nearCell].box, p) <= radiusSq) {
                 PushToQueue(nearCell, tcp);
             }
-            const eng::Vector2 projected = Projected(cell, tcp);
             if (SqrDistance(p, projected) <= radiusSq && cells[farCell].end > cells[farCell].start &&
                 BoxDistance(cells[farCell].box, p) <= radiusSq) {
                 PushToQueue(farCell, projected);
