@@ -67,6 +67,16 @@ std::vector<Vector2> MakeQueries(uint32_t seed) {
 
 uint64_t Mix(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
 
+/// A digest of the indexes as a set: the tree lists them in its visiting order, the scan in index
+/// order, and neither side pays for sorting them.
+uint64_t SetDigest(const std::vector<int>& indexes) {
+    uint64_t sum = indexes.size();
+    for (const int i : indexes) {
+        sum += Mix(1469598103934665603ull, static_cast<uint64_t>(i)) * 0x9E3779B97F4A7C15ull;
+    }
+    return sum;
+}
+
 // ---- building ----
 
 uint64_t TreeDigest(const KDTree& tree) {
@@ -161,11 +171,7 @@ struct SearchBench {
                     break;
                 case Search::Radius:
                     query.Radius(tree, q, kRangeSqr, found);
-                    std::sort(found.begin(), found.end());  // the scan finds them in index order
-                    for (int i : found) {
-                        h = Mix(h, static_cast<uint64_t>(i));
-                    }
-                    h = Mix(h, found.size());
+                    h = Mix(h, SetDigest(found));
                     break;
             }
         }
@@ -201,10 +207,7 @@ struct SearchBench {
                             found.push_back(i);
                         }
                     }
-                    for (int i : found) {
-                        h = Mix(h, static_cast<uint64_t>(i));
-                    }
-                    h = Mix(h, found.size());
+                    h = Mix(h, SetDigest(found));
                     break;
             }
         }

@@ -2,135 +2,374 @@
 // of the radius searches.
 #include "battle/spatial/KDQuery.h"
 
+#include <algorithm>
+#include <bit>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace wendle {
 
 namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr int kDepthFirstStack = 256;  // above the build's depth cap
 
 }  // namespace
 
 KDQuery::KDQuery(Filter& f, int queryNodesContainersInitialSize)
     : filter(&f),
       queueArray(static_cast<size_t>(queryNodesContainersInitialSize > 0 ? queryNodesContainersInitialSize : 1)),
-      minHeap(queryNodesContainersInitialSize) {}
+      heapKeys_(queueArray.size() + 1),
+      heapCells_(queueArray.size() + 1) {}
 
-void KDQuery::Reset() {
+void KDQuery::Reset(const KDTree& tree) {
     count = 0;
     queryIndex = 0;
-    minHeap.Clear();
+    heapCount_ = 0;
+    // A walk queues each cell at most once: room for all of them up front spares every push
+    // its test, and the room only ever grows (doubling, as it always has).
+    const size_t cells = static_cast<size_t>(tree.NodesInUse());
+    if (queueArray.size() < cells) {
+        size_t size = queueArray.size();
+        while (size < cells) {
+            size *= 2;
+        }
+        queueArray.resize(size);
+    }
+    if (heapKeys_.size() < cells + 1) {
+        size_t size = heapKeys_.size();
+        while (size < cells + 1) {
+            size *= 2;
+        }
+        heapKeys_.resize(size);
+        heapCells_.resize(size);
+    }
 }
 
-KDQueryNode* KDQuery::PushGetQueue() {
-    if (static_cast<size_t>(count) >= queueArray.size()) {
-        queueArray.resize(queueArray.size() * 2);
-    }
-    std::unique_ptr<KDQueryNode>& slot = queueArray[static_cast<size_t>(count)];
-    if (!slot) {
-        slot = std::make_unique<KDQueryNode>();
-    }
+inline void KDQuery::PushToQueue(int32_t cell, eng::Vector2 tempClosestPoint) {
+    queueArray[static_cast<size_t>(count)] = {cell, tempClosestPoint};
     ++count;
-    return slot.get();
 }
 
-void KDQuery::PushToQueue(const KDNode* node, eng::Vector2 tempClosestPoint) {
-    KDQueryNode* q = PushGetQueue();
-    q->node = node;
-    q->tempClosestPoint = tempClosestPoint;
+inline void KDQuery::PushToHeap(int32_t cell, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition) {
+    const float key = SqrDistance(queryPosition, tempClosestPoint);
+    float* keys = heapKeys_.data();
+    Waiting* cells = heapCells_.data();
+    // Rising past every strictly larger parent only, as the managed min-heap does.
+    int i = ++heapCount_;
+    while (i > 1 && keys[i / 2] > key) {
+        keys[i] = keys[i / 2];
+        cells[i] = cells[i / 2];
+        i /= 2;
+    }
+    keys[i] = key;
+    cells[i] = {cell, tempClosestPoint};
 }
 
-void KDQuery::PushToHeap(const KDNode* node, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition) {
-    KDQueryNode* q = PushGetQueue();
-    q->node = node;
-    q->tempClosestPoint = tempClosestPoint;
-    q->distance = SqrDistance(queryPosition, tempClosestPoint);
-    minHeap.PushObj(q, q->distance);
+KDQuery::Waiting KDQuery::PopFromHeap() {
+    float* keys = heapKeys_.data();
+    Waiting* cells = heapCells_.data();
+    const Waiting top = cells[1];
+    const int n = --heapCount_;
+    if (n == 0) {
+        return top;
+    }
+    // The last entry sinks from the top by the managed min-heap's rules: past a left child
+    // smaller than it (or the right one when that is smaller still), else past a smaller right
+    // child; a lone left child at the bottom is passed when smaller.
+    const float key = keys[n + 1];
+    const Waiting moving = cells[n + 1];
+    int i = 1;
+    for (;;) {
+        const int l = 2 * i;
+        const int r = l + 1;
+        int next;
+        if (r <= n) {
+            if (key > keys[l]) {
+                next = keys[l] > keys[r] ? r : l;
+            } else if (key > keys[r]) {
+                next = r;
+            } else {
+                break;
+            }
+        } else if (l <= n && key > keys[l]) {
+            next = l;
+        } else {
+            break;
+        }
+        keys[i] = keys[next];
+        cells[i] = cells[next];
+        i = next;
+    }
+    keys[i] = key;
+    cells[i] = moving;
+    return top;
 }
 
-KDQueryNode* KDQuery::PopFromQueue() {
-    KDQueryNode* q = queueArray[static_cast<size_t>(queryIndex)].get();
-    ++queryIndex;
-    return q;
+namespace {
+
+constexpr int kBlock = KDTree::kScanPad;
+
+/// Squared distances from `p` to the points of entries [i, i + kBlock) of the coordinate arrays
+/// into `d`, and a mask whose bit j says entry i + j lies within `limit`. Each distance is the
+/// same rounded products and sum as `SqrDistance`, only several lanes at a time.
+inline uint32_t BlockWithin(eng::Vector2 p, const float* xs, const float* ys, int i, float limit, float* d) {
+    uint32_t mask = 0;
+#if defined(__SSE2__)
+    const __m128 px = _mm_set1_ps(p.x);
+    const __m128 py = _mm_set1_ps(p.y);
+    const __m128 lim = _mm_set1_ps(limit);
+    for (int k = 0; k < kBlock; k += 4) {
+        const __m128 dx = _mm_sub_ps(px, _mm_loadu_ps(xs + i + k));
+        const __m128 dy = _mm_sub_ps(py, _mm_loadu_ps(ys + i + k));
+        const __m128 dd = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy));
+        _mm_storeu_ps(d + k, dd);
+        mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(dd, lim))) << k;
+    }
+#else
+    for (int j = 0; j < kBlock; ++j) {
+        const float dx = p.x - xs[i + j];
+        const float dy = p.y - ys[i + j];
+        const float xx = dx * dx;
+        const float yy = dy * dy;
+        d[j] = xx + yy;
+    }
+    for (int j = 0; j < kBlock; ++j) {
+        mask |= static_cast<uint32_t>(d[j] <= limit) << j;
+    }
+#endif
+    return mask;
 }
 
-KDQueryNode* KDQuery::PopFromHeap() {
-    KDQueryNode* q = minHeap.PopObj();
-    ++queryIndex;
-    return q;
+/// The bits of the entries of `d` (a block) within `limit`.
+inline uint32_t BlockMaskWithin(const float* d, float limit) {
+    uint32_t mask = 0;
+#if defined(__SSE2__)
+    const __m128 lim = _mm_set1_ps(limit);
+    for (int k = 0; k < kBlock; k += 4) {
+        mask |= static_cast<uint32_t>(_mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(d + k), lim))) << k;
+    }
+#else
+    for (int j = 0; j < kBlock; ++j) {
+        mask |= static_cast<uint32_t>(d[j] <= limit) << j;
+    }
+#endif
+    return mask;
 }
+
+/// Squared distance from `p` to the box; never more than that of any point in it, so a box
+/// beyond a limit holds no point within it. A NaN never makes a box look farther.
+inline float BoxDistance(const KDBounds& box, eng::Vector2 p) {
+#if defined(__SSE2__)
+    // {min.x - p.x, min.y - p.y, p.x - max.x, p.y - max.y}: the larger gap of each axis is the one
+    // on the side of `p` (both are negative inside), and maxima take no branch.
+    static_assert(sizeof(KDBounds) == 4 * sizeof(float));
+    const __m128 corners = _mm_loadu_ps(&box.min.x);
+    const __m128 point = _mm_setr_ps(p.x, p.y, p.x, p.y);
+    const __m128 sign = _mm_setr_ps(0.0f, 0.0f, -0.0f, -0.0f);
+    const __m128 gaps = _mm_xor_ps(_mm_sub_ps(corners, point), sign);
+    const __m128 gap = _mm_max_ps(_mm_max_ps(gaps, _mm_movehl_ps(gaps, gaps)), _mm_setzero_ps());
+    const __m128 squares = _mm_mul_ps(gap, gap);
+    return _mm_cvtss_f32(squares) + _mm_cvtss_f32(_mm_shuffle_ps(squares, squares, 1));
+#else
+    const float dx = p.x < box.min.x ? box.min.x - p.x : (p.x > box.max.x ? p.x - box.max.x : 0.0f);
+    const float dy = p.y < box.min.y ? box.min.y - p.y : (p.y > box.max.y ? p.y - box.max.y : 0.0f);
+    const float xx = dx * dx;
+    const float yy = dy * dy;
+    return xx + yy;
+#endif
+}
+
+/// Calls `visit(index, d)` for the points of a leaf within `limit()` (read once per block; the
+/// visit tests again what it needs), in the leaf's order.
+template <class Visit, class Limit>
+inline void ScanLeaf(const KDTree::Cell& cell, eng::Vector2 p, const float* xs, const float* ys,
+                     const int32_t* permutation, Visit& visit, Limit limit) {
+    if (BoxDistance(cell.box, p) > limit()) {
+        return;  // no point of the leaf is near enough: the visits would all refuse
+    }
+    float d[kBlock];
+    for (int32_t i = cell.start; i < cell.end; i += kBlock) {
+        uint32_t mask = BlockWithin(p, xs, ys, i, limit(), d);
+        const int32_t m = cell.end - i;
+        if (m < kBlock) {
+            mask &= (1u << m) - 1;
+        }
+        while (mask != 0) {
+            const int j = std::countr_zero(mask);
+            mask &= mask - 1;
+            visit(permutation[i + j], d[j]);
+        }
+    }
+}
+
+/// The point of the far side's cell nearest to the query: `tcp` moved onto the split line.
+inline eng::Vector2 Projected(const KDTree::Cell& cell, eng::Vector2 tcp) {
+    return cell.axis == 0 ? eng::Vector2{cell.coord, tcp.y} : eng::Vector2{tcp.x, cell.coord};
+}
+
+}  // namespace
 
 template <class Visit, class Best>
 void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best) {
-    Reset();
-    const KDNode* root = tree.RootNode();
-    PushToHeap(root, root->bounds.ClosestPoint(p), p);
-    const std::vector<eng::Vector2>& ordered = tree.OrderedPoints();  // a cell's points side by side
-    const std::vector<int32_t>& permutation = tree.Permutation();
-    while (minHeap.Count() > 0) {
+    Reset(tree);
+    const KDTree::Cell* cells = tree.Cells();
+    PushToHeap(0, tree.RootNode()->bounds.ClosestPoint(p), p);
+    const float* xs = tree.OrderedX();
+    const float* ys = tree.OrderedY();
+    const int32_t* permutation = tree.Permutation().data();
+    while (heapCount_ > 0) {
         // Entries leave the heap nearest first and the cut only shrinks, so once the nearest
         // waiting entry is beyond the cut every other one is too: each would be skipped.
-        if (minHeap.HeadValue() > best()) {
+        if (heapKeys_[1] > best()) {
             break;
         }
-        const KDQueryNode* q = PopFromHeap();
-        const KDNode* node = q->node;
-        if (!node->Leaf()) {
-            const int axis = node->partitionAxis;
-            const float coord = node->partitionCoordinate;
-            eng::Vector2 tcp = q->tempClosestPoint;
-            const bool nearIsNegative = AxisOf(tcp, axis) - coord < 0;
-            const KDNode* nearChild = nearIsNegative ? node->negativeChild : node->positiveChild;
-            const KDNode* farChild = nearIsNegative ? node->positiveChild : node->negativeChild;
-            PushToHeap(nearChild, tcp, p);
-            AxisOf(tcp, axis) = coord;
-            if (farChild->Count() > 0) {
-                PushToHeap(farChild, tcp, p);
+        const Waiting q = PopFromHeap();
+        const KDTree::Cell& cell = cells[q.cell];
+        if (cell.axis >= 0) {
+            const eng::Vector2 tcp = q.tempClosestPoint;
+            const bool nearIsNegative = (cell.axis == 0 ? tcp.x : tcp.y) - cell.coord < 0;
+            const int32_t nearCell = nearIsNegative ? cell.child : cell.child + 1;
+            const int32_t farCell = nearIsNegative ? cell.child + 1 : cell.child;
+            PushToHeap(nearCell, tcp, p);
+            if (cells[farCell].end > cells[farCell].start) {
+                PushToHeap(farCell, Projected(cell, tcp), p);
             }
         } else {
-            for (int32_t i = node->start; i < node->end; ++i) {
-                const int index = permutation[static_cast<size_t>(i)];
-                visit(index, SqrDistance(p, ordered[static_cast<size_t>(i)]));
-            }
+            ScanLeaf(cell, p, xs, ys, permutation, visit, best);
         }
     }
 }
 
 template <class Visit>
 void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit) {
-    Reset();
-    const KDNode* root = tree.RootNode();
-    PushToQueue(root, root->bounds.ClosestPoint(p));
-    const std::vector<eng::Vector2>& ordered = tree.OrderedPoints();  // a cell's points side by side
-    const std::vector<int32_t>& permutation = tree.Permutation();
+    Reset(tree);
+    const KDTree::Cell* cells = tree.Cells();
+    PushToQueue(0, tree.RootNode()->bounds.ClosestPoint(p));
+    const float* xs = tree.OrderedX();
+    const float* ys = tree.OrderedY();
+    const int32_t* permutation = tree.Permutation().data();
+    const auto limit = [radiusSq] { return radiusSq; };
     while (LeftToProcess() > 0) {
-        const KDQueryNode* q = PopFromQueue();
-        const KDNode* node = q->node;
-        if (!node->Leaf()) {
-            const int axis = node->partitionAxis;
-            const float coord = node->partitionCoordinate;
-            eng::Vector2 tcp = q->tempClosestPoint;
-            const bool nearIsNegative = AxisOf(tcp, axis) - coord < 0;
-            const KDNode* nearChild = nearIsNegative ? node->negativeChild : node->positiveChild;
-            const KDNode* farChild = nearIsNegative ? node->positiveChild : node->negativeChild;
-            PushToQueue(nearChild, tcp);
-            AxisOf(tcp, axis) = coord;
-            if (SqrDistance(p, tcp) <= radiusSq && farChild->Count() > 0) {
-                PushToQueue(farChild, tcp);
+        const Waiting q = queueArray[static_cast<size_t>(queryIndex)];
+        ++queryIndex;
+        const KDTree::Cell& cell = cells[q.cell];
+        if (cell.axis >= 0) {
+            // Coordinates and children are picked by index, not by branches: near and far are
+            // a toss-up from cell to cell.
+            const eng::Vector2 tcp = q.tempClosestPoint;
+            float projectedAxes[2] = {tcp.x, tcp.y};
+            const int32_t nearOffset = projectedAxes[cell.axis] - cell.coord < 0 ? 0 : 1;  // 0: negative
+            const int32_t nearCell = cell.child + nearOffset;
+            const int32_t farCell = cell.child + (1 - nearOffset);
+            projectedAxes[cell.axis] = cell.coord;
+            const eng::Vector2 projected{projectedAxes[0], projectedAxes[1]};
+            // A cell whose tight box lies beyond the radius holds no point to visit; leaving
+            // it out keeps the order of every other cell, which the walk takes level by level
+            // and, within a level, by its parents' order, the near child first.
+            if (BoxDistance(cells[nearCell].box, p) <= radiusSq) {
+                PushToQueue(nearCell, tcp);
+            }
+            if (SqrDistance(p, projected) <= radiusSq && cells[farCell].end > cells[farCell].start &&
+                BoxDistance(cells[farCell].box, p) <= radiusSq) {
+                PushToQueue(farCell, projected);
             }
         } else {
-            for (int32_t i = node->start; i < node->end; ++i) {
-                const int index = permutation[static_cast<size_t>(i)];
-                visit(index, ordered[static_cast<size_t>(i)]);
+            ScanLeaf(cell, p, xs, ys, permutation, visit, limit);
+        }
+    }
+}
+
+template <bool LaterWins>
+bool KDQuery::DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radiusSq, int& result) {
+    const KDTree::Cell* cells = tree.Cells();
+    const float* xs = tree.OrderedX();
+    const float* ys = tree.OrderedY();
+    const int32_t* permutation = tree.Permutation().data();
+    // Each level leaves at most its far child waiting, and no tree is deeper than its build's
+    // cap, so the stack never holds more than this. An entry keeps its box's distance.
+    struct Pending {
+        int32_t cell;
+        float distance;
+    };
+    Pending stack[kDepthFirstStack];
+    int top = 0;
+    stack[top++] = {0, BoxDistance(cells[0].box, p)};
+    float best = kInfinity;
+    int32_t bestLeaf = -1;
+    bool tie = false;
+    result = -1;
+    const auto bound = [&] { return result < 0 ? radiusSq : best; };
+    float d[kBlock];
+    while (top > 0) {
+        const Pending pending = stack[--top];
+        if (pending.distance > bound()) {
+            continue;
+        }
+        const KDTree::Cell& cell = cells[pending.cell];
+        if (cell.axis >= 0) {
+            // The nearer box is taken first; a box beyond the cut is never put on the stack.
+            // (The choice is made by index, not by a branch: which box is nearer is a toss-up.)
+            const float distances[2] = {BoxDistance(cells[cell.child].box, p),
+                                        BoxDistance(cells[cell.child + 1].box, p)};
+            const float cut = bound();
+            const int32_t near = distances[0] <= distances[1] ? 0 : 1;
+            const Pending first{cell.child + near, distances[near]};
+            const Pending second{cell.child + (1 - near), distances[1 - near]};
+            if (second.distance <= cut) {
+                stack[top++] = second;
+            }
+            if (first.distance <= cut) {
+                stack[top++] = first;
+            }
+            continue;
+        }
+        const int32_t c = pending.cell;
+        for (int32_t i = cell.start; i < cell.end; i += kBlock) {
+            uint32_t mask = BlockWithin(p, xs, ys, i, bound(), d);
+            const int32_t m = cell.end - i;
+            if (m < kBlock) {
+                mask &= (1u << m) - 1;
+            }
+            while (mask != 0) {
+                const int j = std::countr_zero(mask);
+                mask &= mask - 1;
+                const float dist = d[j];
+                const int index = permutation[i + j];
+                if (result < 0 || dist < best) {
+                    if (filter->OnFilter(index)) {
+                        result = index;
+                        best = dist;
+                        bestLeaf = c;
+                        mask &= BlockMaskWithin(d, best);  // the rest of the block against the new cut
+                    }
+                } else if (dist == best && (bestLeaf != c || LaterWins) && filter->OnFilter(index)) {
+                    if (bestLeaf != c) {
+                        tie = true;
+                    } else {
+                        result = index;  // of equals in one leaf, the later one
+                    }
+                }
             }
         }
     }
+    // An infinite distance compares equal to the walks' starting cut; leave such cases to them.
+    return !tie && !(result >= 0 && best == kInfinity);
 }
 
 int KDQuery::ClosestPoint(const KDTree& tree, eng::Vector2 p) {
     if (tree.Count() == 0 || !tree.RootNode()) {
         return -1;
+    }
+    // Only the order of the leaves decides between equally near points in different leaves;
+    // without such a tie any walk that finds the nearest gives the answer, and the quickest
+    // goes depth first over the tight boxes.
+    int found = -1;
+    if (DepthFirstNearest<true>(tree, p, kInfinity, found)) {
+        return found;
     }
     float best = kInfinity;
     int result = -1;
@@ -176,11 +415,14 @@ int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq) {
     if (tree.Count() == 0 || !tree.RootNode()) {
         return -1;
     }
+    int found = -1;
+    if (DepthFirstNearest<false>(tree, p, radiusSq, found)) {
+        return found;  // as for the nearest point: no tie between leaves, one answer
+    }
     float best = kInfinity;
     int result = -1;
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        const float d = SqrDistance(p, q);
-        if (d <= radiusSq && d < best && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float d) {
+        if (d < best && filter->OnFilter(index)) {
             result = index;
             best = d;
         }
@@ -193,8 +435,8 @@ void KDQuery::Radius(const KDTree& tree, eng::Vector2 p, float radiusSq, std::ve
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        if (SqrDistance(p, q) <= radiusSq && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float) {
+        if (filter->OnFilter(index)) {
             resultIndices.push_back(index);
         }
     });
@@ -207,8 +449,8 @@ void KDQuery::RadiusPriority(const KDTree& tree, eng::Vector2 p, float radiusSq,
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        if (SqrDistance(p, q) <= radiusSq && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float) {
+        if (filter->OnFilter(index)) {
             (filter->GetPriority(index) == 0 ? highPriorities : lowPriorities).push_back(index);
         }
     });
@@ -219,11 +461,8 @@ void KDQuery::RadiusOnlyAir(const KDTree& tree, eng::Vector2 p, float radiusSq, 
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        if (!filter->IsAir(index)) {
-            return;
-        }
-        if (SqrDistance(p, q) <= radiusSq && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float) {
+        if (filter->IsAir(index) && filter->OnFilter(index)) {
             resultIndices.push_back(index);
         }
     });
@@ -234,11 +473,8 @@ void KDQuery::RadiusOnlyLand(const KDTree& tree, eng::Vector2 p, float radiusSq,
     if (tree.Count() == 0 || !tree.RootNode()) {
         return;
     }
-    WalkRadius(tree, p, radiusSq, [&](int index, eng::Vector2 q) {
-        if (filter->IsAir(index)) {
-            return;
-        }
-        if (SqrDistance(p, q) <= radiusSq && filter->OnFilter(index)) {
+    WalkRadius(tree, p, radiusSq, [&](int index, float) {
+        if (!filter->IsAir(index) && filter->OnFilter(index)) {
             resultIndices.push_back(index);
         }
     });

@@ -9,7 +9,6 @@
 #include "battle/spatial/Filter.h"
 #include "battle/spatial/KDTree.h"
 #include "ecs/core/KSmallestHeap.h"
-#include "ecs/core/MinHeap.h"
 
 namespace wendle {
 
@@ -53,28 +52,44 @@ public:
     [[nodiscard]] size_t QueueCapacity() const { return queueArray.size(); }
 
 private:
-    enum class RadiusKind { All, Priority, OnlyAir, OnlyLand };
+    /// A cell waiting in a walk: its index in the tree's cells and the nearest point of it
+    /// worked out so far.
+    struct Waiting {
+        int32_t cell = 0;
+        eng::Vector2 tempClosestPoint;
+    };
 
-    void Reset();
-    KDQueryNode* PushGetQueue();
-    void PushToQueue(const KDNode* node, eng::Vector2 tempClosestPoint);
-    void PushToHeap(const KDNode* node, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition);
-    KDQueryNode* PopFromQueue();
-    KDQueryNode* PopFromHeap();
+    void Reset(const KDTree& tree);
+    void PushToQueue(int32_t cell, eng::Vector2 tempClosestPoint);
+    void PushToHeap(int32_t cell, eng::Vector2 tempClosestPoint, eng::Vector2 queryPosition);
+    Waiting PopFromHeap();
     [[nodiscard]] int LeftToProcess() const { return count - queryIndex; }
 
-    /// The breadth-first walk of the radius queries; `visit(index, d)` sees every leaf point.
+    /// The breadth-first walk of the radius queries; `visit(index, d)` sees every leaf point
+    /// within the radius, in visiting order.
     template <class Visit>
     void WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit);
+    /// The nearest accepted point within `radiusSq` into `result` (-1 for none) by a depth-first
+    /// walk over the cells' tight boxes; of equally near points in one leaf the later one when
+    /// `LaterWins`, else the first. Returns false when equally near accepted points lie in
+    /// different leaves, where only the walks' own order can choose.
+    template <bool LaterWins>
+    bool DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radiusSq, int& result);
     /// The heap-ordered walk; `visit(index, d)` sees every leaf point and `best()` is the cut.
     template <class Visit, class Best>
     void WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best);
 
     Filter* filter;
-    std::vector<std::unique_ptr<KDQueryNode>> queueArray;  // a slot's record is made on first use
-    MinHeap<KDQueryNode*> minHeap;
-    int count = 0;
-    int queryIndex = 0;
+    std::vector<Waiting> queueArray;  // the radius walk's cells, first in first out
+    // The nearest walk's min-heap, 1-based (slot 0 unused): keys and their cells side by side in
+    // two arrays. Its rules are those of the growing managed min-heap, so equal keys leave it in
+    // the same order; it is kept here, without the virtual swap slot, because every step of a
+    // search runs through it.
+    std::vector<float> heapKeys_;
+    std::vector<Waiting> heapCells_;
+    int heapCount_ = 0;
+    int count = 0;       // queue entries in use in this query
+    int queryIndex = 0;  // next entry to process
     std::map<int, std::unique_ptr<KSmallestHeap<int>>> _heaps;
 };
 

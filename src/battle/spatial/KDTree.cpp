@@ -16,10 +16,14 @@ constexpr int kMaxDepth = 200;
 
 }  // namespace
 
-KDTree::KDTree(int maxPointsPerLeaf) : maxPointsPerLeafNode(maxPointsPerLeaf), kdNodesStack(kInitialPool) {}
+KDTree::KDTree(int maxPointsPerLeaf)
+    : maxPointsPerLeafNode(maxPointsPerLeaf), kdNodesStack(kInitialPool), cells_(kInitialPool) {}
 
 KDTree::KDTree(std::vector<eng::Vector2> adopted, int maxPointsPerLeaf)
-    : points(std::move(adopted)), maxPointsPerLeafNode(maxPointsPerLeaf), kdNodesStack(kInitialPool) {
+    : points(std::move(adopted)),
+      maxPointsPerLeafNode(maxPointsPerLeaf),
+      kdNodesStack(kInitialPool),
+      cells_(kInitialPool) {
     permutation.resize(points.size());
     count_ = static_cast<int32_t>(points.size());
     Rebuild();
@@ -39,12 +43,14 @@ void KDTree::Build(std::span<const eng::Vector2> source, int maxPointsPerLeaf) {
 }
 
 void KDTree::Rebuild(int maxPointsPerLeaf) {
-    if (ordered_.size() < points.size()) {
-        ordered_.resize(points.size());
+    if (xs_.size() < points.size() + kScanPad) {
+        xs_.resize(points.size() + kScanPad);
+        ys_.resize(points.size() + kScanPad);
     }
     for (int32_t i = 0; i < count_; ++i) {
         permutation[static_cast<size_t>(i)] = i;
-        ordered_[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
+        xs_[static_cast<size_t>(i)] = points[static_cast<size_t>(i)].x;
+        ys_[static_cast<size_t>(i)] = points[static_cast<size_t>(i)].y;
     }
     if (maxPointsPerLeaf >= 1) {
         maxPointsPerLeafNode = maxPointsPerLeaf;
@@ -66,12 +72,13 @@ void KDTree::StartBuildTree() {
     rootNode = GetFreeKDNode();
     rootNode->start = 0;
     rootNode->end = count_;
-    SplitNode(rootNode, 0);
+    SplitNode(rootNode, 0, 0);
 }
 
 KDNode* KDTree::GetFreeKDNode() {
     if (static_cast<size_t>(kdNodesCount) >= kdNodesStack.size()) {
         kdNodesStack.resize(kdNodesStack.size() * 2);
+        cells_.resize(kdNodesStack.size());
     }
     std::unique_ptr<KDNode>& slot = kdNodesStack[static_cast<size_t>(kdNodesCount)];
     if (!slot) {
@@ -87,6 +94,10 @@ void KDTree::SetNodeBounds(KDNode* node) {
     if (node->Count() < 1) {
         return;
     }
+    node->bounds = TightBounds(node->start, node->end);
+}
+
+KDBounds KDTree::TightBounds(int32_t start, int32_t end) const {
     // Four running boxes side by side, so no point waits for the one before it; a NaN never
     // enters a box (the test with it fails), so the boxes merge into exactly the one running box.
     constexpr int kLanes = 4;
@@ -95,23 +106,26 @@ void KDTree::SetNodeBounds(KDNode* node) {
         loX[k] = loY[k] = kMaxFloat;
         hiX[k] = hiY[k] = -kMaxFloat;
     }
-    const eng::Vector2* p = ordered_.data();
-    int32_t i = node->start;
-    for (; i + kLanes <= node->end; i += kLanes) {
+    const float* xs = xs_.data();
+    const float* ys = ys_.data();
+    int32_t i = start;
+    for (; i + kLanes <= end; i += kLanes) {
         for (int k = 0; k < kLanes; ++k) {
-            const eng::Vector2 q = p[i + k];
-            loX[k] = q.x < loX[k] ? q.x : loX[k];
-            hiX[k] = q.x > hiX[k] ? q.x : hiX[k];
-            loY[k] = q.y < loY[k] ? q.y : loY[k];
-            hiY[k] = q.y > hiY[k] ? q.y : hiY[k];
+            const float x = xs[i + k];
+            const float y = ys[i + k];
+            loX[k] = x < loX[k] ? x : loX[k];
+            hiX[k] = x > hiX[k] ? x : hiX[k];
+            loY[k] = y < loY[k] ? y : loY[k];
+            hiY[k] = y > hiY[k] ? y : hiY[k];
         }
     }
-    for (; i < node->end; ++i) {
-        const eng::Vector2 q = p[i];
-        loX[0] = q.x < loX[0] ? q.x : loX[0];
-        hiX[0] = q.x > hiX[0] ? q.x : hiX[0];
-        loY[0] = q.y < loY[0] ? q.y : loY[0];
-        hiY[0] = q.y > hiY[0] ? q.y : hiY[0];
+    for (; i < end; ++i) {
+        const float x = xs[i];
+        const float y = ys[i];
+        loX[0] = x < loX[0] ? x : loX[0];
+        hiX[0] = x > hiX[0] ? x : hiX[0];
+        loY[0] = y < loY[0] ? y : loY[0];
+        hiY[0] = y > hiY[0] ? y : hiY[0];
     }
     for (int k = 1; k < kLanes; ++k) {
         loX[0] = loX[k] < loX[0] ? loX[k] : loX[0];
@@ -119,10 +133,10 @@ void KDTree::SetNodeBounds(KDNode* node) {
         loY[0] = loY[k] < loY[0] ? loY[k] : loY[0];
         hiY[0] = hiY[k] > hiY[0] ? hiY[k] : hiY[0];
     }
-    node->bounds = {{loX[0], loY[0]}, {hiX[0], hiY[0]}};
+    return {{loX[0], loY[0]}, {hiX[0], hiY[0]}};
 }
 
-void KDTree::SplitNode(KDNode* node, int depth) {
+void KDTree::SplitNode(KDNode* node, int32_t cell, int depth) {
     depth_ = std::max(depth_, depth);
     SetNodeBounds(node);
     const KDBounds bounds = node->bounds;
@@ -134,6 +148,7 @@ void KDTree::SplitNode(KDNode* node, int depth) {
     node->partitionCoordinate = pivot;
     const int splitIndex = Partition(node->start, node->end, pivot, axis);
 
+    const int32_t negativeCell = kdNodesCount;
     KDNode* negative = GetFreeKDNode();
     negative->bounds = bounds;
     AxisOf(negative->bounds.max, axis) = pivot;
@@ -146,12 +161,22 @@ void KDTree::SplitNode(KDNode* node, int depth) {
     positive->end = node->end;
     node->negativeChild = negative;
     node->positiveChild = positive;
+    // The pool may have grown while the children were taken: index the cells only now.
+    // An empty cell's bounds are its cell's, not its points': it gets the empty box.
+    const KDBounds box = node->Count() >= 1 ? bounds : TightBounds(node->start, node->start);
+    cells_[static_cast<size_t>(cell)] = {pivot, axis, negativeCell, node->start, node->end, box};
+    cells_[static_cast<size_t>(negativeCell)] = {0, -1, 0, negative->start, negative->end, {}};
+    cells_[static_cast<size_t>(negativeCell) + 1] = {0, -1, 0, positive->start, positive->end, {}};
 
     if (ContinueSplit(negative, depth + 1)) {
-        SplitNode(negative, depth + 1);
+        SplitNode(negative, negativeCell, depth + 1);
+    } else {
+        SetLeafBox(negativeCell);
     }
     if (ContinueSplit(positive, depth + 1)) {
-        SplitNode(positive, depth + 1);
+        SplitNode(positive, negativeCell + 1, depth + 1);
+    } else {
+        SetLeafBox(negativeCell + 1);
     }
 }
 
@@ -162,8 +187,9 @@ float KDTree::CalculatePivot(int start, int end, float lo, float hi, int axis) c
     const float mid = (lo + hi) * 0.5f;
     bool negative = false;
     bool positive = false;
+    const float* coord = axis == 0 ? xs_.data() : ys_.data();
     for (int i = start; i < end; ++i) {
-        if (AxisOf(ordered_[static_cast<size_t>(i)], axis) < mid) {
+        if (coord[i] < mid) {
             negative = true;
         } else {
             positive = true;
@@ -175,38 +201,44 @@ float KDTree::CalculatePivot(int start, int end, float lo, float hi, int axis) c
     if (negative) {
         float largest = -kMaxFloat;
         for (int i = start; i < end; ++i) {
-            largest = std::max(largest, AxisOf(ordered_[static_cast<size_t>(i)], axis));
+            largest = std::max(largest, coord[i]);
         }
         return largest;
     }
     float smallest = kMaxFloat;
     for (int i = start; i < end; ++i) {
-        smallest = std::min(smallest, AxisOf(ordered_[static_cast<size_t>(i)], axis));
+        smallest = std::min(smallest, coord[i]);
     }
     return smallest;
 }
 
 int KDTree::Partition(int start, int end, float pivot, int axis) {
-    // The coordinates of the axis, two floats apart: the loops below carry no choice of axis.
-    static_assert(sizeof(eng::Vector2) == 2 * sizeof(float));
-    const float* coord = &ordered_.data()->x + axis;
+    // The loops test one coordinate array and carry the other along.
+    float* coord = axis == 0 ? xs_.data() : ys_.data();
+    float* other = axis == 0 ? ys_.data() : xs_.data();
     int32_t* perm = permutation.data();
-    eng::Vector2* ordered = ordered_.data();
     int l = start - 1;
     int r = end;
     for (;;) {
         do {
             ++l;
-        } while (l < r && coord[2 * l] < pivot);
+        } while (l < r && coord[l] < pivot);
         do {
             --r;
-        } while (l < r && coord[2 * r] >= pivot);
+        } while (l < r && coord[r] >= pivot);
         if (l >= r) {
             return l;
         }
         std::swap(perm[l], perm[r]);
-        std::swap(ordered[l], ordered[r]);
+        std::swap(coord[l], coord[r]);
+        std::swap(other[l], other[r]);
     }
+}
+
+void KDTree::SetLeafBox(int32_t cell) {
+    // An empty box (lower corner above the upper one) for an empty leaf: every query skips it.
+    Cell& c = cells_[static_cast<size_t>(cell)];
+    c.box = TightBounds(c.start, c.end);
 }
 
 bool KDTree::ContinueSplit(const KDNode* node, int depth) const {

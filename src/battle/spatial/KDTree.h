@@ -16,6 +16,19 @@ namespace wendle {
 /// once they have grown to the largest build, building allocates nothing.
 class KDTree {
 public:
+    /// A cell as the queries read it, in one flat array indexed like the node pool: the children
+    /// of an inner cell sit side by side, the negative one first.
+    struct Cell {
+        float coord = 0;    ///< the splitting coordinate (inner cells)
+        int32_t axis = -1;  ///< 0 x, 1 y, -1 leaf
+        int32_t child = 0;  ///< the negative child's index; the positive child's is one more
+        int32_t start = 0;  ///< first permutation entry of the cell
+        int32_t end = 0;    ///< one past its last
+        /// The tight box of the cell's points (empty, lower corner above the upper one, for no
+        /// points), for skipping cells that hold no point near enough.
+        KDBounds box;
+    };
+
     explicit KDTree(int maxPointsPerLeafNode = 32);
     /// A tree that adopts `points` and builds over all of them.
     KDTree(std::vector<eng::Vector2> points, int maxPointsPerLeafNode);
@@ -34,9 +47,15 @@ public:
     [[nodiscard]] const std::vector<eng::Vector2>& Points() const { return points; }
     [[nodiscard]] std::vector<eng::Vector2>& Points() { return points; }
     [[nodiscard]] const std::vector<int32_t>& Permutation() const { return permutation; }
-    /// The points in permutation order: entry i is the point of permutation[i], so a cell's
-    /// points lie side by side for the queries.
-    [[nodiscard]] const std::vector<eng::Vector2>& OrderedPoints() const { return ordered_; }
+    /// Entries past the last point that the coordinate arrays below still hold, so a query may
+    /// read its blocks of coordinates whole; the values there mean nothing.
+    static constexpr int kScanPad = 16;
+    /// The x and the y coordinates in permutation order: entry i belongs to the point of
+    /// permutation[i], so a cell's coordinates lie side by side for the queries.
+    [[nodiscard]] const float* OrderedX() const { return xs_.data(); }
+    [[nodiscard]] const float* OrderedY() const { return ys_.data(); }
+    /// The cells of the last build; entry 0 is the root. Meaningful only while Count() > 0.
+    [[nodiscard]] const Cell* Cells() const { return cells_.data(); }
     [[nodiscard]] const KDNode* RootNode() const { return rootNode; }
     [[nodiscard]] int Count() const { return count_; }
     [[nodiscard]] int MaxPointsPerLeafNode() const { return maxPointsPerLeafNode; }
@@ -48,8 +67,12 @@ public:
 private:
     void StartBuildTree();
     KDNode* GetFreeKDNode();
-    void SplitNode(KDNode* node, int depth);
+    void SplitNode(KDNode* node, int32_t cell, int depth);
     void SetNodeBounds(KDNode* node);
+    /// The tight box of entries [start, end) of the coordinate arrays (an empty range gives
+    /// the box from +max to -max).
+    [[nodiscard]] KDBounds TightBounds(int32_t start, int32_t end) const;
+    void SetLeafBox(int32_t cell);
     [[nodiscard]] float CalculatePivot(int start, int end, float lo, float hi, int axis) const;
     [[nodiscard]] int Partition(int start, int end, float pivot, int axis);
     [[nodiscard]] bool ContinueSplit(const KDNode* node, int depth) const;
@@ -57,9 +80,11 @@ private:
     KDNode* rootNode = nullptr;
     std::vector<eng::Vector2> points;
     std::vector<int32_t> permutation;
-    std::vector<eng::Vector2> ordered_;  // points[permutation[i]] at i, kept with every swap
+    std::vector<float> xs_;  // points[permutation[i]].x at i, kept with every swap
+    std::vector<float> ys_;  // and its y
     int32_t maxPointsPerLeafNode = 32;
     std::vector<std::unique_ptr<KDNode>> kdNodesStack;  // the pool; a slot is filled on first use
+    std::vector<Cell> cells_;                           // the cell of pool entry i at i
     int32_t kdNodesCount = 0;
     int32_t count_ = 0;  // points in the tree
     int depth_ = 0;

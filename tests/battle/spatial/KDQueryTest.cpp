@@ -1,0 +1,269 @@
+// The KD queries against a plain reference walk of the same tree: the reference follows the node
+// pointers with a managed heap and a plain queue, exactly as the walk is defined, so every answer
+// must match it to the index and every list to its order, ties included. Point sets on a coarse
+// grid with duplicates make equal distances (and equal cell keys) common.
+#include <cstdint>
+#include <deque>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/spatial/KDQuery.h"
+#include "battle/spatial/KDTree.h"
+#include "ecs/core/KSmallestHeap.h"
+#include "ecs/core/MinHeap.h"
+
+namespace wendle::test {
+namespace {
+
+using eng::Vector2;
+
+/// Accepts, classes and flags points by a seeded hash of their index.
+class HashFilter : public Filter {
+public:
+    uint32_t salt = 0;
+    int rejectOneIn = 4;  // 0 accepts every point
+    bool OnFilter(int index) override { return rejectOneIn == 0 || Hash(index) % rejectOneIn != 0; }
+    int GetPriority(int index) override { return static_cast<int>((Hash(index) >> 8) % 3); }
+    bool IsAir(int index) override { return (Hash(index) >> 16) % 3 == 0; }
+
+private:
+    [[nodiscard]] uint32_t Hash(int index) const { return (static_cast<uint32_t>(index) * 2654435761u) ^ salt; }
+};
+
+/// The walks as defined: records by pointer, cells by node pointer, a growing managed min-heap
+/// for the nearest searches and a first-in first-out queue for the radius searches.
+struct ReferenceWalk {
+    struct Rec {
+        const KDNode* node;
+        Vector2 tcp;
+    };
+
+    const KDTree& tree;
+    Filter& filter;
+
+    [[nodiscard]] Vector2 PointAt(int index) const { return tree.Points()[static_cast<size_t>(index)]; }
+
+    template <class Visit, class Best>
+    void Heap(Vector2 p, Visit visit, Best best) const {
+        std::deque<Rec> recs;
+        MinHeap<const Rec*> heap(1);
+        const KDNode* root = tree.RootNode();
+        recs.push_back({root, root->bounds.ClosestPoint(p)});
+        heap.PushObj(&recs.back(), SqrDistance(p, recs.back().tcp));
+        while (heap.Count() > 0) {
+            float key = 0;
+            const Rec* q = heap.PopObj(key);
+            if (key > best()) {
+                continue;
+            }
+            const KDNode* node = q->node;
+            if (!node->Leaf()) {
+                Vector2 tcp = q->tcp;
+                const int axis = node->partitionAxis;
+                const bool nearNeg = AxisOf(tcp, axis) - node->partitionCoordinate < 0;
+                const KDNode* nearChild = nearNeg ? node->negativeChild : node->positiveChild;
+                const KDNode* farChild = nearNeg ? node->positiveChild : node->negativeChild;
+                recs.push_back({nearChild, tcp});
+                heap.PushObj(&recs.back(), SqrDistance(p, tcp));
+                AxisOf(tcp, axis) = node->partitionCoordinate;
+                if (farChild->Count() > 0) {
+                    recs.push_back({farChild, tcp});
+                    heap.PushObj(&recs.back(), SqrDistance(p, tcp));
+                }
+            } else {
+                for (int i = node->start; i < node->end; ++i) {
+                    const int index = tree.Permutation()[static_cast<size_t>(i)];
+                    visit(index, SqrDistance(p, PointAt(index)));
+                }
+            }
+        }
+    }
+
+    template <class Visit>
+    void Queue(Vector2 p, float radiusSq, Visit visit) const {
+        std::deque<Rec> queue;
+        const KDNode* root = tree.RootNode();
+        queue.push_back({root, root->bounds.ClosestPoint(p)});
+        while (!queue.empty()) {
+            const Rec q = queue.front();
+            queue.pop_front();
+            const KDNode* node = q.node;
+            if (!node->Leaf()) {
+                Vector2 tcp = q.tcp;
+                const int axis = node->partitionAxis;
+                const bool nearNeg = AxisOf(tcp, axis) - node->partitionCoordinate < 0;
+                const KDNode* nearChild = nearNeg ? node->negativeChild : node->positiveChild;
+                const KDNode* farChild = nearNeg ? node->positiveChild : node->negativeChild;
+                queue.push_back({nearChild, tcp});
+                AxisOf(tcp, axis) = node->partitionCoordinate;
+                if (SqrDistance(p, tcp) <= radiusSq && farChild->Count() > 0) {
+                    queue.push_back({farChild, tcp});
+                }
+            } else {
+                for (int i = node->start; i < node->end; ++i) {
+                    const int index = tree.Permutation()[static_cast<size_t>(i)];
+                    visit(index, SqrDistance(p, PointAt(index)));
+                }
+            }
+        }
+    }
+
+    [[nodiscard]] int Closest(Vector2 p) const {
+        float best = std::numeric_limits<float>::infinity();
+        int result = -1;
+        Heap(
+            p,
+            [&](int index, float d) {
+                if (d <= best && filter.OnFilter(index)) {
+                    result = index;
+                    best = d;
+                }
+            },
+            [&] { return best; });
+        return result;
+    }
+    void KNearest(Vector2 p, int k, std::vector<int>& indexes, std::vector<float>& dists) const {
+        KSmallestHeap<int> heap(k);
+        float best = std::numeric_limits<float>::infinity();
+        Heap(
+            p,
+            [&](int index, float d) {
+                if (d <= best) {
+                    heap.PushObj(index, d);
+                    if (heap.Full()) {
+                        best = heap.HeadValue();
+                    }
+                }
+            },
+            [&] { return best; });
+        heap.FlushResult(indexes, &dists);
+    }
+    [[nodiscard]] int RadiusClosest(Vector2 p, float radiusSq) const {
+        float best = std::numeric_limits<float>::infinity();
+        int result = -1;
+        Queue(p, radiusSq, [&](int index, float d) {
+            if (d <= radiusSq && d < best && filter.OnFilter(index)) {
+                result = index;
+                best = d;
+            }
+        });
+        return result;
+    }
+    /// kind 0: all, 1: air only, 2: ground only; with `high`, split by priority class.
+    void Radius(Vector2 p, float radiusSq, int kind, std::vector<int>& out, std::vector<int>* low) const {
+        Queue(p, radiusSq, [&](int index, float d) {
+            if ((kind == 1 && !filter.IsAir(index)) || (kind == 2 && filter.IsAir(index))) {
+                return;
+            }
+            if (d <= radiusSq && filter.OnFilter(index)) {
+                (low && filter.GetPriority(index) != 0 ? *low : out).push_back(index);
+            }
+        });
+    }
+};
+
+struct Case {
+    const char* name;
+    int leaf;    // points per leaf
+    int maxN;    // points per set, below
+    float cell;  // the grid step of the coordinates; 0 for free coordinates
+    int spread;  // grid cells per side
+    int rounds;
+};
+
+TEST(KDQueryTest, EveryAnswerAndOrderMatchesTheReferenceWalk) {
+    const Case cases[] = {
+        {"battle leaves on a coarse grid", 32, 2100, 1.0f, 40, 12},
+        {"small leaves on a coarse grid", 2, 300, 1.0f, 12, 20},
+        {"single-point leaves, half steps", 1, 200, 0.5f, 16, 20},
+        {"medium leaves, free coordinates", 8, 900, 0.0f, 100, 12},
+        {"crowded spot below the split floor", 4, 400, 0.05f, 6, 12},
+        {"battle leaves, free coordinates", 32, 2100, 0.0f, 100, 8},
+    };
+    std::mt19937 rng(20261229);
+    HashFilter filter;
+    KDQuery query(filter, 2);  // starts small, so the walks grow their records on the way
+    for (const Case& c : cases) {
+        KDTree tree(c.leaf);
+        for (int round = 0; round < c.rounds; ++round) {
+            const int n = static_cast<int>(rng() % static_cast<uint32_t>(c.maxN));
+            std::vector<Vector2> pts;
+            const auto coord = [&] {
+                if (c.cell == 0) {
+                    return static_cast<float>(rng() % 100000) / 100000.f * static_cast<float>(c.spread);
+                }
+                return static_cast<float>(rng() % static_cast<uint32_t>(c.spread)) * c.cell;
+            };
+            while (static_cast<int>(pts.size()) < n) {
+                const Vector2 v{coord(), coord()};
+                pts.push_back(v);
+                if (rng() % 6 == 0 && static_cast<int>(pts.size()) < n) {
+                    pts.push_back(v);  // a duplicate
+                }
+            }
+            tree.BuildArray(pts, n);
+            filter.salt = rng();
+            filter.rejectOneIn = static_cast<int>(rng() % 4);
+            const ReferenceWalk ref{tree, filter};
+            for (int q = 0; q < 40; ++q) {
+                // Queries on grid points and between them, and outside the set's box.
+                const float span = static_cast<float>(c.spread) * (c.cell == 0 ? 1.f : c.cell);
+                const float step = c.cell == 0 ? 0.25f : c.cell * 0.5f;
+                const auto qc = [&] {
+                    return static_cast<float>(static_cast<int>(rng() % static_cast<uint32_t>(span / step * 1.4f + 1))) *
+                               step -
+                           span * 0.2f;
+                };
+                const Vector2 p{qc(), qc()};
+                const float r = static_cast<float>(rng() % 9) * (c.cell == 0 ? 1.f : c.cell);
+                const float radiusSq = r * r;
+                SCOPED_TRACE(testing::Message() << c.name << " round " << round << " query " << q << " at " << p.x
+                                                << "," << p.y << " r2 " << radiusSq);
+                if (n > 0) {
+                    ASSERT_EQ(query.ClosestPoint(tree, p), ref.Closest(p));
+                    ASSERT_EQ(query.RadiusClosest(tree, p, radiusSq), ref.RadiusClosest(p, radiusSq));
+                }
+                std::vector<int> got, want, got2, want2;
+                query.Radius(tree, p, radiusSq, got);
+                if (n > 0) {
+                    ref.Radius(p, radiusSq, 0, want, nullptr);
+                }
+                ASSERT_EQ(got, want);
+                want.clear();
+                query.RadiusOnlyAir(tree, p, radiusSq, got);
+                if (n > 0) {
+                    ref.Radius(p, radiusSq, 1, want, nullptr);
+                }
+                ASSERT_EQ(got, want);
+                want.clear();
+                query.RadiusOnlyLand(tree, p, radiusSq, got);
+                if (n > 0) {
+                    ref.Radius(p, radiusSq, 2, want, nullptr);
+                }
+                ASSERT_EQ(got, want);
+                want.clear();
+                query.RadiusPriority(tree, p, radiusSq, got, got2);
+                if (n > 0) {
+                    ref.Radius(p, radiusSq, 0, want, &want2);
+                }
+                ASSERT_EQ(got, want);
+                ASSERT_EQ(got2, want2);
+                const int k = 1 + static_cast<int>(rng() % 12);
+                std::vector<int> kGot, kWant;
+                std::vector<float> dGot, dWant;
+                query.KNearest(tree, p, k, kGot, dGot);
+                if (n > 0) {
+                    ref.KNearest(p, k, kWant, dWant);
+                }
+                ASSERT_EQ(kGot, kWant);
+                ASSERT_EQ(dGot, dWant);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace wendle::test
