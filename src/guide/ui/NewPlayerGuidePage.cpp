@@ -11,24 +11,11 @@
 #include "guide/tutorial/GuideMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "util/game/UtilityScene.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
-
-/// The first object of that name anywhere below `root`, depth first.
-eng::SceneObject* FindDeep(eng::SceneObject& root, const std::string& name) {
-    for (size_t i = 0; i < root.ChildCount(); ++i) {
-        eng::SceneObject* child = root.GetChild(i);
-        if (child->name() == name) {
-            return child;
-        }
-        if (eng::SceneObject* found = FindDeep(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 /// The step key of a step object: its name up to the first hyphen.
 std::string StepKeyOf(const std::string& name) { return name.substr(0, name.find('-')); }
@@ -59,7 +46,7 @@ void NewPlayerGuidePage::Awake() {
     for (const auto& [phase, key] : table.starts) {
         s._guideStartNames[phase] = key;
     }
-    _goContainer = FindDeep(GameObject(), "goContainer");
+    _goContainer = Utility::FindDeepChild(GameObject(), "goContainer");
 }
 
 void NewPlayerGuidePage::OnEnable() {

@@ -7,26 +7,13 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "util/game/UtilityScene.h"
 
 namespace wendle {
 namespace {
 
-/// The first object of that name anywhere below `root`, depth first.
-eng::SceneObject* FindDeep(eng::SceneObject& root, const std::string& name) {
-    for (size_t i = 0; i < root.ChildCount(); ++i) {
-        eng::SceneObject* child = root.GetChild(i);
-        if (child->name() == name) {
-            return child;
-        }
-        if (eng::SceneObject* found = FindDeep(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void Bind(eng::SceneObject& root, const std::string& name, const eng::Delegate<void()>& handler) {
-    eng::SceneObject* area = FindDeep(root, name);
+    eng::SceneObject* area = Utility::FindDeepChild(root, name);
     if (eng::Button* button = area ? area->GetComponent<eng::Button>() : nullptr) {
         button->onClick.AddListener(handler);
     }
@@ -39,7 +26,7 @@ std::string UIStepGuide::StepOf(const std::string& nodeName) { return nodeName.s
 void UIStepGuide::Awake() {
     CGameUI::Awake();
     eng::SceneObject& self = GameObject();
-    _goContainer = FindDeep(self, "goContainer");
+    _goContainer = Utility::FindDeepChild(self, "goContainer");
     Bind(self, member_.firstTap, eng::Delegate<void()>(this, &UIStepGuide::OnFirstTap));
     for (const std::string& tap : member_.otherTaps) {
         Bind(self, tap, eng::Delegate<void()>(this, &UIStepGuide::OnOtherTap));

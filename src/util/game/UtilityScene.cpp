@@ -87,6 +87,19 @@ void SafeDestroy(eng::AssetObject* obj) {
     }
 }
 
+eng::SceneObject* FindDeepChild(eng::SceneObject& root, std::string_view name) {
+    for (size_t i = 0; i < root.ChildCount(); ++i) {
+        eng::SceneObject* child = root.GetChild(i);
+        if (child->name() == name) {
+            return child;
+        }
+        if (eng::SceneObject* found = FindDeepChild(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 bool TrySetActive(eng::SceneObject* go, bool state) {
     if (!IsAlive(go) || go->ActiveSelf() == state) {
         return false;

@@ -10,6 +10,7 @@
 #include "app/HallMainState.h"
 #include "app/ports/DialogsPort.h"
 #include "base/buildings/BuildingData.h"
+#include "base/buildings/HeldTexts.h"
 #include "base/MapBuffMgr.h"
 #include "base/ports/HomeMapPort.h"
 #include "config/items/JCItemData.gen.h"
@@ -35,30 +36,6 @@ namespace wendle::test {
 namespace {
 
 using BT = BUILDING_TYPE;
-
-/// Answers the keys it holds; any other key has no translation.
-class Texts final : public ILocalizationExt {
-public:
-    explicit Texts(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {
-        Localization::Instance()->RegisterExtLocalization(this);
-    }
-    ~Texts() override {
-        if (Localization::HasInstance()) {
-            Localization::Instance()->UnregisterExtLocalization(this);
-        }
-    }
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        auto it = texts_.find(key);
-        if (it == texts_.end()) {
-            return false;
-        }
-        out = it->second;
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string, std::less<>> texts_;
-};
 
 std::shared_ptr<JCBuildingData> Row(int32_t id, BT model, int32_t costRows = 3) {
     auto row = std::make_shared<JCBuildingData>();
@@ -166,12 +143,12 @@ TEST_F(BuildingDataTest, KindPredicatesFollowTheModel) {
 }
 
 TEST_F(BuildingDataTest, SetServerDataNoticesAndEvents) {
-    Texts texts({{"building1_name", "Depot"},
-                 {"build_complete", "{0} built"},
-                 {"upgrade_complete", "{0} reached {1}"},
-                 {"heroweapon_13", " stage up"},
-                 {"produce_complete", "{0} filled"},
-                 {"mine2_name", "Mine"}});
+    HeldTexts texts({{"building1_name", "Depot"},
+                     {"build_complete", "{0} built"},
+                     {"upgrade_complete", "{0} reached {1}"},
+                     {"heroweapon_13", " stage up"},
+                     {"produce_complete", "{0} filled"},
+                     {"mine2_name", "Mine"}});
     Fsm fsm;
     fsm.RegisterState(HallMainState::CreateSharedInstance());
     fsm.EnterState(HallMainState::Name());
@@ -406,10 +383,10 @@ TEST_F(BuildingDataTest, StateFlagsFromTheRecordAndTheRow) {
 }
 
 TEST_F(BuildingDataTest, NamesDescriptionsAndIcons) {
-    Texts texts({{"mine8_name", "Mine VIII"},
-                 {"mine6_description", "Deep mine"},
-                 {"building5_name", "Lab"},
-                 {"building5_description", "Researches"}});
+    HeldTexts texts({{"mine8_name", "Mine VIII"},
+                     {"mine6_description", "Deep mine"},
+                     {"building5_name", "Lab"},
+                     {"building5_description", "Researches"}});
     BuildingData mine(1, Row(1, BT::BUILDING_MINE), Record(1, 9));
     EXPECT_EQ(mine.Name(), "Mine VIII");
     EXPECT_EQ(mine.Des(), "Deep mine");

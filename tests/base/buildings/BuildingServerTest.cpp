@@ -18,6 +18,7 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/buildings/HeldTexts.h"
 #include "base/ports/HomeMapPort.h"
 #include "base/ports/IMapBuildView.h"
 #include "config/JCManager.h"
@@ -64,30 +65,6 @@ constexpr const char* kRows = R"({"building": {
     "10": {"id": 10, "model": 10, "order": 8, "quantity": [1], "costs": [{"time": 10}]},
     "44": {"id": 44, "model": 44, "order": 9, "quantity": [1], "costs": [{"time": 10}, {"time": 20}]}
 }})";
-
-// Answers the keys it holds; any other key has no translation.
-class Texts final : public ILocalizationExt {
-public:
-    explicit Texts(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {
-        Localization::Instance()->RegisterExtLocalization(this);
-    }
-    ~Texts() override {
-        if (Localization::HasInstance()) {
-            Localization::Instance()->UnregisterExtLocalization(this);
-        }
-    }
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        auto it = texts_.find(key);
-        if (it == texts_.end()) {
-            return false;
-        }
-        out = it->second;
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string, std::less<>> texts_;
-};
 
 class PlayerHost final : public GameConnectorHost {
 public:
@@ -352,7 +329,7 @@ TEST_F(BuildingServerTest, TheOtherRequestsSendTheirFieldsAndTheirRepliesFreeThe
 }
 
 TEST_F(BuildingServerTest, TheRoadUpgradesInTheHallAndTheTimedPushCompletesALevel) {
-    Texts texts({{"building44_name", "Altar"}, {"upgrade_complete", "{0} reached {1}"}});
+    HeldTexts texts({{"building44_name", "Altar"}, {"upgrade_complete", "{0} reached {1}"}});
     Fsm fsm;
     fsm.RegisterState(HallMainState::CreateSharedInstance());
     fsm.EnterState(HallMainState::Name());

@@ -10,7 +10,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/UiAssets.h"
 #include "ui/common/widgets/MaskParticle.h"
-#include "WidgetFixture.h"
+#include "ui/common/widgets/WidgetFixture.h"
 
 namespace wendle::test {
 namespace {
