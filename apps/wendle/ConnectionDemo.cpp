@@ -20,6 +20,7 @@
 #include "app/states/LoginState.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
+#include "base/units/UnitMgr.h"
 #include "BaseLines.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
@@ -328,6 +329,7 @@ bool ConnectionDemo::Prepare() {
     returnLogin_ = ReturnMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     buffLogin_ = MapBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     buildingLogin_ = BuildingMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    unitLogin_ = UnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -358,6 +360,7 @@ bool ConnectionDemo::Prepare() {
             itemLines_->PrintItems();
             Print(DescribeBuffs());
             Print(DescribeBuildings());
+            Print(DescribeUnits());
             Print(DescribeWallet());
         }
     });
