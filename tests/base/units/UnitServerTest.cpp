@@ -279,5 +279,31 @@ TEST_F(UnitServerTest, LeavingABunkerPutsTheUnitsBackOnTheMap) {
     EXPECT_EQ(tap.Of<CEvent::GunFortressUpdate>()[0].buildingId, 20);
 }
 
+TEST_F(UnitServerTest, LogoutForgetsUnitsCountsPopulationsAndWaitingOrders) {
+    units->ReqEnterBuilding(20, 103);
+    units->ReqRecoveryUnit(104, 22);
+    ASSERT_EQ(units->GetOwnedPeopleCnt(true, false), 6);
+    CEventManager::FireEvent(EventSender(), CEvent::LogoutEvent());
+    EXPECT_TRUE(units->OwnUnits().empty());
+    EXPECT_EQ(units->GetOwnedUnitCnt(301), 0);
+    EXPECT_EQ(units->GetOwnedPeopleCnt(false, false), 0) << "the stored population is cleared too";
+    EXPECT_FALSE(units->CheckEnter());
+    EXPECT_FALSE(units->Recycle());
+    units->_DoUpdate();
+    EXPECT_EQ(Sent("game.enterBuilding"), 0u) << "the old account's ids are never sent";
+    EXPECT_EQ(Sent("game.recoveryUnits"), 0u);
+}
+
+TEST_F(UnitServerTest, TheBunkerRangeAddsItsLongestGarrisonedRange) {
+    auto bunker = buildings->GetBuilding(20);
+    JCBuildingData* row = bunker->LocCfg().get();
+    row->viewRange = {10};
+    EXPECT_EQ(bunker->ViewRange(), 10 + 4) << "units 101 and 102 at level 1 reach 4";
+    Garrison({});
+    EXPECT_EQ(bunker->ViewRange(), 0) << "an empty bunker draws no range";
+    Garrison({104, 555});
+    EXPECT_EQ(bunker->ViewRange(), 10) << "a unit kind without range and an unknown unit add nothing";
+}
+
 }  // namespace
 }  // namespace wendle::test
