@@ -378,12 +378,10 @@ void UnitMgr::ReqProduceUnit(int64_t buildingId, const std::vector<std::shared_p
     req->unitQueue = units;
     Send(std::move(req), [this](const std::shared_ptr<CSTcpMsg>& msg) {
         auto rsp = msg ? msg->RspAs<MsgRspProduceUnit>() : nullptr;
-        // A missing reply is a failure too: the dialog must undo what it queued.
-        const int32_t code = rsp ? rsp->code : -1;
-        if (code == 0) {
+        if (!rsp || rsp->code == 0) {
             return;
         }
-        LogFailure(kProduce, code);
+        LogFailure(kProduce, rsp->code);
         DialogsPort::Current()->ShowMessage("Server Error.", static_cast<int32_t>(EMessageTipsStyle::ERROR));
         CEventManager::FireEvent(EventSender(this), CEvent::CancelErrorProduceQueue());
     });
