@@ -5,6 +5,7 @@
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
+#include "base/units/UnitMgr.h"
 
 namespace wendle::app {
 
@@ -24,6 +25,17 @@ std::string DescribeBuildings() {
            std::to_string(center ? center->Level() : 0) + "), upgrading " +
            std::to_string(buildings.ConstructingBuildings().size()) + ", repairing " +
            std::to_string(buildings.RepairingBuildings().size());
+}
+
+std::string DescribeUnits() {
+    UnitMgr& units = *UnitMgr::Instance();
+    BuildingMgr& buildings = *BuildingMgr::Instance();
+    return "units: " + std::to_string(units.OwnUnits().size()) + ", ground " +
+           std::to_string(units.GetOwnedPeopleCnt(true, false)) + " and air " +
+           std::to_string(units.GetOwnedPeopleCnt(true, true)) + " of a cap of " +
+           std::to_string(buildings.GetMaxPeopleCnt(true, false)) + ", in production " +
+           std::to_string(units.GetProducingPeopleCnt(false)) + "; power " +
+           std::to_string(buildings.GetCostTotalPower()) + "/" + std::to_string(buildings.GetTotalPower());
 }
 
 std::string DescribeWallet() {

@@ -11,6 +11,10 @@ namespace wendle::app {
 /// "buildings: N (base centre level L), upgrading K, repairing R": the owned buildings, the base
 /// centre's level (0 without one) and the running upgrades and repairs.
 [[nodiscard]] std::string DescribeBuildings();
+/// "units: N, ground G and air A of a cap of C, in production P; power U/M": the owned units,
+/// their ground and air population against the ground cap, the ground population queued, and the
+/// base's power used against produced.
+[[nodiscard]] std::string DescribeUnits();
 /// "wallet: r1 A/B, r2 ..., r5 ..., r6 ...; credits C + D; tickets T": the base resources with
 /// their maxima, both kinds of credits and the tickets.
 [[nodiscard]] std::string DescribeWallet();

@@ -21,6 +21,7 @@
 #include "app/states/LoginState.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
+#include "base/units/UnitMgr.h"
 #include "BaseLines.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
@@ -333,6 +334,7 @@ bool ConnectionDemo::Prepare() {
     returnLogin_ = ReturnMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     buffLogin_ = MapBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     buildingLogin_ = BuildingMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    unitLogin_ = UnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -363,6 +365,7 @@ bool ConnectionDemo::Prepare() {
             itemLines_->PrintItems();
             Print(DescribeBuffs());
             Print(DescribeBuildings());
+            Print(DescribeUnits());
             Print(DescribeWallet());
         }
     });

@@ -14,19 +14,19 @@
 #include "engine/app/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
-#include "ui/shared/SharedItemLookups.h"
+#include "heroes/HeroItemLookups.h"
 
 namespace wendle::app {
 namespace {
 
 // The shared pop-ups' look-ups, whose packaged files are, for a file the application's data folder
 // does not hold, the files shipped beside the program.
-class ShippedFiles final : public SharedItemLookups {
+class ShippedFiles final : public HeroItemLookups {
 public:
     ShippedFiles(std::string dir, const LegacyTextSettings& settings) : dir_(std::move(dir)), settings_(settings) {}
 
     std::optional<std::vector<uint8_t>> ReadAssestBytes(std::string_view path) override {
-        if (auto packaged = SharedItemLookups::ReadAssestBytes(path)) {
+        if (auto packaged = HeroItemLookups::ReadAssestBytes(path)) {
             return packaged;
         }
         return ReadShippedFile(dir_, path, settings_);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cfenv>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -12,16 +14,21 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
+#include "base/ports/HeroQueries.h"
 #include "base/ports/HomeMapPort.h"
+#include "base/units/UnitData.h"
+#include "base/units/UnitMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "config/legacy/Data.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCUnit.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "ui/shared/SlgUnitMgrPort.h"
+#include "util/game/UtilityGeneric.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityTime.h"
 
@@ -450,6 +457,245 @@ std::string BuildingData::_GetIcon(int32_t level) const {
         return "mine0" + std::to_string(std::min(n, 6)) + ".png";
     }
     return name + "_lv1.png";
+}
+
+// ---- resources, power, mine fields, ranges
+
+namespace {
+
+/// The entry of level `level` of a per-level table (index `level` - 1, clamped).
+template <class T>
+T AtLevel(const std::vector<T>& values, int32_t level) {
+    return Utility::GetValueByLv(values, level - 1);
+}
+
+/// The unit row whose range a prism tower shows.
+constexpr int32_t kPrismTowerUnit = 10001;
+
+}  // namespace
+
+int32_t BuildingData::GetCapacity() const {
+    if (!_locCfg || _locCfg->capacity.empty() || !_svrData || _svrData->level < 1) {
+        return 0;
+    }
+    return Saturate(AtLevel(_locCfg->capacity, _svrData->level));
+}
+
+int32_t BuildingData::GetResourceMaxCapacity() const {
+    if (!_locCfg || _locCfg->capacity.empty()) {
+        return 0;
+    }
+    return Saturate(AtLevel(_locCfg->capacity, Level()));
+}
+
+int32_t BuildingData::GetResourceCurCapacity() const { return _svrData ? static_cast<int32_t>(_svrData->store) : 0; }
+
+float BuildingData::GetResourceCurCapacityPercent() const {
+    const int32_t max = GetResourceMaxCapacity();
+    if (!IsResourceBuilding() || max < 1) {
+        return 0;
+    }
+    // Whole percent steps; 64 bits so a large store does not wrap before the division.
+    const int32_t percent = Saturate(int64_t{GetResourceCurCapacity()} * 100 / max);
+    return static_cast<float>(percent) * 0.01F;
+}
+
+int64_t BuildingData::GetProductivityByLv(int32_t level) const {
+    int64_t base = 0;
+    if (_locCfg && !_locCfg->produce.empty() && !_locCfg->cycleTime.empty()) {
+        const int64_t p = AtLevel(_locCfg->produce, level);
+        if (p > 0) {
+            const int64_t c = AtLevel(_locCfg->cycleTime, level);
+            if (c > 0) {
+                base = (3600 / c) * p;
+            }
+        }
+    }
+    return BuffResourceAdd(base);
+}
+
+int64_t BuildingData::BuffResourceAdd(int64_t value) const {
+    if (IDType() == BT::BUILDING_METAL_FACTORY) {
+        return MapBuffMgr::Instance()->MetalMore(Saturate(value));
+    }
+    if (IDType() == BT::BUILDING_OIL_FACTORY) {
+        return MapBuffMgr::Instance()->OilMore(Saturate(value));
+    }
+    return value;
+}
+
+UITipType BuildingData::ResBuildingTipType() const {
+    if (IDType() == BT::BUILDING_METAL_FACTORY) {
+        return UITipType::collectMetal_000;
+    }
+    if (IDType() == BT::BUILDING_OIL_FACTORY) {
+        return UITipType::collectOil_000;
+    }
+    return UITipType::recycle_000;
+}
+
+int32_t BuildingData::GetGroundPeopleCnt(int32_t level) const {
+    if (!_locCfg || _locCfg->storage.empty()) {
+        return 0;
+    }
+    return Saturate(AtLevel(_locCfg->storage, level < 1 ? Level() : level));
+}
+
+int32_t BuildingData::GetAirPeopleCnt(int32_t level) const {
+    if (!_locCfg || _locCfg->storageAir.empty()) {
+        return 0;
+    }
+    return Saturate(AtLevel(_locCfg->storageAir, level < 1 ? Level() : level));
+}
+
+int64_t BuildingData::GetSuperWeaponCapacity() const {
+    return _locCfg ? AtLevel(_locCfg->superWeaponCap1, Level()) : 0;
+}
+
+int64_t BuildingData::GetSuperWeaponCarryCnt() const {
+    return _locCfg ? AtLevel(_locCfg->superWeaponCap2, Level()) : 0;
+}
+
+double BuildingData::GetHeroReliveBuff() const {
+    if (IDType() != BT::BUILDING_HERO_ALTAR || Level() < 1 || !_locCfg || _locCfg->heroResume.empty()) {
+        return 0;
+    }
+    const double v = AtLevel(_locCfg->heroResume, Level());
+    // Ties go to the even hundredth, as the hero manager's revival times expect.
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(v * 100.0) / 100.0;
+    std::fesetround(previous);
+    return rounded;
+}
+
+int32_t BuildingData::GetPowerUsageMax() {
+    if (!IsNeedPower() || (Level() == 0 && IsUpgrading())) {
+        return 0;
+    }
+    return AtLevel(_locCfg->costPower, Level());
+}
+
+int32_t BuildingData::GetPowerUsageMaxInBattle() const {
+    if (!IsNeedPower() || Level() < 1) {
+        return 0;
+    }
+    return AtLevel(_locCfg->costPower, Level());
+}
+
+int32_t BuildingData::GetProducePower() const {
+    if (!IsPowerStation() || Level() < 1 || IsRepairing() || !_locCfg || _locCfg->produce.empty()) {
+        return 0;
+    }
+    int64_t p = BuffPowerAdd(AtLevel(_locCfg->produce, Level()));
+    if (IsOverload()) {
+        p = p * 150 / 100;
+    }
+    return Saturate(p);
+}
+
+int64_t BuildingData::BuffPowerAdd(int64_t value) { return MapBuffMgr::Instance()->PowerMore(Saturate(value)); }
+
+const std::vector<std::shared_ptr<BuildingData>>& BuildingData::GetOwnedMines() {
+    _mineDatas.clear();
+    BuildingMgr::Instance()->GetAllBuildingDatas(static_cast<int32_t>(BT::BUILDING_MINE), _mineDatas);
+    return _mineDatas;
+}
+
+int32_t BuildingData::GetUnsetMineFieldCnt() {
+    const int64_t owned = static_cast<int64_t>(GetOwnedMines().size());
+    return Saturate(std::max<int64_t>(0, int64_t{GetCapacity()} - owned));
+}
+
+bool BuildingData::IsMineFieldFillCompleted() {
+    const auto& mines = GetOwnedMines();
+    return std::all_of(mines.begin(), mines.end(), [](const auto& mine) { return mine->IsMineFilled(); });
+}
+
+int32_t BuildingData::GetTotalMineCnt() {
+    const auto& mines = GetOwnedMines();
+    return static_cast<int32_t>(
+        std::count_if(mines.begin(), mines.end(), [](const auto& mine) { return mine->IsMineFilled(); }));
+}
+
+void BuildingData::PresetMineField() {
+    CEventManager::FireEvent(EventSender(), CEvent::Prebuild(static_cast<int32_t>(BT::BUILDING_MINE), BuildingId(),
+                                                             false, eng::Vector2Int(0, 0)));
+}
+
+bool BuildingData::IsStartProduceMine() const {
+    return IsMine() && _svrData && _svrData->start_produce_time >= 1 &&
+           Utility::GetServerTime() + 5 >= _svrData->start_produce_time;
+}
+
+bool BuildingData::IsEmptyMineField() const {
+    return _svrData && _svrData->is_filled == 0 && _svrData->start_produce_time == 0;
+}
+
+const std::vector<int64_t>& BuildingData::Units() {
+    if (_svrData) {
+        _gunFTUnits.clear();
+        for (const auto& [id, flag] : _svrData->units) {
+            (void)flag;
+            _gunFTUnits.push_back(id);
+        }
+        std::sort(_gunFTUnits.begin(), _gunFTUnits.end());
+    }
+    return _gunFTUnits;
+}
+
+std::optional<int64_t> BuildingData::GetBelongHero() {
+    if (IDType() != BT::BUILDING_HERO_BASE) {
+        return std::nullopt;
+    }
+    return HeroQueries::Current()->GetHeroInBuilding(BuildingId());
+}
+
+int32_t BuildingData::ViewRange() {
+    if (!_locCfg) {
+        return 0;
+    }
+    const int32_t lv = Level();
+    switch (IDType()) {
+        case BT::BUILDING_INFANTRY_BUNKER: {
+            if (Units().empty()) {
+                return 0;
+            }
+            int32_t longest = 0;
+            for (int64_t id : _gunFTUnits) {
+                auto unit = UnitMgr::Instance()->GetUnitData(id);
+                if (unit && unit->LocalCfg()) {
+                    longest = std::max(longest, AtLevel(unit->LocalCfg()->attackRange, unit->Level()));
+                }
+            }
+            return Saturate(AtLevel(_locCfg->viewRange, lv) + longest);
+        }
+        case BT::BUILDING_PRISM_TOWER: {
+            auto row = UnitMgr::Instance()->GetUnitConfig(kPrismTowerUnit);
+            return row ? AtLevel(row->attackRange, lv) : 0;
+        }
+        case BT::BUILDING_MINE:
+            return _locCfg->stats.empty() ? 0 : AtLevel(_locCfg->stats, lv).range;
+        case BT::BUILDING_RADIO_TOWER:
+            return AtLevel(_locCfg->attackRange, lv);
+        case BT::BUILDING_HERO_BASE: {
+            const int64_t v = AtLevel(_locCfg->viewRange, lv);
+            const auto hero = GetBelongHero();
+            const int32_t r = hero ? HeroQueries::Current()->GetHeroViewRange(*hero) : 0;
+            return static_cast<int32_t>((static_cast<float>(v) / 100.0F + 1.0F) * static_cast<float>(r));
+        }
+        default:
+            return 0;
+    }
+}
+
+eng::Vector2 BuildingData::RallyPoints() const {
+    if (!_svrData) {
+        const float inf = -std::numeric_limits<float>::infinity();
+        return eng::Vector2(inf, inf);
+    }
+    return eng::Vector2(static_cast<float>(_svrData->rally_point_x) * 0.01F,
+                        -static_cast<float>(_svrData->rally_point_y) * 0.01F);
 }
 
 }  // namespace wendle

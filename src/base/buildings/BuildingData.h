@@ -6,11 +6,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "config/legacy/BaseUiEnums.gen.h"
 #include "config/legacy/BUILDING_TYPE.gen.h"
+#include "engine/math/Vector2.h"
 
 namespace wendle {
 
@@ -156,30 +159,73 @@ public:
     /// for, for a mine the unset mine fields of the mine factory, else 0.
     [[nodiscard]] int32_t ContinuousBuildCnt();
     [[nodiscard]] bool ContinuousBuildEnable() { return ContinuousBuildCnt() > 0; }
-    /// Mine fields that may still be placed. Counting them needs the mine-field tables, which
-    /// this model does not read yet: until then none.
-    [[nodiscard]] int32_t GetUnsetMineFieldCnt() const { return 0; }
 
-    // ---- resources, power and housing
-    // These read the per-level production, storage, power and housing tables, which this model
-    // does not read yet: until then each answers 0, so the managers' sums stay at their bases.
-    /// What a store holds at its level.
-    [[nodiscard]] int32_t GetCapacity() const { return 0; }
-    /// What a resource building has gathered and not yet collected.
-    [[nodiscard]] int32_t GetResourceCurCapacity() const { return 0; }
-    /// The power a power station gives.
-    [[nodiscard]] int32_t GetProducePower() const { return 0; }
+    // ---- resources and storage
+    /// The row's `capacity` at the record's level; 0 without table or a record at level 1 or
+    /// more. A mine factory's mine fields, a bunker's places.
+    [[nodiscard]] int32_t GetCapacity() const;
+    /// The row's `capacity` at `Level`, record or not; 0 without table.
+    [[nodiscard]] int32_t GetResourceMaxCapacity() const;
+    /// The record's `store`; 0 without record.
+    [[nodiscard]] int32_t GetResourceCurCapacity() const;
+    /// The stored fraction of a resource building, in whole percent steps; 0 otherwise.
+    [[nodiscard]] float GetResourceCurCapacityPercent() const;
+    /// The amount produced in an hour at `level`, after the resource buffs.
+    [[nodiscard]] int64_t GetProductivityByLv(int32_t level) const;
+    [[nodiscard]] int64_t GetProductivity() const { return GetProductivityByLv(Level()); }
+    /// `value` raised by the running metal or oil buffs of a metal or oil factory.
+    [[nodiscard]] int64_t BuffResourceAdd(int64_t value) const;
+    /// The tip the map shows over the building when it can be collected.
+    [[nodiscard]] UITipType ResBuildingTipType() const;
+    /// The air and ground unit places at `level` (below 1: the current level); 0 without table.
+    [[nodiscard]] int32_t GetAirPeopleCnt(int32_t level) const;
+    [[nodiscard]] int32_t GetGroundPeopleCnt(int32_t level) const;
+    [[nodiscard]] int64_t GetSuperWeaponCapacity() const;
+    [[nodiscard]] int64_t GetSuperWeaponCarryCnt() const;
+    /// A hero altar's revival bonus at its level, rounded to 2 decimals (ties to even); 0 for
+    /// other buildings.
+    [[nodiscard]] double GetHeroReliveBuff() const;
+
+    // ---- power
+    /// The row's `costPower` at `Level`; 0 without need or under construction.
+    [[nodiscard]] int32_t GetPowerUsageMax();
     /// The power the building draws.
-    [[nodiscard]] int32_t GetPowerUsage() const { return 0; }
-    /// The air and ground unit places the base centre gives at `addLv` levels above its own.
-    [[nodiscard]] int32_t GetAirPeopleCnt(int32_t addLv) const {
-        (void)addLv;
-        return 0;
-    }
-    [[nodiscard]] int32_t GetGroundPeopleCnt(int32_t addLv) const {
-        (void)addLv;
-        return 0;
-    }
+    [[nodiscard]] int32_t GetPowerUsage() { return IsNeedPower() ? GetPowerUsageMax() : 0; }
+    /// The power drawn in battle: as `GetPowerUsageMax`, but 0 below level 1 and running
+    /// upgrades ignored.
+    [[nodiscard]] int32_t GetPowerUsageMaxInBattle() const;
+    [[nodiscard]] int32_t GetPowerUsageInBattle() const { return IsNeedPower() ? GetPowerUsageMaxInBattle() : 0; }
+    /// The power a power station at level 1 or more gives (half again while overloaded); 0 while
+    /// repaired or for other buildings.
+    [[nodiscard]] int32_t GetProducePower() const;
+    [[nodiscard]] static int64_t BuffPowerAdd(int64_t value);
+
+    // ---- mine fields (on the mine factory)
+    /// The player's mines, refilled into the kept list on every call.
+    [[nodiscard]] const std::vector<std::shared_ptr<BuildingData>>& GetOwnedMines();
+    /// Mine fields that may still be placed; never negative.
+    [[nodiscard]] int32_t GetUnsetMineFieldCnt();
+    /// Every owned mine is filled (true with none).
+    [[nodiscard]] bool IsMineFieldFillCompleted();
+    /// Owned mines that are filled.
+    [[nodiscard]] int32_t GetTotalMineCnt();
+    /// Asks the home map to start placing a new mine of this factory (`Prebuild`).
+    void PresetMineField();
+    /// On a mine: laying counts as started up to 5 s before the recorded start.
+    [[nodiscard]] bool IsStartProduceMine() const;
+    /// Nothing laid and nothing being laid.
+    [[nodiscard]] bool IsEmptyMineField() const;
+
+    // ---- units, ranges and rally point
+    /// The ids of the units in the bunker, ascending; refilled from the record on every read
+    /// (unchanged without record).
+    [[nodiscard]] const std::vector<int64_t>& Units();
+    /// The hero stationed in a hero base; none for other buildings.
+    [[nodiscard]] std::optional<int64_t> GetBelongHero();
+    /// The warning range drawn around the building.
+    [[nodiscard]] int32_t ViewRange();
+    /// The rally point in map units; both components negative infinity without record.
+    [[nodiscard]] eng::Vector2 RallyPoints() const;
 
     // ---- names and art
     [[nodiscard]] std::string Name() const;
@@ -203,6 +249,8 @@ private:
     int32_t _level = 0;
     std::unique_ptr<Data> _upgradeResult;
     int32_t _stateOrder = 0;
+    std::vector<int64_t> _gunFTUnits;
+    std::vector<std::shared_ptr<BuildingData>> _mineDatas;
 };
 
 }  // namespace wendle

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "foundation/design/ServiceSlot.h"
 
@@ -31,6 +32,12 @@ public:
     [[nodiscard]] virtual std::optional<HomeMapTurret> GetTurretsByBuildingId(int64_t buildingId) {
         (void)buildingId;
         return std::nullopt;
+    }
+    /// Puts the units `ids` that left the bunker `buildingId` back on the map
+    /// (`DisplayLeaveInfantryBunker`); nothing without map.
+    virtual void DisplayLeaveInfantryBunker(const std::vector<int64_t>& ids, int64_t buildingId) {
+        (void)ids;
+        (void)buildingId;
     }
 };
 

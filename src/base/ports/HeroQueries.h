@@ -1,0 +1,34 @@
+// What the home-base managers ask of the hero manager, which sits above them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "foundation/design/ServiceSlot.h"
+
+namespace wendle {
+
+/// The heroes as the buildings read them. The default holds no hero.
+class HeroQueries : public ServiceSlot<HeroQueries> {
+public:
+    virtual ~HeroQueries() = default;
+    /// The id of the hero stationed in the building (`HeroMgr.GetHeroInBuilding`); none when
+    /// the building holds no hero.
+    [[nodiscard]] virtual std::optional<int64_t> GetHeroInBuilding(int64_t buildingId) {
+        (void)buildingId;
+        return std::nullopt;
+    }
+    /// The hero's view range at its level (its row's `GetViewRangeValue(level - 1)`); 0 without
+    /// hero or row.
+    [[nodiscard]] virtual int32_t GetHeroViewRange(int64_t heroId) {
+        (void)heroId;
+        return 0;
+    }
+    /// Seconds until the hero is revived; 0 without hero or when it is not dead.
+    [[nodiscard]] virtual int32_t GetHeroReliveTime(int64_t heroId) {
+        (void)heroId;
+        return 0;
+    }
+};
+
+}  // namespace wendle
