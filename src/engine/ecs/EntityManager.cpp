@@ -14,6 +14,8 @@ namespace {
 
 constexpr size_t kBlockAlign = 64;        // blocks start on a cache line
 constexpr size_t kMaxPooledBlocks = 256;  // freed block memory kept for reuse, at most
+constexpr size_t kMaxSpareBlocks = 256;   // freed block objects kept for reuse, at most
+constexpr size_t kMaxSpareGroups = 64;    // emptied group objects kept for reuse, at most
 constexpr TypeId kNoType = UINT32_MAX;    // no type is being added
 
 size_t AlignUp(size_t v, size_t a) { return (v + a - 1) / a * a; }
@@ -148,6 +150,9 @@ EntityManager::~EntityManager() {
         for (std::byte* data : pool) {
             ::operator delete (data, std::align_val_t{kBlockAlign});
         }
+    }
+    for (Block* block : spareBlocks_) {
+        delete block;
     }
 }
 
@@ -658,9 +663,17 @@ Group& EntityManager::GroupFor(Layout& layout, const std::vector<uint32_t>& valu
             return *group;
         }
     }
-    auto group = std::make_unique<Group>();
+    std::unique_ptr<Group> group;
+    if (!spareGroups_.empty()) {
+        group = std::move(spareGroups_.back());
+        spareGroups_.pop_back();
+        group->blocks.clear();  // its room is kept
+        group->firstWithRoom = 0;
+    } else {
+        group = std::make_unique<Group>();
+    }
     group->layout = &layout;
-    group->values = values;
+    group->values.assign(values.begin(), values.end());
     for (size_t i = 0; i < values.size(); ++i) {
         RetainValue(layout.columns[layout.groupingColumns[i]].type, values[i]);
     }
@@ -674,6 +687,9 @@ void EntityManager::ReleaseGroup(Layout& layout, Group& group) {
     }
     auto it =
         std::find_if(layout.groups.begin(), layout.groups.end(), [&](const auto& g) { return g.get() == &group; });
+    if (spareGroups_.size() < kMaxSpareGroups) {
+        spareGroups_.push_back(std::move(*it));
+    }
     layout.groups.erase(it);
 }
 
@@ -706,7 +722,15 @@ Block& EntityManager::NewBlock(Group& group) {
         return *group.blocks[group.firstWithRoom];
     }
     // Every block is full: a new one, from the memory of a freed block when there is one.
-    auto block = std::make_unique<Block>();
+    std::unique_ptr<Block> block;
+    if (!spareBlocks_.empty()) {
+        block.reset(spareBlocks_.back());
+        spareBlocks_.pop_back();
+        block->count = 0;
+        block->stampedAll = 0;
+    } else {
+        block = std::make_unique<Block>();
+    }
     block->layout = &layout;
     block->group = &group;
     block->position = static_cast<uint32_t>(group.blocks.size());
@@ -754,7 +778,12 @@ void EntityManager::FreeBlock(Block& block) {
         ::operator delete (block.data, std::align_val_t{kBlockAlign});
     }
     --stats_.liveBlocks;
-    delete &block;
+    if (spareBlocks_.size() < kMaxSpareBlocks) {
+        block.data = nullptr;
+        spareBlocks_.push_back(&block);
+    } else {
+        delete &block;
+    }
     if (group.blocks.empty()) {
         ReleaseGroup(layout, group);
     }

@@ -368,6 +368,10 @@ private:
     size_t liveEntities_ = 0;
     std::unordered_map<TypeId, SharedValues> shared_;                // grouping values per type
     std::unordered_map<size_t, std::vector<std::byte*>> blockPool_;  // freed block memory by size
+    // Freed block and group objects kept for the next ones: a step that destroys what the one
+    // before made (a batch of short-lived entities) then makes and frees no objects at all.
+    std::vector<Block*> spareBlocks_;
+    std::vector<std::unique_ptr<Group>> spareGroups_;
     std::vector<uint32_t> localNumber_;  // per type number, its number in this world's dump (0: not seen)
     uint32_t nextLocal_ = 1;
     uint64_t globalVersion_ = 1;  // newest version handed out

@@ -34,12 +34,27 @@ int32_t NextSerial() {
 Recorder::Recorder() : data_(std::make_shared<Data>()) { data_->name = "an empty recorder"; }
 
 Recorder Recorder::Make(std::string owner, detail::RecorderLists lists) {
-    auto data = std::make_shared<Data>();
+    std::shared_ptr<Data> data;
+    // The played recorder's record is taken over only when nothing else holds it: a handle still
+    // alive must go on seeing its own recorder as played.
+    if (lists.record && lists.record.use_count() == 1) {
+        data = std::move(lists.record);
+        std::atomic_thread_fence(std::memory_order_acquire);  // the last handle may have gone on another thread
+        data->warned = false;
+        data->spent = false;
+        data->pending = 0;
+        data->used = 0;
+    } else {
+        data = std::make_shared<Data>();
+    }
     data->name = std::move(owner);
     data->usable = true;
     data->serial = NextSerial();
     data->commands = std::move(lists.commands);
     data->bytes = std::move(lists.bytes);
+    data->made = std::move(lists.made);
+    data->types = std::move(lists.types);
+    data->scratch = std::move(lists.scratch);
     data->commands.clear();
     data->commands.reserve(64);
     return Recorder(std::move(data));
@@ -54,9 +69,16 @@ PlaybackReport Recorder::Playback(EntityManager& entities, detail::RecorderLists
     const PlaybackReport report = Play(entities);
     spare.commands = std::move(data_->commands);
     spare.bytes = std::move(data_->bytes);
+    spare.made = std::move(data_->made);
+    spare.types = std::move(data_->types);
+    spare.scratch = std::move(data_->scratch);
     spare.commands.clear();
+    spare.record = data_;
     data_->commands = {};
     data_->bytes = {};
+    data_->made = {};
+    data_->types = {};
+    data_->scratch = {};
     data_->used = 0;
     return report;
 }
@@ -68,6 +90,9 @@ PlaybackReport Recorder::Playback(EntityManager& entities) {
     const PlaybackReport report = Play(entities);
     data_->commands = {};
     data_->bytes = {};
+    data_->made = {};
+    data_->types = {};
+    data_->scratch = {};
     data_->used = 0;
     return report;
 }
@@ -108,7 +133,8 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
     PlaybackReport report;
     Data& d = *data_;
     d.spent = true;
-    std::vector<Entity> made(static_cast<size_t>(d.pending));
+    std::vector<Entity>& made = d.made;
+    made.assign(static_cast<size_t>(d.pending), Entity());
 
     struct Remap final : EntityRemapper {
         const Data& data;
@@ -123,8 +149,8 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
         }
     } remap(d, made);
 
-    std::vector<std::max_align_t> scratch;  // an aligned copy of a payload
-    std::vector<TypeId> types;              // the types of a creation
+    std::vector<std::max_align_t>& scratch = d.scratch;
+    std::vector<TypeId>& types = d.types;
     // Runs of adds (or removes) of one type from one layout look their move up once.
     EntityManager::PlannedMove addPlan;
     EntityManager::PlannedMove removePlan;

@@ -29,11 +29,20 @@ struct RecordedCommand {
     uint32_t size = 0;    ///< of the payload (a creation: its number of types)
 };
 
-/// The lists a recorder fills. A playback point hands the emptied lists of the recorders it played
-/// to the recorders it makes next, so their room is made once instead of every frame.
+struct RecorderData;
+
+/// The lists a recorder fills and plays from. A playback point hands the emptied lists of the
+/// recorders it played to the recorders it makes next, so their room is made once instead of
+/// every frame.
 struct RecorderLists {
     std::vector<RecordedCommand> commands;
-    std::vector<std::byte> bytes;  ///< room for payloads (its whole size)
+    std::vector<std::byte> bytes;           ///< room for payloads (its whole size)
+    std::vector<Entity> made;               ///< at playback: what each pending entity became
+    std::vector<TypeId> types;              ///< at playback: the types of a creation
+    std::vector<std::max_align_t> scratch;  ///< at playback: an aligned copy of a payload
+    /// The played recorder's shared record: the next recorder takes it over once no handle of
+    /// the played one is left, instead of making its own.
+    std::shared_ptr<RecorderData> record;
 };
 
 /// What the handles of one recorder share.
@@ -47,6 +56,9 @@ struct RecorderData {
     std::vector<RecordedCommand> commands;
     std::vector<std::byte> bytes;  ///< payloads in the first `used` bytes; the rest is room
     size_t used = 0;
+    std::vector<Entity> made;               ///< at playback: what each pending entity became
+    std::vector<TypeId> types;              ///< at playback: the types of a creation
+    std::vector<std::max_align_t> scratch;  ///< at playback: an aligned copy of a payload
 
     /// Appends `n` bytes at `p` to the payloads; returns where they start.
     uint32_t AppendBytes(const void* p, size_t n) {

@@ -247,9 +247,10 @@ Recorder PlaybackSystem::CreateRecorder() {
 }
 
 void PlaybackSystem::OnUpdate() {
-    std::vector<Recorder> recorders = std::move(pending_);
-    pending_.clear();
-    for (Recorder& r : recorders) {
+    // Recorders made while these play wait for the next update; the two lists trade their room.
+    playing_.clear();  // left over only when an update before was cut short by an exception
+    playing_.swap(pending_);
+    for (Recorder& r : playing_) {
         detail::RecorderLists lists;
         r.Playback(Entities(), lists);
         if (spare_.size() < kSpareLists && lists.commands.capacity() <= kSpareCommands &&
@@ -257,6 +258,7 @@ void PlaybackSystem::OnUpdate() {
             spare_.push_back(std::move(lists));
         }
     }
+    playing_.clear();
 }
 
 }  // namespace eng::ecs

@@ -192,6 +192,7 @@ protected:
 
 private:
     std::vector<Recorder> pending_;
+    std::vector<Recorder> playing_;             // the recorders of the running update (empty otherwise), for their room
     std::vector<detail::RecorderLists> spare_;  // emptied lists of played recorders, for the next ones
 };
 

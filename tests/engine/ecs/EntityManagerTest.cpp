@@ -82,6 +82,55 @@ TEST(EntityStoreTest, BlocksHoldAtMostTheCapacityAndEmptiedOnesAreFreed) {
     EXPECT_EQ(em.Stats().blocksReused, 1u);
 }
 
+TEST(EntityStoreTest, BlocksAndGroupsMadeAfterOthersWereFreedStartFresh) {
+    // A step that destroys what the step before made gets its blocks and groups back from the
+    // freed ones: nothing of their former state may show.
+    EntityManager em(WorldSettings{4});
+    em.SetSystemVersion(em.NextVersion());
+    const uint64_t version = em.SystemVersion();
+    auto make = [&](int team) {
+        const Entity e = em.CreateEntity<Position, Team>();
+        em.SetGroupValue(e, Team{team});
+        return e;
+    };
+    std::vector<Entity> first;
+    for (int i = 0; i < 6; ++i) {
+        first.push_back(make(1));
+        em.SetComponent(first.back(), Position{5, 5});
+    }
+    for (const Entity e : first) {
+        em.DestroyEntity(e);
+    }
+    uint32_t number = 0;
+    const Team one{1};
+    EXPECT_FALSE(em.FindGroupValue(TypeOf<Team>(), reinterpret_cast<const std::byte*>(&one), number))
+        << "the emptied group let its value go";
+
+    // Same system version as the freed blocks' last stamps: the new blocks must be stamped anew.
+    const Entity a = make(2);
+    const Entity b = make(2);
+    const Entity c = make(3);
+    const Layout& layout = *em.Find(a)->block->layout;
+    EXPECT_EQ(BlockCounts(layout), (std::vector<uint32_t>{2, 1}));
+    for (const Entity e : {a, c}) {
+        const Block& block = *em.Find(e)->block;
+        EXPECT_EQ(block.position, 0u);
+        EXPECT_EQ(block.stamps.size(), layout.columns.size());
+        for (const uint64_t stamp : block.stamps) {
+            EXPECT_EQ(stamp, version);
+        }
+    }
+    EXPECT_EQ(em.GetGroupValue<Team>(b).id, 2);
+    EXPECT_EQ(em.GetGroupValue<Team>(c).id, 3);
+    Query query(em, QueryDesc().With<Position, Team>());
+    query.SetGroupFilter(Team{1});
+    EXPECT_TRUE(query.IsEmpty());
+    query.SetGroupFilter(Team{2});
+    EXPECT_EQ(query.ToEntityArray(), (std::vector<Entity>{a, b}));
+    EXPECT_EQ(PassOf(em, QueryDesc().With<Position>()), (std::vector<Entity>{a, b, c}));
+    EXPECT_EQ(em.GetComponent<Position>(c).x, 0) << "rows start at the defaults, not at what the freed rows held";
+}
+
 TEST(EntityStoreTest, TheCapacitySettingIsClampedToItsRange) {
     struct Case {
         uint32_t asked;

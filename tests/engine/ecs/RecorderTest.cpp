@@ -427,6 +427,57 @@ TEST(RecorderTest, APlaybackPointsNextRecordersStartEmptyAndKeepTheirOwnValues) 
     EXPECT_EQ(em.EntityCount(), 204u);
 }
 
+TEST(RecorderTest, ARecorderMadeFromSpareListsIsNewWhetherOrNotThePlayedOneIsStillHeld) {
+    eng::test::LogCapture log;
+    EntityManager em;
+    detail::RecorderLists spare;
+
+    // A handle of the played recorder is still alive: it must go on seeing its recorder as played.
+    Recorder kept = Recorder::Make("kept", std::move(spare));
+    const Entity keptPending = kept.CreateEntity<Position>();
+    (void)kept.Playback(em, spare);
+    Recorder second = Recorder::Make("second", std::move(spare));
+    EXPECT_TRUE(second.Usable());
+    EXPECT_FALSE(kept.Usable());
+    (void)second.CreateEntity<Position>();
+    EXPECT_TRUE(kept.CreateEntity().IsNull());
+    EXPECT_EQ(kept.CommandCount(), 0u);
+    EXPECT_EQ(second.CommandCount(), 1u);
+    EXPECT_TRUE(log.Contains("kept was played already"));
+    (void)second.Playback(em, spare);
+    EXPECT_EQ(em.EntityCount(), 2u);
+
+    // No handle left: the next recorder takes the played one's record over, starting afresh.
+    Entity oldPending;
+    {
+        Recorder third = Recorder::Make("third", std::move(spare));
+        oldPending = third.CreateEntity<Position>();
+        (void)third.Playback(em, spare);
+        third.DestroyEntity(oldPending);  // logged: played already
+    }
+    const size_t warningsBefore = log.Count(LogType::Warning);
+    Recorder fourth = Recorder::Make("fourth", std::move(spare));
+    EXPECT_TRUE(fourth.Usable());
+    EXPECT_EQ(fourth.CommandCount(), 0u);
+    const Entity holder = fourth.CreateEntity<Target>();
+    EXPECT_NE(holder, oldPending) << "a new serial: the old recorder's pending handles are not this one's";
+    fourth.SetComponent(holder, Target{oldPending, 5});
+    fourth.SetComponent(oldPending, Position{1, 1});   // names no entity of this recorder
+    fourth.SetComponent(keptPending, Position{1, 1});  // nor does one of another played recorder
+    const PlaybackReport report = fourth.Playback(em, spare);
+    EXPECT_EQ(report.played, 2u);
+    EXPECT_EQ(report.skipped, 2u);
+    const auto targets = Query(em, QueryDesc().With<Target>()).ToEntityArray();
+    ASSERT_EQ(targets.size(), 1u);
+    EXPECT_TRUE(em.GetComponent<Target>(targets[0]).entity.IsNull());
+    EXPECT_EQ(em.GetComponent<Target>(targets[0]).weight, 5);
+    EXPECT_EQ(log.Count(LogType::Warning), warningsBefore);
+    fourth.DestroyEntity(holder);
+    EXPECT_EQ(log.Count(LogType::Warning), warningsBefore + 1) << "its own refusal is logged once more";
+    EXPECT_TRUE(log.Contains("fourth was played already"));
+    EXPECT_EQ(em.EntityCount(), 4u);
+}
+
 TEST(LiveViewTest, ChangingALayoutUnderALiveViewRaisesAndOtherLayoutsMayChange) {
     struct Case {
         const char* name;
