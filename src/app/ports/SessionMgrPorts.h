@@ -5,9 +5,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "engine/math/Vector3.h"
 #include "foundation/design/ServiceSlot.h"
+
+namespace eng {
+class Camera;
+}  // namespace eng
 
 namespace wendle {
 
@@ -90,6 +96,14 @@ public:
     virtual void SetEnableMovePosition(bool enable) { (void)enable; }
     /// `MapCameraCtr.SetEnableChangeViewSize`: the player may zoom the map camera.
     virtual void SetEnableChangeViewSize(bool enable) { (void)enable; }
+    /// The view position of the map building `id` (`IMapDataControl.GetMapBuildData(id)`); none when the building is
+    /// not on the current map.
+    [[nodiscard]] virtual std::optional<eng::Vector3> GetMapBuildViewPosition(int64_t id) {
+        (void)id;
+        return std::nullopt;
+    }
+    /// `MapCameraCtr.SceneCamera`, the camera that shows the map; null without a map.
+    [[nodiscard]] virtual eng::Camera* SceneCamera() { return nullptr; }
 };
 
 /// The scene background (`SceneMgr`); the default shows none.
