@@ -36,7 +36,7 @@ void LayoutRecordReader::Index(const LayoutValue& v) {
 
 void LayoutRecordReader::Problem(const std::string& what) {
     ++problems_;
-    Logger::Write(LogType::Error, "layout: " + what + " in '" + where_ + "'; left out");
+    Logger::Write(LogType::Error, "layout: " + what + " in '" + PeerText(where_, 128) + "'; left out");
 }
 
 bool LayoutRecordReader::Fill(const LayoutValue& value, const json::RecordInfo& info, void* record) {

@@ -51,8 +51,16 @@ public:
     [[nodiscard]] std::shared_ptr<Root> Make(const LayoutValue& value) {
         const TypeInfo* info = nullptr;
         void* self = Construct(value, typeid(Root), info);
-        return self ? std::shared_ptr<Root>(static_cast<Root*>(TypeRegistry::Upcast(*info, self, typeid(Root))))
-                    : nullptr;
+        if (!self) {
+            return nullptr;
+        }
+        auto* root = static_cast<Root*>(TypeRegistry::Upcast(*info, self, typeid(Root)));
+        if (!root) {
+            info->destroy(self);  // a base chain the registry cannot follow: the object is of no use here
+            Problem("a stored object that cannot be taken as its member's class");
+            return nullptr;
+        }
+        return std::shared_ptr<Root>(root);
     }
     /// A member holding one object of varying class: replaced when the record stores it (null stays null).
     template <class Root>
