@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -449,6 +450,16 @@ void TextSeeds(Corpus& c) {
         "children":[{"name":"a","active":false},{"name":"b","children":[{"name":"c"}]}]})");
     c.Add("Layout", R"({"name":"Dlg","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[0,0]},
         "transform":{"position":[1,2,3],"scale":[1,1,1]},"components":[{"type":"Text","fields":{"text":"hi","size":3}}]})");
+    // A step runner's lesson whose lists hold objects of varying classes, empty entries, unknown and misplaced
+    // classes and values of the wrong shape.
+    c.Add("Layout", R"({"name":"step001-step002","components":[{"type":"UIGuideNodes","fields":{"StepKey":"s",
+        "GuideLesson":{"GuideShowNodes":[{"Title":"t","Node":{"type":"GuideNode_DataSet","Sets":[
+          {"type":"GUnitAdd","Count":3},null,{"type":"GNoSuch"},{"type":"PlayerInfoView"},5,{"Count":1}]}},
+        {"Node":{"type":"GuideNode_Active","ControlViews":[{"type":"GUnitAdd"},{"type":"HomeButtonView","IsActive":true}]}},
+        {"Node":{"type":"GuideNode_ActionTip","OverChecks":[{"type":"CWaitTime","WaitTime":2},
+          {"type":"ClickUIGameObject","UiObjs":[{"$ref":"a"}]}],"EnterSets":{"type":"GShowMessage"},
+          "LeaveSets":[{"type":"GUpdateUIPosByBuilding","UIObj":{"$ref":"b"}}]}},
+        {"Node":{"type":"CWaitTime"}},{"Node":[1]},null]}}}]})");
 
     // Sprite sheets of the sheet reader's test: grouped, a group in two runs, empty, a zero-size frame.
     const std::string rect = R"("sourceSize":{"w":100,"h":100},"frame":{"x":0,"y":0,"w":80,"h":60},)";
@@ -465,6 +476,15 @@ void TextSeeds(Corpus& c) {
 }
 
 }  // namespace
+
+/// The authored step layouts of the lesson tests, as they are.
+void LessonSeeds(Corpus& c, const fs::path& source) {
+    std::ifstream in(source / "testdata/guide/lessons/StepLessons.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!text.empty()) {
+        c.Add("Layout", text);
+    }
+}
 
 /// WAV headers as the sound clip tests make them: one second, an odd chunk before the format, a cut
 /// data chunk, no byte rate.
@@ -557,6 +577,7 @@ int main(int argc, char** argv) {
     CodecSeeds(corpus, tables);
     const bool zipped = ZipSeeds(corpus, tables, scratch);
     TextSeeds(corpus);
+    LessonSeeds(corpus, source);
     LegacySeeds(corpus);
     WavSeeds(corpus);
     BundleSeeds(corpus);

@@ -622,7 +622,7 @@ void EmitTable(std::ostringstream& anon, std::ostringstream& defs, const Record&
     std::vector<const Field*> flat;
     std::vector<std::string> names;  // the JSON name of each entry of `flat`
     for (const Field* f : r.AllFields()) {
-        if (!f->client) {
+        if (!f->client && !f->typed) {  // typed members are restored from layouts, by their stored class
             flat.push_back(f);
             names.push_back(f->json);
         }
@@ -735,6 +735,130 @@ void EmitRegistry(std::ostringstream& s, const Registry& g) {
     s << "}\n\n";
 }
 
+std::string LayoutFunction(const SchemaFile& file) {
+    return file.stem.substr(file.stem.rfind('/') + 1) + "LayoutRecords";
+}
+
+std::vector<const Record*> AllRecords(const SchemaFile& file) {
+    std::vector<const Record*> all;
+    for (const auto& r : file.records) {
+        Flatten(r.get(), all);
+    }
+    return all;
+}
+
+bool HasLayoutClasses(const SchemaFile& file) {
+    const std::vector<const Record*> all = AllRecords(file);
+    return std::any_of(all.begin(), all.end(), [](const Record* r) { return r->layoutClass; });
+}
+
+bool HasLayoutRestores(const SchemaFile& file) {
+    const std::vector<const Record*> all = AllRecords(file);
+    return std::any_of(all.begin(), all.end(), [](const Record* r) { return r->restoresLayout; });
+}
+
+// Layouts: each record that holds objects of varying classes (itself or through the records it holds) gets a
+// restore function that walks its stored value; the file's records of those families enter the type registry.
+void EmitLayoutDecls(std::ostringstream& h, const SchemaFile& file) {
+    for (const Record* r : AllRecords(file)) {
+        if (r->restoresLayout) {
+            h << "/// Restores the members of `r` that its field table leaves out from its stored layout value "
+                 "(generated).\n";
+            h << "void RestoreLayout(" << FullName(*r)
+              << "& r, const ::eng::LayoutValue& v, ::eng::LayoutRecordReader& reader);\n";
+        }
+    }
+    if (HasLayoutClasses(file)) {
+        h << "/// Enters the records of varying classes of this file in the type registry, for layouts (generated).\n";
+        h << "void " << LayoutFunction(file) << "();\n";
+    }
+    h << "\n";
+}
+
+void EmitLayoutDefs(std::ostringstream& anon, std::ostringstream& defs, const SchemaFile& file) {
+    for (const Record* r : AllRecords(file)) {
+        if (!r->restoresLayout) {
+            continue;
+        }
+        const std::string full = FullName(*r);
+        defs << "void RestoreLayout(" << full
+             << "& r, const ::eng::LayoutValue& v, ::eng::LayoutRecordReader& reader) {\n";
+        defs << "    (void)r;\n    (void)v;\n    (void)reader;\n";
+        bool typed = false;
+        for (const Field* f : r->AllFields()) {
+            typed = typed || f->typed;
+        }
+        if (typed) {
+            for (const SchemaFile* g : file.layoutRegistrars) {
+                defs << "    ::" << g->ns << "::" << LayoutFunction(*g) << "();\n";
+            }
+        }
+        for (const Field* f : r->AllFields()) {
+            const TypeRef* t = f->type.form == TypeRef::Form::List ? f->type.elem.get() : &f->type;
+            const std::string json = Escaped(f->json);
+            if (f->typed) {
+                defs << "    reader.Restore(v.Find(\"" << json << "\"), r." << f->name << ");\n";
+            } else if (f->client || t->form != TypeRef::Form::Named || !t->record || !t->record->restoresLayout) {
+                continue;
+            } else if (f->type.form == TypeRef::Form::List) {
+                const bool byValue = t->record->isValue && !t->shared;
+                defs << "    if (const ::eng::LayoutValue* m = v.Find(\"" << json << "\"); m && m->IsList()) {\n"
+                     << "        for (size_t i = 0; i < m->items.size() && i < r." << f->name << ".size(); ++i) {\n";
+                if (byValue) {
+                    defs << "            RestoreLayout(r." << f->name << "[i], m->items[i], reader);\n";
+                } else {
+                    defs << "            if (r." << f->name << "[i]) {\n"
+                         << "                RestoreLayout(*r." << f->name << "[i], m->items[i], reader);\n"
+                         << "            }\n";
+                }
+                defs << "        }\n    }\n";
+            } else {
+                const bool byValue = t->record->isValue && !t->shared;
+                defs << "    if (const ::eng::LayoutValue* m = v.Find(\"" << json << "\"); m && m->IsRecord()"
+                     << (byValue ? "" : " && r." + f->name) << ") {\n"
+                     << "        RestoreLayout(" << (byValue ? "" : "*") << "r." << f->name
+                     << ", *m, reader);\n    }\n";
+            }
+        }
+        // A record whose class declares RestoreLayoutRefs (a verbatim line) restores its references to scene
+        // objects by hand, its bases' included.
+        for (const Record* b = r; b; b = b->base) {
+            if (std::any_of(b->verbatim.begin(), b->verbatim.end(), [](const std::string& line) {
+                    return line.find("RestoreLayoutRefs(") != std::string::npos;
+                })) {
+                defs << "    r.RestoreLayoutRefs(v, reader);\n";
+                break;
+            }
+        }
+        defs << "}\n\n";
+        if (r->layoutClass) {
+            anon << "void LayoutRestore_" << r->Mangled()
+                 << "(void* self, const ::eng::LayoutValue& v, ::eng::LayoutRecordReader& reader) {\n"
+                 << "    RestoreLayout(*static_cast<" << full << "*>(self), v, reader);\n}\n";
+        }
+    }
+    if (!HasLayoutClasses(file)) {
+        return;
+    }
+    defs << "void " << LayoutFunction(file) << "() {\n";
+    defs << "    ::eng::TypeRegistry& registry = ::eng::TypeRegistry::Global();\n";
+    for (const Record* r : AllRecords(file)) {
+        if (!r->layoutClass) {
+            continue;
+        }
+        const std::string full = FullName(*r);
+        const std::string reg = "registry.Register<" + full + (r->base ? ", " + FullName(*r->base) : "") + ">()";
+        if (r->isExtern) {
+            defs << "    (void)" << reg << ";\n";
+            continue;
+        }
+        defs << "    if (!::eng::TypeRegistry::FirstMarker<::eng::LayoutRecordClass>(" << reg << ", false)) {\n"
+             << "        registry.AddMarker<" << full << ">(std::make_shared<::eng::LayoutRecordClass>(&" << full
+             << "::Schema, &LayoutRestore_" << r->Mangled() << "));\n    }\n";
+    }
+    defs << "}\n\n";
+}
+
 }  // namespace
 
 Output Emit(const SchemaFile& file) {
@@ -834,6 +958,9 @@ Output Emit(const SchemaFile& file) {
     for (const auto& inc : includes) {
         h << "#include \"" << inc << "\"\n";
     }
+    if (HasLayoutRestores(file) || HasLayoutClasses(file)) {
+        h << "\nnamespace eng {\nstruct LayoutValue;\nclass LayoutRecordReader;\n}  // namespace eng\n";
+    }
     h << "\nnamespace " << ns << " {\n\n";
     for (const auto& c : file.catalogues) {
         EmitCatalogue(h, *c);
@@ -883,6 +1010,9 @@ Output Emit(const SchemaFile& file) {
           << " (generated).\n";
         h << "void " << g->function << "();\n\n";
     }
+    if (HasLayoutRestores(file) || HasLayoutClasses(file)) {
+        EmitLayoutDecls(h, file);
+    }
     for (const auto& v : file.verbatim) {
         h << v << "\n";
     }
@@ -897,6 +1027,9 @@ Output Emit(const SchemaFile& file) {
     }
     if (HasManifest(file)) {
         EmitManifest(decls, anon, defs, file);
+    }
+    if (HasLayoutRestores(file) || HasLayoutClasses(file)) {
+        EmitLayoutDefs(anon, defs, file);
     }
     std::ostringstream s;
     s << banner << "#include \"" << HeaderOf(&file) << "\"\n\n";
@@ -936,6 +1069,13 @@ Output Emit(const SchemaFile& file) {
         sourceIncludes.insert(g->header);
         for (const Record* r : g->tables) {
             sourceIncludes.insert(HeaderOf(r->file));
+        }
+    }
+    if (HasLayoutRestores(file) || HasLayoutClasses(file)) {
+        sourceIncludes.insert("engine/core/TypeRegistry.h");
+        sourceIncludes.insert("engine/ui/LayoutRecordReader.h");
+        for (const SchemaFile* g : file.layoutRegistrars) {
+            sourceIncludes.insert(HeaderOf(g));
         }
     }
     sourceIncludes.erase(HeaderOf(&file));

@@ -55,18 +55,23 @@ struct Field {
     bool getter = false;      ///< no storage: written from the record's method of its name, ignored when read
     std::string alias;        ///< a second JSON name that fills the member when read (never written), or empty
     bool copy = false;        ///< payload: a private copy of the firer's record, `std::shared_ptr<const T>`
+    /// Objects of varying classes of a polymorphic record (one, or a list): left out of the field table and
+    /// restored from layouts, each stored with its class name under "type".
+    bool typed = false;
 };
 
 /// A record class: generated, or hand-written ("extern") with its mapped fields declared here.
 struct Record {
-    std::string name;        ///< simple name
-    std::string baseName;    ///< base as written, or empty
-    Record* base = nullptr;  ///< resolved base
-    bool isVirtual = false;  ///< roots a polymorphic family (virtual destructor and GetSchema)
-    bool isExtern = false;   ///< hand-written class; only its field table is generated
-    bool isValue = false;    ///< held by value wherever it is named, unless a member asks for it shared
-    bool isClone = false;    ///< has a generated DeepClone() (declared so, or named by such a record)
-    bool isNative = false;   ///< plain data without a field table: no JSON reads or writes it
+    std::string name;             ///< simple name
+    std::string baseName;         ///< base as written, or empty
+    Record* base = nullptr;       ///< resolved base
+    bool isVirtual = false;       ///< roots a polymorphic family (virtual destructor and GetSchema)
+    bool isExtern = false;        ///< hand-written class; only its field table is generated
+    bool isValue = false;         ///< held by value wherever it is named, unless a member asks for it shared
+    bool isClone = false;         ///< has a generated DeepClone() (declared so, or named by such a record)
+    bool isNative = false;        ///< plain data without a field table: no JSON reads or writes it
+    bool layoutClass = false;     ///< of a family a typed member names: entered in the type registry for layouts
+    bool restoresLayout = false;  ///< has a generated RestoreLayout (typed members in it or in records it holds)
     /// An entity component (a native record): "component", "tag", "buffer", "cleanup",
     /// "cleanup buffer" or "shared"; empty for any other record.
     std::string ecsKind;
@@ -285,6 +290,8 @@ struct SchemaFile {
     std::vector<std::unique_ptr<CataloguePart>> parts;   ///< catalogue parts compiled here
     std::vector<RowFactory> factories;  ///< factories of its classes for other files' tables (resolved)
     std::vector<std::string> verbatim;  ///< C++ lines for the header's namespace scope
+    /// Files of its library with layout classes, whose registrations its typed members call (resolved).
+    std::vector<const SchemaFile*> layoutRegistrars;
 };
 
 inline const SchemaFile* TableRow::Owner() const {

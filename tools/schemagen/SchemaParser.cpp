@@ -627,6 +627,8 @@ private:
                 f.copy = true;
             } else if (c.AcceptWord("client")) {
                 f.client = true;
+            } else if (c.AcceptWord("typed")) {
+                f.typed = true;
             } else if (c.AcceptWord("getter")) {
                 f.getter = true;
             } else if (c.AcceptWord("alias")) {

@@ -718,6 +718,98 @@ void CheckPayloads(const Names& names, const std::vector<SchemaFile*>& files) {
 
 }  // namespace
 
+// The record a typed member holds objects of: its type is a polymorphic record or a list of one.
+const Record* TypedRoot(const Record* r, const Field& f) {
+    const std::string where = At(r->file, f.line) + ": " + f.json;
+    const TypeRef* t = f.type.form == TypeRef::Form::List ? f.type.elem.get() : &f.type;
+    if (t->form != TypeRef::Form::Named || !t->record || !t->record->IsPolymorphic()) {
+        throw SchemaError(where + ": a typed member holds a polymorphic record or a list of one");
+    }
+    if (f.nullable || f.client || f.getter || !f.alias.empty() || f.type.shared || t->shared ||
+        !f.defaultText.empty()) {
+        throw SchemaError(where + ": a typed member takes no other marker and no default");
+    }
+    if (r->isExtern || r->isNative || r->isPayload) {
+        throw SchemaError(where + ": only a generated record has typed members");
+    }
+    return t->record;
+}
+
+void EachRecord(Record* r, const std::function<void(Record*)>& fn) {
+    fn(r);
+    for (auto& n : r->nested) {
+        EachRecord(n.get(), fn);
+    }
+}
+
+// Typed members: their families are entered in the type registry, and every record that holds one (itself or
+// through the records it holds) gets a restore function for layouts.
+void ResolveLayoutRecords(const std::vector<SchemaFile*>& files) {
+    std::set<const Record*> roots;
+    for (SchemaFile* f : files) {
+        for (auto& top : f->records) {
+            EachRecord(top.get(), [&](Record* r) {
+                for (const Field& fd : r->fields) {
+                    if (fd.typed) {
+                        roots.insert(TypedRoot(r, fd));
+                    }
+                }
+            });
+        }
+    }
+    if (roots.empty()) {
+        return;
+    }
+    for (SchemaFile* f : files) {
+        for (auto& top : f->records) {
+            EachRecord(top.get(), [&](Record* r) {
+                for (const Record* b = r; b; b = b->base) {
+                    r->layoutClass = r->layoutClass || roots.count(b) != 0;
+                }
+                r->restoresLayout = r->layoutClass && !r->isExtern;
+            });
+        }
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (SchemaFile* f : files) {
+            for (auto& top : f->records) {
+                EachRecord(top.get(), [&](Record* r) {
+                    if (r->restoresLayout || r->isExtern || r->isNative || r->isPayload) {
+                        return;
+                    }
+                    for (const Field* fd : r->AllFields()) {
+                        const TypeRef* t = fd->type.form == TypeRef::Form::List ? fd->type.elem.get() : &fd->type;
+                        if (fd->typed || (!fd->client && t->form == TypeRef::Form::Named && t->record &&
+                                          t->record->restoresLayout)) {
+                            r->restoresLayout = grew = true;
+                            return;
+                        }
+                    }
+                });
+            }
+        }
+    }
+    for (SchemaFile* f : files) {
+        bool holdsTyped = false;
+        for (auto& top : f->records) {
+            EachRecord(top.get(), [&](Record* r) { holdsTyped = holdsTyped || r->restoresLayout; });
+        }
+        if (!holdsTyped) {
+            continue;
+        }
+        for (const SchemaFile* g : files) {
+            bool classes = false;
+            for (const auto& top : g->records) {
+                EachRecord(top.get(), [&](Record* r) { classes = classes || r->layoutClass; });
+            }
+            if (classes && !g->imported && g->library == f->library) {
+                f->layoutRegistrars.push_back(g);
+            }
+        }
+    }
+}
+
 void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>& libraries) {
     Names names;
     for (const Library& l : libraries) {
@@ -749,6 +841,7 @@ void ResolveSchemas(std::vector<SchemaFile*>& files, const std::vector<Library>&
     ResolveRegistries(names, files);
     CheckPayloads(names, files);
     PropagateClone(files);
+    ResolveLayoutRecords(files);
 }
 
 }  // namespace schemagen

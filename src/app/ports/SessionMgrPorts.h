@@ -13,6 +13,10 @@
 #include "engine/math/Vector3.h"
 #include "foundation/design/ServiceSlot.h"
 
+namespace eng {
+class Camera;
+}  // namespace eng
+
 namespace wendle {
 
 struct CJsonAllianceInfo;
@@ -111,6 +115,14 @@ public:
         (void)world;
         return std::nullopt;
     }
+    /// The view position of the map building `id` (`IMapDataControl.GetMapBuildData(id)`); none when the building is
+    /// not on the current map.
+    [[nodiscard]] virtual std::optional<eng::Vector3> GetMapBuildViewPosition(int64_t id) {
+        (void)id;
+        return std::nullopt;
+    }
+    /// `MapCameraCtr.SceneCamera`, the camera that shows the map; null without a map.
+    [[nodiscard]] virtual eng::Camera* SceneCamera() { return nullptr; }
 };
 
 /// The scene background (`SceneMgr`); the default shows none.

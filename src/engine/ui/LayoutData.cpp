@@ -304,4 +304,10 @@ std::string LayoutToJson(const LayoutNode& node) {
     return tree.ToString();
 }
 
+std::string LayoutValueToJson(const LayoutValue& value) {
+    json::JsonTree tree;
+    WriteValue(value, tree.Root(), tree.GetAllocator());
+    return tree.ToString();
+}
+
 }  // namespace eng

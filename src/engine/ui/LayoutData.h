@@ -58,5 +58,7 @@ struct LayoutLimits {
 [[nodiscard]] size_t CountNodes(const LayoutNode& node);
 /// The layout back as JSON text (the shape `ParseLayout` reads).
 [[nodiscard]] std::string LayoutToJson(const LayoutNode& node);
+/// One value of a layout as JSON text.
+[[nodiscard]] std::string LayoutValueToJson(const LayoutValue& value);
 
 }  // namespace eng

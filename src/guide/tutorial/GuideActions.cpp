@@ -12,10 +12,15 @@
 #include "app/ports/BattleWorldPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
+#include "app/ports/LauncherPort.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "config/ConfigExtends.h"
 #include "engine/core/RandomSource.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRecordReader.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "guide/tutorial/GuideActions.gen.h"
 #include "guide/tutorial/GuideUnitCache.h"
 #include "guide/ui/UIGuideMain.h"
@@ -160,6 +165,28 @@ eng::Routine RunCurtain(bool close) {
     }
 }
 
+/// Sets `element`'s local position to where the building shows on the screen, measured in its parent's rectangle:
+/// the building's view position through the map's camera to a pixel, then that pixel into the parent. Nothing
+/// happens without the building on the map, the element, either camera, or a parent rectangle that takes the point.
+void PinOverBuilding(int64_t buildingId, eng::SceneObject* element) {
+    const std::shared_ptr<MapDefinePort> map = MapDefinePort::Current();
+    const std::optional<eng::Vector3> view = map->GetMapBuildViewPosition(buildingId);
+    eng::Camera* sceneCamera = map->SceneCamera();
+    if (!view || !element || !sceneCamera || !LauncherPort::Current()->UISystemCamera()) {
+        return;
+    }
+    const auto* parent = dynamic_cast<const eng::RectTransform*>(element->transform().parent());
+    if (!parent) {
+        return;
+    }
+    const eng::Vector3 screen = sceneCamera->WorldToScreenPoint({view->x, view->y, 0});
+    const std::optional<eng::Vector2> local =
+        eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {screen.x, screen.y});
+    if (local) {
+        element->transform().SetLocalPosition({local->x, local->y, 0});
+    }
+}
+
 }  // namespace
 
 eng::Routine GShowAccFun::Action() {
@@ -276,6 +303,21 @@ eng::Routine GTurretSet::Action() {
         turret->previous_type = Narrow16(one->TypeID);
         turret->previous_level = static_cast<int16_t>(one->Level);
         MapDefinePort::Current()->AddTurretUnitByGuide(turret);
+    }
+    co_await eng::NextFrame{};
+}
+
+void GUpdateUIPosByBuilding::RestoreLayoutRefs(const eng::LayoutValue& v, eng::LayoutRecordReader& reader) {
+    if (const eng::LayoutValue* obj = v.Find("UIObj")) {
+        UIObj = reader.Object(*obj);
+    }
+}
+
+eng::Routine GUpdateUIPosByBuilding::Action() {
+    try {
+        PinOverBuilding(BuildingId, UIObj.get());
+    } catch (const std::exception&) {
+        // A map or interface that is not there to pin to leaves the element where it is.
     }
     co_await eng::NextFrame{};
 }

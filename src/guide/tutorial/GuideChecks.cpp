@@ -1,10 +1,12 @@
 // How each tutorial check waits for its condition.
 #include <memory>
+#include <vector>
 
 #include "app/ports/BattleWorldPort.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutRecordReader.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideChecks.gen.h"
@@ -44,6 +46,22 @@ void UnhookButtons(std::vector<eng::Ref<eng::SceneObject>>& hooks, const eng::De
     hooks.clear();
 }
 
+/// The buttons' objects of a stored click check: the references of its "UiObjs" list, without those that name
+/// nothing.
+void RestoreUiObjs(const eng::LayoutValue& v, eng::LayoutRecordReader& reader,
+                   std::vector<eng::Ref<eng::SceneObject>>& out) {
+    const eng::LayoutValue* list = v.Find("UiObjs");
+    if (!list || !list->IsList()) {
+        return;
+    }
+    out.clear();
+    for (const eng::LayoutValue& item : list->items) {
+        if (eng::SceneObject* obj = reader.Object(item)) {
+            out.emplace_back(obj);
+        }
+    }
+}
+
 }  // namespace
 
 ClickUIGameObject::~ClickUIGameObject() {
@@ -51,6 +69,14 @@ ClickUIGameObject::~ClickUIGameObject() {
 }
 
 void ClickUIGameObject::OnClick() { _bClicked = true; }
+
+void ClickUIGameObject::RestoreLayoutRefs(const eng::LayoutValue& v, eng::LayoutRecordReader& reader) {
+    RestoreUiObjs(v, reader, UiObjs);
+}
+
+void ClickUIDelay::RestoreLayoutRefs(const eng::LayoutValue& v, eng::LayoutRecordReader& reader) {
+    RestoreUiObjs(v, reader, UiObjs);
+}
 
 eng::Routine ClickUIGameObject::OnInstall() {
     const bool found = HookButtons(UiObjs, clickHooks_, eng::Delegate<void()>(this, &ClickUIGameObject::OnClick));

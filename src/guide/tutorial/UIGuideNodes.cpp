@@ -1,13 +1,19 @@
 // The runner of one tutorial step's lesson, on the step's layout object.
 #include "guide/tutorial/UIGuideNodes.h"
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutRecordReader.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "foundation/schedule/Scheduler.h"
+#include "guide/tutorial/UIGuideWaitNodes.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
@@ -26,6 +32,55 @@ std::vector<std::string> NameParts(std::string_view name) {
         start = dash + 1;
     }
 }
+
+/// The stored lesson: its nodes and lists, each object with its class name under "type", and the scene objects its
+/// checks and actions refer to. A copy of the runner (a copied layout) shares the lesson, as it shares the node
+/// objects it restores: the stored form is read once, when the layout is built.
+eng::UiField LessonField() {
+    eng::UiField f;
+    f.name = "GuideLesson";
+    f.kind = eng::UiFieldKind::Record;
+    f.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>& refs) {
+        auto* runner = dynamic_cast<UIGuideNodes*>(&c);
+        if (!runner || !(v.IsRecord() || v.IsNull())) {
+            return false;
+        }
+        if (v.IsNull()) {
+            runner->GuideLesson = nullptr;
+            return true;
+        }
+        auto lesson = std::make_shared<::wendle::GuideLesson>();
+        eng::LayoutRecordReader reader(v, refs, c.GameObject().name() + ".GuideLesson");
+        if (!reader.Fill(v, ::wendle::GuideLesson::Schema(), lesson.get())) {
+            return false;
+        }
+        RestoreLayout(*lesson, v, reader);
+        runner->GuideLesson = std::move(lesson);
+        return true;
+    };
+    f.get = [](const eng::Component&) { return eng::LayoutValue{}; };
+    f.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap&) {
+        auto* a = dynamic_cast<const UIGuideNodes*>(&from);
+        auto* b = dynamic_cast<UIGuideNodes*>(&to);
+        if (a && b) {
+            b->GuideLesson = a->GuideLesson;
+        }
+    };
+    return f;
+}
+
+void RegisterTypes(eng::UiTypeTable& table) {
+    table.Register<UIGuideNodes>("UIGuideNodes", {eng::fields::String<UIGuideNodes>(
+                                                      "StepKey", [](const UIGuideNodes& t) { return t.StepKey; },
+                                                      [](UIGuideNodes& t, const std::string& v) { t.StepKey = v; }),
+                                                  LessonField()});
+    table.Register<UIGuideWaitNodes>("UIGuideWaitNodes").bases = {"UIGuideNodes"};
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterTypes);
+    return true;
+}();
 
 }  // namespace
 

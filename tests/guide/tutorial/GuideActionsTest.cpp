@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/LauncherPort.h"
 #include "config/ConfigExtends.h"
+#include "engine/app/Screen.h"
 #include "engine/core/RandomSource.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/SceneObject.h"
 #include "guide/tutorial/GuideActions.gen.h"
 #include "guide/tutorial/GuideUnitCache.h"
 #include "GuidePortFakes.h"
@@ -537,6 +542,102 @@ TEST_F(GuideActionsTest, TheSpeedUpButtonIsLeftAloneWhileTheGuideMainScreenIsClo
     a.TypeId = 14;
     EXPECT_EQ(Steps(a), 2);
     EXPECT_TRUE(log->empty()) << "no model is made without the screen";
+}
+
+/// The launcher's interface root with its camera, or without one.
+class CameraLauncher final : public LauncherPort {
+public:
+    eng::Camera* camera = nullptr;
+    eng::Camera* UISystemCamera() override { return camera; }
+};
+
+/// A map camera looking down the z axis at the origin, 5 units up and down, and an interface rectangle at the screen
+/// centre holding the element to pin.
+class PinOverBuildingTest : public GuideActionsTest {
+protected:
+    PinOverBuildingTest() {
+        eng::Screen::Get().width = 800;
+        eng::Screen::Get().height = 600;
+        eng::SceneObject* mapCam = eng::SceneObject::Create("SceneCamera");
+        mapCam->transform().SetPosition({0, 0, -10});
+        mapCamera = mapCam->AddComponent<eng::Camera>();
+        mapCamera->orthographic = true;
+        mapCamera->orthographicSize = 5;
+        map->sceneCamera = mapCamera;
+        launcher->camera = eng::SceneObject::Create("UICamera")->AddComponent<eng::Camera>();
+        LauncherPort::Install(launcher);
+        eng::SceneObject* panel = eng::SceneObject::Create("Panel");
+        parent = panel->AddComponent<eng::RectTransform>();
+        parent->SetPosition({400, 300, 0});
+        eng::SceneObject* tip = eng::SceneObject::Create("Tip", panel);
+        tip->AddComponent<eng::RectTransform>();
+        tip->transform().SetLocalPosition({-7, -7, 3});
+        action.BuildingId = 77;
+        action.UIObj = tip;
+    }
+    ~PinOverBuildingTest() override { LauncherPort::Install(nullptr); }
+
+    [[nodiscard]] eng::Vector3 TipPosition() const { return action.UIObj->transform().LocalPosition(); }
+
+    std::shared_ptr<CameraLauncher> launcher = std::make_shared<CameraLauncher>();
+    eng::Camera* mapCamera = nullptr;
+    eng::RectTransform* parent = nullptr;
+    GUpdateUIPosByBuilding action;
+};
+
+TEST_F(PinOverBuildingTest, TheElementMovesToWhereTheBuildingShowsMeasuredInItsParentRectangle) {
+    map->buildingViews[77] = {1, 2, 9};  // the view's depth is not used: the building is taken on the map's plane
+    EXPECT_EQ(Steps(action), 2);
+    // (1, 2) shows at pixel (460, 420): 6.67 units span half the 800 pixels across, 5 half the 600 up.
+    EXPECT_NEAR(TipPosition().x, 60, 1e-3f);
+    EXPECT_NEAR(TipPosition().y, 120, 1e-3f);
+    EXPECT_EQ(TipPosition().z, 0);
+    EXPECT_EQ(*log, (CallLog{"GetMapBuildData 77"}));
+
+    parent->SetLocalScale({2, 2, 1});  // the parent's own units count
+    EXPECT_EQ(Steps(action), 2);
+    EXPECT_NEAR(TipPosition().x, 30, 1e-3f);
+    EXPECT_NEAR(TipPosition().y, 60, 1e-3f);
+}
+
+TEST_F(PinOverBuildingTest, AnythingMissingLeavesTheElementWhereItWasAndTheActionStillTakesItsFrame) {
+    struct Case {
+        std::string what;
+        std::function<void()> breakIt;
+    };
+    const std::vector<Case> cases = {
+        {"the building is not on the map", [this] { map->buildingViews.clear(); }},
+        {"no element", [this] { action.UIObj = nullptr; }},
+        {"an element that is gone", [this] { eng::DestroyImmediate(action.UIObj.get()); }},
+        {"no map camera", [this] { map->sceneCamera = nullptr; }},
+        {"no interface camera", [this] { launcher->camera = nullptr; }},
+        {"a parent that is no rectangle",
+         [this] {
+             eng::SceneObject* plain = eng::SceneObject::Create("Plain");
+             action.UIObj->transform().SetParent(&plain->transform());
+         }},
+        {"a parent scaled flat",
+         [this] {
+             parent->SetLocalScale({0, 1, 1});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        map->buildingViews[77] = {1, 2, 0};
+        map->sceneCamera = mapCamera;
+        launcher->camera = eng::SceneObject::Create("UICamera2")->AddComponent<eng::Camera>();
+        eng::SceneObject* tip = eng::SceneObject::Create("Tip", &parent->GameObject());
+        tip->AddComponent<eng::RectTransform>();
+        tip->transform().SetLocalPosition({-7, -7, 3});
+        action.UIObj = tip;
+        parent->SetLocalScale({1, 1, 1});
+        c.breakIt();
+        const eng::Vector3 before = tip->transform().LocalPosition();
+        EXPECT_EQ(Steps(action), 2);
+        if (action.UIObj.get() == tip) {
+            EXPECT_EQ(tip->transform().LocalPosition(), before);
+        }
+    }
 }
 
 TEST(GuideUnitCacheTest, ASideIsRecordedReplacedAndDefendingForAnIdNeverRecorded) {

@@ -127,6 +127,15 @@ public:
     void SetEnableChangeViewSize(bool enable) override {
         log_->push_back(std::string("CanScale ") + (enable ? "1" : "0"));
     }
+    std::optional<eng::Vector3> GetMapBuildViewPosition(int64_t id) override {
+        log_->push_back("GetMapBuildData " + std::to_string(id));
+        const auto found = buildingViews.find(id);
+        return found == buildingViews.end() ? std::nullopt : std::optional<eng::Vector3>(found->second);
+    }
+    eng::Camera* SceneCamera() override { return sceneCamera; }
+
+    std::map<int64_t, eng::Vector3> buildingViews;  ///< view positions of the buildings on the map, by id
+    eng::Camera* sceneCamera = nullptr;             ///< the map's camera, or none
 
 private:
     std::shared_ptr<CallLog> log_;

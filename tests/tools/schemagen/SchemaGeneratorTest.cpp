@@ -384,6 +384,18 @@ TEST(SchemaErrorTest, EachBadSchemaGivesItsPlaceAndReason) {
         {"a payload declaring a record",
          {A("namespace n\npayload E.P\n  record R\n")},
          "a.schema:2: a payload declares no records"},
+        {"a typed number",
+         {A("namespace n\nrecord R\n  x int typed\n")},
+         "a.schema:3: x: a typed member holds a polymorphic record or a list of one"},
+        {"a typed record of one class",
+         {A("namespace n\nrecord P\nrecord R\n  x List<P> typed\n")},
+         "a.schema:4: x: a typed member holds a polymorphic record or a list of one"},
+        {"a typed member with a default",
+         {A("namespace n\nrecord B virtual\nrecord R\n  x List<B> typed = new\n")},
+         "a.schema:4: x: a typed member takes no other marker and no default"},
+        {"a client-side typed member",
+         {A("namespace n\nrecord B virtual\nrecord R\n  x B typed client\n")},
+         "a.schema:4: x: a typed member takes no other marker and no default"},
         {"a file of no library",
          {{"ui/U.schema", "ui/U", "namespace n\nrecord U\n", false}},
          "ui/U.schema: its folder belongs to no library",
@@ -532,6 +544,56 @@ TEST(SchemaCatalogueTest, APartCompilesTheFiringAndBusOperationsOfTheRecordsItsF
     out = schemagen::Generate(files, {});
     for (const GeneratedFile& g : out) {
         EXPECT_EQ(g.text.find("extern template"), std::string::npos) << g.path;
+    }
+}
+
+TEST(SchemaLayoutTest, TypedMembersAreRestoredFromLayoutsAndTheirFamiliesEnterTheTypeRegistry) {
+    const std::vector<SourceFile> files = {
+        {"shapes.schema", "k/Shapes", "namespace n\nrecord Shape virtual\n  name string\nrecord Circle : Shape\n",
+         false},
+        {"holder.schema", "k/Holder",
+         "namespace n\nrecord Slot\n  one Shape typed\nrecord Holder\n  shapes List<Shape> typed\n"
+         "  slots List<Slot>\n  plain int\n  | void RestoreLayoutRefs(const eng::LayoutValue& v, "
+         "eng::LayoutRecordReader& reader);\n",
+         false},
+    };
+    const std::vector<GeneratedFile> out = schemagen::Generate(files, {});
+    auto text = [&](const std::string& path) {
+        auto found = std::find_if(out.begin(), out.end(), [&](const auto& g) { return g.path == path; });
+        return found == out.end() ? std::string() : found->text;
+    };
+    const std::string holderH = text("k/Holder.gen.h");
+    const std::string holderC = text("k/Holder.gen.cpp");
+    const std::string shapesC = text("k/Shapes.gen.cpp");
+    const char* const inHolderHeader[] = {
+        "namespace eng {\nstruct LayoutValue;\nclass LayoutRecordReader;\n}  // namespace eng\n",
+        "    std::vector<std::shared_ptr<::n::Shape>> shapes;\n",
+        "void RestoreLayout(::n::Slot& r, const ::eng::LayoutValue& v, ::eng::LayoutRecordReader& reader);\n",
+        "void RestoreLayout(::n::Holder& r, const ::eng::LayoutValue& v, ::eng::LayoutRecordReader& reader);\n",
+    };
+    for (const char* part : inHolderHeader) {
+        EXPECT_NE(holderH.find(part), std::string::npos) << part << "\nin:\n" << holderH;
+    }
+    EXPECT_EQ(holderH.find("HolderLayoutRecords"), std::string::npos) << "it declares no class of a family";
+    const char* const inHolderSource[] = {
+        "#include \"engine/ui/LayoutRecordReader.h\"\n#include \"k/Shapes.gen.h\"\n",
+        "    ::n::ShapesLayoutRecords();\n    reader.Restore(v.Find(\"shapes\"), r.shapes);\n",
+        "            if (r.slots[i]) {\n                RestoreLayout(*r.slots[i], m->items[i], reader);\n",
+        "    r.RestoreLayoutRefs(v, reader);\n}\n",
+    };
+    for (const char* part : inHolderSource) {
+        EXPECT_NE(holderC.find(part), std::string::npos) << part << "\nin:\n" << holderC;
+    }
+    EXPECT_EQ(holderC.find("{\"shapes\""), std::string::npos) << "a typed member is no entry of the field table";
+    EXPECT_NE(holderC.find("{\"slots\""), std::string::npos);
+    const char* const inShapesSource[] = {
+        "void ShapesLayoutRecords() {\n    ::eng::TypeRegistry& registry = ::eng::TypeRegistry::Global();\n",
+        "registry.Register<::n::Circle, ::n::Shape>(), false)) {\n"
+        "        registry.AddMarker<::n::Circle>(std::make_shared<::eng::LayoutRecordClass>(&::n::Circle::Schema, "
+        "&LayoutRestore_Circle));\n",
+    };
+    for (const char* part : inShapesSource) {
+        EXPECT_NE(shapesC.find(part), std::string::npos) << part << "\nin:\n" << shapesC;
     }
 }
 
