@@ -126,7 +126,7 @@ private:
     eng::Vector2Int _cacheSPosition;                     // SPosition saved when a move starts
     std::vector<ClickRect> _clickRects;                  // click areas
     std::vector<eng::Ref<MapSceneChildUI>> _headUIList;  // attached widgets
-    UITipType _curTipType = UITipType::None;             // tip kind shown
+    UITipType _curTipType = UITipType::none;             // tip kind shown
 };
 
 }  // namespace wendle

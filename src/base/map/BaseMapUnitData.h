@@ -106,7 +106,7 @@ private:
     ArriveCallback _callBack;                            // told when the unit reaches its building
     int64_t _targetBuildingId = 0;                       // building the unit was sent into
     std::shared_ptr<BehaviourTree> _behaviourTree;       // none until the walker behaviour lands
-    UITipType _curTipType = UITipType::None;             // tip kind shown
+    UITipType _curTipType = UITipType::none;             // tip kind shown
 };
 
 }  // namespace wendle

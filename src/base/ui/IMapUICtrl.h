@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "base/ui/UITipType.h"
+#include "config/legacy/BaseUiEnums.gen.h"
 #include "engine/math/Vector2.h"
 
 namespace wendle {

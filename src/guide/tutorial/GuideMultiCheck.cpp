@@ -13,7 +13,10 @@ eng::Routine RunCheck(std::shared_ptr<IGuideCheck> check) { co_await check->Chec
 
 }  // namespace
 
-GuideMultiCheck::~GuideMultiCheck() { Unsubscribe(); }
+GuideMultiCheck::~GuideMultiCheck() {
+    life_->alive = false;
+    Unsubscribe();
+}
 
 eng::Routine GuideMultiCheck::Run(std::vector<std::shared_ptr<IGuideCheck>> checks) {
     IsOver = false;
@@ -22,8 +25,12 @@ eng::Routine GuideMultiCheck::Run(std::vector<std::shared_ptr<IGuideCheck>> chec
     std::erase(checks, nullptr);  // an empty entry of a stored list is skipped
     StartChecks = checks;
     StartFirst();
+    const std::shared_ptr<eng::LifeToken> life = life_;  // outlives this object in the routine
     while (checks.size() != OverChecks.size()) {
         co_await eng::NextFrame{};
+        if (!life->alive) {
+            co_return;  // destroyed while this run was still scheduled
+        }
     }
     IsOver = true;
 }

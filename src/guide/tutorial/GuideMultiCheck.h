@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Life.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "guide/tutorial/IGuideCheck.h"
@@ -18,7 +19,8 @@ public:
     GuideMultiCheck() = default;
     GuideMultiCheck(const GuideMultiCheck&) = delete;
     GuideMultiCheck& operator=(const GuideMultiCheck&) = delete;
-    /// Unsubscribes from the check it still listens to, which may run on after this object.
+    /// Unsubscribes from the check it still listens to, which may run on after this object, and
+    /// ends a `Run` still scheduled at its next step without touching this object.
     ~GuideMultiCheck();
 
     /// Starts the first of `checks` and ends, at the earliest in its first step, once as many checks are over as
@@ -40,6 +42,8 @@ private:
     /// The started checks' routines. A check that reports in its first step starts the next one while its own
     /// handle is being stored, so handles must not move as more are added.
     std::deque<eng::RoutineHandle> routines_;
+    /// Ends with this object; `Run` holds it, so a run outliving its check stops at its next step.
+    std::shared_ptr<eng::LifeToken> life_ = std::make_shared<eng::LifeToken>();
 };
 
 }  // namespace wendle
