@@ -184,11 +184,12 @@ inline float BoxDistance(const KDBounds& box, eng::Vector2 p) {
 }
 
 /// Calls `visit(index, d)` for the points of a leaf within `limit()` (read once per block; the
-/// visit tests again what it needs), in the leaf's order.
-template <class Visit, class Limit>
+/// visit tests again what it needs), in the leaf's order. `BoxTested`: the caller has already
+/// found the leaf's box within the limit.
+template <bool BoxTested = false, class Visit, class Limit>
 inline void ScanLeaf(const KDTree::Cell& cell, eng::Vector2 p, const float* xs, const float* ys,
                      const int32_t* permutation, Visit& visit, Limit limit) {
-    if (BoxDistance(cell.box, p) > limit()) {
+    if (!BoxTested && BoxDistance(cell.box, p) > limit()) {
         return;  // no point of the leaf is near enough: the visits would all refuse
     }
     float d[kBlock];
@@ -273,12 +274,16 @@ void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
             if (BoxDistance(cells[nearCell].box, p) <= radiusSq) {
                 PushToQueue(nearCell, tcp);
             }
-            if (SqrDistance(p, projected) <= radiusSq && cells[farCell].end > cells[farCell].start &&
-                BoxDistance(cells[farCell].box, p) <= radiusSq) {
+            // The far cell's tight box lies inside its region, whose nearest point is
+            // `projected`: a box within the radius has that point within it too, so the box
+            // test alone decides.
+            if (cells[farCell].end > cells[farCell].start && BoxDistance(cells[farCell].box, p) <= radiusSq) {
                 PushToQueue(farCell, projected);
             }
         } else {
-            ScanLeaf(cell, p, xs, ys, permutation, visit, limit);
+            // Every queued cell but the root passed the box test; a root leaf beyond the
+            // radius only finds nothing.
+            ScanLeaf<true>(cell, p, xs, ys, permutation, visit, limit);
         }
     }
 }

@@ -2,6 +2,7 @@
 // pointers with a managed heap and a plain queue, exactly as the walk is defined, so every answer
 // must match it to the index and every list to its order, ties included. Point sets on a coarse
 // grid with duplicates make equal distances (and equal cell keys) common.
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -261,6 +262,40 @@ TEST(KDQueryTest, EveryAnswerAndOrderMatchesTheReferenceWalk) {
                 ASSERT_EQ(kGot, kWant);
                 ASSERT_EQ(dGot, dWant);
             }
+        }
+    }
+}
+
+// Points crowding ever closer to one corner make a tree far deeper than the usual one; the
+// radius lists must keep the walk's order there too.
+TEST(KDQueryTest, RadiusListsOfAVeryDeepTreeKeepTheWalksOrder) {
+    std::vector<Vector2> pts;
+    for (int k = 0; k < 90; ++k) {
+        const float v = std::ldexp(1.0f, k - 10);
+        pts.push_back({v, v * 0.75f});
+        pts.push_back({v * 0.75f, v});
+    }
+    KDTree tree(1);
+    tree.BuildArray(pts, static_cast<int>(pts.size()));
+    ASSERT_GT(tree.Depth(), 64);
+    HashFilter filter;
+    filter.rejectOneIn = 5;
+    KDQuery query(filter, 2);
+    const ReferenceWalk ref{tree, filter};
+    for (const int e : {-8, 0, 3, 20, 40, 70}) {
+        const Vector2 p{std::ldexp(1.0f, e), std::ldexp(0.9f, e)};
+        for (const float radiusSq : {1.0f, 1e6f, 1e30f}) {
+            SCOPED_TRACE(testing::Message() << "at " << p.x << "," << p.y << " r2 " << radiusSq);
+            std::vector<int> got, want, got2, want2;
+            query.Radius(tree, p, radiusSq, got);
+            ref.Radius(p, radiusSq, 0, want, nullptr);
+            ASSERT_EQ(got, want);
+            query.RadiusPriority(tree, p, radiusSq, got, got2);
+            want.clear();
+            ref.Radius(p, radiusSq, 0, want, &want2);
+            ASSERT_EQ(got, want);
+            ASSERT_EQ(got2, want2);
+            ASSERT_EQ(query.RadiusClosest(tree, p, radiusSq), ref.RadiusClosest(p, radiusSq));
         }
     }
 }
