@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/buildings/HeldTexts.h"
 #include "base/units/UnitData.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCUnit.gen.h"
@@ -16,30 +17,6 @@
 
 namespace wendle::test {
 namespace {
-
-/// Answers the keys it holds; any other key has no translation.
-class Texts final : public ILocalizationExt {
-public:
-    explicit Texts(std::map<std::string, std::string, std::less<>> texts) : texts_(std::move(texts)) {
-        Localization::Instance()->RegisterExtLocalization(this);
-    }
-    ~Texts() override {
-        if (Localization::HasInstance()) {
-            Localization::Instance()->UnregisterExtLocalization(this);
-        }
-    }
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        auto it = texts_.find(key);
-        if (it == texts_.end()) {
-            return false;
-        }
-        out = it->second;
-        return true;
-    }
-
-private:
-    std::map<std::string, std::string, std::less<>> texts_;
-};
 
 std::shared_ptr<JCUnitData> Row(int32_t id = 301, int32_t group = 1) {
     auto row = std::make_shared<JCUnitData>();
@@ -53,15 +30,15 @@ std::shared_ptr<JCUnitData> Row(int32_t id = 301, int32_t group = 1) {
 class UnitDataTest : public ::testing::Test {
 protected:
     eng::test::EngineHarness h;
-    Texts texts{{{"unittips1", "weak"},
-                 {"unittips2", "even"},
-                 {"unittips3", "strong"},
-                 {"unit1_name", "Rifleman"},
-                 {"level_label", "Lv."},
-                 {"space_label", "Space"},
-                 {"damage_label", "Damage"},
-                 {"dps_label", "/s"},
-                 {"health_label", "HP"}}};
+    HeldTexts texts{{{"unittips1", "weak"},
+                     {"unittips2", "even"},
+                     {"unittips3", "strong"},
+                     {"unit1_name", "Rifleman"},
+                     {"level_label", "Lv."},
+                     {"space_label", "Space"},
+                     {"damage_label", "Damage"},
+                     {"dps_label", "/s"},
+                     {"health_label", "HP"}}};
 };
 
 TEST_F(UnitDataTest, DamagePerSecondUsesTheFixedScaleAndItsExceptions) {
