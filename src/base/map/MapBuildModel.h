@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/map/ClickRect.h"
+#include "base/map/IMapDataControl.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 
@@ -15,9 +16,6 @@ namespace wendle {
 class BaseMapBuildData;
 class IMapDataControl;
 class MapGrid;
-
-/// The cells a footprint covers, in the order they were listed, each with its obstacle flag.
-using PlaceList = std::vector<std::pair<eng::Vector2Int, bool>>;
 
 /// Static operations on the grid of the map the map root shows. Without a current map the
 /// sizes are the unsized defaults (44 x 54 cells, corner (-4.4, -5.4)).
@@ -78,6 +76,26 @@ public:
     [[nodiscard]] static bool XYInMap(eng::Vector2Int xy);
     /// The rectangle of side n cells whose top corner is `anchor`.
     [[nodiscard]] static ClickRect CreateClickRect(eng::Vector2 anchor, int32_t n);
+
+    // ---- placement and search
+    /// The placement test of a building on `map` (the current map by default): no strict overlap
+    /// with another building, and, except for mines and super-trap bases, inside the bounds.
+    [[nodiscard]] static bool BuildingCrossTest(const BaseMapBuildData& target, IMapDataControl* map = nullptr);
+    /// Tries the cells in order, leaving the packed position at the first one that passes.
+    [[nodiscard]] static bool BuildingCrossTestWithIndex(BaseMapBuildData& data,
+                                                         const std::vector<eng::Vector2Int>& list);
+    /// The ring of radius `offset` around a cell (8 × offset cells, may leave the map); false when
+    /// the ring lies outside the map on every side (never for a mine).
+    static bool FindCenterSurroundIndex(bool isMine, eng::Vector2Int centerIndex, int32_t maxX, int32_t maxY,
+                                        int32_t offset, std::vector<eng::Vector2Int>& result);
+    /// The hit test of one click area (strict, in iso space).
+    [[nodiscard]] static bool PositionInClickRect(const ClickRect& rect, eng::Vector2 worldPos);
+    /// The building a touch hits: the selected one when it is among the hits, else the hit nearest
+    /// the viewer; -1 for none or while building clicks are off.
+    [[nodiscard]] static int64_t BuildingsClickAreaTest(eng::Vector2 worldPosition, int64_t selectedId);
+    /// Keeps the last drag direction as one step along its longer axis (a tie goes to y).
+    static void SetPreBuildMoveOffset(eng::Vector2Int moveOffset);
+    [[nodiscard]] static eng::Vector2Int PreBuildMoveOffset() { return Static().PreBuildMoveOffset; }
 };
 
 }  // namespace wendle

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Vector2Int.h"
 #include "foundation/design/MonoSingleton.h"
 
 namespace wendle {
@@ -62,6 +63,11 @@ public:
 
     /// The current map through the current root, or null without root or map.
     [[nodiscard]] static IMapDataControl* CurrentMap();
+
+    /// The placement bounds of an x × y grid in iso hundredths: (-W/2, -H/2), (W/2, -H/2),
+    /// (W/2, H/2), (-W/2, H/2), the halves truncated toward zero.
+    [[nodiscard]] static std::vector<eng::Vector2Int> BoundPointsOf(int32_t xNumber, int32_t yNumber,
+                                                                    int32_t gridPixelSize);
 
     /// The variant makers (global state: a reset empties them).
     [[nodiscard]] static MapVariantMakers& Variants();
