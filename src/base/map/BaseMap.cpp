@@ -450,6 +450,23 @@ void BaseMap::UpdatePreAddBuilding(const std::shared_ptr<BaseMapBuildData>& mapB
 void BaseMap::RegisterEvents() {
     CEventManager::RegEventHandler<CEvent::UnitSync>(
         this, [this](const EventSender&, const CEvent::UnitSync&) { OnUnitSync(); });
+    CEventManager::RegEventHandler<CEvent::BuildingChange>(
+        this, [this](const EventSender&, const CEvent::BuildingChange& e) { OnBuildingChange(e.data); });
+}
+
+void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
+    if (!data || !data->ServerData()) {
+        return;
+    }
+    // The map keeps its own copy: the manager's record changes under it.
+    auto copy = std::make_shared<CJsonBuilding>(*data->ServerData());
+    const int64_t id = data->BuildingId();
+    if (auto build = GetMapBuildData(id); build && build->buildingData) {
+        build->buildingData->SetServerData(copy, false);
+    }
+    if (_player && _player->building.Contains(id)) {
+        _player->building.InsertOrAssign(id, copy);
+    }
 }
 
 void BaseMap::OnUnitSync() {

@@ -159,6 +159,8 @@ public:
     void InitMapHero(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>>* heroes);
     void InitMapDisplay();
     [[nodiscard]] std::shared_ptr<const JCUnitData> GetUnitConfig(int32_t typeId);
+    /// A changed building: the map's model and its player copy take a copy of the new record.
+    virtual void OnBuildingChange(const std::shared_ptr<BuildingData>& data);
     /// Sends the waiting unit positions now and restarts the periodic count.
     void OnUnitSync();
 

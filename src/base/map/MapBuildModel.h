@@ -10,6 +10,7 @@
 #include "base/map/IMapDataControl.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
 
 namespace wendle {
 
@@ -93,6 +94,17 @@ public:
     /// The building a touch hits: the selected one when it is among the hits, else the hit nearest
     /// the viewer; -1 for none or while building clicks are off.
     [[nodiscard]] static int64_t BuildingsClickAreaTest(eng::Vector2 worldPosition, int64_t selectedId);
+    /// The map point under the screen centre: a ray of at most 1000 from the game camera against
+    /// the colliders tagged "Map"; the zero point without camera or hit.
+    [[nodiscard]] static eng::Vector3 ScreenCenterWorldPosition();
+    /// A free place for a new building, searched in up to 200 rings around the cell under the
+    /// screen centre (the origin when that is off the grid, except for a mine); the packed
+    /// position is left at the place found, or at the last cell tried.
+    [[nodiscard]] static bool FindEmptyRect(BaseMapBuildData& data);
+    /// The same search around a given cell.
+    [[nodiscard]] static bool FindEmptyRectAround(BaseMapBuildData& data, eng::Vector2Int cell);
+    /// Where a deployed unit lands: a random free cell corner in the 5 × 5 cells around the point.
+    [[nodiscard]] static eng::Vector2 DeployLandingPoint(eng::Vector2 worldPosition);
     /// Keeps the last drag direction as one step along its longer axis (a tie goes to y).
     static void SetPreBuildMoveOffset(eng::Vector2Int moveOffset);
     [[nodiscard]] static eng::Vector2Int PreBuildMoveOffset() { return Static().PreBuildMoveOffset; }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/buildings/BuildingData.h"
 #include "base/map/BaseMap.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapUnitData.h"
@@ -376,6 +377,112 @@ TEST_F(BaseMapTest, TheRingAroundACellHasEightCellsPerStepAndIsRefusedOutsideThe
     EXPECT_TRUE(ring.empty());
     EXPECT_TRUE(MapBuildModel::FindCenterSurroundIndex(true, {5, 5}, 10, 10, 20, ring));
     EXPECT_EQ(ring.size(), 160u);
+}
+
+TEST_F(BaseMapTest, AFreePlaceIsSearchedInRingsAroundTheStartCell) {
+    DebugOn();
+    auto map = Show(0);
+    auto a = Build(1, kWall, 2, 10, 10);
+    ASSERT_TRUE(map->AddBuilding(a, nullptr));
+    auto ghost = Build(BaseMapBuildData::PlacingId, kWall, 2, 0, 0);
+    // The start cell is taken: the first ring cell that passes wins.
+    ASSERT_TRUE(MapBuildModel::FindEmptyRectAround(*ghost, {10, 10}));
+    EXPECT_TRUE(MapBuildModel::BuildingCrossTest(*ghost, map.get()));
+    EXPECT_FALSE(ghost->RectCrossTest(*a));
+    // A free start cell is kept.
+    ASSERT_TRUE(MapBuildModel::FindEmptyRectAround(*ghost, {20, 20}));
+    EXPECT_EQ(ghost->SPosition(), MapBuildModel::MapXYToSPosition(20, 20));
+    // A footprint larger than the map fits nowhere.
+    auto huge = Build(BaseMapBuildData::PlacingId, kWall, 60, 0, 0);
+    eng::test::LogCapture log;
+    EXPECT_FALSE(MapBuildModel::FindEmptyRectAround(*huge, {20, 20}));
+    EXPECT_TRUE(log.Contains("不能找到一个可以放置的位置"));
+}
+
+TEST_F(BaseMapTest, ADeployedUnitOffTheMapLandsOnThatCellsCorner) {
+    auto map = Show(0);
+    const eng::Vector2 off{40.0f, 40.0f};
+    const eng::Vector2Int cell = MapBuildModel::MapWorldPositionToXY(off + eng::Vector2{0, 0.75f});
+    ASSERT_FALSE(MapBuildModel::XYInMap(cell));
+    const eng::Vector2 landed = MapBuildModel::DeployLandingPoint(off);
+    const eng::Vector2 corner =
+        MapBuildModel::MapXYToWorldPosition(static_cast<float>(cell.x), static_cast<float>(cell.y));
+    EXPECT_FLOAT_EQ(landed.x, corner.x);
+    EXPECT_FLOAT_EQ(landed.y, corner.y);
+    // On the map it lands on the corner of one of the untagged cells of the 5 x 5 around the point.
+    const eng::Vector2 at = MapBuildModel::MapXYToWorldPosition(20.5f, 20.5f) - eng::Vector2{0, 0.75f};
+    const eng::Vector2Int base = MapBuildModel::MapWorldPositionToXY(at + eng::Vector2{0, 0.75f});
+    map->AddObstacleTag(base.x, base.y, 9, true);
+    for (int i = 0; i < 20; ++i) {
+        const eng::Vector2 p = MapBuildModel::DeployLandingPoint(at);
+        bool found = false;
+        for (int32_t dx = -2; dx <= 2 && !found; ++dx) {
+            for (int32_t dy = -2; dy <= 2 && !found; ++dy) {
+                const eng::Vector2 c = MapBuildModel::MapXYToWorldPosition(static_cast<float>(base.x + dx),
+                                                                           static_cast<float>(base.y + dy));
+                found = c.x == p.x && c.y == p.y && !map->HaveObstacle(base.x + dx, base.y + dy);
+            }
+        }
+        EXPECT_TRUE(found) << p.x << "," << p.y;
+    }
+}
+
+TEST_F(BaseMapTest, TheRetreatRadiiFollowTheEdgeCorners) {
+    const std::vector<eng::Vector3> edge{{0, 0, 0}, {10, 5, 0}, {0, 13, 0}, {-10, 5, 0}, {0, 0, 0}};
+    const auto [rx, ry] = MapDefine::EllipseRadii(edge);
+    EXPECT_FLOAT_EQ(rx, 11.0f);
+    EXPECT_FLOAT_EQ(ry, 7.0f);
+}
+
+TEST_F(BaseMapTest, TheEdgeLineClosesAroundTheGridAndSetsAClosedRetreatEllipse) {
+    auto map = Show(0);
+    MapDefine* root = MapDefine::Instance();
+    root->InitEdgeLinePoint();
+    const auto& edge = map->EdgeLinePoint();
+    ASSERT_EQ(edge.size(), 5u);
+    EXPECT_EQ(edge.front().x, edge.back().x);
+    EXPECT_EQ(edge.front().y, edge.back().y);
+    const eng::Vector2 far = MapBuildModel::MapXYToWorldPosition(44, 54);
+    EXPECT_FLOAT_EQ(edge[2].x, far.x);
+    EXPECT_FLOAT_EQ(edge[2].y, far.y);
+    EXPECT_FLOAT_EQ(map->RetreatArea().radiusX, root->EllipseRadiusX());
+    EXPECT_FLOAT_EQ(map->RetreatArea().radiusY, root->EllipseRadiusY());
+    EXPECT_GT(root->EllipseRadiusX(), 0.0f);
+    const auto points = root->RetreatAreaPoints();
+    ASSERT_EQ(points.size(), 101u);
+    for (const auto& p : {points.front(), points.back()}) {
+        EXPECT_NEAR(p.x, root->EllipseRadiusX(), 1e-4);
+        EXPECT_NEAR(p.y, 0.0f, 1e-4);
+    }
+    // Inside is strict: the centre is in, a corner of the edge is out.
+    EXPECT_TRUE(root->PositionInEdge({0, 0}));
+    EXPECT_FALSE(root->PositionInEdge({edge[0].x, edge[0].y}));
+    EXPECT_FALSE(root->PositionInEdge({edge[1].x + 1.0f, edge[1].y}));
+}
+
+TEST_F(BaseMapTest, AChangedBuildingIsCopiedIntoTheMapAndItsPlayerCopy) {
+    auto map = Show(0);
+    map->RegisterEvents();
+    auto player = std::make_shared<CJsonPlayer>();
+    auto old = std::make_shared<CJsonBuilding>();
+    old->id = 4;
+    old->level = 1;
+    player->building[4] = old;
+    map->SetPlayer(player);
+    auto b = Build(4, kWall, 1, 10, 10);
+    b->buildingData = std::make_shared<BuildingData>(4, nullptr, old);
+    ASSERT_TRUE(map->AddBuilding(b, nullptr));
+    auto record = std::make_shared<CJsonBuilding>(*old);
+    record->level = 3;
+    auto changed = std::make_shared<BuildingData>(4, nullptr, record);
+    CEventManager::FireEvent(EventSender(this), CEvent::BuildingChange(changed));
+    ASSERT_NE(b->buildingData->ServerData(), nullptr);
+    EXPECT_EQ(b->buildingData->ServerData()->level, 3);
+    EXPECT_NE(b->buildingData->ServerData(), record);  // a copy, not the manager's record
+    EXPECT_EQ((*player->building.Find(4))->level, 3);
+    EXPECT_NE(*player->building.Find(4), record);
+    record->level = 5;
+    EXPECT_EQ(b->buildingData->ServerData()->level, 3);
 }
 
 }  // namespace
