@@ -64,6 +64,11 @@ eng::Vector2 BaseMap::CalculateIsoAnchor(int32_t x, int32_t y, eng::Vector2 cent
 }
 
 void BaseMap::MapExpand(int32_t expandNumber, bool resetMap) {
+    // A refused reset is checked first: resizing the counts would leave them apart from the grids.
+    if (resetMap && !CanRebuildInPlace()) {
+        DebugLogger::LogError("扩容数据异常:不是在HostMap的HostMap模式下进行");
+        return;
+    }
     const int32_t level = std::clamp(expandNumber, 0, 5);
     // The growth compounds on the unrounded single-precision values.
     float w = static_cast<float>(GridPixelSize() * 44);
@@ -83,15 +88,8 @@ void BaseMap::MapExpand(int32_t expandNumber, bool resetMap) {
         _expandNum = level;
         return;
     }
-    if (!CanRebuildInPlace()) {
-        DebugLogger::LogError("扩容数据异常:不是在HostMap的HostMap模式下进行");
-        return;
-    }
     _expandNum = level;
     ActiveBehaviour(false);
-    if (_mapWorld) {
-        _mapWorld->Dispose();
-    }
     _grid.reset();
     _pathGrid.reset();
     _handler.reset();

@@ -118,9 +118,35 @@ TEST_F(BaseMapTest, ResettingAMapThatIsNotTheOwnBaseOnlyLogs) {
     eng::test::LogCapture log;
     map->MapExpand(2, true);
     EXPECT_TRUE(log.Contains("扩容数据异常:不是在HostMap的HostMap模式下进行"));
-    EXPECT_EQ(map->Grid(), grid);  // the grids are kept
+    EXPECT_EQ(map->Grid(), grid);  // the grids are kept, and the size that matches them
+    EXPECT_EQ(map->XNumber(), 44);
+    EXPECT_EQ(map->YNumber(), 54);
     EXPECT_EQ(map->ExpandNumber(), 0);
     EXPECT_NE(map->MapWorld(), nullptr);
+}
+
+// An own base that records its rebuilds.
+class RebuildingMap final : public BaseMap {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    bool CanRebuildInPlace() const override { return true; }
+    void RebuildInPlace(int32_t level) override {
+        calls.push_back("rebuild " + std::to_string(level) + (Grid() ? " with grid" : " without grid"));
+        CreateGrids();
+    }
+    void ActiveBehaviour(bool active) override { calls.push_back(active ? "start" : "stop"); }
+};
+
+TEST_F(BaseMapTest, TheOwnBaseIsRebuiltInPlaceAtTheNewLevel) {
+    RebuildingMap map;
+    map.CreateGrids();
+    map.MapExpand(7, true);
+    EXPECT_EQ(map.calls, (std::vector<std::string>{"stop", "rebuild 5 without grid", "start"}));
+    EXPECT_EQ(map.ExpandNumber(), 5);
+    ASSERT_NE(map.Grid(), nullptr);
+    EXPECT_EQ(map.Grid()->MapSize(), (eng::Vector2Int{64, 80}));
 }
 
 TEST_F(BaseMapTest, TheGridsAreSizedForTheMapWithAPathBorderOfOneCell) {
