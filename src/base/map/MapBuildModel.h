@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "base/map/ClickRect.h"
+#include "base/map/IMapDataControl.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
 
 namespace wendle {
 
 class BaseMapBuildData;
 class IMapDataControl;
 class MapGrid;
-
-/// The cells a footprint covers, in the order they were listed, each with its obstacle flag.
-using PlaceList = std::vector<std::pair<eng::Vector2Int, bool>>;
 
 /// Static operations on the grid of the map the map root shows. Without a current map the
 /// sizes are the unsized defaults (44 x 54 cells, corner (-4.4, -5.4)).
@@ -78,6 +77,37 @@ public:
     [[nodiscard]] static bool XYInMap(eng::Vector2Int xy);
     /// The rectangle of side n cells whose top corner is `anchor`.
     [[nodiscard]] static ClickRect CreateClickRect(eng::Vector2 anchor, int32_t n);
+
+    // ---- placement and search
+    /// The placement test of a building on `map` (the current map by default): no strict overlap
+    /// with another building, and, except for mines and super-trap bases, inside the bounds.
+    [[nodiscard]] static bool BuildingCrossTest(const BaseMapBuildData& target, IMapDataControl* map = nullptr);
+    /// Tries the cells in order, leaving the packed position at the first one that passes.
+    [[nodiscard]] static bool BuildingCrossTestWithIndex(BaseMapBuildData& data,
+                                                         const std::vector<eng::Vector2Int>& list);
+    /// The ring of radius `offset` around a cell (8 × offset cells, may leave the map); false when
+    /// the ring lies outside the map on every side (never for a mine).
+    static bool FindCenterSurroundIndex(bool isMine, eng::Vector2Int centerIndex, int32_t maxX, int32_t maxY,
+                                        int32_t offset, std::vector<eng::Vector2Int>& result);
+    /// The hit test of one click area (strict, in iso space).
+    [[nodiscard]] static bool PositionInClickRect(const ClickRect& rect, eng::Vector2 worldPos);
+    /// The building a touch hits: the selected one when it is among the hits, else the hit nearest
+    /// the viewer; -1 for none or while building clicks are off.
+    [[nodiscard]] static int64_t BuildingsClickAreaTest(eng::Vector2 worldPosition, int64_t selectedId);
+    /// The map point under the screen centre: a ray of at most 1000 from the game camera against
+    /// the colliders tagged "Map"; the zero point without camera or hit.
+    [[nodiscard]] static eng::Vector3 ScreenCenterWorldPosition();
+    /// A free place for a new building, searched in up to 200 rings around the cell under the
+    /// screen centre (the origin when that is off the grid, except for a mine); the packed
+    /// position is left at the place found, or at the last cell tried.
+    [[nodiscard]] static bool FindEmptyRect(BaseMapBuildData& data);
+    /// The same search around a given cell.
+    [[nodiscard]] static bool FindEmptyRectAround(BaseMapBuildData& data, eng::Vector2Int cell);
+    /// Where a deployed unit lands: a random free cell corner in the 5 × 5 cells around the point.
+    [[nodiscard]] static eng::Vector2 DeployLandingPoint(eng::Vector2 worldPosition);
+    /// Keeps the last drag direction as one step along its longer axis (a tie goes to y).
+    static void SetPreBuildMoveOffset(eng::Vector2Int moveOffset);
+    [[nodiscard]] static eng::Vector2Int PreBuildMoveOffset() { return Static().PreBuildMoveOffset; }
 };
 
 }  // namespace wendle

@@ -68,6 +68,12 @@ IMapDataControl* MapDefine::CurrentMap() {
     return root ? root->Map() : nullptr;
 }
 
+std::vector<eng::Vector2Int> MapDefine::BoundPointsOf(int32_t xNumber, int32_t yNumber, int32_t gridPixelSize) {
+    const int32_t w = xNumber * gridPixelSize / 2;
+    const int32_t h = yNumber * gridPixelSize / 2;
+    return {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+}
+
 MapVariantMakers& MapDefine::Variants() { return eng::Global<MapVariantMakers>(); }
 
 bool MapDefine::Enter(const char* mode, bool hasMaker, const std::function<MapVariant()>& make, bool fightMode) {

@@ -7,6 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
 #include "foundation/design/MonoSingleton.h"
 
 namespace wendle {
@@ -63,6 +66,25 @@ public:
     /// The current map through the current root, or null without root or map.
     [[nodiscard]] static IMapDataControl* CurrentMap();
 
+    /// The placement bounds of an x × y grid in iso hundredths: (-W/2, -H/2), (W/2, -H/2),
+    /// (W/2, H/2), (-W/2, H/2), the halves truncated toward zero.
+    [[nodiscard]] static std::vector<eng::Vector2Int> BoundPointsOf(int32_t xNumber, int32_t yNumber,
+                                                                    int32_t gridPixelSize);
+
+    // ---- the map's outline
+    /// Lays the edge line around the current map's grid (its four corners, the first repeated)
+    /// and sets the retreat ellipse from it; nothing without a map.
+    void InitEdgeLinePoint();
+    /// The closed retreat ellipse: 101 points, 3.6 degrees apart, the last repeating the first.
+    [[nodiscard]] std::vector<eng::Vector3> RetreatAreaPoints() const;
+    /// Whether a world position lies strictly inside the current map's edge line.
+    [[nodiscard]] bool PositionInEdge(eng::Vector2 position) const;
+    [[nodiscard]] float EllipseRadiusX() const { return _ellipseRadiusX; }
+    [[nodiscard]] float EllipseRadiusY() const { return _ellipseRadiusY; }
+    /// The retreat radii of an edge line p0..p3: half the x span of p1 and p3 plus 1, half the
+    /// y span of p2 and p0 plus 0.5.
+    [[nodiscard]] static std::pair<float, float> EllipseRadii(const std::vector<eng::Vector3>& edge);
+
     /// The variant makers (global state: a reset empties them).
     [[nodiscard]] static MapVariantMakers& Variants();
 
@@ -107,6 +129,8 @@ private:
     std::shared_ptr<IMapDataControl> _map;   // the current map variant
     std::shared_ptr<IMapCommon> _mapCommon;  // the same map's common face
     bool _isFightMode = false;               // the current map is a battle map
+    float _ellipseRadiusX = 0;               // the retreat ellipse's half extents
+    float _ellipseRadiusY = 0;
 };
 
 }  // namespace wendle

@@ -135,7 +135,40 @@ public:
     void SetYNumber(uint16_t v) override { y_ = v; }
     eng::Vector2 Anchor() const override { return anchor_; }
     void SetAnchor(eng::Vector2 v) override { anchor_ = v; }
+    std::vector<eng::Vector3>& EdgeLinePoint() override { return edge_; }
+    std::vector<eng::Vector3>& BattleEdgeLinePoint() override { return edge_; }
     const std::vector<eng::Vector2Int>& MapBoundPoints() const override { return bounds_; }
+    Ellipse RetreatArea() const override { return {}; }
+    void SetRetreatArea(Ellipse) override {}
+    eng::Rect GridRect() override { return grid_->GridRect(); }
+    BaseMapHandler* Handler() override { return nullptr; }
+    std::shared_ptr<CJsonPlayer> player() override { return nullptr; }
+    void SetPlayer(std::shared_ptr<CJsonPlayer>) override {}
+    std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t) override { return nullptr; }
+    std::shared_ptr<JCHeroData> GetHeroConfig(int32_t) override { return nullptr; }
+    std::vector<std::shared_ptr<BaseMapBuildData>> GetMapBuildListByModelID(int32_t) override { return {}; }
+    std::shared_ptr<BaseMapBuildData> GetMapBuildDataByModelID(int32_t) override { return nullptr; }
+    std::shared_ptr<TurretsData> GetTurretsByBuildingId(int64_t) override { return nullptr; }
+    std::shared_ptr<SuperTrapData> GetTrapDataByBuildingId(int64_t) override { return nullptr; }
+    std::pair<int32_t, int32_t> GetTurretUnitIdByBuildingId(int64_t) override { return {350, 1}; }
+    void AddTurretUnitByGuide(const std::shared_ptr<CJsonTurrets>&) override {}
+    bool WorldPositionToGridIndex(eng::Vector2 p, int32_t& x, int32_t& y, int32_t& index) override {
+        return grid_->WorldPosToIndex(p, x, y, index);
+    }
+    bool AddBuilding(const std::shared_ptr<BaseMapBuildData>&, const std::shared_ptr<IUnitViewEntity>&) override {
+        return false;
+    }
+    bool TryPlaceBuilding(const std::shared_ptr<BaseMapBuildData>&, bool, bool) override { return false; }
+    void PlaceBuildingCheck() override {}
+    void RemoveBuilding(int64_t, bool) override {}
+    void RemoveObstacleTag(const PlaceList&, int64_t) override {}
+    void UpdatePreAddBuilding(const std::shared_ptr<BaseMapBuildData>&, const std::shared_ptr<BuildingData>&) override {
+    }
+    void MapExpand(int32_t, bool) override {}
+    bool AddUnit(const std::shared_ptr<BaseMapUnitData>&, const std::shared_ptr<IUnitViewEntity>&) override {
+        return false;
+    }
+    void AddHero(const std::shared_ptr<BaseMapHeroData>&, const std::shared_ptr<IUnitViewEntity>&) override {}
     MapGrid* PathGrid() override { return pathGrid_.get(); }
     MapGrid* Grid() override { return grid_.get(); }
     int32_t ExpandNumber() const override { return 0; }
@@ -174,6 +207,7 @@ private:
     std::unique_ptr<MapGrid> grid_;
     std::unique_ptr<MapGrid> pathGrid_;
     std::vector<eng::Vector2Int> bounds_;
+    std::vector<eng::Vector3> edge_;
     std::shared_ptr<BaseMapWorld> world_;
     MapBuildDictionary builds_;
     MapUnitDictionary units_;

@@ -1,0 +1,563 @@
+// The home-base map's data control: sizing, records, look-ups, adding and removing, the
+// per-frame update and the end of a map.
+#include "base/map/BaseMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/buildings/BuildingData.h"
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/BaseMapDisplayData.h"
+#include "base/map/BaseMapHeroData.h"
+#include "base/map/BaseMapUnitData.h"
+#include "base/map/BaseMapWorld.h"
+#include "base/map/MapBuildModel.h"
+#include "config/ConfigExtends.h"
+#include "config/ConfigHelper.h"
+#include "config/ConfigKeyNotFound.h"
+#include "config/JCManager.h"
+#include "config/legacy/Item.gen.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCHero.gen.h"
+#include "config/tables/JCUnit.gen.h"
+#include "ecs/core/IUnitViewEntity.h"
+#include "ecs/pathfind/MapGrid.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+
+namespace {
+
+void LogError(const std::string& message) { eng::Logger::Write(eng::LogType::Error, message); }
+
+template <class Dic>
+typename Dic::mapped_type Find(Dic& dic, int64_t id) {
+    auto it = dic.find(id);
+    return it == dic.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+BaseMap::UnitsReport& BaseMap::UnitsReporter() { return eng::Global<UnitsReport>(); }
+
+BaseMap::BaseMap() = default;
+
+BaseMap::~BaseMap() { CEventManager::UnregEventHandler(this); }
+
+// ---- sizing
+
+eng::Vector2 BaseMap::CalculateIsoAnchor(int32_t x, int32_t y, eng::Vector2 centerPos) {
+    const float gridSize = 0.2f;
+    const eng::Vector2 anchor{centerPos.y + centerPos.x / 2 - static_cast<float>(x) * 0.5f * gridSize,
+                              centerPos.y - centerPos.x / 2 - static_cast<float>(y) * 0.5f * gridSize};
+    DebugLogger::Log("newAnchor:" + std::to_string(anchor.x) + "," + std::to_string(anchor.y));
+    return anchor;
+}
+
+void BaseMap::MapExpand(int32_t expandNumber, bool resetMap) {
+    // A refused reset is checked first: resizing the counts would leave them apart from the grids.
+    if (resetMap && !CanRebuildInPlace()) {
+        DebugLogger::LogError("扩容数据异常:不是在HostMap的HostMap模式下进行");
+        return;
+    }
+    const int32_t level = std::clamp(expandNumber, 0, 5);
+    // The growth compounds on the unrounded single-precision values.
+    float w = static_cast<float>(GridPixelSize() * 44);
+    float h = static_cast<float>(GridPixelSize() * 55);
+    for (int32_t i = 0; i < level; ++i) {
+        w *= 1.08f;
+        h *= 1.08f;
+    }
+    const int32_t mapWidth = 40 * (static_cast<int32_t>(w) / 40);
+    const int32_t mapHeight = 40 * (static_cast<int32_t>(h) / 40);
+    _xNumber = static_cast<uint16_t>(mapWidth / GridPixelSize());
+    _yNumber = static_cast<uint16_t>(mapHeight / GridPixelSize());
+    DebugLogger::Log("++++MapWith:" + std::to_string(mapWidth) + ",MapHeight:" + std::to_string(mapHeight) +
+                     ",x:" + std::to_string(_xNumber) + ",y:" + std::to_string(_yNumber) + "!!");
+    _anchor = CalculateIsoAnchor(_xNumber, _yNumber, _centerPosition);
+    if (!resetMap) {
+        _expandNum = level;
+        return;
+    }
+    _expandNum = level;
+    ActiveBehaviour(false);
+    _grid.reset();
+    _pathGrid.reset();
+    _handler.reset();
+    RebuildInPlace(level);
+    ActiveBehaviour(true);
+}
+
+void BaseMap::CreateGrids() {
+    _grid = std::make_unique<MapGrid>(_xNumber, _yNumber, gridSize(), _anchor);
+    const eng::Vector2 pathAnchor = CalculateIsoAnchor(_xNumber + 2, _yNumber + 2, _centerPosition);
+    _pathGrid = std::make_unique<MapGrid>(static_cast<uint16_t>(_xNumber + 2), static_cast<uint16_t>(_yNumber + 2),
+                                          gridSize(), pathAnchor);
+}
+
+eng::Rect BaseMap::GridRect() { return _grid ? _grid->GridRect() : eng::Rect{}; }
+
+// ---- look-ups
+
+int64_t BaseMap::GetGridObstacleId(int32_t index) {
+    return _grid && _grid->IsIndexValid(index) ? _grid->Item(index).obstacle : 0;
+}
+
+std::shared_ptr<JCBuildingData> BaseMap::GetBuildingConfig(int32_t typeId) {
+    JCBuildingData* row = nullptr;
+    if (!_buildingCfg || !_buildingCfg->GetItem(typeId, row) || !row) {
+        return nullptr;
+    }
+    // The row lives in the table: the handle keeps the table alive.
+    return std::shared_ptr<JCBuildingData>(_buildingCfg, row);
+}
+
+std::shared_ptr<JCHeroData> BaseMap::GetHeroConfig(int32_t typeId) {
+    std::shared_ptr<JCHeroData> row;
+    if (!_heroCfg || !_heroCfg->GetItem(typeId, row)) {
+        return nullptr;
+    }
+    return row;
+}
+
+std::shared_ptr<const JCUnitData> BaseMap::GetUnitConfig(int32_t typeId) {
+    if (!_unitConfig) {
+        return nullptr;
+    }
+    const JCUnitData* row = _unitConfig->unit.Find(typeId);
+    return row ? std::shared_ptr<const JCUnitData>(_unitConfig, row) : nullptr;
+}
+
+std::shared_ptr<BaseMapBuildData> BaseMap::GetMapBuildData(int64_t id) { return Find(_mapBuildDic, id); }
+
+std::vector<std::shared_ptr<BaseMapBuildData>> BaseMap::GetMapBuildListByModelID(int32_t modelID) {
+    std::vector<std::shared_ptr<BaseMapBuildData>> list;
+    for (const auto& [id, build] : _mapBuildDic) {
+        if (build && build->ModelID == modelID) {
+            list.push_back(build);
+        }
+    }
+    return list;
+}
+
+std::shared_ptr<BaseMapBuildData> BaseMap::GetMapBuildDataByModelID(int32_t modelId) {
+    for (const auto& [id, build] : _mapBuildDic) {
+        if (build && build->ModelID == modelId) {
+            return build;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<BaseMapUnitData> BaseMap::GetMapUnitData(int64_t id) { return Find(_mapUnitDic, id); }
+
+std::shared_ptr<BaseMapHeroData> BaseMap::GetMapHeroData(int64_t id) { return Find(_mapHeroDic, id); }
+
+// The turret and trap models are not part of this client yet: the map keeps no turret records.
+std::shared_ptr<TurretsData> BaseMap::GetTurretsByBuildingId(int64_t) { return nullptr; }
+
+std::shared_ptr<SuperTrapData> BaseMap::GetTrapDataByBuildingId(int64_t) { return nullptr; }
+
+std::pair<int32_t, int32_t> BaseMap::GetTurretUnitIdByBuildingId(int64_t bid) {
+    if (_player) {
+        for (const auto& [id, turret] : _player->turrets) {
+            if (turret && turret->building_id == bid) {
+                return {turret->previous_type, turret->previous_level};
+            }
+        }
+    }
+    return {350, 1};
+}
+
+void BaseMap::AddTurretUnitByGuide(const std::shared_ptr<CJsonTurrets>& turret) {
+    if (!_player || !turret) {
+        return;
+    }
+    _player->turrets.InsertOrAssign(turret->id, turret);
+}
+
+bool BaseMap::WorldPositionToGridIndex(eng::Vector2 worldPosition, int32_t& x, int32_t& y, int32_t& index) {
+    if (!_grid) {
+        x = y = index = -1;
+        return false;
+    }
+    return _grid->WorldPosToIndex(worldPosition, x, y, index);
+}
+
+// ---- initialisation from server records
+
+void BaseMap::InitLocalConfig() {
+    JCManager* manager = JCManager::Instance();
+    if (!_buildingCfg) {
+        _buildingCfg = manager->GetConfig<JCBuilding>();
+    }
+    if (!_unitConfig) {
+        _unitConfig = manager->GetConfig<JCUnit>();
+    }
+    if (!_heroCfg) {
+        _heroCfg = manager->GetConfig<JCHero>();
+    }
+}
+
+void BaseMap::InitMapBuilding(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>* buildings) {
+    _mapBuildDic.clear();
+    if (!buildings) {
+        return;
+    }
+    for (const auto& [id, record] : *buildings) {
+        if (!record) {
+            continue;
+        }
+        auto row = GetBuildingConfig(record->type);
+        if (!row) {
+            continue;
+        }
+        std::shared_ptr<Item> art;
+        try {
+            art = ConfigHelper::GetItem(ConfigExtends::ToItemId(record->type));
+        } catch (const ConfigKeyNotFound&) {
+            art = nullptr;
+        }
+        if (!art) {
+            continue;
+        }
+        auto build = std::make_shared<BaseMapBuildData>();
+        build->Id = id;
+        build->LocalConfigID = record->type;
+        build->ModelID = art->id;
+        build->PixelEdge = art->sizeX;
+        build->GridNumber = art->sizeX / GridPixelSize();
+        build->SetSPosition({static_cast<int32_t>(record->x), -static_cast<int32_t>(record->y)});
+        build->buildingData = std::make_shared<BuildingData>(id, std::move(row), record);
+        build->CacheLevel = record->level;
+        _mapBuildDic[id] = std::move(build);
+    }
+}
+
+void BaseMap::InitMapUnits(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonUnit>>* units) {
+    _mapUnitDic.clear();
+    if (!units) {
+        return;
+    }
+    for (const auto& [id, record] : *units) {
+        if (!record || record->container != 0 || record->status == 101) {
+            continue;
+        }
+        const auto row = GetUnitConfig(record->type);
+        if (!row || row->group == 3) {
+            continue;
+        }
+        auto unit = std::make_shared<BaseMapUnitData>(std::make_shared<CJsonUnit>(*record),
+                                                      ConfigHelper::GetItem(record->type));
+        unit->Id = id;
+        unit->SetSPosition({static_cast<int32_t>(record->x), -static_cast<int32_t>(record->y)});
+        _mapUnitDic[id] = std::move(unit);
+    }
+}
+
+void BaseMap::InitMapHero(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>>* heroes) {
+    _mapHeroDic.clear();
+    if (!heroes) {
+        return;
+    }
+    for (const auto& [id, record] : *heroes) {
+        if (!record || record->build_id == 0 || !GetHeroConfig(record->hero_type)) {
+            continue;
+        }
+        auto config = ConfigHelper::GetItem(record->hero_type);
+        if (!config) {
+            continue;
+        }
+        auto hero = std::make_shared<BaseMapHeroData>();
+        hero->Id = id;
+        hero->Config = std::move(config);
+        hero->Hero = std::make_shared<CJsonHero>(*record);
+        hero->NeedDelete = false;
+        _mapHeroDic[id] = std::move(hero);
+    }
+}
+
+void BaseMap::InitMapDisplay() {
+    _displayDic.clear();
+    for (int i = 0; i < 10; ++i) {
+        auto miner = std::make_shared<MapMinerData>();
+        _displayDic[miner->Id] = miner;
+    }
+    auto tractor = std::make_shared<MapTractorData>();
+    _displayDic[tractor->Id] = tractor;
+}
+
+// ---- adding and removing
+
+bool BaseMap::AddBuilding(const std::shared_ptr<BaseMapBuildData>& data, const std::shared_ptr<IUnitViewEntity>& view) {
+    if (!data) {
+        return false;
+    }
+    // A server push can repeat a building: the repeat is dropped, the first record stays.
+    if (_mapBuildDic.count(data->Id) != 0) {
+        LogError("BaseMap: building " + std::to_string(data->Id) + " is already on the map, the repeat is ignored");
+        return false;
+    }
+    _mapBuildDic[data->Id] = data;
+    if (_mapWorld && view) {
+        _mapWorld->Buildings().InsertOrAssign(data->Id, view);
+    }
+    return true;
+}
+
+bool BaseMap::AddUnit(const std::shared_ptr<BaseMapUnitData>& data, const std::shared_ptr<IUnitViewEntity>& view) {
+    if (!data) {
+        return false;
+    }
+    if (_mapUnitDic.count(data->Id) != 0) {
+        LogError("BaseMap: unit " + std::to_string(data->Id) + " is already on the map, the repeat is ignored");
+        return false;
+    }
+    _mapUnitDic[data->Id] = data;
+    if (_mapWorld && view) {
+        if (_mapWorld->Units().Contains(data->Id)) {
+            DebugLogger::LogError("渲染层作战单位重复添加ID:" + std::to_string(data->Id));
+        } else {
+            _mapWorld->Units()[data->Id] = view;
+        }
+    }
+    return true;
+}
+
+void BaseMap::AddHero(const std::shared_ptr<BaseMapHeroData>& hero, const std::shared_ptr<IUnitViewEntity>& view) {
+    if (!hero) {
+        return;
+    }
+    if (_mapHeroDic.count(hero->Id) != 0) {
+        DebugLogger::LogError("重复添加英雄数据");
+    } else {
+        _mapHeroDic[hero->Id] = hero;
+    }
+    if (_mapWorld && view) {
+        if (_mapWorld->Heroes().Contains(hero->Id)) {
+            DebugLogger::LogError("渲染层英雄重复添加id:" + std::to_string(hero->Id));
+        } else {
+            _mapWorld->Heroes()[hero->Id] = view;
+        }
+    }
+}
+
+void BaseMap::AddDisplay(const std::shared_ptr<BaseMapDisplayData>& display,
+                         const std::shared_ptr<IUnitViewEntity>& view) {
+    if (!display) {
+        return;
+    }
+    if (_displayDic.count(display->Id) != 0) {
+        DebugLogger::LogError("重复添加矿工机器人数据");
+    } else {
+        _displayDic[display->Id] = display;
+    }
+    if (_mapWorld && view) {
+        if (_mapWorld->Display().Contains(display->Id)) {
+            DebugLogger::LogError("渲染层矿工机器人重复添加id:" + std::to_string(display->Id));
+        } else {
+            _mapWorld->Display()[display->Id] = view;
+        }
+    }
+}
+
+void BaseMap::RemoveUnit(int64_t id) {
+    _mapUnitDic.erase(id);
+    if (_mapWorld) {
+        _mapWorld->DestroyUnit(id);
+    }
+}
+
+void BaseMap::RemoveHero(int64_t id) {
+    _mapHeroDic.erase(id);
+    if (_mapWorld) {
+        _mapWorld->DestroyHeroById(id);
+    }
+}
+
+void BaseMap::RemoveDisplay(int64_t id) {
+    _displayDic.erase(id);
+    if (_mapWorld) {
+        _mapWorld->DestroyDisplayById(id);
+    }
+}
+
+void BaseMap::RemoveBuilding(int64_t id, bool destroyView) {
+    if (auto build = GetMapBuildData(id)) {
+        build->CloseAllUI();
+        RemoveObstacleTag(build->PlaceList, id);
+        _mapBuildDic.erase(id);
+    }
+    if (destroyView && _mapWorld) {
+        _mapWorld->DestroyBuilding(id);
+    }
+    if (_player) {
+        _player->building.Remove(id);
+    }
+    CEventManager::FireEvent(EventSender(this), CEvent::UpdatePowerInBattle());
+}
+
+void BaseMap::UpdatePreAddBuilding(const std::shared_ptr<BaseMapBuildData>& mapBuildData,
+                                   const std::shared_ptr<BuildingData>& buildingData) {
+    if (!mapBuildData || !buildingData) {
+        return;
+    }
+    const int64_t oldId = mapBuildData->Id;
+    const int64_t newId = buildingData->BuildingId();
+    if (_mapWorld) {
+        if (auto* view = _mapWorld->Buildings().Find(oldId)) {
+            auto held = *view;
+            _mapWorld->Buildings().Remove(oldId);
+            _mapWorld->Buildings().InsertOrAssign(newId, std::move(held));
+        }
+    }
+    _mapBuildDic.erase(oldId);
+    mapBuildData->Id = newId;
+    _mapBuildDic[newId] = mapBuildData;
+    // The cells tagged with the temporary id now belong to the real one.
+    for (const auto& [cell, obstacle] : mapBuildData->PlaceList) {
+        if (_grid && _grid->IsXYValid(cell.x, cell.y) &&
+            _grid->Item(_grid->XYToIndex(cell.x, cell.y)).obstacle == oldId) {
+            AddObstacleTag(cell.x, cell.y, newId, obstacle);
+        }
+    }
+    auto row = GetBuildingConfig(buildingData->TypeID());
+    const auto& record = buildingData->ServerData();
+    if (!row || !record) {
+        DebugLogger::LogError("新建建筑时，地图层创建建筑内部数据失败");
+        return;
+    }
+    auto copy = std::make_shared<CJsonBuilding>(*record);
+    mapBuildData->buildingData = std::make_shared<BuildingData>(newId, std::move(row), copy);
+    if (_player) {
+        _player->building.InsertOrAssign(newId, copy);
+    }
+}
+
+// ---- events
+
+void BaseMap::RegisterEvents() {
+    CEventManager::RegEventHandler<CEvent::UnitSync>(
+        this, [this](const EventSender&, const CEvent::UnitSync&) { OnUnitSync(); });
+    CEventManager::RegEventHandler<CEvent::BuildingChange>(
+        this, [this](const EventSender&, const CEvent::BuildingChange& e) { OnBuildingChange(e.data); });
+}
+
+void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
+    if (!data || !data->ServerData()) {
+        return;
+    }
+    // The map keeps its own copy: the manager's record changes under it.
+    auto copy = std::make_shared<CJsonBuilding>(*data->ServerData());
+    const int64_t id = data->BuildingId();
+    if (auto build = GetMapBuildData(id); build && build->buildingData) {
+        build->buildingData->SetServerData(copy, false);
+    }
+    if (_player && _player->building.Contains(id)) {
+        _player->building.InsertOrAssign(id, copy);
+    }
+}
+
+void BaseMap::OnUnitSync() {
+    if (auto& report = UnitsReporter()) {
+        report(_mapUnitDic);
+    }
+    curUnitsSyncInterval = 0;
+}
+
+// ---- per-frame update
+
+void BaseMap::UpdateData() {
+    if (!_mapUnitDic.empty()) {
+        for (const auto& [id, unit] : _mapUnitDic) {
+            if (unit) {
+                unit->Update();
+            }
+        }
+        curUnitsSyncInterval += static_cast<float>(eng::Time::deltaTime());
+        if (curUnitsSyncInterval >= unitsSyncInterval) {
+            OnUnitSync();
+        }
+        for (const auto& [id, unit] : _mapUnitDic) {
+            if (unit && unit->Ready2Destroy) {
+                _mapUnitDelete.push_back(id);
+            }
+        }
+        for (int64_t id : _mapUnitDelete) {
+            RemoveUnit(id);
+        }
+        _mapUnitDelete.clear();
+    }
+    for (const auto& [id, hero] : _mapHeroDic) {
+        if (!hero || !hero->Hero || hero->NeedDelete) {
+            _heroDeleteCache.push_back(id);
+        } else {
+            hero->Update();
+        }
+    }
+    for (int64_t id : _heroDeleteCache) {
+        if (auto hero = GetMapHeroData(id)) {
+            hero->Dispose();
+        }
+        RemoveHero(id);
+    }
+    _heroDeleteCache.clear();
+    for (const auto& [id, display] : _displayDic) {
+        if (display) {
+            display->Update();
+        }
+    }
+}
+
+// ---- the end of a map
+
+void BaseMap::ClearMapData() {
+    _player.reset();
+    for (const auto& [id, build] : _mapBuildDic) {
+        if (build) {
+            build->CloseAllUI();
+        }
+    }
+    for (const auto& [id, unit] : _mapUnitDic) {
+        if (unit) {
+            unit->CloseAllUI();
+        }
+    }
+    _mapBuildDic.clear();
+    _mapUnitDic.clear();
+    _mapHeroDic.clear();
+    _displayDic.clear();
+}
+
+void BaseMap::Dispose() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    ClearMapData();
+    _grid.reset();
+    _pathGrid.reset();
+    _handler.reset();
+    _mapBoundPoints.clear();
+    _edgeLinePoint.clear();
+    _battleEdgeLinePoint.clear();
+    _buildingCfg.reset();
+    _unitConfig.reset();
+    if (_mapWorld) {
+        _mapWorld->Dispose();
+        _mapWorld.reset();
+    }
+    CEventManager::UnregEventHandler(this);
+    ActiveMapSize(false);
+}
+
+}  // namespace wendle

@@ -1,0 +1,124 @@
+// The static placement and search operations on the shown map: the placement test, the rings
+// around a cell, the click tests and the drag direction.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/IMapDataControl.h"
+#include "base/map/MapBuildModel.h"
+#include "base/map/MapDefine.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+
+namespace {
+constexpr int32_t kMine = 24;
+constexpr int32_t kSuperTrapBase = 51;
+}  // namespace
+
+bool MapBuildModel::BuildingCrossTest(const BaseMapBuildData& target, IMapDataControl* map) {
+    if (!Collision()) {
+        return true;
+    }
+    if (!map) {
+        map = MapDefine::CurrentMap();
+    }
+    if (!map) {
+        return false;
+    }
+    for (const auto& [id, other] : map->MapBuildDic()) {
+        if (other && id != target.Id && target.RectCrossTest(*other)) {
+            return false;
+        }
+    }
+    if (target.ModelID != kMine && target.ModelID != kSuperTrapBase) {
+        const auto& bounds = map->MapBoundPoints();
+        if (bounds.size() < 3 || target.OutMapBoundTest(bounds[0].x, bounds[0].y, bounds[2].x, bounds[2].y)) {
+            DebugLogger::LogError("建筑和地图边界相交,Id2:" + std::to_string(target.Id));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MapBuildModel::BuildingCrossTestWithIndex(BaseMapBuildData& data, const std::vector<eng::Vector2Int>& list) {
+    for (const eng::Vector2Int& cell : list) {
+        data.SetSPosition(MapXYToSPosition(cell.x, cell.y));
+        if (BuildingCrossTest(data)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MapBuildModel::FindCenterSurroundIndex(bool isMine, eng::Vector2Int centerIndex, int32_t maxX, int32_t maxY,
+                                            int32_t offset, std::vector<eng::Vector2Int>& result) {
+    result.clear();
+    const int32_t xMin = centerIndex.x - offset;
+    const int32_t xMax = centerIndex.x + offset;
+    const int32_t yMin = centerIndex.y - offset;
+    const int32_t yMax = centerIndex.y + offset;
+    if (yMax > maxY && xMax > maxX && xMin < 0 && yMin < 0 && !isMine) {
+        return false;
+    }
+    for (int32_t x = xMin; x <= xMax; ++x) {
+        result.push_back({x, yMin});
+        result.push_back({x, yMax});
+    }
+    for (int32_t y = yMin + 1; y <= yMax - 1; ++y) {
+        result.push_back({xMin, y});
+        result.push_back({xMax, y});
+    }
+    return true;
+}
+
+bool MapBuildModel::PositionInClickRect(const ClickRect& rect, eng::Vector2 worldPos) {
+    const float m = (rect.minX + rect.maxX) / 4;
+    const float i = worldPos.y + worldPos.x / 2;
+    const float j = worldPos.y - worldPos.x / 2;
+    return rect.minY + m < i && i < rect.maxY + m && rect.minY - m < j && j < rect.maxY - m;
+}
+
+int64_t MapBuildModel::BuildingsClickAreaTest(eng::Vector2 worldPosition, int64_t selectedId) {
+    if (!Static().BuildingClick) {
+        return -1;
+    }
+    IMapDataControl* map = MapDefine::CurrentMap();
+    if (!map) {
+        return -1;
+    }
+    std::vector<const BaseMapBuildData*> hits;
+    for (const auto& [id, build] : map->MapBuildDic()) {
+        if (build && build->PositionOnBuilding(worldPosition)) {
+            if (id == selectedId) {
+                return id;  // the selected building stays selected
+            }
+            hits.push_back(build.get());
+        }
+    }
+    if (hits.empty()) {
+        return -1;
+    }
+    // Ordered by packed x, then (stably) by packed y descending: the last is the hit with the
+    // smallest packed y (nearest the viewer), ties going to the larger packed x.
+    std::stable_sort(hits.begin(), hits.end(), [](const BaseMapBuildData* a, const BaseMapBuildData* b) {
+        if (a->SPosition().y != b->SPosition().y) {
+            return a->SPosition().y > b->SPosition().y;
+        }
+        return a->SPosition().x < b->SPosition().x;
+    });
+    return hits.back()->Id;
+}
+
+void MapBuildModel::SetPreBuildMoveOffset(eng::Vector2Int moveOffset) {
+    const int32_t ax = std::abs(moveOffset.x);
+    const int32_t ay = std::abs(moveOffset.y);
+    if (ax > ay) {
+        Static().PreBuildMoveOffset = {moveOffset.x / ax, 0};
+    } else {
+        Static().PreBuildMoveOffset = {0, ay == 0 ? 0 : moveOffset.y / ay};
+    }
+}
+
+}  // namespace wendle
