@@ -103,25 +103,6 @@ int64_t MapBuffFormula::RoundedCost(int64_t base, const MapBuffSums& s) {
     return Truncate<int64_t>(factor * static_cast<double>(base) - static_cast<double>(s.b));
 }
 
-int32_t MapBuffFormula::RemainingUnderMultiple(int32_t total, int64_t begin, int64_t realBegin, int64_t now,
-                                               std::optional<int64_t> buffStart, int32_t multiple) {
-    // The record times are 32-bit quantities; the sums are kept in 64 bits so that a wild record
-    // cannot wrap them, and the result is clamped back.
-    const int64_t b = static_cast<int32_t>(begin);
-    const int64_t rb = static_cast<int32_t>(realBegin);
-    const int64_t n = static_cast<int32_t>(now);
-    const int64_t credited = std::max<int64_t>(0, rb - b);
-    int64_t elapsed = 0;
-    if (buffStart) {
-        const int64_t before = std::max<int64_t>(0, static_cast<int32_t>(*buffStart) - rb);
-        elapsed = before + (n - rb - before) * multiple + credited;
-    } else {
-        elapsed = n - rb + credited;
-    }
-    const int64_t remaining = std::max<int64_t>(0, static_cast<int64_t>(total) - elapsed);
-    return static_cast<int32_t>(std::min<int64_t>(remaining, std::numeric_limits<int32_t>::max()));
-}
-
 // ---- manager
 
 namespace {
@@ -537,29 +518,42 @@ int64_t MapBuffMgr::SpawnUnitCost(int64_t v) const {
 int32_t MapBuffMgr::PlunderMore(int32_t v) const { return MapBuffFormula::Plunder(v, SumsOf(PlunderMoreKinds::kBits)); }
 
 int32_t MapBuffMgr::RemainingTime(MapBuffType timeGoesType, int32_t totalTime, int64_t begin, int64_t realBegin) const {
-    int32_t multiple = 1;
+    return TimeGoesNow(timeGoesType).Remaining(totalTime, begin, realBegin);
+}
+
+MapBuffTimeGoes MapBuffMgr::TimeGoesNow(MapBuffType timeGoesType) const {
+    MapBuffTimeGoes at;
     switch (timeGoesType) {
         case MapBuffType::Type1:
-            multiple = BuildTimeGoes();
+            at.multiple = BuildTimeGoes();
             break;
         case MapBuffType::Type2:
-            multiple = ResearchSoliderTimeGoes();
+            at.multiple = ResearchSoliderTimeGoes();
             break;
         case MapBuffType::Type3:
-            multiple = ResearchTankPlaneTimeGoes();
+            at.multiple = ResearchTankPlaneTimeGoes();
             break;
         case MapBuffType::Type4:
-            multiple = SpawnUnitTimeGoes();
+            at.multiple = SpawnUnitTimeGoes();
             break;
         default:
             break;
     }
-    std::optional<int64_t> start;
-    if (auto buff = GetValidBuff(timeGoesType, MapBuffArgsType::TimeGoesMultiple)) {
-        start = buff->Start();
+    at.now = Utility::GetServerTime();
+    // GetValidBuff's test, with the clock read above.
+    const auto runs = [now = at.now](const MapBuffData& b) {
+        const CJsonMapBuff* rec = b.ServerData.get();
+        if (!rec || rec->expire < 1 || now < rec->start) {
+            return false;
+        }
+        return rec->expire > std::numeric_limits<int32_t>::max() || rec->expire - now >= 1;
+    };
+    if (auto buff = FirstOf(timeGoesType, [&](const MapBuffData& b) {
+            return b.CalculateType() == static_cast<int32_t>(MapBuffArgsType::TimeGoesMultiple) && runs(b);
+        })) {
+        at.buffStart = buff->Start();
     }
-    return MapBuffFormula::RemainingUnderMultiple(totalTime, begin, realBegin, Utility::GetServerTime(), start,
-                                                  multiple);
+    return at;
 }
 
 void MapBuffMgr::ReqCostBuffCard(int64_t itemId) {

@@ -3,7 +3,9 @@
 // buff-card request.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -58,9 +60,38 @@ namespace MapBuffFormula {
 /// Seconds left of a running task of `total` seconds that started at `begin`, runs since
 /// `realBegin` and, with `buffStart`, passes `multiple` times as fast since that start:
 /// max(0, realBegin - begin) counts as already passed.
-[[nodiscard]] int32_t RemainingUnderMultiple(int32_t total, int64_t begin, int64_t realBegin, int64_t now,
-                                             std::optional<int64_t> buffStart, int32_t multiple);
+[[nodiscard]] inline int32_t RemainingUnderMultiple(int32_t total, int64_t begin, int64_t realBegin, int64_t now,
+                                                    std::optional<int64_t> buffStart, int32_t multiple) {
+    // Inline: the building timers call it for every building of every frame. The record times are 32-bit quantities;
+    // the sums are kept in 64 bits so that a wild record cannot wrap them, and the result is clamped back.
+    const int64_t b = static_cast<int32_t>(begin);
+    const int64_t rb = static_cast<int32_t>(realBegin);
+    const int64_t n = static_cast<int32_t>(now);
+    const int64_t credited = std::max<int64_t>(0, rb - b);
+    int64_t elapsed = 0;
+    if (buffStart) {
+        const int64_t before = std::max<int64_t>(0, static_cast<int32_t>(*buffStart) - rb);
+        elapsed = before + (n - rb - before) * multiple + credited;
+    } else {
+        elapsed = n - rb + credited;
+    }
+    const int64_t remaining = std::max<int64_t>(0, static_cast<int64_t>(total) - elapsed);
+    return static_cast<int32_t>(std::min<int64_t>(remaining, std::numeric_limits<int32_t>::max()));
+}
 }  // namespace MapBuffFormula
+
+/// The time multiple of one buff kind at one moment, with the start of its first running buff:
+/// what the remaining time of every task of that kind needs, so that a walk over many tasks
+/// asks the buffs and the clock once.
+struct MapBuffTimeGoes {
+    int64_t now = 0;                   ///< the server time it was taken at
+    int32_t multiple = 1;              ///< the kind's time multiple (1 without a buff)
+    std::optional<int64_t> buffStart;  ///< start of the first running multiple buff, if any
+    /// Seconds left of a task of `total` seconds with the record's two start times.
+    [[nodiscard]] int32_t Remaining(int32_t total, int64_t begin, int64_t realBegin) const {
+        return MapBuffFormula::RemainingUnderMultiple(total, begin, realBegin, now, buffStart, multiple);
+    }
+};
 
 /// The mirror of the player's map buffs. Every buff kept has a config row; an expired buff stays
 /// until the server deletes it, and every question filters by the server time of the moment.
@@ -134,6 +165,8 @@ public:
     /// two start times of its record; only a buff running now counts.
     [[nodiscard]] int32_t RemainingTime(MapBuffType timeGoesType, int32_t totalTime, int64_t begin,
                                         int64_t realBegin) const;
+    /// The multiple and buff start that RemainingTime uses, taken at the server time of now.
+    [[nodiscard]] MapBuffTimeGoes TimeGoesNow(MapBuffType timeGoesType) const;
 
     // ---- request
     /// "game.costBuffCard" with the card's item id, under a 5 s screen lock until the reply.

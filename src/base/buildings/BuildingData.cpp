@@ -88,6 +88,26 @@ int32_t Saturate(int64_t v) {
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// Kept here and inlined: the registry's timer walks read them for every building of every frame.
+
+/// The cost row of level `lv` (row lv - 1, clamped into the rows); null without rows.
+[[gnu::always_inline]] inline const JCBuildingCost* CostRowOf(const JCBuildingData* cfg, int32_t lv) {
+    if (!cfg || cfg->costs.empty()) {
+        return nullptr;
+    }
+    const int64_t last = static_cast<int64_t>(cfg->costs.size()) - 1;
+    return &cfg->costs[static_cast<size_t>(std::clamp<int64_t>(int64_t{lv} - 1, 0, last))];
+}
+
+/// The repair time of level `lv`; 0 without row, table or a level above 0.
+[[gnu::always_inline]] inline int32_t RepairTimeOf(const JCBuildingData* cfg, int32_t lv) {
+    if (!cfg || lv <= 0 || cfg->repairTime.empty()) {
+        return 0;
+    }
+    const int64_t last = static_cast<int64_t>(cfg->repairTime.size()) - 1;
+    return Saturate(cfg->repairTime[static_cast<size_t>(std::clamp<int64_t>(int64_t{lv} - 1, 0, last))]);
+}
+
 }  // namespace
 
 BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg,
@@ -221,13 +241,7 @@ std::string BuildingData::GetBuildingCurViewState() {
 
 // ---- costs
 
-const JCBuildingCost* BuildingData::CostRow(int32_t lv) const {
-    if (!_locCfg || _locCfg->costs.empty()) {
-        return nullptr;
-    }
-    const int64_t last = static_cast<int64_t>(_locCfg->costs.size()) - 1;
-    return &_locCfg->costs[static_cast<size_t>(std::clamp<int64_t>(int64_t{lv} - 1, 0, last))];
-}
+const JCBuildingCost* BuildingData::CostRow(int32_t lv) const { return CostRowOf(_locCfg.get(), lv); }
 
 std::shared_ptr<const BuildingData::CostList> BuildingData::GetCostByLv(int32_t lv) {
     if (auto it = _buildCostDic.find(lv); it != _buildCostDic.end()) {
@@ -302,27 +316,37 @@ int32_t BuildingData::GetUpgradeRemainTime() {
     if (!_svrData || _svrData->begin_upgrade < 1) {
         return 0;
     }
-    const int32_t total = GetCostTime(Level() == std::numeric_limits<int32_t>::max() ? Level() : Level() + 1);
-    return MapBuffMgr::Instance()->RemainingTime(MapBuffType::Type1, total, _svrData->begin_upgrade,
-                                                 _svrData->realBeginUpgrade);
+    return UpgradeRemainTimeAt(MapBuffMgr::Instance()->TimeGoesNow(MapBuffType::Type1));
 }
 
-int32_t BuildingData::GetRepairTime(int32_t lv) const {
-    if (!_locCfg || lv <= 0 || _locCfg->repairTime.empty()) {
+int32_t BuildingData::UpgradeRemainTimeAt(const MapBuffTimeGoes& at) const {
+    if (!_svrData || _svrData->begin_upgrade < 1) {
         return 0;
     }
-    const int64_t last = static_cast<int64_t>(_locCfg->repairTime.size()) - 1;
-    return Saturate(_locCfg->repairTime[static_cast<size_t>(std::clamp<int64_t>(int64_t{lv} - 1, 0, last))]);
+    const int32_t level = _svrData->level;
+    const JCBuildingCost* row =
+        CostRowOf(_locCfg.get(), level == std::numeric_limits<int32_t>::max() ? level : level + 1);
+    const int32_t total = row ? row->time : 0;
+    return at.Remaining(total, _svrData->begin_upgrade, _svrData->realBeginUpgrade);
 }
+
+int32_t BuildingData::GetRepairTime(int32_t lv) const { return RepairTimeOf(_locCfg.get(), lv); }
 
 int32_t BuildingData::GetRepairRemainTime() const {
     if (!_svrData || _svrData->start_repaire_time < 1) {
         return 0;
     }
+    return RepairRemainTimeAt(Utility::GetServerTime());
+}
+
+int32_t BuildingData::RepairRemainTimeAt(int64_t now) const {
+    if (!_svrData || _svrData->start_repaire_time < 1) {
+        return 0;
+    }
     // The record's times are 32-bit quantities; the sum is taken in 64 bits so that a wild
     // record cannot wrap it, and the result is saturated back.
-    const int64_t end = int64_t{GetRepairTime(Level())} + Saturate(_svrData->start_repaire_time);
-    return Saturate(std::max<int64_t>(0, end - Saturate(Utility::GetServerTime())));
+    const int64_t end = int64_t{RepairTimeOf(_locCfg.get(), _svrData->level)} + Saturate(_svrData->start_repaire_time);
+    return Saturate(std::max<int64_t>(0, end - Saturate(now)));
 }
 
 bool BuildingData::IsOverload() const {

@@ -23,6 +23,7 @@ struct CJsonBuildingUnitData;
 struct JCBuildingCost;
 struct JCBuildingData;
 struct JCItemData;
+struct MapBuffTimeGoes;
 
 /// One building, or a template of a kind (a row without record) for the build menus and the
 /// store. Timers and flags are never stored: each call computes them from the record, the row,
@@ -119,11 +120,16 @@ public:
     // ---- timers and state
     /// Seconds left of the running upgrade (the building's time multiple counted); 0 when none runs.
     [[nodiscard]] virtual int32_t GetUpgradeRemainTime();
+    /// This class's own upgrade timer with the building time multiple taken beforehand: a walk
+    /// over the registry asks the buffs and the clock once. What GetUpgradeRemainTime() gives.
+    [[nodiscard]] int32_t UpgradeRemainTimeAt(const MapBuffTimeGoes& at) const;
     [[nodiscard]] bool IsUpgrading() { return GetUpgradeRemainTime() > 0; }
     /// The repair time of level `lv`; 0 without row, table or a level above 0.
     [[nodiscard]] int32_t GetRepairTime(int32_t lv) const;
     /// Seconds left of the running repair; 0 when none runs.
     [[nodiscard]] int32_t GetRepairRemainTime() const;
+    /// GetRepairRemainTime() at the server time `now`.
+    [[nodiscard]] int32_t RepairRemainTimeAt(int64_t now) const;
     [[nodiscard]] bool IsRepairing() const { return GetRepairRemainTime() > 0; }
     /// A power station overloaded less than `OverloadMaxTime` seconds ago.
     [[nodiscard]] bool IsOverload() const;

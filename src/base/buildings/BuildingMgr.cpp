@@ -29,6 +29,7 @@
 #include "ui/common/localization/Localization.h"
 #include "util/game/UtilityGeneric.h"
 #include "util/log/DebugLogger.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle {
 
@@ -87,9 +88,11 @@ void BuildingMgr::_OnUpdateOwnBuilding(
         for (const auto& [id, record] : *updateBuildings) {
             cache.AddOrUpdateBuilding(id, record);
             if (auto* owned = _ownBuildings.Find(id)) {
-                BuildingPtr building = *owned;
-                building->SetServerData(record, true);
-                CEventManager::FireEvent(EventSender(this), CEvent::BuildingChange(building));
+                // The payload's own handle keeps the building alive through the handlers of
+                // both events, which may take it out of the registry.
+                const CEvent::BuildingChange change(*owned);
+                change.data->SetServerData(record, true);
+                CEventManager::FireEvent(EventSender(this), change);
             } else if (auto row = record ? GetBuildingConfig(record->type) : nullptr) {
                 auto building = std::make_shared<BuildingData>(id, std::move(row), record);
                 _ownBuildings[id] = building;
@@ -236,6 +239,14 @@ bool BuildingMgr::HasBaseCenter() {
 }
 
 int32_t BuildingMgr::GetBuildingCount(int32_t typeId, int32_t level) const {
+    if (_typeCountsKept && level == 0) {
+        for (const auto& [type, count] : _typeCounts) {
+            if (type == typeId) {
+                return count;
+            }
+        }
+        return 0;
+    }
     int32_t n = 0;
     for (const auto& [id, building] : _ownBuildings) {
         n += building->TypeID() == typeId && building->Level() >= level ? 1 : 0;
@@ -253,8 +264,21 @@ void BuildingMgr::GetAllBuildingDatas(int32_t tp, std::vector<BuildingPtr>& data
 
 std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const {
     std::vector<BuildingPtr> list;
+    list.reserve(_ownBuildings.size());
+    // Asked once for the whole walk, at the server time of this call: this runs every frame.
+    // The registry holds only objects this manager made as BuildingData, so the upgrade time
+    // the virtual call would give is this class's own timer.
+    std::optional<MapBuffTimeGoes> at;
     for (const auto& [id, building] : _ownBuildings) {
-        if (building->GetUpgradeRemainTime() >= 1) {
+        int32_t remain = 0;
+        const CJsonBuilding* record = building->ServerData().get();
+        if (record && record->begin_upgrade >= 1) {
+            if (!at) {
+                at = MapBuffMgr::Instance()->TimeGoesNow(MapBuffType::Type1);
+            }
+            remain = building->UpgradeRemainTimeAt(*at);
+        }
+        if (remain >= 1) {
             list.push_back(building);
         }
     }
@@ -263,8 +287,11 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const
 
 std::vector<BuildingMgr::BuildingPtr> BuildingMgr::RepairingBuildings() const {
     std::vector<BuildingPtr> list;
+    list.reserve(_ownBuildings.size());
+    const int64_t now = Utility::GetServerTime();
     for (const auto& [id, building] : _ownBuildings) {
-        if (building->GetRepairRemainTime() >= 1) {
+        const CJsonBuilding* record = building->ServerData().get();
+        if (record && record->start_repaire_time >= 1 && building->RepairRemainTimeAt(now) >= 1) {
             list.push_back(building);
         }
     }
@@ -520,6 +547,28 @@ void BuildingMgr::_UpdateCanBuildCnt() {
     if (!_bLogined) {
         return;
     }
+    // Every owned building counted by type in one walk, for the two questions each template
+    // asks of its type (the walk is one per push instead of two per template).
+    _typeCounts.clear();
+    for (const auto& [id, building] : _ownBuildings) {
+        if (building->Level() < 0) {
+            continue;
+        }
+        const int32_t type = building->TypeID();
+        auto it = std::find_if(_typeCounts.begin(), _typeCounts.end(), [&](const auto& e) { return e.first == type; });
+        if (it == _typeCounts.end()) {
+            _typeCounts.emplace_back(type, 1);
+        } else {
+            ++it->second;
+        }
+    }
+    struct Kept {
+        bool& flag;
+        explicit Kept(bool& f) : flag(f) { flag = true; }
+        ~Kept() { flag = false; }
+        Kept(const Kept&) = delete;
+        Kept& operator=(const Kept&) = delete;
+    } kept(_typeCountsKept);
     for (int32_t group : {1, 2, 3}) {
         _UpdateCanBuildCnt(group);
     }

@@ -239,6 +239,11 @@ private:
     eng::OrderedMap<int64_t, BuildingPtr> _ownBuildings;
     eng::OrderedMap<int64_t, BuildingPtr> _guideRemoveCache;
     std::vector<int32_t> _buildExclude;
+    /// (type, number of owned buildings of it), counted once while `_UpdateCanBuildCnt` asks
+    /// every template: it asks each type's number twice and changes nothing meanwhile. Used by
+    /// GetBuildingCount at level 0 only while `_typeCountsKept`.
+    std::vector<std::pair<int32_t, int32_t>> _typeCounts;
+    bool _typeCountsKept = false;
     bool _bLogined = false;
     int32_t _resBuildCnt = 0;
     int32_t _milBuildCnt = 0;

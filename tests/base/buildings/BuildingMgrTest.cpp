@@ -257,6 +257,75 @@ TEST_F(BuildingMgrTest, BuildableNumbersFollowTheStoreTemplates) {
     EXPECT_EQ(&mgr->GetBuildingsByGroup(1), &resources) << "the templates outlive the logout";
 }
 
+// The per-frame walks take the clock and the buffs once per call; what they list must still be
+// what each building's own timer says at that moment.
+TEST_F(BuildingMgrTest, TheTimerWalksListWhatEachBuildingsTimerSays) {
+    const int64_t now = Utility::GetServerTime();
+    struct Case {
+        int64_t id;
+        int64_t beginUpgrade;
+        int64_t startRepair;
+        bool upgrading;
+        bool repairing;
+    };
+    // The oil factory at level 1 upgrades in 20 s; without a repair time a repair ends at its start.
+    const Case cases[] = {
+        {2, now - 5, 0, true, false},    // 15 s left
+        {3, now - 20, 0, false, false},  // just finished
+        {4, 0, now + 100, false, true},  // not upgrading; 100 s of repair left
+        {5, now - 1, now, true, false},  // the repair ends now
+        {6, now - 30, now - 5, false, false},
+    };
+    std::vector<std::shared_ptr<CJsonBuilding>> records{Record(1, 14, 2)};
+    for (const Case& c : cases) {
+        auto r = Record(c.id, 2, 1);
+        r->begin_upgrade = c.beginUpgrade;
+        r->realBeginUpgrade = c.beginUpgrade;
+        r->start_repaire_time = c.startRepair;
+        records.push_back(r);
+    }
+    Login(records);
+    std::vector<int64_t> upgrading;
+    for (const auto& b : mgr->ConstructingBuildings()) {
+        upgrading.push_back(b->BuildingId());
+    }
+    std::vector<int64_t> repairing;
+    for (const auto& b : mgr->RepairingBuildings()) {
+        repairing.push_back(b->BuildingId());
+    }
+    std::vector<int64_t> wantUpgrading;
+    std::vector<int64_t> wantRepairing;
+    for (const Case& c : cases) {
+        auto b = mgr->GetBuilding(c.id);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->GetUpgradeRemainTime() >= 1, c.upgrading) << c.id;
+        EXPECT_EQ(b->GetRepairRemainTime() >= 1, c.repairing) << c.id;
+        if (c.upgrading) {
+            wantUpgrading.push_back(c.id);
+        }
+        if (c.repairing) {
+            wantRepairing.push_back(c.id);
+        }
+    }
+    EXPECT_EQ(upgrading, wantUpgrading);
+    EXPECT_EQ(repairing, wantRepairing);
+    EXPECT_EQ(mgr->GetBuilding(2)->GetUpgradeRemainTime(), 15);
+    EXPECT_EQ(mgr->GetBuilding(4)->GetRepairRemainTime(), 100);
+}
+
+// The buildable numbers count each type once per refresh; a building of a level below 0 is no
+// owned building of its type there either, as in GetBuildingCount.
+TEST_F(BuildingMgrTest, BuildableNumbersCountOnlyBuildingsOfLevelZeroOrMore) {
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, -1)});
+    EXPECT_EQ(mgr->GetBuildingCount(2, 0), 1);
+    EXPECT_EQ(mgr->GetCanBuildCnt(1), 1) << "two allowed, one counted";
+    EXPECT_EQ(mgr->GetCanBuildTotalCnt(true), 11);
+    EXPECT_EQ(mgr->GetBuildingCount(2, 0), 1) << "the kept numbers end with the refresh";
+    mgr->GetBuilding(3)->SetLevel(0);
+    EXPECT_EQ(mgr->GetBuildingCount(2, 0), 2);
+    EXPECT_EQ(mgr->GetCanBuildTotalCnt(true), 10);
+}
+
 TEST_F(BuildingMgrTest, TheWalletsStorageTipShowsTheOwnedStoresIcon) {
     auto dialogs = std::make_shared<FakeDialogs>();
     DialogsPort::Install(dialogs);
