@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 #include "app/platform/PlatformBridge.h"
@@ -266,13 +267,14 @@ std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const
     std::vector<BuildingPtr> list;
     list.reserve(_ownBuildings.size());
     // Asked once for the whole walk, at the server time of this call: this runs every frame.
-    // The registry holds only objects this manager made as BuildingData, so the upgrade time
-    // the virtual call would give is this class's own timer.
+    // A building of a class with its own upgrade timer is asked through it.
     std::optional<MapBuffTimeGoes> at;
     for (const auto& [id, building] : _ownBuildings) {
         int32_t remain = 0;
         const CJsonBuilding* record = building->ServerData().get();
-        if (record && record->begin_upgrade >= 1) {
+        if (typeid(*building) != typeid(BuildingData)) {
+            remain = building->GetUpgradeRemainTime();
+        } else if (record && record->begin_upgrade >= 1) {
             if (!at) {
                 at = MapBuffMgr::Instance()->TimeGoesNow(MapBuffType::Type1);
             }
