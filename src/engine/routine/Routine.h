@@ -86,7 +86,14 @@ public:
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        /// A finished routine waits for nothing: a runner that sees a stamped next-frame wait
+        /// after a resume then knows the routine neither finished nor awaits another.
+        struct FinalAwaiter {
+            bool await_ready() const noexcept { return false; }
+            void await_suspend(Handle h) const noexcept { h.promise().wait.kind = WaitKind::None; }
+            void await_resume() const noexcept {}
+        };
+        FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
@@ -207,32 +214,26 @@ public:
     /// parents whose awaited routine finished. Used by runners; does not rethrow.
     void Drive();
 
-    /// For runners: the wait of an unfinished routine that awaits no other routine, or null
-    /// (finished, empty, or awaiting one: then Pending() tells the innermost wait).
-    [[nodiscard]] Wait* OwnWait() noexcept {
-        if (!h_ || h_.done() || h_.promise().child) {
-            return nullptr;
-        }
-        return &h_.promise().wait;
-    }
-    /// For runners: resumes a routine whose OwnWait() is not null without clearing that wait
-    /// first (a runner calls this for a wait that holds no condition and that it stamped for the
-    /// wait to come), starting a routine it then awaits as Drive does. Returns OwnWait() after
-    /// the step. Does not rethrow. Nothing of this object is read after the resume, so a runner
-    /// may move it meanwhile (a routine starting others).
-    Wait* ResumeOwn() {
+    /// For runners: the routine's own wait (not that of a routine it awaits) of a valid routine.
+    /// While it is a stamped next-frame wait the routine is unfinished and awaits no other: only
+    /// the next-frame awaiter leaves one, and finishing or awaiting a routine writes another kind.
+    [[nodiscard]] Wait& OwnWait() noexcept { return h_.promise().wait; }
+    /// For runners: resumes a valid routine whose OwnWait() is a stamped next-frame wait, without
+    /// clearing that wait first (the runner stamped it for the wait to come). Returns true when
+    /// it waits so again; otherwise it finished, waits on something else, or awaits a routine,
+    /// which then runs at once as Drive starts it. Does not rethrow. Nothing of this object is
+    /// read after the resume, so a runner may move it meanwhile (a routine starting others).
+    bool ResumeNextFrame() {
         const Handle h = h_;
         h.resume();
-        if (h.done()) {
-            return nullptr;
+        const Wait& w = h.promise().wait;
+        if (w.kind == WaitKind::NextFrame && w.stamped) {
+            return true;
         }
-        if (h.promise().child) {
+        if (!h.done() && h.promise().child) {
             AwaitChild(h);
-            if (h.done() || h.promise().child) {
-                return nullptr;
-            }
         }
-        return &h.promise().wait;
+        return false;
     }
 
 private:

@@ -87,7 +87,7 @@ RoutineHandle RoutineRunner::Start(Routine routine, const void* owner, std::shar
         return {};
     }
     const uint64_t id = nextId_++;
-    entries_.push_back(Entry{id, std::move(routine), owner, std::move(life)});
+    entries_.push_back(Entry{std::move(routine), std::move(life), false, false, id, owner});
     DriveEntry(entries_.size() - 1);
     return RoutineHandle{id};
 }
@@ -167,14 +167,13 @@ void RoutineRunner::RunFrames() {
         // Most routines wait for the next frame on their own: those are resumed with their
         // wait's frame stamped for this one beforehand, so one that waits for the next frame
         // again needs nothing more (its wait is not at the end of the frame either).
-        Wait* w = e.routine.OwnWait();
-        if (w && w->kind == WaitKind::NextFrame && w->stamped) {
-            if (frame <= w->frame) {
+        Wait& w = e.routine.OwnWait();
+        if (w.kind == WaitKind::NextFrame && w.stamped) {
+            if (frame <= w.frame) {
                 continue;
             }
-            w->frame = frame;
-            w = e.routine.ResumeOwn();
-            if (!w || w->kind != WaitKind::NextFrame || !w->stamped) {
+            w.frame = frame;
+            if (!e.routine.ResumeNextFrame()) {
                 AfterDrive(entries_[i]);
             }
             continue;

@@ -34,13 +34,14 @@ public:
     [[nodiscard]] size_t Count() const;
 
 private:
+    // What the pass reads of every entry every frame comes first, together.
     struct Entry {
-        uint64_t id;
         Routine routine;
-        const void* owner;
         std::shared_ptr<LifeToken> life;  // null for a routine without an owner's life
         bool stopped = false;
         bool atEndOfFrame = false;  // counted in endOfFrameWaiters_
+        uint64_t id = 0;
+        const void* owner = nullptr;
 
         /// Neither stopped nor outlived by its owner.
         [[nodiscard]] bool Live() const { return !stopped && !(life && !life->alive); }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -465,6 +466,59 @@ TEST_F(RoutineTest, ARoutineStartingManyOthersKeepsItsOwnWaitAndEnd) {
         h.Frame(0.1);
         EXPECT_EQ(runner.Count(), 0u);
     }
+}
+
+// Routines waiting for the next frame and routines waiting on time or conditions, interleaved,
+// resume in start order in every frame, however each was resumed the frame before; one that ends
+// or fails between them leaves the order of the others as it was.
+TEST_F(RoutineTest, MixedWaitsResumeInStartOrderEveryFrame) {
+    eng::test::LogCapture log;
+    std::vector<int> order;
+    auto nextFrame = [&](int id, int steps) -> Routine {
+        for (int i = 0; i < steps; ++i) {
+            order.push_back(id);
+            co_await eng::NextFrame{};
+        }
+        order.push_back(id);
+    };
+    auto seconds = [&](int id) -> Routine {
+        for (;;) {
+            order.push_back(id);
+            co_await eng::WaitSeconds{0};
+        }
+    };
+    auto until = [&](int id) -> Routine {
+        bool ready = false;  // false when awaited, true when the runner checks it a frame later
+        for (;;) {
+            order.push_back(id);
+            eng::Until wait{[&ready] { return std::exchange(ready, !ready); }};
+            co_await std::move(wait);
+        }
+    };
+    auto failing = [&](int id) -> Routine {
+        order.push_back(id);
+        co_await eng::NextFrame{};
+        order.push_back(id);
+        throw std::runtime_error("failed between others");
+    };
+    runner.Start(nextFrame(0, 100));
+    runner.Start(seconds(1));
+    runner.Start(nextFrame(2, 1));  // ends in the first frame
+    runner.Start(failing(3));       // fails in the first frame
+    runner.Start(until(4));
+    runner.Start(nextFrame(5, 100));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    order.clear();
+    h.Frame(0.1);
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(log.Contains("failed between others"));
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        order.clear();
+        h.Frame(0.1);
+        EXPECT_EQ(order, (std::vector<int>{0, 1, 4, 5}));
+    }
+    EXPECT_EQ(runner.Count(), 4u);
 }
 
 }  // namespace
