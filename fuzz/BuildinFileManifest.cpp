@@ -19,10 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = fuzz::AsText(data, size);
-    const auto trip = fuzz::CheckJsonRoundTrip(
-        text, "built-in file list", [](std::string_view t) { return eng::json::ParseRecord<BuildinFileManifest>(t); });
-    if (!trip.again) {
-        return 0;
-    }
+    (void)fuzz::CheckJsonRoundTrip(text, "built-in file list",
+                                   [](std::string_view t) { return eng::json::ParseRecord<BuildinFileManifest>(t); });
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "ecs/Placement.gen.h"
 #include "engine/math/FloatMath.h"
 
 namespace wendle {
@@ -51,6 +52,21 @@ void AttackLaunch::Reload(WeaponCooling& cooling, float deltaTime, float reloadT
         cooling.inLoadBulletTime = false;
         cooling.launched = 0;
     }
+}
+
+void AttackLaunch::FaceAtOnce(eng::ecs::EntityManager& m, eng::ecs::Entity e, eng::ecs::Entity target,
+                              eng::Vector2 lastTargetPoint) {
+    const Position* self = m.TryGetComponent<Position>(e);
+    const Position* aim = m.TryGetComponent<Position>(target);
+    if (!self || !aim || SamePoint(aim->center, lastTargetPoint)) {
+        return;
+    }
+    const eng::Vector2 point = aim->center;
+    const int32_t angle = AngleTo(self->center, point);
+    if (m.HasComponent<Rotate>(e)) {
+        m.WriteComponent<Rotate>(e).angle = angle;
+    }
+    m.WriteComponent<AttackData>(e).lastTargetPoint = point;
 }
 
 bool AttackLaunch::SamePoint(eng::Vector2 target, eng::Vector2 last) {

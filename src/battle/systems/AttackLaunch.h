@@ -47,6 +47,11 @@ public:
             cooling.inLoadBulletTime = true;
         }
     }
+    /// Turns `e` to face `target` at once (its `Rotate`, when it has one) and remembers the point
+    /// in its `AttackData`, unless the target stands where it was last aimed at; nothing without
+    /// both positions. For launchers that turn without a turn request.
+    static void FaceAtOnce(eng::ecs::EntityManager& m, eng::ecs::Entity e, eng::ecs::Entity target,
+                           eng::Vector2 lastTargetPoint);
     /// True when `target` lies on `last` to four decimals (x 10000 truncated to 64 bits each).
     [[nodiscard]] static bool SamePoint(eng::Vector2 target, eng::Vector2 last);
     /// Whole degrees from `from` to `to`, in 0-359.

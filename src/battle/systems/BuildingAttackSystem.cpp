@@ -46,16 +46,7 @@ void BuildingAttackSystem::LaunchJob::Execute(Entity e) const {
     const AttackData& attack = *aimed->attack;
     const Entity target = aimed->target;
 
-    const Position* self = m.TryGetComponent<Position>(e);
-    const Position* aim = m.TryGetComponent<Position>(target);
-    if (self && aim && !AttackLaunch::SamePoint(aim->center, attack.lastTargetPoint)) {
-        const eng::Vector2 point = aim->center;
-        const int32_t angle = AttackLaunch::AngleTo(self->center, point);
-        if (m.HasComponent<Rotate>(e)) {
-            m.WriteComponent<Rotate>(e).angle = angle;  // a building turns at once
-        }
-        m.WriteComponent<AttackData>(e).lastTargetPoint = point;
-    }
+    AttackLaunch::FaceAtOnce(m, e, target, attack.lastTargetPoint);  // a building turns at once
 
     if (cooling.inLoadBulletTime) {
         return;

@@ -53,16 +53,7 @@ void DoctorCureSystem::LaunchJob::Execute(Entity e) const {
         return;
     }
 
-    const Position* self = m.TryGetComponent<Position>(e);
-    const Position* aim = m.TryGetComponent<Position>(target);
-    if (self && aim && !AttackLaunch::SamePoint(aim->center, attack.lastTargetPoint)) {
-        const eng::Vector2 point = aim->center;
-        const int32_t angle = AttackLaunch::AngleTo(self->center, point);
-        if (m.HasComponent<Rotate>(e)) {
-            m.WriteComponent<Rotate>(e).angle = angle;  // no turn request: the doctor faces at once
-        }
-        m.WriteComponent<AttackData>(e).lastTargetPoint = point;
-    }
+    AttackLaunch::FaceAtOnce(m, e, target, attack.lastTargetPoint);  // no turn request: the doctor faces at once
 
     if (cooling.inLoadBulletTime) {
         return;

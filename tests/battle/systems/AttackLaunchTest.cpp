@@ -39,11 +39,7 @@ struct Bench {
     size_t energy = 0;
 
     Bench() : em(h.World().Entities()) {
-        auto info = std::make_shared<BattleCreateInfo>();
-        info->mode = EBattleGroupType::BattleGroupBandit;
-        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
-        info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
-        h.Create(info);
+        h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit));
         h.Step();
         h.onSystem = [this](const eng::ecs::SystemBase& s) {
             eng::ecs::World& w = h.World();

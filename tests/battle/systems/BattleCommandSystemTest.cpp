@@ -33,11 +33,8 @@ struct Bench {
     BattleCommandSystem* cmd = nullptr;
 
     explicit Bench(bool toFighting = true) {
-        auto info = std::make_shared<BattleCreateInfo>();
-        info->mode = EBattleGroupType::BattleGroupArena;
+        auto info = BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupArena);
         info->randomSeed = 9;
-        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
-        info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
         for (auto [type, lev] : {std::pair{5, 3}, std::pair{6, 0}}) {
             auto weapon = std::make_shared<CJsonSuperWeapon>();
             weapon->type = type;

@@ -23,11 +23,7 @@ struct Bench {
     eng::ecs::EntityManager& em;
 
     Bench() : em(h.World().Entities()) {
-        auto info = std::make_shared<BattleCreateInfo>();
-        info->mode = EBattleGroupType::BattleGroupBandit;
-        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
-        info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
-        h.Create(info);
+        h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit));
         h.Step();
     }
     enum class Kind { Alive, Dying, Destroyed, NoHp };

@@ -45,11 +45,7 @@ struct Bench {
         Config::AddItem(kItem, item);
         ConfigHelper::RemoveUnitECSData(kItem);
         ConfigHelper::TryParseUnitECSData(kItem);
-        auto info = std::make_shared<BattleCreateInfo>();
-        info->mode = EBattleGroupType::BattleGroupBandit;
-        info->playerAttack.PlayerData = std::make_shared<CJsonPlayer>();
-        info->playerDefense.PlayerData = std::make_shared<CJsonPlayer>();
-        h.Create(info);
+        h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit));
         h.Step();
     }
     ~Bench() { ConfigHelper::RemoveUnitECSData(kItem); }
