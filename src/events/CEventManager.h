@@ -24,9 +24,11 @@ class UniqueIndex;
 /// register, unregister and fire again while a dispatch runs.
 class CEventManager : public Singleton<CEventManager>, public AutoCreateSingletonAttribute {
 public:
-    /// A handler: gets the sender and its own copy of the payload.
+    /// A handler: gets the sender and the payload. A handler that takes the payload by value
+    /// gets its own copy, whose changes no other handler and not the firer sees; one that takes
+    /// it by const reference reads the firer's value, so the bus itself copies nothing.
     template <class T>
-    using OnEventRecv = std::function<void(const EventSender& sender, T e)>;
+    using OnEventRecv = std::function<void(const EventSender& sender, const T& e)>;
 
     /// The handlers of one payload type: an array of slots and the pool of their keys. Its
     /// definition, for inspecting groups, is in "events/detail/HandlerGroup.h".

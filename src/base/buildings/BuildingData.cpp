@@ -113,7 +113,12 @@ int32_t Saturate(int64_t v) {
 BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg,
                            std::shared_ptr<CJsonBuilding> svrData)
     : _buildingId(buildingId), _locCfg(std::move(locCfg)), _svrData(std::move(svrData)) {
+    if (_locCfg) {
+        _typeId = _locCfg->id;
+        _modelId = _locCfg->model;
+    }
     if (_svrData) {
+        _levelOf = &_svrData->level;
         _svrData->CloneBuildingUnits();
     }
 }
@@ -128,10 +133,6 @@ int64_t BuildingData::BuildingId() {
     }
     return _buildingId;
 }
-
-int32_t BuildingData::TypeID() const { return _locCfg ? _locCfg->id : 0; }
-int32_t BuildingData::ModelID() const { return _locCfg ? _locCfg->model : 0; }
-int32_t BuildingData::Level() const { return _svrData ? _svrData->level : _level; }
 
 void BuildingData::SetLevel(int32_t level) {
     if (_svrData) {
@@ -168,6 +169,7 @@ void BuildingData::SetServerData(std::shared_ptr<CJsonBuilding> svrData, bool bS
         }
     }
     _svrData = std::move(svrData);
+    _levelOf = _svrData ? &_svrData->level : &_level;
     if (_svrData) {
         _svrData->CloneBuildingUnits();
     }

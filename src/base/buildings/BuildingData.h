@@ -50,14 +50,14 @@ public:
     /// The building's id: the one given, else the record's (then kept); 0 without either.
     [[nodiscard]] int64_t BuildingId();
     /// The row's `id`; 0 without row.
-    [[nodiscard]] int32_t TypeID() const;
+    [[nodiscard]] int32_t TypeID() const { return _typeId; }
     /// The row's `model`; 0 without row.
-    [[nodiscard]] int32_t ModelID() const;
+    [[nodiscard]] int32_t ModelID() const { return _modelId; }
     [[nodiscard]] BUILDING_TYPE IDType() const { return static_cast<BUILDING_TYPE>(ModelID()); }
     [[nodiscard]] const std::shared_ptr<JCBuildingData>& LocCfg() const { return _locCfg; }
     [[nodiscard]] const std::shared_ptr<CJsonBuilding>& ServerData() const { return _svrData; }
     /// The record's `level`, or the level kept for a template.
-    [[nodiscard]] int32_t Level() const;
+    [[nodiscard]] int32_t Level() const { return *_levelOf; }
     /// Sets the record's `level` (when there is a record) and the kept level.
     void SetLevel(int32_t level);
     /// The record's `build_cd`; 0 without record.
@@ -250,9 +250,17 @@ private:
 
     int64_t _buildingId = 0;
     std::shared_ptr<JCBuildingData> _locCfg;
+    // The row never changes after construction: its id and model are kept here so the
+    // registry walks that test them per building read no row.
+    int32_t _typeId = 0;
+    int32_t _modelId = 0;
     std::shared_ptr<CJsonBuilding> _svrData;
     std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
     int32_t _level = 0;
+    // Where Level() reads: the record's field while there is a record, else _level. Kept by
+    // the constructor and SetServerData, the only places the record changes; the registry
+    // walks read the level of every building, so it is one load rather than a call.
+    const int32_t* _levelOf = &_level;
     std::unique_ptr<Data> _upgradeResult;
     int32_t _stateOrder = 0;
     std::vector<int64_t> _gunFTUnits;

@@ -221,6 +221,8 @@ TEST_F(UnitServerTest, ARefusedProductionShowsTheErrorAndUndoesTheQueue) {
     units->ReqProduceUnit(21, {entry});
     ASSERT_TRUE(Pump([&] { return Sent("game.produceUnit") == 1u; }));
     EXPECT_EQ(Body("game.produceUnit"), R"({"buildingId":21,"unitQueue":[{"type":301,"lev":1,"number":2}]})");
+    // A second order while the first is unanswered is dropped as a duplicate: wait for the reply.
+    ASSERT_TRUE(Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.produceUnit"); }));
     units->ReqProduceUnit(21, {entry});
     ASSERT_TRUE(Pump([&] { return tap.Size() == 1u; }));
     const auto shown = dialogs->Of("message");
