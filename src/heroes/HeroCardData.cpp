@@ -39,6 +39,13 @@ HeroCardData::HeroCardData(int64_t id, std::shared_ptr<const JCHeroCardData> loc
     InitBuffCfg();
 }
 
+HeroCardData::HeroCardData(int64_t id, std::shared_ptr<const JCHeroCardData> locCfg,
+                           std::shared_ptr<CJsonHeroesCard> svrData,
+                           const std::shared_ptr<JCHeroCardAbility>& abilities)
+    : _id(id), _locCfg(std::move(locCfg)), _svrData(std::move(svrData)) {
+    InitBuffCfg(abilities);
+}
+
 HeroCardData::HeroCardData(std::shared_ptr<const JCHeroCardData> locCfg, std::shared_ptr<CJsonHeroesCard> svrData,
                            bool isNextLevel)
     : _locCfg(std::move(locCfg)), _svrData(std::move(svrData)), _isNextLevel(isNextLevel) {
@@ -59,9 +66,10 @@ HeroCardData::HeroCardData(const CItemData& itemData) {
 HeroCardData::HeroCardData() = default;
 HeroCardData::~HeroCardData() = default;
 
-void HeroCardData::InitBuffCfg() {
+void HeroCardData::InitBuffCfg() { InitBuffCfg(JCManager::Instance()->GetConfig<JCHeroCardAbility>()); }
+
+void HeroCardData::InitBuffCfg(const std::shared_ptr<JCHeroCardAbility>& table) {
     _locBuffCfg.clear();
-    const auto table = JCManager::Instance()->GetConfig<JCHeroCardAbility>();
     if (!_locCfg || !table) {
         return;
     }

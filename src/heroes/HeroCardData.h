@@ -14,6 +14,7 @@ namespace wendle {
 
 class CItemData;
 struct CJsonHeroesCard;
+struct JCHeroCardAbility;
 struct JCHeroCardAbilityData;
 struct JCHeroCardData;
 
@@ -29,6 +30,9 @@ public:
 
     /// An owned card.
     HeroCardData(int64_t id, std::shared_ptr<const JCHeroCardData> locCfg, std::shared_ptr<CJsonHeroesCard> svrData);
+    /// The same with the ability table already taken (a fill of many cards takes it once).
+    HeroCardData(int64_t id, std::shared_ptr<const JCHeroCardData> locCfg, std::shared_ptr<CJsonHeroesCard> svrData,
+                 const std::shared_ptr<JCHeroCardAbility>& abilities);
     /// A preview over the same record (one level higher with `isNextLevel`).
     HeroCardData(std::shared_ptr<const JCHeroCardData> locCfg, std::shared_ptr<CJsonHeroesCard> svrData,
                  bool isNextLevel);
@@ -42,6 +46,7 @@ public:
 
     /// Loads the ability rows of the row's `abilityid`, in that order (ids without a row left out).
     void InitBuffCfg();
+    void InitBuffCfg(const std::shared_ptr<JCHeroCardAbility>& table);
     void SetServerData(std::shared_ptr<CJsonHeroesCard> svrData);
 
     [[nodiscard]] const std::shared_ptr<const JCHeroCardData>& LocalCfg() const { return _locCfg; }

@@ -39,15 +39,25 @@ int32_t ToInt32(int64_t v) {
 
 }  // namespace
 
-HeroData::HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_ptr<CJsonHero> svrData)
-    : _id(id), _locCfg(std::move(locCfg)), _svrData(std::move(svrData)) {
+HeroData::Tables HeroData::Tables::FromRegistry() {
     JCManager& configs = *JCManager::Instance();
-    _jcHeroPackCfg = configs.GetConfig<JCHeroPack>();
-    _jcHeroCfg = configs.GetConfig<JCHeroExp>();
-    _jcHeroStarCfg = configs.GetConfig<JCHeroStar>();
-    _normalConfig = configs.GetConfig<JCNormal>();
-    _heroLevelBreakCfg = configs.GetConfig<JCHeroLevelBreak>();
+    return Tables{configs.GetConfig<JCHeroPack>(), configs.GetConfig<JCHeroExp>(), configs.GetConfig<JCHeroStar>(),
+                  configs.GetConfig<JCNormal>(), configs.GetConfig<JCHeroLevelBreak>()};
 }
+
+HeroData::HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_ptr<CJsonHero> svrData)
+    : HeroData(id, std::move(locCfg), std::move(svrData), Tables::FromRegistry()) {}
+
+HeroData::HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_ptr<CJsonHero> svrData,
+                   const Tables& tables)
+    : _id(id),
+      _locCfg(std::move(locCfg)),
+      _svrData(std::move(svrData)),
+      _jcHeroPackCfg(tables.pack),
+      _jcHeroCfg(tables.exp),
+      _jcHeroStarCfg(tables.star),
+      _normalConfig(tables.normal),
+      _heroLevelBreakCfg(tables.levelBreak) {}
 
 HeroData::~HeroData() = default;
 

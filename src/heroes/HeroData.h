@@ -38,8 +38,21 @@ public:
     /// The world-map type icons' folder (sic).
     static constexpr std::string_view SlgTypIconRoot = "Assets/ArtResources/Textures/Atlas/SlgMain/";
 
+    /// The five config tables a hero reads, as the config registry holds them.
+    struct Tables {
+        std::shared_ptr<JCHeroPack> pack;
+        std::shared_ptr<JCHeroExp> exp;
+        std::shared_ptr<JCHeroStar> star;
+        std::shared_ptr<JCNormal> normal;
+        std::shared_ptr<JCHeroLevelBreak> levelBreak;
+        /// The registry's tables now.
+        [[nodiscard]] static Tables FromRegistry();
+    };
+
     /// `svrData` may be null (a template). The five tables are taken from the config registry now.
     HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_ptr<CJsonHero> svrData);
+    /// The same with the tables already taken (a fill of many heroes takes them once).
+    HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_ptr<CJsonHero> svrData, const Tables& tables);
     ~HeroData();
     HeroData(const HeroData&) = delete;
     HeroData& operator=(const HeroData&) = delete;

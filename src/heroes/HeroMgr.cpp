@@ -110,6 +110,7 @@ void HeroMgr::InitHeroData(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonH
     if (!heroes) {
         return;
     }
+    std::optional<HeroData::Tables> tables;  // taken once per fill, when a new hero needs them
     for (const auto& [id, record] : *heroes) {
         if (!record) {
             continue;
@@ -117,7 +118,10 @@ void HeroMgr::InitHeroData(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonH
         if (HeroPtr* known = _ownHeros.Find(id)) {
             (*known)->SetServerData(record);
         } else if (auto row = GetHeroConfig(record->hero_type)) {
-            _ownHeros.InsertOrAssign(id, std::make_shared<HeroData>(id, std::move(row), record));
+            if (!tables) {
+                tables = HeroData::Tables::FromRegistry();
+            }
+            _ownHeros.InsertOrAssign(id, std::make_shared<HeroData>(id, std::move(row), record, *tables));
         }
     }
 }
@@ -126,6 +130,8 @@ void HeroMgr::InitHeroWeaponData(const eng::OrderedMap<int64_t, std::shared_ptr<
     if (!cards) {
         return;
     }
+    cardIndexValid_ = false;
+    const auto abilities = JCManager::Instance()->GetConfig<JCHeroCardAbility>();
     for (const auto& [id, record] : *cards) {
         if (!record) {
             continue;
@@ -133,7 +139,7 @@ void HeroMgr::InitHeroWeaponData(const eng::OrderedMap<int64_t, std::shared_ptr<
         if (CardPtr* known = _ownHeroCards.Find(id)) {
             (*known)->SetServerData(record);
         } else if (auto row = GetHeroWeaponConfig(record->type)) {
-            _ownHeroCards.InsertOrAssign(id, std::make_shared<HeroCardData>(id, std::move(row), record));
+            _ownHeroCards.InsertOrAssign(id, std::make_shared<HeroCardData>(id, std::move(row), record, abilities));
         }
     }
 }
@@ -152,6 +158,8 @@ void HeroMgr::InitHeroShareLevelData(const eng::OrderedMap<int64_t, ShareLevelPt
 void HeroMgr::Clear() {
     _ownHeros.clear();
     _ownHeroCards.clear();
+    cardIndex_.clear();
+    cardIndexValid_ = false;
     _ownHeroesShareLevel.clear();
 }
 

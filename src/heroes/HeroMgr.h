@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -160,6 +161,19 @@ public:
     [[nodiscard]] std::shared_ptr<CardUpgradeData> CardUpgradeCost(int64_t cardID) const;
 
 private:
+    /// The owned cards of one config id, quality and level.
+    struct CardKey {
+        int32_t cfg = 0;
+        int32_t quality = 0;
+        int32_t level = 0;
+        bool operator<(const CardKey& o) const {
+            return cfg != o.cfg ? cfg < o.cfg : quality != o.quality ? quality < o.quality : level < o.level;
+        }
+    };
+    /// The cards of `card`'s kind at `level`, in registry order. The index is rebuilt after the
+    /// registry took records (cards change only by taking a new record), so the upgrade checks do
+    /// not walk every card for every level.
+    [[nodiscard]] const std::vector<HeroCardData*>* CardsAt(const HeroCardData& card, int32_t level) const;
     [[nodiscard]] bool IsTopHero(const CJsonVar& top, int64_t heroId) const;
 
     int32_t _upgradeNeedCardCount = 3;
@@ -170,6 +184,8 @@ private:
     std::shared_ptr<JCShopData> expandData;
     eng::OrderedMap<int64_t, HeroPtr> _ownHeros;
     eng::OrderedMap<int64_t, CardPtr> _ownHeroCards;
+    mutable std::map<CardKey, std::vector<HeroCardData*>> cardIndex_;
+    mutable bool cardIndexValid_ = false;
     BreakRows _breakConfig;
     eng::OrderedMap<int32_t, std::shared_ptr<const JCHeroTrainingSetData>> _trainingConfig;
     eng::OrderedMap<int64_t, ShareLevelPtr> _ownHeroesShareLevel;

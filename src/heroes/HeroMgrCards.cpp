@@ -15,10 +15,6 @@ namespace {
 constexpr EType kCostKinds[3] = {EType::TYPE_R1, EType::TYPE_R2, EType::TYPE_R5};
 constexpr int64_t kCap = std::numeric_limits<int64_t>::max() / 4;
 
-bool SameKind(const HeroCardData& a, const HeroCardData& b) {
-    return a.CfgID() == b.CfgID() && a.Quality() == b.Quality();
-}
-
 bool InCostTable(const HeroCardData& card) {
     return card.Quality() >= 1 && card.Quality() <= 4 && card.Level() >= 1 && card.Level() <= 9;
 }
@@ -76,6 +72,18 @@ const std::array<std::array<std::array<int32_t, 3>, 9>, 4> HeroMgr::HeroCardUpgr
       {0, 7000000, 150000},
       {0, 10000000, 200000}}},
 }};
+
+const std::vector<HeroCardData*>* HeroMgr::CardsAt(const HeroCardData& card, int32_t level) const {
+    if (!cardIndexValid_) {
+        cardIndex_.clear();
+        for (const auto& [id, owned] : _ownHeroCards) {
+            cardIndex_[CardKey{owned->CfgID(), owned->Quality(), owned->Level()}].push_back(owned.get());
+        }
+        cardIndexValid_ = true;
+    }
+    const auto it = cardIndex_.find(CardKey{card.CfgID(), card.Quality(), level});
+    return it == cardIndex_.end() ? nullptr : &it->second;
+}
 
 HeroMgr::CardPtr HeroMgr::GetHeroCardData(int64_t id) const {
     const CardPtr* card = _ownHeroCards.Find(id);
@@ -154,10 +162,11 @@ int64_t HeroMgr::GetHeroCardCount(int32_t cfgID, int32_t quality) const {
 
 int64_t HeroMgr::GetCardCount(const HeroCardData& card, int32_t level) const {
     int64_t total = 0;
-    for (const auto& [id, other] : _ownHeroCards) {
-        if (SameKind(*other, card) && other->Level() == level &&
-            (other->WearHero() <= 0 || other->WearHero() == card.WearHero())) {
-            total += other->Count();
+    if (const auto* cards = CardsAt(card, level)) {
+        for (const HeroCardData* other : *cards) {
+            if (other->WearHero() <= 0 || other->WearHero() == card.WearHero()) {
+                total += other->Count();
+            }
         }
     }
     return total;
@@ -187,8 +196,12 @@ bool HeroMgr::CheckCardUpgrade(int64_t cardID) const {
 int64_t HeroMgr::GetCardCount(const HeroCardData& card, int32_t level, int64_t needNum,
                               std::vector<int64_t>& needCard) const {
     int64_t total = 0;
-    for (const auto& [id, other] : _ownHeroCards) {
-        if (!SameKind(*other, card) || other->Level() != level || other->WearHero() > 0) {
+    const auto* cards = CardsAt(card, level);
+    if (!cards) {
+        return 0;
+    }
+    for (const HeroCardData* other : *cards) {
+        if (other->WearHero() > 0) {
             continue;
         }
         if (needNum > 0) {

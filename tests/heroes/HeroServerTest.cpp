@@ -90,7 +90,15 @@ protected:
         return hero;
     }
     CJsonHero& Record(int64_t id) const { return *Hero(id)->SvrData(); }
-    CJsonHeroesCard& Card(int64_t id) const { return *heroes->GetHeroCardData(id)->SvrData(); }
+    /// Hands the registry a changed copy of a card's record, as a newer record from the server.
+    template <class Change>
+    void SetCard(int64_t id, Change change) {
+        auto record = std::make_shared<CJsonHeroesCard>(*heroes->GetHeroCardData(id)->SvrData());
+        change(*record);
+        eng::OrderedMap<int64_t, std::shared_ptr<CJsonHeroesCard>> cards;
+        cards.InsertOrAssign(id, record);
+        heroes->InitHeroWeaponData(&cards);
+    }
     std::shared_ptr<CJsonVar> Top() const {
         return SelfPlayerInfo::Instance()->GetPlayerInfo().GetVar("hero_level_top5_ids");
     }
@@ -307,8 +315,8 @@ TEST_F(HeroServerTest, CardUpgradeCosts) {
         {"five level-3 copies", 0, 5, false, {{501, 501}}, 90000, 5000},
     };
     for (const CostCase& c : cases) {
-        Card(502).count = c.l4Copies;
-        Card(503).count = c.l3Copies;
+        SetCard(502, [&](CJsonHeroesCard& r) { r.count = c.l4Copies; });
+        SetCard(503, [&](CJsonHeroesCard& r) { r.count = c.l3Copies; });
         EXPECT_EQ(heroes->CheckCardUpgrade(501), c.isEnough) << c.name;
         const auto cost = heroes->CardUpgradeCost(501);
         ASSERT_NE(cost, nullptr) << c.name;
@@ -332,29 +340,30 @@ TEST_F(HeroServerTest, WhichCopiesCount) {
     EXPECT_EQ(own->needCard, (std::vector<std::vector<int64_t>>{{502, 502}}));
 
     // Copies worn by another hero never count.
-    Card(502).hero_client_id = 1002;
-    Card(503).count = 0;
+    SetCard(502, [&](CJsonHeroesCard& c) { c.hero_client_id = 1002; });
+    SetCard(503, [&](CJsonHeroesCard& c) { c.count = 0; });
     EXPECT_FALSE(heroes->CheckCardUpgrade(501));
     EXPECT_EQ(heroes->GetCardCount(*heroes->GetHeroCardData(501), 4), 1);
 
     // Copies the same hero wears count, but are never consumed.
-    Card(502).hero_client_id = 1001;
+    SetCard(502, [&](CJsonHeroesCard& c) { c.hero_client_id = 1001; });
     EXPECT_EQ(heroes->GetCardCount(*heroes->GetHeroCardData(501), 4), 3);
     EXPECT_TRUE(heroes->CheckCardUpgrade(501));
-    Card(503).count = 6;
+    SetCard(503, [&](CJsonHeroesCard& c) { c.count = 6; });
     const auto cost = heroes->CardUpgradeCost(501);
     ASSERT_NE(cost, nullptr);
     EXPECT_EQ(cost->needCard, (std::vector<std::vector<int64_t>>{{503, 503, 503, 503, 503, 503}}));
 
     // A level-1 card short of copies cannot borrow from below.
-    Card(502).hero_client_id = 0;
-    Card(501).level = 1;
-    Card(502).level = 1;
-    Card(502).count = 1;
+    SetCard(502, [&](CJsonHeroesCard& c) { c.hero_client_id = 0; });
+    SetCard(501, [&](CJsonHeroesCard& c) { c.level = 1; });
+    SetCard(502, [&](CJsonHeroesCard& c) { c.level = 1; });
+    SetCard(502, [&](CJsonHeroesCard& c) { c.count = 1; });
+    EXPECT_EQ(heroes->GetCardCount(*heroes->GetHeroCardData(501), 1), 2) << "the new levels are seen";
     EXPECT_FALSE(heroes->CheckCardUpgrade(501));
 
     // Outside the cost table, or not owned: no cost.
-    Card(501).level = 10;
+    SetCard(501, [&](CJsonHeroesCard& c) { c.level = 10; });
     EXPECT_EQ(heroes->CardUpgradeCost(501), nullptr);
     EXPECT_EQ(heroes->CardUpgradeCost(999), nullptr);
     EXPECT_FALSE(heroes->CheckCardUpgrade(999));
@@ -365,7 +374,7 @@ TEST_F(HeroServerTest, CardListsAndCounts) {
     EXPECT_TRUE(heroes->GetHeroCardData(502)->IsCanUpgrade());
     EXPECT_EQ(heroes->GetHeroWearCard(1001), (std::vector<int64_t>{501}));
     EXPECT_EQ(heroes->GetHeroCardCount(801, 2), 8) << "the unworn copies";
-    Card(503).quality = 3;
+    SetCard(503, [&](CJsonHeroesCard& c) { c.quality = 3; });
     const auto exchange = heroes->GetAllHeroCardsNoHero();
     ASSERT_EQ(exchange.size(), 1u) << "quality 3 has no exchange row";
     EXPECT_EQ(exchange[0]->ID(), 502);
