@@ -91,6 +91,10 @@ void HeroMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
     if (!login || !login->data || !login->data->player) {
         return;
     }
+    if (!_heroCfg || !_heroWeaponCfg) {
+        // Made before the tables were loaded: without this every hero and card would be skipped.
+        InitConfig();
+    }
     const CJsonPlayer& player = *login->data->player;
     InitHeroData(&player.hero);
     InitHeroWeaponData(&player.heroes_card);

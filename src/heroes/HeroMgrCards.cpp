@@ -177,11 +177,12 @@ bool HeroMgr::CheckUpCount(const HeroCardData& card, int32_t needNum) const {
     int64_t need = static_cast<int64_t>(needNum) - GetCardCount(card, static_cast<int32_t>(level));
     level -= 1;
     while (need > 0) {
-        if (level < 1) {
+        // A need this large is never covered; stopping here also ends the walk down from a
+        // level far past any table in a few dozen steps.
+        if (level < 1 || need >= kCap) {
             return false;
         }
-        // Three copies make one of the next level; past the cap no stack can cover it anyway.
-        need = std::min(need, kCap) * 3;
+        need *= 3;  // three copies make one of the next level
         need -= GetCardCount(card, static_cast<int32_t>(level));
         level -= 1;
     }

@@ -13,7 +13,9 @@
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "HeroRows.h"
+#include "net/messages/LoginMessages.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {
@@ -229,6 +231,28 @@ TEST_F(HeroModelTest, ExchangeAndDismantling) {
     EXPECT_FALSE(Card(801, 3, 1)->IsCanBreak());
     EXPECT_EQ(card->CheckBreakByNomal(), 5);
     EXPECT_EQ(Card(801, 9, 1)->CheckBreakByNomal(), 1) << "no step for quality 9";
+}
+
+TEST(HeroMgrTablesTest, AManagerMadeBeforeTheTablesTakesThemAtLogin) {
+    eng::test::EngineHarness h;
+    HeroMgr& heroes = *HeroMgr::Instance();
+    AddHeroRows();
+    auto login = std::make_shared<MsgRspLogin>();
+    login->data = std::make_shared<MsgRspLogin::Data>();
+    login->data->player = std::make_shared<CJsonPlayer>();
+    auto hero = std::make_shared<CJsonHero>();
+    hero->id = 3;
+    hero->hero_type = 6010;
+    login->data->player->hero.InsertOrAssign(3, hero);
+    auto card = std::make_shared<CJsonHeroesCard>();
+    card->id = 4;
+    card->type = 801;
+    login->data->player->heroes_card.InsertOrAssign(4, card);
+    heroes.InitByLogin(login);
+    EXPECT_EQ(heroes.GetHeroCount(), 1);
+    EXPECT_EQ(heroes.OwnHeroCards().size(), 1u);
+    heroes.InitByLogin(nullptr);
+    EXPECT_EQ(heroes.GetHeroCount(), 1) << "no reply changes nothing";
 }
 
 }  // namespace

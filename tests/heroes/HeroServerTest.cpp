@@ -365,6 +365,8 @@ TEST_F(HeroServerTest, WhichCopiesCount) {
     // Outside the cost table, or not owned: no cost.
     SetCard(501, [&](CJsonHeroesCard& c) { c.level = 10; });
     EXPECT_EQ(heroes->CardUpgradeCost(501), nullptr);
+    SetCard(501, [&](CJsonHeroesCard& c) { c.level = 2'000'000'000; });
+    EXPECT_FALSE(heroes->CheckCardUpgrade(501)) << "a level far past the tables ends the walk down";
     EXPECT_EQ(heroes->CardUpgradeCost(999), nullptr);
     EXPECT_FALSE(heroes->CheckCardUpgrade(999));
 }
