@@ -9,6 +9,7 @@
 #include "config/items/CItemData.h"
 #include "config/tables/JCHeroCard.gen.h"
 #include "config/tables/JCHeroLevelBreak.gen.h"
+#include "config/tables/JCHeroTrainingSet.gen.h"
 #include "heroes/HeroCardData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
@@ -131,6 +132,32 @@ TEST_F(HeroModelTest, PreviewsAreOwnCopies) {
 
     const auto templ = HeroMgr::Instance()->GetOnceHeroData(6010)->GetNextRankHeroData();
     EXPECT_EQ(templ->Star(), 2) << "a template's preview starts from star 1";
+}
+
+TEST_F(HeroModelTest, ExperienceFigures) {
+    const auto hero = Hero(1, 2);
+    auto record = std::make_shared<CJsonHero>(*hero->SvrData());
+    record->exper_point = 30;
+    hero->SetServerData(record);
+    EXPECT_EQ(hero->Exp(), 30);
+    EXPECT_EQ(hero->UpExp(), 200) << "the step from level 2";
+    EXPECT_EQ(hero->UpCurExp(), 5 + 100 + 30);
+    EXPECT_EQ(hero->UpMaxNeedExp(), (5 + 100 + 200 + 300 * 17) - (5 + 100) - 30)
+        << "to level 20; past the list the last step";
+    EXPECT_EQ(hero->EatExp(), 10) << "quality 2, star 1";
+    EXPECT_EQ(Hero(3, 40)->EatExp(), 30);
+    EXPECT_EQ(Hero(4, 60)->EatExp(), 0) << "past the list";
+}
+
+TEST_F(HeroModelTest, TrainingSlotRows) {
+    const auto rows = HeroMgr::Instance()->GetTrainingSetData();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->ID, 1);
+    EXPECT_EQ(rows[1]->ID, 2);
+    ASSERT_NE(HeroMgr::Instance()->GetTrainingSetData(2), nullptr);
+    EXPECT_EQ(HeroMgr::Instance()->GetTrainingSetData(2)->unlock1, (std::vector<int32_t>{43, 5}));
+    EXPECT_EQ(HeroMgr::Instance()->GetTrainingSetData(9), nullptr);
+    EXPECT_EQ(HeroMgr::Instance()->GetBreakCount(3), 3);
 }
 
 // ---- cards

@@ -12,6 +12,8 @@
 #include "config/tables/JCHeroCard.gen.h"
 #include "config/tables/JCHeroExp.gen.h"
 #include "config/tables/JCHeroLevelBreak.gen.h"
+#include "config/tables/JCHeroPack.gen.h"
+#include "config/tables/JCHeroTrainingSet.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "engine/assets/Asset.h"
 
@@ -73,6 +75,13 @@ inline constexpr const char* kNormalRows = R"({"normal": {"heroCardDismantleValu
 // The break-cost item and the fragments of 6030.
 inline constexpr const char* kPropRows = R"({"prop": {"10001": {"id": 10001}, "16030": {"id": 16030}}})";
 
+// Experience steps by level (the last repeats), what a consumed quality-2 hero gives by star, and two
+// training slots.
+inline constexpr const char* kExpRows = R"({"hero_exp": [5, 100, 200, 300]})";
+inline constexpr const char* kPackRows = R"({"exp": {"eatExp": {"2": [10, 20, 30]}}})";
+inline constexpr const char* kTrainingRows = R"({"hero_training_set": {"1": {"ID": 1, "unlock1": [43, 2]},
+    "2": {"ID": 2, "unlock1": [43, 5]}}})";
+
 template <class T>
 void AddRows(const char* file, const char* json) {
     JCManager::Instance()->AddConfig<T>(
@@ -88,6 +97,9 @@ inline void AddHeroRows() {
     AddRows<JCBuilding>("building.json", kBuildingRows);
     AddRows<JCNormal>("normal.json", kNormalRows);
     AddRows<JCProp>("prop.json", kPropRows);
+    AddRows<JCHeroExp>("hero_exp.json", kExpRows);
+    AddRows<JCHeroPack>("hero_pack.json", kPackRows);
+    AddRows<JCHeroTrainingSet>("hero_training_set.json", kTrainingRows);
 }
 
 }  // namespace wendle::test
