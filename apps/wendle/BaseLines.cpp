@@ -1,11 +1,15 @@
 // The home base's lines of the client.
 #include "BaseLines.h"
 
+#include <algorithm>
+
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
 #include "base/units/UnitMgr.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
 
 namespace wendle::app {
 
@@ -36,6 +40,17 @@ std::string DescribeUnits() {
            std::to_string(buildings.GetMaxPeopleCnt(true, false)) + ", in production " +
            std::to_string(units.GetProducingPeopleCnt(false)) + "; power " +
            std::to_string(buildings.GetCostTotalPower()) + "/" + std::to_string(buildings.GetTotalPower());
+}
+
+std::string DescribeHeroes() {
+    const HeroMgr& heroes = *HeroMgr::Instance();
+    int64_t best = 0;
+    for (const auto& [id, hero] : heroes.OwnHeros()) {
+        best = std::max(best, hero->Level());
+    }
+    return "heroes: " + std::to_string(heroes.GetHeroCount()) + " (best level " + std::to_string(best) + "), cards " +
+           std::to_string(heroes.OwnHeroCards().size()) + ", training slots " +
+           std::to_string(heroes.GetDrillHero().size());
 }
 
 std::string DescribeWallet() {

@@ -15,6 +15,8 @@ namespace wendle::app {
 /// their ground and air population against the ground cap, the ground population queued, and the
 /// base's power used against produced.
 [[nodiscard]] std::string DescribeUnits();
+/// "heroes: N (best level L), cards C, training slots S".
+[[nodiscard]] std::string DescribeHeroes();
 /// "wallet: r1 A/B, r2 ..., r5 ..., r6 ...; credits C + D; tickets T": the base resources with
 /// their maxima, both kinds of credits and the tickets.
 [[nodiscard]] std::string DescribeWallet();

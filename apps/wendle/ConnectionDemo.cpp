@@ -47,6 +47,7 @@
 #include "hall/AwayDialogs.h"
 #include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
+#include "heroes/HeroMgr.h"
 #include "ItemLines.h"
 #include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
@@ -335,6 +336,7 @@ bool ConnectionDemo::Prepare() {
     buffLogin_ = MapBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     buildingLogin_ = BuildingMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     unitLogin_ = UnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    heroLogin_ = HeroMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -366,6 +368,7 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeBuffs());
             Print(DescribeBuildings());
             Print(DescribeUnits());
+            Print(DescribeHeroes());
             Print(DescribeWallet());
         }
     });

@@ -125,6 +125,7 @@ private:
     eng::Subscription buffLogin_;                   ///< the map buffs' login step
     eng::Subscription buildingLogin_;               ///< the building registry's login step
     eng::Subscription unitLogin_;                   ///< the unit registry's login step
+    eng::Subscription heroLogin_;                   ///< the hero registry's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::shared_ptr<LoginStartup> login_;           ///< the staged login's services

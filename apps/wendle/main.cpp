@@ -22,6 +22,7 @@
 #include "EntityWorldStartup.h"
 #include "guide/FunctionMgr.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "heroes/HeroPorts.h"
 #include "LegacyEngineStartup.h"
 #include "LegacyTexts.h"
 #include "player/PurpleWishMgr.h"
@@ -164,6 +165,8 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::QuestMgr::InstallPort();
     // The hall builds and recounts the task lists, the logout clears them, through it.
     wendle::TaskMgr::InstallPort();
+    // The buildings and the feature gate ask the hero registry through them.
+    wendle::HeroPorts::Install();
     if (!wendle::app::OpenConfigPackage(engine,
                                         opt.configDir.empty() ? wendle::app::DefaultConfigDir() : opt.configDir)) {
         return 1;

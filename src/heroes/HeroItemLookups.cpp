@@ -1,12 +1,17 @@
-// The unit answers of the item look-ups: a unit template seen as an item model.
+// The unit and hero answers of the item look-ups: a unit template seen as an item model, the
+// hero rows and revive times, and a hero card seen as the card widgets read it.
 #include "heroes/HeroItemLookups.h"
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
+#include "config/tables/JCHero.gen.h"
 #include "config/tables/JCUnit.gen.h"
+#include "heroes/HeroCardData.h"
+#include "heroes/HeroMgr.h"
 
 namespace wendle {
 
@@ -26,6 +31,34 @@ private:
     std::shared_ptr<UnitData> unit_;
 };
 
+/// A hero card as the card widgets and the item texts read it.
+class HeroCardView final : public HeroCardModel {
+public:
+    explicit HeroCardView(std::shared_ptr<wendle::HeroCardData> card) : card_(std::move(card)) {}
+    std::string TargetDesc() const override { return card_->TargetDesc(); }
+    std::vector<std::string> Desc() const override { return card_->Desc(); }
+    int64_t ID() const override { return card_->ID(); }
+    int64_t Count() const override { return card_->Count(); }
+    int32_t Level() const override { return card_->Level(); }
+    bool IsMaxLevel() const override { return card_->IsMaxLevel(); }
+    bool IsCanUpgrade() const override { return card_->IsCanUpgrade(); }
+    bool isLeft() const override { return card_->isLeft(); }
+    bool isRight() const override { return card_->isRight(); }
+    bool isAllRound() const override { return card_->isAllRound(); }
+    int32_t targetCount() const override { return card_->targetCount(); }
+    std::string Icon() const override { return card_->Icon(); }
+    std::string IconRoot() const override { return std::string(wendle::HeroCardData::IconRoot); }
+    std::string TypeBgIcon() const override { return card_->TypeBgIcon(); }
+    std::string TypeBGIconRoot() const override { return std::string(wendle::HeroCardData::TypeBGIconRoot); }
+    std::string TypeIcon() const override { return card_->TypeIcon(); }
+    std::string TypeIcon2() const override { return card_->TypeIcon2(); }
+    std::string TypeIconRoot() const override { return std::string(wendle::HeroCardData::TypeIconRoot); }
+    std::string NameLv() const override { return card_->NameLv(); }
+
+private:
+    std::shared_ptr<wendle::HeroCardData> card_;
+};
+
 }  // namespace
 
 void HeroItemLookups::Install() { ItemLookups::Install(std::make_shared<HeroItemLookups>()); }
@@ -38,6 +71,22 @@ std::shared_ptr<ItemModel> HeroItemLookups::GetOnceUnitData(int32_t typeId) {
 std::optional<int32_t> HeroItemLookups::GetUnitConfigId(int32_t typeId) {
     auto row = UnitMgr::Instance()->GetUnitConfig(typeId);
     return row ? std::optional<int32_t>(row->id) : std::nullopt;
+}
+
+std::optional<HeroConfigView> HeroItemLookups::GetHeroConfig(int32_t typeId) {
+    const auto row = HeroMgr::Instance()->GetHeroConfig(typeId);
+    if (!row) {
+        return std::nullopt;
+    }
+    return HeroConfigView{row->Name(), row->quality, row->group, row->soundPack};
+}
+
+int64_t HeroItemLookups::GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel) {
+    return HeroMgr::Instance()->GetHeroRepairTime(heroTypeID, heroLevel);
+}
+
+std::shared_ptr<HeroCardModel> HeroItemLookups::HeroCardData(const CItemData& item) {
+    return std::make_shared<HeroCardView>(std::make_shared<wendle::HeroCardData>(item));
 }
 
 }  // namespace wendle

@@ -1,5 +1,6 @@
 // The item look-ups as the client installs them from the heroes' library up: the shared pop-ups'
-// answers plus the home base's unit models and rows.
+// answers plus the home base's unit models and rows and the hero manager's rows, revive times
+// and card views.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +11,8 @@
 
 namespace wendle {
 
-/// The look-ups with the unit manager's answers; later features add their overrides here, so one
-/// subclass stays installed.
+/// The look-ups with the unit and hero managers' answers; later features add their overrides
+/// here, so one subclass stays installed.
 class HeroItemLookups : public SharedItemLookups {
 public:
     /// Installs a new one.
@@ -21,6 +22,12 @@ public:
     std::shared_ptr<ItemModel> GetOnceUnitData(int32_t typeId) override;
     /// The unit row id of a unit kind; none without row.
     std::optional<int32_t> GetUnitConfigId(int32_t typeId) override;
+    /// The hero manager's row of a hero type; none without row.
+    std::optional<HeroConfigView> GetHeroConfig(int32_t typeId) override;
+    /// The hero manager's revive time, with the altar's buff.
+    int64_t GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel) override;
+    /// A card preview made from a reward item.
+    std::shared_ptr<HeroCardModel> HeroCardData(const CItemData& item) override;
 };
 
 }  // namespace wendle

@@ -1,0 +1,166 @@
+// One hero as the client sees it: the hero type's row joined with the server's record, and every
+// rule derived from them (level cap, stars, break-throughs, experience, labels, previews).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "config/tables/fwd.h"
+
+namespace wendle {
+
+class TalentData;
+struct CJsonHero;
+struct JCHeroData;
+struct JCHeroExp;
+struct JCHeroLevelBreak;
+struct JCHeroLevelBreakData;
+struct JCHeroPack;
+struct JCHeroStar;
+struct JCHeroStarCosts;
+struct JCNormal;
+struct JCSkillData;
+
+/// A hero: an owned one (instance id = the server's id) or a template of a hero type (id 0, no
+/// record), which reads as level 1 and star 1. The row and the record are shared with the
+/// manager; the previews and caches are the object's own.
+class HeroData {
+public:
+    /// Levels opened by each normal star below the break levels.
+    static constexpr int32_t kPerStarLevel = 20;
+    /// The highest level gained with experience; break levels follow it.
+    static constexpr int64_t kMaxExpLevel = 200;
+
+    static constexpr std::string_view TypeIconRoot = "Assets/ArtResources/Textures/Atlas/Hall/";
+    /// The world-map type icons' folder (sic).
+    static constexpr std::string_view SlgTypIconRoot = "Assets/ArtResources/Textures/Atlas/SlgMain/";
+
+    /// The five config tables a hero reads, as the config registry holds them.
+    struct Tables {
+        std::shared_ptr<JCHeroPack> pack;
+        std::shared_ptr<JCHeroExp> exp;
+        std::shared_ptr<JCHeroStar> star;
+        std::shared_ptr<JCNormal> normal;
+        std::shared_ptr<JCHeroLevelBreak> levelBreak;
+        /// The registry's tables now.
+        [[nodiscard]] static Tables FromRegistry();
+    };
+
+    /// `svrData` may be null (a template). The five tables are taken from the config registry now.
+    HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_ptr<CJsonHero> svrData);
+    /// The same with the tables already taken (a fill of many heroes takes them once).
+    HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_ptr<CJsonHero> svrData, const Tables& tables);
+    ~HeroData();
+    HeroData(const HeroData&) = delete;
+    HeroData& operator=(const HeroData&) = delete;
+
+    /// Takes a newer record (nothing for null) and drops the caches that depend on it.
+    void SetServerData(std::shared_ptr<CJsonHero> hero);
+
+    // ---- identity
+    [[nodiscard]] const std::shared_ptr<JCHeroData>& LocalCfg() const { return _locCfg; }
+    [[nodiscard]] const std::shared_ptr<CJsonHero>& SvrData() const { return _svrData; }
+    [[nodiscard]] int64_t ID() const { return _id; }
+    [[nodiscard]] int32_t HeroID() const;
+    [[nodiscard]] int32_t ModelID() const;
+    [[nodiscard]] int32_t Quality() const;
+    [[nodiscard]] int64_t TeamId() const;
+    [[nodiscard]] int64_t BuildingID() const;
+    /// Seconds left of the hero's revival, never below 0.
+    [[nodiscard]] int64_t ReliveCd() const;
+
+    // ---- stars, levels and break-throughs
+    [[nodiscard]] int64_t Level() const;
+    [[nodiscard]] int64_t OriginalLevel() const;
+    [[nodiscard]] int32_t Star() const;
+    /// The number of normal stars: the row's star-cost rows, 10 without them.
+    [[nodiscard]] int32_t StarMax() const;
+    /// `StarMax` plus the star-break rows; 10 without the break table.
+    [[nodiscard]] int32_t StarMaxBreak() const;
+    [[nodiscard]] bool IsMaxStar() const { return Star() >= StarMax(); }
+    [[nodiscard]] bool IsMaxStarBreak() const { return Star() >= StarMaxBreak(); }
+    /// The star the star icons show: at most 10.
+    [[nodiscard]] int32_t TextStar() const;
+    /// The level cap. Below level 200 each star opens 20 levels; from 200 on each break star
+    /// opens 10 more. The level decides which rule applies, not the star.
+    [[nodiscard]] int64_t MaxLevel() const;
+    [[nodiscard]] bool IsMaxLevel() const { return Level() >= MaxLevel(); }
+    /// At the end of the experience levels or beyond.
+    [[nodiscard]] bool ShouldBreak() const { return Level() > kMaxExpLevel - 1; }
+    [[nodiscard]] bool IsCanUpRank() const;
+    /// The star-break row of `star` (0: the current star); the last row past the table; null
+    /// below the top normal star or without the table.
+    [[nodiscard]] std::shared_ptr<const JCHeroLevelBreakData> GetBreakData(int32_t star) const;
+    /// Heroes of this type consumed by the next break star.
+    [[nodiscard]] int32_t BreakCostNumber() const;
+    /// Fragments consumed by the next level break.
+    [[nodiscard]] int32_t BreakCostNumberPatch() const;
+    /// The name of the next break rank.
+    [[nodiscard]] std::string UpStarName() const;
+    /// The name of the break rank reached.
+    [[nodiscard]] std::string LastUpStarName() const;
+    /// Enough other heroes of this type may be consumed for the next break star.
+    [[nodiscard]] bool CheckBreakResEnough() const;
+    /// The items and fragments of the next level break are held.
+    [[nodiscard]] bool CheckBreakLevelResEnough() const;
+    /// A hero lent the shared level may rank up only below the star of the listed top hero.
+    [[nodiscard]] bool CheckLastStar() const;
+
+    // ---- experience
+    [[nodiscard]] int64_t Exp() const;
+    [[nodiscard]] int64_t UpExp() const;
+    [[nodiscard]] int64_t UpCurExp() const;
+    [[nodiscard]] int64_t UpMaxNeedExp() const;
+    /// What this hero gives when consumed.
+    [[nodiscard]] int64_t EatExp() const;
+
+    // ---- level labels (`lv`: with the "Lv." prefix)
+    [[nodiscard]] std::string GetLevelText(bool lv) const;
+    [[nodiscard]] std::string GetLevelTextIcon(bool lv) const;
+    [[nodiscard]] std::string GetBreakLevelText() const;
+
+    // ---- previews: copies with instance id 0 over a copy of the record, kept until the next record
+    [[nodiscard]] std::shared_ptr<HeroData> GetNextRankHeroData();
+    [[nodiscard]] std::shared_ptr<HeroData> GetNextBreakHeroData();
+    [[nodiscard]] std::shared_ptr<HeroData> GetMaxHeroData();
+
+private:
+    /// The record's copy a preview starts from; a template's own default record without one.
+    [[nodiscard]] std::shared_ptr<CJsonHero> PreviewRecord() const;
+    [[nodiscard]] bool Training() const;
+
+    int64_t _id = 0;
+    std::shared_ptr<JCHeroData> _locCfg;
+    std::shared_ptr<CJsonHero> _svrData;
+    std::shared_ptr<HeroData> _nextHeroData;  // next-rank preview
+    // The next-break preview has its own slot, so asking for both never hands one for the other.
+    std::shared_ptr<HeroData> _nextBreakHeroData;
+    std::shared_ptr<HeroData> _maxHeroData;
+    int32_t _maxSkillLevel = -1;
+    int32_t _maxTalentLevel = -1;
+    int32_t _perStarLevel = kPerStarLevel;
+    int32_t _perStarLevelBreak = 10;
+    const JCSkillData* _skillData = nullptr;  // a row of the skill table, which outlives heroes
+    std::shared_ptr<TalentData> _talentData;
+    std::shared_ptr<TalentData> _talentSecondData;
+    std::shared_ptr<HeroSlgData> _slgData;
+    std::shared_ptr<JCHeroPack> _jcHeroPackCfg;
+    std::shared_ptr<JCHeroExp> _jcHeroCfg;
+    std::shared_ptr<JCHeroStar> _jcHeroStarCfg;
+    std::shared_ptr<JCNormal> _normalConfig;
+    std::shared_ptr<JCHeroLevelBreak> _heroLevelBreakCfg;
+    std::map<int32_t, std::string> _typeKey;  // unit group -> text key
+    std::shared_ptr<JCHeroStarCosts> _starAttr;
+    int64_t _score = -1;
+    int64_t _scoreOther = 0;
+    int32_t _skillLevel = 1;
+    const JCSkillData* _tmpSkillData = nullptr;
+    int32_t _isOwn = 0;
+    std::string _typeIcon;
+    std::string _slgTypeIcon;
+};
+
+}  // namespace wendle

@@ -1,0 +1,200 @@
+// The registry of the player's heroes, hero cards and training-slot records, and the holder of
+// the hero config tables: login fill, look-ups, revive times, red dots, training slots and the
+// card upgrade costs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Subscription.h"
+#include "engine/json/OrderedMap.h"
+#include "events/CEventOwner.h"
+#include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/Singleton.h"
+
+namespace wendle {
+
+class CItemData;
+class HeroCardData;
+class HeroData;
+class LoginFanOut;
+class TalentData;
+struct CardUpgradeData;
+struct CJsonHero;
+struct CJsonHeroesCard;
+struct CJsonHeroesShareLevel;
+struct CJsonVar;
+struct JCHero;
+struct JCHeroCard;
+struct JCHeroCardData;
+struct JCHeroData;
+struct JCHeroLevelBreakData;
+struct JCHeroTalent;
+struct JCHeroTrainingSetData;
+struct JCItemData;
+struct JCShopData;
+struct JCSkill;
+struct JCSkillData;
+struct MsgRspLogin;
+
+/// Owned heroes by instance id, owned cards by card id and training-slot records by the key the
+/// server sent them under, each in arrival order ("first" below means that order).
+class HeroMgr : public Singleton<HeroMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
+public:
+    using HeroPtr = std::shared_ptr<HeroData>;
+    using CardPtr = std::shared_ptr<HeroCardData>;
+    using ShareLevelPtr = std::shared_ptr<CJsonHeroesShareLevel>;
+    using BreakRows = eng::OrderedMap<int32_t, eng::OrderedMap<int32_t, std::shared_ptr<const JCHeroLevelBreakData>>>;
+
+    /// One card upgrade's cost by [quality - 1][level - 1]: resources 21, 22 and 25.
+    static const std::array<std::array<std::array<int32_t, 3>, 9>, 4> HeroCardUpgradeCost;
+    static constexpr int32_t DefaultBagCount = 20;
+    static constexpr int32_t BagExpandID = 501;
+    static constexpr int32_t MAX_LEVEL_D = 200;
+    /// The talent level the hero book and the arena season show.
+    static constexpr int32_t TalentMaxLv = 5;
+    /// The player variable naming the five top heroes and holding the shared break level.
+    static constexpr const char* kTopHeroesVar = "hero_level_top5_ids";
+
+    HeroMgr();
+    ~HeroMgr() override;
+
+    /// Registers the logout handler and loads the config references.
+    void Initialize() override;
+    void Uninitialize() override;
+    /// One red-dot record per owned hero under function 10051, a count of 0 included.
+    void UpdateRedDot() override;
+
+    // ---- life cycle
+    void InitConfig();
+    /// Fills the registry from the login reply, then the sibling managers, then the red dots.
+    void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
+    /// Plugs `InitByLogin` into its step of the login hand-out, for as long as the handle lives.
+    [[nodiscard]] static eng::Subscription PlugInto(LoginFanOut& steps);
+    void InitHeroData(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>>* heroes);
+    void InitHeroWeaponData(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonHeroesCard>>* cards);
+    void InitHeroShareLevelData(const eng::OrderedMap<int64_t, ShareLevelPtr>* records);
+    /// Empties the three registries; lists, caches, tables and the clicked ids stay.
+    void Clear();
+
+    // ---- configuration and costs
+    [[nodiscard]] std::shared_ptr<JCHeroData> GetHeroConfig(int32_t typeId) const;
+    [[nodiscard]] std::shared_ptr<const JCHeroCardData> GetHeroWeaponConfig(int64_t typeId) const;
+    /// The first `talentcost` item of the constants table, kept after the first read; null when empty.
+    [[nodiscard]] std::shared_ptr<const JCItemData> TalentRefreshCost();
+    /// Reviving at once: 5 credits.
+    [[nodiscard]] std::shared_ptr<CItemData> ReliveCost();
+    /// Seconds a fallen hero of that type and level needs; the altar's buff shortens it.
+    [[nodiscard]] int64_t GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel) const;
+    [[nodiscard]] const JCSkillData* GetSkillData(int32_t id, int32_t level);
+    [[nodiscard]] int32_t GetMaxSkillLevel(int32_t id);
+    [[nodiscard]] std::shared_ptr<TalentData> GetTalentData(int32_t id, int32_t level);
+    /// The talent-book list, built once, re-levelled to `lv` on each call; null until the talent
+    /// table is there.
+    [[nodiscard]] std::shared_ptr<std::vector<std::shared_ptr<TalentData>>> GetAllTalentDatas(int32_t lv);
+
+    // ---- registry
+    [[nodiscard]] const eng::OrderedMap<int64_t, HeroPtr>& OwnHeros() const { return _ownHeros; }
+    [[nodiscard]] HeroPtr GetHeroData(int64_t id) const;
+    [[nodiscard]] int32_t GetHeroCount() const { return static_cast<int32_t>(_ownHeros.size()); }
+    [[nodiscard]] int32_t GetHeroCount(int32_t cfgID) const;
+    [[nodiscard]] int64_t GetHeroMaxLvByTypeId(int32_t cfgId) const;
+    /// The first owned hero of the type, else a new template (whose row may be null).
+    [[nodiscard]] HeroPtr GetHeroDataWithCfgID(int32_t id) const;
+    [[nodiscard]] HeroPtr GetOnceHeroData(int32_t id) const;
+    [[nodiscard]] std::vector<int64_t> GetAllHeroIds() const;
+    /// Every owned hero (sic).
+    [[nodiscard]] std::vector<HeroPtr> GetAllHeros() const;
+    /// None, not an empty list, when no hero of the type is owned.
+    [[nodiscard]] std::optional<std::vector<HeroPtr>> GetHeroDatasByHeroId(int32_t heroId) const;
+    [[nodiscard]] bool IsHaveHeroInBuilding(int64_t buildingID) const;
+    [[nodiscard]] HeroPtr GetHeroInBuilding(int64_t buildingID) const;
+    /// A hero type stands in one building at a time: false when another hero of the type does.
+    [[nodiscard]] bool CheckHeroCanBattle(const HeroData& data) const;
+
+    // ---- training slots and the shared break level
+    [[nodiscard]] int64_t ClickingSlot() const { return _clickingSlot; }
+    void SetClickingSlot(int64_t v) { _clickingSlot = v; }
+    [[nodiscard]] int64_t ClickingReset() const { return _clickingReset; }
+    void SetClickingReset(int64_t v) { _clickingReset = v; }
+    [[nodiscard]] const eng::OrderedMap<int64_t, ShareLevelPtr>& GetDrillHero() const { return _ownHeroesShareLevel; }
+    /// The record whose own `id` is `id`, whatever key it is stored under.
+    [[nodiscard]] ShareLevelPtr GetDrillFromSlot(int64_t id) const;
+    [[nodiscard]] std::shared_ptr<CJsonVar> GetHeroTop() const;
+    [[nodiscard]] bool CheckHeroTop() const;
+    [[nodiscard]] bool HeroDrilling(int64_t heroID) const;
+    [[nodiscard]] std::vector<HeroPtr> GetHeroCanDrill() const;
+    [[nodiscard]] std::vector<HeroPtr> GetHeroCanReset() const;
+    [[nodiscard]] std::vector<std::shared_ptr<const JCHeroTrainingSetData>> GetTrainingSetData() const;
+    [[nodiscard]] std::shared_ptr<const JCHeroTrainingSetData> GetTrainingSetData(int32_t id) const;
+    [[nodiscard]] std::shared_ptr<const JCHeroLevelBreakData> GetBreakConfigFromLevel(int64_t level,
+                                                                                      int32_t group) const;
+    [[nodiscard]] std::shared_ptr<const JCHeroLevelBreakData> GetNextDrillBreakConfig() const;
+    [[nodiscard]] int64_t GetDrillBreakLevel() const;
+    [[nodiscard]] int32_t GetBreakCount(int32_t group) const;
+    /// The heroes that may be consumed for hero `id` of type `type`.
+    [[nodiscard]] std::vector<HeroPtr> GetHeroEatList(int32_t type, int64_t id) const;
+
+    // ---- hero cards
+    [[nodiscard]] const eng::OrderedMap<int64_t, CardPtr>& OwnHeroCards() const { return _ownHeroCards; }
+    [[nodiscard]] CardPtr GetHeroCardData(int64_t id) const;
+    /// Smaller config id first.
+    [[nodiscard]] int32_t SortHeroEquip(int64_t a, int64_t b) const;
+    [[nodiscard]] std::vector<int64_t> GetAllHeroCardIDs() const;
+    [[nodiscard]] std::vector<int64_t> GetHeroWearCard(int64_t heroID) const;
+    [[nodiscard]] std::vector<CardPtr> GetAllHeroCardsNoHero() const;
+    [[nodiscard]] std::vector<CardPtr> GetAllHeroCardsNoHeroBreak() const;
+    [[nodiscard]] int64_t GetHeroCardCount(int32_t cfgID, int32_t quality) const;
+    /// Copies of the card's kind at `level` that nobody or the card's own wearer wears.
+    [[nodiscard]] int64_t GetCardCount(const HeroCardData& card, int32_t level) const;
+    [[nodiscard]] bool CheckUpCount(const HeroCardData& card, int32_t needNum) const;
+    [[nodiscard]] bool CheckCardUpgrade(int64_t cardID) const;
+    /// Picks unworn copies at one level into `needCard`; the total count of the matching cards.
+    int64_t GetCardCount(const HeroCardData& card, int32_t level, int64_t needNum,
+                         std::vector<int64_t>& needCard) const;
+    [[nodiscard]] std::shared_ptr<CardUpgradeData> CheckUpCost(const HeroCardData& card, int32_t needNum) const;
+    /// The cost the upgrade dialog shows; null for an unowned card or one outside the cost table.
+    [[nodiscard]] std::shared_ptr<CardUpgradeData> CardUpgradeCost(int64_t cardID) const;
+
+private:
+    /// The owned cards of one config id, quality and level.
+    struct CardKey {
+        int32_t cfg = 0;
+        int32_t quality = 0;
+        int32_t level = 0;
+        bool operator<(const CardKey& o) const {
+            return cfg != o.cfg ? cfg < o.cfg : quality != o.quality ? quality < o.quality : level < o.level;
+        }
+    };
+    /// The cards of `card`'s kind at `level`, in registry order. The index is rebuilt after the
+    /// registry took records (cards change only by taking a new record), so the upgrade checks do
+    /// not walk every card for every level.
+    [[nodiscard]] const std::vector<HeroCardData*>* CardsAt(const HeroCardData& card, int32_t level) const;
+    [[nodiscard]] bool IsTopHero(const CJsonVar& top, int64_t heroId) const;
+
+    int32_t _upgradeNeedCardCount = 3;
+    std::shared_ptr<const JCItemData> _talentRefreshCost;
+    std::shared_ptr<CItemData> _reliveCost;
+    std::shared_ptr<JCHero> _heroCfg;
+    std::shared_ptr<JCHeroCard> _heroWeaponCfg;
+    std::shared_ptr<JCShopData> expandData;
+    eng::OrderedMap<int64_t, HeroPtr> _ownHeros;
+    eng::OrderedMap<int64_t, CardPtr> _ownHeroCards;
+    mutable std::map<CardKey, std::vector<HeroCardData*>> cardIndex_;
+    mutable bool cardIndexValid_ = false;
+    BreakRows _breakConfig;
+    eng::OrderedMap<int32_t, std::shared_ptr<const JCHeroTrainingSetData>> _trainingConfig;
+    eng::OrderedMap<int64_t, ShareLevelPtr> _ownHeroesShareLevel;
+    std::vector<HeroPtr> _allHeroByBook;
+    int64_t _clickingSlot = 0;
+    int64_t _clickingReset = 0;
+    std::shared_ptr<JCSkill> _skillConfig;
+    std::shared_ptr<JCHeroTalent> _talentConfig;
+    std::shared_ptr<std::vector<std::shared_ptr<TalentData>>> _allShowTalentDatas;
+};
+
+}  // namespace wendle

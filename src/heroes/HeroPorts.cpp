@@ -1,0 +1,62 @@
+// The hero manager behind the buildings' hero queries and the feature gates' hero levels.
+#include "heroes/HeroPorts.h"
+
+#include <algorithm>
+#include <any>
+#include <limits>
+#include <memory>
+
+#include "app/ports/FeatureGatePorts.h"
+#include "base/ports/HeroQueries.h"
+#include "config/tables/JCHero.gen.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+
+namespace wendle {
+
+namespace {
+
+int32_t Narrow(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+class HeroMgrQueries final : public HeroQueries {
+public:
+    std::optional<int64_t> GetHeroInBuilding(int64_t buildingId) override {
+        const auto hero = HeroMgr::Instance()->GetHeroInBuilding(buildingId);
+        return hero ? std::optional<int64_t>(hero->ID()) : std::nullopt;
+    }
+    int32_t GetHeroViewRange(int64_t heroId) override {
+        const auto hero = HeroMgr::Instance()->GetHeroData(heroId);
+        if (!hero || !hero->LocalCfg()) {
+            return 0;
+        }
+        return hero->LocalCfg()->GetViewRangeValue(Narrow(hero->Level() - 1));
+    }
+    int32_t GetHeroReliveTime(int64_t heroId) override {
+        const auto hero = HeroMgr::Instance()->GetHeroData(heroId);
+        return hero ? Narrow(hero->ReliveCd()) : 0;
+    }
+};
+
+class HeroMgrGate final : public HeroGatePort {
+public:
+    // A jump hands its hero over as the hero model itself.
+    std::optional<int32_t> HeroLevel(const std::any& hero) override {
+        const auto* data = std::any_cast<std::shared_ptr<HeroData>>(&hero);
+        if (!data || !*data) {
+            return std::nullopt;
+        }
+        return Narrow((*data)->Level());
+    }
+};
+
+}  // namespace
+
+void HeroPorts::Install() {
+    HeroQueries::Install(std::make_shared<HeroMgrQueries>());
+    HeroGatePort::Install(std::make_shared<HeroMgrGate>());
+}
+
+}  // namespace wendle
