@@ -1,5 +1,6 @@
 // The entity world port of the client: the start-up's world and time scale go to the entity layer,
-// the battle systems stand in the world it makes, and the boot's end reaches the battle world.
+// the battle systems stand in the world it makes, the boot's end reaches the battle world, and the
+// entity layer's asset cache loads through the game's asset loader.
 #include "EntityWorldStartup.h"
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "app/ports/BattleWorldPort.h"
 #include "app/ports/EntityWorldPort.h"
+#include "AssetsLoaderResSource.h"
 #include "battle/systems/BattleSystemCatalogue.h"
 #include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleWorld.h"
@@ -58,6 +60,7 @@ public:
 void InstallEntityWorldPort() {
     EntityWorldPort::Install(std::make_unique<EntityWorld>());
     BattleWorldPort::Install(std::make_shared<BattleWorldFront>());
+    ResProcessorPort::Install(std::make_shared<ResProcessorFront>());
     // A refused deploy point tells the player in the common tip.
     BattleLogicHelper::SetTipSink([](std::string_view key) { UIPopupTips::Show(Localization::GetText(key), 0); });
 }

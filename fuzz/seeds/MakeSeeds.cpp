@@ -190,6 +190,10 @@ void JsonSeeds(Corpus& c, const std::vector<std::string>& tables) {
     c.Add("RecordMapper", With(0, Of(R"({"i32":"sesame","items":{},"byId":[]})")));
     c.Add("JsonTree", every);
     c.Add("JsonTree", R"([1,-0.0,1e300,"\u00e9\n",null,true,{}])");
+    c.Add("JsonDom", every);
+    c.Add("JsonDom",
+          R"({"z":1,"a":{"k":[1,{"x":true}]},"z":"second","n":null,"t":"\u00e9","big":18446744073709551615})");
+    c.Add("JsonDom", R"({"frames":{"a/1":)");
     for (size_t i = 0; i < tables.size() && i < 4; ++i) {
         c.Add("RecordMapper", With(static_cast<uint8_t>(i & 1), Of(tables[i])));
         c.Add("JsonTree", tables[i]);

@@ -53,10 +53,22 @@ bool SafePath(std::string_view path) {
 
 void ResProcessor::SetSource(IResNodeSource* source) { TheCache().source = source; }
 
-eng::TexturePtr ResProcessor::AllocateNodeAsync(std::string_view path) {
+void ResProcessor::DropSource(const IResNodeSource* source) {
+    if (eng::HasGlobal<Cache>() && TheCache().source == source) {
+        TheCache().source = nullptr;
+    }
+}
+
+eng::TexturePtr ResProcessor::AllocateNodeAsync(std::string_view path, bool* failed) {
     Cache& cache = TheCache();
+    if (failed) {
+        *failed = false;
+    }
     auto it = cache.nodes.find(std::string(path));
     if (it != cache.nodes.end()) {
+        if (failed) {
+            *failed = it->second->failed;
+        }
         return it->second->texture;
     }
     auto node = std::make_shared<Node>();
@@ -66,6 +78,9 @@ eng::TexturePtr ResProcessor::AllocateNodeAsync(std::string_view path) {
         node->failed = true;
         cache.nodes.emplace(key, node);
         eng::Logger::Write(eng::LogType::Error, "ResProcessor: refused the asset path " + key);
+        if (failed) {
+            *failed = true;
+        }
         return nullptr;
     }
     if (!cache.source) {
@@ -85,6 +100,9 @@ eng::TexturePtr ResProcessor::AllocateNodeAsync(std::string_view path) {
             eng::Logger::Write(eng::LogType::Error, "ResProcessor: " + key + " failed to load");
         }
     });
+    if (failed) {
+        *failed = node->failed;  // a source may answer at once
+    }
     return node->texture;
 }
 
@@ -133,8 +151,12 @@ eng::SceneObject* ResProcessor::AllocateTemplateAsync(std::string_view path, boo
 }
 
 void ResProcessor::ClearAll() {
-    TheCache().nodes.clear();
-    TheCache().templates.clear();
+    Cache& cache = TheCache();
+    cache.nodes.clear();
+    cache.templates.clear();
+    if (cache.source) {
+        cache.source->ReleaseAll();
+    }
 }
 
 }  // namespace wendle

@@ -1,20 +1,22 @@
 // Reading sprite-sheet description files into frame groups, and the process's sheet table.
 #include "ecs/render/PListParser.h"
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_set>
 
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Result.h"
-#include "engine/json/JsonTree.h"
+#include "engine/json/JsonDom.h"
 #include "util/game/StringMap.h"
 
 namespace wendle {
 namespace {
 
-using Value = eng::json::JsonTree::Value;
+using eng::json::JsonDomValue;
 
 // The table, which also answers the factory's frame-count questions.
 struct SheetTable final : ISpriteSheetFrames {
@@ -33,97 +35,137 @@ struct SheetTable final : ISpriteSheetFrames {
 
 SheetTable& Table() { return eng::Global<SheetTable>(); }
 
-bool ReadInt(const Value& obj, const char* name, int32_t lo, int32_t hi, int32_t& out) {
-    auto it = obj.FindMember(name);
-    if (it == obj.MemberEnd() || !it->value.IsInt()) {
+// Reads the integer members named by the single letters of `names` in one pass (the first of a
+// repeated name counts, other members are ignored); false unless each is there and inside
+// [lo[i], hi].
+template <size_t N>
+bool ReadInts(const JsonDomValue& obj, std::string_view names, const std::array<int32_t, N>& lo, int32_t hi,
+              std::array<int32_t, N>& out) {
+    unsigned seen = 0;
+    const bool ok = obj.ForEachMember([&](std::string_view name, const JsonDomValue& value) {
+        const size_t i = name.size() == 1 ? names.find(name[0]) : std::string_view::npos;
+        if (i == std::string_view::npos || (seen & (1u << i)) != 0) {
+            return true;
+        }
+        seen |= 1u << i;
+        const std::optional<int64_t> v = value.Int64();
+        if (!v || *v < lo[i] || *v > hi) {
+            return false;
+        }
+        out[i] = static_cast<int32_t>(*v);
+        return true;
+    });
+    return ok && seen == (1u << N) - 1;
+}
+
+bool ReadSize(const JsonDomValue& obj, int32_t maxPixels, PListSize& out) {
+    std::array<int32_t, 2> v{};
+    if (!ReadInts<2>(obj, "wh", {0, 0}, maxPixels, v)) {
         return false;
     }
-    const int value = it->value.GetInt();
-    if (value < lo || value > hi) {
-        return false;
-    }
-    out = value;
+    out = {v[0], v[1]};
     return true;
 }
 
-bool ReadBool(const Value& obj, const char* name, bool& out) {
-    auto it = obj.FindMember(name);
-    if (it == obj.MemberEnd()) {
-        return true;  // carried only; an absent flag is false
-    }
-    if (!it->value.IsBool()) {
+bool ReadRect(const JsonDomValue& obj, int32_t maxPixels, SpriteRect& out) {
+    std::array<int32_t, 4> v{};
+    if (!ReadInts<4>(obj, "xywh", {-maxPixels, -maxPixels, 0, 0}, maxPixels, v)) {
         return false;
     }
-    out = it->value.GetBool();
+    out = {v[0], v[1], v[2], v[3]};
     return true;
 }
 
-bool ReadSize(const Value& obj, const char* name, int32_t maxPixels, PListSize& out) {
-    auto it = obj.FindMember(name);
-    return it != obj.MemberEnd() && it->value.IsObject() && ReadInt(it->value, "w", 0, maxPixels, out.w) &&
-           ReadInt(it->value, "h", 0, maxPixels, out.h);
+// One frame record (the first of a repeated member counts; members of other names are ignored).
+bool ReadItem(const JsonDomValue& obj, int32_t maxPixels, SpriteItem& item) {
+    enum : unsigned { kRotated = 1, kTrimmed = 2, kSource = 4, kFrame = 8, kTrim = 16 };
+    unsigned seen = 0;
+    auto once = [&seen](unsigned bit) { return (seen & bit) == 0 ? (seen |= bit, true) : false; };
+    const bool ok = obj.ForEachMember([&](std::string_view name, const JsonDomValue& value) {
+        if (name == "frame") {
+            return !once(kFrame) || ReadRect(value, maxPixels, item.frame);
+        }
+        if (name == "spriteSourceSize") {
+            return !once(kTrim) || ReadRect(value, maxPixels, item.spriteSourceSize);
+        }
+        if (name == "sourceSize") {
+            return !once(kSource) || ReadSize(value, maxPixels, item.sourceSize);
+        }
+        if (name == "rotated" || name == "trimmed") {
+            if (!once(name == "rotated" ? kRotated : kTrimmed)) {
+                return true;
+            }
+            const std::optional<bool> flag = value.Bool();
+            if (!flag) {
+                return false;
+            }
+            (name == "rotated" ? item.rotated : item.trimmed) = *flag;
+        }
+        return true;
+    });
+    return ok && (seen & (kSource | kFrame | kTrim)) == (kSource | kFrame | kTrim);
 }
 
-bool ReadRect(const Value& obj, const char* name, int32_t maxPixels, SpriteRect& out) {
-    auto it = obj.FindMember(name);
-    return it != obj.MemberEnd() && it->value.IsObject() && ReadInt(it->value, "x", -maxPixels, maxPixels, out.x) &&
-           ReadInt(it->value, "y", -maxPixels, maxPixels, out.y) && ReadInt(it->value, "w", 0, maxPixels, out.w) &&
-           ReadInt(it->value, "h", 0, maxPixels, out.h);
-}
-
-eng::Result<PListSerialize> ReadSerialize(std::string_view text, const PListLimits& limits) {
-    if (text.size() > limits.maxBytes) {
-        return eng::Fail("description file too long");
-    }
-    auto tree = eng::json::JsonTree::Parse(text);
-    if (!tree) {
-        return eng::Fail("not JSON (" + tree.error() + ")");
-    }
-    const Value& root = tree->Root();
+// Reads the file's meta data and hands each frame, in file order, to `frame(name, item)`, which
+// may refuse the file by returning a reason. The names live as long as `doc`.
+template <class F>
+eng::Result<MetaData> ReadFile(const eng::json::JsonDom& doc, const PListLimits& limits, F&& frame) {
+    const JsonDomValue root = doc.Root();
     if (!root.IsObject()) {
         return eng::Fail(std::string("not a JSON object"));
     }
-    PListSerialize out;
-    auto meta = root.FindMember("meta");
-    if (meta != root.MemberEnd()) {
-        if (!meta->value.IsObject()) {
+    MetaData meta;
+    if (const JsonDomValue m = root.Member("meta"); m.Exists()) {
+        if (!m.IsObject()) {
             return eng::Fail(std::string("meta is not an object"));
         }
-        auto image = meta->value.FindMember("image");
-        if (image != meta->value.MemberEnd() && image->value.IsString()) {
-            out.meta.image.assign(image->value.GetString(), image->value.GetStringLength());
+        if (const std::optional<std::string_view> image = m.Member("image").Text()) {
+            meta.image = *image;
         }
-        if (meta->value.HasMember("size") && !ReadSize(meta->value, "size", limits.maxPixels, out.meta.size)) {
+        if (const JsonDomValue size = m.Member("size"); size.Exists() && !ReadSize(size, limits.maxPixels, meta.size)) {
             return eng::Fail(std::string("meta.size is not a size"));
         }
     }
-    auto frames = root.FindMember("frames");
-    if (frames == root.MemberEnd() || !frames->value.IsObject()) {
+    const JsonDomValue frames = root.Member("frames");
+    if (!frames.IsObject()) {
         return eng::Fail(std::string("no frames object"));
     }
-    if (frames->value.MemberCount() > limits.maxFrames) {
+    if (frames.MemberCount() > limits.maxFrames) {
         return eng::Fail(std::string("too many frames"));
     }
-    for (auto m = frames->value.MemberBegin(); m != frames->value.MemberEnd(); ++m) {
-        std::string name(m->name.GetString(), m->name.GetStringLength());
-        if (!m->value.IsObject()) {
-            return eng::Fail("frame " + std::to_string(out.frames.size()) + " is not an object");
-        }
+    size_t index = 0;
+    std::string reason;
+    frames.ForEachMember([&](std::string_view name, const JsonDomValue& value) {
         SpriteItem item;
-        const Value& v = m->value;
-        if (!ReadBool(v, "rotated", item.rotated) || !ReadBool(v, "trimmed", item.trimmed) ||
-            !ReadSize(v, "sourceSize", limits.maxPixels, item.sourceSize) ||
-            !ReadRect(v, "frame", limits.maxPixels, item.frame) ||
-            !ReadRect(v, "spriteSourceSize", limits.maxPixels, item.spriteSourceSize)) {
-            return eng::Fail("frame " + std::to_string(out.frames.size()) + " has a bad member");
+        if (!value.IsObject()) {
+            reason = "frame " + std::to_string(index) + " is not an object";
+        } else if (!ReadItem(value, limits.maxPixels, item)) {
+            reason = "frame " + std::to_string(index) + " has a bad member";
+        } else if (item.frame.w == 0 || item.frame.h == 0 || item.spriteSourceSize.w == 0 ||
+                   item.spriteSourceSize.h == 0) {
+            // The pivot divides by the trimmed size and the quad by the frame size.
+            reason = "frame " + std::to_string(index) + " has width or height 0";
+        } else {
+            reason = frame(index, name, item);
         }
-        // The pivot divides by the trimmed size and the quad by the frame size.
-        if (item.frame.w == 0 || item.frame.h == 0 || item.spriteSourceSize.w == 0 || item.spriteSourceSize.h == 0) {
-            return eng::Fail("frame " + std::to_string(out.frames.size()) + " has width or height 0");
-        }
-        out.frames.emplace_back(std::move(name), item);
+        ++index;
+        return reason.empty();
+    });
+    if (!reason.empty()) {
+        return eng::Fail(std::move(reason));
     }
-    return out;
+    return meta;
+}
+
+eng::Result<eng::json::JsonDom> ParseText(std::string_view text, const PListLimits& limits) {
+    if (text.size() > limits.maxBytes) {
+        return eng::Fail(std::string("description file too long"));
+    }
+    auto doc = eng::json::JsonDom::Parse(text);
+    if (!doc) {
+        return eng::Fail("not JSON (" + doc.error() + ")");
+    }
+    return doc;
 }
 
 }  // namespace
@@ -145,41 +187,63 @@ eng::Vector2 SpriteItem::SpritePivotOld(eng::Vector2 pivot) const {
     return {x, y};
 }
 
+eng::Result<PListSerialize> PListSerialize::Read(std::string_view plistText, const PListLimits& limits) {
+    auto doc = ParseText(plistText, limits);
+    if (!doc) {
+        return eng::Fail(doc.error());
+    }
+    PListSerialize out;
+    auto meta = ReadFile(*doc, limits, [&out](size_t, std::string_view name, const SpriteItem& item) {
+        out.frames.emplace_back(std::string(name), item);
+        return std::string();
+    });
+    if (!meta) {
+        return eng::Fail(meta.error());
+    }
+    out.meta = std::move(*meta);
+    return out;
+}
+
 eng::Result<ParsedPList> PListParser::Parse(std::string_view plistText, const PListLimits& limits) {
-    auto serialize = ReadSerialize(plistText, limits);
-    if (!serialize) {
-        return eng::Fail(serialize.error());
+    auto doc = ParseText(plistText, limits);
+    if (!doc) {
+        return eng::Fail(doc.error());
     }
     ParsedPList out;
-    out.atlasSize = serialize->meta.size;
-    std::unordered_set<std::string> closed;  // groups whose run has ended
-    std::string current;
+    // Group names point into the document, which outlives this walk.
+    std::unordered_set<std::string_view> closed;  // groups whose run has ended
+    std::string_view current;
     ItemFrames list;
     auto store = [&] {
         list.total = static_cast<int32_t>(list.frames.size());
         closed.insert(current);
-        out.groups.emplace_back(current, std::move(list));
+        out.groups.emplace_back(std::string(current), std::move(list));
         list = ItemFrames{};
     };
-    size_t index = 0;
-    for (const auto& [name, item] : serialize->frames) {
+    auto meta = ReadFile(*doc, limits, [&](size_t index, std::string_view name, const SpriteItem& item) {
         const size_t slash = name.rfind('/');
         // An empty group name would merge into the group after it.
-        if (slash == std::string::npos || slash == 0) {
-            return eng::Fail("frame " + std::to_string(index) + " has no group name");
+        if (slash == std::string_view::npos || slash == 0) {
+            return "frame " + std::to_string(index) + " has no group name";
         }
-        ++index;
-        std::string group = name.substr(0, slash);
-        if (!current.empty() && group != current) {
-            store();
-        }
-        if (group != current && closed.count(group) != 0) {
-            return eng::Fail("a frame group stands in two separate runs");
+        const std::string_view group = name.substr(0, slash);
+        if (group != current) {
+            if (!current.empty()) {
+                store();
+            }
+            if (closed.count(group) != 0) {
+                return std::string("a frame group stands in two separate runs");
+            }
+            current = group;
         }
         list.frames.push_back(item);
-        current = std::move(group);
+        return std::string();
+    });
+    if (!meta) {
+        return eng::Fail(meta.error());
     }
     store();
+    out.atlasSize = meta->size;
     return out;
 }
 

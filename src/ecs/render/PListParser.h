@@ -64,10 +64,21 @@ struct MetaData {
     PListSize size;     ///< atlas size
 };
 
+/// The limits a description file is read within.
+struct PListLimits {
+    size_t maxBytes = 16u << 20;  ///< longest text
+    size_t maxFrames = 1u << 16;  ///< most frames
+    int32_t maxPixels = 1 << 14;  ///< largest coordinate or size
+};
+
 /// A description file as read: its frames by name in file order and its meta data.
 struct PListSerialize {
     std::vector<std::pair<std::string, SpriteItem>> frames;  ///< frame name and frame, in file order
     MetaData meta;                                           ///< the atlas
+
+    /// Reads `plistText` as it stands, without grouping; refused as `PListParser::Parse` refuses,
+    /// but for the naming rules of the groups.
+    [[nodiscard]] static eng::Result<PListSerialize> Read(std::string_view plistText, const PListLimits& limits = {});
 };
 
 /// A sheet whose groups are still named: what the pure reader gives.
@@ -80,13 +91,6 @@ struct ParsedPList {
 struct PList {
     PListSize atlasSize;                  ///< the atlas size
     std::map<int32_t, ItemFrames> items;  ///< group key to frames
-};
-
-/// The limits a description file is read within.
-struct PListLimits {
-    size_t maxBytes = 16u << 20;  ///< longest text
-    size_t maxFrames = 1u << 16;  ///< most frames
-    int32_t maxPixels = 1 << 14;  ///< largest coordinate or size
 };
 
 /// Reads description files and keeps the process's sheet table.

@@ -52,6 +52,24 @@ TEST_F(PListParserTest, FramesGroupByTheirNameUpToTheLastSlash) {
     EXPECT_EQ(empty->groups[0].second.total, 0);
 }
 
+TEST_F(PListParserTest, TheFileAsWrittenKeepsEveryFrameTheirFlagsAndTheAtlas) {
+    const std::string rotated =
+        R"("a/2":{"rotated":true,"trimmed":false,"sourceSize":{"w":10,"h":10},"pivot":{"x":0.5,"y":0.5},)"
+        R"("frame":{"x":3,"y":4,"w":5,"h":6,"x":99},"spriteSourceSize":{"x":0,"y":0,"w":5,"h":6}})";
+    auto file = PListSerialize::Read(Sheet({Frame("a/1"), rotated, Frame("b/1"), Frame("a/3")}));
+    ASSERT_TRUE(file.ok()) << file.error();  // the grouping rules are not the file's
+    ASSERT_EQ(file->frames.size(), 4u);
+    EXPECT_EQ(file->frames[1].first, "a/2");
+    EXPECT_TRUE(file->frames[1].second.rotated);
+    EXPECT_FALSE(file->frames[1].second.trimmed);
+    EXPECT_EQ(file->frames[1].second.frame, (SpriteRect{3, 4, 5, 6}));  // the first of a repeated member counts
+    EXPECT_EQ(file->frames[3].first, "a/3");
+    EXPECT_EQ(file->meta.image, "images/x.png");
+    EXPECT_EQ(file->meta.size, (PListSize{512, 256}));
+    EXPECT_FALSE(PListSerialize::Read(Sheet({Frame("a/1", 0, 10)})).ok());
+    EXPECT_FALSE(PListSerialize::Read(R"({"frames":{"a/1":{"rotated":1}}})").ok());
+}
+
 TEST_F(PListParserTest, BrokenFilesAreRefusedWhole) {
     struct Case {
         const char* what;
