@@ -15,6 +15,7 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/LogRecording.h"
 #include "battle/world/PlaybackCodec.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
@@ -95,8 +96,9 @@ public:
     bool CheckInstanceIDValid(int64_t id, bool isAttacker, int itemType) const override {
         return Mgr().CheckInstanceIDValid(id, isAttacker, static_cast<BattleMgr::ItemType>(itemType));
     }
-    // Picking offline instances belongs to the deployment steps, not part of the session yet.
-    int64_t GetInstanceId(bool, int, int) const override { return 0; }
+    int64_t GetInstanceId(bool isAttacker, int unitType, int index) const override {
+        return Mgr().GetInstanceId(isAttacker, unitType, index);
+    }
     int GetHeroStar(int64_t id, bool isAttacker) const override { return Mgr().GetHeroStar(id, isAttacker); }
     bool GetHeroIsUnlockSecondTalent(int64_t id, bool isAttacker) const override {
         return Mgr().GetHeroIsUnlockSecondTalent(id, isAttacker);
@@ -110,13 +112,42 @@ public:
     bool TryGetPillboxPosition(int64_t id, eng::Vector2& position) const override {
         return Mgr().TryGetPillboxPosition(id, position);
     }
-    // The tallies and placements are the later steps of the session.
-    void OnUnitDead(int64_t, bool, int) override {}
-    void OnBuildingDestroy(int64_t) override {}
-    void SetInjureProgress(int) override {}
-    void ReqPlaceUnit(int, int, int) override {}
-    void ReqPlaceReinforce(int, int) override {}
-    void ReqPlaceSuperWeapon(int, int, int) override {}
+    bool NeedCheckAttackerUnitsOutRetreatArea() const override { return Mgr().NeedCheckAttackerUnitsOutRetreatArea(); }
+    std::vector<eng::ecs::Entity> GetAttackerUnitsInRetreatArea() const override {
+        return Mgr().GetAttackerUnitsInRetreatArea();
+    }
+    void OnUnitDead(int64_t id, bool isAttacker, int configId) override {
+        if (isAttacker) {
+            Mgr().OnAttackerUnitDead(configId, id);
+        } else {
+            Mgr().OnDefenderUnitDead(configId, id);
+        }
+    }
+    void OnBuildingDestroy(int64_t id) override { Mgr().OnBuildingDestroy(id); }
+    void SetInjureProgress(int percent) override { Mgr().SetInjureProgress(percent); }
+    void OnBuildingInjured(int64_t id) override { Mgr().OnBuildingInjured(id); }
+    void OnUnitDieout(bool isAttacker, const UnitDieoutState& state, bool heroDieout) override {
+        if (isAttacker) {
+            Mgr().OnAttackerUnitDieout(state, heroDieout);
+        } else {
+            Mgr().OnDefenderUnitDieout(state, heroDieout);
+        }
+    }
+    void ReqReportBattleHP(const std::vector<BattleUnitHpEvent>& events) override { Mgr().ReqReportBattleHP(events); }
+    void ReqPlaceUnit(int unitType, int x, int y) override { Mgr().ReqPlaceUnit(int32_t{unitType}, x, y); }
+    void ReqPlaceReinforce(int x, int y) override { Mgr().ReqPlaceReinforce(x, y); }
+    void ReqPlaceSuperWeapon(int weaponType, int x, int y) override { Mgr().ReqPlaceSuperWeapon(weaponType, x, y); }
+    bool TryGetSelfPlaceUnit(int type, int& placed, int& count) const override {
+        const auto& table = Mgr().SelfPlaceUnits();
+        const auto found = table.find(type);
+        if (found == table.end()) {
+            return false;
+        }
+        placed = found->second.placed;
+        count = found->second.count;
+        return true;
+    }
+    bool CanPlaceUnit() const override { return Mgr().CanPlaceUnit(); }
 
 private:
     static BattleMgr& Mgr() { return *BattleMgr::Instance(); }
@@ -168,9 +199,13 @@ void BattleMgr::Initialize() {
     __sendFinishTimestamp = 0;
     CEventManager::RegEventHandler<CMessageEvent::MsgNtfEventBattleState>(
         this, [this](const EventSender&, const CMessageEvent::MsgNtfEventBattleState& e) { OnBattleStateNtf(e.msg); });
-    // After a reconnection the pending hit-point report goes out again.
+    // After a reconnection during the fight the server hears the whole picture again.
     CEventManager::RegEventHandler<CEvent::LoginSuccessEvent>(
-        this, [this](const EventSender&, const CEvent::LoginSuccessEvent&) { SendHpReportImmediately(); });
+        this, [this](const EventSender&, const CEvent::LoginSuccessEvent&) {
+            if (__phase == BattlePhase::Fighting) {
+                TrySendGlobalHpReportImmediately();
+            }
+        });
 }
 
 void BattleMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
@@ -406,16 +441,10 @@ void BattleMgr::Clear() {
     __curDeadLandPopulation = 0;
     __playbackBytes.clear();
     leaveAnsweredAt_ = -1;
+    destroyedBuildings_.clear();
 }
 
-// The deployment table, the tallies and the input log are filled by the deployment, report and
-// replay steps of the session; the entry calls them at the points where they belong.
-void BattleMgr::SetPlayerSelfPlaceInfo(const battle::PlayerInfo& player) { (void)player; }
-void BattleMgr::SetDefenseBuildingResInfo(const battle::PlayerInfo& defender, const std::array<int32_t, 3>& serverRes) {
-    __playerDefender = defender;
-    (void)serverRes;
-}
-void BattleMgr::SendHpReportImmediately() {}
+// The input log belongs to the replay steps of the session, not built yet.
 std::string BattleMgr::TrySavePlaybackToBytes() { return {}; }
 
 // ---- phases ----
@@ -452,8 +481,16 @@ void BattleMgr::OnBattleStateNtf(const std::shared_ptr<CSTcpMsg>& msg) {
     }
     const BattlePhase last = __phase;
     __phase = static_cast<BattlePhase>(state);
+    if (__phase == BattlePhase::Fighting && NeedCheckAttackerUnitsOutRetreatArea()) {
+        if (BattleMapPort* map = BattleMapPort::Current()) {
+            map->RenderRetreatArea(true);
+        }
+    }
     if (__phase == BattlePhase::Over) {
         UIPopupMessage::Clear(true);
+        if (BattleMapPort* map = BattleMapPort::Current()) {
+            map->RenderRetreatArea(false);
+        }
         leaveAnsweredAt_ = -1;
         if (last == BattlePhase::Fighting || __battleMode == EBattleGroupType::BattleGroupHeroArena) {
             if (BattleClearSystem* clear = BattleClearSystem::Instance()) {
@@ -528,7 +565,10 @@ void BattleMgr::ReqBeFinish(bool tryKillUnitsInRetreatArea) {
     if (__phase == BattlePhase::Fighting && tryKillUnitsInRetreatArea) {
         std::vector<BattleUnitHpEvent> killed;
         BattleLogicHelper::TryKillAttackerUnitsInRetreatArea(killed);
-        // Adding them to the hit-point caches is the report step's.
+        if (!killed.empty()) {
+            FillHpEventsForCache(*__hpReportCache, killed, false);
+            FillHpEventsForCache(*__globalHpReportCache, killed, false);
+        }
     }
     SendHpReportImmediately();
     if (PlaybackEnable()) {
