@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/BattleState.h"
+#include "app/ports/AlliancePort.h"
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
@@ -17,6 +18,9 @@
 #include "battle/world/PlaybackCodec.h"
 #include "battle/world/ports/BattleMapPort.h"
 #include "battle/world/ports/BattleSessionPort.h"
+#include "config/ConfigHelper.h"
+#include "config/ConfigKeyNotFound.h"
+#include "config/tables/JCAlliance.gen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
@@ -377,12 +381,23 @@ void BattleMgr::ReqEnterGuide() {
 uint32_t BattleMgr::GetRandomSeed() { return static_cast<uint32_t>(eng::RandomSource::Current().Range(1, 65535)); }
 
 void BattleMgr::SetBattleTime(BattleCreateInfo& info) const {
+    info.fightTime = 300;
     if (info.mode == EBattleGroupType::CampaignBoss) {
         info.fightTime = 60;
-    } else {
-        // The alliance boss row is not reachable yet, so a boss battle takes the common limit,
-        // as one without a row for its group and level does.
-        info.fightTime = 300;
+    } else if (info.mode == EBattleGroupType::BattleGroupBoss && __battleMode == EBattleGroupType::BattleGroupBoss) {
+        AlliancePort& alliance = *AlliancePort::Current();
+        const int32_t group = alliance.GetCurUnionBossGroup();
+        const int32_t level = alliance.GetCurUnionBossLevel();
+        try {
+            if (const auto row = ConfigHelper::GetBossData(group, level)) {
+                info.fightTime = row->battle_time;
+            } else {
+                // Left open: a boss without a row keeps the common limit.
+                Warn("no alliance boss row for group " + std::to_string(group) + " level " + std::to_string(level));
+            }
+        } catch (const ConfigKeyNotFound& e) {
+            Warn(e.what());
+        }
     }
     info.observeTime = 30;
 }

@@ -185,6 +185,20 @@ TEST(BattleMgrDeployTest, TheDropCheckRefusesEmptyEntriesFullCapacityAndUnknownT
     EXPECT_EQ(UIPopupTips::tips(), "");
 }
 
+std::shared_ptr<CSTcpMsg> StateNotice(int32_t state) {
+    auto rsp = std::make_shared<MsgNtfRspBattleState>();
+    rsp->data = std::make_shared<MsgNtfRspBattleState_Data>();
+    rsp->data->state = state;
+    rsp->data->result = std::make_shared<CJsonBattleResult>();
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = rsp;
+    return msg;
+}
+
+void Notice(int32_t state) {
+    CEventManager::FireEvent(EventSender(), CMessageEvent::MsgNtfEventBattleState(StateNotice(state)));
+}
+
 // A battle of `mode` on a bench whose command queue takes the session's inputs.
 struct Field {
     explicit Field(BattleHarness& bench, Mode mode) : h(bench) {
@@ -228,6 +242,29 @@ TEST(BattleMgrDeployTest, OfflineDropsSwitchToTheFightAndTakeTheNextRecordOfTheT
     EXPECT_EQ(mgr.CurrentPopulation(), 6);
 }
 
+TEST(BattleMgrDeployTest, TheHeroArenaPlacesOwnHeroesAtOnceWhileObserving) {
+    BattleHarness bench;
+    Field field(bench, Mode::BattleGroupHeroArena);
+    EventTap<Placed> tap;
+    BattleMgr& mgr = Prepared(Mode::BattleGroupHeroArena, Army(), Nobody());
+    mgr.ReqPlaceUnit(int64_t{7001}, 10, 20);  // not yet observing
+    Notice(1);
+    mgr.ReqPlaceUnit(int64_t{7001}, 10, 20);
+    mgr.ReqPlaceUnit(int64_t{9001}, 10, 20);  // a unit, not a hero
+    bench.Step();
+    ASSERT_EQ(tap.Size(), 1u);
+    const Placed hero = tap.Of<Placed>()[0];
+    EXPECT_EQ(hero.instanceId, 7001);
+    EXPECT_EQ(hero.unitType, 6001);
+    EXPECT_EQ(hero.unitLv, 12);
+    EXPECT_FLOAT_EQ(hero.to.x, 0.1f);
+    EXPECT_FLOAT_EQ(hero.to.y, 0.2f);
+    Notice(2);
+    mgr.ReqPlaceUnit(int64_t{7002}, 10, 20);
+    bench.Step();
+    EXPECT_EQ(tap.Size(), 1u) << "only before the fight";
+}
+
 TEST(BattleMgrDeployTest, InstanceLookUpsWalkTheRecordsOfTheType) {
     eng::test::EngineHarness h;
     BattleMgr& mgr = Prepared(Mode::BattleGroupArena, Army(), Nobody());
@@ -268,20 +305,6 @@ public:
     void RenderRetreatArea(bool show) override { shown.push_back(show); }
     std::vector<bool> shown;
 };
-
-std::shared_ptr<CSTcpMsg> StateNotice(int32_t state) {
-    auto rsp = std::make_shared<MsgNtfRspBattleState>();
-    rsp->data = std::make_shared<MsgNtfRspBattleState_Data>();
-    rsp->data->state = state;
-    rsp->data->result = std::make_shared<CJsonBattleResult>();
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Rsp = rsp;
-    return msg;
-}
-
-void Notice(int32_t state) {
-    CEventManager::FireEvent(EventSender(), CMessageEvent::MsgNtfEventBattleState(StateNotice(state)));
-}
 
 TEST(BattleMgrDeployTest, TheRetreatAreaMattersOnlyAgainstRealPlayersDuringTheFight) {
     BattleHarness bench;

@@ -8,12 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/AlliancePort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/session/OresWarPort.h"
 #include "BattleSessionBench.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCAlliance.gen.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RandomSource.h"
 #include "engine/host/HostBridge.h"
@@ -137,7 +142,7 @@ TEST(BattleMgrTest, TheModeDecidesTheDerivedPropertiesAndTheTimeLimits) {
         {Mode::CampaignDefenseMulti, true, true, false, false, 300},
         {Mode::BattleGroupPolishDefense, true, false, false, false, 300},
         {Mode::CampaignBoss, false, false, true, false, 60},
-        // No alliance boss row can be read: the common limit.
+        // No current alliance boss: the common limit.
         {Mode::BattleGroupBoss, false, false, true, false, 300},
         {Mode::BattleGroupArena, false, false, false, true, 300},
         {Mode::BattleGroupHonor, false, false, false, true, 300},
@@ -156,6 +161,32 @@ TEST(BattleMgrTest, TheModeDecidesTheDerivedPropertiesAndTheTimeLimits) {
         EXPECT_EQ(info.fightTime, row.fightTime);
         EXPECT_EQ(info.observeTime, 30);
     }
+}
+
+class BossAlliance final : public AlliancePort {
+public:
+    int32_t GetCurUnionBossGroup() override { return 2; }
+    int32_t GetCurUnionBossLevel() override { return 3; }
+};
+
+TEST(BattleMgrTest, TheAllianceBossFightTakesTheTimeOfItsCurrentBossRow) {
+    eng::test::EngineHarness h;
+    JCManager::Instance()->AddConfig<JCUnionBoss>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + "union_boss.json",
+        JCManager::EncodeAsset(R"({"union_boss": {"2": {"3": {"groupId": 2, "level": 3, "battle_time": 180},
+                                                        "4": {"groupId": 2, "level": 4, "battle_time": 240}}}})")));
+    BattleMgr& mgr = Prepared(Mode::BattleGroupBoss, MakeSide(), MakeSide());
+    BattleCreateInfo info;
+    info.mode = Mode::BattleGroupBoss;
+    mgr.SetBattleTime(info);
+    EXPECT_EQ(info.fightTime, 300) << "outside an alliance there is no current boss";
+    AlliancePort::Install(std::make_shared<BossAlliance>());
+    mgr.SetBattleTime(info);
+    EXPECT_EQ(info.fightTime, 180);
+    EXPECT_EQ(info.observeTime, 30);
+    Prepared(Mode::BattleGroupArena, MakeSide(), MakeSide());
+    mgr.SetBattleTime(info);
+    EXPECT_EQ(info.fightTime, 300) << "only while the boss battle is the current one";
 }
 
 TEST(BattleMgrTest, TheSeedIsOneDrawOfTheEnginesRandomSourceWithinOneTo65534) {
