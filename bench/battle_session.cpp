@@ -30,7 +30,9 @@ std::vector<wendle::BattleUnitHpEvent> Events() {
         e.hp = static_cast<float>(i * 37 % 5000) + 0.5f;
         const int kind = i % 5;
         e.isAttacker = kind < 2;
-        e.unitType = kind == 4 ? wendle::ItemType::Building : kind % 2 == 1 ? wendle::ItemType::Hero : wendle::ItemType::Army;
+        e.unitType = kind == 4       ? wendle::ItemType::Building
+                     : kind % 2 == 1 ? wendle::ItemType::Hero
+                                     : wendle::ItemType::Army;
         events.push_back(e);
     }
     return events;
