@@ -169,6 +169,9 @@ public:
     int32_t CurrentPhase() override { return static_cast<int32_t>(BattleMgr::Instance()->CurrentPhase()); }
     void Clear() override { BattleMgr::Instance()->Clear(); }
     void ExitBattle() override { BattleMgr::Instance()->ExitBattle(); }
+    void SimulatePhaseChange(int32_t phase) override {
+        BattleMgr::Instance()->SimulatePhaseChange(static_cast<BattlePhase>(phase));
+    }
     std::shared_ptr<BattleCreateInfo> MakeCreateInfo(int32_t mode, uint32_t randomSeed,
                                                      std::shared_ptr<CJsonPlayer> attack,
                                                      std::shared_ptr<CJsonPlayer> defense) override {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/AlliancePort.h"
+#include "app/ports/BattleMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/session/OresWarPort.h"
@@ -330,7 +331,9 @@ TEST(BattleMgrTest, OfflineModesSimulateTheirPhasesAndTheGuideFiresNothing) {
     EXPECT_EQ(mgr.BattleMode(), Mode::Guide);
     mgr.ReqBeReady();
     EXPECT_EQ(mgr.CurrentPhase(), Phase::Exit) << "the guide is not made ready by the session";
-    mgr.SimulatePhaseChange(Phase::Fighting);
+    // The tutorial reaches the session through the game flow's port.
+    BattleMgr::InstallPorts();
+    BattleMgrPort::Current()->SimulatePhaseChange(static_cast<int32_t>(Phase::Fighting));
     EXPECT_EQ(mgr.CurrentPhase(), Phase::Fighting);
     mgr.ReqBeFinish(true);
     EXPECT_EQ(mgr.CurrentPhase(), Phase::Fighting);
