@@ -3,6 +3,7 @@
 // save, and the hit-point reports sent to the server.
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "battle/world/ports/BattleMapPort.h"
 #include "BattleSessionBench.h"
 #include "BattleSessionRowsFixture.h"
+#include "config/items/ItemLookups.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
@@ -24,6 +26,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
+#include "player/SelfPlayerInfo.h"
 #include "support/BattleHarness.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -349,6 +352,7 @@ constexpr const char* kDrops = R"({"commands": {
     {"data": {"unitId": 9002, "heroId": 0, "X": 40000, "Y": 0}},
     {"data": {"unitId": 0, "heroId": 7001, "X": "$req.X", "Y": "$req.Y"}}]},
   "game.battleInputReinforcements": {"data": {"X": "$req.X", "Y": "$req.Y"}},
+  "game.battleDeploy": {"data": {"unitId": 9001, "heroId": 0, "X": "$req.X", "Y": "$req.Y"}},
   "game.battleSuperWeapon": {"data": {"id": "$req.id", "x": "$req.x", "y": "$req.y"}},
   "game.battleInputUnits": {"turns": [
     {"data": {"data": [{"wave": 1, "units": [
@@ -408,6 +412,43 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
     EXPECT_EQ(tap.Of<Placed>()[1].instanceId, 7001);
     EXPECT_EQ(tap.Of<Placed>()[1].unitLv, 12);
     EXPECT_EQ(mgr.SelfPlaceUnits().at(6001).placed, 1);
+}
+
+// Unit types are their own row ids, so the campaign defence's group filter finds their rows.
+class UnitRowIds final : public ItemLookups {
+public:
+    std::optional<int32_t> GetUnitConfigId(int32_t typeId) override { return typeId; }
+};
+
+TEST(BattleMgrDeployServerTest, ACampaignDefenderComesFromTheOwnRecordAndIsDeployedOnTheReply) {
+    Online o;
+    ASSERT_TRUE(o.Start(kDrops));
+    LoadSessionRows();
+    Field field(o.battle, Mode::CampaignDefense);
+    using Deployed = CEvent::BattleInputCmdEvt::OnDeployUnitEvent;
+    EventTap<Deployed> tap;
+    ItemLookups::Install(std::make_shared<UnitRowIds>());
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = Army();
+    BattleMgr& mgr = Prepared(Mode::BattleGroupArena, Army(), Nobody());
+    mgr.ReqDeployUnit(302, 1, 1);
+    o.battle.Step(2);
+    EXPECT_TRUE(o.server->RequestBodies("game.battleDeploy").empty()) << "only the campaign defence modes deploy";
+
+    Prepared(Mode::CampaignDefense, Nobody(), Army());
+    ASSERT_TRUE(mgr.SelfPlaceUnits().count(302)) << "the table comes from the own record";
+    mgr.ReqDeployUnit(302, 1250, 3400);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return tap.Size() == 1; }, 400));
+    const auto bodies = o.server->RequestBodies("game.battleDeploy");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].Root()["unitType"].GetInt(), 302);
+    EXPECT_EQ(bodies[0].Root()["Y"].GetInt64(), -3400);
+    const Deployed deployed = tap.Of<Deployed>()[0];
+    EXPECT_EQ(deployed.instanceId, 9001);
+    EXPECT_EQ(deployed.unitLv, 1);
+    EXPECT_FLOAT_EQ(deployed.to.y, 34.0f);
+    EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 1);
+    EXPECT_EQ(mgr.CurrentPopulation(), 3);
 }
 
 TEST(BattleMgrDeployServerTest, ReinforcementsGoOnceAndTheWeaponKeepsItsY) {
