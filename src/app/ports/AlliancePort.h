@@ -50,6 +50,10 @@ public:
     virtual void UpdateAllianceData() {}
     /// The contribution held in the player's alliance record (`R14`); 0 without alliance info.
     [[nodiscard]] virtual int64_t R14() { return 0; }
+    /// The group of the alliance's current boss (`GetCurUnionBossGroup`); 0 when none.
+    [[nodiscard]] virtual int32_t GetCurUnionBossGroup() { return 0; }
+    /// The level of the current boss for that group (`GetCurUnionBossLevel`); 0 when none.
+    [[nodiscard]] virtual int32_t GetCurUnionBossLevel() { return 0; }
     /// The alliance help list holds a request of kind `type` from the player (`IsSendHelp`).
     [[nodiscard]] virtual bool IsSendHelp(EAllianceHelpType type) {
         (void)type;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/BattleState.h"
+#include "app/ports/AlliancePort.h"
 #include "app/ports/BattleMgrPort.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/FeatureGatePorts.h"
@@ -15,7 +16,11 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/LogRecording.h"
 #include "battle/world/PlaybackCodec.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "battle/world/ports/BattleSessionPort.h"
+#include "config/ConfigHelper.h"
+#include "config/ConfigKeyNotFound.h"
+#include "config/tables/JCAlliance.gen.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
@@ -95,8 +100,9 @@ public:
     bool CheckInstanceIDValid(int64_t id, bool isAttacker, int itemType) const override {
         return Mgr().CheckInstanceIDValid(id, isAttacker, static_cast<BattleMgr::ItemType>(itemType));
     }
-    // Picking offline instances belongs to the deployment steps, not part of the session yet.
-    int64_t GetInstanceId(bool, int, int) const override { return 0; }
+    int64_t GetInstanceId(bool isAttacker, int unitType, int index) const override {
+        return Mgr().GetInstanceId(isAttacker, unitType, index);
+    }
     int GetHeroStar(int64_t id, bool isAttacker) const override { return Mgr().GetHeroStar(id, isAttacker); }
     bool GetHeroIsUnlockSecondTalent(int64_t id, bool isAttacker) const override {
         return Mgr().GetHeroIsUnlockSecondTalent(id, isAttacker);
@@ -110,13 +116,42 @@ public:
     bool TryGetPillboxPosition(int64_t id, eng::Vector2& position) const override {
         return Mgr().TryGetPillboxPosition(id, position);
     }
-    // The tallies and placements are the later steps of the session.
-    void OnUnitDead(int64_t, bool, int) override {}
-    void OnBuildingDestroy(int64_t) override {}
-    void SetInjureProgress(int) override {}
-    void ReqPlaceUnit(int, int, int) override {}
-    void ReqPlaceReinforce(int, int) override {}
-    void ReqPlaceSuperWeapon(int, int, int) override {}
+    bool NeedCheckAttackerUnitsOutRetreatArea() const override { return Mgr().NeedCheckAttackerUnitsOutRetreatArea(); }
+    std::vector<eng::ecs::Entity> GetAttackerUnitsInRetreatArea() const override {
+        return Mgr().GetAttackerUnitsInRetreatArea();
+    }
+    void OnUnitDead(int64_t id, bool isAttacker, int configId) override {
+        if (isAttacker) {
+            Mgr().OnAttackerUnitDead(configId, id);
+        } else {
+            Mgr().OnDefenderUnitDead(configId, id);
+        }
+    }
+    void OnBuildingDestroy(int64_t id) override { Mgr().OnBuildingDestroy(id); }
+    void SetInjureProgress(int percent) override { Mgr().SetInjureProgress(percent); }
+    void OnBuildingInjured(int64_t id) override { Mgr().OnBuildingInjured(id); }
+    void OnUnitDieout(bool isAttacker, const UnitDieoutState& state, bool heroDieout) override {
+        if (isAttacker) {
+            Mgr().OnAttackerUnitDieout(state, heroDieout);
+        } else {
+            Mgr().OnDefenderUnitDieout(state, heroDieout);
+        }
+    }
+    void ReqReportBattleHP(const std::vector<BattleUnitHpEvent>& events) override { Mgr().ReqReportBattleHP(events); }
+    void ReqPlaceUnit(int unitType, int x, int y) override { Mgr().ReqPlaceUnit(int32_t{unitType}, x, y); }
+    void ReqPlaceReinforce(int x, int y) override { Mgr().ReqPlaceReinforce(x, y); }
+    void ReqPlaceSuperWeapon(int weaponType, int x, int y) override { Mgr().ReqPlaceSuperWeapon(weaponType, x, y); }
+    bool TryGetSelfPlaceUnit(int type, int& placed, int& count) const override {
+        const auto& table = Mgr().SelfPlaceUnits();
+        const auto found = table.find(type);
+        if (found == table.end()) {
+            return false;
+        }
+        placed = found->second.placed;
+        count = found->second.count;
+        return true;
+    }
+    bool CanPlaceUnit() const override { return Mgr().CanPlaceUnit(); }
 
 private:
     static BattleMgr& Mgr() { return *BattleMgr::Instance(); }
@@ -134,6 +169,9 @@ public:
     int32_t CurrentPhase() override { return static_cast<int32_t>(BattleMgr::Instance()->CurrentPhase()); }
     void Clear() override { BattleMgr::Instance()->Clear(); }
     void ExitBattle() override { BattleMgr::Instance()->ExitBattle(); }
+    void SimulatePhaseChange(int32_t phase) override {
+        BattleMgr::Instance()->SimulatePhaseChange(static_cast<BattlePhase>(phase));
+    }
     std::shared_ptr<BattleCreateInfo> MakeCreateInfo(int32_t mode, uint32_t randomSeed,
                                                      std::shared_ptr<CJsonPlayer> attack,
                                                      std::shared_ptr<CJsonPlayer> defense) override {
@@ -168,9 +206,13 @@ void BattleMgr::Initialize() {
     __sendFinishTimestamp = 0;
     CEventManager::RegEventHandler<CMessageEvent::MsgNtfEventBattleState>(
         this, [this](const EventSender&, const CMessageEvent::MsgNtfEventBattleState& e) { OnBattleStateNtf(e.msg); });
-    // After a reconnection the pending hit-point report goes out again.
+    // After a reconnection during the fight the server hears the whole picture again.
     CEventManager::RegEventHandler<CEvent::LoginSuccessEvent>(
-        this, [this](const EventSender&, const CEvent::LoginSuccessEvent&) { SendHpReportImmediately(); });
+        this, [this](const EventSender&, const CEvent::LoginSuccessEvent&) {
+            if (__phase == BattlePhase::Fighting) {
+                TrySendGlobalHpReportImmediately();
+            }
+        });
 }
 
 void BattleMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
@@ -342,12 +384,23 @@ void BattleMgr::ReqEnterGuide() {
 uint32_t BattleMgr::GetRandomSeed() { return static_cast<uint32_t>(eng::RandomSource::Current().Range(1, 65535)); }
 
 void BattleMgr::SetBattleTime(BattleCreateInfo& info) const {
+    info.fightTime = 300;
     if (info.mode == EBattleGroupType::CampaignBoss) {
         info.fightTime = 60;
-    } else {
-        // The alliance boss row is not reachable yet, so a boss battle takes the common limit,
-        // as one without a row for its group and level does.
-        info.fightTime = 300;
+    } else if (info.mode == EBattleGroupType::BattleGroupBoss && __battleMode == EBattleGroupType::BattleGroupBoss) {
+        AlliancePort& alliance = *AlliancePort::Current();
+        const int32_t group = alliance.GetCurUnionBossGroup();
+        const int32_t level = alliance.GetCurUnionBossLevel();
+        try {
+            if (const auto row = ConfigHelper::GetBossData(group, level)) {
+                info.fightTime = row->battle_time;
+            } else {
+                // Left open: a boss without a row keeps the common limit.
+                Warn("no alliance boss row for group " + std::to_string(group) + " level " + std::to_string(level));
+            }
+        } catch (const ConfigKeyNotFound& e) {
+            Warn(e.what());
+        }
     }
     info.observeTime = 30;
 }
@@ -406,16 +459,10 @@ void BattleMgr::Clear() {
     __curDeadLandPopulation = 0;
     __playbackBytes.clear();
     leaveAnsweredAt_ = -1;
+    destroyedBuildings_.clear();
 }
 
-// The deployment table, the tallies and the input log are filled by the deployment, report and
-// replay steps of the session; the entry calls them at the points where they belong.
-void BattleMgr::SetPlayerSelfPlaceInfo(const battle::PlayerInfo& player) { (void)player; }
-void BattleMgr::SetDefenseBuildingResInfo(const battle::PlayerInfo& defender, const std::array<int32_t, 3>& serverRes) {
-    __playerDefender = defender;
-    (void)serverRes;
-}
-void BattleMgr::SendHpReportImmediately() {}
+// The input log belongs to the replay steps of the session, not built yet.
 std::string BattleMgr::TrySavePlaybackToBytes() { return {}; }
 
 // ---- phases ----
@@ -452,8 +499,16 @@ void BattleMgr::OnBattleStateNtf(const std::shared_ptr<CSTcpMsg>& msg) {
     }
     const BattlePhase last = __phase;
     __phase = static_cast<BattlePhase>(state);
+    if (__phase == BattlePhase::Fighting && NeedCheckAttackerUnitsOutRetreatArea()) {
+        if (BattleMapPort* map = BattleMapPort::Current()) {
+            map->RenderRetreatArea(true);
+        }
+    }
     if (__phase == BattlePhase::Over) {
         UIPopupMessage::Clear(true);
+        if (BattleMapPort* map = BattleMapPort::Current()) {
+            map->RenderRetreatArea(false);
+        }
         leaveAnsweredAt_ = -1;
         if (last == BattlePhase::Fighting || __battleMode == EBattleGroupType::BattleGroupHeroArena) {
             if (BattleClearSystem* clear = BattleClearSystem::Instance()) {
@@ -528,7 +583,10 @@ void BattleMgr::ReqBeFinish(bool tryKillUnitsInRetreatArea) {
     if (__phase == BattlePhase::Fighting && tryKillUnitsInRetreatArea) {
         std::vector<BattleUnitHpEvent> killed;
         BattleLogicHelper::TryKillAttackerUnitsInRetreatArea(killed);
-        // Adding them to the hit-point caches is the report step's.
+        if (!killed.empty()) {
+            FillHpEventsForCache(*__hpReportCache, killed, false);
+            FillHpEventsForCache(*__globalHpReportCache, killed, false);
+        }
     }
     SendHpReportImmediately();
     if (PlaybackEnable()) {

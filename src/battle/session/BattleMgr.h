@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "battle/PlaybackInput.gen.h"
 #include "battle/world/BattleCreateInfo.h"
 #include "battle/world/BattleTypes.h"
+#include "battle/world/ports/BattleSessionPort.h"
 #include "engine/ecs/Entity.h"
 #include "engine/math/Vector2.h"
 #include "events/CEventOwner.h"
@@ -21,8 +23,12 @@
 
 namespace wendle {
 
+struct BattleUnitHpEvent;
+struct CJsonBuilding;
 struct CJsonPlayer;
+struct CJsonUnit;
 struct MsgReqBattleHPEvent;
+struct MsgReqBattleMultiInput_Data;
 
 /// The lootable resources of one defender building.
 struct BuildingResData {
@@ -45,11 +51,23 @@ struct UnitPlaceData {
 
 /// The defender's destruction progress.
 struct InjureProgress {
-    bool baseBuildingDestroy = false;
-    int64_t maxBuildingsHp = 0;
-    int64_t loseBuildingsHp = 0;
-    bool isCustomProgress = false;
-    int32_t customProgressValue = 0;
+    bool baseBuildingDestroy = false;  ///< the defender's base centre fell
+    int64_t maxBuildingsHp = 0;        ///< hit points of the buildings that count
+    int64_t loseBuildingsHp = 0;       ///< hit points of those destroyed
+    bool isCustomProgress = false;     ///< the progress is set from outside (boss modes)
+    int32_t customProgressValue = 0;   ///< that progress in percent
+
+    /// The destroyed share in percent, truncated; 0 when no building counts.
+    [[nodiscard]] int32_t BreakPercent() const;
+    /// The stars the progress earns (0 to 3).
+    [[nodiscard]] int32_t Star() const;
+};
+
+/// One storage's share of the loot while it is distributed.
+struct TempStorageData {
+    int64_t instanceId = 0;
+    std::array<float, 3> storage{};  ///< the capacity, in its resource's slot
+    int8_t resType = 0;              ///< that slot (0, 1 or 2)
 };
 
 /// The client side of one battle at a time. Created on first use; `InstallPorts` makes it the
@@ -145,10 +163,63 @@ public:
     [[nodiscard]] bool GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker) const;
     [[nodiscard]] int32_t GetSuperWeaponLv(bool isAttacker, int32_t weaponType) const;
 
-    // ---- the deployment, tally and input-log steps the entry calls ----
+    // ---- deployment and placements (positions in hundredths) ----
+    /// Builds the deployable table and the capacities from the player's record.
     void SetPlayerSelfPlaceInfo(const battle::PlayerInfo& player);
-    void SetDefenseBuildingResInfo(const battle::PlayerInfo& defender, const std::array<int32_t, 3>& serverRes);
+    /// Some entry still has members to place.
+    [[nodiscard]] bool CanPlaceUnit() const;
+    /// Drops a unit or hero of `unitType` in an attacking mode.
+    void ReqPlaceUnit(int32_t unitType, int32_t x, int32_t y);
+    /// Places one of the attacker's heroes in the hero arena before the fight (an int64_t id picks
+    /// this form).
+    void ReqPlaceUnit(int64_t instanceId, int32_t x, int32_t y);
+    /// Drops an own defender in the campaign defence modes.
+    void ReqDeployUnit(int32_t unitType, int32_t x, int32_t y);
+    /// Sends the enemy waves of a defence mode; false (with an error line) in any other mode.
+    bool ReqPlaceUnits(const std::vector<std::shared_ptr<MsgReqBattleMultiInput_Data>>& waves);
+    void ReqPlaceReinforce(int32_t x, int32_t y);
+    void ReqPlaceSuperWeapon(int32_t weaponType, int32_t x, int32_t y);
+    /// The id of the `index`-th unit or hero of a type on a side (-1: the first hero); 0 when none.
+    [[nodiscard]] int64_t GetInstanceId(bool isAttacker, int32_t unitType, int32_t index) const;
+    /// How many units or heroes of a type a side has.
+    [[nodiscard]] int32_t GetUnitsCount(bool isAttacker, int32_t unitType) const;
+    [[nodiscard]] bool NeedCheckAttackerUnitsOutRetreatArea() const;
+    [[nodiscard]] std::vector<eng::ecs::Entity> GetAttackerUnitsInRetreatArea() const;
+    /// No attacker unit would be lost by retreating now.
+    [[nodiscard]] bool CheckAttackerUnitsInSafeArea() const;
+    /// Saves a battle layout of the kind `CurPlayerDataType`.
+    void ReqSavePlayerBattleData(const std::map<int64_t, std::shared_ptr<CJsonUnit>>& units,
+                                 const std::map<int64_t, std::shared_ptr<CJsonBuilding>>& buildings);
+    void SetCurPlayerDataType(int32_t value) { CurPlayerDataType = value; }
+    [[nodiscard]] bool ReinforcementsPlaced() const { return __reinforcementsPlaced; }
+    [[nodiscard]] const std::vector<int64_t>& DefensePlaceUnits() const { return __defensePlaceUnits; }
+
+    // ---- hit-point reports and tallies ----
+    void ReqReportBattleHP(const std::vector<BattleUnitHpEvent>& events);
+    /// Writes the events into `record`; true when one had a non-zero id.
+    static bool FillHpEventsForCache(MsgReqBattleHPEvent& record, const std::vector<BattleUnitHpEvent>& events,
+                                     bool reportBuilding);
     void SendHpReportImmediately();
+    void TrySendGlobalHpReportImmediately();
+    [[nodiscard]] const MsgReqBattleHPEvent& HpReportCache() const { return *__hpReportCache; }
+    [[nodiscard]] const MsgReqBattleHPEvent& GlobalHpReportCache() const { return *__globalHpReportCache; }
+    /// Builds the defender's loot and building hit points (also for each next opponent).
+    void SetDefenseBuildingResInfo(const battle::PlayerInfo& defender, const std::array<int32_t, 3>& serverRes);
+    [[nodiscard]] const std::map<int64_t, BuildingResData>& DefenderBuildingRes() const {
+        return __defenderBuildingRes;
+    }
+    [[nodiscard]] const std::map<int64_t, int32_t>& DefenderBuildingHp() const { return __defenderBuildingHp; }
+    /// The loot still lying in the defender's buildings.
+    [[nodiscard]] std::array<int32_t, 3> GetEnemyTotalRes() const;
+    void OnBuildingDestroy(int64_t instanceId);
+    void OnBuildingInjured(int64_t instanceId);
+    void SetInjureProgress(int32_t percent);
+    void OnAttackerUnitDead(int32_t configId, int64_t instanceId);
+    void OnDefenderUnitDead(int32_t configId, int64_t instanceId);
+    void OnAttackerUnitDieout(const UnitDieoutState& state, bool heroDieout);
+    void OnDefenderUnitDieout(const UnitDieoutState& state, bool heroDieout);
+
+    // ---- the input log ----
     [[nodiscard]] std::string TrySavePlaybackToBytes();
 
 private:
@@ -157,6 +228,16 @@ private:
     void OnLeaveBattleRsp(const std::shared_ptr<CSTcpMsg>& msg);
     void OnNextEnemyRsp(const std::shared_ptr<CSTcpMsg>& msg);
     void LeaveToCity();
+    // Placement steps and their replies.
+    [[nodiscard]] UnitPlaceData* CheckDrop(int32_t unitType);
+    void AddUse(const UnitPlaceData& entry);
+    [[nodiscard]] int64_t FirstHeroInstance(int32_t type) const;
+    void OnPlaceUnitRsp(const std::shared_ptr<CSTcpMsg>& msg, bool deploy);
+    void OnPlaceUnitsRsp(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnPlaceReinforceRsp(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnPlaceSuperWeaponRsp(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnSavePlayerBattleDataRsp(const std::shared_ptr<CSTcpMsg>& msg);
+    void UnitDieout(const UnitDieoutState& state, bool heroDieout);
     [[nodiscard]] const battle::PlayerInfo& Side(bool isAttacker) const {
         return isAttacker ? __playerAttacker : __playerDefender;
     }
@@ -194,6 +275,8 @@ private:
 
     // Our own: when a leave answered with code 0 began waiting for the end notice (< 0: none).
     double leaveAnsweredAt_ = -1;
+    // Our own: the defender buildings already counted as destroyed, so a repeated report adds nothing.
+    std::set<int64_t> destroyedBuildings_;
 };
 
 }  // namespace wendle

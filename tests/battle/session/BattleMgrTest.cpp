@@ -8,11 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/AlliancePort.h"
+#include "app/ports/BattleMgrPort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/session/OresWarPort.h"
+#include "BattleSessionBench.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCAlliance.gen.h"
 #include "devserver/server/DevServer.h"
 #include "devserver/server/Scenario.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RandomSource.h"
 #include "engine/host/HostBridge.h"
@@ -41,19 +48,9 @@
 namespace wendle::test {
 namespace {
 
+using namespace battle_session;
 using Phase = BattlePhase;
 using Mode = EBattleGroupType;
-
-// Every key's text is the key in brackets, so a test sees which tip was shown.
-class EchoTexts final : public ILocalizationExt {
-public:
-    EchoTexts() { Localization::Instance()->RegisterExtLocalization(this); }
-    ~EchoTexts() override { Localization::Instance()->UnregisterExtLocalization(this); }
-    bool GetText(std::string_view, std::string_view key, std::string& out) override {
-        out = "[" + std::string(key) + "]";
-        return true;
-    }
-};
 
 std::shared_ptr<CJsonPlayer> MakeSide() {
     auto player = std::make_shared<CJsonPlayer>();
@@ -91,19 +88,6 @@ std::shared_ptr<CJsonPlayer> MakeSide() {
     weapon->lev = 5;
     player->super_weapon[3] = weapon;
     return player;
-}
-
-// A battle of `mode` prepared from two records, as the entry leaves the manager. Without a server
-// the enter request waits, with the mode and the battle id already set.
-BattleMgr& Prepared(Mode mode, std::shared_ptr<CJsonPlayer> attacker, std::shared_ptr<CJsonPlayer> defender) {
-    BattleMgr& mgr = *BattleMgr::Instance();
-    mgr.ReqEnterBattle(1, mode, true, "", 0, 0);
-    BattleCreateInfo info;
-    info.mode = mode;
-    info.playerAttack.PlayerData = std::move(attacker);
-    info.playerDefense.PlayerData = std::move(defender);
-    mgr.InitializeBattleInfo(info);
-    return mgr;
 }
 
 std::shared_ptr<CSTcpMsg> StateNotice(int32_t code, int32_t state, int64_t winner = 0) {
@@ -159,7 +143,7 @@ TEST(BattleMgrTest, TheModeDecidesTheDerivedPropertiesAndTheTimeLimits) {
         {Mode::CampaignDefenseMulti, true, true, false, false, 300},
         {Mode::BattleGroupPolishDefense, true, false, false, false, 300},
         {Mode::CampaignBoss, false, false, true, false, 60},
-        // No alliance boss row can be read: the common limit.
+        // No current alliance boss: the common limit.
         {Mode::BattleGroupBoss, false, false, true, false, 300},
         {Mode::BattleGroupArena, false, false, false, true, 300},
         {Mode::BattleGroupHonor, false, false, false, true, 300},
@@ -178,6 +162,32 @@ TEST(BattleMgrTest, TheModeDecidesTheDerivedPropertiesAndTheTimeLimits) {
         EXPECT_EQ(info.fightTime, row.fightTime);
         EXPECT_EQ(info.observeTime, 30);
     }
+}
+
+class BossAlliance final : public AlliancePort {
+public:
+    int32_t GetCurUnionBossGroup() override { return 2; }
+    int32_t GetCurUnionBossLevel() override { return 3; }
+};
+
+TEST(BattleMgrTest, TheAllianceBossFightTakesTheTimeOfItsCurrentBossRow) {
+    eng::test::EngineHarness h;
+    JCManager::Instance()->AddConfig<JCUnionBoss>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + "union_boss.json",
+        JCManager::EncodeAsset(R"({"union_boss": {"2": {"3": {"groupId": 2, "level": 3, "battle_time": 180},
+                                                        "4": {"groupId": 2, "level": 4, "battle_time": 240}}}})")));
+    BattleMgr& mgr = Prepared(Mode::BattleGroupBoss, MakeSide(), MakeSide());
+    BattleCreateInfo info;
+    info.mode = Mode::BattleGroupBoss;
+    mgr.SetBattleTime(info);
+    EXPECT_EQ(info.fightTime, 300) << "outside an alliance there is no current boss";
+    AlliancePort::Install(std::make_shared<BossAlliance>());
+    mgr.SetBattleTime(info);
+    EXPECT_EQ(info.fightTime, 180);
+    EXPECT_EQ(info.observeTime, 30);
+    Prepared(Mode::BattleGroupArena, MakeSide(), MakeSide());
+    mgr.SetBattleTime(info);
+    EXPECT_EQ(info.fightTime, 300) << "only while the boss battle is the current one";
 }
 
 TEST(BattleMgrTest, TheSeedIsOneDrawOfTheEnginesRandomSourceWithinOneTo65534) {
@@ -321,7 +331,9 @@ TEST(BattleMgrTest, OfflineModesSimulateTheirPhasesAndTheGuideFiresNothing) {
     EXPECT_EQ(mgr.BattleMode(), Mode::Guide);
     mgr.ReqBeReady();
     EXPECT_EQ(mgr.CurrentPhase(), Phase::Exit) << "the guide is not made ready by the session";
-    mgr.SimulatePhaseChange(Phase::Fighting);
+    // The tutorial reaches the session through the game flow's port.
+    BattleMgr::InstallPorts();
+    BattleMgrPort::Current()->SimulatePhaseChange(static_cast<int32_t>(Phase::Fighting));
     EXPECT_EQ(mgr.CurrentPhase(), Phase::Fighting);
     mgr.ReqBeFinish(true);
     EXPECT_EQ(mgr.CurrentPhase(), Phase::Fighting);
@@ -409,30 +421,6 @@ TEST(BattleMgrTest, AnEntryWithoutBattleReadyUnitsShowsTheTipAndChangesNothing) 
 
 // ---- against the local server ----
 
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-    bool IsBaned() override { return false; }
-    bool IsUnregister() override { return false; }
-};
-
-class HeldLocks final : public ScreenLockPort {
-public:
-    void AddLock(const std::string& key, float seconds) override { added.emplace_back(key, seconds); }
-    void RemoveLock(const std::string& key) override { removed.push_back(key); }
-    std::vector<std::pair<std::string, float>> added;
-    std::vector<std::string> removed;
-};
-
-class MineMaps final : public OresWarPort {
-public:
-    void ReqMineMapData(int32_t type, std::function<void()> callback) override {
-        asked.push_back(type);
-        (void)callback;
-    }
-    std::vector<int32_t> asked;
-};
-
 constexpr const char* kArena = R"({"commands": {
   "game.enterBattle": {"turns": [
     {"data": {"defender": {"player_id": 2}, "attacker": {"player_id": 1}, "r1": 11, "r2": 22, "r5": 55, "stage": 3}},
@@ -441,46 +429,6 @@ constexpr const char* kArena = R"({"commands": {
     {"action": "drop"}]},
   "game.leaveBattle": {"turns": [{"action": "drop"}, {"code": 1}]}
 }})";
-
-struct Online {
-    eng::test::EngineHarness h;
-    EchoTexts texts;
-    std::shared_ptr<HeldLocks> locks = std::make_shared<HeldLocks>();
-    std::shared_ptr<MineMaps> mines = std::make_shared<MineMaps>();
-    std::unique_ptr<devserver::DevServer> server;
-
-    bool Start(const char* scenarioText) {
-        auto fake = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), fake);
-        fake->Respond("sendMessage", eng::HostResult::Ok());
-        fake->Respond("addCustomEvent", eng::HostResult::Ok());
-        ScreenLockPort::Install(locks);
-        OresWarPort::Install(mines);
-        auto scenario = devserver::ParseScenario(scenarioText);
-        if (!scenario) {
-            ADD_FAILURE() << scenario.error();
-            return false;
-        }
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        if (!server->Start(0, &why)) {
-            ADD_FAILURE() << why;
-            return false;
-        }
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
-        connector.InitSvrAddrInfo(server->Url());
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        return eng::test::PumpUntil(
-            h, [&] { return done; }, 1200);
-    }
-    bool Released(size_t n) {
-        return eng::test::PumpUntil(
-            h, [&] { return locks->removed.size() >= n; }, 1200, 0.001);
-    }
-};
 
 TEST(BattleMgrServerTest, TheEnterRequestAndItsRepliesByCode) {
     Online o;

@@ -2,13 +2,17 @@
 // arena's deploy points, stances and lanes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
+#include "ecs/core/Ellipse.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace wendle {
+
+class BaseMapBuildData;
 
 /// The map scene root as the battle sees it; the map fills it while a battle map is loaded.
 class BattleMapPort {
@@ -32,6 +36,20 @@ public:
     [[nodiscard]] virtual bool PositionInEdge(eng::Vector2 position) const = 0;
     /// Shows the forbidden area for `seconds`.
     virtual void RenderMapAreaByLifeTime(bool show, float seconds) = 0;
+
+    // ---- the retreat area and the map's buildings ----
+    /// The map's retreat area; false when the map has none.
+    [[nodiscard]] virtual bool TryGetRetreatArea(Ellipse& area) const {
+        (void)area;
+        return false;
+    }
+    /// Shows or hides the retreat area.
+    virtual void RenderRetreatArea(bool show) { (void)show; }
+    /// The map's record of the building `instanceId`; null when the map has none.
+    [[nodiscard]] virtual std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t instanceId) const {
+        (void)instanceId;
+        return nullptr;
+    }
 
     // ---- the map camera ----
     /// Allows or blocks the player's panning of the map camera.

@@ -14,6 +14,15 @@
 
 namespace wendle {
 
+struct BattleUnitHpEvent;
+
+/// Which of a side's fighters are gone, as the battle's end check finds them.
+struct UnitDieoutState {
+    bool noLandUnits = false;             ///< no land unit left
+    bool noAirUnits = false;              ///< no air unit left
+    bool noControllableAirUnits = false;  ///< no air unit the player commands left
+};
+
 /// The battle session as the battle code sees it. The session fills it at start-up; without one
 /// the battle runs on its own and every call is dropped (look-ups answer their defaults).
 class BattleSessionPort {
@@ -75,11 +84,21 @@ public:
     virtual void OnBuildingDestroy(int64_t instanceId) = 0;
     /// The enemy's injury percentage for the battle screen.
     virtual void SetInjureProgress(int percent) = 0;
+    /// A building took damage.
+    virtual void OnBuildingInjured(int64_t instanceId) { (void)instanceId; }
+    /// The end check found `isAttacker`'s side without the fighters `state` names.
+    virtual void OnUnitDieout(bool isAttacker, const UnitDieoutState& state, bool heroDieout) {
+        (void)isAttacker, (void)state, (void)heroDieout;
+    }
+    /// The hit points of one step, handed over for the server's report.
+    virtual void ReqReportBattleHP(const std::vector<BattleUnitHpEvent>& events) { (void)events; }
 
     // ---- placements (coordinates in hundredths) ----
     virtual void ReqPlaceUnit(int unitType, int x, int y) = 0;
     virtual void ReqPlaceReinforce(int x, int y) = 0;
     virtual void ReqPlaceSuperWeapon(int weaponType, int x, int y) = 0;
+    /// Some entry of the player's placement table still has members to place; false without one.
+    [[nodiscard]] virtual bool CanPlaceUnit() const { return false; }
     /// The player's placement allowance of a unit or weapon type: how many were placed and how
     /// many may be; false when the type has no entry (a session without a table has none).
     [[nodiscard]] virtual bool TryGetSelfPlaceUnit(int type, int& placed, int& count) const {
