@@ -21,6 +21,8 @@
 #include "app/states/LoginState.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
+#include "base/research/AcademyMgr.h"
+#include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
 #include "BaseLines.h"
 #include "battle/world/BattleWorld.h"
@@ -335,6 +337,8 @@ bool ConnectionDemo::Prepare() {
     buffLogin_ = MapBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     buildingLogin_ = BuildingMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     unitLogin_ = UnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    academyLogin_ = AcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    soldierLogin_ = SlgUnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -366,6 +370,8 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeBuffs());
             Print(DescribeBuildings());
             Print(DescribeUnits());
+            Print(DescribeResearch());
+            Print(DescribeSoldiers());
             Print(DescribeWallet());
         }
     });
