@@ -310,6 +310,14 @@ TEST_F(AcademyServerTest, PushesShowTheFinishedLevelAndEndWithAcademyUpdateEnd) 
 
     CEventManager::FireEvent(EventSender(), CEvent::AcademyUpdate(nullptr, nullptr));
     EXPECT_EQ(ends.Size(), 3u) << "an empty push still ends";
+
+    // The next cancel gets no reply: its time-out releases the lock and nothing else happens.
+    const size_t removed = locks->removed.size();
+    academies->ReqCancelUpgradeAcademy(301);
+    ASSERT_TRUE(Pump([&] { return locks->removed.size() == removed + 1; }));
+    EXPECT_EQ(locks->removed.back(), "game.cancelUpgradeAcademy");
+    EXPECT_EQ(ends.Size(), 3u);
+    EXPECT_EQ(academies->GetAcademyLevel(301), 2);
 }
 
 TEST_F(AcademyServerTest, LogoutDropsTheCatalogueAndTheNextLoginRebuildsIt) {

@@ -14,6 +14,7 @@
 #include "base/soldiers/SlgUnitData.h"
 #include "config/items/ItemLookups.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/CSTcpMsgRsp.h"
@@ -246,6 +247,33 @@ TEST_F(SlgUnitServerTest, AFinishedBatchIsAnnouncedOnceAndAgainAfterCollection) 
 
     CEventManager::FireEvent(EventSender(), CEvent::SlgUnitUpdate(nullptr, nullptr));
     EXPECT_EQ(stock.Count<CEvent::SlgUnitUpdateEnd>(), 2u) << "an empty push still ends";
+}
+
+TEST_F(SlgUnitServerTest, CollectingAPromotionBatchShowsThePromotionText) {
+    HeldTexts texts(
+        {{"inf2", "Veteran"}, {"slg_soldier_text_11", "{0} x{1} ready"}, {"slg_soldier_text_16", "{0} x{1} promoted"}});
+    factory->ServerData()->soldierQueue->queue = {{502, 4, 501}};
+    soldiers->ReqSoldierReceiveQueue(30);
+    EXPECT_EQ(soldiers->RememberedFuncType(), 1);
+    ASSERT_TRUE(Pump([&] { return dialogs->Of("message").size() == 1u; }));
+    EXPECT_EQ(dialogs->Of("message")[0].texts[0], "Veteran x4 promoted");
+    EXPECT_EQ(Body("game.slgSoldierReceiveQueue"), R"({"building_id":30})");
+}
+
+TEST_F(SlgUnitServerTest, SoldierProductionOpensAtTheBaseCentreLevelOfTheSwitch) {
+    JCManager::Instance()->AddConfig<JCNormal>(
+        std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + "normal.json",
+                                           JCManager::EncodeAsset(R"({"normal": {"slgSlodierProduce": 5}})")));
+    auto centre = buildings->BaseCenter();
+    ASSERT_NE(centre, nullptr);
+    struct Case {
+        int32_t level;
+        bool open;
+    };
+    for (const Case c : {Case{5, true}, Case{4, false}}) {
+        centre->SetLevel(c.level);
+        EXPECT_EQ(soldiers->IsSlgUnitModelOpen(), c.open) << "base centre level " << c.level;
+    }
 }
 
 TEST_F(SlgUnitServerTest, TheProductionListFollowsBuildingsAndTheLoopEndsWithUninitialize) {
