@@ -2,14 +2,20 @@
 #include "BaseLines.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
+#include "base/research/AcademyData.h"
+#include "base/research/AcademyMgr.h"
+#include "base/soldiers/SlgUnitData.h"
+#include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "net/records/BaseRecords.gen.h"
 
 namespace wendle::app {
 
@@ -51,6 +57,26 @@ std::string DescribeHeroes() {
     return "heroes: " + std::to_string(heroes.GetHeroCount()) + " (best level " + std::to_string(best) + "), cards " +
            std::to_string(heroes.OwnHeroCards().size()) + ", training slots " +
            std::to_string(heroes.GetDrillHero().size());
+}
+
+std::string DescribeResearch() {
+    const AcademyMgr& academies = *AcademyMgr::Instance();
+    size_t running = 0;
+    for (const auto& [typeId, item] : academies.OwnAcademies()) {
+        running += item->IsResearching() ? 1 : 0;
+    }
+    return "research: " + std::to_string(academies.OwnAcademies().size()) + " owned, " + std::to_string(running) +
+           " running";
+}
+
+std::string DescribeSoldiers() {
+    int64_t healthy = 0;
+    int64_t injured = 0;
+    for (const auto& [key, unit] : SlgUnitMgr::Instance()->OwnUnits()) {
+        healthy += unit->Number();
+        injured += unit->ServerData() ? std::max(0, unit->ServerData()->injuredNumber) : 0;
+    }
+    return "soldiers: " + std::to_string(healthy) + " healthy, " + std::to_string(injured) + " injured";
 }
 
 std::string DescribeWallet() {

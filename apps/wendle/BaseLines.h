@@ -17,6 +17,10 @@ namespace wendle::app {
 [[nodiscard]] std::string DescribeUnits();
 /// "heroes: N (best level L), cards C, training slots S".
 [[nodiscard]] std::string DescribeHeroes();
+/// "research: N owned, R running": the player's research and those counting down.
+[[nodiscard]] std::string DescribeResearch();
+/// "soldiers: H healthy, I injured": the world-map soldiers in stock.
+[[nodiscard]] std::string DescribeSoldiers();
 /// "wallet: r1 A/B, r2 ..., r5 ..., r6 ...; credits C + D; tickets T": the base resources with
 /// their maxima, both kinds of credits and the tickets.
 [[nodiscard]] std::string DescribeWallet();

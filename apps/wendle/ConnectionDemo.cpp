@@ -21,6 +21,8 @@
 #include "app/states/LoginState.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffMgr.h"
+#include "base/research/AcademyMgr.h"
+#include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
 #include "BaseLines.h"
 #include "battle/world/BattleWorld.h"
@@ -337,6 +339,8 @@ bool ConnectionDemo::Prepare() {
     buildingLogin_ = BuildingMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     unitLogin_ = UnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     heroLogin_ = HeroMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    academyLogin_ = AcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    soldierLogin_ = SlgUnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -369,6 +373,8 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeBuildings());
             Print(DescribeUnits());
             Print(DescribeHeroes());
+            Print(DescribeResearch());
+            Print(DescribeSoldiers());
             Print(DescribeWallet());
         }
     });

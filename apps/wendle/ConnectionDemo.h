@@ -126,6 +126,8 @@ private:
     eng::Subscription buildingLogin_;               ///< the building registry's login step
     eng::Subscription unitLogin_;                   ///< the unit registry's login step
     eng::Subscription heroLogin_;                   ///< the hero registry's login step
+    eng::Subscription academyLogin_;                ///< the academy's login step
+    eng::Subscription soldierLogin_;                ///< the world-map soldiers' login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::shared_ptr<LoginStartup> login_;           ///< the staged login's services

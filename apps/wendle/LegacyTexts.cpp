@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/soldiers/SlgUnitMgr.h"
 #include "config/items/ItemLookups.h"
 #include "config/legacy/Language.h"
 #include "engine/app/Files.h"
@@ -31,6 +32,7 @@ public:
         }
         return ReadShippedFile(dir_, path, settings_);
     }
+    std::optional<SlgSoldierView> GetUnitConfig(int32_t typeId) override { return SlgUnitMgr::UnitConfigView(typeId); }
 
 private:
     std::string dir_;              // the folder of the shipped files

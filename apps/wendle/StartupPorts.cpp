@@ -10,6 +10,7 @@
 #include "app/ports/PlayerModelPort.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/soldiers/SlgUnitMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
 #include "player/PlayerPorts.h"
@@ -191,6 +192,7 @@ void StartupPorts::Install() {
     ScreenLockPort::Install(std::make_shared<ScreenLock>());
     BagMgr::Install();
     BuildingMgr::InstallPort();
+    SlgUnitMgr::InstallPort();
     // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
     IRewardPresenter::Install(MakeRewardPresenter());
     // Screens and game states stop every unit voice through it.

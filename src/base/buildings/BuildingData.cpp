@@ -16,6 +16,8 @@
 #include "base/MapBuffMgr.h"
 #include "base/ports/HeroQueries.h"
 #include "base/ports/HomeMapPort.h"
+#include "base/research/AcademyData.h"
+#include "base/research/AcademyMgr.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
 #include "config/items/JCItemData.gen.h"
@@ -373,6 +375,10 @@ std::shared_ptr<std::vector<std::shared_ptr<CJsonBuildingUnitData>>> BuildingDat
 
 bool BuildingData::IsMineFilled() const { return _svrData && IsMine() && _svrData->is_filled == 1; }
 
+bool BuildingData::IsResearching() const {
+    return IsResearchBuilding() && AcademyMgr::Instance()->CheckIsResearching(ModelID());
+}
+
 bool BuildingData::IsResearchSlg() const {
     return IsResearchBuilding() && SlgAcademyMgrPort::Current()->CheckIsResearching(ModelID());
 }
@@ -647,6 +653,46 @@ int32_t BuildingData::GetTotalMineCnt() {
 void BuildingData::PresetMineField() {
     CEventManager::FireEvent(EventSender(), CEvent::Prebuild(static_cast<int32_t>(BT::BUILDING_MINE), BuildingId(),
                                                              false, eng::Vector2Int(0, 0)));
+}
+
+std::shared_ptr<AcademyData> BuildingData::MineAcademy() {
+    if (!IsMine()) {
+        return _mineAcademy;
+    }
+    if (!_mineAcademy) {
+        _mineAcademy = AcademyMgr::Instance()->GetOnceAcademyData(AcademyData::MineTypeId);
+    }
+    if (_mineAcademy) {
+        const int32_t level = Level();
+        _mineAcademy->SetLevel(level != 0 ? level : AcademyMgr::Instance()->GetAcademyLevel(AcademyData::MineTypeId));
+    }
+    return _mineAcademy;
+}
+
+int32_t BuildingData::ProduceMineRemainTime() {
+    if (!_svrData || _svrData->is_filled != 0 || !IsMine() || _svrData->start_produce_time < 1) {
+        return 0;
+    }
+    int64_t t = 0;
+    if (auto academy = MineAcademy()) {
+        if (auto unit = academy->AboutUnit()) {
+            t = unit->ProduceOneTime();
+            if (auto cost = unit->Cost()) {
+                cost->time = static_cast<int32_t>(t);
+            }
+        }
+    }
+    // In 64 bits: a wild start time cannot wrap the difference.
+    const int64_t r = t + _svrData->start_produce_time - Utility::GetServerTime();
+    return r < 0 ? 0 : static_cast<int32_t>(std::min(r, t));
+}
+
+int32_t BuildingData::GetTotalProduceMineRemainTime() {
+    int64_t sum = 0;
+    for (const auto& mine : GetOwnedMines()) {
+        sum += mine->ProduceMineRemainTime();
+    }
+    return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
 bool BuildingData::IsStartProduceMine() const {

@@ -17,13 +17,17 @@
 
 namespace wendle {
 
+class AcademyData;
 class Data;
+class SlgUnitData;
+class UnitData;
 struct CJsonBuilding;
 struct CJsonBuildingUnitData;
 struct JCBuildingCost;
 struct JCBuildingData;
 struct JCItemData;
 struct MapBuffTimeGoes;
+struct SlgAcademyView;
 
 /// One building, or a template of a kind (a row without record) for the build menus and the
 /// store. Timers and flags are never stored: each call computes them from the record, the row,
@@ -141,8 +145,73 @@ public:
     [[nodiscard]] bool IsMineFilled() const;
     /// A research building whose world-map research runs.
     [[nodiscard]] bool IsResearchSlg() const;
+    /// A research building whose home-base research runs.
+    [[nodiscard]] bool IsResearching() const;
     /// The row uses power.
     [[nodiscard]] bool IsNeedPower() const;
+
+    // ---- production queue (the record's `buildingUnitList`, edited here and sent whole)
+    /// Slots a queue holds at most.
+    static constexpr int32_t _MaxQueueCnt = 5;
+    /// Units a slot filled one at a time holds at most.
+    static constexpr int32_t _OneQueueMaxCnt = 20;
+    /// The record's `start_produce_time`; 0 without record.
+    [[nodiscard]] int64_t GetProduceStartTime() const;
+    /// Units of the type queued over all slots (any level).
+    [[nodiscard]] int32_t GetProducingCnt(int32_t typeId) const;
+    /// The count of slot `idx` when it holds the unit's type and level; else 0.
+    [[nodiscard]] int32_t GetProduceQueueCnt(const UnitData& unit, int32_t idx) const;
+    /// Adds one unit (0 done, 1 queue full); sends with `bUpdate`, a new slot or a start.
+    int32_t AddOnceToBuildingList(const UnitData& unit, bool bUpdate);
+    /// Appends a slot of `cnt` units (0 done, 1 queue full). A count below 1 changes nothing.
+    int32_t AddMultipleToBuildingList(const UnitData& unit, int32_t cnt, bool bUpdate);
+    /// Takes one unit from slot `idx` (0 done, -1 without record).
+    int32_t DecOnceFromBuildingList(const UnitData& unit, int32_t idx, bool bUpdate);
+    /// Removes slot `idx` whole (0 done, -1 without record).
+    int32_t DecQueueFromBuildingList(const UnitData& unit, int32_t idx, bool bUpdate);
+    /// The queue differs from the one the server sent.
+    [[nodiscard]] bool IsNeedUpdate() const;
+    /// Sends the queue now; nothing without record.
+    void DoReqUpdateBuildingList();
+    /// The queue as unit models in queue order (models are reused by slot); null without
+    /// record or with an empty queue. A slot without unit row is left out.
+    [[nodiscard]] const std::vector<std::shared_ptr<UnitData>>* GetProducingList();
+    /// The fraction of production time the building's level saves; 0 below level 1.
+    [[nodiscard]] double GetProduceSaveTime() const;
+
+    // ---- what the building offers
+    /// The producible base-defence units in configured order; a researched elite unit replaces
+    /// its normal one.
+    [[nodiscard]] const std::vector<std::shared_ptr<UnitData>>& GetCanProduceUnits();
+    /// The producible world-map soldiers, with their research flag.
+    [[nodiscard]] const std::vector<std::shared_ptr<SlgUnitData>>& GetCanProduceSlgUnits();
+    /// The entry of the soldier list of that type; null when none or never built.
+    [[nodiscard]] std::shared_ptr<SlgUnitData> GetProducingSlgUnit(int32_t typeId) const;
+    /// The home-base research entries hosted by this building kind; null when none.
+    [[nodiscard]] const std::vector<std::shared_ptr<AcademyData>>* GetCanResearchAcademies() const;
+    /// The world-map research entries hosted by this building kind.
+    [[nodiscard]] std::vector<SlgAcademyView> GetResearchSlgAcademies() const;
+    /// The producing group of a building type; the largest 32-bit value for none.
+    [[nodiscard]] static int32_t _GetCanProduceUnitGroup(int32_t type);
+
+    // ---- world-map soldier batch and healing (the record's `soldierQueue`)
+    [[nodiscard]] bool IsExistSoldierQueue() const;
+    [[nodiscard]] int64_t SoldierQueueBeginProduce() const;
+    [[nodiscard]] int32_t SoldierQueueCd() const;
+    /// The batch runs: server time before its end.
+    [[nodiscard]] bool IsProducingSoldierQueue() const;
+    /// The batch has ended (also at its very end second) and waits to be collected.
+    [[nodiscard]] bool IsProduceOverSoldierQueue() const;
+    [[nodiscard]] int32_t SlgSoldierQueueRemainTime() const;
+    [[nodiscard]] int32_t ProducingSoldierQueueType() const;
+    [[nodiscard]] int32_t ProducingSoldierNumber() const;
+    [[nodiscard]] bool IsPromote() const;
+    /// Healing runs, the end second included.
+    [[nodiscard]] bool IsCuring() const;
+    [[nodiscard]] int32_t GetCureRemainTime() const;
+    [[nodiscard]] int32_t GetCureTotalTime() const;
+    /// The finished batch was announced; the soldier manager's loop sets and clears it.
+    bool NotifyMsg = false;
 
     // ---- build checks
     /// Runs the building manager's check for `level` into the kept result and derives the
@@ -217,6 +286,14 @@ public:
     [[nodiscard]] int32_t GetTotalMineCnt();
     /// Asks the home map to start placing a new mine of this factory (`Prebuild`).
     void PresetMineField();
+    /// On a mine: the mine research entry, fetched once, its level set on every read to the
+    /// mine's level (else the player's mine research level). On another building the kept
+    /// entry (normally none).
+    [[nodiscard]] std::shared_ptr<AcademyData> MineAcademy();
+    /// On a mine being laid: the seconds left, at most the time one mine takes; 0 otherwise.
+    [[nodiscard]] int32_t ProduceMineRemainTime();
+    /// The summed laying times left of the player's mines.
+    [[nodiscard]] int32_t GetTotalProduceMineRemainTime();
     /// On a mine: laying counts as started up to 5 s before the recorded start.
     [[nodiscard]] bool IsStartProduceMine() const;
     /// Nothing laid and nothing being laid.
@@ -265,6 +342,10 @@ private:
     int32_t _stateOrder = 0;
     std::vector<int64_t> _gunFTUnits;
     std::vector<std::shared_ptr<BuildingData>> _mineDatas;
+    std::shared_ptr<AcademyData> _mineAcademy;
+    std::vector<std::shared_ptr<UnitData>> _produceUnits;
+    std::vector<std::shared_ptr<UnitData>> _canProduceUnits;
+    std::vector<std::shared_ptr<SlgUnitData>> _canProduceSlgUnit;
 };
 
 }  // namespace wendle

@@ -40,6 +40,20 @@ public:
         auto building = BuildingMgr::Instance()->GetBuildingData(buildingType);
         return building ? Snapshot(*building) : nullptr;
     }
+    std::optional<BuildingQueueState> GetBuildingQueues(int64_t buildingId) override {
+        auto building = BuildingMgr::Instance()->GetBuilding(buildingId);
+        if (!building) {
+            return std::nullopt;
+        }
+        BuildingQueueState state;
+        state.producing = building->IsProducingSoldierQueue();
+        state.soldierQueueRemainTime = building->SlgSoldierQueueRemainTime();
+        state.soldierQueueCd = building->SoldierQueueCd();
+        state.curing = building->IsCuring();
+        state.cureRemainTime = building->GetCureRemainTime();
+        state.cureTotalTime = building->GetCureTotalTime();
+        return state;
+    }
     void GetAllBuildingDatas(int32_t buildingType, std::vector<BuildingDataPtr>& list) override {
         std::vector<BuildingMgr::BuildingPtr> owned;
         BuildingMgr::Instance()->GetAllBuildingDatas(buildingType, owned);

@@ -6,10 +6,12 @@
 #include <optional>
 #include <vector>
 
+#include "config/legacy/BaseUiEnums.gen.h"
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
 
+class BuildingData;
 struct BaseMapBuildData;
 
 /// The turret the home map shows on a defence platform, as far as the building model reads it.
@@ -38,6 +40,13 @@ public:
     virtual void DisplayLeaveInfantryBunker(const std::vector<int64_t>& ids, int64_t buildingId) {
         (void)ids;
         (void)buildingId;
+    }
+    /// Opens (`open`) or closes the tip of `type` over the building (`MapUIModel.OpenTip`);
+    /// nothing without map.
+    virtual void OpenTip(bool open, const std::shared_ptr<BuildingData>& building, UITipType type) {
+        (void)open;
+        (void)building;
+        (void)type;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "foundation/design/ServiceSlot.h"
 #include "ui/shared/UseAccContex.h"  // (sic)
@@ -38,6 +39,9 @@ struct SlgAcademyView {
     bool upgrading = false;          ///< the research is running
     int32_t researchRemainTime = 0;  ///< `GetResearchRemainTime`: seconds left
     int32_t researchNeedTime = 0;    ///< the needed seconds the same call reports
+    bool IsUnlocked = false;         ///< `IsUnlocked`: the soldier kind is open to the player
+    int32_t ConfigLevel = 0;         ///< the level of the soldier row it researches
+    int32_t unit_type = 0;           ///< the production group of that soldier row (`AboutUnit`)
 };
 
 /// The world-map research manager (`SlgAcademyMgr`). The default holds no research.
@@ -53,6 +57,35 @@ public:
     virtual void ReqCompletedUpgradeAcademy(int32_t typeId, std::function<void(int32_t)> reply) {
         (void)typeId;
         (void)reply;
+    }
+    /// `GetAcademyDatas(buildingType)`: the research entries the building kind hosts, in list order.
+    [[nodiscard]] virtual std::vector<SlgAcademyView> GetAcademyDatas(int32_t buildingType) {
+        (void)buildingType;
+        return {};
+    }
+    /// `GetAcademyLevel(id)`: the level researched for a soldier config id; 0 when none.
+    [[nodiscard]] virtual int32_t GetAcademyLevel(int32_t id) {
+        (void)id;
+        return 0;
+    }
+    /// The building kind (`BUILDING_TYPE`) hosting the research of a soldier group.
+    [[nodiscard]] static int32_t GetBuildingTypeByAcademyGroupType(int32_t group) {
+        switch (group) {
+            case 1:
+                return 26;
+            case 2:
+            case 3:
+                return 31;
+            case 5:
+                return 12;
+            case 12:
+            case 13:
+                return 50;
+            case 10000:
+                return 5;
+            default:
+                return 201;
+        }
     }
     /// A world-map research of the building kind `buildingType` is running (`CheckIsResearching`).
     [[nodiscard]] virtual bool CheckIsResearching(int32_t buildingType) {

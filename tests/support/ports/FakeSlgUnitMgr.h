@@ -55,6 +55,15 @@ public:
         pending = std::move(reply);
     }
 
+    std::vector<SlgAcademyView> GetAcademyDatas(int32_t buildingType) override {
+        auto it = datas.find(buildingType);
+        return it == datas.end() ? std::vector<SlgAcademyView>{} : it->second;
+    }
+    int32_t GetAcademyLevel(int32_t id) override {
+        auto it = levels.find(id);
+        return it == levels.end() ? 0 : it->second;
+    }
+
     /// Makes a fake, installs it and returns it.
     static std::shared_ptr<FakeSlgAcademyMgr> Install() {
         auto fake = std::make_shared<FakeSlgAcademyMgr>();
@@ -62,10 +71,12 @@ public:
         return fake;
     }
 
-    std::optional<SlgAcademyView> research;  ///< the research every id answers with
-    std::vector<int32_t> asked;              ///< the ids asked for, oldest first
-    std::vector<int32_t> completes;          ///< the finishes sent
-    std::function<void(int32_t)> pending;    ///< the last finish's reply
+    std::optional<SlgAcademyView> research;                ///< the research every id answers with
+    std::vector<int32_t> asked;                            ///< the ids asked for, oldest first
+    std::vector<int32_t> completes;                        ///< the finishes sent
+    std::function<void(int32_t)> pending;                  ///< the last finish's reply
+    std::map<int32_t, std::vector<SlgAcademyView>> datas;  ///< the research entries by building kind
+    std::map<int32_t, int32_t> levels;                     ///< the researched level by soldier id
 };
 
 }  // namespace wendle::test
