@@ -396,9 +396,43 @@ bool BaseMapHandler::HandleClickBuildings(eng::Vector2 worldPosition) {
     }
 }
 
-// The units' groups decide which buildings they may enter; the unit records do not carry their
-// group yet, so no building takes units in.
-bool BaseMapHandler::HandleSelectUnitState(int64_t) { return false; }
+bool BaseMapHandler::HandleSelectUnitState(int64_t buildingId) {
+    IMapDataControl* map = Map();
+    BaseMapWorld* world = World();
+    if (!map || !world) {
+        return false;
+    }
+    std::vector<int32_t> groups;
+    const auto groupOf = [&](int64_t unitId) {
+        if (auto unit = map->GetMapUnitData(unitId)) {
+            const int32_t g = world->ViewFactory().UnitGroup(unit->TypeID());
+            if (std::find(groups.begin(), groups.end(), g) == groups.end()) {
+                groups.push_back(g);
+            }
+        }
+    };
+    if (State == MapHandleState::SelectingUnit || State == MapHandleState::SelectingKindsUnit) {
+        groupOf(_selectUnitId);
+    } else if (State == MapHandleState::SelectingMixUnits) {
+        for (int64_t id : _selectMixUnitIdList) {
+            groupOf(id);
+        }
+    }
+    const auto has = [&groups](int32_t g) { return std::find(groups.begin(), groups.end(), g) != groups.end(); };
+    const BuildRef building = map->GetMapBuildData(buildingId);
+    const BuildingData* data = building ? building->buildingData.get() : nullptr;
+    const bool bunker = data && data->IsInfantryBunker() && data->Level() > 0 && has(1);
+    const bool recycle = data && !bunker && data->IsRecycleStation() && data->Level() >= 1 && has(2);
+    if (!bunker && !recycle) {
+        return false;
+    }
+    // The building is selected with the units, which stay selected.
+    UnSelectBuilding(SelectId, false, false);
+    SelectingBuild(buildingId, true, true, true, false, true, true);
+    Hide(_cursorMove);
+    _isSelectUnitAndBuilding = true;
+    return true;
+}
 
 void BaseMapHandler::SelectingBuild(int64_t id, bool, bool, bool fireMsg, bool setState, bool cachePosition,
                                     bool setArrowTip) {

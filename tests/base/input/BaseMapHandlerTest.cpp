@@ -34,6 +34,8 @@ using Type = CEvent::MapMouseEvent::eType;
 using State = MapHandleState;
 constexpr int32_t kWall = 17;
 constexpr int32_t kInfantryFactory = 29;
+constexpr int32_t kBunker = 22;
+constexpr int32_t kRecycle = 9;
 
 class BaseMapHandlerTest : public ::testing::Test {
 protected:
@@ -268,6 +270,52 @@ TEST_F(BaseMapHandlerTest, ARectangleSelectionDuringAMoveAbandonsItAndTheUnitsGo
     EXPECT_EQ(handler->State, State::SelectingBuild);
     EXPECT_FALSE(handler->IsSelectedUnit());
     EXPECT_FALSE(cursor->Shown);
+}
+
+TEST_F(BaseMapHandlerTest, InfantryTapOnABuiltBunkerSelectsItWithTheUnits) {
+    const auto made = [](int64_t id, int32_t model, int32_t level) {
+        auto cfg = std::make_shared<JCBuildingData>();
+        cfg->model = model;
+        auto svr = std::make_shared<CJsonBuilding>();
+        svr->level = level;
+        return std::make_shared<BuildingData>(id, cfg, svr);
+    };
+    auto bunker = Add(3, kBunker, 30, 10, made(3, kBunker, 1));
+    auto empty = Add(4, kBunker, 30, 20, made(4, kBunker, 0));
+    auto station = Add(5, kRecycle, 30, 30, made(5, kRecycle, 1));
+    AddUnit(7, 301, 1);  // infantry (group 1)
+    factory->clicked = views[0]->GetEntity();
+    Tap(Cell(35, 40));
+    ASSERT_EQ(handler->State, State::SelectingUnit);
+    factory->clicked = {};
+
+    Tap(bunker->ClickRectCenter());
+    EXPECT_EQ(handler->State, State::SelectingUnit) << "the units stay selected";
+    EXPECT_EQ(handler->SelectId, 3);
+    EXPECT_EQ(handler->SelectUnitId(), 7);
+    EXPECT_EQ(BuildEvents(), (std::vector<std::string>{"select 3"}));
+    // The next ground tap only lets go of the bunker; the units do not move.
+    Tap(Cell(35, 5));
+    EXPECT_EQ(handler->State, State::SelectingUnit);
+    EXPECT_TRUE(views[0]->moves.empty());
+    EXPECT_FALSE(arrows->Shown);
+
+    // A recycle station takes only group 2, and an unbuilt bunker nobody: the units are dropped.
+    Tap(station->ClickRectCenter());
+    EXPECT_EQ(handler->State, State::SelectingBuild);
+    EXPECT_FALSE(handler->IsSelectedUnit());
+    factory->clicked = views[0]->GetEntity();
+    h.RunFor(0.6, 0.1);
+    Tap(Cell(35, 40));
+    ASSERT_EQ(handler->State, State::Nono) << "a unit tap while a building is selected deselects it";
+    h.RunFor(0.6, 0.1);
+    Tap(Cell(35, 40));
+    ASSERT_EQ(handler->State, State::SelectingUnit);
+    factory->clicked = {};
+    Tap(empty->ClickRectCenter());
+    EXPECT_EQ(handler->State, State::SelectingBuild);
+    EXPECT_EQ(handler->SelectId, 4);
+    EXPECT_FALSE(handler->IsSelectedUnit());
 }
 
 TEST_F(BaseMapHandlerTest, ADragInsideTheStartCellMovesNothingAndTheTapRestoresWithoutAMove) {
