@@ -147,6 +147,9 @@ public:
     /// Destroys every view entity: buildings, units, heroes, then walkers.
     virtual void Dispose();
 
+    /// The factory that makes, finds and moves the entities (never null).
+    [[nodiscard]] BaseMapViewFactory& ViewFactory() const { return *factory_; }
+
 private:
     // Adds under a new key; an id already held is logged and nothing is made.
     bool Reserve(ViewEntityDictionary& dic, int64_t id, std::string_view kind);

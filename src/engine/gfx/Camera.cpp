@@ -75,6 +75,19 @@ Vector3 Camera::WorldToScreenPoint(Vector3 p) const {
     return {(local.x / halfWidth * 0.5f + 0.5f) * w, (local.y / halfHeight * 0.5f + 0.5f) * h, local.z};
 }
 
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    Engine* e = Engine::Current();
+    const float w = e ? static_cast<float>(e->Get<Screen>().width) : 0.0f;
+    const float h = e ? static_cast<float>(e->Get<Screen>().height) : 0.0f;
+    const float halfHeight = orthographic ? orthographicSize : s.z * std::tan(fieldOfView_ * 0.5f * 0.017453292f);
+    const float halfWidth = halfHeight * Aspect();
+    // A screen without pixels has only its centre.
+    const float nx = w > 0 ? s.x / w * 2.0f - 1.0f : 0.0f;
+    const float ny = h > 0 ? s.y / h * 2.0f - 1.0f : 0.0f;
+    const Transform& t = transform();
+    return t.position() + t.rotation() * Vector3{nx * halfWidth, ny * halfHeight, s.z};
+}
+
 void Camera::OnEnable() { GameObject().scene().GetEngine().Get<CameraRegistry>().Add(this); }
 
 void Camera::OnDisable() {

@@ -53,6 +53,9 @@ public:
     /// Typed text (UTF-8) for the focused field.
     void InjectText(std::string_view utf8);
 
+    /// Whether more than one finger is reported at a time.
+    bool multiTouchEnabled = true;
+
     // ---- state of this frame ----
     [[nodiscard]] bool GetKey(KeyCode key) const;
     [[nodiscard]] bool GetKeyDown(KeyCode key) const;
@@ -64,7 +67,11 @@ public:
     [[nodiscard]] Vector2 mousePosition() const { return mouse_; }
     [[nodiscard]] Vector2 MouseScrollDelta() const { return scroll_; }
     [[nodiscard]] bool MousePresent() const { return mouseSeen_; }  ///< a mouse event arrived once
-    [[nodiscard]] int TouchCount() const { return static_cast<int>(touches_.size()); }
+    /// Touches reported: every finger, or only the first one while multi-touch is off.
+    [[nodiscard]] int TouchCount() const {
+        const int n = static_cast<int>(touches_.size());
+        return multiTouchEnabled || n < 1 ? n : 1;
+    }
     [[nodiscard]] Touch GetTouch(int i) const;
     /// Text typed this frame (UTF-8).
     [[nodiscard]] const std::string& InputString() const { return typed_; }

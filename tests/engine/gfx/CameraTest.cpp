@@ -71,6 +71,28 @@ TEST_F(CameraTest, OrthographicPointsIgnoreTheirDistance) {
     }
 }
 
+TEST_F(CameraTest, ScreenPointsGoBackToTheWorldPointsTheyCameFrom) {
+    Camera* ortho = MakeCamera("ortho");
+    ortho->orthographic = true;
+    ortho->orthographicSize = 4;
+    ortho->transform().SetPosition({1, 2, -10});
+    Camera* persp = MakeCamera("persp");
+    persp->SetFieldOfView(90);
+    persp->transform().SetPosition({10, 0, 0});
+    const std::vector<std::pair<Camera*, Vector3>> cases = {
+        {ortho, {5, 6, -10}}, {ortho, {-3, 0.5f, -10}}, {persp, {10, 0, 5}}, {persp, {13, -2, 6}}};
+    for (const auto& [cam, world] : cases) {
+        const Vector3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world));
+        EXPECT_NEAR(back.x, world.x, 1e-3f) << cam->GameObject().name();
+        EXPECT_NEAR(back.y, world.y, 1e-3f) << cam->GameObject().name();
+        EXPECT_NEAR(back.z, world.z, 1e-3f) << cam->GameObject().name();
+    }
+    // The screen centre at depth 0 of an orthographic camera is the camera's own position.
+    const Vector3 centre = ortho->ScreenToWorldPoint({800, 400, 0});
+    EXPECT_NEAR(centre.x, 1, 1e-4f);
+    EXPECT_NEAR(centre.y, 2, 1e-4f);
+}
+
 TEST_F(CameraTest, TheMainCameraIsTheFirstEnabledOneTaggedSo) {
     EXPECT_EQ(Camera::main(), nullptr);
     Camera* untagged = MakeCamera("plain", "Untagged");

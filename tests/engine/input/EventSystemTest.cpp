@@ -99,6 +99,18 @@ protected:
     std::vector<std::string> log_;
 };
 
+TEST(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
+    test::EngineHarness h;
+    Input& in = Input::Get();
+    in.InjectTouch(1, TouchPhase::Began, {10, 20});
+    in.InjectTouch(2, TouchPhase::Began, {30, 40});
+    h.Frame();
+    EXPECT_EQ(in.TouchCount(), 2);
+    in.multiTouchEnabled = false;
+    ASSERT_EQ(in.TouchCount(), 1);
+    EXPECT_EQ(in.GetTouch(0).fingerId, 1);
+}
+
 TEST_F(EventSystemTest, EventsFollowThePointerInOrder) {
     MakeRecorder("a", nullptr, {200, 300});
     MakeRecorder("b", nullptr, {600, 300});

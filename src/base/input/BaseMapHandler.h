@@ -1,0 +1,185 @@
+// The home-base map input handler: turns map gestures into camera pans, building and unit
+// selection, building moves, rally points and the placing of a new building.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "base/input/IMultiHandler.h"
+#include "base/input/MapCameraCtr.h"
+#include "base/input/MultiTouchHandler.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector2Int.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventOwner.h"
+
+namespace wendle {
+
+class BaseMapBuildData;
+class BuildingCircle;
+class Cursor;
+class Gateway;
+class IMapCommon;
+class RallyFlag;
+class SelectArrows;
+
+/// What the handler is doing; the value is the handler's state.
+enum class MapHandleState : int32_t {
+    Nono = 0,                ///< nothing selected (sic)
+    SelectingBuild = 1,      ///< one building selected
+    MoveBuilding = 2,        ///< the selected building is dragged, or its move waits
+    PreCreateBuilding = 3,   ///< a new building waits for confirm or cancel
+    SelectingUnit = 4,       ///< one unit selected
+    SelectingKindsUnit = 5,  ///< all units of one kind selected
+    SelectingMixUnits = 6,   ///< a set of units selected
+    SetRallyFlag = 7,        ///< the rally flag of the selected building is edited
+    SelectingBuildList = 8,  ///< a group of buildings selected
+    MoveBuildingList = 9,    ///< the group is dragged, or its move waits
+};
+
+/// One per map variant. The mode handlers derive from it and override single steps.
+class BaseMapHandler : public IMultiHandler, public CEventOwner {
+public:
+    using MouseEvent = CEvent::MapMouseEvent;
+    using BuildRef = std::shared_ptr<BaseMapBuildData>;
+
+    /// Seconds between two unit taps that select the unit's whole kind.
+    static constexpr double kDoubleTapSeconds = 0.5;
+    /// World units around the rally flag within which a press drags it.
+    static constexpr float kRallyFlagReach = 0.5f;
+
+    explicit BaseMapHandler(IMapCommon* mapCommon);
+    ~BaseMapHandler() override;
+    BaseMapHandler(const BaseMapHandler&) = delete;
+    BaseMapHandler& operator=(const BaseMapHandler&) = delete;
+
+    // ---- IMultiHandler ----
+    [[nodiscard]] bool IsMultiTouchWorking() const override { return _isMultiTouchWorking; }
+    void SetIsMultiTouchWorking(bool working) override { _isMultiTouchWorking = working; }
+    void SetMultiTouchEnable(bool enable) override;
+    void SetCameraViewSize(float offset) override;
+    [[nodiscard]] MapMouseEventTrigger* GetTrigger() override;
+
+    // ---- life cycle ----
+    virtual void Initialize(IMapCommon* mapCommon);
+    virtual void UnInitialize();
+    /// The per-frame step: the wheel zoom, then the two-finger gestures.
+    void Update();
+    /// Finds the markers under "SceneObject/MapDefine/" and hides them.
+    void InitCtrlUI();
+
+    // ---- gestures ----
+    virtual void OnMouseDown(MouseEvent e);
+    virtual void OnLongPress(MouseEvent e);
+    virtual void OnMouseUp(MouseEvent e);
+    virtual bool OnMouseClick(MouseEvent e);
+    virtual bool HandleClickBuildings(eng::Vector2 worldPosition);
+    virtual void OnBeginDrag(MouseEvent e);
+    virtual void OnDrag(MouseEvent e);
+    virtual void OnEndDrag(MouseEvent e);
+    /// Commits a pending move or rally point.
+    virtual void HandleLastState();
+    virtual void SelectingBuild(int64_t id, bool collectResource, bool sendAllianceHelp, bool fireMsg, bool setState,
+                                bool cachePosition, bool setArrowTip);
+    virtual void SetPreCreateBuildState(const BuildRef& data);
+    /// The gesture dispatch; ignored in the sea view and during two-finger gestures.
+    virtual void OnHandleMapMouseEvent(const MouseEvent& e);
+    virtual void OnConfirmBuild(const BuildRef& data);
+    virtual void OnCreateBuildingSuccess(const CEvent::BuildSuccess& e);
+    virtual void OnCancelPreBuild(const BuildRef& data);
+
+    // ---- selection ----
+    void UnSelectBuilding(int64_t id, bool fireMsg, bool resetData);
+    void SetUnSelectingState(int64_t id, bool fireMsg) { UnSelectBuilding(id, fireMsg, true); }
+    void UpdateSelectingBuild(int64_t id);
+    void SetRallyFlagState();
+    void SetSelectMixUnitState(const std::vector<int64_t>& ids);
+    void SetSelectMixUnitState(const std::vector<int64_t>& selectIds, const std::vector<int64_t>& newAddIds);
+    void UnSelectUnits();
+    void ClearMovingHandleState();
+    void ResetHandleState();
+    void SetSelectTipPosition(const BuildRef& data);
+    void SetSelectTipPosition(const std::vector<BuildRef>& list);
+    void SetRallyFlagPosition(const BuildRef& data);
+    void SetSelectTipVisible(bool visible, const BuildRef& data);
+    void SetSelectTipVisible(bool visible, const std::vector<BuildRef>& list);
+    void UnSelectBuildingList();
+    void MoveBuildingFail();
+    void MoveBuildingListFail();
+    void MoveBuildingSuccess();
+    void MoveBuildingListSuccess();
+    bool HandleSelectUnitState(int64_t buildingId);
+
+    // ---- events ----
+    void OnHandleMoveBuild(const CEvent::MoveBuild& e);
+    void OnResetSelectBuild();
+
+    // ---- accessors ----
+    [[nodiscard]] MapCameraCtr* GetMapCameraCtr() const { return CameraCtr.get(); }
+    [[nodiscard]] const BuildRef& SelectMapBuild() const { return selectMapBuild; }
+    [[nodiscard]] const std::shared_ptr<std::vector<BuildRef>>& SelectMapBuildList() const {
+        return selectMapBuildList;
+    }
+    void SetHaveMoveHandle(bool on) { _haveMoveHandle = on; }
+    [[nodiscard]] MapHandleState CurState() const { return State; }
+    void SetCurState(MapHandleState s) { State = s; }
+    [[nodiscard]] bool CameraIsDragMoving() const;
+    [[nodiscard]] int64_t SelectUnitId() const { return _selectUnitId; }
+    [[nodiscard]] const std::vector<int64_t>& SelectKindUnitIdList() const { return _selectKindUnitIdList; }
+    [[nodiscard]] const std::vector<int64_t>& SelectMixUnitIdList() const { return _selectMixUnitIdList; }
+    [[nodiscard]] bool IsSelectedUnit() const;
+    [[nodiscard]] bool HaveMoveHandle() const { return _haveMoveHandle; }
+    [[nodiscard]] bool HaveRallyHandle() const { return _haveRallyHandle; }
+    [[nodiscard]] bool DragSelectedBuild() const { return _dragSelectedBuild; }
+    [[nodiscard]] bool DragRallyFlag() const { return _dragRallyFlag; }
+    [[nodiscard]] bool ReqCreateBuild() const { return _reqCreateBuild; }
+
+    std::unique_ptr<MapCameraCtr> CameraCtr;                       ///< owned camera controller
+    std::unique_ptr<wendle::MultiTouchHandler> MultiTouchHandler;  ///< owned two-finger handler
+
+protected:
+    bool HandleClickUnits(eng::Vector2 worldPosition);
+    void SelectUnit(int64_t id);
+    void SelectKindsUnit(int64_t id);
+    void _OnSetRallyFlay(bool sendMsg);  // (sic)
+
+    SelectArrows* _arrow = nullptr;
+    RallyFlag* _rallyFlag = nullptr;
+    Gateway* _gateway = nullptr;
+    Cursor* _cursorMove = nullptr;
+
+public:
+    int64_t SelectId = -1;                        ///< the selected building; -1 for none
+    MapHandleState State = MapHandleState::Nono;  ///< current state
+
+protected:
+    BuildRef selectMapBuild;                                    // the selected building or placeholder
+    std::shared_ptr<std::vector<BuildRef>> selectMapBuildList;  // the group in states 8 and 9
+    eng::Vector2Int _dragXY;                                    // cell under the pointer at the last drag step
+    bool _haveMoveHandle = false;
+    bool _dragSelectedBuild = false;
+    bool _haveRallyHandle = false;
+    bool _dragRallyFlag = false;
+    bool _reqCreateBuild = false;
+
+public:
+    bool MovingCamera = false;  ///< the current drag pans the camera
+
+protected:
+    double _lastClickTime = 0;  // real time of the last unit tap
+    int64_t _selectUnitId = 0;
+    std::vector<int64_t> _selectKindUnitIdList;
+    std::vector<int64_t> _selectMixUnitIdList;
+    bool _isSelectUnitAndBuilding = false;
+    bool _isMultiTouchWorking = false;
+    std::set<int32_t> _unitSoundPacks;  // scratch set of the voices played for a list of units
+
+private:
+    void _Initialize(IMapCommon* mapCommon) { Initialize(mapCommon); }
+    void RegisterEvents();
+    BuildingCircle* _buildingCircle = nullptr;
+};
+
+}  // namespace wendle
