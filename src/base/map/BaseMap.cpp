@@ -13,6 +13,8 @@
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
+#include "base/ports/IMapUnitSync.h"
+#include "base/units/UnitMgr.h"
 #include "config/ConfigExtends.h"
 #include "config/ConfigHelper.h"
 #include "config/ConfigKeyNotFound.h"
@@ -45,9 +47,43 @@ typename Dic::mapped_type Find(Dic& dic, int64_t id) {
     return it == dic.end() ? nullptr : it->second;
 }
 
+// What the unit manager reads of a map unit when it reports positions.
+class MapUnitSync final : public IMapUnitSync {
+public:
+    explicit MapUnitSync(BaseMapUnitData& unit) : unit_(unit) {}
+    int64_t Id() const override { return unit_.Id; }
+    bool Ready2Sync() const override { return unit_.Ready2Sync; }
+    eng::Vector2Int CacheSPosition() const override { return unit_.CacheSPosition(); }
+    int32_t CacheAngle() const override { return unit_.CacheAngle; }
+    int32_t CacheStatus() const override { return unit_.CacheStatus; }
+    void SyncOver() override { unit_.SyncOver(); }
+
+private:
+    BaseMapUnitData& unit_;
+};
+
 }  // namespace
 
 BaseMap::UnitsReport& BaseMap::UnitsReporter() { return eng::Global<UnitsReport>(); }
+
+void BaseMap::SendUnitsReport(const MapUnitDictionary& units) {
+    std::vector<MapUnitSync> syncs;
+    syncs.reserve(units.size());
+    for (const auto& [id, unit] : units) {
+        if (unit && unit->Ready2Sync) {
+            syncs.emplace_back(*unit);
+        }
+    }
+    if (syncs.empty()) {
+        return;
+    }
+    std::vector<IMapUnitSync*> list;
+    list.reserve(syncs.size());
+    for (MapUnitSync& sync : syncs) {
+        list.push_back(&sync);
+    }
+    UnitMgr::Instance()->ReqSetUnitsData(list);
+}
 
 BaseMap::BaseMap() = default;
 
@@ -470,6 +506,8 @@ void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
 void BaseMap::OnUnitSync() {
     if (auto& report = UnitsReporter()) {
         report(_mapUnitDic);
+    } else {
+        SendUnitsReport(_mapUnitDic);
     }
     curUnitsSyncInterval = 0;
 }

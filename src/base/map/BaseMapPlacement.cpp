@@ -72,12 +72,22 @@ bool BaseMap::TryPlaceBuilding(const std::shared_ptr<BaseMapBuildData>& data, bo
 }
 
 void BaseMap::PlaceBuilding(bool crossTest) {
-    _mapBoundPoints = MapDefine::BoundPointsOf(_xNumber, _yNumber, GridPixelSize());
+    // The root lays out the outline of the map it shows; a map it does not show (yet) sets only
+    // its own bounds, so the shown map's outline is never overwritten.
+    MapDefine* root = MapDefine::CurrentMap() == this ? MapDefine::Instance() : nullptr;
+    if (root) {
+        root->InitDefine();
+    } else {
+        _mapBoundPoints = MapDefine::BoundPointsOf(_xNumber, _yNumber, GridPixelSize());
+    }
     DebugLogger::Log("+++++原始建筑数据number:" + std::to_string(_mapBuildDic.size()));
     for (const auto& [id, build] : _mapBuildDic) {
         if (!TryPlaceBuilding(build, false, crossTest)) {
             DebugLogger::LogError("+++++原始建筑数据不兼容[建筑相交或者出地图了]ID:" + std::to_string(id));
         }
+    }
+    if (root) {
+        root->InitBattleEdgeLinePoint();
     }
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Life.h"
+#include "engine/gfx/LineRenderer.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
@@ -54,6 +56,10 @@ public:
     bool collision = true;          ///< placement tests for collisions
     bool displayClickRect = false;  ///< draw every building's click rectangle
     bool textMeshVisible = true;    ///< debug cell labels shown
+    /// Draws the map's (or the battle's) edge line; the scene's own, else made when the root wakes.
+    eng::Ref<eng::LineRenderer> lineRenderer;
+    /// Draws the retreat ellipse; the scene's own, else made when the root wakes.
+    eng::Ref<eng::LineRenderer> RetreatArea;
 
     /// The current home-base map; null in arena mode or after Dispose.
     [[nodiscard]] IMapDataControl* Map() const { return _map.get(); }
@@ -72,12 +78,35 @@ public:
                                                                     int32_t gridPixelSize);
 
     // ---- the map's outline
+    /// Builds the outline of the current map after its buildings are loaded: the edge line with
+    /// the retreat ellipse, the placement bounds, then the edge line laid out and hidden.
+    void InitDefine();
+    /// The placement bounds of the current map (`BoundPointsOf` its size).
+    void InitMapBoundPoints();
+    /// Lays the edge line out and hides it.
+    void InitMapArea();
+    /// In a battle that draws the battle edge: the closed line around the defender's buildings,
+    /// mines left out unless the first; kept empty when the map has no building.
+    void InitBattleEdgeLinePoint();
+    /// A dungeon battle of mode 7 against a defender 3101 … 3109 uses the battle edge.
+    [[nodiscard]] bool IsRenderBattleEdge() const;
+    /// Shows (red in a fight, else white) or hides the edge line.
+    void RenderEdgeLine(bool render);
+    /// The same, doing nothing when the line already is in that state.
+    void RenderMapArea(bool render);
+    /// Shows the edge line for `lifeTime` seconds (a new call restarts the time), or hides it.
+    void RenderMapAreaByLifeTime(bool render, float lifeTime);
+    /// Hides the edge line (the end of a timed show).
+    void HideMapArea();
+    /// Shows (yellow) or hides the retreat ellipse.
+    void RenderRetreatArea(bool render);
     /// Lays the edge line around the current map's grid (its four corners, the first repeated)
     /// and sets the retreat ellipse from it; nothing without a map.
     void InitEdgeLinePoint();
     /// The closed retreat ellipse: 101 points, 3.6 degrees apart, the last repeating the first.
     [[nodiscard]] std::vector<eng::Vector3> RetreatAreaPoints() const;
-    /// Whether a world position lies strictly inside the current map's edge line.
+    /// Whether a world position lies strictly inside the current edge: the battle edge when it is
+    /// drawn and laid out, else the map's edge line.
     [[nodiscard]] bool PositionInEdge(eng::Vector2 position) const;
     [[nodiscard]] float EllipseRadiusX() const { return _ellipseRadiusX; }
     [[nodiscard]] float EllipseRadiusY() const { return _ellipseRadiusY; }
@@ -108,7 +137,8 @@ public:
     /// Tears the current map down and clears the debug overlay.
     void Dispose();
 
-    void Initialize() override {}
+    /// Makes the two line renderers the scene did not give, both hidden.
+    void Initialize() override;
     void Uninitialize() override { Dispose(); }
 
 protected:
@@ -118,8 +148,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // What the entity layer asks of the current map: its fight mode, the kind of a building on a
-    // cell and the path grid's obstacles. Installed while a map is held.
+    // What the entity layer asks of the current map (its fight mode, the kind of a building on a
+    // cell and the path grid's obstacles) and what the home-base managers ask of it (its
+    // buildings' map records). Installed while a map is held.
     class Hooks;
     void InstallHooks(bool install);
     // Enters the variant a maker made; false (no map, and a log) without a maker.
