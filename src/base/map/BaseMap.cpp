@@ -14,6 +14,7 @@
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
 #include "base/ports/IMapUnitSync.h"
+#include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
 #include "config/ConfigExtends.h"
 #include "config/ConfigHelper.h"
@@ -292,7 +293,7 @@ void BaseMap::InitMapUnits(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonU
         if (!row || row->group == 3) {
             continue;
         }
-        auto unit = std::make_shared<BaseMapUnitData>(std::make_shared<CJsonUnit>(*record),
+        auto unit = std::make_shared<BaseMapUnitData>(std::make_shared<CJsonUnit>(record->DeepClone()),
                                                       ConfigHelper::GetItem(record->type));
         unit->Id = id;
         unit->SetSPosition({static_cast<int32_t>(record->x), -static_cast<int32_t>(record->y)});
@@ -316,7 +317,7 @@ void BaseMap::InitMapHero(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonHe
         auto hero = std::make_shared<BaseMapHeroData>();
         hero->Id = id;
         hero->Config = std::move(config);
-        hero->Hero = std::make_shared<CJsonHero>(*record);
+        hero->Hero = std::make_shared<CJsonHero>(record->DeepClone());
         hero->NeedDelete = false;
         _mapHeroDic[id] = std::move(hero);
     }
@@ -472,7 +473,7 @@ void BaseMap::UpdatePreAddBuilding(const std::shared_ptr<BaseMapBuildData>& mapB
         DebugLogger::LogError("新建建筑时，地图层创建建筑内部数据失败");
         return;
     }
-    auto copy = std::make_shared<CJsonBuilding>(*record);
+    auto copy = std::make_shared<CJsonBuilding>(record->DeepClone());
     mapBuildData->buildingData = std::make_shared<BuildingData>(newId, std::move(row), copy);
     if (_player) {
         _player->building.InsertOrAssign(newId, copy);
@@ -486,6 +487,46 @@ void BaseMap::RegisterEvents() {
         this, [this](const EventSender&, const CEvent::UnitSync&) { OnUnitSync(); });
     CEventManager::RegEventHandler<CEvent::BuildingChange>(
         this, [this](const EventSender&, const CEvent::BuildingChange& e) { OnBuildingChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::UnitAdd>(
+        this, [this](const EventSender&, const CEvent::UnitAdd& e) { OnUnitAdd(e.data); });
+    CEventManager::RegEventHandler<CEvent::UnitChange>(
+        this, [this](const EventSender&, const CEvent::UnitChange& e) { OnUnitChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::UnitDelete>(
+        this, [this](const EventSender&, const CEvent::UnitDelete& e) { OnUnitDelete(e.data); });
+}
+
+void BaseMap::OnUnitAdd(const std::shared_ptr<UnitData>& data) {
+    if (!data || !data->ServerData() || !_player) {
+        return;
+    }
+    const int64_t id = data->ServerData()->id;
+    if (!_player->units.Contains(id)) {
+        _player->units.InsertOrAssign(id, std::make_shared<CJsonUnit>(data->ServerData()->DeepClone()));
+    }
+}
+
+void BaseMap::OnUnitChange(const std::shared_ptr<UnitData>& data) {
+    if (!data || !data->ServerData()) {
+        return;
+    }
+    const CJsonUnit& record = *data->ServerData();
+    if (auto unit = GetMapUnitData(record.id); unit && unit->ServerRecord()) {
+        *unit->ServerRecord() = record.DeepClone();
+    }
+    if (_player && _player->units.Contains(record.id)) {
+        _player->units.InsertOrAssign(record.id, std::make_shared<CJsonUnit>(record.DeepClone()));
+    }
+}
+
+void BaseMap::OnUnitDelete(const std::shared_ptr<UnitData>& data) {
+    if (!data || !data->ServerData()) {
+        return;
+    }
+    const int64_t id = data->ServerData()->id;
+    RemoveUnit(id);
+    if (_player) {
+        _player->units.Remove(id);
+    }
 }
 
 void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
@@ -493,7 +534,7 @@ void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
         return;
     }
     // The map keeps its own copy: the manager's record changes under it.
-    auto copy = std::make_shared<CJsonBuilding>(*data->ServerData());
+    auto copy = std::make_shared<CJsonBuilding>(data->ServerData()->DeepClone());
     const int64_t id = data->BuildingId();
     if (auto build = GetMapBuildData(id); build && build->buildingData) {
         build->buildingData->SetServerData(copy, false);

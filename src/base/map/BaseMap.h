@@ -23,6 +23,7 @@ namespace wendle {
 class BaseMapHandler;
 class BuildingData;
 class TurretsData;
+class UnitData;
 class SuperTrapData;
 struct CJsonBuilding;
 struct CJsonHero;
@@ -163,6 +164,12 @@ public:
     [[nodiscard]] std::shared_ptr<const JCUnitData> GetUnitConfig(int32_t typeId);
     /// A changed building: the map's model and its player copy take a copy of the new record.
     virtual void OnBuildingChange(const std::shared_ptr<BuildingData>& data);
+    /// A new unit of the player: its copy joins the player copy (once).
+    virtual void OnUnitAdd(const std::shared_ptr<UnitData>& data);
+    /// A changed unit: the map's unit and the player copy take a copy of the new record.
+    virtual void OnUnitChange(const std::shared_ptr<UnitData>& data);
+    /// A removed unit leaves the map and the player copy.
+    void OnUnitDelete(const std::shared_ptr<UnitData>& data);
     /// Sends the waiting unit positions now and restarts the periodic count.
     void OnUnitSync();
 

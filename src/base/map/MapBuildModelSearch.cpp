@@ -1,6 +1,9 @@
 // Searches on the shown map: a free place for a new building, a free point for a unit, a
 // target pulled out of a building, and the landing point of a deployed unit.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/Boot.h"
@@ -25,7 +28,112 @@ namespace wendle {
 
 namespace {
 constexpr int32_t kMine = 24;
+constexpr int32_t kSuperTrapBase = 51;
 constexpr int32_t kRings = 200;
+constexpr int32_t kBucket = 80;  // bucket side in iso hundredths: four cells
+
+// The footprints of the map's other buildings, bucketed on the two iso axes, so that a search
+// tests each candidate only against the buildings near it. Two footprints that overlap share a
+// point inside both, hence a bucket (clamping keeps far footprints in the border buckets), so the
+// answer is the walk over every building's.
+class FootprintIndex {
+public:
+    FootprintIndex(IMapDataControl& map, int64_t selfId) {
+        for (const auto& [id, other] : map.MapBuildDic()) {
+            if (!other || id == selfId) {
+                continue;
+            }
+            const std::vector<eng::Vector2Int> corners = other->BoundingPoint();
+            rects_.push_back({corners[0], corners[1]});
+        }
+        if (rects_.empty()) {
+            return;
+        }
+        eng::Vector2Int hi = rects_.front().hi;
+        origin_ = rects_.front().lo;
+        for (const Rect& r : rects_) {
+            origin_ = {std::min(origin_.x, r.lo.x), std::min(origin_.y, r.lo.y)};
+            hi = {std::max(hi.x, r.hi.x), std::max(hi.y, r.hi.y)};
+        }
+        cols_ = (hi.x - origin_.x) / kBucket + 1;
+        rows_ = (hi.y - origin_.y) / kBucket + 1;
+        buckets_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), {});
+        for (size_t i = 0; i < rects_.size(); ++i) {
+            ForBuckets(rects_[i], [&](std::vector<uint32_t>& bucket) {
+                bucket.push_back(static_cast<uint32_t>(i));
+                return false;
+            });
+        }
+    }
+
+    // Whether a footprint strictly overlaps one of the indexed ones.
+    [[nodiscard]] bool Crosses(const BaseMapBuildData& target) {
+        if (rects_.empty()) {
+            return false;
+        }
+        const std::vector<eng::Vector2Int> corners = target.BoundingPoint();
+        const Rect t{corners[0], corners[1]};
+        return ForBuckets(t, [&](std::vector<uint32_t>& bucket) {
+            for (uint32_t i : bucket) {
+                const Rect& r = rects_[i];
+                if (std::max(t.lo.x, r.lo.x) < std::min(t.hi.x, r.hi.x) &&
+                    std::max(t.lo.y, r.lo.y) < std::min(t.hi.y, r.hi.y)) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+private:
+    struct Rect {
+        eng::Vector2Int lo, hi;  // iso hundredths
+    };
+
+    [[nodiscard]] int32_t Column(int32_t v) const { return Clamp((v - origin_.x) / kBucket, v < origin_.x, cols_); }
+    [[nodiscard]] int32_t Row(int32_t v) const { return Clamp((v - origin_.y) / kBucket, v < origin_.y, rows_); }
+    static int32_t Clamp(int32_t index, bool below, int32_t count) { return below ? 0 : std::min(index, count - 1); }
+
+    // Runs `visit` on every bucket the rectangle touches until it answers true.
+    template <class Visit>
+    bool ForBuckets(const Rect& r, Visit&& visit) {
+        const int32_t c1 = Column(r.hi.x);
+        const int32_t r1 = Row(r.hi.y);
+        for (int32_t c = Column(r.lo.x); c <= c1; ++c) {
+            for (int32_t w = Row(r.lo.y); w <= r1; ++w) {
+                if (visit(buckets_[static_cast<size_t>(w) * static_cast<size_t>(cols_) + static_cast<size_t>(c)])) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    std::vector<Rect> rects_;
+    eng::Vector2Int origin_;
+    int32_t cols_ = 0;
+    int32_t rows_ = 0;
+    std::vector<std::vector<uint32_t>> buckets_;
+};
+
+// The placement test of MapBuildModel::BuildingCrossTest with the overlap walk through the index.
+bool IndexedCrossTest(const BaseMapBuildData& target, IMapDataControl& map, FootprintIndex& index) {
+    if (!MapBuildModel::Collision()) {
+        return true;
+    }
+    if (index.Crosses(target)) {
+        return false;
+    }
+    if (target.ModelID != kMine && target.ModelID != kSuperTrapBase) {
+        const auto& bounds = map.MapBoundPoints();
+        if (bounds.size() < 3 || target.OutMapBoundTest(bounds[0].x, bounds[0].y, bounds[2].x, bounds[2].y)) {
+            DebugLogger::LogError("建筑和地图边界相交,Id2:" + std::to_string(target.Id));
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 eng::Vector3 MapBuildModel::ScreenCenterWorldPosition() {
@@ -60,8 +168,16 @@ bool MapBuildModel::FindEmptyRect(BaseMapBuildData& data) {
 }
 
 bool MapBuildModel::FindEmptyRectAround(BaseMapBuildData& data, eng::Vector2Int cell) {
+    IMapDataControl* map = MapDefine::CurrentMap();
     data.SetSPosition(MapXYToSPosition(cell.x, cell.y));
-    if (BuildingCrossTest(data)) {
+    if (!map) {
+        (void)BuildingCrossTest(data);
+        DebugLogger::LogError("不能找到一个可以放置的位置");
+        return false;
+    }
+    // The buildings stay put during the search: one index serves every candidate.
+    FootprintIndex index(*map, data.Id);
+    if (IndexedCrossTest(data, *map, index)) {
         return true;
     }
     const bool isMine = data.ModelID == kMine;
@@ -70,8 +186,11 @@ bool MapBuildModel::FindEmptyRectAround(BaseMapBuildData& data, eng::Vector2Int 
         if (!FindCenterSurroundIndex(isMine, cell, XNumber(), YNumber(), r, ring)) {
             break;
         }
-        if (BuildingCrossTestWithIndex(data, ring)) {
-            return true;
+        for (const eng::Vector2Int& c : ring) {
+            data.SetSPosition(MapXYToSPosition(c.x, c.y));
+            if (IndexedCrossTest(data, *map, index)) {
+                return true;
+            }
         }
     }
     DebugLogger::LogError("不能找到一个可以放置的位置");

@@ -194,6 +194,53 @@ TEST_F(MapPlacementTest, AGhostWithoutItsBuildingRowIsRefusedBeforeAnyViewIsMade
     EXPECT_TRUE(factory->made.empty());
 }
 
+// The same search testing every candidate against every building, as the reference.
+bool ReferenceSearch(BaseMapBuildData& data, eng::Vector2Int cell) {
+    data.SetSPosition(MapBuildModel::MapXYToSPosition(cell.x, cell.y));
+    if (MapBuildModel::BuildingCrossTest(data)) {
+        return true;
+    }
+    std::vector<eng::Vector2Int> ring;
+    for (int32_t r = 1; r <= 200; ++r) {
+        if (!MapBuildModel::FindCenterSurroundIndex(data.ModelID == kMine, cell, MapBuildModel::XNumber(),
+                                                    MapBuildModel::YNumber(), r, ring)) {
+            break;
+        }
+        if (MapBuildModel::BuildingCrossTestWithIndex(data, ring)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(MapPlacementTest, TheFreePlaceSearchFindsTheCellTheWalkOverEveryBuildingFinds) {
+    uint32_t seed = 12345;
+    const auto next = [&](int32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    for (int layout = 0; layout < 12; ++layout) {
+        auto map = Show();
+        // Crowded layouts of walls and mines of sides 1 to 4, some of them partly off the grid.
+        const int count = 40 + next(200);
+        for (int i = 0; i < count; ++i) {
+            const int32_t n = 1 + next(4);
+            auto b = Build(100 + i, next(5) == 0 ? kMine : kWall, n, next(50) - 2, next(60) - 2);
+            ASSERT_TRUE(map->AddBuilding(b, nullptr));
+        }
+        for (int32_t side : {1, 2, 3, 5}) {
+            const eng::Vector2Int start{next(44), next(54)};
+            for (int32_t model : {kWall, kMine}) {
+                auto a = Build(BaseMapBuildData::PlacingId, model, side, 0, 0);
+                auto b = Build(BaseMapBuildData::PlacingId, model, side, 0, 0);
+                const bool found = MapBuildModel::FindEmptyRectAround(*a, start);
+                EXPECT_EQ(found, ReferenceSearch(*b, start)) << layout << " " << side;
+                EXPECT_EQ(a->SPosition(), b->SPosition()) << layout << " " << side;
+            }
+        }
+    }
+}
+
 TEST_F(MapPlacementTest, ADragStartsWithTheBuildingUnderTheFingerAndEveryBuildingSelectable) {
     struct Case {
         int32_t side;
