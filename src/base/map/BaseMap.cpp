@@ -26,6 +26,7 @@
 #include "config/tables/JCUnit.gen.h"
 #include "ecs/core/IUnitViewEntity.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
@@ -62,6 +63,15 @@ public:
 private:
     BaseMapUnitData& unit_;
 };
+
+// The navigation agents read the path grid's nodes in place: they let go of a grid before it is
+// freed.
+void ReleaseNavGrid(MapGrid* grid) {
+    UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance();
+    if (nav && grid && nav->Grid() == static_cast<IGrid*>(grid)) {
+        nav->SetGrid(nullptr);
+    }
+}
 
 }  // namespace
 
@@ -127,10 +137,14 @@ void BaseMap::MapExpand(int32_t expandNumber, bool resetMap) {
     }
     _expandNum = level;
     ActiveBehaviour(false);
+    ReleaseNavGrid(_pathGrid.get());
     _grid.reset();
     _pathGrid.reset();
     _handler.reset();
     RebuildInPlace(level);
+    if (UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance(); nav && _pathGrid) {
+        nav->SetGrid(_pathGrid.get());
+    }
     ActiveBehaviour(true);
 }
 
@@ -623,6 +637,7 @@ void BaseMap::Dispose() {
     }
     _disposed = true;
     ClearMapData();
+    ReleaseNavGrid(_pathGrid.get());
     _grid.reset();
     _pathGrid.reset();
     _handler.reset();

@@ -14,7 +14,9 @@
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "base/units/UnitData.h"
+#include "ecs/core/EntityWorldSetup.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -148,6 +150,29 @@ TEST_F(BaseMapTest, TheOwnBaseIsRebuiltInPlaceAtTheNewLevel) {
     EXPECT_EQ(map.ExpandNumber(), 5);
     ASSERT_NE(map.Grid(), nullptr);
     EXPECT_EQ(map.Grid()->MapSize(), (eng::Vector2Int{64, 80}));
+}
+
+TEST_F(BaseMapTest, TheNavigationAgentsLetGoOfAFreedPathGridAndTakeTheRebuiltOne) {
+    (void)CreateDefaultEntityWorld();
+    UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance();
+    ASSERT_NE(nav, nullptr);
+    RebuildingMap map;
+    map.CreateGrids();
+    nav->SetGrid(map.PathGrid());
+    map.MapExpand(2, true);
+    ASSERT_NE(map.PathGrid(), nullptr);
+    EXPECT_EQ(nav->Grid(), static_cast<IGrid*>(map.PathGrid()));
+    map.Dispose();
+    EXPECT_EQ(nav->Grid(), nullptr);
+
+    // Another map's grid in use is left alone.
+    BaseMap other;
+    other.CreateGrids();
+    auto shown = std::make_unique<MapGrid>(10, 10, 0.2f, eng::Vector2{});
+    nav->SetGrid(shown.get());
+    other.Dispose();
+    EXPECT_EQ(nav->Grid(), static_cast<IGrid*>(shown.get()));
+    nav->SetGrid(nullptr);
 }
 
 TEST_F(BaseMapTest, TheGridsAreSizedForTheMapWithAPathBorderOfOneCell) {
