@@ -185,6 +185,7 @@ void MapDefine::Dispose() {
     _map.reset();
     _mapCommon.reset();
     InstallHooks(false);
+    ClearDebug();
 }
 
 void MapDefine::Update() {

@@ -5,14 +5,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Life.h"
 #include "engine/gfx/LineRenderer.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "foundation/design/MonoSingleton.h"
+
+namespace eng {
+class SceneObject;
+class TextMesh;
+class Transform;
+}  // namespace eng
 
 namespace wendle {
 
@@ -78,8 +86,9 @@ public:
                                                                     int32_t gridPixelSize);
 
     // ---- the map's outline
-    /// Builds the outline of the current map after its buildings are loaded: the edge line with
-    /// the retreat ellipse, the placement bounds, then the edge line laid out and hidden.
+    /// Builds the outline of the current map after its buildings are loaded: the overlay's
+    /// templates, the edge line with the retreat ellipse, the placement bounds, the cell labels,
+    /// then the edge line laid out and hidden.
     void InitDefine();
     /// The placement bounds of the current map (`BoundPointsOf` its size).
     void InitMapBoundPoints();
@@ -114,6 +123,26 @@ public:
     /// y span of p2 and p0 plus 0.5.
     [[nodiscard]] static std::pair<float, float> EllipseRadii(const std::vector<eng::Vector3>& edge);
 
+    // ---- the debug overlay (built only with debugGrid)
+    eng::Ref<eng::SceneObject> _debugPrefab;    ///< template of a cell label's holder; made when missing
+    eng::Ref<eng::SceneObject> debugAnchor;     ///< template of an anchor mark; made when missing
+    eng::Ref<eng::SceneObject> debugMapCenter;  ///< template of the map-centre mark; none: no mark
+    /// Makes the missing label and anchor templates.
+    void InitDebug();
+    /// One label holder per cell of the current map at the cell's centre, labelled "x,y" (the
+    /// previous map's labels are dropped first), and the map-centre mark.
+    void InitGridGameObject();
+    /// A green centred label of size 100 under `trans`, at its origin, scaled to 0.01.
+    eng::TextMesh* CreateTextMesh(const std::string& text, eng::Transform& trans);
+    /// Shows or hides every cell label, last first.
+    void SetTextMeshVisible(bool visible);
+    /// Recolours the label of cell `index`; nothing for an index without label.
+    void ChangeGridColor(int32_t index, eng::Color color);
+    /// Marks a packed position and a view position (the latter twice as large).
+    void RenderAnchor(eng::Vector2Int sPosition, eng::Vector2 viewPosition);
+    /// The cell label holders, in cell order.
+    [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& GridObjList() const { return _gridObjList; }
+
     /// The variant makers (global state: a reset empties them).
     [[nodiscard]] static MapVariantMakers& Variants();
 
@@ -134,7 +163,7 @@ public:
     /// face.
     void EnterMap(std::shared_ptr<IMapDataControl> map, std::shared_ptr<IMapCommon> common, bool fightMode,
                   const std::function<void()>& initialise);
-    /// Tears the current map down and clears the debug overlay.
+    /// Tears the current map down, ends a timed show of the edge line and clears the debug overlay.
     void Dispose();
 
     /// Makes the two line renderers the scene did not give, both hidden.
@@ -156,11 +185,16 @@ private:
     // Enters the variant a maker made; false (no map, and a log) without a maker.
     bool Enter(const char* mode, bool hasMaker, const std::function<MapVariant()>& make, bool fightMode);
 
-    std::shared_ptr<Hooks> hooks_;           // the entity layer's view of the map
-    std::shared_ptr<IMapDataControl> _map;   // the current map variant
-    std::shared_ptr<IMapCommon> _mapCommon;  // the same map's common face
-    bool _isFightMode = false;               // the current map is a battle map
-    float _ellipseRadiusX = 0;               // the retreat ellipse's half extents
+    // Destroys the cell labels and the marks.
+    void ClearDebug();
+
+    std::vector<eng::Ref<eng::SceneObject>> _gridObjList;  // cell label holders
+    std::vector<eng::Ref<eng::SceneObject>> marks_;        // anchor and centre marks made
+    std::shared_ptr<Hooks> hooks_;                         // the entity layer's view of the map
+    std::shared_ptr<IMapDataControl> _map;                 // the current map variant
+    std::shared_ptr<IMapCommon> _mapCommon;                // the same map's common face
+    bool _isFightMode = false;                             // the current map is a battle map
+    float _ellipseRadiusX = 0;                             // the retreat ellipse's half extents
     float _ellipseRadiusY = 0;
 };
 

@@ -59,8 +59,10 @@ void MapDefine::Initialize() {
 }
 
 void MapDefine::InitDefine() {
+    InitDebug();
     InitEdgeLinePoint();
     InitMapBoundPoints();
+    InitGridGameObject();
     InitMapArea();
 }
 
