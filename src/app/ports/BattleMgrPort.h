@@ -25,6 +25,8 @@ public:
         (void)createInfo;
         return 0;
     }
+    /// `PlayerDefender.PlayerId`: the player id of the current (or last) battle's defender; 0 without a battle.
+    [[nodiscard]] virtual int64_t PlayerDefenderId() { return 0; }
     /// The enumeration name of a battle mode; the default writes the number.
     [[nodiscard]] virtual std::string ModeName(int32_t mode) { return std::to_string(mode); }
     /// `CurrentPhase`: the phase of the running battle (`BattlePhase`; 0: none).

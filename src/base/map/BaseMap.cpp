@@ -13,6 +13,9 @@
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
+#include "base/ports/IMapUnitSync.h"
+#include "base/units/UnitData.h"
+#include "base/units/UnitMgr.h"
 #include "config/ConfigExtends.h"
 #include "config/ConfigHelper.h"
 #include "config/ConfigKeyNotFound.h"
@@ -23,6 +26,7 @@
 #include "config/tables/JCUnit.gen.h"
 #include "ecs/core/IUnitViewEntity.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
@@ -45,9 +49,52 @@ typename Dic::mapped_type Find(Dic& dic, int64_t id) {
     return it == dic.end() ? nullptr : it->second;
 }
 
+// What the unit manager reads of a map unit when it reports positions.
+class MapUnitSync final : public IMapUnitSync {
+public:
+    explicit MapUnitSync(BaseMapUnitData& unit) : unit_(unit) {}
+    int64_t Id() const override { return unit_.Id; }
+    bool Ready2Sync() const override { return unit_.Ready2Sync; }
+    eng::Vector2Int CacheSPosition() const override { return unit_.CacheSPosition(); }
+    int32_t CacheAngle() const override { return unit_.CacheAngle; }
+    int32_t CacheStatus() const override { return unit_.CacheStatus; }
+    void SyncOver() override { unit_.SyncOver(); }
+
+private:
+    BaseMapUnitData& unit_;
+};
+
+// The navigation agents read the path grid's nodes in place: they let go of a grid before it is
+// freed.
+void ReleaseNavGrid(MapGrid* grid) {
+    UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance();
+    if (nav && grid && nav->Grid() == static_cast<IGrid*>(grid)) {
+        nav->SetGrid(nullptr);
+    }
+}
+
 }  // namespace
 
 BaseMap::UnitsReport& BaseMap::UnitsReporter() { return eng::Global<UnitsReport>(); }
+
+void BaseMap::SendUnitsReport(const MapUnitDictionary& units) {
+    std::vector<MapUnitSync> syncs;
+    syncs.reserve(units.size());
+    for (const auto& [id, unit] : units) {
+        if (unit && unit->Ready2Sync) {
+            syncs.emplace_back(*unit);
+        }
+    }
+    if (syncs.empty()) {
+        return;
+    }
+    std::vector<IMapUnitSync*> list;
+    list.reserve(syncs.size());
+    for (MapUnitSync& sync : syncs) {
+        list.push_back(&sync);
+    }
+    UnitMgr::Instance()->ReqSetUnitsData(list);
+}
 
 BaseMap::BaseMap() = default;
 
@@ -90,10 +137,14 @@ void BaseMap::MapExpand(int32_t expandNumber, bool resetMap) {
     }
     _expandNum = level;
     ActiveBehaviour(false);
+    ReleaseNavGrid(_pathGrid.get());
     _grid.reset();
     _pathGrid.reset();
     _handler.reset();
     RebuildInPlace(level);
+    if (UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance(); nav && _pathGrid) {
+        nav->SetGrid(_pathGrid.get());
+    }
     ActiveBehaviour(true);
 }
 
@@ -256,7 +307,7 @@ void BaseMap::InitMapUnits(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonU
         if (!row || row->group == 3) {
             continue;
         }
-        auto unit = std::make_shared<BaseMapUnitData>(std::make_shared<CJsonUnit>(*record),
+        auto unit = std::make_shared<BaseMapUnitData>(std::make_shared<CJsonUnit>(record->DeepClone()),
                                                       ConfigHelper::GetItem(record->type));
         unit->Id = id;
         unit->SetSPosition({static_cast<int32_t>(record->x), -static_cast<int32_t>(record->y)});
@@ -280,7 +331,7 @@ void BaseMap::InitMapHero(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonHe
         auto hero = std::make_shared<BaseMapHeroData>();
         hero->Id = id;
         hero->Config = std::move(config);
-        hero->Hero = std::make_shared<CJsonHero>(*record);
+        hero->Hero = std::make_shared<CJsonHero>(record->DeepClone());
         hero->NeedDelete = false;
         _mapHeroDic[id] = std::move(hero);
     }
@@ -436,7 +487,7 @@ void BaseMap::UpdatePreAddBuilding(const std::shared_ptr<BaseMapBuildData>& mapB
         DebugLogger::LogError("新建建筑时，地图层创建建筑内部数据失败");
         return;
     }
-    auto copy = std::make_shared<CJsonBuilding>(*record);
+    auto copy = std::make_shared<CJsonBuilding>(record->DeepClone());
     mapBuildData->buildingData = std::make_shared<BuildingData>(newId, std::move(row), copy);
     if (_player) {
         _player->building.InsertOrAssign(newId, copy);
@@ -450,6 +501,46 @@ void BaseMap::RegisterEvents() {
         this, [this](const EventSender&, const CEvent::UnitSync&) { OnUnitSync(); });
     CEventManager::RegEventHandler<CEvent::BuildingChange>(
         this, [this](const EventSender&, const CEvent::BuildingChange& e) { OnBuildingChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::UnitAdd>(
+        this, [this](const EventSender&, const CEvent::UnitAdd& e) { OnUnitAdd(e.data); });
+    CEventManager::RegEventHandler<CEvent::UnitChange>(
+        this, [this](const EventSender&, const CEvent::UnitChange& e) { OnUnitChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::UnitDelete>(
+        this, [this](const EventSender&, const CEvent::UnitDelete& e) { OnUnitDelete(e.data); });
+}
+
+void BaseMap::OnUnitAdd(const std::shared_ptr<UnitData>& data) {
+    if (!data || !data->ServerData() || !_player) {
+        return;
+    }
+    const int64_t id = data->ServerData()->id;
+    if (!_player->units.Contains(id)) {
+        _player->units.InsertOrAssign(id, std::make_shared<CJsonUnit>(data->ServerData()->DeepClone()));
+    }
+}
+
+void BaseMap::OnUnitChange(const std::shared_ptr<UnitData>& data) {
+    if (!data || !data->ServerData()) {
+        return;
+    }
+    const CJsonUnit& record = *data->ServerData();
+    if (auto unit = GetMapUnitData(record.id); unit && unit->ServerRecord()) {
+        *unit->ServerRecord() = record.DeepClone();
+    }
+    if (_player && _player->units.Contains(record.id)) {
+        _player->units.InsertOrAssign(record.id, std::make_shared<CJsonUnit>(record.DeepClone()));
+    }
+}
+
+void BaseMap::OnUnitDelete(const std::shared_ptr<UnitData>& data) {
+    if (!data || !data->ServerData()) {
+        return;
+    }
+    const int64_t id = data->ServerData()->id;
+    RemoveUnit(id);
+    if (_player) {
+        _player->units.Remove(id);
+    }
 }
 
 void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
@@ -457,7 +548,7 @@ void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
         return;
     }
     // The map keeps its own copy: the manager's record changes under it.
-    auto copy = std::make_shared<CJsonBuilding>(*data->ServerData());
+    auto copy = std::make_shared<CJsonBuilding>(data->ServerData()->DeepClone());
     const int64_t id = data->BuildingId();
     if (auto build = GetMapBuildData(id); build && build->buildingData) {
         build->buildingData->SetServerData(copy, false);
@@ -470,6 +561,8 @@ void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
 void BaseMap::OnUnitSync() {
     if (auto& report = UnitsReporter()) {
         report(_mapUnitDic);
+    } else {
+        SendUnitsReport(_mapUnitDic);
     }
     curUnitsSyncInterval = 0;
 }
@@ -544,6 +637,7 @@ void BaseMap::Dispose() {
     }
     _disposed = true;
     ClearMapData();
+    ReleaseNavGrid(_pathGrid.get());
     _grid.reset();
     _pathGrid.reset();
     _handler.reset();

@@ -23,6 +23,7 @@ namespace wendle {
 class BaseMapHandler;
 class BuildingData;
 class TurretsData;
+class UnitData;
 class SuperTrapData;
 struct CJsonBuilding;
 struct CJsonHero;
@@ -49,10 +50,12 @@ enum class MapType : int32_t {
 /// sizes it with MapExpand, makes its grids and entity world and runs the data steps.
 class BaseMap : public IMapCommon, public IMapDataControl, public CEventOwner {
 public:
-    /// Sends the positions of the units marked ready to sync to the server (the unit manager's
-    /// report, installed by the application; nothing is sent while none is installed).
+    /// Sends the positions of the units marked ready to sync to the server. While none is
+    /// installed the unit manager's request carries them (`SendUnitsReport`).
     using UnitsReport = std::function<void(const MapUnitDictionary&)>;
     [[nodiscard]] static UnitsReport& UnitsReporter();
+    /// The unit manager's report of the units ready to sync; each is synced once it is sent.
+    static void SendUnitsReport(const MapUnitDictionary& units);
 
     BaseMap();
     ~BaseMap() override;
@@ -77,7 +80,7 @@ public:
     std::vector<eng::Vector3>& EdgeLinePoint() override { return _edgeLinePoint; }
     std::vector<eng::Vector3>& BattleEdgeLinePoint() override { return _battleEdgeLinePoint; }
     const std::vector<eng::Vector2Int>& MapBoundPoints() const override { return _mapBoundPoints; }
-    [[nodiscard]] std::vector<eng::Vector2Int>& MutableMapBoundPoints() { return _mapBoundPoints; }
+    void SetMapBoundPoints(std::vector<eng::Vector2Int> value) override { _mapBoundPoints = std::move(value); }
     Ellipse RetreatArea() const override { return _retreatArea; }
     void SetRetreatArea(Ellipse value) override { _retreatArea = value; }
     MapGrid* PathGrid() override { return _pathGrid.get(); }
@@ -161,6 +164,12 @@ public:
     [[nodiscard]] std::shared_ptr<const JCUnitData> GetUnitConfig(int32_t typeId);
     /// A changed building: the map's model and its player copy take a copy of the new record.
     virtual void OnBuildingChange(const std::shared_ptr<BuildingData>& data);
+    /// A new unit of the player: its copy joins the player copy (once).
+    virtual void OnUnitAdd(const std::shared_ptr<UnitData>& data);
+    /// A changed unit: the map's unit and the player copy take a copy of the new record.
+    virtual void OnUnitChange(const std::shared_ptr<UnitData>& data);
+    /// A removed unit leaves the map and the player copy.
+    void OnUnitDelete(const std::shared_ptr<UnitData>& data);
     /// Sends the waiting unit positions now and restarts the periodic count.
     void OnUnitSync();
 

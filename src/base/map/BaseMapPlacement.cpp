@@ -8,21 +8,42 @@
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "engine/math/Color.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
 
+namespace {
+
+constexpr eng::Color kBlocking{1, 0, 0, 1};
+constexpr eng::Color kPassable{1, 0.92156863f, 0.015686275f, 1};
+constexpr eng::Color kFree{0, 1, 0, 1};
+
+// Recolours a cell's debug label when the root shows `map` with its overlay.
+void Label(const BaseMap& map, int32_t index, eng::Color color) {
+    if (MapDefine::CurrentMap() != &map) {
+        return;
+    }
+    if (MapDefine* root = MapDefine::Instance(); root->debugGrid) {
+        root->ChangeGridColor(index, color);
+    }
+}
+
+}  // namespace
+
 void BaseMap::AddObstacleTag(int32_t x, int32_t y, int64_t id, bool isObstacle) {
     if (!_grid || !_grid->IsXYValid(x, y)) {
         return;
     }
-    _grid->ObstacleWithIndex(_grid->XYToIndex(x, y), isObstacle, id);
+    const int32_t index = _grid->XYToIndex(x, y);
+    _grid->ObstacleWithIndex(index, isObstacle, id);
     // Placement cell (x, y) is path cell (x + 1, y + 1): both always carry the same tag.
     if (_pathGrid && _pathGrid->IsXYValid(x + 1, y + 1)) {
         _pathGrid->ObstacleWithIndex(_pathGrid->XYToIndex(x + 1, y + 1), isObstacle, id);
     }
+    Label(*this, index, isObstacle ? kBlocking : kPassable);
 }
 
 void BaseMap::RemoveObstacleTag(const PlaceList& list, int64_t selfId) {
@@ -35,6 +56,7 @@ void BaseMap::RemoveObstacleTag(const PlaceList& list, int64_t selfId) {
             continue;  // outside, or taken over by another building since
         }
         AddObstacleTag(cell.x, cell.y, 0, false);
+        Label(*this, _grid->XYToIndex(cell.x, cell.y), kFree);
     }
 }
 
@@ -68,16 +90,29 @@ bool BaseMap::TryPlaceBuilding(const std::shared_ptr<BaseMapBuildData>& data, bo
             data->Id, MapBuildModel::MapXYToWorldPosition(static_cast<float>(x), static_cast<float>(y)));
     }
     CEventManager::FireEvent(EventSender(this), CEvent::BuildingPositionChange(data));
+    if (MapDefine::CurrentMap() == this) {
+        MapDefine::Instance()->RenderAnchor(data->SPosition(), data->VPosition());
+    }
     return true;
 }
 
 void BaseMap::PlaceBuilding(bool crossTest) {
-    _mapBoundPoints = MapDefine::BoundPointsOf(_xNumber, _yNumber, GridPixelSize());
+    // The root lays out the outline of the map it shows; a map it does not show (yet) sets only
+    // its own bounds, so the shown map's outline is never overwritten.
+    MapDefine* root = MapDefine::CurrentMap() == this ? MapDefine::Instance() : nullptr;
+    if (root) {
+        root->InitDefine();
+    } else {
+        _mapBoundPoints = MapDefine::BoundPointsOf(_xNumber, _yNumber, GridPixelSize());
+    }
     DebugLogger::Log("+++++原始建筑数据number:" + std::to_string(_mapBuildDic.size()));
     for (const auto& [id, build] : _mapBuildDic) {
         if (!TryPlaceBuilding(build, false, crossTest)) {
             DebugLogger::LogError("+++++原始建筑数据不兼容[建筑相交或者出地图了]ID:" + std::to_string(id));
         }
+    }
+    if (root) {
+        root->InitBattleEdgeLinePoint();
     }
 }
 

@@ -227,6 +227,16 @@ void BaseMapWorld::CreateBuilding(int64_t instanceId, int32_t type, eng::Vector2
     }
 }
 
+std::shared_ptr<IUnitViewEntity> BaseMapWorld::MakeBuildingView(int32_t type, int64_t instanceId) {
+    try {
+        return factory_->CreateUnitViewEntity(type, kStatic, CSortingLayer::Default, instanceId);
+    } catch (const std::exception& e) {
+        eng::Logger::Write(eng::LogType::Error,
+                           "BaseMapWorld: building " + std::to_string(instanceId) + " has no view: " + e.what());
+        return nullptr;
+    }
+}
+
 void BaseMapWorld::SeparateBuildingInfo(const BuildingRecordDictionary& source, BuildingRecordDictionary& common,
                                         BuildingRecordDictionary& trapBase) {
     for (const auto& [id, record] : source) {

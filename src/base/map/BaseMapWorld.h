@@ -77,6 +77,9 @@ public:
     void CreateBuilding(const BuildingRecordDictionary* dic, bool inBattle);
     void CreateBuilding(const CJsonBuilding& info, bool inBattle);
     void CreateBuilding(int64_t instanceId, int32_t type, eng::Vector2 position, bool inBattle);
+    /// A building view in the "static" state that no dictionary holds yet (the map adds it with
+    /// its record); null, with a log, when the entity layer cannot make it.
+    [[nodiscard]] std::shared_ptr<IUnitViewEntity> MakeBuildingView(int32_t type, int64_t instanceId);
     /// Splits the records into trap bases (type 51) and the rest, both keyed as in the source.
     static void SeparateBuildingInfo(const BuildingRecordDictionary& source, BuildingRecordDictionary& common,
                                      BuildingRecordDictionary& trapBase);

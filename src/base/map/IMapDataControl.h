@@ -61,6 +61,7 @@ public:
     [[nodiscard]] virtual std::vector<eng::Vector3>& BattleEdgeLinePoint() = 0;
     /// The placement grid's corners in iso hundredths (item 0 the minimum, item 2 the maximum).
     [[nodiscard]] virtual const std::vector<eng::Vector2Int>& MapBoundPoints() const = 0;
+    virtual void SetMapBoundPoints(std::vector<eng::Vector2Int> value) = 0;
     /// The retreat area of a battle map.
     [[nodiscard]] virtual Ellipse RetreatArea() const = 0;
     virtual void SetRetreatArea(Ellipse value) = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace wendle {
 class BaseMapBuildData;
 class IMapDataControl;
 class MapGrid;
+namespace CEvent {
+struct Prebuild;
+}
 
 /// Static operations on the grid of the map the map root shows. Without a current map the
 /// sizes are the unsized defaults (44 x 54 cells, corner (-4.4, -5.4)).
@@ -105,6 +109,21 @@ public:
     [[nodiscard]] static bool FindEmptyRectAround(BaseMapBuildData& data, eng::Vector2Int cell);
     /// Where a deployed unit lands: a random free cell corner in the 5 × 5 cells around the point.
     [[nodiscard]] static eng::Vector2 DeployLandingPoint(eng::Vector2 worldPosition);
+    /// Where a unit can stand near a world point: the point itself moved by up to 0.5 on each
+    /// axis when it is free or off the grid, else the corner of a random free cell of the nearest
+    /// ring around its cell that has one (cell (-1, -1)'s corner, logged, when none has).
+    [[nodiscard]] static eng::Vector2 FindEmptyPosition(eng::Vector2 worldPosition);
+    /// A mover's target inside a building is pulled to the building's side that faces the mover
+    /// (at `sourcePosition`); any other target comes back unchanged.
+    [[nodiscard]] static eng::Vector2 RectifyPointIfObstacle(eng::Vector2 position, eng::Vector2 sourcePosition);
+    /// The ghost of a building the player is about to place (id `PlacingId`), with its view, on
+    /// the current map. In a continuous run it stands next to the last one, untagged; otherwise
+    /// at a free place, tagged. Null (logged) without config, map or free place; the view is
+    /// then not left drawn.
+    [[nodiscard]] static std::shared_ptr<BaseMapBuildData> PreBuildMapBuilding(const CEvent::Prebuild& e);
+    /// Moves the building a drag starts on under the finger at cell `dragXY` and shows whether
+    /// it may stand there; every building becomes selectable.
+    static void SetBuildingBeginDragPosition(BaseMapBuildData& selectMapBuild, eng::Vector2Int dragXY);
     /// Keeps the last drag direction as one step along its longer axis (a tie goes to y).
     static void SetPreBuildMoveOffset(eng::Vector2Int moveOffset);
     [[nodiscard]] static eng::Vector2Int PreBuildMoveOffset() { return Static().PreBuildMoveOffset; }

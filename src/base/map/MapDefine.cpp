@@ -7,17 +7,24 @@
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapCommon.h"
 #include "base/map/IMapDataControl.h"
+#include "base/ports/HomeMapPort.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "foundation/schedule/Scheduler.h"
 #include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
 
-class MapDefine::Hooks final : public IMapObstacleCost, public MapGridHook {
+class MapDefine::Hooks final : public IMapObstacleCost, public MapGridHook, public HomeMapPort {
 public:
     explicit Hooks(MapDefine& root) : root_(root) {}
+
+    [[nodiscard]] std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t buildingId) override {
+        IMapDataControl* map = root_.Map();
+        return map ? map->GetMapBuildData(buildingId) : nullptr;
+    }
 
     [[nodiscard]] bool IsFight() const override { return root_.IsFightMode(); }
     [[nodiscard]] int32_t ObstacleModel(int64_t tag) const override {
@@ -42,6 +49,7 @@ void MapDefine::InstallHooks(bool install) {
         }
         IMapObstacleCost::Install(hooks_.get());
         MapGridHook::Install(hooks_.get());
+        HomeMapPort::Install(hooks_);
         return;
     }
     if (!hooks_) {
@@ -53,6 +61,9 @@ void MapDefine::InstallHooks(bool install) {
     }
     if (MapGridHook::Current() == hooks_.get()) {
         MapGridHook::Install(nullptr);
+    }
+    if (HomeMapPort::Current().get() == static_cast<HomeMapPort*>(hooks_.get())) {
+        HomeMapPort::Install(nullptr);
     }
 }
 
@@ -163,6 +174,10 @@ void MapDefine::EnterMap(std::shared_ptr<IMapDataControl> map, std::shared_ptr<I
 }
 
 void MapDefine::Dispose() {
+    // A timed show of the edge line ends with the map.
+    if (Scheduler::HasInstance()) {
+        Scheduler::Instance()->RemoveTask(Action(this, &MapDefine::HideMapArea));
+    }
     if (_map) {
         std::shared_ptr<IMapDataControl> old = _map;
         old->Dispose();
@@ -170,6 +185,7 @@ void MapDefine::Dispose() {
     _map.reset();
     _mapCommon.reset();
     InstallHooks(false);
+    ClearDebug();
 }
 
 void MapDefine::Update() {

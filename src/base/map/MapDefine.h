@@ -5,12 +5,22 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/Life.h"
+#include "engine/gfx/LineRenderer.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "foundation/design/MonoSingleton.h"
+
+namespace eng {
+class SceneObject;
+class TextMesh;
+class Transform;
+}  // namespace eng
 
 namespace wendle {
 
@@ -54,6 +64,10 @@ public:
     bool collision = true;          ///< placement tests for collisions
     bool displayClickRect = false;  ///< draw every building's click rectangle
     bool textMeshVisible = true;    ///< debug cell labels shown
+    /// Draws the map's (or the battle's) edge line; the scene's own, else made when the root wakes.
+    eng::Ref<eng::LineRenderer> lineRenderer;
+    /// Draws the retreat ellipse; the scene's own, else made when the root wakes.
+    eng::Ref<eng::LineRenderer> RetreatArea;
 
     /// The current home-base map; null in arena mode or after Dispose.
     [[nodiscard]] IMapDataControl* Map() const { return _map.get(); }
@@ -72,18 +86,62 @@ public:
                                                                     int32_t gridPixelSize);
 
     // ---- the map's outline
+    /// Builds the outline of the current map after its buildings are loaded: the overlay's
+    /// templates, the edge line with the retreat ellipse, the placement bounds, the cell labels,
+    /// then the edge line laid out and hidden.
+    void InitDefine();
+    /// The placement bounds of the current map (`BoundPointsOf` its size).
+    void InitMapBoundPoints();
+    /// Lays the edge line out and hides it.
+    void InitMapArea();
+    /// In a battle that draws the battle edge: the closed line around the defender's buildings,
+    /// mines left out unless the first; kept empty when the map has no building.
+    void InitBattleEdgeLinePoint();
+    /// A dungeon battle of mode 7 against a defender 3101 … 3109 uses the battle edge.
+    [[nodiscard]] bool IsRenderBattleEdge() const;
+    /// Shows (red in a fight, else white) or hides the edge line.
+    void RenderEdgeLine(bool render);
+    /// The same, doing nothing when the line already is in that state.
+    void RenderMapArea(bool render);
+    /// Shows the edge line for `lifeTime` seconds (a new call restarts the time), or hides it.
+    void RenderMapAreaByLifeTime(bool render, float lifeTime);
+    /// Hides the edge line (the end of a timed show).
+    void HideMapArea();
+    /// Shows (yellow) or hides the retreat ellipse.
+    void RenderRetreatArea(bool render);
     /// Lays the edge line around the current map's grid (its four corners, the first repeated)
     /// and sets the retreat ellipse from it; nothing without a map.
     void InitEdgeLinePoint();
     /// The closed retreat ellipse: 101 points, 3.6 degrees apart, the last repeating the first.
     [[nodiscard]] std::vector<eng::Vector3> RetreatAreaPoints() const;
-    /// Whether a world position lies strictly inside the current map's edge line.
+    /// Whether a world position lies strictly inside the current edge: the battle edge when it is
+    /// drawn and laid out, else the map's edge line.
     [[nodiscard]] bool PositionInEdge(eng::Vector2 position) const;
     [[nodiscard]] float EllipseRadiusX() const { return _ellipseRadiusX; }
     [[nodiscard]] float EllipseRadiusY() const { return _ellipseRadiusY; }
     /// The retreat radii of an edge line p0..p3: half the x span of p1 and p3 plus 1, half the
     /// y span of p2 and p0 plus 0.5.
     [[nodiscard]] static std::pair<float, float> EllipseRadii(const std::vector<eng::Vector3>& edge);
+
+    // ---- the debug overlay (built only with debugGrid)
+    eng::Ref<eng::SceneObject> _debugPrefab;    ///< template of a cell label's holder; made when missing
+    eng::Ref<eng::SceneObject> debugAnchor;     ///< template of an anchor mark; made when missing
+    eng::Ref<eng::SceneObject> debugMapCenter;  ///< template of the map-centre mark; none: no mark
+    /// Makes the missing label and anchor templates.
+    void InitDebug();
+    /// One label holder per cell of the current map at the cell's centre, labelled "x,y" (the
+    /// previous map's labels are dropped first), and the map-centre mark.
+    void InitGridGameObject();
+    /// A green centred label of size 100 under `trans`, at its origin, scaled to 0.01.
+    eng::TextMesh* CreateTextMesh(const std::string& text, eng::Transform& trans);
+    /// Shows or hides every cell label, last first.
+    void SetTextMeshVisible(bool visible);
+    /// Recolours the label of cell `index`; nothing for an index without label.
+    void ChangeGridColor(int32_t index, eng::Color color);
+    /// Marks a packed position and a view position (the latter twice as large).
+    void RenderAnchor(eng::Vector2Int sPosition, eng::Vector2 viewPosition);
+    /// The cell label holders, in cell order.
+    [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& GridObjList() const { return _gridObjList; }
 
     /// The variant makers (global state: a reset empties them).
     [[nodiscard]] static MapVariantMakers& Variants();
@@ -105,10 +163,11 @@ public:
     /// face.
     void EnterMap(std::shared_ptr<IMapDataControl> map, std::shared_ptr<IMapCommon> common, bool fightMode,
                   const std::function<void()>& initialise);
-    /// Tears the current map down and clears the debug overlay.
+    /// Tears the current map down, ends a timed show of the edge line and clears the debug overlay.
     void Dispose();
 
-    void Initialize() override {}
+    /// Makes the two line renderers the scene did not give, both hidden.
+    void Initialize() override;
     void Uninitialize() override { Dispose(); }
 
 protected:
@@ -118,18 +177,24 @@ protected:
     void OnDestroy() override;
 
 private:
-    // What the entity layer asks of the current map: its fight mode, the kind of a building on a
-    // cell and the path grid's obstacles. Installed while a map is held.
+    // What the entity layer asks of the current map (its fight mode, the kind of a building on a
+    // cell and the path grid's obstacles) and what the home-base managers ask of it (its
+    // buildings' map records). Installed while a map is held.
     class Hooks;
     void InstallHooks(bool install);
     // Enters the variant a maker made; false (no map, and a log) without a maker.
     bool Enter(const char* mode, bool hasMaker, const std::function<MapVariant()>& make, bool fightMode);
 
-    std::shared_ptr<Hooks> hooks_;           // the entity layer's view of the map
-    std::shared_ptr<IMapDataControl> _map;   // the current map variant
-    std::shared_ptr<IMapCommon> _mapCommon;  // the same map's common face
-    bool _isFightMode = false;               // the current map is a battle map
-    float _ellipseRadiusX = 0;               // the retreat ellipse's half extents
+    // Destroys the cell labels and the marks.
+    void ClearDebug();
+
+    std::vector<eng::Ref<eng::SceneObject>> _gridObjList;  // cell label holders
+    std::vector<eng::Ref<eng::SceneObject>> marks_;        // anchor and centre marks made
+    std::shared_ptr<Hooks> hooks_;                         // the entity layer's view of the map
+    std::shared_ptr<IMapDataControl> _map;                 // the current map variant
+    std::shared_ptr<IMapCommon> _mapCommon;                // the same map's common face
+    bool _isFightMode = false;                             // the current map is a battle map
+    float _ellipseRadiusX = 0;                             // the retreat ellipse's half extents
     float _ellipseRadiusY = 0;
 };
 

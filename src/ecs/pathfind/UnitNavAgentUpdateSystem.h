@@ -61,6 +61,8 @@ public:
     void SetGrid(IGrid* grid);
 
     [[nodiscard]] NavAgentStyle Style() const { return __style; }
+    /// The grid the path finder reads; null without one.
+    [[nodiscard]] IGrid* Grid() const { return __grid; }
     /// This step's diagnostic records (emptied at the end of every step).
     [[nodiscard]] const std::vector<NavAgentDebugInfo>& DebugCollect() const { return __debugCollect; }
 

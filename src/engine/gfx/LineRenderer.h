@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/gfx/Renderer.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 namespace eng {
@@ -13,7 +14,9 @@ namespace eng {
 /// width times `widthMultiplier`. Headless it keeps the points and the width it would draw with.
 class LineRenderer final : public Renderer {
 public:
-    bool useWorldSpace = true;  ///< the points are world positions (else in its object's space)
+    bool useWorldSpace = true;     ///< the points are world positions (else in its object's space)
+    Color startColor{1, 1, 1, 1};  ///< colour at the first point
+    Color endColor{1, 1, 1, 1};    ///< colour at the last point
 
     /// Number of points.
     [[nodiscard]] int PositionCount() const { return static_cast<int>(positions_.size()); }

@@ -13,7 +13,10 @@
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/units/UnitData.h"
+#include "ecs/core/EntityWorldSetup.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -147,6 +150,29 @@ TEST_F(BaseMapTest, TheOwnBaseIsRebuiltInPlaceAtTheNewLevel) {
     EXPECT_EQ(map.ExpandNumber(), 5);
     ASSERT_NE(map.Grid(), nullptr);
     EXPECT_EQ(map.Grid()->MapSize(), (eng::Vector2Int{64, 80}));
+}
+
+TEST_F(BaseMapTest, TheNavigationAgentsLetGoOfAFreedPathGridAndTakeTheRebuiltOne) {
+    (void)CreateDefaultEntityWorld();
+    UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance();
+    ASSERT_NE(nav, nullptr);
+    RebuildingMap map;
+    map.CreateGrids();
+    nav->SetGrid(map.PathGrid());
+    map.MapExpand(2, true);
+    ASSERT_NE(map.PathGrid(), nullptr);
+    EXPECT_EQ(nav->Grid(), static_cast<IGrid*>(map.PathGrid()));
+    map.Dispose();
+    EXPECT_EQ(nav->Grid(), nullptr);
+
+    // Another map's grid in use is left alone.
+    BaseMap other;
+    other.CreateGrids();
+    auto shown = std::make_unique<MapGrid>(10, 10, 0.2f, eng::Vector2{});
+    nav->SetGrid(shown.get());
+    other.Dispose();
+    EXPECT_EQ(nav->Grid(), static_cast<IGrid*>(shown.get()));
+    nav->SetGrid(nullptr);
 }
 
 TEST_F(BaseMapTest, TheGridsAreSizedForTheMapWithAPathBorderOfOneCell) {
@@ -509,6 +535,65 @@ TEST_F(BaseMapTest, AChangedBuildingIsCopiedIntoTheMapAndItsPlayerCopy) {
     EXPECT_NE(*player->building.Find(4), record);
     record->level = 5;
     EXPECT_EQ(b->buildingData->ServerData()->level, 3);
+}
+
+TEST_F(BaseMapTest, TheMapsCopiesOfAChangedBuildingShareNoNestedRecordWithTheManager) {
+    auto map = Show(0);
+    map->RegisterEvents();
+    auto player = std::make_shared<CJsonPlayer>();
+    auto old = std::make_shared<CJsonBuilding>();
+    old->id = 4;
+    player->building[4] = old;
+    map->SetPlayer(player);
+    auto b = Build(4, kWall, 1, 10, 10);
+    b->buildingData = std::make_shared<BuildingData>(4, nullptr, old);
+    ASSERT_TRUE(map->AddBuilding(b, nullptr));
+    auto record = std::make_shared<CJsonBuilding>(*old);
+    record->soldierQueue = std::make_shared<CJsonSoldierQueue>();
+    CEventManager::FireEvent(EventSender(this),
+                             CEvent::BuildingChange(std::make_shared<BuildingData>(4, nullptr, record)));
+    ASSERT_NE(b->buildingData->ServerData()->soldierQueue, nullptr);
+    EXPECT_NE(b->buildingData->ServerData()->soldierQueue, record->soldierQueue);
+    ASSERT_NE((*player->building.Find(4))->soldierQueue, nullptr);
+    EXPECT_NE((*player->building.Find(4))->soldierQueue, record->soldierQueue);
+}
+
+TEST_F(BaseMapTest, UnitPushesKeepThePlayerCopyAndTheMapsUnitsInStep) {
+    auto map = Show(0);
+    map->RegisterEvents();
+    auto player = std::make_shared<CJsonPlayer>();
+    map->SetPlayer(player);
+    auto onMap = Unit(5);
+    ASSERT_TRUE(map->AddUnit(onMap, factory->CreateUnitViewEntity(301, "static", CSortingLayer::Default, 5)));
+    const auto push = [](int64_t id, int16_t status) {
+        auto record = std::make_shared<CJsonUnit>();
+        record->id = id;
+        record->status = status;
+        return std::make_shared<UnitData>(id, nullptr, record);
+    };
+
+    // An added unit joins the player copy once, as a copy.
+    auto added = push(5, 1);
+    CEventManager::FireEvent(EventSender(this), CEvent::UnitAdd(added));
+    ASSERT_TRUE(player->units.Contains(5));
+    EXPECT_NE(*player->units.Find(5), added->ServerData());
+    auto again = push(5, 2);
+    CEventManager::FireEvent(EventSender(this), CEvent::UnitAdd(again));
+    EXPECT_EQ((*player->units.Find(5))->status, 1);
+
+    // A change reaches the map's unit and the player copy; an unknown unit joins neither.
+    CEventManager::FireEvent(EventSender(this), CEvent::UnitChange(push(5, 2)));
+    EXPECT_EQ(onMap->ServerRecord()->status, 2);
+    EXPECT_EQ((*player->units.Find(5))->status, 2);
+    CEventManager::FireEvent(EventSender(this), CEvent::UnitChange(push(6, 2)));
+    EXPECT_FALSE(player->units.Contains(6));
+    EXPECT_EQ(map->GetMapUnitData(6), nullptr);
+
+    // A removed unit leaves both, and its view is taken down.
+    CEventManager::FireEvent(EventSender(this), CEvent::UnitDelete(push(5, 0)));
+    EXPECT_EQ(map->GetMapUnitData(5), nullptr);
+    EXPECT_FALSE(player->units.Contains(5));
+    EXPECT_TRUE(factory->views.back()->destroyed);
 }
 
 }  // namespace

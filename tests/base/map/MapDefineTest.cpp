@@ -7,6 +7,7 @@
 
 #include "app/ports/SessionMgrPorts.h"
 #include "base/map/MapDefine.h"
+#include "base/ports/HomeMapPort.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -93,10 +94,25 @@ TEST_F(MapDefineTest, TheEntityLayerSeesTheMapsFightModeBuildingsAndPathGrid) {
     const eng::Vector2 corner = map->PathGrid()->Anchor() + eng::Vector2{0.1f, 0.1f};
     EXPECT_TRUE(MapGridHook::Current()->IsObstacle(corner.x, corner.y));
     EXPECT_FALSE(MapGridHook::Current()->IsObstacle(corner.x + 1.0f, corner.y + 1.0f));
+    // The home-base managers reach the same records.
+    EXPECT_EQ(HomeMapPort::Current()->GetMapBuildData(12), wall);
+    EXPECT_EQ(HomeMapPort::Current()->GetMapBuildData(13), nullptr);
 
     root.Dispose();
     EXPECT_EQ(IMapObstacleCost::Current(), nullptr);
     EXPECT_EQ(MapGridHook::Current(), nullptr);
+    EXPECT_EQ(HomeMapPort::Current()->GetMapBuildData(12), nullptr);
+}
+
+TEST_F(MapDefineTest, AnotherHomeMapServiceIsLeftInPlaceWhenTheMapGoes) {
+    MapDefine& root = Root();
+    auto map = std::make_shared<TestMap>();
+    root.EnterMap(map, map, false, nullptr);
+    auto other = std::make_shared<HomeMapPort>();
+    HomeMapPort::Install(other);
+    root.Dispose();
+    EXPECT_EQ(HomeMapPort::Current(), other);
+    HomeMapPort::Install(nullptr);
 }
 
 }  // namespace

@@ -31,6 +31,9 @@ public:
     int32_t hp = -1;
     bool selected = false;
     bool destroyed = false;
+    bool overlap = false;
+    std::string state;
+    int32_t frame = -1;
     NavAgentStatus::State nav = NavAgentStatus::State::None;
     std::vector<eng::Vector2> moves;
 
@@ -38,7 +41,7 @@ public:
     void SetPosition(eng::Vector2 p, bool) override { position = p; }
     void SetScale(eng::Vector2) override {}
     void SetVisible(bool) override {}
-    void SetState(std::string_view) override {}
+    void SetState(std::string_view s) override { state = std::string(s); }
     void SetRotation(int32_t angle) override { rotation = angle; }
     void SetAction(AnimationID::Action) override {}
     void SetMovieClipFps(float) override {}
@@ -47,8 +50,8 @@ public:
     void MoveTo(eng::Vector2 p) override { moves.push_back(p); }
     void StopMove() override {}
     void SetSelected(bool s) override { selected = s; }
-    void SetBuildingIsOverlap(bool) override {}
-    void SetFixedFrameIndex(int32_t, int32_t) override {}
+    void SetBuildingIsOverlap(bool o) override { overlap = o; }
+    void SetFixedFrameIndex(int32_t index, int32_t) override { frame = index; }
     [[nodiscard]] eng::Vector2 GetPosition() const override { return position; }
     [[nodiscard]] int32_t GetRotation() const override { return rotation; }
     [[nodiscard]] NavAgentStatus::State GetNavAgentState() const override { return nav; }
@@ -138,6 +141,7 @@ public:
     std::vector<eng::Vector3>& EdgeLinePoint() override { return edge_; }
     std::vector<eng::Vector3>& BattleEdgeLinePoint() override { return edge_; }
     const std::vector<eng::Vector2Int>& MapBoundPoints() const override { return bounds_; }
+    void SetMapBoundPoints(std::vector<eng::Vector2Int> value) override { bounds_ = std::move(value); }
     Ellipse RetreatArea() const override { return {}; }
     void SetRetreatArea(Ellipse) override {}
     eng::Rect GridRect() override { return grid_->GridRect(); }
