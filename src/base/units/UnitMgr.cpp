@@ -156,6 +156,7 @@ void UnitMgr::Clear() {
     _airPeopleCnt = 0;
     _groundPeopleCnt = 0;
     _enterBuildingDic.clear();
+    _queuedProduce.clear();
     _recycleUnitDic.clear();
     _bCheckEnter = false;
     _bRecycle = false;
@@ -373,14 +374,26 @@ std::vector<std::shared_ptr<UnitItemData>> UnitMgr::GetSupportUnit() {
 // ---- requests
 
 void UnitMgr::ReqProduceUnit(int64_t buildingId, const std::vector<std::shared_ptr<CJsonBuildingUnitData>>& units) {
+    // The connection drops a queue send while the last one waits for its reply. Each send is a
+    // building's whole queue, so the newest one per building is kept and sent after the reply.
+    if (GameConnector::Instance()->Network().IsWaittingMsg(kProduce)) {
+        _queuedProduce.insert_or_assign(buildingId, units);
+        return;
+    }
     auto req = CSTcpMsgReq::Create<MsgReqProduceUnit>();
     req->buildingId = buildingId;
     req->unitQueue = units;
     Send(std::move(req), [this](const std::shared_ptr<CSTcpMsg>& msg) {
         auto rsp = msg ? msg->RspAs<MsgRspProduceUnit>() : nullptr;
         if (!rsp || rsp->code == 0) {
+            if (!_queuedProduce.empty()) {
+                auto next = _queuedProduce.extract(_queuedProduce.begin());
+                ReqProduceUnit(next.key(), next.mapped());
+            }
             return;
         }
+        // The refusal undoes the queue on screen; edits made on top of it are void.
+        _queuedProduce.clear();
         LogFailure(kProduce, rsp->code);
         DialogsPort::Current()->ShowMessage("Server Error.", static_cast<int32_t>(EMessageTipsStyle::ERROR));
         CEventManager::FireEvent(EventSender(this), CEvent::CancelErrorProduceQueue());
@@ -398,6 +411,11 @@ void UnitMgr::ReqCompletedProduceUnit(int64_t buildingId) {
 }
 
 void UnitMgr::ReqSetUnitsData(const std::vector<IMapUnitSync*>& units) {
+    // The connection drops a report while the last one waits for its reply; marking the units
+    // synced for it would lose their positions. They stay ready and go with the next report.
+    if (GameConnector::Instance()->Network().IsWaittingMsg(kSetUnits)) {
+        return;
+    }
     auto req = CSTcpMsgReq::Create<MsgReqSetUnitsData>();
     for (IMapUnitSync* unit : units) {
         if (!unit || !unit->Ready2Sync()) {

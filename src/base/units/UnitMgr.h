@@ -80,7 +80,8 @@ public:
 
     // ---- requests
     /// Sends a building's whole production queue; a refusal shows "Server Error." and fires
-    /// `CancelErrorProduceQueue`.
+    /// `CancelErrorProduceQueue`. A queue given while a send is unanswered goes after its reply
+    /// (the newest per building); a refusal drops those.
     void ReqProduceUnit(int64_t buildingId, const std::vector<std::shared_ptr<CJsonBuildingUnitData>>& units);
     /// Finishes a building's production at once.
     void ReqCompletedProduceUnit(int64_t buildingId);
@@ -126,6 +127,8 @@ private:
     eng::OrderedMap<int64_t, std::vector<int64_t>> _recycleUnitDic;
     bool _bRecycle = false;
     bool loopAdded_ = false;
+    /// Queues given while a production send waited: building -> its newest queue.
+    std::map<int64_t, std::vector<std::shared_ptr<CJsonBuildingUnitData>>> _queuedProduce;
 };
 
 }  // namespace wendle

@@ -162,6 +162,10 @@ class FlowFront final : public BattleMgrPort {
 public:
     std::optional<int32_t> BattleMode() override { return static_cast<int32_t>(BattleMgr::Instance()->BattleMode()); }
     int32_t ModeOf(const BattleCreateInfo& createInfo) override { return static_cast<int32_t>(createInfo.mode); }
+    int64_t PlayerDefenderId() override {
+        const auto& defender = BattleMgr::Instance()->PlayerDefender().PlayerData;
+        return defender ? defender->player_id : 0;
+    }
     std::string ModeName(int32_t mode) override {
         const std::string_view name = ToString(static_cast<EBattleGroupType>(mode));
         return name.empty() ? std::to_string(mode) : std::string(name);

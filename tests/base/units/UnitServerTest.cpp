@@ -212,19 +212,24 @@ TEST_F(UnitServerTest, PushesAddChangeAndDeleteUnits) {
     EXPECT_EQ(units->GetFortressFreeCnt(20), 0) << "the building push filled the bunker";
 }
 
-TEST_F(UnitServerTest, ARefusedProductionShowsTheErrorAndUndoesTheQueue) {
+TEST_F(UnitServerTest, QueueEditsWhileASendWaitsGoAfterItsReplyTheNewestOnly) {
     EventTap<CEvent::CancelErrorProduceQueue> tap;
-    auto entry = std::make_shared<CJsonBuildingUnitData>();
-    entry->type = 301;
-    entry->lev = 1;
-    entry->number = 2;
-    units->ReqProduceUnit(21, {entry});
-    ASSERT_TRUE(Pump([&] { return Sent("game.produceUnit") == 1u; }));
-    EXPECT_EQ(Body("game.produceUnit"), R"({"buildingId":21,"unitQueue":[{"type":301,"lev":1,"number":2}]})");
-    // A second order while the first is unanswered is dropped as a duplicate: wait for the reply.
-    ASSERT_TRUE(Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.produceUnit"); }));
-    units->ReqProduceUnit(21, {entry});
+    const auto entry = [](int32_t number) {
+        auto e = std::make_shared<CJsonBuildingUnitData>();
+        e->type = 301;
+        e->lev = 1;
+        e->number = number;
+        return e;
+    };
+    units->ReqProduceUnit(21, {entry(2)});
+    ASSERT_TRUE(GameConnector::Instance()->Network().IsWaittingMsg("game.produceUnit"));
+    units->ReqProduceUnit(21, {entry(3)});  // edits made before the server answered
+    units->ReqProduceUnit(21, {entry(4)});
+    // The first reply succeeds; the newest waiting queue then goes and is refused.
     ASSERT_TRUE(Pump([&] { return tap.Size() == 1u; }));
+    ASSERT_EQ(Sent("game.produceUnit"), 2u);
+    EXPECT_EQ(Body("game.produceUnit"), R"({"buildingId":21,"unitQueue":[{"type":301,"lev":1,"number":2}]})");
+    EXPECT_EQ(Body("game.produceUnit", 1), R"({"buildingId":21,"unitQueue":[{"type":301,"lev":1,"number":4}]})");
     const auto shown = dialogs->Of("message");
     ASSERT_EQ(shown.size(), 1u) << "the first reply succeeded silently";
     EXPECT_EQ(shown[0].texts[0], "Server Error.");
@@ -268,6 +273,20 @@ TEST_F(UnitServerTest, StanceSyncSendsOnlyReadyUnits) {
     EXPECT_EQ(Body("game.setUnitsData"), R"({"units":{"104":{"x":7,"y":-9,"angle":90,"state":1}}})");
     EXPECT_EQ(moved.synced, 1);
     EXPECT_EQ(idle.synced, 0);
+}
+
+TEST_F(UnitServerTest, AStanceSyncWhileOneIsUnansweredKeepsItsUnitsForTheNext) {
+    MapUnit first(103, true);
+    units->ReqSetUnitsData({&first});
+    MapUnit second(104, true);
+    units->ReqSetUnitsData({&second});
+    EXPECT_EQ(second.synced, 0) << "not marked synced for a report the connection drops";
+    ASSERT_TRUE(Pump([] { return !GameConnector::Instance()->Network().IsWaittingMsg("game.setUnitsData"); }));
+    units->ReqSetUnitsData({&second});
+    ASSERT_TRUE(Pump([&] { return Sent("game.setUnitsData") == 2u; }));
+    EXPECT_EQ(Body("game.setUnitsData", 1), R"({"units":{"104":{"x":7,"y":-9,"angle":90,"state":1}}})");
+    EXPECT_EQ(first.synced, 1);
+    EXPECT_EQ(second.synced, 1);
 }
 
 TEST_F(UnitServerTest, LeavingABunkerPutsTheUnitsBackOnTheMap) {

@@ -339,7 +339,10 @@ TEST(BattleMgrTest, OfflineModesSimulateTheirPhasesAndTheGuideFiresNothing) {
     EXPECT_EQ(mgr.CurrentPhase(), Phase::Fighting);
     EXPECT_FALSE(mgr.WaitFinishRsp());
 
-    Prepared(Mode::Exercise, MakeSide(), MakeSide());
+    auto defender = MakeSide();
+    defender->player_id = 3105;
+    Prepared(Mode::Exercise, MakeSide(), defender);
+    EXPECT_EQ(BattleMgrPort::Current()->PlayerDefenderId(), 3105) << "the map's dungeon edge asks this";
     mgr.ReqBeReady();
     EXPECT_EQ(mgr.CurrentPhase(), Phase::Observe);
     // A server mode is not simulated.
