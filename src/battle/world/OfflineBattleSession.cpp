@@ -184,6 +184,14 @@ void OfflineBattleSession::OnBuildingDestroy(int64_t instanceId) {
     Record("OnBuildingDestroy " + std::to_string(instanceId));
 }
 
+void OfflineBattleSession::OnAttackerUnitDieout(int state, bool heroDieout) {
+    Record("OnAttackerUnitDieout " + std::to_string(state) + (heroDieout ? " heroes" : ""));
+}
+
+void OfflineBattleSession::OnDefenderUnitDieout(int state, bool heroDieout) {
+    Record("OnDefenderUnitDieout " + std::to_string(state) + (heroDieout ? " heroes" : ""));
+}
+
 void OfflineBattleSession::SetInjureProgress(int percent) { Record("SetInjureProgress " + std::to_string(percent)); }
 
 void OfflineBattleSession::ReqPlaceUnit(int unitType, int x, int y) {

@@ -73,6 +73,15 @@ public:
     virtual void OnUnitDead(int64_t instanceId, bool isAttacker, int configId) = 0;
     /// A defender building was destroyed.
     virtual void OnBuildingDestroy(int64_t instanceId) = 0;
+    /// Some card of the player still has placements left (`BattleMgr.CanPlaceUnit`).
+    [[nodiscard]] virtual bool CanPlaceUnit() const { return false; }
+    /// The attacker's forces died out: bit 0 the land army, bit 8 the air force, bit 16 the
+    /// controllable air force; `heroDieout` all its heroes too.
+    virtual void OnAttackerUnitDieout(int state, bool heroDieout) { (void)state, (void)heroDieout; }
+    /// As OnAttackerUnitDieout, for the defender in the defense modes.
+    virtual void OnDefenderUnitDieout(int state, bool heroDieout) { (void)state, (void)heroDieout; }
+    /// A defender building took damage (the floating resource, or the arena towers' bars).
+    virtual void OnBuildingInjured(int64_t instanceId) { (void)instanceId; }
     /// The enemy's injury percentage for the battle screen.
     virtual void SetInjureProgress(int percent) = 0;
 
