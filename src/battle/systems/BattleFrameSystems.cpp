@@ -11,6 +11,7 @@
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/ECSHelper.h"
+#include "ecs/core/GlobalSetting.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
@@ -252,6 +253,45 @@ BattleReportSystem* BattleReportSystem::Instance() { return Existing(&FrameInsta
 void BattleReportSystem::OnCreate() {
     BattleSystem::OnCreate();
     Instances().report = this;
+    __hpChangeReportList.reserve(64);
+}
+
+void BattleReportSystem::OnEnterBattle(int mode) {
+    const auto m = static_cast<EBattleGroupType>(mode);
+    __timer = 0;
+    __needReport = BattleModeExtension::IsPvp(m) || BattleModeExtension::IsPve(m);
+    __coolingTime = 5;
+}
+
+void BattleReportSystem::OnExitBattle() {
+    __needReport = false;
+    __hpChangeReportList.clear();
+}
+
+void BattleReportSystem::ReportCacheManual() {
+    if (!__hpChangeReportList.empty()) {
+        if (BattleSessionPort* session = BattleSessionPort::Current()) {
+            session->ReqReportBattleHP(__hpChangeReportList);
+        }
+    }
+    __hpChangeReportList.clear();
+}
+
+void BattleReportSystem::Step() {
+    if (!BattleWorld::Instance()) {
+        return;
+    }
+    if (!__hpChangeReportList.empty()) {
+        if (__needReport && (__timer > __coolingTime || __hasDeadUnitFlag)) {
+            if (BattleSessionPort* session = BattleSessionPort::Current()) {
+                session->ReqReportBattleHP(__hpChangeReportList);
+            }
+            __timer = 0;
+            __hasDeadUnitFlag = false;
+        }
+        __timer += GlobalSetting::LOGIC_ELAPSE;
+    }
+    __hpChangeReportList.clear();
 }
 
 // ---- BattleEndCheckSystem ----

@@ -10,6 +10,7 @@
 #include "battle/PlaybackInput.gen.h"
 #include "battle/systems/BattleSystem.h"
 #include "battle/world/BattleInput.h"
+#include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleTypes.h"
 #include "ecs/core/BattleInputHook.h"
 #include "ecs/core/IEnterBattleHandler.h"
@@ -129,11 +130,26 @@ public:
     BattleReportSystem() : BattleSystem(true) {}
     ~BattleReportSystem() override;
     [[nodiscard]] static BattleReportSystem* Instance();
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
+    void OnEnterBattle(int mode) override;
+    void OnExitBattle() override;
+
+    /// The death records of the step.
+    [[nodiscard]] std::vector<BattleUnitHpEvent>& HpChangeReportList() { return __hpChangeReportList; }
+    /// Set by the death check: the step had deaths, so its records go at once.
+    void HasDeadUnitFlag(bool value) { __hasDeadUnitFlag = value; }
+    /// Hands the records to the session now, then empties the list.
+    void ReportCacheManual();
 
 protected:
     void OnCreate() override;
+    void Step() override;
+
+private:
+    bool __needReport = false;
+    float __coolingTime = 5;
+    float __timer = 0;
+    bool __hasDeadUnitFlag = false;
+    std::vector<BattleUnitHpEvent> __hpChangeReportList;
 };
 
 /// Decides, in every fighting step, whether one side is wiped out and then asks the session to

@@ -27,6 +27,7 @@
 #include "battle/systems/HeroTalentSystem.h"
 #include "battle/systems/SearchTargetSystem.h"
 #include "battle/systems/SkillObjectCreateSystem.h"
+#include "battle/systems/UnitDeadCheckSystem.h"
 #include "battle/systems/UnitKDTreeSystem.h"
 #include "ecs/core/BattleLogicGroup.h"
 

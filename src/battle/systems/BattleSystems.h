@@ -184,12 +184,7 @@ public:
 
 // BattleEndGroup
 // BattleHpUpdateSystem and HeroEnergyCollectSystem have their own headers.
-class UnitDeadCheckSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    UnitDeadCheckSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// UnitDeadCheckSystem has its own header.
 class UnitBuffCheckSystem final : public BattleSystem {
 public:
     UnitBuffCheckSystem() : BattleSystem(false) {}

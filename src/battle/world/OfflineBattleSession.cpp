@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/systems/BattleFrameSystems.h"
+#include "battle/world/BattleLogicHelper.h"
 #include "battle/world/PlaybackCodec.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
@@ -186,6 +187,14 @@ void OfflineBattleSession::OnBuildingDestroy(int64_t instanceId) {
 
 void OfflineBattleSession::OnAttackerUnitDieout(int state, bool heroDieout) {
     Record("OnAttackerUnitDieout " + std::to_string(state) + (heroDieout ? " heroes" : ""));
+}
+
+void OfflineBattleSession::ReqReportBattleHP(std::span<const BattleUnitHpEvent> reports) {
+    std::string line = "ReqReportBattleHP";
+    for (const BattleUnitHpEvent& r : reports) {
+        line += " " + std::to_string(r.instanceId);
+    }
+    Record(line);
 }
 
 void OfflineBattleSession::OnDefenderUnitDieout(int state, bool heroDieout) {

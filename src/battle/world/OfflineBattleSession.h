@@ -48,6 +48,7 @@ public:
     /// Whether the player still holds placements (the stand-in holds none unless told).
     void SetCanPlaceUnit(bool can) { canPlaceUnit_ = can; }
     void OnAttackerUnitDieout(int state, bool heroDieout) override;
+    void ReqReportBattleHP(std::span<const BattleUnitHpEvent> reports) override;
     void OnDefenderUnitDieout(int state, bool heroDieout) override;
     void SetInjureProgress(int percent) override;
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/math/Vector2.h"
 
 namespace wendle {
+
+struct BattleUnitHpEvent;
 
 /// The battle session as the battle code sees it. The session fills it at start-up; without one
 /// the battle runs on its own and every call is dropped (look-ups answer their defaults).
@@ -80,6 +83,8 @@ public:
     virtual void OnAttackerUnitDieout(int state, bool heroDieout) { (void)state, (void)heroDieout; }
     /// As OnAttackerUnitDieout, for the defender in the defense modes.
     virtual void OnDefenderUnitDieout(int state, bool heroDieout) { (void)state, (void)heroDieout; }
+    /// The hit-point records of the step's deaths, for the session's report caches.
+    virtual void ReqReportBattleHP(std::span<const BattleUnitHpEvent> reports) { (void)reports; }
     /// A defender building took damage (the floating resource, or the arena towers' bars).
     virtual void OnBuildingInjured(int64_t instanceId) { (void)instanceId; }
     /// The enemy's injury percentage for the battle screen.
