@@ -155,6 +155,8 @@ void BattleHpUpdateSystem::Step() {
             job.helper.groupAddition = &additions->GetGroupAdditionMap();
             job.helper.singleAddition = &additions->GetSingleAdditionMap();
         }
+        bonusMemo_.sums.clear();
+        job.helper.memo = &bonusMemo_;
         job.dmgDecMax = __dmgDecMax;
         job.cureList = &__cureList;
         job.damageEftCreateList = &__damageEftCreateList;

@@ -129,6 +129,7 @@ private:
     std::vector<EnemyBuildingInjuredInfo> __buildingInjuredCollectList;
     eng::ecs::Query* __allFlagQuery = nullptr;
     float __dmgDecMax = 0;
+    DamageBonusMemo bonusMemo_;    // emptied every step: the bonus tables may change between steps
     bool sameSideLogged_ = false;  // the same-side fault is logged once per battle
 
     void NativeListSortJob();

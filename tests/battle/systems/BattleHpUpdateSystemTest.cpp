@@ -210,6 +210,46 @@ TEST(BattleHpUpdateSystemTest, APieceWhoseTargetHasNoHitPointsIsSkipped) {
     EXPECT_TRUE(b.injured.empty());
 }
 
+TEST(BattleHpUpdateSystemTest, RememberedBonusSumsGiveTheSameDamageAsFreshWalks) {
+    GroupAdditionMap group;
+    SingleAdditionMap single;
+    auto add = [](AdditionList& list, AdditionType type, float value, ItemGroup target) {
+        Addition a(type);
+        a.value = value;
+        a.sourceAll = true;
+        (void)a.targetGroup.Add(static_cast<int32_t>(target));
+        list.push_back(a);
+    };
+    for (int i = 0; i < 7; ++i) {
+        add(group[{AdditionType::incDmg, true}], AdditionType::incDmg, 0.013f * static_cast<float>(i + 1),
+            i % 2 ? ItemGroup::ArmyInfantry : ItemGroup::ArmyAirForce);
+        add(single[{11, true, AdditionType::incDmg}], AdditionType::incDmg, 0.07f, ItemGroup::ArmyInfantry);
+        add(group[{AdditionType::decDmg, false}], AdditionType::decDmg, 0.021f, ItemGroup::ArmyInfantry);
+    }
+    DamageBonusMemo memo;
+    const DamageCalculateHelper fresh{&group, &single, nullptr};
+    const DamageCalculateHelper remembered{&group, &single, &memo};
+    for (const int64_t attacker : {11, 12}) {
+        for (const ItemGroup kind : {ItemGroup::ArmyInfantry, ItemGroup::ArmyAirForce, ItemGroup::GunTurret}) {
+            ATKAddition a{};
+            a.isAttacker = true;
+            a.instanceId = attacker;
+            a.group = ItemGroup::ArmyInfantry;
+            ATKAddition t{};
+            t.group = kind;
+            for (int twice = 0; twice < 2; ++twice) {
+                const auto x = fresh.NormalAtk(100, a, t, 0.7f);
+                const auto y = remembered.NormalAtk(100, a, t, 0.7f);
+                ASSERT_TRUE(x && y);
+                EXPECT_EQ(x->damage, y->damage);
+                EXPECT_EQ(x->atk, y->atk);
+            }
+        }
+    }
+    // Raises per attacker and target kind; reductions per target kind, whoever attacks.
+    EXPECT_EQ(memo.sums.size(), 2u * 3u + 3u);
+}
+
 // ---- reactions of the defender ----
 
 TEST(BattleHpUpdateSystemTest, ADamageBounceReturnsItsShareOfTheAttackButNotAgainstImmunityOrBuildings) {
