@@ -83,6 +83,16 @@ public:
     }
     void Launch() { BattleWorld::Launch(); }
 
+    /// A defender building and an attacker land unit and steered air unit (bare fight units,
+    /// without the battle tag), so that the end check sees neither side out and reports no
+    /// die-out: for tests of an empty battle that must go on fighting. After `Create`.
+    void KeepBothSidesStanding() {
+        eng::ecs::EntityManager& em = world_->Entities();
+        (void)em.CreateEntity<FightUnitTag, HP, DefenderTag, UnitBuildingType>();
+        (void)em.CreateEntity<FightUnitTag, HP, AttackerTag, UnitArmyType>();
+        (void)em.CreateEntity<FightUnitTag, HP, AttackerTag, UnitArmyType, ArmyAirForce>();
+    }
+
     /// Runs exactly `n` logic steps (frames of one step's length; bounded).
     void Step(int n = 1) {
         const int target = steps_ + n;

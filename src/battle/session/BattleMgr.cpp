@@ -130,14 +130,15 @@ public:
     void OnBuildingDestroy(int64_t id) override { Mgr().OnBuildingDestroy(id); }
     void SetInjureProgress(int percent) override { Mgr().SetInjureProgress(percent); }
     void OnBuildingInjured(int64_t id) override { Mgr().OnBuildingInjured(id); }
-    void OnUnitDieout(bool isAttacker, const UnitDieoutState& state, bool heroDieout) override {
-        if (isAttacker) {
-            Mgr().OnAttackerUnitDieout(state, heroDieout);
-        } else {
-            Mgr().OnDefenderUnitDieout(state, heroDieout);
-        }
+    void OnAttackerUnitDieout(int state, bool heroDieout) override {
+        Mgr().OnAttackerUnitDieout(UnitDieoutState::FromBits(state), heroDieout);
     }
-    void ReqReportBattleHP(const std::vector<BattleUnitHpEvent>& events) override { Mgr().ReqReportBattleHP(events); }
+    void OnDefenderUnitDieout(int state, bool heroDieout) override {
+        Mgr().OnDefenderUnitDieout(UnitDieoutState::FromBits(state), heroDieout);
+    }
+    void ReqReportBattleHP(std::span<const BattleUnitHpEvent> events) override {
+        Mgr().ReqReportBattleHP(std::vector<BattleUnitHpEvent>(events.begin(), events.end()));
+    }
     void ReqPlaceUnit(int unitType, int x, int y) override { Mgr().ReqPlaceUnit(int32_t{unitType}, x, y); }
     void ReqPlaceReinforce(int x, int y) override { Mgr().ReqPlaceReinforce(x, y); }
     void ReqPlaceSuperWeapon(int weaponType, int x, int y) override { Mgr().ReqPlaceSuperWeapon(weaponType, x, y); }

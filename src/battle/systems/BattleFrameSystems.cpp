@@ -8,14 +8,17 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/PlaybackCodec.h"
 #include "battle/world/ports/BattleSessionPort.h"
+#include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/ECSHelper.h"
+#include "ecs/core/GlobalSetting.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
 #include "engine/json/RecordMapper.h"
 #include "events/catalog/BattleEvents.gen.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
@@ -250,6 +253,45 @@ BattleReportSystem* BattleReportSystem::Instance() { return Existing(&FrameInsta
 void BattleReportSystem::OnCreate() {
     BattleSystem::OnCreate();
     Instances().report = this;
+    __hpChangeReportList.reserve(64);
+}
+
+void BattleReportSystem::OnEnterBattle(int mode) {
+    const auto m = static_cast<EBattleGroupType>(mode);
+    __timer = 0;
+    __needReport = BattleModeExtension::IsPvp(m) || BattleModeExtension::IsPve(m);
+    __coolingTime = 5;
+}
+
+void BattleReportSystem::OnExitBattle() {
+    __needReport = false;
+    __hpChangeReportList.clear();
+}
+
+void BattleReportSystem::ReportCacheManual() {
+    if (!__hpChangeReportList.empty()) {
+        if (BattleSessionPort* session = BattleSessionPort::Current()) {
+            session->ReqReportBattleHP(__hpChangeReportList);
+        }
+    }
+    __hpChangeReportList.clear();
+}
+
+void BattleReportSystem::Step() {
+    if (!BattleWorld::Instance()) {
+        return;
+    }
+    if (!__hpChangeReportList.empty()) {
+        if (__needReport && (__timer > __coolingTime || __hasDeadUnitFlag)) {
+            if (BattleSessionPort* session = BattleSessionPort::Current()) {
+                session->ReqReportBattleHP(__hpChangeReportList);
+            }
+            __timer = 0;
+            __hasDeadUnitFlag = false;
+        }
+        __timer += GlobalSetting::LOGIC_ELAPSE;
+    }
+    __hpChangeReportList.clear();
 }
 
 // ---- BattleEndCheckSystem ----
@@ -260,11 +302,148 @@ BattleEndCheckSystem* BattleEndCheckSystem::Instance() { return Existing(&FrameI
 void BattleEndCheckSystem::OnCreate() {
     BattleSystem::OnCreate();
     Instances().endCheck = this;
+    using eng::ecs::QueryDesc;
+    __allDefenderQuery =
+        &GetQuery(QueryDesc().With<FightUnitTag, HP, DefenderTag>().Without<UnitBuildingType, NotAsGoal>());
+    __allDefenderBuildingQuery =
+        &GetQuery(QueryDesc().With<FightUnitTag, HP, DefenderTag, UnitBuildingType>().Without<NotAsGoal>());
+    __allDefenderLandArmyQuery =
+        &GetQuery(QueryDesc().With<FightUnitTag, HP, DefenderTag, UnitArmyType>().Without<ArmyAirForce>());
+    __allDefenderHeroQuery = &GetQuery(QueryDesc().With<FightUnitTag, HP, DefenderTag, UnitHeroType>());
+    __allAttackerQuery = &GetQuery(QueryDesc().With<FightUnitTag, HP, AttackerTag>());
+    __allAttackerHeroQuery = &GetQuery(QueryDesc().With<FightUnitTag, HP, AttackerTag, UnitHeroType>());
+    __allAttackerLandArmyQuery =
+        &GetQuery(QueryDesc().With<FightUnitTag, HP, AttackerTag, UnitArmyType>().Without<ArmyAirForce>());
+    __allAttackerAirforceQuery =
+        &GetQuery(QueryDesc().With<FightUnitTag, HP, AttackerTag, UnitArmyType, ArmyAirForce>());
+    __allAttackerControllableAirforceQuery = &GetQuery(
+        QueryDesc().With<FightUnitTag, HP, AttackerTag, UnitArmyType, ArmyAirForce>().Without<BattleAutoAirForceFsm>());
 }
 
 void BattleEndCheckSystem::OnEnterBattle(int mode) {
-    (void)mode;
-    phase_ = BattlePhase::BeReady;
+    __dieOutState = 0;
+    __inBattleStatus = true;
+    __isWinnerOut = false;
+    __phase = BattlePhase::BeReady;
+    __battleMode = static_cast<EBattleGroupType>(mode);
+    CEventManager::UnregEventHandler(this);
+    CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
+        this, [this](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+            __phase = e.phase;
+            if (e.phase == BattlePhase::Over) {
+                __isWinnerOut = true;
+            }
+        });
+}
+
+void BattleEndCheckSystem::OnExitBattle() {
+    __inBattleStatus = false;
+    __phase = BattlePhase::Exit;
+    CEventManager::UnregEventHandler(this);
+}
+
+void BattleEndCheckSystem::Step() {
+    if (!BattleWorld::Instance() || !__inBattleStatus) {
+        return;
+    }
+    if (__battleMode == EBattleGroupType::Guide) {
+        GuideCheck();
+        return;
+    }
+    if (__phase != BattlePhase::Fighting) {
+        return;
+    }
+    switch (__battleMode) {
+        case EBattleGroupType::BattleGroupHeroArena:
+            HeroArenaCheck();
+            break;
+        case EBattleGroupType::CampaignDefense:
+        case EBattleGroupType::CampaignDefenseMulti:
+        case EBattleGroupType::BattleGroupPolishDefense:
+            DefenseCheck();
+            break;
+        case EBattleGroupType::CampaignBoss:
+        case EBattleGroupType::BattleGroupBoss:
+            DieoutCheck(DefenderDieoutStyle::AllUnits);
+            break;
+        case EBattleGroupType::Playback:
+            break;  // a replay ends at its recorded last frame
+        default:
+            DieoutCheck(DefenderDieoutStyle::AllBuildings);
+            break;
+    }
+}
+
+void BattleEndCheckSystem::Finish(const char* line) {
+    if (BattleSessionPort* session = BattleSessionPort::Current()) {
+        session->ReqBeFinish(false);
+    }
+    __isWinnerOut = true;
+    DebugLogger::LogError(line);
+}
+
+void BattleEndCheckSystem::DieoutCheck(DefenderDieoutStyle style) {
+    if (__isWinnerOut) {
+        return;
+    }
+    BattleSessionPort* session = BattleSessionPort::Current();
+    const bool defenderOut = style == DefenderDieoutStyle::AllUnits ? __allDefenderQuery->IsEmptyIgnoreFilter()
+                                                                    : __allDefenderBuildingQuery->IsEmptyIgnoreFilter();
+    const int state = (__allAttackerLandArmyQuery->IsEmptyIgnoreFilter() ? kLandArmyOut : 0) |
+                      (__allAttackerAirforceQuery->IsEmptyIgnoreFilter() ? kAirForceOut : 0) |
+                      (__allAttackerControllableAirforceQuery->IsEmptyIgnoreFilter() ? kControllableAirForceOut : 0);
+    if (state != __dieOutState) {
+        __dieOutState = state;
+        if (session) {
+            session->OnAttackerUnitDieout(state, __allAttackerHeroQuery->IsEmptyIgnoreFilter());
+        }
+    }
+    const bool attackersOut = __allAttackerQuery->IsEmptyIgnoreFilter();
+    if (!attackersOut && !defenderOut) {
+        return;
+    }
+    if (attackersOut) {
+        if (session && session->CanPlaceUnit() && !defenderOut) {
+            return;  // the player may still place more before the time runs out
+        }
+        Finish("xxxx 一般战斗结束：我方失败");
+        return;
+    }
+    Finish("xxxx 一般战斗结束：敌方失败");
+}
+
+void BattleEndCheckSystem::DefenseCheck() {
+    if (__isWinnerOut) {
+        return;
+    }
+    if (__allDefenderBuildingQuery->IsEmptyIgnoreFilter()) {
+        Finish("xxxx 防御战斗结束：防御方失败");
+    }
+    if (__allDefenderLandArmyQuery->IsEmptyIgnoreFilter()) {
+        if (BattleSessionPort* session = BattleSessionPort::Current()) {
+            session->OnDefenderUnitDieout(kLandArmyOut | kAirForceOut | kControllableAirForceOut,
+                                          __allDefenderHeroQuery->IsEmptyIgnoreFilter());
+        }
+    }
+}
+
+void BattleEndCheckSystem::HeroArenaCheck() {
+    if (__isWinnerOut) {
+        return;
+    }
+    if (__allAttackerHeroQuery->IsEmptyIgnoreFilter() && __allDefenderHeroQuery->IsEmptyIgnoreFilter()) {
+        Finish("xxxx 英雄竞技场战斗结束，双方英雄死完");
+    }
+}
+
+void BattleEndCheckSystem::GuideCheck() {
+    if (__isWinnerOut) {
+        return;
+    }
+    if (__allDefenderQuery->IsEmptyIgnoreFilter() && __allDefenderBuildingQuery->IsEmptyIgnoreFilter()) {
+        __isWinnerOut = true;
+        CEventManager::FireEvent(EventSender(), CEvent::BattleEvt::GuideBattleEnd{});
+    }
 }
 
 // ---- BattleClearSystem ----

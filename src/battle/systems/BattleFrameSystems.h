@@ -10,6 +10,7 @@
 #include "battle/PlaybackInput.gen.h"
 #include "battle/systems/BattleSystem.h"
 #include "battle/world/BattleInput.h"
+#include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleTypes.h"
 #include "ecs/core/BattleInputHook.h"
 #include "ecs/core/IEnterBattleHandler.h"
@@ -129,30 +130,79 @@ public:
     BattleReportSystem() : BattleSystem(true) {}
     ~BattleReportSystem() override;
     [[nodiscard]] static BattleReportSystem* Instance();
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
+    void OnEnterBattle(int mode) override;
+    void OnExitBattle() override;
+
+    /// The death records of the step.
+    [[nodiscard]] std::vector<BattleUnitHpEvent>& HpChangeReportList() { return __hpChangeReportList; }
+    /// Set by the death check: the step had deaths, so its records go at once.
+    void HasDeadUnitFlag(bool value) { __hasDeadUnitFlag = value; }
+    /// Hands the records to the session now, then empties the list.
+    void ReportCacheManual();
 
 protected:
     void OnCreate() override;
+    void Step() override;
+
+private:
+    bool __needReport = false;
+    float __coolingTime = 5;
+    float __timer = 0;
+    bool __hasDeadUnitFlag = false;
+    std::vector<BattleUnitHpEvent> __hpChangeReportList;
 };
 
-/// Decides when a battle is over; between worlds its phase stays `Exit`.
-class BattleEndCheckSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
+/// Decides, in every fighting step, whether one side is wiped out and then asks the session to
+/// finish, once per battle; also reports when the attacker's land army, air force or steered air
+/// force dies out. Between worlds its phase stays `Exit`.
+class BattleEndCheckSystem final : public BattleSystem,
+                                   public IEnterBattleHandler,
+                                   public IExitBattleHandler,
+                                   public CEventOwner {
 public:
+    /// What decides that the defender is out.
+    enum class DefenderDieoutStyle : int32_t { AllBuildings = 0, AllUnits = 1 };
+    /// The attacker's die-out state as the session takes it.
+    static constexpr int kLandArmyOut = 1 << 0;
+    static constexpr int kAirForceOut = 1 << 8;
+    static constexpr int kControllableAirForceOut = 1 << 16;
+
     BattleEndCheckSystem() : BattleSystem(true) {}
     ~BattleEndCheckSystem() override;
     [[nodiscard]] static BattleEndCheckSystem* Instance();
-    [[nodiscard]] BattlePhase Phase() const { return phase_; }
+    [[nodiscard]] BattlePhase Phase() const { return __phase; }
+    /// The outcome is decided; nothing is checked again this battle.
+    [[nodiscard]] bool IsWinnerOut() const { return __isWinnerOut; }
     /// Sets the phase to `Exit` so that no end check fires between worlds.
-    void OnExitBattleBugFixed() { phase_ = BattlePhase::Exit; }
+    void OnExitBattleBugFixed() { __phase = BattlePhase::Exit; }
     void OnEnterBattle(int mode) override;
-    void OnExitBattle() override {}
+    void OnExitBattle() override;
 
 protected:
     void OnCreate() override;
+    void Step() override;
 
 private:
-    BattlePhase phase_ = BattlePhase::Exit;
+    eng::ecs::Query* __allDefenderQuery = nullptr;
+    eng::ecs::Query* __allDefenderBuildingQuery = nullptr;
+    eng::ecs::Query* __allDefenderLandArmyQuery = nullptr;
+    eng::ecs::Query* __allDefenderHeroQuery = nullptr;
+    eng::ecs::Query* __allAttackerQuery = nullptr;
+    eng::ecs::Query* __allAttackerHeroQuery = nullptr;
+    eng::ecs::Query* __allAttackerLandArmyQuery = nullptr;
+    eng::ecs::Query* __allAttackerAirforceQuery = nullptr;
+    eng::ecs::Query* __allAttackerControllableAirforceQuery = nullptr;
+    bool __inBattleStatus = false;
+    bool __isWinnerOut = false;
+    BattlePhase __phase = BattlePhase::Exit;
+    EBattleGroupType __battleMode = EBattleGroupType::None;
+    int __dieOutState = 0;
+
+    void DieoutCheck(DefenderDieoutStyle style);
+    void DefenseCheck();
+    void HeroArenaCheck();
+    void GuideCheck();
+    void Finish(const char* line);
 };
 
 /// Removes every battle entity at the end of the step in which a clear was asked for (the last

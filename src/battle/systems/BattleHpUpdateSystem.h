@@ -1,23 +1,120 @@
 // Where hit points change: during a step the attack, bullet and skill systems only append damage
-// and cure pieces here, and the end group applies them all at once.
+// and cure pieces here, and the end group applies them all at once, in a fixed order, through the
+// damage formula; then it hands hit effects, floating numbers and building damage on.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "battle/systems/BattleSystem.h"
+#include "battle/systems/DamageCalculateHelper.h"
 #include "config/battle/BattleInfluence.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
+#include "ecs/core/IExitBattleHandler.h"
+#include "engine/ecs/Entity.h"
+#include "engine/math/Vector2.h"
+
+namespace eng::ecs {
+class EntityManager;
+class Query;
+}  // namespace eng::ecs
 
 namespace wendle {
 
-/// The damage and cure pieces of the step; kept for the battle and emptied at the end of every
-/// update.
-class BattleHpUpdateSystem final : public BattleSystem {
+struct BuffCreateInfo;
+struct EnergyCollectInfo;
+struct TalentTriggerInfo;
+
+/// A hit effect to show where a unit was damaged.
+struct HitEffectCreateInfo {
+    bool idIsBulletId = false;  ///< `id` names a bullet whose hit effect is meant
+    bool isAir = false;         ///< the damaged unit flies
+    int32_t id = 0;
+    eng::Vector2 position;  ///< the unit's centre
+};
+
+/// A floating number for damage that did not come from a normal attack.
+struct DamageTipCreateInfo {
+    DamagePiece::From from = DamagePiece::From::None;
+    int32_t number = 0;  ///< hit points taken
+    eng::Vector2 position;
+    int64_t instanceId = 0;
+};
+
+/// A floating number for hit points restored.
+struct CureTipCreateInfo {
+    CurePiece::From from = CurePiece::From::None;
+    int32_t number = 0;  ///< hit points restored
+    eng::Vector2 position;
+    int64_t instanceId = 0;
+};
+
+/// An enemy building that took damage this step.
+struct EnemyBuildingInjuredInfo {
+    int64_t instanceId = 0;
+    float damage = 0;
+};
+
+/// The damage and cure pieces of the step, applied at the start of the end group; the lists are
+/// kept for the battle and emptied at the end of every update.
+class BattleHpUpdateSystem final : public BattleSystem, public IExitBattleHandler {
 public:
+    /// The text a piece's cause is logged with.
+    [[nodiscard]] static const char* FromName(DamagePiece::From from);
+
+    /// Applies the damage pieces in order. It holds the state of the piece in hand (`final`,
+    /// `atk`) for its step methods; every list it appends to is borrowed from its owner.
+    struct DamageJob {
+        eng::ecs::EntityManager* em = nullptr;
+        DamageCalculateHelper helper;
+        float dmgDecMax = 0;
+        std::vector<CurePiece>* cureList = nullptr;
+        std::vector<HitEffectCreateInfo>* damageEftCreateList = nullptr;
+        std::vector<DamageTipCreateInfo>* damageTipCreateList = nullptr;
+        std::vector<EnemyBuildingInjuredInfo>* buildingInjuredCollectList = nullptr;
+        std::vector<BuffCreateInfo>* buffCreateList = nullptr;        ///< null: ripostes are dropped
+        std::vector<TalentTriggerInfo>* talentTriggerList = nullptr;  ///< null: talent triggers are dropped
+        std::multimap<eng::ecs::Entity, EnergyCollectInfo>* energyCollectList = nullptr;  ///< null: none
+        /// Pieces refused because attacker and defender records are of one side.
+        int sameSideRefused = 0;
+
+        /// Applies `piece`; nothing when its target has no hit points.
+        void Execute(const DamagePiece& piece);
+
+        /// Takes `amount` from `unit`, credited to `credited`; the hit points actually taken.
+        int32_t Damage(eng::ecs::Entity unit, eng::ecs::Entity credited, int32_t amount, int32_t effectId,
+                       bool effectIsBulletId, bool setZero, DamagePiece::From from);
+        void TryTriggerTalentForAttakcer(const TalentBuffer& entry);       // (sic)
+        void TryTriggerTalentForAttakcerSkill(const TalentBuffer& entry);  // (sic)
+        void TryTriggerTalentForDefender(const TalentBuffer& entry, float atkValue, bool direct);
+        void TryApplyDmgAddition();
+        void TryTriggerTalentForFinalDamage(const TalentBuffer& entry, eng::ecs::Entity owner, int32_t dealt);
+        /// A bounce back to the attacker, raised by the credited unit's bounce talents.
+        int32_t TryTriggerTalentForBounce(eng::ecs::Entity credited, int32_t amount) const;
+
+    private:
+        // The piece in hand and its parties.
+        const DamagePiece* piece_ = nullptr;
+        eng::ecs::Entity attacker_;
+        eng::ecs::Entity defender_;
+        float final_ = 0;
+        float atk_ = 0;
+
+        void Bounce(int32_t amount);
+        [[nodiscard]] int AttackerStream() const;
+        [[nodiscard]] int DefenderStream() const;
+        [[nodiscard]] float ExtraForMaxHp(const TalentBuffer& entry) const;
+        void Talent(eng::ecs::Entity target, const TalentBuffer& entry, uint16_t sourceUniqueId);
+        void SecondFormTalent(const TalentBuffer& entry);
+    };
+
     BattleHpUpdateSystem() : BattleSystem(true) {}
 
     [[nodiscard]] std::vector<DamagePiece>& DamageList() { return __damageList; }
     [[nodiscard]] std::vector<CurePiece>& CureList() { return __cureList; }
+
+    void OnExitBattle() override;
 
 protected:
     void OnCreate() override;
@@ -26,6 +123,19 @@ protected:
 private:
     std::vector<DamagePiece> __damageList;
     std::vector<CurePiece> __cureList;
+    std::vector<HitEffectCreateInfo> __damageEftCreateList;
+    std::vector<DamageTipCreateInfo> __damageTipCreateList;
+    std::vector<CureTipCreateInfo> __cureTipCreateList;
+    std::vector<EnemyBuildingInjuredInfo> __buildingInjuredCollectList;
+    eng::ecs::Query* __allFlagQuery = nullptr;
+    float __dmgDecMax = 0;
+    DamageBonusMemo bonusMemo_;    // emptied every step: the bonus tables may change between steps
+    bool sameSideLogged_ = false;  // the same-side fault is logged once per battle
+
+    void NativeListSortJob();
+    void FlagResetJob();
+    void CureJob();
+    void ClearAll();
 };
 
 }  // namespace wendle

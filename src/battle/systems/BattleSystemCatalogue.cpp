@@ -24,8 +24,10 @@
 #include "battle/systems/FmsOutputSystem.h"
 #include "battle/systems/FollowTargetSystem.h"
 #include "battle/systems/HeroEnergyCollectSystem.h"
+#include "battle/systems/HeroTalentSystem.h"
 #include "battle/systems/SearchTargetSystem.h"
 #include "battle/systems/SkillObjectCreateSystem.h"
+#include "battle/systems/UnitDeadCheckSystem.h"
 #include "battle/systems/UnitKDTreeSystem.h"
 #include "ecs/core/BattleLogicGroup.h"
 

@@ -1,6 +1,7 @@
 // The battle systems whose work comes with their features: each stands in its group, in its place.
 #pragma once
 
+#include "battle/systems/AdditionHelper.h"
 #include "battle/systems/BattleSystem.h"
 #include "ecs/core/IEnterBattleHandler.h"
 #include "ecs/core/IExitBattleHandler.h"
@@ -21,11 +22,22 @@ public:
     CollisionCheckSystem() : BattleSystem(true) {}
     void OnEnterBattle(int mode) override { (void)mode; }
 };
+/// The battle's stat bonuses, side-wide and per unit, which the damage stage weighs each hit by.
 class EffectAdditionSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
 public:
     EffectAdditionSystem() : BattleSystem(true) {}
     void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
+    void OnExitBattle() override {
+        groupAdditionMap.clear();
+        singleAdditionMap.clear();
+    }
+
+    [[nodiscard]] GroupAdditionMap& GetGroupAdditionMap() { return groupAdditionMap; }
+    [[nodiscard]] SingleAdditionMap& GetSingleAdditionMap() { return singleAdditionMap; }
+
+private:
+    GroupAdditionMap groupAdditionMap;
+    SingleAdditionMap singleAdditionMap;
 };
 class BuffEffectMergeSystem final : public BattleSystem {
 public:
@@ -47,10 +59,7 @@ public:
     void OnEnterBattle(int mode) override { (void)mode; }
     void OnExitBattle() override {}
 };
-class HeroTalentSystem final : public BattleSystem {
-public:
-    HeroTalentSystem() : BattleSystem(false) {}
-};
+// HeroTalentSystem has its own header.
 
 // BattleSuperWeapopGroup
 class SuperWeaponSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
@@ -167,12 +176,7 @@ public:
 };
 
 // BattleBuffGroup
-// BuffCreateSystem has its own header.
-class BuffCreateSystem2 final : public BattleSystem, public IExitBattleHandler {
-public:
-    BuffCreateSystem2() : BattleSystem(true) {}
-    void OnExitBattle() override {}
-};
+// BuffCreateSystem and BuffCreateSystem2 have their own header.
 class BuffLogicUpdateSystem final : public BattleSystem {
 public:
     BuffLogicUpdateSystem() : BattleSystem(false) {}
@@ -180,12 +184,7 @@ public:
 
 // BattleEndGroup
 // BattleHpUpdateSystem and HeroEnergyCollectSystem have their own headers.
-class UnitDeadCheckSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    UnitDeadCheckSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// UnitDeadCheckSystem has its own header.
 class UnitBuffCheckSystem final : public BattleSystem {
 public:
     UnitBuffCheckSystem() : BattleSystem(false) {}

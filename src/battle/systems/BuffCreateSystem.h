@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/systems/BattleSystem.h"
+#include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/core/IExitBattleHandler.h"
 #include "engine/ecs/Entity.h"
 
@@ -41,6 +42,40 @@ protected:
 
 private:
     std::vector<SkillBuffCreateInfo> __skillBuffCreateList;
+};
+
+/// One buff given by a riposte, a talent, a trap or a super weapon.
+struct BuffCreateInfo {
+    bool fromEnemy = false;
+    int32_t buffId = 0;  ///< buff row
+    int32_t fromKey = 0;
+    BuffElement_From from = BuffElement_From::Skill;
+    eng::ecs::Entity target;
+    eng::ecs::Entity source;
+    eng::ecs::Entity linkSourceHero;
+    uint16_t targetUniqueId = 0;  ///< filled by the buff stage
+    uint16_t sourceUniqueId = 0;  ///< filled by the buff stage
+};
+
+/// The buff stage's second system; requests appended in one step are taken in the next. Until
+/// these buffs are made, a step's requests are dropped when it runs, so the list never outgrows
+/// one step.
+class BuffCreateSystem2 final : public BattleSystem, public IExitBattleHandler {
+public:
+    BuffCreateSystem2() : BattleSystem(true) {}
+    void OnExitBattle() override { __buffCreateList.clear(); }
+
+    [[nodiscard]] std::vector<BuffCreateInfo>& BuffCreateList() { return __buffCreateList; }
+
+protected:
+    void OnCreate() override {
+        BattleSystem::OnCreate();
+        __buffCreateList.reserve(64);
+    }
+    void Step() override { __buffCreateList.clear(); }
+
+private:
+    std::vector<BuffCreateInfo> __buffCreateList;
 };
 
 }  // namespace wendle

@@ -5,7 +5,32 @@
 
 namespace wendle {
 
+size_t DamageBonusMemo::KeyHash::operator()(const Key& k) const noexcept {
+    uint64_t h = static_cast<uint64_t>(k.instanceId) * 0x9E3779B97F4A7C15ull;
+    h ^= (static_cast<uint64_t>(static_cast<uint32_t>(k.ownerItemId)) << 32) ^
+         static_cast<uint64_t>(static_cast<uint32_t>(k.otherItemId));
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= static_cast<uint64_t>(static_cast<uint16_t>(k.type)) | (static_cast<uint64_t>(k.ownerGroup) << 16) |
+         (static_cast<uint64_t>(k.otherGroup) << 24) | (static_cast<uint64_t>(k.isAttacker) << 32);
+    h ^= h >> 31;
+    return static_cast<size_t>(h);
+}
+
 float DamageCalculateHelper::DamageBonus(AdditionType type, const ATKAddition& owner, const ATKAddition& other) const {
+    if (memo == nullptr) {
+        return WalkDamageBonus(type, owner, other);
+    }
+    const DamageBonusMemo::Key key{owner.instanceId, owner.itemId, other.itemId,    type,
+                                   owner.group,      other.group,  owner.isAttacker};
+    const auto [it, added] = memo->sums.try_emplace(key, 0.0f);
+    if (added) {
+        it->second = WalkDamageBonus(type, owner, other);
+    }
+    return it->second;
+}
+
+float DamageCalculateHelper::WalkDamageBonus(AdditionType type, const ATKAddition& owner,
+                                             const ATKAddition& other) const {
     // One accumulator, group bonuses first, newest first within a key: the float sum depends on
     // the order and must be the same in every run.
     float sum = 0.0f;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "battle/systems/AdditionHelper.h"
 
@@ -15,10 +16,32 @@ struct NormalAtkResult {
     float atk = 0.0f;     ///< the attack factor alone
 };
 
+/// The damage-bonus sums already walked while the bonus tables stay unchanged (within one damage
+/// stage): many hits share their attacker and the kind of their target, and a sum depends on
+/// nothing else, so it is walked once.
+struct DamageBonusMemo {
+    struct Key {
+        int64_t instanceId = 0;
+        int32_t ownerItemId = 0;
+        int32_t otherItemId = 0;
+        AdditionType type{};
+        ItemGroup ownerGroup{};
+        ItemGroup otherGroup{};
+        bool isAttacker = false;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept;
+    };
+    std::unordered_map<Key, float, KeyHash> sums;
+};
+
 /// A view over the battle's bonus tables for the damage stage.
 struct DamageCalculateHelper {
     const GroupAdditionMap* groupAddition = nullptr;
     const SingleAdditionMap* singleAddition = nullptr;
+    /// Null: every sum is walked afresh. Must be emptied whenever the tables change.
+    DamageBonusMemo* memo = nullptr;
 
     /// The damage `atkSource` does from the holder of `additionSource` to the holder of
     /// `additinonTarget`, reductions capped at `dmgDecMax`. Empty when both records are of one
@@ -29,6 +52,7 @@ struct DamageCalculateHelper {
 private:
     // The damage bonuses of `type` owned by `owner` and aimed at the kind of `other`.
     [[nodiscard]] float DamageBonus(AdditionType type, const ATKAddition& owner, const ATKAddition& other) const;
+    [[nodiscard]] float WalkDamageBonus(AdditionType type, const ATKAddition& owner, const ATKAddition& other) const;
 };
 
 }  // namespace wendle

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "battle/systems/BattleFrameSystems.h"
+#include "battle/world/BattleLogicHelper.h"
 #include "battle/world/PlaybackCodec.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
@@ -182,6 +183,22 @@ void OfflineBattleSession::OnUnitDead(int64_t instanceId, bool isAttacker, int c
 
 void OfflineBattleSession::OnBuildingDestroy(int64_t instanceId) {
     Record("OnBuildingDestroy " + std::to_string(instanceId));
+}
+
+void OfflineBattleSession::OnAttackerUnitDieout(int state, bool heroDieout) {
+    Record("OnAttackerUnitDieout " + std::to_string(state) + (heroDieout ? " heroes" : ""));
+}
+
+void OfflineBattleSession::ReqReportBattleHP(std::span<const BattleUnitHpEvent> reports) {
+    std::string line = "ReqReportBattleHP";
+    for (const BattleUnitHpEvent& r : reports) {
+        line += " " + std::to_string(r.instanceId);
+    }
+    Record(line);
+}
+
+void OfflineBattleSession::OnDefenderUnitDieout(int state, bool heroDieout) {
+    Record("OnDefenderUnitDieout " + std::to_string(state) + (heroDieout ? " heroes" : ""));
 }
 
 void OfflineBattleSession::SetInjureProgress(int percent) { Record("SetInjureProgress " + std::to_string(percent)); }

@@ -44,6 +44,12 @@ public:
 
     void OnUnitDead(int64_t instanceId, bool isAttacker, int configId) override;
     void OnBuildingDestroy(int64_t instanceId) override;
+    [[nodiscard]] bool CanPlaceUnit() const override { return canPlaceUnit_; }
+    /// Whether the player still holds placements (the stand-in holds none unless told).
+    void SetCanPlaceUnit(bool can) { canPlaceUnit_ = can; }
+    void OnAttackerUnitDieout(int state, bool heroDieout) override;
+    void ReqReportBattleHP(std::span<const BattleUnitHpEvent> reports) override;
+    void OnDefenderUnitDieout(int state, bool heroDieout) override;
     void SetInjureProgress(int percent) override;
 
     void ReqPlaceUnit(int unitType, int x, int y) override;
@@ -71,6 +77,7 @@ private:
     int stepsInObserve_ = 0;
     BattlePhase phase_ = BattlePhase::BeReady;
     bool finishAsked_ = false;
+    bool canPlaceUnit_ = false;
     mutable std::vector<std::string> calls_;
     std::shared_ptr<PlaybackInput> replay_;
     std::vector<BattlePhase> announced_;

@@ -35,6 +35,7 @@ struct Bench {
         auto info = BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupArena);
         h.observeSteps = 2;
         h.Create(info);
+        h.KeepBothSidesStanding();
         h.Launch();
         for (int guard = 0; h.Session()->CurrentPhase() != BattlePhase::Fighting && guard < 20; ++guard) {
             h.Step();

@@ -43,6 +43,7 @@ struct Bench {
         }
         h.observeSteps = 2;
         h.Create(info);
+        h.KeepBothSidesStanding();
         h.Launch();
         cmd = BattleCommandSystem::Instance();
         const BattlePhase want = toFighting ? BattlePhase::Fighting : BattlePhase::Observe;

@@ -61,8 +61,9 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     (void)em.CreateEntity<BattleEntityTag, AggressiveTag, UnitBuildingType, FightFixedArgs, AttackNormalStyle,
                           AttackData, WeaponCooling>();
     (void)em.CreateEntity<BattleEntityTag, FightFixedArgs, AttackCureStyle, AttackData, WeaponCooling>();
-    // And a bullet still in flight.
+    // And a bullet still in flight, and a unit whose hit points are new to the death check.
     (void)em.CreateEntity<BattleEntityTag, BulletArgs, BulletStatus, LinearMoveStatus>();
+    em.WriteComponent<HP>(em.CreateEntity<BattleEntityTag, HP>()).value = 10;
     h.Step();
     const std::vector<std::string> expected = Split(
         "BattleEventSystem BattleTickSystem BattleCommandSystem TimeoutCheckSystem UnitKDTreeSystem "

@@ -237,6 +237,7 @@ TEST(BattleWorldTest, TheAutomaticInputQueuedAtFightingIsAppliedWithFrameOne) {
     BattleHarness h;
     h.observeSteps = 2;
     h.Create(Info(EBattleGroupType::BattleGroupArena));  // a recorded mode
+    h.KeepBothSidesStanding();
     h.Launch();
     int guard = 0;
     while (BattleWorld::Instance()->WorldPhase() != BattlePhase::Fighting && guard++ < 20) {
@@ -292,6 +293,7 @@ TEST(BattleWorldTest, OverAfterFightingClearsTheBattlefieldAtTheEndOfTheNextStep
     BattleHarness h;
     h.observeSteps = 1;
     h.Create(Info(EBattleGroupType::Exercise));
+    h.KeepBothSidesStanding();
     h.Launch();
     h.Step(3);
     ASSERT_EQ(BattleWorld::Instance()->WorldPhase(), BattlePhase::Fighting);

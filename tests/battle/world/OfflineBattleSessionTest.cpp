@@ -118,6 +118,7 @@ TEST(OfflineBattleSessionTest, ItPlaysTheServerAndRecordsEveryCall) {
     info->mode = EBattleGroupType::BattleGroupBandit;  // a server mode: the stand-in answers for it
     info->randomSeed = 9;
     h.Create(info);
+    h.KeepBothSidesStanding();
     OfflineBattleSession& session = *h.Session();
     EXPECT_EQ(session.CurrentPhase(), BattlePhase::BeReady);
     h.Launch();

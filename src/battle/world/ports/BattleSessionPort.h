@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ struct UnitDieoutState {
     bool noLandUnits = false;             ///< no land unit left
     bool noAirUnits = false;              ///< no air unit left
     bool noControllableAirUnits = false;  ///< no air unit the player commands left
+
+    /// The end check's bit form: bit 0 the land army, bit 8 the air force, bit 16 the
+    /// controllable air force.
+    [[nodiscard]] static constexpr UnitDieoutState FromBits(int state) {
+        return {(state & (1 << 0)) != 0, (state & (1 << 8)) != 0, (state & (1 << 16)) != 0};
+    }
 };
 
 /// The battle session as the battle code sees it. The session fills it at start-up; without one
@@ -82,16 +89,19 @@ public:
     virtual void OnUnitDead(int64_t instanceId, bool isAttacker, int configId) = 0;
     /// A defender building was destroyed.
     virtual void OnBuildingDestroy(int64_t instanceId) = 0;
+    /// Some card of the player still has placements left (`BattleMgr.CanPlaceUnit`).
+    [[nodiscard]] virtual bool CanPlaceUnit() const { return false; }
+    /// The attacker's forces died out: bit 0 the land army, bit 8 the air force, bit 16 the
+    /// controllable air force; `heroDieout` all its heroes too.
+    virtual void OnAttackerUnitDieout(int state, bool heroDieout) { (void)state, (void)heroDieout; }
+    /// As OnAttackerUnitDieout, for the defender in the defense modes.
+    virtual void OnDefenderUnitDieout(int state, bool heroDieout) { (void)state, (void)heroDieout; }
+    /// The hit-point records of the step's deaths, for the session's report caches.
+    virtual void ReqReportBattleHP(std::span<const BattleUnitHpEvent> reports) { (void)reports; }
+    /// A defender building took damage (the floating resource, or the arena towers' bars).
+    virtual void OnBuildingInjured(int64_t instanceId) { (void)instanceId; }
     /// The enemy's injury percentage for the battle screen.
     virtual void SetInjureProgress(int percent) = 0;
-    /// A building took damage.
-    virtual void OnBuildingInjured(int64_t instanceId) { (void)instanceId; }
-    /// The end check found `isAttacker`'s side without the fighters `state` names.
-    virtual void OnUnitDieout(bool isAttacker, const UnitDieoutState& state, bool heroDieout) {
-        (void)isAttacker, (void)state, (void)heroDieout;
-    }
-    /// The hit points of one step, handed over for the server's report.
-    virtual void ReqReportBattleHP(const std::vector<BattleUnitHpEvent>& events) { (void)events; }
 
     // ---- placements (coordinates in hundredths) ----
     virtual void ReqPlaceUnit(int unitType, int x, int y) = 0;

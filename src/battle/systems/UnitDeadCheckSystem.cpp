@@ -1,0 +1,240 @@
+// The step's deaths.
+#include "battle/systems/UnitDeadCheckSystem.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "battle/systems/BattleFrameSystems.h"
+#include "battle/systems/HeroTalentSystem.h"
+#include "battle/world/BattleLogicHelper.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/GRandom.h"
+#include "battle/world/LogRecording.h"
+#include "battle/world/ports/BattleSessionPort.h"
+#include "config/ConfigConst.h"
+#include "ecs/battle/BattleBonus.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/presentation/NormalEffectCreateSystem.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/World.h"
+
+namespace wendle {
+
+using eng::ecs::Entity;
+
+namespace {
+
+// The death effect of a config id; none when its row is missing, so a bad row costs the effect
+// and not the battle.
+int32_t DeathEffect(int32_t configId) {
+    try {
+        return ConfigConst::GetDeathEffect(configId);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+void AppendDeathEffect(int32_t effect, eng::Vector2 position) {
+    NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
+    if (effect <= 0 || !effects) {
+        return;
+    }
+    NormalEffectCreateInfo info;
+    info.destroyStyle = EffectDestroyStyle::OnPlayEnd;
+    info.playStyle = EffectPlayStyle::Loop;
+    info.effectId = effect;
+    info.layer = CSortingLayer::Layer1;
+    info.position = position;
+    info.life = 0;
+    info.frameIndex = 0;
+    info.scene = NormalEffectCreateInfo::PlayScene::Battle;
+    info.tweenID = 0;
+    effects->CreateEffectList.push_back(info);
+}
+
+}  // namespace
+
+void UnitDeadCheckSystem::OnCreate() {
+    BattleSystem::OnCreate();
+    __allUnitHpChangeQuery =
+        &GetQuery(eng::ecs::QueryDesc().With<BattleEntityTag, HP>().Without<DeathState>().Changed<HP>());
+    __deadArmyList.reserve(64);
+    __deadHeroList.reserve(8);
+    __destroyBuildingList.reserve(32);
+    __deadUnitList.reserve(64);
+}
+
+void UnitDeadCheckSystem::OnEnterBattle(int mode) {
+    (void)mode;
+    __logEnable = LogRecording::LogWriteEnable();
+}
+
+void UnitDeadCheckSystem::OnExitBattle() { __logEnable = false; }
+
+eng::Vector2 UnitDeadCheckSystem::RandomPillboxUnitBornPoint(eng::Vector2 positionIso, int uid) {
+    const float dx = static_cast<float>(GRandom::NextInt(100, uid) - 50) * 0.6f * 0.01f;
+    const float dy = static_cast<float>(GRandom::NextInt(100, uid) - 50) * 0.6f * 0.01f;
+    const float a = positionIso.x + dx;
+    const float b = positionIso.y + dy;
+    return {a - b, (a + b) / 2};
+}
+
+void UnitDeadCheckSystem::CollectDeadJob(Entity e) {
+    eng::ecs::EntityManager& m = Entities();
+    if (m.GetComponent<HP>(e).value >= 1) {
+        return;
+    }
+    const ConfigID* config = m.TryGetComponent<ConfigID>(e);
+    const ItemType type = config ? config->type : ItemType::None;
+    const bool isAttacker = m.HasComponent<AttackerTag>(e);
+    const Position* position = m.TryGetComponent<Position>(e);
+    const int32_t configId = config ? config->configId : 0;
+    const int64_t instanceId = config ? config->instanceId : 0;
+    const UniqueID* unique = m.TryGetComponent<UniqueID>(e);
+    const uint16_t uniqueId = unique ? unique->id : 0;
+
+    if (type == ItemType::Army) {
+        __deadArmyList.push_back({e, configId, instanceId, isAttacker, position ? position->center : eng::Vector2{}});
+    } else if (type == ItemType::Hero) {
+        HeroTalentSystem* talents = GetWorld().GetExistingSystem<HeroTalentSystem>();
+        for (const TalentBuffer& entry : m.ReadList<TalentBuffer>(e)) {
+            if (entry.trigger != TalentTrigger::AtDeath) {
+                continue;
+            }
+            TalentTriggerInfo info;
+            info.type = entry.type;
+            info.from = entry.from;
+            info.sourceUniqueId = uniqueId;
+            info.centerIso = position ? position->centerIso : eng::Vector2{};
+            info.isAttacker = isAttacker;
+            info.toLandAir = config ? config->toLandAir : ItemToLandAir{};
+            info.targetIsAir = config && config->air;
+            info.talentBuffArgs = entry.value;
+            info.eftId = entry.effectId;
+            const ATKVariable* atk = m.TryGetComponent<ATKVariable>(e);
+            switch (entry.type) {
+                case TalentBuffType::DeadReborn:
+                case TalentBuffType::DeadReborn2:
+                    // The talent stage revives it: no death, no report this step.
+                    info.target = e;
+                    if (talents) {
+                        talents->TalentTriggerList().push_back(info);
+                    }
+                    m.WriteComponent<HP>(e).value = 0;
+                    return;
+                case TalentBuffType::DeadBlast:
+                    info.atk = atk ? atk->runtime : 0;
+                    if (talents) {
+                        talents->TalentTriggerList().push_back(info);
+                    }
+                    break;
+                case TalentBuffType::DeadAttack: {
+                    const RuntimeData* runtime = m.TryGetComponent<RuntimeData>(e);
+                    if (runtime && m.HasComponent<ATKVariable>(runtime->killer)) {
+                        info.target = runtime->killer;
+                        info.atk = atk ? atk->runtime : 0;
+                        if (const ATKAddition* addition = m.TryGetComponent<ATKAddition>(e)) {
+                            info.atkAddition = *addition;
+                        }
+                        if (talents) {
+                            talents->TalentTriggerList().push_back(info);
+                        }
+                    }
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        __deadHeroList.push_back({e, configId, instanceId, isAttacker, position ? position->center : eng::Vector2{}});
+    } else if (type == ItemType::Building) {
+        BuildingDestroyInfo info;
+        info.entity = e;
+        info.configId = configId;
+        info.instanceId = instanceId;
+        info.isDestroyedBorn = m.GetComponent<HP>(e).isDeadStateAtBorn;
+        info.position = position ? position->position : eng::Vector2{};
+        __destroyBuildingList.push_back(info);
+    }
+
+    m.WriteComponent<HP>(e).value = 0;
+    __deadUnitList.push_back(uniqueId);
+    if (BattleReportSystem* report = BattleReportSystem::Instance()) {
+        BattleUnitHpEvent event;
+        event.instanceId = instanceId;
+        event.hp = 0;
+        event.unitType = type;
+        event.configId = configId;
+        event.isAttacker = isAttacker;
+        report->HpChangeReportList().push_back(event);
+    }
+}
+
+void UnitDeadCheckSystem::Step() {
+    eng::ecs::EntityManager& m = Entities();
+    for (const Entity e : __allUnitHpChangeQuery->ToEntityArray()) {
+        CollectDeadJob(e);
+    }
+
+    const BattleWorld* world = BattleWorld::Instance();
+    if (!__deadUnitList.empty() && __logEnable && world && world->WorldPhase() == BattlePhase::Fighting) {
+        // Sorted, so the line does not depend on the order the units are stored in.
+        std::sort(__deadUnitList.begin(), __deadUnitList.end());
+        std::string line = "UnitDeadCollect:";
+        for (const uint16_t id : __deadUnitList) {
+            line += "[" + std::to_string(id) + "]";
+        }
+        LogRecording::DebugLog(line);
+    }
+
+    BattleSessionPort* session = BattleSessionPort::Current();
+    for (const ArmyDeadInfo& dead : __deadArmyList) {
+        if (session) {
+            session->OnUnitDead(dead.instanceId, dead.isAttacker, dead.configId);
+        }
+        AppendDeathEffect(DeathEffect(dead.configId), dead.position);
+    }
+    for (const ArmyDeadInfo& dead : __deadArmyList) {
+        if (m.Exists(dead.entity)) {
+            m.DestroyEntity(dead.entity);
+        }
+    }
+    for (const HeroDeadInfo& dead : __deadHeroList) {
+        if (session) {
+            session->OnUnitDead(dead.instanceId, dead.isAttacker, dead.configId);
+        }
+    }
+    for (const HeroDeadInfo& dead : __deadHeroList) {
+        if (m.Exists(dead.entity)) {
+            m.DestroyEntity(dead.entity);
+        }
+    }
+    for (const BuildingDestroyInfo& building : __destroyBuildingList) {
+        if (session) {
+            session->OnBuildingDestroy(building.instanceId);
+        }
+        if (!building.isDestroyedBorn) {
+            AppendDeathEffect(DeathEffect(building.configId), building.position);
+        }
+    }
+    for (const BuildingDestroyInfo& building : __destroyBuildingList) {
+        if (m.Exists(building.entity)) {
+            m.DestroyEntity(building.entity);
+        }
+    }
+
+    if (BattleReportSystem* report = BattleReportSystem::Instance()) {
+        report->HasDeadUnitFlag(!__deadArmyList.empty() || !__deadHeroList.empty() || !__destroyBuildingList.empty());
+    }
+    __deadArmyList.clear();
+    __deadHeroList.clear();
+    __destroyBuildingList.clear();
+    __deadUnitList.clear();
+}
+
+}  // namespace wendle
