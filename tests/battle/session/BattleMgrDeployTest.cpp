@@ -208,6 +208,8 @@ struct Field {
         h.Create(BattleHarness::EmptyPlayers(mode));
         BattleMgr::InstallPorts();
         h.Launch();
+        // Both sides keep a fighter, so the end check lets the fight go on past the drops.
+        h.KeepBothSidesStanding();
     }
     BattleHarness& h;
 };

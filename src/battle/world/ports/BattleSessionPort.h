@@ -107,8 +107,6 @@ public:
     virtual void ReqPlaceUnit(int unitType, int x, int y) = 0;
     virtual void ReqPlaceReinforce(int x, int y) = 0;
     virtual void ReqPlaceSuperWeapon(int weaponType, int x, int y) = 0;
-    /// Some entry of the player's placement table still has members to place; false without one.
-    [[nodiscard]] virtual bool CanPlaceUnit() const { return false; }
     /// The player's placement allowance of a unit or weapon type: how many were placed and how
     /// many may be; false when the type has no entry (a session without a table has none).
     [[nodiscard]] virtual bool TryGetSelfPlaceUnit(int type, int& placed, int& count) const {
