@@ -39,6 +39,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -57,40 +58,19 @@ constexpr const char* kRows = R"({"building": {
     "24": {"id": 24, "model": 24, "order": 6, "quantity": [10], "costs": [{"time": 10}]}
 }})";
 
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
-
 class BaseMapHandlerServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto asset = std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + "building.json",
                                                         JCManager::EncodeAsset(kRows));
         JCManager::Instance()->AddConfig<JCBuilding>(asset);
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));
         DialogsPort::Install(dialogs);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
         eng::LocalSettings::Get().SetInt("_uBMaxLv_", 0);
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/buildings.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
-        buildingLogin = BuildingMgr::PlugInto(connector.LoginSteps());
-        connector.InitSvrAddrInfo(server->Url());
-        bool done = false;
-        GameConnector::Instance()->Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        ASSERT_TRUE(net.Start("buildings.json"));
+        net.Plug<BuildingMgr>();
+        ASSERT_TRUE(net.LogIn());
 
         eng::SceneObject* def = eng::SceneObject::Create("MapDefine", eng::SceneObject::Create("SceneObject"));
         eng::SceneObject::Create("SelectArrows", def)->AddComponent<SelectArrows>();
@@ -146,24 +126,16 @@ protected:
         Fire(Type::EndDrag, Cell(cell.x + dx, cell.y));
         ASSERT_TRUE(handler->HaveMoveHandle());
     }
-    bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h, until, 1200, 0.05); }
-    std::string Body(const char* command, size_t i = 0) const {
-        const auto bodies = server->RequestBodies(command);
-        if (i >= bodies.size()) {
-            return {};
-        }
-        return std::regex_replace(eng::json::JsonTree::Write(bodies[i].Root()), std::regex(R"("MsgSeqNum":\d+,?)"), "");
-    }
+    bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
+    std::string Body(const char* command, size_t i = 0) const { return net.Body(command, i); }
     static std::string Packed(const BaseMapBuildData& r) {
         return "{\"X\":" + std::to_string(r.SPosition().x) + ",\"Y\":" + std::to_string(-r.SPosition().y) + "}";
     }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::unique_ptr<devserver::DevServer> server;
-    eng::Subscription buildingLogin;
     std::shared_ptr<BaseMap> map;
     std::shared_ptr<BaseMapBuildData> oil;
     std::unique_ptr<BaseMapHandler> handler;
@@ -172,7 +144,7 @@ protected:
 TEST_F(BaseMapHandlerServerTest, AResetCommitsAPendingMoveAndTheReplyEndsIt) {
     const eng::Vector2Int start = oil->XY;
     DragOil(3);
-    EXPECT_TRUE(server->RequestBodies("game.moveBuilding").empty()) << "nothing is sent before the commit";
+    EXPECT_TRUE(net.server->RequestBodies("game.moveBuilding").empty()) << "nothing is sent before the commit";
     CEventManager::FireEvent(nullptr, CEvent::ResetSelectBuild{});
     ASSERT_TRUE(Pump([&] { return handler->State == State::Nono; }));
     EXPECT_EQ(Body("game.moveBuilding"), "{\"data\":{\"2\":" + Packed(*oil) + "}}");
@@ -185,7 +157,7 @@ TEST_F(BaseMapHandlerServerTest, AResetCommitsAPendingMoveAndTheReplyEndsIt) {
     Fire(Type::MouseClick, Cell(35, 5));  // the tap after the drag commits it
     EXPECT_EQ(handler->State, State::MoveBuilding) << "waiting for the reply";
     ASSERT_TRUE(Pump([&] { return handler->State == State::Nono; }));
-    EXPECT_EQ(server->RequestBodies("game.moveBuilding").size(), 2u);
+    EXPECT_EQ(net.server->RequestBodies("game.moveBuilding").size(), 2u);
     EXPECT_EQ(oil->XY, moved);
 }
 
@@ -227,8 +199,8 @@ TEST_F(BaseMapHandlerServerTest, AMineFieldIsAskedForAsAMineField) {
     CEvent::ConfirmBuild confirm;
     confirm.data = ghost;
     CEventManager::FireEvent(nullptr, confirm);
-    ASSERT_TRUE(Pump([&] { return !server->RequestBodies("game.setMineFields").empty(); }));
-    EXPECT_TRUE(server->RequestBodies("game.createBuilding").empty());
+    ASSERT_TRUE(Pump([&] { return !net.server->RequestBodies("game.setMineFields").empty(); }));
+    EXPECT_TRUE(net.server->RequestBodies("game.createBuilding").empty());
     EXPECT_EQ(Body("game.setMineFields"), "{\"X\":" + std::to_string(ghost->SPosition().x) +
                                               ",\"Y\":" + std::to_string(-ghost->SPosition().y) + ",\"buildingId\":2}");
 }
@@ -256,7 +228,7 @@ TEST_F(BaseMapHandlerServerTest, AValidRallyPointIsSentAsTheFlagsPackedPosition)
     Fire(Type::MouseDown, Cell(35, 5));
     Fire(Type::MouseClick, Cell(35, 5));
     EXPECT_EQ(handler->State, State::SelectingBuild);
-    ASSERT_TRUE(Pump([&] { return !server->RequestBodies("game.setUnitPostion").empty(); }));
+    ASSERT_TRUE(Pump([&] { return !net.server->RequestBodies("game.setUnitPostion").empty(); }));
     EXPECT_EQ(Body("game.setUnitPostion"), R"({"X":150,"Y":-225,"buildingId":5})");
 }
 

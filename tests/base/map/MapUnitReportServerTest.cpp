@@ -20,6 +20,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -28,35 +29,14 @@
 namespace wendle::test {
 namespace {
 
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
-
 class MapUnitReportServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));
         DialogsPort::Install(dialogs);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/units.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
-        connector.InitSvrAddrInfo(server->Url());
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        ASSERT_TRUE(net.Start("units.json"));
+        ASSERT_TRUE(net.LogIn());
     }
 
     static std::shared_ptr<BaseMapUnitData> Unit(int64_t id, int64_t x, int64_t y, int32_t angle) {
@@ -68,19 +48,12 @@ protected:
         return std::make_shared<BaseMapUnitData>(record, nullptr);
     }
 
-    std::string Body(size_t i) const {
-        const auto bodies = server->RequestBodies("game.setUnitsData");
-        if (i >= bodies.size()) {
-            return {};
-        }
-        return std::regex_replace(eng::json::JsonTree::Write(bodies[i].Root()), std::regex(R"("MsgSeqNum":\d+,?)"), "");
-    }
+    std::string Body(size_t i) const { return net.Body("game.setUnitsData", i); }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::unique_ptr<devserver::DevServer> server;
 };
 
 TEST_F(MapUnitReportServerTest, MovedUnitsGoOutThroughTheUnitManagerAndAreSynced) {
@@ -94,7 +67,7 @@ TEST_F(MapUnitReportServerTest, MovedUnitsGoOutThroughTheUnitManagerAndAreSynced
     eng::test::LogCapture log;
     map.OnUnitSync();
     ASSERT_TRUE(eng::test::PumpUntil(
-        h, [&] { return server->RequestBodies("game.setUnitsData").size() >= 1u; }, 1200));
+        h, [&] { return net.Sent("game.setUnitsData") >= 1u; }, 1200));
     EXPECT_EQ(Body(0), R"({"units":{"7":{"x":120,"y":340,"angle":90,"state":3}}})");
     EXPECT_FALSE(moved->Ready2Sync);
     EXPECT_EQ(moved->ServerRecord()->status, 3);
@@ -108,8 +81,8 @@ TEST_F(MapUnitReportServerTest, MovedUnitsGoOutThroughTheUnitManagerAndAreSynced
     idle->SetStatus(1);
     map.OnUnitSync();
     ASSERT_TRUE(eng::test::PumpUntil(
-        h, [&] { return server->RequestBodies("game.setUnitsData").size() >= 2u; }, 1200));
-    EXPECT_EQ(server->RequestBodies("game.setUnitsData").size(), 2u);
+        h, [&] { return net.Sent("game.setUnitsData") >= 2u; }, 1200));
+    EXPECT_EQ(net.Sent("game.setUnitsData"), 2u);
     EXPECT_EQ(Body(1), R"({"units":{"8":{"x":10,"y":20,"angle":0,"state":1}}})");
 }
 

@@ -35,6 +35,7 @@
 #include "net/GameConnectorHost.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -88,11 +89,6 @@ inline constexpr const char* kSoldierRows = R"({"slg_soldier": {
     "511": {"id": 511, "name": "tank1", "unit_type": 2, "type": 1, "level": 1, "power": 4}
 }})";
 
-class ResearchPlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
-
 /// The home map, recording the tips it is asked to open.
 class TipMap final : public HomeMapPort {
 public:
@@ -118,63 +114,36 @@ protected:
         add(std::type_identity<JCBuilding>{}, "building.json", kResearchBuildingRows);
         add(std::type_identity<JCUnit>{}, "unit.json", kResearchUnitRows);
         add(std::type_identity<JCSlgSoldier>{}, "slg_soldier.json", kSoldierRows);
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));
         DialogsPort::Install(dialogs);
         HomeMapPort::Install(map);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/research.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<ResearchPlayerHost>());
+        ASSERT_TRUE(net.Start("research.json"));
         buildings = BuildingMgr::Instance();
         academies = AcademyMgr::Instance();
         soldiers = SlgUnitMgr::Instance();
-        logins.push_back(BuildingMgr::PlugInto(connector.LoginSteps()));
-        logins.push_back(UnitMgr::PlugInto(connector.LoginSteps()));
-        logins.push_back(AcademyMgr::PlugInto(connector.LoginSteps()));
-        logins.push_back(SlgUnitMgr::PlugInto(connector.LoginSteps()));
-        connector.InitSvrAddrInfo(server->Url());
-
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        net.Plug<BuildingMgr>();
+        net.Plug<UnitMgr>();
+        net.Plug<AcademyMgr>();
+        net.Plug<SlgUnitMgr>();
+        ASSERT_TRUE(net.LogIn());
         Utility::SetServerTime(kResearchNow);
     }
 
-    bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h, until, 1200, 0.05); }
-
-    size_t Sent(const char* command) const { return server->RequestBodies(command).size(); }
-
-    std::string Body(const char* command, size_t i = 0) const {
-        const auto bodies = server->RequestBodies(command);
-        if (i >= bodies.size()) {
-            return {};
-        }
-        return std::regex_replace(eng::json::JsonTree::Write(bodies[i].Root()), std::regex(R"("MsgSeqNum":\d+,?)"), "");
-    }
+    bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
+    size_t Sent(const char* command) const { return net.Sent(command); }
+    std::string Body(const char* command, size_t i = 0) const { return net.Body(command, i); }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<TipMap> map = std::make_shared<TipMap>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     std::shared_ptr<FakeSlgAcademyMgr> slgAcademy = FakeSlgAcademyMgr::Install();
-    std::unique_ptr<devserver::DevServer> server;
     BuildingMgr* buildings = nullptr;
     AcademyMgr* academies = nullptr;
     SlgUnitMgr* soldiers = nullptr;
-    std::vector<eng::Subscription> logins;
 };
 
 }  // namespace wendle::test

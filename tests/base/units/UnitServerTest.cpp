@@ -36,6 +36,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -59,11 +60,6 @@ constexpr const char* kUnitRows = R"({"unit": {
     "302": {"id": 302, "group": 2, "storage": 3},
     "303": {"id": 303, "group": 3, "storage": 2}
 }})";
-
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
 
 class FakeHomeMap final : public HomeMapPort {
 public:
@@ -99,47 +95,22 @@ protected:
             std::string(kConfigAssetFolder) + "building.json", JCManager::EncodeAsset(kBuildingRows)));
         JCManager::Instance()->AddConfig<JCUnit>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + "unit.json", JCManager::EncodeAsset(kUnitRows)));
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));
         DialogsPort::Install(dialogs);
         HomeMapPort::Install(map);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/units.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
+        ASSERT_TRUE(net.Start("units.json"));
         units = UnitMgr::Instance();
         buildings = BuildingMgr::Instance();
-        buildingLogin = BuildingMgr::PlugInto(connector.LoginSteps());
-        unitLogin = UnitMgr::PlugInto(connector.LoginSteps());
-        connector.InitSvrAddrInfo(server->Url());
-
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        net.Plug<BuildingMgr>();
+        net.Plug<UnitMgr>();
+        ASSERT_TRUE(net.LogIn());
     }
 
-    bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h, until, 1200, 0.05); }
-
-    size_t Sent(const char* command) const { return server->RequestBodies(command).size(); }
-
-    std::string Body(const char* command, size_t i = 0) const {
-        const auto bodies = server->RequestBodies(command);
-        if (i >= bodies.size()) {
-            return {};
-        }
-        return std::regex_replace(eng::json::JsonTree::Write(bodies[i].Root()), std::regex(R"("MsgSeqNum":\d+,?)"), "");
-    }
+    bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
+    size_t Sent(const char* command) const { return net.Sent(command); }
+    std::string Body(const char* command, size_t i = 0) const { return net.Body(command, i); }
 
     /// Puts `ids` into the bunker's record, as a building push would.
     void Garrison(std::vector<int64_t> ids) {
@@ -151,15 +122,12 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeHomeMap> map = std::make_shared<FakeHomeMap>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::unique_ptr<devserver::DevServer> server;
     UnitMgr* units = nullptr;
     BuildingMgr* buildings = nullptr;
-    eng::Subscription buildingLogin;
-    eng::Subscription unitLogin;
 };
 
 using UnitTap = EventTap<CEvent::UnitAdd, CEvent::UnitChange, CEvent::UnitDelete>;
