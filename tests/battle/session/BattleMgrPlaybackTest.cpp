@@ -7,14 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/BattleMgrPort.h"
 #include "battle/session/BattleMgr.h"
+#include "battle/world/BattleWorld.h"
 #include "battle/world/LogRecording.h"
 #include "battle/world/PlaybackCodec.h"
+#include "battle/world/ports/BattleSessionPort.h"
 #include "BattleSessionBench.h"
 #include "devserver/server/FileServer.h"
 #include "engine/codec/Base64.h"
 #include "engine/json/RecordMapper.h"
 #include "events/catalog/BattleEvents.gen.h"
+#include "events/catalog/CMessageEvent.h"
+#include "events/CEventManager.h"
+#include "net/messages/PushMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -347,6 +353,78 @@ TEST(BattleMgrPlaybackTest, ASecondRequestDuringADownloadAndRefusedAddressesSend
         EXPECT_EQ(UIPopupTips::tips(), "[load_detail_error]");
     }
     EXPECT_EQ(d.files.Requests().size(), 1u);
+}
+
+constexpr const char* kArena = R"({"commands": {
+  "game.enterBattle": {"turns": [{"data": {"defender": {"player_id": 2}, "attacker": {"player_id": 1}}}]},
+  "game.leaveBattle": {"turns": [{"code": 0}]},
+  "game.getBattleLogHandler": {"turns": [{"data": {"battle_logs": []}}]}
+}})";
+
+void FightingNotice() {
+    auto rsp = std::make_shared<MsgNtfRspBattleState>();
+    rsp->data = std::make_shared<MsgNtfRspBattleState_Data>();
+    rsp->data->state = 2;
+    rsp->data->result = std::make_shared<CJsonBattleResult>();
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Rsp = rsp;
+    CEventManager::FireEvent(EventSender(), CMessageEvent::MsgNtfEventBattleState(msg));
+}
+
+TEST(BattleMgrPlaybackServerTest, TheLeaveCarriesTheLogOfTheInputsTheBattlePushedAndTheListGoesToTheHandler) {
+    Online o;
+    ASSERT_TRUE(o.Start(kArena));
+    BattleMgr::InstallPorts();
+    EventTap<CEvent::BattleEvt::GoFightEvent> tap;
+    BattleMgr& mgr = *BattleMgr::Instance();
+    mgr.ReqEnterBattle(1001, Mode::BattleGroupArena, true, "", 0, 0);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return tap.Count<CEvent::BattleEvt::GoFightEvent>() == 1; }, 400));
+    const uint32_t seed = tap.Of<CEvent::BattleEvt::GoFightEvent>()[0].createInfo->randomSeed;
+    FightingNotice();
+    BattleSessionPort::Current()->PushInput(InputKind::PlaceUnit, R"({"unitType":302,"x":1,"y":2})", 12);
+    mgr.ReqBeFinish(false);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return o.server->RequestBodies("game.leaveBattle").size() >= 1; }, 400));
+    const auto leaves = o.server->RequestBodies("game.leaveBattle");
+    const PlaybackInput log = Decoded(leaves[0].Root()["data"].GetString());
+    EXPECT_EQ(log.version, "1.1");
+    EXPECT_EQ(log.seed, seed);
+    EXPECT_EQ(log.mode, 20002);
+    ASSERT_EQ(log.placeUnitInputs.size(), 1u);
+    EXPECT_EQ(log.placeUnitInputs[0].frameCount, 12);
+    ASSERT_TRUE(log.placeUnitCounts.Find(302));
+    EXPECT_EQ(*log.placeUnitCounts.Find(302), 1);
+    EXPECT_EQ(log.md5, LogRecording::Md5());
+
+    bool answered = false;
+    BattleMgrPort::Current()->RequseGetBattleLogHandler(1, 3,
+                                                        [&](const std::shared_ptr<CSTcpMsg>&) { answered = true; });
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return answered; }, 400));
+    const auto asks = o.server->RequestBodies("game.getBattleLogHandler");
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0].Root()["group"].GetInt(), 1);
+    EXPECT_EQ(asks[0].Root()["type"].GetInt(), 3);
+}
+
+TEST(BattleMgrPlaybackTest, RestartingAReplayDestroysTheWorldAndTakesTheKeptRecordAfterTheWaits) {
+    test::BattleHarness battle;
+    BattleMgr& mgr = *BattleMgr::Instance();
+    EventTap<CEvent::BattleEvt::GoFightEvent> tap;
+    mgr.EnterPlayback(ReplayText{}.Build());
+    ASSERT_EQ(tap.Count<CEvent::BattleEvt::GoFightEvent>(), 1u);
+    const auto info = tap.Of<CEvent::BattleEvt::GoFightEvent>()[0].createInfo;
+    battle.Create(info);
+    ASSERT_TRUE(BattleWorld::Instance());
+
+    mgr.Replayback();
+    EXPECT_FALSE(BattleWorld::Instance());
+    EXPECT_EQ(mgr.BattleMode(), Mode::Playback);
+    EXPECT_FALSE(mgr.PlayerDefender().PlayerData) << "cleared until the first wait is over";
+    ASSERT_TRUE(battle.Engine().RunUntil([&] { return mgr.PlayerDefender().PlayerData != nullptr; }, 100, 0.05));
+    EXPECT_EQ(mgr.PlayerDefender().PlayerData->player_id, 2);
+    EXPECT_EQ(mgr.PlayerAttacker().PlayerData, info->playerAttack.PlayerData);
 }
 
 }  // namespace
