@@ -67,7 +67,7 @@ eng::Result<PlaybackEntry, PlaybackRefusal> ReadPlayback(std::string_view text) 
     if (!defender || !attacker) {
         return refuse(Kind::Players, "the replay lacks a player");
     }
-    // The replay starts from an untouched base whatever the stored record says.
+    // The stored hit points are not where the battle started: every defender building reads 0.
     for (auto& [id, building] : defender->building) {
         if (building) {
             building->hit_point = 0;
