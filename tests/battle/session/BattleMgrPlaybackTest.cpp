@@ -408,6 +408,27 @@ TEST(BattleMgrPlaybackServerTest, TheLeaveCarriesTheLogOfTheInputsTheBattlePushe
     EXPECT_EQ(asks[0].Root()["type"].GetInt(), 3);
 }
 
+TEST(BattleMgrPlaybackServerTest, ALeaveOfAModeThatRecordsNothingCarriesNoLog) {
+    Online o;
+    ASSERT_TRUE(o.Start(kArena));
+    BattleMgr::InstallPorts();
+    EventTap<CEvent::BattleEvt::GoFightEvent> tap;
+    BattleMgr& mgr = *BattleMgr::Instance();
+    mgr.ReqEnterBattle(1001, Mode::CampaignBoss, true, "", 0, 0);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return tap.Count<CEvent::BattleEvt::GoFightEvent>() == 1; }, 400));
+    FightingNotice();
+    BattleSessionPort::Current()->PushInput(InputKind::PlaceUnit, R"({"unitType":302,"x":1,"y":2})", 12);
+    mgr.ReqBeFinish(false);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return o.server->RequestBodies("game.leaveBattle").size() >= 1; }, 400));
+    const auto leaves = o.server->RequestBodies("game.leaveBattle");
+    const auto& body = leaves[0].Root();
+    // An empty log is written as null: the server reads no input log.
+    ASSERT_TRUE(body.HasMember("data"));
+    EXPECT_TRUE(body["data"].IsNull());
+}
+
 TEST(BattleMgrPlaybackTest, RestartingAReplayDestroysTheWorldAndTakesTheKeptRecordAfterTheWaits) {
     test::BattleHarness battle;
     BattleMgr& mgr = *BattleMgr::Instance();
