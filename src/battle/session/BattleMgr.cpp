@@ -95,7 +95,9 @@ public:
     void ReqBeFinish(bool tryKill) override { Mgr().ReqBeFinish(tryKill); }
     void Tick() override { Mgr().Tick(); }
     // The input log is recorded by the replay steps, which are not part of the session yet.
-    void PushInput(std::string_view, std::string_view, int) override {}
+    void PushInput(std::string_view kind, std::string_view data, int frameCount) override {
+        Mgr().PushInput(kind, data, frameCount);
+    }
     bool IsCanContrl() const override { return BattleMgr::IsCanContrl(); }
     bool CheckInstanceIDValid(int64_t id, bool isAttacker, int itemType) const override {
         return Mgr().CheckInstanceIDValid(id, isAttacker, static_cast<BattleMgr::ItemType>(itemType));
@@ -190,6 +192,9 @@ public:
     void ReqEnterGuide() override { BattleMgr::Instance()->ReqEnterGuide(); }
     void InitializeBattleInfo(const BattleCreateInfo& info) override {
         BattleMgr::Instance()->InitializeBattleInfo(info);
+    }
+    void RequseGetBattleLogHandler(int32_t group, int32_t type, CSTcpMsg::Callback callback) override {
+        BattleMgr::Instance()->RequseGetBattleLogHandler(group, type, std::move(callback));
     }
 };
 
@@ -434,7 +439,8 @@ void BattleMgr::InitializeBattleInfo(const BattleCreateInfo& info) {
     __playerAttacker = info.playerAttack;
     __playerDefender = info.playerDefense;
     if (PlaybackEnable()) {
-        __playInput = NewPlaybackInput(static_cast<int>(info.mode), info.randomSeed);
+        __playInput = NewPlaybackInput(0, 0);
+        PushCreateCmd(info);
     }
 }
 
@@ -466,9 +472,6 @@ void BattleMgr::Clear() {
     leaveAnsweredAt_ = -1;
     destroyedBuildings_.clear();
 }
-
-// The input log belongs to the replay steps of the session, not built yet.
-std::string BattleMgr::TrySavePlaybackToBytes() { return {}; }
 
 // ---- phases ----
 

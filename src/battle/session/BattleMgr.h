@@ -11,15 +11,22 @@
 #include <vector>
 
 #include "battle/PlaybackInput.gen.h"
+#include "battle/session/PlaybackEntry.h"
 #include "battle/world/BattleCreateInfo.h"
 #include "battle/world/BattleTypes.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "engine/ecs/Entity.h"
 #include "engine/math/Vector2.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "events/CEventOwner.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
 #include "net/CSTcpMsg.h"
+
+namespace eng {
+class HttpClient;
+}
 
 namespace wendle {
 
@@ -82,6 +89,12 @@ public:
     /// the client leaves on its own.
     struct Settings {
         double leaveWatchdogSeconds = 30;
+        /// Largest replay download taken into memory.
+        size_t replayMaxBytes = 8u << 20;
+        /// Replays may come over cleartext http (tests against a loopback server).
+        bool replayAllowHttp = false;
+        /// Seconds a replay download may take.
+        double replayTimeoutSeconds = 30;
         [[nodiscard]] static Settings& Current();
     };
 
@@ -219,8 +232,31 @@ public:
     void OnAttackerUnitDieout(const UnitDieoutState& state, bool heroDieout);
     void OnDefenderUnitDieout(const UnitDieoutState& state, bool heroDieout);
 
-    // ---- the input log ----
+    // ---- the input log and replays ----
+    /// Takes the mode and the seed of the battle being recorded.
+    void PushCreateCmd(const BattleCreateInfo& info);
+    void PushInput(const PlaceUnitInput_Data& data, int32_t frameCount);
+    void PushInput(const PlaceWeaponInput_Data& data, int32_t frameCount);
+    /// Also counts every unit of the attacker's reinforcements.
+    void PushInput(const PlaceReinforceInput_Data& data, int32_t frameCount);
+    void PushInput(const MoveToInput_Data& data, int32_t frameCount);
+    void PushInput(const AttackToInput_Data& data, int32_t frameCount);
+    void PushInput(const SwitchAutoInput_Data& data, int32_t frameCount);
+    /// The command system's form: the input of `kind` as JSON; one that is no such input is logged
+    /// and dropped.
+    void PushInput(std::string_view kind, std::string_view data, int32_t frameCount);
+    /// The wire text of the input log with its frame total and trace digest; empty when this
+    /// battle records none.
     [[nodiscard]] std::string TrySavePlaybackToBytes();
+    /// Downloads the replay at `url` and enters it; ignored while a download runs.
+    void ReqEnterPlayback(const std::string& url);
+    [[nodiscard]] bool LoadingPlaybackData() const { return __loadingPlaybackData; }
+    /// Enters the replay in `text` (the downloaded body).
+    void EnterPlayback(std::string_view text);
+    /// Plays the current replay again from its start.
+    void Replayback();
+    /// Asks for the battle logs of `group` and `type`; the reply goes to `handler`. (sic)
+    void RequseGetBattleLogHandler(int32_t group, int32_t type, CSTcpMsg::Callback handler);
 
 private:
     void OnEnterBattleRsp(const std::shared_ptr<CSTcpMsg>& msg);
@@ -238,6 +274,8 @@ private:
     void OnPlaceSuperWeaponRsp(const std::shared_ptr<CSTcpMsg>& msg);
     void OnSavePlayerBattleDataRsp(const std::shared_ptr<CSTcpMsg>& msg);
     void UnitDieout(const UnitDieoutState& state, bool heroDieout);
+    eng::Routine LoadPlaybackRoutine(std::string url);
+    eng::Routine ReplaybackRoutine(std::shared_ptr<BattleCreateInfo> info);
     [[nodiscard]] const battle::PlayerInfo& Side(bool isAttacker) const {
         return isAttacker ? __playerAttacker : __playerDefender;
     }
@@ -270,8 +308,11 @@ private:
     float __reportCooling = 0.09990001f;
     std::shared_ptr<PlaybackInput> __playInput;
     bool __loadingPlaybackData = false;
-    // The replay download routine belongs to the replay entry; none runs yet.
-    bool __loadingCor = false;
+    eng::RoutineHandle __loadingCor;
+    // Our own: the restart routine of a replay.
+    eng::RoutineHandle replayCor_;
+    // Our own: the replay downloads' client, made on the first one.
+    std::shared_ptr<eng::HttpClient> http_;
 
     // Our own: when a leave answered with code 0 began waiting for the end notice (< 0: none).
     double leaveAnsweredAt_ = -1;

@@ -55,7 +55,11 @@ std::string EncodePlaybackInput(const PlaybackInput& record) {
     return eng::codec::Base64Encode(eng::codec::AsBytes(json));
 }
 
-eng::Result<std::shared_ptr<PlaybackInput>> DecodePlaybackInput(std::string_view text, const PlaybackLimits& limits) {
+eng::Result<std::shared_ptr<PlaybackInput>> DecodePlaybackInput(std::string_view text, const PlaybackLimits& limits,
+                                                                bool* versionRefused) {
+    if (versionRefused) {
+        *versionRefused = false;
+    }
     if (text.size() > limits.maxTextBytes) {
         return eng::Fail("the replay record is longer than " + std::to_string(limits.maxTextBytes) + " bytes");
     }
@@ -80,6 +84,9 @@ eng::Result<std::shared_ptr<PlaybackInput>> DecodePlaybackInput(std::string_view
         return eng::Fail("the replay record is not readable: " + read.error());
     }
     if (record->version != PlaybackInputVersion::CURRENT_VERSION) {
+        if (versionRefused) {
+            *versionRefused = true;
+        }
         return eng::Fail("the replay record's version \"" + record->version + "\" is not " +
                          std::string(PlaybackInputVersion::CURRENT_VERSION));
     }

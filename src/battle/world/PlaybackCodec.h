@@ -32,9 +32,11 @@ struct PlaybackLimits {
 /// of the wrong form or out of range (coordinates beyond the 16-bit range among them), an input
 /// before frame 1 or after the frame total, a negative count or a frame total past the bound.
 /// Touches no state and logs no refusal of its own (the caller logs it once; the mapper notes
-/// members of the wrong form).
+/// members of the wrong form). `versionRefused`, when given, tells whether the refusal was the
+/// version alone (the record read, its version another).
 [[nodiscard]] eng::Result<std::shared_ptr<PlaybackInput>> DecodePlaybackInput(std::string_view text,
-                                                                              const PlaybackLimits& limits = {});
+                                                                              const PlaybackLimits& limits = {},
+                                                                              bool* versionRefused = nullptr);
 
 /// A new record of a recorded battle: the current version, the mode and the seed, no inputs.
 [[nodiscard]] std::shared_ptr<PlaybackInput> NewPlaybackInput(int mode, uint32_t seed);
