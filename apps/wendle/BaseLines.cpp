@@ -13,6 +13,10 @@
 #include "base/soldiers/SlgUnitData.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
+#include "base/weapons/SuperWeaponData.h"
+#include "base/weapons/SuperWeaponMgr.h"
+#include "base/weapons/WeaponData.h"
+#include "base/weapons/WeaponMgr.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "net/records/BaseRecords.gen.h"
@@ -67,6 +71,28 @@ std::string DescribeResearch() {
     }
     return "research: " + std::to_string(academies.OwnAcademies().size()) + " owned, " + std::to_string(running) +
            " running";
+}
+
+std::string DescribeWeapons() {
+    const WeaponMgr& weapons = *WeaponMgr::Instance();
+    size_t mounted = 0;
+    for (const auto& [id, weapon] : weapons.OwnWeapons()) {
+        mounted += weapon->EquipType() != EWeaponEquipType::NONE ? 1 : 0;
+    }
+    return "weapons: " + std::to_string(weapons.OwnWeapons().size()) + ", " + std::to_string(mounted) + " mounted";
+}
+
+std::string DescribeSuperWeapons() {
+    const SuperWeaponMgr& supers = *SuperWeaponMgr::Instance();
+    int64_t stock = 0;
+    for (const auto& [id, weapon] : supers.SpawnWeapons()) {
+        stock += weapon->Count();
+    }
+    int64_t carried = 0;
+    for (const auto& [type, count] : supers.GetCarryWeaponDic()) {
+        carried += count;
+    }
+    return "super weapons: " + std::to_string(stock) + " in stock, " + std::to_string(carried) + " carried";
 }
 
 std::string DescribeSoldiers() {

@@ -21,6 +21,10 @@ namespace wendle::app {
 [[nodiscard]] std::string DescribeResearch();
 /// "soldiers: H healthy, I injured": the world-map soldiers in stock.
 [[nodiscard]] std::string DescribeSoldiers();
+/// "weapons: N, M mounted": the weapon cards owned and those in a slot.
+[[nodiscard]] std::string DescribeWeapons();
+/// "super weapons: S in stock, C carried": the stock and the set carried into battle.
+[[nodiscard]] std::string DescribeSuperWeapons();
 /// "wallet: r1 A/B, r2 ..., r5 ..., r6 ...; credits C + D; tickets T": the base resources with
 /// their maxima, both kinds of credits and the tickets.
 [[nodiscard]] std::string DescribeWallet();

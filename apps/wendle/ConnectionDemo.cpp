@@ -24,6 +24,8 @@
 #include "base/research/AcademyMgr.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
+#include "base/weapons/SuperWeaponMgr.h"
+#include "base/weapons/WeaponMgr.h"
 #include "BaseLines.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
@@ -341,6 +343,8 @@ bool ConnectionDemo::Prepare() {
     heroLogin_ = HeroMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     academyLogin_ = AcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     soldierLogin_ = SlgUnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    weaponLogin_ = WeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    superWeaponLogin_ = SuperWeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -375,6 +379,8 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeHeroes());
             Print(DescribeResearch());
             Print(DescribeSoldiers());
+            Print(DescribeWeapons());
+            Print(DescribeSuperWeapons());
             Print(DescribeWallet());
         }
     });

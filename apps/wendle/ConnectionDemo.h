@@ -128,6 +128,8 @@ private:
     eng::Subscription heroLogin_;                   ///< the hero registry's login step
     eng::Subscription academyLogin_;                ///< the academy's login step
     eng::Subscription soldierLogin_;                ///< the world-map soldiers' login step
+    eng::Subscription weaponLogin_;                 ///< the weapon centre's login step
+    eng::Subscription superWeaponLogin_;            ///< the super-weapon stock's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::shared_ptr<LoginStartup> login_;           ///< the staged login's services

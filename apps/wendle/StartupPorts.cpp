@@ -11,6 +11,7 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/soldiers/SlgUnitMgr.h"
+#include "base/weapons/SuperWeaponMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
 #include "player/PlayerPorts.h"
@@ -193,6 +194,8 @@ void StartupPorts::Install() {
     BagMgr::Install();
     BuildingMgr::InstallPort();
     SlgUnitMgr::InstallPort();
+    // The battle set-up takes the carried super weapons through it.
+    SuperWeaponMgr::InstallPort();
     // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
     IRewardPresenter::Install(MakeRewardPresenter());
     // Screens and game states stop every unit voice through it.

@@ -8,6 +8,8 @@
 
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
+#include "base/weapons/WeaponData.h"
+#include "base/weapons/WeaponMgr.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "heroes/HeroCardData.h"
@@ -29,6 +31,22 @@ public:
 private:
     // The model caches its texts on first read, so the const answers go through a shared handle.
     std::shared_ptr<UnitData> unit_;
+};
+
+/// A weapon template as the reward texts read it.
+class WeaponItemModel final : public ItemModel {
+public:
+    explicit WeaponItemModel(std::shared_ptr<WeaponData> weapon) : weapon_(std::move(weapon)) {}
+    std::string Name() const override { return weapon_->Name(); }
+    std::string Des() const override { return weapon_->Des(); }
+    std::string Icon() const override { return weapon_->Icon(); }
+    std::string IconRoot() const override { return std::string(WeaponData::IconRoot); }
+    std::string GetShowAttrStr(int32_t level, int32_t quality) const override {
+        return weapon_->GetShowAttrStr(level, quality);
+    }
+
+private:
+    std::shared_ptr<WeaponData> weapon_;
 };
 
 /// A hero card as the card widgets and the item texts read it.
@@ -66,6 +84,11 @@ void HeroItemLookups::Install() { ItemLookups::Install(std::make_shared<HeroItem
 std::shared_ptr<ItemModel> HeroItemLookups::GetOnceUnitData(int32_t typeId) {
     auto unit = UnitMgr::Instance()->GetOnceUnitData(typeId);
     return unit ? std::make_shared<UnitItemModel>(std::move(unit)) : nullptr;
+}
+
+std::shared_ptr<ItemModel> HeroItemLookups::GetOnceWeaponData(int32_t typeId) {
+    auto weapon = WeaponMgr::Instance()->GetOnceWeaponData(typeId);
+    return weapon ? std::make_shared<WeaponItemModel>(std::move(weapon)) : nullptr;
 }
 
 std::optional<int32_t> HeroItemLookups::GetUnitConfigId(int32_t typeId) {

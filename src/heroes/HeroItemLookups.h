@@ -22,6 +22,8 @@ public:
     std::shared_ptr<ItemModel> GetOnceUnitData(int32_t typeId) override;
     /// The unit row id of a unit kind; none without row.
     std::optional<int32_t> GetUnitConfigId(int32_t typeId) override;
+    /// A new template of the weapon kind, as an item model; null without row.
+    std::shared_ptr<ItemModel> GetOnceWeaponData(int32_t typeId) override;
     /// The hero manager's row of a hero type; none without row.
     std::optional<HeroConfigView> GetHeroConfig(int32_t typeId) override;
     /// The hero manager's revive time, with the altar's buff.

@@ -1,4 +1,5 @@
-// The installed item look-ups answer unit templates and unit rows from the unit manager.
+// The installed item look-ups answer unit templates and unit rows from the unit manager, and
+// weapon templates from the weapon centre.
 #include <memory>
 #include <string>
 
@@ -29,6 +30,21 @@ TEST(HeroItemLookupsTest, UnitTemplatesAndRowsComeFromTheUnitTable) {
     EXPECT_EQ(lookups.GetOnceUnitData(399), nullptr) << "no row";
     EXPECT_EQ(lookups.GetUnitConfigId(301), 301);
     EXPECT_EQ(lookups.GetUnitConfigId(399), std::nullopt);
+}
+
+TEST(HeroItemLookupsTest, WeaponTemplatesComeFromTheWeaponTable) {
+    eng::test::EngineHarness h;
+    JCManager::Instance()->AddConfig<JCWeapon>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + "weapon.json",
+        JCManager::EncodeAsset(R"({"weapon": {"4009": {"id": 4009, "group": 2, "ability": 21,
+                                   "add": {"3": [2.9, 4.5]}}}})")));
+    HeroItemLookups::Install();
+    ItemLookups& lookups = ItemLookups::Current();
+    const auto weapon = lookups.GetOnceWeaponData(4009);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->Icon(), "wuqizhongxin_tu4009");
+    EXPECT_EQ(weapon->IconRoot(), "Assets/ArtResources/Textures/Atlas/Weapon/");
+    EXPECT_EQ(lookups.GetOnceWeaponData(4010), nullptr) << "no row";
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "base/research/AcademyMgr.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
+#include "base/weapons/WeaponData.h"
+#include "base/weapons/WeaponMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "config/legacy/Data.h"
 #include "config/tables/JCBuilding.gen.h"
@@ -723,6 +725,26 @@ std::optional<int64_t> BuildingData::GetBelongHero() {
     return HeroQueries::Current()->GetHeroInBuilding(BuildingId());
 }
 
+namespace {
+
+/// The whole-number bonus of the first owned weapon of `typeId` mounted in `slot`.
+int32_t MountedRangeBonus(EWeaponEquipType slot, int32_t typeId) {
+    WeaponMgr::WeaponList owned;
+    WeaponMgr::Instance()->GetOwnedWeapons(&owned);
+    for (const auto& w : owned) {
+        if (w->EquipType() == slot && w->TypeID() == typeId) {
+            return w->IntAttrValue(w->Level());
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int32_t BuildingData::BuildingRangeAdd() { return MountedRangeBonus(EWeaponEquipType::JianZhu, 4009); }
+
+int32_t BuildingData::UnitRangeAdd() { return MountedRangeBonus(EWeaponEquipType::ShiBing, 4001); }
+
 int32_t BuildingData::ViewRange() {
     if (!_locCfg) {
         return 0;
@@ -740,11 +762,11 @@ int32_t BuildingData::ViewRange() {
                     longest = std::max(longest, AtLevel(unit->LocalCfg()->attackRange, unit->Level()));
                 }
             }
-            return Saturate(AtLevel(_locCfg->viewRange, lv) + longest);
+            return Saturate(int64_t{AtLevel(_locCfg->viewRange, lv)} + longest + UnitRangeAdd());
         }
         case BT::BUILDING_PRISM_TOWER: {
             auto row = UnitMgr::Instance()->GetUnitConfig(kPrismTowerUnit);
-            return row ? AtLevel(row->attackRange, lv) : 0;
+            return row ? Saturate(int64_t{AtLevel(row->attackRange, lv)} + BuildingRangeAdd()) : 0;
         }
         case BT::BUILDING_MINE:
             return _locCfg->stats.empty() ? 0 : AtLevel(_locCfg->stats, lv).range;

@@ -305,6 +305,10 @@ public:
     [[nodiscard]] const std::vector<int64_t>& Units();
     /// The hero stationed in a hero base; none for other buildings.
     [[nodiscard]] std::optional<int64_t> GetBelongHero();
+    /// The range bonus of the mounted building range card; 0 when none is mounted.
+    [[nodiscard]] static int32_t BuildingRangeAdd();
+    /// The range bonus of the mounted infantry range card; 0 when none is mounted.
+    [[nodiscard]] static int32_t UnitRangeAdd();
     /// The warning range drawn around the building.
     [[nodiscard]] int32_t ViewRange();
     /// The rally point in map units; both components negative infinity without record.
