@@ -25,6 +25,7 @@
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
 #include "BaseLines.h"
+#include "BaseMapStartup.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
@@ -539,6 +540,7 @@ bool ConnectionDemo::Start() {
         return false;
     }
     std::printf("HALL REACHED\n");
+    std::printf("%s\n", BaseMapStartup::SummaryLine().c_str());
     std::fflush(stdout);
     WatchLogout();
     return true;
