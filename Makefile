@@ -5,7 +5,7 @@ FUZZ_DIR     ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BUILD_TYPE   ?= RelWithDebInfo
 JOBS         ?= $(shell nproc 2>/dev/null || echo 4)
-RUN_ARGS     ?= --seconds 17
+RUN_ARGS     ?= --seconds 17 --random-seed 1
 
 .PHONY: all deps configure build run test bench sanitize fuzz fuzz-replay fuzz-seeds format clean
 

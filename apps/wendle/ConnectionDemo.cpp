@@ -27,6 +27,7 @@
 #include "base/weapons/SuperWeaponMgr.h"
 #include "base/weapons/WeaponMgr.h"
 #include "BaseLines.h"
+#include "BaseMapStartup.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
@@ -545,6 +546,7 @@ bool ConnectionDemo::Start() {
         return false;
     }
     std::printf("HALL REACHED\n");
+    std::printf("%s\n", BaseMapStartup::SummaryLine().c_str());
     std::fflush(stdout);
     WatchLogout();
     return true;

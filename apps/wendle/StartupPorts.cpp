@@ -12,6 +12,7 @@
 #include "base/buildings/BuildingMgr.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/weapons/SuperWeaponMgr.h"
+#include "BaseMapStartup.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
 #include "player/PlayerPorts.h"
@@ -200,6 +201,8 @@ void StartupPorts::Install() {
     IRewardPresenter::Install(MakeRewardPresenter());
     // Screens and game states stop every unit voice through it.
     UnitVoiceMgr::InstallPort();
+    // The map root makes the own and the observed bases through it.
+    BaseMapStartup::Install();
 }
 
 }  // namespace wendle::app

@@ -1,6 +1,7 @@
 // The headless client: runs the engine's frame loop in real time and reports what it does.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "engine/app/Files.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "engine/core/RandomSource.h"
 #include "EntityWorldStartup.h"
 #include "guide/FunctionMgr.h"
 #include "guide/tutorial/GuideMgr.h"
@@ -44,17 +46,18 @@ constexpr double kBootSeconds = 17;
 
 struct Options {
     double seconds = 3.0;
-    std::string configDir;           // empty: the package built beside the program
-    std::string server;              // empty: the local game server, started in-process
-    std::string beforeLogin;         // the before-login data address; empty: from the server
-    std::string scenario;            // scenario file of the local game server
-    bool verbose = false;            // print every frame sent and received
-    std::string snapshot;            // where the last frame's UI snapshot goes; empty: nowhere
-    std::string channel = "google";  // the stand-in host's channel id
-    std::string hostScript;          // the stand-in host's script file; empty: its defaults
-    std::string battle;              // a battle script to run headless instead of the road
-    bool levelEditor = false;        // debug builds: open the level editor once the hall is reached
-    std::string guide;               // a new account's choice in the tutorial: "skip", "go-on"; empty: none
+    std::string configDir;               // empty: the package built beside the program
+    std::string server;                  // empty: the local game server, started in-process
+    std::string beforeLogin;             // the before-login data address; empty: from the server
+    std::string scenario;                // scenario file of the local game server
+    bool verbose = false;                // print every frame sent and received
+    std::string snapshot;                // where the last frame's UI snapshot goes; empty: nowhere
+    std::string channel = "google";      // the stand-in host's channel id
+    std::string hostScript;              // the stand-in host's script file; empty: its defaults
+    std::string battle;                  // a battle script to run headless instead of the road
+    bool levelEditor = false;            // debug builds: open the level editor once the hall is reached
+    std::string guide;                   // a new account's choice in the tutorial: "skip", "go-on"; empty: none
+    std::optional<uint32_t> randomSeed;  // the engine's random source's seed; none: from the clock
 };
 
 void PrintHelp() {
@@ -85,6 +88,8 @@ void PrintHelp() {
         "                attacker, defender, inputs) headless against the stand-in session, printing each phase\n"
         "  --guide skip|go-on  a new account, once in the tutorial, opens its choice dialog and skips the\n"
         "                tutorial (on to the hall) or goes on with it (the tutorial battle again, \"GUIDE REACHED\")\n"
+        "  --random-seed N  seed the engine's random source with N (0 to 4294967295), so that the random\n"
+        "                picks of the run (such as the walkers' places) repeat from run to run\n"
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
         "                connection's and the managers'), each host call without its texts, and\n"
         "                each dialog shown or hidden with its layer and the top of the dialog stack\n"
@@ -97,7 +102,7 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
         std::string a = argv[i];
         const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" ||
                                 a == "--ui-snapshot" || a == "--host-script" || a == "--channel" ||
-                                a == "--before-login" || a == "--battle" || a == "--guide";
+                                a == "--before-login" || a == "--battle" || a == "--guide" || a == "--random-seed";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -132,6 +137,16 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
                 std::fprintf(stderr, "wendle: --guide needs skip or go-on, got '%s'\n", argv[i]);
                 return false;
             }
+        } else if (a == "--random-seed") {
+            char* end = nullptr;
+            const char* text = argv[++i];
+            const unsigned long long seed = std::strtoull(text, &end, 10);
+            if (!end || *end != '\0' || *text == '-' || *text == '\0' || seed > 0xFFFFFFFFull) {
+                std::fprintf(stderr, "wendle: --random-seed needs a whole number from 0 to 4294967295, got '%s'\n",
+                             text);
+                return false;
+            }
+            opt.randomSeed = static_cast<uint32_t>(seed);
         } else if (a == "--channel") {
             opt.channel = argv[++i];
         } else if (a == "--verbose") {
@@ -150,6 +165,9 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
 
 // Loads the config package, connects and runs the frames; the exit status.
 int Run(eng::Engine& engine, const Options& opt) {
+    if (opt.randomSeed) {
+        eng::RandomSource::Current().InitState(*opt.randomSeed);
+    }
     wendle::app::InstallLegacyEnginePort();
     wendle::app::InstallEntityWorldPort();
     wendle::BattleMgr::InstallPorts();   // the battle and the game flow reach the battle session through it

@@ -285,11 +285,12 @@ void BaseMapWorld::CreateUnit(const eng::OrderedMap<int64_t, std::shared_ptr<CJs
         if (!unit || unit->container != 0 || unit->status == kHiddenStatus) {
             continue;
         }
-        const int32_t group = factory_->UnitGroup(unit->type);
-        if (group == kAirForceGroup || group == kHiddenGroup || !Reserve(_units, id, "unit")) {
-            continue;
-        }
         try {
+            // The group comes from the unit's config row: a type without one is logged and skipped.
+            const int32_t group = factory_->UnitGroup(unit->type);
+            if (group == kAirForceGroup || group == kHiddenGroup || !Reserve(_units, id, "unit")) {
+                continue;
+            }
             auto view = factory_->CreateUnitViewEntity(unit->type, kStatic, CSortingLayer::Default, id);
             if (!view) {
                 continue;

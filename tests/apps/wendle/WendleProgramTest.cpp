@@ -639,4 +639,16 @@ TEST(WendleProgramTest, TheHostScriptAnswersTheHostCallsWhichVerbosePrintsWithou
     EXPECT_NE(Find(missing.output, "cannot read it"), std::string::npos) << missing.output;
 }
 
+// The seed option takes a whole 32-bit number and nothing else.
+TEST(WendleProgramTest, TheRandomSeedOptionRefusesWhatIsNoUnsigned32BitNumber) {
+    for (const char* bad : {"-1", "4294967296", "12x", ""}) {
+        const ProgramRun run = RunWendle({"--random-seed", bad});
+        EXPECT_EQ(run.status, 2) << bad << "\n" << run.output;
+        EXPECT_NE(Find(run.output, "--random-seed needs a whole number"), std::string::npos) << run.output;
+    }
+    const ProgramRun run = RunWendle({"--random-seed", "4294967295", "--seconds", "3"});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, "\nHALL REACHED\n"), std::string::npos) << run.output;
+}
+
 }  // namespace

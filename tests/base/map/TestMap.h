@@ -34,13 +34,14 @@ public:
     bool overlap = false;
     std::string state;
     int32_t frame = -1;
+    bool visible = true;
     NavAgentStatus::State nav = NavAgentStatus::State::None;
     std::vector<eng::Vector2> moves;
 
     [[nodiscard]] eng::ecs::Entity GetEntity() const override { return entity_; }
     void SetPosition(eng::Vector2 p, bool) override { position = p; }
     void SetScale(eng::Vector2) override {}
-    void SetVisible(bool) override {}
+    void SetVisible(bool v) override { visible = v; }
     void SetState(std::string_view s) override { state = std::string(s); }
     void SetRotation(int32_t angle) override { rotation = angle; }
     void SetAction(AnimationID::Action) override {}

@@ -1,0 +1,16 @@
+// The home-base map as the client wires it: the map root's variant makers and the map's summary.
+#pragma once
+
+#include <string>
+
+namespace wendle::app {
+
+struct BaseMapStartup {
+    /// Fills the map root's variant makers.
+    static void Install();
+    /// One line on the current map: its variant, mode, level, grid and path-grid sizes and how
+    /// many of its buildings were placed and failed; "map: none" without a map.
+    [[nodiscard]] static std::string SummaryLine();
+};
+
+}  // namespace wendle::app

@@ -1,0 +1,224 @@
+// The home-screen base map: its build sequence, its filters by mode and the events each mode follows.
+#include "base/models/HostMap.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/input/BaseMapHandler.h"
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/BaseMapDisplayData.h"
+#include "base/map/BaseMapHeroData.h"
+#include "base/map/BaseMapUnitData.h"
+#include "base/map/BaseMapWorld.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+namespace {
+
+constexpr int32_t kMine = 24;
+constexpr int32_t kHeroBase = 43;
+constexpr int32_t kSuperTrapBase = 51;
+
+// A hero is reviving while its countdown runs.
+bool Reviving(const BaseMapHeroData& hero) { return hero.Hero && hero.Hero->relive_cd() >= 1; }
+
+}  // namespace
+
+const char* HostMapModeName(HostMapMode mode) {
+    switch (mode) {
+        case HostMapMode::hostMap:
+            return "hostMap";
+        case HostMapMode::observer:
+            return "observer";
+        case HostMapMode::battleEditor:
+            return "battleEditor";
+    }
+    return "unknown";
+}
+
+HostMap::HostMap() = default;
+
+MapVariant HostMap::Make(const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode) {
+    auto map = std::make_shared<HostMap>();
+    std::weak_ptr<HostMap> weak = map;
+    return {map, map, [weak, info, mode] {
+                if (auto m = weak.lock()) {
+                    m->InitHostMap(info, mode);
+                }
+            }};
+}
+
+void HostMap::InitHostMap(const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode) {
+    _mode = mode;
+    ActiveMapSize(true);
+    BuildHostMap(info, info && info->base2 ? info->base2->ex_pansion : 0, true);
+    RegisterEvents();
+}
+
+void HostMap::BuildHostMap(const std::shared_ptr<CJsonPlayer>& info, int32_t expandNum, bool initData) {
+    _expandNum = expandNum;
+    _disposed = false;
+    _selfMapType = MapType::HostMap;
+    MapExpand(expandNum, false);
+    CreateGrids();
+    switch (_mode) {
+        case HostMapMode::hostMap:
+        case HostMapMode::observer:
+        case HostMapMode::battleEditor:
+            // The mode handlers share the base handler until their own differences are wired.
+            _handler = std::make_shared<BaseMapHandler>(this);
+            break;
+        default:
+            throw std::out_of_range("HostMap: mode " + std::to_string(static_cast<int32_t>(_mode)) +
+                                    " has no input handler");
+    }
+    if (initData) {
+        InitData(info);
+    }
+    // The grids are new: the cells a record held before belong to the old ones.
+    for (auto& [id, build] : _mapBuildDic) {
+        (void)id;
+        if (build) {
+            build->PlaceList.clear();
+        }
+    }
+    PlaceBuilding(true);
+    CountPlacement();
+    InitBehaviour();
+}
+
+void HostMap::RebuildInPlace(int32_t level) { BuildHostMap(_player, level, false); }
+
+void HostMap::InitData(const std::shared_ptr<CJsonPlayer>& info) {
+    if (!info) {
+        DebugLogger::LogError("地图初始化失败,主城玩家数据为空");
+        return;
+    }
+    _player = std::make_shared<CJsonPlayer>(info->DeepClone());
+    FilterPlayerData(*_player);
+    auto world = std::make_shared<BaseMapWorld>(viewFactory);
+    world->InitHost(_player);
+    SetMapWorld(world);
+    InitLocalConfig();
+    InitMapBuilding(&_player->building);
+    InitMapUnits(&_player->units);
+    InitMapHero(&_player->hero);
+    InitModeDifference();
+    if (_mode == HostMapMode::hostMap) {
+        InitMapDisplay();
+    }
+}
+
+void HostMap::FilterPlayerData(CJsonPlayer& player) const {
+    if (_mode == HostMapMode::hostMap) {
+        return;
+    }
+    // Collected first: the dictionary is not changed while it is walked.
+    std::vector<int64_t> drop;
+    for (const auto& [id, b] : player.building) {
+        if (b && (b->level == 0 || (_mode == HostMapMode::observer && b->type == kSuperTrapBase))) {
+            drop.push_back(id);
+        }
+    }
+    for (int64_t id : drop) {
+        player.building.Remove(id);
+    }
+}
+
+void HostMap::InitModeDifference() {
+    if (_mode == HostMapMode::observer) {
+        for (const auto& [id, build] : _mapBuildDic) {
+            if (build && build->LocalConfigID == kMine && _mapWorld) {
+                _mapWorld->SetBuildingVisible(id, false);
+            }
+        }
+    } else if (_mode == HostMapMode::battleEditor) {
+        for (const auto& [id, unit] : _mapUnitDic) {
+            if (_mapWorld) {
+                _mapWorld->DestroyUnit(id);
+            }
+            if (unit) {
+                unit->EditorTag = false;
+            }
+        }
+    }
+}
+
+void HostMap::CountPlacement() {
+    _placed = 0;
+    _failing = 0;
+    for (const auto& [id, build] : _mapBuildDic) {
+        (void)id;
+        if (!build) {
+            continue;
+        }
+        ++(build->PlaceList.empty() ? _failing : _placed);
+    }
+}
+
+void HostMap::InitBehaviour() {
+    for (const auto& [id, hero] : _mapHeroDic) {
+        (void)id;
+        if (!hero) {
+            continue;
+        }
+        hero->RestPosition(true);
+        if (Reviving(*hero)) {
+            // A reviving hero waits at the centre of its building.
+            hero->RestPosition(false);
+        }
+    }
+    for (const auto& [id, display] : _displayDic) {
+        (void)id;
+        if (auto* miner = dynamic_cast<MapMinerData*>(display.get())) {
+            miner->SetPosition();
+            miner->SetDefaultViewState();
+        } else if (auto* tractor = dynamic_cast<MapTractorData*>(display.get())) {
+            tractor->SetPosition();
+        }
+    }
+}
+
+void HostMap::ActiveBehaviour(bool active) {
+    // The walkers' and heroes' trees are switched together; records without a tree have nothing to switch.
+    (void)active;
+}
+
+void HostMap::RegisterEvents() {
+    CEventManager::RegEventHandler<CEvent::UnitSync>(
+        this, [this](const EventSender&, const CEvent::UnitSync&) { OnUnitSync(); });
+    if (_mode != HostMapMode::hostMap) {
+        return;  // an observed base and the editor follow unit changes only
+    }
+    CEventManager::RegEventHandler<CEvent::BuildingChange>(
+        this, [this](const EventSender&, const CEvent::BuildingChange& e) { OnBuildingChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::BuildingPositionChange>(
+        this,
+        [this](const EventSender&, const CEvent::BuildingPositionChange& e) { OnBuildingPositionChange(e.build); });
+}
+
+void HostMap::OnBuildingPositionChange(const std::shared_ptr<BaseMapBuildData>& build) {
+    if (!build || build->LocalConfigID != kHeroBase) {
+        return;
+    }
+    for (const auto& [id, hero] : _mapHeroDic) {
+        (void)id;
+        if (hero && hero->Hero && hero->Hero->build_id == build->Id && Reviving(*hero)) {
+            hero->RestPosition(false);
+        }
+    }
+}
+
+void HostMap::UpdateData() {
+    if (_mode == HostMapMode::hostMap || _mode == HostMapMode::observer) {
+        BaseMap::UpdateData();
+    }
+}
+
+}  // namespace wendle
