@@ -57,7 +57,10 @@ HeroData::HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_p
       _jcHeroCfg(tables.exp),
       _jcHeroStarCfg(tables.star),
       _normalConfig(tables.normal),
-      _heroLevelBreakCfg(tables.levelBreak) {}
+      _heroLevelBreakCfg(tables.levelBreak) {
+    _typeKey = {
+        {6, "group_name_6"}, {7, "group_name_7"}, {9, "group_name_9"}, {10, "group_name_10"}, {8, "group_name_8"}};
+}
 
 HeroData::~HeroData() = default;
 
