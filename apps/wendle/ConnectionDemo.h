@@ -22,6 +22,7 @@ namespace wendle::app {
 
 class LoginStartup;
 class ItemLines;
+class HeroLines;
 class PlayerLines;
 class ScriptedHost;
 
@@ -128,6 +129,7 @@ private:
     eng::Subscription heroLogin_;                   ///< the hero registry's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
+    std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose
     std::shared_ptr<LoginStartup> login_;           ///< the staged login's services
     std::unique_ptr<LoginWatch> watch_;             ///< the last login reply
     std::string url_;                               ///< the game server
