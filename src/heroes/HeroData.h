@@ -189,11 +189,24 @@ public:
     /// The unit group (6 infantry, 7 vehicles, 8 aircraft, 9 plasma, 10 fly); 0 without row.
     [[nodiscard]] int32_t HeroType() const;
     [[nodiscard]] std::string TypeString() const;
+    /// The world-map type's text when `isSlg` and the hero has world-map data, else `TypeString`.
+    [[nodiscard]] std::string GetTypeString(bool isSlg);
     [[nodiscard]] const std::string& TypeIcon();
+    [[nodiscard]] const std::string& SlgTypeIcon();
     [[nodiscard]] std::string Icon() const;
     [[nodiscard]] std::string SmallIcon() const;
     [[nodiscard]] std::string BigIconPath() const;
     [[nodiscard]] std::string SmallIconPath() const;
+
+    // ---- the world map
+    /// Built on first use from the type's world-map row and kept current with the record; null
+    /// (logged, tried again at the next call) for a type without a row.
+    [[nodiscard]] std::shared_ptr<HeroSlgData> GetHeroSlgData();
+    /// 1, 2 or 3; 0 without world-map data.
+    [[nodiscard]] int32_t SlgHeroType();
+    /// The hero may lead world-map marches and its world-map buffs count.
+    [[nodiscard]] bool IsUnlockSlg() const;
+    [[nodiscard]] bool IsUnlockSlgSkill() const;
 
     // ---- card slots that take all-round cards, and the hero book
     [[nodiscard]] int32_t LeftAllRoundUnlockLevel() const;

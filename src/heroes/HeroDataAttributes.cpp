@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/ConfigConst.h"
+#include "config/JCManager.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroExp.gen.h"
 #include "config/tables/JCHeroLevelBreak.gen.h"
@@ -14,9 +15,11 @@
 #include "config/tables/JCHeroStar.gen.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCSkill.gen.h"
+#include "config/tables/SlgUnitTables.gen.h"
 #include "config/tables/TalentData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/HeroSlgData.h"
 #include "net/records/HeroRecords.gen.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
@@ -448,6 +451,73 @@ std::string HeroData::Icon() const { return Util::GetPaintNameFromType(kTypeHero
 std::string HeroData::SmallIcon() const { return Util::GetPaintNameFromType(kTypeItem, ModelID()); }
 std::string HeroData::BigIconPath() const { return Util::GetPathRootFromType(kTypeHero, ModelID()); }
 std::string HeroData::SmallIconPath() const { return Util::GetPathRootFromType(kTypeItem, ModelID()); }
+
+std::string HeroData::GetTypeString(bool isSlg) {
+    if (isSlg) {
+        if (const auto slg = GetHeroSlgData()) {
+            return slg->TypeString();
+        }
+    }
+    return TypeString();
+}
+
+const std::string& HeroData::SlgTypeIcon() {
+    switch (SlgHeroType()) {
+        case 1:
+            _slgTypeIcon = "slg_wuqizhongxin_tanke_cb";
+            break;
+        case 2:
+            _slgTypeIcon = "slg_wuqizhongxin_bing";
+            break;
+        case 3:
+            _slgTypeIcon = "slg_wuqizhongxin_feiji_cb";
+            break;
+        default:
+            _slgTypeIcon = "hero_tanke";
+            break;
+    }
+    return _slgTypeIcon;
+}
+
+// ---- the world map
+
+std::shared_ptr<HeroSlgData> HeroData::GetHeroSlgData() {
+    if (_slgData) {
+        return _slgData;
+    }
+    const auto table = JCManager::Instance()->GetConfig<JCSlgHero>();
+    auto data = table ? table->GetData(HeroID()) : nullptr;
+    if (!data) {
+        DebugLogger::LogError("HeroData: no world-map row for hero type " + std::to_string(HeroID()));
+        return nullptr;
+    }
+    _slgData = std::move(data);
+    const std::vector<std::vector<int32_t>>* skills = _svrData ? &_svrData->slg_skills : nullptr;
+    _slgData->SetServerData(Clamp32(Level()), Star(), Quality());
+    _slgData->SetSkillServerData(skills);
+    _slgData->SetSkillInfo(_locCfg ? _locCfg->slg_skill_group : std::vector<int32_t>{}, skills);
+    return _slgData;
+}
+
+int32_t HeroData::SlgHeroType() {
+    const auto slg = GetHeroSlgData();
+    return slg ? slg->SlgHeroType() : 0;
+}
+
+bool HeroData::IsUnlockSlg() const {
+    if (!_normalConfig) {
+        return Level() >= 0;
+    }
+    const int64_t byStar = int64_t{_normalConfig->normal.slgHeroBuffStar} * kPerStarLevel;
+    return Level() >= std::min<int64_t>(_normalConfig->normal.slgHeroBuffLev, byStar);
+}
+
+bool HeroData::IsUnlockSlgSkill() const {
+    if (!_normalConfig || _normalConfig->normal.slgheroskillunlock.empty()) {
+        return Level() >= 0;
+    }
+    return Level() >= int64_t{_normalConfig->normal.slgheroskillunlock[0]} * kPerStarLevel;
+}
 
 // ---- card slots and the book
 
