@@ -226,6 +226,8 @@ private:
     [[nodiscard]] int64_t SkillAddExp(int32_t quality, int32_t level) const;
     [[nodiscard]] int32_t SkillLevelOf(int32_t quality, int64_t exp) const;
     [[nodiscard]] const JCSkillData* MaterialSkill();
+    /// The hero honour of the level-break rows from 201 up to `level`.
+    [[nodiscard]] int64_t BreakHonour(int64_t level);
 
     /// The record's copy a preview starts from; a template's own default record without one.
     [[nodiscard]] std::shared_ptr<CJsonHero> PreviewRecord() const;
@@ -257,7 +259,10 @@ private:
     int64_t _scoreOther = 0;
     int32_t _skillLevel = 1;
     const JCSkillData* _tmpSkillData = nullptr;
-    std::shared_ptr<JCSkillData> _materialSkill;  // a material hero's made-up skill record
+    std::shared_ptr<JCSkillData> _materialSkill;     // a material hero's made-up skill record
+    const JCHeroLevelBreak* _honourTable = nullptr;  // the table and level `_honourSum` was summed for
+    int64_t _honourLevel = -1;
+    int64_t _honourSum = 0;
     int32_t _isOwn = 0;
     std::string _typeIcon;
     std::string _slgTypeIcon;

@@ -376,24 +376,35 @@ int64_t HeroData::ScoreBase() {
     }
     const int64_t level = Level();
     if (level > kScoreLevelCap && _heroLevelBreakCfg) {
-        // Every break level up to the hero's that has a row adds that row's honour; walking the
-        // rows rather than the levels keeps a far-off level from a long walk.
-        int64_t honour = 0;
-        if (const auto* rows = _heroLevelBreakCfg->hero_levelbreak.Find(1)) {
-            for (const auto& [key, row] : *rows) {
-                if (row.levelbreak > kScoreLevelCap && row.levelbreak <= level) {
-                    for (const auto& item : row.cost1) {
-                        if (item.type == kHeroHonor) {
-                            honour = SaturatingAdd(honour, item.number);
-                        }
+        s = SaturatingAdd(s, Truncate<int64_t>(std::floor(0.1F * static_cast<float>(BreakHonour(level)))));
+    }
+    _scoreOther = s;
+    return s;
+}
+
+int64_t HeroData::BreakHonour(int64_t level) {
+    // The sum depends only on the break table and the level, so it is worked out once for both.
+    if (_honourTable == _heroLevelBreakCfg.get() && _honourLevel == level) {
+        return _honourSum;
+    }
+    // Every break level up to the hero's that has a row adds that row's honour; walking the rows
+    // rather than the levels keeps a far-off level from a long walk.
+    int64_t honour = 0;
+    if (const auto* rows = _heroLevelBreakCfg->hero_levelbreak.Find(1)) {
+        for (const auto& [key, row] : *rows) {
+            if (row.levelbreak > kScoreLevelCap && row.levelbreak <= level) {
+                for (const auto& item : row.cost1) {
+                    if (item.type == kHeroHonor) {
+                        honour = SaturatingAdd(honour, item.number);
                     }
                 }
             }
         }
-        s = SaturatingAdd(s, Truncate<int64_t>(std::floor(0.1F * static_cast<float>(honour))));
     }
-    _scoreOther = s;
-    return s;
+    _honourTable = _heroLevelBreakCfg.get();
+    _honourLevel = level;
+    _honourSum = honour;
+    return honour;
 }
 
 int64_t HeroData::Score() {

@@ -236,6 +236,8 @@ TEST_F(HeroAttributesTest, TheScoreAddsQualityExperienceTalentsAndBreakHonour) {
     EXPECT_EQ(Hero(6050, 1000000000)->ScoreBase() - at200, 55) << "eleven rows, no walk over the levels";
     const auto hero = Hero(6050, 210);
     EXPECT_EQ(hero->Score(), hero->ScoreBase());
+    hero->SetServerData(Record(6050, 205));
+    EXPECT_EQ(hero->ScoreBase() - at200, 25) << "a new level sums its own rows";
 }
 
 TEST_F(HeroAttributesTest, TypeTextsIconsSlotsAndTheBook) {
