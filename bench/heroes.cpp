@@ -1,7 +1,9 @@
 // The hero registry's login fill, red dots included, for 200 heroes and 500 cards, against mapping
 // the same login reply into records; goal at most one more mapping time. And the card upgrade
 // check of all 500 cards, against the same answers from an index by (config id, quality, level)
-// built once; goal within 2x. Each pair must reach the same result.
+// built once; goal within 2x. And the score of a level-300 hero over 100 break rows, against the
+// same score from the honour sum of those rows worked out once; goal within 3x. Each pair must
+// reach the same result.
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -22,8 +24,10 @@
 #include "engine/core/GlobalState.h"
 #include "engine/json/RecordMapper.h"
 #include "heroes/HeroCardData.h"
+#include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "net/messages/LoginMessages.gen.h"
+#include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BenchSupport.h"
 
@@ -207,6 +211,66 @@ void BM_IndexedCardUpgradeAll(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexedCardUpgradeAll);
 
+// Break rows 201 to 300, each costing 50 hero honour and a plain item.
+void AddScoreTables() {
+    std::string rows;
+    for (int level = 201; level <= 300; ++level) {
+        const std::string l = std::to_string(level);
+        rows +=
+            (rows.empty() ? "" : ",") + ("\"" + l + "\":{\"ID\":" + l + ",\"group\":1,\"levelbreak\":" + l +
+                                         ",\"cost1\":[{\"type\":9,\"number\":50},{\"type\":1,\"id\":1,\"number\":5}]}");
+    }
+    AddRows<wendle::JCHeroLevelBreak>("hero_levelbreak.json", "{\"hero_levelbreak\":{\"1\":{" + rows + "}}}");
+    AddRows<wendle::JCHero>("hero.json",
+                            R"({"hero":{"6000":{"id":6000,"quality":2,"qualityScore":100,"starCosts":[{}]}}})");
+}
+
+std::shared_ptr<wendle::HeroData> ScoreHero(int64_t level) {
+    auto record = std::make_shared<wendle::CJsonHero>();
+    record->id = 1;
+    record->hero_type = 6000;
+    record->level = level;
+    record->talent_level = 3;
+    return std::make_shared<wendle::HeroData>(1, HeroMgr::Instance()->GetHeroConfig(6000), record);
+}
+
+void BM_HeroScoreLevel300(benchmark::State& state) {
+    eng::Engine engine;
+    AddScoreTables();
+    const auto hero = ScoreHero(300);
+    int64_t score = 0;
+    for (auto _ : state) {
+        score = hero->Score();
+        benchmark::DoNotOptimize(score);
+    }
+    bench::Keep("BM_HeroScoreLevel300", static_cast<double>(score));
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_HeroScoreLevel300);
+
+// The same hero's score below the break levels plus a tenth of the honour of its break rows,
+// summed before the loop.
+void BM_HeroScoreFromHonourSum(benchmark::State& state) {
+    eng::Engine engine;
+    AddScoreTables();
+    const auto hero = ScoreHero(200);
+    const auto breaks = wendle::JCManager::Instance()->GetConfig<wendle::JCHeroLevelBreak>();
+    int64_t honour = 0;
+    for (const auto& [key, row] : *breaks->hero_levelbreak.Find(1)) {
+        for (const auto& item : row.cost1) {
+            honour += item.type == 9 ? item.number : 0;
+        }
+    }
+    int64_t score = 0;
+    for (auto _ : state) {
+        score = hero->Score() + honour / 10;
+        benchmark::DoNotOptimize(score);
+    }
+    bench::Keep("BM_HeroScoreFromHonourSum", static_cast<double>(score));
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_HeroScoreFromHonourSum);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,9 +279,12 @@ int main(int argc, char** argv) {
     reporter.SameResult("BM_HeroLoginFillAndRedDots", "BM_MapLoginReply", 0);
     reporter.RatioGoal("BM_CheckCardUpgradeAll", "BM_IndexedCardUpgradeAll", 2.0);
     reporter.SameResult("BM_CheckCardUpgradeAll", "BM_IndexedCardUpgradeAll", 0);
+    reporter.RatioGoal("BM_HeroScoreLevel300", "BM_HeroScoreFromHonourSum", 3.0);
+    reporter.SameResult("BM_HeroScoreLevel300", "BM_HeroScoreFromHonourSum", 0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_HeroLoginFillAndRedDots", "BM_MapLoginReply");
         bench::PrintRatio(reporter, "BM_CheckCardUpgradeAll", "BM_IndexedCardUpgradeAll");
+        bench::PrintRatio(reporter, "BM_HeroScoreLevel300", "BM_HeroScoreFromHonourSum");
     });
 }

@@ -53,6 +53,7 @@
 #include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
 #include "heroes/HeroMgr.h"
+#include "HeroLines.h"
 #include "ItemLines.h"
 #include "LoginStartup.h"
 #include "net/CSTcpMsgRsp.h"
@@ -374,6 +375,7 @@ bool ConnectionDemo::Prepare() {
             playerLines_->PrintPlayer();
             itemLines_ = std::make_unique<ItemLines>([this](const std::string& line) { Print(line); });
             itemLines_->PrintItems();
+            heroLines_ = std::make_unique<HeroLines>([this](const std::string& line) { Print(line); });
             Print(DescribeBuffs());
             Print(DescribeBuildings());
             Print(DescribeUnits());

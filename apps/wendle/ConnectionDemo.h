@@ -22,6 +22,7 @@ namespace wendle::app {
 
 class LoginStartup;
 class ItemLines;
+class HeroLines;
 class PlayerLines;
 class ScriptedHost;
 
@@ -132,6 +133,7 @@ private:
     eng::Subscription superWeaponLogin_;            ///< the super-weapon stock's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
+    std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose
     std::shared_ptr<LoginStartup> login_;           ///< the staged login's services
     std::unique_ptr<LoginWatch> watch_;             ///< the last login reply
     std::string url_;                               ///< the game server

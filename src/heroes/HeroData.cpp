@@ -18,6 +18,7 @@
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/TalentData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/HeroSlgData.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "util/log/DebugLogger.h"
@@ -57,7 +58,10 @@ HeroData::HeroData(int64_t id, std::shared_ptr<JCHeroData> locCfg, std::shared_p
       _jcHeroCfg(tables.exp),
       _jcHeroStarCfg(tables.star),
       _normalConfig(tables.normal),
-      _heroLevelBreakCfg(tables.levelBreak) {}
+      _heroLevelBreakCfg(tables.levelBreak) {
+    _typeKey = {
+        {6, "group_name_6"}, {7, "group_name_7"}, {9, "group_name_9"}, {10, "group_name_10"}, {8, "group_name_8"}};
+}
 
 HeroData::~HeroData() = default;
 
@@ -76,8 +80,10 @@ void HeroData::SetServerData(std::shared_ptr<CJsonHero> hero) {
     _starAttr.reset();
     _score = -1;
     _maxTalentLevel = -1;
-    // The world-map data, once built, is refreshed from the record by its own model, which
-    // comes with the world-map skills; until then `_slgData` is never made.
+    if (_slgData) {
+        _slgData->SetServerData(ToInt32(Level()), Star(), Quality());
+        _slgData->SetSkillServerData(&_svrData->slg_skills);
+    }
 }
 
 int32_t HeroData::HeroID() const { return _locCfg ? _locCfg->id : 0; }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/tables/fwd.h"
 
@@ -127,7 +128,107 @@ public:
     [[nodiscard]] std::shared_ptr<HeroData> GetNextBreakHeroData();
     [[nodiscard]] std::shared_ptr<HeroData> GetMaxHeroData();
 
+    // ---- battle attributes
+    /// The current star's bonuses and next-star costs: this hero's own copy of the type's star
+    /// row, kept until the next record.
+    [[nodiscard]] const JCHeroStarCosts& StarAttr();
+    /// 0 past the end of the damage table.
+    [[nodiscard]] int32_t Damage();
+    /// Damage per second of the shots and reloads of one clip; 0 without damage or time.
+    [[nodiscard]] int32_t Dps();
+    /// The last entry past the end of the hit-point table.
+    [[nodiscard]] int32_t Health();
+    [[nodiscard]] int32_t AttackRank();
+    [[nodiscard]] float Spend();
+    /// A hero kept to be consumed for experience; it has no battle value.
+    [[nodiscard]] bool IsMaterial() const;
+
+    // ---- skills and skill experience (levels from 1)
+    [[nodiscard]] int32_t SkillLevel();
+    [[nodiscard]] int64_t AllCurSkillExp() const;
+    [[nodiscard]] int64_t SkillExp();
+    [[nodiscard]] int32_t SkillUpExp();
+    [[nodiscard]] int32_t SkillMaxLevel();
+    [[nodiscard]] bool IsMaxSkill() { return SkillLevel() == SkillMaxLevel(); }
+    [[nodiscard]] int32_t MaxSkillNeedExp();
+    [[nodiscard]] int32_t GetSkillLvByExp(int64_t exp) const;
+    [[nodiscard]] int32_t SkillPreviewLevel(int64_t exp) const { return GetSkillLvByExp(exp); }
+    [[nodiscard]] int64_t GetSkillExpByExp(int64_t totalExp, int32_t skillLv) const;
+    [[nodiscard]] int32_t GetSkillUpNeedExp(int32_t skillLv) const;
+    /// The skill at `SkillLevel`; a material hero's is a record of its own.
+    [[nodiscard]] const JCSkillData* GetHeroSkill();
+    [[nodiscard]] const JCSkillData* GetHeroSkillByLv(int32_t level);
+
+    // ---- talents: the first one and, once unlocked, the spare one; one of them is in use
+    [[nodiscard]] int32_t TalentID() const;
+    [[nodiscard]] int32_t TalentLevel() const;
+    [[nodiscard]] bool IsUnlockSecondTalent() const;
+    [[nodiscard]] int32_t TalentSecondID() const;
+    [[nodiscard]] int32_t TalentSecondLevel() const;
+    /// 1: the first talent, 2: the spare one.
+    [[nodiscard]] int32_t TalentUsingIndex() const;
+    [[nodiscard]] int32_t TalentMaxLevel();
+    [[nodiscard]] double GetTalentUnlockHealth() const;
+    [[nodiscard]] std::shared_ptr<TalentData> GetHeroTalentSkill();
+    [[nodiscard]] std::shared_ptr<TalentData> GetHeroSecondTalentSkill();
+    [[nodiscard]] std::shared_ptr<TalentData> GetHeroCurTalent();
+    /// The rolled talent waiting for the player's decision; null without one.
+    [[nodiscard]] std::shared_ptr<TalentData> GetHeroUnUseTalentSkill() const;
+    /// The player discarded the rolled talent.
+    void ClearHeroUnUseTalentSkill();
+
+    // ---- score
+    [[nodiscard]] int32_t QualityScore() const;
+    [[nodiscard]] int64_t ScoreBase();
+    [[nodiscard]] int64_t Score();
+
+    // ---- names, type texts and icons
+    [[nodiscard]] std::string NormalName() const;
+    /// `NormalName` in its quality's colour.
+    [[nodiscard]] std::string Name() const;
+    /// The unit group (6 infantry, 7 vehicles, 8 aircraft, 9 plasma, 10 fly); 0 without row.
+    [[nodiscard]] int32_t HeroType() const;
+    [[nodiscard]] std::string TypeString() const;
+    /// The world-map type's text when `isSlg` and the hero has world-map data, else `TypeString`.
+    [[nodiscard]] std::string GetTypeString(bool isSlg);
+    [[nodiscard]] const std::string& TypeIcon();
+    [[nodiscard]] const std::string& SlgTypeIcon();
+    [[nodiscard]] std::string Icon() const;
+    [[nodiscard]] std::string SmallIcon() const;
+    [[nodiscard]] std::string BigIconPath() const;
+    [[nodiscard]] std::string SmallIconPath() const;
+
+    // ---- the world map
+    /// Built on first use from the type's world-map row and kept current with the record; null
+    /// (logged, tried again at the next call) for a type without a row.
+    [[nodiscard]] std::shared_ptr<HeroSlgData> GetHeroSlgData();
+    /// 1, 2 or 3; 0 without world-map data.
+    [[nodiscard]] int32_t SlgHeroType();
+    /// The hero may lead world-map marches and its world-map buffs count.
+    [[nodiscard]] bool IsUnlockSlg() const;
+    [[nodiscard]] bool IsUnlockSlgSkill() const;
+
+    // ---- card slots that take all-round cards, and the hero book
+    [[nodiscard]] int32_t LeftAllRoundUnlockLevel() const;
+    [[nodiscard]] int32_t RightAllRoundUnlockLevel() const;
+    [[nodiscard]] bool IsLeftAllRoundUnlock() const { return Level() >= LeftAllRoundUnlockLevel(); }
+    [[nodiscard]] bool IsRightAllRoundUnlock() const { return Level() >= RightAllRoundUnlockLevel(); }
+    [[nodiscard]] int32_t IsOwn() const { return _isOwn; }
+    void SetIsOwn(int32_t v) { _isOwn = v; }
+    /// Shown in the book: the row says so and its show time (UTC+8), if any, has passed.
+    [[nodiscard]] bool CanShow() const;
+    [[nodiscard]] int32_t ComposedID() const;
+
 private:
+    /// The skill-experience steps of a quality; null without them.
+    [[nodiscard]] const std::vector<int32_t>* SkillSteps(int32_t quality) const;
+    [[nodiscard]] int32_t HeroSkillUpExp(int32_t quality, int32_t level) const;
+    [[nodiscard]] int64_t SkillAddExp(int32_t quality, int32_t level) const;
+    [[nodiscard]] int32_t SkillLevelOf(int32_t quality, int64_t exp) const;
+    [[nodiscard]] const JCSkillData* MaterialSkill();
+    /// The hero honour of the level-break rows from 201 up to `level`.
+    [[nodiscard]] int64_t BreakHonour(int64_t level);
+
     /// The record's copy a preview starts from; a template's own default record without one.
     [[nodiscard]] std::shared_ptr<CJsonHero> PreviewRecord() const;
     [[nodiscard]] bool Training() const;
@@ -158,6 +259,10 @@ private:
     int64_t _scoreOther = 0;
     int32_t _skillLevel = 1;
     const JCSkillData* _tmpSkillData = nullptr;
+    std::shared_ptr<JCSkillData> _materialSkill;     // a material hero's made-up skill record
+    const JCHeroLevelBreak* _honourTable = nullptr;  // the table and level `_honourSum` was summed for
+    int64_t _honourLevel = -1;
+    int64_t _honourSum = 0;
     int32_t _isOwn = 0;
     std::string _typeIcon;
     std::string _slgTypeIcon;

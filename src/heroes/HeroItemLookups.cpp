@@ -14,6 +14,7 @@
 #include "config/tables/JCUnit.gen.h"
 #include "heroes/HeroCardData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/HeroSlgData.h"
 
 namespace wendle {
 
@@ -110,6 +111,10 @@ int64_t HeroItemLookups::GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel
 
 std::shared_ptr<HeroCardModel> HeroItemLookups::HeroCardData(const CItemData& item) {
     return std::make_shared<HeroCardView>(std::make_shared<wendle::HeroCardData>(item));
+}
+
+std::shared_ptr<HeroSlgData> HeroItemLookups::CreateHeroSlgData(const JCSlgHeroData& row) {
+    return std::make_shared<HeroSlgData>(row);
 }
 
 }  // namespace wendle

@@ -30,6 +30,8 @@ public:
     int64_t GetHeroRepairTime(int32_t heroTypeID, int64_t heroLevel) override;
     /// A card preview made from a reward item.
     std::shared_ptr<HeroCardModel> HeroCardData(const CItemData& item) override;
+    /// A new world-map model over a copy of the row.
+    std::shared_ptr<HeroSlgData> CreateHeroSlgData(const JCSlgHeroData& row) override;
 };
 
 }  // namespace wendle

@@ -51,9 +51,20 @@ HeroMgr::HeroMgr() = default;
 HeroMgr::~HeroMgr() { CEventManager::UnregEventHandler(this); }
 
 void HeroMgr::Initialize() {
-    // The hero and card pushes and the request replies register here as they come.
+    CEventManager::RegEventHandler<CEvent::HeroUpdate>(
+        this, [this](const EventSender&, const CEvent::HeroUpdate& e) { _OnHeroDataChange(e.hero, e.del); });
+    CEventManager::RegEventHandler<CEvent::HeroUpdateCard>(
+        this,
+        [this](const EventSender&, const CEvent::HeroUpdateCard& e) { _OnHeroCardDataChange(e.heroCard, e.del); });
+    CEventManager::RegEventHandler<CEvent::HeroUpdateShareLevel>(
+        this, [this](const EventSender&, const CEvent::HeroUpdateShareLevel& e) {
+            _OnShareLevelDataChange(e.heroesShareLevel, e.del);
+        });
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
         this, [this](const EventSender&, const CEvent::LogoutEvent&) { Clear(); });
+    CEventManager::RegEventHandler<CEvent::HeroEquipChange>(
+        this, [this](const EventSender&, const CEvent::HeroEquipChange&) { UpdateRedDot(); });
+    _RegisterReplies();
     InitConfig();
 }
 

@@ -19,6 +19,7 @@
 namespace wendle {
 
 class CItemData;
+class CSTcpMsg;
 class HeroCardData;
 class HeroData;
 class LoginFanOut;
@@ -160,7 +161,59 @@ public:
     /// The cost the upgrade dialog shows; null for an unowned card or one outside the cost table.
     [[nodiscard]] std::shared_ptr<CardUpgradeData> CardUpgradeCost(int64_t cardID) const;
 
+    // ---- requests; their replies come back as events, the training ones to a callback
+    using EatCards = eng::OrderedMap<int64_t, int32_t>;
+    void ReqHeroSkillUp(int64_t heroID, const EatCards& eatCards, const std::vector<int64_t>& heros);
+    void ReqHeroLevelUp(int64_t heroID, int64_t propID, int32_t num);
+    void ReqHeroRefreshTalent(int64_t heroID, int64_t itemID);
+    void ReqHeroConfirmTalent(bool isAgree, int32_t index, int64_t heroId);
+    void ReqHeroRankUp(int64_t heroID, const std::vector<int64_t>& list);
+    void ReqHeroGoBattle(int64_t buildingID, int64_t heroID);
+    void ReqHeroWearEquip(int64_t heroID, int64_t cardID);
+    void ReqHeroUnloadEquip(int64_t cardID);
+    void ReqHeroCardUpgrade(int64_t cardID);
+    void ReqReliveHero(int64_t heroID);
+    void ReqUnlockSpareTalent(int64_t heroID);
+    void ReqSwitchTalent(int64_t heroID, int32_t index);
+    void ReqHeroSkillSlgUp(int32_t idx, int64_t heroID, const EatCards& eatCards, const std::vector<int64_t>& heros);
+    /// Puts the hero into the slot `ClickingSlot`, or takes the slot's own hero out of it.
+    void ReqHeroTraining(int64_t heroID);
+    void ReqHeroExperienceReset(int64_t heroID);
+    void ReqHeroBreak(int64_t heroID);
+    void ReqUnlockTrainingSet(int64_t id);
+    void ReqClearTrainCd(int64_t id);
+
+    // ---- pushes
+    using HeroRecords = eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>>;
+    using CardRecords = eng::OrderedMap<int64_t, std::shared_ptr<CJsonHeroesCard>>;
+    using ShareLevelRecords = eng::OrderedMap<int64_t, ShareLevelPtr>;
+    void _OnHeroDataChange(const std::shared_ptr<HeroRecords>& hero, const std::shared_ptr<std::vector<int64_t>>& del);
+    void _OnHeroCardDataChange(const std::shared_ptr<CardRecords>& heroCard,
+                               const std::shared_ptr<std::vector<int64_t>>& del);
+    void _OnShareLevelDataChange(const std::shared_ptr<ShareLevelRecords>& heroesShareLevel,
+                                 const std::shared_ptr<std::vector<int64_t>>& del);
+
 private:
+    void _RegisterReplies();
+    void RspHeroSkillUp(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroLevelUp(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroRefreshTalent(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroConfirmTalent(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroRankUp(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroGoBattle(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroCardEquip(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroCardUnload(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroCardUpgrade(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroRelive(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspUnlockSpareTalent(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspSwitchTalent(const std::shared_ptr<CSTcpMsg>& msg);
+    void RspHeroSkillSlgUp(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnHeroTrainingCallback(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnHeroExperienceResetCallback(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnHeroBreakCallback(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnUnlockTrainingSetCallback(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnClearTrainCdCallback(const std::shared_ptr<CSTcpMsg>& msg);
+
     /// The owned cards of one config id, quality and level.
     struct CardKey {
         int32_t cfg = 0;
