@@ -50,6 +50,7 @@ public:
     // ---- conversions ----
     [[nodiscard]] eng::Vector2Int GetGridPos(int32_t pos) const;
     [[nodiscard]] int32_t GridPos2ServerPos(eng::Vector2Int pos) const;
+    /// The tile cell of a server position (sic).
     [[nodiscard]] eng::Vector3Int GetGridPosBySeversPos(int32_t pos) const;
     /// Reads the tile map through the manager's instance; (0, 0) without one.
     [[nodiscard]] static eng::Vector2Int ToSlgGridPos(eng::Vector3Int cellPos);
