@@ -6,8 +6,15 @@
 #include "app/ports/AlliancePort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "config/JCManager.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "net/GameConnector.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/UIPopupMessage.h"
+#include "ui/framework/UIPopupTips.h"
+#include "ui/framework/UIScreenLock.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -20,6 +27,44 @@ constexpr int32_t kSeasonActivityType = 1;
 constexpr int32_t kSeasonServerType = 4000;
 constexpr int32_t kScheduleGroup = 1;
 constexpr int32_t kShowRowKey = 4;
+
+constexpr const char* kUnionSlgCity = "union.slgCity";
+constexpr const char* kDeclareWar = "union.slgDeclareWar";
+constexpr const char* kCancelDeclareWar = "union.slgCancelDeclareWar";
+constexpr const char* kDeclareWarUnions = "game.slgDeclareWarUnions";
+constexpr const char* kSysCity = "game.slgSysCity";
+constexpr const char* kSysCityInfo = "game.slgSysCityInfo";
+constexpr const char* kAbandonCity = "union.slgAbandonCity";
+constexpr float kLockSeconds = 5;
+
+/// Locks the screen under the command and sends; the reply handler first removes the lock.
+void Send(const char* command, std::shared_ptr<CSTcpMsgReq> req,
+          std::function<void(const std::shared_ptr<CSTcpMsg>&)> onReply) {
+    UIScreenLock::Add(command, kLockSeconds);
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = std::move(req);
+    GameConnector::SendMsg(
+        std::move(msg),
+        [command, onReply = std::move(onReply)](const std::shared_ptr<CSTcpMsg>& reply) {
+            UIScreenLock::Remove(command);
+            onReply(reply);
+        },
+        /*canRepeat=*/false, /*checkTimeout=*/true, /*autoDiscernError=*/false);
+}
+
+/// The reply's code, none for a time-out or a lost connection (nothing to report then).
+std::optional<int32_t> CodeOf(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp) {
+        return std::nullopt;
+    }
+    return msg->Rsp->code;
+}
+
+void LogCode(const std::string& pattern, int32_t code) {
+    const auto at = pattern.find("{0}");
+    DebugLogger::LogError(pattern.substr(0, at) + std::to_string(code) +
+                          (at == std::string::npos ? "" : pattern.substr(at + 3)));
+}
 
 bool IsOneOf(SLGHelpMgr::SlgState s, std::initializer_list<SLGHelpMgr::SlgState> list) {
     return std::find(list.begin(), list.end(), s) != list.end();
@@ -231,6 +276,148 @@ int32_t SLGHelpMgr::GetUnlockArea() {
         best = std::max(best, area);
     }
     return best;
+}
+
+// ---- requests ----
+
+void SLGHelpMgr::ReqUnionSlgCity(UnionSlgCityCallback callback) {
+    _unionSlgCallback = std::move(callback);
+    Send(kUnionSlgCity, CSTcpMsgReq::Create<MsgReqUnionSlgCity>(), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (SLGHelpMgr::HasInstance()) {
+            SLGHelpMgr::Instance()->_OnUnionSlgCity(msg);
+        }
+    });
+}
+
+void SLGHelpMgr::_OnUnionSlgCity(const std::shared_ptr<CSTcpMsg>& msg) {
+    // Taken before the call, so a callback that asks again keeps its own new callback.
+    UnionSlgCityCallback callback = std::move(_unionSlgCallback);
+    _unionSlgCallback = nullptr;
+    const auto code = CodeOf(msg);
+    if (!code) {
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspUnionSlgCity>();
+    if (*code != 0 || !rsp) {
+        LogCode("{0}", *code);
+        return;
+    }
+    if (callback) {
+        callback(rsp);
+    }
+}
+
+void SLGHelpMgr::ReqUnionDeclareWar(int32_t cityId, int32_t zoneId) {
+    auto req = CSTcpMsgReq::Create<MsgReqUnionDeclareWar>();
+    req->cityId = cityId;
+    req->targetId = zoneId;
+    Send(kDeclareWar, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        const auto code = CodeOf(msg);
+        if (!code) {
+            return;
+        }
+        if (*code == 0) {
+            UIPopupMessage::Show(Localization::GetText("slg_syscity_text_51"), EMessageTipsStyle::IDLE);
+        } else {
+            UIPopupTips::ShowNetMsgCode(*code);
+        }
+    });
+}
+
+void SLGHelpMgr::ReqUnionCancelDeclareWar(int32_t cityId, int32_t zoneId) {
+    auto req = CSTcpMsgReq::Create<MsgReqUnionCancelDeclareWar>();
+    req->cityId = cityId;
+    req->targetId = zoneId;
+    Send(kCancelDeclareWar, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        const auto code = CodeOf(msg);
+        if (!code) {
+            return;
+        }
+        if (*code != 0) {
+            LogCode("{0}", *code);
+            return;
+        }
+        UIPopupMessage::Show(Localization::GetText("slg_syscity_text_52"), EMessageTipsStyle::IDLE);
+        CEventManager::FireEvent(EventSender{}, CEvent::CancelDeclareSuccess{});
+    });
+}
+
+void SLGHelpMgr::ReqDeclareWarList(int32_t cityId, int32_t zoneId) {
+    auto req = CSTcpMsgReq::Create<MsgReqDeclareWarUnions>();
+    req->cityId = cityId;
+    req->targetId = zoneId;
+    Send(kDeclareWarUnions, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        const auto code = CodeOf(msg);
+        if (!code) {
+            return;
+        }
+        const auto rsp = msg->RspAs<MsgRspDeclareWarUnions>();
+        if (*code != 0 || !rsp) {
+            LogCode("获取宣战列表失败：{0}", *code);
+            return;
+        }
+        CEvent::GetDeclareWarUnionsInfo e;
+        if (rsp->data) {
+            e.data = std::make_shared<std::vector<std::shared_ptr<CJsonSlgUnionBaseData>>>(rsp->data->unions);
+        }
+        CEventManager::FireEvent(EventSender{}, e);
+    });
+}
+
+void SLGHelpMgr::ReqAllSysCityInfo() {
+    Send(kSysCity, CSTcpMsgReq::Create<MsgReqSlgSysCity>(), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        const auto code = CodeOf(msg);
+        if (!code) {
+            return;
+        }
+        const auto rsp = msg->RspAs<MsgRspSlgSysCity>();
+        if (*code != 0 || !rsp) {
+            LogCode("获取所有系统城市占领信息失败：{0}", *code);
+            return;
+        }
+        CEvent::GetAllSysCityInfo e;
+        e.info = rsp;
+        CEventManager::FireEvent(EventSender{}, e);
+    });
+}
+
+void SLGHelpMgr::ReqSysCityDetailInfo(int64_t uuid) {
+    auto req = CSTcpMsgReq::Create<MsgReqSysCityInfo>();
+    req->cityUuid = uuid;
+    Send(kSysCityInfo, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        const auto code = CodeOf(msg);
+        if (!code) {
+            return;
+        }
+        const auto rsp = msg->RspAs<MsgRspSysCityInfo>();
+        if (*code != 0 || !rsp) {
+            LogCode("获取系统城市详细信息失败：{0}", *code);
+            return;
+        }
+        CEvent::GetSysCityDetailInfo e;
+        if (rsp->data) {
+            e.roles = std::make_shared<std::vector<std::shared_ptr<SlgPlayerInfo>>>(rsp->data->roles);
+            e.unit = rsp->data->unit;
+            e.unions = std::make_shared<std::vector<std::shared_ptr<CJsonSlgUnionBaseData>>>(rsp->data->unions);
+        }
+        CEventManager::FireEvent(EventSender{}, e);
+    });
+}
+
+void SLGHelpMgr::ReqSysCityGiveUp(int64_t uuid) {
+    auto req = CSTcpMsgReq::Create<MsgReqGiveUpCity>();
+    req->cityUuid = uuid;
+    Send(kAbandonCity, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        const auto code = CodeOf(msg);
+        if (!code) {
+            return;
+        }
+        if (*code != 0) {
+            LogCode("放弃系统城市失败：{0}", *code);
+            return;
+        }
+        UIPopupMessage::Show("放弃系统城市成功!", EMessageTipsStyle::IDLE);
+    });
 }
 
 // ---- system cities ----

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "config/tables/SlgPlaceTables.gen.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/Singleton.h"
+#include "net/CSTcpMsg.h"
+#include "net/messages/WorldMapMessages.gen.h"
 
 namespace wendle {
 
@@ -89,6 +92,18 @@ public:
     [[nodiscard]] static std::string Icon(int32_t lv);
     [[nodiscard]] static bool IsManager();
 
+    // ---- system-city war requests: each locks the screen under its command until the reply ----
+    using UnionSlgCityCallback = std::function<void(const std::shared_ptr<MsgRspUnionSlgCity>&)>;
+    /// Lists the alliance's cities; the callback runs once, with a good reply only. A second request
+    /// before the reply replaces the kept callback.
+    void ReqUnionSlgCity(UnionSlgCityCallback callback);
+    void ReqUnionDeclareWar(int32_t cityId, int32_t zoneId);
+    void ReqUnionCancelDeclareWar(int32_t cityId, int32_t zoneId);
+    void ReqDeclareWarList(int32_t cityId, int32_t zoneId);
+    void ReqAllSysCityInfo();
+    void ReqSysCityDetailInfo(int64_t uuid);
+    void ReqSysCityGiveUp(int64_t uuid);
+
     void Initialize() override;
     void Uninitialize() override;
 
@@ -109,9 +124,12 @@ private:
                                      std::initializer_list<SlgState> candidates, int64_t& seconds);
     void FetchTables();
 
+    void _OnUnionSlgCity(const std::shared_ptr<CSTcpMsg>& msg);
+
     std::shared_ptr<const JCSlgSystemCity> _systemCfg;
     std::shared_ptr<const JCSlgTime> _timeCfg;
     bool _reportedNoGroup = false;
+    UnionSlgCityCallback _unionSlgCallback;
 };
 
 }  // namespace wendle
