@@ -24,6 +24,7 @@
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIRecommendCharge.h"
+#include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -195,6 +196,7 @@ void StartupPorts::Install() {
     IRewardPresenter::Install(MakeRewardPresenter());
     // Screens and game states stop every unit voice through it.
     UnitVoiceMgr::InstallPort();
+    SLGHelpMgr::InstallPort();
 }
 
 }  // namespace wendle::app

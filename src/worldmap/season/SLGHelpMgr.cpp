@@ -66,6 +66,18 @@ void LogCode(const std::string& pattern, int32_t code) {
                           (at == std::string::npos ? "" : pattern.substr(at + 3)));
 }
 
+/// The game flow's view of the season: the running phases by number.
+class SeasonGate final : public SlgGatePort {
+public:
+    std::vector<int32_t> GetCurTimeState() override {
+        std::vector<int32_t> out;
+        for (SLGHelpMgr::SlgState s : SLGHelpMgr::Instance()->GetCurTimeState()) {
+            out.push_back(static_cast<int32_t>(s));
+        }
+        return out;
+    }
+};
+
 bool IsOneOf(SLGHelpMgr::SlgState s, std::initializer_list<SLGHelpMgr::SlgState> list) {
     return std::find(list.begin(), list.end(), s) != list.end();
 }
@@ -82,6 +94,8 @@ bool SLGHelpMgr::States::Add(SlgState s) {
     return true;
 }
 
+void SLGHelpMgr::InstallPort() { SlgGatePort::Install(std::make_shared<SeasonGate>()); }
+
 void SLGHelpMgr::Initialize() { FetchTables(); }
 
 void SLGHelpMgr::Uninitialize() {
@@ -90,9 +104,17 @@ void SLGHelpMgr::Uninitialize() {
 }
 
 void SLGHelpMgr::FetchTables() {
+    FetchSystemTable();
+    FetchTimeTable();
+}
+
+void SLGHelpMgr::FetchSystemTable() {
     if (!_systemCfg) {
         _systemCfg = JCManager::Instance()->GetConfig<JCSlgSystemCity>();
     }
+}
+
+void SLGHelpMgr::FetchTimeTable() {
     if (!_timeCfg) {
         _timeCfg = JCManager::Instance()->GetConfig<JCSlgTime>();
         _reportedNoGroup = false;
@@ -100,8 +122,9 @@ void SLGHelpMgr::FetchTables() {
 }
 
 std::optional<SLGHelpMgr::Season> SLGHelpMgr::OpenSeason() {
-    const auto cfg = ActivityMgrPort::Current()->GetConfigFromServerType(kSeasonActivityType, kSeasonServerType);
-    if (!cfg || !ActivityMgrPort::Current()->IsActivityOpen(cfg->id)) {
+    const auto activities = ActivityMgrPort::Current();
+    const auto cfg = activities->GetConfigFromServerType(kSeasonActivityType, kSeasonServerType);
+    if (!cfg || !activities->IsActivityOpen(cfg->id)) {
         return std::nullopt;
     }
     return Season{cfg->id, cfg->startTime};
@@ -110,7 +133,7 @@ std::optional<SLGHelpMgr::Season> SLGHelpMgr::OpenSeason() {
 bool SLGHelpMgr::IsSLGOpen() { return OpenSeason().has_value(); }
 
 const eng::OrderedMap<int32_t, JCSlgTimeData>* SLGHelpMgr::Group1() {
-    FetchTables();
+    FetchTimeTable();
     const auto* group = _timeCfg ? _timeCfg->slg_time.Find(kScheduleGroup) : nullptr;
     if (!group && !_reportedNoGroup) {
         _reportedNoGroup = true;
@@ -160,13 +183,14 @@ SLGHelpMgr::States SLGHelpMgr::GetCurTimeState() {
     if (!group) {
         return out;
     }
+    // One reading of the clock for the whole answer, so its phases all belong to the same second.
+    const int64_t now = Utility::GetServerTime();
     for (const auto& [key, row] : *group) {
         if (row.type == static_cast<int32_t>(SlgState::unlockArea)) {
             continue;
         }
         int64_t end = 0;
-        if (InTimeRange(row.open_time, season->startTime, Utility::GetServerTime(), end) &&
-            !out.Add(static_cast<SlgState>(row.type))) {
+        if (InTimeRange(row.open_time, season->startTime, now, end) && !out.Add(static_cast<SlgState>(row.type))) {
             DebugLogger::LogError("SLGHelpMgr: more phases run at once than a season has");
             break;
         }
@@ -423,7 +447,7 @@ void SLGHelpMgr::ReqSysCityGiveUp(int64_t uuid) {
 // ---- system cities ----
 
 std::vector<const JCSlgSystemCityData*> SLGHelpMgr::GetSysCfgs() {
-    FetchTables();
+    FetchSystemTable();
     std::vector<const JCSlgSystemCityData*> out;
     if (_systemCfg) {
         for (const auto& [id, row] : _systemCfg->slg_sys_city) {
@@ -436,7 +460,7 @@ std::vector<const JCSlgSystemCityData*> SLGHelpMgr::GetSysCfgs() {
 }
 
 std::vector<const JCSlgSystemCityData*> SLGHelpMgr::GetAllSysCfgs() {
-    FetchTables();
+    FetchSystemTable();
     std::vector<const JCSlgSystemCityData*> out;
     if (_systemCfg) {
         for (const auto& [id, row] : _systemCfg->slg_sys_city) {
@@ -447,7 +471,7 @@ std::vector<const JCSlgSystemCityData*> SLGHelpMgr::GetAllSysCfgs() {
 }
 
 const JCSlgSystemCityData* SLGHelpMgr::GetSysCfg(int32_t id) {
-    FetchTables();
+    FetchSystemTable();
     if (!_systemCfg) {
         return nullptr;
     }
@@ -460,7 +484,7 @@ const JCSlgSystemCityData* SLGHelpMgr::GetSysCfg(int32_t id) {
 }
 
 const JCSlgSystemCityData* SLGHelpMgr::GetSysCfgByPos(int32_t serverPos) {
-    FetchTables();
+    FetchSystemTable();
     SlgMapTileMgr* map = SlgMapTileMgr::Instance();
     if (!_systemCfg || !map) {
         return nullptr;

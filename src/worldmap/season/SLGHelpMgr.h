@@ -104,6 +104,9 @@ public:
     void ReqSysCityDetailInfo(int64_t uuid);
     void ReqSysCityGiveUp(int64_t uuid);
 
+    /// Puts the season's phases behind the game flow's world-map port.
+    static void InstallPort();
+
     void Initialize() override;
     void Uninitialize() override;
 
@@ -123,6 +126,8 @@ private:
     [[nodiscard]] SlgState NextState(std::initializer_list<SlgState> running,
                                      std::initializer_list<SlgState> candidates, int64_t& seconds);
     void FetchTables();
+    void FetchSystemTable();
+    void FetchTimeTable();
 
     void _OnUnionSlgCity(const std::shared_ptr<CSTcpMsg>& msg);
 

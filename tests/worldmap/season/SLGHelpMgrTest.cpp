@@ -217,5 +217,13 @@ TEST_F(SLGHelpMgrTest, OnlyTheAlliancesLeaderManagesItsCities) {
     AlliancePort::Install(nullptr);
 }
 
+TEST_F(SLGHelpMgrTest, TheGameFlowsPortAnswersTheRunningPhasesByNumber) {
+    EXPECT_TRUE(SlgGatePort::Current()->GetCurTimeState().empty());  // nothing installed yet
+    SLGHelpMgr::InstallPort();
+    At(200 * 60 + 1);
+    EXPECT_EQ(SlgGatePort::Current()->GetCurTimeState(), (std::vector<int32_t>{5, 9}));
+    SlgGatePort::Install(nullptr);
+}
+
 }  // namespace
 }  // namespace wendle::test
