@@ -27,6 +27,7 @@
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIRecommendCharge.h"
+#include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -203,6 +204,7 @@ void StartupPorts::Install() {
     UnitVoiceMgr::InstallPort();
     // The map root makes the own and the observed bases through it.
     BaseMapStartup::Install();
+    SLGHelpMgr::InstallPort();
 }
 
 }  // namespace wendle::app

@@ -188,6 +188,19 @@ public:
         (void)id;
         return false;
     }
+    /// An activity row as a season reads it: its id and start (server seconds).
+    struct ServerTypeConfig {
+        int64_t id = 0;
+        int64_t startTime = 0;
+    };
+    /// `GetConfigFromServerType(activityType, serverType)`: the first row of that server type whose activity type
+    /// is `activityType`; none without one.
+    [[nodiscard]] virtual std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType,
+                                                                                  int32_t serverType) {
+        (void)activityType;
+        (void)serverType;
+        return std::nullopt;
+    }
     /// `IsActivityOpen(id)` of one row.
     [[nodiscard]] virtual bool IsActivityOpen(int64_t id) {
         (void)id;

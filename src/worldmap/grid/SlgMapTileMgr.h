@@ -1,0 +1,152 @@
+// The world map's coordinate system: server positions, grid cells, tile cells and chunks, the map
+// areas with their unlocking, the blocked cells, distances and the world-map config caches.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/tables/JCMine.gen.h"
+#include "config/tables/SlgPlaceTables.gen.h"
+#include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector3Int.h"
+#include "events/CEventOwner.h"
+#include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/MonoSingleton.h"
+#include "net/records/WorldMapRecords.gen.h"
+
+namespace eng {
+class Tilemap;
+}
+
+namespace wendle {
+
+class TileSelectionController;
+
+/// The map's central component. Grid cells count from the map's minimum corner; a server position
+/// is y × width + x of a grid cell; a tile cell is the tile map's own cell (grid cell plus the
+/// minimum corner); a chunk is 8 × 8 grid cells.
+class SlgMapTileMgr : public MonoSingleton<SlgMapTileMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
+public:
+    static constexpr const char* SLG_VIT = "SLG_VIT";
+    static constexpr const char* VAR_SLG_Point = "SLG_Point";
+    static constexpr const char* SLG_GarrisonForm = "SLG_GarrisonForm";
+    static constexpr const char* UNION_SLG_AM = "union_slg_am";
+    static constexpr const char* RESOURCEPATH = "Assets/ArtResources/Textures/Atlas/Slg/";
+    static constexpr const char* CITYPATH = "Assets/ArtResources/Textures/Icons/SlgCity/";
+    static constexpr const char* ENEMYPATH = "Assets/ArtResources/Textures/Atlas/SlgCreep/";
+    /// The king's area: always open, and the boss-city area of the king-city war.
+    static constexpr int32_t kBossAreaId = 4;
+    static constexpr int32_t kChunkCells = 8;
+
+    SlgMapTileMgr();
+    ~SlgMapTileMgr() override;
+
+    // ---- conversions ----
+    [[nodiscard]] eng::Vector2Int GetGridPos(int32_t pos) const;
+    [[nodiscard]] int32_t GridPos2ServerPos(eng::Vector2Int pos) const;
+    /// The tile cell of a server position (sic).
+    [[nodiscard]] eng::Vector3Int GetGridPosBySeversPos(int32_t pos) const;
+    /// Reads the tile map through the manager's instance; (0, 0) without one.
+    [[nodiscard]] static eng::Vector2Int ToSlgGridPos(eng::Vector3Int cellPos);
+    [[nodiscard]] eng::Vector3Int GetCellPosByGridPos(eng::Vector2Int pos) const;
+    [[nodiscard]] eng::Vector3 GetWorldPosition(eng::Vector2Int gridPos) const;
+    /// (xMax, yMax) of the cell bounds; (0, 0) without a tile map.
+    [[nodiscard]] eng::Vector2Int mapSize() const;
+    [[nodiscard]] eng::Tilemap* Tilemap() const { return _tilemap; }
+    void SetTilemap(eng::Tilemap* tilemap) { _tilemap = tilemap; }
+    [[nodiscard]] TileSelectionController* m_TileSelectionController() const { return _tileSelectionController; }
+    void SetTileSelectionController(TileSelectionController* c) { _tileSelectionController = c; }
+
+    // ---- chunks ----
+    [[nodiscard]] static eng::Vector2Int GetChunkCoord(eng::Vector2Int gridPos);
+    /// The neighbourhood with the camera's chunk last, as a new list.
+    [[nodiscard]] std::vector<eng::Vector2Int> GetChunkCoords() const;
+    /// The painted tile cells of a chunk, x outer, y inner.
+    [[nodiscard]] std::vector<eng::Vector3Int> GetTilesInChunk(eng::Vector2Int chunkCoord) const;
+    [[nodiscard]] eng::Vector2Int MCamInChunkPos() const { return _camInChunkPos; }
+    void SetMCamInChunkPos(eng::Vector2Int c) { _camInChunkPos = c; }
+    [[nodiscard]] const std::vector<eng::Vector2Int>& MCamInadjacentChunks() const { return _camInadjacentChunks; }
+    /// Keeps the new neighbourhood and, as the changed list, its chunks the old one lacked.
+    void SetMCamInadjacentChunks(std::vector<eng::Vector2Int> chunks);
+    [[nodiscard]] const std::vector<eng::Vector2Int>& MCamChangeUpdateChunks() const { return _camChangeUpdateChunks; }
+
+    // ---- areas, cells and distances ----
+    /// The last area row containing the cell (the larger corner lies outside); null when none.
+    [[nodiscard]] const JCSlgMapbaseData* GetMapbaseData(eng::Vector2Int pos);
+    /// Refills the corner lists from the cached area table.
+    void SetAreaPos();
+    [[nodiscard]] const std::map<int32_t, std::vector<eng::Vector2Int>>& MAreaPosDic() const { return _areaPosDic; }
+    [[nodiscard]] bool isUnlockArea(eng::Vector2Int gridPos);
+    [[nodiscard]] bool IsInBossCityArea(eng::Vector2Int pos);
+    [[nodiscard]] bool SelfInBossCityArea();
+    /// When the cell's area opens, or empty.
+    [[nodiscard]] std::string GetAreaTime(eng::Vector2Int gridPos);
+    /// Whether the cell is free of the blocked-cell table: x, y a grid cell when `isTruePos`, else a tile cell.
+    [[nodiscard]] bool IsAvailable(eng::Vector3Int pos, bool isTruePos);
+    /// Straight-line cells from the own city; 0 without the player record or its "SLG_Point".
+    [[nodiscard]] float GetTargetDistance(eng::Vector2Int pos) const;
+
+    // ---- look-ups ----
+    [[nodiscard]] const JCSlgSystemCityData* GetSlgSystemCityCfg(int32_t id);
+    [[nodiscard]] const JCSlgMapEnemyData* GetSlgEnemyData(int32_t id);
+    [[nodiscard]] const JCSlgResourceData* GetSlgResourceData(int32_t id);
+    [[nodiscard]] static std::string GetServiceInfoName(int32_t serverId);
+    [[nodiscard]] static int32_t GetSlgMonsterDropLimit(int32_t id);
+    [[nodiscard]] static int32_t GetSlgMonsterMainSpecialReward();
+    [[nodiscard]] static int32_t GetSlgMonsterOtherReward();
+    /// A player seen in map replies; null when unknown.
+    [[nodiscard]] std::shared_ptr<SlgPlayerInfo> GetSlgPlayerInfo(int64_t playerId) const;
+    void SetSlgPlayerInfo(const std::shared_ptr<SlgPlayerInfo>& info);
+
+    // ---- config caches: each fetches its table while its cache is empty ----
+    void _InitAvailableCfg();
+    void _InitSlgResourceCfg();
+    void _InitSlgMapbase();
+    void _InitSlgSystemCity();
+    void _InitSlgMapEnemyCfg();
+
+    // ---- state ----
+    [[nodiscard]] bool MIsLockHero() const { return _isLockHero; }
+    void SetMIsLockHero(bool v) { _isLockHero = v; }
+    [[nodiscard]] std::array<int64_t, 3>& MBaseDefenseHeroIDList() { return _baseDefenseHeroIDList; }
+    [[nodiscard]] std::map<int64_t, std::shared_ptr<AssembleData>>& MAssembleDatas() { return _assembleDatas; }
+    [[nodiscard]] std::vector<Zone>& MZones() { return _zones; }
+    [[nodiscard]] std::vector<int64_t>& MShowWinOrLoseList() { return _showWinOrLoseList; }
+    /// Empties the player, alliance, neighbourhood, changed-chunk and rally records.
+    void ClearAll();
+
+    void Initialize() override;
+    void Uninitialize() override;
+
+private:
+    void OnLoginSuccessEvent();
+
+    std::map<int64_t, std::shared_ptr<SlgPlayerInfo>> _playerInfoDic;
+    std::map<int64_t, std::shared_ptr<CJsonUnionBase>> _unionDic;
+    TileSelectionController* _tileSelectionController = nullptr;
+    std::shared_ptr<const JCSlgMapEnemy> _slgMapEnemyCfg;
+    std::shared_ptr<const JCMapAvailable> _availableCfg;
+    std::shared_ptr<const JCSlgResource> _slgResourceCfg;
+    std::shared_ptr<const JCSlgMapbase> _slgMapbaseCfg;
+    std::shared_ptr<const JCSlgSystemCity> _slgSystemCityCfg;
+    eng::Vector2Int _camInChunkPos;
+    std::vector<eng::Vector2Int> _camInadjacentChunks;
+    std::vector<eng::Vector2Int> _camChangeUpdateChunks;
+    std::vector<Zone> _zones;
+    eng::Tilemap* _tilemap = nullptr;
+    bool _isLockHero = false;
+    std::array<int64_t, 3> _baseDefenseHeroIDList{0, 0, 0};
+    std::map<int64_t, std::shared_ptr<AssembleData>> _assembleDatas;
+    std::map<int32_t, std::vector<eng::Vector2Int>> _areaPosDic;
+    std::vector<int64_t> _showWinOrLoseList;
+    std::map<int64_t, int32_t> _targetSubTypes;
+    int32_t _dataType = 0;
+};
+
+}  // namespace wendle

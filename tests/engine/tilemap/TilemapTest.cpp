@@ -1,0 +1,75 @@
+// The tile grid: painting grows the bounds, compressing shrinks them to the painted cells, and the
+// world-to-cell conversions of a rectangular layout with a moved origin and non-unit cells.
+#include <gtest/gtest.h>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tilemap/Tilemap.h"
+#include "support/EngineHarness.h"
+
+namespace eng {
+namespace {
+
+class TilemapTest : public ::testing::Test {
+protected:
+    Tilemap* Make() { return SceneObject::Create("map")->AddComponent<Tilemap>(); }
+    test::EngineHarness h_;
+};
+
+TEST_F(TilemapTest, PaintingGrowsTheBoundsAndCompressingFitsThemToThePaintedCells) {
+    Tilemap* map = Make();
+    EXPECT_FALSE(map->HasTile({0, 0, 0}));
+    map->SetTile({-250, -250, 0});
+    map->SetTile({249, 249, 0});
+    EXPECT_EQ(map->cellBounds(), (BoundsInt{{-250, -250, 0}, {500, 500, 1}}));
+    EXPECT_TRUE(map->HasTile({249, 249, 0}));
+    EXPECT_FALSE(map->HasTile({249, 249, 1}));  // z is part of the cell
+
+    // Bounds set wider than the paint shrink back on compressing, and a cleared cell no longer counts.
+    map->SetCellBounds(BoundsInt{{-300, -300, 0}, {700, 700, 1}});
+    map->SetTile({249, 249, 0}, false);
+    map->SetTile({10, 20, 0});
+    map->CompressBounds();
+    EXPECT_EQ(map->cellBounds(), (BoundsInt{{-250, -250, 0}, {261, 271, 1}}));
+    EXPECT_EQ(map->TileCount(), 2u);
+
+    map->SetTile({-250, -250, 0}, false);
+    map->SetTile({10, 20, 0}, false);
+    map->CompressBounds();
+    EXPECT_EQ(map->cellBounds(), BoundsInt{});
+}
+
+TEST_F(TilemapTest, WorldPositionsFallIntoCellsByFloorFromTheObjectsOrigin) {
+    Tilemap* map = Make();
+    map->cellSize = {2, 0.5f, 0};
+    map->transform().SetPosition({10, -1, 0});
+    struct Case {
+        Vector3 world;
+        Vector3Int cell;
+    };
+    const Case cases[] = {
+        {{10, -1, 0}, {0, 0, 0}},  // the origin is the lowest corner of cell (0, 0)
+        {{11.99f, -0.51f, 0}, {0, 0, 0}},  {{12, -0.5f, 0}, {1, 1, 0}},  // the far edge belongs to the next cell
+        {{9.99f, -1.01f, 5}, {-1, -1, 0}},  // below the origin: negative cells, not truncated to 0
+        {{-10, -3, 0}, {-10, -4, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(map->WorldToCell(c.world), c.cell) << c.world.x << "," << c.world.y;
+    }
+    EXPECT_EQ(map->GetCellCenterWorld({0, 0, 0}), (Vector3{11, -0.75f, 0}));
+    EXPECT_EQ(map->GetCellCenterWorld({-1, 2, 0}), (Vector3{9, 0.25f, 0}));
+    // A cell's centre converts back to the cell.
+    for (Vector3Int cell : {Vector3Int{3, -7, 0}, Vector3Int{-250, 249, 0}}) {
+        EXPECT_EQ(map->WorldToCell(map->GetCellCenterWorld(cell)), cell);
+    }
+}
+
+TEST_F(TilemapTest, PositionsOutsideTheIntegerRangePinToItsEnds) {
+    Tilemap* map = Make();
+    EXPECT_EQ(map->WorldToCell({1e12f, -1e12f, 0}).x, INT32_MAX);
+    EXPECT_EQ(map->WorldToCell({1e12f, -1e12f, 0}).y, INT32_MIN);
+    EXPECT_EQ(map->WorldToCell({NAN, 0, 0}).x, INT32_MIN);
+}
+
+}  // namespace
+}  // namespace eng
