@@ -29,6 +29,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -41,11 +42,6 @@ namespace {
 constexpr int64_t kServerTime = 1767600000;  // the fixture's "serverTime"
 
 // The connector's way up, as far as the player model goes.
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
-
 class HomeBaseServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -58,29 +54,14 @@ protected:
                                    R"("303":{"id":303,"buff_type":8,"buff_args":[1,2000]}}})"));
         JCManager::Instance()->AddConfig<JCNonCombatBuff>(asset);
         AddPropTable(R"("10001": {"id": 10001, "type": 1})");
-        auto host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
         DialogsPort::Install(dialogs);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/home-base.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
-        buffLogin = MapBuffMgr::PlugInto(connector.LoginSteps());
-        propLogin = PropMgr::PlugInto(connector.LoginSteps());
-        connector.InitSvrAddrInfo(server->Url());
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        ASSERT_TRUE(net.Start("home-base.json"));
+        net.Plug<MapBuffMgr>();
+        net.Plug<PropMgr>();
+        ASSERT_TRUE(net.LogIn());
     }
 
     static size_t Working() {
@@ -92,10 +73,8 @@ protected:
     }
 
     eng::test::EngineHarness h;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
-    std::unique_ptr<devserver::DevServer> server;
-    eng::Subscription buffLogin;
-    eng::Subscription propLogin;
 };
 
 TEST_F(HomeBaseServerTest, TheLoginBringsTheBuffsAndTheWallet) {
@@ -150,7 +129,7 @@ TEST_F(HomeBaseServerTest, TheBuffCardPlanSucceedsWithItsPushThenRefusesThenStay
     EXPECT_EQ(Working(), 3u);
     EXPECT_EQ(buffs.BuildingTotalTime(3600), 2880);
     EXPECT_EQ(PropMgr::Instance()->GetPropsCountById(10001), 2) << "the card is spent";
-    const auto bodies = server->RequestBodies("game.costBuffCard");
+    const auto bodies = net.server->RequestBodies("game.costBuffCard");
     ASSERT_EQ(bodies.size(), 1u);
     EXPECT_EQ(eng::json::JsonTree::Write(bodies[0].Root()["itemId"]), "41");
 

@@ -37,6 +37,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -47,11 +48,6 @@
 namespace wendle::test {
 namespace {
 
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
-
 inline constexpr const char* kTalentRows = R"({"herotalent": {"5": {"id": 5, "dpsRate": [0.1, 0.2, 0.3]}}})";
 
 class HeroRequestTest : public ::testing::Test {
@@ -59,51 +55,28 @@ protected:
     void SetUp() override {
         AddHeroRows();
         AddRows<JCHeroTalent>("herotalent.json", kTalentRows);
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));
         DialogsPort::Install(dialogs);
         BagMgr::Install();
         HeroItemLookups::Install();
         HeroPorts::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/heroes.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
+        ASSERT_TRUE(net.Start("heroes.json"));
         heroes = HeroMgr::Instance();
-        buildingLogin = BuildingMgr::PlugInto(connector.LoginSteps());
-        propLogin = PropMgr::PlugInto(connector.LoginSteps());
-        heroLogin = HeroMgr::PlugInto(connector.LoginSteps());
-        connector.InitSvrAddrInfo(server->Url());
-
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        net.Plug<BuildingMgr>();
+        net.Plug<PropMgr>();
+        net.Plug<HeroMgr>();
+        ASSERT_TRUE(net.LogIn());
         ASSERT_EQ(heroes->GetHeroCount(), 5);
     }
 
-    bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h, until, 1200, 0.05); }
+    bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
     /// For a time-out: 5 s of engine time, with the network waits kept short.
     bool PumpPastTimeOut(const std::function<bool()>& until) { return eng::test::PumpUntil(h, until, 1200, 0.001); }
     static bool Idle(const char* command) { return !GameConnector::Instance()->Network().IsWaittingMsg(command); }
 
-    size_t Sent(const char* command) const { return server->RequestBodies(command).size(); }
-    std::string Body(const char* command, size_t i = 0) const {
-        const auto bodies = server->RequestBodies(command);
-        if (i >= bodies.size()) {
-            return {};
-        }
-        return std::regex_replace(eng::json::JsonTree::Write(bodies[i].Root()), std::regex(R"("MsgSeqNum":\d+,?)"), "");
-    }
+    size_t Sent(const char* command) const { return net.Sent(command); }
+    std::string Body(const char* command, size_t i = 0) const { return net.Body(command, i); }
     std::vector<std::string> Tips() const {
         std::vector<std::string> texts;
         for (const auto& call : dialogs->Of("tips")) {
@@ -113,14 +86,10 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::unique_ptr<devserver::DevServer> server;
     HeroMgr* heroes = nullptr;
-    eng::Subscription buildingLogin;
-    eng::Subscription propLogin;
-    eng::Subscription heroLogin;
 };
 
 using ReplyTap = EventTap<CEvent::HeroSkillUp, CEvent::HeroLevelUp, CEvent::HeroTalentChange, CEvent::HeroRankUp,

@@ -36,6 +36,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/TestPaths.h"
 #include "util/io/UtilityFile.h"
@@ -45,42 +46,21 @@
 namespace wendle::test {
 namespace {
 
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
-
 class HeroServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AddHeroRows();
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));
         BagMgr::Install();
         HeroItemLookups::Install();
         HeroPorts::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/heroes.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
+        ASSERT_TRUE(net.Start("heroes.json"));
         heroes = HeroMgr::Instance();
-        buildingLogin = BuildingMgr::PlugInto(connector.LoginSteps());
-        propLogin = PropMgr::PlugInto(connector.LoginSteps());
-        heroLogin = HeroMgr::PlugInto(connector.LoginSteps());
-        connector.InitSvrAddrInfo(server->Url());
-
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        net.Plug<BuildingMgr>();
+        net.Plug<PropMgr>();
+        net.Plug<HeroMgr>();
+        ASSERT_TRUE(net.LogIn());
         ASSERT_EQ(heroes->GetHeroCount(), 5);
     }
 
@@ -104,12 +84,8 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
-    std::unique_ptr<devserver::DevServer> server;
+    LocalServerLogin net{h};
     HeroMgr* heroes = nullptr;
-    eng::Subscription buildingLogin;
-    eng::Subscription propLogin;
-    eng::Subscription heroLogin;
 };
 
 TEST_F(HeroServerTest, TheLoginRegistersKnownHeroesCardsAndSlots) {

@@ -41,6 +41,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -65,11 +66,6 @@ constexpr const char* kRows = R"({"building": {
     "10": {"id": 10, "model": 10, "order": 8, "quantity": [1], "costs": [{"time": 10}]},
     "44": {"id": 44, "model": 44, "order": 9, "quantity": [1], "costs": [{"time": 10}, {"time": 20}]}
 }})";
-
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
 
 // A map building as the requests read it.
 class MapBuild final : public IMapBuildView {
@@ -108,57 +104,30 @@ protected:
         auto asset = std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + "building.json",
                                                         JCManager::EncodeAsset(kRows));
         JCManager::Instance()->AddConfig<JCBuilding>(asset);
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));  // reports base levels
         DialogsPort::Install(dialogs);
         HomeMapPort::Install(map);
         BagMgr::Install();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
         eng::LocalSettings::Get().SetInt("_uBMaxLv_", 0);
 
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/buildings.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
+        ASSERT_TRUE(net.Start("buildings.json"));
         mgr = BuildingMgr::Instance();
-        buildingLogin = BuildingMgr::PlugInto(connector.LoginSteps());
-        connector.InitSvrAddrInfo(server->Url());
+        net.Plug<BuildingMgr>();
     }
 
-    void LogIn() {
-        bool done = false;
-        GameConnector::Instance()->Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
-    }
+    void LogIn() { ASSERT_TRUE(net.LogIn()); }
 
     // Waits for traffic between frames, so timed pushes and time-outs arrive within the bound.
-    bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h, until, 1200, 0.05); }
+    bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
 
-    std::string Body(const char* command, size_t i = 0) const {
-        const auto bodies = server->RequestBodies(command);
-        if (i >= bodies.size()) {
-            return {};
-        }
-        // The sequence number is the connection's, not the request's content.
-        return std::regex_replace(eng::json::JsonTree::Write(bodies[i].Root()), std::regex(R"("MsgSeqNum":\d+,?)"), "");
-    }
+    std::string Body(const char* command, size_t i = 0) const { return net.Body(command, i); }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeHomeMap> map = std::make_shared<FakeHomeMap>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::unique_ptr<devserver::DevServer> server;
     BuildingMgr* mgr = nullptr;
-    eng::Subscription buildingLogin;
 };
 
 using BuildingTap = EventTap<CEvent::BuildingUpdate, CEvent::BuildingChange, CEvent::BuildingAdd,
@@ -269,7 +238,7 @@ TEST_F(BuildingServerTest, CreatingReportsTheRowAndTheNewBuildingArrivesByPush) 
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(tap.Of<CEvent::BuildingAdd>()[0].data, added);
     std::vector<std::vector<eng::HostValue>> reports;
-    for (const auto& call : host->Calls()) {
+    for (const auto& call : net.host->Calls()) {
         if (call.method == "addCustomEvent" && std::get<std::string>(call.args.at(0)) == "createBuilding2") {
             reports.push_back(call.args);
         }

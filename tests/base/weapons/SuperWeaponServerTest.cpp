@@ -35,6 +35,7 @@
 #include "player/SelfPlayerInfo.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
@@ -62,11 +63,6 @@ constexpr const char* kSuperRows = R"({"super_weapon": {
     "701": {"id": 701, "level": 1}, "702": {"id": 702, "level": 1}, "704": {"id": 704, "level": 1}
 }})";
 
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
-
 template <class Table>
 void AddRows(const char* file, const char* rows) {
     JCManager::Instance()->AddConfig<Table>(
@@ -75,60 +71,35 @@ void AddRows(const char* file, const char* rows) {
 
 class SuperWeaponServerTest : public ::testing::Test {
 protected:
-    virtual const char* Scenario() const { return "/testdata/server/superweapons.json"; }
+    virtual const char* Scenario() const { return "superweapons.json"; }
 
     void SetUp() override {
         AddRows<JCBuilding>("building.json", kBuildingRows);
         AddRows<JCUnit>("unit.json", kUnitRows);
         AddRows<JCSuperWeapon>("super_weapon.json", kSuperRows);
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));
         DialogsPort::Install(dialogs);
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + Scenario());
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
+        ASSERT_TRUE(net.Start(Scenario()));
         supers = SuperWeaponMgr::Instance();
-        logins.push_back(BuildingMgr::PlugInto(connector.LoginSteps()));
-        logins.push_back(SuperWeaponMgr::PlugInto(connector.LoginSteps()));
-        connector.InitSvrAddrInfo(server->Url());
-
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        net.Plug<BuildingMgr>();
+        net.Plug<SuperWeaponMgr>();
+        ASSERT_TRUE(net.LogIn());
     }
 
-    bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h, until, 1200, 0.05); }
+    bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
 
-    size_t Sent() const { return server->RequestBodies("game.setSuperWeaponBattleCarry").size(); }
+    size_t Sent() const { return net.Sent("game.setSuperWeaponBattleCarry"); }
 
-    std::string Body(size_t i) const {
-        const auto bodies = server->RequestBodies("game.setSuperWeaponBattleCarry");
-        if (i >= bodies.size()) {
-            return {};
-        }
-        return std::regex_replace(eng::json::JsonTree::Write(bodies[i].Root()), std::regex(R"("MsgSeqNum":\d+,?)"), "");
-    }
+    std::string Body(size_t i) const { return net.Body("game.setSuperWeaponBattleCarry", i); }
 
     static std::shared_ptr<UnitData> Unit(int32_t type) { return UnitMgr::Instance()->GetOnceUnitData(type); }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::unique_ptr<devserver::DevServer> server;
     SuperWeaponMgr* supers = nullptr;
-    std::vector<eng::Subscription> logins;
 };
 
 TEST_F(SuperWeaponServerTest, TheLoginStockAndTheServersCarriedSet) {
@@ -256,7 +227,7 @@ TEST_F(SuperWeaponServerTest, StockPushesReplaceAddAndDelete) {
 
 class SuperWeaponNoFactoryTest : public SuperWeaponServerTest {
 protected:
-    const char* Scenario() const override { return "/testdata/server/superweapons_nofactory.json"; }
+    const char* Scenario() const override { return "superweapons_nofactory.json"; }
 };
 
 TEST_F(SuperWeaponNoFactoryTest, WithoutAFactoryOnlyCarryingFewerPasses) {

@@ -40,6 +40,7 @@
 #include "player/StoreMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
 #include "support/NetPump.h"
 #include "support/ports/FakePlayerServices.h"
 #include "support/TestPaths.h"
@@ -88,11 +89,6 @@ std::string ShopRows(int n) {
     return rows + "}}";
 }
 
-class PlayerHost final : public GameConnectorHost {
-public:
-    void PlayerLogin(const std::shared_ptr<MsgRspLogin>& login) override { SelfPlayerInfo::Instance()->Login(login); }
-};
-
 template <class Table>
 void AddRows(const char* file, const std::string& rows) {
     JCManager::Instance()->AddConfig<Table>(
@@ -106,41 +102,18 @@ protected:
         AddRows<JCUnit>("unit.json", kUnitRows);
         AddRows<JCWeapon>("weapon.json", kWeaponRows);
         AddRows<JCShop>("shop.json", ShopRows(5));
-        host = std::make_shared<eng::FakeHost>();
-        eng::Host::Install(h.GetEngine(), host);
-        host->Respond("sendMessage", eng::HostResult::Ok());
-        host->Respond("addCustomEvent", eng::HostResult::Ok());
-        host->Respond("doGetDownloadChannelId", eng::HostResult::Ok("x,KE3"));
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
-        auto scenario = devserver::LoadScenario(eng::test::SourceDir() + "/testdata/server/weapons.json");
-        ASSERT_TRUE(scenario) << scenario.error();
-        server = std::make_unique<devserver::DevServer>(std::move(*scenario));
-        std::string why;
-        ASSERT_TRUE(server->Start(0, &why)) << why;
-        server->RecordRequestBodies(true);
-        GameConnector& connector = *GameConnector::Instance();
-        connector.SetHost(std::make_unique<PlayerHost>());
+        ASSERT_TRUE(net.Start("weapons.json"));
         weapons = WeaponMgr::Instance();
-        logins.push_back(BuildingMgr::PlugInto(connector.LoginSteps()));
-        logins.push_back(WeaponMgr::PlugInto(connector.LoginSteps()));
-        connector.InitSvrAddrInfo(server->Url());
-
-        bool done = false;
-        connector.Login(false, "", [&](auto&) { done = true; });
-        ASSERT_TRUE(eng::test::PumpUntil(
-            h, [&] { return done; }, 1200));
+        net.Plug<BuildingMgr>();
+        net.Plug<WeaponMgr>();
+        ASSERT_TRUE(net.LogIn());
     }
 
-    bool Pump(const std::function<bool()>& until) { return eng::test::PumpUntil(h, until, 1200, 0.05); }
+    bool Pump(const std::function<bool()>& until) { return net.Pump(until); }
 
-    std::string Body(const char* command, size_t i = 0) const {
-        const auto bodies = server->RequestBodies(command);
-        if (i >= bodies.size()) {
-            return {};
-        }
-        return std::regex_replace(eng::json::JsonTree::Write(bodies[i].Root()), std::regex(R"("MsgSeqNum":\d+,?)"), "");
-    }
+    std::string Body(const char* command, size_t i = 0) const { return net.Body(command, i); }
 
     /// A fresh weapon manager over an exchange shop of `rows` rows.
     static void UseShop(int rows) {
@@ -177,11 +150,9 @@ protected:
     }
 
     eng::test::EngineHarness h;
-    std::shared_ptr<eng::FakeHost> host;
+    LocalServerLogin net{h};
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::unique_ptr<devserver::DevServer> server;
     WeaponMgr* weapons = nullptr;
-    std::vector<eng::Subscription> logins;
 };
 
 TEST_F(WeaponServerTest, LevelsFollowThePointsOfTheQuality) {
@@ -386,7 +357,7 @@ TEST_F(WeaponServerTest, UpgradeRequestsHandTheReplyToTheFirstCaller) {
     EXPECT_TRUE(first[0]) << "the reply";
     EXPECT_EQ(second, 0) << "the dropped second request took nothing over";
     EXPECT_EQ(Body("game.upgradeWeapon"), R"({"id":6,"materials":[]})");
-    EXPECT_EQ(server->RequestBodies("game.upgradeWeapon").size(), 1u);
+    EXPECT_EQ(net.server->RequestBodies("game.upgradeWeapon").size(), 1u);
     ASSERT_EQ(locks->added.size(), 2u);
     EXPECT_EQ(locks->added[0], (std::pair<std::string, float>{"game.upgradeWeapon", 5.0F}));
 
