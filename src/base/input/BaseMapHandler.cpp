@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/HallState.h"
+#include "app/ports/DialogsPort.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/map/BaseMapBuildData.h"
@@ -20,6 +21,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
+#include "ui/common/localization/Localization.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
@@ -106,6 +110,8 @@ void BaseMapHandler::RegisterEvents() {
         this, [this](const EventSender&, CEvent::BuildSuccess e) { OnCreateBuildingSuccess(e); });
     CEventManager::RegEventHandler<CEvent::ResetSelectBuild>(
         this, [this](const EventSender&, CEvent::ResetSelectBuild) { OnResetSelectBuild(); });
+    CEventManager::RegEventHandler<CEvent::Prebuild>(
+        this, [this](const EventSender&, const CEvent::Prebuild& e) { OnPreBuild(e); });
 }
 
 void BaseMapHandler::InitCtrlUI() {
@@ -923,7 +929,41 @@ void BaseMapHandler::OnCreateBuildingSuccess(const CEvent::BuildSuccess& e) {
     SetSelectTipVisible(false, record);
     Hide(_rallyFlag);
     ResetHandleState();
+    ContinuousBuildCheck(record);
     FireUnSelectBuild(this, nullptr);
+}
+
+void BaseMapHandler::OnPreBuild(const CEvent::Prebuild& e) {
+    if (State == MapHandleState::PreCreateBuilding) {
+        OnCancelPreBuild(selectMapBuild);
+    }
+    BuildRef placeholder = MapBuildModel::PreBuildMapBuilding(e);
+    if (!placeholder) {
+        DebugLogger::LogError("预建造失败TypeID:" + std::to_string(e.typeId));
+        return;
+    }
+    if (e.parentId != 0) {
+        placeholder->ParentBuildingId = e.parentId;
+    }
+    // The map model has no way to this handler, so the placing state is entered here.
+    SetPreCreateBuildState(placeholder);
+    selectMapBuild = placeholder;
+}
+
+void BaseMapHandler::ContinuousBuildCheck(const BuildRef& built) {
+    BuildingData* data = built ? built->buildingData.get() : nullptr;
+    if (!data || !data->IsContinuousBuildType()) {
+        return;
+    }
+    if (data->ContinuousBuildEnable()) {
+        OnPreBuild(CEvent::Prebuild(data->TypeID(), built->ParentBuildingId, true, built->XY));
+        return;
+    }
+    FireUnSelectBuild(this, built);
+    if (data->IDType() == BUILDING_TYPE::BUILDING_MINE || data->BuildingCount() >= data->MaxBuildingCount()) {
+        DialogsPort::Current()->ShowMessage(Localization::GetText("base_builderr_onlybuildx"),
+                                            static_cast<int32_t>(EMessageTipsStyle::NORMAL));
+    }
 }
 
 void BaseMapHandler::OnCancelPreBuild(const BuildRef& data) {

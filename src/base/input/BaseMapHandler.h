@@ -89,6 +89,12 @@ public:
     virtual void OnConfirmBuild(const BuildRef& data);
     virtual void OnCreateBuildingSuccess(const CEvent::BuildSuccess& e);
     virtual void OnCancelPreBuild(const BuildRef& data);
+    /// Starts placing a new building: a placeholder on a free spot (beside `preXY` when
+    /// continuous) in the placing state; a placeholder already placed is cancelled first.
+    virtual void OnPreBuild(const CEvent::Prebuild& e);
+    /// After a wall or mine is built: the next placeholder beside it while another can be
+    /// afforded, else the selection ends (with the only-one tip for a mine or a full count).
+    void ContinuousBuildCheck(const BuildRef& built);
 
     // ---- selection ----
     void UnSelectBuilding(int64_t id, bool fireMsg, bool resetData);

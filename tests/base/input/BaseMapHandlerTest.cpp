@@ -18,7 +18,12 @@
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "base/ui/MapMarkers.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/Item.gen.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
@@ -26,6 +31,8 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
+#include "support/ports/FakeDialogs.h"
+#include "ui/framework/EMessageTipsStyle.h"
 
 namespace wendle::test {
 namespace {
@@ -500,6 +507,64 @@ TEST_F(BaseMapHandlerTest, AResetDeselectsWhatIsSelected) {
     CEventManager::FireEvent(nullptr, CEvent::ResetSelectBuild{});
     EXPECT_EQ(handler->State, State::Nono);
     EXPECT_EQ(tap.Count<CEvent::UnSelectUnit>(), 1u);
+}
+
+// Placing a new building from the store's build button: the placeholder and its state.
+class BaseMapHandlerPrebuildTest : public BaseMapHandlerTest {
+protected:
+    void SetUp() override {
+        JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "building.json",
+            JCManager::EncodeAsset(R"({"building": {"17": {"id": 17, "model": 17}}})")));
+        auto art = std::make_shared<Item>();
+        art->id = kWall;
+        art->sizeX = 20;
+        Config::AddItem(kWall, art);
+        map->InitLocalConfig();
+    }
+};
+
+TEST_F(BaseMapHandlerPrebuildTest, APrebuildPlacesAPlaceholderASecondReplacesItAndAFailureLeavesNone) {
+    EventTap<CEvent::OpenConfirmBuildUI> tap;
+    CEventManager::FireEvent(nullptr, CEvent::Prebuild(kWall, 7, false, {}));
+    ASSERT_EQ(handler->State, State::PreCreateBuilding);
+    const auto first = handler->SelectMapBuild();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Id, BaseMapBuildData::PlacingId);
+    EXPECT_EQ(first->ParentBuildingId, 7) << "a mine field remembers its factory";
+    EXPECT_EQ(tap.Size(), 1u) << "the confirm widget opens over the placeholder";
+
+    CEventManager::FireEvent(nullptr, CEvent::Prebuild(kWall, 0, false, {}));
+    ASSERT_EQ(handler->State, State::PreCreateBuilding);
+    ASSERT_NE(handler->SelectMapBuild(), nullptr);
+    EXPECT_NE(handler->SelectMapBuild(), first) << "the first placeholder was cancelled";
+    EXPECT_EQ(handler->SelectMapBuild()->ParentBuildingId, 0);
+
+    CEventManager::FireEvent(nullptr, CEvent::Prebuild(99, 0, false, {}));  // a kind without art
+    EXPECT_EQ(handler->State, State::Nono) << "the previous placeholder is cancelled all the same";
+    EXPECT_EQ(tap.Size(), 2u);
+}
+
+TEST_F(BaseMapHandlerPrebuildTest, AfterABuildOnlyWallsAndMinesGoOnAndAMineWithoutFieldsLeftEndsWithTheTip) {
+    auto dialogs = FakeDialogs::Install();
+    EventTap<CEvent::UnSelectBuild, CEvent::OpenConfirmBuildUI> tap;
+    const auto built = [](int32_t model) {
+        auto row = std::make_shared<JCBuildingData>();
+        row->id = model;
+        row->model = model;
+        auto record = std::make_shared<BaseMapBuildData>();
+        record->buildingData = std::make_shared<BuildingData>(5, std::move(row), nullptr);
+        return record;
+    };
+    handler->ContinuousBuildCheck(built(kInfantryFactory));
+    EXPECT_EQ(tap.Size(), 0u) << "a factory is built once";
+
+    handler->ContinuousBuildCheck(built(24));  // no mine factory, so no field is left to set
+    ASSERT_EQ(tap.Count<CEvent::UnSelectBuild>(), 1u);
+    EXPECT_EQ(tap.Count<CEvent::OpenConfirmBuildUI>(), 0u) << "no next placeholder";
+    const auto shown = dialogs->Of("message");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].style, static_cast<int32_t>(EMessageTipsStyle::NORMAL));
 }
 
 }  // namespace
