@@ -3,6 +3,7 @@
 #include <exception>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/BattleState.h"
 #include "battle/session/BattleMgr.h"
@@ -44,6 +45,15 @@ std::shared_ptr<CSTcpMsg> Envelope(std::shared_ptr<CSTcpMsgReq> req) {
 
 void ShowLoadError() { UIPopupTips::ShowColor(Localization::GetText(kLoadErrorKey), eng::Color{1, 0, 0, 1}); }
 
+/// Files one input of its kind at `frameCount` in that kind's list of the log.
+template <class Input>
+void Record(std::vector<Input>& list, const typename Input::Data& data, int32_t frameCount) {
+    Input input;
+    input.frameCount = frameCount;
+    input.data = data;
+    list.push_back(std::move(input));
+}
+
 }  // namespace
 
 // ---- recording ----
@@ -59,19 +69,13 @@ void BattleMgr::PushInput(const PlaceUnitInput_Data& data, int32_t frameCount) {
     if (!__playInput) {
         return;
     }
-    PlaceUnitInput input;
-    input.frameCount = frameCount;
-    input.data = data;
-    __playInput->placeUnitInputs.push_back(input);
+    Record(__playInput->placeUnitInputs, data, frameCount);
     AddPlaceUnitCount(*__playInput, data.unitType, 1);
 }
 
 void BattleMgr::PushInput(const PlaceWeaponInput_Data& data, int32_t frameCount) {
     if (__playInput) {
-        PlaceWeaponInput input;
-        input.frameCount = frameCount;
-        input.data = data;
-        __playInput->placeWeaponInputs.push_back(input);
+        Record(__playInput->placeWeaponInputs, data, frameCount);
     }
 }
 
@@ -79,10 +83,7 @@ void BattleMgr::PushInput(const PlaceReinforceInput_Data& data, int32_t frameCou
     if (!__playInput) {
         return;
     }
-    PlaceReinforceInput input;
-    input.frameCount = frameCount;
-    input.data = data;
-    __playInput->placeReinforceInputs.push_back(input);
+    Record(__playInput->placeReinforceInputs, data, frameCount);
     if (__playerAttacker.PlayerData) {
         for (const auto& [id, unit] : __playerAttacker.PlayerData->reinforcements) {
             if (unit) {
@@ -94,28 +95,19 @@ void BattleMgr::PushInput(const PlaceReinforceInput_Data& data, int32_t frameCou
 
 void BattleMgr::PushInput(const MoveToInput_Data& data, int32_t frameCount) {
     if (__playInput) {
-        MoveToInput input;
-        input.frameCount = frameCount;
-        input.data = data;
-        __playInput->moveToInputs.push_back(input);
+        Record(__playInput->moveToInputs, data, frameCount);
     }
 }
 
 void BattleMgr::PushInput(const AttackToInput_Data& data, int32_t frameCount) {
     if (__playInput) {
-        AttackToInput input;
-        input.frameCount = frameCount;
-        input.data = data;
-        __playInput->attackToInputs.push_back(input);
+        Record(__playInput->attackToInputs, data, frameCount);
     }
 }
 
 void BattleMgr::PushInput(const SwitchAutoInput_Data& data, int32_t frameCount) {
     if (__playInput) {
-        SwitchAutoInput input;
-        input.frameCount = frameCount;
-        input.data = data;
-        __playInput->switchAutoInputs.push_back(input);
+        Record(__playInput->switchAutoInputs, data, frameCount);
     }
 }
 

@@ -183,17 +183,8 @@ void BattleHpUpdateSystem::Step() {
             for (const HitEffectCreateInfo& hit : __damageEftCreateList) {
                 const int32_t id = hit.idIsBulletId ? ConfigHelper::GetHitResByBulletId(hit.id) : hit.id;
                 if (id > 0) {
-                    NormalEffectCreateInfo info;
-                    info.destroyStyle = EffectDestroyStyle::OnPlayEnd;
-                    info.playStyle = EffectPlayStyle::Loop;
-                    info.effectId = id;
-                    info.layer = hit.isAir ? CSortingLayer::Top : CSortingLayer::Layer1;
-                    info.position = hit.position;
-                    info.life = 0;
-                    info.frameIndex = 0;
-                    info.scene = NormalEffectCreateInfo::PlayScene::Battle;
-                    info.tweenID = 0;
-                    effects->CreateEffectList.push_back(info);
+                    effects->CreateEffectList.push_back(NormalEffectCreateInfo::BattleOneShot(
+                        id, hit.position, hit.isAir ? CSortingLayer::Top : CSortingLayer::Layer1));
                 }
             }
         }

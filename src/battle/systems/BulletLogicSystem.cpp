@@ -112,17 +112,8 @@ void BulletLogicSystem::Step() {
         const JCBulletData* row = table ? table->bullet.Find(hit.id) : nullptr;
         const int32_t effect = row ? row->hitResId : 0;
         if (effect > 0 && effects) {
-            NormalEffectCreateInfo info;
-            info.destroyStyle = EffectDestroyStyle::OnPlayEnd;
-            info.playStyle = EffectPlayStyle::Loop;
-            info.effectId = effect;
-            info.layer = hit.isAir ? CSortingLayer::Top : CSortingLayer::Layer1;
-            info.position = hit.position;
-            info.life = 0;
-            info.frameIndex = 0;
-            info.scene = NormalEffectCreateInfo::PlayScene::Battle;
-            info.tweenID = 0;
-            effects->CreateEffectList.push_back(info);
+            effects->CreateEffectList.push_back(NormalEffectCreateInfo::BattleOneShot(
+                effect, hit.position, hit.isAir ? CSortingLayer::Top : CSortingLayer::Layer1));
         }
     }
     __destroyCollect.clear();

@@ -44,17 +44,7 @@ void AppendDeathEffect(int32_t effect, eng::Vector2 position) {
     if (effect <= 0 || !effects) {
         return;
     }
-    NormalEffectCreateInfo info;
-    info.destroyStyle = EffectDestroyStyle::OnPlayEnd;
-    info.playStyle = EffectPlayStyle::Loop;
-    info.effectId = effect;
-    info.layer = CSortingLayer::Layer1;
-    info.position = position;
-    info.life = 0;
-    info.frameIndex = 0;
-    info.scene = NormalEffectCreateInfo::PlayScene::Battle;
-    info.tweenID = 0;
-    effects->CreateEffectList.push_back(info);
+    effects->CreateEffectList.push_back(NormalEffectCreateInfo::BattleOneShot(effect, position, CSortingLayer::Layer1));
 }
 
 }  // namespace

@@ -26,6 +26,19 @@ struct NormalEffectCreateInfo {
     int32_t frameIndex = 0;                                        ///< first frame
     PlayScene scene = PlayScene::Battle;                           ///< where it plays
     int32_t tweenID = 0;  ///< 1-based index into `CreateTweenList`; 0: no tween
+
+    /// A battle effect at `position` that plays through once and is then destroyed (hits and
+    /// deaths).
+    [[nodiscard]] static NormalEffectCreateInfo BattleOneShot(int32_t effectId, eng::Vector2 position,
+                                                              CSortingLayer layer) {
+        NormalEffectCreateInfo info;
+        info.destroyStyle = EffectDestroyStyle::OnPlayEnd;
+        info.playStyle = EffectPlayStyle::Loop;
+        info.effectId = effectId;
+        info.layer = layer;
+        info.position = position;
+        return info;
+    }
 };
 
 /// Makes the queued effects once per frame: a sheet effect (art-effect row of type 0) becomes a
