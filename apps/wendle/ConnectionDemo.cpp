@@ -78,6 +78,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "worldmap/buffs/SlgBuffMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -347,6 +348,7 @@ bool ConnectionDemo::Prepare() {
     soldierLogin_ = SlgUnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     weaponLogin_ = WeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     superWeaponLogin_ = SuperWeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    slgBuffLogin_ = SlgBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

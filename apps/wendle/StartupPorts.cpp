@@ -27,6 +27,7 @@
 #include "ui/framework/UIScreenLock.h"
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIRecommendCharge.h"
+#include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle::app {
@@ -205,6 +206,8 @@ void StartupPorts::Install() {
     // The map root makes the own and the observed bases through it.
     BaseMapStartup::Install();
     SLGHelpMgr::InstallPort();
+    // The buff records find their effect rows through the world-map buff manager.
+    SlgBuffMgr::InstallPort();
 }
 
 }  // namespace wendle::app

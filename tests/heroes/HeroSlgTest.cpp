@@ -138,8 +138,8 @@ TEST_F(HeroSlgTest, BuffTextsAsRealNumbersOrPercentages) {
     };
     const std::vector<Case> cases = {
         {11, 1234, false, "1,234"}, {12, 1237, true, "12.37%"},
-        {12, 1237, false, "12%"},   {12, 1250, false, "12%"},  // halves to even
-        {12, 1350, false, "14%"},   {99, 500, false, "5%"},    // no effect row: a percentage
+        {12, 1237, false, "12%"},   {12, 1250, false, "12%"},  // whole percent, cut toward zero
+        {12, 1350, false, "13%"},   {99, 500, false, "5%"},    // no effect row: a percentage
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

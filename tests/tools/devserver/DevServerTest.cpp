@@ -526,6 +526,17 @@ TEST_F(DevServerTest, LoginTurnsAndTheBuiltInLoginReply) {
     EXPECT_FALSE(logs.Contains(session));
 }
 
+TEST_F(DevServerTest, TheLoginsPlayerFillsInTheServerTime) {
+    Serve(R"({"serverTime": 1700000500, "player": {"player_id": 42, "slg_buff": {"5": {"id": 5,
+              "start": "$now-100", "expire": "$now+600", "note": "now"}}}})");
+    auto c = Connect();
+    const uint64_t seq = c->Send("auth.Login", R"({"ticket": "t", "session": ""})");
+    ASSERT_TRUE(Pump([&] { return c->Reply(seq, "auth.Login").has_value(); }));
+    auto reply = Json(c->Reply(seq, "auth.Login")->json);
+    EXPECT_EQ(eng::json::JsonTree::Write(reply.Root()["data"]["player"]["slg_buff"]),
+              R"({"5":{"id":5,"start":1700000400,"expire":1700001100,"note":"now"}})");
+}
+
 TEST_F(DevServerTest, TheTutorialProgressSetComesBackAsTheStageOfTheNextLogin) {
     Serve(R"({"player": {"user": {"id": 5001, "tutorialstage": 12, "guideType": 1}}})");
     auto stageOfLogin = [&](ProtocolClient& c) {

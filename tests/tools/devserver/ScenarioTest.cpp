@@ -135,6 +135,7 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
         {"{\"commands\": {\"game.x\": {\"data\": {\"a\": [1, \"$nwo\", \"$now+\"]}}}}", "commands.game.x.data.a[2]"},
         {"{\"commands\": {\"game.x\": {\"members\": {\"b\": \"$req\"}}}}", "commands.game.x.members.b"},
         {"{\"timeline\": [{\"command\": \"n\", \"data\": \"$now*2\"}]}", "timeline[0].data"},
+        {"{\"player\": {\"slg_buff\": {\"1\": {\"expire\": \"$now+x\"}}}}", "player.slg_buff.1.expire"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

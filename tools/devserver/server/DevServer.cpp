@@ -669,6 +669,7 @@ private:
                 user->value.AddMember("tutorialstage", *server_.guideProgress, a);
             }
             AddFeatureNav(player, a);
+            FillPlanValues(player, a, now, nullptr);
             data.AddMember("player", player, a);
             data.AddMember("serverTime", now, a);
             root.AddMember("data", data, a);

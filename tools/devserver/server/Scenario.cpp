@@ -19,7 +19,8 @@
 // body's top level, as replies that carry their values without "data" have them), "command",
 // "seq", "count", "gzip",
 // "closeCode", "reason", "shape", "text". Unknown members are errors, so typos show.
-// Texts in "data" and "members" are filled in when the step is sent: "$now" becomes the server's
+// Texts in "data" and "members" are filled in when the step is sent, and those of "player" in
+// every login reply: "$now" becomes the server's
 // seconds, "$now+N" and "$now-N" those seconds plus or minus N, and "$req.PATH" a copy of the
 // request body's member at PATH (names joined by dots, a number indexing an array; null when the
 // request has none, as for a timed step).
@@ -346,6 +347,16 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
             ok = r.Bool(m, key, sc.compressReplies);
         } else if (key == "player") {
             ok = m.IsObject() || r.Fail(key, "must be an object");
+            if (ok) {
+                // The login reply fills in its "$now" texts, so a typo shows here as in a plan.
+                auto checked = CheckPlanValues(m, key);
+                if (!checked) {
+                    ok = false;
+                    if (why.empty()) {
+                        why = checked.error();
+                    }
+                }
+            }
             sc.player = CopyOf(m);
         } else if (key == "account") {
             ok = m.IsObject() || r.Fail(key, "must be an object");
