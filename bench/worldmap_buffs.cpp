@@ -1,6 +1,6 @@
-// The strength bonus of one unit type (16 walks over the owned buffs, one per fight key) over 50
-// owned buffs, against one pass over the same 50 buffs in the same run. It must take at most 20
-// times the pass and allocate nothing; it keeps no cache, because a buff's end fires no event.
+// The strength bonus of one unit type (the sum of 16 fight keys) over 50 owned buffs, against one
+// pass over the same 50 buffs for one key in the same run. It must take at most 20 times the pass
+// and allocate nothing; it keeps no cache, because a buff's end fires no event.
 #include <cstdint>
 #include <cstdio>
 #include <iterator>

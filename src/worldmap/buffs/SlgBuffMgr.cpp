@@ -156,17 +156,22 @@ int32_t SlgBuffMgr::GetBuffValueByType(int32_t type) const {
 }
 
 int32_t SlgBuffMgr::SumOfTypes(std::span<const int32_t> types) const {
+    // One walk serves every listed type (the same sums as one walk per type, a type listed twice
+    // counting twice), and the clock is read once for all of them.
     const int64_t now = Utility::GetServerTime();
     int64_t sum = 0;
-    for (int32_t type : types) {
-        for (const auto& [key, buff] : _ownerBuffs) {
-            (void)key;
-            if (buff->BuffType() == type && ValidAt(*buff, now)) {
-                sum += buff->BuffValue();
-            }
+    for (const auto& [key, buff] : _ownerBuffs) {
+        (void)key;
+        const int32_t type = buff->BuffType();
+        int64_t matches = 0;
+        for (int32_t t : types) {
+            matches += t == type ? 1 : 0;
+        }
+        if (matches != 0 && ValidAt(*buff, now)) {
+            sum += matches * buff->BuffValue();
         }
     }
-    // At most 2^31 buffs of 2^31 each cannot leave 64 bits; only the answer is cut.
+    // No owned map that fits in memory can leave 64 bits here; only the answer is cut.
     return Saturate(sum);
 }
 
