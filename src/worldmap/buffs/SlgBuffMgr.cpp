@@ -9,6 +9,7 @@
 
 #include "config/JCManager.h"
 #include "config/tables/SlgUnitTables.gen.h"
+#include "engine/core/Log.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
@@ -64,6 +65,13 @@ bool ValidAt(const SlgBuffData& buff, int64_t now) {
     return r->expire >= 1 && r->expire - now > 0 && r->expire - r->start > 0;
 }
 
+/// A buff key the server sent without its record: a buff without record never counts, so it is
+/// left out instead of being kept as an empty buff.
+void DropEmptyRecord(int32_t key) {
+    eng::Logger::Write(eng::LogType::Warning,
+                       "SlgBuffMgr: buff " + std::to_string(key) + " came without its record; dropped");
+}
+
 int32_t Saturate(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -97,6 +105,10 @@ void SlgBuffMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
         return;
     }
     for (const auto& [key, record] : login->data->player->slg_buff) {
+        if (!record) {
+            DropEmptyRecord(key);
+            continue;
+        }
         if (auto* owned = _ownerBuffs.Find(key)) {
             (*owned)->SetServerData(record);
         } else {
@@ -133,6 +145,10 @@ void SlgBuffMgr::OnUpdateSlgBuff(
     }
     if (updateBuff) {
         for (const auto& [key, record] : *updateBuff) {
+            if (!record) {
+                DropEmptyRecord(key);
+                continue;
+            }
             cache.AddOrUpdateSlgBuff(key, record);
             if (auto* owned = _ownerBuffs.Find(key)) {
                 std::shared_ptr<SlgBuffData> buff = *owned;

@@ -70,7 +70,8 @@ int32_t SlgCityBuffGroupData::GetPropEffectId() {
 int32_t SlgCityBuffGroupData::BuffRemainTime() {
     const auto group = GroupType();
     if (group == ESlgBuffGroup::PROTECT || group == ESlgBuffGroup::SCOUT) {
-        // These two run on the own city's state end times, which the city store keeps.
+        // These two run on the own city's protection and scouting end times; until the city
+        // store keeps the own city there is no end time to read, so no time is left.
         return 0;
     }
     const auto buff = SlgBuffMgr::Instance()->GetSingleBuffDataByType(GetPropEffectId());

@@ -21,6 +21,7 @@
 #include "player/items/PropMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/buffs/SlgBuffFixture.h"
@@ -87,6 +88,18 @@ TEST_F(SlgBuffMgrTest, PushesDeleteFirstThenUpdateAndEndOnce) {
         EXPECT_EQ(cache.SlgBuffs()->Find(2), nullptr);
         EXPECT_NE(cache.SlgBuffs()->Find(1), nullptr);
     }
+}
+
+TEST_F(SlgBuffMgrTest, AKeyWithoutItsRecordIsDroppedWithALogLine) {
+    eng::test::LogCapture logs;
+    Login("{\"1\":null,\"2\":" + Buff(20, 7, 5, kNow - 10, -1) + "}");
+    EXPECT_EQ(Keys(), (std::vector<int32_t>{2}));
+    Tap tap;
+    Push("{\"2\":null,\"3\":null}", "");
+    EXPECT_EQ(tap.Names(), (Names{"UpdateSlgBuffEnd"}));
+    EXPECT_EQ(Keys(), (std::vector<int32_t>{2}));
+    EXPECT_EQ((*mgr->OwnerBuffs().Find(2))->BuffValue(), 5) << "the kept record stays";
+    EXPECT_TRUE(logs.Contains("buff 3 came without its record"));
 }
 
 TEST_F(SlgBuffMgrTest, PushesBeforeLoginAfterLogoutAndDuringTheTutorialAreDropped) {
