@@ -131,6 +131,8 @@ private:
     eng::Subscription soldierLogin_;                ///< the world-map soldiers' login step
     eng::Subscription weaponLogin_;                 ///< the weapon centre's login step
     eng::Subscription superWeaponLogin_;            ///< the super-weapon stock's login step
+    eng::Subscription pveListLogin_;                ///< the PvE chapters' login step
+    eng::Subscription pveLadderLogin_;              ///< the stage ladders' login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose
