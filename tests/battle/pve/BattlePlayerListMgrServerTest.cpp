@@ -17,6 +17,7 @@
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "guide/FunctionMgr.h"
+#include "net/GameConnector.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
@@ -45,6 +46,8 @@ protected:
         ASSERT_TRUE(net.Start("pve.json"));
         net.Plug<BattlePlayerListMgr>();
         ASSERT_TRUE(net.LogIn());
+        // Dropped turns time out sooner than the game's 5 s, so the tests wait less.
+        GameConnector::Instance()->Settings().requestTimeOut = 1;
         mgr = BattlePlayerListMgr::Instance();
     }
 
@@ -250,20 +253,22 @@ TEST_F(BattlePlayerListMgrServerTest, EnemyListsAreReplacedPerTypeAndDroppedOnRe
         int asked;
         size_t events;  // the manager's own and the connection's broadcast
         std::vector<int64_t> t20002, t20006, t1, t20003;
+        const char* logged;  // the manager's error line; null: none
     };
     const Turn turns[] = {
-        {"code 0 for 20002", 20002, 2, {71, 72}, {-1}, {-1}, {-1}},
-        {"code 0 for 20006", 20006, 2, {71, 72}, {73}, {-1}, {-1}},
-        {"code 0 for 1", 1, 2, {71, 72}, {73}, {74}, {-1}},
-        {"code 0 without members", 20003, 2, {71, 72}, {73}, {74}, {-1}},
-        {"1006 for 20002, asked for 20006", 20006, 2, {-1}, {-1}, {74}, {-1}},
-        {"code 7", 20007, 1, {-1}, {-1}, {74}, {-1}},
-        {"a time-out", 20008, 1, {-1}, {-1}, {74}, {-1}},
+        {"code 0 for 20002", 20002, 2, {71, 72}, {-1}, {-1}, {-1}, nullptr},
+        {"code 0 for 20006", 20006, 2, {71, 72}, {73}, {-1}, {-1}, nullptr},
+        {"code 0 for 1", 1, 2, {71, 72}, {73}, {74}, {-1}, nullptr},
+        {"code 0 without members", 20003, 2, {71, 72}, {73}, {74}, {-1}, nullptr},
+        {"1006 for 20002, asked for 20006", 20006, 2, {-1}, {-1}, {74}, {-1}, nullptr},
+        {"code 7", 20007, 1, {-1}, {-1}, {74}, {-1}, "failed with code 7"},
+        {"a time-out of 20006", 20006, 1, {-1}, {-1}, {74}, {-1}, "battle type 20006 timed out"},
     };
     size_t sent = 0;
     for (const Turn& t : turns) {
         SCOPED_TRACE(t.what);
         Tap tap;
+        eng::test::LogCapture log;
         mgr->RequseGetBattlePlayerList(t.asked);
         // The connection's broadcast comes last.
         ASSERT_TRUE(net.Pump([&] { return tap.Count<CMessageEvent::MsgEventBattlePlayList>() >= t.events; }));
@@ -273,6 +278,11 @@ TEST_F(BattlePlayerListMgrServerTest, EnemyListsAreReplacedPerTypeAndDroppedOnRe
         EXPECT_EQ(Ids(20006), t.t20006);
         EXPECT_EQ(Ids(1), t.t1) << "no reply touches type 1 but its own";
         EXPECT_EQ(Ids(20003), t.t20003);
+        if (t.logged) {
+            EXPECT_TRUE(log.Contains(t.logged));
+        } else {
+            EXPECT_EQ(log.Count(eng::LogType::Error), 0u);
+        }
     }
 }
 

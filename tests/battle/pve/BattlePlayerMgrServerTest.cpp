@@ -13,6 +13,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "net/GameConnector.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -39,6 +40,8 @@ protected:
         ASSERT_TRUE(net.Start("pve.json"));
         net.Plug<BattlePlayerMgr>();
         ASSERT_TRUE(net.LogIn());
+        // Dropped turns time out sooner than the game's 5 s, so the tests wait less.
+        GameConnector::Instance()->Settings().requestTimeOut = 1;
         mgr = BattlePlayerMgr::Instance();
     }
 
