@@ -28,6 +28,8 @@
 #include "base/weapons/WeaponMgr.h"
 #include "BaseLines.h"
 #include "BaseMapStartup.h"
+#include "battle/pve/BattlePlayerListMgr.h"
+#include "battle/pve/BattlePlayerMgr.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
@@ -349,6 +351,8 @@ bool ConnectionDemo::Prepare() {
     weaponLogin_ = WeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     superWeaponLogin_ = SuperWeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     slgBuffLogin_ = SlgBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    pveListLogin_ = BattlePlayerListMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    pveLadderLogin_ = BattlePlayerMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

@@ -132,6 +132,8 @@ private:
     eng::Subscription weaponLogin_;                 ///< the weapon centre's login step
     eng::Subscription superWeaponLogin_;            ///< the super-weapon stock's login step
     eng::Subscription slgBuffLogin_;                ///< the world-map buffs' login step
+    eng::Subscription pveListLogin_;                ///< the PvE chapters' login step
+    eng::Subscription pveLadderLogin_;              ///< the stage ladders' login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose

@@ -11,6 +11,8 @@
 
 #include "app/HallState.h"
 #include "app/LevelEditingState.h"
+#include "battle/pve/BattlePlayerListMgr.h"
+#include "battle/pve/BattlePlayerMgr.h"
 #include "battle/session/BattleMgr.h"
 #include "BattleRun.h"
 #include "BootStartup.h"
@@ -177,6 +179,10 @@ int Run(eng::Engine& engine, const Options& opt) {
     wendle::VipMgr::InstallPort();       // the game flow asks the free speed-up time through it
     wendle::StoreMgr::InstallPort();     // the shared pop-ups buy and the items price hero pieces through it
     wendle::RankMgr::InstallPort();      // the hall refreshes the rankings and the logout clears them through it
+    // The player model reads the revenge ladders through it.
+    wendle::BattlePlayerMgr::InstallPort();
+    // The hall and the tasks ask the open PvE entry through it.
+    wendle::BattlePlayerListMgr::InstallPort();
     // The feature gate reads the live trigger offers through it.
     wendle::TriggerGiftMgr::InstallPort();
     // The feature gate reads the current quest chapter through it.
