@@ -8,6 +8,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/map/BaseMapBuildData.h"
 
 namespace wendle {
 
@@ -35,6 +36,18 @@ public:
     }
     int32_t LogLv2ShowLv(int32_t buildingType, int32_t level) override {
         return BuildingMgr::Instance()->LogLv2ShowLv(buildingType, level);
+    }
+    std::optional<BuildingGateState> GetBuildingOfMapData(const BaseMapBuildData& data) override {
+        auto building = BuildingMgr::Instance()->GetBuilding(data.Id);
+        if (!building) {
+            return std::nullopt;
+        }
+        BuildingGateState state;
+        state.type = building->ModelID();
+        state.level = building->Level();
+        state.upgrading = building->IsUpgrading();
+        state.repairing = building->IsRepairing();
+        return state;
     }
     BuildingDataPtr GetBuildingData(int32_t buildingType) override {
         auto building = BuildingMgr::Instance()->GetBuildingData(buildingType);
