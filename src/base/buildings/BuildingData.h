@@ -320,6 +320,11 @@ public:
     // ---- names and art
     [[nodiscard]] std::string Name() const;
     [[nodiscard]] std::string Des() const;
+    /// The panel title: the name with the shown level (a defence platform also at level 0); a
+    /// mine says whether it is laid.
+    [[nodiscard]] std::string GetSelfNameLv() const;
+    /// `GetSelfNameLv`; a defence platform adds a line with its mounted turret's name and level.
+    [[nodiscard]] std::string GetTitleContent();
     /// The art name of a building type; empty for a type without one.
     [[nodiscard]] static std::string_view GetNameById(BUILDING_TYPE typeId);
     [[nodiscard]] static std::string_view GetNameById(int32_t typeId);

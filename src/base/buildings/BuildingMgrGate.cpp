@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ports/FeatureGatePorts.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/map/BaseMapBuildData.h"
+#include "net/records/BaseRecords.gen.h"
 
 namespace wendle {
 
@@ -73,6 +75,17 @@ public:
         for (const auto& building : owned) {
             list.push_back(Snapshot(*building));
         }
+    }
+    std::optional<std::string> OnceBuildingSelfNameLv(int32_t typeId) override {
+        auto building = BuildingMgr::Instance()->GetOnceBuildingData(typeId);
+        if (!building) {
+            return std::nullopt;
+        }
+        auto record = std::make_shared<CJsonBuilding>();
+        record->type = typeId;
+        record->level = 1;
+        building->SetServerData(std::move(record), /*bShowTips=*/false);
+        return building->GetSelfNameLv();
     }
     void GuideGiveBackBuildingData(int32_t typeId) override {
         BuildingMgr::Instance()->GuideGiveBackBuildingData(typeId);

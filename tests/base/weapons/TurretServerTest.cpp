@@ -2,6 +2,7 @@
 // queue, the pushes with their unit-model caches, the platform's power and range, and the three
 // turret requests with their replies.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/DialogsPort.h"
+#include "app/ports/FeatureGatePorts.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/buildings/HeldTexts.h"
@@ -44,7 +46,8 @@ namespace {
 constexpr const char* kBuildingRows = R"({"building": {
     "14": {"id": 14, "model": 14, "costs": [{"time": 10}]},
     "10": {"id": 10, "model": 10, "costPower": [5, 7], "costs": [{"time": 600}, {"time": 600}]},
-    "51": {"id": 51, "model": 51, "costs": [{"time": 10}]}
+    "51": {"id": 51, "model": 51, "costs": [{"time": 10}]},
+    "24": {"id": 24, "model": 24, "costs": [{"time": 10}]}
 }})";
 
 // Two turret kinds; 399 (the third login turret) has no row.
@@ -120,7 +123,11 @@ protected:
     HeldTexts texts{{{"unit10_name", "Tesla coil"},
                      {"unit10_description", "Zaps"},
                      {"tcs_t7", "Sped up"},
-                     {"tcs_t8", "Installed"}}};
+                     {"tcs_t8", "Installed"},
+                     {"wc_descriptin2", "Lv."},
+                     {"building10_name", "Platform"},
+                     {"building14_name", "Centre"},
+                     {"no_mine_set_tip", "No mine"}}};
     std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
     TurretsMgr* turrets = nullptr;
@@ -256,6 +263,33 @@ TEST_F(TurretServerTest, APlatformDrawsItsOwnPowerPlusItsTurretsAndShowsTheTurre
         EXPECT_EQ(platform->IsReplacing(), c.replacing) << c.building;
     }
     EXPECT_FALSE(BuildingMgr::Instance()->GetBuilding(1)->IsReplacing()) << "only a platform replaces";
+    EXPECT_EQ(BuildingMgr::Instance()->GetCostTotalPower(), 11 + 8 + 5) << "the base's power use counts the turrets";
+}
+
+TEST_F(TurretServerTest, ThePanelTitleShowsTheLevelAndAPlatformsTurret) {
+    struct Case {
+        int64_t building;
+        const char* selfNameLv;
+        const char* title;
+    };
+    // A platform names its level even while it is being built; a turret that is not modelled
+    // leaves its line empty.
+    for (const Case& c : {Case{60, "Platform(Lv.2)", "Platform(Lv.2)\nTesla coil(Lv.2)"},
+                          Case{62, "Platform(Lv.1)", "Platform(Lv.1)\n"},
+                          Case{63, "Platform(Lv.0)", "Platform(Lv.0)\n"}, Case{1, "Centre(Lv.5)", "Centre(Lv.5)"}}) {
+        auto building = BuildingMgr::Instance()->GetBuilding(c.building);
+        ASSERT_NE(building, nullptr) << c.building;
+        EXPECT_EQ(building->GetSelfNameLv(), c.selfNameLv) << c.building;
+        EXPECT_EQ(building->GetTitleContent(), c.title) << c.building;
+    }
+
+    BuildingMgr::InstallPort();
+    BuildingGatePort& gate = *BuildingGatePort::Current();
+    EXPECT_EQ(gate.OnceBuildingSelfNameLv(14), "Centre(Lv.1)") << "a throw-away model at level 1";
+    EXPECT_EQ(gate.OnceBuildingSelfNameLv(24), "No mine") << "a mine not laid";
+    EXPECT_EQ(gate.OnceBuildingSelfNameLv(999), std::nullopt) << "no building row";
+    EXPECT_EQ(BuildingMgr::Instance()->GetBuilding(1)->GetSelfNameLv(), "Centre(Lv.5)") << "the player's own untouched";
+    BuildingGatePort::Install(std::make_shared<BuildingGatePort>());
 }
 
 TEST_F(TurretServerTest, ZeroIdsSendNothing) {
