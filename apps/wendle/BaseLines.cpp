@@ -13,8 +13,10 @@
 #include "base/soldiers/SlgUnitData.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
+#include "base/weapons/SuperTrapMgr.h"
 #include "base/weapons/SuperWeaponData.h"
 #include "base/weapons/SuperWeaponMgr.h"
+#include "base/weapons/TurretsMgr.h"
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
 #include "heroes/HeroData.h"
@@ -80,6 +82,18 @@ std::string DescribeWeapons() {
         mounted += weapon->EquipType() != EWeaponEquipType::NONE ? 1 : 0;
     }
     return "weapons: " + std::to_string(weapons.OwnWeapons().size()) + ", " + std::to_string(mounted) + " mounted";
+}
+
+std::string DescribeTurrets() {
+    TurretsMgr& turrets = *TurretsMgr::Instance();
+    return "turrets: " + std::to_string(turrets.UsedTurrets().size()) + ", " +
+           std::to_string(turrets.GetReplacingQueue().size()) + " replacing";
+}
+
+std::string DescribeTraps() {
+    SuperTrapMgr& traps = *SuperTrapMgr::Instance();
+    return "traps: " + std::to_string(traps.UsedTraps().size()) + ", " +
+           std::to_string(traps.GetReplacingQueue().size()) + " replacing";
 }
 
 std::string DescribeSuperWeapons() {

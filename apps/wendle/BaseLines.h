@@ -23,6 +23,10 @@ namespace wendle::app {
 [[nodiscard]] std::string DescribeSoldiers();
 /// "weapons: N, M mounted": the weapon cards owned and those in a slot.
 [[nodiscard]] std::string DescribeWeapons();
+/// "turrets: N, R replacing": the turrets on the defence platforms and those being installed.
+[[nodiscard]] std::string DescribeTurrets();
+/// "traps: N, R replacing": the super traps on the trap bases and those being installed.
+[[nodiscard]] std::string DescribeTraps();
 /// "super weapons: S in stock, C carried": the stock and the set carried into battle.
 [[nodiscard]] std::string DescribeSuperWeapons();
 /// "wallet: r1 A/B, r2 ..., r5 ..., r6 ...; credits C + D; tickets T": the base resources with

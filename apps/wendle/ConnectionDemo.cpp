@@ -24,7 +24,9 @@
 #include "base/research/AcademyMgr.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
+#include "base/weapons/SuperTrapMgr.h"
 #include "base/weapons/SuperWeaponMgr.h"
+#include "base/weapons/TurretsMgr.h"
 #include "base/weapons/WeaponMgr.h"
 #include "BaseLines.h"
 #include "BaseMapStartup.h"
@@ -353,6 +355,8 @@ bool ConnectionDemo::Prepare() {
     slgBuffLogin_ = SlgBuffMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     pveListLogin_ = BattlePlayerListMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     pveLadderLogin_ = BattlePlayerMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    turretLogin_ = TurretsMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    trapLogin_ = SuperTrapMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -389,6 +393,8 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeResearch());
             Print(DescribeSoldiers());
             Print(DescribeWeapons());
+            Print(DescribeTurrets());
+            Print(DescribeTraps());
             Print(DescribeSuperWeapons());
             Print(DescribeWallet());
         }

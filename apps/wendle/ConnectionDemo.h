@@ -134,6 +134,8 @@ private:
     eng::Subscription slgBuffLogin_;                ///< the world-map buffs' login step
     eng::Subscription pveListLogin_;                ///< the PvE chapters' login step
     eng::Subscription pveLadderLogin_;              ///< the stage ladders' login step
+    eng::Subscription turretLogin_;                 ///< the defence platforms' turrets' login step
+    eng::Subscription trapLogin_;                   ///< the trap bases' super traps' login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose

@@ -20,6 +20,8 @@
 #include "base/research/AcademyMgr.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
+#include "base/weapons/TurretsData.h"
+#include "base/weapons/TurretsMgr.h"
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
 #include "config/items/JCItemData.gen.h"
@@ -381,6 +383,14 @@ bool BuildingData::IsResearching() const {
     return IsResearchBuilding() && AcademyMgr::Instance()->CheckIsResearching(ModelID());
 }
 
+bool BuildingData::IsReplacing() {
+    if (!IsDefencePlatform()) {
+        return false;
+    }
+    auto turret = TurretsMgr::Instance()->GetTurretsByBuildingId(BuildingId());
+    return turret && turret->IsReplacing();
+}
+
 bool BuildingData::IsResearchSlg() const {
     return IsResearchBuilding() && SlgAcademyMgrPort::Current()->CheckIsResearching(ModelID());
 }
@@ -603,18 +613,27 @@ double BuildingData::GetHeroReliveBuff() const {
     return rounded;
 }
 
+int32_t BuildingData::TurretPowerUsage() const {
+    if (!IsDefencePlatform()) {
+        return 0;
+    }
+    const int64_t id = _buildingId != 0 ? _buildingId : (_svrData ? _svrData->id : 0);
+    auto turret = TurretsMgr::Instance()->GetTurretsByBuildingId(id);
+    return turret ? turret->GetPowerUsage() : 0;
+}
+
 int32_t BuildingData::GetPowerUsageMax() {
     if (!IsNeedPower() || (Level() == 0 && IsUpgrading())) {
         return 0;
     }
-    return AtLevel(_locCfg->costPower, Level());
+    return Saturate(int64_t{AtLevel(_locCfg->costPower, Level())} + TurretPowerUsage());
 }
 
 int32_t BuildingData::GetPowerUsageMaxInBattle() const {
     if (!IsNeedPower() || Level() < 1) {
         return 0;
     }
-    return AtLevel(_locCfg->costPower, Level());
+    return Saturate(int64_t{AtLevel(_locCfg->costPower, Level())} + TurretPowerUsage());
 }
 
 int32_t BuildingData::GetProducePower() const {
@@ -751,6 +770,13 @@ int32_t BuildingData::ViewRange() {
     }
     const int32_t lv = Level();
     switch (IDType()) {
+        case BT::BUILDING_DEFENCE_PLATFORM: {
+            auto turret = TurretsMgr::Instance()->GetTurretsByBuildingId(BuildingId());
+            if (!turret || !turret->LocalCfg()) {
+                return 0;
+            }
+            return Saturate(int64_t{AtLevel(turret->LocalCfg()->attackRange, turret->Level())} + BuildingRangeAdd());
+        }
         case BT::BUILDING_INFANTRY_BUNKER: {
             if (Units().empty()) {
                 return 0;

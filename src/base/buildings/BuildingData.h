@@ -147,6 +147,8 @@ public:
     [[nodiscard]] bool IsResearchSlg() const;
     /// A research building whose home-base research runs.
     [[nodiscard]] bool IsResearching() const;
+    /// A defence platform whose turret is being installed.
+    [[nodiscard]] bool IsReplacing();
     /// The row uses power.
     [[nodiscard]] bool IsNeedPower() const;
 
@@ -262,7 +264,8 @@ public:
     [[nodiscard]] double GetHeroReliveBuff() const;
 
     // ---- power
-    /// The row's `costPower` at `Level`; 0 without need or under construction.
+    /// The row's `costPower` at `Level` (a defence platform adds its mounted turret's); 0
+    /// without need or under construction.
     [[nodiscard]] int32_t GetPowerUsageMax();
     /// The power the building draws.
     [[nodiscard]] int32_t GetPowerUsage() { return IsNeedPower() ? GetPowerUsageMax() : 0; }
@@ -317,6 +320,11 @@ public:
     // ---- names and art
     [[nodiscard]] std::string Name() const;
     [[nodiscard]] std::string Des() const;
+    /// The panel title: the name with the shown level (a defence platform also at level 0); a
+    /// mine says whether it is laid.
+    [[nodiscard]] std::string GetSelfNameLv() const;
+    /// `GetSelfNameLv`; a defence platform adds a line with its mounted turret's name and level.
+    [[nodiscard]] std::string GetTitleContent();
     /// The art name of a building type; empty for a type without one.
     [[nodiscard]] static std::string_view GetNameById(BUILDING_TYPE typeId);
     [[nodiscard]] static std::string_view GetNameById(int32_t typeId);
@@ -328,6 +336,8 @@ public:
 private:
     /// The cost row of level `lv` (clamped to the rows); null without row or cost rows.
     [[nodiscard]] const JCBuildingCost* CostRow(int32_t lv) const;
+    /// The power the turret mounted on a defence platform draws; 0 for other buildings.
+    [[nodiscard]] int32_t TurretPowerUsage() const;
 
     int64_t _buildingId = 0;
     std::shared_ptr<JCBuildingData> _locCfg;

@@ -3,11 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ports/FeatureGatePorts.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/map/BaseMapBuildData.h"
+#include "net/records/BaseRecords.gen.h"
 
 namespace wendle {
 
@@ -36,6 +39,18 @@ public:
     int32_t LogLv2ShowLv(int32_t buildingType, int32_t level) override {
         return BuildingMgr::Instance()->LogLv2ShowLv(buildingType, level);
     }
+    std::optional<BuildingGateState> GetBuildingOfMapData(const BaseMapBuildData& data) override {
+        auto building = BuildingMgr::Instance()->GetBuilding(data.Id);
+        if (!building) {
+            return std::nullopt;
+        }
+        BuildingGateState state;
+        state.type = building->ModelID();
+        state.level = building->Level();
+        state.upgrading = building->IsUpgrading();
+        state.repairing = building->IsRepairing();
+        return state;
+    }
     BuildingDataPtr GetBuildingData(int32_t buildingType) override {
         auto building = BuildingMgr::Instance()->GetBuildingData(buildingType);
         return building ? Snapshot(*building) : nullptr;
@@ -60,6 +75,17 @@ public:
         for (const auto& building : owned) {
             list.push_back(Snapshot(*building));
         }
+    }
+    std::optional<std::string> OnceBuildingSelfNameLv(int32_t typeId) override {
+        auto building = BuildingMgr::Instance()->GetOnceBuildingData(typeId);
+        if (!building) {
+            return std::nullopt;
+        }
+        auto record = std::make_shared<CJsonBuilding>();
+        record->type = typeId;
+        record->level = 1;
+        building->SetServerData(std::move(record), /*bShowTips=*/false);
+        return building->GetSelfNameLv();
     }
     void GuideGiveBackBuildingData(int32_t typeId) override {
         BuildingMgr::Instance()->GuideGiveBackBuildingData(typeId);

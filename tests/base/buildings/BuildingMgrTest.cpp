@@ -13,6 +13,7 @@
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/map/BaseMapBuildData.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/legacy/Data.h"
@@ -504,6 +505,19 @@ TEST_F(BuildingMgrTest, TheBuildingGateAnswersFromTheRegistry) {
     EXPECT_EQ(all[1]->BuildingId, 3);
     EXPECT_EQ(gate.LogLv2ShowLv(999, 40), 40);
     EXPECT_EQ(gate.GetCanBuildTotalCnt(true), mgr->GetCanBuildTotalCnt(false));
+
+    // A map building is found by its id, not by its kind.
+    BaseMapBuildData onMap;
+    onMap.Id = 3;
+    onMap.ModelID = 14;
+    const auto state = gate.GetBuildingOfMapData(onMap);
+    ASSERT_TRUE(state.has_value());
+    EXPECT_EQ(state->type, 2);
+    EXPECT_EQ(state->level, 1);
+    EXPECT_FALSE(state->upgrading);
+    EXPECT_FALSE(state->repairing);
+    onMap.Id = 99;
+    EXPECT_EQ(gate.GetBuildingOfMapData(onMap), std::nullopt) << "not one of the player's";
     BuildingGatePort::Install(std::make_shared<BuildingGatePort>());
 }
 

@@ -225,6 +225,27 @@ TEST_F(SuperWeaponServerTest, StockPushesReplaceAddAndDelete) {
     EXPECT_EQ(supers->GetCanUnlockInfo(10).size(), 0u) << "the factory offers no research here";
 }
 
+class SuperWeaponPushTest : public SuperWeaponServerTest {
+protected:
+    const char* Scenario() const override { return "superweapons_pushes.json"; }
+};
+
+TEST_F(SuperWeaponPushTest, TheServersPushChangesTheStockAndTheCarriedSet) {
+    EventTap<CEvent::SuperWeaponUpdateEnd> ends;
+    ASSERT_TRUE(Pump([&] { return ends.Size() == 1u; }));
+    EXPECT_EQ(supers->GetHoldWeaponCntByType(701), 9);
+    EXPECT_EQ(supers->GetHoldWeaponCntByType(702), 0) << "deleted";
+    EXPECT_EQ(supers->GetHoldWeaponCntByType(704), 2) << "added";
+    // The same push carries the server's new carried set.
+    EXPECT_EQ(supers->GetCarryWeaponDic(), (SuperWeaponMgr::CarrySet{{701, 4}}));
+    EXPECT_FALSE(supers->IsAutoFill());
+    EXPECT_EQ(supers->GetCanCarryCnt(701), 5);
+    EXPECT_EQ(supers->GetCurProduceCapacity(), 11) << "9 x 1 + 2 x 1";
+    const auto& cached = SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData->super_weapon;
+    EXPECT_EQ(cached.Find(702), nullptr);
+    EXPECT_NE(cached.Find(704), nullptr);
+}
+
 class SuperWeaponNoFactoryTest : public SuperWeaponServerTest {
 protected:
     const char* Scenario() const override { return "superweapons_nofactory.json"; }

@@ -294,9 +294,10 @@ TEST_P(WeaponDeleteTest, OnlyTheUnmountedListLosesTheDeletedWeapons) {
     auto none = weapons->GetWeaponDatasByEquipType(ET::NONE);
     auto mounted = weapons->GetWeaponDatasByEquipType(ET::ShiBing);
     EventTap<CEvent::WeaponUpdateEnd> ends;
-    CEventManager::FireEvent(EventSender(),
-                             CEvent::WeaponUpdate(nullptr, std::make_shared<std::vector<int64_t>>(c.deleted)));
-    EXPECT_EQ(ends.Size(), 1u);
+    // The materials of an upgrade come back deleted in the push after its reply.
+    bool replied = false;
+    weapons->ReqUpgradeWeapon(1, c.deleted, [&](const std::shared_ptr<CSTcpMsg>&) { replied = true; });
+    ASSERT_TRUE(Pump([&] { return replied && ends.Size() == 1u; }));
     EXPECT_EQ(weapons->OwnWeapons().size(), 15u - c.deleted.size());
     EXPECT_EQ(SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData->weapon.Find(c.deleted[0]), nullptr);
     auto next = weapons->GetWeaponDatasByEquipType(ET::NONE);

@@ -1,0 +1,254 @@
+// The super traps from the login and the pushes, the running installations, and the three trap
+// requests with their replies.
+#include "base/weapons/SuperTrapMgr.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/weapons/detail/SlotRequests.h"
+#include "base/weapons/SuperTrapData.h"
+#include "config/JCManager.h"
+#include "config/tables/JCUnit.gen.h"
+#include "engine/core/Log.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/LoginFanOut.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/messages/UnitMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr std::string_view kOwner = "SuperTrapMgr";
+constexpr std::string_view kEquip = "game.equipSuperTrap";
+constexpr std::string_view kCancel = "game.cancelEquipSuperTrap";
+constexpr std::string_view kComplete = "game.completedEquipSuperTrap";
+
+void LogTrap(std::string_view what, int64_t id, SuperTrapData& trap) {
+    int32_t total = 0;
+    const int32_t left = trap.GetReplaceRemainTime(total);
+    const auto& r = trap.ServerData();
+    DebugLogger::Log(std::string(kOwner) + ": trap " + std::to_string(id) + " " + std::string(what) + ", building " +
+                     std::to_string(trap.BuildingId()) + ", mounted " + std::to_string(trap.PreviousType()) +
+                     ", installing " + std::to_string(r ? r->producing_type : 0) + ", " + std::to_string(left) +
+                     " s left");
+}
+
+void WarnNoRecord(int64_t id) {
+    eng::Logger::Write(eng::LogType::Warning, "SuperTrapMgr: trap " + std::to_string(id) + " came without a record");
+}
+
+}  // namespace
+
+SuperTrapMgr::SuperTrapMgr() = default;
+
+SuperTrapMgr::~SuperTrapMgr() { CEventManager::UnregEventHandler(this); }
+
+void SuperTrapMgr::Initialize() {
+    CEventManager::RegEventHandler<CEvent::LogoutEvent>(
+        this, [this](const EventSender&, const CEvent::LogoutEvent&) { _OnLogoutEvent(); });
+    CEventManager::RegEventHandler<CEvent::SuperTrapUpdate>(
+        this, [this](const EventSender&, const CEvent::SuperTrapUpdate& e) { _OnTrapsUpdate(e.updateSuperTrap); });
+}
+
+void SuperTrapMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
+
+// ---- life cycle
+
+void SuperTrapMgr::_InitConfig() {
+    if (!_unitConfig) {
+        _unitConfig = JCManager::Instance()->GetConfig<JCUnit>();
+    }
+}
+
+std::shared_ptr<JCUnitData> SuperTrapMgr::_RowOf(const CJsonSuperTrap& trap) {
+    return GetUnitConfig(SuperTrapData::RowTypeOf(trap));
+}
+
+void SuperTrapMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
+    _InitConfig();
+    if (!login || !login->data || !login->data->player) {
+        return;
+    }
+    for (const auto& [id, record] : login->data->player->super_trap) {
+        if (!record) {
+            WarnNoRecord(id);
+            continue;
+        }
+        if (const TrapPtr* known = _usedTraps.Find(id)) {
+            (*known)->SetServerData(record);
+            LogTrap("changed", id, **known);
+        } else if (auto row = _RowOf(*record)) {
+            auto trap = std::make_shared<SuperTrapData>(id, std::move(row), record);
+            _usedTraps.InsertOrAssign(id, trap);
+            LogTrap("added", id, *trap);
+        }
+    }
+}
+
+eng::Subscription SuperTrapMgr::PlugInto(LoginFanOut& steps) {
+    return steps.Plug("SuperTrapMgr.InitByLogin",
+                      [](const std::shared_ptr<MsgRspLogin>& login) { SuperTrapMgr::Instance()->InitByLogin(login); });
+}
+
+void SuperTrapMgr::_OnLogoutEvent() {
+    _unitConfig.reset();
+    _usedTraps.clear();
+}
+
+void SuperTrapMgr::_OnTrapsUpdate(
+    const std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<CJsonSuperTrap>>>& updateSuperTrap) {
+    if (!updateSuperTrap) {
+        return;
+    }
+    PlayerInfo& cache = SelfPlayerInfo::Instance()->PlayerInfoCache();
+    for (const auto& [id, record] : *updateSuperTrap) {
+        if (!record) {
+            WarnNoRecord(id);
+            continue;
+        }
+        cache.AddOrUpdateTrap(id, record);
+        const TrapPtr* known = _usedTraps.Find(id);
+        if (!known) {
+            if (auto row = _RowOf(*record)) {
+                auto trap = std::make_shared<SuperTrapData>(id, std::move(row), record);
+                _usedTraps.InsertOrAssign(id, trap);
+                LogTrap("added", id, *trap);
+                CEventManager::FireEvent(EventSender(this), CEvent::TrapAdd(trap));
+            }
+            continue;
+        }
+        TrapPtr trap = *known;
+        if (record->previous_type != 0 || record->producing_type != 0) {
+            trap->SetServerData(record);
+            LogTrap("changed", id, *trap);
+            CEventManager::FireEvent(EventSender(this), CEvent::TrapChange(trap));
+        } else {
+            // Nothing mounted and nothing being installed: the base carries no trap any more.
+            _usedTraps.Remove(id);
+            LogTrap("removed", id, *trap);
+            CEventManager::FireEvent(EventSender(this), CEvent::TrapDelete(trap));
+        }
+    }
+    CEventManager::FireEvent(EventSender(this), CEvent::TrapUpdateEnd());
+}
+
+// ---- traps
+
+std::shared_ptr<JCUnitData> SuperTrapMgr::GetUnitConfig(int32_t typeId) {
+    _InitConfig();
+    if (!_unitConfig) {
+        return nullptr;
+    }
+    JCUnitData* row = _unitConfig->unit.Find(typeId);
+    // The row lives in the table: the handle keeps the table alive.
+    return row ? std::shared_ptr<JCUnitData>(_unitConfig, row) : nullptr;
+}
+
+SuperTrapMgr::TrapPtr SuperTrapMgr::GetTrapByBuildingId(int64_t buildingId) const {
+    for (const auto& [id, trap] : _usedTraps) {
+        if (trap->BuildingId() == buildingId) {
+            return trap;
+        }
+    }
+    return nullptr;
+}
+
+const SuperTrapMgr::TrapList& SuperTrapMgr::GetReplacingQueue() {
+    _trapReplace.clear();
+    for (const auto& [id, trap] : _usedTraps) {
+        if (trap->IsReplacing()) {
+            _trapReplace.push_back(trap);
+        }
+    }
+    return _trapReplace;
+}
+
+int32_t SuperTrapMgr::GetTrapFreeQueueCnt(TrapList* buQue) {
+    const TrapList& running = GetReplacingQueue();
+    if (buQue) {
+        *buQue = running;
+    }
+    const int64_t free = int64_t{MaxReplacingQueueCnt} - static_cast<int64_t>(running.size());
+    return free > 0 ? static_cast<int32_t>(free) : 0;
+}
+
+// ---- requests
+
+void SuperTrapMgr::ReqEquipTrap(int64_t academyId, int64_t buildingId) {
+    if (slot_detail::RefusedForZero(kOwner, kEquip, academyId, buildingId)) {
+        return;
+    }
+    auto req = CSTcpMsgReq::Create<MsgReqEquipSuperTrap>();
+    req->academyId = academyId;
+    req->buildingId = buildingId;
+    slot_detail::SendLocked(kEquip, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (slot_detail::ReleaseAndCheck(kOwner, kEquip, msg)) {
+            if (auto rsp = msg->RspAs<MsgRspEquipTrap>()) {
+                slot_detail::LogBuildingReply(kOwner, kEquip, rsp->code, rsp->data ? rsp->data->buildingId : 0);
+            }
+        }
+    });
+}
+
+void SuperTrapMgr::ReqCancelEquipTrap(int64_t trapId) {
+    if (slot_detail::RefusedForZero(kOwner, kCancel, trapId)) {
+        return;
+    }
+    auto req = CSTcpMsgReq::Create<MsgReqCancelEquipTrap>();
+    req->trapId = trapId;
+    slot_detail::SendLocked(kCancel, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (slot_detail::ReleaseAndCheck(kOwner, kCancel, msg)) {
+            if (auto rsp = msg->RspAs<MsgRspCancelEquipTrap>()) {
+                slot_detail::LogBuildingReply(kOwner, kCancel, rsp->code, rsp->data ? rsp->data->buildingId : 0);
+            }
+        }
+    });
+}
+
+void SuperTrapMgr::ReqCompletedEquipTrap(const eng::OrderedMap<int64_t, int32_t>* items, bool bUseCredits,
+                                         int64_t trapId) {
+    if (slot_detail::RefusedForZero(kOwner, kComplete, trapId)) {
+        return;
+    }
+    // A request sent while the last one waits is dropped by the connection: the waiting one's
+    // reply must still tell whether items were spent.
+    if (!slot_detail::IsWaiting(kComplete)) {
+        _bUseAccCard = slot_detail::SpendsItems(items);
+    }
+    auto req = CSTcpMsgReq::Create<MsgReqCompletedEquipTrap>();
+    if (items) {
+        req->items = *items;
+    }
+    req->trapId = trapId;
+    req->immediatelyCompleted = bUseCredits;
+    slot_detail::SendLocked(kComplete, std::move(req),
+                            [this](const std::shared_ptr<CSTcpMsg>& msg) { _OnRspCompletedEquipTrap(msg); });
+}
+
+void SuperTrapMgr::_OnRspCompletedEquipTrap(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!slot_detail::ReleaseAndCheck(kOwner, kComplete, msg)) {
+        return;
+    }
+    auto rsp = msg->RspAs<MsgRspCompletedEquipTrap>();
+    if (!rsp) {
+        return;  // another command's reply
+    }
+    if (rsp->code != 0) {
+        slot_detail::LogFailure(kOwner, kComplete, rsp->code);
+        return;
+    }
+    slot_detail::ShowFinishMessages(_bUseAccCard);
+    CEventManager::FireEvent(EventSender(this), CEvent::TrapReplaceFinish(rsp->data ? rsp->data->trapId : 0));
+}
+
+}  // namespace wendle

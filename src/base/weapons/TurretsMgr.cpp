@@ -1,0 +1,230 @@
+// The turrets from the login and the pushes, the running installations, and the three turret
+// requests with their replies.
+#include "base/weapons/TurretsMgr.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/weapons/detail/SlotRequests.h"
+#include "base/weapons/TurretsData.h"
+#include "config/JCManager.h"
+#include "config/tables/JCUnit.gen.h"
+#include "engine/core/Log.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/LoginFanOut.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/messages/UnitMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "util/log/DebugLogger.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr std::string_view kOwner = "TurretsMgr";
+constexpr std::string_view kEquip = "game.equipTurret";
+constexpr std::string_view kCancel = "game.cancelEquipTurret";
+constexpr std::string_view kComplete = "game.completedEquipTurret";
+
+void LogTurret(int64_t id, const CJsonTurrets& record) {
+    DebugLogger::Log(std::string(kOwner) + ": turret " + std::to_string(id) + " on building " +
+                     std::to_string(record.building_id) + ", mounted " + std::to_string(record.previous_type) +
+                     ", installing " + std::to_string(record.producing_type));
+}
+
+}  // namespace
+
+TurretsMgr::TurretsMgr() = default;
+
+TurretsMgr::~TurretsMgr() { CEventManager::UnregEventHandler(this); }
+
+void TurretsMgr::Initialize() {
+    CEventManager::RegEventHandler<CEvent::LogoutEvent>(
+        this, [this](const EventSender&, const CEvent::LogoutEvent&) { _OnLogoutEvent(); });
+    CEventManager::RegEventHandler<CEvent::TurretsUpdate>(
+        this, [this](const EventSender&, const CEvent::TurretsUpdate& e) { _OnTurretsUpdate(e.updateTurrets); });
+}
+
+void TurretsMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
+
+// ---- life cycle
+
+void TurretsMgr::_InitConfig() {
+    if (!_unitConfig) {
+        _unitConfig = JCManager::Instance()->GetConfig<JCUnit>();
+    }
+}
+
+void TurretsMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
+    _InitConfig();
+    if (!login || !login->data || !login->data->player) {
+        return;
+    }
+    for (const auto& [id, record] : login->data->player->turrets) {
+        if (!record) {
+            eng::Logger::Write(eng::LogType::Warning,
+                               "TurretsMgr: turret " + std::to_string(id) + " came without a record");
+            continue;
+        }
+        LogTurret(id, *record);
+        if (const TurretPtr* known = _usedTurrets.Find(id)) {
+            (*known)->SetServerData(record);
+        } else if (auto row = GetTurretsConfig(record->previous_type)) {
+            _usedTurrets.InsertOrAssign(id, std::make_shared<TurretsData>(id, std::move(row), record));
+        }
+    }
+}
+
+eng::Subscription TurretsMgr::PlugInto(LoginFanOut& steps) {
+    return steps.Plug("TurretsMgr.InitByLogin",
+                      [](const std::shared_ptr<MsgRspLogin>& login) { TurretsMgr::Instance()->InitByLogin(login); });
+}
+
+void TurretsMgr::_OnLogoutEvent() {
+    _unitConfig.reset();
+    _usedTurrets.clear();
+}
+
+void TurretsMgr::_OnTurretsUpdate(
+    const std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<CJsonTurrets>>>& updateTurrets) {
+    if (!updateTurrets) {
+        return;
+    }
+    PlayerInfo& cache = SelfPlayerInfo::Instance()->PlayerInfoCache();
+    for (const auto& [id, record] : *updateTurrets) {
+        if (!record) {
+            eng::Logger::Write(eng::LogType::Warning,
+                               "TurretsMgr: turret " + std::to_string(id) + " came without a record");
+            continue;
+        }
+        cache.AddOrUpdateTurret(id, record);
+        if (const TurretPtr* known = _usedTurrets.Find(id)) {
+            TurretPtr turret = *known;
+            turret->SetServerData(record);
+            CEventManager::FireEvent(EventSender(this), CEvent::TurretChange(turret));
+        } else if (auto row = GetTurretsConfig(record->previous_type)) {
+            auto turret = std::make_shared<TurretsData>(id, std::move(row), record);
+            _usedTurrets.InsertOrAssign(id, turret);
+            CEventManager::FireEvent(EventSender(this), CEvent::TurretAdd(turret));
+        }
+    }
+    CEventManager::FireEvent(EventSender(this), CEvent::TurretUpdateEnd());
+}
+
+// ---- turrets
+
+std::shared_ptr<JCUnitData> TurretsMgr::GetTurretsConfig(int32_t typeId) {
+    _InitConfig();
+    if (!_unitConfig) {
+        return nullptr;
+    }
+    JCUnitData* row = _unitConfig->unit.Find(typeId);
+    // The row lives in the table: the handle keeps the table alive.
+    return row ? std::shared_ptr<JCUnitData>(_unitConfig, row) : nullptr;
+}
+
+TurretsMgr::TurretPtr TurretsMgr::GetTurretsByBuildingId(int64_t buildingId) const {
+    for (const auto& [id, turret] : _usedTurrets) {
+        if (turret->BuildingId() == buildingId) {
+            return turret;
+        }
+    }
+    return nullptr;
+}
+
+const TurretsMgr::TurretList& TurretsMgr::GetReplacingQueue() {
+    _turretReplace.clear();
+    for (const auto& [id, turret] : _usedTurrets) {
+        if (turret->IsReplacing()) {
+            _turretReplace.push_back(turret);
+        }
+    }
+    return _turretReplace;
+}
+
+int32_t TurretsMgr::GetTurretFreeQueueCnt(TurretList* buQue) {
+    const TurretList& running = GetReplacingQueue();
+    if (buQue) {
+        *buQue = running;
+    }
+    const int64_t free = int64_t{MaxReplacingQueueCnt} - static_cast<int64_t>(running.size());
+    return free > 0 ? static_cast<int32_t>(free) : 0;
+}
+
+// ---- requests
+
+void TurretsMgr::ReqEquipTurret(int64_t academyId, int64_t buildingId) {
+    if (slot_detail::RefusedForZero(kOwner, kEquip, academyId, buildingId)) {
+        return;
+    }
+    auto req = CSTcpMsgReq::Create<MsgReqEquipTurret>();
+    req->academyId = academyId;
+    req->buildingId = buildingId;
+    slot_detail::SendLocked(kEquip, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (slot_detail::ReleaseAndCheck(kOwner, kEquip, msg)) {
+            if (auto rsp = msg->RspAs<MsgRspEquipTurret>()) {
+                slot_detail::LogBuildingReply(kOwner, kEquip, rsp->code, rsp->data ? rsp->data->buildingId : 0);
+            }
+        }
+    });
+}
+
+void TurretsMgr::ReqCancelEquipTurret(int64_t turretId) {
+    if (slot_detail::RefusedForZero(kOwner, kCancel, turretId)) {
+        return;
+    }
+    auto req = CSTcpMsgReq::Create<MsgReqCancelEquipTurret>();
+    req->turretId = turretId;
+    slot_detail::SendLocked(kCancel, std::move(req), [](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (slot_detail::ReleaseAndCheck(kOwner, kCancel, msg)) {
+            if (auto rsp = msg->RspAs<MsgRspCancelEquipTurret>()) {
+                slot_detail::LogBuildingReply(kOwner, kCancel, rsp->code, rsp->data ? rsp->data->buildingId : 0);
+            }
+        }
+    });
+}
+
+void TurretsMgr::ReqCompletedEquipTurret(const eng::OrderedMap<int64_t, int32_t>* items, bool bUseCredits,
+                                         int64_t turretId) {
+    if (slot_detail::RefusedForZero(kOwner, kComplete, turretId)) {
+        return;
+    }
+    // A request sent while the last one waits is dropped by the connection: the waiting one's
+    // reply must still tell whether items were spent.
+    if (!slot_detail::IsWaiting(kComplete)) {
+        _bUseAccCard = slot_detail::SpendsItems(items);
+    }
+    auto req = CSTcpMsgReq::Create<MsgReqCompletedEquipTurret>();
+    if (items) {
+        req->items = *items;
+    }
+    req->turretId = turretId;
+    req->immediatelyCompleted = bUseCredits;
+    slot_detail::SendLocked(kComplete, std::move(req),
+                            [this](const std::shared_ptr<CSTcpMsg>& msg) { _OnRspCompletedEquipTurret(msg); });
+}
+
+void TurretsMgr::_OnRspCompletedEquipTurret(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!slot_detail::ReleaseAndCheck(kOwner, kComplete, msg)) {
+        return;
+    }
+    auto rsp = msg->RspAs<MsgRspCompletedEquipTurret>();
+    if (!rsp) {
+        return;  // another command's reply
+    }
+    if (rsp->code != 0) {
+        slot_detail::LogFailure(kOwner, kComplete, rsp->code);
+        return;
+    }
+    slot_detail::ShowFinishMessages(_bUseAccCard);
+    CEventManager::FireEvent(EventSender(this), CEvent::TurretReplaceFinish(rsp->data ? rsp->data->turretId : 0));
+}
+
+}  // namespace wendle

@@ -1,0 +1,41 @@
+// The request side both mounting-slot managers share: the locked send, the reply checks and the
+// finish reply's messages.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "engine/json/OrderedMap.h"
+#include "net/CSTcpMsg.h"
+
+namespace wendle {
+
+class CSTcpMsgReq;
+
+namespace slot_detail {
+
+/// Locks the screen under the command for 5 s, then sends (no repeat while one waits, with a
+/// time-out, errors left to the reply).
+void SendLocked(std::string_view command, std::shared_ptr<CSTcpMsgReq> req, CSTcpMsg::Callback callback);
+/// Releases the command's lock; false (logged) for a missing message or response.
+[[nodiscard]] bool ReleaseAndCheck(std::string_view owner, std::string_view command,
+                                   const std::shared_ptr<CSTcpMsg>& msg);
+/// Logs a start or cancel reply: its failure code, or the building it was for.
+void LogBuildingReply(std::string_view owner, std::string_view command, int32_t code, int64_t buildingId);
+/// Logs a failed finish reply.
+void LogFailure(std::string_view owner, std::string_view command, int32_t code);
+/// The finish reply's messages: the speed-up one only when items were spent, then the done one.
+void ShowFinishMessages(bool usedItems);
+/// Whether a request of the command still waits for its reply; the connection drops another
+/// one sent meanwhile.
+[[nodiscard]] bool IsWaiting(std::string_view command);
+/// Whether a finish request spends items.
+[[nodiscard]] inline bool SpendsItems(const eng::OrderedMap<int64_t, int32_t>* items) {
+    return items && !items->empty();
+}
+/// Logs a request refused for a zero id; true when refused.
+[[nodiscard]] bool RefusedForZero(std::string_view owner, std::string_view command, int64_t a, int64_t b = 1);
+
+}  // namespace slot_detail
+}  // namespace wendle
