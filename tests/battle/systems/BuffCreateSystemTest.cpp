@@ -1,0 +1,409 @@
+// Buff creation: refresh and stacking of a skill buff, immunities, the enemy-buff time talent,
+// one manual buff per giver, talent merges, one-shot heals and energy, requests for destroyed
+// targets, the one-of-a-kind attack-speed slow, and an outcome that does not depend on the order
+// the requests came in.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/systems/BuffCreateSystem.h"
+#include "battle/systems/BuffLogicUpdateSystem.h"
+#include "config/battle/BattleArgs.gen.h"
+#include "config/tables/JCBuff.gen.h"
+#include "config/tables/JCTalentBuff.gen.h"
+#include "config/tables/TableTestSupport.h"
+#include "ecs/battle/BattleBonus.gen.h"
+#include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/factory/EntitySetter.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/presentation/NormalEffectCreateSystem.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/Recorder.h"
+#include "support/EngineHarness.h"
+
+namespace wendle::test {
+namespace {
+
+using eng::ecs::Entity;
+
+// Kinds are 2^(type - 1): 12 AtkInc, 1 Dizziness, 9 ImmuneAll, 14 ImmuneDizziness, 18
+// AtkSpeedDec, 11 AddHpOnce, 33 AddEnergyOnce, 6 DetHpByAtkPersist.
+constexpr const char* kBuffs = R"({"buff":{
+    "101":{"id":101,"type":12,"parameters":10,"duration":5,"overlays":0,"triggerEftId":0},
+    "102":{"id":102,"type":12,"parameters":10,"duration":5,"overlays":3},
+    "103":{"id":103,"type":12,"parameters":20,"duration":10},
+    "104":{"id":104,"type":12,"parameters":30,"duration":10},
+    "201":{"id":201,"type":1,"parameters":0,"duration":2},
+    "202":{"id":202,"type":14,"parameters":0,"duration":20},
+    "203":{"id":203,"type":9,"parameters":0,"duration":20},
+    "301":{"id":301,"type":18,"parameters":40,"duration":6},
+    "302":{"id":302,"type":18,"parameters":50,"duration":6},
+    "401":{"id":401,"type":11,"parameters":25,"triggerEftId":0},
+    "402":{"id":402,"type":33,"parameters":15},
+    "501":{"id":501,"type":6,"parameters":120,"duration":8,"interval":3}}})";
+constexpr const char* kTalentBuffs = R"({"herotalentbuff":{
+    "601":{"id":601,"type":12,"parameters":50,"duration":4}}})";
+
+struct CreateBench {
+    eng::test::EngineHarness engine;
+    eng::ecs::EntityManager em;
+    std::vector<CurePiece> cures;
+    std::vector<UnitAddEnergyInfo> energy;
+    std::vector<NormalEffectCreateInfo> effects;
+    std::vector<SkillBuffCreateInfo> skills;
+    std::vector<ManualBuffCreateInfo> manuals;
+    std::vector<TalentBuffCreateInfo> talents;
+    std::vector<BuffCreateInfo> generic;
+    std::vector<Entity> scratch;
+    int dropped = 0;
+
+    CreateBench() {
+        EXPECT_TRUE(Registered<JCBuff>(kBuffs));
+        EXPECT_TRUE(Registered<JCTalentBuff>(kTalentBuffs));
+    }
+
+    Entity Unit(bool attacker, uint16_t uniqueId) {
+        const Entity e = em.CreateEntity<HP, UniqueID, Position, BuffElement, TalentBuffer, ATKAddition, ATKVariable>();
+        em.WriteComponent<HP>(e).value = 100;
+        em.WriteComponent<UniqueID>(e).id = uniqueId;
+        em.WriteComponent<ATKVariable>(e) = {40, 40};
+        if (attacker) {
+            em.AddComponent<AttackerTag>(e);
+        } else {
+            em.AddComponent<DefenderTag>(e);
+        }
+        return e;
+    }
+    void Talent(Entity e, TalentBuffType type, TalentTrigger trigger, float x) {
+        TalentBuffer t{};
+        t.type = type;
+        t.trigger = trigger;
+        t.value.x = x;
+        em.GetList<TalentBuffer>(e).push_back(t);
+    }
+    void Skill(Entity source, Entity target, int32_t buffId, int32_t skillId = 7) {
+        SkillBuffCreateInfo r;
+        r.source = source;
+        r.target = target;
+        r.sourceUniqueId = em.GetComponent<UniqueID>(source).id;
+        r.skillId = skillId;
+        r.buffId = buffId;
+        skills.push_back(r);
+    }
+    void Generic(Entity source, Entity target, int32_t buffId, bool fromEnemy,
+                 BuffElement_From from = BuffElement_From::Skill) {
+        BuffCreateInfo r;
+        r.source = source;
+        r.target = target;
+        r.buffId = buffId;
+        r.fromEnemy = fromEnemy;
+        r.from = from;
+        generic.push_back(r);
+    }
+    // Both systems over the bench's lists, with the recorder played as the systems play it.
+    void Step() {
+        eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("test");
+        EntitySetter setter(buffer);
+        BuffCreateJob job;
+        job.em = &em;
+        job.setter = &setter;
+        job.cureList = &cures;
+        job.dotEnergyCollect = &energy;
+        job.effectList = &effects;
+        BuffCreateSystem::Run(job, skills, manuals, talents, scratch);
+        BuffCreateSystem2::Run(job, generic, scratch);
+        (void)buffer.Playback(em);
+        dropped += job.dropped;
+    }
+    [[nodiscard]] std::vector<BuffElement> Elements(Entity unit) const {
+        const auto list = em.ReadList<BuffElement>(unit);
+        return {list.begin(), list.end()};
+    }
+    [[nodiscard]] float Life(Entity buff) const { return em.GetComponent<LifeTimeline>(buff).life; }
+    [[nodiscard]] size_t BuffEntities() {
+        eng::ecs::Query q(em, eng::ecs::QueryDesc().With<UnitBuffType>());
+        return q.CalculateEntityCount();
+    }
+    [[nodiscard]] size_t Statuses() {
+        eng::ecs::Query q(em, eng::ecs::QueryDesc().With<BuffStatus>());
+        return q.CalculateEntityCount();
+    }
+};
+
+TEST(BuffCreateSystemTest, ASkillBuffAppliedAgainRefreshesOrStacksOneEntry) {
+    struct Case {
+        const char* name;
+        int32_t buffId;
+        std::vector<int> layers;  // after each application
+    };
+    const Case cases[] = {
+        {"a row without stacking refreshes", 101, {1, 1, 1}},
+        {"a stacking row climbs to its overlays", 102, {1, 2, 3, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateBench b;
+        const Entity hero = b.Unit(true, 1);
+        const Entity ally = b.Unit(true, 2);
+        for (size_t i = 0; i < c.layers.size(); ++i) {
+            b.Skill(hero, ally, c.buffId);
+            b.Step();
+            const std::vector<BuffElement> elements = b.Elements(ally);
+            ASSERT_EQ(elements.size(), 1u);
+            EXPECT_EQ(elements[0].layer, c.layers[i]);
+            EXPECT_EQ(elements[0].type, BuffType::AtkInc);
+            EXPECT_EQ(elements[0].fromType, BuffElement_From::Skill);
+            EXPECT_FALSE(elements[0].fromEnemy);
+            EXPECT_FLOAT_EQ(b.Life(elements[0].entity), 5.0f) << "the life is back to full";
+            // Time passes before the next application.
+            b.em.WriteComponent<LifeTimeline>(elements[0].entity).life = 1.5f;
+        }
+        EXPECT_EQ(b.BuffEntities(), 1u) << "the entities made for the repeats are gone";
+        EXPECT_EQ(b.Statuses(), 1u);
+        const BuffStatus& status = b.em.GetComponent<BuffStatus>(b.Elements(ally)[0].entity);
+        EXPECT_FLOAT_EQ(status.value, 0.1f);
+        EXPECT_EQ(status.source, hero);
+        EXPECT_EQ(status.target, ally);
+        EXPECT_EQ(status.sourceUniqueId, 1);
+    }
+}
+
+TEST(BuffCreateSystemTest, ImmuneAllClearsEnemyBuffsAndBlocksNewOnesWhileFriendlyOnesPass) {
+    CreateBench b;
+    const Entity enemy = b.Unit(false, 1);
+    const Entity self = b.Unit(true, 2);
+    const Entity friendHero = b.Unit(true, 3);
+    b.Skill(enemy, self, 103, 1);
+    b.Skill(friendHero, self, 104, 2);
+    b.Step();
+    ASSERT_EQ(b.Elements(self).size(), 2u);
+    const Entity enemyBuff = b.Elements(self)[0].entity;
+    ASSERT_TRUE(b.Elements(self)[0].fromEnemy);
+
+    b.Skill(friendHero, self, 203, 3);
+    b.Step();
+    std::vector<BuffElement> elements = b.Elements(self);
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].type, BuffType::AtkInc) << "the friendly buff stays";
+    EXPECT_FALSE(elements[0].fromEnemy);
+    EXPECT_EQ(elements[1].type, BuffType::ImmuneAll);
+    const LifeTimeline& ended = b.em.GetComponent<LifeTimeline>(enemyBuff);
+    EXPECT_FALSE(ended.enable);
+    EXPECT_FALSE(ended.alive) << "the enemy buff ends";
+    EXPECT_FLOAT_EQ(ended.life, 0);
+
+    b.Skill(enemy, self, 103, 4);
+    b.Skill(friendHero, self, 101, 5);
+    b.Step();
+    elements = b.Elements(self);
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[2].skillId, 5) << "a friendly buff passes, the enemy one does not";
+}
+
+TEST(BuffCreateSystemTest, AStunIsRefusedFromAnEnemyUnderStunImmunityAndTakenFromAFriend) {
+    CreateBench b;
+    const Entity enemy = b.Unit(false, 1);
+    const Entity self = b.Unit(true, 2);
+    const Entity friendHero = b.Unit(true, 3);
+    b.Skill(self, self, 202, 1);
+    b.Step();
+    ASSERT_EQ(b.Elements(self).size(), 1u);
+    b.Skill(enemy, self, 201, 2);
+    b.Step();
+    EXPECT_EQ(b.Elements(self).size(), 1u);
+    b.Skill(friendHero, self, 201, 3);
+    b.Step();
+    ASSERT_EQ(b.Elements(self).size(), 2u);
+    EXPECT_EQ(b.Elements(self)[1].type, BuffType::Dizziness);
+}
+
+TEST(BuffCreateSystemTest, TheEnemyBuffTimeTalentShortensOnlyEnemyBuffs) {
+    CreateBench b;
+    const Entity enemy = b.Unit(false, 1);
+    const Entity self = b.Unit(true, 2);
+    b.Talent(self, TalentBuffType::NBuffDecTime, TalentTrigger::AtSufferNegBuff, 0.3f);
+    b.Talent(self, TalentBuffType::NBuffDecTime, TalentTrigger::AtAttack, 0.5f);  // another trigger: ignored
+    b.Skill(enemy, self, 103, 1);
+    b.Skill(self, self, 104, 2);
+    b.Step();
+    const std::vector<BuffElement> elements = b.Elements(self);
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_FLOAT_EQ(b.Life(elements[0].entity), 7.0f);
+    EXPECT_FLOAT_EQ(b.Life(elements[1].entity), 10.0f);
+}
+
+TEST(BuffCreateSystemTest, OneGiverAddsOneManualBuffOfAKind) {
+    CreateBench b;
+    const Entity boss = b.Unit(false, 1);
+    ManualBuffCreateInfo first;
+    first.buffId = 103;
+    first.target = boss;
+    first.fromKey = 9000;
+    b.manuals.push_back(first);
+    b.Step();
+    ASSERT_EQ(b.Elements(boss).size(), 1u);
+    EXPECT_EQ(b.Elements(boss)[0].fromType, BuffElement_From::Extend);
+    EXPECT_EQ(b.Elements(boss)[0].layer, 0);
+    b.em.WriteComponent<LifeTimeline>(b.Elements(boss)[0].entity).life = 3;
+
+    ManualBuffCreateInfo second = first;
+    second.buffId = 104;  // another row of the same kind
+    b.manuals.push_back(second);
+    ManualBuffCreateInfo otherGiver = first;
+    otherGiver.fromKey = 9001;
+    b.manuals.push_back(otherGiver);
+    b.Step();
+    const std::vector<BuffElement> elements = b.Elements(boss);
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[1].fromKey, 9001);
+    EXPECT_FLOAT_EQ(b.Life(elements[0].entity), 3) << "the first giver's buff is not refreshed";
+}
+
+TEST(BuffCreateSystemTest, TalentBuffsMergeByKindAndValue) {
+    CreateBench b;
+    const Entity hero = b.Unit(true, 1);
+    TalentBuffCreateInfo r;
+    r.target = hero;
+    r.type = BuffType::AtkSpeedInc;
+    r.value = 0.2f;
+    r.duration = 3;
+    r.overlayStyle = BuffOverlay::OverlayLayer;
+    r.maxLayer = 2;
+    for (int i = 0; i < 3; ++i) {
+        b.talents.push_back(r);
+        b.Step();
+        b.em.WriteComponent<LifeTimeline>(b.Elements(hero)[0].entity).life = 1;
+    }
+    ASSERT_EQ(b.Elements(hero).size(), 1u);
+    EXPECT_EQ(b.Elements(hero)[0].layer, 2) << "up to maxLayer";
+    r.value = 0.3f;  // another value is another buff
+    b.talents.push_back(r);
+    r.overlayStyle = BuffOverlay::Ignore;
+    r.value = 0.2f;  // no merge asked: a buff of its own
+    b.talents.push_back(r);
+    b.Step();
+    const std::vector<BuffElement> elements = b.Elements(hero);
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[1].fromType, BuffElement_From::Talent);
+    // Sorted by value: the unmerged 0.2 first, then the 0.3.
+    EXPECT_FLOAT_EQ(b.em.GetComponent<BuffStatus>(elements[1].entity).value, 0.2f);
+    EXPECT_FLOAT_EQ(b.em.GetComponent<BuffStatus>(elements[2].entity).value, 0.3f);
+    EXPECT_EQ(elements[0].layer, 2);
+}
+
+TEST(BuffCreateSystemTest, OneShotKindsHealOrGiveEnergyAndLeaveNoBuff) {
+    CreateBench b;
+    const Entity hero = b.Unit(true, 1);
+    b.Skill(hero, hero, 401, 1);
+    b.Generic(hero, hero, 402, false);
+    TalentBuffCreateInfo talent;
+    talent.target = hero;
+    talent.type = BuffType::AddHpOnce;
+    talent.value = 0.1f;
+    b.talents.push_back(talent);
+    b.Step();
+    ASSERT_EQ(b.cures.size(), 2u);
+    EXPECT_FLOAT_EQ(b.cures[0].cure, 0.25f);
+    EXPECT_EQ(b.cures[0].type, CurePiece::Basis::TargetMaxHp);
+    EXPECT_TRUE(b.cures[0].isPercent);
+    EXPECT_EQ(b.cures[0].from, CurePiece::From::SkillBuff);
+    EXPECT_FLOAT_EQ(b.cures[1].cure, 0.1f);
+    ASSERT_EQ(b.energy.size(), 1u);
+    EXPECT_EQ(b.energy[0].dot, 15);
+    EXPECT_TRUE(b.Elements(hero).empty());
+    EXPECT_EQ(b.BuffEntities(), 0u);
+    EXPECT_EQ(b.Statuses(), 0u);
+}
+
+TEST(BuffCreateSystemTest, ARequestForADestroyedTargetLeavesNoEntity) {
+    CreateBench b;
+    const Entity source = b.Unit(false, 1);
+    const Entity gone = b.Unit(true, 2);
+    b.em.DestroyEntity(gone);
+    b.Generic(source, gone, 103, true);
+    b.Skill(source, gone, 103);
+    b.Step();
+    EXPECT_EQ(b.BuffEntities(), 0u);
+    EXPECT_EQ(b.Statuses(), 0u);
+    EXPECT_EQ(b.dropped, 2);
+}
+
+TEST(BuffCreateSystemTest, ALaterAttackSpeedSlowEndsTheEarlierOne) {
+    CreateBench b;
+    const Entity trap = b.Unit(false, 1);
+    const Entity unit = b.Unit(true, 2);
+    b.Generic(trap, unit, 301, true);
+    b.Step();
+    ASSERT_EQ(b.Elements(unit).size(), 1u);
+    const Entity first = b.Elements(unit)[0].entity;
+    b.Generic(trap, unit, 301, true);  // the same id refreshes
+    b.Step();
+    ASSERT_EQ(b.Elements(unit).size(), 1u);
+    EXPECT_TRUE(b.em.GetComponent<LifeTimeline>(first).alive);
+    b.Generic(trap, unit, 302, true);
+    b.Step();
+    const std::vector<BuffElement> elements = b.Elements(unit);
+    ASSERT_EQ(elements.size(), 2u) << "the ended one leaves the list when it is finished";
+    EXPECT_FALSE(b.em.GetComponent<LifeTimeline>(first).alive);
+    EXPECT_TRUE(b.em.GetComponent<LifeTimeline>(first).enable);
+    EXPECT_EQ(elements[1].buffId, 302);
+    EXPECT_TRUE(b.em.GetComponent<LifeTimeline>(elements[1].entity).alive);
+}
+
+TEST(BuffCreateSystemTest, SourceBoundPeriodicBuffsCarryTheSourceAndNeedIt) {
+    CreateBench b;
+    const Entity attacker = b.Unit(true, 1);
+    const Entity target = b.Unit(false, 2);
+    b.em.WriteComponent<ATKAddition>(attacker).additionByEffect.atkInc = 0.25f;
+    b.Generic(attacker, target, 501, true);
+    const Entity bare = b.em.CreateEntity<UniqueID>();  // no attack: not a valid source
+    b.em.WriteComponent<UniqueID>(bare).id = 3;
+    b.Generic(bare, target, 501, true);
+    b.Step();
+    ASSERT_EQ(b.Elements(target).size(), 1u);
+    const Entity buff = b.Elements(target)[0].entity;
+    const PersistBuffType& persist = b.em.GetComponent<PersistBuffType>(buff);
+    EXPECT_EQ(persist.atkSource, 40);
+    EXPECT_FLOAT_EQ(persist.additionSource.additionByEffect.atkInc, 0.25f);
+    EXPECT_FLOAT_EQ(persist.effectiveInterval, 3);
+    EXPECT_EQ(b.em.GetComponent<BuffStatus>(buff).sourceUniqueId, 1);
+    EXPECT_FLOAT_EQ(b.em.GetComponent<BuffStatus>(buff).value, 1.2f);
+}
+
+TEST(BuffCreateSystemTest, TheOutcomeDoesNotDependOnTheOrderOfTheRequests) {
+    std::vector<std::vector<float>> lives;
+    for (int order = 0; order < 2; ++order) {
+        CreateBench b;
+        const Entity a = b.Unit(true, 1);
+        const Entity c = b.Unit(false, 2);
+        b.Talent(c, TalentBuffType::NBuffDecTime, TalentTrigger::AtSufferNegBuff, 0.5f);
+        b.Skill(a, c, 103, 1);
+        b.Skill(c, c, 104, 2);
+        b.Skill(a, a, 102, 3);
+        b.Skill(a, a, 102, 3);
+        if (order == 1) {
+            std::reverse(b.skills.begin(), b.skills.end());
+        }
+        b.Step();
+        std::vector<float> out;
+        for (const Entity unit : {a, c}) {
+            for (const BuffElement& e : b.Elements(unit)) {
+                out.push_back(static_cast<float>(e.skillId));
+                out.push_back(static_cast<float>(e.layer));
+                out.push_back(b.Life(e.entity));
+            }
+        }
+        lives.push_back(out);
+    }
+    EXPECT_EQ(lives[0], lives[1]);
+    EXPECT_EQ(lives[0].size(), 9u);
+}
+
+}  // namespace
+}  // namespace wendle::test
