@@ -25,6 +25,7 @@
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/Recorder.h"
+#include "support/BattleHarness.h"
 #include "support/EngineHarness.h"
 
 namespace wendle::test {
@@ -403,6 +404,42 @@ TEST(BuffCreateSystemTest, TheOutcomeDoesNotDependOnTheOrderOfTheRequests) {
     }
     EXPECT_EQ(lives[0], lives[1]);
     EXPECT_EQ(lives[0].size(), 9u);
+}
+
+// The whole life of a buff in a running battle: made by the buff stage, summed into the unit's
+// totals, counted down, destroyed when its time is up, taken out of the unit's list and finished.
+TEST(BuffCreateSystemTest, InABattleABuffLivesItsTimeAndIsThenGoneFromUnitAndWorld) {
+    BattleHarness h;
+    h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit));
+    h.KeepBothSidesStanding();
+    h.Launch();
+    h.Step();
+    eng::ecs::EntityManager& em = h.World().Entities();
+    const Entity unit = em.CreateEntity<BattleEntityTag, HP, UniqueID, Position, BuffElement, ATKAddition, BuffOut>();
+    em.WriteComponent<HP>(unit).value = 100;
+    em.WriteComponent<UniqueID>(unit).id = 40;
+    TalentBuffCreateInfo r;
+    r.target = unit;
+    r.type = BuffType::DmgInc;
+    r.value = 0.25f;
+    r.duration = 0.2f;  // six steps
+    BuffCreateSystem::Instance()->TalentBuffCreateList().push_back(r);
+    h.Step();
+    ASSERT_EQ(em.ReadList<BuffElement>(unit).size(), 1u);
+    const Entity buff = em.ReadList<BuffElement>(unit)[0].entity;
+    EXPECT_FLOAT_EQ(em.GetComponent<ATKAddition>(unit).additionByBuff.dmgInc, 0.25f);
+    int steps = 0;
+    while (!em.ReadList<BuffElement>(unit).empty() && steps < 30) {
+        h.Step();
+        ++steps;
+    }
+    EXPECT_TRUE(em.ReadList<BuffElement>(unit).empty());
+    EXPECT_GE(steps, 5);
+    EXPECT_LE(steps, 9);
+    EXPECT_FALSE(em.Exists(buff)) << "finished, nothing of it left";
+    h.Step();
+    EXPECT_FLOAT_EQ(em.GetComponent<ATKAddition>(unit).additionByBuff.dmgInc, 0);
+    EXPECT_EQ(em.GetComponent<BuffOut>(unit).flag, 0);
 }
 
 }  // namespace
