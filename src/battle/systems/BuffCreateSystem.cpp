@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "battle/systems/BattleHpUpdateSystem.h"
 #include "battle/systems/BuffLogicUpdateSystem.h"
@@ -80,14 +81,18 @@ uint8_t NextLayer(int32_t overlays, uint8_t layer) {
     return static_cast<uint8_t>(std::clamp<int32_t>(next, 0, 255));
 }
 
-eng::ecs::Recorder MakeRecorder(const char* owner) { return eng::ecs::Recorder::Make(owner); }
+EntityArchetype BuffArchetype() {
+    return Archetype::GetBattleUnitArchetype(Archetype::E_Archetype_Battle::Battle_Buff);
+}
 
 // Makes the entities of one list together, before any of its requests is looked at.
-void MakeBuffEntities(eng::ecs::EntityManager& em, size_t n, std::vector<Entity>& out) {
+void MakeBuffEntities(BuffCreateJob& job, size_t n, std::vector<Entity>& out) {
     out.clear();
-    const EntityArchetype archetype = Archetype::GetBattleUnitArchetype(Archetype::E_Archetype_Battle::Battle_Buff);
+    if (!job.archetype) {
+        job.archetype = BuffArchetype();
+    }
     for (size_t i = 0; i < n; ++i) {
-        out.push_back(em.CreateEntityOf(*archetype));
+        out.push_back(job.em->CreateEntityOf(*job.archetype));
     }
 }
 
@@ -340,6 +345,9 @@ void BuffCreateJob::TryCreateBuffPersistEffect(int32_t eftId, Entity buff, Entit
 void BuffCreateJob::DropBuff(Entity buff) {
     ++dropped;
     setter->RemoveComponent<BuffStatus>(buff);
+    // Never shown, so it has no render sprite to release: without its sprite record the entity is
+    // gone at once instead of waiting for the sprite clean-up (which a headless replay never runs).
+    setter->RemoveComponent<DefSprite>(buff);
     setter->Destroy(buff);
 }
 
@@ -710,6 +718,7 @@ void BuffCreateSystem::OnExitBattle() {
 void BuffCreateSystem::OnCreate() {
     BattleSystem::OnCreate();
     gFirst = this;
+    __archetype = BuffArchetype();
     __skillBuffCreateList.reserve(64);
     __manualBuffCreateList.reserve(16);
     __talentBuffCreateList.reserve(64);
@@ -719,25 +728,24 @@ void BuffCreateSystem::OnCreate() {
 void BuffCreateSystem::Run(BuffCreateJob& job, std::vector<SkillBuffCreateInfo>& skills,
                            std::vector<ManualBuffCreateInfo>& manuals, std::vector<TalentBuffCreateInfo>& talents,
                            std::vector<Entity>& entities) {
-    eng::ecs::EntityManager& em = *job.em;
     job.secondForm = false;
     if (!skills.empty()) {
         SortRequests(skills);
-        MakeBuffEntities(em, skills.size(), entities);
+        MakeBuffEntities(job, skills.size(), entities);
         for (size_t i = 0; i < skills.size(); ++i) {
             job.HandleSkill(skills[i], entities[i]);
         }
     }
     if (!manuals.empty()) {
         SortRequests(manuals);
-        MakeBuffEntities(em, manuals.size(), entities);
+        MakeBuffEntities(job, manuals.size(), entities);
         for (size_t i = 0; i < manuals.size(); ++i) {
             job.HandleManual(manuals[i], entities[i]);
         }
     }
     if (!talents.empty()) {
         SortRequests(talents);
-        MakeBuffEntities(em, talents.size(), entities);
+        MakeBuffEntities(job, talents.size(), entities);
         for (size_t i = 0; i < talents.size(); ++i) {
             job.HandleTalent(talents[i], entities[i]);
         }
@@ -752,15 +760,16 @@ void BuffCreateSystem::Step() {
     if (__skillBuffCreateList.empty() && __manualBuffCreateList.empty() && __talentBuffCreateList.empty()) {
         return;
     }
-    eng::ecs::Recorder buffer = MakeRecorder("BuffCreateSystem");
+    eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BuffCreate", std::move(__recorderLists));
     EntitySetter setter(buffer);
     BuffCreateJob job;
     job.em = &Entities();
     job.setter = &setter;
+    job.archetype = __archetype;
     ConnectOutputs(GetWorld(), job);
     Run(job, __skillBuffCreateList, __manualBuffCreateList, __talentBuffCreateList, __entities);
     if (buffer.CommandCount() > 0) {
-        (void)buffer.Playback(Entities());
+        (void)buffer.Playback(Entities(), __recorderLists);
     }
 }
 
@@ -775,6 +784,7 @@ BuffCreateSystem2* BuffCreateSystem2::Instance() { return gSecond; }
 void BuffCreateSystem2::OnCreate() {
     BattleSystem::OnCreate();
     gSecond = this;
+    __archetype = BuffArchetype();
     __buffCreateList.reserve(64);
     __entities.reserve(64);
 }
@@ -792,7 +802,7 @@ void BuffCreateSystem2::Run(BuffCreateJob& job, std::vector<BuffCreateInfo>& req
         request.sourceUniqueId = source ? source->id : 0;
     }
     SortRequests(requests);
-    MakeBuffEntities(em, requests.size(), entities);
+    MakeBuffEntities(job, requests.size(), entities);
     for (size_t i = 0; i < requests.size(); ++i) {
         job.HandleGeneric(requests[i], entities[i]);
     }
@@ -804,15 +814,16 @@ void BuffCreateSystem2::Step() {
     if (__buffCreateList.empty()) {
         return;
     }
-    eng::ecs::Recorder buffer = MakeRecorder("BuffCreateSystem2");
+    eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BuffCreate2", std::move(__recorderLists));
     EntitySetter setter(buffer);
     BuffCreateJob job;
     job.em = &Entities();
     job.setter = &setter;
+    job.archetype = __archetype;
     ConnectOutputs(GetWorld(), job);
     Run(job, __buffCreateList, __entities);
     if (buffer.CommandCount() > 0) {
-        (void)buffer.Playback(Entities());
+        (void)buffer.Playback(Entities(), __recorderLists);
     }
 }
 

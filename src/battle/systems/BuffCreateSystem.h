@@ -12,8 +12,10 @@
 #include "config/tables/BattleEnums.gen.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/core/IExitBattleHandler.h"
+#include "ecs/factory/Archetype.h"
 #include "ecs/Placement.gen.h"
 #include "engine/ecs/Entity.h"
+#include "engine/ecs/Recorder.h"
 
 namespace eng::ecs {
 class EntityManager;
@@ -102,6 +104,8 @@ struct BuffCreateJob {
     /// The second system's forms: effects above the unit's layer, and `IsFromEnemy` falls back to
     /// the request.
     bool secondForm = false;
+    /// The buff entities' component set; made on first use when empty.
+    EntityArchetype archetype;
 
     // ---- step methods ----
     void TryReplaceBuff(eng::ecs::Entity unit, int32_t& buffId) const;
@@ -164,6 +168,8 @@ private:
     std::vector<ManualBuffCreateInfo> __manualBuffCreateList;
     std::vector<TalentBuffCreateInfo> __talentBuffCreateList;
     std::vector<eng::ecs::Entity> __entities;
+    EntityArchetype __archetype;
+    eng::ecs::detail::RecorderLists __recorderLists;  // kept for their room
 };
 
 /// The buff stage's second system: rows of the buff or talent-buff table given by ripostes,
@@ -188,6 +194,8 @@ protected:
 private:
     std::vector<BuffCreateInfo> __buffCreateList;
     std::vector<eng::ecs::Entity> __entities;
+    EntityArchetype __archetype;
+    eng::ecs::detail::RecorderLists __recorderLists;  // kept for their room
 };
 
 }  // namespace wendle

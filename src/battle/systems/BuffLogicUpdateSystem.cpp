@@ -1,6 +1,8 @@
 // The step's buff effects.
 #include "battle/systems/BuffLogicUpdateSystem.h"
 
+#include <utility>
+
 #include "battle/systems/BattleHpUpdateSystem.h"
 #include "battle/systems/HeroEnergyCollectSystem.h"
 #include "ecs/battle/BattleSkill.gen.h"
@@ -244,7 +246,9 @@ void BuffLogicUpdateSystem::LogicJob::Finish() const {
         energyCollectList->emplace(hero->skill, info);
     }
     if (!stateChangeCollect->empty()) {
-        eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BuffLogicUpdateSystem");
+        eng::ecs::detail::RecorderLists local;
+        eng::ecs::detail::RecorderLists& lists = recorderLists ? *recorderLists : local;
+        eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BuffLogic", std::move(lists));
         for (const UnitStateChangeInfo& change : *stateChangeCollect) {
             if (change.trigger == UnitStateChangeInfo::Trigger::DizzinessIn) {
                 buffer.AddComponent<ForbidAction>(change.target);
@@ -252,7 +256,7 @@ void BuffLogicUpdateSystem::LogicJob::Finish() const {
                 buffer.RemoveComponent<ForbidAction>(change.target);
             }
         }
-        (void)buffer.Playback(m);
+        (void)buffer.Playback(m, lists);
     }
     stateChangeCollect->clear();
     detEnergyCollect->clear();
@@ -288,6 +292,7 @@ void BuffLogicUpdateSystem::Step() {
     job.detEnergyCollect = &detEnergyCollect;
     job.stateChangeCollect = &stateChangeCollect;
     job.debugCollect = &debugCollect;
+    job.recorderLists = &__recorderLists;
     job.stopBits = 0;
     for (const BuffType type : compareTypes) {
         job.stopBits |= Bit(type);

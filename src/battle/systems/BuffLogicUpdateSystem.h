@@ -11,6 +11,7 @@
 #include "config/tables/BattleEnums.gen.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "engine/ecs/Entity.h"
+#include "engine/ecs/Recorder.h"
 
 namespace eng::ecs {
 class EntityManager;
@@ -60,6 +61,8 @@ public:
         std::vector<UnitAddEnergyInfo>* detEnergyCollect = nullptr;
         std::vector<UnitStateChangeInfo>* stateChangeCollect = nullptr;
         std::vector<BuffOutDebugInfo>* debugCollect = nullptr;
+        /// Room for the stop-tag recorder, handed on from step to step.
+        eng::ecs::detail::RecorderLists* recorderLists = nullptr;
         /// The kinds that stop a unit.
         int64_t stopBits = static_cast<int64_t>(BuffType::Dizziness) | static_cast<int64_t>(BuffType::FreezeWithBuff);
 
@@ -94,6 +97,7 @@ private:
     std::vector<UnitStateChangeInfo> stateChangeCollect;
     std::vector<BuffType> compareTypes;
     std::vector<BuffOutDebugInfo> debugCollect;
+    eng::ecs::detail::RecorderLists __recorderLists;  // kept for their room
 };
 
 }  // namespace wendle
