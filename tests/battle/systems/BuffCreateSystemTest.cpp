@@ -11,6 +11,7 @@
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/systems/BuffLogicUpdateSystem.h"
 #include "config/battle/BattleArgs.gen.h"
+#include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCBuff.gen.h"
 #include "config/tables/JCTalentBuff.gen.h"
 #include "config/tables/TableTestSupport.h"
@@ -47,7 +48,8 @@ constexpr const char* kBuffs = R"({"buff":{
     "302":{"id":302,"type":18,"parameters":50,"duration":6},
     "401":{"id":401,"type":11,"parameters":25,"triggerEftId":0},
     "402":{"id":402,"type":33,"parameters":15},
-    "501":{"id":501,"type":6,"parameters":120,"duration":8,"interval":3}}})";
+    "501":{"id":501,"type":6,"parameters":120,"duration":8,"interval":3},
+    "701":{"id":701,"type":12,"parameters":10,"duration":4,"triggerEftId":71,"persistEftId":70}}})";
 constexpr const char* kTalentBuffs = R"({"herotalentbuff":{
     "601":{"id":601,"type":12,"parameters":50,"duration":4}}})";
 
@@ -404,6 +406,40 @@ TEST(BuffCreateSystemTest, TheOutcomeDoesNotDependOnTheOrderOfTheRequests) {
     }
     EXPECT_EQ(lives[0], lives[1]);
     EXPECT_EQ(lives[0].size(), 9u);
+}
+
+TEST(BuffCreateSystemTest, EffectsOfABuffGoAboveOrBesideTheUnitByTheSystemsRule) {
+    CreateBench b;
+    // 70 is a particle effect: it stands in for the persist picture for the buff's whole time.
+    ASSERT_TRUE(Registered<JCArtEffect>(R"({"art_resource":{"70":{"id":70,"path":"glow","type":1}}})"));
+    const Entity hero = b.Unit(true, 1);
+    const Entity high = b.Unit(true, 2);
+    b.em.AddComponent<DepthSort>(high, {3, 0});
+    b.em.WriteComponent<Position>(high).center = {5, 6};
+    b.Skill(hero, hero, 701, 1);
+    b.Generic(hero, high, 701, false);
+    b.Step();
+    ASSERT_EQ(b.effects.size(), 4u);
+    // The first system: the trigger effect, then the persist one, both on the first layer.
+    EXPECT_EQ(b.effects[0].effectId, 71);
+    EXPECT_FLOAT_EQ(b.effects[0].life, 0);
+    EXPECT_EQ(b.effects[0].layer, CSortingLayer::Layer1);
+    EXPECT_EQ(b.effects[1].effectId, 70);
+    EXPECT_FLOAT_EQ(b.effects[1].life, 4);
+    EXPECT_EQ(b.effects[1].destroyStyle, EffectDestroyStyle::OnPlayEnd);
+    EXPECT_EQ(b.effects[1].playStyle, EffectPlayStyle::Loop);
+    // The second system puts them on top of a unit drawn above the first layers.
+    EXPECT_EQ(b.effects[2].effectId, 71);
+    EXPECT_EQ(b.effects[2].layer, CSortingLayer::Top);
+    EXPECT_FLOAT_EQ(b.effects[2].position.x, 5);
+    EXPECT_FLOAT_EQ(b.effects[2].position.y, 6);
+    EXPECT_EQ(b.effects[3].layer, CSortingLayer::Top);
+    for (const Entity unit : {hero, high}) {
+        ASSERT_EQ(b.Elements(unit).size(), 1u);
+        const Entity buff = b.Elements(unit)[0].entity;
+        EXPECT_FALSE(b.em.HasComponent<PerformerType>(buff)) << "the buff itself has no picture";
+        EXPECT_FALSE(b.em.HasComponent<VisibleState>(buff));
+    }
 }
 
 // The whole life of a buff in a running battle: made by the buff stage, summed into the unit's
