@@ -4,6 +4,7 @@
 // the requests came in.
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -476,6 +477,95 @@ TEST(BuffCreateSystemTest, InABattleABuffLivesItsTimeAndIsThenGoneFromUnitAndWor
     h.Step();
     EXPECT_FLOAT_EQ(em.GetComponent<ATKAddition>(unit).additionByBuff.dmgInc, 0);
     EXPECT_EQ(em.GetComponent<BuffOut>(unit).flag, 0);
+}
+
+// A battle with phase talents, talent buffs, stuns and riposte-like requests: the same requests
+// appended in another order give the same world, step for step.
+TEST(BuffCreateSystemTest, ABattleWithTalentsAndBuffsGivesOneDigestWhateverTheRequestOrder) {
+    const auto run = [](bool reversed) {
+        BattleHarness h;
+        EXPECT_TRUE(Registered<JCBuff>(kBuffs));
+        h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit));
+        h.KeepBothSidesStanding();
+        h.Launch();
+        eng::ecs::EntityManager& em = h.World().Entities();
+        const auto unit = [&](bool attacker, uint16_t id) {
+            const Entity e = em.CreateEntity<BattleEntityTag, UnitHeroType, HP, HPMaxVariable, UniqueID, Position,
+                                             TalentBuffer, BuffElement, ATKAddition, BuffOut, ATKVariable>();
+            em.WriteComponent<HP>(e).value = 500;
+            em.WriteComponent<HPMaxVariable>(e) = {1000, 1000};
+            em.WriteComponent<UniqueID>(e).id = id;
+            em.WriteComponent<ATKVariable>(e) = {30, 30};
+            em.WriteComponent<ATKAddition>(e).isAttacker = attacker;
+            if (attacker) {
+                em.AddComponent<AttackerTag>(e);
+            } else {
+                em.AddComponent<DefenderTag>(e);
+            }
+            return e;
+        };
+        const Entity hero = unit(true, 1);
+        const Entity mate = unit(true, 2);
+        const Entity enemy = unit(false, 3);
+        for (const auto& [type, value] : {std::pair{TalentBuffType::FightRecoverHp, Float3{0.01f, 5, 0}},
+                                          std::pair{TalentBuffType::FightAddAtkStep, Float3{0.02f, 4, 0}},
+                                          std::pair{TalentBuffType::FightAddTeamHp, Float3{0.1f, 0, 0}}}) {
+            TalentBuffer t{};
+            t.type = type;
+            t.trigger = TalentTrigger::AtBattlePhase;
+            t.value = value;
+            em.GetList<TalentBuffer>(hero).push_back(t);
+        }
+        TalentBuffer shorter{};
+        shorter.type = TalentBuffType::NBuffDecTime;
+        shorter.trigger = TalentTrigger::AtSufferNegBuff;
+        shorter.value.x = 0.3f;
+        em.GetList<TalentBuffer>(enemy).push_back(shorter);
+        for (int step = 0; step < 60; ++step) {
+            std::vector<TalentBuffCreateInfo> talents;
+            TalentBuffCreateInfo stun;
+            stun.type = BuffType::Dizziness;
+            stun.duration = 0.5f;
+            stun.fromEnemy = true;
+            stun.overlayStyle = BuffOverlay::ResetCD;
+            stun.target = enemy;
+            talents.push_back(stun);
+            TalentBuffCreateInfo haste;
+            haste.type = BuffType::AtkSpeedInc;
+            haste.duration = 1;
+            haste.value = 0.1f;
+            haste.overlayStyle = BuffOverlay::OverlayLayer;
+            haste.maxLayer = 3;
+            haste.target = mate;
+            talents.push_back(haste);
+            std::vector<BuffCreateInfo> generic(3);
+            generic[0].buffId = step % 2 == 0 ? 301 : 302;
+            generic[0].target = enemy;
+            generic[0].source = hero;
+            generic[1].buffId = 102;
+            generic[1].target = hero;
+            generic[1].source = mate;
+            generic[2].buffId = 501;
+            generic[2].target = enemy;
+            generic[2].source = mate;
+            if (reversed) {
+                std::reverse(talents.begin(), talents.end());
+                std::reverse(generic.begin(), generic.end());
+            }
+            auto& t = BuffCreateSystem::Instance()->TalentBuffCreateList();
+            t.insert(t.end(), talents.begin(), talents.end());
+            auto& g = BuffCreateSystem2::Instance()->BuffCreateList();
+            g.insert(g.end(), generic.begin(), generic.end());
+            h.Step();
+        }
+        EXPECT_FALSE(em.ReadList<BuffElement>(enemy).empty());
+        EXPECT_NE(em.GetComponent<HP>(enemy).value, 500) << "the periodic damage acted";
+        return std::make_pair(em.Digest(), h.Digest());
+    };
+    const auto forward = run(false);
+    const auto backward = run(true);
+    EXPECT_EQ(forward.first, backward.first);
+    EXPECT_EQ(forward.second, backward.second);
 }
 
 }  // namespace
