@@ -14,6 +14,7 @@
 #include "config/battle/BattleArgs.gen.h"
 #include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCBuff.gen.h"
+#include "config/tables/JCHeroTalent.gen.h"
 #include "config/tables/JCTalentBuff.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleBonus.gen.h"
@@ -440,6 +441,49 @@ TEST(BuffCreateSystemTest, EffectsOfABuffGoAboveOrBesideTheUnitByTheSystemsRule)
         const Entity buff = b.Elements(unit)[0].entity;
         EXPECT_FALSE(b.em.HasComponent<PerformerType>(buff)) << "the buff itself has no picture";
         EXPECT_FALSE(b.em.HasComponent<VisibleState>(buff));
+    }
+}
+
+TEST(BuffCreateSystemTest, ABuffAUnitGivesItselfMayBeSwappedByItsTalent) {
+    struct Case {
+        const char* name;
+        float index;
+        int32_t buffId;  // what the unit ends up with; 0: the request is dropped
+    };
+    const Case cases[] = {
+        {"the value at the index", 1, 104},
+        {"an index past the end takes the last value", 9, 104},
+        {"the first value", 0, 103},
+        {"a negative index gives buff 0, which has no row", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CreateBench b;
+        ASSERT_TRUE(Registered<JCHeroTalent>(
+            R"({"herotalent":{"77":{"id":77,"extraInt":[101,102],"effectValue":[103,104]}}})"));
+        const Entity hero = b.Unit(true, 1);
+        const Entity ally = b.Unit(true, 2);
+        TalentBuffer swap{};
+        swap.type = TalentBuffType::ApplyBuffChangeIdIfSelfTeam;
+        swap.value = {77, c.index, 0};
+        b.em.GetList<TalentBuffer>(hero).push_back(swap);
+        b.Generic(hero, hero, 101, false);
+        b.Generic(hero, ally, 101, false);  // given to another: never swapped
+        b.Generic(hero, hero, 201, false);  // not in the talent's list: kept
+        b.Step();
+        std::vector<int32_t> ids;
+        for (const BuffElement& e : b.Elements(hero)) {
+            ids.push_back(e.buffId);
+        }
+        std::vector<int32_t> expected;
+        if (c.buffId != 0) {
+            expected.push_back(c.buffId);
+        }
+        expected.push_back(201);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, expected);
+        ASSERT_EQ(b.Elements(ally).size(), 1u);
+        EXPECT_EQ(b.Elements(ally)[0].buffId, 101);
     }
 }
 
