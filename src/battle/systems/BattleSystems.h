@@ -9,10 +9,7 @@
 namespace wendle {
 
 // BattleEnterGroup
-class TimeoutCheckSystem final : public BattleSystem {
-public:
-    TimeoutCheckSystem() : BattleSystem(false) {}
-};
+// TimeoutCheckSystem has its own header.
 class CollisionCollectSystem final : public BattleSystem {
 public:
     CollisionCollectSystem() : BattleSystem(true) {}
@@ -39,26 +36,9 @@ private:
     GroupAdditionMap groupAdditionMap;
     SingleAdditionMap singleAdditionMap;
 };
-class BuffEffectMergeSystem final : public BattleSystem {
-public:
-    BuffEffectMergeSystem() : BattleSystem(false) {}
-};
-class BattleRuntimeUpdateSystem final : public BattleSystem {
-public:
-    BattleRuntimeUpdateSystem() : BattleSystem(true) {}
-};
-class BattlePropertyUpdateSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    BattlePropertyUpdateSystem() : BattleSystem(true) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
-class BattlePhaseHandleSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    BattlePhaseHandleSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// BuffEffectMergeSystem, BattleRuntimeUpdateSystem and BattlePropertyUpdateSystem have their own
+// headers.
+// BattlePhaseHandleSystem has its own header.
 // HeroTalentSystem has its own header.
 
 // BattleSuperWeapopGroup
@@ -177,18 +157,12 @@ public:
 
 // BattleBuffGroup
 // BuffCreateSystem and BuffCreateSystem2 have their own header.
-class BuffLogicUpdateSystem final : public BattleSystem {
-public:
-    BuffLogicUpdateSystem() : BattleSystem(false) {}
-};
+// BuffLogicUpdateSystem has its own header.
 
 // BattleEndGroup
 // BattleHpUpdateSystem and HeroEnergyCollectSystem have their own headers.
 // UnitDeadCheckSystem has its own header.
-class UnitBuffCheckSystem final : public BattleSystem {
-public:
-    UnitBuffCheckSystem() : BattleSystem(false) {}
-};
+// UnitBuffCheckSystem has its own header.
 class UnitSkillCheckSystem final : public BattleSystem {
 public:
     UnitSkillCheckSystem() : BattleSystem(false) {}

@@ -1,5 +1,5 @@
 // Heroes earn skill energy by attacking, being hit and from buffs; the producers record it here
-// during the step, keyed by the hero's skill entity.
+// during the step, keyed by the hero's skill entity, and this system applies it once per step.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,10 @@
 
 #include "battle/systems/BattleSystem.h"
 #include "engine/ecs/Entity.h"
+
+namespace eng::ecs {
+class EntityManager;
+}
 
 namespace wendle {
 
@@ -20,15 +24,26 @@ struct EnergyCollectInfo {
 /// The energy of the step by skill entity, in entity order; emptied at the end of every update.
 class HeroEnergyCollectSystem final : public BattleSystem {
 public:
-    HeroEnergyCollectSystem() : BattleSystem(true) {}
+    using CollectList = std::multimap<eng::ecs::Entity, EnergyCollectInfo>;
 
-    [[nodiscard]] std::multimap<eng::ecs::Entity, EnergyCollectInfo>& EnergyCollectList() { return energyCollectList; }
+    HeroEnergyCollectSystem() : BattleSystem(true) {}
+    ~HeroEnergyCollectSystem() override;
+    /// The made system; null when none exists.
+    [[nodiscard]] static HeroEnergyCollectSystem* Instance();
+
+    [[nodiscard]] CollectList& EnergyCollectList() { return energyCollectList; }
+
+    /// Applies the records of `list` to the skills' energy, each skill entity by itself, then
+    /// empties `list`. Attack and hit energy get the hero's extra and its buff reduction and never
+    /// lower the energy; buff energy goes in as it is. The result stays within 0 to 100.
+    static void Apply(eng::ecs::EntityManager& em, CollectList& list);
 
 protected:
+    void OnCreate() override;
     void Step() override;
 
 private:
-    std::multimap<eng::ecs::Entity, EnergyCollectInfo> energyCollectList;
+    CollectList energyCollectList;
 };
 
 }  // namespace wendle

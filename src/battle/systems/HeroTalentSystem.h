@@ -1,5 +1,6 @@
 // Hero talents fired by hits, injuries and deaths: the damage and death stages record them during
-// a step, and the talent stage of the next step takes them.
+// a step, and the talent stage of the next step turns them into buffs, heals, energy changes,
+// damage and bullets.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,17 @@
 #include "engine/ecs/Entity.h"
 #include "engine/math/Vector2.h"
 
+namespace eng::ecs {
+class EntityManager;
+}
+
 namespace wendle {
+
+class KDTreeProxy;
+struct BuffCreateInfo;
+struct DefBulletCreateInfo;
+struct NormalEffectCreateInfo;
+struct TalentBuffCreateInfo;
 
 /// One talent that fired.
 struct TalentTriggerInfo {
@@ -30,23 +41,47 @@ struct TalentTriggerInfo {
     ATKAddition atkAddition;
 };
 
-/// Owns the fired talents. Until the talents act, a step's records are dropped when this system
-/// runs again, so the list never outgrows one step.
+/// Owns the fired talents and acts on them once per step, in the order they were recorded.
 class HeroTalentSystem final : public BattleSystem {
 public:
+    /// Where the talents' results go; a null list drops its kind.
+    struct TalentJob {
+        eng::ecs::EntityManager* em = nullptr;
+        std::vector<TalentBuffCreateInfo>* talentBuffs = nullptr;
+        std::vector<BuffCreateInfo>* buffs = nullptr;
+        std::vector<CurePiece>* cures = nullptr;
+        std::vector<DamagePiece>* damage = nullptr;
+        std::vector<NormalEffectCreateInfo>* effects = nullptr;
+        std::vector<DefBulletCreateInfo>* bullets = nullptr;
+        KDTreeProxy* kdTree = nullptr;  ///< null: a death blast hits nobody
+        /// Changes a hero's skill energy (by `value`, added with `isOverlay`).
+        void (*setEnergy)(eng::ecs::Entity hero, int32_t value, bool isOverlay) = nullptr;
+
+        void Execute(const TalentTriggerInfo& info);
+
+    private:
+        void Buff(eng::ecs::Entity target, BuffType type, float duration, float value, int32_t maxLayer,
+                  int32_t overlay, bool fromEnemy, int32_t eftId) const;
+        void Reborn(const TalentTriggerInfo& info) const;
+        void DeadBlast(const TalentTriggerInfo& info);
+        void DeadAttack(const TalentTriggerInfo& info) const;
+        std::vector<eng::ecs::Entity> found_;
+    };
+
     HeroTalentSystem() : BattleSystem(false) {}
+    ~HeroTalentSystem() override;
+    /// The made system; null when none exists.
+    [[nodiscard]] static HeroTalentSystem* Instance();
 
     [[nodiscard]] std::vector<TalentTriggerInfo>& TalentTriggerList() { return talentTriggerList; }
 
 protected:
-    void OnCreate() override {
-        BattleSystem::OnCreate();
-        talentTriggerList.reserve(64);
-    }
-    void Step() override { talentTriggerList.clear(); }
+    void OnCreate() override;
+    void Step() override;
 
 private:
     std::vector<TalentTriggerInfo> talentTriggerList;
+    TalentJob job_;
 };
 
 }  // namespace wendle

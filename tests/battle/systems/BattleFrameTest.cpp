@@ -64,6 +64,12 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     // And a bullet still in flight, and a unit whose hit points are new to the death check.
     (void)em.CreateEntity<BattleEntityTag, BulletArgs, BulletStatus, LinearMoveStatus>();
     em.WriteComponent<HP>(em.CreateEntity<BattleEntityTag, HP>()).value = 10;
+    // And the buff stages' work: an ended buff, a unit with new totals to merge, a unit with
+    // talents, and a dead carrier whose buff list still has totals to sum.
+    (void)em.CreateEntity<BuffStatus>();
+    (void)em.CreateEntity<BattleEntityTag, TranslateVariable, FightVariable, EffectOut, BuffOut>();
+    (void)em.CreateEntity<BattleEntityTag, TalentBuffer>();
+    (void)em.CreateEntity<BuffElement, ATKAddition, BuffOut>();
     h.Step();
     const std::vector<std::string> expected = Split(
         "BattleEventSystem BattleTickSystem BattleCommandSystem TimeoutCheckSystem UnitKDTreeSystem "

@@ -99,11 +99,15 @@ TEST(UnitDeadCheckSystemTest, AHeroWithARebornTalentIsNeitherReportedNorRemovedT
     TalentBuffer blast = reborn;
     blast.type = TalentBuffType::DeadBlast;  // after the reviving one: not reached this step
     b.em.GetList<TalentBuffer>(hero).push_back(blast);
+    b.em.AddComponent<HPMaxVariable>(hero, {100, 100});
     b.h.Step();
     b.Kill(hero);
-    b.h.Step(2);
+    b.h.Step();
     EXPECT_TRUE(b.em.Exists(hero));
-    EXPECT_EQ(b.em.GetComponent<HP>(hero).value, 0);
+    EXPECT_EQ(b.em.GetComponent<HP>(hero).value, 0) << "spared, and held at 0 until the talent acts";
+    b.h.Step();
+    EXPECT_TRUE(b.em.Exists(hero));
+    EXPECT_EQ(b.em.GetComponent<HP>(hero).value, 50) << "revived with half its hit points";
     EXPECT_EQ(b.Count("OnUnitDead"), 0u);
     EXPECT_EQ(b.Count("ReqReportBattleHP"), 0u);
     ASSERT_EQ(b.talents.size(), 1u);
@@ -111,6 +115,13 @@ TEST(UnitDeadCheckSystemTest, AHeroWithARebornTalentIsNeitherReportedNorRemovedT
     EXPECT_EQ(b.talents[0].target, hero);
     EXPECT_EQ(b.talents[0].sourceUniqueId, 9);
     EXPECT_TRUE(b.talents[0].isAttacker);
+    // The talent is spent: the second death is final.
+    ASSERT_EQ(b.em.ReadList<TalentBuffer>(hero).size(), 1u);
+    EXPECT_EQ(b.em.ReadList<TalentBuffer>(hero)[0].type, TalentBuffType::DeadBlast);
+    b.Kill(hero);
+    b.h.Step(2);
+    EXPECT_FALSE(b.em.Exists(hero));
+    EXPECT_EQ(b.Count("OnUnitDead"), 1u);
 }
 
 TEST(UnitDeadCheckSystemTest, AnOfflineBattleNeverReports) {

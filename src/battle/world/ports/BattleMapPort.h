@@ -51,6 +51,10 @@ public:
         return nullptr;
     }
 
+    // ---- the defender's base ----
+    /// The defender's base produces the power it uses (its armed buildings fight at full attack).
+    [[nodiscard]] virtual bool IsPowerEnough() const { return true; }
+
     // ---- the map camera ----
     /// Allows or blocks the player's panning of the map camera.
     virtual void SetEnableMovePosition(bool enable) { (void)enable; }

@@ -1,0 +1,216 @@
+// The buff stage's two heavy passes in the same run as their baselines: the totals of 2048 units
+// with 4 buffs each against sums over a flat (unit, kind, value) array, and 500 skill-buff
+// requests a step (refreshes of buffs the units have) against a stable sort of the requests. Each
+// must take at most four times its baseline, with no allocation per step after the warm-up.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "battle/systems/BattleHpUpdateSystem.h"
+#include "battle/systems/BuffCreateSystem.h"
+#include "battle/systems/BuffLogicUpdateSystem.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCBuff.gen.h"
+#include "ecs/battle/BattleBonus.gen.h"
+#include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/assets/Asset.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/World.h"
+#include "support/AllocationCounter.h"
+#include "support/BenchSupport.h"
+
+namespace {
+
+using namespace wendle;
+using eng::ecs::Entity;
+
+constexpr int kUnits = 2048;
+constexpr int kBuffsPerUnit = 4;
+constexpr int kRequests = 500;
+constexpr int kTargets = 250;
+constexpr std::array<BuffType, kBuffsPerUnit> kKinds = {BuffType::AtkInc, BuffType::DmgDec, BuffType::MoveSpeedDec,
+                                                        BuffType::AtkSpeedInc};
+
+// ---- totals ----
+
+struct TotalsWorld {
+    eng::ecs::World world{"bench"};
+    struct Flat {
+        int unit;
+        int kind;
+        float value;
+    };
+    std::vector<Flat> flat;
+
+    TotalsWorld() {
+        namespace ecs = eng::ecs;
+        world.AddSystem<BuffLogicUpdateSystem>(ecs::Placement::In<ecs::SimulationStage>());
+        world.AddSystem<BattleHpUpdateSystem>(
+            ecs::Placement::In<ecs::SimulationStage>().After<BuffLogicUpdateSystem>());
+        eng::ecs::EntityManager& em = world.Entities();
+        std::mt19937 rng(5);
+        for (int u = 0; u < kUnits; ++u) {
+            const Entity unit = em.CreateEntity<BuffElement, ATKAddition, BuffOut, UniqueID>();
+            em.WriteComponent<UniqueID>(unit).id = static_cast<uint16_t>(u + 1);
+            for (int k = 0; k < kBuffsPerUnit; ++k) {
+                const Entity buff = em.CreateEntity<UnitBuffType, BuffStatus, LifeTimeline>();
+                BuffStatus& status = em.WriteComponent<BuffStatus>(buff);
+                status.type = kKinds[static_cast<size_t>(k)];
+                status.value = 0.01f * static_cast<float>(1 + rng() % 20);
+                status.target = unit;
+                BuffElement element{};
+                element.type = status.type;
+                element.layer = static_cast<uint8_t>(1 + rng() % 3);
+                element.entity = buff;
+                em.GetList<BuffElement>(unit).push_back(element);
+                flat.push_back({u, k, status.value * static_cast<float>(element.layer)});
+            }
+        }
+    }
+};
+
+void BM_BuffTotalsStep(benchmark::State& state) {
+    TotalsWorld w;
+    w.world.RunSimulation(0.0333);  // warm-up
+    w.world.RunSimulation(0.0333);
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            w.world.RunSimulation(0.0333);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kUnits * kBuffsPerUnit);
+}
+
+void BM_FlatSums(benchmark::State& state) {
+    TotalsWorld w;
+    std::vector<std::array<float, kBuffsPerUnit>> sums(kUnits);
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            for (auto& s : sums) {
+                s.fill(0);
+            }
+            for (const TotalsWorld::Flat& f : w.flat) {
+                sums[static_cast<size_t>(f.unit)][static_cast<size_t>(f.kind)] += f.value;
+            }
+            benchmark::DoNotOptimize(sums.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kUnits * kBuffsPerUnit);
+}
+
+// ---- creation ----
+
+void RegisterBuffRows() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    auto asset = std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + "buff.json",
+        JCManager::EncodeAsset(R"({"buff":{"1":{"id":1,"type":12,"parameters":10,"duration":30,"overlays":3},)"
+                               R"("2":{"id":2,"type":3,"parameters":20,"duration":30}}})"));
+    JCManager::Instance()->AddConfig<JCBuff>(asset);
+}
+
+struct CreateWorld {
+    eng::ecs::World world{"bench"};
+    BuffCreateSystem* create = nullptr;
+    std::vector<SkillBuffCreateInfo> requests;
+
+    CreateWorld() {
+        namespace ecs = eng::ecs;
+        RegisterBuffRows();
+        create = &world.AddSystem<BuffCreateSystem>(ecs::Placement::In<ecs::SimulationStage>());
+        eng::ecs::EntityManager& em = world.Entities();
+        std::vector<Entity> units;
+        for (int u = 0; u < kTargets; ++u) {
+            const Entity e = em.CreateEntity<HP, UniqueID, Position, BuffElement, AttackerTag>();
+            em.WriteComponent<HP>(e).value = 100;
+            em.WriteComponent<UniqueID>(e).id = static_cast<uint16_t>(u + 1);
+            units.push_back(e);
+        }
+        std::mt19937 rng(9);
+        for (int i = 0; i < kRequests; ++i) {
+            SkillBuffCreateInfo r;
+            r.source = units[rng() % units.size()];
+            r.target = units[static_cast<size_t>(i) % units.size()];
+            r.sourceUniqueId = em.GetComponent<UniqueID>(r.source).id;
+            r.skillId = 100 + i % 2;
+            r.buffId = 1 + i % 2;
+            requests.push_back(r);
+        }
+    }
+    void Step() {
+        std::vector<SkillBuffCreateInfo>& list = create->SkillBuffCreateList();
+        list.insert(list.end(), requests.begin(), requests.end());
+        world.RunSimulation(0.0333);
+    }
+};
+
+void BM_BuffCreateStep(benchmark::State& state) {
+    CreateWorld w;
+    w.Step();  // warm-up: the buffs exist, later steps refresh or stack them
+    w.Step();
+    w.Step();
+    const size_t live = w.world.Entities().EntityCount();
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            w.Step();
+        }
+    }
+    bench::Check(state, w.world.Entities().EntityCount() == live, "refreshes leave no entity behind");
+    state.SetItemsProcessed(state.iterations() * kRequests);
+}
+
+void BM_StableSortOfTheRequests(benchmark::State& state) {
+    CreateWorld w;
+    std::vector<SkillBuffCreateInfo> sorted;
+    sorted.reserve(kRequests);
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            sorted.assign(w.requests.begin(), w.requests.end());
+            std::stable_sort(
+                sorted.begin(), sorted.end(),
+                [](const SkillBuffCreateInfo& a, const SkillBuffCreateInfo& b) { return a.CompareTo(b) < 0; });
+            benchmark::DoNotOptimize(sorted.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kRequests);
+}
+
+BENCHMARK(BM_BuffTotalsStep);
+BENCHMARK(BM_FlatSums);
+BENCHMARK(BM_BuffCreateStep);
+BENCHMARK(BM_StableSortOfTheRequests);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.RatioGoal("BM_BuffTotalsStep", "BM_FlatSums", 4.0);
+    reporter.RatioGoal("BM_BuffCreateStep", "BM_StableSortOfTheRequests", 4.0);
+    reporter.AllocGoal("BM_BuffTotalsStep", 0);
+    reporter.AllocGoal("BM_BuffCreateStep", 0);
+    return bench::RunBenchmarks(argc, argv, reporter, [&] {
+        std::printf("\nsummary (ratios against the same run's baselines; goal <= 4 each)\n");
+        bench::PrintRatio(reporter, "BM_BuffTotalsStep", "BM_FlatSums");
+        bench::PrintRatio(reporter, "BM_BuffCreateStep", "BM_StableSortOfTheRequests");
+    });
+}

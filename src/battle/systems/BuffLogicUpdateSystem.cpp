@@ -1,0 +1,305 @@
+// The step's buff effects.
+#include "battle/systems/BuffLogicUpdateSystem.h"
+
+#include <utility>
+
+#include "battle/systems/BattleHpUpdateSystem.h"
+#include "battle/systems/HeroEnergyCollectSystem.h"
+#include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/Recorder.h"
+#include "engine/ecs/World.h"
+#include "engine/math/FloatMath.h"
+
+namespace wendle {
+
+using eng::ecs::Entity;
+
+namespace {
+
+BuffLogicUpdateSystem* gInstance = nullptr;
+
+constexpr int64_t Bit(BuffType type) { return static_cast<int64_t>(type); }
+
+// The sums of one unit's buffs.
+struct Totals {
+    float atk = 0;
+    float dmgDec = 0;
+    float dmgInc = 0;
+    float bounce = 0;
+    float energyDec = 0;
+    float move = 0;
+    float atkSpeed = 0;
+    float finalDec = 0;
+    float finalInc = 0;
+
+    void Add(BuffType type, float v) {
+        switch (type) {
+            case BuffType::AtkInc:
+            case BuffType::AtkIncPersist:
+                atk += v;
+                break;
+            case BuffType::AtkDec:
+            case BuffType::AtkDecPersist:
+                atk -= v;
+                break;
+            case BuffType::DmgDec:
+            case BuffType::DmgDecPersist:
+                dmgDec += v;
+                break;
+            case BuffType::DmgInc:
+            case BuffType::DmgIncPersist:
+                dmgInc += v;
+                break;
+            case BuffType::DmgBounce:
+                bounce += v;
+                break;
+            case BuffType::EnergyRecover:
+                energyDec += v;
+                break;
+            case BuffType::MoveSpeedInc:
+                move += v;
+                break;
+            case BuffType::MoveSpeedDec:
+                move -= v;
+                break;
+            case BuffType::AtkSpeedInc:
+                atkSpeed += v;
+                break;
+            case BuffType::AtkSpeedDec:
+                atkSpeed -= v;
+                break;
+            case BuffType::FinalDmgDec:
+                finalDec += v;
+                break;
+            case BuffType::FinalDmgInc:
+                finalInc += v;
+                break;
+            default:
+                break;
+        }
+    }
+};
+
+}  // namespace
+
+BuffLogicUpdateSystem::~BuffLogicUpdateSystem() {
+    if (gInstance == this) {
+        gInstance = nullptr;
+    }
+}
+
+BuffLogicUpdateSystem* BuffLogicUpdateSystem::Instance() { return gInstance; }
+
+bool BuffLogicUpdateSystem::Ticks(float t0, float t1, float interval, bool initialEffect, float life) {
+    if (t1 >= interval && initialEffect) {
+        // The first action came at once; the last one is skipped when the buff ends in this step.
+        return life > kStep;
+    }
+    if (t0 != 0) {
+        return t1 >= interval;
+    }
+    return t1 >= interval || initialEffect;
+}
+
+void BuffLogicUpdateSystem::LogicJob::PersistPass(eng::ecs::Query& persistBuffs) const {
+    eng::ecs::EntityManager& m = *em;
+    persistBuffs.ForEach<BuffStatus, PersistBuffType>([&](Entity e, BuffStatus& status, PersistBuffType& persist) {
+        const float t0 = persist.time;
+        persist.time += kStep;
+        const float t1 = persist.time;
+        const float interval = persist.effectiveInterval;
+        const LifeTimeline* timeline = m.TryGetComponent<LifeTimeline>(e);
+        const float life = timeline ? timeline->life : 0;
+        if (!Ticks(t0, t1, interval, persist.initialEffect, life)) {
+            return;
+        }
+        switch (status.type) {
+            case BuffType::DetHpByAtkPersist: {
+                DamagePiece p{};
+                p.additionSource = persist.additionSource;
+                p.atkSource = persist.atkSource;
+                p.damage = status.value;
+                p.attacker = status.source;
+                p.attackerLink = status.linkHero;
+                p.target = status.target;
+                p.attackerUniqueId = status.sourceUniqueId;
+                p.type = DamagePiece::Basis::Atk;
+                p.from = DamagePiece::From::Buff_Persist;
+                damageList->push_back(p);
+                break;
+            }
+            case BuffType::DetHpByMaxPersist:
+            case BuffType::DetHpByConstPersist: {
+                DamagePiece p{};
+                p.damage = status.value;
+                p.attacker = status.source;
+                p.target = status.target;
+                p.attackerUniqueId = status.sourceUniqueId;
+                p.type = status.type == BuffType::DetHpByMaxPersist ? DamagePiece::Basis::TargetMaxHp
+                                                                    : DamagePiece::Basis::None;
+                p.from = DamagePiece::From::Buff_Persist;
+                damageList->push_back(p);
+                break;
+            }
+            case BuffType::AddHpByMaxPersist: {
+                CurePiece c{};
+                c.source = status.source;
+                c.target = status.target;
+                c.cure = status.value;
+                c.isPercent = true;
+                c.type = CurePiece::Basis::TargetMaxHp;
+                c.from = CurePiece::From::SkillBuff;
+                cureList->push_back(c);
+                break;
+            }
+            case BuffType::DetEnergyPersist:
+                detEnergyCollect->push_back({status.target, -eng::TruncToInt(status.value)});
+                break;
+            case BuffType::AddEnergyPersist:
+                detEnergyCollect->push_back({status.target, eng::TruncToInt(status.value)});
+                break;
+            case BuffType::AtkDecPersist:
+            case BuffType::AtkIncPersist:
+            case BuffType::DmgDecPersist:
+            case BuffType::DmgIncPersist:
+                if (persist.stepValue != 0) {
+                    status.value += persist.stepValue;
+                }
+                break;
+            default:
+                break;
+        }
+        if (t0 != 0) {
+            persist.time -= interval;
+        }
+    });
+}
+
+void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) const {
+    eng::ecs::EntityManager& m = *em;
+    carriers.ForEachBlock([&](eng::ecs::BlockView& view) {
+        const auto entities = view.Entities();
+        auto additions = view.Write<ATKAddition>();
+        auto outs = view.Write<BuffOut>();
+        for (uint32_t i = 0; i < view.Count(); ++i) {
+            const BuffOut last = outs[i];
+            Totals sums;
+            int64_t curFlag = 0;
+            const std::span<const BuffElement> elements = view.ReadList<BuffElement>(i);
+            for (const BuffElement& element : elements) {
+                const BuffStatus* status = m.TryGetComponent<BuffStatus>(element.entity);
+                if (!status) {
+                    continue;
+                }
+                float v = status->value;
+                if (element.layer >= 2) {
+                    v *= static_cast<float>(element.layer);
+                }
+                curFlag |= Bit(element.type);
+                sums.Add(element.type, v);
+            }
+            ATKAddition& addition = additions[i];
+            addition.additionByBuff.atkInc = sums.atk;
+            addition.additionByBuff.dmgDec = sums.dmgDec;
+            addition.additionByBuff.dmgInc = sums.dmgInc;
+            addition.dmgInfluenceByBuff.finalDmgInc = sums.finalInc;
+            addition.dmgInfluenceByBuff.finalDmgDec = sums.finalDec;
+            BuffOut& out = outs[i];
+            out.flag = curFlag;
+            out.dmgBounces = sums.bounce;
+            out.moveSpeedPercent = sums.move;
+            out.atkSpeedPercent = sums.atkSpeed;
+            out.energyRecoveryDecPercent = sums.energyDec;
+            if (!(out == last) && debugCollect) {
+                const UniqueID* unique = m.TryGetComponent<UniqueID>(entities[i]);
+                debugCollect->push_back(
+                    {unique ? unique->id : uint16_t{0}, out, last, static_cast<int32_t>(elements.size())});
+            }
+            const bool wasFree = (last.flag & stopBits) == 0 || last.flag == 0;
+            const bool isFree = (curFlag & stopBits) == 0 || curFlag == 0;
+            if (wasFree != isFree) {
+                stateChangeCollect->push_back({entities[i], isFree ? UnitStateChangeInfo::Trigger::DizzinessOut
+                                                                   : UnitStateChangeInfo::Trigger::DizzinessIn});
+            }
+        }
+    });
+}
+
+void BuffLogicUpdateSystem::LogicJob::Finish() const {
+    eng::ecs::EntityManager& m = *em;
+    for (const UnitAddEnergyInfo& entry : *detEnergyCollect) {
+        if (!m.HasComponent<UnitHeroType>(entry.unit) || !energyCollectList) {
+            continue;
+        }
+        const BattleHeroSkill* hero = m.TryGetComponent<BattleHeroSkill>(entry.unit);
+        if (!hero) {
+            continue;
+        }
+        EnergyCollectInfo info;
+        info.value = entry.dot;
+        info.from = EnergyCollectInfo::From::Buff;
+        energyCollectList->emplace(hero->skill, info);
+    }
+    if (!stateChangeCollect->empty()) {
+        eng::ecs::detail::RecorderLists local;
+        eng::ecs::detail::RecorderLists& lists = recorderLists ? *recorderLists : local;
+        eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BuffLogic", std::move(lists));
+        for (const UnitStateChangeInfo& change : *stateChangeCollect) {
+            if (change.trigger == UnitStateChangeInfo::Trigger::DizzinessIn) {
+                buffer.AddComponent<ForbidAction>(change.target);
+            } else {
+                buffer.RemoveComponent<ForbidAction>(change.target);
+            }
+        }
+        (void)buffer.Playback(m, lists);
+    }
+    stateChangeCollect->clear();
+    detEnergyCollect->clear();
+    if (debugCollect) {
+        debugCollect->clear();
+    }
+}
+
+void BuffLogicUpdateSystem::OnCreate() {
+    BattleSystem::OnCreate();
+    gInstance = this;
+    __persistBuffQuery = &GetQuery(eng::ecs::QueryDesc().With<UnitBuffType, BuffStatus, PersistBuffType>());
+    __buffOutQuery = &GetQuery(eng::ecs::QueryDesc().With<BuffElement, ATKAddition, BuffOut>());
+    compareTypes = {BuffType::Dizziness, BuffType::FreezeWithBuff};
+    detEnergyCollect.reserve(32);
+    stateChangeCollect.reserve(32);
+    debugCollect.reserve(64);
+}
+
+void BuffLogicUpdateSystem::Step() {
+    eng::ecs::World& world = GetWorld();
+    BattleHpUpdateSystem* hp = world.GetExistingSystem<BattleHpUpdateSystem>();
+    if (!hp) {
+        return;
+    }
+    LogicJob job;
+    job.em = &Entities();
+    job.damageList = &hp->DamageList();
+    job.cureList = &hp->CureList();
+    if (HeroEnergyCollectSystem* energy = world.GetExistingSystem<HeroEnergyCollectSystem>()) {
+        job.energyCollectList = &energy->EnergyCollectList();
+    }
+    job.detEnergyCollect = &detEnergyCollect;
+    job.stateChangeCollect = &stateChangeCollect;
+    job.debugCollect = &debugCollect;
+    job.recorderLists = &__recorderLists;
+    job.stopBits = 0;
+    for (const BuffType type : compareTypes) {
+        job.stopBits |= Bit(type);
+    }
+    job.PersistPass(*__persistBuffQuery);
+    job.TotalsPass(*__buffOutQuery);
+    job.Finish();
+}
+
+}  // namespace wendle

@@ -1,0 +1,316 @@
+// Buff logic: the periodic tick rule (first tick, initial effect, intervals below one step), what
+// each periodic kind produces, the totals with layers, destroyed buffs, stun changes into the
+// stop tag, and energy only for heroes.
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/systems/BuffLogicUpdateSystem.h"
+#include "battle/systems/HeroEnergyCollectSystem.h"
+#include "ecs/battle/BattleBonus.gen.h"
+#include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/EntityManager.h"
+#include "engine/ecs/Query.h"
+
+namespace wendle::test {
+namespace {
+
+using eng::ecs::Entity;
+using Trigger = UnitStateChangeInfo::Trigger;
+
+struct LogicBench {
+    eng::ecs::EntityManager em;
+    std::vector<DamagePiece> damage;
+    std::vector<CurePiece> cures;
+    HeroEnergyCollectSystem::CollectList energy;
+    std::vector<UnitAddEnergyInfo> dot;
+    std::vector<UnitStateChangeInfo> changes;
+    std::vector<BuffOutDebugInfo> debug;
+    eng::ecs::Query persist{em, eng::ecs::QueryDesc().With<UnitBuffType, BuffStatus, PersistBuffType>()};
+    eng::ecs::Query carriers{em, eng::ecs::QueryDesc().With<BuffElement, ATKAddition, BuffOut>()};
+
+    [[nodiscard]] BuffLogicUpdateSystem::LogicJob Job() {
+        BuffLogicUpdateSystem::LogicJob job;
+        job.em = &em;
+        job.damageList = &damage;
+        job.cureList = &cures;
+        job.energyCollectList = &energy;
+        job.detEnergyCollect = &dot;
+        job.stateChangeCollect = &changes;
+        job.debugCollect = &debug;
+        return job;
+    }
+    Entity Unit(uint16_t id) {
+        const Entity e = em.CreateEntity<BuffElement, ATKAddition, BuffOut, UniqueID>();
+        em.WriteComponent<UniqueID>(e).id = id;
+        return e;
+    }
+    Entity Buff(Entity target, BuffType type, float value, uint8_t layer = 1) {
+        const Entity b = em.CreateEntity<UnitBuffType, BuffStatus, LifeTimeline>();
+        BuffStatus& s = em.WriteComponent<BuffStatus>(b);
+        s.type = type;
+        s.value = value;
+        s.target = target;
+        em.WriteComponent<LifeTimeline>(b) = {true, true, 60};
+        BuffElement element{};
+        element.type = type;
+        element.layer = layer;
+        element.entity = b;
+        em.GetList<BuffElement>(target).push_back(element);
+        return b;
+    }
+    void Persist(Entity buff, float interval, bool initial, float stepValue = 0) {
+        PersistBuffType p;
+        p.effectiveInterval = interval;
+        p.initialEffect = initial;
+        p.stepValue = stepValue;
+        em.AddComponent(buff, p);
+    }
+    // One step of the periodic pass; true when something ticked.
+    bool Tick() {
+        const size_t before = damage.size() + cures.size() + dot.size();
+        Job().PersistPass(persist);
+        const size_t after = damage.size() + cures.size() + dot.size();
+        dot.clear();
+        return after > before;
+    }
+    void Totals() {
+        auto job = Job();
+        job.TotalsPass(carriers);
+        job.Finish();
+    }
+};
+
+TEST(BuffLogicUpdateSystemTest, APeriodicBuffWithoutInitialEffectFirstTicksAtStep31) {
+    LogicBench b;
+    const Entity unit = b.Unit(1);
+    const Entity buff = b.Buff(unit, BuffType::DetHpByConstPersist, 5);
+    b.Persist(buff, 1.0f, false);
+    std::vector<int> ticks;
+    for (int step = 1; step <= 100 && ticks.size() < 3; ++step) {
+        if (b.Tick()) {
+            ticks.push_back(step);
+        }
+    }
+    ASSERT_EQ(ticks.size(), 3u);
+    EXPECT_EQ(ticks[0], 31);
+    EXPECT_NEAR(ticks[1] - ticks[0], 30, 1);
+    EXPECT_NEAR(ticks[2] - ticks[1], 30, 1);
+    ASSERT_FALSE(b.damage.empty());
+    EXPECT_EQ(b.damage[0].type, DamagePiece::Basis::None);
+    EXPECT_EQ(b.damage[0].from, DamagePiece::From::Buff_Persist);
+    EXPECT_FLOAT_EQ(b.damage[0].damage, 5);
+}
+
+TEST(BuffLogicUpdateSystemTest, AnInitialEffectTicksAtOnceAndLaterOnlyWithMoreThanAStepOfLifeLeft) {
+    LogicBench b;
+    const Entity unit = b.Unit(1);
+    const Entity buff = b.Buff(unit, BuffType::AddHpByMaxPersist, 0.1f);
+    b.Persist(buff, 1.0f, true);
+    EXPECT_TRUE(b.Tick()) << "the first step";
+    EXPECT_FLOAT_EQ(b.em.GetComponent<PersistBuffType>(buff).time, 0.0333f) << "the first tick keeps the timer";
+    int steps = 1;
+    while (!b.Tick() && steps < 60) {
+        ++steps;
+    }
+    EXPECT_EQ(steps + 1, 31);
+    // The next action falls in the buff's last step: skipped.
+    b.em.WriteComponent<LifeTimeline>(buff).life = 0.02f;
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_FALSE(b.Tick()) << i;
+    }
+    ASSERT_EQ(b.cures.size(), 2u);
+    EXPECT_EQ(b.cures[0].type, CurePiece::Basis::TargetMaxHp);
+    EXPECT_TRUE(b.cures[0].isPercent);
+}
+
+TEST(BuffLogicUpdateSystemTest, TheTickRuleByCase) {
+    struct Case {
+        const char* name;
+        float t0, t1, interval;
+        bool initial;
+        float life;
+        bool ticks;
+    };
+    const Case cases[] = {
+        {"first step, no initial effect, short of the interval", 0, 0.0333f, 1, false, 10, false},
+        {"first step with initial effect", 0, 0.0333f, 1, true, 10, true},
+        {"first step past a short interval", 0, 0.0333f, 0.02f, false, 10, true},
+        {"later step reaching the interval", 0.98f, 1.0133f, 1, false, 10, true},
+        {"later step short of the interval", 0.5f, 0.5333f, 1, true, 10, false},
+        {"initial effect reaching the interval with life left", 0.98f, 1.0133f, 1, true, 0.5f, true},
+        {"initial effect reaching the interval in the last step", 0.98f, 1.0133f, 1, true, 0.0333f, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BuffLogicUpdateSystem::Ticks(c.t0, c.t1, c.interval, c.initial, c.life), c.ticks) << c.name;
+    }
+}
+
+TEST(BuffLogicUpdateSystemTest, AnIntervalBelowOneStepTicksEveryStep) {
+    LogicBench b;
+    const Entity unit = b.Unit(1);
+    const Entity buff = b.Buff(unit, BuffType::AtkIncPersist, 0.1f);
+    b.Persist(buff, 0.02f, false, 0.05f);
+    for (int i = 0; i < 5; ++i) {
+        (void)b.Tick();
+    }
+    EXPECT_NEAR(b.em.GetComponent<BuffStatus>(buff).value, 0.35f, 1e-5f) << "five steps of growth";
+    // The first tick leaves the timer; each later one takes one interval off a step's growth.
+    EXPECT_NEAR(b.em.GetComponent<PersistBuffType>(buff).time, 0.0333f + 4 * (0.0333f - 0.02f), 1e-5f);
+}
+
+TEST(BuffLogicUpdateSystemTest, PeriodicKindsProduceTheirRecords) {
+    LogicBench b;
+    const Entity source = b.Unit(7);
+    const Entity unit = b.Unit(1);
+    const Entity atk = b.Buff(unit, BuffType::DetHpByAtkPersist, 1.5f);
+    b.em.WriteComponent<BuffStatus>(atk).source = source;
+    b.em.WriteComponent<BuffStatus>(atk).sourceUniqueId = 7;
+    b.Persist(atk, 1, true);
+    b.em.WriteComponent<PersistBuffType>(atk).atkSource = 80;
+    const Entity max = b.Buff(unit, BuffType::DetHpByMaxPersist, 0.02f);
+    b.Persist(max, 1, true);
+    const Entity drain = b.Buff(unit, BuffType::DetEnergyPersist, 7.9f);
+    b.Persist(drain, 1, true);
+    const Entity gain = b.Buff(unit, BuffType::AddEnergyPersist, 3.5f);
+    b.Persist(gain, 1, true);
+    b.Job().PersistPass(b.persist);
+    ASSERT_EQ(b.damage.size(), 2u);
+    EXPECT_EQ(b.damage[0].type, DamagePiece::Basis::Atk);
+    EXPECT_EQ(b.damage[0].atkSource, 80);
+    EXPECT_EQ(b.damage[0].attacker, source);
+    EXPECT_EQ(b.damage[0].attackerUniqueId, 7);
+    EXPECT_EQ(b.damage[0].target, unit);
+    EXPECT_EQ(b.damage[1].type, DamagePiece::Basis::TargetMaxHp);
+    ASSERT_EQ(b.dot.size(), 2u);
+    EXPECT_EQ(b.dot[0].dot, -7);
+    EXPECT_EQ(b.dot[1].dot, 3);
+}
+
+TEST(BuffLogicUpdateSystemTest, TotalsSumByKindWithLayersAsMultiplier) {
+    LogicBench b;
+    const Entity unit = b.Unit(1);
+    (void)b.Buff(unit, BuffType::AtkInc, 0.1f, 3);
+    (void)b.Buff(unit, BuffType::AtkDecPersist, 0.05f);
+    (void)b.Buff(unit, BuffType::DmgDec, 0.2f, 0);  // layer 0 counts once
+    (void)b.Buff(unit, BuffType::DmgIncPersist, 0.15f);
+    (void)b.Buff(unit, BuffType::MoveSpeedDec, 0.3f);
+    (void)b.Buff(unit, BuffType::MoveSpeedInc, 0.1f);
+    (void)b.Buff(unit, BuffType::AtkSpeedDec, 0.4f);
+    (void)b.Buff(unit, BuffType::DmgBounce, 0.25f);
+    (void)b.Buff(unit, BuffType::EnergyRecover, 0.5f);
+    (void)b.Buff(unit, BuffType::FinalDmgInc, 0.06f);
+    (void)b.Buff(unit, BuffType::FinalDmgDec, 0.07f);
+    (void)b.Buff(unit, BuffType::Invincible, 99);
+    const Entity gone = b.Buff(unit, BuffType::AtkInc, 5);
+    b.em.RemoveComponent<BuffStatus>(gone);
+    b.em.DestroyEntity(gone);
+    b.Totals();
+    const ATKAddition& a = b.em.GetComponent<ATKAddition>(unit);
+    EXPECT_FLOAT_EQ(a.additionByBuff.atkInc, 0.25f);
+    EXPECT_FLOAT_EQ(a.additionByBuff.dmgDec, 0.2f);
+    EXPECT_FLOAT_EQ(a.additionByBuff.dmgInc, 0.15f);
+    EXPECT_FLOAT_EQ(a.dmgInfluenceByBuff.finalDmgInc, 0.06f);
+    EXPECT_FLOAT_EQ(a.dmgInfluenceByBuff.finalDmgDec, 0.07f);
+    const BuffOut& out = b.em.GetComponent<BuffOut>(unit);
+    EXPECT_FLOAT_EQ(out.moveSpeedPercent, -0.2f);
+    EXPECT_FLOAT_EQ(out.atkSpeedPercent, -0.4f);
+    EXPECT_FLOAT_EQ(out.dmgBounces, 0.25f);
+    EXPECT_FLOAT_EQ(out.energyRecoveryDecPercent, 0.5f);
+    EXPECT_NE(out.flag & static_cast<int64_t>(BuffType::Invincible), 0) << "other kinds set their bit";
+    EXPECT_NE(out.flag & static_cast<int64_t>(BuffType::AtkInc), 0);
+    EXPECT_TRUE(b.changes.empty());
+
+    LogicBench layers;
+    const Entity three = layers.Unit(2);
+    (void)layers.Buff(three, BuffType::AtkInc, 0.1f, 3);
+    layers.Totals();
+    EXPECT_FLOAT_EQ(layers.em.GetComponent<ATKAddition>(three).additionByBuff.atkInc, 0.3f);
+}
+
+TEST(BuffLogicUpdateSystemTest, ADestroyedBuffAddsNothingAndSetsNoBit) {
+    LogicBench b;
+    const Entity unit = b.Unit(1);
+    const Entity gone = b.Buff(unit, BuffType::Dizziness, 1);
+    b.em.RemoveComponent<BuffStatus>(gone);
+    b.em.DestroyEntity(gone);
+    b.Totals();
+    EXPECT_EQ(b.em.GetComponent<BuffOut>(unit).flag, 0);
+    EXPECT_FALSE(b.em.HasComponent<ForbidAction>(unit));
+}
+
+TEST(BuffLogicUpdateSystemTest, StunAndFreezeStopTheUnitOnceAndFreeItWhenBothAreGone) {
+    LogicBench b;
+    const Entity unit = b.Unit(1);
+    const Entity freeze = b.Buff(unit, BuffType::FreezeWithBuff, 0);
+    b.Totals();
+    EXPECT_TRUE(b.em.HasComponent<ForbidAction>(unit));
+    std::vector<Trigger> seen;
+    auto job = b.Job();
+    const auto step = [&] {
+        job.TotalsPass(b.carriers);
+        for (const UnitStateChangeInfo& c : b.changes) {
+            seen.push_back(c.trigger);
+        }
+        job.Finish();
+    };
+    const Entity stun = b.Buff(unit, BuffType::Dizziness, 0);
+    step();
+    EXPECT_TRUE(seen.empty()) << "already stopped";
+    b.em.RemoveComponent<BuffStatus>(freeze);
+    step();
+    EXPECT_TRUE(seen.empty()) << "the stun still holds";
+    EXPECT_TRUE(b.em.HasComponent<ForbidAction>(unit));
+    b.em.RemoveComponent<BuffStatus>(stun);
+    step();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], Trigger::DizzinessOut);
+    EXPECT_FALSE(b.em.HasComponent<ForbidAction>(unit));
+}
+
+TEST(BuffLogicUpdateSystemTest, ChangedTotalsAreNotedForDiagnostics) {
+    LogicBench b;
+    const Entity unit = b.Unit(4);
+    (void)b.Buff(unit, BuffType::MoveSpeedInc, 0.2f);
+    auto job = b.Job();
+    job.TotalsPass(b.carriers);
+    ASSERT_EQ(b.debug.size(), 1u);
+    EXPECT_EQ(b.debug[0].uniqueId, 4);
+    EXPECT_EQ(b.debug[0].count, 1);
+    EXPECT_FLOAT_EQ(b.debug[0].current.moveSpeedPercent, 0.2f);
+    EXPECT_FLOAT_EQ(b.debug[0].last.moveSpeedPercent, 0);
+    job.Finish();
+    EXPECT_TRUE(b.debug.empty());
+    job.TotalsPass(b.carriers);
+    EXPECT_TRUE(b.debug.empty()) << "nothing changed";
+}
+
+TEST(BuffLogicUpdateSystemTest, EnergyBuffsReachOnlyHeroes) {
+    LogicBench b;
+    const Entity soldier = b.Unit(1);
+    const Entity hero = b.Unit(2);
+    b.em.AddComponent<UnitHeroType>(hero);
+    const Entity skill = b.em.CreateEntity();
+    BattleHeroSkill link{};
+    link.skill = skill;
+    b.em.AddComponent(hero, link);
+    for (const Entity unit : {soldier, hero}) {
+        const Entity buff = b.Buff(unit, BuffType::AddEnergyPersist, 6);
+        b.Persist(buff, 1, true);
+    }
+    auto job = b.Job();
+    job.PersistPass(b.persist);
+    job.Finish();
+    ASSERT_EQ(b.energy.size(), 1u);
+    EXPECT_EQ(b.energy.begin()->first, skill);
+    EXPECT_EQ(b.energy.begin()->second.value, 6);
+    EXPECT_EQ(b.energy.begin()->second.from, EnergyCollectInfo::From::Buff);
+    EXPECT_TRUE(b.dot.empty());
+}
+
+}  // namespace
+}  // namespace wendle::test
