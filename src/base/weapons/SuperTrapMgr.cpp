@@ -155,31 +155,15 @@ std::shared_ptr<JCUnitData> SuperTrapMgr::GetUnitConfig(int32_t typeId) {
 }
 
 SuperTrapMgr::TrapPtr SuperTrapMgr::GetTrapByBuildingId(int64_t buildingId) const {
-    for (const auto& [id, trap] : _usedTraps) {
-        if (trap->BuildingId() == buildingId) {
-            return trap;
-        }
-    }
-    return nullptr;
+    return slot_detail::FindByBuilding(_usedTraps, buildingId);
 }
 
 const SuperTrapMgr::TrapList& SuperTrapMgr::GetReplacingQueue() {
-    _trapReplace.clear();
-    for (const auto& [id, trap] : _usedTraps) {
-        if (trap->IsReplacing()) {
-            _trapReplace.push_back(trap);
-        }
-    }
-    return _trapReplace;
+    return slot_detail::CollectReplacing(_usedTraps, _trapReplace);
 }
 
 int32_t SuperTrapMgr::GetTrapFreeQueueCnt(TrapList* buQue) {
-    const TrapList& running = GetReplacingQueue();
-    if (buQue) {
-        *buQue = running;
-    }
-    const int64_t free = int64_t{MaxReplacingQueueCnt} - static_cast<int64_t>(running.size());
-    return free > 0 ? static_cast<int32_t>(free) : 0;
+    return slot_detail::FreeQueueCount(MaxReplacingQueueCnt, GetReplacingQueue(), buQue);
 }
 
 // ---- requests

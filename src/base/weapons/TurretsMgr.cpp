@@ -131,31 +131,15 @@ std::shared_ptr<JCUnitData> TurretsMgr::GetTurretsConfig(int32_t typeId) {
 }
 
 TurretsMgr::TurretPtr TurretsMgr::GetTurretsByBuildingId(int64_t buildingId) const {
-    for (const auto& [id, turret] : _usedTurrets) {
-        if (turret->BuildingId() == buildingId) {
-            return turret;
-        }
-    }
-    return nullptr;
+    return slot_detail::FindByBuilding(_usedTurrets, buildingId);
 }
 
 const TurretsMgr::TurretList& TurretsMgr::GetReplacingQueue() {
-    _turretReplace.clear();
-    for (const auto& [id, turret] : _usedTurrets) {
-        if (turret->IsReplacing()) {
-            _turretReplace.push_back(turret);
-        }
-    }
-    return _turretReplace;
+    return slot_detail::CollectReplacing(_usedTurrets, _turretReplace);
 }
 
 int32_t TurretsMgr::GetTurretFreeQueueCnt(TurretList* buQue) {
-    const TurretList& running = GetReplacingQueue();
-    if (buQue) {
-        *buQue = running;
-    }
-    const int64_t free = int64_t{MaxReplacingQueueCnt} - static_cast<int64_t>(running.size());
-    return free > 0 ? static_cast<int32_t>(free) : 0;
+    return slot_detail::FreeQueueCount(MaxReplacingQueueCnt, GetReplacingQueue(), buQue);
 }
 
 // ---- requests

@@ -1,10 +1,11 @@
-// The request side both mounting-slot managers share: the locked send, the reply checks and the
-// finish reply's messages.
+// What both mounting-slot managers share: the locked send, the reply checks, the finish reply's
+// messages and the look-ups over their slot maps.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/json/OrderedMap.h"
 #include "net/CSTcpMsg.h"
@@ -36,6 +37,40 @@ void ShowFinishMessages(bool usedItems);
 }
 /// Logs a request refused for a zero id; true when refused.
 [[nodiscard]] bool RefusedForZero(std::string_view owner, std::string_view command, int64_t a, int64_t b = 1);
+
+/// The slot mounted on the building, or null.
+template <typename Map>
+[[nodiscard]] typename Map::value_type::second_type FindByBuilding(const Map& slots, int64_t buildingId) {
+    for (const auto& [id, slot] : slots) {
+        if (slot->BuildingId() == buildingId) {
+            return slot;
+        }
+    }
+    return nullptr;
+}
+
+/// Refills `queue` with the slots whose install still runs, in the map's order.
+template <typename Map>
+const std::vector<typename Map::value_type::second_type>& CollectReplacing(
+    const Map& slots, std::vector<typename Map::value_type::second_type>& queue) {
+    queue.clear();
+    for (const auto& [id, slot] : slots) {
+        if (slot->IsReplacing()) {
+            queue.push_back(slot);
+        }
+    }
+    return queue;
+}
+
+/// The install queue's free places (never below 0), copying the running ones to `buQue` if given.
+template <typename List>
+[[nodiscard]] int32_t FreeQueueCount(int32_t maxCount, const List& running, List* buQue) {
+    if (buQue) {
+        *buQue = running;
+    }
+    const int64_t free = int64_t{maxCount} - static_cast<int64_t>(running.size());
+    return free > 0 ? static_cast<int32_t>(free) : 0;
+}
 
 }  // namespace slot_detail
 }  // namespace wendle
