@@ -45,6 +45,14 @@ int Compare(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// The first key comparison that is not a tie, in the order given (keys are cheap to compare).
+template <typename... C>
+int FirstDifference(C... results) {
+    int result = 0;
+    ((result == 0 ? result = results : 0), ...);
+    return result;
+}
+
 // A buff row; none (logged) when the table or the row is missing, so a bad row costs its buff
 // and not the step.
 std::shared_ptr<const JCBuffData> BuffRow(int32_t id, bool talent) {
@@ -101,32 +109,14 @@ void MakeBuffEntities(BuffCreateJob& job, size_t n, std::vector<Entity>& out) {
 // ---- sort orders ----
 
 int SkillBuffCreateInfo::CompareTo(const SkillBuffCreateInfo& o) const {
-    if (int c = Compare(sourceUniqueId, o.sourceUniqueId)) {
-        return c;
-    }
-    if (int c = Compare(skillId, o.skillId)) {
-        return c;
-    }
-    if (int c = Compare(static_cast<int32_t>(from), static_cast<int32_t>(o.from))) {
-        return c;
-    }
-    if (int c = Compare(buffId, o.buffId)) {
-        return c;
-    }
-    return Compare(target.index, o.target.index);
+    return FirstDifference(Compare(sourceUniqueId, o.sourceUniqueId), Compare(skillId, o.skillId),
+                           Compare(static_cast<int32_t>(from), static_cast<int32_t>(o.from)), Compare(buffId, o.buffId),
+                           Compare(target.index, o.target.index));
 }
 
 int ManualBuffCreateInfo::CompareTo(const ManualBuffCreateInfo& o) const {
-    if (int c = Compare(sourceUniqueId, o.sourceUniqueId)) {
-        return c;
-    }
-    if (int c = Compare(buffId, o.buffId)) {
-        return c;
-    }
-    if (int c = Compare(duration, o.duration)) {
-        return c;
-    }
-    return Compare(target.index, o.target.index);
+    return FirstDifference(Compare(sourceUniqueId, o.sourceUniqueId), Compare(buffId, o.buffId),
+                           Compare(duration, o.duration), Compare(target.index, o.target.index));
 }
 
 int TalentBuffCreateInfo::CompareTo(const TalentBuffCreateInfo& o) const {
@@ -138,29 +128,14 @@ int TalentBuffCreateInfo::CompareTo(const TalentBuffCreateInfo& o) const {
         return Compare(static_cast<int32_t>(static_cast<uint32_t>(Bits(type))),
                        static_cast<int32_t>(static_cast<uint32_t>(Bits(o.type))));
     }
-    if (int c = Compare(duration, o.duration)) {
-        return c;
-    }
-    if (int c = Compare(value, o.value)) {
-        return c;
-    }
-    return Compare(target.index, o.target.index);
+    return FirstDifference(Compare(duration, o.duration), Compare(value, o.value),
+                           Compare(target.index, o.target.index));
 }
 
 int BuffCreateInfo::CompareTo(const BuffCreateInfo& o) const {
-    if (int c = Compare(targetUniqueId, o.targetUniqueId)) {
-        return c;
-    }
-    if (int c = Compare(sourceUniqueId, o.sourceUniqueId)) {
-        return c;
-    }
-    if (int c = Compare(buffId, o.buffId)) {
-        return c;
-    }
-    if (int c = Compare(target.index, o.target.index)) {
-        return c;
-    }
-    return Compare(source.index, o.source.index);
+    return FirstDifference(Compare(targetUniqueId, o.targetUniqueId), Compare(sourceUniqueId, o.sourceUniqueId),
+                           Compare(buffId, o.buffId), Compare(target.index, o.target.index),
+                           Compare(source.index, o.source.index));
 }
 
 // ---- step methods ----
