@@ -380,6 +380,7 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeBuildings());
             Print(DescribeUnits());
             Print(DescribeHeroes());
+            Print(DescribeEquipment());
             Print(DescribeResearch());
             Print(DescribeSoldiers());
             Print(DescribeWeapons());
