@@ -337,32 +337,41 @@ std::shared_ptr<const JCHeroEquipBaseData> HeroEquipMgr::GetHeroEquipCfg(int32_t
 }
 
 bool HeroEquipMgr::FastWear(int64_t heroID) {
-    std::array<EquipPtr, HeroEquipForgeMgr::PartCount + 1> worn{};  // by part
-    for (const EquipPtr& piece : GetHeroWearEquip(heroID)) {
-        const int32_t part = piece->Part();
-        if (part >= 1 && part <= HeroEquipForgeMgr::PartCount) {
-            worn[static_cast<size_t>(part)] = piece;
-        }
-    }
-    const auto better = [](const EquipPtr& a, const EquipPtr& b) {
+    const auto better = [](const HeroEquipData& a, const HeroEquipData& b) {
         // Quality, star, level and suit descending, then the smaller id.
-        return std::make_tuple(-int64_t{a->Quality()}, -int64_t{a->Star()}, -int64_t{a->Level()}, -int64_t{a->Suit()},
-                               a->ID) < std::make_tuple(-int64_t{b->Quality()}, -int64_t{b->Star()},
-                                                        -int64_t{b->Level()}, -int64_t{b->Suit()}, b->ID);
+        return std::make_tuple(-int64_t{a.Quality()}, -int64_t{a.Star()}, -int64_t{a.Level()}, -int64_t{a.Suit()},
+                               a.ID) < std::make_tuple(-int64_t{b.Quality()}, -int64_t{b.Star()}, -int64_t{b.Level()},
+                                                       -int64_t{b.Suit()}, b.ID);
     };
-    bool sent = false;
-    for (int32_t part = 1; part <= HeroEquipForgeMgr::PartCount; ++part) {
-        std::vector<EquipPtr> candidates = GetHeroEquipData(part, false);
-        if (candidates.empty()) {
+    // One walk finds, per part, the hero's own piece and the best free one.
+    constexpr size_t kParts = HeroEquipForgeMgr::PartCount + 1;
+    std::array<const HeroEquipData*, kParts> own{};
+    std::array<const HeroEquipData*, kParts> best{};
+    for (const auto& [id, piece] : _normalEquip) {
+        const int32_t part = piece->Part();
+        if (part < 1 || part > HeroEquipForgeMgr::PartCount) {
             continue;
         }
-        const EquipPtr& own = worn[static_cast<size_t>(part)];
-        if (own) {
-            candidates.push_back(own);
+        const auto slot = static_cast<size_t>(part);
+        if (piece->HeroID() == heroID) {
+            own[slot] = piece.get();
         }
-        const EquipPtr best = *std::min_element(candidates.begin(), candidates.end(), better);
-        if (best != own) {
-            ReqWearEquip(heroID, best->ID);
+        if (!piece->IsWear() && (!best[slot] || better(*piece, *best[slot]))) {
+            best[slot] = piece.get();
+        }
+    }
+    bool sent = false;
+    for (size_t part = 1; part < kParts; ++part) {
+        // A part without a free piece stays as it is; otherwise the own piece competes too.
+        const HeroEquipData* pick = best[part];
+        if (!pick) {
+            continue;
+        }
+        if (own[part] && better(*own[part], *pick)) {
+            pick = own[part];
+        }
+        if (pick != own[part]) {
+            ReqWearEquip(heroID, pick->ID);
             sent = true;
         }
     }
