@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/FeatureGatePorts.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
 #include "EquipmentRows.h"
@@ -43,6 +44,19 @@
 
 namespace wendle::test {
 namespace {
+
+/// Notes what the equipment manager had done when it asked the pass manager to refresh.
+class PassRefreshes final : public ActivityMgrPort {
+public:
+    void BasePassInitByLogin() override {
+        const HeroEquipMgr& mgr = *HeroEquipMgr::Instance();
+        seen.push_back({mgr.EquipCount(), RedDotMgr::Instance()->GetCountFromType(10050, "resolve")});
+    }
+    struct Seen {
+        int32_t pieces, resolveDot;
+    };
+    std::vector<Seen> seen;
+};
 
 class HeroEquipMgrTest : public ::testing::Test {
 protected:
@@ -91,11 +105,15 @@ protected:
     eng::test::EngineHarness h;
     LocalServerLogin net{h};
     std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
+    std::shared_ptr<PassRefreshes> passes = InstallFake<PassRefreshes>();
     HeroEquipMgr* equips = nullptr;
     KeyTexts texts;
 };
 
 TEST_F(HeroEquipMgrTest, TheLoginFillsNormalAndExclusivePiecesAndTheQueriesFindThem) {
+    ASSERT_EQ(passes->seen.size(), 1u) << "the pass refresh follows the fill";
+    EXPECT_EQ(passes->seen[0].pieces, 16);
+    EXPECT_EQ(passes->seen[0].resolveDot, 1) << "and the red dots";
     EXPECT_EQ(equips->EquipCount(), 16) << "the piece without a config row is skipped";
     EXPECT_EQ(equips->GetHeroEquipData(2999), nullptr);
     ASSERT_EQ(equips->SpecialEquip().size(), 1u);
