@@ -57,7 +57,15 @@ void HeroEquipForgeMgr::Initialize() {
 
 void HeroEquipForgeMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
 
+void HeroEquipForgeMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
+    (void)login;
+    if (!_suitCfg || !lottery_) {
+        InitCfg();
+    }
+}
+
 void HeroEquipForgeMgr::InitCfg() {
+    lottery_ = JCManager::Instance()->GetConfig<JCLottery>();
     _suitCfg = JCManager::Instance()->GetConfig<JCHeroEquipSuit>();
     if (!_suitCfg) {
         return;
@@ -81,8 +89,8 @@ std::shared_ptr<HeroEquipSuitData> HeroEquipForgeMgr::GetSuitCfg(int32_t suitID)
 
 HeroEquipForgeMgr::Pools HeroEquipForgeMgr::GetNormalLotteryCfg() const {
     Pools pools;
-    if (const auto lottery = JCManager::Instance()->GetConfig<JCLottery>()) {
-        for (const JCLotteryData& row : lottery->GetGroupCfg(NormalForgeGroup)) {
+    if (lottery_) {
+        for (const JCLotteryData& row : lottery_->GetGroupCfg(NormalForgeGroup)) {
             KeyByDrawCount(row, pools);
         }
     }
@@ -92,12 +100,11 @@ HeroEquipForgeMgr::Pools HeroEquipForgeMgr::GetNormalLotteryCfg() const {
 HeroEquipForgeMgr::Pools HeroEquipForgeMgr::GetSuitLotteryCfg(int32_t suitID) const {
     Pools pools;
     const std::shared_ptr<HeroEquipSuitData> suit = GetSuitCfg(suitID);
-    const auto lottery = JCManager::Instance()->GetConfig<JCLottery>();
-    if (!suit || !suit->LocalCfg() || !lottery) {
+    if (!suit || !suit->LocalCfg() || !lottery_) {
         return pools;
     }
     for (const int32_t id : suit->LocalCfg()->lottery()) {
-        if (const JCLotteryData* row = lottery->GetLotteryCfg(id)) {
+        if (const JCLotteryData* row = lottery_->GetLotteryCfg(id)) {
             KeyByDrawCount(*row, pools);
         }
     }

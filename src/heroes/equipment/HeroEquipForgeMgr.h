@@ -39,9 +39,10 @@ public:
     void Uninitialize() override;
     /// Nothing to recount.
     void UpdateRedDot() override {}
-    /// Its step of the hero manager's login fill: nothing to fill.
-    void InitByLogin(const std::shared_ptr<MsgRspLogin>& login) { (void)login; }
-    /// Takes the suit table; suit objects already made stay.
+    /// Its step of the hero manager's login fill: nothing to fill, but a manager made before the
+    /// tables were loaded takes them now.
+    void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
+    /// Takes the suit and lottery tables; suit objects already made stay.
     void InitCfg();
 
     /// The suit ids, ascending.
@@ -62,6 +63,7 @@ private:
     std::vector<int32_t> _suitMap;
     std::shared_ptr<JCHeroEquipSuit> _suitCfg;  // the suit table, whose map holds the rows
     std::map<int32_t, std::shared_ptr<HeroEquipSuitData>> _suitData;
+    std::shared_ptr<JCLottery> lottery_;  // the pools are read from it on every call
 };
 
 }  // namespace wendle
