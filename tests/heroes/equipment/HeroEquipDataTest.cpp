@@ -18,7 +18,9 @@
 #include "heroes/equipment/HeroEquipForgeMgr.h"
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/equipment/HeroEquipSuitData.h"
+#include "net/messages/LoginMessages.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "ui/common/localization/Localization.h"
 
@@ -361,6 +363,29 @@ TEST_F(HeroEquipDataTest, TheForgeKeysPoolsByDrawCountAndKeepsItsSuits) {
     EXPECT_EQ(forge.GetSuitCfg(1), suit) << "the suit object stays";
     EXPECT_EQ(forge.GetSuitCfg(1)->SuitSkill(), skill) << "with its skill";
     EXPECT_EQ(forge.GetSuitMap(), (std::vector<int32_t>{1, 2}));
+}
+
+TEST(HeroEquipManagersTest, ManagersMadeBeforeTheTablesTakeThemAtLogin) {
+    eng::test::EngineHarness h;
+    HeroEquipForgeMgr& forge = *HeroEquipForgeMgr::Instance();
+    HeroEquipMgr& mgr = *HeroEquipMgr::Instance();
+    ASSERT_TRUE(forge.GetSuitMap().empty());
+    AddEquipmentRows();
+    auto login = std::make_shared<MsgRspLogin>();
+    login->data = std::make_shared<MsgRspLogin::Data>();
+    login->data->player = std::make_shared<CJsonPlayer>();
+    auto record = std::make_shared<CJsonHeroEquip>();
+    record->id = 7;
+    record->type = 911;
+    login->data->player->heroes_equipment.InsertOrAssign(7, record);
+    forge.InitByLogin(login);
+    mgr.InitByLogin(login);
+    EXPECT_EQ(forge.GetSuitMap(), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(forge.GetNormalLotteryCfg().size(), 2u);
+    EXPECT_EQ(mgr.EquipCount(), 1) << "the piece found its row";
+    EXPECT_EQ(mgr.GetFakeData(1, 0, 4).size(), 4u) << "and the previews were built";
+    mgr.InitByLogin(nullptr);
+    EXPECT_EQ(mgr.EquipCount(), 1) << "a reply without a player changes nothing";
 }
 
 }  // namespace
