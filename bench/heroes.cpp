@@ -16,8 +16,12 @@
 
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroCard.gen.h"
+#include "config/tables/JCHeroEquipBase.gen.h"
+#include "config/tables/JCHeroEquipSpecial.gen.h"
+#include "config/tables/JCHeroEquipSuit.gen.h"
 #include "config/tables/JCHeroLevelBreak.gen.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
@@ -64,6 +68,11 @@ void AddTables() {
         cards += (cards.empty() ? "" : ",") + ("\"" + id + "\":{\"id\":" + id + ",\"group\":1}");
     }
     AddRows<wendle::JCHeroCard>("herocard.json", "{\"herocard\":{" + cards + "}}");
+    // The equipment step of the fill reads its tables as the client has them, without pieces.
+    AddRows<wendle::JCHeroEquipBase>("equip_base.json", R"({"equip_base":{}})");
+    AddRows<wendle::JCHeroEquipSpecial>("equip_special.json", R"({"equip_special":{}})");
+    AddRows<wendle::JCHeroEquipSuit>("equip_suit.json", R"({"equip_suit":{}})");
+    AddRows<wendle::JCLottery>("lottery.json", R"({"lottery":{}})");
 }
 
 // Heroes of ten types, every third at star 10 and level 200 (its red dot walks the registry),

@@ -19,6 +19,8 @@
 #include "base/weapons/TurretsMgr.h"
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
+#include "heroes/equipment/HeroEquipData.h"
+#include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "net/records/BaseRecords.gen.h"
@@ -63,6 +65,16 @@ std::string DescribeHeroes() {
     return "heroes: " + std::to_string(heroes.GetHeroCount()) + " (best level " + std::to_string(best) + "), cards " +
            std::to_string(heroes.OwnHeroCards().size()) + ", training slots " +
            std::to_string(heroes.GetDrillHero().size());
+}
+
+std::string DescribeEquipment() {
+    const HeroEquipMgr& equipment = *HeroEquipMgr::Instance();
+    int32_t worn = 0;
+    for (const auto& [id, piece] : equipment.NormalEquip()) {
+        worn += piece->IsWear() ? 1 : 0;
+    }
+    return "equipment: " + std::to_string(equipment.EquipCount()) + " pieces (" + std::to_string(worn) + " worn), " +
+           std::to_string(equipment.SpecialEquip().size()) + " exclusive";
 }
 
 std::string DescribeResearch() {

@@ -17,6 +17,8 @@ namespace wendle::app {
 [[nodiscard]] std::string DescribeUnits();
 /// "heroes: N (best level L), cards C, training slots S".
 [[nodiscard]] std::string DescribeHeroes();
+/// "equipment: N pieces (W worn), X exclusive".
+[[nodiscard]] std::string DescribeEquipment();
 /// "research: N owned, R running": the player's research and those counting down.
 [[nodiscard]] std::string DescribeResearch();
 /// "soldiers: H healthy, I injured": the world-map soldiers in stock.

@@ -390,6 +390,7 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeBuildings());
             Print(DescribeUnits());
             Print(DescribeHeroes());
+            Print(DescribeEquipment());
             Print(DescribeResearch());
             Print(DescribeSoldiers());
             Print(DescribeWeapons());

@@ -13,6 +13,7 @@
 
 namespace wendle {
 
+class HeroEquipSuitData;
 class TalentData;
 struct CJsonHero;
 struct JCHeroData;
@@ -218,6 +219,16 @@ public:
     /// Shown in the book: the row says so and its show time (UTC+8), if any, has passed.
     [[nodiscard]] bool CanShow() const;
     [[nodiscard]] int32_t ComposedID() const;
+
+    // ---- equipment
+    /// The row's exclusive equipment id; 0 without row.
+    [[nodiscard]] int32_t SpecialEquipID() const;
+    [[nodiscard]] bool IsHaveSpecialEquip() const { return SpecialEquipID() > 0; }
+    /// The selected skill of the hero type's exclusive equipment; null when it has none.
+    [[nodiscard]] std::shared_ptr<TalentData> GetSpecialSkill() const;
+    /// The suit of the first worn piece when at least four worn pieces and more than three of
+    /// them count towards it; null otherwise.
+    [[nodiscard]] std::shared_ptr<HeroEquipSuitData> GetSuitSkill() const;
 
 private:
     /// The skill-experience steps of a quality; null without them.

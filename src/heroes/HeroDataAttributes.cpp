@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "config/ConfigConst.h"
 #include "config/JCManager.h"
@@ -17,6 +18,10 @@
 #include "config/tables/JCSkill.gen.h"
 #include "config/tables/SlgUnitTables.gen.h"
 #include "config/tables/TalentData.h"
+#include "heroes/equipment/HeroEquipData.h"
+#include "heroes/equipment/HeroEquipForgeMgr.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/equipment/HeroSpecialEquipData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroSlgData.h"
@@ -408,9 +413,14 @@ int64_t HeroData::BreakHonour(int64_t level) {
 }
 
 int64_t HeroData::Score() {
-    // Exclusive equipment and medals add their scores once those managers hold them; until then
-    // the hero has none.
-    _score = ScoreBase();
+    // Medals add their scores once the medal manager holds them; until then the hero has none.
+    int64_t score = ScoreBase();
+    if (IsHaveSpecialEquip()) {
+        if (const auto special = HeroEquipMgr::Instance()->GetHeroSpecialEquip(HeroID())) {
+            score = SaturatingAdd(score, special->EquipScore());
+        }
+    }
+    _score = score;
     return _score;
 }
 
@@ -558,5 +568,35 @@ bool HeroData::CanShow() const {
 }
 
 int32_t HeroData::ComposedID() const { return StoreMgr::Instance()->GetHeroComposedID(HeroID()); }
+
+// ---- equipment
+
+int32_t HeroData::SpecialEquipID() const { return _locCfg ? _locCfg->special_equip_id : 0; }
+
+std::shared_ptr<TalentData> HeroData::GetSpecialSkill() const {
+    const auto special = HeroEquipMgr::Instance()->GetHeroSpecialEquip(HeroID());
+    const auto talents = special ? special->Talents() : nullptr;
+    if (!talents) {
+        return nullptr;
+    }
+    const int32_t selected = special->SelectSkillId();
+    for (const auto& talent : *talents) {
+        if (talent && talent->Id() == selected) {
+            return talent;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<HeroEquipSuitData> HeroData::GetSuitSkill() const {
+    HeroEquipMgr& equipment = *HeroEquipMgr::Instance();
+    const std::vector<HeroEquipMgr::EquipPtr> worn = equipment.GetHeroWearEquip(ID());
+    if (worn.size() < static_cast<size_t>(HeroEquipForgeMgr::PartCount)) {
+        return nullptr;
+    }
+    const HeroEquipMgr::EquipPtr& first = worn.front();
+    return equipment.GetHeroWearCount(ID(), first->Suit()) > HeroEquipForgeMgr::PartCount - 1 ? first->SuitData()
+                                                                                              : nullptr;
+}
 
 }  // namespace wendle

@@ -11,7 +11,12 @@
 #include "base/weapons/WeaponData.h"
 #include "base/weapons/WeaponMgr.h"
 #include "config/tables/JCHero.gen.h"
+#include "config/tables/JCHeroEquipBase.gen.h"
 #include "config/tables/JCUnit.gen.h"
+#include "heroes/equipment/HeroEquipData.h"
+#include "heroes/equipment/HeroEquipForgeMgr.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/equipment/HeroEquipSuitData.h"
 #include "heroes/HeroCardData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroSlgData.h"
@@ -78,6 +83,15 @@ private:
     std::shared_ptr<wendle::HeroCardData> card_;
 };
 
+std::vector<HeroEquipAttrView> AttrViews(const std::vector<HeroEquipAttrData>& rows) {
+    std::vector<HeroEquipAttrView> views;
+    views.reserve(rows.size());
+    for (const HeroEquipAttrData& row : rows) {
+        views.push_back(HeroEquipAttrView{row.name, row.valueStr});
+    }
+    return views;
+}
+
 }  // namespace
 
 void HeroItemLookups::Install() { ItemLookups::Install(std::make_shared<HeroItemLookups>()); }
@@ -115,6 +129,46 @@ std::shared_ptr<HeroCardModel> HeroItemLookups::HeroCardData(const CItemData& it
 
 std::shared_ptr<HeroSlgData> HeroItemLookups::CreateHeroSlgData(const JCSlgHeroData& row) {
     return std::make_shared<HeroSlgData>(row);
+}
+
+std::shared_ptr<const HeroEquipModel> HeroItemLookups::GetHeroEquipData(int64_t id) {
+    const auto piece = HeroEquipMgr::Instance()->GetHeroEquipData(id);
+    if (!piece) {
+        return nullptr;
+    }
+    auto model = std::make_shared<HeroEquipModel>();
+    model->ID = piece->ID;
+    model->Name = piece->Name();
+    model->Level = piece->Level();
+    model->Quality = piece->Quality();
+    model->EquipScore = piece->EquipScore;
+    model->ShowEquipScore = std::to_string(piece->ShowEquipScore());
+    model->SuitName = piece->SuitName();
+    model->IsHaveSuitSkill = piece->IsHaveSuitSkill();
+    if (const auto suit = piece->SuitData()) {
+        model->SuitSkillName = suit->SkillName();
+        model->SuitSkillDesc = suit->SkillDesc();
+    }
+    model->SuitActive = piece->SuitActive();
+    model->IsWear = piece->IsWear();
+    model->SuitWearCount = piece->SuitWearCount();
+    model->SuitStateInfo = piece->SuitStateInfo();
+    model->BaseAttrText = AttrViews(piece->BaseAttrText());
+    model->UpAttrText = AttrViews(piece->UpAttrText());
+    model->IsPreviewData = piece->IsPreviewData;
+    return model;
+}
+
+int32_t HeroItemLookups::HeroEquipPartCount() { return HeroEquipForgeMgr::PartCount; }
+
+std::optional<std::string> HeroItemLookups::GetHeroEquipCfgName(int32_t cfgId) {
+    const auto row = HeroEquipMgr::Instance()->GetHeroEquipCfg(cfgId);
+    return row ? std::optional<std::string>(row->name()) : std::nullopt;
+}
+
+std::optional<std::string> HeroItemLookups::GetHeroEquipCfgIcon(int32_t cfgId) {
+    const auto row = HeroEquipMgr::Instance()->GetHeroEquipCfg(cfgId);
+    return row ? std::optional<std::string>(row->icon()) : std::nullopt;
 }
 
 }  // namespace wendle

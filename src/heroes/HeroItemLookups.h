@@ -1,11 +1,12 @@
 // The item look-ups as the client installs them from the heroes' library up: the shared pop-ups'
-// answers plus the home base's unit models and rows and the hero manager's rows, revive times
-// and card views.
+// answers plus the home base's unit models and rows and the hero manager's rows, revive times,
+// card views and equipment.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "ui/shared/SharedItemLookups.h"
 
@@ -32,6 +33,14 @@ public:
     std::shared_ptr<HeroCardModel> HeroCardData(const CItemData& item) override;
     /// A new world-map model over a copy of the row.
     std::shared_ptr<HeroSlgData> CreateHeroSlgData(const JCSlgHeroData& row) override;
+    /// The equipment manager's piece of an id, as the equipment pop-up reads it.
+    std::shared_ptr<const HeroEquipModel> GetHeroEquipData(int64_t id) override;
+    /// The forge manager's pieces of a full suit.
+    int32_t HeroEquipPartCount() override;
+    /// The equipment row's name key; none without the row.
+    std::optional<std::string> GetHeroEquipCfgName(int32_t cfgId) override;
+    /// The equipment row's icon; none without the row.
+    std::optional<std::string> GetHeroEquipCfgIcon(int32_t cfgId) override;
 };
 
 }  // namespace wendle

@@ -240,6 +240,8 @@ public:
     [[nodiscard]] virtual int32_t CountReturnSignable() { return 0; }
     /// `BasePassMgr.UpdateOldPassRedDot()`: the returning pass's red count.
     [[nodiscard]] virtual int32_t UpdateOldPassRedDot() { return 0; }
+    /// `BasePassMgr.InitByLogin()`: refreshes the pass red dot after the equipment's login fill.
+    virtual void BasePassInitByLogin() {}
     /// `IsShowTime(GetConfigFromType(activityType))`: the activity of that type has ended and is still in its
     /// after-end display time; false without the activity.
     [[nodiscard]] virtual bool IsShowTimeOfType(int32_t activityType) {
