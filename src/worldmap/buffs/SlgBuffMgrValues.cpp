@@ -9,6 +9,8 @@
 #include "base/buildings/BuildingMgr.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/math/FloatMath.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/equipment/HeroSpecialEquipData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroSlgData.h"
 #include "heroes/SlgBuffData.h"
@@ -69,6 +71,10 @@ int32_t Slowed(float base, float divisor) {
     }
     return eng::TruncToInt(base / divisor);
 }
+
+/// Where an exclusive piece's world-map effect rows start among its comparison rows, and how many.
+constexpr size_t kSpecialSlgRowFirst = 7;
+constexpr size_t kSpecialSlgRows = 2;
 
 /// The world-map data of a listed hero; null for a hole in the list or a hero without it.
 std::shared_ptr<HeroSlgData> SlgDataOf(const std::shared_ptr<HeroData>& hero) {
@@ -170,6 +176,25 @@ SlgBuffMgr::EffectTotals SlgBuffMgr::HERO_ALL_BUFF_KEY_VALUE(HeroList heroes) {
             if (buff) {
                 int32_t& total = totals[buff->BuffId()];
                 total = Saturate(int64_t{total} + buff->BuffValue());
+            }
+        }
+    }
+    // The exclusive piece's world-map effects sit in the comparison rows after its seven
+    // attribute rows; a hero without world-map data still carries its piece.
+    for (const auto& hero : heroes) {
+        if (!hero) {
+            continue;
+        }
+        const auto special = HeroEquipMgr::Instance()->GetHeroSpecialEquip(hero->HeroID());
+        if (!special || special->Level() == 0) {
+            continue;
+        }
+        const auto& rows = special->GetCompareAttrData(special->Level());
+        for (size_t i = kSpecialSlgRowFirst; i < rows.size() && i < kSpecialSlgRowFirst + kSpecialSlgRows; ++i) {
+            // An emptied row (no effect at that place) names effect 0 and adds nothing.
+            if (rows[i].SlgEffectId() != 0) {
+                int32_t& total = totals[rows[i].SlgEffectId()];
+                total = Saturate(int64_t{total} + eng::TruncToInt(rows[i].CurValue));
             }
         }
     }
