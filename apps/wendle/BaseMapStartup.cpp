@@ -1,14 +1,76 @@
 // The home-base map wired into the client: the own base and the observed bases are made by the
-// host-map variant.
+// host-map variant, and the game flow reaches the map root through its port.
 #include "BaseMapStartup.h"
 
+#include <memory>
+
+#include "app/ports/SessionMgrPorts.h"
+#include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
 #include "base/models/HostMap.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 
 namespace wendle::app {
+namespace {
 
-void BaseMapStartup::Install() { MapDefine::Variants().Host = &HostMap::Make; }
+/// The map root as the game flow uses it. The root lives on "SceneObject/MapDefine", which the
+/// home scene's layout does not hold: it is made under the scene object on first use, and again
+/// after a new login made the scene object afresh.
+class MapRoot final : public MapDefinePort {
+public:
+    void Dispose() override {
+        if (MapDefine::HasInstance()) {
+            MapDefine::Instance()->Dispose();
+        }
+    }
+    void InitHostMap(bool hostMap) override {
+        if (MapDefine* root = Root()) {
+            root->InitHostMap(SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData,
+                              hostMap ? HostMapMode::hostMap : HostMapMode::observer);
+        }
+    }
+    void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) override {
+        if (MapDefine* root = Root()) {
+            root->InitHostMap(player, HostMapMode::observer);
+        }
+    }
+    void SetNavGrid() override {
+        IMapDataControl* map = MapDefine::CurrentMap();
+        if (UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance(); nav && map) {
+            nav->SetGrid(map->PathGrid());
+        }
+    }
+
+private:
+    static MapDefine* Root() {
+        if (MapDefine::HasInstance()) {
+            return MapDefine::Instance();
+        }
+        eng::SceneObject* scene = eng::SceneObject::Find("SceneObject");
+        if (!scene) {
+            eng::Logger::Write(eng::LogType::Error, "map: no scene object \"SceneObject\" to hold the map root");
+            return nullptr;
+        }
+        eng::SceneObject* holder = scene->FindChild("MapDefine");
+        if (!holder) {
+            holder = eng::SceneObject::Create("MapDefine", scene);
+        }
+        holder->AddComponent<MapDefine>();
+        return MapDefine::HasInstance() ? MapDefine::Instance() : nullptr;
+    }
+};
+
+}  // namespace
+
+void BaseMapStartup::Install() {
+    MapDefine::Variants().Host = &HostMap::Make;
+    MapDefinePort::Install(std::make_shared<MapRoot>());
+}
 
 std::string BaseMapStartup::SummaryLine() {
     IMapDataControl* current = MapDefine::CurrentMap();

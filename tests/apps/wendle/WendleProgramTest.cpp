@@ -359,7 +359,7 @@ TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStag
     // The loading runs beside the host login's stage, so only its place after the boot and before its own stage
     // is fixed.
     for (const char* line :
-         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 4 item records\n",
+         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 8 item records\n",
           "\nlogin: PatchOver 0.15\n", "\nHALL REACHED\n"}) {
         const size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
@@ -473,6 +473,16 @@ TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {
 // The package stage runs against the local server's CDN tree: in a fresh sandbox the package's
 // version is asked for there and its files are downloaded from the local HTTP side, all before the
 // hand-over; a second run in the same sandbox finds them cached and fetches nothing.
+// The hall builds the own base of the fixture's player: its three buildings all find their cells.
+TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlaced) {
+    const std::string line = "\nHALL REACHED\nmap: HostMap hostMap level 0 grid 44x54 path 46x56 placed 3 failing 0\n";
+    const ProgramRun run = RunWendle({"--seconds", "2", "--random-seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, line), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "[WARN]"), std::string::npos) << run.output;
+}
+
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {
     // The program's sandbox lies in the temporary folder: a folder of this test's own.
     std::string tmp = (std::filesystem::temp_directory_path() / "wendle-cdn-XXXXXX").string();
