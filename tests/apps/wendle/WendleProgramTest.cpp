@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -481,6 +482,35 @@ TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlace
     EXPECT_NE(Find(run.output, line), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "[WARN]"), std::string::npos) << run.output;
+}
+
+// The base-editing road moves the first building one free cell through the map's own input; the local server
+// answers from the road's scenario, and a second run says the same.
+TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestAndItsReply) {
+    const std::vector<std::string> transcript = {
+        "road base-edit: building 1 of type 1 from cell (12, 12) to (13, 12)",
+        R"(road base-edit: -> game.moveBuilding {"data":{"1":{"X":120,"Y":240}}})",
+        R"(road base-edit: <- game.moveBuilding {"code":0,"expire_time":0,"data":{"Ids":[1]}})",
+        "road base-edit: building 1 stands at cell (13, 12)"};
+    for (int run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "base-edit", "--seconds", "3"});
+        ASSERT_EQ(road.status, 0) << road.output;
+        const size_t hall = Find(road.output, "\nHALL REACHED\n");
+        ASSERT_NE(hall, std::string::npos) << road.output;
+        // The connection's own lines come in between as the frames go; the road's lines are these, in order.
+        std::vector<std::string> lines;
+        std::istringstream in(road.output.substr(hall));
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("road ", 0) == 0) {
+                lines.push_back(line);
+            }
+        }
+        EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
+        EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
+    }
+    const ProgramRun unknown = RunWendle({"--road", "nowhere"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit)"), std::string::npos) << unknown.output;
 }
 
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {
