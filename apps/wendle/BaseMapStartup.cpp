@@ -1,5 +1,5 @@
-// The home-base map wired into the client: the own base and the observed bases are made by the
-// host-map variant, and the game flow reaches the map root through its port.
+// The home-base map wired into the client: the map variants the root makes (the own and observed
+// bases, the battle, boss and tutorial fields), and the game flow reaches the root through its port.
 #include "BaseMapStartup.h"
 
 #include <memory>
@@ -7,6 +7,9 @@
 #include "app/ports/SessionMgrPorts.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
+#include "base/models/BattleMap.h"
+#include "base/models/BossMap.h"
+#include "base/models/GuideMap.h"
 #include "base/models/HostMap.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
@@ -68,7 +71,11 @@ private:
 }  // namespace
 
 void BaseMapStartup::Install() {
-    MapDefine::Variants().Host = &HostMap::Make;
+    MapVariantMakers& variants = MapDefine::Variants();
+    variants.Host = &HostMap::Make;
+    variants.Battle = &BattleMap::Make;
+    variants.Boss = &BossMap::Make;
+    variants.Guide = &GuideMap::Make;
     MapDefinePort::Install(std::make_shared<MapRoot>());
 }
 

@@ -6,7 +6,7 @@
 namespace wendle::app {
 
 struct BaseMapStartup {
-    /// Fills the map root's variant makers.
+    /// Fills the map root's variant makers and installs the map root's port.
     static void Install();
     /// One line on the current map: its variant, mode, level, grid and path-grid sizes and how
     /// many of its buildings were placed and failed; "map: none" without a map.
