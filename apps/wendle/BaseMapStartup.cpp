@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ports/SessionMgrPorts.h"
+#include "base/map/BaseMapDisplayData.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
 #include "base/models/BattleMap.h"
@@ -91,6 +92,23 @@ std::string BaseMapStartup::SummaryLine() {
     return std::string("map: HostMap ") + HostMapModeName(host->Mode()) + " level " +
            std::to_string(host->ExpandNumber()) + " grid " + size(host->Grid()) + " path " + size(host->PathGrid()) +
            " placed " + std::to_string(host->PlacedCount()) + " failing " + std::to_string(host->FailingCount());
+}
+
+std::string BaseMapStartup::ContentsLine() {
+    IMapDataControl* map = MapDefine::CurrentMap();
+    if (!map) {
+        return {};
+    }
+    size_t miners = 0;
+    size_t tractors = 0;
+    for (const auto& [id, walker] : map->DisplayDic()) {
+        (void)id;
+        miners += dynamic_cast<const MapMinerData*>(walker.get()) != nullptr;
+        tractors += dynamic_cast<const MapTractorData*>(walker.get()) != nullptr;
+    }
+    return "map: units " + std::to_string(map->MapUnitDic().size()) + ", heroes " +
+           std::to_string(map->MapHeroDic().size()) + ", walkers " + std::to_string(map->DisplayDic().size()) +
+           " (miners " + std::to_string(miners) + ", tractors " + std::to_string(tractors) + ")";
 }
 
 }  // namespace wendle::app

@@ -11,6 +11,9 @@ struct BaseMapStartup {
     /// One line on the current map: its variant, mode, level, grid and path-grid sizes and how
     /// many of its buildings were placed and failed; "map: none" without a map.
     [[nodiscard]] static std::string SummaryLine();
+    /// What stands on the current map besides its buildings: "map: units U, heroes H, walkers W (miners M,
+    /// tractors T)"; empty without a map.
+    [[nodiscard]] static std::string ContentsLine();
 };
 
 }  // namespace wendle::app

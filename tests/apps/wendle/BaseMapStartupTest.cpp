@@ -70,6 +70,7 @@ TEST_F(BaseMapStartupTest, WithoutTheSceneObjectThereIsNoRootAndNoMap) {
     MapDefinePort::Current()->InitHostMap(true);
     EXPECT_FALSE(MapDefine::HasInstance());
     EXPECT_EQ(app::BaseMapStartup::SummaryLine(), "map: none");
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "");
     EXPECT_TRUE(log.Contains("no scene object \"SceneObject\""));
     MapDefinePort::Current()->Dispose();  // nothing to dispose: no root is made for it
     EXPECT_FALSE(MapDefine::HasInstance());
@@ -88,6 +89,7 @@ TEST_F(BaseMapStartupTest, EachEntryBuildsItsPlayerInItsModeOnOneRootUnderTheSce
     EXPECT_EQ(MapDefine::Instance(), root);
     EXPECT_EQ(app::BaseMapStartup::SummaryLine(),
               "map: HostMap hostMap level 0 grid 44x54 path 46x56 placed 2 failing 0");
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "map: units 0, heroes 0, walkers 11 (miners 10, tractors 1)");
     auto* host = dynamic_cast<HostMap*>(MapDefine::CurrentMap());
     ASSERT_NE(host, nullptr);
     EXPECT_NE(host->player(), SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData) << "built on a copy";
@@ -112,8 +114,14 @@ TEST_F(BaseMapStartupTest, EachEntryBuildsItsPlayerInItsModeOnOneRootUnderTheSce
     }
     EXPECT_EQ(scene->FindChild("MapDefine"), holder);
 
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "map: units 0, heroes 0, walkers 11 (miners 10, tractors 1)");
+    port.InitHostMap(false);
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "map: units 0, heroes 0, walkers 0 (miners 0, tractors 0)")
+        << "an observed base has no walkers";
+
     port.Dispose();
     EXPECT_EQ(app::BaseMapStartup::SummaryLine(), "map: none");
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "");
     EXPECT_TRUE(MapDefine::HasInstance()) << "the root stays for the next map";
 }
 
