@@ -1,14 +1,84 @@
-// The home-base map wired into the client: the own base and the observed bases are made by the
-// host-map variant.
+// The home-base map wired into the client: the map variants the root makes (the own and observed
+// bases, the battle, boss and tutorial fields), and the game flow reaches the root through its port.
 #include "BaseMapStartup.h"
 
+#include <memory>
+
+#include "app/ports/SessionMgrPorts.h"
+#include "base/map/BaseMapDisplayData.h"
+#include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
+#include "base/models/BattleMap.h"
+#include "base/models/BossMap.h"
+#include "base/models/GuideMap.h"
 #include "base/models/HostMap.h"
 #include "ecs/pathfind/MapGrid.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
+#include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
 
 namespace wendle::app {
+namespace {
 
-void BaseMapStartup::Install() { MapDefine::Variants().Host = &HostMap::Make; }
+/// The map root as the game flow uses it. The root lives on "SceneObject/MapDefine", which the
+/// home scene's layout does not hold: it is made under the scene object on first use, and again
+/// after a new login made the scene object afresh.
+class MapRoot final : public MapDefinePort {
+public:
+    void Dispose() override {
+        if (MapDefine::HasInstance()) {
+            MapDefine::Instance()->Dispose();
+        }
+    }
+    void InitHostMap(bool hostMap) override {
+        if (MapDefine* root = Root()) {
+            root->InitHostMap(SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData,
+                              hostMap ? HostMapMode::hostMap : HostMapMode::observer);
+        }
+    }
+    void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) override {
+        if (MapDefine* root = Root()) {
+            root->InitHostMap(player, HostMapMode::observer);
+        }
+    }
+    void SetNavGrid() override {
+        IMapDataControl* map = MapDefine::CurrentMap();
+        if (UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance(); nav && map) {
+            nav->SetGrid(map->PathGrid());
+        }
+    }
+
+private:
+    static MapDefine* Root() {
+        if (MapDefine::HasInstance()) {
+            return MapDefine::Instance();
+        }
+        eng::SceneObject* scene = eng::SceneObject::Find("SceneObject");
+        if (!scene) {
+            eng::Logger::Write(eng::LogType::Error, "map: no scene object \"SceneObject\" to hold the map root");
+            return nullptr;
+        }
+        eng::SceneObject* holder = scene->FindChild("MapDefine");
+        if (!holder) {
+            holder = eng::SceneObject::Create("MapDefine", scene);
+        }
+        holder->AddComponent<MapDefine>();
+        return MapDefine::HasInstance() ? MapDefine::Instance() : nullptr;
+    }
+};
+
+}  // namespace
+
+void BaseMapStartup::Install() {
+    MapVariantMakers& variants = MapDefine::Variants();
+    variants.Host = &HostMap::Make;
+    variants.Battle = &BattleMap::Make;
+    variants.Boss = &BossMap::Make;
+    variants.Guide = &GuideMap::Make;
+    MapDefinePort::Install(std::make_shared<MapRoot>());
+}
 
 std::string BaseMapStartup::SummaryLine() {
     IMapDataControl* current = MapDefine::CurrentMap();
@@ -22,6 +92,23 @@ std::string BaseMapStartup::SummaryLine() {
     return std::string("map: HostMap ") + HostMapModeName(host->Mode()) + " level " +
            std::to_string(host->ExpandNumber()) + " grid " + size(host->Grid()) + " path " + size(host->PathGrid()) +
            " placed " + std::to_string(host->PlacedCount()) + " failing " + std::to_string(host->FailingCount());
+}
+
+std::string BaseMapStartup::ContentsLine() {
+    IMapDataControl* map = MapDefine::CurrentMap();
+    if (!map) {
+        return {};
+    }
+    size_t miners = 0;
+    size_t tractors = 0;
+    for (const auto& [id, walker] : map->DisplayDic()) {
+        (void)id;
+        miners += dynamic_cast<const MapMinerData*>(walker.get()) != nullptr;
+        tractors += dynamic_cast<const MapTractorData*>(walker.get()) != nullptr;
+    }
+    return "map: units " + std::to_string(map->MapUnitDic().size()) + ", heroes " +
+           std::to_string(map->MapHeroDic().size()) + ", walkers " + std::to_string(map->DisplayDic().size()) +
+           " (miners " + std::to_string(miners) + ", tractors " + std::to_string(tractors) + ")";
 }
 
 }  // namespace wendle::app

@@ -562,6 +562,9 @@ bool ConnectionDemo::Start() {
     }
     std::printf("HALL REACHED\n");
     std::printf("%s\n", BaseMapStartup::SummaryLine().c_str());
+    if (const std::string contents = BaseMapStartup::ContentsLine(); options_.verbose && !contents.empty()) {
+        std::printf("%s\n", contents.c_str());
+    }
     std::fflush(stdout);
     WatchLogout();
     return true;

@@ -18,6 +18,7 @@
 #include "ecs/core/EntityWorldSetup.h"
 #include "ecs/core/GlobalSetting.h"
 #include "ecs/presentation/SpriteRenderSetting.h"
+#include "engine/ui/UiAssets.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -27,6 +28,12 @@ namespace {
 class EntityWorld final : public EntityWorldPort {
 public:
     void CreateDefaultWorld() override {
+        // The sprite shaders are the platform's: the texture loader finds them by name when the world makes it.
+        if (eng::UiAssets* assets = eng::UiAssets::Current()) {
+            for (const char* shader : {"Custom/NormalOpaque", "Custom/NormalTransparent", "Custom/ZWriteTransparent"}) {
+                assets->RegisterShader(shader);
+            }
+        }
         FileBattleSystems(GameSystemCatalogue());
         (void)CreateDefaultEntityWorld("Default World");
     }

@@ -38,6 +38,7 @@
 #include "player/VipMgr.h"
 #include "ProgramLog.h"
 #include "RealTimeFrames.h"
+#include "Roads.h"
 #include "ui/common/Util.h"
 #include "util/time/UtilityTime.h"
 
@@ -60,13 +61,15 @@ struct Options {
     bool levelEditor = false;            // debug builds: open the level editor once the hall is reached
     std::string guide;                   // a new account's choice in the tutorial: "skip", "go-on"; empty: none
     std::optional<uint32_t> randomSeed;  // the engine's random source's seed; none: from the clock
+    std::string road;                    // the scripted road to run once the hall stands; empty: none
 };
 
 void PrintHelp() {
     std::printf(
         "usage: wendle [--server ws://HOST:PORT/] [--before-login URL] [--scenario FILE] [--seconds S] [--config DIR] "
         "[--ui-snapshot FILE]\n"
-        "              [--host-script FILE] [--channel ID] [--battle FILE] [--guide skip|go-on] [--verbose] [--help]\n"
+        "              [--host-script FILE] [--channel ID] [--battle FILE] [--guide skip|go-on] [--road NAME]\n"
+        "              [--random-seed N] [--verbose] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -90,6 +93,9 @@ void PrintHelp() {
         "                attacker, defender, inputs) headless against the stand-in session, printing each phase\n"
         "  --guide skip|go-on  a new account, once in the tutorial, opens its choice dialog and skips the\n"
         "                tutorial (on to the hall) or goes on with it (the tutorial battle again, \"GUIDE REACHED\")\n"
+        "  --road NAME   once the hall stands, run the scripted road NAME and print what it sends and\n"
+        "                receives (base-edit: move the first building that can move one cell over); the\n"
+        "                local game server answers it from the road's own scenario unless --scenario is given\n"
         "  --random-seed N  seed the engine's random source with N (0 to 4294967295), so that the random\n"
         "                picks of the run (such as the walkers' places) repeat from run to run\n"
         "  --verbose     print every frame with its size, the information lines of the log (the\n"
@@ -104,7 +110,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
         std::string a = argv[i];
         const bool takesValue = a == "--seconds" || a == "--config" || a == "--scenario" || a == "--server" ||
                                 a == "--ui-snapshot" || a == "--host-script" || a == "--channel" ||
-                                a == "--before-login" || a == "--battle" || a == "--guide" || a == "--random-seed";
+                                a == "--before-login" || a == "--battle" || a == "--guide" || a == "--random-seed" ||
+                                a == "--road";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "wendle: %s needs a value (see --help)\n", a.c_str());
             return false;
@@ -149,6 +156,16 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
                 return false;
             }
             opt.randomSeed = static_cast<uint32_t>(seed);
+        } else if (a == "--road") {
+            opt.road = argv[++i];
+            if (!wendle::app::Roads::Has(opt.road)) {
+                std::string known;
+                for (const std::string& name : wendle::app::Roads::Names()) {
+                    known += (known.empty() ? "" : ", ") + name;
+                }
+                std::fprintf(stderr, "wendle: unknown road '%s' (roads: %s)\n", argv[i], known.c_str());
+                return false;
+            }
         } else if (a == "--channel") {
             opt.channel = argv[++i];
         } else if (a == "--verbose") {
@@ -209,7 +226,11 @@ int Run(eng::Engine& engine, const Options& opt) {
         }
         hostScript = std::move(*parsed);
     }
-    wendle::app::ConnectionDemo connection(engine, {opt.server, opt.beforeLogin, opt.scenario, opt.verbose, opt.channel,
+    // A road on the local server is answered from its own scenario, unless one is given.
+    const std::string scenario = opt.scenario.empty() && opt.server.empty() && !opt.road.empty()
+                                     ? wendle::app::Roads::ScenarioOf(opt.road)
+                                     : opt.scenario;
+    wendle::app::ConnectionDemo connection(engine, {opt.server, opt.beforeLogin, scenario, opt.verbose, opt.channel,
                                                     std::move(hostScript), false, opt.guide});
     // The launcher's hand-over: the boot makes the dialog framework's objects, the host answers it.
     if (!connection.Prepare()) {
@@ -235,6 +256,8 @@ int Run(eng::Engine& engine, const Options& opt) {
         std::fflush(stdout);
     }
 #endif
+
+    const int roadStatus = opt.road.empty() ? 0 : wendle::app::Roads::Run(opt.road, engine);
 
     // S counts from the start: what the config load and the login took is already spent.
     const eng::Clock& clock = engine.GetClock();
@@ -262,6 +285,9 @@ int Run(eng::Engine& engine, const Options& opt) {
         printLine();
     }
     int status = connection.Finish();
+    if (status == 0) {
+        status = roadStatus;
+    }
     if (!opt.snapshot.empty() && !wendle::app::DialogStartup::WriteSnapshot(opt.snapshot) && status == 0) {
         status = 1;
     }

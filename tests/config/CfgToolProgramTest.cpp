@@ -86,16 +86,32 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     auto opened = eng::DirectoryPackage::Open(out.path());
     ASSERT_TRUE(opened) << opened.error();
     const std::string map = "Assets/ArtResources/Textures/FullTextures/Map/map_1";
+    // The home map's sprites load these as the texture paths their entities name.
+    const std::vector<std::string> sprites = {"Assets/AbRes/images/building.png",
+                                              "Assets/AbRes/images/plist_building_bottom.png",
+                                              "Assets/AbRes/images/plist_effect.png",
+                                              "Assets/AbRes/images/plist_effect_bottom.png",
+                                              "Assets/AbRes/images/plist_effect_extra.png",
+                                              "Assets/AbRes/images/plist_unit.png",
+                                              "Assets/AbRes/images/plist_unit_bottom.png",
+                                              "Assets/AbRes/images/unit_300.png",
+                                              "Assets/AbRes/images/unit_301.png"};
     const eng::BundleInfo* bundle = (*opened)->BundleOf(map);
     ASSERT_TRUE(bundle);
-    EXPECT_EQ(bundle->assets,
-              (std::vector<std::string>{"Assets/Scene/Home.layout", "Assets/ArtResources/Sounds/background_music_1",
-                                        "Assets/ArtResources/Sounds/background_music_3", map}));
+    std::vector<std::string> listed = {"Assets/Scene/Home.layout"};
+    listed.insert(listed.end(), sprites.begin(), sprites.end());
+    listed.insert(listed.end(), {"Assets/ArtResources/Sounds/background_music_1",
+                                 "Assets/ArtResources/Sounds/background_music_3", map});
+    EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
-    const std::string png = Read(out / map);
-    auto picture = eng::codec::DecodePicture(eng::codec::AsBytes(png));
-    ASSERT_TRUE(picture) << picture.error();
-    EXPECT_GT(picture->width, 0);
+    std::vector<std::string> pictures = sprites;
+    pictures.push_back(map);
+    for (const std::string& path : pictures) {
+        const std::string png = Read(out / path);
+        auto picture = eng::codec::DecodePicture(eng::codec::AsBytes(png));
+        ASSERT_TRUE(picture) << path << ": " << picture.error();
+        EXPECT_GT(picture->width, 0) << path;
+    }
     for (const char* music : {"background_music_1", "background_music_3"}) {
         const std::string wav = Read(out / (std::string("Assets/ArtResources/Sounds/") + music));
         auto length = eng::AudioClip::WavLength(eng::codec::AsBytes(wav));

@@ -36,7 +36,15 @@ struct TableFile {
     std::string readError;  // set when the bytes could not be read
 };
 
-std::string KeyOf(const std::string& location) { return fs::path(location).stem().string(); }
+// A table is known by its file's stem, and so are the version asset and the game property file. Any other
+// asset (pictures, layouts, sounds) is known by its whole location, so one named like a table is never
+// taken for it.
+std::string KeyOf(const std::string& location) {
+    const fs::path path(location);
+    const bool named = path.extension() == ".json" || path.filename() == JCManager::kVersionAsset ||
+                       path.filename() == Config::kGamePropFile;
+    return named ? path.stem().string() : location;
+}
 
 // The tables of a package, read through the package, in manifest order.
 std::optional<std::vector<TableFile>> PackageTables(const std::string& dir) {

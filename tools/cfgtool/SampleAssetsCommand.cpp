@@ -15,6 +15,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kMapPicture = "Assets/ArtResources/Textures/FullTextures/Map/map_1";
+// The textures the home map's sprites load: the shared building atlas, the atlases of the sprite
+// sheets, and the pictures of the walkers' and the units' initial states.
+constexpr const char* kSpritePictures[] = {"Assets/AbRes/images/building.png",
+                                           "Assets/AbRes/images/plist_unit.png",
+                                           "Assets/AbRes/images/plist_unit_bottom.png",
+                                           "Assets/AbRes/images/plist_building_bottom.png",
+                                           "Assets/AbRes/images/plist_effect.png",
+                                           "Assets/AbRes/images/plist_effect_bottom.png",
+                                           "Assets/AbRes/images/plist_effect_extra.png",
+                                           "Assets/AbRes/images/unit_300.png",
+                                           "Assets/AbRes/images/unit_301.png"};
 constexpr const char* kMusic[] = {"Assets/ArtResources/Sounds/background_music_1",
                                   "Assets/ArtResources/Sounds/background_music_3"};
 
@@ -76,8 +87,14 @@ int WriteSampleAssets(const std::vector<std::string>& args) {
         std::fprintf(stderr, "wendle-cfgtool: %s: %s\n", kMapPicture, png.error().c_str());
         return 1;
     }
-    if (!Write(out / kMapPicture, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()))) {
+    const std::string_view pngBytes(reinterpret_cast<const char*>(png->data()), png->size());
+    if (!Write(out / kMapPicture, pngBytes)) {
         return 1;
+    }
+    for (const char* sprite : kSpritePictures) {
+        if (!Write(out / sprite, pngBytes)) {
+            return 1;
+        }
     }
     // A tenth of a second of silence each, at 8 kHz.
     const std::string wav = SilentWav(8000, 800);
@@ -86,7 +103,8 @@ int WriteSampleAssets(const std::vector<std::string>& args) {
             return 1;
         }
     }
-    std::printf("wendle-cfgtool: wrote %zu sample assets into %s\n", 1 + std::size(kMusic), out.string().c_str());
+    std::printf("wendle-cfgtool: wrote %zu sample assets into %s\n", 1 + std::size(kSpritePictures) + std::size(kMusic),
+                out.string().c_str());
     return 0;
 }
 

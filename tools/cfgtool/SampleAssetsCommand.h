@@ -15,8 +15,9 @@ namespace wendle::cfgtool {
 /// (after printing why) when `dir` holds a link or another kind of file, or cannot be read.
 [[nodiscard]] std::optional<std::vector<std::filesystem::path>> RegularFilesBelow(const std::string& dir);
 
-/// sample-assets OUTDIR: writes the home map's picture (a small PNG) and the hall and login music
-/// (short silent WAV clips) at the locations the client asks for; the exit status.
+/// sample-assets OUTDIR: writes the home map's picture and its sprites' textures (small PNGs) and
+/// the hall and login music (short silent WAV clips) at the locations the client asks for; the exit
+/// status.
 int WriteSampleAssets(const std::vector<std::string>& args);
 
 /// Copies every regular file below `srcDir` into `outDir` at its relative path and lists it in

@@ -10,6 +10,7 @@
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
+#include "config/ConfigExtends.h"
 #include "config/ConfigHelper.h"
 #include "config/tables/JCUnit.gen.h"
 #include "ecs/core/UnitViewEntity.h"
@@ -58,6 +59,8 @@ void DestroyAll(ViewEntityDictionary& dic) {
 std::shared_ptr<IUnitViewEntity> BaseMapViewFactory::CreateUnitViewEntity(int32_t configId,
                                                                           std::string_view defaultState,
                                                                           CSortingLayer layer, int64_t instanceId) {
+    // The presentation reads the item's sprite table and never fills it: the map fills it for what it shows.
+    ConfigHelper::TryParseUnitECSData(ConfigExtends::ToItemId(configId));
     return std::make_shared<UnitViewEntity>(
         UnitFactory::CreateUnitViewEntity(configId, defaultState, static_cast<int32_t>(layer), instanceId));
 }

@@ -122,6 +122,17 @@ UnitViewEntity UnitFactory::CreateUnitViewEntity(int32_t configId, std::string_v
         em->SetComponent(e, texture);
         position.centerIso = size.rectIso.center();
         position.center = ToWorld(position.centerIso);
+    } else if (item) {
+        // Units and heroes draw from the picture of their initial state (else of their first), as in battle.
+        std::shared_ptr<STATE_DATA> state = item->getState(defaultState);
+        if (!state && !item->m_data.stateList.empty()) {
+            state = item->m_data.stateList.begin()->second;
+        }
+        TexturePath texture;
+        if (state) {
+            texture.pathKey = GetStringMapKey(state->strImagePath);
+        }
+        em->SetComponent(e, texture);
     }
     em->SetComponent(e, position);
 

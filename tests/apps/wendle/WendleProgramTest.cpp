@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -359,7 +360,7 @@ TEST(WendleProgramTest, TheLoginLoadsTheConfigAfterTheBootAndBeforeItsConfigStag
     // The loading runs beside the host login's stage, so only its place after the boot and before its own stage
     // is fixed.
     for (const char* line :
-         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 4 item records\n",
+         {"\nwendle: config package version ", " tables parsed, ", "\nwendle: game property file: 8 item records\n",
           "\nlogin: PatchOver 0.15\n", "\nHALL REACHED\n"}) {
         const size_t found = run.output.find(line, at);
         ASSERT_NE(found, std::string::npos) << line << " after offset " << at << "\n" << run.output;
@@ -473,6 +474,51 @@ TEST(WendleProgramTest, TheRoadToTheHallLogsNoError) {
 // The package stage runs against the local server's CDN tree: in a fresh sandbox the package's
 // version is asked for there and its files are downloaded from the local HTTP side, all before the
 // hand-over; a second run in the same sandbox finds them cached and fetches nothing.
+// The hall builds the own base of the fixture's player: its three buildings all find their cells.
+TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlaced) {
+    const std::string line = "\nHALL REACHED\nmap: HostMap hostMap level 0 grid 44x54 path 46x56 placed 3 failing 0\n";
+    const ProgramRun run = RunWendle({"--seconds", "2", "--random-seed", "7"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(Find(run.output, line), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "[WARN]"), std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "\nmap: units "), std::string::npos) << "what stands on it only with --verbose";
+    const ProgramRun verbose = RunWendle({"--seconds", "2", "--verbose"});
+    ASSERT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_NE(Find(verbose.output, line + "map: units 2, heroes 0, walkers 11 (miners 10, tractors 1)\n"),
+              std::string::npos)
+        << verbose.output;
+}
+
+// The base-editing road moves the first building one free cell through the map's own input; the local server
+// answers from the road's scenario, and a second run says the same.
+TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestAndItsReply) {
+    const std::vector<std::string> transcript = {
+        "road base-edit: building 1 of type 1 from cell (12, 12) to (13, 12)",
+        R"(road base-edit: -> game.moveBuilding {"data":{"1":{"X":120,"Y":240}}})",
+        R"(road base-edit: <- game.moveBuilding {"code":0,"expire_time":0,"data":{"Ids":[1]}})",
+        "road base-edit: building 1 stands at cell (13, 12)"};
+    for (int run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "base-edit", "--seconds", "3"});
+        ASSERT_EQ(road.status, 0) << road.output;
+        const size_t hall = Find(road.output, "\nHALL REACHED\n");
+        ASSERT_NE(hall, std::string::npos) << road.output;
+        // The connection's own lines come in between as the frames go; the road's lines are these, in order.
+        std::vector<std::string> lines;
+        std::istringstream in(road.output.substr(hall));
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("road ", 0) == 0) {
+                lines.push_back(line);
+            }
+        }
+        EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
+        EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
+    }
+    const ProgramRun unknown = RunWendle({"--road", "nowhere"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit)"), std::string::npos) << unknown.output;
+}
+
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {
     // The program's sandbox lies in the temporary folder: a folder of this test's own.
     std::string tmp = (std::filesystem::temp_directory_path() / "wendle-cdn-XXXXXX").string();

@@ -111,6 +111,30 @@ TEST_F(UnitFactoryTest, BuildingAndUnitViewsGetTheirBaseComponents) {
     EXPECT_FALSE(em.HasComponent<DefAnimation>(infantry));
 }
 
+TEST_F(UnitFactoryTest, AUnitViewDrawsFromThePictureOfItsInitialStateElseOfItsFirst) {
+    ASSERT_TRUE(Registered<JCUnit>(R"({"unit":{"301":{"id":301,"model":301,"group":1}}})"));
+    auto item = std::make_shared<Item>();
+    item->id = 301;
+    for (const char* state : {"move", "static"}) {
+        auto s = std::make_shared<STATE_DATA>();
+        s->strImagePath = std::string("images/unit_") + state + ".png";
+        item->m_data.stateList[state] = std::move(s);
+    }
+    Config::AddItem(301, std::move(item));
+    struct Case {
+        const char* state;
+        const char* texture;
+    };
+    for (const Case& c : {Case{"static", "images/unit_static.png"}, Case{"move", "images/unit_move.png"},
+                          Case{"idle", "images/unit_move.png"}}) {
+        const Entity e = UnitFactory::CreateUnitViewEntity(301, c.state, 1, 3).view;
+        ASSERT_TRUE(em.HasComponent<TexturePath>(e)) << c.state;
+        const TexturePath& texture = em.GetComponent<TexturePath>(e);
+        EXPECT_EQ(texture.pathKey, GetStringMapKey(c.texture)) << c.state;
+        EXPECT_FALSE(texture.isTransparent) << c.state;
+    }
+}
+
 TEST_F(UnitFactoryTest, AnAirUnitOutsideBattleIsRefused) {
     ASSERT_TRUE(Registered<JCUnit>(R"({"unit":{"302":{"id":302,"model":302,"group":3}}})"));
     const size_t before = em.EntityCount();

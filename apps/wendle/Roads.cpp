@@ -1,0 +1,46 @@
+// The scripted roads by name, and the local server's scenario of each.
+#include "Roads.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "BaseEditRoad.h"
+
+namespace wendle::app {
+namespace {
+
+constexpr const char* kBaseEdit = "base-edit";
+
+/// "<program folder>/testdata/server/<file>".
+std::string BesideTheProgram(const std::string& file) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::filesystem::path base = ec ? std::filesystem::current_path(ec) : exe.parent_path();
+    return (base / "testdata" / "server" / file).string();
+}
+
+}  // namespace
+
+std::vector<std::string> Roads::Names() { return {kBaseEdit}; }
+
+bool Roads::Has(const std::string& name) {
+    for (const std::string& known : Names()) {
+        if (known == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string Roads::ScenarioOf(const std::string& name) {
+    return name == kBaseEdit ? BesideTheProgram("road-base-edit.json") : std::string();
+}
+
+int Roads::Run(const std::string& name, eng::Engine& engine) {
+    if (name == kBaseEdit) {
+        return BaseEditRoad::Run(engine);
+    }
+    return 1;
+}
+
+}  // namespace wendle::app

@@ -1,0 +1,24 @@
+// The scripted roads the client runs after the hall: each plays one part of the game against the
+// server and prints what it sent and what came back.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/fwd.h"
+
+namespace wendle::app {
+
+/// The roads by name.
+struct Roads {
+    /// Every road's name, in the order the help lists them.
+    [[nodiscard]] static std::vector<std::string> Names();
+    [[nodiscard]] static bool Has(const std::string& name);
+    /// The scenario the local game server answers the road from, beside the program; empty: none.
+    [[nodiscard]] static std::string ScenarioOf(const std::string& name);
+    /// Runs the road `name` once the hall stands, printing its transcript; the exit status (0 when
+    /// it went through, 1 after printing why it did not).
+    [[nodiscard]] static int Run(const std::string& name, eng::Engine& engine);
+};
+
+}  // namespace wendle::app

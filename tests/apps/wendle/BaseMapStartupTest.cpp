@@ -1,0 +1,159 @@
+// The client's map root port: where it puts the root, which player and mode each entry builds,
+// the summary line and the hand-over of the path grid to the navigation.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/ports/SessionMgrPorts.h"
+#include "base/map/IMapDataControl.h"
+#include "base/map/MapDefine.h"
+#include "base/models/HostMap.h"
+#include "BaseMapStartup.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/Item.gen.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "ecs/core/EntityWorldSetup.h"
+#include "ecs/pathfind/MapGrid.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
+#include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "support/EngineHarness.h"
+
+namespace wendle::test {
+namespace {
+
+constexpr int32_t kOil = 2;
+
+class BaseMapStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "building.json",
+            JCManager::EncodeAsset(R"({"building": {"2": {"id": 2, "model": 2}}})")));
+        auto art = std::make_shared<Item>();
+        art->id = kOil;
+        art->sizeX = 40;  // two cells
+        Config::AddItem(kOil, art);
+        app::BaseMapStartup::Install();
+    }
+
+    // A player with `count` oil factories side by side, the first at (100, 100).
+    static std::shared_ptr<CJsonPlayer> Player(int32_t count) {
+        auto p = std::make_shared<CJsonPlayer>();
+        p->base2 = std::make_shared<CJsonBase>();
+        for (int32_t i = 0; i < count; ++i) {
+            auto b = std::make_shared<CJsonBuilding>();
+            b->id = i + 1;
+            b->type = kOil;
+            b->level = 1;
+            b->x = 100 + 100 * i;
+            b->y = 100;
+            p->building.InsertOrAssign(b->id, b);
+        }
+        return p;
+    }
+
+    eng::test::EngineHarness harness;
+};
+
+TEST_F(BaseMapStartupTest, WithoutTheSceneObjectThereIsNoRootAndNoMap) {
+    eng::test::LogCapture log;
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = Player(1);
+    MapDefinePort::Current()->InitHostMap(true);
+    EXPECT_FALSE(MapDefine::HasInstance());
+    EXPECT_EQ(app::BaseMapStartup::SummaryLine(), "map: none");
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "");
+    EXPECT_TRUE(log.Contains("no scene object \"SceneObject\""));
+    MapDefinePort::Current()->Dispose();  // nothing to dispose: no root is made for it
+    EXPECT_FALSE(MapDefine::HasInstance());
+}
+
+TEST_F(BaseMapStartupTest, EachEntryBuildsItsPlayerInItsModeOnOneRootUnderTheSceneObject) {
+    eng::SceneObject* scene = eng::SceneObject::Create("SceneObject");
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = Player(2);
+    MapDefinePort& port = *MapDefinePort::Current();
+
+    port.InitHostMap(true);
+    eng::SceneObject* holder = scene->FindChild("MapDefine");
+    ASSERT_NE(holder, nullptr);
+    MapDefine* root = holder->GetComponent<MapDefine>();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(MapDefine::Instance(), root);
+    EXPECT_EQ(app::BaseMapStartup::SummaryLine(),
+              "map: HostMap hostMap level 0 grid 44x54 path 46x56 placed 2 failing 0");
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "map: units 0, heroes 0, walkers 11 (miners 10, tractors 1)");
+    auto* host = dynamic_cast<HostMap*>(MapDefine::CurrentMap());
+    ASSERT_NE(host, nullptr);
+    EXPECT_NE(host->player(), SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData) << "built on a copy";
+
+    struct Case {
+        const char* what;
+        std::function<void()> enter;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"the own record observed", [&] { port.InitHostMap(false); },
+         "map: HostMap observer level 0 grid 44x54 path 46x56 placed 2 failing 0"},
+        {"another player observed", [&] { port.InitObserverMap(Player(3)); },
+         "map: HostMap observer level 0 grid 44x54 path 46x56 placed 3 failing 0"},
+        {"the own base again", [&] { port.InitHostMap(true); },
+         "map: HostMap hostMap level 0 grid 44x54 path 46x56 placed 2 failing 0"},
+    };
+    for (const Case& c : cases) {
+        c.enter();
+        EXPECT_EQ(app::BaseMapStartup::SummaryLine(), c.line) << c.what;
+        EXPECT_EQ(MapDefine::Instance(), root) << c.what << ": the root is made once";
+    }
+    EXPECT_EQ(scene->FindChild("MapDefine"), holder);
+
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "map: units 0, heroes 0, walkers 11 (miners 10, tractors 1)");
+    port.InitHostMap(false);
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "map: units 0, heroes 0, walkers 0 (miners 0, tractors 0)")
+        << "an observed base has no walkers";
+
+    port.Dispose();
+    EXPECT_EQ(app::BaseMapStartup::SummaryLine(), "map: none");
+    EXPECT_EQ(app::BaseMapStartup::ContentsLine(), "");
+    EXPECT_TRUE(MapDefine::HasInstance()) << "the root stays for the next map";
+}
+
+TEST_F(BaseMapStartupTest, ANewSceneObjectGetsANewRoot) {
+    eng::SceneObject* scene = eng::SceneObject::Create("SceneObject");
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = Player(1);
+    MapDefinePort::Current()->InitHostMap(true);
+    ASSERT_TRUE(MapDefine::HasInstance());
+    // A new login makes the home scene afresh: the old root goes with the old scene object.
+    eng::DestroyImmediate(scene);
+    EXPECT_FALSE(MapDefine::HasInstance());
+    eng::SceneObject* fresh = eng::SceneObject::Create("SceneObject");
+    MapDefinePort::Current()->InitHostMap(true);
+    ASSERT_NE(fresh->FindChild("MapDefine"), nullptr);
+    EXPECT_EQ(fresh->FindChild("MapDefine")->GetComponent<MapDefine>(), MapDefine::Instance());
+    EXPECT_EQ(app::BaseMapStartup::SummaryLine(),
+              "map: HostMap hostMap level 0 grid 44x54 path 46x56 placed 1 failing 0");
+}
+
+TEST_F(BaseMapStartupTest, TheNavigationGetsTheCurrentMapsPathGrid) {
+    (void)CreateDefaultEntityWorld("Default World");
+    UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance();
+    ASSERT_NE(nav, nullptr);
+    MapDefinePort::Current()->SetNavGrid();
+    EXPECT_EQ(nav->Grid(), nullptr) << "no map, no grid";
+    eng::SceneObject::Create("SceneObject");
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = Player(1);
+    MapDefinePort::Current()->InitHostMap(true);
+    MapDefinePort::Current()->SetNavGrid();
+    ASSERT_NE(MapDefine::CurrentMap(), nullptr);
+    EXPECT_EQ(nav->Grid(), static_cast<IGrid*>(MapDefine::CurrentMap()->PathGrid()));
+}
+
+}  // namespace
+}  // namespace wendle::test
