@@ -28,6 +28,7 @@
 #include "base/weapons/WeaponMgr.h"
 #include "BaseLines.h"
 #include "BaseMapStartup.h"
+#include "battle/campaign/CampaignMgr.h"
 #include "battle/world/BattleWorld.h"
 #include "BootStartup.h"
 #include "devserver/server/DevServer.h"
@@ -347,6 +348,7 @@ bool ConnectionDemo::Prepare() {
     soldierLogin_ = SlgUnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     weaponLogin_ = WeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     superWeaponLogin_ = SuperWeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    campaignLogin_ = CampaignMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

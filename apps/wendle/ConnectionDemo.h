@@ -131,6 +131,7 @@ private:
     eng::Subscription soldierLogin_;                ///< the world-map soldiers' login step
     eng::Subscription weaponLogin_;                 ///< the weapon centre's login step
     eng::Subscription superWeaponLogin_;            ///< the super-weapon stock's login step
+    eng::Subscription campaignLogin_;               ///< the campaign manager's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose

@@ -2,20 +2,36 @@
 // request.
 #include "battle/campaign/CampaignMgr.h"
 
+#include <algorithm>
+#include <charconv>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "app/ports/FeatureGatePorts.h"
+#include "app/ports/RedDotPort.h"
+#include "app/ports/SessionMgrPorts.h"
+#include "battle/campaign/CampaignFuncMgr.h"
+#include "battle/world/ports/GatherBattleMgrPort.h"
 #include "config/JCManager.h"
+#include "config/tables/JCFunction.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "engine/core/Log.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "guide/FunctionDataSpecials.h"
+#include "guide/FunctionMgr.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/GameConnector.h"
+#include "net/LoginFanOut.h"
 #include "net/messages/CampaignMessages.gen.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/framework/UIPopupTips.h"
 
@@ -39,6 +55,60 @@ CampaignVar ReadVar() {
             info.GetVarValues(kVarKey, 4), info.GetVarValues(kVarKey, 5)};
 }
 
+constexpr const char* kOpenIntelligenceCmd = "game.openCampaignIntelligence";
+constexpr const char* kTopIdListCmd = "game.getCampaignTopIdList";
+
+// The common first steps of a reply: no exchange logs `outLine`, no response `errorLine`, a
+// result code shows its tip. Null unless the reply is a success of type `Rsp`.
+template <class Rsp>
+std::shared_ptr<Rsp> SuccessOf(const std::shared_ptr<CSTcpMsg>& msg, const char* outLine, const char* errorLine) {
+    if (!msg) {
+        eng::Logger::Write(eng::LogType::Warning, outLine);
+        return nullptr;
+    }
+    if (!msg->Rsp) {
+        eng::Logger::Write(eng::LogType::Warning, errorLine);
+        return nullptr;
+    }
+    if (msg->Rsp->code != 0) {
+        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
+        return nullptr;
+    }
+    return msg->RspAs<Rsp>();
+}
+
+// A decimal int32 filling the whole text; none otherwise.
+std::optional<int32_t> ParseId(const std::string& text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void Send(std::shared_ptr<CSTcpMsgReq> req) {
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = std::move(req);
+    GameConnector::SendMsg(std::move(msg), {}, /*canRepeat=*/false, /*checkTimeout=*/true,
+                           /*autoDiscernError=*/false);
+}
+
+// What the feature gate and the player model read of the campaigns.
+class CampaignLookups final : public CampaignGatePort, public CampaignMgrPort {
+public:
+    std::optional<bool> IsCampaignActive(int32_t campaignID) override {
+        const auto campaign = CampaignMgr::Instance()->GetCampaignData(campaignID);
+        return campaign ? std::optional<bool>(campaign->IsActive()) : std::nullopt;
+    }
+    int32_t GetCurCampaignActivityID() override {
+        const auto campaign = CampaignMgr::Instance()->GetCurCampaignData();
+        return campaign ? campaign->ActivityID() : 0;
+    }
+    void SetLastBattleID(int64_t id) override { CampaignMgr::Instance()->LastBattleID = id; }
+};
+
 template <class Event>
 void FireId(CampaignMgr* self, int32_t id) {
     Event e;
@@ -57,22 +127,95 @@ CampaignMgr::~CampaignMgr() { CEventManager::UnregEventHandler(this); }
 
 void CampaignMgr::Initialize() {
     InitCfg();
-    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignStateData>(
-        this,
-        [this](const EventSender&, const CMessageEvent::MsgEventCampaignStateData& e) { RspCampaignStateData(e.msg); });
+    InitNetEvent();
+    InitIntelligenceEvent();
+    // The campaign state is rebuilt at the next login.
+    CEventManager::RegEventHandler<CEvent::LogoutEvent>(this, [](const EventSender&, const CEvent::LogoutEvent&) {});
     CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
         this, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { SetVarData(); });
     CEventManager::RegEventHandler<CEvent::CampaignDataUpdate>(
         this, [this](const EventSender&, const CEvent::CampaignDataUpdate& e) {
             OnDataUpdate(e.updateCampaignStage, e.deleteCampaignStage);
         });
+    CEventManager::RegEventHandler<CEvent::FunctionUnlock>(
+        this, [this](const EventSender&, const CEvent::FunctionUnlock& e) {
+            if (e.funcID == kCampaignFuncID) {
+                UpdateRedDot();
+                return;
+            }
+            const auto children = FunctionMgr::Instance()->GetAllChildFunc(kCampaignFuncID, false);
+            if (std::find(children.begin(), children.end(), e.funcID) != children.end()) {
+                UpdateRedDot();
+            }
+        });
+}
+
+void CampaignMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
+    if (!login || !login->data || !login->data->player) {
+        return;
+    }
+    for (auto& [id, campaign] : _activeCampaign) {
+        campaign->Reset();
+    }
+    InitCampaignData(&login->data->player->campaignStageData);
+    CampaignFuncMgr::Instance()->InitByLogin(login);
+    ReqCampaignStageData();
+    ChatMgrPort::Current()->ReqCampaignMsgMessage();
+    InitTopList();
+    UpdateOtherFuncRedDot();
+}
+
+eng::Subscription CampaignMgr::PlugInto(LoginFanOut& steps) {
+    return steps.Plug("CampaignMgr.InitByLogin",
+                      [](const std::shared_ptr<MsgRspLogin>& login) { CampaignMgr::Instance()->InitByLogin(login); });
+}
+
+void CampaignMgr::InstallPort() {
+    auto lookups = std::make_shared<CampaignLookups>();
+    CampaignGatePort::Install(lookups);
+    CampaignMgrPort::Install(lookups);
 }
 
 void CampaignMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
 
+void CampaignMgr::InitNetEvent() {
+    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignStateData>(
+        this,
+        [this](const EventSender&, const CMessageEvent::MsgEventCampaignStateData& e) { RspCampaignStateData(e.msg); });
+    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignTopIdList>(
+        this, [this](const EventSender&, const CMessageEvent::MsgEventCampaignTopIdList& e) { RspTopRankList(e.msg); });
+}
+
+void CampaignMgr::InitIntelligenceEvent() {
+    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignOpenIntelligence>(
+        this, [this](const EventSender&, const CMessageEvent::MsgEventCampaignOpenIntelligence& e) {
+            RspOpenIntelligence(e.msg);
+        });
+    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignStartIntelligence>(
+        this, [this](const EventSender&, const CMessageEvent::MsgEventCampaignStartIntelligence& e) {
+            RspStartIntelligence(e.msg);
+        });
+}
+
 void CampaignMgr::InitCfg() {
     _allCampaignCfg = JCManager::Instance()->GetConfig<JCCampaignBase>();
     _activeCampaign.clear();
+    _funcCfgs.clear();
+    FunctionMgr* functions = FunctionMgr::Instance();
+    for (int32_t funcID : functions->GetAllChildFunc(kCampaignFuncID, false)) {
+        const JCFunctionData* row = functions->GetFunctionCfg(funcID);
+        const std::optional<int32_t> campaignID = row ? ParseId(row->uiOpenParam()) : std::nullopt;
+        if (!campaignID) {
+            eng::Logger::Write(eng::LogType::Error, "campaign function " + std::to_string(funcID) +
+                                                        " names no campaign id in its open parameter; skipped");
+            continue;
+        }
+        if (!_funcCfgs.emplace(*campaignID, funcID).second) {
+            eng::Logger::Write(eng::LogType::Error, "campaign function " + std::to_string(funcID) +
+                                                        " repeats campaign " + std::to_string(*campaignID) +
+                                                        "; skipped");
+        }
+    }
     if (!_allCampaignCfg) {
         return;
     }
@@ -162,7 +305,45 @@ void CampaignMgr::UpdateCampaignData(const std::shared_ptr<CJsonCampain>& svrDat
                 std::make_shared<CampaignData>(std::shared_ptr<JCCampaignBaseData>(_allCampaignCfg, row), svrData);
         }
     }
+    UpdateRedDot();
     FireId<CEvent::CampaignUpdate>(this, svrData->id);
+}
+
+bool CampaignMgr::IsCampaignFuncOpen(int32_t funcID) const {
+    if (funcID == 0) {
+        return false;
+    }
+    auto* function = dynamic_cast<FunctionData_11000*>(FunctionMgr::Instance()->GetFunctionData(funcID));
+    return function && function->GetCampaignOpen();
+}
+
+void CampaignMgr::UpdateRedDot() {
+    auto redDots = RedDotPort::Current();
+    for (int32_t funcID : FunctionMgr::Instance()->GetAllChildFunc(kCampaignFuncID, false)) {
+        redDots->ClearRedDotInfo(funcID);
+    }
+    UpdateOtherFuncRedDot();
+    for (const auto& [id, campaign] : _activeCampaign) {
+        const int32_t funcID = GetCampaignFuncID(id);
+        if (!IsCampaignFuncOpen(funcID)) {
+            continue;
+        }
+        campaign->UpdateRedDot();
+        redDots->UpdateRedDotInfo(funcID, "9999", campaign->GetTaskRedDotCount());
+        UpdateEnergyRedDot(*campaign, funcID);
+    }
+}
+
+void CampaignMgr::UpdateEnergyRedDot(const CampaignData& campaign, int32_t funcID) const {
+    const auto normal = JCNormal::Instance();
+    const int32_t max = normal ? normal->normal.campaignstrengthmax : 0;
+    const bool full = static_cast<int64_t>(max) - campaign.Energy() < 1 && campaign.IsActive();
+    RedDotPort::Current()->UpdateRedDotInfo(funcID, "base", full ? 1 : 0);
+}
+
+void CampaignMgr::UpdateOtherFuncRedDot() const {
+    PassGatePort::Current()->UpdateCampaignPassRedPoint();
+    GatherBattleMgrPort::Current()->UpdateRedDotCnt();
 }
 
 void CampaignMgr::OnDataUpdate(const std::shared_ptr<StageMap>& updateCampaignStage,
@@ -196,26 +377,73 @@ void CampaignMgr::ReqCampaignStageData() {
     if (_svrData->id <= 0) {
         return;
     }
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = CSTcpMsgReq::Create<MsgReqCampaignStageData>();
-    GameConnector::SendMsg(std::move(msg), {}, /*canRepeat=*/false, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
+    Send(CSTcpMsgReq::Create<MsgReqCampaignStageData>());
+}
+
+void CampaignMgr::ReqOpenIntelligence(int32_t id) {
+    auto req = CSTcpMsgReq::Create<MsgReqCampaignOpenIntelligence>();
+    req->id = id;
+    Send(std::move(req));
+    ScreenLockPort::Current()->AddLock(kOpenIntelligenceCmd, 5);
+}
+
+void CampaignMgr::ReqStartIntelligence(int32_t id, int32_t eventType,
+                                       const std::vector<std::shared_ptr<CJsonUnit>>* units) {
+    auto req = CSTcpMsgReq::Create<MsgReqCampaignStartIntelligence>();
+    req->id = id;
+    req->eventType = eventType;
+    req->units = std::make_shared<eng::OrderedMap<int64_t, bool>>();
+    if (units) {
+        for (const auto& unit : *units) {
+            if (unit) {
+                req->units->InsertOrAssign(unit->id, true);
+            }
+        }
+    }
+    Send(std::move(req));
+}
+
+void CampaignMgr::ReqTopRankList() {
+    Send(CSTcpMsgReq::Create<MsgReqCampaignTopIdList>());
+    ScreenLockPort::Current()->AddLock(kTopIdListCmd, 5);
+}
+
+void CampaignMgr::InitTopList() {
+    _topRankListId.clear();
+    ReqTopRankList();
+}
+
+void CampaignMgr::RspOpenIntelligence(const std::shared_ptr<CSTcpMsg>& msg) {
+    ScreenLockPort::Current()->RemoveLock(kOpenIntelligenceCmd);
+    if (!SuccessOf<MsgRspCampaignOpenIntelligence>(msg, "Req OpenIntelligence Out", "Req OpenIntelligence Error")) {
+        return;
+    }
+    ReqCampaignStageData();
+    CEventManager::FireEvent(EventSender(this), CEvent::UpdateIntelligence());
+}
+
+void CampaignMgr::RspStartIntelligence(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!SuccessOf<MsgRspCampaignStartIntelligence>(msg, "Req CampaignStartIntelligence Out",
+                                                    "Req CampaignStartIntelligence Error")) {
+        return;
+    }
+    ReqCampaignStageData();
+    CEventManager::FireEvent(EventSender(this), CEvent::StartIntelligence());
+}
+
+void CampaignMgr::RspTopRankList(const std::shared_ptr<CSTcpMsg>& msg) {
+    ScreenLockPort::Current()->RemoveLock(kTopIdListCmd);
+    auto rsp = SuccessOf<MsgRspCampaignTopIdList>(msg, "Req CampaignTopIdList Out", "Req CampaignTopIdList Error");
+    if (!rsp) {
+        return;
+    }
+    _topRankListId = rsp->data ? rsp->data->ids : std::vector<int32_t>();
+    std::sort(_topRankListId.begin(), _topRankListId.end());
+    CEventManager::FireEvent(EventSender(this), CEvent::CampaignTopIdList());
 }
 
 void CampaignMgr::RspCampaignStateData(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg) {
-        eng::Logger::Write(eng::LogType::Warning, "Req CampaignScore Out");
-        return;
-    }
-    if (!msg->Rsp) {
-        eng::Logger::Write(eng::LogType::Warning, "Req CampaignScore Error");
-        return;
-    }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
-        return;
-    }
-    auto rsp = msg->RspAs<MsgRspCampaignStateData>();
+    auto rsp = SuccessOf<MsgRspCampaignStateData>(msg, "Req CampaignScore Out", "Req CampaignScore Error");
     if (!rsp) {
         return;
     }
@@ -233,5 +461,25 @@ std::shared_ptr<CampaignData> CampaignMgr::GetCampaignData(int32_t id) const {
 }
 
 std::shared_ptr<CampaignData> CampaignMgr::GetCurCampaignData() const { return GetCampaignData(_svrData->id); }
+
+int32_t CampaignMgr::GetCampaignFuncID(int32_t campaignID) const {
+    auto it = _funcCfgs.find(campaignID);
+    return it != _funcCfgs.end() ? it->second : 0;
+}
+
+int32_t CampaignMgr::GetCurCampaignFuncID() const {
+    if (_svrData->id < 1) {
+        return 0;
+    }
+    const std::string idText = std::to_string(_svrData->id);
+    FunctionMgr* functions = FunctionMgr::Instance();
+    for (int32_t funcID : functions->GetAllChildFunc(kCampaignFuncID, false)) {
+        const JCFunctionData* row = functions->GetFunctionCfg(funcID);
+        if (row && row->uiOpenParam() == idText) {
+            return funcID;
+        }
+    }
+    return 0;
+}
 
 }  // namespace wendle
