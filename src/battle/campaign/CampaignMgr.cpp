@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/ports/FeatureGatePorts.h"
@@ -16,24 +18,22 @@
 #include "config/JCManager.h"
 #include "config/tables/JCFunction.gen.h"
 #include "config/tables/JCNormal.gen.h"
+#include "engine/app/LocalSettings.h"
 #include "engine/core/Log.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
-#include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
 #include "guide/FunctionDataSpecials.h"
 #include "guide/FunctionMgr.h"
-#include "net/CSTcpMsgReq.h"
-#include "net/GameConnector.h"
 #include "net/LoginFanOut.h"
-#include "net/messages/CampaignMessages.gen.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
-#include "ui/framework/UIPopupTips.h"
+#include "util/time/DateTime.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
@@ -55,28 +55,6 @@ CampaignVar ReadVar() {
             info.GetVarValues(kVarKey, 4), info.GetVarValues(kVarKey, 5)};
 }
 
-constexpr const char* kOpenIntelligenceCmd = "game.openCampaignIntelligence";
-constexpr const char* kTopIdListCmd = "game.getCampaignTopIdList";
-
-// The common first steps of a reply: no exchange logs `outLine`, no response `errorLine`, a
-// result code shows its tip. Null unless the reply is a success of type `Rsp`.
-template <class Rsp>
-std::shared_ptr<Rsp> SuccessOf(const std::shared_ptr<CSTcpMsg>& msg, const char* outLine, const char* errorLine) {
-    if (!msg) {
-        eng::Logger::Write(eng::LogType::Warning, outLine);
-        return nullptr;
-    }
-    if (!msg->Rsp) {
-        eng::Logger::Write(eng::LogType::Warning, errorLine);
-        return nullptr;
-    }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
-        return nullptr;
-    }
-    return msg->RspAs<Rsp>();
-}
-
 // A decimal int32 filling the whole text; none otherwise.
 std::optional<int32_t> ParseId(const std::string& text) {
     int32_t value = 0;
@@ -88,11 +66,18 @@ std::optional<int32_t> ParseId(const std::string& text) {
     return value;
 }
 
-void Send(std::shared_ptr<CSTcpMsgReq> req) {
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = std::move(req);
-    GameConnector::SendMsg(std::move(msg), {}, /*canRepeat=*/false, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
+// A decimal int64 filling the whole text; 0 otherwise.
+int64_t ParseOrZero(std::string_view text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
+}
+
+constexpr const char* kWarOpeningKey = "WarOpening";
+
+std::string PopupKey() {
+    return std::to_string(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId()) + "_campaign_popup";
 }
 
 // What the feature gate and the player model read of the campaigns.
@@ -106,6 +91,7 @@ public:
         const auto campaign = CampaignMgr::Instance()->GetCurCampaignData();
         return campaign ? campaign->ActivityID() : 0;
     }
+    int32_t GetCampaignShowPop() override { return std::max(0, CampaignMgr::Instance()->GetCampaignShowPop()); }
     void SetLastBattleID(int64_t id) override { CampaignMgr::Instance()->LastBattleID = id; }
 };
 
@@ -178,25 +164,6 @@ void CampaignMgr::InstallPort() {
 
 void CampaignMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
 
-void CampaignMgr::InitNetEvent() {
-    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignStateData>(
-        this,
-        [this](const EventSender&, const CMessageEvent::MsgEventCampaignStateData& e) { RspCampaignStateData(e.msg); });
-    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignTopIdList>(
-        this, [this](const EventSender&, const CMessageEvent::MsgEventCampaignTopIdList& e) { RspTopRankList(e.msg); });
-}
-
-void CampaignMgr::InitIntelligenceEvent() {
-    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignOpenIntelligence>(
-        this, [this](const EventSender&, const CMessageEvent::MsgEventCampaignOpenIntelligence& e) {
-            RspOpenIntelligence(e.msg);
-        });
-    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignStartIntelligence>(
-        this, [this](const EventSender&, const CMessageEvent::MsgEventCampaignStartIntelligence& e) {
-            RspStartIntelligence(e.msg);
-        });
-}
-
 void CampaignMgr::InitCfg() {
     _allCampaignCfg = JCManager::Instance()->GetConfig<JCCampaignBase>();
     _activeCampaign.clear();
@@ -216,13 +183,17 @@ void CampaignMgr::InitCfg() {
                                                         "; skipped");
         }
     }
-    if (!_allCampaignCfg) {
-        return;
+    if (_allCampaignCfg) {
+        for (auto& [id, row] : _allCampaignCfg->campaign_base) {
+            _activeCampaign[id] =
+                std::make_shared<CampaignData>(std::shared_ptr<JCCampaignBaseData>(_allCampaignCfg, &row), nullptr);
+        }
     }
-    for (auto& [id, row] : _allCampaignCfg->campaign_base) {
-        _activeCampaign[id] =
-            std::make_shared<CampaignData>(std::shared_ptr<JCCampaignBaseData>(_allCampaignCfg, &row), nullptr);
-    }
+    JCManager* tables = JCManager::Instance();
+    _lotteryCampaignCfg = tables->GetConfig<JCCampaignLottery>();
+    _shoutCampaignCfg = tables->GetConfig<JCCampaignShout>();
+    _campaignBattleCfg = tables->GetConfig<JCCampaignBattle>();
+    _campaignMusteredCfg = tables->GetConfig<JCCampaignMustered>();
 }
 
 void CampaignMgr::InitCampaignData(const StageMap* stages) {
@@ -373,86 +344,44 @@ void CampaignMgr::OnDataUpdate(const std::shared_ptr<StageMap>& updateCampaignSt
     ReqCampaignStageData();
 }
 
-void CampaignMgr::ReqCampaignStageData() {
-    if (_svrData->id <= 0) {
-        return;
+bool CampaignMgr::CheckOpenToday() const {
+    const DateTime today = Utility::GetServerDateTime(true);
+    const std::string mark = "WarOpening_" + std::to_string(today.Month()) + "_" + std::to_string(today.Day());
+    return eng::LocalSettings::Get().GetString(kWarOpeningKey, "0") != mark;
+}
+
+CampaignMgr::PopupValue CampaignMgr::ParsePopupValue(std::string_view text) {
+    const size_t first = text.find('#');
+    const std::string_view timePart = text.substr(0, first);
+    std::string_view countPart;
+    if (first != std::string_view::npos) {
+        countPart = text.substr(first + 1);
+        countPart = countPart.substr(0, countPart.find('#'));
     }
-    Send(CSTcpMsgReq::Create<MsgReqCampaignStageData>());
+    const int64_t count = ParseOrZero(countPart);
+    const bool fits = count >= std::numeric_limits<int32_t>::min() && count <= std::numeric_limits<int32_t>::max();
+    return {ParseOrZero(timePart), fits ? static_cast<int32_t>(count) : 0};
 }
 
-void CampaignMgr::ReqOpenIntelligence(int32_t id) {
-    auto req = CSTcpMsgReq::Create<MsgReqCampaignOpenIntelligence>();
-    req->id = id;
-    Send(std::move(req));
-    ScreenLockPort::Current()->AddLock(kOpenIntelligenceCmd, 5);
+int32_t CampaignMgr::GetLastTime() const {
+    const PopupValue stored = ParsePopupValue(eng::LocalSettings::Get().GetString(PopupKey(), "0#0"));
+    return Utility::IsSameDay(stored.time, true) ? stored.count : 0;
 }
 
-void CampaignMgr::ReqStartIntelligence(int32_t id, int32_t eventType,
-                                       const std::vector<std::shared_ptr<CJsonUnit>>* units) {
-    auto req = CSTcpMsgReq::Create<MsgReqCampaignStartIntelligence>();
-    req->id = id;
-    req->eventType = eventType;
-    req->units = std::make_shared<eng::OrderedMap<int64_t, bool>>();
-    if (units) {
-        for (const auto& unit : *units) {
-            if (unit) {
-                req->units->InsertOrAssign(unit->id, true);
-            }
-        }
+void CampaignMgr::SetLastTime(int32_t count) {
+    eng::LocalSettings& settings = eng::LocalSettings::Get();
+    settings.SetString(PopupKey(), std::to_string(Utility::GetServerTime()) + "#" + std::to_string(count));
+    settings.Save();
+}
+
+int32_t CampaignMgr::GetCampaignShowPop() {
+    const auto campaign = GetCurCampaignData();
+    if (!campaign || !IsCampaignFuncOpen(GetCurCampaignFuncID())) {
+        return -1;
     }
-    Send(std::move(req));
-}
-
-void CampaignMgr::ReqTopRankList() {
-    Send(CSTcpMsgReq::Create<MsgReqCampaignTopIdList>());
-    ScreenLockPort::Current()->AddLock(kTopIdListCmd, 5);
-}
-
-void CampaignMgr::InitTopList() {
-    _topRankListId.clear();
-    ReqTopRankList();
-}
-
-void CampaignMgr::RspOpenIntelligence(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kOpenIntelligenceCmd);
-    if (!SuccessOf<MsgRspCampaignOpenIntelligence>(msg, "Req OpenIntelligence Out", "Req OpenIntelligence Error")) {
-        return;
-    }
-    ReqCampaignStageData();
-    CEventManager::FireEvent(EventSender(this), CEvent::UpdateIntelligence());
-}
-
-void CampaignMgr::RspStartIntelligence(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!SuccessOf<MsgRspCampaignStartIntelligence>(msg, "Req CampaignStartIntelligence Out",
-                                                    "Req CampaignStartIntelligence Error")) {
-        return;
-    }
-    ReqCampaignStageData();
-    CEventManager::FireEvent(EventSender(this), CEvent::StartIntelligence());
-}
-
-void CampaignMgr::RspTopRankList(const std::shared_ptr<CSTcpMsg>& msg) {
-    ScreenLockPort::Current()->RemoveLock(kTopIdListCmd);
-    auto rsp = SuccessOf<MsgRspCampaignTopIdList>(msg, "Req CampaignTopIdList Out", "Req CampaignTopIdList Error");
-    if (!rsp) {
-        return;
-    }
-    _topRankListId = rsp->data ? rsp->data->ids : std::vector<int32_t>();
-    std::sort(_topRankListId.begin(), _topRankListId.end());
-    CEventManager::FireEvent(EventSender(this), CEvent::CampaignTopIdList());
-}
-
-void CampaignMgr::RspCampaignStateData(const std::shared_ptr<CSTcpMsg>& msg) {
-    auto rsp = SuccessOf<MsgRspCampaignStateData>(msg, "Req CampaignScore Out", "Req CampaignScore Error");
-    if (!rsp) {
-        return;
-    }
-    const int32_t score = rsp->data ? rsp->data->score : 0;
-    const int32_t stage = rsp->data ? rsp->data->stage : 0;
-    const int32_t units = rsp->data ? rsp->data->gatheringUnitNum : 0;
-    SetScore(score);
-    SetCurStage(stage);
-    SetUnit(units);
+    const int32_t shown = GetLastTime();
+    SetLastTime(shown < std::numeric_limits<int32_t>::max() ? shown + 1 : shown);
+    return shown == 1 ? campaign->ID : -1;
 }
 
 std::shared_ptr<CampaignData> CampaignMgr::GetCampaignData(int32_t id) const {

@@ -193,5 +193,89 @@ TEST_F(CampaignServerTest, StartingEventsSendsTheUnitsAndMovesOnlyTheChangedEven
     EXPECT_EQ(tap.Count<CEvent::StartIntelligence>(), 2u);
 }
 
+TEST_F(CampaignServerTest, EveryRequestSendsItsFieldsAndItsReplyReleasesItsLock) {
+    struct Case {
+        const char* command;
+        std::function<void(CampaignMgr&)> send;
+        const char* body;
+        bool locked;
+    };
+    std::vector<std::shared_ptr<CJsonUnit>> units;
+    for (int64_t id : {41, 42}) {
+        units.push_back(std::make_shared<CJsonUnit>());
+        units.back()->id = id;
+    }
+    bool drawn = false;
+    const std::vector<Case> cases = {
+        {"game.receiveCampaignReward", [](CampaignMgr& m) { m.ReqCampaignStageReward(501, 0, 3); },
+         R"({"id":501,"stage":0,"type":3})", true},
+        {"game.receiveCampaignHistoryStageRewards", [](CampaignMgr& m) { m.ReqCampaignAllStageReward(); }, "{}", true},
+        {"game.repairCampaignBuilding", [](CampaignMgr& m) { m.ReqCampaignBuilding(12); }, R"({"id":12})", true},
+        {"game.speedUpCampaignBuilding", [](CampaignMgr& m) { m.ReqCampaignBuildingAcc(13); }, R"({"id":13})", true},
+        {"game.musteredCampaignUnits", [&](CampaignMgr& m) { m.ReqMusteredCampaignUnits(&units); },
+         R"({"unitIds":{"41":true,"42":true}})", true},
+        {"game.buyCampaignVIT", [](CampaignMgr& m) { m.ReqBuyEnergy(); }, "{}", true},
+        {"game.getCampaignTop", [](CampaignMgr& m) { m.ReqTopList(2); }, R"({"id":2})", true},
+        {"game.lotteryCampaign",
+         [&](CampaignMgr& m) {
+             m.ReqLottery(6, true, [&](const std::shared_ptr<CSTcpMsg>& msg) { drawn = msg && msg->Rsp; });
+         },
+         R"({"id":6,"isSingle":true})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        c.send(*campaigns);
+        ASSERT_TRUE(net.Pump([&] {
+            return net.Sent(c.command) == 1u && !GameConnector::Instance()->Network().IsWaittingMsg(c.command);
+        }));
+        EXPECT_EQ(net.Body(c.command), c.body);
+        EXPECT_EQ(Removed(c.command), c.locked ? 1u : 0u);
+    }
+    EXPECT_TRUE(drawn);
+    EXPECT_EQ(campaigns->GetTopRankPlayer(2).size(), 2u);
+}
+
+TEST_F(CampaignServerTest, MusteringFinishesOnEveryAnswerAndAsksForTheStageEvenAfterATimeOut) {
+    EventTap<CEvent::DispatchUnitsFinish> tap;
+    std::vector<std::shared_ptr<CJsonUnit>> units{std::make_shared<CJsonUnit>()};
+    const std::string tipBefore = UIPopupTips::tips();
+    for (size_t turn = 1; turn <= 2; ++turn) {  // code 0, then code 7
+        const size_t stage = net.Sent("game.getCampaignStageData");
+        campaigns->ReqMusteredCampaignUnits(&units);
+        ASSERT_TRUE(net.Pump([&] {
+            return tap.Count<CEvent::DispatchUnitsFinish>() == turn && net.Sent("game.getCampaignStageData") > stage;
+        })) << turn;
+    }
+    EXPECT_EQ(UIPopupTips::tips(), tipBefore) << "a failed mustering shows no tip";
+
+    const size_t stage = net.Sent("game.getCampaignStageData");
+    campaigns->ReqMusteredCampaignUnits(&units);  // dropped
+    ASSERT_TRUE(PumpPastTimeOut([&] { return net.Sent("game.getCampaignStageData") > stage; }));
+    EXPECT_EQ(tap.Count<CEvent::DispatchUnitsFinish>(), 2u);
+    EXPECT_EQ(Removed("game.musteredCampaignUnits"), 3u);
+}
+
+TEST_F(CampaignServerTest, AStageRewardTipsOnItsErrorAndOnlyLogsItsTimeOut) {
+    EventTap<CEvent::CampaignStageReward> tap;
+    campaigns->ReqCampaignStageReward(501, 0, 3);
+    ASSERT_TRUE(net.Pump([&] { return tap.Count<CEvent::CampaignStageReward>() == 1u; }));
+    campaigns->ReqCampaignStageReward(502, 0, 3);  // code 7
+    ASSERT_TRUE(net.Pump([&] { return Removed("game.receiveCampaignReward") == 2u; }));
+    EXPECT_NE(UIPopupTips::tips(), "");
+    eng::test::LogCapture log;
+    campaigns->ReqCampaignStageReward(503, 0, 3);  // dropped
+    ASSERT_TRUE(PumpPastTimeOut([&] { return Removed("game.receiveCampaignReward") == 3u; }));
+    EXPECT_TRUE(log.Contains("Req CampaignStageReward Out"));
+    EXPECT_EQ(tap.Count<CEvent::CampaignStageReward>(), 1u);
+    EXPECT_EQ(tap.Of<CEvent::CampaignStageReward>()[0].reqRewardID, 501);
+}
+
+TEST_F(CampaignServerTest, TheStageSwitchPushAsksForTheStageData) {
+    // The draw's reply goes to its callback alone; the push that follows it asks for the stage.
+    const size_t stage = net.Sent("game.getCampaignStageData");
+    campaigns->ReqLottery(6, false, [](const std::shared_ptr<CSTcpMsg>&) {});
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getCampaignStageData") == stage + 1; }));
+}
+
 }  // namespace
 }  // namespace wendle::test
