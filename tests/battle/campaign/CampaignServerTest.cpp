@@ -277,5 +277,27 @@ TEST_F(CampaignServerTest, TheStageSwitchPushAsksForTheStageData) {
     ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getCampaignStageData") == stage + 1; }));
 }
 
+TEST_F(CampaignServerTest, VariableAndStagePushesUpdateFireAndAskAsTheyShould) {
+    using PushTap = EventTap<CEvent::CampaignUpdate, CEvent::CampaignUpdateEnergy, CEvent::CampaignTaskUpdate>;
+    PushTap tap;
+    size_t stage = net.Sent("game.getCampaignStageData");
+    campaigns->ReqCampaignBuilding(12);  // its push raises the energy
+    ASSERT_TRUE(net.Pump([&] { return campaigns->ServerData()->energy == 11; }));
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"CampaignUpdate", "CampaignUpdateEnergy", "CampaignUpdate"}));
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.getCampaignStageData") > stage; }));
+
+    tap.Clear();
+    campaigns->ReqCampaignBuilding(12);  // its push changes only the campaign id
+    ASSERT_TRUE(net.Pump([&] { return campaigns->ServerData()->id == 4; }));
+    EXPECT_TRUE(tap.All().empty());
+
+    campaigns->ReqCampaignBuilding(12);  // its push updates stages 0 and 1 and deletes 2
+    ASSERT_TRUE(net.Pump([&] { return campaigns->ServerData()->campaignStage.Find(2) == nullptr; }));
+    EXPECT_EQ(tap.Count<CEvent::CampaignTaskUpdate>(), 1u) << "only the current stage 0 hands on its tasks";
+    EXPECT_EQ(tap.Count<CEvent::CampaignUpdate>(), 2u) << "once for the deletions, once for the updates";
+    ASSERT_NE(campaigns->ServerData()->campaignStage.Find(1), nullptr);
+    EXPECT_EQ(tasks->GetCampaignTaskDataDic().size(), 1u);
+}
+
 }  // namespace
 }  // namespace wendle::test
