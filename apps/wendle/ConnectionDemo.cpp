@@ -30,6 +30,7 @@
 #include "base/weapons/WeaponMgr.h"
 #include "BaseLines.h"
 #include "BaseMapStartup.h"
+#include "battle/campaign/CampaignMgr.h"
 #include "battle/pve/BattlePlayerListMgr.h"
 #include "battle/pve/BattlePlayerMgr.h"
 #include "battle/world/BattleWorld.h"
@@ -357,6 +358,7 @@ bool ConnectionDemo::Prepare() {
     pveLadderLogin_ = BattlePlayerMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     turretLogin_ = TurretsMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     trapLogin_ = SuperTrapMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    campaignLogin_ = CampaignMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

@@ -13,6 +13,7 @@
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/weapons/SuperWeaponMgr.h"
 #include "BaseMapStartup.h"
+#include "battle/campaign/CampaignMgr.h"
 #include "config/items/JCItemData.gen.h"
 #include "net/records/AccountRecords.gen.h"
 #include "player/PlayerPorts.h"
@@ -199,6 +200,8 @@ void StartupPorts::Install() {
     SlgUnitMgr::InstallPort();
     // The battle set-up takes the carried super weapons through it.
     SuperWeaponMgr::InstallPort();
+    // The feature gate and the player model read the campaigns through it.
+    CampaignMgr::InstallPort();
     // Item rewards (opened gifts, used items, claimed rewards) reach the player through it.
     IRewardPresenter::Install(MakeRewardPresenter());
     // Screens and game states stop every unit voice through it.

@@ -367,6 +367,12 @@ void TextSeeds(Corpus& c) {
         c.Add("MailLink", link);
     }
 
+    // Stored values of the campaign's daily pop-up, as the campaign tests write them.
+    for (const char* v : {"0#0", "1772586000#1", "1772586000#2#x", "soon#twice", "#", "", "-5#-2147483649",
+                          "9223372036854775807#2147483647", "12#"}) {
+        c.Add("CampaignPopupValue", v);
+    }
+
     // Format texts of the formatter test; the mode byte gives the number of arguments.
     for (const char* f : {"[{0,4}]", "[{1,-3}]", "{0} {1} {2}", "{3:N2} {4:F1} {1:D8} {2:X}", "{{{0}}}", "{1:#,##0.00}",
                           "{3:P1} {3:E3} {3:G4} {3:R}", "{0:Z}", "{9,-10:0.#}", "{1,1000000}"}) {

@@ -57,6 +57,9 @@ public:
     }
     /// `OperationYRPassMgr.HaveCanGetAward()`: the operation pass has an award ready.
     [[nodiscard]] virtual bool OperationPassHaveCanGetAward() { return false; }
+    /// `UINewBPCampaignMgr.UpdateRedPoint()`: writes badge "1002" of the current campaign's
+    /// function with the campaign pass's unclaimed-award flag.
+    virtual void UpdateCampaignPassRedPoint() {}
 };
 
 /// What the player model reads of the battle player manager (`BattlePlayerMgr`); the default

@@ -43,6 +43,7 @@ public:
     void UpdateRedDotInfo(int32_t funcID, const std::string& key, int32_t count) override {
         RedDotMgr::Instance()->UpdateRedDotInfo(funcID, key, count);
     }
+    void ClearRedDotInfo(int32_t funcID) override { RedDotMgr::Instance()->ClearRedDotInfo(funcID); }
     void UpdateLoginBPRed() override { RedDotMgr::Instance()->UpdateLoginBPRed(); }
     void CheckDefenseLog() override { RedDotMgr::Instance()->CheckDefenseLog(); }
 };

@@ -26,6 +26,8 @@ public:
         (void)key;
         (void)count;
     }
+    /// `RedDotMgr.ClearRedDotInfo`: sets every badge recorded under function `funcID` to 0.
+    virtual void ClearRedDotInfo(int32_t funcID) { (void)funcID; }
     /// `RedDotMgr.UpdateLoginBPRed`: the login battle pass's red dot.
     virtual void UpdateLoginBPRed() {}
     /// `RedDotMgr.CheckDefenseLog`: the defence log's red dot.

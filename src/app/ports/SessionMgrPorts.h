@@ -194,6 +194,8 @@ public:
     virtual void Clear() {}
     /// `ChatMgr.ReqHistoryMessage`.
     virtual void ReqHistoryMessage() {}
+    /// `ChatMgr.ReqCampaignMsgMessage`: loads the campaign chat channel.
+    virtual void ReqCampaignMsgMessage() {}
 };
 
 /// The mail (`MailMgr`); the default holds none.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/ports/RedDotPort.h"
+#include "battle/campaign/CampaignMgr.h"
 #include "config/JCManager.h"
 #include "engine/core/Log.h"
 #include "ui/common/localization/Localization.h"
@@ -272,6 +273,8 @@ void CampaignData::UpdateRedDot(int32_t curFuncID) const {
     redDots->UpdateRedDotInfo(curFuncID, "3", tasks);
     redDots->UpdateRedDotInfo(curFuncID, "1", mustering);
 }
+
+void CampaignData::UpdateRedDot() const { UpdateRedDot(CampaignMgr::Instance()->GetCurCampaignFuncID()); }
 
 std::vector<CampaignTaskRewardData> CampaignData::GetUnCompleteTask() const {
     std::vector<CampaignTaskRewardData> list;

@@ -2,6 +2,7 @@
 // campaign screens ask of both.
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -25,8 +26,8 @@ struct CampaignTaskRewardData {
 
 /// What a campaign play's dialog is opened with.
 struct CampaignUIData {
-    std::vector<std::string> args;  ///< what the caller passed to the jump, one JSON object each
-    std::string uiOpenParam;        ///< the function row's `uiOpenParam`
+    std::vector<std::any> args;  ///< what the caller passed to the jump; the campaign id first where needed
+    std::string uiOpenParam;     ///< the function row's `uiOpenParam`
 };
 
 /// One campaign. The server record is shared with the campaign manager, which replaces its
@@ -112,6 +113,8 @@ public:
     /// Writes the current stage's repair, dispatch-task and mustering badges ("2", "3", "1") on
     /// function `curFuncID`, the function id of the current campaign.
     void UpdateRedDot(int32_t curFuncID) const;
+    /// The same on the current campaign's function id.
+    void UpdateRedDot() const;
     [[nodiscard]] int32_t GetTaskRedDotCount() const { return static_cast<int32_t>(GetUnCompleteTask().size()); }
     /// The rewards left unclaimed in the stages before the current one.
     [[nodiscard]] std::vector<CampaignTaskRewardData> GetUnCompleteTask() const;

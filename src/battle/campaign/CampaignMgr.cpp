@@ -2,22 +2,38 @@
 // request.
 #include "battle/campaign/CampaignMgr.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "app/ports/FeatureGatePorts.h"
+#include "app/ports/RedDotPort.h"
+#include "app/ports/SessionMgrPorts.h"
+#include "battle/campaign/CampaignFuncMgr.h"
+#include "battle/world/ports/GatherBattleMgrPort.h"
 #include "config/JCManager.h"
+#include "config/tables/JCFunction.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "engine/app/LocalSettings.h"
 #include "engine/core/Log.h"
 #include "events/catalog/CampaignEvents.gen.h"
 #include "events/catalog/CEvent.h"
-#include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
-#include "net/CSTcpMsgReq.h"
-#include "net/GameConnector.h"
-#include "net/messages/CampaignMessages.gen.h"
+#include "guide/FunctionDataSpecials.h"
+#include "guide/FunctionMgr.h"
+#include "net/LoginFanOut.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
 #include "net/records/CampaignRecords.gen.h"
 #include "player/PlayerInfo.h"
+#include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
-#include "ui/framework/UIPopupTips.h"
+#include "util/time/DateTime.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle {
 namespace {
@@ -39,6 +55,46 @@ CampaignVar ReadVar() {
             info.GetVarValues(kVarKey, 4), info.GetVarValues(kVarKey, 5)};
 }
 
+// A decimal int32 filling the whole text; none otherwise.
+std::optional<int32_t> ParseId(const std::string& text) {
+    int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A decimal int64 filling the whole text; 0 otherwise.
+int64_t ParseOrZero(std::string_view text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end ? value : 0;
+}
+
+constexpr const char* kWarOpeningKey = "WarOpening";
+
+std::string PopupKey() {
+    return std::to_string(SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId()) + "_campaign_popup";
+}
+
+// What the feature gate and the player model read of the campaigns.
+class CampaignLookups final : public CampaignGatePort, public CampaignMgrPort {
+public:
+    std::optional<bool> IsCampaignActive(int32_t campaignID) override {
+        const auto campaign = CampaignMgr::Instance()->GetCampaignData(campaignID);
+        return campaign ? std::optional<bool>(campaign->IsActive()) : std::nullopt;
+    }
+    int32_t GetCurCampaignActivityID() override {
+        const auto campaign = CampaignMgr::Instance()->GetCurCampaignData();
+        return campaign ? campaign->ActivityID() : 0;
+    }
+    int32_t GetCampaignShowPop() override { return std::max(0, CampaignMgr::Instance()->GetCampaignShowPop()); }
+    void SetLastBattleID(int64_t id) override { CampaignMgr::Instance()->LastBattleID = id; }
+};
+
 template <class Event>
 void FireId(CampaignMgr* self, int32_t id) {
     Event e;
@@ -57,15 +113,53 @@ CampaignMgr::~CampaignMgr() { CEventManager::UnregEventHandler(this); }
 
 void CampaignMgr::Initialize() {
     InitCfg();
-    CEventManager::RegEventHandler<CMessageEvent::MsgEventCampaignStateData>(
-        this,
-        [this](const EventSender&, const CMessageEvent::MsgEventCampaignStateData& e) { RspCampaignStateData(e.msg); });
+    InitNetEvent();
+    InitIntelligenceEvent();
+    // The campaign state is rebuilt at the next login.
+    CEventManager::RegEventHandler<CEvent::LogoutEvent>(this, [](const EventSender&, const CEvent::LogoutEvent&) {});
     CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
         this, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { SetVarData(); });
     CEventManager::RegEventHandler<CEvent::CampaignDataUpdate>(
         this, [this](const EventSender&, const CEvent::CampaignDataUpdate& e) {
             OnDataUpdate(e.updateCampaignStage, e.deleteCampaignStage);
         });
+    CEventManager::RegEventHandler<CEvent::FunctionUnlock>(
+        this, [this](const EventSender&, const CEvent::FunctionUnlock& e) {
+            if (e.funcID == kCampaignFuncID) {
+                UpdateRedDot();
+                return;
+            }
+            const auto children = FunctionMgr::Instance()->GetAllChildFunc(kCampaignFuncID, false);
+            if (std::find(children.begin(), children.end(), e.funcID) != children.end()) {
+                UpdateRedDot();
+            }
+        });
+}
+
+void CampaignMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
+    if (!login || !login->data || !login->data->player) {
+        return;
+    }
+    for (auto& [id, campaign] : _activeCampaign) {
+        campaign->Reset();
+    }
+    InitCampaignData(&login->data->player->campaignStageData);
+    CampaignFuncMgr::Instance()->InitByLogin(login);
+    ReqCampaignStageData();
+    ChatMgrPort::Current()->ReqCampaignMsgMessage();
+    InitTopList();
+    UpdateOtherFuncRedDot();
+}
+
+eng::Subscription CampaignMgr::PlugInto(LoginFanOut& steps) {
+    return steps.Plug("CampaignMgr.InitByLogin",
+                      [](const std::shared_ptr<MsgRspLogin>& login) { CampaignMgr::Instance()->InitByLogin(login); });
+}
+
+void CampaignMgr::InstallPort() {
+    auto lookups = std::make_shared<CampaignLookups>();
+    CampaignGatePort::Install(lookups);
+    CampaignMgrPort::Install(lookups);
 }
 
 void CampaignMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
@@ -73,13 +167,33 @@ void CampaignMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
 void CampaignMgr::InitCfg() {
     _allCampaignCfg = JCManager::Instance()->GetConfig<JCCampaignBase>();
     _activeCampaign.clear();
-    if (!_allCampaignCfg) {
-        return;
+    _funcCfgs.clear();
+    FunctionMgr* functions = FunctionMgr::Instance();
+    for (int32_t funcID : functions->GetAllChildFunc(kCampaignFuncID, false)) {
+        const JCFunctionData* row = functions->GetFunctionCfg(funcID);
+        const std::optional<int32_t> campaignID = row ? ParseId(row->uiOpenParam()) : std::nullopt;
+        if (!campaignID) {
+            eng::Logger::Write(eng::LogType::Error, "campaign function " + std::to_string(funcID) +
+                                                        " names no campaign id in its open parameter; skipped");
+            continue;
+        }
+        if (!_funcCfgs.emplace(*campaignID, funcID).second) {
+            eng::Logger::Write(eng::LogType::Error, "campaign function " + std::to_string(funcID) +
+                                                        " repeats campaign " + std::to_string(*campaignID) +
+                                                        "; skipped");
+        }
     }
-    for (auto& [id, row] : _allCampaignCfg->campaign_base) {
-        _activeCampaign[id] =
-            std::make_shared<CampaignData>(std::shared_ptr<JCCampaignBaseData>(_allCampaignCfg, &row), nullptr);
+    if (_allCampaignCfg) {
+        for (auto& [id, row] : _allCampaignCfg->campaign_base) {
+            _activeCampaign[id] =
+                std::make_shared<CampaignData>(std::shared_ptr<JCCampaignBaseData>(_allCampaignCfg, &row), nullptr);
+        }
     }
+    JCManager* tables = JCManager::Instance();
+    _lotteryCampaignCfg = tables->GetConfig<JCCampaignLottery>();
+    _shoutCampaignCfg = tables->GetConfig<JCCampaignShout>();
+    _campaignBattleCfg = tables->GetConfig<JCCampaignBattle>();
+    _campaignMusteredCfg = tables->GetConfig<JCCampaignMustered>();
 }
 
 void CampaignMgr::InitCampaignData(const StageMap* stages) {
@@ -162,7 +276,45 @@ void CampaignMgr::UpdateCampaignData(const std::shared_ptr<CJsonCampain>& svrDat
                 std::make_shared<CampaignData>(std::shared_ptr<JCCampaignBaseData>(_allCampaignCfg, row), svrData);
         }
     }
+    UpdateRedDot();
     FireId<CEvent::CampaignUpdate>(this, svrData->id);
+}
+
+bool CampaignMgr::IsCampaignFuncOpen(int32_t funcID) const {
+    if (funcID == 0) {
+        return false;
+    }
+    auto* function = dynamic_cast<FunctionData_11000*>(FunctionMgr::Instance()->GetFunctionData(funcID));
+    return function && function->GetCampaignOpen();
+}
+
+void CampaignMgr::UpdateRedDot() {
+    auto redDots = RedDotPort::Current();
+    for (int32_t funcID : FunctionMgr::Instance()->GetAllChildFunc(kCampaignFuncID, false)) {
+        redDots->ClearRedDotInfo(funcID);
+    }
+    UpdateOtherFuncRedDot();
+    for (const auto& [id, campaign] : _activeCampaign) {
+        const int32_t funcID = GetCampaignFuncID(id);
+        if (!IsCampaignFuncOpen(funcID)) {
+            continue;
+        }
+        campaign->UpdateRedDot();
+        redDots->UpdateRedDotInfo(funcID, "9999", campaign->GetTaskRedDotCount());
+        UpdateEnergyRedDot(*campaign, funcID);
+    }
+}
+
+void CampaignMgr::UpdateEnergyRedDot(const CampaignData& campaign, int32_t funcID) const {
+    const auto normal = JCNormal::Instance();
+    const int32_t max = normal ? normal->normal.campaignstrengthmax : 0;
+    const bool full = static_cast<int64_t>(max) - campaign.Energy() < 1 && campaign.IsActive();
+    RedDotPort::Current()->UpdateRedDotInfo(funcID, "base", full ? 1 : 0);
+}
+
+void CampaignMgr::UpdateOtherFuncRedDot() const {
+    PassGatePort::Current()->UpdateCampaignPassRedPoint();
+    GatherBattleMgrPort::Current()->UpdateRedDotCnt();
 }
 
 void CampaignMgr::OnDataUpdate(const std::shared_ptr<StageMap>& updateCampaignStage,
@@ -192,39 +344,44 @@ void CampaignMgr::OnDataUpdate(const std::shared_ptr<StageMap>& updateCampaignSt
     ReqCampaignStageData();
 }
 
-void CampaignMgr::ReqCampaignStageData() {
-    if (_svrData->id <= 0) {
-        return;
-    }
-    auto msg = std::make_shared<CSTcpMsg>();
-    msg->Req = CSTcpMsgReq::Create<MsgReqCampaignStageData>();
-    GameConnector::SendMsg(std::move(msg), {}, /*canRepeat=*/false, /*checkTimeout=*/true,
-                           /*autoDiscernError=*/false);
+bool CampaignMgr::CheckOpenToday() const {
+    const DateTime today = Utility::GetServerDateTime(true);
+    const std::string mark = "WarOpening_" + std::to_string(today.Month()) + "_" + std::to_string(today.Day());
+    return eng::LocalSettings::Get().GetString(kWarOpeningKey, "0") != mark;
 }
 
-void CampaignMgr::RspCampaignStateData(const std::shared_ptr<CSTcpMsg>& msg) {
-    if (!msg) {
-        eng::Logger::Write(eng::LogType::Warning, "Req CampaignScore Out");
-        return;
+CampaignMgr::PopupValue CampaignMgr::ParsePopupValue(std::string_view text) {
+    const size_t first = text.find('#');
+    const std::string_view timePart = text.substr(0, first);
+    std::string_view countPart;
+    if (first != std::string_view::npos) {
+        countPart = text.substr(first + 1);
+        countPart = countPart.substr(0, countPart.find('#'));
     }
-    if (!msg->Rsp) {
-        eng::Logger::Write(eng::LogType::Warning, "Req CampaignScore Error");
-        return;
+    const int64_t count = ParseOrZero(countPart);
+    const bool fits = count >= std::numeric_limits<int32_t>::min() && count <= std::numeric_limits<int32_t>::max();
+    return {ParseOrZero(timePart), fits ? static_cast<int32_t>(count) : 0};
+}
+
+int32_t CampaignMgr::GetLastTime() const {
+    const PopupValue stored = ParsePopupValue(eng::LocalSettings::Get().GetString(PopupKey(), "0#0"));
+    return Utility::IsSameDay(stored.time, true) ? stored.count : 0;
+}
+
+void CampaignMgr::SetLastTime(int32_t count) {
+    eng::LocalSettings& settings = eng::LocalSettings::Get();
+    settings.SetString(PopupKey(), std::to_string(Utility::GetServerTime()) + "#" + std::to_string(count));
+    settings.Save();
+}
+
+int32_t CampaignMgr::GetCampaignShowPop() {
+    const auto campaign = GetCurCampaignData();
+    if (!campaign || !IsCampaignFuncOpen(GetCurCampaignFuncID())) {
+        return -1;
     }
-    if (msg->Rsp->code != 0) {
-        UIPopupTips::ShowNetMsgCode(msg->Rsp->code);
-        return;
-    }
-    auto rsp = msg->RspAs<MsgRspCampaignStateData>();
-    if (!rsp) {
-        return;
-    }
-    const int32_t score = rsp->data ? rsp->data->score : 0;
-    const int32_t stage = rsp->data ? rsp->data->stage : 0;
-    const int32_t units = rsp->data ? rsp->data->gatheringUnitNum : 0;
-    SetScore(score);
-    SetCurStage(stage);
-    SetUnit(units);
+    const int32_t shown = GetLastTime();
+    SetLastTime(shown < std::numeric_limits<int32_t>::max() ? shown + 1 : shown);
+    return shown == 1 ? campaign->ID : -1;
 }
 
 std::shared_ptr<CampaignData> CampaignMgr::GetCampaignData(int32_t id) const {
@@ -233,5 +390,25 @@ std::shared_ptr<CampaignData> CampaignMgr::GetCampaignData(int32_t id) const {
 }
 
 std::shared_ptr<CampaignData> CampaignMgr::GetCurCampaignData() const { return GetCampaignData(_svrData->id); }
+
+int32_t CampaignMgr::GetCampaignFuncID(int32_t campaignID) const {
+    auto it = _funcCfgs.find(campaignID);
+    return it != _funcCfgs.end() ? it->second : 0;
+}
+
+int32_t CampaignMgr::GetCurCampaignFuncID() const {
+    if (_svrData->id < 1) {
+        return 0;
+    }
+    const std::string idText = std::to_string(_svrData->id);
+    FunctionMgr* functions = FunctionMgr::Instance();
+    for (int32_t funcID : functions->GetAllChildFunc(kCampaignFuncID, false)) {
+        const JCFunctionData* row = functions->GetFunctionCfg(funcID);
+        if (row && row->uiOpenParam() == idText) {
+            return funcID;
+        }
+    }
+    return 0;
+}
 
 }  // namespace wendle
