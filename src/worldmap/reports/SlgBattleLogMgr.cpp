@@ -56,10 +56,10 @@ std::shared_ptr<Rsp> Checked(const std::shared_ptr<CSTcpMsg>& msg, const ReplyLi
 }
 
 template <class Req>
-void Send(std::shared_ptr<Req> req) {
+void Send(std::shared_ptr<Req> req, CSTcpMsg::Callback callback = {}) {
     auto msg = std::make_shared<CSTcpMsg>();
     msg->Req = std::move(req);
-    GameConnector::SendMsg(std::move(msg), {}, /*canRepeat=*/false, /*checkTimeout=*/true,
+    GameConnector::SendMsg(std::move(msg), std::move(callback), /*canRepeat=*/false, /*checkTimeout=*/true,
                            /*autoDiscernError=*/false);
 }
 
@@ -136,7 +136,15 @@ void SlgBattleLogMgr::ReqAllBattleLog(int64_t id) {
 void SlgBattleLogMgr::ReqDeleteLog(const std::vector<int64_t>& logUUIDs) {
     auto req = CSTcpMsgReq::Create<MsgReqSlgDeleteReports>();
     req->ids = std::make_shared<std::vector<int64_t>>(logUUIDs);
-    Send(std::move(req));
+    // The list reply only ever adds, so the reports the server deleted are taken out when it
+    // confirms, before the reply's handler asks for the list again. The reply does not repeat the
+    // ids, so the request's are kept here.
+    Send(std::move(req), [ids = logUUIDs](const std::shared_ptr<CSTcpMsg>& msg) {
+        if (msg && msg->Rsp && msg->Rsp->code == 0 && msg->RspAs<MsgRspSlgDeleteReportsRsp>() &&
+            SlgBattleLogMgr::HasInstance()) {
+            SlgBattleLogMgr::Instance()->MarkDeleted(ids);
+        }
+    });
 }
 
 void SlgBattleLogMgr::ReqGetRewardLog(int64_t logUUID) {
@@ -297,21 +305,20 @@ void SlgBattleLogMgr::RspAllDeleteLogList(const std::shared_ptr<CSTcpMsg>& msg) 
     if (!rsp) {
         return;
     }
-    // The list reply only ever adds, so the deleted reports are taken out here.
-    const auto req = msg->ReqAs<MsgReqSlgDeleteReports>();
-    if (req && req->ids) {
-        for (int64_t id : *req->ids) {
-            for (const auto& [type, ids] : _typeMap) {
-                (void)type;
-                const auto found = ids.find(id);
-                if (found != ids.end() && found->second >= 0 && static_cast<size_t>(found->second) < _deleted.size()) {
-                    _deleted[static_cast<size_t>(found->second)] = true;
-                }
+    UpdateRedDot();
+    ReqAllBattleLogList();
+}
+
+void SlgBattleLogMgr::MarkDeleted(const std::vector<int64_t>& ids) {
+    for (int64_t id : ids) {
+        for (const auto& [type, known] : _typeMap) {
+            (void)type;
+            const auto found = known.find(id);
+            if (found != known.end() && found->second >= 0 && static_cast<size_t>(found->second) < _deleted.size()) {
+                _deleted[static_cast<size_t>(found->second)] = true;
             }
         }
     }
-    UpdateRedDot();
-    ReqAllBattleLogList();
 }
 
 void SlgBattleLogMgr::RspGetRewardLog(const std::shared_ptr<CSTcpMsg>& msg) {

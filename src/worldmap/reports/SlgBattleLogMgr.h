@@ -53,6 +53,8 @@ public:
     [[nodiscard]] int64_t GetLastScoutTime(int64_t target, int32_t& foundIdx) const;
     void OnGetReward(int64_t uuid);
     void ResetLog();
+    /// Takes the reports of `ids`, of every kind, out of the lists and the dots; their indices stay.
+    void MarkDeleted(const std::vector<int64_t>& ids);
 
     [[nodiscard]] size_t Count() const { return _allLogs.size(); }
 
