@@ -80,6 +80,7 @@
 #include "ui/framework/CUIManager.h"
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
+#include "worldmap/reports/SlgBattleLogMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -351,6 +352,7 @@ bool ConnectionDemo::Prepare() {
     superWeaponLogin_ = SuperWeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     pveListLogin_ = BattlePlayerListMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     pveLadderLogin_ = BattlePlayerMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    reportLogin_ = SlgBattleLogMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

@@ -133,6 +133,7 @@ private:
     eng::Subscription superWeaponLogin_;            ///< the super-weapon stock's login step
     eng::Subscription pveListLogin_;                ///< the PvE chapters' login step
     eng::Subscription pveLadderLogin_;              ///< the stage ladders' login step
+    eng::Subscription reportLogin_;                 ///< the world-map report list's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose
