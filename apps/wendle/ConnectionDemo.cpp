@@ -84,6 +84,7 @@
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
+#include "worldmap/reports/SlgBattleLogMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -359,6 +360,7 @@ bool ConnectionDemo::Prepare() {
     turretLogin_ = TurretsMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     trapLogin_ = SuperTrapMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     campaignLogin_ = CampaignMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    reportLogin_ = SlgBattleLogMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());

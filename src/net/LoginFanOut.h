@@ -30,7 +30,7 @@ public:
     /// Every step in order: the managers' `InitByLogin`, the built-in heartbeat switch after the
     /// feature-guide manager, the payment configuration check after the store manager, and the
     /// ranking reset before the world-map ranking manager.
-    static constexpr std::array<std::string_view, 33> kSteps = {
+    static constexpr std::array<std::string_view, 34> kSteps = {
         "GuideMgr.InitByLogin",
         "GuideSysMgr.InitByLogin",
         kHeartbeatStep,
@@ -64,6 +64,7 @@ public:
         "AllianceMgr.InitByLogin",
         "SlgBuffMgr.InitByLogin",
         "SLGMainMgr.InitByLogin",
+        "SlgBattleLogMgr.InitByLogin",
     };
 
     LoginFanOut();

@@ -613,6 +613,7 @@ TEST_F(GameConnectorTest, WithEveryStepPluggedTheFanOutRunsThemAllInTheirOrder) 
         "AllianceMgr.InitByLogin",
         "SlgBuffMgr.InitByLogin",
         "SLGMainMgr.InitByLogin",
+        "SlgBattleLogMgr.InitByLogin",
     };
     Serve();
     EventTap<CEvent::LoginSuccessEvent> tap;
@@ -668,7 +669,7 @@ TEST_F(GameConnectorTest, TheFanOutRefusesUnknownBuiltInAndTakenStepsAndSurvives
     // A hook whose handle went is skipped.
     b.Reset();
     EXPECT_FALSE(steps.HasHook("MedalMgr.InitByLogin"));
-    EXPECT_EQ(LoginFanOut::kSteps.size(), 33u);
+    EXPECT_EQ(LoginFanOut::kSteps.size(), 34u);
     EXPECT_EQ(LoginFanOut::IndexOf("GuideSysMgr.InitByLogin").value() + 1, LoginFanOut::IndexOf("TagEnableHeartbeat"));
     EXPECT_EQ(LoginFanOut::IndexOf("StoreMgr.InitByLogin").value() + 1, LoginFanOut::IndexOf("ChargeMgr.CanShowPay"));
 }

@@ -1,0 +1,198 @@
+// The report list against the local server: the merge by kind that only appends, the lists in
+// arrival and id order, the last scout, the red dots, content, reward and delete replies, and no
+// list request outside the season's fighting phases.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/app/LocalSettings.h"
+#include "events/catalog/PlayerDataEvents.gen.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
+#include "player/RedDotMgr.h"
+#include "support/EventTap.h"
+#include "support/LocalServerLogin.h"
+#include "ui/framework/UIScreenLock.h"
+#include "worldmap/reports/ReportTestSupport.h"
+#include "worldmap/reports/SlgBattleLogMgr.h"
+
+namespace wendle::test {
+namespace {
+
+using Kind = ESlgBattleLogType;
+
+class SlgBattleLogMgrServerTest : public ReportFixture {
+protected:
+    void SetUp() override {
+        ReportFixture::SetUp();
+        SlgBattleLogMgr::DestroyInstance();
+        mgr = SlgBattleLogMgr::Instance();
+        ASSERT_TRUE(server.Start("slgreports.json"));
+        server.Plug<SlgBattleLogMgr>();
+    }
+    void TearDown() override {
+        SlgBattleLogMgr::DestroyInstance();
+        ReportFixture::TearDown();
+    }
+    void LogInAndList() {
+        ASSERT_TRUE(server.LogIn());
+        ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLogs>() == 1; }));
+        ASSERT_EQ(mgr->Count(), 6u);
+    }
+    std::vector<int64_t> Ids(const std::vector<int32_t>& indices) const {
+        std::vector<int64_t> ids;
+        for (int32_t idx : indices) {
+            ids.push_back(mgr->GetReport(idx) ? mgr->GetReport(idx)->UUID() : -1);
+        }
+        return ids;
+    }
+    static int32_t Dot(const char* key) {
+        return RedDotMgr::Instance()->GetCountFromType(SlgBattleLogMgr::kReportFuncId, key);
+    }
+
+    LocalServerLogin server{h};
+    EventTap<CEvent::AllBattleLogs, CEvent::AllBattleLog, CEvent::GetRewardBattleLog> tap;
+    SlgBattleLogMgr* mgr = nullptr;
+};
+
+TEST_F(SlgBattleLogMgrServerTest, TheLoginMergesTheHeadersByKindAndTheListsComeInArrivalAndIdOrder) {
+    LogInAndList();
+    // Index order is arrival order; the same id of two kinds is kept twice.
+    EXPECT_EQ(Ids({0, 1, 2, 3, 4, 5}), (std::vector<int64_t>{77, 78, 79, 81, 77, 90}));
+    EXPECT_EQ(mgr->GetReport(4)->LogType(), Kind::Scout);
+    EXPECT_EQ(mgr->GetReport(6), nullptr);
+    EXPECT_EQ(mgr->GetReport(-1), nullptr);
+    EXPECT_EQ(mgr->GetReportsData(Kind::Battle), (std::vector<int32_t>{0, 5}));
+    EXPECT_EQ(mgr->GetReportsData(Kind::Scout), (std::vector<int32_t>{2, 3, 4}));
+    EXPECT_EQ(mgr->GetReportsData(Kind::Collect), (std::vector<int32_t>{1}));
+    const std::vector<int64_t> highestFirst{90, 81, 79, 77, 77};
+    EXPECT_EQ(Ids(mgr->GetReportsData({Kind::Battle, Kind::Scout})), highestFirst);
+    EXPECT_EQ(Ids(mgr->GetReportsData({Kind::Scout, Kind::Battle})), highestFirst);
+    // Equal ids keep the joined order.
+    EXPECT_EQ(mgr->GetReportsData({Kind::Battle, Kind::Scout}), (std::vector<int32_t>{5, 3, 2, 0, 4}));
+    EXPECT_EQ(mgr->GetReportsData({Kind::Scout, Kind::Battle}), (std::vector<int32_t>{5, 3, 2, 4, 0}));
+
+    // The newer scout of target 500 was received, so the one the player sent counts.
+    int32_t idx = 7;
+    EXPECT_EQ(mgr->GetLastScoutTime(500, idx), 3000);
+    EXPECT_EQ(idx, 2);
+    EXPECT_EQ(mgr->GetLastScoutTime(2002, idx), 0);
+    EXPECT_EQ(idx, -1);
+
+    EXPECT_EQ(Dot("Battle"), 1);
+    EXPECT_EQ(Dot("Scout"), 1);
+    EXPECT_EQ(Dot("Collect"), 1);
+    mgr->SetReadFlag(1);
+    EXPECT_EQ(eng::LocalSettings::Get().GetString("Slg_Collect_Read_1001_78"), "2000");
+    EXPECT_EQ(Dot("Collect"), 0);
+
+    // A red-dot flag of the report function asks again: known ids add nothing and keep their flags.
+    CEventManager::FireEvent(EventSender{}, CEvent::RedDotNetRefresh(SlgBattleLogMgr::kReportFuncId - 1));
+    CEventManager::FireEvent(EventSender{}, CEvent::RedDotNetRefresh(SlgBattleLogMgr::kReportFuncId));
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLogs>() == 2; }));
+    EXPECT_EQ(server.Sent("game.slgReports"), 2u);
+    ASSERT_EQ(mgr->Count(), 7u);
+    EXPECT_EQ(mgr->GetReport(6)->UUID(), 95);
+    EXPECT_TRUE(mgr->GetReport(0)->IsAtker());
+    EXPECT_FALSE(mgr->GetReport(0)->IsGotReward());
+    EXPECT_EQ(Dot("Collect"), 0);
+
+    // A refused list changes nothing and fires nothing; an empty one still refreshes and fires.
+    mgr->ReqAllBattleLogList();
+    mgr->ReqAllBattleLog(77);  // its reply comes after the refusal
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLog>() == 1; }));
+    EXPECT_EQ(tap.Count<CEvent::AllBattleLogs>(), 2u);
+    mgr->ReqAllBattleLogList();
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLogs>() == 3; }));
+    EXPECT_EQ(mgr->Count(), 7u);
+}
+
+TEST_F(SlgBattleLogMgrServerTest, ContentMarksItsReportReadAndAnUnknownReportIsLoggedAndDropped) {
+    LogInAndList();
+    eng::test::LogCapture log;
+    mgr->ReqAllBattleLog(77);
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLog>() == 1; }));
+    EXPECT_EQ(server.Body("game.slgReport"), R"({"id":77})");
+    const auto battle = mgr->GetReport(0);
+    ASSERT_TRUE(battle->LogDetail());
+    EXPECT_EQ(battle->Pos(), 4321);
+    EXPECT_TRUE(battle->IsDead());
+    EXPECT_EQ(eng::LocalSettings::Get().GetString("Slg_Report_Read_1001_77"), "1");
+    EXPECT_EQ(mgr->GetReport(4)->LogDetail(), nullptr);  // the scout of the same id is another report
+    EXPECT_EQ(Dot("Battle"), 1);                         // read, but its reward is not claimed
+
+    mgr->ReqAllBattleLog(555);
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLog>() == 2; }));
+    EXPECT_TRUE(log.Contains("Battle Report Insert Error:555"));
+
+    mgr->ReqAllBattleLog(77);  // refused
+    mgr->ReqAllBattleLogList();
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLogs>() == 2; }));
+    EXPECT_EQ(tap.Count<CEvent::AllBattleLog>(), 2u);
+}
+
+TEST_F(SlgBattleLogMgrServerTest, ARewardClaimLocksTheScreenUntilItsReplyAndIdZeroClaimsEveryReport) {
+    LogInAndList();
+    mgr->SetReadFlag(0);
+    mgr->SetReadFlag(5);  // claimed already
+    EXPECT_EQ(Dot("Battle"), 1);
+    mgr->ReqGetRewardLog(77);
+    EXPECT_TRUE(UIScreenLock::IsLocked());
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::GetRewardBattleLog>() == 1; }));
+    EXPECT_FALSE(UIScreenLock::IsLocked());
+    EXPECT_EQ(tap.Of<CEvent::GetRewardBattleLog>()[0].id, 77);
+    EXPECT_TRUE(mgr->GetReport(0)->IsGotReward());
+    EXPECT_FALSE(mgr->GetReport(4)->IsGotReward());  // only the first record of the id
+    EXPECT_EQ(Dot("Battle"), 0);
+
+    mgr->ReqGetRewardLog(0);
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::GetRewardBattleLog>() == 2; }));
+    EXPECT_EQ(server.Body("game.slgReceiveReport", 1), R"({"id":0})");
+    for (int32_t i = 0; i < 6; ++i) {
+        const auto report = mgr->GetReport(i);
+        EXPECT_EQ(report->IsGotReward(), report->IsHaveReward()) << i;
+    }
+
+    // A refusal still takes the lock away and claims nothing.
+    mgr->ReqGetRewardLog(90);
+    EXPECT_TRUE(UIScreenLock::IsLocked());
+    ASSERT_TRUE(server.Pump([&] { return !UIScreenLock::IsLocked(); }));
+    EXPECT_EQ(tap.Count<CEvent::GetRewardBattleLog>(), 2u);
+}
+
+TEST_F(SlgBattleLogMgrServerTest, ADeletedReportLeavesTheListsAndTheDotsAndKeepsItsIndex) {
+    LogInAndList();
+    mgr->SetReadFlag(1);  // the gathering is read: only the scouts and battles keep dots
+    mgr->SetReadFlag(3);
+    mgr->SetReadFlag(4);
+    EXPECT_EQ(Dot("Scout"), 1);
+    mgr->ReqDeleteLog({79});
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLogs>() == 2; }));
+    EXPECT_EQ(server.Body("game.slgReportDel"), R"({"ids":[79]})");
+    EXPECT_EQ(mgr->GetReport(2), nullptr);
+    EXPECT_EQ(mgr->GetReport(3)->UUID(), 81);
+    EXPECT_EQ(mgr->GetReportsData(Kind::Scout), (std::vector<int32_t>{3, 4}));
+    EXPECT_EQ(Dot("Scout"), 0);
+    int32_t idx = 0;
+    EXPECT_EQ(mgr->GetLastScoutTime(500, idx), 0);
+    EXPECT_EQ(idx, -1);
+    EXPECT_EQ(mgr->Count(), 7u);  // the list asked again after the delete added report 95
+}
+
+TEST_F(SlgBattleLogMgrServerTest, OutsideTheFightingPhasesNeitherTheLoginNorARedDotFlagAsksForTheList) {
+    activities->open = false;
+    ASSERT_TRUE(server.LogIn());
+    CEventManager::FireEvent(EventSender{}, CEvent::RedDotNetRefresh(SlgBattleLogMgr::kReportFuncId));
+    // A request sent afterwards answers after any list request would have.
+    mgr->ReqAllBattleLog(77);
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLog>() == 1; }));
+    EXPECT_EQ(server.Sent("game.slgReports"), 0u);
+    EXPECT_EQ(tap.Count<CEvent::AllBattleLogs>(), 0u);
+    EXPECT_EQ(mgr->Count(), 0u);
+}
+
+}  // namespace
+}  // namespace wendle::test
