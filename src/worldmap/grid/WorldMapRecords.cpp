@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "config/JCManager.h"
+#include "base/soldiers/SlgUnitMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
@@ -92,17 +92,10 @@ int32_t GetTotalFight(const SoldierTeamData& team, const SlgUnitRowLookup& unitC
 }
 
 int32_t GetTotalFight(const SoldierTeamData& team) {
-    const auto table = JCManager::Instance()->GetConfig<JCSlgSoldier>();
-    if (!table) {
-        return 0;
-    }
-    return GetTotalFight(team, [&table](int32_t kind, int32_t level) -> const JCSlgSoldierData* {
-        for (const auto& [id, row] : table->slg_soldier) {
-            if (row.type == kind && row.level == level) {
-                return &row;
-            }
-        }
-        return nullptr;
+    // The soldier manager holds the table and its (kind, level) look-up.
+    SlgUnitMgr* units = SlgUnitMgr::Instance();
+    return GetTotalFight(team, [units](int32_t kind, int32_t level) -> const JCSlgSoldierData* {
+        return units->GetUnitConfig(kind, level).get();
     });
 }
 
