@@ -1,13 +1,18 @@
 // The automatic air forces: where a ray leaves the map, the entry at the edge and the flight over
 // the target to the far edge, the arena's area for attackers, a flight that outlives its target,
 // and what each side does when nothing is left to fly over.
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "battle/systems/AutoAirForceAI.h"
 #include "battle/systems/FmsOutputSystem.h"
+#include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/GlobalSetting.h"
 #include "ecs/Lifetime.gen.h"
@@ -265,6 +270,100 @@ TEST(AutoAirForceAITest, ADeadAirForceIsLeftAlone) {
     b.h.Step();
     EXPECT_TRUE(b.em.Exists(air));
     EXPECT_EQ(b.Fsm(launching).state, State::Launching);
+}
+
+// Both sides' air forces and doctors with the real target search: each air force finds its
+// target at any distance, enters at the edge and flies on; each doctor finds its wounded friend.
+// Two runs of the same battle end in one world.
+TEST(AutoAirForceAITest, AirForcesAndDoctorsOfBothSidesRunTheSameWayTwice) {
+    const auto run = [] {
+        BattleHarness h;
+        h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit));
+        h.KeepBothSidesStanding();
+        h.Launch();
+        eng::ecs::EntityManager& em = h.World().Entities();
+        uint16_t nextId = 1;
+        const auto tagged = [&](Entity e, bool attacker) {
+            if (attacker) {
+                em.AddComponent<AttackerTag>(e);
+            } else {
+                em.AddComponent<DefenderTag>(e);
+            }
+            em.WriteComponent<UniqueID>(e).id = nextId++;
+        };
+        const auto ground = [&](bool attacker, Vector2 at, int hp) {
+            const Entity e =
+                em.CreateEntity<BattleEntityTag, VisibleState, HP, HPMaxVariable, Position, ConfigID, UniqueID>();
+            tagged(e, attacker);
+            em.WriteComponent<Position>(e).position = at;
+            em.WriteComponent<Position>(e).centerIso = {at.y + at.x * 0.5f, at.y - at.x * 0.5f};
+            ConfigID& c = em.WriteComponent<ConfigID>(e);
+            c.landAir = ItemLandAir::Land;
+            c.type = ItemType::Army;
+            c.group = static_cast<ItemGroup>(2);
+            em.WriteComponent<HP>(e).value = hp;
+            em.WriteComponent<HPMaxVariable>(e).runtime = 10;
+            return e;
+        };
+        const auto searcher = [&](Entity e, bool attacker, Vector2 at) {
+            tagged(e, attacker);
+            em.WriteComponent<Position>(e).position = at;
+            em.WriteComponent<Position>(e).positionIso = {at.y + at.x * 0.5f, at.y - at.x * 0.5f};
+            em.WriteComponent<ConfigID>(e).toLandAir = ItemToLandAir::ALL;
+            FightVariable& f = em.WriteComponent<FightVariable>(e);
+            f.runtime.atkRangeSq = 4;
+            f.runtime.viewRangeSq = 36;
+        };
+        std::vector<Entity> airForces;
+        std::vector<Entity> doctors;
+        for (const bool attacker : {true, false}) {
+            (void)ground(!attacker, attacker ? Vector2{1, 1} : Vector2{-3, 2}, 10);
+            (void)ground(attacker, attacker ? Vector2{-5, -5} : Vector2{6, 4}, 4);  // a wounded friend
+            for (const Vector2 at : {Vector2{5, 0}, Vector2{-2, 7}}) {
+                const Entity a = em.CreateEntity<BattleEntityTag, HP, BattleAutoAirForceFsm, UniqueID, Position,
+                                                 ConfigID, FightFixedArgs, FightVariable, NavAgentStatus,
+                                                 NavAgentRequest, AttackData, LockedTarget, SearchTargetRequest>();
+                searcher(a, attacker, attacker ? at : at * -1.0f);
+                em.WriteComponent<HP>(a).value = 10;
+                airForces.push_back(a);
+            }
+            const Entity d = em.CreateEntity<BattleEntityTag, HP, VisibleState, BattleDoctorFsm, UniqueID, Position,
+                                             ConfigID, FightFixedArgs, FightVariable, CureArgs, NavAgentStatus,
+                                             NavAgentRequest, SearchTargetRequest, LockedTarget, PursueTarget,
+                                             AttackData, GuardPlace, FightFlagBeAttacked>();
+            searcher(d, attacker, attacker ? Vector2{-4, -4} : Vector2{5, 4});
+            em.WriteComponent<HP>(d).value = 10;
+            em.WriteComponent<CureArgs>(d).obj = Int3{2, 0, 0};
+            doctors.push_back(d);
+        }
+        std::string trace;
+        h.onSystem = [&](const eng::ecs::SystemBase& s) {
+            if (s.Name() == "FmsOutputSystem" && FmsOutputSystem::Instance()) {
+                for (const AIStateInfo& r : FmsOutputSystem::Instance()->StateChangeCollect()) {
+                    trace += std::to_string(r.uniqueId) + ":" + std::to_string(r.lastState) + ">" +
+                             std::to_string(r.curState) + " ";
+                }
+            }
+        };
+        h.Step(40);
+        for (const Entity a : airForces) {
+            EXPECT_TRUE(em.HasComponent<VisibleState>(a));
+            EXPECT_EQ(em.GetComponent<BattleAutoAirForceFsm>(a).lastState, State::None);
+            const Vector2 p = em.GetComponent<Position>(a).position;
+            EXPECT_TRUE(std::fabs(p.x) == 16 || std::fabs(p.y) == 11) << p.x << "," << p.y << ": at the edge";
+        }
+        for (const Entity d : doctors) {
+            EXPECT_EQ(em.GetComponent<BattleDoctorFsm>(d).state, BattleDoctorFsm::State::Pursue);
+            EXPECT_FALSE(em.GetComponent<LockedTarget>(d).target.IsNull());
+        }
+        return std::make_tuple(em.Digest(), h.Digest(), trace);
+    };
+    const auto first = run();
+    const auto second = run();
+    EXPECT_EQ(std::get<0>(first), std::get<0>(second));
+    EXPECT_EQ(std::get<1>(first), std::get<1>(second));
+    EXPECT_EQ(std::get<2>(first), std::get<2>(second));
+    EXPECT_FALSE(std::get<2>(first).empty());
 }
 
 }  // namespace
