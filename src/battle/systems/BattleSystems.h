@@ -57,26 +57,9 @@ public:
 
 // BattleFmsGroup
 // AttackerAIUpdateSystem has its own header.
-class AttackerAutoAirForceAIUpdate final : public BattleSystem, public IEnterBattleHandler {
-public:
-    AttackerAutoAirForceAIUpdate() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
-class AttackerDoctorAIUpdateSystem final : public BattleSystem {
-public:
-    AttackerDoctorAIUpdateSystem() : BattleSystem(true) {}
-};
+// AttackerAutoAirForceAIUpdate and AttackerDoctorAIUpdateSystem have their own headers.
 // DefenderAIUpdateSystem has its own header.
-class DefenderAutoAirForceAIUpdate final : public BattleSystem {
-public:
-    DefenderAutoAirForceAIUpdate() : BattleSystem(false) {}
-};
-class DefenderDoctorAIUpdateSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    DefenderDoctorAIUpdateSystem() : BattleSystem(true) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// DefenderAutoAirForceAIUpdate and DefenderDoctorAIUpdateSystem have their own headers.
 // ArenaHeroAIUpdate and BuildingAIUpdateSystem have their own headers.
 // AirAdvantageAdjustSystem and FmsOutputSystem have their own headers.
 

@@ -1,6 +1,9 @@
 // The shared unit AI rules.
 #include "battle/systems/BattleUnitAI.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "battle/systems/AirAdvantageAdjustSystem.h"
 #include "battle/systems/FmsOutputSystem.h"
 #include "config/battle/BattleArgs.gen.h"
@@ -37,6 +40,17 @@ void RequestFormation(EntityManager& em, Entity e) {
     if (em.HasComponent<SetAttackFormationRequest>(e)) {
         em.WriteComponent<SetAttackFormationRequest>(e).enable = true;  // the cooling is kept
     }
+}
+
+// A coordinate x 10000 truncated to 64 bits; a value beyond the range (infinity, NaN) gives the
+// smallest 64-bit value, as the platform's conversion does.
+int64_t Grid10000(float v) {
+    const float f = v * 10000.0f;
+    constexpr float kLimit = 9.2233720368547758e18f;
+    if (!(f > -kLimit && f < kLimit)) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(f);
 }
 
 bool HeroOrAirForce(const EntityManager& em, Entity e) {
@@ -168,7 +182,7 @@ BattleUnitAI::State BattleUnitAI::StepEngagement(EntityManager& em, Entity unit,
     }
 }
 
-void BattleUnitAI::AcquireTarget(EntityManager& em, Entity unit, float fleeDistanceSq) {
+void BattleUnitAI::AcquireTarget(EntityManager& em, Entity unit, float fleeDistanceSq, bool airAdvantage) {
     const Entity target = Get<LockedTarget>(em, unit).target;
     PursueTarget pursue;
     pursue.target = target;
@@ -178,7 +192,7 @@ void BattleUnitAI::AcquireTarget(EntityManager& em, Entity unit, float fleeDista
     pursue.lastPursuePoint = mathtool::InvalidPosition;
     Put(em, unit, pursue);
     const uint8_t toAirAdd = Get<FightFixedArgs>(em, unit).toAirAdd;
-    if (toAirAdd != 0) {
+    if (airAdvantage && toAirAdd != 0) {
         if (AirAdvantageAdjustSystem* adjust = AirAdvantageAdjustSystem::Instance()) {
             adjust->AirAdvantageList().push_back({unit, target, static_cast<float>(toAirAdd) * 0.01f});
         }
@@ -190,17 +204,30 @@ void BattleUnitAI::SetState(EntityManager& em, Entity unit, State next) {
         return;
     }
     const State stored = em.GetComponent<BattleUnitFsm>(unit).state;
-    if (next != stored) {
-        if (FmsOutputSystem* output = FmsOutputSystem::Instance()) {
-            AIStateInfo info;
-            info.uniqueId = Get<UniqueID>(em, unit).id;
-            info.position = Get<Position>(em, unit).position;
-            info.curState = static_cast<int32_t>(next);
-            info.lastState = static_cast<int32_t>(stored);
-            output->StateChangeCollect().push_back(info);
-        }
-    }
+    RecordChange(em, unit, static_cast<int32_t>(next), static_cast<int32_t>(stored));
     em.WriteComponent<BattleUnitFsm>(unit).state = next;
+}
+
+void BattleUnitAI::RecordChange(const EntityManager& em, Entity unit, int32_t next, int32_t stored) {
+    if (next == stored) {
+        return;
+    }
+    if (FmsOutputSystem* output = FmsOutputSystem::Instance()) {
+        AIStateInfo info;
+        info.uniqueId = Get<UniqueID>(em, unit).id;
+        info.position = Get<Position>(em, unit).position;
+        info.curState = next;
+        info.lastState = stored;
+        output->StateChangeCollect().push_back(info);
+    }
+}
+
+bool BattleUnitAI::AtGuardPoint(eng::Vector2 position, eng::Vector2 guard) {
+    if (Grid10000(position.x) == Grid10000(guard.x) && Grid10000(position.y) == Grid10000(guard.y)) {
+        return true;
+    }
+    const eng::Vector2 d = position - guard;
+    return d.x * d.x + d.y * d.y <= 0.2f;
 }
 
 }  // namespace wendle

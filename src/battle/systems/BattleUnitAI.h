@@ -2,9 +2,12 @@
 // order, the command and engagement sub-machines, target acquisition and the state record.
 #pragma once
 
+#include <cstdint>
+
 #include "ecs/battle/BattleUnit.gen.h"
 #include "engine/ecs/Entity.h"
 #include "engine/ecs/EntityManager.h"
+#include "engine/math/Vector2.h"
 
 namespace wendle {
 
@@ -27,10 +30,18 @@ public:
     [[nodiscard]] static State StepCommand(eng::ecs::EntityManager& em, eng::ecs::Entity unit, State state);
     /// One step of `Pursue` and `AttackFormation`; the next state (others come back as they are).
     [[nodiscard]] static State StepEngagement(eng::ecs::EntityManager& em, eng::ecs::Entity unit, State state);
-    /// The unit follows its locked target; a unit with an air bonus is listed for the adjustment.
-    static void AcquireTarget(eng::ecs::EntityManager& em, eng::ecs::Entity unit, float fleeDistanceSq);
+    /// The unit follows its locked target; a unit with an air bonus is listed for the adjustment
+    /// unless `airAdvantage` is off (doctors, whose targets are friends).
+    static void AcquireTarget(eng::ecs::EntityManager& em, eng::ecs::Entity unit, float fleeDistanceSq,
+                              bool airAdvantage = true);
     /// Stores `next` as the unit's state; a change is listed for the trace first.
     static void SetState(eng::ecs::EntityManager& em, eng::ecs::Entity unit, State next);
+    /// Lists a change of any machine's state from `stored` to `next` for the trace, with the unit's
+    /// position as it is now; nothing when the two are equal.
+    static void RecordChange(const eng::ecs::EntityManager& em, eng::ecs::Entity unit, int32_t next, int32_t stored);
+    /// The unit stands on its guard point: equal after x 10000 truncation to 64 bits, or within a
+    /// squared distance of 0.2.
+    [[nodiscard]] static bool AtGuardPoint(eng::Vector2 position, eng::Vector2 guard);
     /// Writes `value` over the unit's T when it has one.
     template <class T>
     static void Put(eng::ecs::EntityManager& em, eng::ecs::Entity e, const T& value) {

@@ -3,8 +3,6 @@
 #include "battle/systems/DefenderAIUpdateSystem.h"
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "battle/systems/BattleUnitAI.h"
 #include "battle/world/BattleLogicHelper.h"
@@ -26,25 +24,6 @@ using eng::ecs::Entity;
 using eng::ecs::EntityManager;
 using State = BattleUnitFsm::State;
 using Order = DefenseOrder::Order;
-
-// A coordinate x 10000 truncated to 64 bits; a value beyond the range (infinity, NaN) gives the
-// smallest 64-bit value, as the platform's conversion does.
-int64_t Grid10000(float v) {
-    const float f = v * 10000.0f;
-    constexpr float kLimit = 9.2233720368547758e18f;
-    if (!(f > -kLimit && f < kLimit)) {
-        return std::numeric_limits<int64_t>::min();
-    }
-    return static_cast<int64_t>(f);
-}
-
-bool OnGuardPoint(eng::Vector2 p, eng::Vector2 guard) {
-    if (Grid10000(p.x) == Grid10000(guard.x) && Grid10000(p.y) == Grid10000(guard.y)) {
-        return true;
-    }
-    const eng::Vector2 d = p - guard;
-    return d.x * d.x + d.y * d.y <= 0.2f;
-}
 
 }  // namespace
 
@@ -88,7 +67,7 @@ void DefenderAIUpdateSystem::Step() {
     for (const Entity e : __fsmQuery->ToEntityArray()) {
         DefenderAIUpdateJob(em, e, backToGuardPointIfIdle);
     }
-    Retreat(em);
+    Retreat(em, __retreatList);
 }
 
 void DefenderAIUpdateSystem::DefenderHeroRangeCheckJob(EntityManager& em, Entity e) {
@@ -114,7 +93,7 @@ void DefenderAIUpdateSystem::Reset(EntityManager& em, Entity e, bool backToGuard
     const eng::Vector2 at = AI::Get<Position>(em, e).position;
     const eng::Vector2 guard = AI::Get<GuardPlace>(em, e).position;
     NavAgentRequest move;
-    if ((fixed.isAirForce && !fixed.isHero) || !backToGuardPointIfIdle || OnGuardPoint(at, guard)) {
+    if ((fixed.isAirForce && !fixed.isHero) || !backToGuardPointIfIdle || AI::AtGuardPoint(at, guard)) {
         move.stopNavAgentAndReset = true;
     } else {
         move.enable = true;
@@ -226,8 +205,8 @@ void DefenderAIUpdateSystem::DefenderAIUpdateJob(EntityManager& em, Entity e, bo
     AI::SetState(em, e, next);
 }
 
-void DefenderAIUpdateSystem::Retreat(EntityManager& em) {
-    for (const RetreatCreateInfo& r : __retreatList) {
+void DefenderAIUpdateSystem::Retreat(EntityManager& em, std::vector<RetreatCreateInfo>& retreats) {
+    for (const RetreatCreateInfo& r : retreats) {
         if (!em.Exists(r.source)) {
             continue;
         }
@@ -240,7 +219,7 @@ void DefenderAIUpdateSystem::Retreat(EntityManager& em) {
         move.point = BattleLogicHelper::RectifyPointIfObstacle(c + u, c);
         AI::Put(em, r.source, move);
     }
-    __retreatList.clear();
+    retreats.clear();
 }
 
 }  // namespace wendle

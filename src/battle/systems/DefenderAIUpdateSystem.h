@@ -19,7 +19,7 @@ class Query;
 
 namespace wendle {
 
-/// A defender that steps away from a flying attacker this step.
+/// A defender (or a defending doctor) that steps away from its attacker this step.
 struct RetreatCreateInfo {
     eng::Vector2 attackerPoint;  ///< where the attacker hit from
     eng::ecs::Entity source;     ///< the defender
@@ -33,6 +33,9 @@ public:
     void OnEnterBattle(int mode) override;
     void OnExitBattle() override { isDefenseWithDeploy = false; }
     [[nodiscard]] EBattleGroupType Mode() const { return __mode; }
+    /// Sends each listed unit still in the battle one unit of distance away from its attacker,
+    /// from its centre, corrected for obstacles; then empties the list.
+    static void Retreat(eng::ecs::EntityManager& em, std::vector<RetreatCreateInfo>& retreats);
 
 protected:
     void OnCreate() override;
@@ -43,7 +46,6 @@ private:
     void DefenderHeroRangeCheckJob(eng::ecs::EntityManager& em, eng::ecs::Entity e);
     void DefenderAIUpdateJob(eng::ecs::EntityManager& em, eng::ecs::Entity e, bool backToGuardPointIfIdle);
     void Reset(eng::ecs::EntityManager& em, eng::ecs::Entity e, bool backToGuardPointIfIdle);
-    void Retreat(eng::ecs::EntityManager& em);
 
     EBattleGroupType __mode = EBattleGroupType::None;
     bool isDefenseWithDeploy = false;

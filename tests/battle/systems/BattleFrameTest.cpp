@@ -70,6 +70,9 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     (void)em.CreateEntity<BattleEntityTag, TranslateVariable, FightVariable, EffectOut, BuffOut>();
     (void)em.CreateEntity<BattleEntityTag, TalentBuffer>();
     (void)em.CreateEntity<BuffElement, ATKAddition, BuffOut>();
+    // And an automatic air force on each side.
+    (void)em.CreateEntity<BattleEntityTag, AttackerTag, BattleAutoAirForceFsm>();
+    (void)em.CreateEntity<BattleEntityTag, DefenderTag, BattleAutoAirForceFsm>();
     h.Step();
     const std::vector<std::string> expected = Split(
         "BattleEventSystem BattleTickSystem BattleCommandSystem TimeoutCheckSystem UnitKDTreeSystem "

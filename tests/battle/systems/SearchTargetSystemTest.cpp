@@ -174,7 +174,10 @@ TEST(SearchTargetSystemTest, ADoctorKeepsItsPatientAndOtherwiseFindsAnInjuredFri
     Bench b;
     const Entity doctor = b.Searcher(true, {0, 0}, 25);
     b.em.AddComponent<BattleDoctorFsm>(doctor);
-    b.Request(doctor).cureGroup = Int3{1, 0, 0};
+    // The doctor AI, which runs first, asks for the heal groups of the unit row.
+    CureArgs cure;
+    cure.obj = Int3{1, 0, 0};
+    b.em.AddComponent(doctor, cure);
     const Entity healthy = b.Target(true, {1, 0});
     const Entity injured = b.Target(true, {2, 0});
     for (Entity e : {healthy, injured}) {
