@@ -32,12 +32,7 @@ void AttackerAutoAirForceAIUpdate::Step() {
     for (const eng::ecs::Entity e : __airQuery->ToEntityArray()) {
         job.Execute(e);
     }
-    for (const eng::ecs::Entity e : __visibleList) {
-        if (em.Exists(e)) {
-            em.AddComponent<VisibleState>(e);
-        }
-    }
-    __visibleList.clear();
+    AutoAirForceAI::ShowListed(em, __visibleList);
 }
 
 }  // namespace wendle

@@ -153,4 +153,13 @@ void AutoAirForceAI::AIUpdateJob::Execute(Entity unit) const {
     out.lastState = lastState;
 }
 
+void AutoAirForceAI::ShowListed(eng::ecs::EntityManager& em, std::vector<eng::ecs::Entity>& showAirList) {
+    for (const eng::ecs::Entity e : showAirList) {
+        if (em.Exists(e)) {
+            em.AddComponent<VisibleState>(e);
+        }
+    }
+    showAirList.clear();
+}
+
 }  // namespace wendle

@@ -29,6 +29,9 @@ public:
     /// crosses none.
     [[nodiscard]] static eng::Vector2 EdgePoint(eng::Vector2 a, eng::Vector2 b, const eng::Rect& rect);
 
+    /// Draws the listed units that still exist (they reached the map edge) and empties the list.
+    static void ShowListed(eng::ecs::EntityManager& em, std::vector<eng::ecs::Entity>& showAirList);
+
     /// One step of the machine over one side's air forces.
     struct AIUpdateJob {
         eng::ecs::EntityManager* em = nullptr;

@@ -36,12 +36,7 @@ void DefenderAutoAirForceAIUpdate::Step() {
     for (const eng::ecs::Entity e : __airQuery->ToEntityArray()) {
         job.Execute(e);
     }
-    for (const eng::ecs::Entity e : __visibleList) {
-        if (em.Exists(e)) {
-            em.AddComponent<VisibleState>(e);
-        }
-    }
-    __visibleList.clear();
+    AutoAirForceAI::ShowListed(em, __visibleList);
     for (const eng::ecs::Entity e : __destroyList) {
         if (em.Exists(e)) {
             em.DestroyEntity(e);
