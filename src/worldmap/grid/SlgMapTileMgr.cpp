@@ -21,6 +21,9 @@
 #include "ui/common/localization/Localization.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
+#include "worldmap/info/SlgCityInfoManager.h"
+#include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/info/SlgResourceInfoManager.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle {
@@ -292,6 +295,25 @@ int32_t SlgMapTileMgr::GetSlgMonsterOtherReward() {
     return var ? var->value : 0;
 }
 
+bool SlgMapTileMgr::IsServerPosInMap(int32_t pos) const {
+    if (!_tilemap || pos < 0) {
+        return false;
+    }
+    const eng::Vector3Int size = _tilemap->cellBounds().size;
+    return static_cast<int64_t>(pos) < static_cast<int64_t>(size.x) * size.y;
+}
+
+int32_t SlgMapTileMgr::GetSLgVit() {
+    const auto var = SelfVar(SLG_VIT);
+    return var ? var->value : 0;
+}
+
+void SlgMapTileMgr::UpdateTargetSubTypes(const eng::OrderedMap<int64_t, int32_t>& subTypes) {
+    for (const auto& [target, subType] : subTypes) {
+        _targetSubTypes[target] = subType;
+    }
+}
+
 std::shared_ptr<SlgPlayerInfo> SlgMapTileMgr::GetSlgPlayerInfo(int64_t playerId) const {
     const auto it = _playerInfoDic.find(playerId);
     return it == _playerInfoDic.end() ? nullptr : it->second;
@@ -357,9 +379,18 @@ void SlgMapTileMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
 
 void SlgMapTileMgr::OnLoginSuccessEvent() {
     ClearAll();
-    // Every map singleton goes, so the next login makes fresh ones; the later stores join this list
-    // in their place (city and resource stores are emptied first, then the managers destroyed in order).
+    // The stores go with the map manager, so the next login makes fresh ones. The creep store stays:
+    // its records outlive a login. The city and resource stores are emptied before they go.
+    if (SlgCityInfoManager::HasInstance()) {
+        SlgCityInfoManager::Instance()->Clear();
+    }
+    if (SlgResourceInfoManager::HasInstance()) {
+        SlgResourceInfoManager::Instance()->Clear();
+    }
     DestroyInstance();
+    SlgCityInfoManager::DestroyInstance();
+    SlgResourceInfoManager::DestroyInstance();
+    SlgPathInfoManager::DestroyInstance();
 }
 
 }  // namespace wendle

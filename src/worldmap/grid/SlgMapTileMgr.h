@@ -12,6 +12,7 @@
 
 #include "config/tables/JCMine.gen.h"
 #include "config/tables/SlgPlaceTables.gen.h"
+#include "engine/json/OrderedMap.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
@@ -49,6 +50,9 @@ public:
 
     // ---- conversions ----
     [[nodiscard]] eng::Vector2Int GetGridPos(int32_t pos) const;
+    /// Whether a server position lies on the painted map (0 ≤ pos < width × height); false
+    /// without a tile map, since no cell could be told then.
+    [[nodiscard]] bool IsServerPosInMap(int32_t pos) const;
     [[nodiscard]] int32_t GridPos2ServerPos(eng::Vector2Int pos) const;
     /// The tile cell of a server position (sic).
     [[nodiscard]] eng::Vector3Int GetGridPosBySeversPos(int32_t pos) const;
@@ -103,6 +107,11 @@ public:
     /// A player seen in map replies; null when unknown.
     [[nodiscard]] std::shared_ptr<SlgPlayerInfo> GetSlgPlayerInfo(int64_t playerId) const;
     void SetSlgPlayerInfo(const std::shared_ptr<SlgPlayerInfo>& info);
+    /// The current stamina (the player variable "SLG_VIT"); 0 without it.
+    [[nodiscard]] static int32_t GetSLgVit();
+    /// Keeps the resource subtype of each listed target, replacing older entries.
+    void UpdateTargetSubTypes(const eng::OrderedMap<int64_t, int32_t>& subTypes);
+    [[nodiscard]] const std::map<int64_t, int32_t>& TargetSubTypes() const { return _targetSubTypes; }
 
     // ---- config caches: each fetches its table while its cache is empty ----
     void _InitAvailableCfg();
