@@ -22,6 +22,7 @@
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/info/SlgCityInfoManager.h"
+#include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
 #include "worldmap/season/SLGHelpMgr.h"
@@ -293,6 +294,33 @@ int32_t SlgMapTileMgr::GetSlgMonsterMainSpecialReward() {
 int32_t SlgMapTileMgr::GetSlgMonsterOtherReward() {
     const auto var = SelfVar("slgMonsterOtherRewardsLimit");
     return var ? var->value : 0;
+}
+
+bool SlgMapTileMgr::CellIsFree(eng::Vector2Int g) {
+    return IsAvailable({g.x, g.y, 0}, true) && !SlgResourceInfoManager::Instance()->IsResource(g) &&
+           !SlgCityInfoManager::Instance()->IsCity(g) && !SlgEnemyInfoManager::Instance()->IsEnemy(g);
+}
+
+bool SlgMapTileMgr::isCanMoveTheCity(eng::Vector3Int cellPos) {
+    const eng::Vector2Int g = ToSlgGridPos(cellPos);
+    if (!isUnlockArea(g)) {
+        return false;
+    }
+    for (const eng::Vector2Int cell :
+         {g, eng::Vector2Int{g.x, g.y + 1}, eng::Vector2Int{g.x + 1, g.y}, eng::Vector2Int{g.x + 1, g.y + 1}}) {
+        if (!CellIsFree(cell)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SlgMapTileMgr::isCheckGuoLv(eng::Vector3Int cellPos) {
+    const eng::Vector2Int g = ToSlgGridPos(cellPos);
+    if (!isUnlockArea(g) || !CellIsFree(g)) {
+        return false;
+    }
+    return !IsInBossCityArea(g) || SLGHelpMgr::Instance()->IsBossSysNoneState();
 }
 
 bool SlgMapTileMgr::IsServerPosInMap(int32_t pos) const {

@@ -93,6 +93,12 @@ public:
     [[nodiscard]] std::string GetAreaTime(eng::Vector2Int gridPos);
     /// Whether the cell is free of the blocked-cell table: x, y a grid cell when `isTruePos`, else a tile cell.
     [[nodiscard]] bool IsAvailable(eng::Vector3Int pos, bool isTruePos);
+    /// Whether the own city may move with its anchor on the tile cell: the anchor's area is open and
+    /// none of its 2 × 2 grid cells is blocked or holds a resource point, city or creep.
+    [[nodiscard]] bool isCanMoveTheCity(eng::Vector3Int cellPos);
+    /// Whether an empty tile cell may be offered as a move target: open, free, and outside the king's
+    /// area while a king phase runs.
+    [[nodiscard]] bool isCheckGuoLv(eng::Vector3Int cellPos);
     /// Straight-line cells from the own city; 0 without the player record or its "SLG_Point".
     [[nodiscard]] float GetTargetDistance(eng::Vector2Int pos) const;
 
@@ -135,6 +141,8 @@ public:
 
 private:
     void OnLoginSuccessEvent();
+    /// Not blocked, and no resource point, city or creep of the stores on the grid cell.
+    [[nodiscard]] bool CellIsFree(eng::Vector2Int g);
 
     std::map<int64_t, std::shared_ptr<SlgPlayerInfo>> _playerInfoDic;
     std::map<int64_t, std::shared_ptr<CJsonUnionBase>> _unionDic;
