@@ -384,23 +384,36 @@ void SlgMapTileMgr::Initialize() {
     _InitSlgMapbase();
     _InitSlgSystemCity();
     _InitSlgMapEnemyCfg();
-    // The handlers that load zones, apply item use, own data and alliance news come with those stores;
-    // until then they only note the event.
+    // The variable and alliance-news handlers belong to later work; until then they only note the event.
     auto pending = [](const char* what) { DebugLogger::Log("SlgMapTileMgr: ", what, " not handled yet"); };
     CEventManager::RegEventHandler<CEvent::CamInChunkPosChangeEvent>(
-        this, [pending](const EventSender&, const CEvent::CamInChunkPosChangeEvent&) { pending("chunk change"); });
+        this, [this](const EventSender&, const CEvent::CamInChunkPosChangeEvent&) { OnCamInChunkPosChange(); });
     CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
         this, [pending](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { pending("variable update"); });
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
         this, [this](const EventSender&, const CEvent::LogoutEvent&) { OnLoginSuccessEvent(); });
-    CEventManager::RegEventHandler<CEvent::UsePropSuccess>(
-        this, [pending](const EventSender&, const CEvent::UsePropSuccess&) { pending("item use"); });
+    // An item may have moved or shielded the city: the zone first, then the own state.
+    CEventManager::RegEventHandler<CEvent::UsePropSuccess>(this,
+                                                           [this](const EventSender&, const CEvent::UsePropSuccess&) {
+                                                               MsgReqSlgLoadZoneMap(0);
+                                                               MsgReqSlgState();
+                                                           });
+    // The own data changed: the own state first, then the zone's units.
     CEventManager::RegEventHandler<CEvent::UpdateSlgSelfData>(
-        this, [pending](const EventSender&, const CEvent::UpdateSlgSelfData&) { pending("own data"); });
-    CEventManager::RegEventHandler<CEvent::AllianceUpdate>(
-        this, [pending](const EventSender&, const CEvent::AllianceUpdate&) { pending("alliance exit"); });
+        this, [this](const EventSender&, const CEvent::UpdateSlgSelfData&) {
+            MsgReqSlgState();
+            MsgReqSlgLoadZoneMap(1);
+        });
+    CEventManager::RegEventHandler<CEvent::AllianceUpdate>(this,
+                                                           [this](const EventSender&, const CEvent::AllianceUpdate& e) {
+                                                               if (e.type == CEvent::AllianceUpdate_eType::Exit) {
+                                                                   MsgReqSlgState();
+                                                                   MsgReqSlgLoadZoneMap(1);
+                                                               }
+                                                           });
     CEventManager::RegEventHandler<CEvent::AllianceNtf>(
         this, [pending](const EventSender&, const CEvent::AllianceNtf&) { pending("alliance news"); });
+    MsgReqSlgState();
 }
 
 void SlgMapTileMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }

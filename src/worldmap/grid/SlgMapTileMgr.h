@@ -19,6 +19,7 @@
 #include "events/CEventOwner.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/MonoSingleton.h"
+#include "net/CSTcpMsg.h"
 #include "net/records/WorldMapRecords.gen.h"
 
 namespace eng {
@@ -119,6 +120,20 @@ public:
     void UpdateTargetSubTypes(const eng::OrderedMap<int64_t, int32_t>& subTypes);
     [[nodiscard]] const std::map<int64_t, int32_t>& TargetSubTypes() const { return _targetSubTypes; }
 
+    // ---- zone loading and the own state ----
+    /// Asks for the objects of the zone list (0 everything, 1 units only, 2 marches only); nothing is
+    /// sent while the map is not shown or the season is closed.
+    void MsgReqSlgLoadZoneMap(int32_t dataType);
+    /// Asks for the own city, its marches and the march queues.
+    void MsgReqSlgState();
+    /// The rectangle around the chunks that joined the camera's neighbourhood, asked for at once.
+    void OnCamInChunkPosChange();
+    [[nodiscard]] std::shared_ptr<CJsonUnionBase> GetUnion(int64_t id) const;
+    void UpdateSlgPlayerInfo(const std::shared_ptr<SlgPlayerInfo>& pInfo) { SetSlgPlayerInfo(pInfo); }
+    /// The kept sub-type of the target; −1 when none is kept.
+    [[nodiscard]] int32_t GetTargetSubType(int64_t targetId) const;
+    [[nodiscard]] int32_t DataType() const { return _dataType; }
+
     // ---- config caches: each fetches its table while its cache is empty ----
     void _InitAvailableCfg();
     void _InitSlgResourceCfg();
@@ -141,6 +156,9 @@ public:
 
 private:
     void OnLoginSuccessEvent();
+    void OnRspLoadZoneMap(const std::shared_ptr<CSTcpMsg>& msg, int32_t dataType);
+    void OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg);
+    void StoreUnions(const std::vector<std::shared_ptr<CJsonUnionBase>>& unions);
     /// Not blocked, and no resource point, city or creep of the stores on the grid cell.
     [[nodiscard]] bool CellIsFree(eng::Vector2Int g);
 
