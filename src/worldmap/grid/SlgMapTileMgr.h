@@ -120,6 +120,9 @@ public:
     void UpdateTargetSubTypes(const eng::OrderedMap<int64_t, int32_t>& subTypes);
     [[nodiscard]] const std::map<int64_t, int32_t>& TargetSubTypes() const { return _targetSubTypes; }
 
+    /// Makes the world-map state's warning refresh and own-state request reach the map's managers.
+    static void InstallPort();
+
     // ---- zone loading and the own state ----
     /// Asks for the objects of the zone list (0 everything, 1 units only, 2 marches only); nothing is
     /// sent while the map is not shown or the season is closed.

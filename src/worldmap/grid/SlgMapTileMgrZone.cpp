@@ -43,7 +43,16 @@ bool MapEntered() {
     return port && port->IsEnterMap();
 }
 
+/// The map's managers behind the world-map state; the loader's own operations keep their defaults.
+class WorldMapStatePort final : public SlgMapPort {
+public:
+    void GetEarlyWarningPaths() override { (void)SlgPathInfoManager::Instance()->GetEarlyWarningPaths(); }
+    void MsgReqSlgState() override { SlgMapTileMgr::Instance()->MsgReqSlgState(); }
+};
+
 }  // namespace
+
+void SlgMapTileMgr::InstallPort() { SlgMapPort::Install(std::make_shared<WorldMapStatePort>()); }
 
 void SlgMapTileMgr::OnCamInChunkPosChange() {
     if (!_tilemap) {

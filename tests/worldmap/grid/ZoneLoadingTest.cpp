@@ -190,5 +190,13 @@ TEST_F(ZoneLoadingTest, AReplyIsReadByTheKindItsOwnRequestAskedFor) {
     EXPECT_EQ(SlgCityInfoManager::Instance()->GetCityInfo(eng::Vector2Int{100, 1}).playerId, 11);
 }
 
+TEST_F(ZoneLoadingTest, TheWorldMapStateReachesTheOwnStateAndTheWarningsThroughItsPort) {
+    SlgMapTileMgr::InstallPort();
+    SlgMapPort::Current()->MsgReqSlgState();
+    SlgMapPort::Current()->GetEarlyWarningPaths();
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.slgState") == 2 && net.Sent("game.slgWarningMarch") == 1; }));
+    EXPECT_FALSE(SlgMapPort::Current()->IsEnterMap());  // the loader's own operations keep their defaults
+}
+
 }  // namespace
 }  // namespace wendle::test
