@@ -29,6 +29,7 @@
 #include "ui/shared/UIPopupReward.h"
 #include "ui/shared/UIRecommendCharge.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle::app {
@@ -209,6 +210,7 @@ void StartupPorts::Install() {
     // The map root makes the own and the observed bases through it.
     BaseMapStartup::Install();
     SLGHelpMgr::InstallPort();
+    SlgMapTileMgr::InstallPort();
     // The buff records find their effect rows through the world-map buff manager.
     SlgBuffMgr::InstallPort();
 }

@@ -27,6 +27,7 @@
 #include "ui/framework/UIScreenLock.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
+#include "worldmap/info/SlgCityInfoManager.h"
 
 namespace wendle {
 
@@ -254,6 +255,14 @@ const SlgBuffMgr::CityBuffList& SlgBuffMgr::GetCityBuffByType(ECityBuffType type
         list.push_back(std::move(data));
     }
     return _cityBuffs.emplace(key, std::move(list)).first->second;
+}
+
+bool SlgBuffMgr::GetProtectShield(const CityInfo& city) {
+    if (!city.stateExpireTime) {
+        return false;
+    }
+    const int64_t* end = city.stateExpireTime->Find(1);
+    return end && *end >= 1 && Utility::GetServerTime() < *end;
 }
 
 void SlgBuffMgr::ReqUseProp(int32_t itemId, int32_t number, bool buy, std::shared_ptr<std::vector<int64_t>> args,

@@ -20,6 +20,7 @@
 
 namespace wendle {
 
+struct CityInfo;
 class HeroData;
 class LoginFanOut;
 struct CJsonSlgBuff;
@@ -62,6 +63,9 @@ public:
     [[nodiscard]] std::shared_ptr<const JCSlgEffectData> GetSlgConfigData(int32_t id);
     /// Empties the owned buffs.
     void ClearCache() { _ownerBuffs.clear(); }
+
+    /// Whether the city's protection shield (state 1) is up.
+    [[nodiscard]] static bool GetProtectShield(const CityInfo& city);
 
     // ---- city buff groups ----
     /// The groups of one list of the city buff screen, built at the first call for the type and

@@ -13,6 +13,7 @@
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
+#include "worldmap/info/SlgCityInfoManager.h"
 
 namespace wendle {
 
@@ -70,9 +71,14 @@ int32_t SlgCityBuffGroupData::GetPropEffectId() {
 int32_t SlgCityBuffGroupData::BuffRemainTime() {
     const auto group = GroupType();
     if (group == ESlgBuffGroup::PROTECT || group == ESlgBuffGroup::SCOUT) {
-        // These two run on the own city's protection and scouting end times; until the city
-        // store keeps the own city there is no end time to read, so no time is left.
-        return 0;
+        // These two run on the own city's protection (state 1) and scouting (state 2) end times.
+        const int64_t end = SlgCityInfoManager::Instance()->GetSelfCityInfo().GetStateExpireTime(
+            group == ESlgBuffGroup::PROTECT ? 1 : 2);
+        const int64_t left = end - Utility::GetServerTime();
+        if (end <= 0 || left <= 0) {
+            return 0;
+        }
+        return static_cast<int32_t>(std::min<int64_t>(left, std::numeric_limits<int32_t>::max()));
     }
     const auto buff = SlgBuffMgr::Instance()->GetSingleBuffDataByType(GetPropEffectId());
     return buff ? buff->RemainTime() : 0;

@@ -21,6 +21,10 @@
 #include "ui/common/localization/Localization.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
+#include "worldmap/info/SlgCityInfoManager.h"
+#include "worldmap/info/SlgEnemyInfoManager.h"
+#include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/info/SlgResourceInfoManager.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle {
@@ -292,6 +296,52 @@ int32_t SlgMapTileMgr::GetSlgMonsterOtherReward() {
     return var ? var->value : 0;
 }
 
+bool SlgMapTileMgr::CellIsFree(eng::Vector2Int g) {
+    return IsAvailable({g.x, g.y, 0}, true) && !SlgResourceInfoManager::Instance()->IsResource(g) &&
+           !SlgCityInfoManager::Instance()->IsCity(g) && !SlgEnemyInfoManager::Instance()->IsEnemy(g);
+}
+
+bool SlgMapTileMgr::isCanMoveTheCity(eng::Vector3Int cellPos) {
+    const eng::Vector2Int g = ToSlgGridPos(cellPos);
+    if (!isUnlockArea(g)) {
+        return false;
+    }
+    for (const eng::Vector2Int cell :
+         {g, eng::Vector2Int{g.x, g.y + 1}, eng::Vector2Int{g.x + 1, g.y}, eng::Vector2Int{g.x + 1, g.y + 1}}) {
+        if (!CellIsFree(cell)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SlgMapTileMgr::isCheckGuoLv(eng::Vector3Int cellPos) {
+    const eng::Vector2Int g = ToSlgGridPos(cellPos);
+    if (!isUnlockArea(g) || !CellIsFree(g)) {
+        return false;
+    }
+    return !IsInBossCityArea(g) || SLGHelpMgr::Instance()->IsBossSysNoneState();
+}
+
+bool SlgMapTileMgr::IsServerPosInMap(int32_t pos) const {
+    if (!_tilemap || pos < 0) {
+        return false;
+    }
+    const eng::Vector3Int size = _tilemap->cellBounds().size;
+    return static_cast<int64_t>(pos) < static_cast<int64_t>(size.x) * size.y;
+}
+
+int32_t SlgMapTileMgr::GetSLgVit() {
+    const auto var = SelfVar(SLG_VIT);
+    return var ? var->value : 0;
+}
+
+void SlgMapTileMgr::UpdateTargetSubTypes(const eng::OrderedMap<int64_t, int32_t>& subTypes) {
+    for (const auto& [target, subType] : subTypes) {
+        _targetSubTypes[target] = subType;
+    }
+}
+
 std::shared_ptr<SlgPlayerInfo> SlgMapTileMgr::GetSlgPlayerInfo(int64_t playerId) const {
     const auto it = _playerInfoDic.find(playerId);
     return it == _playerInfoDic.end() ? nullptr : it->second;
@@ -334,32 +384,54 @@ void SlgMapTileMgr::Initialize() {
     _InitSlgMapbase();
     _InitSlgSystemCity();
     _InitSlgMapEnemyCfg();
-    // The handlers that load zones, apply item use, own data and alliance news come with those stores;
-    // until then they only note the event.
+    // The variable and alliance-news handlers belong to later work; until then they only note the event.
     auto pending = [](const char* what) { DebugLogger::Log("SlgMapTileMgr: ", what, " not handled yet"); };
     CEventManager::RegEventHandler<CEvent::CamInChunkPosChangeEvent>(
-        this, [pending](const EventSender&, const CEvent::CamInChunkPosChangeEvent&) { pending("chunk change"); });
+        this, [this](const EventSender&, const CEvent::CamInChunkPosChangeEvent&) { OnCamInChunkPosChange(); });
     CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
         this, [pending](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { pending("variable update"); });
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
         this, [this](const EventSender&, const CEvent::LogoutEvent&) { OnLoginSuccessEvent(); });
-    CEventManager::RegEventHandler<CEvent::UsePropSuccess>(
-        this, [pending](const EventSender&, const CEvent::UsePropSuccess&) { pending("item use"); });
+    // An item may have moved or shielded the city: the zone first, then the own state.
+    CEventManager::RegEventHandler<CEvent::UsePropSuccess>(this,
+                                                           [this](const EventSender&, const CEvent::UsePropSuccess&) {
+                                                               MsgReqSlgLoadZoneMap(0);
+                                                               MsgReqSlgState();
+                                                           });
+    // The own data changed: the own state first, then the zone's units.
     CEventManager::RegEventHandler<CEvent::UpdateSlgSelfData>(
-        this, [pending](const EventSender&, const CEvent::UpdateSlgSelfData&) { pending("own data"); });
-    CEventManager::RegEventHandler<CEvent::AllianceUpdate>(
-        this, [pending](const EventSender&, const CEvent::AllianceUpdate&) { pending("alliance exit"); });
+        this, [this](const EventSender&, const CEvent::UpdateSlgSelfData&) {
+            MsgReqSlgState();
+            MsgReqSlgLoadZoneMap(1);
+        });
+    CEventManager::RegEventHandler<CEvent::AllianceUpdate>(this,
+                                                           [this](const EventSender&, const CEvent::AllianceUpdate& e) {
+                                                               if (e.type == CEvent::AllianceUpdate_eType::Exit) {
+                                                                   MsgReqSlgState();
+                                                                   MsgReqSlgLoadZoneMap(1);
+                                                               }
+                                                           });
     CEventManager::RegEventHandler<CEvent::AllianceNtf>(
         this, [pending](const EventSender&, const CEvent::AllianceNtf&) { pending("alliance news"); });
+    MsgReqSlgState();
 }
 
 void SlgMapTileMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
 
 void SlgMapTileMgr::OnLoginSuccessEvent() {
     ClearAll();
-    // Every map singleton goes, so the next login makes fresh ones; the later stores join this list
-    // in their place (city and resource stores are emptied first, then the managers destroyed in order).
+    // The stores go with the map manager, so the next login makes fresh ones. The creep store stays:
+    // its records outlive a login. The city and resource stores are emptied before they go.
+    if (SlgCityInfoManager::HasInstance()) {
+        SlgCityInfoManager::Instance()->Clear();
+    }
+    if (SlgResourceInfoManager::HasInstance()) {
+        SlgResourceInfoManager::Instance()->Clear();
+    }
     DestroyInstance();
+    SlgCityInfoManager::DestroyInstance();
+    SlgResourceInfoManager::DestroyInstance();
+    SlgPathInfoManager::DestroyInstance();
 }
 
 }  // namespace wendle

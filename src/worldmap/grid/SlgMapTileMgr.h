@@ -12,12 +12,14 @@
 
 #include "config/tables/JCMine.gen.h"
 #include "config/tables/SlgPlaceTables.gen.h"
+#include "engine/json/OrderedMap.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "events/CEventOwner.h"
 #include "foundation/design/AutoCreateSingletonAttribute.h"
 #include "foundation/design/MonoSingleton.h"
+#include "net/CSTcpMsg.h"
 #include "net/records/WorldMapRecords.gen.h"
 
 namespace eng {
@@ -49,6 +51,9 @@ public:
 
     // ---- conversions ----
     [[nodiscard]] eng::Vector2Int GetGridPos(int32_t pos) const;
+    /// Whether a server position lies on the painted map (0 ≤ pos < width × height); false
+    /// without a tile map, since no cell could be told then.
+    [[nodiscard]] bool IsServerPosInMap(int32_t pos) const;
     [[nodiscard]] int32_t GridPos2ServerPos(eng::Vector2Int pos) const;
     /// The tile cell of a server position (sic).
     [[nodiscard]] eng::Vector3Int GetGridPosBySeversPos(int32_t pos) const;
@@ -89,6 +94,12 @@ public:
     [[nodiscard]] std::string GetAreaTime(eng::Vector2Int gridPos);
     /// Whether the cell is free of the blocked-cell table: x, y a grid cell when `isTruePos`, else a tile cell.
     [[nodiscard]] bool IsAvailable(eng::Vector3Int pos, bool isTruePos);
+    /// Whether the own city may move with its anchor on the tile cell: the anchor's area is open and
+    /// none of its 2 × 2 grid cells is blocked or holds a resource point, city or creep.
+    [[nodiscard]] bool isCanMoveTheCity(eng::Vector3Int cellPos);
+    /// Whether an empty tile cell may be offered as a move target: open, free, and outside the king's
+    /// area while a king phase runs.
+    [[nodiscard]] bool isCheckGuoLv(eng::Vector3Int cellPos);
     /// Straight-line cells from the own city; 0 without the player record or its "SLG_Point".
     [[nodiscard]] float GetTargetDistance(eng::Vector2Int pos) const;
 
@@ -103,6 +114,28 @@ public:
     /// A player seen in map replies; null when unknown.
     [[nodiscard]] std::shared_ptr<SlgPlayerInfo> GetSlgPlayerInfo(int64_t playerId) const;
     void SetSlgPlayerInfo(const std::shared_ptr<SlgPlayerInfo>& info);
+    /// The current stamina (the player variable "SLG_VIT"); 0 without it.
+    [[nodiscard]] static int32_t GetSLgVit();
+    /// Keeps the resource subtype of each listed target, replacing older entries.
+    void UpdateTargetSubTypes(const eng::OrderedMap<int64_t, int32_t>& subTypes);
+    [[nodiscard]] const std::map<int64_t, int32_t>& TargetSubTypes() const { return _targetSubTypes; }
+
+    /// Makes the world-map state's warning refresh and own-state request reach the map's managers.
+    static void InstallPort();
+
+    // ---- zone loading and the own state ----
+    /// Asks for the objects of the zone list (0 everything, 1 units only, 2 marches only); nothing is
+    /// sent while the map is not shown or the season is closed.
+    void MsgReqSlgLoadZoneMap(int32_t dataType);
+    /// Asks for the own city, its marches and the march queues.
+    void MsgReqSlgState();
+    /// The rectangle around the chunks that joined the camera's neighbourhood, asked for at once.
+    void OnCamInChunkPosChange();
+    [[nodiscard]] std::shared_ptr<CJsonUnionBase> GetUnion(int64_t id) const;
+    void UpdateSlgPlayerInfo(const std::shared_ptr<SlgPlayerInfo>& pInfo) { SetSlgPlayerInfo(pInfo); }
+    /// The kept sub-type of the target; −1 when none is kept.
+    [[nodiscard]] int32_t GetTargetSubType(int64_t targetId) const;
+    [[nodiscard]] int32_t DataType() const { return _dataType; }
 
     // ---- config caches: each fetches its table while its cache is empty ----
     void _InitAvailableCfg();
@@ -126,6 +159,11 @@ public:
 
 private:
     void OnLoginSuccessEvent();
+    void OnRspLoadZoneMap(const std::shared_ptr<CSTcpMsg>& msg, int32_t dataType);
+    void OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg);
+    void StoreUnions(const std::vector<std::shared_ptr<CJsonUnionBase>>& unions);
+    /// Not blocked, and no resource point, city or creep of the stores on the grid cell.
+    [[nodiscard]] bool CellIsFree(eng::Vector2Int g);
 
     std::map<int64_t, std::shared_ptr<SlgPlayerInfo>> _playerInfoDic;
     std::map<int64_t, std::shared_ptr<CJsonUnionBase>> _unionDic;

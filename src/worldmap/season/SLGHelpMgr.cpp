@@ -18,6 +18,7 @@
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/info/SlgEnemyInfoManager.h"
 
 namespace wendle {
 
@@ -76,6 +77,7 @@ public:
         }
         return out;
     }
+    void CheckHuntingDot() override { SlgEnemyInfoManager::CheckHuntingDot(); }
 };
 
 bool IsOneOf(SLGHelpMgr::SlgState s, std::initializer_list<SLGHelpMgr::SlgState> list) {
