@@ -23,6 +23,8 @@
 #include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/medals/MedalData.h"
+#include "heroes/medals/MedalMgr.h"
 #include "net/records/BaseRecords.gen.h"
 
 namespace wendle::app {
@@ -75,6 +77,15 @@ std::string DescribeEquipment() {
     }
     return "equipment: " + std::to_string(equipment.EquipCount()) + " pieces (" + std::to_string(worn) + " worn), " +
            std::to_string(equipment.SpecialEquip().size()) + " exclusive";
+}
+
+std::string DescribeMedals() {
+    const MedalMgr& medals = *MedalMgr::Instance();
+    size_t active = 0;
+    for (const auto& [id, medal] : medals.MedalDatas()) {
+        active += medal->IsActive() ? 1 : 0;
+    }
+    return "medals: " + std::to_string(active) + " active of " + std::to_string(medals.MedalDatas().size());
 }
 
 std::string DescribeResearch() {
