@@ -21,6 +21,7 @@
 #include "base/weapons/WeaponMgr.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/HeroBattleMgr.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/medals/MedalData.h"
@@ -86,6 +87,12 @@ std::string DescribeMedals() {
         active += medal->IsActive() ? 1 : 0;
     }
     return "medals: " + std::to_string(active) + " active of " + std::to_string(medals.MedalDatas().size());
+}
+
+std::string DescribeArena() {
+    const HeroBattleMgr& arena = *HeroBattleMgr::Instance();
+    return "arena: season " + std::to_string(arena.GetAreaSeasonId()) + ", score " +
+           std::to_string(arena.GetHeroBattleScore());
 }
 
 std::string DescribeResearch() {

@@ -394,6 +394,7 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeHeroes());
             Print(DescribeEquipment());
             Print(DescribeMedals());
+            Print(DescribeArena());
             Print(DescribeResearch());
             Print(DescribeSoldiers());
             Print(DescribeWeapons());
