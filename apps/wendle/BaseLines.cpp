@@ -21,8 +21,11 @@
 #include "base/weapons/WeaponMgr.h"
 #include "heroes/equipment/HeroEquipData.h"
 #include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/HeroBattleMgr.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/medals/MedalData.h"
+#include "heroes/medals/MedalMgr.h"
 #include "net/records/BaseRecords.gen.h"
 
 namespace wendle::app {
@@ -75,6 +78,21 @@ std::string DescribeEquipment() {
     }
     return "equipment: " + std::to_string(equipment.EquipCount()) + " pieces (" + std::to_string(worn) + " worn), " +
            std::to_string(equipment.SpecialEquip().size()) + " exclusive";
+}
+
+std::string DescribeMedals() {
+    const MedalMgr& medals = *MedalMgr::Instance();
+    size_t active = 0;
+    for (const auto& [id, medal] : medals.MedalDatas()) {
+        active += medal->IsActive() ? 1 : 0;
+    }
+    return "medals: " + std::to_string(active) + " active of " + std::to_string(medals.MedalDatas().size());
+}
+
+std::string DescribeArena() {
+    const HeroBattleMgr& arena = *HeroBattleMgr::Instance();
+    return "arena: season " + std::to_string(arena.GetAreaSeasonId()) + ", score " +
+           std::to_string(arena.GetHeroBattleScore());
 }
 
 std::string DescribeResearch() {

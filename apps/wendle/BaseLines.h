@@ -19,6 +19,10 @@ namespace wendle::app {
 [[nodiscard]] std::string DescribeHeroes();
 /// "equipment: N pieces (W worn), X exclusive".
 [[nodiscard]] std::string DescribeEquipment();
+/// "medals: A active of N".
+[[nodiscard]] std::string DescribeMedals();
+/// "arena: season S, score X".
+[[nodiscard]] std::string DescribeArena();
 /// "research: N owned, R running": the player's research and those counting down.
 [[nodiscard]] std::string DescribeResearch();
 /// "soldiers: H healthy, I injured": the world-map soldiers in stock.

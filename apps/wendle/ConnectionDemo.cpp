@@ -58,6 +58,7 @@
 #include "hall/HallDialogs.h"
 #include "hall/UIHallMain.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/medals/MedalMgr.h"
 #include "HeroLines.h"
 #include "ItemLines.h"
 #include "LoginStartup.h"
@@ -350,6 +351,7 @@ bool ConnectionDemo::Prepare() {
     buildingLogin_ = BuildingMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     unitLogin_ = UnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     heroLogin_ = HeroMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    medalLogin_ = MedalMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     academyLogin_ = AcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     soldierLogin_ = SlgUnitMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     weaponLogin_ = WeaponMgr::PlugInto(GameConnector::Instance()->LoginSteps());
@@ -395,6 +397,8 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeUnits());
             Print(DescribeHeroes());
             Print(DescribeEquipment());
+            Print(DescribeMedals());
+            Print(DescribeArena());
             Print(DescribeResearch());
             Print(DescribeSoldiers());
             Print(DescribeWeapons());

@@ -127,6 +127,7 @@ private:
     eng::Subscription buildingLogin_;               ///< the building registry's login step
     eng::Subscription unitLogin_;                   ///< the unit registry's login step
     eng::Subscription heroLogin_;                   ///< the hero registry's login step
+    eng::Subscription medalLogin_;                  ///< the medals' login step
     eng::Subscription academyLogin_;                ///< the academy's login step
     eng::Subscription soldierLogin_;                ///< the world-map soldiers' login step
     eng::Subscription weaponLogin_;                 ///< the weapon centre's login step

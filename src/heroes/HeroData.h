@@ -229,6 +229,8 @@ public:
     /// The suit of the first worn piece when at least four worn pieces and more than three of
     /// them count towards it; null otherwise.
     [[nodiscard]] std::shared_ptr<HeroEquipSuitData> GetSuitSkill() const;
+    /// The id of the hero type's medal; -1 when it has none.
+    [[nodiscard]] int32_t GetMedal() const;
 
 private:
     /// The skill-experience steps of a quality; null without them.

@@ -25,6 +25,8 @@
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroSlgData.h"
+#include "heroes/medals/MedalData.h"
+#include "heroes/medals/MedalMgr.h"
 #include "net/records/HeroRecords.gen.h"
 #include "player/StoreMgr.h"
 #include "ui/common/localization/Localization.h"
@@ -413,16 +415,24 @@ int64_t HeroData::BreakHonour(int64_t level) {
 }
 
 int64_t HeroData::Score() {
-    // Medals add their scores once the medal manager holds them; until then the hero has none.
     int64_t score = ScoreBase();
     if (IsHaveSpecialEquip()) {
         if (const auto special = HeroEquipMgr::Instance()->GetHeroSpecialEquip(HeroID())) {
             score = SaturatingAdd(score, special->EquipScore());
         }
     }
+    // Only an owned hero carries its type's medal: templates and preview copies are not in the
+    // registry under their id.
+    if (const int32_t medal = GetMedal(); medal > 0 && HeroMgr::Instance()->GetHeroData(ID()).get() == this) {
+        if (const auto data = MedalMgr::Instance()->GetMedalData(medal)) {
+            score = SaturatingAdd(score, data->Score());
+        }
+    }
     _score = score;
     return _score;
 }
+
+int32_t HeroData::GetMedal() const { return MedalMgr::Instance()->GetHeroMedal(HeroID()); }
 
 // ---- names, type texts and icons
 

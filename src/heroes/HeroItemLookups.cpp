@@ -20,6 +20,8 @@
 #include "heroes/HeroCardData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/HeroSlgData.h"
+#include "heroes/medals/MedalData.h"
+#include "heroes/medals/MedalMgr.h"
 
 namespace wendle {
 
@@ -169,6 +171,11 @@ std::optional<std::string> HeroItemLookups::GetHeroEquipCfgName(int32_t cfgId) {
 std::optional<std::string> HeroItemLookups::GetHeroEquipCfgIcon(int32_t cfgId) {
     const auto row = HeroEquipMgr::Instance()->GetHeroEquipCfg(cfgId);
     return row ? std::optional<std::string>(row->icon()) : std::nullopt;
+}
+
+std::optional<std::string> HeroItemLookups::GetMedalIcon(int32_t medalId) {
+    const auto medal = MedalMgr::Instance()->GetMedalData(medalId);
+    return medal ? std::optional<std::string>(medal->Icon()) : std::nullopt;
 }
 
 }  // namespace wendle

@@ -41,6 +41,8 @@ public:
     std::optional<std::string> GetHeroEquipCfgName(int32_t cfgId) override;
     /// The equipment row's icon; none without the row.
     std::optional<std::string> GetHeroEquipCfgIcon(int32_t cfgId) override;
+    /// The medal's icon name; none without a row.
+    std::optional<std::string> GetMedalIcon(int32_t medalId) override;
 };
 
 }  // namespace wendle
