@@ -85,6 +85,7 @@
 #include "ui/framework/UIPopupTips.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
+#include "worldmap/research/SlgAcademyMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -361,6 +362,7 @@ bool ConnectionDemo::Prepare() {
     trapLogin_ = SuperTrapMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     campaignLogin_ = CampaignMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     reportLogin_ = SlgBattleLogMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    slgAcademyLogin_ = SlgAcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -396,6 +398,7 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeHeroes());
             Print(DescribeEquipment());
             Print(DescribeResearch());
+            Print(DescribeSlgResearch());
             Print(DescribeSoldiers());
             Print(DescribeWeapons());
             Print(DescribeTurrets());
