@@ -18,6 +18,7 @@
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/season/SlgOnRankMgr.h"
 
 namespace wendle {
 
@@ -76,6 +77,7 @@ public:
         }
         return out;
     }
+    void CheckSlgOnRankRedDot() override { SlgOnRankMgr::Instance()->CheckRedDot(); }
 };
 
 bool IsOneOf(SLGHelpMgr::SlgState s, std::initializer_list<SLGHelpMgr::SlgState> list) {
