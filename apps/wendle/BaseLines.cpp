@@ -27,6 +27,8 @@
 #include "heroes/medals/MedalData.h"
 #include "heroes/medals/MedalMgr.h"
 #include "net/records/BaseRecords.gen.h"
+#include "worldmap/research/SlgAcademyData.h"
+#include "worldmap/research/SlgAcademyMgr.h"
 
 namespace wendle::app {
 
@@ -102,6 +104,16 @@ std::string DescribeResearch() {
         running += item->IsResearching() ? 1 : 0;
     }
     return "research: " + std::to_string(academies.OwnAcademies().size()) + " owned, " + std::to_string(running) +
+           " running";
+}
+
+std::string DescribeSlgResearch() {
+    const SlgAcademyMgr& academies = *SlgAcademyMgr::Instance();
+    size_t running = 0;
+    for (const auto& [typeId, entry] : academies.OwnAcademies()) {
+        running += entry->IsResearching() ? 1 : 0;
+    }
+    return "slg research: " + std::to_string(academies.OwnAcademies().size()) + " owned, " + std::to_string(running) +
            " running";
 }
 

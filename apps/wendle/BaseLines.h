@@ -25,6 +25,8 @@ namespace wendle::app {
 [[nodiscard]] std::string DescribeArena();
 /// "research: N owned, R running": the player's research and those counting down.
 [[nodiscard]] std::string DescribeResearch();
+/// "slg research: N owned, R running": the world-map research after the login.
+[[nodiscard]] std::string DescribeSlgResearch();
 /// "soldiers: H healthy, I injured": the world-map soldiers in stock.
 [[nodiscard]] std::string DescribeSoldiers();
 /// "weapons: N, M mounted": the weapon cards owned and those in a slot.

@@ -86,6 +86,8 @@
 #include "ui/framework/UIPopupTips.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
+#include "worldmap/research/SlgAcademyMgr.h"
+#include "worldmap/season/SlgOnRankMgr.h"
 
 namespace wendle::app {
 namespace {
@@ -363,6 +365,8 @@ bool ConnectionDemo::Prepare() {
     trapLogin_ = SuperTrapMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     campaignLogin_ = CampaignMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     reportLogin_ = SlgBattleLogMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    slgAcademyLogin_ = SlgAcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    slgOnRankLogin_ = SlgOnRankMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);
     login_ = LoginStartup::Install(
         url_, [this](const std::string& line) { Print(line); }, !server_ && options_.beforeLogin.empty());
@@ -400,6 +404,7 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeMedals());
             Print(DescribeArena());
             Print(DescribeResearch());
+            Print(DescribeSlgResearch());
             Print(DescribeSoldiers());
             Print(DescribeWeapons());
             Print(DescribeTurrets());

@@ -139,6 +139,8 @@ private:
     eng::Subscription trapLogin_;                   ///< the trap bases' super traps' login step
     eng::Subscription campaignLogin_;               ///< the campaign manager's login step
     eng::Subscription reportLogin_;                 ///< the world-map report list's login step
+    eng::Subscription slgAcademyLogin_;             ///< the world-map research's login step
+    eng::Subscription slgOnRankLogin_;              ///< the world-map ranking activity's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose
     std::unique_ptr<ItemLines> itemLines_;          ///< the items' lines, with --verbose
     std::unique_ptr<HeroLines> heroLines_;          ///< the hero push lines, with --verbose

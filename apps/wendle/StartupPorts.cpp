@@ -30,6 +30,7 @@
 #include "ui/shared/UIRecommendCharge.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/research/SlgAcademyMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle::app {
@@ -213,6 +214,8 @@ void StartupPorts::Install() {
     SlgMapTileMgr::InstallPort();
     // The buff records find their effect rows through the world-map buff manager.
     SlgBuffMgr::InstallPort();
+    // The home-base buildings and the soldier manager read the world-map research through it.
+    SlgAcademyMgr::InstallPort();
 }
 
 }  // namespace wendle::app

@@ -19,6 +19,7 @@
 #include "util/time/UtilityTime.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
+#include "worldmap/season/SlgOnRankMgr.h"
 
 namespace wendle {
 
@@ -78,6 +79,7 @@ public:
         return out;
     }
     void CheckHuntingDot() override { SlgEnemyInfoManager::CheckHuntingDot(); }
+    void CheckSlgOnRankRedDot() override { SlgOnRankMgr::Instance()->CheckRedDot(); }
 };
 
 bool IsOneOf(SLGHelpMgr::SlgState s, std::initializer_list<SLGHelpMgr::SlgState> list) {

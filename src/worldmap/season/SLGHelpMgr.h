@@ -104,7 +104,7 @@ public:
     void ReqSysCityDetailInfo(int64_t uuid);
     void ReqSysCityGiveUp(int64_t uuid);
 
-    /// Puts the season's phases behind the game flow's world-map port.
+    /// Puts the season's phases and the ranking activity's badge recount behind the game flow's world-map port.
     static void InstallPort();
 
     void Initialize() override;
