@@ -26,23 +26,22 @@ std::shared_ptr<SlgBattleLogItemBaseData> Make(std::shared_ptr<ReportContentData
 using K = EReportContentType;
 using D = SlgBattleLogDetailData;
 
-// Kind, order, builder, class name and factory of every section kind. The battle kinds have no
-// builder yet, so a battle report shows its title only.
+// Kind, order, builder, class name and factory of every section kind.
 const std::array<D::KindInfo, 16> kKinds = {{
     {K::Title, 0, nullptr, "SlgReportTitleData", &Make<SlgReportTitleData>},
-    {K::Rewards, 1, nullptr, "SlgReportRewardData", nullptr},
+    {K::Rewards, 1, &D::RewardData, "SlgReportRewardData", &Make<SlgReportRewardData>},
     {K::Res, 10, &D::ResInitData, "SlgReportResData", &Make<SlgReportResData>},
-    {K::PlunderRes, 11, nullptr, "SlgReportPlunderResData", nullptr},
+    {K::PlunderRes, 11, &D::PlunderResInitData, "SlgReportPlunderResData", &Make<SlgReportPlunderResData>},
     {K::ScoutRes, 12, &D::ScoutResInitData, "SlgReportScoutResData", &Make<SlgReportScoutResData>},
-    {K::Overview, 20, nullptr, "SlgReportOverviewData", nullptr},
+    {K::Overview, 20, &D::OverviewInitData, "SlgReportOverviewData", &Make<SlgReportOverviewData>},
     {K::EnemyOverview, 21, &D::EnemyOverviewInitData, "SlgReportEnemyOverviewData", &Make<SlgReportEnemyOverviewData>},
-    {K::Hero, 30, nullptr, "SlgReportHeroData", nullptr},
-    {K::EnemyBuff, 31, nullptr, "SlgReportEnemyBuffData", nullptr},
+    {K::Hero, 30, &D::HeroInitData, "SlgReportHeroData", &Make<SlgReportHeroData>},
+    {K::EnemyBuff, 31, &D::EnemyBuffInitData, "SlgReportEnemyBuffData", &Make<SlgReportEnemyBuffData>},
     {K::EnemyHero, 32, &D::EnemyHeroInitData, "SlgReportEnemyHeroData", &Make<SlgReportEnemyHeroData>},
-    {K::Unit, 40, nullptr, "SlgReportUnitData", nullptr},
-    {K::EnemyUnit, 41, nullptr, "SlgReportEnemyUnitData", nullptr},
-    {K::Buff, 50, nullptr, "SlgReportBuffData", nullptr},
-    {K::Kill, 60, nullptr, "SlgReportKillData", nullptr},
+    {K::Unit, 40, &D::UnitInitData, "SlgReportUnitData", &Make<SlgReportUnitData>},
+    {K::EnemyUnit, 41, &D::EnemyUnitInitData, "SlgReportEnemyUnitData", &Make<SlgReportEnemyUnitData>},
+    {K::Buff, 50, &D::BuffInitData, "SlgReportBuffData", &Make<SlgReportBuffData>},
+    {K::Kill, 60, &D::KillInitData, "SlgReportKillData", &Make<SlgReportKillData>},
     {K::Tip, 100, &D::TipInitData, "SlgReportTipData", &Make<SlgReportTipData>},
     {K::ScoutTip, 101, &D::InitScoutTipData, "SlgScoutTipData", &Make<SlgScoutTipData>},
 }};

@@ -2,13 +2,16 @@
 // the alliances of the content reply, and the values taken from them.
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "net/messages/WorldMapMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/records/WorldMapRecords.gen.h"
+#include "worldmap/reports/SlgBattleSections.h"
 #include "worldmap/reports/SlgReportSections.h"
 
 namespace wendle {
@@ -62,6 +65,73 @@ public:
     [[nodiscard]] static std::shared_ptr<ReportContentData> InitScoutTipData(const CJsonSlgReport& body,
                                                                              const PlayerList& roles,
                                                                              const UnionList& unions);
+
+    [[nodiscard]] static std::shared_ptr<ReportContentData> EnemyBuffInitData(const CJsonSlgReport& body,
+                                                                              const PlayerList& roles,
+                                                                              const UnionList& unions);
+    [[nodiscard]] static std::shared_ptr<ReportContentData> EnemyUnitInitData(const CJsonSlgReport& body,
+                                                                              const PlayerList& roles,
+                                                                              const UnionList& unions);
+
+    // ---- battle sections; each gives none unless the body has a battle with both teams
+    [[nodiscard]] static std::shared_ptr<ReportContentData> RewardData(const CJsonSlgReport& body,
+                                                                       const PlayerList& roles,
+                                                                       const UnionList& unions);
+    [[nodiscard]] static std::shared_ptr<ReportContentData> PlunderResInitData(const CJsonSlgReport& body,
+                                                                               const PlayerList& roles,
+                                                                               const UnionList& unions);
+    [[nodiscard]] static std::shared_ptr<ReportContentData> OverviewInitData(const CJsonSlgReport& body,
+                                                                             const PlayerList& roles,
+                                                                             const UnionList& unions);
+    [[nodiscard]] static std::shared_ptr<ReportContentData> HeroInitData(const CJsonSlgReport& body,
+                                                                         const PlayerList& roles,
+                                                                         const UnionList& unions);
+    [[nodiscard]] static std::shared_ptr<ReportContentData> UnitInitData(const CJsonSlgReport& body,
+                                                                         const PlayerList& roles,
+                                                                         const UnionList& unions);
+    [[nodiscard]] static std::shared_ptr<ReportContentData> BuffInitData(const CJsonSlgReport& body,
+                                                                         const PlayerList& roles,
+                                                                         const UnionList& unions);
+    [[nodiscard]] static std::shared_ptr<ReportContentData> KillInitData(const CJsonSlgReport& body,
+                                                                         const PlayerList& roles,
+                                                                         const UnionList& unions);
+
+    // ---- figures
+    using SoldierList = std::vector<std::shared_ptr<CJsonSlgReportBattleSoldier>>;
+    using HeroList = std::vector<std::shared_ptr<CJsonSlgReportBattleTeamHero>>;
+    using UnitPowerMap = std::map<ESlgUnitType, std::vector<float>>;
+    using BuffMap = eng::OrderedMap<int32_t, std::shared_ptr<SlgBuffData>>;
+    /// One troop per kind and level with soldiers (a template: key 0, its soldier row, a record
+    /// of kind, level and number), in list order.
+    static void InitUnitData(const SoldierList& soldier, std::vector<std::shared_ptr<SlgUnitData>>& units);
+    /// The troops' power raised by one side's bonus lines (none: no bonuses); `percents` scales
+    /// nothing.
+    [[nodiscard]] static int32_t GetUnitPower(const SoldierList& soldier, float percents,
+                                              const ReportBuffData* reportBuffData, bool isSelf);
+    /// One side of the overview, led by the team's first unit; none for a team without units.
+    [[nodiscard]] static std::optional<BattleLogOverviewData> InitBattleOverview(CJsonSlgReportBattleTeam& team,
+                                                                                 const PlayerList& roles,
+                                                                                 const UnionList& unions,
+                                                                                 const ReportBuffData* reportBuffData,
+                                                                                 bool isSelf);
+    /// The heroes of the team's leading participant, in list order.
+    [[nodiscard]] static HeroList InitHeroInfo(const CJsonSlgReportBattleTeam& team);
+    /// The heroes `playerID` owns, highest level first (stable).
+    [[nodiscard]] static HeroList GetSelfHero(const HeroList& allHero, int64_t playerID);
+    /// Enters each `power` entry under its troop kind; a kind already present keeps its entry.
+    static void InitUnitPower(const std::vector<std::vector<float>>& power, UnitPowerMap& map);
+    /// The bonuses of display group 1, by effect id in the order given.
+    [[nodiscard]] static BuffMap InitBattleBuf(const eng::OrderedMap<int32_t, int32_t>& attrs);
+    /// The soldiers of one kind (`Max`: all) at one level (below 1: all), each count scaled and
+    /// cut toward zero; cut to the int32 range.
+    [[nodiscard]] static int32_t GetUnitNumWithType(const SoldierList& soldier, int32_t type, int32_t needLevel,
+                                                    float percents);
+    /// The hero and kill lines of every participant of `selfTeam`, the enemy's dead shared out by
+    /// each participant's part of its team and then by kind and level.
+    static void InitKillData(CJsonSlgReportBattleTeam& selfTeam, CJsonSlgReportBattleTeam& targetTeam,
+                             const PlayerList& roles,
+                             std::vector<std::shared_ptr<ReportHeroKillData>>& selfHeroSkillData,
+                             std::vector<std::shared_ptr<ReportUnitKillData>>& selfUnitKillData);
 
     [[nodiscard]] const std::shared_ptr<CJsonSlgReport>& Reports() const { return _reports; }
     [[nodiscard]] const std::vector<std::shared_ptr<SlgPlayerInfo>>& Roles() const { return _roles; }

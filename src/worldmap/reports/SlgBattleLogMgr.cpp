@@ -187,14 +187,32 @@ std::vector<int32_t> SlgBattleLogMgr::GetReportsData(ESlgBattleLogType type) con
 }
 
 std::vector<int32_t> SlgBattleLogMgr::GetReportsData(const std::vector<ESlgBattleLogType>& needTypes) const {
-    std::vector<int32_t> out;
-    for (ESlgBattleLogType type : needTypes) {
-        const auto part = GetReportsData(type);
-        out.insert(out.end(), part.begin(), part.end());
+    // Ids are unique within a kind, so highest id first and then the kind's place in the request
+    // order the joined list as a stable sort of the kinds' lists, in one sort over inline keys.
+    struct Entry {
+        int64_t id;
+        size_t kindPos;
+        int32_t idx;
+    };
+    std::vector<Entry> entries;
+    for (size_t pos = 0; pos < needTypes.size(); ++pos) {
+        const auto kind = _typeMap.find(needTypes[pos]);
+        if (kind == _typeMap.end()) {
+            continue;
+        }
+        for (const auto& [id, idx] : kind->second) {
+            if (Listed(idx)) {
+                entries.push_back({id, pos, idx});  // the key is the report id
+            }
+        }
     }
-    std::stable_sort(out.begin(), out.end(), [this](int32_t a, int32_t b) {
-        return _allLogs[static_cast<size_t>(a)]->UUID() > _allLogs[static_cast<size_t>(b)]->UUID();
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return a.id != b.id ? a.id > b.id : a.kindPos < b.kindPos; });
+    std::vector<int32_t> out;
+    out.reserve(entries.size());
+    for (const Entry& e : entries) {
+        out.push_back(e.idx);
+    }
     return out;
 }
 

@@ -100,6 +100,20 @@ const std::vector<std::shared_ptr<CJsonSlgReportBattleTeamHero>>& SlgReportEnemy
     return content ? content->heroes : kNone;
 }
 
+std::string SlgReportEnemyBuffData::Title() const { return Localization::GetText("ui_slg_log_18"); }
+
+const std::vector<std::shared_ptr<SlgBuffData>>& SlgReportEnemyBuffData::BuffData() const {
+    static const std::vector<std::shared_ptr<SlgBuffData>> kNone;
+    const auto* content = As<ReportEnemyBuffData>(_contentData);
+    return content ? content->buffData : kNone;
+}
+
+const std::vector<std::shared_ptr<SlgUnitData>>& SlgReportEnemyUnitData::Units() const {
+    static const std::vector<std::shared_ptr<SlgUnitData>> kNone;
+    const auto* content = As<ReportEnemyUnitData>(_contentData);
+    return content ? content->allUnits : kNone;
+}
+
 std::string SlgReportTipData::Title() const {
     const auto* content = As<ReportTipData>(_contentData);
     return content ? content->tip : std::string();

@@ -15,6 +15,9 @@
 
 namespace wendle {
 
+class SlgBuffData;
+class SlgUnitData;
+
 /// The kind of a section: one bit each except the title, so a report kind's sections are a mask.
 enum class EReportContentType : int32_t {
     Title = 0,
@@ -74,6 +77,14 @@ struct ReportEnemyOverviewData : ReportContentData {
 
 struct ReportEnemyHeroData : ReportContentData {
     std::vector<std::shared_ptr<CJsonSlgReportBattleTeamHero>> heroes;
+};
+
+struct ReportEnemyBuffData : ReportContentData {
+    std::vector<std::shared_ptr<SlgBuffData>> buffData;
+};
+
+struct ReportEnemyUnitData : ReportContentData {
+    std::vector<std::shared_ptr<SlgUnitData>> allUnits;
 };
 
 struct ReportTipData : ReportContentData {
@@ -145,6 +156,19 @@ class SlgReportEnemyHeroData : public SlgBattleLogItemBaseData {
 public:
     using SlgBattleLogItemBaseData::SlgBattleLogItemBaseData;
     [[nodiscard]] const std::vector<std::shared_ptr<CJsonSlgReportBattleTeamHero>>& HeroData() const;
+};
+
+class SlgReportEnemyBuffData : public SlgBattleLogItemBaseData {
+public:
+    using SlgBattleLogItemBaseData::SlgBattleLogItemBaseData;
+    [[nodiscard]] std::string Title() const;
+    [[nodiscard]] const std::vector<std::shared_ptr<SlgBuffData>>& BuffData() const;
+};
+
+class SlgReportEnemyUnitData : public SlgBattleLogItemBaseData {
+public:
+    using SlgBattleLogItemBaseData::SlgBattleLogItemBaseData;
+    [[nodiscard]] const std::vector<std::shared_ptr<SlgUnitData>>& Units() const;
 };
 
 class SlgReportTipData : public SlgBattleLogItemBaseData {

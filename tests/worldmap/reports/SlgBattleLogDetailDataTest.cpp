@@ -122,8 +122,9 @@ TEST_F(SlgBattleLogDetailDataTest, TheEnemyOverviewCountsTheSurvivorsOfKnownPlay
                           {"owner":8,"aliveSoldier":[{"numOfLevel":[5]}]},
                           {"owner":9,"aliveSoldier":[{"numOfLevel":[1000]}]}]}},
         "roles":[{"playerId":9,"name":"Cy","serverId":3}]})");
-    EXPECT_EQ(Names(sections), (std::vector<std::string>{"SlgReportTitleData", "SlgReportScoutResData",
-                                                         "SlgReportEnemyOverviewData", "SlgReportEnemyHeroData"}));
+    EXPECT_EQ(Names(sections),
+              (std::vector<std::string>{"SlgReportTitleData", "SlgReportScoutResData", "SlgReportEnemyOverviewData",
+                                        "SlgReportEnemyHeroData", "SlgReportEnemyUnitData"}));
     const auto overview = Find<SlgReportEnemyOverviewData>(sections);
     ASSERT_TRUE(overview);
     ASSERT_EQ(overview->PlayerDatas().size(), 2u);  // the unknown owner is left out
