@@ -62,6 +62,12 @@ void Dispatch(int32_t activityType) { ActivityMgrPort::Current()->Dispatch(activ
 
 void JumpFunc(int32_t funcID) { FunctionMgrPort::Current()->JumpFunc(funcID, {}); }
 
+/// Opens the building's info dialog on its upgrade view: on the model itself, and on the record the dialog is handed.
+void AskForUpgradeView(BuildingGateData& data) {
+    data.LastFunType = kCommonUpgrade;
+    BuildingGatePort::Current()->SetLastFunType(data.BuildingId, kCommonUpgrade);
+}
+
 EMainState HallCurState() { return HallState::HasInstance() ? HallState::Instance()->CurState : EMainState::None; }
 
 }  // namespace
@@ -205,7 +211,7 @@ void TaskMgr::_GotoBuilding(int32_t tyoe, const std::string& buildingName, bool 
             case 4:
             case 7:
             case 14:
-                data->LastFunType = kCommonUpgrade;
+                AskForUpgradeView(*data);
                 Open("UIBuildInfoDialog", &context);
                 break;
             case 5:
@@ -246,7 +252,7 @@ void TaskMgr::_GotoBuilding(int32_t tyoe, const std::string& buildingName, bool 
     }
     CEventManager::FireEvent(EventSender(this), CEvent::SelectBuildingInHost(data->BuildingId));
     if (!data->IsUpgrading()) {
-        data->LastFunType = kCommonUpgrade;
+        AskForUpgradeView(*data);
         Open("UIBuildInfoDialog", &context);
     }
 }

@@ -57,6 +57,7 @@ public:
             list.push_back(b);
         }
     }
+    void SetLastFunType(int64_t buildingId, int32_t funType) override { written[buildingId] = funType; }
     BuildingDataPtr Own(int32_t type, int64_t id, int32_t level = 1, bool upgrading = false) {
         auto b = std::make_shared<BuildingGateData>();
         b->BuildingType = type;
@@ -67,6 +68,7 @@ public:
         return b;
     }
     std::map<int32_t, BuildingDataPtr> owned;
+    std::map<int64_t, int32_t> written;  ///< the last function written to each building model
 };
 
 class Heroes final : public HeroGatePort {
@@ -201,6 +203,7 @@ TEST_F(TaskMgrGotoTest, TheMetalTargetPointsAtTheMetalStoreAndOpensItsInfoDialog
     const auto ctx = dialogs->Of("open")[0].context;
     EXPECT_EQ(std::any_cast<BuildingDataPtr>(ctx->customContex), store);
     EXPECT_EQ(store->LastFunType, 1);
+    EXPECT_EQ(buildings->written, (std::map<int64_t, int32_t>{{77, 1}})) << "the model itself opens on the upgrade";
 }
 
 TEST_F(TaskMgrGotoTest, TypesOutsideTheTableDoNothing) {
@@ -245,6 +248,8 @@ TEST_F(TaskMgrGotoTest, TheCommandCenterOnTheSeaMapGoesHomeFirstAndSkipsTheDialo
         EXPECT_EQ(selected.Of<CEvent::SelectBuildingInHost>()[0].buildingId, 9);
         EXPECT_EQ(DialogLog(), c.dialogs);
         EXPECT_EQ(center->LastFunType, c.upgrading ? 0 : 1);
+        EXPECT_EQ(buildings->written.contains(9), !c.upgrading);
+        buildings->written.clear();
     }
     HallState::Instance()->CurState = EMainState::Home;
     Reset();

@@ -23,8 +23,9 @@ struct BuildingGateState {
     bool repairing = false;  ///< under repair
 };
 
-/// What a jump reads of one of the player's buildings (the building manager's `BuildingData`); the dialogs a
-/// jump opens share the manager's record.
+/// What a jump reads of one of the player's buildings (the building manager's `BuildingData`), taken when asked; the
+/// dialogs a jump opens share the manager's record. A change of `LastFunType` reaches the model only through
+/// `BuildingGatePort::SetLastFunType`.
 struct BuildingGateData {
     int64_t BuildingId = 0;    ///< the building's own id on the base map
     int32_t BuildingType = 0;  ///< `BUILDING_TYPE`
@@ -80,6 +81,12 @@ public:
     [[nodiscard]] virtual BuildingDataPtr GetBuildingData(int32_t buildingType) {
         (void)buildingType;
         return nullptr;
+    }
+    /// `GetBuilding(buildingId).LastFunType = funType`: the function (`EBuildingFunType`) the building's info dialog
+    /// opens with; nothing when the manager holds no building of that id.
+    virtual void SetLastFunType(int64_t buildingId, int32_t funType) {
+        (void)buildingId;
+        (void)funType;
     }
     /// The queues of the player's building of that id (`GetBuilding(id)`); none when it holds none.
     [[nodiscard]] virtual std::optional<BuildingQueueState> GetBuildingQueues(int64_t buildingId) {

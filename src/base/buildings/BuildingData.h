@@ -182,6 +182,10 @@ public:
     [[nodiscard]] double GetProduceSaveTime() const;
 
     // ---- what the building offers
+    /// The function through which the info dialog was last opened; anything but `Common_Info` makes it show the
+    /// upgrade view. Kept until a dialog sets another.
+    [[nodiscard]] EBuildingFunType LastFunType() const { return _lastFunType; }
+    void SetLastFunType(EBuildingFunType funType) { _lastFunType = funType; }
     /// The producible base-defence units in configured order; a researched elite unit replaces
     /// its normal one.
     [[nodiscard]] const std::vector<std::shared_ptr<UnitData>>& GetCanProduceUnits();
@@ -360,6 +364,7 @@ private:
     std::vector<std::shared_ptr<UnitData>> _produceUnits;
     std::vector<std::shared_ptr<UnitData>> _canProduceUnits;
     std::vector<std::shared_ptr<SlgUnitData>> _canProduceSlgUnit;
+    EBuildingFunType _lastFunType = EBuildingFunType::Common_Info;
 };
 
 }  // namespace wendle

@@ -22,6 +22,7 @@ BuildingDataPtr Snapshot(BuildingData& building) {
     data->BuildingId = building.BuildingId();
     data->BuildingType = building.ModelID();
     data->Level = building.Level();
+    data->LastFunType = static_cast<int32_t>(building.LastFunType());
     data->upgrading = building.IsUpgrading();
     return data;
 }
@@ -54,6 +55,11 @@ public:
     BuildingDataPtr GetBuildingData(int32_t buildingType) override {
         auto building = BuildingMgr::Instance()->GetBuildingData(buildingType);
         return building ? Snapshot(*building) : nullptr;
+    }
+    void SetLastFunType(int64_t buildingId, int32_t funType) override {
+        if (auto building = BuildingMgr::Instance()->GetBuilding(buildingId)) {
+            building->SetLastFunType(static_cast<EBuildingFunType>(funType));
+        }
     }
     std::optional<BuildingQueueState> GetBuildingQueues(int64_t buildingId) override {
         auto building = BuildingMgr::Instance()->GetBuilding(buildingId);

@@ -31,6 +31,7 @@
 #include "player/items/ItemsTestSupport.h"
 #include "player/items/PropMgr.h"
 #include "player/SelfPlayerInfo.h"
+#include "player/TaskMgr.h"
 #include "player/VipMgr.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
@@ -519,6 +520,27 @@ TEST_F(BuildingMgrTest, TheBuildingGateAnswersFromTheRegistry) {
     onMap.Id = 99;
     EXPECT_EQ(gate.GetBuildingOfMapData(onMap), std::nullopt) << "not one of the player's";
     BuildingGatePort::Install(std::make_shared<BuildingGatePort>());
+}
+
+TEST_F(BuildingMgrTest, ATaskJumpOpensTheLiveBuildingOnItsUpgradeView) {
+    BuildingMgr::InstallPort();
+    Login({Record(1, 14, 2), Record(2, 1201, 1)});
+    const auto store = mgr->GetBuildingData(3);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->LastFunType(), EBuildingFunType::Common_Info) << "a fresh building opens on its information";
+
+    // The metal-store target points at the store and opens its info dialog on the upgrade.
+    auto dialogs = FakeDialogs::Install();
+    TaskMgr::Instance()->GotoFunction("25");
+    ASSERT_FALSE(dialogs->Of("open").empty());
+    EXPECT_EQ(store->LastFunType(), EBuildingFunType::Common_Upgrade);
+    EXPECT_EQ(BuildingGatePort::Current()->GetBuildingData(3)->LastFunType, 1) << "a later read sees the write";
+
+    // A building the manager does not hold is left alone.
+    BuildingGatePort::Current()->SetLastFunType(99, 0);
+    EXPECT_EQ(store->LastFunType(), EBuildingFunType::Common_Upgrade);
+    BuildingGatePort::Install(std::make_shared<BuildingGatePort>());
+    DialogsPort::Install(nullptr);
 }
 
 }  // namespace
