@@ -59,6 +59,8 @@ public:
         (void)type;
         return false;
     }
+    /// `ReqHelpAll`: asks the alliance to help with every request of the player.
+    virtual void ReqHelpAll() {}
 };
 
 }  // namespace wendle

@@ -16,6 +16,7 @@
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "base/ports/IMapBuildView.h"
+#include "base/soldiers/SlgUnitMgr.h"
 #include "base/ui/MapMarkers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -87,6 +88,31 @@ void FireUnSelectBuild(const EventSender& sender, const BaseMapHandler::BuildRef
 }  // namespace
 
 BaseMapHandler::BaseMapHandler(IMapCommon* mapCommon) { _Initialize(mapCommon); }
+
+BaseMapHandler::BaseMapHandler(IMapCommon*, OwnSetUp) {}
+
+void BaseMapHandler::InitializeViewOnly(IMapCommon* mapCommon) {
+    CameraCtr = std::make_unique<MapCameraCtr>(mapCommon);
+    MultiTouchHandler = std::make_unique<wendle::MultiTouchHandler>(this);
+    InitCtrlUI();
+    CEventManager::RegEventHandler<CEvent::MapMouseEvent>(
+        this, [this](const EventSender&, CEvent::MapMouseEvent e) { OnHandleMapMouseEvent(e); });
+}
+
+void BaseMapHandler::ViewOnlyPress(const MouseEvent& e) {
+    if (CameraCtr) {
+        CameraCtr->SetBeforeMovePosition(e.worldPosition);
+    }
+    MovingCamera = false;
+    State = MapHandleState::Nono;
+}
+
+void BaseMapHandler::HandleOnDragCamera(const MouseEvent& e) {
+    if (CameraCtr) {
+        CameraCtr->Move(e.worldPosition);
+    }
+    MovingCamera = true;
+}
 
 BaseMapHandler::~BaseMapHandler() { CEventManager::UnregEventHandler(this); }
 
@@ -440,13 +466,25 @@ bool BaseMapHandler::HandleSelectUnitState(int64_t buildingId) {
     return true;
 }
 
-void BaseMapHandler::SelectingBuild(int64_t id, bool, bool, bool fireMsg, bool setState, bool cachePosition,
-                                    bool setArrowTip) {
+void BaseMapHandler::SelectingBuild(int64_t id, bool collectResource, bool sendAllianceHelp, bool fireMsg,
+                                    bool setState, bool cachePosition, bool setArrowTip) {
+    // A tap on a tip acts on the tip instead of selecting.
+    if (collectResource && MapBuildModel::HandleCollectResource(id)) {
+        return;
+    }
+    if (sendAllianceHelp && MapBuildModel::HandleAllianceHelp(id)) {
+        return;
+    }
+    IMapDataControl* map = Map();
+    if (auto tapped = map ? map->GetMapBuildData(id) : nullptr;
+        tapped && tapped->buildingData && tapped->buildingData->IsProduceOverSoldierQueue()) {
+        SlgUnitMgr::Instance()->ReqSoldierReceiveQueue(tapped->buildingData->BuildingId());
+        return;
+    }
     SelectId = id;
     if (setState) {
         State = MapHandleState::SelectingBuild;
     }
-    IMapDataControl* map = Map();
     selectMapBuild = map ? map->GetMapBuildData(id) : nullptr;
     if (!selectMapBuild) {
         return;
@@ -562,10 +600,7 @@ void BaseMapHandler::OnBeginDrag(MouseEvent e) {
 
 void BaseMapHandler::OnDrag(MouseEvent e) {
     if (State == MapHandleState::Nono || (!_dragSelectedBuild && !_dragRallyFlag)) {
-        if (CameraCtr) {
-            CameraCtr->Move(e.worldPosition);
-        }
-        MovingCamera = true;
+        HandleOnDragCamera(e);
         return;
     }
     BaseMapWorld* world = World();
@@ -800,6 +835,37 @@ void BaseMapHandler::UnSelectBuildingList() {
         }
     }
     ResetHandleState();
+}
+
+void BaseMapHandler::SetSelectingBuildListState() {
+    if (State != MapHandleState::SelectingBuild || !selectMapBuild || !selectMapBuild->buildingData ||
+        selectMapBuild->buildingData->IDType() != BUILDING_TYPE::BUILDING_WALL) {
+        return;
+    }
+    SelectGroup(MapBuildModel::FindWallList(*selectMapBuild));
+}
+
+void BaseMapHandler::SetSelectingBuildListStateNew() {
+    if (State != MapHandleState::SelectingBuild || !selectMapBuild || !selectMapBuild->buildingData) {
+        return;
+    }
+    const BUILDING_TYPE kind = selectMapBuild->buildingData->IDType();
+    if (kind != BUILDING_TYPE::BUILDING_WALL && kind != BUILDING_TYPE::BUILDING_MINE) {
+        return;
+    }
+    SelectGroup(MapBuildModel::FindSameBuildingList(*selectMapBuild));
+}
+
+void BaseMapHandler::SelectGroup(std::shared_ptr<std::vector<BuildRef>> group) {
+    if (!group) {
+        return;
+    }
+    selectMapBuildList = std::move(group);
+    for (const auto& m : *selectMapBuildList) {
+        m->CachePosition();
+    }
+    SetSelectTipPosition(*selectMapBuildList);
+    State = MapHandleState::SelectingBuildList;
 }
 
 // ---- rally point ----

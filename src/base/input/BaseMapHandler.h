@@ -112,6 +112,10 @@ public:
     void SetSelectTipVisible(bool visible, const BuildRef& data);
     void SetSelectTipVisible(bool visible, const std::vector<BuildRef>& list);
     void UnSelectBuildingList();
+    /// A selected wall takes its whole wall line as the group (state 8).
+    void SetSelectingBuildListState();
+    /// A selected wall or mine takes the line of its own kind as the group (state 8).
+    void SetSelectingBuildListStateNew();
     void MoveBuildingFail();
     void MoveBuildingListFail();
     void MoveBuildingSuccess();
@@ -146,6 +150,16 @@ public:
     std::unique_ptr<wendle::MultiTouchHandler> MultiTouchHandler;  ///< owned two-finger handler
 
 protected:
+    /// For a mode handler that sets itself up: nothing is created or registered here.
+    struct OwnSetUp {};
+    BaseMapHandler(IMapCommon* mapCommon, OwnSetUp);
+    /// Camera, gestures and markers, with only the map's pointer events: the map can be looked
+    /// at, never changed.
+    void InitializeViewOnly(IMapCommon* mapCommon);
+    /// A press on a map that is only looked at: the camera's drag anchor, and nothing selected.
+    void ViewOnlyPress(const MouseEvent& e);
+    /// The camera step of a drag: the camera pans under the pointer.
+    void HandleOnDragCamera(const MouseEvent& e);
     bool HandleClickUnits(eng::Vector2 worldPosition);
     void SelectUnit(int64_t id);
     void SelectKindsUnit(int64_t id);
@@ -184,6 +198,7 @@ protected:
 
 private:
     void _Initialize(IMapCommon* mapCommon) { Initialize(mapCommon); }
+    void SelectGroup(std::shared_ptr<std::vector<BuildRef>> group);
     void RegisterEvents();
     BuildingCircle* _buildingCircle = nullptr;
 };

@@ -152,6 +152,8 @@ public:
     [[nodiscard]] bool HaveObstacle(int32_t x, int32_t y);
     void AddObstacleTag(int32_t x, int32_t y, int64_t id, bool isObstacle);
     void PlaceBuilding(bool crossTest);
+    /// Brings every building's look in step with its state, once they stand.
+    void ChangeBuildingViewState();
     /// The first free n × n block, row by row from cell (0, 0); empty when there is none.
     [[nodiscard]] std::vector<eng::Vector2Int> FindEmptyGrid(int32_t obstacleSize);
     /// Puts a building back where it was before a move and places it there.

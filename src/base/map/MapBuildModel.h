@@ -127,6 +127,40 @@ public:
     /// Keeps the last drag direction as one step along its longer axis (a tie goes to y).
     static void SetPreBuildMoveOffset(eng::Vector2Int moveOffset);
     [[nodiscard]] static eng::Vector2Int PreBuildMoveOffset() { return Static().PreBuildMoveOffset; }
+
+    // ---- straight lines of walls and mines ----
+    using BuildList = std::vector<std::shared_ptr<BaseMapBuildData>>;
+    /// The first building of kind `ty` (dictionary order) whose cell is `xy`; null when none.
+    [[nodiscard]] static std::shared_ptr<BaseMapBuildData> FindMapBuildDataByXY(eng::Vector2Int xy, int32_t ty);
+    /// The unbroken line of kind `ty` through `xy`: along y when that holds more than the cell
+    /// itself, else along x; low cells first.
+    [[nodiscard]] static BuildList FindWallListByXY(eng::Vector2Int xy, int32_t ty);
+    /// The wall line through a wall; null for any other building. Starts a new turn count.
+    [[nodiscard]] static std::shared_ptr<BuildList> FindWallList(const BaseMapBuildData& wall);
+    /// The line of its own kind through a wall or a mine; null for any other building.
+    [[nodiscard]] static std::shared_ptr<BuildList> FindSameBuildingList(const BaseMapBuildData& buildData);
+    /// Turns the handler's selected line a quarter around its selected building, marks the
+    /// whole line overlapping when any member cannot stand, and leaves the handler waiting for
+    /// the player to confirm the group move.
+    static void RotateBuildingList();
+
+    // ---- looks and tip actions ----
+    /// Brings one building's look in step with its state: its view state, a mine's filled
+    /// frame, a metal store's fill frame and a defence platform's angle.
+    static void ChangeBuildingViewState(int64_t id);
+    /// The same for a record of any map.
+    static void ChangeBuildingViewState(BaseMapBuildData& record);
+    /// The same for every building of the map.
+    static void ChangeBuildingViewState();
+    /// A tap on a producing building whose tip offers the collection: collects when the store
+    /// has room (true), else says there is no room (false).
+    [[nodiscard]] static bool HandleCollectResource(int64_t id);
+    /// A tap on the radio tower whose tip offers alliance help asks for it (true).
+    [[nodiscard]] static bool HandleAllianceHelp(int64_t id);
+
+    // ---- tutorial ----
+    /// Takes a tutorial building off the map: its widgets, tags, selection, record and view.
+    static void RemoveGuideMapBuild(int64_t id);
 };
 
 }  // namespace wendle

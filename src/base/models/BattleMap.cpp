@@ -1,7 +1,7 @@
 // The battle map: what of the defender's base stands in the battle, and its build sequence.
 #include "base/models/BattleMap.h"
 
-#include "base/input/BaseMapHandler.h"
+#include "base/input/BattleMapHandler.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapDataMgr.h"
@@ -41,11 +41,12 @@ void BattleMap::BuildBattleMap(const std::shared_ptr<CJsonPlayer>& info, int32_t
     MapExpand(expandNum, false);
     CreateGrids();
     // The battle's own handler differences are not wired yet: the base handler serves it.
-    _handler = std::make_shared<BaseMapHandler>(this);
+    _handler = std::make_shared<BattleMapHandler>(this);
     if (initData) {
         InitData(info);
     }
     PlaceBuilding(false);
+    ChangeBuildingViewState();
     if (MapDefine::CurrentMap() == this) {
         MapDefine::Instance()->RenderMapArea(true);
     }

@@ -1,7 +1,7 @@
 // The boss battle's map: a field without grids, its rectangle and outline from its size.
 #include "base/models/BossMap.h"
 
-#include "base/input/BaseMapHandler.h"
+#include "base/input/BossMapHandler.h"
 #include "base/map/MapDataMgr.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -35,7 +35,7 @@ void BossMap::BuildBossMap(const std::shared_ptr<CJsonPlayer>& info, int32_t exp
     _grid.reset();
     _pathGrid.reset();
     // The boss battle's own handler differences are not wired yet: the base handler serves it.
-    _handler = std::make_shared<BaseMapHandler>(this);
+    _handler = std::make_shared<BossMapHandler>(this);
     if (initData) {
         InitData(info);
     }

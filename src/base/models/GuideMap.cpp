@@ -1,7 +1,7 @@
 // The tutorial battle's map: its build sequence on the tutorial's own record.
 #include "base/models/GuideMap.h"
 
-#include "base/input/BaseMapHandler.h"
+#include "base/input/GuideMapHandler.h"
 #include "base/map/BaseMapWorld.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "util/log/DebugLogger.h"
@@ -31,11 +31,12 @@ void GuideMap::BuildGuideMap(const std::shared_ptr<CJsonPlayer>& info, int32_t e
     MapExpand(expandNum, false);
     CreateGrids();
     // The tutorial's own handler differences are not wired yet: the base handler serves it.
-    _handler = std::make_shared<BaseMapHandler>(this);
+    _handler = std::make_shared<GuideMapHandler>(this);
     if (initData) {
         InitData(info);
     }
     PlaceBuilding(true);
+    ChangeBuildingViewState();
 }
 
 void GuideMap::InitData(const std::shared_ptr<CJsonPlayer>& info) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/input/BaseMapHandler.h"
+#include "base/input/ObserverHandler.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapDisplayData.h"
 #include "base/map/BaseMapHeroData.h"
@@ -68,10 +69,12 @@ void HostMap::BuildHostMap(const std::shared_ptr<CJsonPlayer>& info, int32_t exp
     MapExpand(expandNum, false);
     CreateGrids();
     switch (_mode) {
-        case HostMapMode::hostMap:
         case HostMapMode::observer:
+            _handler = std::make_shared<ObserverHandler>(this);
+            break;
+        case HostMapMode::hostMap:
         case HostMapMode::battleEditor:
-            // The mode handlers share the base handler until their own differences are wired.
+            // The own base and the layout editor keep the full handler until their own steps are wired.
             _handler = std::make_shared<BaseMapHandler>(this);
             break;
         default:
@@ -89,6 +92,7 @@ void HostMap::BuildHostMap(const std::shared_ptr<CJsonPlayer>& info, int32_t exp
         }
     }
     PlaceBuilding(true);
+    ChangeBuildingViewState();
     CountPlacement();
     InitBehaviour();
 }

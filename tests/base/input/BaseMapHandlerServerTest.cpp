@@ -20,6 +20,7 @@
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/ui/BuildingTip.h"
 #include "base/ui/MapMarkers.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
@@ -230,6 +231,25 @@ TEST_F(BaseMapHandlerServerTest, AValidRallyPointIsSentAsTheFlagsPackedPosition)
     EXPECT_EQ(handler->State, State::SelectingBuild);
     ASSERT_TRUE(Pump([&] { return !net.server->RequestBodies("game.setUnitPostion").empty(); }));
     EXPECT_EQ(Body("game.setUnitPostion"), R"({"X":150,"Y":-225,"buildingId":5})");
+}
+
+TEST_F(BaseMapHandlerServerTest, ATapOnACollectTipCollectsInsteadOfSelecting) {
+    auto cfg = std::make_shared<JCBuildingData>();
+    cfg->model = kOil;
+    oil->buildingData = std::make_shared<BuildingData>(2, cfg, std::make_shared<CJsonBuilding>());
+    auto* tip = eng::SceneObject::Create("tip")->AddComponent<BuildingTip>();
+    tip->TipType = UITipType::collectOil_000;
+    tip->Initialize(oil.get());
+    oil->AddUIData(tip);
+    BagMgr::Instance()->SetR2Max(100);
+    BagMgr::Instance()->SetR2(10);
+    Fire(Type::MouseDown, oil->ClickRectCenter());
+    Fire(Type::MouseClick, oil->ClickRectCenter());
+    EXPECT_EQ(handler->State, State::Nono);
+    EXPECT_EQ(handler->SelectId, -1);
+    ASSERT_TRUE(Pump([&] { return !net.server->RequestBodies("game.collectResource").empty(); }));
+    EXPECT_EQ(Body("game.collectResource"), R"({"buildingId":2})");
+    tip->UnInitialize();  // the widget lets go of the record before the map goes
 }
 
 }  // namespace
