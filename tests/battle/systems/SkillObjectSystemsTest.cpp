@@ -10,6 +10,7 @@
 #include "battle/systems/CollisionCollectSystem.h"
 #include "battle/systems/SkillObjectCreateSystem.h"
 #include "battle/systems/SkillObjectLogicSystem.h"
+#include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCSkillObject.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleSkill.gen.h"
@@ -17,6 +18,7 @@
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/presentation/ParticleEffectSystem.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/BattleHarness.h"
@@ -32,19 +34,29 @@ constexpr const char* kObjects = R"({"skill_object":{
   "1":{"id":1,"type":1,"buffIds":[4,0,9],"size":250,"duration":1,"effectId":0,"includeAir":false},
   "2":{"id":2,"type":2,"buffIds":[5,6,7,8],"size":100,"duration":5,"effectId":0,"includeAir":true},
   "3":{"id":3,"type":3,"buffIds":[11],"size":400,"duration":5,"effectId":0,"includeAir":false},
+  "4":{"id":4,"type":1,"buffIds":[],"size":100,"duration":5,"effectId":70,"includeAir":false},
+  "5":{"id":5,"type":1,"buffIds":[],"size":100,"duration":5,"effectId":71,"includeAir":false},
   "8":{"id":8,"type":7,"buffIds":[1],"size":100,"duration":5,"effectId":0,"includeAir":false}}})";
+
+constexpr const char* kArt = R"({"art_resource":{
+  "70":{"id":70,"path":"fx_ring","type":1,"bottom":1,"scaleX":2,"scaleY":3}}})";
 
 struct ObjectBench {
     BattleHarness h;
     eng::ecs::EntityManager& em;
-    std::vector<BuffCreateInfo> buffRequests;  // the buff stage's requests of the last step
+    std::vector<BuffCreateInfo> buffRequests;         // the buff stage's requests of the last step
+    std::vector<ParticleEffectCreateInfo> particles;  // the particle requests after the objects were made
 
     ObjectBench() : em(h.World().Entities()) {
         h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupBandit));
         h.Step();
         h.KeepBothSidesStanding();
         EXPECT_TRUE(Registered<JCSkillObject>(kObjects));
+        EXPECT_TRUE(Registered<JCArtEffect>(kArt));
         h.onSystem = [this](const eng::ecs::SystemBase& s) {
+            if (s.Name() == "SkillObjectLogicSystem" && ParticleEffectSystem::Instance) {
+                particles = ParticleEffectSystem::Instance->CreateEffectList;
+            }
             if (s.Name() == "BuffCreateSystem2") {
                 buffRequests = BuffCreateSystem2::Instance()->BuffCreateList();
                 // The rows are not this test's business: the requests are only looked at.
@@ -203,6 +215,26 @@ TEST(SkillObjectCreateSystemTest, FindsRecordsByObjectAndByOwnerAndRow) {
     EXPECT_TRUE(p.targetIsAttacker);
     EXPECT_EQ(p.linkHero, Entity::Null());
     EXPECT_FALSE(b.em.HasComponent<ATKVariable>(list[1].trap));
+}
+
+TEST(SkillObjectCreateSystemTest, AParticleEffectFollowsItsObjectAndAMissingArtRowLeavesTheObjectWithout) {
+    ObjectBench b;
+    b.Request(4, {3, 1}, true);
+    b.Request(5, {0, 0}, true);  // art row 71 does not exist
+    b.h.Step();
+    const std::vector<TrapInfo>& made = b.Create().CreatedTrapList();
+    ASSERT_EQ(made.size(), 2u);
+    ASSERT_EQ(b.particles.size(), 1u);
+    const ParticleEffectCreateInfo& p = b.particles[0];
+    EXPECT_EQ(p.logicEntity, made[0].trap);
+    EXPECT_TRUE(p.isBottom);
+    EXPECT_EQ(p.position, (Vector2{3, 1}));
+    EXPECT_EQ(p.scale, (Vector2{2, 3}));
+    EXPECT_FLOAT_EQ(p.life, 0);
+    EXPECT_NE(p.pathStrkey, 0);
+    EXPECT_FALSE(b.em.HasComponent<PerformerType>(made[0].trap));  // the particle is its picture
+    EXPECT_TRUE(b.em.HasComponent<PerformerType>(made[1].trap));
+    EXPECT_TRUE(b.em.HasComponent<SkillObjParameters>(made[1].trap));
 }
 
 TEST(SkillObjectCreateSystemTest, ABadRequestIsDroppedAloneAndTheListIsEmptied) {

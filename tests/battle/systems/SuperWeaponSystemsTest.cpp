@@ -42,6 +42,10 @@ constexpr const char* kWeapons = R"({"super_weapon":{
        "applyBuffs":[[61]],"goalTarget":2,"goalGroupType":[],"toAir":1,"effectId":0},
   "3":{"id":3,"damageValue":[500],"damageRange":[],"damageType":0,"skillObj":[31],
        "applyBuffs":[[61]],"goalTarget":1,"goalGroupType":[],"toAir":0,"effectId":91},
+  "4":{"id":4,"damageValue":[0.1],"damageRange":[500],"damageType":0,"skillObj":[],
+       "applyBuffs":[],"goalTarget":1,"goalGroupType":[2],"toAir":0,"effectId":0},
+  "5":{"id":5,"damageValue":[0.1],"damageRange":[500],"damageType":0,"skillObj":[],
+       "applyBuffs":[],"goalTarget":1,"goalGroupType":[2],"toAir":1,"effectId":0},
   "7":{"id":7,"damageValue":[0.5],"damageRange":[300],"damageType":0,"skillObj":[],
        "applyBuffs":[],"goalTarget":1,"goalGroupType":[],"toAir":0,"effectId":0}}})";
 constexpr const char* kTraps = R"({"super_trap":{"1":{"id":1,"range":200,"weaponid":7,"includeAir":0}}})";
@@ -89,7 +93,7 @@ struct WeaponBench {
         h.Step();
     }
     // A unit the spatial index finds, at iso point `iso`.
-    Entity Unit(bool attacker, Vector2 iso) {
+    Entity Unit(bool attacker, Vector2 iso, ItemGroup group = ItemGroup::ArmyInfantry, bool air = false) {
         const Entity e = attacker ? em.CreateEntity<BattleEntityTag, Position, Size, ConfigID, VisibleState, HP,
                                                     HPMaxVariable, UniqueID, AttackerTag>()
                                   : em.CreateEntity<BattleEntityTag, Position, Size, ConfigID, VisibleState, HP,
@@ -100,8 +104,9 @@ struct WeaponBench {
         p.position = p.center;
         ConfigID& c = em.WriteComponent<ConfigID>(e);
         c.type = ItemType::Army;
-        c.group = ItemGroup::ArmyInfantry;
-        c.landAir = ItemLandAir::Land;
+        c.group = group;
+        c.air = air;
+        c.landAir = air ? ItemLandAir::Air : ItemLandAir::Land;
         em.WriteComponent<HP>(e).value = 1000;
         em.WriteComponent<HPMaxVariable>(e).runtime = 1000;
         uint16_t id = 0;
@@ -204,6 +209,21 @@ TEST(SuperWeaponSystemTest, AnEmptyRadiusListHitsNobodyButStillLeavesItsObjectAn
     ASSERT_EQ(b.objects.size(), 1u);
     ASSERT_EQ(b.effects.size(), 1u);
     EXPECT_EQ(b.effects[0].effectId, 91);
+}
+
+TEST(SuperWeaponSystemTest, GoalGroupsAndTheAirSwitchDecideWhoIsHit) {
+    WeaponBench b;
+    const Entity chariot = b.Unit(false, {1, 0}, ItemGroup::ArmyChariot);
+    (void)b.Unit(false, {0, 1}, ItemGroup::ArmyInfantry);
+    const Entity flyer = b.Unit(false, {1, 1}, ItemGroup::ArmyChariot, true);
+    b.Step();
+    b.Fire(4, 1, {0, 0}, true);  // ground only
+    b.Step();
+    EXPECT_EQ(b.DamagedFrom(DamagePiece::From::SuperWeapon), (std::vector<Entity>{chariot}));
+    b.Fire(5, 1, {0, 0}, true);  // air too
+    b.Step();
+    EXPECT_EQ(b.DamagedFrom(DamagePiece::From::SuperWeapon),
+              (std::vector<Entity>{std::min(chariot, flyer), std::max(chariot, flyer)}));
 }
 
 TEST(SuperTrapSystemTest, TwoAttackersOnOneTrapFireOneShotAStepLaterAtItsCentreAsTheDefenders) {
