@@ -15,13 +15,16 @@
 #include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/factory/PListSpriteConst.h"
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/presentation/ParticleEffectSystem.h"
+#include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/BattleHarness.h"
+#include "util/game/StringMap.h"
 
 namespace wendle::test {
 namespace {
@@ -36,10 +39,22 @@ constexpr const char* kObjects = R"({"skill_object":{
   "3":{"id":3,"type":3,"buffIds":[11],"size":400,"duration":5,"effectId":0,"includeAir":false},
   "4":{"id":4,"type":1,"buffIds":[],"size":100,"duration":5,"effectId":70,"includeAir":false},
   "5":{"id":5,"type":1,"buffIds":[],"size":100,"duration":5,"effectId":71,"includeAir":false},
+  "6":{"id":6,"type":3,"buffIds":[],"size":100,"duration":5,"effectId":72,"includeAir":false},
   "8":{"id":8,"type":7,"buffIds":[1],"size":100,"duration":5,"effectId":0,"includeAir":false}}})";
 
 constexpr const char* kArt = R"({"art_resource":{
-  "70":{"id":70,"path":"fx_ring","type":1,"bottom":1,"scaleX":2,"scaleY":3}}})";
+  "70":{"id":70,"path":"fx_ring","type":1,"bottom":1,"scaleX":2,"scaleY":3},
+  "72":{"id":72,"path":"fx_ground","type":0,"offsetY":0.5,"pivotX":0.5,"pivotY":0.25,"scaleX":0,"scaleY":2,"fps":12}}})";
+
+// A sheet reader that knows eight frames for every group, installed while it lives.
+class FixedFrames final : public ISpriteSheetFrames {
+public:
+    FixedFrames() { ISpriteSheetFrames::Install(this); }
+    ~FixedFrames() override { ISpriteSheetFrames::Install(nullptr); }
+    FixedFrames(const FixedFrames&) = delete;
+    FixedFrames& operator=(const FixedFrames&) = delete;
+    int32_t FrameCount(int32_t, int32_t) override { return 8; }
+};
 
 struct ObjectBench {
     BattleHarness h;
@@ -235,6 +250,32 @@ TEST(SkillObjectCreateSystemTest, AParticleEffectFollowsItsObjectAndAMissingArtR
     EXPECT_FALSE(b.em.HasComponent<PerformerType>(made[0].trap));  // the particle is its picture
     EXPECT_TRUE(b.em.HasComponent<PerformerType>(made[1].trap));
     EXPECT_TRUE(b.em.HasComponent<SkillObjParameters>(made[1].trap));
+}
+
+TEST(SkillObjectCreateSystemTest, ASequenceFrameEffectIsTheObjectsOwnLoopingSpriteOnTheBottomLayer) {
+    FixedFrames frames;  // installed for the bench's whole life
+    {
+        ObjectBench b;
+        b.Request(6, {3, 1}, true);
+        b.h.Step();
+        const std::vector<TrapInfo>& made = b.Create().CreatedTrapList();
+        ASSERT_EQ(made.size(), 1u);
+        const Entity obj = made[0].trap;
+        const DefSpriteReq& req = b.em.GetComponent<DefSpriteReq>(obj);
+        EXPECT_EQ(req.plistId, PListSpriteConst::Key("plist_effect"));
+        EXPECT_EQ(req.spriteKey, GetStringMapKey("fx_ground"));
+        EXPECT_EQ(req.destroyType, EffectDestroyStyle::Manual);
+        EXPECT_EQ(req.playType, EffectPlayStyle::Loop);
+        EXPECT_EQ(req.pivot, (Vector2{0.5f, 0.25f}));
+        EXPECT_EQ(b.em.GetComponent<DepthSort>(obj).sortingLayer, static_cast<int32_t>(CSortingLayer::Bottom));
+        EXPECT_EQ(b.em.GetComponent<Scale>(obj).scale, (Vector2{1, 2}));           // 0 reads as 1
+        EXPECT_EQ(b.em.GetComponent<Position>(obj).position, (Vector2{3, 1.5f}));  // lifted by the art's offset
+        // The sprite takes no life of its own: the object's timeline stays.
+        EXPECT_TRUE(b.em.GetComponent<LifeTimeline>(obj).enable);
+        EXPECT_FLOAT_EQ(b.em.GetComponent<LifeTimeline>(obj).life, 5);
+        EXPECT_TRUE(b.em.HasComponent<PerformerType>(obj));
+        EXPECT_TRUE(b.particles.empty());
+    }
 }
 
 TEST(SkillObjectCreateSystemTest, ABadRequestIsDroppedAloneAndTheListIsEmptied) {
