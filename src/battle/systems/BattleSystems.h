@@ -10,15 +10,7 @@ namespace wendle {
 
 // BattleEnterGroup
 // TimeoutCheckSystem has its own header.
-class CollisionCollectSystem final : public BattleSystem {
-public:
-    CollisionCollectSystem() : BattleSystem(true) {}
-};
-class CollisionCheckSystem final : public BattleSystem, public IEnterBattleHandler {
-public:
-    CollisionCheckSystem() : BattleSystem(true) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
+// CollisionCollectSystem and CollisionCheckSystem have their own headers.
 /// The battle's stat bonuses, side-wide and per unit, which the damage stage weighs each hit by.
 class EffectAdditionSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
 public:
@@ -42,18 +34,7 @@ private:
 // HeroTalentSystem has its own header.
 
 // BattleSuperWeapopGroup
-class SuperWeaponSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    SuperWeaponSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
-class SuperTrapSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    SuperTrapSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {}
-};
+// SuperWeaponSystem and SuperTrapSystem have their own headers.
 
 // BattleFmsGroup
 // AttackerAIUpdateSystem has its own header.
@@ -71,10 +52,7 @@ public:
 // BattleAtkGroup
 // AttackNormalSystem, AttackBombermanSystem, BuildingAttackSystem and DoctorCureSystem have their
 // own headers.
-class ObstacleMineSystem final : public BattleSystem {
-public:
-    ObstacleMineSystem() : BattleSystem(false) {}
-};
+// ObstacleMineSystem has its own header.
 
 // BattleSkillGroup
 class SkillTriggerCheckSystem final : public BattleSystem {
@@ -111,11 +89,7 @@ class SkillThrowObjSystem final : public BattleSystem {
 public:
     SkillThrowObjSystem() : BattleSystem(false) {}
 };
-// SkillObjectCreateSystem has its own header.
-class SkillObjectLogicSystem final : public BattleSystem {
-public:
-    SkillObjectLogicSystem() : BattleSystem(true) {}
-};
+// SkillObjectCreateSystem and SkillObjectLogicSystem have their own headers.
 
 // BattleBulletGroup
 // BulletCreateSystem and BulletLogicSystem have their own headers.

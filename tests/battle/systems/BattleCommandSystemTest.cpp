@@ -117,8 +117,15 @@ TEST(BattleCommandSystemTest, TwoSwitchesInOneStepAreBothAppliedAndRecordedWithO
 }
 
 TEST(BattleCommandSystemTest, AWeaponBelowLevelOneIsNeitherPlacedRecordedNorCounted) {
+    // What the command system placed, seen before the super-weapon system fires it in the same step.
+    std::vector<SuperWeaponCreateInfo> placed;
     Bench b;
     SuperWeaponCreateList().clear();
+    b.h.onSystem = [&](const eng::ecs::SystemBase& s) {
+        if (s.Name() == "SuperWeaponSystem") {
+            placed = SuperWeaponCreateList();
+        }
+    };
     const size_t before = b.Pushed().size();
     Tap tap;
     for (int type : {6, 99}) {
@@ -130,7 +137,7 @@ TEST(BattleCommandSystemTest, AWeaponBelowLevelOneIsNeitherPlacedRecordedNorCoun
     EXPECT_EQ(tap.Size(), 0u);
     EXPECT_EQ(b.Pushed().size(), before);
     EXPECT_EQ(b.cmd->PlaceUnitCount(), 0);
-    EXPECT_TRUE(SuperWeaponCreateList().empty());
+    EXPECT_TRUE(placed.empty());
 
     PlaceWeaponInput_Data owned{};
     owned.weaponType = 5;
@@ -139,13 +146,14 @@ TEST(BattleCommandSystemTest, AWeaponBelowLevelOneIsNeitherPlacedRecordedNorCoun
     b.h.Step();
     ASSERT_EQ(tap.Count<Cmd::OnPlaceWeaponEvent>(), 1u);
     EXPECT_EQ(tap.Of<Cmd::OnPlaceWeaponEvent>()[0].weaponLv, 0);
-    ASSERT_EQ(SuperWeaponCreateList().size(), 1u);
-    EXPECT_EQ(SuperWeaponCreateList()[0].level, 3);
-    EXPECT_TRUE(SuperWeaponCreateList()[0].isAttacker);
-    EXPECT_FLOAT_EQ(SuperWeaponCreateList()[0].position.x, 2.5f);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0].level, 3);
+    EXPECT_TRUE(placed[0].isAttacker);
+    EXPECT_FLOAT_EQ(placed[0].position.x, 2.5f);
     EXPECT_EQ(b.cmd->PlaceUnitCount(), 1);
     EXPECT_EQ(b.Pushed().size(), before + 1);
-    SuperWeaponCreateList().clear();
+    EXPECT_TRUE(SuperWeaponCreateList().empty());  // fired and emptied in its step
+    b.h.onSystem = {};
 }
 
 TEST(BattleCommandSystemTest, AnAttackOrderIsAlwaysForced) {
