@@ -44,6 +44,11 @@ public:
             root->InitHostMap(player, HostMapMode::observer);
         }
     }
+    void EnableMapControl(bool enable) override {
+        if (MapDefine::HasInstance()) {
+            MapDefine::Instance()->EnableMapControl(enable);
+        }
+    }
     void SetNavGrid() override {
         IMapDataControl* map = MapDefine::CurrentMap();
         if (UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance(); nav && map) {
