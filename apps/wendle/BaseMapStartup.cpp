@@ -12,6 +12,7 @@
 #include "base/models/BossMap.h"
 #include "base/models/GuideMap.h"
 #include "base/models/HostMap.h"
+#include "BattleMapRoot.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "engine/core/Log.h"
@@ -41,6 +42,11 @@ public:
     void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) override {
         if (MapDefine* root = Root()) {
             root->InitHostMap(player, HostMapMode::observer);
+        }
+    }
+    void EnableMapControl(bool enable) override {
+        if (MapDefine::HasInstance()) {
+            MapDefine::Instance()->EnableMapControl(enable);
         }
     }
     void SetNavGrid() override {
@@ -74,9 +80,19 @@ private:
 void BaseMapStartup::Install() {
     MapVariantMakers& variants = MapDefine::Variants();
     variants.Host = &HostMap::Make;
-    variants.Battle = &BattleMap::Make;
-    variants.Boss = &BossMap::Make;
-    variants.Guide = &GuideMap::Make;
+    // The battle reads the map root once a battle map has been entered.
+    variants.Battle = [](const std::shared_ptr<CJsonPlayer>& info, int32_t mode) {
+        BattleMapRoot::InstallOnce();
+        return BattleMap::Make(info, mode);
+    };
+    variants.Boss = [](const std::shared_ptr<CJsonPlayer>& info, int32_t mode, int32_t expandNum) {
+        BattleMapRoot::InstallOnce();
+        return BossMap::Make(info, mode, expandNum);
+    };
+    variants.Guide = [](const std::shared_ptr<CJsonPlayer>& info) {
+        BattleMapRoot::InstallOnce();
+        return GuideMap::Make(info);
+    };
     MapDefinePort::Install(std::make_shared<MapRoot>());
 }
 

@@ -7,8 +7,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/map/IMapDataControl.h"
+#include "base/map/MapDefine.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "config/items/ItemLookups.h"
 #include "config/legacy/Language.h"
@@ -33,6 +36,11 @@ public:
         return ReadShippedFile(dir_, path, settings_);
     }
     std::optional<SlgSoldierView> GetUnitConfig(int32_t typeId) override { return SlgUnitMgr::UnitConfigView(typeId); }
+    // The turret a building carries is the shown map's.
+    std::pair<int32_t, int32_t> GetTurretUnitIdByBuildingId(int64_t bid) override {
+        IMapDataControl* map = MapDefine::CurrentMap();
+        return map ? map->GetTurretUnitIdByBuildingId(bid) : HeroItemLookups::GetTurretUnitIdByBuildingId(bid);
+    }
 
 private:
     std::string dir_;              // the folder of the shipped files

@@ -15,6 +15,7 @@
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/models/HostMap.h"
 #include "base/ports/IMapBuildView.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/ui/MapMarkers.h"
@@ -22,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
 #include "util/log/DebugLogger.h"
@@ -126,6 +128,8 @@ void BaseMapHandler::Initialize(IMapCommon* mapCommon) {
 void BaseMapHandler::RegisterEvents() {
     CEventManager::RegEventHandler<CEvent::MapMouseEvent>(
         this, [this](const EventSender&, CEvent::MapMouseEvent e) { OnHandleMapMouseEvent(e); });
+    CEventManager::RegEventHandler<CEvent::PlayerBaseUpdate>(
+        this, [this](const EventSender&, const CEvent::PlayerBaseUpdate& e) { OnPlayerBaseUpdate(e); });
     CEventManager::RegEventHandler<CEvent::MoveBuild>(
         this, [this](const EventSender&, CEvent::MoveBuild e) { OnHandleMoveBuild(e); });
     CEventManager::RegEventHandler<CEvent::ConfirmBuild>(
@@ -138,6 +142,14 @@ void BaseMapHandler::RegisterEvents() {
         this, [this](const EventSender&, CEvent::ResetSelectBuild) { OnResetSelectBuild(); });
     CEventManager::RegEventHandler<CEvent::Prebuild>(
         this, [this](const EventSender&, const CEvent::Prebuild& e) { OnPreBuild(e); });
+}
+
+void BaseMapHandler::OnPlayerBaseUpdate(const CEvent::PlayerBaseUpdate& e) {
+    // A base grown on the server rebuilds the own base at its new size, in its own mode only.
+    auto* host = dynamic_cast<HostMap*>(MapDefine::CurrentMap());
+    if (e.Base && host && host->Mode() == HostMapMode::hostMap && host->ExpandNumber() < e.Base->ex_pansion) {
+        host->MapExpand(e.Base->ex_pansion, true);
+    }
 }
 
 void BaseMapHandler::InitCtrlUI() {

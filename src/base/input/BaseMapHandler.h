@@ -125,6 +125,8 @@ public:
     // ---- events ----
     void OnHandleMoveBuild(const CEvent::MoveBuild& e);
     void OnResetSelectBuild();
+    /// The own base grew on the server: the shown own base is rebuilt at the new size.
+    void OnPlayerBaseUpdate(const CEvent::PlayerBaseUpdate& e);
 
     // ---- accessors ----
     [[nodiscard]] MapCameraCtr* GetMapCameraCtr() const { return CameraCtr.get(); }

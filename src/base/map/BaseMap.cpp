@@ -13,6 +13,7 @@
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
+#include "base/map/MapDefine.h"
 #include "base/ports/IMapUnitSync.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
@@ -30,6 +31,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneObject.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -99,6 +101,13 @@ void BaseMap::SendUnitsReport(const MapUnitDictionary& units) {
 BaseMap::BaseMap() = default;
 
 BaseMap::~BaseMap() { CEventManager::UnregEventHandler(this); }
+
+void BaseMap::ActiveMapSize(bool active) {
+    _mapActive = active;
+    if (MapDefine::HasInstance() && MapDefine::Instance()->BaseMap) {
+        MapDefine::Instance()->BaseMap->SetActive(active);
+    }
+}
 
 // ---- sizing
 
@@ -213,11 +222,6 @@ std::shared_ptr<BaseMapUnitData> BaseMap::GetMapUnitData(int64_t id) { return Fi
 
 std::shared_ptr<BaseMapHeroData> BaseMap::GetMapHeroData(int64_t id) { return Find(_mapHeroDic, id); }
 
-// The turret and trap models are not part of this client yet: the map keeps no turret records.
-std::shared_ptr<TurretsData> BaseMap::GetTurretsByBuildingId(int64_t) { return nullptr; }
-
-std::shared_ptr<SuperTrapData> BaseMap::GetTrapDataByBuildingId(int64_t) { return nullptr; }
-
 std::pair<int32_t, int32_t> BaseMap::GetTurretUnitIdByBuildingId(int64_t bid) {
     if (_player) {
         for (const auto& [id, turret] : _player->turrets) {
@@ -290,6 +294,9 @@ void BaseMap::InitMapBuilding(const eng::OrderedMap<int64_t, std::shared_ptr<CJs
         build->SetSPosition({static_cast<int32_t>(record->x), -static_cast<int32_t>(record->y)});
         build->buildingData = std::make_shared<BuildingData>(id, std::move(row), record);
         build->CacheLevel = record->level;
+        if (build->buildingData->IsDefencePlatform()) {
+            build->turretData = GetTurretsByBuildingId(id);
+        }
         _mapBuildDic[id] = std::move(build);
     }
 }
@@ -507,6 +514,10 @@ void BaseMap::RegisterEvents() {
         this, [this](const EventSender&, const CEvent::UnitChange& e) { OnUnitChange(e.data); });
     CEventManager::RegEventHandler<CEvent::UnitDelete>(
         this, [this](const EventSender&, const CEvent::UnitDelete& e) { OnUnitDelete(e.data); });
+    CEventManager::RegEventHandler<CEvent::TurretAdd>(
+        this, [this](const EventSender&, const CEvent::TurretAdd& e) { OnTurretAdd(e.data); });
+    CEventManager::RegEventHandler<CEvent::TurretChange>(
+        this, [this](const EventSender&, const CEvent::TurretChange& e) { OnTurretChange(e.data); });
 }
 
 void BaseMap::OnUnitAdd(const std::shared_ptr<UnitData>& data) {
@@ -614,6 +625,7 @@ void BaseMap::UpdateData() {
 // ---- the end of a map
 
 void BaseMap::ClearMapData() {
+    _turretsDic.clear();
     _player.reset();
     for (const auto& [id, build] : _mapBuildDic) {
         if (build) {

@@ -28,6 +28,7 @@ class SuperTrapData;
 struct CJsonBuilding;
 struct CJsonHero;
 struct CJsonPlayer;
+struct CJsonSuperTrap;
 struct CJsonUnit;
 struct CJsonTurrets;
 struct JCBuilding;
@@ -36,6 +37,9 @@ struct JCHero;
 struct JCHeroData;
 struct JCUnit;
 struct JCUnitData;
+
+/// The map's turret models by turret id, in the order they were added.
+using MapTurretDictionary = eng::OrderedMap<int64_t, std::shared_ptr<TurretsData>>;
 
 /// The kind of a map variant.
 enum class MapType : int32_t {
@@ -66,7 +70,8 @@ public:
     eng::Vector2 GetMapSize() override { return _mapSize; }
     eng::Vector2 GetMapCenter() override { return _centerPosition; }
     MapMouseEventTrigger* GetTrigger() override { return nullptr; }
-    void ActiveMapSize(bool active) override { _mapActive = active; }
+    /// Shows or hides the map root's home-base map object.
+    void ActiveMapSize(bool active) override;
     [[nodiscard]] bool MapActive() const { return _mapActive; }
 
     // ---- IMapDataControl, in slot order
@@ -159,6 +164,22 @@ public:
     /// Puts a building back where it was before a move and places it there.
     void ResetPosition(const std::shared_ptr<BaseMapBuildData>& data);
     void InitLocalConfig();
+    /// Models the turrets of `turrets` whose mounted type has a unit row (a model already held
+    /// takes its new record); none or an empty table leaves the map without turrets.
+    void InitTurrets(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonTurrets>>* turrets);
+    [[nodiscard]] MapTurretDictionary& TurretsDic() { return _turretsDic; }
+    /// A new turret: modelled from a copy of its record (replacing a model of the same id) and
+    /// kept in the player copy; dropped with a log without a row or a record.
+    void OnTurretAdd(const std::shared_ptr<TurretsData>& data);
+    /// A changed turret: the model held and the player copy take a copy of the new record.
+    void OnTurretChange(const std::shared_ptr<TurretsData>& data);
+    /// A new or changed trap, kept in the player copy; dropped with a log without a row or a
+    /// record.
+    void OnTrapAdd(const std::shared_ptr<SuperTrapData>& data);
+    /// A changed trap replaces its player copy entry, when there is one.
+    void OnTrapChange(const std::shared_ptr<SuperTrapData>& data);
+    /// A removed trap leaves the player copy.
+    void OnTrapDelete(const std::shared_ptr<SuperTrapData>& data);
     void InitMapBuilding(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>* buildings);
     void InitMapUnits(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonUnit>>* units);
     void InitMapHero(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>>* heroes);
@@ -207,10 +228,14 @@ protected:
     std::shared_ptr<JCBuilding> _buildingCfg;
     std::shared_ptr<JCUnit> _unitConfig;
     std::shared_ptr<JCHero> _heroCfg;
+    MapTurretDictionary _turretsDic;
     std::vector<int64_t> _heroDeleteCache;
     std::vector<int64_t> _mapUnitDelete;
 
 private:
+    // The row of a unit type in the map's unit table, as the turret and trap models hold it.
+    [[nodiscard]] std::shared_ptr<JCUnitData> UnitRow(int32_t typeId);
+
     eng::Vector2 _mapSize{};
     bool _mapActive = false;
 };

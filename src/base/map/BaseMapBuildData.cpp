@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/buildings/BuildingData.h"
@@ -11,6 +12,9 @@
 #include "base/map/detail/WidgetList.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
+#include "base/ports/HeroQueries.h"
+#include "base/weapons/SuperTrapData.h"
+#include "base/weapons/TurretsData.h"
 #include "engine/scene/SceneObject.h"
 #include "net/records/BaseRecords.gen.h"
 #include "util/log/DebugLogger.h"
@@ -24,6 +28,8 @@ constexpr int32_t kWall = 17;             // walls, mines and trap bases are tap
 constexpr int32_t kMine = 24;             // area raised by one cell's height,
 constexpr int32_t kTrapBase = 51;         // whatever their footprint
 constexpr int32_t kRecyclingStation = 9;  // cures soldiers
+constexpr int32_t kDefencePlatform = 10;  // carries a turret
+constexpr int32_t kHeroBase = 43;         // holds a hero
 
 int32_t HalfCeil(int32_t x) { return static_cast<int32_t>(std::ceil(static_cast<float>(x) * 0.5f)); }
 
@@ -224,9 +230,35 @@ int32_t BaseMapBuildData::GetCureRemainTime() const {
     return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
 
+int32_t BaseMapBuildData::GetHeroReliveTime() const {
+    if (ModelID != kHeroBase || !buildingData) {
+        return 0;
+    }
+    const std::optional<int64_t> hero = buildingData->GetBelongHero();
+    return hero ? HeroQueries::Current()->GetHeroReliveTime(*hero) : 0;
+}
+
+int32_t BaseMapBuildData::GetTurretReplaceTime() const {
+    IMapDataControl* map = ModelID == kDefencePlatform ? MapDefine::CurrentMap() : nullptr;
+    std::shared_ptr<TurretsData> turret = map ? map->GetTurretsByBuildingId(Id) : nullptr;
+    int32_t total = 0;
+    return turret ? std::max(turret->GetReplaceRemainTime(total), 0) : 0;
+}
+
+int32_t BaseMapBuildData::GetTrapReplaceTime() const {
+    IMapDataControl* map = ModelID == kTrapBase ? MapDefine::CurrentMap() : nullptr;
+    std::shared_ptr<SuperTrapData> trap = map ? map->GetTrapDataByBuildingId(Id) : nullptr;
+    int32_t total = 0;
+    return trap ? std::max(trap->GetReplaceRemainTime(total), 0) : 0;
+}
+
 int32_t BaseMapBuildData::GetRemainTime() {
-    // The hero relive, turret and trap replacement times join here once their models land.
-    return std::max(GetUpgradeTime(), 0);
+    for (const int32_t time : {GetUpgradeTime(), GetHeroReliveTime(), GetTurretReplaceTime()}) {
+        if (time >= 1) {
+            return time;
+        }
+    }
+    return std::max(GetTrapReplaceTime(), 0);
 }
 
 int32_t BaseMapBuildData::GetTypeID() { return buildingData ? buildingData->TypeID() : 0; }

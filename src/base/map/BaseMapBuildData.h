@@ -18,6 +18,7 @@
 namespace wendle {
 
 class BuildingData;
+class TurretsData;
 struct Item;
 
 /// One building on the map. Positions: `SPosition` packs the world position in hundredths
@@ -42,7 +43,9 @@ public:
     ClickRect SelfRectSize;                      ///< footprint rectangle
     std::shared_ptr<BuildingData> buildingData;  ///< the building's model
     int64_t ParentBuildingId = 0;                ///< first building of a continuous run
+    std::shared_ptr<TurretsData> turretData;     ///< a defence platform's turret, looked up when made
     int64_t TurretId = 0;                        ///< turret being mounted on this platform
+    std::shared_ptr<TurretsData> Turret;         ///< a turret reference that nothing fills yet
     bool IsSelectingTweenColor = false;          ///< the selection colour pulse runs
 
     // ---- positions ----
@@ -89,6 +92,12 @@ public:
     // ---- times (seconds) ----
     [[nodiscard]] int32_t GetUpgradeTime() const;
     [[nodiscard]] int32_t GetRepairTime() const;
+    /// A hero base's hero: seconds until it revives; 0 for other kinds or without hero.
+    [[nodiscard]] int32_t GetHeroReliveTime() const;
+    /// A defence platform: seconds left of its turret's installation; 0 otherwise.
+    [[nodiscard]] int32_t GetTurretReplaceTime() const;
+    /// A trap base: seconds left of its trap's installation; 0 otherwise.
+    [[nodiscard]] int32_t GetTrapReplaceTime() const;
     [[nodiscard]] int32_t GetCureRemainTime() const;
 
     // ---- IMapUICtrl ----

@@ -1,13 +1,19 @@
 // The map root: mode entry, teardown and the per-frame order of handler and map.
 #include "base/map/MapDefine.h"
 
+#include <optional>
 #include <string>
 
 #include "app/ports/SessionMgrPorts.h"
+#include "base/input/ArenaMapHandler.h"
+#include "base/input/BaseMapHandler.h"
+#include "base/input/MapCameraCtr.h"
+#include "base/map/ArenaMap.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapCommon.h"
 #include "base/map/IMapDataControl.h"
 #include "base/ports/HomeMapPort.h"
+#include "base/weapons/TurretsData.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "engine/core/GlobalState.h"
@@ -24,6 +30,19 @@ public:
     [[nodiscard]] std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t buildingId) override {
         IMapDataControl* map = root_.Map();
         return map ? map->GetMapBuildData(buildingId) : nullptr;
+    }
+    [[nodiscard]] bool IsSelectedUnit() override {
+        IMapDataControl* map = root_.Map();
+        BaseMapHandler* handler = map ? map->Handler() : nullptr;
+        return handler && handler->IsSelectedUnit();
+    }
+    [[nodiscard]] std::optional<HomeMapTurret> GetTurretsByBuildingId(int64_t buildingId) override {
+        IMapDataControl* map = root_.Map();
+        std::shared_ptr<TurretsData> turret = map ? map->GetTurretsByBuildingId(buildingId) : nullptr;
+        if (!turret) {
+            return std::nullopt;
+        }
+        return HomeMapTurret{turret->ModelID()};
     }
 
     [[nodiscard]] bool IsFight() const override { return root_.IsFightMode(); }
@@ -157,7 +176,22 @@ void MapDefine::Preprocess() {
         old->Dispose();
         _map.reset();
     }
+    if (_arenaMap) {
+        std::shared_ptr<wendle::ArenaMap> old = std::move(_arenaMap);
+        old->Dispose();
+    }
 }
+
+void MapDefine::InitArenaMap(const std::shared_ptr<CJsonPlayer>& info, bool inBattle) {
+    Preprocess();
+    _arenaMap = std::make_shared<wendle::ArenaMap>();
+    _isFightMode = inBattle;
+    // Held for its initialisation, which may replace the root's maps.
+    std::shared_ptr<wendle::ArenaMap> arena = _arenaMap;
+    arena->InitArenaMap(info, inBattle);
+}
+
+wendle::ArenaMapHandler* MapDefine::ArenaMapHandler() const { return _arenaMap ? _arenaMap->Handler() : nullptr; }
 
 void MapDefine::EnterMap(std::shared_ptr<IMapDataControl> map, std::shared_ptr<IMapCommon> common, bool fightMode,
                          const std::function<void()>& initialise) {
@@ -184,13 +218,63 @@ void MapDefine::Dispose() {
     }
     _map.reset();
     _mapCommon.reset();
+    if (_arenaMap) {
+        std::shared_ptr<wendle::ArenaMap> old = std::move(_arenaMap);
+        old->Dispose();
+    }
     InstallHooks(false);
     ClearDebug();
 }
 
 void MapDefine::Update() {
+    // Held for the frame: the handler's work may replace the root's map.
     if (std::shared_ptr<IMapDataControl> map = _map) {
+        if (BaseMapHandler* handler = map->Handler()) {
+            handler->Update();
+        }
         map->Update();
+    }
+    if (std::shared_ptr<wendle::ArenaMap> arena = _arenaMap) {
+        if (wendle::ArenaMapHandler* handler = arena->Handler()) {
+            handler->Update();
+        }
+    }
+}
+
+namespace {
+
+// The four switches of one handler: gestures, then the camera, its panning and its zoom.
+template <class Handler>
+void EnableControl(Handler* handler, bool enable) {
+    if (!handler) {
+        return;
+    }
+    handler->SetMultiTouchEnable(enable);
+    if (MapCameraCtr* camera = handler->GetMapCameraCtr()) {
+        camera->SetEnable(enable);
+        camera->SetEnableMovePosition(enable);
+        camera->SetEnableChangeViewSize(enable);
+    }
+}
+
+template <class Handler>
+MapCameraCtr* CameraOf(Handler* handler) {
+    return handler ? handler->GetMapCameraCtr() : nullptr;
+}
+
+}  // namespace
+
+void MapDefine::EnableMapControl(bool enable) {
+    EnableControl(_map ? _map->Handler() : nullptr, enable);
+    EnableControl(ArenaMapHandler(), enable);
+}
+
+void MapDefine::SetMapCameraViewSize(float viewSize) {
+    if (MapCameraCtr* camera = CameraOf(_map ? _map->Handler() : nullptr)) {
+        camera->SetCameraViewSize(viewSize);
+    }
+    if (MapCameraCtr* camera = CameraOf(ArenaMapHandler())) {
+        camera->SetCameraViewSize(viewSize);
     }
 }
 

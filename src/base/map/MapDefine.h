@@ -24,6 +24,8 @@ class Transform;
 
 namespace wendle {
 
+class ArenaMap;
+class ArenaMapHandler;
 class BaseMapWorld;
 class IMapCommon;
 class IMapDataControl;
@@ -68,6 +70,12 @@ public:
     eng::Ref<eng::LineRenderer> lineRenderer;
     /// Draws the retreat ellipse; the scene's own, else made when the root wakes.
     eng::Ref<eng::LineRenderer> RetreatArea;
+    /// The home-base map's object (the variants show and hide it); the scene's own, else made
+    /// when the root wakes.
+    eng::Ref<eng::SceneObject> BaseMap;
+    /// The hero arena's object, shown while the arena map is; the scene's own, else made (hidden)
+    /// when the root wakes.
+    eng::Ref<eng::SceneObject> ArenaMap;
 
     /// The current home-base map; null in arena mode or after Dispose.
     [[nodiscard]] IMapDataControl* Map() const { return _map.get(); }
@@ -140,6 +148,10 @@ public:
     void ChangeGridColor(int32_t index, eng::Color color);
     /// Marks a packed position and a view position (the latter twice as large).
     void RenderAnchor(eng::Vector2Int sPosition, eng::Vector2 viewPosition);
+    /// Gives the home-base map's object the click box it lacks (centre 0, size 20.48 × 13.64 × 0.2).
+    void FixError();
+    /// Logs the home-base map's pointer trigger and whether it works.
+    void PrintMapInfo();
     /// The cell label holders, in cell order.
     [[nodiscard]] const std::vector<eng::Ref<eng::SceneObject>>& GridObjList() const { return _gridObjList; }
 
@@ -155,6 +167,13 @@ public:
     void InitBossMap(const std::shared_ptr<CJsonPlayer>& info, int32_t battleMode, int32_t expandNum);
     void InitGuideMap(const std::shared_ptr<CJsonPlayer>& info);
     void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& info);
+    /// The hero arena: held beside the home-base maps, so `Map` stays none; the fight mode is
+    /// `inBattle`.
+    void InitArenaMap(const std::shared_ptr<CJsonPlayer>& info, bool inBattle);
+    /// The current arena map, or null.
+    [[nodiscard]] wendle::ArenaMap* CurrentArenaMap() const { return _arenaMap.get(); }
+    /// The arena map's input handler, or null without an arena map.
+    [[nodiscard]] wendle::ArenaMapHandler* ArenaMapHandler() const;
 
     /// First step of every mode entry: fight mode off, the current maps disposed and dropped.
     void Preprocess();
@@ -166,12 +185,18 @@ public:
     /// Tears the current map down, ends a timed show of the edge line and clears the debug overlay.
     void Dispose();
 
+    /// Switches touch input and the camera's panning and zooming of the current map's handler
+    /// and of the arena map's handler together; a map without handler is left alone.
+    void EnableMapControl(bool enable);
+    /// Sets the zoom of both handlers' cameras (within the camera's limits).
+    void SetMapCameraViewSize(float viewSize);
+
     /// Makes the two line renderers the scene did not give, both hidden.
     void Initialize() override;
     void Uninitialize() override { Dispose(); }
 
 protected:
-    /// Each frame: the current map's data update.
+    /// Each frame: the current map's handler (camera and gestures), then the map's data update.
     void Update() override;
     /// Uninitialises, then takes the map hooks back.
     void OnDestroy() override;
@@ -193,6 +218,7 @@ private:
     std::shared_ptr<Hooks> hooks_;                         // the entity layer's view of the map
     std::shared_ptr<IMapDataControl> _map;                 // the current map variant
     std::shared_ptr<IMapCommon> _mapCommon;                // the same map's common face
+    std::shared_ptr<wendle::ArenaMap> _arenaMap;           // the hero arena, never beside a map
     bool _isFightMode = false;                             // the current map is a battle map
     float _ellipseRadiusX = 0;                             // the retreat ellipse's half extents
     float _ellipseRadiusY = 0;

@@ -4,12 +4,15 @@
 
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
+#include "ecs/core/MapMouseEventTrigger.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "engine/gfx/MeshRenderer.h"
 #include "engine/gfx/TextMesh.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 
@@ -121,6 +124,24 @@ void MapDefine::RenderAnchor(eng::Vector2Int sPosition, eng::Vector2 viewPositio
         mark->transform().SetLocalScale({2, 2, 2});
         marks_.emplace_back(mark);
     }
+}
+
+void MapDefine::FixError() {
+    if (!BaseMap || BaseMap->GetComponent<eng::BoxCollider>()) {
+        return;
+    }
+    auto* box = BaseMap->AddComponent<eng::BoxCollider>();
+    box->center = {0, 0, 0};
+    box->size = {20.48f, 13.64f, 0.2f};
+}
+
+void MapDefine::PrintMapInfo() {
+    if (!BaseMap) {
+        return;
+    }
+    const MapMouseEventTrigger* trigger = BaseMap->GetComponent<MapMouseEventTrigger>();
+    DebugLogger::Log("---trigger:" + (trigger ? trigger->GameObject().name() : std::string()) +
+                     " is :" + (trigger ? (trigger->IsActiveAndEnabled() ? "True" : "False") : std::string()));
 }
 
 void MapDefine::ClearDebug() {

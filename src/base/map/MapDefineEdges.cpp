@@ -56,6 +56,14 @@ void MapDefine::Initialize() {
     if (!RetreatArea) {
         RetreatArea = MakeLine(GameObject(), "RetreatArea");
     }
+    // The map objects the variants show and hide; the arena's waits hidden for its map.
+    if (!BaseMap) {
+        BaseMap = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("BaseMap", &GameObject()));
+    }
+    if (!ArenaMap) {
+        ArenaMap = eng::Ref<eng::SceneObject>(eng::SceneObject::Create("ArenaMap", &GameObject()));
+        ArenaMap->SetActive(false);
+    }
 }
 
 void MapDefine::InitDefine() {
@@ -64,6 +72,7 @@ void MapDefine::InitDefine() {
     InitMapBoundPoints();
     InitGridGameObject();
     InitMapArea();
+    PrintMapInfo();
 }
 
 void MapDefine::InitMapBoundPoints() {

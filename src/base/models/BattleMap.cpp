@@ -63,6 +63,7 @@ void BattleMap::InitData(const std::shared_ptr<CJsonPlayer>& info) {
     world->InitBattle(_player);
     SetMapWorld(world);
     InitLocalConfig();
+    InitTurrets(&_player->turrets);
     const eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>> standing = FilterBuilding(*_player);
     InitMapBuilding(&standing);
 }

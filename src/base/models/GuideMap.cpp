@@ -50,6 +50,7 @@ void GuideMap::InitData(const std::shared_ptr<CJsonPlayer>& info) {
     world->InitGuide(_player);
     SetMapWorld(world);
     InitLocalConfig();
+    InitTurrets(&_player->turrets);
     InitMapBuilding(&_player->building);
 }
 

@@ -110,6 +110,7 @@ void HostMap::InitData(const std::shared_ptr<CJsonPlayer>& info) {
     world->InitHost(_player);
     SetMapWorld(world);
     InitLocalConfig();
+    InitTurrets(&_player->turrets);
     InitMapBuilding(&_player->building);
     InitMapUnits(&_player->units);
     InitMapHero(&_player->hero);
@@ -195,6 +196,12 @@ void HostMap::ActiveBehaviour(bool active) {
 }
 
 void HostMap::RegisterEvents() {
+    CEventManager::RegEventHandler<CEvent::UnitAdd>(
+        this, [this](const EventSender&, const CEvent::UnitAdd& e) { OnUnitAdd(e.data); });
+    CEventManager::RegEventHandler<CEvent::UnitChange>(
+        this, [this](const EventSender&, const CEvent::UnitChange& e) { OnUnitChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::UnitDelete>(
+        this, [this](const EventSender&, const CEvent::UnitDelete& e) { OnUnitDelete(e.data); });
     CEventManager::RegEventHandler<CEvent::UnitSync>(
         this, [this](const EventSender&, const CEvent::UnitSync&) { OnUnitSync(); });
     if (_mode != HostMapMode::hostMap) {
@@ -205,6 +212,16 @@ void HostMap::RegisterEvents() {
     CEventManager::RegEventHandler<CEvent::BuildingPositionChange>(
         this,
         [this](const EventSender&, const CEvent::BuildingPositionChange& e) { OnBuildingPositionChange(e.build); });
+    CEventManager::RegEventHandler<CEvent::TurretAdd>(
+        this, [this](const EventSender&, const CEvent::TurretAdd& e) { OnTurretAdd(e.data); });
+    CEventManager::RegEventHandler<CEvent::TurretChange>(
+        this, [this](const EventSender&, const CEvent::TurretChange& e) { OnTurretChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::TrapAdd>(
+        this, [this](const EventSender&, const CEvent::TrapAdd& e) { OnTrapAdd(e.data); });
+    CEventManager::RegEventHandler<CEvent::TrapChange>(
+        this, [this](const EventSender&, const CEvent::TrapChange& e) { OnTrapChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::TrapDelete>(
+        this, [this](const EventSender&, const CEvent::TrapDelete& e) { OnTrapDelete(e.data); });
 }
 
 void HostMap::OnBuildingPositionChange(const std::shared_ptr<BaseMapBuildData>& build) {

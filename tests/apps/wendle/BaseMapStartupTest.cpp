@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/SessionMgrPorts.h"
+#include "base/input/BaseMapHandler.h"
+#include "base/input/MapCameraCtr.h"
+#include "base/input/MultiTouchHandler.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
 #include "base/models/HostMap.h"
@@ -153,6 +156,24 @@ TEST_F(BaseMapStartupTest, TheNavigationGetsTheCurrentMapsPathGrid) {
     MapDefinePort::Current()->SetNavGrid();
     ASSERT_NE(MapDefine::CurrentMap(), nullptr);
     EXPECT_EQ(nav->Grid(), static_cast<IGrid*>(MapDefine::CurrentMap()->PathGrid()));
+}
+
+TEST_F(BaseMapStartupTest, MapControlReachesTheShownMapsHandler) {
+    MapDefinePort::Current()->EnableMapControl(false);  // no root: nothing to switch
+    eng::SceneObject::Create("SceneObject");
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = Player(1);
+    MapDefinePort::Current()->InitHostMap(true);
+    IMapDataControl* map = MapDefine::CurrentMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->Handler(), nullptr);
+    MapCameraCtr* camera = map->Handler()->GetMapCameraCtr();
+    ASSERT_NE(camera, nullptr);
+    MapDefinePort::Current()->EnableMapControl(false);
+    EXPECT_FALSE(camera->Enable());
+    EXPECT_FALSE(map->Handler()->MultiTouchHandler->Enable);
+    MapDefinePort::Current()->EnableMapControl(true);
+    EXPECT_TRUE(camera->Enable());
+    EXPECT_TRUE(map->Handler()->MultiTouchHandler->Enable);
 }
 
 }  // namespace

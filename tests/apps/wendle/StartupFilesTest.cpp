@@ -2,15 +2,23 @@
 // (a damaged one stops the start) and the shipped legacy text tables (read only as bounded regular files).
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
+#include "base/map/BaseMap.h"
+#include "base/map/MapDefine.h"
+#include "config/items/ItemLookups.h"
 #include "config/legacy/Data.h"
 #include "config/legacy/Language.h"
 #include "ConfigStartup.h"
+#include "engine/scene/SceneObject.h"
 #include "LegacyTexts.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "support/TestPaths.h"
 
@@ -153,6 +161,33 @@ TEST(StartupFilesTest, AShippedFileIsJoinedBelowItsFolderAndBoundedBySize) {
         }
         EXPECT_EQ(log.Count(eng::LogType::Error), c.logged ? 1u : 0u);
     }
+}
+
+TEST(StartupFilesTest, TheItemLookUpsReadTheTurretOfTheShownMap) {
+    eng::test::TempDir dir;
+    eng::test::EngineHarness h;
+    testing::internal::CaptureStdout();
+    wendle::app::LoadLegacyTexts(dir.path());
+    (void)testing::internal::GetCapturedStdout();
+    wendle::ItemLookups& lookups = wendle::ItemLookups::Current();
+    using Turret = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(lookups.GetTurretUnitIdByBuildingId(60), (Turret{0, 0})) << "no map";
+
+    auto player = std::make_shared<wendle::CJsonPlayer>();
+    auto turret = std::make_shared<wendle::CJsonTurrets>();
+    turret->id = 1;
+    turret->building_id = 60;
+    turret->previous_type = 310;
+    turret->previous_level = 2;
+    player->turrets.InsertOrAssign(1, turret);
+    auto map = std::make_shared<wendle::BaseMap>();
+    map->SetPlayer(player);
+    auto* root = eng::SceneObject::Create("MapDefine")->AddComponent<wendle::MapDefine>();
+    root->EnterMap(map, map, true, nullptr);
+    EXPECT_EQ(lookups.GetTurretUnitIdByBuildingId(60), (Turret{310, 2}));
+    EXPECT_EQ(lookups.GetTurretUnitIdByBuildingId(61), (Turret{350, 1})) << "the map's default";
+    root->Dispose();
+    EXPECT_EQ(lookups.GetTurretUnitIdByBuildingId(60), (Turret{0, 0}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -125,9 +126,12 @@ public:
 
     std::vector<std::string> calls;  // "update", "dispose" in order
     std::vector<std::string>* order = nullptr;
+    BaseMapHandler* handler = nullptr;  // the handler the map answers; none by default
+    std::function<void()> onUpdate;     // run at the start of each data update
+    eng::Vector2 mapSize{};             // the background's size
 
     // IMapCommon
-    eng::Vector2 GetMapSize() override { return {}; }
+    eng::Vector2 GetMapSize() override { return mapSize; }
     eng::Vector2 GetMapCenter() override { return {}; }
     MapMouseEventTrigger* GetTrigger() override { return nullptr; }
     void ActiveMapSize(bool) override {}
@@ -146,7 +150,7 @@ public:
     Ellipse RetreatArea() const override { return {}; }
     void SetRetreatArea(Ellipse) override {}
     eng::Rect GridRect() override { return grid_->GridRect(); }
-    BaseMapHandler* Handler() override { return nullptr; }
+    BaseMapHandler* Handler() override { return handler; }
     std::shared_ptr<CJsonPlayer> player() override { return nullptr; }
     void SetPlayer(std::shared_ptr<CJsonPlayer>) override {}
     std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t) override { return nullptr; }
@@ -195,6 +199,9 @@ public:
     }
     std::shared_ptr<BaseMapHeroData> GetMapHeroData(int64_t) override { return nullptr; }
     void Update() override {
+        if (onUpdate) {
+            onUpdate();
+        }
         calls.push_back("update");
         if (order) {
             order->push_back("map");

@@ -1,0 +1,120 @@
+// The battle's view of the map root: installed once a battle map is entered, and every answer,
+// the power balance first, following the battle map shown at the moment.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "base/map/BaseMapBuildData.h"
+#include "base/map/IMapDataControl.h"
+#include "base/map/MapBuildModel.h"
+#include "base/map/MapDefine.h"
+#include "BaseMapStartup.h"
+#include "battle/world/ports/BattleMapPort.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/Item.gen.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "engine/assets/Asset.h"
+#include "engine/scene/SceneObject.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "support/EngineHarness.h"
+
+namespace wendle::test {
+namespace {
+
+constexpr int32_t kMetalFactory = 1;  // uses 5 power
+constexpr int32_t kPowerStation = 6;  // makes 3 at level 1, 10 at level 2
+
+class BattleMapRootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
+            std::string(kConfigAssetFolder) + "building.json", JCManager::EncodeAsset(R"({"building": {
+                "1": {"id": 1, "model": 1, "costPower": [5]},
+                "6": {"id": 6, "model": 6, "produce": [3, 10]}}})")));
+        for (int32_t model : {kMetalFactory, kPowerStation}) {
+            auto art = std::make_shared<Item>();
+            art->id = model;
+            art->sizeX = 40;  // two cells
+            Config::AddItem(model, art);
+        }
+        app::BaseMapStartup::Install();
+        eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
+    }
+
+    static std::shared_ptr<CJsonBuilding> Building(int64_t id, int32_t type, int32_t level, int32_t x) {
+        auto b = std::make_shared<CJsonBuilding>();
+        b->id = id;
+        b->type = type;
+        b->level = level;
+        b->x = x;
+        b->y = 100;
+        return b;
+    }
+    // A defender with a factory and a power station of `stationLevel`.
+    static std::shared_ptr<CJsonPlayer> Defender(int32_t stationLevel) {
+        auto p = std::make_shared<CJsonPlayer>();
+        p->base2 = std::make_shared<CJsonBase>();
+        p->building.InsertOrAssign(1, Building(1, kMetalFactory, 1, 100));
+        p->building.InsertOrAssign(2, Building(2, kPowerStation, stationLevel, 300));
+        return p;
+    }
+
+    eng::test::EngineHarness harness;
+};
+
+TEST_F(BattleMapRootTest, TheBattleReadsTheMapOnlyOnceABattleMapWasEntered) {
+    MapDefine::Instance()->InitHostMap(Defender(2), HostMapMode::hostMap);
+    EXPECT_EQ(BattleMapPort::Current(), nullptr) << "the own base is no battle map";
+    MapDefine::Instance()->InitBattleMap(Defender(2), 0);
+    ASSERT_NE(BattleMapPort::Current(), nullptr);
+}
+
+TEST_F(BattleMapRootTest, ThePowerCheckFollowsTheBattleMapShown) {
+    MapDefine& root = *MapDefine::Instance();
+    root.InitBattleMap(Defender(2), 0);
+    BattleMapPort* port = BattleMapPort::Current();
+    ASSERT_NE(port, nullptr);
+    EXPECT_TRUE(port->IsPowerEnough()) << "10 made for 5 used";
+    root.InitBattleMap(Defender(1), 0);
+    EXPECT_EQ(BattleMapPort::Current(), port) << "installed once";
+    EXPECT_FALSE(port->IsPowerEnough()) << "3 made for 5 used";
+    root.InitBattleMap(Defender(2), 0);
+    EXPECT_TRUE(port->IsPowerEnough());
+}
+
+TEST_F(BattleMapRootTest, TheGridAndTheBuildingsAreTheShownMapsAndNoneWithoutAMap) {
+    MapDefine& root = *MapDefine::Instance();
+    root.InitBattleMap(Defender(2), 0);
+    BattleMapPort* port = BattleMapPort::Current();
+    ASSERT_NE(port, nullptr);
+    IMapDataControl* map = MapDefine::CurrentMap();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(port->HasGrid());
+    EXPECT_EQ(port->GridRectIso().width, map->GridRect().width);
+    EXPECT_EQ(port->GetMapBuildData(2), map->GetMapBuildData(2));
+    ASSERT_NE(port->GetMapBuildData(2), nullptr);
+    // A cell under the station carries its id.
+    std::shared_ptr<BaseMapBuildData> station = port->GetMapBuildData(2);
+    ASSERT_FALSE(station->PlaceList.empty());
+    const eng::Vector2Int cell = station->PlaceList.front().first;
+    const eng::Vector2 centre = MapBuildModel::MapXYToWorldPosition(cell.x + 0.5f, cell.y + 0.5f);
+    int index = -1;
+    ASSERT_TRUE(port->WorldPositionToGridIndex(centre, index));
+    EXPECT_EQ(port->GetGridObstacleId(index), 2);
+    Ellipse area;
+    EXPECT_TRUE(port->TryGetRetreatArea(area));
+
+    root.Dispose();
+    EXPECT_FALSE(port->HasGrid());
+    EXPECT_EQ(port->GetMapBuildData(2), nullptr);
+    EXPECT_FALSE(port->WorldPositionToGridIndex(centre, index));
+    EXPECT_FALSE(port->TryGetRetreatArea(area));
+    EXPECT_FALSE(port->CameraIsDragMoving());
+}
+
+}  // namespace
+}  // namespace wendle::test
