@@ -23,6 +23,7 @@
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
+#include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle {
@@ -185,6 +186,7 @@ void SlgMapTileMgr::OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg) {
         }
         SlgPathInfoManager::Instance()->UpdatePathInfo(lines, false);
     }
+    MarchQueueMgr::Instance()->UpdateMarchQueue(&data.dataExt);
     CEventManager::FireEvent(EventSender(this), CEvent::SlgStateSuccess(own));
 }
 
