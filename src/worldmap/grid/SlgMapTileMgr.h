@@ -2,6 +2,7 @@
 // areas with their unlocking, the blocked cells, distances and the world-map config caches.
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -132,6 +133,15 @@ public:
     void GoBackCity();
     /// start + (end − start) × ratio, the ratio cut to 0 … 1 first (NaN reads as 0).
     [[nodiscard]] static eng::Vector3 CalculateStartPosition(eng::Vector3 start, eng::Vector3 end, float ratio);
+    /// The pop-up a cell opens and the record it shows: a player city first, then a resource
+    /// point, then a system or king city; none (null name) for creeps and empty cells.
+    struct UnitUI {
+        const char* name = nullptr;
+        std::any record;
+    };
+    [[nodiscard]] static UnitUI GetUnitUI(eng::Vector2Int pos);
+    /// Opens the cell's pop-up and announces it; nothing for a cell without one.
+    static void OpenUnitUI(eng::Vector2Int pos);
     /// The own city record's durability.
     [[nodiscard]] static int32_t GetMyCityHp();
     /// The durability stage as coloured text; the lowest stage when the full durability is unknown.

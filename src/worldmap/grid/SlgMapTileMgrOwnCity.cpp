@@ -5,13 +5,18 @@
 #include <string>
 
 #include "config/tables/JCNormal.gen.h"
+#include "events/catalog/WorldMapEvents.gen.h"
+#include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerInfo.h"
 #include "player/SelfPlayerInfo.h"
 #include "ui/common/localization/Localization.h"
+#include "ui/framework/CUIManager.h"
+#include "ui/framework/UIContex.h"
 #include "util/log/DebugLogger.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
+#include "worldmap/info/SlgResourceInfoManager.h"
 
 namespace wendle {
 
@@ -52,6 +57,32 @@ void SlgMapTileMgr::GoBackCity() {
 eng::Vector3 SlgMapTileMgr::CalculateStartPosition(eng::Vector3 start, eng::Vector3 end, float ratio) {
     const float r = std::isnan(ratio) ? 0.0F : std::clamp(ratio, 0.0F, 1.0F);
     return start + (end - start) * r;
+}
+
+SlgMapTileMgr::UnitUI SlgMapTileMgr::GetUnitUI(eng::Vector2Int pos) {
+    const SlgCityInfoManager* cities = SlgCityInfoManager::Instance();
+    if (CityInfo city = cities->GetCityInfo(pos); city.playerId != 0) {
+        return {"UISlgCity", std::move(city)};
+    }
+    if (ResourceInfo res = SlgResourceInfoManager::Instance()->GetResourceInfo(pos); res.Id != 0) {
+        return {"UISlgResource", std::move(res)};
+    }
+    if (SystemCityInfo sys = cities->GetSystemCityInfo(pos); sys.uuId != 0) {
+        const char* name = sys.IsKingCity() ? "UISlgClickKingCity" : "UISlgSystemCity";
+        return {name, std::move(sys)};
+    }
+    return {};
+}
+
+void SlgMapTileMgr::OpenUnitUI(eng::Vector2Int pos) {
+    UnitUI ui = GetUnitUI(pos);
+    if (!ui.name) {
+        return;
+    }
+    if (CUIManager* dialogs = CUIManager::Current()) {
+        dialogs->OpenUI(ui.name, std::make_shared<UIContex>(std::move(ui.record)));
+    }
+    CEventManager::FireEvent(EventSender(Instance()), CEvent::OnShowOrCloseUI(true));
 }
 
 int32_t SlgMapTileMgr::GetMyCityHp() { return SlgCityInfoManager::Instance()->GetSelfCityInfo().hp; }

@@ -1,6 +1,7 @@
 // The world map's entry manager: the login step behind the map's feature, the unlock, the entry
 // red dot, entering at the own city, the queue counts, the video address, the own city's
 // durability stage and the point along a march.
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,8 +11,14 @@
 
 #include "app/ports/FeatureGatePorts.h"
 #include "config/tables/JCNormal.gen.h"
+#include "config/tables/SlgUnitTables.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroItemLookups.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/HeroRows.h"
+#include "net/records/HeroRecords.gen.h"
 #include "player/RedDotMgr.h"
 #include "support/EventTap.h"
 #include "ui/common/download/FileDownloadMgr.h"
@@ -19,6 +26,8 @@
 #include "worldmap/buffs/SlgBuffFixture.h"
 #include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
+#include "worldmap/info/SlgEnemyInfoManager.h"
+#include "worldmap/info/SlgResourceInfoManager.h"
 #include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
@@ -228,6 +237,70 @@ TEST_F(SLGMainMgrTest, TheDefenceLockFollowsTheFormationVariable) {
     EXPECT_EQ(map->MBaseDefenseHeroIDList(), (std::array<int64_t, 3>{0, 0, 0}));
     form->i64Values = std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{11, 12, 13, 14});
     EXPECT_EQ(map->MBaseDefenseHeroIDList(), (std::array<int64_t, 3>{0, 0, 0})) << "unknown heroes are replaced";
+}
+
+TEST_F(SLGMainMgrTest, TheDefenceKeepsStoredHeroesOfLevelHundredInNoHighTeamAndFillsTheRestByType) {
+    AddTable<JCHero>(kHeroRows);
+    AddTable<JCSlgHero>(R"({"slg_hero": {"6010": {"id": 6010, "type": 1}, "6030": {"id": 6030, "type": 2}}})");
+    auto heroes = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonHero>>>();
+    auto hero = [&](int64_t id, int32_t type, int32_t level, int32_t team) {
+        auto r = std::make_shared<CJsonHero>();
+        r->id = id;
+        r->hero_type = type;
+        r->level = level;
+        r->team_id = team;
+        heroes->InsertOrAssign(id, r);
+    };
+    hero(501, 6010, 99, 5);      // stored, one level short
+    hero(502, 6030, 120, 0);     // stored and kept
+    hero(503, 6010, 150, 250);   // stored, but in a team of 200 or more
+    hero(504, 6010, 130, 0);     // the only type-1 hero that may defend
+    HeroItemLookups::Install();  // the hero layer makes the world-map models, as at start-up
+    HeroMgr::Instance()->InitConfig();
+    HeroMgr::Instance()->InitHeroData(heroes.get());
+    ASSERT_TRUE(HeroMgr::Instance()->GetHeroData(504));
+    ASSERT_EQ(HeroMgr::Instance()->GetHeroData(504)->SlgHeroType(), 1);
+    ASSERT_TRUE(HeroMgr::Instance()->GetHeroData(504)->IsUnlockSlg());
+
+    EXPECT_EQ(map->MBaseDefenseHeroIDList(), (std::array<int64_t, 3>{504, 502, 0})) << "without a stored formation";
+    auto form = std::make_shared<CJsonVar>();
+    form->i64Values = std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{501, 502, 503});
+    SelfPlayerInfo::Instance()->GetPlayerInfo().SetVarValue(SlgMapTileMgr::SLG_GarrisonForm, form);
+    EXPECT_EQ(map->MBaseDefenseHeroIDList(), (std::array<int64_t, 3>{504, 502, 0}));
+    form->i64Values = std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{504});
+    EXPECT_EQ(map->MBaseDefenseHeroIDList(), (std::array<int64_t, 3>{504, 0, 0})) << "only the stored slots are filled";
+}
+
+TEST_F(SLGMainMgrTest, ACellOpensThePopUpOfItsCityBeforeItsResourcePointAndNoneForACreep) {
+    auto unit = [](int32_t type, int64_t uuid, int32_t pos) {
+        auto u = std::make_shared<ZoneUnitData>();
+        u->type = type;
+        u->uuid = uuid;
+        u->pos = pos;
+        return u;
+    };
+    const int32_t shared = 100 * 500 + 100;  // (100, 100): a city and a resource point
+    SlgCityInfoManager::Instance()->UpdateCityInfo({unit(1, 5, shared), unit(3, 8, 120 * 500 + 120)});
+    SlgResourceInfoManager::Instance()->UpdateResourceInfo({unit(2, 6, shared), unit(2, 7, 140 * 500 + 140)});
+    SlgEnemyInfoManager::Instance()->UpdateEnemyInfo({unit(4, 9, 160 * 500 + 160)});
+    struct Case {
+        eng::Vector2Int cell;
+        const char* ui;
+    };
+    for (const Case& c : {Case{{100, 100}, "UISlgCity"}, Case{{140, 140}, "UISlgResource"},
+                          Case{{120, 120}, "UISlgSystemCity"}, Case{{160, 160}, nullptr}, Case{{10, 10}, nullptr}}) {
+        const auto ui = SlgMapTileMgr::GetUnitUI(c.cell);
+        EXPECT_STREQ(ui.name, c.ui) << c.cell.x;
+    }
+    ASSERT_EQ(std::any_cast<CityInfo>(SlgMapTileMgr::GetUnitUI({100, 100}).record).playerId, 5);
+
+    EventTap<CEvent::OnShowOrCloseUI> tap;
+    SlgMapTileMgr::OpenUnitUI({160, 160});
+    EXPECT_EQ(tap.Count<CEvent::OnShowOrCloseUI>(), 0u) << "creeps open nothing here";
+    SlgMapTileMgr::OpenUnitUI({100, 100});
+    ASSERT_EQ(tap.Count<CEvent::OnShowOrCloseUI>(), 1u);
+    EXPECT_TRUE(tap.Of<CEvent::OnShowOrCloseUI>()[0].isShow);
+    SlgEnemyInfoManager::DestroyInstance();
 }
 
 }  // namespace
