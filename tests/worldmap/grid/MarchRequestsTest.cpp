@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/AlliancePort.h"
 #include "app/ports/FeatureGatePorts.h"
 #include "app/ports/SlgMapPort.h"
 #include "config/JCManager.h"
@@ -19,8 +20,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tilemap/Tilemap.h"
 #include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "net/GameConnector.h"
+#include "net/records/AllianceRecords.gen.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/RedDotMgr.h"
 #include "support/EngineHarness.h"
@@ -277,6 +280,33 @@ TEST_F(MarchRequestsTest, ARallyIsWorthJoiningOnlyWhenTheMarchOutlastsItsGatheri
     EXPECT_FALSE(map->CheckMarchTimeTime(target, 370));
     EXPECT_EQ(SlgMapTileMgr::GetSLgVit(), 40);
     EXPECT_EQ(SlgMapTileMgr::GetSLgVitLastTime(), 1767599000);
+}
+
+TEST_F(MarchRequestsTest, AllianceTimeNewsRefreshesTheRalliesOnlyWhileTheAllianceRunsThemAndTheMapShows) {
+    class Alliance final : public AlliancePort {
+    public:
+        std::shared_ptr<CJsonAllianceInfo> info = std::make_shared<CJsonAllianceInfo>();
+        std::shared_ptr<CJsonAllianceInfo> GetAllianceInfo() override { return info; }
+    };
+    auto alliance = std::make_shared<Alliance>();
+    AlliancePort::Install(alliance);
+    auto news = [](CEvent::AllianceNtf::eType type) {
+        CEvent::AllianceNtf e;
+        e.type = type;
+        CEventManager::FireEvent(EventSender(), e);
+    };
+    news(CEvent::AllianceNtf::eType::TimeValue);
+    EXPECT_EQ(net.Sent("union.slgAssemble"), 1u) << "the alliance runs no rally";
+
+    alliance->info->time_vars.InsertOrAssign(SlgMapTileMgr::UNION_SLG_AM, std::make_shared<CJsonUnionVar>());
+    news(CEvent::AllianceNtf::eType::Member);
+    entered->entered = false;
+    news(CEvent::AllianceNtf::eType::TimeValue);
+    entered->entered = true;
+    news(CEvent::AllianceNtf::eType::TimeValue);
+    ASSERT_TRUE(net.Pump([&] { return tap->Count<CEvent::SlgAssembleSuccess>() == 2; }));
+    EXPECT_EQ(net.Sent("union.slgAssemble"), 2u) << "only the time news with the map shown";
+    AlliancePort::Install(nullptr);
 }
 
 }  // namespace
