@@ -85,7 +85,7 @@
 #include "ui/framework/UIPopupDialog.h"
 #include "ui/framework/UIPopupTips.h"
 #include "worldmap/buffs/SlgBuffMgr.h"
-#include "worldmap/reports/SlgBattleLogMgr.h"
+#include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/research/SlgAcademyMgr.h"
 #include "worldmap/season/SlgOnRankMgr.h"
 
@@ -364,7 +364,7 @@ bool ConnectionDemo::Prepare() {
     turretLogin_ = TurretsMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     trapLogin_ = SuperTrapMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     campaignLogin_ = CampaignMgr::PlugInto(GameConnector::Instance()->LoginSteps());
-    reportLogin_ = SlgBattleLogMgr::PlugInto(GameConnector::Instance()->LoginSteps());
+    slgMainLogin_ = SLGMainMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     slgAcademyLogin_ = SlgAcademyMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     slgOnRankLogin_ = SlgOnRankMgr::PlugInto(GameConnector::Instance()->LoginSteps());
     beforeLoginUrl_ = BeforeLoginAddress(url_);

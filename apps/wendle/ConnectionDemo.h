@@ -138,7 +138,7 @@ private:
     eng::Subscription turretLogin_;                 ///< the defence platforms' turrets' login step
     eng::Subscription trapLogin_;                   ///< the trap bases' super traps' login step
     eng::Subscription campaignLogin_;               ///< the campaign manager's login step
-    eng::Subscription reportLogin_;                 ///< the world-map report list's login step
+    eng::Subscription slgMainLogin_;                ///< the world map's login step (reports, queues)
     eng::Subscription slgAcademyLogin_;             ///< the world-map research's login step
     eng::Subscription slgOnRankLogin_;              ///< the world-map ranking activity's login step
     std::unique_ptr<PlayerLines> playerLines_;      ///< the player's lines, with --verbose

@@ -64,7 +64,6 @@ public:
         "AllianceMgr.InitByLogin",
         "SlgBuffMgr.InitByLogin",
         "SLGMainMgr.InitByLogin",
-        "SlgBattleLogMgr.InitByLogin",
     };
 
     LoginFanOut();

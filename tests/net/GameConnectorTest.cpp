@@ -613,7 +613,6 @@ TEST_F(GameConnectorTest, WithEveryStepPluggedTheFanOutRunsThemAllInTheirOrder) 
         "AllianceMgr.InitByLogin",
         "SlgBuffMgr.InitByLogin",
         "SLGMainMgr.InitByLogin",
-        "SlgBattleLogMgr.InitByLogin",
     };
     Serve();
     EventTap<CEvent::LoginSuccessEvent> tap;

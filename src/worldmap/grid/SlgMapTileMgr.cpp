@@ -384,12 +384,15 @@ void SlgMapTileMgr::Initialize() {
     _InitSlgMapbase();
     _InitSlgSystemCity();
     _InitSlgMapEnemyCfg();
-    // The variable and alliance-news handlers belong to later work; until then they only note the event.
-    auto pending = [](const char* what) { DebugLogger::Log("SlgMapTileMgr: ", what, " not handled yet"); };
     CEventManager::RegEventHandler<CEvent::CamInChunkPosChangeEvent>(
         this, [this](const EventSender&, const CEvent::CamInChunkPosChangeEvent&) { OnCamInChunkPosChange(); });
     CEventManager::RegEventHandler<CEvent::PlayerVarUpdateEnd>(
-        this, [pending](const EventSender&, const CEvent::PlayerVarUpdateEnd&) { pending("variable update"); });
+        this, [this](const EventSender&, const CEvent::PlayerVarUpdateEnd& e) {
+            const auto* form = e.update ? e.update->Find(SLG_GarrisonForm) : nullptr;
+            if (form && *form) {
+                OnGarrisonFormUpdate(**form);
+            }
+        });
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
         this, [this](const EventSender&, const CEvent::LogoutEvent&) { OnLoginSuccessEvent(); });
     // An item may have moved or shielded the city: the zone first, then the own state.
@@ -411,9 +414,13 @@ void SlgMapTileMgr::Initialize() {
                                                                    MsgReqSlgLoadZoneMap(1);
                                                                }
                                                            });
-    CEventManager::RegEventHandler<CEvent::AllianceNtf>(
-        this, [pending](const EventSender&, const CEvent::AllianceNtf&) { pending("alliance news"); });
+    CEventManager::RegEventHandler<CEvent::AllianceNtf>(this, [this](const EventSender&, const CEvent::AllianceNtf& e) {
+        if (e.type == CEvent::AllianceNtf::eType::TimeValue) {
+            OnAllianceTimeValue();
+        }
+    });
     MsgReqSlgState();
+    MsgReqSlgAssemble();
 }
 
 void SlgMapTileMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }

@@ -2,8 +2,10 @@
 // areas with their unlocking, the blocked cells, distances and the world-map config caches.
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +31,7 @@ class Tilemap;
 namespace wendle {
 
 class TileSelectionController;
+struct CJsonVar;
 
 /// The map's central component. Grid cells count from the map's minimum corner; a server position
 /// is y × width + x of a grid cell; a tile cell is the tile map's own cell (grid cell plus the
@@ -116,6 +119,34 @@ public:
     void SetSlgPlayerInfo(const std::shared_ptr<SlgPlayerInfo>& info);
     /// The current stamina (the player variable "SLG_VIT"); 0 without it.
     [[nodiscard]] static int32_t GetSLgVit();
+    /// The last recovery time of the stamina; 0 without it.
+    [[nodiscard]] static int64_t GetSLgVitLastTime();
+
+    // ---- the own city (the player variable "SLG_Point", read at every use) ----
+    /// Whether the player has a city on the map.
+    [[nodiscard]] static bool IsOwnMyPos();
+    /// The own city's grid cell; (0, 0) without one.
+    [[nodiscard]] eng::Vector2Int GetMyPos() const;
+    [[nodiscard]] int32_t GetMyServerPos() const;
+    /// Moves the camera to the own city through the bound tile-selection controller; nothing
+    /// without the city or the controller.
+    void GoBackCity();
+    /// start + (end − start) × ratio, the ratio cut to 0 … 1 first (NaN reads as 0).
+    [[nodiscard]] static eng::Vector3 CalculateStartPosition(eng::Vector3 start, eng::Vector3 end, float ratio);
+    /// The pop-up a cell opens and the record it shows: a player city first, then a resource
+    /// point, then a system or king city; none (null name) for creeps and empty cells.
+    struct UnitUI {
+        const char* name = nullptr;
+        std::any record;
+    };
+    [[nodiscard]] static UnitUI GetUnitUI(eng::Vector2Int pos);
+    /// Opens the cell's pop-up and announces it; nothing for a cell without one.
+    static void OpenUnitUI(eng::Vector2Int pos);
+    /// The own city record's durability.
+    [[nodiscard]] static int32_t GetMyCityHp();
+    /// The durability stage as coloured text; the lowest stage when the full durability is unknown.
+    [[nodiscard]] static std::string GetMyCityHpStageStr();
+
     /// Keeps the resource subtype of each listed target, replacing older entries.
     void UpdateTargetSubTypes(const eng::OrderedMap<int64_t, int32_t>& subTypes);
     [[nodiscard]] const std::map<int64_t, int32_t>& TargetSubTypes() const { return _targetSubTypes; }
@@ -144,10 +175,34 @@ public:
     void _InitSlgSystemCity();
     void _InitSlgMapEnemyCfg();
 
+    // ---- marches, rallies and the city defence ----
+    /// Sends the march when the season is in its battle phase; otherwise says why not.
+    void MsgReqSlgMarch(const SlgReqMarchData& data);
+    /// Leaves a rally (member) or disbands it (leader).
+    void MsgReqSlgMarchCancel(int64_t marchId, int64_t playerId);
+    void MsgReqSlgMarchSpeedUp(int64_t marchId, int64_t playerId, int32_t percentage);
+    /// Recalls a garrisoned, gathering or stationed troop (`tid` 0: the dialog names no single troop).
+    void MsgReqSlgReCallTeam(int64_t playerId, int64_t targetId, int32_t tid);
+    void MsgReqSlgGarrisonSetup(const std::vector<int64_t>& hero_ids, int32_t lock_hero);
+    /// Asks the alliance for reinforcements.
+    void MsgReqSlgCallRein(const std::string& message);
+    /// Fetches the alliance's rallies, in an alliance and with the map shown.
+    void MsgReqSlgAssemble();
+    /// With at least one rally, sets the rally red dot to the count and answers true.
+    bool CheckAssembleRedPoint();
+    void SetEarlyJiJieRed();
+    static void ClearEarlyJiJieRed();
+    /// Whether the march from the own city to the server position takes longer than the seconds left.
+    [[nodiscard]] bool CheckMarchTimeTime(int32_t pos, int32_t currentLifetime) const;
+    /// The world map's two-button dialog; the callback runs only for the OK button.
+    static void ShowConfirmPop(const std::string& content, std::function<void()> callback);
+    static void ShowConfirmPop(const std::string& title, const std::string& content, std::function<void()> callback);
+
     // ---- state ----
     [[nodiscard]] bool MIsLockHero() const { return _isLockHero; }
     void SetMIsLockHero(bool v) { _isLockHero = v; }
-    [[nodiscard]] std::array<int64_t, 3>& MBaseDefenseHeroIDList() { return _baseDefenseHeroIDList; }
+    /// The city-defence heroes, one per hero type, rebuilt at every read.
+    [[nodiscard]] std::array<int64_t, 3>& MBaseDefenseHeroIDList();
     [[nodiscard]] std::map<int64_t, std::shared_ptr<AssembleData>>& MAssembleDatas() { return _assembleDatas; }
     [[nodiscard]] std::vector<Zone>& MZones() { return _zones; }
     [[nodiscard]] std::vector<int64_t>& MShowWinOrLoseList() { return _showWinOrLoseList; }
@@ -161,6 +216,12 @@ private:
     void OnLoginSuccessEvent();
     void OnRspLoadZoneMap(const std::shared_ptr<CSTcpMsg>& msg, int32_t dataType);
     void OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnRspSlgMarch(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnRspSlgAssemble(const std::shared_ptr<CSTcpMsg>& msg);
+    /// The city-defence formation changed: the lock follows its value.
+    void OnGarrisonFormUpdate(const CJsonVar& form);
+    /// Alliance time values changed: the rallies again, when the alliance runs them.
+    void OnAllianceTimeValue();
     void StoreUnions(const std::vector<std::shared_ptr<CJsonUnionBase>>& unions);
     /// Not blocked, and no resource point, city or creep of the stores on the grid cell.
     [[nodiscard]] bool CellIsFree(eng::Vector2Int g);

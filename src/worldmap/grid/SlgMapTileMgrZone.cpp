@@ -18,11 +18,13 @@
 #include "ui/framework/UIPopupMessage.h"
 #include "util/log/DebugLogger.h"
 #include "util/text/CompositeFormat.h"
+#include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
+#include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 
 namespace wendle {
@@ -43,9 +45,14 @@ bool MapEntered() {
     return port && port->IsEnterMap();
 }
 
-/// The map's managers behind the world-map state; the loader's own operations keep their defaults.
+/// The map's loader and managers behind the world-map state; the visual pools and the camera keep
+/// their defaults until they exist.
 class WorldMapStatePort final : public SlgMapPort {
 public:
+    void InitMap() override { LoadSlgMapMgr::Instance()->InitMap(); }
+    void EnterMap(bool enter) override { LoadSlgMapMgr::Instance()->EnterMap(enter); }
+    bool IsLoadedMap() override { return LoadSlgMapMgr::Instance()->isLoadedMap; }
+    bool IsEnterMap() override { return LoadSlgMapMgr::HasInstance() && LoadSlgMapMgr::Instance()->isEnterMap; }
     void GetEarlyWarningPaths() override { (void)SlgPathInfoManager::Instance()->GetEarlyWarningPaths(); }
     void MsgReqSlgState() override { SlgMapTileMgr::Instance()->MsgReqSlgState(); }
 };
@@ -185,6 +192,7 @@ void SlgMapTileMgr::OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg) {
         }
         SlgPathInfoManager::Instance()->UpdatePathInfo(lines, false);
     }
+    MarchQueueMgr::Instance()->UpdateMarchQueue(&data.dataExt);
     CEventManager::FireEvent(EventSender(this), CEvent::SlgStateSuccess(own));
 }
 

@@ -12,7 +12,6 @@
 #include "events/CEventManager.h"
 #include "net/CSTcpMsgReq.h"
 #include "net/GameConnector.h"
-#include "net/LoginFanOut.h"
 #include "player/RedDotMgr.h"
 #include "ui/common/Util.h"
 #include "ui/framework/UIPopupTips.h"
@@ -108,12 +107,6 @@ void SlgBattleLogMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
     }
     ResetLog();
     ReqAllBattleLogList();
-}
-
-eng::Subscription SlgBattleLogMgr::PlugInto(LoginFanOut& steps) {
-    return steps.Plug("SlgBattleLogMgr.InitByLogin", [](const std::shared_ptr<MsgRspLogin>& login) {
-        SlgBattleLogMgr::Instance()->InitByLogin(login);
-    });
 }
 
 void SlgBattleLogMgr::ReqAllBattleLogList() {

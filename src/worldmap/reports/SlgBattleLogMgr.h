@@ -17,8 +17,6 @@
 
 namespace wendle {
 
-class LoginFanOut;
-
 class SlgBattleLogMgr : public Singleton<SlgBattleLogMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
 public:
     /// The function whose red dot the reports drive.
@@ -32,8 +30,6 @@ public:
 
     /// Empties the list and asks for it again when the reply carries a player.
     void InitByLogin(const std::shared_ptr<MsgRspLogin>& login);
-    /// Plugs `InitByLogin` into its step of the login hand-out, for as long as the handle lives.
-    [[nodiscard]] static eng::Subscription PlugInto(LoginFanOut& steps);
 
     /// Asks for the report headers, only while the season fights or rests between fights.
     void ReqAllBattleLogList();

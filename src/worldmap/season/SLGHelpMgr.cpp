@@ -17,6 +17,7 @@
 #include "ui/framework/UIScreenLock.h"
 #include "util/log/DebugLogger.h"
 #include "util/time/UtilityTime.h"
+#include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/season/SlgOnRankMgr.h"
@@ -78,6 +79,7 @@ public:
         }
         return out;
     }
+    void GoSlgMapCity() override { SLGMainMgr::Instance()->GoSlgMapCity(); }
     void CheckHuntingDot() override { SlgEnemyInfoManager::CheckHuntingDot(); }
     void CheckSlgOnRankRedDot() override { SlgOnRankMgr::Instance()->CheckRedDot(); }
 };

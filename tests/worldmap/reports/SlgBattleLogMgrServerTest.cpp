@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/FeatureGatePorts.h"
 #include "engine/app/LocalSettings.h"
 #include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/catalog/WorldMapEvents.gen.h"
@@ -16,6 +17,7 @@
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "ui/framework/UIScreenLock.h"
+#include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/reports/ReportTestSupport.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
 
@@ -31,9 +33,12 @@ protected:
         SlgBattleLogMgr::DestroyInstance();
         mgr = SlgBattleLogMgr::Instance();
         ASSERT_TRUE(server.Start("slgreports.json"));
-        server.Plug<SlgBattleLogMgr>();
+        // The reports start with the world map's login step, which runs while the map's feature is open.
+        FunctionMgrPort::Install(features);
+        server.Plug<SLGMainMgr>();
     }
     void TearDown() override {
+        FunctionMgrPort::Install(nullptr);
         SlgBattleLogMgr::DestroyInstance();
         ReportFixture::TearDown();
     }
@@ -53,6 +58,11 @@ protected:
         return RedDotMgr::Instance()->GetCountFromType(SlgBattleLogMgr::kReportFuncId, key);
     }
 
+    class MapFeature final : public FunctionMgrPort {
+    public:
+        bool IsFuncUnlock(int32_t funcID, bool) override { return funcID == SLGMainMgr::kSlgFunc; }
+    };
+    std::shared_ptr<MapFeature> features = std::make_shared<MapFeature>();
     LocalServerLogin server{h};
     EventTap<CEvent::AllBattleLogs, CEvent::AllBattleLog, CEvent::GetRewardBattleLog> tap;
     SlgBattleLogMgr* mgr = nullptr;
