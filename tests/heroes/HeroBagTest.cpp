@@ -84,7 +84,7 @@ protected:
         AddRows<JCShop>("shop.json", kBagShopRows);
         AddRows<JCBuilding>("building.json", kBagBuildingRows);
         BagMgr::Install();
-        HeroItemLookups::Install();  // the world-map hero data
+        HeroItemLookups::Install();                                                // the world-map hero data
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
         ASSERT_TRUE(net.Start("herobag.json"));
         net.Plug<BuildingMgr>();
