@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/ports/SessionMgrPorts.h"
+#include "base/input/BaseMapHandler.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapCommon.h"
 #include "base/map/IMapDataControl.h"
@@ -24,6 +25,11 @@ public:
     [[nodiscard]] std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t buildingId) override {
         IMapDataControl* map = root_.Map();
         return map ? map->GetMapBuildData(buildingId) : nullptr;
+    }
+    [[nodiscard]] bool IsSelectedUnit() override {
+        IMapDataControl* map = root_.Map();
+        BaseMapHandler* handler = map ? map->Handler() : nullptr;
+        return handler && handler->IsSelectedUnit();
     }
 
     [[nodiscard]] bool IsFight() const override { return root_.IsFightMode(); }

@@ -35,6 +35,8 @@ public:
         (void)buildingId;
         return std::nullopt;
     }
+    /// Units are selected on the map (`Handler.IsSelectedUnit`); false without map.
+    [[nodiscard]] virtual bool IsSelectedUnit() { return false; }
     /// Puts the units `ids` that left the bunker `buildingId` back on the map
     /// (`DisplayLeaveInfantryBunker`); nothing without map.
     virtual void DisplayLeaveInfantryBunker(const std::vector<int64_t>& ids, int64_t buildingId) {
