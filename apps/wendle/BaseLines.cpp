@@ -61,6 +61,18 @@ std::string DescribeUnits() {
            std::to_string(buildings.GetCostTotalPower()) + "/" + std::to_string(buildings.GetTotalPower());
 }
 
+std::string DescribeBase() {
+    const AcademyMgr& academies = *AcademyMgr::Instance();
+    size_t running = 0;
+    for (const auto& [typeId, item] : academies.OwnAcademies()) {
+        running += item->IsResearching() ? 1 : 0;
+    }
+    return "base: " + std::to_string(BuildingMgr::Instance()->OwnBuildings().size()) + " buildings, " +
+           std::to_string(UnitMgr::Instance()->OwnUnits().size()) + " units, " +
+           std::to_string(HeroMgr::Instance()->GetHeroCount()) + " heroes, " + std::to_string(running) +
+           " research running";
+}
+
 std::string DescribeHeroes() {
     const HeroMgr& heroes = *HeroMgr::Instance();
     int64_t best = 0;
@@ -89,6 +101,13 @@ std::string DescribeMedals() {
         active += medal->IsActive() ? 1 : 0;
     }
     return "medals: " + std::to_string(active) + " active of " + std::to_string(medals.MedalDatas().size());
+}
+
+std::string DescribeHeroBag() {
+    HeroMgr& heroes = *HeroMgr::Instance();
+    const size_t used = heroes.GetHeroAndMaterial(true, false).size();
+    return "hero bag: " + std::to_string(used) + " of " + std::to_string(heroes.GetHeroBagSize()) + " (max " +
+           std::to_string(heroes.GetHeroBagMaxSize()) + ")";
 }
 
 std::string DescribeArena() {

@@ -15,12 +15,16 @@ namespace wendle::app {
 /// their ground and air population against the ground cap, the ground population queued, and the
 /// base's power used against produced.
 [[nodiscard]] std::string DescribeUnits();
+/// "base: B buildings, U units, H heroes, R research running": the home base after the hall.
+[[nodiscard]] std::string DescribeBase();
 /// "heroes: N (best level L), cards C, training slots S".
 [[nodiscard]] std::string DescribeHeroes();
 /// "equipment: N pieces (W worn), X exclusive".
 [[nodiscard]] std::string DescribeEquipment();
 /// "medals: A active of N".
 [[nodiscard]] std::string DescribeMedals();
+/// "hero bag: U of S (max M)": places used (heroes and fragment kinds) of the bag's size.
+[[nodiscard]] std::string DescribeHeroBag();
 /// "arena: season S, score X".
 [[nodiscard]] std::string DescribeArena();
 /// "research: N owned, R running": the player's research and those counting down.

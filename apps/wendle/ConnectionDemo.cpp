@@ -402,6 +402,7 @@ bool ConnectionDemo::Prepare() {
             Print(DescribeHeroes());
             Print(DescribeEquipment());
             Print(DescribeMedals());
+            Print(DescribeHeroBag());
             Print(DescribeArena());
             Print(DescribeResearch());
             Print(DescribeSlgResearch());
@@ -578,6 +579,7 @@ bool ConnectionDemo::Start() {
     if (const std::string contents = BaseMapStartup::ContentsLine(); options_.verbose && !contents.empty()) {
         std::printf("%s\n", contents.c_str());
     }
+    std::printf("%s\n", DescribeBase().c_str());
     std::fflush(stdout);
     WatchLogout();
     return true;

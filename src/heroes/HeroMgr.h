@@ -24,6 +24,7 @@ class HeroCardData;
 class HeroData;
 class LoginFanOut;
 class TalentData;
+class UIHeroBagItemData;
 struct CardUpgradeData;
 struct CJsonHero;
 struct CJsonHeroesCard;
@@ -140,6 +141,45 @@ public:
     /// The heroes that may be consumed for hero `id` of type `type`.
     [[nodiscard]] std::vector<HeroPtr> GetHeroEatList(int32_t type, int64_t id) const;
 
+    // ---- the hero bag and the lists the hero dialogs show
+    using BagItemPtr = std::shared_ptr<UIHeroBagItemData>;
+    using BagItems = std::vector<BagItemPtr>;
+    /// Default places, the military-rank privilege's places and the places bought so far.
+    [[nodiscard]] int32_t GetHeroBagSize() const;
+    /// Default places and the purchase limit of the expansion's shop row.
+    [[nodiscard]] int32_t GetHeroBagMaxSize() const;
+    [[nodiscard]] bool IsBagMax() const { return GetHeroBagSize() >= GetHeroBagMaxSize(); }
+    /// The credits the next bought place costs.
+    [[nodiscard]] int32_t ExtandCost() const;  ///< (sic)
+    /// True when `needSize` places are free; otherwise opens the bag-full dialog (which may buy a
+    /// place) and returns false.
+    bool CheckBagSize(int32_t needSize);
+    /// The owned heroes that are not material heroes, in bag order. The manager's own list,
+    /// refilled on every call.
+    const BagItems& GetBagHero();
+    /// Every owned hero, with `isNeedMaterial` one entry per kind of hero fragment, without the
+    /// heroes in a building or a world-map team when `isWithOutBattle`; in fight order. The
+    /// manager's own list, refilled on every call.
+    const BagItems& GetHeroAndMaterial(bool isNeedMaterial, bool isWithOutBattle);
+    /// Appends one new entry per id, in the ids' order.
+    static void InsertShowList(const std::vector<int64_t>& ids, BagItems& list, bool isHero);
+    /// The hero book: one template per shown hero type, built once; owned types first, each
+    /// group by descending type id.
+    const std::vector<HeroPtr>& GetAllCanShowHeros();
+    /// The bag's heroes the player may send out on the world map, in bag order.
+    [[nodiscard]] BagItems GetSelectHeroList();
+    /// The entries whose hero exists, has its world map unlocked and is in no world-map team;
+    /// their world-map data is built on the way.
+    [[nodiscard]] BagItems ConvertSelectData(const BagItems& list) const;
+    /// The hero of that world-map type with the highest score among the selectable ones (the
+    /// first of equal scores); 0 without one.
+    [[nodiscard]] int64_t GetHeroIdsFightByType(int32_t type);
+    /// The bag order: heroes first, then by level, quality and id, each larger first; negative
+    /// when `x` goes first.
+    static int32_t _SortHeroBagData(UIHeroBagItemData& x, UIHeroBagItemData& y);
+    /// As the bag order, with the heroes standing in a building right after the hero/fragment split.
+    static int32_t _SortHeroBagDataFight(UIHeroBagItemData& x, UIHeroBagItemData& y);
+
     // ---- hero cards
     [[nodiscard]] const eng::OrderedMap<int64_t, CardPtr>& OwnHeroCards() const { return _ownHeroCards; }
     [[nodiscard]] CardPtr GetHeroCardData(int64_t id) const;
@@ -243,6 +283,8 @@ private:
     eng::OrderedMap<int32_t, std::shared_ptr<const JCHeroTrainingSetData>> _trainingConfig;
     eng::OrderedMap<int64_t, ShareLevelPtr> _ownHeroesShareLevel;
     std::vector<HeroPtr> _allHeroByBook;
+    BagItems _bagHeros;
+    BagItems _heroAndMaterial;
     int64_t _clickingSlot = 0;
     int64_t _clickingReset = 0;
     std::shared_ptr<JCSkill> _skillConfig;

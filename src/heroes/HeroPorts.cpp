@@ -11,6 +11,7 @@
 #include "config/tables/JCHero.gen.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/UIHeroBagItemData.h"
 
 namespace wendle {
 
@@ -49,6 +50,15 @@ public:
             return std::nullopt;
         }
         return Narrow((*data)->Level());
+    }
+    std::vector<BagHeroPtr> GetBagHero() override {
+        std::vector<BagHeroPtr> bag;
+        for (const auto& entry : HeroMgr::Instance()->GetBagHero()) {
+            const auto hero = entry->GetHeroData();
+            bag.push_back(hero ? std::make_shared<const BagHeroData>(BagHeroData{hero->ID(), hero->BuildingID()})
+                               : nullptr);
+        }
+        return bag;
     }
 };
 

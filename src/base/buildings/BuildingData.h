@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/buildings/BuildingAttrData.h"
 #include "config/legacy/BaseUiEnums.gen.h"
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "engine/math/Vector2.h"
@@ -28,6 +29,7 @@ struct JCBuildingData;
 struct JCItemData;
 struct MapBuffTimeGoes;
 struct SlgAcademyView;
+enum class MapBuffType : int32_t;
 
 /// One building, or a template of a kind (a row without record) for the build menus and the
 /// store. Timers and flags are never stored: each call computes them from the record, the row,
@@ -186,6 +188,25 @@ public:
     /// upgrade view. Kept until a dialog sets another.
     [[nodiscard]] EBuildingFunType LastFunType() const { return _lastFunType; }
     void SetLastFunType(EBuildingFunType funType) { _lastFunType = funType; }
+    using FunList = std::vector<EBuildingFunType>;
+    /// The function buttons of the selected building, or with `isStageTwo` the second menu a first
+    /// button opens (only the wall has one, in its own order). Otherwise in ascending value. The
+    /// building's own list, refilled on every call.
+    [[nodiscard]] const FunList& GetBuildingFunTypes(bool isStageTwo);
+    /// `JQBL_AllOut` with units inside, `JQBL_AllIn` with units selected on the map.
+    void GetInfantryBunkerFuns(FunList& list);
+    /// A speed-up (free with the large month card), then `Common_RepairsAll`.
+    void GetRepairFuns(FunList& list);
+    /// Cancel and speed-up, the type's buttons of an upgrade (not of a first build), then the
+    /// alliance help request.
+    void GetUpgradingFuns(FunList& list);
+    /// A speed-up by the full install time of the platform's turret, then `JZ_Cancel`; nothing
+    /// without a turret.
+    void GetReplacingFuns(FunList& list);
+    /// Info and upgrade (not on a satellite or an overloaded power station), then the type's buttons.
+    void GetNormalFuns(FunList& list);
+    /// The base centre's world-map defence once its function is unlocked.
+    void GetAlwaysFuns(FunList& list);
     /// The producible base-defence units in configured order; a researched elite unit replaces
     /// its normal one.
     [[nodiscard]] const std::vector<std::shared_ptr<UnitData>>& GetCanProduceUnits();
@@ -329,6 +350,23 @@ public:
     [[nodiscard]] std::string GetSelfNameLv() const;
     /// `GetSelfNameLv`; a defence platform adds a line with its mounted turret's name and level.
     [[nodiscard]] std::string GetTitleContent();
+    /// The panel's attribute rows: slot by slot for the building's type, up to the first slot
+    /// that yields no row. The building's own list, refilled on every call.
+    [[nodiscard]] const std::vector<BuildingAttrData>& GetAttrDatas();
+    /// The row's `hp` at `level`; 0 without row or table.
+    [[nodiscard]] int64_t GetConfigHP(int32_t level) const;
+    /// The description block: the power line, and the stored and produced amounts of a resource
+    /// building; a power station and a bunker have a text of their own.
+    [[nodiscard]] std::string GetDesContent();
+    /// One line per working map buff that speeds this building up; empty without one.
+    [[nodiscard]] std::string GetMapBuffDescribe();
+    /// "\n" and the buff kind's coloured text with its multiple and the time left; empty when no
+    /// buff of the kind is valid.
+    [[nodiscard]] std::string MultipleBuffDesc(MapBuffType buffType) const;
+    /// The text of a buff kind and, in `multiple`, its current multiple; "" and 1 for other kinds.
+    [[nodiscard]] static std::string MultipleBuffDescByType(MapBuffType buffType, int32_t& multiple);
+    /// `content` in the buff lines' colour, with one space after the closing tag.
+    [[nodiscard]] static std::string GetColor(const std::string& content);
     /// The art name of a building type; empty for a type without one.
     [[nodiscard]] static std::string_view GetNameById(BUILDING_TYPE typeId);
     [[nodiscard]] static std::string_view GetNameById(int32_t typeId);
@@ -340,6 +378,23 @@ public:
 private:
     /// The cost row of level `lv` (clamped to the rows); null without row or cost rows.
     [[nodiscard]] const JCBuildingCost* CostRow(int32_t lv) const;
+    /// The power line of the description; empty for a building that draws no power.
+    [[nodiscard]] std::string _GetPowerContent();
+    /// One attribute row of `type`; none when its source is missing or empty.
+    [[nodiscard]] std::optional<BuildingAttrData> _CreateBuildingAttr(EBuildingAttrType type);
+    /// The attribute each panel slot shows for this building's type; none ends the rows.
+    [[nodiscard]] std::optional<EBuildingAttrType> _GetAttrOne();
+    [[nodiscard]] std::optional<EBuildingAttrType> _GetAttrTwo();
+    [[nodiscard]] std::optional<EBuildingAttrType> _GetAttrThree();
+    [[nodiscard]] std::optional<EBuildingAttrType> _GetAttrFour();
+    [[nodiscard]] std::optional<EBuildingAttrType> _GetAttrFifth();
+    [[nodiscard]] std::optional<EBuildingAttrType> AttrOfSlot(size_t slot);
+    /// `Common_Acc` for a wait above the free speed-up allowance, else `Common_FreeAcc`.
+    static void AddSpeedUp(FunList& list, int64_t seconds);
+    /// `YXDZ_Hero`, and `YXDZ_Hero_ReLive` while the base's hero waits to revive.
+    void AddHeroBaseFuns(FunList& list);
+    /// `DLGC_Create`, and `DLGC_Set` while a mine field is unset.
+    void AddMineFactoryFuns(FunList& list);
     /// The power the turret mounted on a defence platform draws; 0 for other buildings.
     [[nodiscard]] int32_t TurretPowerUsage() const;
 
@@ -365,6 +420,8 @@ private:
     std::vector<std::shared_ptr<UnitData>> _canProduceUnits;
     std::vector<std::shared_ptr<SlgUnitData>> _canProduceSlgUnit;
     EBuildingFunType _lastFunType = EBuildingFunType::Common_Info;
+    FunList _curSupFuns;
+    std::vector<BuildingAttrData> _attrDatas;
 };
 
 }  // namespace wendle

@@ -483,11 +483,14 @@ TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlace
     EXPECT_EQ(Find(run.output, "[ERROR]"), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "[WARN]"), std::string::npos) << run.output;
     EXPECT_EQ(Find(run.output, "\nmap: units "), std::string::npos) << "what stands on it only with --verbose";
+    EXPECT_NE(Find(run.output, "\nbase: 3 buildings, 2 units, 0 heroes, 0 research running\n"), std::string::npos)
+        << run.output;
     const ProgramRun verbose = RunWendle({"--seconds", "2", "--verbose"});
     ASSERT_EQ(verbose.status, 0) << verbose.output;
     EXPECT_NE(Find(verbose.output, line + "map: units 2, heroes 0, walkers 11 (miners 10, tractors 1)\n"),
               std::string::npos)
         << verbose.output;
+    EXPECT_NE(Find(verbose.output, "hero bag: 0 of 20 (max 25)\n"), std::string::npos) << verbose.output;
 }
 
 // The base-editing road moves the first building one free cell through the map's own input; the local server

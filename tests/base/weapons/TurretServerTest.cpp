@@ -37,6 +37,7 @@
 #include "support/LocalServerLogin.h"
 #include "support/ports/FakeDialogs.h"
 #include "support/ports/FakePlayerServices.h"
+#include "support/ports/FakeVipMgr.h"
 #include "ui/framework/EMessageTipsStyle.h"
 
 namespace wendle::test {
@@ -264,6 +265,26 @@ TEST_F(TurretServerTest, APlatformDrawsItsOwnPowerPlusItsTurretsAndShowsTheTurre
     }
     EXPECT_FALSE(BuildingMgr::Instance()->GetBuilding(1)->IsReplacing()) << "only a platform replaces";
     EXPECT_EQ(BuildingMgr::Instance()->GetCostTotalPower(), 11 + 8 + 5) << "the base's power use counts the turrets";
+}
+
+TEST_F(TurretServerTest, AnInstallingPlatformsSpeedUpGoesByTheWholeInstallTime) {
+    auto vip = FakeVipMgr::Install();
+    using F = EBuildingFunType;
+    using Funs = std::vector<EBuildingFunType>;
+    auto platform = BuildingMgr::Instance()->GetBuilding(60);
+    ASSERT_NE(platform, nullptr);
+    int32_t full = 0;
+    const int32_t left = Turret(1)->GetReplaceRemainTime(full);
+    ASSERT_EQ(full, 3600);
+    ASSERT_LT(left, 3550);
+    // The allowance covers what is left but not the whole install: no free speed-up.
+    vip->freeTime = 3550;
+    EXPECT_EQ(platform->GetBuildingFunTypes(false), (Funs{F::Common_Acc, F::JZ_Cancel}));
+    vip->freeTime = 3600;
+    EXPECT_EQ(platform->GetBuildingFunTypes(false), (Funs{F::Common_FreeAcc, F::JZ_Cancel}));
+    EXPECT_EQ(BuildingMgr::Instance()->GetBuilding(61)->GetBuildingFunTypes(false),
+              (Funs{F::Common_Info, F::Common_Upgrade, F::JZ_Replace}))
+        << "installed: the normal buttons";
 }
 
 TEST_F(TurretServerTest, ThePanelTitleShowsTheLevelAndAPlatformsTurret) {

@@ -28,8 +28,10 @@
 #include "heroes/HeroRows.h"
 #include "heroes/medals/MedalData.h"
 #include "heroes/medals/MedalMgr.h"
+#include "net/GameConnector.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
+#include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "player/PlayerInfo.h"
 #include "player/RedDotMgr.h"
@@ -405,6 +407,21 @@ TEST_F(MedalTest, RequestRepliesClearTheWaitAndShowErrors) {
     EXPECT_EQ((*trained.rewards)[0]->id, 16001);
     EXPECT_EQ((*trained.rewards)[0]->number, 3);
     EXPECT_FALSE(medals->IsSending());
+}
+
+TEST_F(MedalTest, ATrainWithoutReplyTimesOutAndFreesTheNextRequest) {
+    EventTap<CEvent::MedalTrain> tap;
+    medals->ReqMedalTrain(MedalTrainType::Best, 2);
+    ASSERT_TRUE(net.Pump([&] { return tap.Count<CEvent::MedalTrain>() == 1; }));
+    // The server drops the second one.
+    medals->ReqMedalTrain(MedalTrainType::Normal, 1);
+    ASSERT_TRUE(net.Pump([&] { return net.Sent("game.medalTrain") == 2; }));
+    const double sent = h.GetEngine().GetClock().RealtimeSinceStartup();
+    ASSERT_TRUE(medals->IsSending());
+    ASSERT_TRUE(h.RunUntil([&] { return !medals->IsSending(); }, 1000)) << "the time-out frees the wait";
+    EXPECT_GE(h.GetEngine().GetClock().RealtimeSinceStartup() - sent, 4.9) << "freed by the time-out, not a reply";
+    EXPECT_EQ(tap.Count<CEvent::MedalTrain>(), 1) << "no train event without a reply";
+    EXPECT_FALSE(GameConnector::Instance()->Network().IsWaittingMsg("game.medalTrain"));
 }
 
 }  // namespace

@@ -1,0 +1,153 @@
+// A panel refresh of 300 buildings: each one's function buttons (GetBuildingFunTypes) and attribute
+// rows (GetAttrDatas), against a plain switch over the same building types giving the same counts.
+// Goals: within 3x, and no allocation once each building has filled its lists. Both must reach the
+// same total of buttons and rows.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "base/buildings/BuildingData.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/SelfPlayerInfo.h"
+#include "support/AllocationCounter.h"
+#include "support/BenchSupport.h"
+#include "util/time/UtilityTime.h"
+
+namespace {
+
+using wendle::BuildingData;
+using BT = wendle::BUILDING_TYPE;
+
+constexpr int kBuildings = 300;
+constexpr int64_t kNow = 1767600000;
+constexpr BT kTypes[] = {BT::BUILDING_METAL_FACTORY, BT::BUILDING_WALL,        BT::BUILDING_TANK_FACTORY,
+                         BT::BUILDING_POWER_STATION, BT::BUILDING_PRISM_TOWER, BT::BUILDING_HERO_ALTAR};
+
+/// Every source a panel row of these types reads, for ten levels.
+std::shared_ptr<wendle::JCBuildingData> Row(BT type) {
+    auto row = std::make_shared<wendle::JCBuildingData>();
+    row->id = static_cast<int32_t>(type);
+    row->model = static_cast<int32_t>(type);
+    row->costs.resize(10);
+    for (int32_t level = 1; level <= 10; ++level) {
+        row->hp.push_back(100 * level);
+        row->capacity.push_back(1000 * level);
+        row->produce.push_back(10 * level);
+        row->cycleTime.push_back(60);
+        row->speedRate.push_back(0.01 * level);
+        row->heroResume.push_back(0.02 * level);
+        row->stats.push_back({.damage = 5 * level, .range = 2 * level});
+    }
+    return row;
+}
+
+std::vector<std::shared_ptr<BuildingData>> Buildings() {
+    std::vector<std::shared_ptr<BuildingData>> out;
+    for (int i = 0; i < kBuildings; ++i) {
+        const BT type = kTypes[i % std::size(kTypes)];
+        auto record = std::make_shared<wendle::CJsonBuilding>();
+        record->id = i + 1;
+        record->type = static_cast<int32_t>(type);
+        record->level = 1 + i % 5;
+        out.push_back(std::make_shared<BuildingData>(record->id, Row(type), record));
+    }
+    return out;
+}
+
+void Player() {
+    auto player = std::make_shared<wendle::CJsonPlayer>();
+    player->user = std::make_shared<wendle::CJsonUser>();
+    player->base2 = std::make_shared<wendle::CJsonBase>();
+    wendle::SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerData = player;
+    wendle::Utility::SetServerTime(kNow);
+    // The soldier switch the soldier rows ask; the base has no base centre, so they stay closed.
+    wendle::JCManager::Instance()->AddConfig<wendle::JCNormal>(
+        std::make_shared<const eng::Asset>(std::string(wendle::kConfigAssetFolder) + "normal.json",
+                                           wendle::JCManager::EncodeAsset(R"({"normal": {"slgSlodierProduce": 5}})")));
+}
+
+void BM_PanelRefresh(benchmark::State& state) {
+    eng::Engine engine;
+    Player();
+    const auto buildings = Buildings();
+    size_t total = 0;
+    for (const auto& b : buildings) {  // each building makes its two lists once
+        total += b->GetBuildingFunTypes(false).size() + b->GetAttrDatas().size();
+    }
+    {
+        bench::AllocationMeter meter(state);
+        for (auto _ : state) {
+            total = 0;
+            for (const auto& b : buildings) {
+                total += b->GetBuildingFunTypes(false).size() + b->GetAttrDatas().size();
+            }
+            benchmark::DoNotOptimize(total);
+        }
+    }
+    bench::Keep("BM_PanelRefresh", static_cast<double>(total));
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_PanelRefresh);
+
+/// The idle buttons and rows of each type: info, upgrade and the type's own buttons; the rows
+/// whose sources are all there (the tank factory's soldier row is closed).
+size_t PlainCounts(BT type) {
+    switch (type) {
+        case BT::BUILDING_METAL_FACTORY:
+            return 3 + 3;
+        case BT::BUILDING_WALL:
+            return 3 + 1;
+        case BT::BUILDING_TANK_FACTORY:
+            return 4 + 2;
+        case BT::BUILDING_POWER_STATION:
+            return 3 + 2;
+        case BT::BUILDING_PRISM_TOWER:
+            return 2 + 3;
+        case BT::BUILDING_HERO_ALTAR:
+            return 3 + 2;
+        default:
+            return 0;
+    }
+}
+
+void BM_PlainSwitch(benchmark::State& state) {
+    std::vector<BT> types;
+    for (int i = 0; i < kBuildings; ++i) {
+        types.push_back(kTypes[i % std::size(kTypes)]);
+    }
+    size_t total = 0;
+    for (auto _ : state) {
+        total = 0;
+        for (const BT type : types) {
+            total += PlainCounts(type);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    bench::Keep("BM_PlainSwitch", static_cast<double>(total));
+}
+BENCHMARK(BM_PlainSwitch);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.RatioGoal("BM_PanelRefresh", "BM_PlainSwitch", 3.0);
+    reporter.SameResult("BM_PanelRefresh", "BM_PlainSwitch", 0);
+    reporter.AllocGoal("BM_PanelRefresh", 0);
+    return bench::RunBenchmarks(argc, argv, reporter, [&] {
+        std::printf("\nsummary (ratio = time / baseline time, same run)\n");
+        bench::PrintRatio(reporter, "BM_PanelRefresh", "BM_PlainSwitch");
+    });
+}

@@ -1,0 +1,184 @@
+// The hero bag with fragments in fight order, as the bag dialog refreshes it, for 200 heroes and 50
+// kinds of hero fragments, against std::sort of the same entries with their sort keys computed
+// before the loop. Goal: within 1.5x. Both must reach the same order (a checksum of the ids by
+// position).
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "config/items/JCProp.gen.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCHero.gen.h"
+#include "config/tables/JCHeroEquipBase.gen.h"
+#include "config/tables/JCHeroEquipSpecial.gen.h"
+#include "config/tables/JCHeroEquipSuit.gen.h"
+#include "engine/assets/Asset.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GlobalState.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "net/messages/LoginMessages.gen.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/items/PropData.h"
+#include "player/items/PropMgr.h"
+#include "support/BenchSupport.h"
+
+namespace {
+
+using wendle::HeroMgr;
+
+constexpr int kHeroes = 200;
+constexpr int kHeroTypes = 10;
+constexpr int kFragmentKinds = 50;
+
+template <class T>
+void AddRows(const char* file, const std::string& json) {
+    wendle::JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
+        std::string(wendle::kConfigAssetFolder) + file, wendle::JCManager::EncodeAsset(json)));
+}
+
+int32_t HeroType(int t) { return 1000 + t; }
+int32_t FragmentType(int k) { return 11000 + k; }
+
+// Ten hero types of qualities 1-5 (type 9 a material hero); fragments of those types, 30 make a hero.
+// Heroes at levels 1-40, every seventh in a building; fragment stacks of 1-60.
+void Fill() {
+    std::string heroes;
+    for (int t = 0; t < kHeroTypes; ++t) {
+        const std::string id = std::to_string(HeroType(t));
+        heroes += (heroes.empty() ? "" : ",") +
+                  ("\"" + id + "\":{\"id\":" + id + ",\"quality\":" + std::to_string(1 + t % 5) +
+                   ",\"skill\":" + (t == 9 ? "7901" : "101") + ",\"starCosts\":[{}]}");
+    }
+    AddRows<wendle::JCHero>("hero.json", "{\"hero\":{" + heroes + "}}");
+    std::string props;
+    for (int k = 0; k < kFragmentKinds; ++k) {
+        const std::string id = std::to_string(FragmentType(k));
+        props += (props.empty() ? "" : ",") + ("\"" + id + "\":{\"id\":" + id +
+                                               ",\"type\":1,\"heroId\":" + std::to_string(HeroType(k % kHeroTypes)) +
+                                               ",\"quality\":" + std::to_string(1 + k % 4) + "}");
+    }
+    AddRows<wendle::JCProp>("prop.json", "{\"prop\":{" + props + "}}");
+    // The equipment step of the hero fill reads its tables as the client has them, without pieces.
+    AddRows<wendle::JCHeroEquipBase>("equip_base.json", R"({"equip_base":{}})");
+    AddRows<wendle::JCHeroEquipSpecial>("equip_special.json", R"({"equip_special":{}})");
+    AddRows<wendle::JCHeroEquipSuit>("equip_suit.json", R"({"equip_suit":{}})");
+    AddRows<wendle::JCLottery>("lottery.json", R"({"lottery":{}})");
+    wendle::PropData::InstallHeroComposedCost([](int32_t) -> std::optional<int64_t> { return 30; });
+
+    auto login = std::make_shared<wendle::MsgRspLogin>();
+    login->data = std::make_shared<wendle::MsgRspLogin::Data>();
+    login->data->player = std::make_shared<wendle::CJsonPlayer>();
+    wendle::CJsonPlayer& player = *login->data->player;
+    for (int i = 1; i <= kHeroes; ++i) {
+        auto r = std::make_shared<wendle::CJsonHero>();
+        r->id = int64_t{1} << 32 | (i * 7919 % 1000);  // ids beyond 32 bits, out of order
+        r->hero_type = HeroType(i % kHeroTypes);
+        r->level = 1 + i % 40;
+        r->build_id = i % 7 == 0 ? 900 + i : 0;
+        player.hero.InsertOrAssign(r->id, r);
+    }
+    for (int k = 0; k < kFragmentKinds; ++k) {
+        auto r = std::make_shared<wendle::CJsonProps>();
+        r->id = 5000 + k;
+        r->type = FragmentType(k);
+        r->count = 1 + k * 13 % 60;
+        player.props.InsertOrAssign(r->id, r);
+    }
+    wendle::PropMgr::Instance()->InitByLogin(login);
+    HeroMgr::Instance()->InitByLogin(login);
+}
+
+double Checksum(const std::vector<int64_t>& ids) {
+    double sum = 0;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        sum += static_cast<double>(ids[i] % 100003) * static_cast<double>(i + 1);
+    }
+    return sum;
+}
+
+void BM_GetHeroAndMaterial(benchmark::State& state) {
+    eng::Engine engine;
+    Fill();
+    HeroMgr& mgr = *HeroMgr::Instance();
+    std::vector<int64_t> order;
+    for (auto _ : state) {
+        const HeroMgr::BagItems& list = mgr.GetHeroAndMaterial(true, false);
+        benchmark::DoNotOptimize(list.data());
+    }
+    for (const auto& entry : mgr.GetHeroAndMaterial(true, false)) {
+        order.push_back(entry->id);
+    }
+    bench::Keep("BM_GetHeroAndMaterial", Checksum(order));
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_GetHeroAndMaterial);
+
+/// The fight order's keys of one entry, read before the loop.
+struct Keys {
+    int32_t heroSort, fight, level, quality;
+    int64_t id;
+};
+
+void BM_SortPrecomputedKeys(benchmark::State& state) {
+    eng::Engine engine;
+    Fill();
+    std::vector<Keys> source;
+    for (const auto& entry : HeroMgr::Instance()->GetHeroAndMaterial(true, false)) {
+        source.push_back(
+            {entry->HeroSortValue(), entry->FightSortValue(), entry->Level(), entry->Quality(), entry->id});
+    }
+    // The registry's order, as the bag fills its list before sorting.
+    std::sort(source.begin(), source.end(), [](const Keys& x, const Keys& y) {
+        return x.heroSort != y.heroSort ? x.heroSort > y.heroSort : (x.id % 1000) < (y.id % 1000);
+    });
+    std::vector<Keys> keys;
+    for (auto _ : state) {
+        keys = source;
+        std::sort(keys.begin(), keys.end(), [](const Keys& x, const Keys& y) {
+            if (x.heroSort != y.heroSort) {
+                return x.heroSort > y.heroSort;
+            }
+            if (x.fight != y.fight) {
+                return x.fight > y.fight;
+            }
+            if (x.level != y.level) {
+                return x.level > y.level;
+            }
+            if (x.quality != y.quality) {
+                return x.quality > y.quality;
+            }
+            return x.id > y.id;
+        });
+        benchmark::DoNotOptimize(keys.data());
+    }
+    std::vector<int64_t> order;
+    for (const Keys& k : keys) {
+        order.push_back(k.id);
+    }
+    bench::Keep("BM_SortPrecomputedKeys", Checksum(order));
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_SortPrecomputedKeys);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::RatioReporter reporter(bench::TimeBase::Cpu);
+    reporter.RatioGoal("BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys", 1.5);
+    reporter.SameResult("BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys", 0);
+    return bench::RunBenchmarks(argc, argv, reporter, [&] {
+        std::printf("\nsummary (ratio = time / baseline time, same run)\n");
+        bench::PrintRatio(reporter, "BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys");
+    });
+}

@@ -1,0 +1,250 @@
+// The hero manager's bag: its size, maximum and the price of a bought place, the bag-full check
+// with its purchase, the bag lists in their two orders, the hero book and the world-map picks.
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "app/ports/DialogsPort.h"
+#include "app/ports/StoreMgrPort.h"
+#include "base/BagMgr.h"
+#include "config/items/JCItemData.gen.h"
+#include "config/tables/JCHero.gen.h"
+#include "config/tables/JCShop.gen.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "player/items/PropMgr.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "player/StoreMgr.h"
+#include "player/VipMgr.h"
+#include "ui/common/localization/Localization.h"
+
+namespace wendle {
+
+namespace {
+
+constexpr int32_t kPlacePriceStep = 10;  // credits each bought place adds to the next one's price
+
+int32_t Saturate(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+int32_t Compare(int64_t x, int64_t y) { return x > y ? -1 : (x < y ? 1 : 0); }
+
+/// The order shared by both bag orders after their leading keys: level, quality, id, larger first.
+int32_t CompareTail(UIHeroBagItemData& x, UIHeroBagItemData& y) {
+    if (const int32_t c = Compare(x.Level(), y.Level())) {
+        return c;
+    }
+    if (const int32_t c = Compare(x.Quality(), y.Quality())) {
+        return c;
+    }
+    return Compare(x.id, y.id);
+}
+
+/// Reads every sort value once, so the sort itself only reads the cached values.
+void WarmSortValues(const HeroMgr::BagItems& list, bool fight) {
+    for (const auto& entry : list) {
+        if (fight) {
+            (void)entry->FightSortValue();
+        }
+        (void)entry->Level();
+        (void)entry->Quality();
+    }
+}
+
+}  // namespace
+
+// ---- size and price
+
+namespace {
+
+/// The places bought so far: the player variable named after the expansion's shop row.
+int32_t BoughtPlaces(const JCShopData* expand) {
+    if (!expand) {
+        return 0;
+    }
+    const auto var = SelfPlayerInfo::Instance()->GetPlayerInfo().GetVar("spc_" + std::to_string(expand->id));
+    return var ? var->value : 0;
+}
+
+}  // namespace
+
+int32_t HeroMgr::GetHeroBagSize() const {
+    const int64_t size =
+        int64_t{DefaultBagCount} + VipMgr::Instance()->GetJXHeroSolts() + BoughtPlaces(expandData.get());
+    return Saturate(size);
+}
+
+int32_t HeroMgr::GetHeroBagMaxSize() const {
+    const int64_t limit = expandData ? expandData->QuotaNumber() : 0;
+    return Saturate(int64_t{DefaultBagCount} + limit);
+}
+
+int32_t HeroMgr::ExtandCost() const {
+    const int64_t base = expandData ? Saturate(expandData->cost.number) : 0;
+    return Saturate(int64_t{kPlacePriceStep} * BoughtPlaces(expandData.get()) + base);
+}
+
+bool HeroMgr::CheckBagSize(int32_t needSize) {
+    const auto used = static_cast<int64_t>(GetHeroAndMaterial(true, false).size());
+    if (int64_t{GetHeroBagSize()} - used >= needSize) {
+        return true;
+    }
+    const std::string content =
+        IsBagMax() ? Localization::GetText("hero_num_limit") : Localization::GetText("hero_num_expand", ExtandCost());
+    DialogsPort::Current()->Open2(
+        Localization::GetText("tip"), content, Localization::GetText("btn_cancel"), Localization::GetText("btn_ok"),
+        [](int32_t button) {
+            // The bag may have changed while the dialog was open: the limit is asked again.
+            HeroMgr& heroes = *HeroMgr::Instance();
+            if (button != DialogsPort::Button2 || heroes.IsBagMax()) {
+                return;
+            }
+            const int32_t cost = heroes.ExtandCost();
+            if (BagMgr::Instance()->CheckResEnough(EType::TYPE_CREDIT, cost, BagMgr::ShowPopAction{})) {
+                StoreMgr::Instance()->ReqShopPurchase(BagExpandID, EStoreBuyType::Unknown, 1);
+            }
+        });
+    return false;
+}
+
+// ---- the bag lists
+
+int32_t HeroMgr::_SortHeroBagData(UIHeroBagItemData& x, UIHeroBagItemData& y) {
+    if (const int32_t c = Compare(x.HeroSortValue(), y.HeroSortValue())) {
+        return c;
+    }
+    return CompareTail(x, y);
+}
+
+int32_t HeroMgr::_SortHeroBagDataFight(UIHeroBagItemData& x, UIHeroBagItemData& y) {
+    if (const int32_t c = Compare(x.HeroSortValue(), y.HeroSortValue())) {
+        return c;
+    }
+    if (const int32_t c = Compare(x.FightSortValue(), y.FightSortValue())) {
+        return c;
+    }
+    return CompareTail(x, y);
+}
+
+void HeroMgr::InsertShowList(const std::vector<int64_t>& ids, BagItems& list, bool isHero) {
+    list.reserve(list.size() + ids.size());
+    for (const int64_t id : ids) {
+        list.push_back(std::make_shared<UIHeroBagItemData>(id, isHero));
+    }
+}
+
+const HeroMgr::BagItems& HeroMgr::GetBagHero() {
+    _bagHeros.clear();
+    std::vector<int64_t> ids;
+    ids.reserve(_ownHeros.size());
+    for (const auto& [key, hero] : _ownHeros) {
+        if (!hero->IsMaterial()) {
+            ids.push_back(hero->ID());
+        }
+    }
+    InsertShowList(ids, _bagHeros, true);
+    WarmSortValues(_bagHeros, false);
+    std::sort(_bagHeros.begin(), _bagHeros.end(),
+              [](const BagItemPtr& x, const BagItemPtr& y) { return _SortHeroBagData(*x, *y) < 0; });
+    return _bagHeros;
+}
+
+const HeroMgr::BagItems& HeroMgr::GetHeroAndMaterial(bool isNeedMaterial, bool isWithOutBattle) {
+    _heroAndMaterial.clear();
+    std::vector<int64_t> ids = GetAllHeroIds();
+    if (isWithOutBattle) {
+        std::erase_if(ids, [this](int64_t id) {
+            const HeroPtr hero = GetHeroData(id);
+            return hero && (hero->BuildingID() > 0 || hero->TeamId() > 0);
+        });
+    }
+    InsertShowList(ids, _heroAndMaterial, true);
+    if (isNeedMaterial) {
+        InsertShowList(PropMgr::Instance()->GetHeroBagProp(), _heroAndMaterial, false);
+    }
+    WarmSortValues(_heroAndMaterial, true);
+    std::sort(_heroAndMaterial.begin(), _heroAndMaterial.end(),
+              [](const BagItemPtr& x, const BagItemPtr& y) { return _SortHeroBagDataFight(*x, *y) < 0; });
+    return _heroAndMaterial;
+}
+
+// ---- the hero book
+
+const std::vector<HeroMgr::HeroPtr>& HeroMgr::GetAllCanShowHeros() {
+    if (_allHeroByBook.empty() && _heroCfg) {
+        for (const auto& [id, row] : _heroCfg->hero) {
+            if (row && row->TagShow()) {
+                _allHeroByBook.push_back(std::make_shared<HeroData>(0, row, nullptr));
+            }
+        }
+    }
+    std::map<int32_t, int32_t> owned;  // heroes per type, counted once instead of once per entry
+    for (const auto& [key, hero] : _ownHeros) {
+        ++owned[hero->HeroID()];
+    }
+    for (const HeroPtr& entry : _allHeroByBook) {
+        const auto it = owned.find(entry->HeroID());
+        entry->SetIsOwn(it != owned.end() && it->second > 0 ? 1 : 0);
+    }
+    std::sort(_allHeroByBook.begin(), _allHeroByBook.end(), [](const HeroPtr& x, const HeroPtr& y) {
+        if (x->IsOwn() != y->IsOwn()) {
+            return x->IsOwn() > y->IsOwn();
+        }
+        return x->HeroID() > y->HeroID();
+    });
+    return _allHeroByBook;
+}
+
+// ---- world-map picks
+
+HeroMgr::BagItems HeroMgr::GetSelectHeroList() {
+    const BagItems& bag = GetBagHero();
+    if (bag.empty()) {
+        return {};
+    }
+    return ConvertSelectData(bag);
+}
+
+HeroMgr::BagItems HeroMgr::ConvertSelectData(const BagItems& list) const {
+    BagItems kept;
+    for (const BagItemPtr& entry : list) {
+        if (!entry) {
+            continue;
+        }
+        const HeroPtr hero = entry->GetHeroData();
+        if (!hero || !hero->IsUnlockSlg() || hero->TeamId() != 0) {
+            continue;
+        }
+        (void)hero->GetHeroSlgData();
+        kept.push_back(entry);
+    }
+    return kept;
+}
+
+int64_t HeroMgr::GetHeroIdsFightByType(int32_t type) {
+    int64_t best = 0;
+    int64_t bestScore = 0;
+    bool found = false;
+    for (const BagItemPtr& entry : GetSelectHeroList()) {
+        const HeroPtr hero = entry->GetHeroData();
+        if (!hero || hero->SlgHeroType() != type) {
+            continue;
+        }
+        const int64_t score = hero->Score();  // read once per candidate
+        if (!found || score > bestScore) {
+            found = true;
+            best = entry->id;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+}  // namespace wendle

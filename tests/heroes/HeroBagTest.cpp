@@ -1,0 +1,315 @@
+// The hero bag over a login through the in-process local server: its size, maximum and price,
+// the bag-full dialog with its purchase, the two bag orders, the hero book and the world-map picks.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/ports/DialogsPort.h"
+#include "base/BagMgr.h"
+#include "base/buildings/BuildingMgr.h"
+#include "config/items/JCProp.gen.h"
+#include "config/tables/JCHero.gen.h"
+#include "config/tables/JCNormal.gen.h"
+#include "config/tables/JCShop.gen.h"
+#include "config/tables/SlgUnitTables.gen.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "guide/tutorial/GuideMgr.h"
+#include "heroes/HeroData.h"
+#include "heroes/HeroItemLookups.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/HeroRows.h"
+#include "heroes/UIHeroBagItemData.h"
+#include "net/GameConnector.h"
+#include "net/records/PlayerRecords.gen.h"
+#include "net/TcpNetwork.h"
+#include "player/items/PropData.h"
+#include "player/items/PropMgr.h"
+#include "player/SelfPlayerInfo.h"
+#include "support/EngineHarness.h"
+#include "support/LocalServerLogin.h"
+#include "support/ports/FakeChargeMgr.h"
+#include "support/ports/FakeDialogs.h"
+#include "ui/common/localization/Localization.h"
+
+namespace wendle::test {
+namespace {
+
+// 1023 and 1024 are shown in the book and have world-map types 1 and 2; 1025 is not shown; 1026
+// and 1027 are shown but not owned; 1099 is a material hero.
+inline constexpr const char* kBagHeroRows = R"({"hero": {
+    "1023": {"id": 1023, "quality": 3, "group": 6, "skill": 101, "starCosts": [{}], "extraData": {"show": "true"}},
+    "1024": {"id": 1024, "quality": 4, "group": 6, "skill": 101, "starCosts": [{}], "extraData": {"show": "true"}},
+    "1025": {"id": 1025, "quality": 2, "group": 6, "skill": 101, "starCosts": [{}], "extraData": {"show": "false"}},
+    "1026": {"id": 1026, "quality": 1, "group": 6, "skill": 101, "starCosts": [{}], "extraData": {"show": "true"}},
+    "1027": {"id": 1027, "quality": 1, "group": 6, "skill": 101, "starCosts": [{}], "extraData": {"show": "true"}},
+    "1099": {"id": 1099, "quality": 2, "group": 6, "skill": 7901, "starCosts": [{}]}}})";
+inline constexpr const char* kBagSlgHeroRows = R"({"slg_hero": {
+    "1023": {"id": 1023, "type": 1}, "1024": {"id": 1024, "type": 2}}})";
+// The world map opens to heroes at level 5.
+inline constexpr const char* kBagNormalRows = R"({"normal": {"slgHeroBuffLev": 5, "slgHeroBuffStar": 3}})";
+// 11023 a fragment of 1023 (50 make the hero), 11024 one of 1024 (one makes the hero).
+inline constexpr const char* kBagPropRows = R"({"prop": {
+    "11023": {"id": 11023, "type": 1, "heroId": 1023, "quality": 4},
+    "11024": {"id": 11024, "type": 1, "heroId": 1024, "quality": 2}}})";
+// The bag's expansion: 50 credits, at most 5 places bought.
+inline constexpr const char* kBagShopRows = R"({"shop": {
+    "501": {"id": 501, "quota_rule": [1, 5, 0, 0], "cost": {"type": 61, "id": 0, "number": 50}}}})";
+inline constexpr const char* kBagBuildingRows = R"({"building": {
+    "43": {"id": 43, "model": 43, "costs": [{"time": 10}]}}})";
+
+/// Answers the format key of the expansion dialog with its placeholder, every other key with itself.
+class KeyTexts final : public ILocalizationExt {
+public:
+    bool GetText(std::string_view, std::string_view key, std::string& out) override {
+        out = std::string(key);
+        if (key == "hero_num_expand") {
+            out += " {0}";
+        }
+        return true;
+    }
+};
+
+class HeroBagTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Localization::Instance()->RegisterExtLocalization(&texts);
+        AddRows<JCHero>("hero.json", kBagHeroRows);
+        AddRows<JCSlgHero>("slg_hero.json", kBagSlgHeroRows);
+        AddRows<JCNormal>("normal.json", kBagNormalRows);
+        AddRows<JCProp>("prop.json", kBagPropRows);
+        AddRows<JCShop>("shop.json", kBagShopRows);
+        AddRows<JCBuilding>("building.json", kBagBuildingRows);
+        BagMgr::Install();
+        HeroItemLookups::Install();                                                // the world-map hero data
+        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
+        ASSERT_TRUE(net.Start("herobag.json"));
+        net.Plug<BuildingMgr>();
+        net.Plug<PropMgr>();
+        net.Plug<HeroMgr>();
+        ASSERT_TRUE(net.LogIn());
+        PropData::InstallHeroComposedCost([](int32_t hero) -> std::optional<int64_t> {
+            if (hero == 1023) {
+                return 50;
+            }
+            return hero == 1024 ? std::optional<int64_t>(1) : std::nullopt;
+        });
+        heroes = HeroMgr::Instance();
+    }
+    void TearDown() override { Localization::Instance()->UnregisterExtLocalization(&texts); }
+
+    /// Sets the places bought, as the server's variable push does.
+    static void SetBought(int32_t bought) {
+        auto vars = std::make_shared<eng::OrderedMap<std::string, std::shared_ptr<CJsonVar>>>();
+        auto var = std::make_shared<CJsonVar>();
+        var->value = bought;
+        vars->InsertOrAssign("spc_501", var);
+        CEventManager::FireEvent(EventSender(), CEvent::VarDataUpdate(vars, nullptr));
+    }
+    static void SetCredits(int64_t credits) { SelfPlayerInfo::Instance()->GetPlayerInfo().SetCredits(credits); }
+    static bool Buying() { return GameConnector::Instance()->Network().IsWaittingMsg("game.shopPurchase"); }
+    static std::vector<int64_t> Ids(const HeroMgr::BagItems& list) {
+        std::vector<int64_t> ids;
+        for (const auto& entry : list) {
+            ids.push_back(entry->id);
+        }
+        return ids;
+    }
+
+    KeyTexts texts;
+    eng::test::EngineHarness h;
+    LocalServerLogin net{h};
+    std::shared_ptr<FakeDialogs> dialogs = FakeDialogs::Install();
+    std::shared_ptr<FakeChargeMgr> charge = FakeChargeMgr::Install();
+    HeroMgr* heroes = nullptr;
+};
+
+TEST_F(HeroBagTest, SizeMaximumAndPriceFollowThePlacesBought) {
+    struct Case {
+        int32_t bought;
+        int32_t size, cost;
+        bool max;
+    };
+    const Case cases[] = {
+        {3, 23, 80, false},  // the login's variable
+        {0, 20, 50, false},  //
+        {4, 24, 90, false},  //
+        {5, 25, 100, true},  // the shop row's limit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bought);
+        SetBought(c.bought);
+        EXPECT_EQ(heroes->GetHeroBagSize(), c.size);
+        EXPECT_EQ(heroes->GetHeroBagMaxSize(), 25);
+        EXPECT_EQ(heroes->ExtandCost(), c.cost);
+        EXPECT_EQ(heroes->IsBagMax(), c.max);
+    }
+    // Without the variable nothing was bought.
+    CEventManager::FireEvent(EventSender(), CEvent::VarDataUpdate(nullptr, std::make_shared<std::vector<std::string>>(
+                                                                               std::vector<std::string>{"spc_501"})));
+    ASSERT_EQ(SelfPlayerInfo::Instance()->GetPlayerInfo().GetVar("spc_501"), nullptr);
+    EXPECT_EQ(heroes->GetHeroBagSize(), 20);
+    EXPECT_EQ(heroes->ExtandCost(), 50);
+}
+
+TEST_F(HeroBagTest, AFullBagOpensTheExpansionDialogWithItsPrice) {
+    SetBought(0);
+    // 18 heroes and two kinds of fragments fill the 20 places.
+    EXPECT_TRUE(heroes->CheckBagSize(0));
+    EXPECT_TRUE(dialogs->Of("open2").empty());
+    EXPECT_FALSE(heroes->CheckBagSize(1));
+    ASSERT_EQ(dialogs->Of("open2").size(), 1u);
+    EXPECT_EQ(dialogs->Of("open2")[0].texts,
+              (std::vector<std::string>{"tip", "hero_num_expand 50", "btn_cancel", "btn_ok"}));
+
+    SetBought(3);
+    EXPECT_TRUE(heroes->CheckBagSize(3));
+    EXPECT_FALSE(heroes->CheckBagSize(4));
+    ASSERT_EQ(dialogs->Of("open2").size(), 2u);
+    EXPECT_EQ(dialogs->Of("open2")[1].texts[1], "hero_num_expand 80");
+
+    // Cancel buys nothing; OK buys one place, which arrives with the variable's push.
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button1));
+    EXPECT_FALSE(Buying());
+    EXPECT_FALSE(heroes->CheckBagSize(4));
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
+    EXPECT_TRUE(Buying());
+    ASSERT_TRUE(net.Pump([&] { return heroes->GetHeroBagSize() == 24; }));
+    EXPECT_EQ(net.Sent("game.shopPurchase"), 1u);
+    EXPECT_EQ(net.Body("game.shopPurchase"), R"({"goodsId":501,"num":1})");
+    EXPECT_EQ(heroes->ExtandCost(), 90);
+    EXPECT_TRUE(heroes->CheckBagSize(4));
+}
+
+TEST_F(HeroBagTest, AtTheLimitOrShortOfCreditsOkBuysNothing) {
+    SetBought(5);
+    EXPECT_FALSE(heroes->CheckBagSize(6));
+    ASSERT_EQ(dialogs->Of("open2").size(), 1u);
+    EXPECT_EQ(dialogs->Of("open2")[0].texts[1], "hero_num_limit");
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
+    EXPECT_FALSE(Buying());
+
+    // The limit is asked again at the press: a dialog opened below it buys nothing once it is reached.
+    SetBought(4);
+    EXPECT_FALSE(heroes->CheckBagSize(5));
+    SetBought(5);
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
+    EXPECT_FALSE(Buying());
+
+    SetBought(4);
+    SetCredits(89);
+    EXPECT_FALSE(heroes->CheckBagSize(5));
+    ASSERT_TRUE(dialogs->Press(DialogsPort::Button2));
+    EXPECT_FALSE(Buying());
+    ASSERT_EQ(dialogs->Of("recommend").size(), 1u) << "the credit check shows its own shortage pop-up";
+    ASSERT_TRUE(dialogs->Of("recommend")[0].item.has_value());
+    EXPECT_EQ(dialogs->Of("recommend")[0].item->number, 90);
+}
+
+TEST_F(HeroBagTest, TheBagOrdersHeroesByLevelQualityAndFullId) {
+    const std::vector<int64_t> bag = {3006, 3003, 3002, 3001, 3009, 3008, 3004, 3005, 4294967297,
+                                      3016, 3015, 3014, 3013, 3012, 3011, 3010, 2};
+    const HeroMgr::BagItems& list = heroes->GetBagHero();
+    EXPECT_EQ(Ids(list), bag) << "no material hero; ids compared in 64 bits";
+    for (const auto& entry : list) {
+        EXPECT_TRUE(entry->isHero);
+    }
+    EXPECT_EQ(&heroes->GetBagHero(), &list) << "the manager's own list, refilled";
+    EXPECT_EQ(Ids(list), bag);
+}
+
+TEST_F(HeroBagTest, TheFightOrderPutsHeroesInBuildingsFirstAndFragmentsLast) {
+    struct Case {
+        bool material, withoutBattle;
+        std::vector<int64_t> ids;
+    };
+    const std::vector<int64_t> rest = {3003, 3002, 3001, 3009, 3008, 3004, 4294967297, 3016,
+                                       3015, 3014, 3013, 3012, 3011, 3010, 2,          3007};
+    auto with = [&](std::vector<int64_t> head, std::vector<int64_t> tail) {
+        head.insert(head.end(), rest.begin(), rest.end());
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const Case cases[] = {
+        {true, false, with({3005, 3006}, {61, 62})},  // the material hero last of the heroes, level 0
+        {false, false, with({3005, 3006}, {})},
+        {true, true, with({}, {61, 62})},  // without the hero in the hero base and the one in a team
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.material << c.withoutBattle);
+        const HeroMgr::BagItems& list = heroes->GetHeroAndMaterial(c.material, c.withoutBattle);
+        EXPECT_EQ(Ids(list), c.ids);
+    }
+    const HeroMgr::BagItems& list = heroes->GetHeroAndMaterial(true, false);
+    EXPECT_EQ(list.size(), 20u);
+    EXPECT_FALSE(list[list.size() - 2]->isHero);
+}
+
+TEST_F(HeroBagTest, InsertShowListAppendsInTheIdsOrder) {
+    HeroMgr::BagItems list;
+    HeroMgr::InsertShowList({7, 3}, list, true);
+    HeroMgr::InsertShowList({5}, list, false);
+    ASSERT_EQ(Ids(list), (std::vector<int64_t>{7, 3, 5}));
+    EXPECT_TRUE(list[0]->isHero);
+    EXPECT_TRUE(list[1]->isHero);
+    EXPECT_FALSE(list[2]->isHero);
+}
+
+TEST_F(HeroBagTest, TheBookListsOwnedTypesFirstAndIsBuiltOnce) {
+    auto types = [&] {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (const auto& hero : heroes->GetAllCanShowHeros()) {
+            out.emplace_back(hero->HeroID(), hero->IsOwn());
+        }
+        return out;
+    };
+    using Types = std::vector<std::pair<int32_t, int32_t>>;
+    EXPECT_EQ(types(), (Types{{1024, 1}, {1023, 1}, {1027, 0}, {1026, 0}})) << "no unshown type";
+    const HeroData* first = heroes->GetAllCanShowHeros().front().get();
+    EXPECT_EQ(first->ID(), 0) << "a template, not an owned hero";
+
+    // Every 1024 goes: its template stays and is no longer owned.
+    auto del = std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{3003, 3005, 3008, 3009});
+    heroes->_OnHeroDataChange(nullptr, del);
+    ASSERT_EQ(heroes->GetHeroCount(1024), 0);
+    EXPECT_EQ(types(), (Types{{1023, 1}, {1027, 0}, {1026, 0}, {1024, 0}}));
+    bool same = false;
+    for (const auto& hero : heroes->GetAllCanShowHeros()) {
+        same = same || hero.get() == first;
+    }
+    EXPECT_TRUE(same) << "the templates are kept";
+}
+
+TEST_F(HeroBagTest, WorldMapPicksKeepUnlockedHeroesOutsideTeams) {
+    EXPECT_EQ(Ids(heroes->GetSelectHeroList()), (std::vector<int64_t>{3003, 3002, 3001, 3009, 3008}))
+        << "below level 5 and in a team left out";
+    const HeroMgr::BagItems mixed = {std::make_shared<UIHeroBagItemData>(3006, true),
+                                     std::make_shared<UIHeroBagItemData>(4242, true),
+                                     std::make_shared<UIHeroBagItemData>(3001, true), nullptr};
+    EXPECT_EQ(Ids(heroes->ConvertSelectData(mixed)), (std::vector<int64_t>{3001}));
+
+    struct Case {
+        int32_t type;
+        int64_t id;
+    };
+    // Type 1: 3004 and 3006 score higher but are not selectable. Type 2: 3008 and 3009 tie, and
+    // 3009 comes first in the bag.
+    const Case cases[] = {{1, 3001}, {2, 3009}, {3, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(heroes->GetHeroIdsFightByType(c.type), c.id) << c.type;
+    }
+}
+
+TEST_F(HeroBagTest, AnEmptyBagSelectsNobody) {
+    heroes->Clear();
+    EXPECT_TRUE(heroes->GetBagHero().empty());
+    EXPECT_TRUE(heroes->GetSelectHeroList().empty());
+    EXPECT_EQ(heroes->GetHeroIdsFightByType(1), 0);
+    EXPECT_EQ(Ids(heroes->GetHeroAndMaterial(true, false)), (std::vector<int64_t>{61, 62}));
+}
+
+}  // namespace
+}  // namespace wendle::test
