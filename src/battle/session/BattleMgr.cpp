@@ -118,6 +118,13 @@ public:
     bool TryGetPillboxPosition(int64_t id, eng::Vector2& position) const override {
         return Mgr().TryGetPillboxPosition(id, position);
     }
+    bool GetPillboxUnitInfo(int64_t id, bool isAttacker, std::vector<int64_t>& units, int32_t& level) const override {
+        return Mgr().GetPillboxUnitInfo(id, isAttacker, units, level);
+    }
+    bool GetHeroBaseInfo(int64_t id, bool isAttacker, int64_t& heroId, eng::ecs::Entity& hero,
+                         int32_t& baseLv) const override {
+        return Mgr().GetHeroBaseInfo(id, isAttacker, heroId, hero, baseLv);
+    }
     bool NeedCheckAttackerUnitsOutRetreatArea() const override { return Mgr().NeedCheckAttackerUnitsOutRetreatArea(); }
     std::vector<eng::ecs::Entity> GetAttackerUnitsInRetreatArea() const override {
         return Mgr().GetAttackerUnitsInRetreatArea();

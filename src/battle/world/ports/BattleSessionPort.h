@@ -83,6 +83,25 @@ public:
         (void)instanceId, (void)position;
         return false;
     }
+    /// The units a pillbox holds (instance ids, in the record's order) and its level; false when
+    /// it holds none.
+    [[nodiscard]] virtual bool GetPillboxUnitInfo(int64_t instanceId, bool isAttacker, std::vector<int64_t>& units,
+                                                  int32_t& level) const {
+        (void)instanceId, (void)isAttacker;
+        units.clear();
+        level = 0;
+        return false;
+    }
+    /// The hero a hero base holds (its instance id and battle entity) and the base's level; false
+    /// when it holds no hero on the field.
+    [[nodiscard]] virtual bool GetHeroBaseInfo(int64_t instanceId, bool isAttacker, int64_t& heroId,
+                                               eng::ecs::Entity& hero, int32_t& baseLv) const {
+        (void)instanceId, (void)isAttacker;
+        heroId = 0;
+        hero = eng::ecs::Entity::Null();
+        baseLv = 0;
+        return false;
+    }
 
     // ---- notifications ----
     /// A unit of `isAttacker`'s side died.
