@@ -94,6 +94,7 @@ public:
     void SimulatePhaseChange(BattlePhase phase) override { Mgr().SimulatePhaseChange(phase); }
     void ReqBeFinish(bool tryKill) override { Mgr().ReqBeFinish(tryKill); }
     void Tick() override { Mgr().Tick(); }
+    void Replayback() override { Mgr().Replayback(); }
     // The input log is recorded by the replay steps, which are not part of the session yet.
     void PushInput(std::string_view kind, std::string_view data, int frameCount) override {
         Mgr().PushInput(kind, data, frameCount);

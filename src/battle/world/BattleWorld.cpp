@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/platform/PlatformBridge.h"
+#include "battle/modes/BattlePlaybackLogicHandler.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/EffectAdditionSystem.h"
 #include "battle/world/BattleConst.h"

@@ -55,6 +55,8 @@ public:
     virtual void ReqBeFinish(bool tryKillUnitsInRetreatArea) = 0;
     /// The session's work of each logic step (hit-point reports, a pending finish).
     virtual void Tick() = 0;
+    /// Starts the running replay again from its record; nothing outside a replay.
+    virtual void Replayback() {}
     /// Appends an input (`kind`, its JSON `data`) at `frameCount` to the replay record.
     virtual void PushInput(std::string_view kind, std::string_view data, int frameCount) = 0;
     /// The player may command units now (`BattleMgr.IsCanContrl`).
