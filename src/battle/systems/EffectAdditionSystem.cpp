@@ -141,6 +141,13 @@ void EffectAdditionSystem::OnCreate() {
         QueryDesc().With<FightUnitTag, ConfigID, DefenderTag, HP, UnitBuildingType>().Without<AggressiveTag>());
     defenderAggressiveBuildings_ =
         &GetQuery(QueryDesc().With<FightUnitTag, ConfigID, DefenderTag, HP, UnitBuildingType, AggressiveTag>());
+    Subscribe();
+}
+
+void EffectAdditionSystem::Subscribe() {
+    // Made again at each battle entry as well: a logout drops every subscription of the bus, and
+    // units placed later in the battle reach their side's bonuses only through this queue.
+    CEventManager::UnregEventHandler(this);
     CEventManager::RegEventHandler<CEvent::BattleEvt::OnBattleUnitCreated>(
         this, [this](const EventSender&, const CEvent::BattleEvt::OnBattleUnitCreated& e) {
             Queue({e.entity, e.itemId, e.instanceId, e.itemGroup, e.isAttacker});
@@ -178,6 +185,7 @@ void EffectAdditionSystem::AddGroupAddition(bool isAttacker, const Addition& add
 }
 
 void EffectAdditionSystem::OnEnterBattle(int mode) {
+    Subscribe();
     heroMedalTalentList.clear();
     battleMode = static_cast<EBattleGroupType>(mode);
     if (battleMode != EBattleGroupType::BattleGroupHeroArena) {

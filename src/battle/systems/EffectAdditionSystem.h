@@ -99,6 +99,7 @@ protected:
     void Step() override;
 
 private:
+    void Subscribe();
     void AddGroupAddition(bool isAttacker, const Addition& addition, eng::ecs::Entity creater);
     void AddWeapons(const CJsonPlayer* player, bool isAttacker);
     void AddMedals(const CJsonPlayer* player, bool isAttacker);

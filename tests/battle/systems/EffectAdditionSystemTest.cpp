@@ -28,6 +28,8 @@
 #include "ecs/Lifetime.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
+#include "events/catalog/BattleEvents.gen.h"
+#include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -483,6 +485,22 @@ TEST_F(EffectAdditionSystemTest, AUnitQueuedTwiceIsRefreshedOnceAndHitPointsRise
     Em().RemoveComponent<HP>(gone);
     h.Step();
     EXPECT_TRUE(sys->RefreshUnitList().empty());
+}
+
+TEST_F(EffectAdditionSystemTest, NewUnitsAreQueuedAfterALogoutDroppedTheBusSubscriptions) {
+    Create();
+    CEventManager::Instance()->Logout();
+    sys->OnEnterBattle(1);
+    const Entity unit = Unit(true, 0, ItemType::Army, ItemGroup::ArmyInfantry, 301);
+    CEvent::BattleEvt::OnBattleUnitCreated created;
+    created.entity = unit;
+    created.itemId = 301;
+    created.itemGroup = ItemGroup::ArmyInfantry;
+    created.isAttacker = true;
+    CEventManager::FireEvent(EventSender(), created);
+    CEventManager::FireEvent(EventSender(), created);
+    ASSERT_EQ(sys->RefreshUnitList().size(), 1u);
+    EXPECT_EQ(sys->RefreshUnitList()[0].entity, unit);
 }
 
 TEST_F(EffectAdditionSystemTest, LeavingTheBattleForgetsEveryBonusAndRestartsTheIds) {
