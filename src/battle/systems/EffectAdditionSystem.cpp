@@ -763,7 +763,9 @@ void EffectAdditionSystem::OnPillboxCreate(Entity building, int64_t instanceId, 
 // ---- removal ----
 
 void EffectAdditionSystem::OnHeroDead(Entity entity) {
-    if (WorldMode() == EBattleGroupType::BattleGroupHeroArena) {
+    // The side-wide bonuses of weapons, medals and rank have no creator: a null entity must not
+    // take them away.
+    if (entity.IsNull() || WorldMode() == EBattleGroupType::BattleGroupHeroArena) {
         return;
     }
     if (UnitEnhanceFlagSystem::Instance) {
@@ -782,6 +784,9 @@ void EffectAdditionSystem::OnHeroDead(Entity entity) {
 }
 
 void EffectAdditionSystem::RemoveSingleBy(Entity creater) {
+    if (creater.IsNull()) {
+        return;
+    }
     for (auto& [key, list] : singleAdditionMap) {
         (void)key;
         list.erase(std::remove_if(list.begin(), list.end(), [&](const Addition& a) { return a.creater == creater; }),

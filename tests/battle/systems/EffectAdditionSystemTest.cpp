@@ -246,6 +246,8 @@ TEST_F(EffectAdditionSystemTest, WeaponSlotsChooseTheUnitsTheBonusReaches) {
     EXPECT_FALSE(enemy->front().FitSource(ItemGroup::ArmyInfantry, 0));
     EXPECT_TRUE(sys->AttackerGroupChanged());
     EXPECT_TRUE(sys->DefenderGroupChanged());
+    sys->OnHeroDead(Entity::Null());  // weapons have no creator and stay
+    EXPECT_EQ(Group(true, AdditionType::addMoveSpeed)->size(), 2u);
 
     // The side pass gives the slot-1 bonus to infantry only, and the flags drop afterwards.
     const Entity infantry = Unit(true, 0, ItemType::Army, ItemGroup::ArmyInfantry, 301);
