@@ -94,6 +94,7 @@ public:
     void SimulatePhaseChange(BattlePhase phase) override { Mgr().SimulatePhaseChange(phase); }
     void ReqBeFinish(bool tryKill) override { Mgr().ReqBeFinish(tryKill); }
     void Tick() override { Mgr().Tick(); }
+    void Replayback() override { Mgr().Replayback(); }
     // The input log is recorded by the replay steps, which are not part of the session yet.
     void PushInput(std::string_view kind, std::string_view data, int frameCount) override {
         Mgr().PushInput(kind, data, frameCount);
@@ -117,6 +118,13 @@ public:
     bool CheckMineFill(int64_t id) const override { return Mgr().CheckMineFill(id); }
     bool TryGetPillboxPosition(int64_t id, eng::Vector2& position) const override {
         return Mgr().TryGetPillboxPosition(id, position);
+    }
+    bool GetPillboxUnitInfo(int64_t id, bool isAttacker, std::vector<int64_t>& units, int32_t& level) const override {
+        return Mgr().GetPillboxUnitInfo(id, isAttacker, units, level);
+    }
+    bool GetHeroBaseInfo(int64_t id, bool isAttacker, int64_t& heroId, eng::ecs::Entity& hero,
+                         int32_t& baseLv) const override {
+        return Mgr().GetHeroBaseInfo(id, isAttacker, heroId, hero, baseLv);
     }
     bool NeedCheckAttackerUnitsOutRetreatArea() const override { return Mgr().NeedCheckAttackerUnitsOutRetreatArea(); }
     std::vector<eng::ecs::Entity> GetAttackerUnitsInRetreatArea() const override {

@@ -1,8 +1,8 @@
 // The battle systems whose work comes with their features: each stands in its group, in its place.
 #pragma once
 
-#include "battle/systems/AdditionHelper.h"
 #include "battle/systems/BattleSystem.h"
+#include "battle/systems/EffectAdditionSystem.h"
 #include "ecs/core/IEnterBattleHandler.h"
 #include "ecs/core/IExitBattleHandler.h"
 
@@ -11,23 +11,7 @@ namespace wendle {
 // BattleEnterGroup
 // TimeoutCheckSystem has its own header.
 // CollisionCollectSystem and CollisionCheckSystem have their own headers.
-/// The battle's stat bonuses, side-wide and per unit, which the damage stage weighs each hit by.
-class EffectAdditionSystem final : public BattleSystem, public IEnterBattleHandler, public IExitBattleHandler {
-public:
-    EffectAdditionSystem() : BattleSystem(true) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-    void OnExitBattle() override {
-        groupAdditionMap.clear();
-        singleAdditionMap.clear();
-    }
-
-    [[nodiscard]] GroupAdditionMap& GetGroupAdditionMap() { return groupAdditionMap; }
-    [[nodiscard]] SingleAdditionMap& GetSingleAdditionMap() { return singleAdditionMap; }
-
-private:
-    GroupAdditionMap groupAdditionMap;
-    SingleAdditionMap singleAdditionMap;
-};
+// EffectAdditionSystem has its own header.
 // BuffEffectMergeSystem, BattleRuntimeUpdateSystem and BattlePropertyUpdateSystem have their own
 // headers.
 // BattlePhaseHandleSystem has its own header.

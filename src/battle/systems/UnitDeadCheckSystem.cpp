@@ -6,6 +6,7 @@
 #include <string>
 
 #include "battle/systems/BattleFrameSystems.h"
+#include "battle/systems/EffectAdditionSystem.h"
 #include "battle/systems/HeroTalentSystem.h"
 #include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleWorld.h"
@@ -28,6 +29,9 @@ namespace wendle {
 using eng::ecs::Entity;
 
 namespace {
+
+constexpr int32_t kPillboxItem = 22;
+constexpr int32_t kHeroBaseItem = 43;
 
 // The death effect of a config id; none when its row is missing, so a bad row costs the effect
 // and not the battle.
@@ -147,6 +151,7 @@ void UnitDeadCheckSystem::CollectDeadJob(Entity e) {
         info.entity = e;
         info.configId = configId;
         info.instanceId = instanceId;
+        info.itemId = config->itemId;
         info.isDestroyedBorn = m.GetComponent<HP>(e).isDeadStateAtBorn;
         info.position = position ? position->position : eng::Vector2{};
         __destroyBuildingList.push_back(info);
@@ -194,7 +199,11 @@ void UnitDeadCheckSystem::Step() {
             m.DestroyEntity(dead.entity);
         }
     }
+    EffectAdditionSystem* additions = EffectAdditionSystem::Instance();
     for (const HeroDeadInfo& dead : __deadHeroList) {
+        if (additions) {
+            additions->OnHeroDead(dead.entity);
+        }
         if (session) {
             session->OnUnitDead(dead.instanceId, dead.isAttacker, dead.configId);
         }
@@ -207,6 +216,11 @@ void UnitDeadCheckSystem::Step() {
     for (const BuildingDestroyInfo& building : __destroyBuildingList) {
         if (session) {
             session->OnBuildingDestroy(building.instanceId);
+        }
+        if (additions && building.itemId == kPillboxItem) {
+            additions->OnPillboxDestroy(building.entity, building.instanceId);
+        } else if (additions && building.itemId == kHeroBaseItem) {
+            additions->OnHeroBaseDestroy(building.entity, building.instanceId);
         }
         if (!building.isDestroyedBorn) {
             AppendDeathEffect(DeathEffect(building.configId), building.position);

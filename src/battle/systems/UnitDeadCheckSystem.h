@@ -39,6 +39,7 @@ struct HeroDeadInfo {
 struct BuildingDestroyInfo {
     eng::ecs::Entity entity;
     int32_t configId = 0;
+    int32_t itemId = 0;
     int64_t instanceId = 0;
     bool isDestroyedBorn = false;  ///< already a ruin when the battle began
     eng::Vector2 position;

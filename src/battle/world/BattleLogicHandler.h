@@ -177,6 +177,15 @@ public:
     /// The application was paused (true) or resumed at real time `realTime` seconds.
     void OnApplicationPause(bool pause, float realTime);
 
+protected:
+    // For modes that count the phases down themselves.
+    void SetObserveCD(float seconds) { __observeCD = seconds; }
+    void CountDownObserve(float seconds) { __observeCD -= seconds; }
+    void CountDownFight(float seconds) {
+        __fightCD -= seconds;
+        stepFightCD_ -= seconds;
+    }
+
 private:
     EBattleGroupType __mode;
     BattlePhase __phase = BattlePhase::BeReady;
@@ -257,7 +266,6 @@ WENDLE_BATTLE_HANDLER(BattleDefenseMapEventHandler, BattleMapEventHandler)
 WENDLE_BATTLE_HANDLER(BattleHeroArenaLogicHandler, BattleLogicHandler)
 WENDLE_BATTLE_HANDLER(BattleCampaignDefenseLogicHandler, BattleLogicHandler)
 WENDLE_BATTLE_HANDLER(BattleCampaignBossLogicHandler, BattleLogicHandler)
-WENDLE_BATTLE_HANDLER(BattlePlaybackLogicHandler, BattleLogicHandler)
 WENDLE_BATTLE_HANDLER(BattleGuideLogicHandler, BattleLogicHandler)
 WENDLE_BATTLE_HANDLER(BattleDefenseLogicHandler, BattleLogicHandler)
 WENDLE_BATTLE_HANDLER(BattleUnionBossLogicHandler, BattleLogicHandler)

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/platform/PlatformBridge.h"
+#include "battle/modes/BattlePlaybackLogicHandler.h"
 #include "battle/systems/BattleFrameSystems.h"
+#include "battle/systems/EffectAdditionSystem.h"
 #include "battle/world/BattleConst.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
@@ -380,6 +382,25 @@ bool BattleWorld::TryGetPillboxPosition(int64_t instanceId, eng::Vector2& positi
 int BattleWorld::GetHeroSkillLv(int64_t instanceId, bool isAttacker) const {
     const BattleSessionPort* session = BattleSessionPort::Current();
     return session ? session->GetHeroSkillLv(instanceId, isAttacker) : 1;
+}
+
+// The factory's creation hooks hand the new unit's bonuses to the bonus owner.
+void BattleWorld::OnPillboxCreate(eng::ecs::Entity entity, int64_t instanceId, bool isAttacker) {
+    if (EffectAdditionSystem* additions = EffectAdditionSystem::Instance()) {
+        additions->OnPillboxCreate(entity, instanceId, isAttacker);
+    }
+}
+
+void BattleWorld::OnHeroBaseCreate(eng::ecs::Entity entity, int64_t instanceId, bool isAttacker) {
+    if (EffectAdditionSystem* additions = EffectAdditionSystem::Instance()) {
+        additions->OnHeroBaseCreate(entity, instanceId, isAttacker);
+    }
+}
+
+void BattleWorld::OnHeroBorn(eng::ecs::Entity entity) {
+    if (EffectAdditionSystem* additions = EffectAdditionSystem::Instance()) {
+        additions->OnHeroBorn(entity);
+    }
 }
 
 }  // namespace wendle

@@ -94,6 +94,9 @@ public:
     [[nodiscard]] bool CheckMineFill(int64_t instanceId) const override;
     [[nodiscard]] bool TryGetPillboxPosition(int64_t instanceId, eng::Vector2& position) const override;
     [[nodiscard]] int GetHeroSkillLv(int64_t instanceId, bool isAttacker) const override;
+    void OnPillboxCreate(eng::ecs::Entity entity, int64_t instanceId, bool isAttacker) override;
+    void OnHeroBaseCreate(eng::ecs::Entity entity, int64_t instanceId, bool isAttacker) override;
+    void OnHeroBorn(eng::ecs::Entity entity) override;
 
 private:
     explicit BattleWorld(std::shared_ptr<BattleCreateInfo> createInfo);

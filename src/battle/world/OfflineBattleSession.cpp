@@ -5,6 +5,7 @@
 
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleLogicHelper.h"
+#include "battle/world/BattleWorld.h"
 #include "battle/world/PlaybackCodec.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
@@ -141,6 +142,50 @@ int64_t OfflineBattleSession::GetInstanceId(bool isAttacker, int unitType, int i
 int OfflineBattleSession::GetHeroStar(int64_t instanceId, bool isAttacker) const {
     const CJsonHero* hero = FindHero(Side(isAttacker), instanceId);
     return hero ? hero->hero_color : 1;
+}
+
+bool OfflineBattleSession::GetPillboxUnitInfo(int64_t instanceId, bool isAttacker, std::vector<int64_t>& units,
+                                              int32_t& level) const {
+    units.clear();
+    level = 0;
+    const CJsonBuilding* building = FindBuilding(Side(isAttacker), instanceId);
+    if (!building) {
+        return false;
+    }
+    for (const auto& [unitId, inside] : building->units) {
+        (void)inside;
+        if (unitId >= 1) {
+            units.push_back(unitId);
+        }
+    }
+    level = building->level;
+    return !units.empty();
+}
+
+bool OfflineBattleSession::GetHeroBaseInfo(int64_t instanceId, bool isAttacker, int64_t& heroId, eng::ecs::Entity& hero,
+                                           int32_t& baseLv) const {
+    heroId = 0;
+    hero = eng::ecs::Entity::Null();
+    baseLv = 0;
+    const battle::PlayerInfo& side = Side(isAttacker);
+    const CJsonBuilding* building = FindBuilding(side, instanceId);
+    if (!building) {
+        return false;
+    }
+    for (const auto& [id, record] : side.PlayerData->hero) {
+        if (record && record->build_id == instanceId) {
+            heroId = id;
+            break;
+        }
+    }
+    const BattleWorld* world = BattleWorld::Instance();
+    hero = heroId != 0 && world ? world->GetEntity(heroId, isAttacker) : eng::ecs::Entity::Null();
+    if (hero.IsNull()) {
+        heroId = 0;
+        return false;
+    }
+    baseLv = building->level;
+    return true;
 }
 
 bool OfflineBattleSession::GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker) const {

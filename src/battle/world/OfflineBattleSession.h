@@ -41,6 +41,10 @@ public:
     [[nodiscard]] int GetSuperWeaponLv(bool isAttacker, int weaponType) const override;
     [[nodiscard]] int64_t GetEnemyBuildingHp(int64_t instanceId) const override;
     [[nodiscard]] bool CheckMineFill(int64_t instanceId) const override;
+    [[nodiscard]] bool GetPillboxUnitInfo(int64_t instanceId, bool isAttacker, std::vector<int64_t>& units,
+                                          int32_t& level) const override;
+    [[nodiscard]] bool GetHeroBaseInfo(int64_t instanceId, bool isAttacker, int64_t& heroId, eng::ecs::Entity& hero,
+                                       int32_t& baseLv) const override;
 
     void OnUnitDead(int64_t instanceId, bool isAttacker, int configId) override;
     void OnBuildingDestroy(int64_t instanceId) override;

@@ -55,6 +55,8 @@ public:
     virtual void ReqBeFinish(bool tryKillUnitsInRetreatArea) = 0;
     /// The session's work of each logic step (hit-point reports, a pending finish).
     virtual void Tick() = 0;
+    /// Starts the running replay again from its record; nothing outside a replay.
+    virtual void Replayback() {}
     /// Appends an input (`kind`, its JSON `data`) at `frameCount` to the replay record.
     virtual void PushInput(std::string_view kind, std::string_view data, int frameCount) = 0;
     /// The player may command units now (`BattleMgr.IsCanContrl`).
@@ -81,6 +83,25 @@ public:
     /// The point of the pillbox that garrisons the defender unit, when one does.
     [[nodiscard]] virtual bool TryGetPillboxPosition(int64_t instanceId, eng::Vector2& position) const {
         (void)instanceId, (void)position;
+        return false;
+    }
+    /// The units a pillbox holds (instance ids, in the record's order) and its level; false when
+    /// it holds none.
+    [[nodiscard]] virtual bool GetPillboxUnitInfo(int64_t instanceId, bool isAttacker, std::vector<int64_t>& units,
+                                                  int32_t& level) const {
+        (void)instanceId, (void)isAttacker;
+        units.clear();
+        level = 0;
+        return false;
+    }
+    /// The hero a hero base holds (its instance id and battle entity) and the base's level; false
+    /// when it holds no hero on the field.
+    [[nodiscard]] virtual bool GetHeroBaseInfo(int64_t instanceId, bool isAttacker, int64_t& heroId,
+                                               eng::ecs::Entity& hero, int32_t& baseLv) const {
+        (void)instanceId, (void)isAttacker;
+        heroId = 0;
+        hero = eng::ecs::Entity::Null();
+        baseLv = 0;
         return false;
     }
 
