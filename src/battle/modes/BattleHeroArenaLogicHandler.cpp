@@ -384,9 +384,15 @@ std::optional<HeroArenaSaveData> BattleHeroArenaLogicHandler::ParseFormation(std
         return std::nullopt;
     }
     HeroArenaSaveData data;
-    if (auto read = eng::json::FromJson(text, data); !read) {
-        // A damaged setting costs the player the restored formation, nothing more.
+    // A damaged setting costs the player the restored formation, nothing more.
+    auto read = eng::json::FromJson(text, data);
+    if (!read) {
         DebugLogger::LogError("HeroArenaFormation unreadable, ignored: " + read.error());
+        return std::nullopt;
+    }
+    if (read->warningCount > 0) {
+        DebugLogger::LogError("HeroArenaFormation unreadable, ignored: " +
+                              (read->warnings.empty() ? std::string("a member of the wrong form") : read->warnings[0]));
         return std::nullopt;
     }
     return data;
