@@ -17,6 +17,7 @@
 #include "net/messages/BattleMessages.gen.h"
 #include "support/BattleHarness.h"
 #include "support/EngineHarness.h"
+#include "support/EventTap.h"
 
 namespace wendle::test {
 namespace {
@@ -205,6 +206,22 @@ TEST(BattleDefenseLogicHandlerTest, AFinishPendingWhenTheBattleEndsCannotEndTheN
         EXPECT_NE(line.rfind("ReqBeFinish", 0), 0u) << line;
     }
     BattleSessionPort::Install(nullptr);
+}
+
+TEST(BattleDefenseLogicHandlerTest, TheStandInConfirmsEachWaveAtOnceAndQueuesItsPlacements) {
+    BattleHarness h;
+    h.Create(BattleHarness::EmptyPlayers(EBattleGroupType::BattleGroupPolishDefense));
+    auto* logic = dynamic_cast<BattleDefenseLogicHandler*>(BattleWorld::Instance()->LogicHandler());
+    const JCPVEDefenseData row = Row({{301, 2}}, {{0, 100, 0}});
+    logic->InitWave(&row);
+    EventTap<CEvent::BattleInputCmdEvt::OnPlaceUnitEvent> placed;
+    logic->DispatchArmyWave();
+    EXPECT_TRUE(logic->WaveList().empty()) << "confirmed at once";
+    EXPECT_EQ(h.Session()->Placements(), (std::vector<std::string>{"wave 0 2"}));
+    EXPECT_EQ(placed.Size(), 0u) << "placed at the next step";
+    h.Step();
+    ASSERT_EQ(placed.Size(), 2u);
+    EXPECT_EQ(placed.Of<CEvent::BattleInputCmdEvt::OnPlaceUnitEvent>()[0].unitType, 301);
 }
 
 }  // namespace

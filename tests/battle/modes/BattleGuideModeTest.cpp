@@ -27,6 +27,7 @@
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/HomeBaseMapEvents.gen.h"
 #include "events/CEventManager.h"
+#include "ModeMapBench.h"
 #include "ModeTestRows.h"
 #include "support/BattleHarness.h"
 
@@ -37,35 +38,6 @@ using eng::Vector2;
 using eng::ecs::Entity;
 using Op = CEvent::BattleEvt::CommonOperationEvent;
 using Mouse = CEvent::MapMouseEvent;
-
-// An open battle map whose right side (x above 50) is forbidden ground.
-class OpenMap final : public BattleMapPort {
-public:
-    bool HasGrid() const override { return true; }
-    eng::Rect GridRectIso() const override { return eng::Rect(-100, -100, 200, 200); }
-    bool WorldPositionToGridIndex(Vector2, int&) const override { return false; }
-    int64_t GetGridObstacleId(int) const override { return 0; }
-    bool IsRenderBattleEdge() const override { return true; }
-    bool PositionInEdge(Vector2 p) const override { return p.x > 50; }
-    void RenderMapAreaByLifeTime(bool, float) override { ++areaShown; }
-    std::span<const Vector2> LeftDeployPoints() const override { return {}; }
-    std::span<const Vector2> RightDeployPoints() const override { return {}; }
-    Vector2 GetStancePoint(int, bool) const override { return {}; }
-    std::span<const Vector2> WayPoints(int) const override { return {}; }
-    int areaShown = 0;
-};
-
-class RecordingInputs final : public BattleInputHook {
-public:
-    void PushMoveTo(bool, int16_t x, int16_t y, uint16_t uniqueId) override {
-        lines.push_back("move " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(uniqueId));
-    }
-    void PushAttackTo(uint16_t a, uint16_t t) override {
-        lines.push_back("attack " + std::to_string(a) + " " + std::to_string(t));
-    }
-    void PushSwitchAuto(bool isAuto) override { lines.push_back(isAuto ? "auto" : "manual"); }
-    std::vector<std::string> lines;
-};
 
 class BattleGuideModeTest : public ::testing::Test {
 protected:
@@ -87,27 +59,8 @@ protected:
         BattleWorld::SetCanContrl(true);
         BattleInputHook::Install(&inputs);
     }
-    // A selectable ground unit with a server instance id, recorded in the world's maps.
     Entity Unit(bool isAttacker, int64_t instanceId, Vector2 w) {
-        const Entity e = em.CreateEntity<HP, ConfigID, VisibleState, BattleEntityTag, Position, Size, UnitStatus,
-                                         UniqueID, SpriteTweenReq, SpriteTweenStatus, PerformerType>();
-        if (isAttacker) {
-            em.AddComponent<AttackerTag>(e);
-        } else {
-            em.AddComponent<DefenderTag>(e);
-        }
-        ConfigID& c = em.WriteComponent<ConfigID>(e);
-        c.itemId = 301;
-        c.type = ItemType::Army;
-        c.instanceId = instanceId;
-        Position& p = em.WriteComponent<Position>(e);
-        p.position = p.center = w;
-        p.centerIso = {w.y + w.x / 2, w.y - w.x / 2};
-        em.WriteComponent<Size>(e).value = {1, 1};
-        em.WriteComponent<HP>(e).value = 10;
-        em.WriteComponent<UniqueID>(e).id = nextId++;
-        BattleWorld::Instance()->OnNewUnit(instanceId, isAttacker, e);
-        return e;
+        return SelectableUnit(em, isAttacker, instanceId, w, nextId++);
     }
     static void Press(Mouse::eType type, Vector2 at = {}) {
         Mouse e;
