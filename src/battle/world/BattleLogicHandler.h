@@ -223,12 +223,4 @@ private:
     bool subscribed_ = false;
 };
 
-// The replay's logic handler; its rules come with the playback mode. The other modes' handlers
-// are in battle/modes.
-class BattlePlaybackLogicHandler : public BattleLogicHandler {
-public:
-    explicit BattlePlaybackLogicHandler(EBattleGroupType mode) : BattleLogicHandler(mode) {}
-    [[nodiscard]] std::string_view Name() const override { return "BattlePlaybackLogicHandler"; }
-};
-
 }  // namespace wendle

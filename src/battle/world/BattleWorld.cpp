@@ -12,6 +12,7 @@
 #include "battle/modes/BattleDefenseMapEventHandler.h"
 #include "battle/modes/BattleGuideLogicHandler.h"
 #include "battle/modes/BattleHeroArenaLogicHandler.h"
+#include "battle/modes/BattlePlaybackLogicHandler.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleConst.h"
 #include "battle/world/GRandom.h"
