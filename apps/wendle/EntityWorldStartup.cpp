@@ -11,6 +11,7 @@
 #include "app/ports/EntityWorldPort.h"
 #include "AssetsLoaderResSource.h"
 #include "battle/systems/BattleSystemCatalogue.h"
+#include "battle/world/BattleGuideHelper.h"
 #include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
@@ -59,6 +60,37 @@ public:
         const BattleWorld* world = BattleWorld::Instance();
         return GlobalSetting::IgnoreProcessIsPlayback && world &&
                world->CreateInfo().mode == EBattleGroupType::Playback;
+    }
+    // The tutorial's hold on the running battle.
+    bool IsAlive(int64_t instanceId, bool isAttacker) override {
+        return BattleGuideHelper::IsAlive(instanceId, isAttacker);
+    }
+    void MoveTo(int64_t instanceId, float x, float y, bool isAttacker) override {
+        BattleGuideHelper::MoveTo(instanceId, {x, y}, isAttacker);
+    }
+    int32_t GetMoveState(int64_t instanceId, bool isAttacker) override {
+        return static_cast<int32_t>(BattleGuideHelper::GetMoveState(instanceId, isAttacker));
+    }
+    void SetUnitNotAsGoal(int64_t instanceId, bool isAttacker) override {
+        BattleGuideHelper::SetUnitNotAsGoal(instanceId, isAttacker);
+    }
+    void CancelUnitNotAsGoal(int64_t instanceId, bool isAttacker) override {
+        BattleGuideHelper::CancelUnitNotAsGoal(instanceId, isAttacker);
+    }
+    void PauseGame(bool run) override { BattleGuideHelper::PauseGame(run); }
+    void SetAutoMode(bool isAuto) override { BattleGuideHelper::SetAutoMode(isAuto); }
+    void SetHp(int64_t instanceId, int32_t hp, bool isAttacker) override {
+        BattleGuideHelper::SetHp(instanceId, hp, isAttacker);
+    }
+    void DestroyUnit(int64_t instanceId, bool isAttacker) override {
+        BattleGuideHelper::Destroy(instanceId, isAttacker);
+    }
+    void ClearAll() override { BattleGuideHelper::ClearAll(); }
+    void SetGoal(int64_t instanceId, int64_t goalInstanceId, bool isAttacker) override {
+        BattleGuideHelper::SetGoal(instanceId, goalInstanceId, isAttacker);
+    }
+    void SelectUnit(int64_t instanceId, bool isAttacker) override {
+        BattleGuideHelper::SelectUnit(instanceId, isAttacker);
     }
 };
 

@@ -150,6 +150,12 @@ public:
         Mgr().ReqReportBattleHP(std::vector<BattleUnitHpEvent>(events.begin(), events.end()));
     }
     void ReqPlaceUnit(int unitType, int x, int y) override { Mgr().ReqPlaceUnit(int32_t{unitType}, x, y); }
+    void ReqPlaceUnit(int64_t heroInstanceId, int x, int y) override { Mgr().ReqPlaceUnit(heroInstanceId, x, y); }
+    void ReqDeployUnit(int unitType, int x, int y) override { Mgr().ReqDeployUnit(unitType, x, y); }
+    bool ReqPlaceUnits(const std::vector<std::shared_ptr<MsgReqBattleMultiInput_Data>>& waves) override {
+        return Mgr().ReqPlaceUnits(waves);
+    }
+    void ReqStartArena(const std::map<int32_t, int64_t>& deploy) override { Mgr().ReqStartArena(deploy); }
     void ReqPlaceReinforce(int x, int y) override { Mgr().ReqPlaceReinforce(x, y); }
     void ReqPlaceSuperWeapon(int weaponType, int x, int y) override { Mgr().ReqPlaceSuperWeapon(weaponType, x, y); }
     bool TryGetSelfPlaceUnit(int type, int& placed, int& count) const override {

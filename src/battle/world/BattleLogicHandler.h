@@ -60,11 +60,14 @@ public:
     [[nodiscard]] int DefenderHeroCount() const { return defenderHeroes_; }
     [[nodiscard]] int DefenderUnitCount() const { return defenderUnits_; }
 
+protected:
+    // The chosen cards, which the modes' own handlers set from their operations too.
+    int __selectCreateUnitType = 0;
+    int __selectCreateWeaponType = 0;
+
 private:
     EBattleGroupType __mode;
     bool __bornPositionRectify = true;
-    int __selectCreateUnitType = 0;
-    int __selectCreateWeaponType = 0;
     int defenderHeroes_ = 0;
     int defenderUnits_ = 0;
 };
@@ -123,15 +126,18 @@ public:
     /// The world's unit-create handler; null without a world.
     [[nodiscard]] BattleUnitCreateHandler* CreateHandler() const;
 
+protected:
+    // The selection and the tap clocks, which the modes' own input rules share.
+    float __lastClickTime = 0;
+    float __longPressTimer = 0;
+    std::vector<eng::ecs::Entity> __selectUnits;
+
 private:
     bool TryCreateSuperWeapon(eng::Vector2 position) const;
     /// The side whose units the player commands: the defender in a defense battle.
     [[nodiscard]] bool PlayerIsAttacker() const;
     void SelectAll(std::vector<eng::ecs::Entity> units);
 
-    float __lastClickTime = 0;
-    float __longPressTimer = 0;
-    std::vector<eng::ecs::Entity> __selectUnits;
     EBattleGroupType __mode;
 };
 
@@ -225,50 +231,5 @@ private:
     int __buildingTemplate = 0;
     bool subscribed_ = false;
 };
-
-// The modes' own handlers. Their rules come with their modes; until then they behave as the base.
-#define WENDLE_BATTLE_HANDLER(Class, Base)                                      \
-    class Class : public Base {                                                 \
-    public:                                                                     \
-        explicit Class(EBattleGroupType mode) : Base(mode) {}                   \
-        [[nodiscard]] std::string_view Name() const override { return #Class; } \
-    };
-WENDLE_BATTLE_HANDLER(BattleHeroArenaUnitCreateHandler, BattleUnitCreateHandler)
-// The campaign defense's unit-create handler (sic).
-WENDLE_BATTLE_HANDLER(BattleCampaignDefenseUnitCreateCreateHandler, BattleUnitCreateHandler)
-#undef WENDLE_BATTLE_HANDLER
-// The boss modes' unit-create handlers also keep the boss they made.
-#define WENDLE_BATTLE_HANDLER(Class, Base)                                         \
-    class Class : public Base {                                                    \
-    public:                                                                        \
-        explicit Class(EBattleGroupType mode) : Base(mode) {}                      \
-        [[nodiscard]] std::string_view Name() const override { return #Class; }    \
-        /** The boss entity; the null entity until the defender's hero is made. */ \
-        [[nodiscard]] eng::ecs::Entity MainBoss() const { return mainBoss_; }      \
-        void SetMainBoss(eng::ecs::Entity boss) { mainBoss_ = boss; }              \
-                                                                                   \
-    private:                                                                       \
-        eng::ecs::Entity mainBoss_;                                                \
-    };
-WENDLE_BATTLE_HANDLER(BattleCampaignBossUnitCreateHandler, BattleUnitCreateHandler)
-WENDLE_BATTLE_HANDLER(BattleUnionBossUnitCreateHandler, BattleUnitCreateHandler)
-#undef WENDLE_BATTLE_HANDLER
-#define WENDLE_BATTLE_HANDLER(Class, Base)                                      \
-    class Class : public Base {                                                 \
-    public:                                                                     \
-        explicit Class(EBattleGroupType mode) : Base(mode) {}                   \
-        [[nodiscard]] std::string_view Name() const override { return #Class; } \
-    };
-WENDLE_BATTLE_HANDLER(BattleHeroArenaMapEventHandler, BattleMapEventHandler)
-WENDLE_BATTLE_HANDLER(BattleCampaignDefenseMapEventHandler, BattleMapEventHandler)
-WENDLE_BATTLE_HANDLER(BattleGuideMapEventHandler, BattleMapEventHandler)
-WENDLE_BATTLE_HANDLER(BattleDefenseMapEventHandler, BattleMapEventHandler)
-WENDLE_BATTLE_HANDLER(BattleHeroArenaLogicHandler, BattleLogicHandler)
-WENDLE_BATTLE_HANDLER(BattleCampaignDefenseLogicHandler, BattleLogicHandler)
-WENDLE_BATTLE_HANDLER(BattleCampaignBossLogicHandler, BattleLogicHandler)
-WENDLE_BATTLE_HANDLER(BattleGuideLogicHandler, BattleLogicHandler)
-WENDLE_BATTLE_HANDLER(BattleDefenseLogicHandler, BattleLogicHandler)
-WENDLE_BATTLE_HANDLER(BattleUnionBossLogicHandler, BattleLogicHandler)
-#undef WENDLE_BATTLE_HANDLER
 
 }  // namespace wendle

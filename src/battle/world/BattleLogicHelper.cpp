@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/modes/BattleCampaignBossUnitCreateHandler.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/ports/BattleMapPort.h"

@@ -5,6 +5,13 @@
 #include <vector>
 
 #include "app/platform/PlatformBridge.h"
+#include "battle/modes/BattleCampaignBossUnitCreateHandler.h"
+#include "battle/modes/BattleCampaignDefenseLogicHandler.h"
+#include "battle/modes/BattleCampaignDefenseUnitCreateCreateHandler.h"
+#include "battle/modes/BattleDefenseLogicHandler.h"
+#include "battle/modes/BattleDefenseMapEventHandler.h"
+#include "battle/modes/BattleGuideLogicHandler.h"
+#include "battle/modes/BattleHeroArenaLogicHandler.h"
 #include "battle/modes/BattlePlaybackLogicHandler.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/EffectAdditionSystem.h"
@@ -220,6 +227,9 @@ BattlePhase BattleWorld::Phase() const {
 void BattleWorld::CreateBattleSceneMap() {
     const EBattleGroupType mode = __createInfo->mode;
     if (mode == EBattleGroupType::BattleGroupHeroArena) {
+        if (auto* arena = dynamic_cast<BattleHeroArenaUnitCreateHandler*>(__unitCreateHandler.get())) {
+            arena->CreateArenaBuilding();
+        }
         scene_ = SceneKind::ArenaMap;
         return;
     }

@@ -1,6 +1,7 @@
 // The stand-in session: simulated phases, queued placements and look-ups over the two records.
 #include "battle/world/OfflineBattleSession.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "battle/systems/BattleFrameSystems.h"
@@ -9,6 +10,7 @@
 #include "battle/world/PlaybackCodec.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
+#include "net/messages/BattleMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -251,6 +253,60 @@ void OfflineBattleSession::SetInjureProgress(int percent) { Record("SetInjurePro
 void OfflineBattleSession::ReqPlaceUnit(int unitType, int x, int y) {
     Record("ReqPlaceUnit " + std::to_string(unitType) + " " + std::to_string(x) + " " + std::to_string(y));
     placements_.push_back("unit " + std::to_string(unitType) + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void OfflineBattleSession::ReqPlaceUnit(int64_t heroInstanceId, int x, int y) {
+    Record("ReqPlaceUnit hero " + std::to_string(heroInstanceId) + " " + std::to_string(x) + " " + std::to_string(y));
+    placements_.push_back("hero " + std::to_string(heroInstanceId) + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void OfflineBattleSession::ReqDeployUnit(int unitType, int x, int y) {
+    Record("ReqDeployUnit " + std::to_string(unitType) + " " + std::to_string(x) + " " + std::to_string(y));
+    placements_.push_back("deploy " + std::to_string(unitType) + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+bool OfflineBattleSession::ReqPlaceUnits(const std::vector<std::shared_ptr<MsgReqBattleMultiInput_Data>>& waves) {
+    const auto to16 = [](int64_t v) { return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX)); };
+    BattleCommandSystem* command = BattleCommandSystem::Instance();
+    for (const auto& wave : waves) {
+        if (!wave) {
+            continue;
+        }
+        Record("ReqPlaceUnits wave " + std::to_string(wave->wave) + " " + std::to_string(wave->units.size()));
+        placements_.push_back("wave " + std::to_string(wave->wave) + " " + std::to_string(wave->units.size()));
+        CEvent::BattleEvt::OnDefenseWaveSuccess success;
+        success.waveIndex = wave->wave;
+        CEventManager::FireEvent(EventSender(this), success);
+        for (const auto& unit : wave->units) {
+            if (!unit || !command) {
+                continue;
+            }
+            PlaceUnitInput_Data input;
+            input.unitType = unit->unitType;
+            input.unitLv = 1;
+            if (unit->heroId > 0) {
+                const CJsonHero* hero = FindHero(attacker_, unit->heroId);
+                if (!hero) {
+                    continue;  // a hero the attacker does not have cannot come
+                }
+                input.instanceId = unit->heroId;
+                input.unitType = hero->hero_type;
+                input.unitLv = std::max(hero->level, 1);
+            }
+            input.x = to16(unit->X);
+            input.y = to16(unit->Y);
+            command->PushInputData(input);
+        }
+    }
+    return true;
+}
+
+void OfflineBattleSession::ReqStartArena(const std::map<int32_t, int64_t>& deploy) {
+    std::string line = "ReqStartArena";
+    for (const auto& [pos, hero] : deploy) {
+        line += " " + std::to_string(pos) + ":" + std::to_string(hero);
+    }
+    Record(line);
 }
 
 void OfflineBattleSession::ReqPlaceReinforce(int x, int y) {

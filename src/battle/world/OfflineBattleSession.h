@@ -57,6 +57,11 @@ public:
     void SetInjureProgress(int percent) override;
 
     void ReqPlaceUnit(int unitType, int x, int y) override;
+    void ReqPlaceUnit(int64_t heroInstanceId, int x, int y) override;
+    void ReqDeployUnit(int unitType, int x, int y) override;
+    /// Confirms every wave at once and queues its placements for the next step.
+    bool ReqPlaceUnits(const std::vector<std::shared_ptr<MsgReqBattleMultiInput_Data>>& waves) override;
+    void ReqStartArena(const std::map<int32_t, int64_t>& deploy) override;
     void ReqPlaceReinforce(int x, int y) override;
     void ReqPlaceSuperWeapon(int weaponType, int x, int y) override;
 
@@ -66,7 +71,8 @@ public:
     [[nodiscard]] const std::vector<BattlePhase>& Announced() const { return announced_; }
     /// The replay record of a recorded mode (the pushed inputs by kind); null for other modes.
     [[nodiscard]] const std::shared_ptr<PlaybackInput>& Replay() const { return replay_; }
-    /// The placements queued so far ("unit TYPE X Y", "reinforce X Y", "weapon TYPE X Y").
+    /// The placements queued so far ("unit TYPE X Y", "hero ID X Y", "deploy TYPE X Y", "wave N COUNT",
+    /// "reinforce X Y", "weapon TYPE X Y").
     [[nodiscard]] const std::vector<std::string>& Placements() const { return placements_; }
 
 protected:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/modes/BattleCampaignBossUnitCreateHandler.h"
 #include "battle/world/BattleLogicHelper.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"

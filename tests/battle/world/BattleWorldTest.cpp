@@ -11,6 +11,8 @@
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
+#include "config/tables/JCAlliance.gen.h"
+#include "config/tables/TableTestSupport.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/GPresentationSysGroup.h"
 #include "ecs/factory/UnitFactory.h"
@@ -56,6 +58,9 @@ TEST(BattleWorldTest, EachModeGetsItsHandlersAndScene) {
     };
     for (const auto& c : cases) {
         BattleHarness h;
+        // The alliance boss battle is built only with the current boss's row (group and level 0
+        // without an alliance).
+        EXPECT_TRUE(Registered<JCUnionBoss>(R"({"union_boss":{"0":{"0":{"groupId":0,"level":0,"hp":500}}}})"));
         h.Create(Info(c.mode));
         BattleWorld* w = BattleWorld::Instance();
         ASSERT_NE(w, nullptr);

@@ -67,6 +67,11 @@ public:
     [[nodiscard]] virtual eng::Vector2 GetStancePoint(int stanceIndex, bool isAttacker) const = 0;
     /// The way points of lane `lane` (0..2); empty for another lane.
     [[nodiscard]] virtual std::span<const eng::Vector2> WayPoints(int lane) const = 0;
+    /// Where a side's tower stands (the left base for the attacker, the right for the defender).
+    [[nodiscard]] virtual eng::Vector2 ArenaBasePoint(bool isAttacker) const {
+        (void)isAttacker;
+        return {};
+    }
 
     /// The installed map; null while no battle map is loaded.
     [[nodiscard]] static BattleMapPort* Current();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 namespace wendle {
 
 struct BattleUnitHpEvent;
+struct MsgReqBattleMultiInput_Data;
 
 /// Which of a side's fighters are gone, as the battle's end check finds them.
 struct UnitDieoutState {
@@ -128,6 +130,17 @@ public:
     virtual void ReqPlaceUnit(int unitType, int x, int y) = 0;
     virtual void ReqPlaceReinforce(int x, int y) = 0;
     virtual void ReqPlaceSuperWeapon(int weaponType, int x, int y) = 0;
+    /// Places one of the attacker's heroes on an arena stance before the fight.
+    virtual void ReqPlaceUnit(int64_t heroInstanceId, int x, int y) { (void)heroInstanceId, (void)x, (void)y; }
+    /// Deploys an own defender of `unitType` in the campaign defence modes.
+    virtual void ReqDeployUnit(int unitType, int x, int y) { (void)unitType, (void)x, (void)y; }
+    /// Asks the server to place the enemy waves of a defence mode; false when the mode has none.
+    virtual bool ReqPlaceUnits(const std::vector<std::shared_ptr<MsgReqBattleMultiInput_Data>>& waves) {
+        (void)waves;
+        return false;
+    }
+    /// Starts the arena fight with the formation (stance index to hero instance id).
+    virtual void ReqStartArena(const std::map<int32_t, int64_t>& deploy) { (void)deploy; }
     /// The player's placement allowance of a unit or weapon type: how many were placed and how
     /// many may be; false when the type has no entry (a session without a table has none).
     [[nodiscard]] virtual bool TryGetSelfPlaceUnit(int type, int& placed, int& count) const {
