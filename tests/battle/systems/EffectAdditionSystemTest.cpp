@@ -12,6 +12,7 @@
 #include "config/battle/BattleArgs.gen.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
+#include "config/tables/JCAlliance.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCEffect.gen.h"
 #include "config/tables/JCHero.gen.h"
@@ -367,6 +368,9 @@ TEST_F(EffectAdditionSystemTest, ModesLimitWhatAHeroGetsAtBirth) {
         {EBattleGroupType::CampaignBoss, true, true, 2},
         {EBattleGroupType::BattleGroupHeroArena, true, false, 0},  // not fighting yet
     };
+    // The alliance boss battle is built only with the current boss's row (group and level 0
+    // without an alliance).
+    ASSERT_TRUE(Registered<JCUnionBoss>(R"({"union_boss":{"0":{"0":{"groupId":0,"level":0,"hp":500}}}})"));
     for (const Case& c : cases) {
         BattleWorld::Destroy();
         Create(c.mode);
