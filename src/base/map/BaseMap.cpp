@@ -556,6 +556,21 @@ void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
     if (_player && _player->building.Contains(id)) {
         _player->building.InsertOrAssign(id, copy);
     }
+    MapBuildModel::OnBuildingChange(data);
+    MapBuildModel::ConstructBehaviourCheck(data);
+}
+
+void BaseMap::OnBuildingAdd(const std::shared_ptr<BuildingData>& data) {
+    MapBuildModel::OnBuildingAdd(data);
+    MapBuildModel::ConstructBehaviourCheck(data);
+}
+
+void BaseMap::OnBuildingDelete(const std::shared_ptr<BuildingData>& data) {
+    if (!data) {
+        return;
+    }
+    MapBuildModel::OnBuildingDelete(data);
+    MapBuildModel::ConstructBehaviourCheck(data);
 }
 
 void BaseMap::OnUnitSync() {

@@ -7,6 +7,8 @@
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapCommon.h"
 #include "base/map/IMapDataControl.h"
+#include "base/models/MapUIModel.h"
+#include "base/models/MapUnitModel.h"
 #include "base/ports/HomeMapPort.h"
 #include "ecs/core/BattleWorldHook.h"
 #include "ecs/pathfind/MapGrid.h"
@@ -24,6 +26,13 @@ public:
     [[nodiscard]] std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t buildingId) override {
         IMapDataControl* map = root_.Map();
         return map ? map->GetMapBuildData(buildingId) : nullptr;
+    }
+
+    void DisplayLeaveInfantryBunker(const std::vector<int64_t>& ids, int64_t buildingId) override {
+        MapUnitModel::DisplayLeaveInfantryBunker(ids, buildingId);
+    }
+    void OpenTip(bool open, const std::shared_ptr<BuildingData>& building, UITipType type) override {
+        MapUIModel::OpenTip(open, building, type);
     }
 
     [[nodiscard]] bool IsFight() const override { return root_.IsFightMode(); }
