@@ -10,6 +10,7 @@
 
 #include "../map/TestMap.h"
 #include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
 #include "base/input/BaseMapHandler.h"
 #include "base/map/BaseMap.h"
 #include "base/map/BaseMapBuildData.h"
@@ -167,6 +168,55 @@ TEST_F(MapUnitModelTest, UnitsAreOrderedByTheirTruncatedDistanceToTheSelectedBui
     EXPECT_EQ(MapUnitModel::_SortUnitsWithDistance(41, 42), 200);
     EXPECT_EQ(MapUnitModel::_SortUnitsWithDistance(42, 43), 0);
     EXPECT_EQ(MapUnitModel::_SortUnitsWithDistance(42, 99), 0) << "an unknown unit compares equal";
+}
+
+TEST_F(MapUnitModelTest, AllInSendsTheNearestGroundUnitsThatFitAndIgnoresVehicles) {
+    JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + "building.json",
+        JCManager::EncodeAsset(R"({"building": {"22": {"id": 22, "model": 22, "capacity": [3, 3]}}})")));
+    auto login = std::make_shared<MsgRspLogin>();
+    login->data = std::make_shared<MsgRspLogin::Data>();
+    login->data->player = std::make_shared<CJsonPlayer>();
+    auto bunkerRecord = std::make_shared<CJsonBuilding>();
+    bunkerRecord->id = 1;
+    bunkerRecord->type = 22;
+    bunkerRecord->level = 1;
+    login->data->player->building.InsertOrAssign(1, bunkerRecord);
+    // Ground units 51..55 from far to near, and a vehicle nearest of all.
+    const std::vector<std::pair<int64_t, int32_t>> units{{51, 301}, {52, 301}, {53, 301},
+                                                         {54, 301}, {55, 301}, {56, 401}};
+    for (auto [id, type] : units) {
+        login->data->player->units.InsertOrAssign(id, Server(id, type));
+    }
+    BuildingMgr::Instance()->InitByLogin(login);
+    UnitMgr::Instance()->InitByLogin(login);
+    ASSERT_EQ(UnitMgr::Instance()->GetFortressFreeCnt(1), 3);
+
+    const auto bunker = Add(1, BT::BUILDING_INFANTRY_BUNKER, 10, 10);
+    const eng::Vector2Int b = bunker->SPosition();
+    std::vector<int64_t> ids;
+    for (auto [id, type] : units) {
+        MapUnitModel::OnUnitAdd(Server(id, type));
+        map->GetMapUnitData(id)->SetSPosition({b.x + 100 * static_cast<int32_t>(60 - id), b.y});
+        ids.push_back(id);
+    }
+    const size_t firstView = factory->views.size() - units.size();
+    for (size_t i = firstView; i < factory->views.size(); ++i) {
+        factory->views[i]->moves.clear();
+    }
+    handler->SelectingBuild(1, false, false, false, true, true, true);
+    handler->SetSelectMixUnitState(ids);
+    MapUnitModel::EnterInfantryBunker();
+
+    std::vector<int64_t> walking;
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (!factory->views[firstView + i]->moves.empty()) {
+            walking.push_back(units[i].first);
+        }
+    }
+    EXPECT_EQ(walking, (std::vector<int64_t>{53, 54, 55})) << "the three nearest ground units";
+    EXPECT_EQ(map->GetMapUnitData(55)->CurrentMoveState(), BaseMapUnitData::MoveState::EnterBuilding);
+    EXPECT_EQ(handler->CurState(), MapHandleState::Nono) << "the selection is cleared";
 }
 
 TEST_F(MapUnitModelTest, AHeroLeavingItsBaseLeavesTheMapAndOneWithoutRecordChangesNothing) {
