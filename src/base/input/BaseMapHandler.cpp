@@ -490,6 +490,9 @@ bool BaseMapHandler::HandleSelectUnitState(int64_t buildingId) {
     SelectingBuild(buildingId, true, true, true, false, true, true);
     Hide(_cursorMove);
     _isSelectUnitAndBuilding = true;
+    if (recycle) {
+        MapUIModel::ShowRecycleDialog();
+    }
     return true;
 }
 

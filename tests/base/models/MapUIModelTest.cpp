@@ -73,7 +73,7 @@ protected:
         map = std::make_shared<HandledMap>();
         map->MapExpand(0, false);
         map->CreateGrids();
-        map->SetMapWorld(std::make_shared<BaseMapWorld>(std::make_shared<RecordingFactory>()));
+        map->SetMapWorld(std::make_shared<BaseMapWorld>(factory));
         eng::SceneObject::Create("MapRoot")->AddComponent<MapDefine>();
         MapDefine::Instance()->EnterMap(map, map, false, nullptr);
         map->PlaceBuilding(false);
@@ -131,6 +131,7 @@ protected:
     static void Refresh(const std::shared_ptr<BaseMapBuildData>& r) { MapUIModel::HandleBuildingUIChange(r->Id); }
 
     eng::test::EngineHarness h;
+    std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();
     std::shared_ptr<HandledMap> map;
     std::shared_ptr<BaseMapHandler> handler;
     std::shared_ptr<CJsonPlayer> player = std::make_shared<CJsonPlayer>();
@@ -366,6 +367,33 @@ TEST_F(MapUIModelTest, TheScrapDialogRefundsHalfTheVehiclesCostsRoundedDown) {
     ASSERT_EQ(dialogs->calls.size(), 2u);
     EXPECT_EQ(dialogs->calls[1].texts[3], "0");
     EXPECT_EQ(dialogs->calls[1].texts[4], "0");
+
+    // Vehicles sent to a built recycling station open the dialog; confirming walks them there.
+    auto station = Add(5, BT::BUILDING_RECYCLING_STATION, 20, 20);
+    factory->groups[401] = 2;
+    factory->groups[402] = 2;
+    std::vector<std::shared_ptr<RecordingView>> views;
+    for (auto [id, type] : {std::pair<int64_t, int32_t>{11, 401}, {12, 402}}) {
+        auto svr = std::make_shared<CJsonUnit>();
+        svr->id = id;
+        svr->type = type;
+        auto unit = std::make_shared<BaseMapUnitData>(svr, nullptr);
+        unit->Id = id;
+        views.push_back(std::make_shared<RecordingView>(static_cast<int32_t>(id)));
+        ASSERT_TRUE(map->AddUnit(unit, views.back()));
+    }
+    handler->SetSelectMixUnitState(std::vector<int64_t>{11, 12});
+    ASSERT_TRUE(handler->HandleSelectUnitState(5));
+    ASSERT_EQ(dialogs->calls.size(), 3u);
+    EXPECT_EQ(dialogs->calls[2].texts[3], "3");
+    dialogs->calls[2].callback(DialogsPort::Button1);
+    EXPECT_TRUE(views[0]->moves.empty()) << "any other button does nothing";
+    dialogs->calls[2].callback(DialogsPort::Button2);
+    EXPECT_EQ(views[0]->moves.size(), 1u);
+    EXPECT_EQ(views[1]->moves.size(), 1u);
+    EXPECT_EQ(map->GetMapUnitData(11)->CurrentMoveState(), BaseMapUnitData::MoveState::RecycleUnit);
+    EXPECT_EQ(handler->CurState(), MapHandleState::Nono) << "the selection is cleared";
+    (void)station;
 }
 
 }  // namespace
