@@ -43,6 +43,11 @@ public:
             root->InitHostMap(player, HostMapMode::observer);
         }
     }
+    void EnableMapAIBehaviour(bool enable) override {
+        if (MapDefine::HasInstance()) {
+            MapDefine::Instance()->EnableMapAIBehaviour(enable);
+        }
+    }
     void SetNavGrid() override {
         IMapDataControl* map = MapDefine::CurrentMap();
         if (UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance(); nav && map) {

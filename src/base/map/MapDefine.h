@@ -165,6 +165,9 @@ public:
                   const std::function<void()>& initialise);
     /// Tears the current map down, ends a timed show of the edge line and clears the debug overlay.
     void Dispose();
+    /// The map-wide switch of the behaviours: heroes that are not reviving follow it; walkers all
+    /// stop when off, and only those with a construction to serve start when on.
+    void EnableMapAIBehaviour(bool enable);
 
     /// Makes the two line renderers the scene did not give, both hidden.
     void Initialize() override;

@@ -385,5 +385,32 @@ TEST_F(WalkerTreeTest, AnUpgradeSendsTheWalkersOneByOneAndItsEndSendsThemHome) {
     EXPECT_TRUE(MapBuildModel::FindNearestDisplayData(999, {}).empty()) << "a building not on the map";
 }
 
+TEST_F(WalkerTreeTest, TheMapWideSwitchSparesRevivingHeroesAndWalkersWithoutWork) {
+    Add(5, BUILDING_TYPE::BUILDING_HERO_BASE, 20, 20);
+    std::vector<std::shared_ptr<BaseMapHeroData>> heroes;
+    for (int64_t id : {71, 72}) {
+        auto hero = std::make_shared<BaseMapHeroData>();
+        hero->Id = id;
+        hero->Hero = std::make_shared<CJsonHero>();
+        hero->Hero->build_id = 5;
+        map->AddHero(hero, std::make_shared<RecordingView>());
+        hero->CreatePatrolBehaviour(true);
+        heroes.push_back(hero);
+    }
+    auto busy = Walker<MapMinerData>();
+    busy->CreateMinerBehaviour(true);
+    busy->SelfBehaviourTree()->Board()->constructBuildingId = 5;
+    auto idle = Walker<MapTractorData>();
+    idle->CreateConstructBehaviour(false);
+
+    MapDefine::Instance()->EnableMapAIBehaviour(false);
+    EXPECT_FALSE(heroes[0]->SelfBehaviourTree()->Enable);
+    EXPECT_FALSE(busy->SelfBehaviourTree()->Enable);
+    MapDefine::Instance()->EnableMapAIBehaviour(true);
+    EXPECT_TRUE(heroes[0]->SelfBehaviourTree()->Enable);
+    EXPECT_TRUE(busy->SelfBehaviourTree()->Enable);
+    EXPECT_FALSE(idle->SelfBehaviourTree()->Enable) << "no construction to serve";
+}
+
 }  // namespace
 }  // namespace wendle::test
