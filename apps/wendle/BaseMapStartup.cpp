@@ -49,6 +49,11 @@ public:
             MapDefine::Instance()->EnableMapControl(enable);
         }
     }
+    void EnableMapAIBehaviour(bool enable) override {
+        if (MapDefine::HasInstance()) {
+            MapDefine::Instance()->EnableMapAIBehaviour(enable);
+        }
+    }
     void SetNavGrid() override {
         IMapDataControl* map = MapDefine::CurrentMap();
         if (UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance(); nav && map) {

@@ -61,6 +61,10 @@ public:
     }
     /// `ReqHelpAll`: asks the alliance to help with every request of the player.
     virtual void ReqHelpAll() {}
+    /// Some request of the alliance's help list can be helped by the player (`IsHaveHelp`).
+    [[nodiscard]] virtual bool IsHaveHelp() { return false; }
+    /// The player joined the alliance at least a day ago (`IsJoinedOneDay`).
+    [[nodiscard]] virtual bool IsJoinedOneDay() { return false; }
 };
 
 }  // namespace wendle

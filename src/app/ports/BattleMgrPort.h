@@ -29,6 +29,8 @@ public:
     [[nodiscard]] virtual int64_t PlayerDefenderId() { return 0; }
     /// The enumeration name of a battle mode; the default writes the number.
     [[nodiscard]] virtual std::string ModeName(int32_t mode) { return std::to_string(mode); }
+    /// `IsCanContrl`: the player may command units now; no without a battle. (sic)
+    [[nodiscard]] virtual bool IsCanContrl() { return false; }
     /// `CurrentPhase`: the phase of the running battle (`BattlePhase`; 0: none).
     [[nodiscard]] virtual int32_t CurrentPhase() { return 0; }
     /// `Clear()`: forgets the battle that was left.

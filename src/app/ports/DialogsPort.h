@@ -64,6 +64,16 @@ public:
     }
     /// Whether the common confirmation dialog (`UIPopupDialog`) exists and is shown.
     [[nodiscard]] virtual bool IsDialogShown() { return false; }
+    /// `UIRecycle.Open`: the scrap dialog with its refunds of resources 1 and 2.
+    virtual void OpenRecycle(const std::string& title, const std::string& content0, const std::string& content1,
+                             int64_t r1, int64_t r2, ButtonCallback callback) {
+        (void)title;
+        (void)content0;
+        (void)content1;
+        (void)r1;
+        (void)r2;
+        (void)callback;
+    }
     /// `UIPopupDialog.ShowBuyCredits`: the dialog that offers to buy credits; `itemData` (null:
     /// none) is only read during the call.
     virtual void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) {

@@ -42,6 +42,8 @@ public:
     virtual void UpdateRedData() {}
     /// Sets `ClickingType`, the recruit kind the recruit dialog shows (`NORMAL` 0).
     virtual void SetClickingType(int32_t type) { (void)type; }
+    /// `LotteryMgr.GetFreeCount`: the free draws left to the player.
+    [[nodiscard]] virtual int32_t GetFreeCount() { return 0; }
 };
 
 /// The home-base map root (`MapDefine`); the default has no map.

@@ -16,6 +16,7 @@
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "base/models/HostMap.h"
+#include "base/models/MapUIModel.h"
 #include "base/ports/IMapBuildView.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/ui/MapMarkers.h"
@@ -142,6 +143,28 @@ void BaseMapHandler::RegisterEvents() {
         this, [this](const EventSender&, CEvent::ResetSelectBuild) { OnResetSelectBuild(); });
     CEventManager::RegEventHandler<CEvent::Prebuild>(
         this, [this](const EventSender&, const CEvent::Prebuild& e) { OnPreBuild(e); });
+    // The overlay tips follow the player's data.
+    CEventManager::RegEventHandler<CEvent::MapSceneUILoaded>(
+        this, [](const EventSender&, const CEvent::MapSceneUILoaded&) { MapUIModel::OnMapSceneUILoaded(); });
+    auto tipsOf = [](BUILDING_TYPE model) {
+        IMapDataControl* map = MapDefine::CurrentMap();
+        if (map) {
+            const auto list = map->GetMapBuildListByModelID(static_cast<int32_t>(model));
+            MapUIModel::GlobalTipCheck(&list);
+        }
+    };
+    CEventManager::RegEventHandler<CEvent::LotterySuccess>(
+        this,
+        [tipsOf](const EventSender&, const CEvent::LotterySuccess&) { tipsOf(BUILDING_TYPE::BUILDING_HERO_ALTAR); });
+    CEventManager::RegEventHandler<CEvent::HeroGoBattle>(
+        this, [tipsOf](const EventSender&, const CEvent::HeroGoBattle&) { tipsOf(BUILDING_TYPE::BUILDING_HERO_BASE); });
+    CEventManager::RegEventHandler<CEvent::AllianceHelp>(
+        this,
+        [tipsOf](const EventSender&, const CEvent::AllianceHelp&) { tipsOf(BUILDING_TYPE::BUILDING_RADIO_TOWER); });
+    CEventManager::RegEventHandler<CEvent::SlgUnitUpdateEnd>(
+        this, [tipsOf](const EventSender&, const CEvent::SlgUnitUpdateEnd&) {
+            tipsOf(BUILDING_TYPE::BUILDING_RECYCLING_STATION);
+        });
 }
 
 void BaseMapHandler::OnPlayerBaseUpdate(const CEvent::PlayerBaseUpdate& e) {
@@ -150,6 +173,7 @@ void BaseMapHandler::OnPlayerBaseUpdate(const CEvent::PlayerBaseUpdate& e) {
     if (e.Base && host && host->Mode() == HostMapMode::hostMap && host->ExpandNumber() < e.Base->ex_pansion) {
         host->MapExpand(e.Base->ex_pansion, true);
     }
+    MapUIModel::GlobalTipCheck(nullptr);
 }
 
 void BaseMapHandler::InitCtrlUI() {
@@ -158,6 +182,7 @@ void BaseMapHandler::InitCtrlUI() {
     _rallyFlag = FindMarker<RallyFlag>("SceneObject/MapDefine/RallyFlag");
     _cursorMove = FindMarker<Cursor>("SceneObject/MapDefine/CursorMove");
     _buildingCircle = FindMarker<BuildingCircle>("SceneObject/MapDefine/BuildingCircle");
+    MapUIModel::RefBuildingCircle(_buildingCircle);
     Hide(_arrow);
     Hide(_gateway);
     Hide(_rallyFlag);
@@ -175,6 +200,7 @@ void BaseMapHandler::UnInitialize() {
     _rallyFlag = nullptr;
     _gateway = nullptr;
     _cursorMove = nullptr;
+    MapUIModel::RefBuildingCircle(nullptr);
     _buildingCircle = nullptr;
     if (CameraCtr) {
         CameraCtr->UnInitialize();
@@ -475,6 +501,9 @@ bool BaseMapHandler::HandleSelectUnitState(int64_t buildingId) {
     SelectingBuild(buildingId, true, true, true, false, true, true);
     Hide(_cursorMove);
     _isSelectUnitAndBuilding = true;
+    if (recycle) {
+        MapUIModel::ShowRecycleDialog();
+    }
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/models/MapUnitModel.h"
 #include "base/ports/IMapUnitSync.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
@@ -528,6 +529,12 @@ void BaseMap::OnUnitAdd(const std::shared_ptr<UnitData>& data) {
     if (!_player->units.Contains(id)) {
         _player->units.InsertOrAssign(id, std::make_shared<CJsonUnit>(data->ServerData()->DeepClone()));
     }
+    // Only the own base shows a new unit walking out: not the hidden group, a unit inside a
+    // container or a lent one.
+    const CJsonUnit& record = *data->ServerData();
+    if (_selfMapType == MapType::HostMap && data->Group() != 3 && record.container == 0 && record.status != 101) {
+        MapUnitModel::OnUnitAdd(std::make_shared<CJsonUnit>(record.DeepClone()));
+    }
 }
 
 void BaseMap::OnUnitChange(const std::shared_ptr<UnitData>& data) {
@@ -540,6 +547,9 @@ void BaseMap::OnUnitChange(const std::shared_ptr<UnitData>& data) {
     }
     if (_player && _player->units.Contains(record.id)) {
         _player->units.InsertOrAssign(record.id, std::make_shared<CJsonUnit>(record.DeepClone()));
+    }
+    if (data->Group() != 3 && record.container == 0 && record.status != 101) {
+        MapUnitModel::OnUnitChange(record.id);
     }
 }
 
@@ -567,6 +577,21 @@ void BaseMap::OnBuildingChange(const std::shared_ptr<BuildingData>& data) {
     if (_player && _player->building.Contains(id)) {
         _player->building.InsertOrAssign(id, copy);
     }
+    MapBuildModel::OnBuildingChange(data);
+    MapBuildModel::ConstructBehaviourCheck(data);
+}
+
+void BaseMap::OnBuildingAdd(const std::shared_ptr<BuildingData>& data) {
+    MapBuildModel::OnBuildingAdd(data);
+    MapBuildModel::ConstructBehaviourCheck(data);
+}
+
+void BaseMap::OnBuildingDelete(const std::shared_ptr<BuildingData>& data) {
+    if (!data) {
+        return;
+    }
+    MapBuildModel::OnBuildingDelete(data);
+    MapBuildModel::ConstructBehaviourCheck(data);
 }
 
 void BaseMap::OnUnitSync() {

@@ -187,6 +187,10 @@ public:
     [[nodiscard]] std::shared_ptr<const JCUnitData> GetUnitConfig(int32_t typeId);
     /// A changed building: the map's model and its player copy take a copy of the new record.
     virtual void OnBuildingChange(const std::shared_ptr<BuildingData>& data);
+    /// A new building of the player: the creation notice, its look and widgets, and the walkers.
+    void OnBuildingAdd(const std::shared_ptr<BuildingData>& data);
+    /// A removed building leaves the map; walkers serving it are released.
+    void OnBuildingDelete(const std::shared_ptr<BuildingData>& data);
     /// A new unit of the player: its copy joins the player copy (once).
     virtual void OnUnitAdd(const std::shared_ptr<UnitData>& data);
     /// A changed unit: the map's unit and the player copy take a copy of the new record.

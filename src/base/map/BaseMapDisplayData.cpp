@@ -5,6 +5,7 @@
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/models/BehaviourTreeActions.h"
 #include "config/ConfigHelper.h"
 #include "engine/core/GlobalState.h"
 
@@ -40,7 +41,9 @@ void BaseMapDisplayData::CreateView() {
 }
 
 void BaseMapDisplayData::Update() {
-    // The behaviour tree comes with the walker behaviour; none runs yet.
+    if (_behaviourTree) {
+        (void)_behaviourTree->Update();
+    }
 }
 
 eng::Vector2 BaseMapDisplayData::Position() const {
@@ -55,7 +58,16 @@ void BaseMapDisplayData::SetPosition() {
     }
 }
 
-void BaseMapDisplayData::Dispose() { _behaviourTree.reset(); }
+void BaseMapDisplayData::Dispose() {
+    if (_behaviourTree) {
+        _behaviourTree->Dispose();
+    }
+    _behaviourTree.reset();
+}
+
+void MapMinerData::CreateMinerBehaviour(bool active) { _behaviourTree = WalkerTrees::Miner(Id, active); }
+
+void MapTractorData::CreateConstructBehaviour(bool active) { _behaviourTree = WalkerTrees::Tractor(Id, active); }
 
 void MapMinerData::SetDefaultViewState() {
     if (BaseMapWorld* world = World()) {

@@ -41,7 +41,7 @@ public:
     virtual void Dispose();
 
 protected:
-    std::shared_ptr<BehaviourTree> _behaviourTree;  // none until the walker behaviour lands
+    std::shared_ptr<BehaviourTree> _behaviourTree;  // the walker's tree, ticked by Update
 };
 
 /// A miner walker.
@@ -51,12 +51,16 @@ public:
     /// The idle animation.
     void SetDefaultViewState();
     void StopMove();
+    /// The shuttle tree between the stores and the construction, enabled when `active`.
+    void CreateMinerBehaviour(bool active);
 };
 
 /// The tractor walker.
 class MapTractorData final : public BaseMapDisplayData {
 public:
     MapTractorData() { Initialize(DisplayType::Tractor); }
+    /// The tree that drives to the construction, enabled when `active`.
+    void CreateConstructBehaviour(bool active);
 };
 
 }  // namespace wendle

@@ -6,15 +6,27 @@
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/models/BehaviourTreeActions.h"
 #include "net/records/HeroRecords.gen.h"
 
 namespace wendle {
 
 void BaseMapHeroData::Update() {
-    // The patrol tree comes with the walker behaviour; none runs yet.
+    if (_behaviourTree) {
+        (void)_behaviourTree->Update();
+    }
 }
 
-void BaseMapHeroData::Dispose() { _behaviourTree.reset(); }
+void BaseMapHeroData::Dispose() {
+    if (_behaviourTree) {
+        _behaviourTree->Dispose();
+    }
+    _behaviourTree.reset();
+}
+
+void BaseMapHeroData::CreatePatrolBehaviour(bool active) {
+    _behaviourTree = WalkerTrees::Patrol(Id, Hero ? Hero->build_id : 0, active);
+}
 
 void BaseMapHeroData::RestPosition(bool randomPosition) {
     IMapDataControl* map = MapDefine::CurrentMap();

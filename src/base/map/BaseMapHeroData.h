@@ -24,9 +24,11 @@ public:
     /// centre. Nothing without the building.
     void RestPosition(bool randomPosition);
     [[nodiscard]] const std::shared_ptr<BehaviourTree>& SelfBehaviourTree() const { return _behaviourTree; }
+    /// The patrol tree around the hero's building, enabled when `active`.
+    void CreatePatrolBehaviour(bool active);
 
 private:
-    std::shared_ptr<BehaviourTree> _behaviourTree;  // none until the patrol behaviour lands
+    std::shared_ptr<BehaviourTree> _behaviourTree;  // the patrol tree, ticked by Update
 };
 
 }  // namespace wendle

@@ -16,6 +16,8 @@
 namespace wendle {
 
 class BaseMapBuildData;
+class BaseMapDisplayData;
+class BuildingData;
 class IMapDataControl;
 class MapGrid;
 namespace CEvent {
@@ -161,6 +163,23 @@ public:
     // ---- tutorial ----
     /// Takes a tutorial building off the map: its widgets, tags, selection, record and view.
     static void RemoveGuideMapBuild(int64_t id);
+
+    // ---- building pushes and the walkers ----
+    /// A new building: `CEvent.BuildSuccess`, then its look and widgets.
+    static void OnBuildingAdd(const std::shared_ptr<BuildingData>& buildData);
+    /// A changed building: its look and widgets.
+    static void OnBuildingChange(const std::shared_ptr<BuildingData>& buildData);
+    /// A removed building leaves the map with its view.
+    static void OnBuildingDelete(const std::shared_ptr<BuildingData>& buildingData);
+    /// Walkers go to a building whose upgrade runs, or are released when it no longer does;
+    /// walls and mines get none.
+    static void ConstructBehaviourCheck(const std::shared_ptr<BuildingData>& eData);
+    /// The walkers nearest the building first (distances less than a unit apart count as
+    /// equal and keep their order); empty when the building is not on the map.
+    [[nodiscard]] static std::vector<std::shared_ptr<BaseMapDisplayData>> FindNearestDisplayData(int64_t buildingId,
+                                                                                                 eng::Vector2 source);
+    /// Does nothing.
+    static void CollectBehaviourCheck() {}
 };
 
 }  // namespace wendle

@@ -12,6 +12,8 @@
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapCommon.h"
 #include "base/map/IMapDataControl.h"
+#include "base/models/MapUIModel.h"
+#include "base/models/MapUnitModel.h"
 #include "base/ports/HomeMapPort.h"
 #include "base/weapons/TurretsData.h"
 #include "ecs/core/BattleWorldHook.h"
@@ -43,6 +45,13 @@ public:
             return std::nullopt;
         }
         return HomeMapTurret{turret->ModelID()};
+    }
+
+    void DisplayLeaveInfantryBunker(const std::vector<int64_t>& ids, int64_t buildingId) override {
+        MapUnitModel::DisplayLeaveInfantryBunker(ids, buildingId);
+    }
+    void OpenTip(bool open, const std::shared_ptr<BuildingData>& building, UITipType type) override {
+        MapUIModel::OpenTip(open, building, type);
     }
 
     [[nodiscard]] bool IsFight() const override { return root_.IsFightMode(); }

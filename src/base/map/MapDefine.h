@@ -184,6 +184,9 @@ public:
                   const std::function<void()>& initialise);
     /// Tears the current map down, ends a timed show of the edge line and clears the debug overlay.
     void Dispose();
+    /// The map-wide switch of the behaviours: heroes that are not reviving follow it; walkers all
+    /// stop when off, and only those with a construction to serve start when on.
+    void EnableMapAIBehaviour(bool enable);
 
     /// Switches touch input and the camera's panning and zooming of the current map's handler
     /// and of the arena map's handler together; a map without handler is left alone.

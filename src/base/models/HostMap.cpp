@@ -12,6 +12,8 @@
 #include "base/map/BaseMapHeroData.h"
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/BaseMapWorld.h"
+#include "base/models/BehaviourTree.h"
+#include "base/models/MapUIModel.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -178,21 +180,35 @@ void HostMap::InitBehaviour() {
             // A reviving hero waits at the centre of its building.
             hero->RestPosition(false);
         }
+        hero->CreatePatrolBehaviour(!Reviving(*hero));
     }
     for (const auto& [id, display] : _displayDic) {
         (void)id;
         if (auto* miner = dynamic_cast<MapMinerData*>(display.get())) {
             miner->SetPosition();
             miner->SetDefaultViewState();
+            miner->CreateMinerBehaviour(false);
         } else if (auto* tractor = dynamic_cast<MapTractorData*>(display.get())) {
             tractor->SetPosition();
+            tractor->CreateConstructBehaviour(false);
         }
     }
 }
 
 void HostMap::ActiveBehaviour(bool active) {
     // The walkers' and heroes' trees are switched together; records without a tree have nothing to switch.
-    (void)active;
+    for (const auto& [id, hero] : _mapHeroDic) {
+        (void)id;
+        if (hero && hero->SelfBehaviourTree()) {
+            hero->SelfBehaviourTree()->Enable = active;
+        }
+    }
+    for (const auto& [id, display] : _displayDic) {
+        (void)id;
+        if (display && display->SelfBehaviourTree()) {
+            display->SelfBehaviourTree()->Enable = active;
+        }
+    }
 }
 
 void HostMap::RegisterEvents() {
@@ -207,15 +223,27 @@ void HostMap::RegisterEvents() {
     if (_mode != HostMapMode::hostMap) {
         return;  // an observed base and the editor follow unit changes only
     }
+    CEventManager::RegEventHandler<CEvent::BuildingAdd>(
+        this, [this](const EventSender&, const CEvent::BuildingAdd& e) { OnBuildingAdd(e.data); });
     CEventManager::RegEventHandler<CEvent::BuildingChange>(
         this, [this](const EventSender&, const CEvent::BuildingChange& e) { OnBuildingChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::BuildingDelete>(
+        this, [this](const EventSender&, const CEvent::BuildingDelete& e) { OnBuildingDelete(e.data); });
+    CEventManager::RegEventHandler<CEvent::AcademyUpdateEnd>(
+        this, [](const EventSender&, const CEvent::AcademyUpdateEnd&) { MapUIModel::OnResearchAcademyCheck(); });
+    CEventManager::RegEventHandler<CEvent::SlgAcademyUpdateEnd>(
+        this, [](const EventSender&, const CEvent::SlgAcademyUpdateEnd&) { MapUIModel::OnResearchAcademyCheck(); });
     CEventManager::RegEventHandler<CEvent::BuildingPositionChange>(
         this,
         [this](const EventSender&, const CEvent::BuildingPositionChange& e) { OnBuildingPositionChange(e.build); });
     CEventManager::RegEventHandler<CEvent::TurretAdd>(
         this, [this](const EventSender&, const CEvent::TurretAdd& e) { OnTurretAdd(e.data); });
-    CEventManager::RegEventHandler<CEvent::TurretChange>(
-        this, [this](const EventSender&, const CEvent::TurretChange& e) { OnTurretChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::TurretChange>(this,
+                                                         [this](const EventSender&, const CEvent::TurretChange& e) {
+                                                             // The time bar reads the turret the map now holds.
+                                                             OnTurretChange(e.data);
+                                                             MapUIModel::HandleTurretUIChange(e.data);
+                                                         });
     CEventManager::RegEventHandler<CEvent::TrapAdd>(
         this, [this](const EventSender&, const CEvent::TrapAdd& e) { OnTrapAdd(e.data); });
     CEventManager::RegEventHandler<CEvent::TrapChange>(

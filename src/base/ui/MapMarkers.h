@@ -69,11 +69,16 @@ public:
     }
 };
 
-/// The circle around the selected building.
+/// The range circle under the selected building.
 class BuildingCircle : public eng::Component {
 public:
+    float _fixedZ = 20;  ///< depth of the circle
     bool Shown = false;  ///< visible
     void Show(bool visible) { Shown = visible; }
+    /// The circle at (x, y, `_fixedZ`), scaled (scale.x, scale.y, 1).
+    void SetRangeView(eng::Vector2 worldPosition, eng::Vector2 scale);
+    /// Shows or hides the circle's object.
+    void SetVisible(bool visible);
 };
 
 }  // namespace wendle

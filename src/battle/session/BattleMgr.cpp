@@ -188,6 +188,7 @@ public:
         return name.empty() ? std::to_string(mode) : std::string(name);
     }
     int32_t CurrentPhase() override { return static_cast<int32_t>(BattleMgr::Instance()->CurrentPhase()); }
+    bool IsCanContrl() override { return BattleMgr::IsCanContrl(); }
     void Clear() override { BattleMgr::Instance()->Clear(); }
     void ExitBattle() override { BattleMgr::Instance()->ExitBattle(); }
     void SimulatePhaseChange(int32_t phase) override {

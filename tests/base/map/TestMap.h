@@ -38,6 +38,8 @@ public:
     bool visible = true;
     NavAgentStatus::State nav = NavAgentStatus::State::None;
     std::vector<eng::Vector2> moves;
+    std::vector<UnitDroneAniType> drone;  // walker animations, in order
+    int32_t stops = 0;
 
     [[nodiscard]] eng::ecs::Entity GetEntity() const override { return entity_; }
     void SetPosition(eng::Vector2 p, bool) override { position = p; }
@@ -50,7 +52,7 @@ public:
     void Destroy() override { destroyed = true; }
     void SetLayer(CSortingLayer) override {}
     void MoveTo(eng::Vector2 p) override { moves.push_back(p); }
-    void StopMove() override {}
+    void StopMove() override { ++stops; }
     void SetSelected(bool s) override { selected = s; }
     void SetBuildingIsOverlap(bool o) override { overlap = o; }
     void SetFixedFrameIndex(int32_t index, int32_t) override { frame = index; }
@@ -60,7 +62,7 @@ public:
     void SetHp(int32_t v) override { hp = v; }
     void SetSelectState() override {}
     void SetUnSelectState() override {}
-    void SetDroneAni(UnitDroneAniType) override {}
+    void SetDroneAni(UnitDroneAniType t) override { drone.push_back(t); }
 };
 
 /// A factory that makes recording views and logs what it was asked to make, in order.

@@ -20,7 +20,7 @@ public:
     /// One dialog asked for.
     struct Call {
         std::string kind;                      ///< "tips", "message", "open1", "open2", "buyCredits", "buyTicket",
-                                               ///< "recommend", "open", "dispose" (by name), "clouds",
+                                               ///< "recommend", "recycle", "open", "dispose" (by name), "clouds",
                                                ///< "cloudsOpen", "clearMessages", "closeAll" or "closeAllFree"
         std::vector<std::string> texts;        ///< title, content, buttons; the tip or message; the dialog's name
         int32_t style = 0;                     ///< a message's style
@@ -51,6 +51,12 @@ public:
         c.callback = std::move(callback);
     }
     bool IsDialogShown() override { return dialogShown; }
+    void OpenRecycle(const std::string& title, const std::string& content0, const std::string& content1, int64_t r1,
+                     int64_t r2, ButtonCallback callback) override {
+        Call& c = Add("recycle");
+        c.texts = {title, content0, content1, std::to_string(r1), std::to_string(r2)};
+        c.callback = std::move(callback);
+    }
     void ShowBuyCredits(ButtonCallback callback, const JCItemData* itemData) override {
         Call& c = Add("buyCredits");
         c.callback = std::move(callback);
