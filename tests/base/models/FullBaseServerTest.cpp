@@ -154,13 +154,15 @@ TEST_F(FullBaseServerTest, TheUnitReportGoesOutAndTheServersPushIsFollowed) {
     EXPECT_EQ(map->GetMapBuildData(6)->buildingData->Level(), 4);
     EXPECT_EQ((*map->player()->building.Find(6))->level, 4);
     EXPECT_EQ(tap.Count<CEvent::BuildingDelete>(), 1u);
-    // Units: the moved one is copied, the new one joins the player copy only, the removed one goes.
+    // Units: the moved one is copied, the new one joins the player copy and walks out onto the own
+    // base, the removed one goes.
     EXPECT_EQ(tap.Count<CEvent::UnitChange>(), 1u);
     EXPECT_EQ(map->GetMapUnitData(101)->ServerRecord()->x, 160);
     EXPECT_EQ((*map->player()->units.Find(101))->x, 160);
     EXPECT_EQ(tap.Count<CEvent::UnitAdd>(), 1u);
     EXPECT_TRUE(map->player()->units.Contains(106));
-    EXPECT_EQ(map->GetMapUnitData(106), nullptr);
+    ASSERT_NE(map->GetMapUnitData(106), nullptr);
+    EXPECT_EQ(map->GetMapUnitData(106)->ServerRecord()->type, 301);
     EXPECT_EQ(map->GetMapUnitData(102), nullptr);
     EXPECT_FALSE(map->player()->units.Contains(102));
     // Turrets: the level change and the new turret on the second platform.
