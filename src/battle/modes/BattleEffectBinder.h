@@ -1,6 +1,6 @@
 // How the special modes hand heroes and bosses their bonuses: the battle's stat-bonus system
 // binds them. The modes reach it through this one seam so that they are built and tested apart
-// from that system; the app forwards it to the bonus system.
+// from that system.
 #pragma once
 
 #include <cstdint>
@@ -11,21 +11,18 @@
 
 namespace wendle {
 
-/// The bonus operations the modes call. The default binds nothing.
+/// The bonus operations the modes call. The default hands them to the battle's stat-bonus system
+/// (nothing without one); tests install a recording binder instead.
 class BattleEffectBinder {
 public:
     virtual ~BattleEffectBinder() = default;
     /// A hero's own bonuses at its birth.
-    virtual void OnHeroBorn(eng::ecs::Entity hero) { (void)hero; }
+    virtual void OnHeroBorn(eng::ecs::Entity hero);
     /// One talent at one level on the entity.
-    virtual void BindTalent(TalentFrom from, eng::ecs::Entity entity, int32_t talentId, int32_t talentLv) {
-        (void)from, (void)entity, (void)talentId, (void)talentLv;
-    }
+    virtual void BindTalent(TalentFrom from, eng::ecs::Entity entity, int32_t talentId, int32_t talentLv);
     /// One single bonus from an effect row, credited to `creater`.
     virtual void BindHeroEffectAddition(eng::ecs::Entity creater, eng::ecs::Entity target, bool isAttacker,
-                                        int64_t instanceId, int32_t effectId, float addValue) {
-        (void)creater, (void)target, (void)isAttacker, (void)instanceId, (void)effectId, (void)addValue;
-    }
+                                        int64_t instanceId, int32_t effectId, float addValue);
 
     /// The installed binder; a binder that binds nothing when none is.
     [[nodiscard]] static BattleEffectBinder& Current();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/modes/BattleEffectBinder.h"
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/systems/EffectAdditionSystem.h"
 #include "battle/world/BattleWorld.h"
@@ -196,6 +197,23 @@ TEST_F(EffectAdditionSystemTest, TalentKindsBecomeSingleBonusesOrTalentRecordsAt
     // One bonus id per stored bonus, counted up in order.
     EXPECT_EQ(atk->front().instanceId, 2);
     EXPECT_EQ(move->front().instanceId, 3);
+}
+
+TEST_F(EffectAdditionSystemTest, TheModesDefaultBinderReachesThisSystem) {
+    // The special modes bind boss and arena bonuses through their binder; with none installed it
+    // must land here, or those bonuses would do nothing in a real battle.
+    BattleEffectBinder::Install(nullptr);
+    Create();
+    const Entity hero = AttackerHero();
+    BattleEffectBinder::Current().BindTalent(TalentFrom::Boss, hero, 1, 2);
+    const AdditionList* hp = Single(600, true, AdditionType::addHpMax);
+    ASSERT_NE(hp, nullptr);
+    EXPECT_FLOAT_EQ(hp->front().value, 0.2f);
+
+    BattleWorld::Destroy();  // no bonus system: the binder does nothing and does not crash
+    BattleEffectBinder::Current().BindTalent(TalentFrom::Boss, hero, 1, 2);
+    BattleEffectBinder::Current().OnHeroBorn(hero);
+    BattleEffectBinder::Current().BindHeroEffectAddition(hero, hero, true, 600, 1, 1.0f);
 }
 
 TEST_F(EffectAdditionSystemTest, AttackToAirSetsTheAirBitAndAnAirOnlyDamageBonus) {
