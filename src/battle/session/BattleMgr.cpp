@@ -61,22 +61,6 @@ float Now() { return static_cast<float>(eng::Time::RealtimeSinceStartup()); }
 
 void Warn(std::string_view text) { eng::Logger::Write(eng::LogType::Warning, std::string("battle session: ") += text); }
 
-const CJsonHero* FindHero(const battle::PlayerInfo& side, int64_t id) {
-    if (id == 0 || !side.PlayerData) {
-        return nullptr;
-    }
-    const auto* found = side.PlayerData->hero.Find(id);
-    return found ? found->get() : nullptr;
-}
-
-const CJsonBuilding* FindBuilding(const battle::PlayerInfo& side, int64_t id) {
-    if (id == 0 || !side.PlayerData) {
-        return nullptr;
-    }
-    const auto* found = side.PlayerData->building.Find(id);
-    return found ? found->get() : nullptr;
-}
-
 bool HasBattleUnits() { return SelfPlayerInfo::Instance()->PlayerInfoCache().GetBattleUnitsCount() >= 1; }
 
 std::shared_ptr<CJsonPlayer> OwnRecordFor(EBattleGroupType mode, const CJsonPlayer* serverCopy) {
@@ -756,12 +740,12 @@ bool BattleMgr::CheckInstanceIDValid(int64_t id, bool isAttacker, ItemType kind)
 }
 
 bool BattleMgr::CheckMineFill(int64_t id) const {
-    const CJsonBuilding* building = FindBuilding(__playerDefender, id);
+    const CJsonBuilding* building = __playerDefender.FindBuilding(id);
     return building && building->is_filled == 1;
 }
 
 int32_t BattleMgr::GetEnemyBuildingHp(int64_t id) const {
-    const CJsonBuilding* building = FindBuilding(__playerDefender, id);
+    const CJsonBuilding* building = __playerDefender.FindBuilding(id);
     return building ? building->hit_point : -1;
 }
 
@@ -774,7 +758,7 @@ bool BattleMgr::TryGetPillboxPosition(int64_t unitId, eng::Vector2& position) co
     if (!unit || !*unit) {
         return false;
     }
-    const CJsonBuilding* building = FindBuilding(__playerDefender, (*unit)->container);
+    const CJsonBuilding* building = __playerDefender.FindBuilding((*unit)->container);
     if (!building || !building->units.Find(unitId)) {
         return false;
     }
@@ -787,62 +771,26 @@ bool BattleMgr::TryGetPillboxPosition(int64_t unitId, eng::Vector2& position) co
 }
 
 bool BattleMgr::GetPillboxUnitInfo(int64_t id, bool isAttacker, std::vector<int64_t>& units, int32_t& level) const {
-    units.clear();
-    level = 0;
-    const CJsonBuilding* building = FindBuilding(Side(isAttacker), id);
-    if (building && !building->units.empty()) {
-        for (const auto& [unitId, inside] : building->units) {
-            (void)inside;
-            if (unitId >= 1) {
-                units.push_back(unitId);
-            }
-        }
-        level = building->level;
-    }
-    return !units.empty();
+    return Side(isAttacker).PillboxUnits(id, units, level);
 }
 
 bool BattleMgr::GetHeroBaseInfo(int64_t id, bool isAttacker, int64_t& heroId, eng::ecs::Entity& hero,
                                 int32_t& baseLv) const {
-    heroId = 0;
-    hero = eng::ecs::Entity::Null();
-    baseLv = 0;
-    const battle::PlayerInfo& side = Side(isAttacker);
-    const CJsonBuilding* building = FindBuilding(side, id);
-    if (!building) {
-        return false;
-    }
-    for (const auto& [hid, record] : side.PlayerData->hero) {
-        if (record && record->build_id == id) {
-            heroId = hid;
-            break;
-        }
-    }
-    if (heroId == 0) {
-        return false;
-    }
-    if (const BattleWorld* world = BattleWorld::Instance()) {
-        hero = world->GetEntity(heroId, isAttacker);
-    }
-    if (hero.IsNull()) {
-        return false;
-    }
-    baseLv = building->level;
-    return true;
+    return Side(isAttacker).HeroBase(id, isAttacker, heroId, hero, baseLv);
 }
 
 int32_t BattleMgr::GetHeroSkillLv(int64_t id, bool isAttacker) const {
-    const CJsonHero* hero = FindHero(Side(isAttacker), id);
+    const CJsonHero* hero = Side(isAttacker).FindHero(id);
     return hero ? hero->skillLv() : 1;
 }
 
 int32_t BattleMgr::GetHeroStar(int64_t id, bool isAttacker) const {
-    const CJsonHero* hero = FindHero(Side(isAttacker), id);
+    const CJsonHero* hero = Side(isAttacker).FindHero(id);
     return hero ? hero->hero_color : 1;
 }
 
 bool BattleMgr::GetHeroIsUnlockSecondTalent(int64_t id, bool isAttacker) const {
-    const CJsonHero* hero = FindHero(Side(isAttacker), id);
+    const CJsonHero* hero = Side(isAttacker).FindHero(id);
     return hero && !hero->spare_talent.empty();
 }
 

@@ -5,14 +5,18 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/PlaybackInput.gen.h"
 #include "battle/world/BattleTypes.h"
+#include "engine/ecs/Entity.h"
 
 namespace wendle {
 
 struct CJsonPlayer;
 struct CJsonBattleResult;
+struct CJsonHero;
+struct CJsonBuilding;
 
 namespace battle {
 /// One side of a battle: the player's record, which supplies buildings, units, heroes and the base
@@ -20,6 +24,16 @@ namespace battle {
 /// same program links.
 struct PlayerInfo {
     std::shared_ptr<CJsonPlayer> PlayerData;
+
+    /// The hero or building of id `id`; null for id 0, an unknown id or no record.
+    [[nodiscard]] const CJsonHero* FindHero(int64_t id) const;
+    [[nodiscard]] const CJsonBuilding* FindBuilding(int64_t id) const;
+    /// The garrison of pillbox `id` (ids 1 and up) and its level; false (level 0) when it holds none.
+    bool PillboxUnits(int64_t id, std::vector<int64_t>& units, int32_t& level) const;
+    /// The hero that hero base `id` holds, its entity on side `isAttacker` and the base's level;
+    /// false when the base is unknown or empty, or its hero (whose id is still given) is not in
+    /// the battle.
+    bool HeroBase(int64_t id, bool isAttacker, int64_t& heroId, eng::ecs::Entity& hero, int32_t& baseLv) const;
 };
 }  // namespace battle
 

@@ -17,25 +17,7 @@
 #include "util/log/DebugLogger.h"
 
 namespace wendle {
-namespace {
-
-const CJsonHero* FindHero(const battle::PlayerInfo& side, int64_t instanceId) {
-    if (instanceId == 0 || !side.PlayerData) {
-        return nullptr;
-    }
-    const auto* found = side.PlayerData->hero.Find(instanceId);
-    return found ? found->get() : nullptr;
-}
-
-const CJsonBuilding* FindBuilding(const battle::PlayerInfo& side, int64_t instanceId) {
-    if (instanceId == 0 || !side.PlayerData) {
-        return nullptr;
-    }
-    const auto* found = side.PlayerData->building.Find(instanceId);
-    return found ? found->get() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 OfflineBattleSession::OfflineBattleSession(EBattleGroupType mode, battle::PlayerInfo attacker,
                                            battle::PlayerInfo defender, int observeSteps)
@@ -142,61 +124,27 @@ int64_t OfflineBattleSession::GetInstanceId(bool isAttacker, int unitType, int i
 }
 
 int OfflineBattleSession::GetHeroStar(int64_t instanceId, bool isAttacker) const {
-    const CJsonHero* hero = FindHero(Side(isAttacker), instanceId);
+    const CJsonHero* hero = Side(isAttacker).FindHero(instanceId);
     return hero ? hero->hero_color : 1;
 }
 
 bool OfflineBattleSession::GetPillboxUnitInfo(int64_t instanceId, bool isAttacker, std::vector<int64_t>& units,
                                               int32_t& level) const {
-    units.clear();
-    level = 0;
-    const CJsonBuilding* building = FindBuilding(Side(isAttacker), instanceId);
-    if (!building) {
-        return false;
-    }
-    for (const auto& [unitId, inside] : building->units) {
-        (void)inside;
-        if (unitId >= 1) {
-            units.push_back(unitId);
-        }
-    }
-    level = building->level;
-    return !units.empty();
+    return Side(isAttacker).PillboxUnits(instanceId, units, level);
 }
 
 bool OfflineBattleSession::GetHeroBaseInfo(int64_t instanceId, bool isAttacker, int64_t& heroId, eng::ecs::Entity& hero,
                                            int32_t& baseLv) const {
-    heroId = 0;
-    hero = eng::ecs::Entity::Null();
-    baseLv = 0;
-    const battle::PlayerInfo& side = Side(isAttacker);
-    const CJsonBuilding* building = FindBuilding(side, instanceId);
-    if (!building) {
-        return false;
-    }
-    for (const auto& [id, record] : side.PlayerData->hero) {
-        if (record && record->build_id == instanceId) {
-            heroId = id;
-            break;
-        }
-    }
-    const BattleWorld* world = BattleWorld::Instance();
-    hero = heroId != 0 && world ? world->GetEntity(heroId, isAttacker) : eng::ecs::Entity::Null();
-    if (hero.IsNull()) {
-        heroId = 0;
-        return false;
-    }
-    baseLv = building->level;
-    return true;
+    return Side(isAttacker).HeroBase(instanceId, isAttacker, heroId, hero, baseLv);
 }
 
 bool OfflineBattleSession::GetHeroIsUnlockSecondTalent(int64_t instanceId, bool isAttacker) const {
-    const CJsonHero* hero = FindHero(Side(isAttacker), instanceId);
+    const CJsonHero* hero = Side(isAttacker).FindHero(instanceId);
     return hero && !hero->spare_talent.empty();
 }
 
 int OfflineBattleSession::GetHeroSkillLv(int64_t instanceId, bool isAttacker) const {
-    const CJsonHero* hero = FindHero(Side(isAttacker), instanceId);
+    const CJsonHero* hero = Side(isAttacker).FindHero(instanceId);
     return hero ? hero->skillLv() : 1;
 }
 
@@ -214,12 +162,12 @@ int OfflineBattleSession::GetSuperWeaponLv(bool isAttacker, int weaponType) cons
 }
 
 int64_t OfflineBattleSession::GetEnemyBuildingHp(int64_t instanceId) const {
-    const CJsonBuilding* building = FindBuilding(defender_, instanceId);
+    const CJsonBuilding* building = defender_.FindBuilding(instanceId);
     return building ? building->hit_point : -1;
 }
 
 bool OfflineBattleSession::CheckMineFill(int64_t instanceId) const {
-    const CJsonBuilding* building = FindBuilding(defender_, instanceId);
+    const CJsonBuilding* building = defender_.FindBuilding(instanceId);
     return building && building->is_filled == 1;
 }
 
@@ -285,7 +233,7 @@ bool OfflineBattleSession::ReqPlaceUnits(const std::vector<std::shared_ptr<MsgRe
             input.unitType = unit->unitType;
             input.unitLv = 1;
             if (unit->heroId > 0) {
-                const CJsonHero* hero = FindHero(attacker_, unit->heroId);
+                const CJsonHero* hero = attacker_.FindHero(unit->heroId);
                 if (!hero) {
                     continue;  // a hero the attacker does not have cannot come
                 }
