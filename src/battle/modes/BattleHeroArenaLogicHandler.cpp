@@ -43,23 +43,6 @@ BattleHeroArenaUnitCreateHandler* ArenaCreateHandler() {
     return world ? dynamic_cast<BattleHeroArenaUnitCreateHandler*>(world->UnitCreateHandler()) : nullptr;
 }
 
-const CJsonPlayer* Player(bool isAttacker) {
-    const BattleWorld* world = BattleWorld::Instance();
-    if (!world) {
-        return nullptr;
-    }
-    const battle::PlayerInfo& side = isAttacker ? world->CreateInfo().playerAttack : world->CreateInfo().playerDefense;
-    return side.PlayerData.get();
-}
-
-const CJsonHero* FindHero(const CJsonPlayer* player, int64_t instanceId) {
-    if (!player) {
-        return nullptr;
-    }
-    const auto* found = player->hero.Find(instanceId);
-    return found && *found ? found->get() : nullptr;
-}
-
 Entity CreateArenaHero(int64_t instanceId, int configId, bool isAttacker, eng::Vector2 point, int level, int lane,
                        const std::vector<eng::Vector2>& path) {
     try {
@@ -120,7 +103,7 @@ void BattleHeroArenaUnitCreateHandler::CreateArenaBuilding() {
 }
 
 void BattleHeroArenaUnitCreateHandler::CreateDefenseHeros() {
-    const CJsonPlayer* defender = Player(false);
+    const CJsonPlayer* defender = BattleWorld::SidePlayer(false);
     if (!defender) {
         return;
     }
@@ -129,7 +112,7 @@ void BattleHeroArenaUnitCreateHandler::CreateDefenseHeros() {
         return;
     }
     for (const auto& [stance, heroId] : *deploy) {
-        const CJsonHero* hero = heroId >= 1 ? FindHero(defender, heroId) : nullptr;
+        const CJsonHero* hero = heroId >= 1 ? battle::FindHero(defender, heroId) : nullptr;
         if (!hero) {
             continue;
         }
@@ -145,9 +128,9 @@ void BattleHeroArenaUnitCreateHandler::CreateAttackerHeros(const std::optional<H
     if (!data || data->heros.empty()) {
         return;
     }
-    const CJsonPlayer* attacker = Player(true);
+    const CJsonPlayer* attacker = BattleWorld::SidePlayer(true);
     for (const HeroArenaSaveData_Data& saved : data->heros) {
-        const CJsonHero* hero = saved.instanceId >= 1 ? FindHero(attacker, saved.instanceId) : nullptr;
+        const CJsonHero* hero = saved.instanceId >= 1 ? battle::FindHero(attacker, saved.instanceId) : nullptr;
         if (!hero || !CheckHeroArenaSave(saved.instanceId)) {
             continue;
         }
@@ -160,8 +143,8 @@ void BattleHeroArenaUnitCreateHandler::CreateAttackerHeros(const std::optional<H
 }
 
 bool BattleHeroArenaUnitCreateHandler::CheckHeroArenaSave(int64_t instanceId) const {
-    const CJsonPlayer* attacker = Player(true);
-    const CJsonHero* hero = FindHero(attacker, instanceId);
+    const CJsonPlayer* attacker = BattleWorld::SidePlayer(true);
+    const CJsonHero* hero = battle::FindHero(attacker, instanceId);
     if (!hero) {
         return true;
     }

@@ -62,23 +62,6 @@ float LevelValue(const std::vector<T>& column, int32_t level) {
     return static_cast<float>(column[index]);
 }
 
-const CJsonPlayer* SidePlayer(bool isAttacker) {
-    const BattleWorld* world = BattleWorld::Instance();
-    if (!world) {
-        return nullptr;
-    }
-    const battle::PlayerInfo& side = isAttacker ? world->CreateInfo().playerAttack : world->CreateInfo().playerDefense;
-    return side.PlayerData.get();
-}
-
-const CJsonHero* FindHero(const CJsonPlayer* player, int64_t instanceId) {
-    if (!player) {
-        return nullptr;
-    }
-    const auto* found = player->hero.Find(instanceId);
-    return found ? found->get() : nullptr;
-}
-
 bool InstanceValid(int64_t instanceId, bool isAttacker, int itemType) {
     const BattleSessionPort* session = BattleSessionPort::Current();
     return session && session->CheckInstanceIDValid(instanceId, isAttacker, itemType);
@@ -189,13 +172,13 @@ void EffectAdditionSystem::OnEnterBattle(int mode) {
     heroMedalTalentList.clear();
     battleMode = static_cast<EBattleGroupType>(mode);
     if (battleMode != EBattleGroupType::BattleGroupHeroArena) {
-        AddWeapons(SidePlayer(true), true);
-        AddWeapons(SidePlayer(false), false);
+        AddWeapons(BattleWorld::SidePlayer(true), true);
+        AddWeapons(BattleWorld::SidePlayer(false), false);
     }
-    AddMedals(SidePlayer(true), true);
-    AddMedals(SidePlayer(false), false);
-    AddMilitaryRank(SidePlayer(true), true);
-    AddMilitaryRank(SidePlayer(false), false);
+    AddMedals(BattleWorld::SidePlayer(true), true);
+    AddMedals(BattleWorld::SidePlayer(false), false);
+    AddMilitaryRank(BattleWorld::SidePlayer(true), true);
+    AddMilitaryRank(BattleWorld::SidePlayer(false), false);
     attackerFunGroupAdditionChange = true;
     defenderFunGroupAdditionChange = true;
 }
@@ -325,7 +308,7 @@ void EffectAdditionSystem::OnHeroBornForTalent(Entity entity, int64_t instanceId
     if (!InstanceValid(instanceId, isAttacker, kHeroItem)) {
         return;
     }
-    if (const CJsonHero* hero = FindHero(SidePlayer(isAttacker), instanceId)) {
+    if (const CJsonHero* hero = battle::FindHero(BattleWorld::SidePlayer(isAttacker), instanceId)) {
         BindTalent(TalentFrom::Hero, entity, hero->GetTalentType(), hero->GetTalentLevel());
     }
 }
@@ -340,8 +323,8 @@ void EffectAdditionSystem::OnHeroBornForMedal(Entity entity, int64_t instanceId,
 
 void EffectAdditionSystem::OnHeroBornForEquipment(Entity entity, int32_t configId, int64_t instanceId,
                                                   bool isAttacker) {
-    const CJsonPlayer* player = SidePlayer(isAttacker);
-    if (!FindHero(player, instanceId) || player->heroes_equipment.empty()) {
+    const CJsonPlayer* player = BattleWorld::SidePlayer(isAttacker);
+    if (!battle::FindHero(player, instanceId) || player->heroes_equipment.empty()) {
         return;
     }
     std::vector<const CJsonHeroEquip*> worn;
@@ -426,7 +409,7 @@ void EffectAdditionSystem::OnHeroBornForBook(Entity entity, int64_t instanceId, 
     if (!InstanceValid(instanceId, isAttacker, kHeroItem)) {
         return;
     }
-    const CJsonPlayer* player = SidePlayer(isAttacker);
+    const CJsonPlayer* player = BattleWorld::SidePlayer(isAttacker);
     if (!player) {
         return;
     }

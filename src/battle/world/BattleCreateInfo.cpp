@@ -11,13 +11,15 @@ namespace wendle {
 
 namespace battle {
 
-const CJsonHero* PlayerInfo::FindHero(int64_t id) const {
-    if (id == 0 || !PlayerData) {
+const CJsonHero* FindHero(const CJsonPlayer* player, int64_t id) {
+    if (id == 0 || !player) {
         return nullptr;
     }
-    const auto* found = PlayerData->hero.Find(id);
+    const auto* found = player->hero.Find(id);
     return found ? found->get() : nullptr;
 }
+
+const CJsonHero* PlayerInfo::FindHero(int64_t id) const { return battle::FindHero(PlayerData.get(), id); }
 
 const CJsonBuilding* PlayerInfo::FindBuilding(int64_t id) const {
     if (id == 0 || !PlayerData) {

@@ -22,6 +22,9 @@ namespace battle {
 /// One side of a battle: the player's record, which supplies buildings, units, heroes and the base
 /// background. Its own namespace keeps it apart from the player model's `PlayerInfo`, which the
 /// same program links.
+/// The hero of id `id` in `player`'s record; null for no record, id 0 or an unknown id.
+[[nodiscard]] const CJsonHero* FindHero(const CJsonPlayer* player, int64_t id);
+
 struct PlayerInfo {
     std::shared_ptr<CJsonPlayer> PlayerData;
 

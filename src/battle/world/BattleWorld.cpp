@@ -53,6 +53,15 @@ BattleWorld* BattleWorld::Instance() {
     return Statics().instance.get();
 }
 
+const CJsonPlayer* BattleWorld::SidePlayer(bool isAttacker) {
+    const BattleWorld* world = Instance();
+    if (!world) {
+        return nullptr;
+    }
+    const BattleCreateInfo& info = world->CreateInfo();
+    return (isAttacker ? info.playerAttack : info.playerDefense).PlayerData.get();
+}
+
 BattleWorld::BattleWorld(std::shared_ptr<BattleCreateInfo> createInfo) : __createInfo(std::move(createInfo)) {
     __uniqueID2Entity = std::make_unique<std::unordered_map<int, eng::ecs::Entity>>();
     __uniqueID2Entity->reserve(BattleConst::MAX_UNIT_COUNT);

@@ -56,6 +56,8 @@ public:
 
     // ---- the instance ----
     [[nodiscard]] const BattleCreateInfo& CreateInfo() const { return *__createInfo; }
+    /// The record of one side of the current battle; null without a battle or record.
+    [[nodiscard]] static const CJsonPlayer* SidePlayer(bool isAttacker);
     [[nodiscard]] BattleLogicHandler* LogicHandler() const { return __logicHandler.get(); }
     [[nodiscard]] BattleUnitCreateHandler* UnitCreateHandler() const { return __unitCreateHandler.get(); }
     /// Null for a replay.
