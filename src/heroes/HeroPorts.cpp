@@ -39,6 +39,9 @@ public:
         const auto hero = HeroMgr::Instance()->GetHeroData(heroId);
         return hero ? Narrow(hero->ReliveCd()) : 0;
     }
+    std::shared_ptr<CJsonHero> ServerRecordOf(const std::shared_ptr<HeroData>& hero) override {
+        return hero ? hero->SvrData() : nullptr;
+    }
 };
 
 class HeroMgrGate final : public HeroGatePort {

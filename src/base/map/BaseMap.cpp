@@ -14,7 +14,9 @@
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/models/MapUIModel.h"
 #include "base/models/MapUnitModel.h"
+#include "base/ports/HeroQueries.h"
 #include "base/ports/IMapUnitSync.h"
 #include "base/units/UnitData.h"
 #include "base/units/UnitMgr.h"
@@ -519,6 +521,48 @@ void BaseMap::RegisterEvents() {
         this, [this](const EventSender&, const CEvent::TurretAdd& e) { OnTurretAdd(e.data); });
     CEventManager::RegEventHandler<CEvent::TurretChange>(
         this, [this](const EventSender&, const CEvent::TurretChange& e) { OnTurretChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::HeroChange>(
+        this, [this](const EventSender&, const CEvent::HeroChange& e) { OnHeroChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::HeroDelete>(
+        this, [this](const EventSender&, const CEvent::HeroDelete& e) { OnHeroDelete(e.data); });
+    CEventManager::RegEventHandler<CEvent::HeroAdd>(
+        this, [this](const EventSender&, const CEvent::HeroAdd& e) { OnHeroAdd(e.data); });
+}
+
+void BaseMap::OnHeroChange(const std::shared_ptr<HeroData>& data) {
+    const auto record = HeroQueries::Current()->ServerRecordOf(data);
+    if (!record) {
+        return;
+    }
+    auto copy = std::make_shared<CJsonHero>(record->DeepClone());
+    if (auto hero = GetMapHeroData(copy->id)) {
+        hero->Hero = std::make_shared<CJsonHero>(copy->DeepClone());
+    }
+    if (_player && _player->hero.Contains(copy->id)) {
+        _player->hero.InsertOrAssign(copy->id, copy);
+    }
+    MapUnitModel::OnHeroChange(copy);
+    if (copy->build_id > 0) {
+        MapUIModel::HandleBuildingUIChange(copy->build_id);
+    }
+}
+
+void BaseMap::OnHeroDelete(const std::shared_ptr<HeroData>& data) {
+    const auto record = HeroQueries::Current()->ServerRecordOf(data);
+    if (!record) {
+        return;
+    }
+    if (_player) {
+        _player->hero.Remove(record->id);
+    }
+    MapUnitModel::OnHeroDelete(record->id);
+}
+
+void BaseMap::OnHeroAdd(const std::shared_ptr<HeroData>& data) {
+    const auto record = HeroQueries::Current()->ServerRecordOf(data);
+    if (record && _player && !_player->hero.Contains(record->id)) {
+        _player->hero.InsertOrAssign(record->id, std::make_shared<CJsonHero>(record->DeepClone()));
+    }
 }
 
 void BaseMap::OnUnitAdd(const std::shared_ptr<UnitData>& data) {

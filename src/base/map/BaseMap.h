@@ -22,6 +22,7 @@ namespace wendle {
 
 class BaseMapHandler;
 class BuildingData;
+class HeroData;
 class TurretsData;
 class UnitData;
 class SuperTrapData;
@@ -171,12 +172,14 @@ public:
     /// A new turret: modelled from a copy of its record (replacing a model of the same id) and
     /// kept in the player copy; dropped with a log without a row or a record.
     void OnTurretAdd(const std::shared_ptr<TurretsData>& data);
-    /// A changed turret: the model held and the player copy take a copy of the new record.
+    /// A changed turret: the model held and the player copy take a copy of the new record; the
+    /// turret's time bar follows when both held it.
     void OnTurretChange(const std::shared_ptr<TurretsData>& data);
     /// A new or changed trap, kept in the player copy; dropped with a log without a row or a
     /// record.
     void OnTrapAdd(const std::shared_ptr<SuperTrapData>& data);
-    /// A changed trap replaces its player copy entry, when there is one.
+    /// A changed trap replaces its player copy entry, when there is one. Each trap handler
+    /// refreshes the widgets of the trap's building.
     void OnTrapChange(const std::shared_ptr<SuperTrapData>& data);
     /// A removed trap leaves the player copy.
     void OnTrapDelete(const std::shared_ptr<SuperTrapData>& data);
@@ -199,6 +202,13 @@ public:
     void OnUnitDelete(const std::shared_ptr<UnitData>& data);
     /// Sends the waiting unit positions now and restarts the periodic count.
     void OnUnitSync();
+    /// A changed hero: the map's hero and the player copy take a copy of its record; its walker
+    /// and its building's widgets follow.
+    void OnHeroChange(const std::shared_ptr<HeroData>& data);
+    /// A removed hero leaves the player copy and the map.
+    void OnHeroDelete(const std::shared_ptr<HeroData>& data);
+    /// A new hero's copy joins the player copy (once).
+    void OnHeroAdd(const std::shared_ptr<HeroData>& data);
 
     float unitsSyncInterval = 10.0f;    ///< seconds between unit position reports
     float curUnitsSyncInterval = 0.0f;  ///< time since the last report

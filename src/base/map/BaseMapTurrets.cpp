@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/map/BaseMap.h"
+#include "base/models/MapUIModel.h"
 #include "base/units/UnitMgr.h"
 #include "base/weapons/SuperTrapData.h"
 #include "base/weapons/TurretsData.h"
@@ -86,11 +87,16 @@ void BaseMap::OnTurretChange(const std::shared_ptr<TurretsData>& data) {
         return;
     }
     auto copy = std::make_shared<CJsonTurrets>(record->DeepClone());
+    std::shared_ptr<TurretsData> turret;
     if (auto* held = _turretsDic.Find(copy->id); held && *held) {
-        (*held)->SetServerData(copy);
+        turret = *held;
+        turret->SetServerData(copy);
     }
     if (_player && _player->turrets.Contains(copy->id)) {
         _player->turrets.InsertOrAssign(copy->id, copy);
+        if (turret) {
+            MapUIModel::HandleTurretUIChange(turret);
+        }
     }
 }
 
@@ -103,20 +109,29 @@ void BaseMap::OnTrapAdd(const std::shared_ptr<SuperTrapData>& data) {
     if (_player) {
         _player->super_trap.InsertOrAssign(record->id, std::make_shared<CJsonSuperTrap>(record->DeepClone()));
     }
+    MapUIModel::HandleBuildingUIChange(record->building_id);
 }
 
 void BaseMap::OnTrapChange(const std::shared_ptr<SuperTrapData>& data) {
     const auto record = data ? data->ServerData() : nullptr;
-    if (record && _player && _player->super_trap.Contains(record->id)) {
+    if (!record) {
+        return;
+    }
+    if (_player && _player->super_trap.Contains(record->id)) {
         _player->super_trap.InsertOrAssign(record->id, std::make_shared<CJsonSuperTrap>(record->DeepClone()));
     }
+    MapUIModel::HandleBuildingUIChange(record->building_id);
 }
 
 void BaseMap::OnTrapDelete(const std::shared_ptr<SuperTrapData>& data) {
     const auto record = data ? data->ServerData() : nullptr;
-    if (record && _player) {
+    if (!record) {
+        return;
+    }
+    if (_player) {
         _player->super_trap.Remove(record->id);
     }
+    MapUIModel::HandleBuildingUIChange(record->building_id);
 }
 
 }  // namespace wendle

@@ -238,18 +238,20 @@ void HostMap::RegisterEvents() {
         [this](const EventSender&, const CEvent::BuildingPositionChange& e) { OnBuildingPositionChange(e.build); });
     CEventManager::RegEventHandler<CEvent::TurretAdd>(
         this, [this](const EventSender&, const CEvent::TurretAdd& e) { OnTurretAdd(e.data); });
-    CEventManager::RegEventHandler<CEvent::TurretChange>(this,
-                                                         [this](const EventSender&, const CEvent::TurretChange& e) {
-                                                             // The time bar reads the turret the map now holds.
-                                                             OnTurretChange(e.data);
-                                                             MapUIModel::HandleTurretUIChange(e.data);
-                                                         });
+    CEventManager::RegEventHandler<CEvent::TurretChange>(
+        this, [this](const EventSender&, const CEvent::TurretChange& e) { OnTurretChange(e.data); });
     CEventManager::RegEventHandler<CEvent::TrapAdd>(
         this, [this](const EventSender&, const CEvent::TrapAdd& e) { OnTrapAdd(e.data); });
     CEventManager::RegEventHandler<CEvent::TrapChange>(
         this, [this](const EventSender&, const CEvent::TrapChange& e) { OnTrapChange(e.data); });
     CEventManager::RegEventHandler<CEvent::TrapDelete>(
         this, [this](const EventSender&, const CEvent::TrapDelete& e) { OnTrapDelete(e.data); });
+    CEventManager::RegEventHandler<CEvent::HeroChange>(
+        this, [this](const EventSender&, const CEvent::HeroChange& e) { OnHeroChange(e.data); });
+    CEventManager::RegEventHandler<CEvent::HeroDelete>(
+        this, [this](const EventSender&, const CEvent::HeroDelete& e) { OnHeroDelete(e.data); });
+    CEventManager::RegEventHandler<CEvent::HeroAdd>(
+        this, [this](const EventSender&, const CEvent::HeroAdd& e) { OnHeroAdd(e.data); });
 }
 
 void HostMap::OnBuildingPositionChange(const std::shared_ptr<BaseMapBuildData>& build) {

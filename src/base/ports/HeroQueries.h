@@ -2,11 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "foundation/design/ServiceSlot.h"
 
 namespace wendle {
+
+class HeroData;
+struct CJsonHero;
 
 /// The heroes as the buildings read them. The default holds no hero.
 class HeroQueries : public ServiceSlot<HeroQueries> {
@@ -28,6 +32,11 @@ public:
     [[nodiscard]] virtual int32_t GetHeroReliveTime(int64_t heroId) {
         (void)heroId;
         return 0;
+    }
+    /// The server record a hero model holds (what the hero events carry); null without one.
+    [[nodiscard]] virtual std::shared_ptr<CJsonHero> ServerRecordOf(const std::shared_ptr<HeroData>& hero) {
+        (void)hero;
+        return nullptr;
     }
 };
 

@@ -1,6 +1,7 @@
 // What the own base follows of the server: its turrets and traps (the models made from the
 // player copy, the look-ups by building on the map and through the home map port, the
-// installation times the time bar shows, the turret and trap pushes) and the growth of the base.
+// installation times the time bar shows, the turret and trap pushes), the hero pushes and the
+// growth of the base.
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/MapDefine.h"
 #include "base/models/HostMap.h"
+#include "base/ports/HeroQueries.h"
 #include "base/ports/HomeMapPort.h"
 #include "base/weapons/SuperTrapData.h"
 #include "base/weapons/TurretsData.h"
@@ -24,6 +26,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
 #include "util/io/UtilityFile.h"
@@ -253,6 +256,48 @@ TEST_F(HostMapPushesTest, TrapPushesKeepThePlayerCopyInStep) {
     CEventManager::FireEvent(EventSender(), CEvent::TrapDelete(Pushed(Trap(7, 8, 0, 0))));
     EXPECT_FALSE(map.player()->super_trap.Contains(7));
     EXPECT_EQ(map.GetTrapDataByBuildingId(8)->TrapId(), 11);
+}
+
+// The hero models live above the base: the map reads the record a pushed model holds through
+// the hero queries, which this stand-in answers with the record of the next push.
+class PushedHeroRecord final : public HeroQueries {
+public:
+    std::shared_ptr<CJsonHero> next;
+    std::shared_ptr<CJsonHero> ServerRecordOf(const std::shared_ptr<HeroData>&) override { return next; }
+};
+
+TEST_F(HostMapPushesTest, HeroPushesKeepThePlayerCopyAndTheMapsHeroInStep) {
+    auto heroes = std::make_shared<PushedHeroRecord>();
+    HeroQueries::Install(heroes);
+    HostMap& map = Enter();
+    auto hero = [](int64_t id, int32_t level, int64_t building) {
+        auto h = std::make_shared<CJsonHero>();
+        h->id = id;
+        h->level = level;
+        h->build_id = building;
+        return h;
+    };
+    heroes->next = hero(40, 1, 0);
+    CEventManager::FireEvent(EventSender(), CEvent::HeroAdd(nullptr));
+    ASSERT_TRUE(map.player()->hero.Contains(40));
+    EXPECT_NE(*map.player()->hero.Find(40), heroes->next) << "the map keeps a copy";
+    heroes->next = hero(40, 9, 0);
+    CEventManager::FireEvent(EventSender(), CEvent::HeroAdd(nullptr));
+    EXPECT_EQ((*map.player()->hero.Find(40))->level, 1) << "a second add of a known hero changes nothing";
+
+    heroes->next = hero(40, 3, 0);
+    CEventManager::FireEvent(EventSender(), CEvent::HeroChange(nullptr));
+    EXPECT_EQ((*map.player()->hero.Find(40))->level, 3);
+    heroes->next = hero(41, 3, 0);
+    CEventManager::FireEvent(EventSender(), CEvent::HeroChange(nullptr));
+    EXPECT_FALSE(map.player()->hero.Contains(41)) << "a change of an unknown hero adds nothing";
+
+    heroes->next = hero(40, 3, 0);
+    CEventManager::FireEvent(EventSender(), CEvent::HeroDelete(nullptr));
+    EXPECT_FALSE(map.player()->hero.Contains(40));
+    heroes->next = nullptr;  // a push without a record is dropped
+    CEventManager::FireEvent(EventSender(), CEvent::HeroDelete(nullptr));
+    HeroQueries::Install(nullptr);
 }
 
 TEST_F(HostMapPushesTest, AnObservedBaseFollowsNoTurretOrTrapPush) {
