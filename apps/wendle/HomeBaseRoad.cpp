@@ -15,6 +15,7 @@
 #include "BaseEditRoad.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
+#include "heroes/equipment/HeroEquipMgr.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/medals/MedalData.h"
 #include "heroes/medals/MedalMgr.h"
@@ -36,6 +37,7 @@ constexpr int32_t kBuffCardType = 10001;  // its prop type
 constexpr int32_t kCardBuff = 303;        // the buff the card starts
 constexpr int64_t kHero = 51;             // the hero that levels up
 constexpr int64_t kExpItem = 42;          // the experience item it eats
+constexpr int64_t kEquipment = 121;       // the piece of equipment the hero wears
 constexpr int32_t kMedal = 503;           // the medal to activate
 
 void Print(const std::string& line) {
@@ -79,6 +81,7 @@ class Events : public CEventOwner {
 public:
     Events() {
         Watch<CEvent::HeroLevelUp>();
+        Watch<CEvent::HeroEquipWear>();
         Watch<CEvent::MedalActive>();
         Watch<CEvent::UpdateMapBuffEnd>();
     }
@@ -123,6 +126,10 @@ std::string HomeBaseRoad::EventLine(const CEvent::HeroLevelUp& e) {
     return std::string("HeroLevelUp{") + (e.type == CEvent::HeroLevelUp::eType::Sucess ? "Sucess" : "Fail") + "}";
 }
 
+std::string HomeBaseRoad::EventLine(const CEvent::HeroEquipWear& e) {
+    return std::string("HeroEquipWear{") + (e.type == CEvent::HeroEquipWear::eType::Wear ? "Wear" : "Unload") + "}";
+}
+
 std::string HomeBaseRoad::EventLine(const CEvent::MedalActive& e) {
     return "MedalActive{" + std::to_string(e.id) + "}";
 }
@@ -134,6 +141,8 @@ int HomeBaseRoad::Run(eng::Engine& engine) {
         {"game.costBuffCard", [] { MapBuffMgr::Instance()->ReqCostBuffCard(kBuffCardItem); }, "UpdateMapBuffEnd",
          BuffCardOutcome},
         {"game.upgradeHero", [] { HeroMgr::Instance()->ReqHeroLevelUp(kHero, kExpItem, 1); }, "HeroLevelUp{Sucess}",
+         [] { return std::string(); }},
+        {"game.equipItem", [] { HeroEquipMgr::Instance()->ReqWearEquip(kHero, kEquipment); }, "HeroEquipWear{Wear}",
          [] { return std::string(); }},
         {"game.activeMedal", [] { MedalMgr::Instance()->ReqMedalActive(kMedal); }, "MedalActive{503}",
          [] {

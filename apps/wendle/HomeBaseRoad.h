@@ -1,5 +1,6 @@
 // The home-base road: once the hall stands, the base's managers send what a player would ask of
-// them (a buff card, a hero's level-up, a medal's activation), and each request, its reply and the
+// them (a buff card, a hero's level-up, a piece of equipment worn, a medal's
+// activation), and each request, its reply and the
 // events that followed are printed.
 #pragma once
 
@@ -18,6 +19,7 @@ public:
 
     /// The transcript's line of each event the road watches.
     [[nodiscard]] static std::string EventLine(const CEvent::HeroLevelUp& e);
+    [[nodiscard]] static std::string EventLine(const CEvent::HeroEquipWear& e);
     [[nodiscard]] static std::string EventLine(const CEvent::MedalActive& e);
     [[nodiscard]] static std::string EventLine(const CEvent::UpdateMapBuffEnd& e);
 

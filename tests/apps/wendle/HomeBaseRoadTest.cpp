@@ -16,6 +16,10 @@ TEST(HomeBaseRoadTest, EachEventReadsAsItsNameAndValue) {
     ok.type = CEvent::HeroLevelUp::eType::Sucess;
     CEvent::HeroLevelUp failed;
     failed.type = CEvent::HeroLevelUp::eType::Fail;
+    CEvent::HeroEquipWear worn;
+    worn.type = CEvent::HeroEquipWear::eType::Wear;
+    CEvent::HeroEquipWear takenOff;
+    takenOff.type = CEvent::HeroEquipWear::eType::Unload;
     CEvent::MedalActive medal;
     medal.id = 503;
     CEvent::MedalActive noMedal;
@@ -26,6 +30,8 @@ TEST(HomeBaseRoadTest, EachEventReadsAsItsNameAndValue) {
     const Case cases[] = {
         {HomeBaseRoad::EventLine(ok), "HeroLevelUp{Sucess}"},
         {HomeBaseRoad::EventLine(failed), "HeroLevelUp{Fail}"},
+        {HomeBaseRoad::EventLine(worn), "HeroEquipWear{Wear}"},
+        {HomeBaseRoad::EventLine(takenOff), "HeroEquipWear{Unload}"},
         {HomeBaseRoad::EventLine(medal), "MedalActive{503}"},
         {HomeBaseRoad::EventLine(noMedal), "MedalActive{0}"},
         {HomeBaseRoad::EventLine(CEvent::UpdateMapBuffEnd{}), "UpdateMapBuffEnd"},

@@ -523,9 +523,9 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         << unknown.output;
 }
 
-// The home-base road spends a buff card, levels a hero up and activates a medal through their managers; each
-// request, its reply, the events that followed and what the base holds afterwards are printed, the same on a
-// second run.
+// The home-base road spends a buff card, levels a hero up, has it wear equipment and activates a medal through
+// their managers; each request, its reply, the events that followed and what the base holds afterwards are
+// printed, the same on a second run.
 TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOutcome) {
     const std::vector<std::string> transcript = {
         R"(road home-base: -> game.costBuffCard {"itemId":41})",
@@ -535,6 +535,9 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
         R"(road home-base: -> game.upgradeHero {"num":1,"heroId":51,"itemId":42})",
         R"(road home-base: <- game.upgradeHero {"code":0,"expire_time":0})",
         "road home-base: event HeroLevelUp{Sucess}",
+        R"(road home-base: -> game.equipItem {"id":121,"hero_id":51})",
+        R"(road home-base: <- game.equipItem {"code":0,"expire_time":0})",
+        "road home-base: event HeroEquipWear{Wear}",
         R"(road home-base: -> game.activeMedal {"id":503})",
         R"(road home-base: <- game.activeMedal {"code":0,"expire_time":0})",
         "road home-base: event MedalActive{503}",
