@@ -5,11 +5,13 @@
 #include <system_error>
 
 #include "BaseEditRoad.h"
+#include "HomeBaseRoad.h"
 
 namespace wendle::app {
 namespace {
 
 constexpr const char* kBaseEdit = "base-edit";
+constexpr const char* kHomeBase = "home-base";
 
 /// "<program folder>/testdata/server/<file>".
 std::string BesideTheProgram(const std::string& file) {
@@ -21,7 +23,7 @@ std::string BesideTheProgram(const std::string& file) {
 
 }  // namespace
 
-std::vector<std::string> Roads::Names() { return {kBaseEdit}; }
+std::vector<std::string> Roads::Names() { return {kBaseEdit, kHomeBase}; }
 
 bool Roads::Has(const std::string& name) {
     for (const std::string& known : Names()) {
@@ -33,12 +35,18 @@ bool Roads::Has(const std::string& name) {
 }
 
 std::string Roads::ScenarioOf(const std::string& name) {
-    return name == kBaseEdit ? BesideTheProgram("road-base-edit.json") : std::string();
+    if (name == kBaseEdit) {
+        return BesideTheProgram("road-base-edit.json");
+    }
+    return name == kHomeBase ? BesideTheProgram("road-home-base.json") : std::string();
 }
 
 int Roads::Run(const std::string& name, eng::Engine& engine) {
     if (name == kBaseEdit) {
         return BaseEditRoad::Run(engine);
+    }
+    if (name == kHomeBase) {
+        return HomeBaseRoad::Run(engine);
     }
     return 1;
 }

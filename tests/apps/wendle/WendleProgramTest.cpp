@@ -519,7 +519,44 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit)"), std::string::npos) << unknown.output;
+    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit, home-base)"), std::string::npos)
+        << unknown.output;
+}
+
+// The home-base road spends a buff card, levels a hero up, has it wear equipment and activates a medal through
+// their managers; each request, its reply, the events that followed and what the base holds afterwards are
+// printed, the same on a second run.
+TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOutcome) {
+    const std::vector<std::string> transcript = {
+        R"(road home-base: -> game.costBuffCard {"itemId":41})",
+        R"(road home-base: <- game.costBuffCard {"code":0,"expire_time":0,"data":{"itemId":41}})",
+        "road home-base: event UpdateMapBuffEnd",
+        "road home-base: buff 303 working for 3660 s; cards of type 10001 left: 5",
+        R"(road home-base: -> game.upgradeHero {"num":1,"heroId":51,"itemId":42})",
+        R"(road home-base: <- game.upgradeHero {"code":0,"expire_time":0})",
+        "road home-base: event HeroLevelUp{Sucess}",
+        R"(road home-base: -> game.equipItem {"id":121,"hero_id":51})",
+        R"(road home-base: <- game.equipItem {"code":0,"expire_time":0})",
+        "road home-base: event HeroEquipWear{Wear}",
+        R"(road home-base: -> game.activeMedal {"id":503})",
+        R"(road home-base: <- game.activeMedal {"code":0,"expire_time":0})",
+        "road home-base: event MedalActive{503}",
+        "road home-base: medal 503 active"};
+    for (int run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "home-base", "--seconds", "3"});
+        ASSERT_EQ(road.status, 0) << road.output;
+        const size_t hall = Find(road.output, "\nHALL REACHED\n");
+        ASSERT_NE(hall, std::string::npos) << road.output;
+        std::vector<std::string> lines;
+        std::istringstream in(road.output.substr(hall));
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("road ", 0) == 0) {
+                lines.push_back(line);
+            }
+        }
+        EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
+        EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
+    }
 }
 
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {

@@ -1,0 +1,193 @@
+// The home-base road: every action goes through the manager a panel would call, so what is printed
+// is what the game itself sends, receives and announces.
+#include "HomeBaseRoad.h"
+
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/MapBuffData.h"
+#include "base/MapBuffMgr.h"
+#include "BaseEditRoad.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
+#include "heroes/equipment/HeroEquipMgr.h"
+#include "heroes/HeroMgr.h"
+#include "heroes/medals/MedalData.h"
+#include "heroes/medals/MedalMgr.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/GameConnector.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/TcpNetwork.h"
+#include "player/items/PropMgr.h"
+#include "RealTimeFrames.h"
+
+namespace wendle::app {
+namespace {
+
+// What the road spends and acts on; the local server's road scenario answers for these.
+constexpr int64_t kBuffCardItem = 41;     // the buff card in the bag
+constexpr int32_t kBuffCardType = 10001;  // its prop type
+constexpr int32_t kCardBuff = 303;        // the buff the card starts
+constexpr int64_t kHero = 51;             // the hero that levels up
+constexpr int64_t kExpItem = 42;          // the experience item it eats
+constexpr int64_t kEquipment = 121;       // the piece of equipment the hero wears
+constexpr int32_t kMedal = 503;           // the medal to activate
+
+void Print(const std::string& line) {
+    std::printf("road home-base: %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// Sees every request and reply go by while it lives, after whoever watched the frames before.
+class Frames {
+public:
+    Frames() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
+        net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
+            if (previous_) {
+                previous_(t);
+            }
+            if (!t.msg) {
+                return;
+            }
+            const std::string command(t.command);
+            if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
+                requests[command].push_back(BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
+            } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
+                replies[command].push_back(t.msg->Rsp->OrginJson());
+            }
+        };
+    }
+    ~Frames() { net_.FrameObserver = std::move(previous_); }
+    Frames(const Frames&) = delete;
+    Frames& operator=(const Frames&) = delete;
+
+    std::map<std::string, std::vector<std::string>> requests;  ///< by command, without sequence numbers
+    std::map<std::string, std::vector<std::string>> replies;   ///< by command, as they came
+
+private:
+    TcpNetwork& net_;
+    std::function<void(const TcpNetwork::FrameTrace&)> previous_;
+};
+
+// The events of the road's actions, as transcript lines in firing order.
+class Events : public CEventOwner {
+public:
+    Events() {
+        Watch<CEvent::HeroLevelUp>();
+        Watch<CEvent::HeroEquipWear>();
+        Watch<CEvent::MedalActive>();
+        Watch<CEvent::UpdateMapBuffEnd>();
+    }
+    ~Events() { CEventManager::UnregEventHandler(this); }
+    Events(const Events&) = delete;
+    Events& operator=(const Events&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    template <class E>
+    void Watch() {
+        CEventManager::RegEventHandler<E>(
+            this, [this](const EventSender&, const E& e) { lines.push_back(HomeBaseRoad::EventLine(e)); });
+    }
+};
+
+// One action: the command it sends, how to send it, the event that ends it and what it left behind.
+struct Action {
+    std::string_view command;
+    std::function<void()> send;
+    std::string_view endsWith;  ///< the event line whose arrival ends the wait
+    std::function<std::string()> outcome;
+};
+
+std::string BuffCardOutcome() {
+    const std::shared_ptr<MapBuffData> buff = MapBuffMgr::Instance()->GetMapBuffData(kCardBuff);
+    std::string line = "buff " + std::to_string(kCardBuff);
+    if (!buff || !buff->ServerData) {
+        line += " absent";
+    } else {
+        line += std::string(buff->IsBuffValid() ? " working" : " not working") + " for " +
+                std::to_string(buff->ServerData->expire - buff->ServerData->start) + " s";
+    }
+    return line + "; cards of type " + std::to_string(kBuffCardType) +
+           " left: " + std::to_string(PropMgr::Instance()->GetPropsCountById(kBuffCardType));
+}
+
+}  // namespace
+
+std::string HomeBaseRoad::EventLine(const CEvent::HeroLevelUp& e) {
+    return std::string("HeroLevelUp{") + (e.type == CEvent::HeroLevelUp::eType::Sucess ? "Sucess" : "Fail") + "}";
+}
+
+std::string HomeBaseRoad::EventLine(const CEvent::HeroEquipWear& e) {
+    return std::string("HeroEquipWear{") + (e.type == CEvent::HeroEquipWear::eType::Wear ? "Wear" : "Unload") + "}";
+}
+
+std::string HomeBaseRoad::EventLine(const CEvent::MedalActive& e) {
+    return "MedalActive{" + std::to_string(e.id) + "}";
+}
+
+std::string HomeBaseRoad::EventLine(const CEvent::UpdateMapBuffEnd&) { return "UpdateMapBuffEnd"; }
+
+int HomeBaseRoad::Run(eng::Engine& engine) {
+    const std::vector<Action> actions = {
+        {"game.costBuffCard", [] { MapBuffMgr::Instance()->ReqCostBuffCard(kBuffCardItem); }, "UpdateMapBuffEnd",
+         BuffCardOutcome},
+        {"game.upgradeHero", [] { HeroMgr::Instance()->ReqHeroLevelUp(kHero, kExpItem, 1); }, "HeroLevelUp{Sucess}",
+         [] { return std::string(); }},
+        {"game.equipItem", [] { HeroEquipMgr::Instance()->ReqWearEquip(kHero, kEquipment); }, "HeroEquipWear{Wear}",
+         [] { return std::string(); }},
+        {"game.activeMedal", [] { MedalMgr::Instance()->ReqMedalActive(kMedal); }, "MedalActive{503}",
+         [] {
+             const auto medal = MedalMgr::Instance()->GetMedalData(kMedal);
+             return "medal " + std::to_string(kMedal) + (medal && medal->IsActive() ? " active" : " not active");
+         }},
+    };
+    Frames frames;
+    Events events;
+    for (const Action& a : actions) {
+        const std::string command(a.command);
+        const size_t seen = events.lines.size();
+        const auto ended = [&] {
+            for (size_t i = seen; i < events.lines.size(); ++i) {
+                if (events.lines[i] == a.endsWith) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        a.send();
+        RunRealTimeFrames(engine, kReplySeconds, [&] { return !frames.replies[command].empty() && ended(); });
+        if (frames.requests[command].empty()) {
+            Print("no " + command + " request was sent");
+            return 1;
+        }
+        Print("-> " + command + " " + frames.requests[command].front());
+        if (frames.replies[command].empty()) {
+            Print("no answer to " + command + " within " + std::to_string(static_cast<int>(kReplySeconds)) + " s");
+            return 1;
+        }
+        Print("<- " + command + " " + frames.replies[command].front());
+        for (size_t i = seen; i < events.lines.size(); ++i) {
+            Print("event " + events.lines[i]);
+        }
+        if (!ended()) {
+            Print("no " + std::string(a.endsWith) + " within " + std::to_string(static_cast<int>(kReplySeconds)) +
+                  " s");
+            return 1;
+        }
+        if (const std::string outcome = a.outcome(); !outcome.empty()) {
+            Print(outcome);
+        }
+    }
+    return 0;
+}
+
+}  // namespace wendle::app
