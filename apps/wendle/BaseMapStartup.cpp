@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ports/SessionMgrPorts.h"
+#include "base/editors/LevelEditingModel.h"
 #include "base/map/BaseMapDisplayData.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
@@ -38,6 +39,9 @@ public:
             root->InitHostMap(SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData,
                               hostMap ? HostMapMode::hostMap : HostMapMode::observer);
         }
+    }
+    std::shared_ptr<CJsonPlayer> ResetLevelPlayerInfo(const CJsonPlayer& player) override {
+        return LevelEditingModel::ResetLevelPlayerInfo(player);
     }
     void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) override {
         if (MapDefine* root = Root()) {

@@ -67,7 +67,11 @@ void LevelEditingState::OnLeaveState() {
 eng::Routine LevelEditingState::EnterLevelEditingMap() {
     return OpenEditor([] {
         const std::shared_ptr<CJsonPlayer> cached = PlayerModelPort::Current()->CachedPlayerData();
-        return ResetLevelPlayerInfo(cached ? *cached : CJsonPlayer{});
+        const CJsonPlayer none;
+        const CJsonPlayer& source = cached ? *cached : none;
+        // The map subsystem owns the level reset; the plain clear stands in while none is installed.
+        std::shared_ptr<CJsonPlayer> level = MapDefinePort::Current()->ResetLevelPlayerInfo(source);
+        return level ? level : ResetLevelPlayerInfo(source);
     });
 }
 

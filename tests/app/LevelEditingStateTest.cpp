@@ -1,5 +1,6 @@
 // The level-editing state on the online sub-machine: the blank level, a loaded level, the way home and the leave.
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,14 @@ struct FakeMap final : MapDefinePort {
         levels.push_back(level);
         log->lines.push_back("level map");
     }
+    std::shared_ptr<CJsonPlayer> ResetLevelPlayerInfo(const CJsonPlayer& player) override {
+        resetOf.push_back(player.player_id);
+        return reset;
+    }
     std::shared_ptr<Log> log;
     std::vector<std::shared_ptr<CJsonPlayer>> levels;
+    std::shared_ptr<CJsonPlayer> reset;  ///< the map subsystem's blank level; none: no reset installed
+    std::vector<int64_t> resetOf;        ///< the players whose records were reset
 };
 
 struct FakeScene final : SceneMgrPort {
@@ -128,6 +135,23 @@ TEST_F(LevelEditingStateTest, TheBlankLevelKeepsTheBaseButNoneOfItsContent) {
     EXPECT_TRUE(level->vars.empty());
     EXPECT_TRUE(level->reinforcements.empty());
     EXPECT_EQ(full->building.size(), 1u) << "the cached record is untouched";
+}
+
+TEST_F(LevelEditingStateTest, TheBlankLevelIsTheMapSubsystemsResetWhenOneIsInstalled) {
+    player_->cached = FullPlayer();
+    map_->reset = std::make_shared<CJsonPlayer>();
+    map_->reset->base2 = std::make_shared<CJsonBase>();
+    map_->reset->base2->bgPic = 1;
+    online_->EnterState(HallState::Name());
+    HallState::Instance()->_OnGoLevelEditingMap();
+    ASSERT_TRUE(LevelEditingState::IsInstanceActive());
+    log_->lines.clear();
+    h_.Frame();
+    Finish();
+    EXPECT_EQ(map_->resetOf, std::vector<int64_t>{3}) << "the cached own record is the one reset";
+    ASSERT_EQ(map_->levels.size(), 1u);
+    EXPECT_EQ(map_->levels[0], map_->reset);
+    EXPECT_EQ(log_->lines, (std::vector<std::string>{"dispose map", "switch 0 1", "level map", "grid"}));
 }
 
 TEST_F(LevelEditingStateTest, TheEditorOpensBehindTheCloudsAndGoesHomeOnRequest) {

@@ -66,6 +66,12 @@ public:
     virtual void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) { (void)player; }
     /// `MapDefine.InitLevelEditingMap(player)`: builds the editable map of a level record.
     virtual void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& level) { (void)level; }
+    /// `LevelEditingModel.ResetLevelPlayerInfo(player)`: a deep copy of `player` reset to an empty level; none
+    /// without the map subsystem.
+    [[nodiscard]] virtual std::shared_ptr<CJsonPlayer> ResetLevelPlayerInfo(const CJsonPlayer& player) {
+        (void)player;
+        return nullptr;
+    }
 
     // ---- the tutorial's edits of the current map; each does nothing without a map
 

@@ -176,5 +176,23 @@ TEST_F(BaseMapStartupTest, MapControlReachesTheShownMapsHandler) {
     EXPECT_TRUE(map->Handler()->MultiTouchHandler->Enable);
 }
 
+TEST_F(BaseMapStartupTest, TheLevelEditorsBlankLevelIsTheMapSubsystemsReset) {
+    const std::shared_ptr<CJsonPlayer> own = Player(2);
+    own->base2->bgPic = 9;
+    own->base2->ex_pansion = 2;
+    own->base2->name = "Home";
+    own->vars.InsertOrAssign("guide", 3);
+    const std::shared_ptr<CJsonPlayer> level = MapDefinePort::Current()->ResetLevelPlayerInfo(*own);
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->base2, nullptr);
+    EXPECT_TRUE(level->building.empty());
+    EXPECT_EQ(level->base2->bgPic, 1);
+    EXPECT_EQ(level->base2->ex_pansion, 5);
+    EXPECT_EQ(level->base2->name, "");
+    EXPECT_EQ(level->vars.size(), 1U) << "plain variables stay with the player";
+    EXPECT_EQ(own->building.size(), 2U) << "the own record is untouched";
+    EXPECT_EQ(own->base2->bgPic, 9);
+}
+
 }  // namespace
 }  // namespace wendle::test
