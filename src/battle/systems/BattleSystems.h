@@ -39,15 +39,7 @@ namespace wendle {
 // ObstacleMineSystem has its own header.
 
 // BattleSkillGroup
-class SkillTriggerCheckSystem final : public BattleSystem {
-public:
-    SkillTriggerCheckSystem() : BattleSystem(false) {}
-};
-class SkillGoalSearchSystem final : public BattleSystem, public IEnterBattleHandler {
-public:
-    SkillGoalSearchSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
+// SkillTriggerCheckSystem and SkillGoalSearchSystem have their own headers.
 class SkillNormalBulletSystem final : public BattleSystem {
 public:
     SkillNormalBulletSystem() : BattleSystem(false) {}

@@ -70,6 +70,9 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     (void)em.CreateEntity<BattleEntityTag, TranslateVariable, FightVariable, EffectOut, BuffOut>();
     (void)em.CreateEntity<BattleEntityTag, TalentBuffer>();
     (void)em.CreateEntity<BuffElement, ATKAddition, BuffOut>();
+    // And a hero's skill.
+    (void)em.CreateEntity<BattleEntityTag, Owner, UnitSkillType, SkillArgs, SkillGoalArgs, LifeTimeline, SkillEnergy,
+                          SkillTrigger, SkillGoal, UniqueID>();
     // And an automatic air force on each side.
     (void)em.CreateEntity<BattleEntityTag, AttackerTag, BattleAutoAirForceFsm>();
     (void)em.CreateEntity<BattleEntityTag, DefenderTag, BattleAutoAirForceFsm>();
