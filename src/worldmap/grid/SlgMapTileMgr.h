@@ -131,6 +131,16 @@ public:
     /// Moves the camera to the own city through the bound tile-selection controller; nothing
     /// without the city or the controller.
     void GoBackCity();
+    /// Centres the camera on a grid cell through the bound controller; nothing without a tile map and a controller.
+    void JumpPos(eng::Vector2Int pos);
+    /// The same with a tile cell.
+    void JumpPos(eng::Vector3Int pos);
+    /// The grid cell under the world-map camera; (0, 0) without a tile map or a camera.
+    [[nodiscard]] eng::Vector2Int CameraLookPos() const;
+    /// Ends the city-move placement: the controller leaves city-move mode.
+    void ClearMoveCityInfo();
+    /// True when a user-interface ray cast at the pointer position hits any widget.
+    [[nodiscard]] static bool IsPointerOverWidget();
     /// start + (end − start) × ratio, the ratio cut to 0 … 1 first (NaN reads as 0).
     [[nodiscard]] static eng::Vector3 CalculateStartPosition(eng::Vector3 start, eng::Vector3 end, float ratio);
     /// The pop-up a cell opens and the record it shows: a player city first, then a resource

@@ -17,6 +17,7 @@
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
+#include "worldmap/view/TileSelectionController.h"
 
 namespace wendle {
 
@@ -50,7 +51,7 @@ void SlgMapTileMgr::GoBackCity() {
     if (!var || !_tileSelectionController) {
         return;
     }
-    // The camera jump itself is the tile-selection controller's; the map binds it when it loads.
+    _tileSelectionController->CamJumpToPos(GetGridPos(var->value));
     DebugLogger::Log("自己城市坐标", var->value);
 }
 

@@ -26,6 +26,7 @@
 #include "worldmap/info/SlgResourceInfoManager.h"
 #include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/view/CameraController.h"
 
 namespace wendle {
 
@@ -53,6 +54,7 @@ public:
     void EnterMap(bool enter) override { LoadSlgMapMgr::Instance()->EnterMap(enter); }
     bool IsLoadedMap() override { return LoadSlgMapMgr::Instance()->isLoadedMap; }
     bool IsEnterMap() override { return LoadSlgMapMgr::HasInstance() && LoadSlgMapMgr::Instance()->isEnterMap; }
+    void SetPanning(bool panning) override { CameraController::SetIsPanning(panning); }
     void GetEarlyWarningPaths() override { (void)SlgPathInfoManager::Instance()->GetEarlyWarningPaths(); }
     void MsgReqSlgState() override { SlgMapTileMgr::Instance()->MsgReqSlgState(); }
 };

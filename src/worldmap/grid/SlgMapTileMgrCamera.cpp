@@ -1,0 +1,62 @@
+// The camera jumps of the world map and the pointer test of its touch handlers.
+#include <vector>
+
+#include "engine/gfx/Camera.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/PointerEventData.h"
+#include "engine/input/RaycastResult.h"
+#include "engine/scene/Transform.h"
+#include "engine/tilemap/Tilemap.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/view/TileSelectionController.h"
+
+namespace wendle {
+
+void SlgMapTileMgr::JumpPos(eng::Vector2Int pos) {
+    if (_tilemap && _tileSelectionController) {
+        _tileSelectionController->CamJumpToPos(pos);
+    }
+}
+
+void SlgMapTileMgr::JumpPos(eng::Vector3Int pos) {
+    if (_tilemap && _tileSelectionController) {
+        _tileSelectionController->CamJumpToPos(pos);
+    }
+}
+
+eng::Vector2Int SlgMapTileMgr::CameraLookPos() const {
+    if (!_tilemap) {
+        return {0, 0};
+    }
+    const eng::Camera* cam = _tileSelectionController ? _tileSelectionController->mainCamera.get() : nullptr;
+    if (!cam) {
+        cam = eng::Camera::main();
+    }
+    if (!cam) {
+        return {0, 0};
+    }
+    const eng::Vector3Int cell = _tilemap->WorldToCell(cam->transform().position());
+    const auto& b = _tilemap->cellBounds();
+    return {cell.x - b.xMin(), cell.y - b.yMin()};
+}
+
+void SlgMapTileMgr::ClearMoveCityInfo() {
+    if (_tileSelectionController) {
+        _tileSelectionController->_isMoveCity = false;
+    }
+}
+
+bool SlgMapTileMgr::IsPointerOverWidget() {
+    eng::EventSystem* system = eng::EventSystem::Current();
+    if (!system) {
+        return false;
+    }
+    eng::PointerEventData e(system);
+    e.position = eng::Input::Get().mousePosition();
+    std::vector<eng::RaycastResult> hits;
+    system->RaycastAll(e, hits);
+    return !hits.empty();
+}
+
+}  // namespace wendle
