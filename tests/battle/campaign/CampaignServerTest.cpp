@@ -235,6 +235,71 @@ TEST_F(CampaignServerTest, EveryRequestSendsItsFieldsAndItsReplyReleasesItsLock)
     EXPECT_EQ(campaigns->GetTopRankPlayer(2).size(), 2u);
 }
 
+TEST_F(CampaignServerTest, ACodeSevenTipsAndATimeOutLogsAndNeitherFiresOrKeepsTheLock) {
+    using Tap = EventTap<CEvent::CampaignStageReward, CEvent::CampaignBuilding, CEvent::CampaignBuildingAcc,
+                         CEvent::CampaignBuyEnergy, CEvent::CampaignTopIdList, CEvent::CampaignTopList>;
+    struct Case {
+        const char* command;
+        std::function<void(CampaignMgr&)> send;
+        size_t answered;  // code-0 turns before the code-7 one
+        const char* timeOutLine;
+    };
+    int32_t topListId = 40;
+    const std::vector<Case> cases = {
+        {"game.receiveCampaignHistoryStageRewards", [](CampaignMgr& m) { m.ReqCampaignAllStageReward(); }, 1,
+         "Req CampaignHistoryStageRewards Out"},
+        {"game.repairCampaignBuilding", [](CampaignMgr& m) { m.ReqCampaignBuilding(12); }, 3,
+         "Req CampaignBuilding Out"},
+        {"game.speedUpCampaignBuilding", [](CampaignMgr& m) { m.ReqCampaignBuildingAcc(13); }, 1,
+         "Req CampaignBuildingAcc Out"},
+        {"game.buyCampaignVIT", [](CampaignMgr& m) { m.ReqBuyEnergy(); }, 1, "Req CampaignBuyEnergy Out"},
+        {"game.getCampaignTopIdList", [](CampaignMgr& m) { m.ReqTopRankList(); }, 0, "Req CampaignTopIdList Out"},
+        // Each top list asks for a campaign not cached yet, so each one goes out.
+        {"game.getCampaignTop", [&](CampaignMgr& m) { m.ReqTopList(++topListId); }, 1, "Req CampaignTopList Out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const auto idle = [&] { return !GameConnector::Instance()->Network().IsWaittingMsg(c.command); };
+        const size_t sentBefore = net.Sent(c.command);
+        for (size_t i = 0; i < c.answered; ++i) {
+            c.send(*campaigns);
+            ASSERT_TRUE(net.Pump([&] { return net.Sent(c.command) == sentBefore + i + 1 && idle(); }));
+        }
+        Tap tap;
+        const size_t released = Removed(c.command);
+
+        UIPopupTips::Show("-");
+        c.send(*campaigns);  // code 7
+        ASSERT_TRUE(net.Pump([&] { return Removed(c.command) == released + 1 && idle(); }));
+        EXPECT_NE(UIPopupTips::tips(), "-") << "the code's tip";
+
+        eng::test::LogCapture log;
+        c.send(*campaigns);  // dropped
+        ASSERT_TRUE(PumpPastTimeOut([&] { return Removed(c.command) == released + 2 && idle(); }));
+        EXPECT_TRUE(log.Contains(c.timeOutLine));
+        EXPECT_TRUE(tap.All().empty()) << "neither a failed nor an unanswered request fires its event";
+    }
+}
+
+TEST_F(CampaignServerTest, ADrawHandsItsCallerTheCodeSevenAndTheTimeOut) {
+    std::vector<std::shared_ptr<CSTcpMsg>> answers;
+    const auto draw = [&] {
+        campaigns->ReqLottery(6, true, [&](const std::shared_ptr<CSTcpMsg>& msg) { answers.push_back(msg); });
+    };
+    draw();
+    ASSERT_TRUE(net.Pump([&] { return answers.size() == 1u; }));
+    draw();  // code 7
+    ASSERT_TRUE(net.Pump([&] { return answers.size() == 2u; }));
+    draw();  // dropped
+    ASSERT_TRUE(PumpPastTimeOut([&] { return answers.size() == 3u; }));
+    const auto code = [](const std::shared_ptr<CSTcpMsg>& msg) { return msg && msg->Rsp ? msg->Rsp->code : -100; };
+    EXPECT_EQ(code(answers[0]), 0);
+    EXPECT_EQ(code(answers[1]), 7);
+    EXPECT_NE(code(answers[2]), 0) << "a time-out is no success";
+    EXPECT_NE(code(answers[2]), 7);
+    EXPECT_EQ(Removed("game.lotteryCampaign"), 0u) << "a draw never locks";
+}
+
 TEST_F(CampaignServerTest, MusteringFinishesOnEveryAnswerAndAsksForTheStageEvenAfterATimeOut) {
     EventTap<CEvent::DispatchUnitsFinish> tap;
     std::vector<std::shared_ptr<CJsonUnit>> units{std::make_shared<CJsonUnit>()};
