@@ -70,24 +70,6 @@ bool MapEntered() {
 
 std::string RallyDotKey() { return text::Format("SlgJJWarning_{0}", kRallyDotNumber); }
 
-/// The strongest hero of a world-map hero type that may defend: unlocked for the map, in no team;
-/// the first of equal scores. 0 when none.
-int64_t FightingHeroOfType(int32_t type) {
-    int64_t best = 0;
-    int64_t bestScore = 0;
-    for (const auto& hero : HeroMgr::Instance()->GetAllHeros()) {
-        if (!hero || !hero->IsUnlockSlg() || hero->TeamId() != 0 || hero->SlgHeroType() != type) {
-            continue;
-        }
-        const int64_t score = hero->Score();
-        if (best == 0 || score > bestScore) {
-            best = hero->ID();
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
 }  // namespace
 
 void SlgMapTileMgr::MsgReqSlgMarch(const SlgReqMarchData& data) {
@@ -248,7 +230,7 @@ std::array<int64_t, 3>& SlgMapTileMgr::MBaseDefenseHeroIDList() {
         SelfPlayerInfo::HasInstance() ? SelfPlayerInfo::Instance()->GetPlayerInfo().GetVar(SLG_GarrisonForm) : nullptr;
     if (!form) {
         for (int32_t i = 0; i < 3; ++i) {
-            _baseDefenseHeroIDList[i] = FightingHeroOfType(i + 1);
+            _baseDefenseHeroIDList[i] = HeroMgr::Instance()->GetHeroIdsFightByType(i + 1);
         }
         return _baseDefenseHeroIDList;
     }
@@ -259,7 +241,8 @@ std::array<int64_t, 3>& SlgMapTileMgr::MBaseDefenseHeroIDList() {
     for (size_t i = 0; i < std::min<size_t>(stored.size(), 3); ++i) {
         const auto hero = HeroMgr::Instance()->GetHeroData(stored[i]);
         const bool keeps = hero && hero->TeamId() < kDefenceTeamLimit && hero->Level() >= kDefenceMinLevel;
-        _baseDefenseHeroIDList[i] = keeps ? stored[i] : FightingHeroOfType(static_cast<int32_t>(i) + 1);
+        _baseDefenseHeroIDList[i] =
+            keeps ? stored[i] : HeroMgr::Instance()->GetHeroIdsFightByType(static_cast<int32_t>(i) + 1);
     }
     return _baseDefenseHeroIDList;
 }
