@@ -6,12 +6,19 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
 #include "base/MapBuffData.h"
 #include "base/MapBuffMgr.h"
+#include "base/research/AcademyData.h"
+#include "base/research/AcademyMgr.h"
+#include "base/units/UnitData.h"
+#include "base/units/UnitMgr.h"
 #include "BaseEditRoad.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -27,6 +34,7 @@
 #include "net/TcpNetwork.h"
 #include "player/items/PropMgr.h"
 #include "RealTimeFrames.h"
+#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::app {
 namespace {
@@ -39,6 +47,11 @@ constexpr int64_t kHero = 51;             // the hero that levels up
 constexpr int64_t kExpItem = 42;          // the experience item it eats
 constexpr int64_t kEquipment = 121;       // the piece of equipment the hero wears
 constexpr int32_t kMedal = 503;           // the medal to activate
+constexpr int64_t kUpgraded = 2;          // the building that is upgraded to level 2
+constexpr int64_t kFactory = 3;           // the building that makes the units
+constexpr int32_t kUnitType = 301;        // the kind of unit it makes
+constexpr int32_t kUnitCount = 3;         // how many
+constexpr int32_t kResearch = 101;        // the research of a unit kind, taken to level 1
 
 void Print(const std::string& line) {
     std::printf("road home-base: %s\n", line.c_str());
@@ -84,6 +97,7 @@ public:
         Watch<CEvent::HeroEquipWear>();
         Watch<CEvent::MedalActive>();
         Watch<CEvent::UpdateMapBuffEnd>();
+        Watch<CEvent::UnitAdd>();
     }
     ~Events() { CEventManager::UnregEventHandler(this); }
     Events(const Events&) = delete;
@@ -91,7 +105,25 @@ public:
 
     std::vector<std::string> lines;
 
+    /// Adds a line for every message the stream received since the last call.
+    void ReadMessages() {
+        const auto read = [this](const UIPopupMessage::Item& item) {
+            if (item && messages_.insert(item).second) {
+                lines.push_back("message \"" + item->Msg + "\"");
+            }
+        };
+        for (const UIPopupMessage::Item& item : UIPopupMessage::_waitDatas()) {
+            read(item);
+        }
+        if (const UIPopupMessage* stream = UIPopupMessage::Instance()) {
+            for (const UIPopupMessage::Item& item : stream->showData()) {
+                read(item);
+            }
+        }
+    }
+
 private:
+    std::set<UIPopupMessage::Item> messages_;  ///< held, so a freed message's address is never taken for a new one
     template <class E>
     void Watch() {
         CEventManager::RegEventHandler<E>(
@@ -103,7 +135,7 @@ private:
 struct Action {
     std::string_view command;
     std::function<void()> send;
-    std::string_view endsWith;  ///< the event line whose arrival ends the wait
+    std::string_view endsWith;  ///< the event line whose arrival ends the wait; none: the reply does
     std::function<std::string()> outcome;
 };
 
@@ -136,14 +168,109 @@ std::string HomeBaseRoad::EventLine(const CEvent::MedalActive& e) {
 
 std::string HomeBaseRoad::EventLine(const CEvent::UpdateMapBuffEnd&) { return "UpdateMapBuffEnd"; }
 
+std::string HomeBaseRoad::EventLine(const CEvent::UnitAdd& e) {
+    return "UnitAdd{" + (e.data ? std::to_string(e.data->UnitID()) : std::string("none")) + "}";
+}
+
+namespace {
+
+std::string UpgradeOutcome() {
+    const auto building = BuildingMgr::Instance()->GetBuilding(kUpgraded);
+    return "building " + std::to_string(kUpgraded) +
+           (building ? " at level " + std::to_string(building->Level()) : std::string(" absent"));
+}
+
+std::string ResearchOutcome() {
+    const auto research = AcademyMgr::Instance()->GetAcademyData(kResearch);
+    if (!research) {
+        return "research " + std::to_string(kResearch) + " absent";
+    }
+    return "research " + std::to_string(kResearch) + " at level " + std::to_string(research->Level());
+}
+
+// Sends one action, waits for its reply (and its ending event, when it has one) and prints them;
+// false when something did not come.
+bool RunAction(eng::Engine& engine, Frames& frames, Events& events, const Action& a) {
+    const std::string command(a.command);
+    const size_t seen = events.lines.size();
+    const auto ended = [&] {
+        if (a.endsWith.empty()) {
+            return true;
+        }
+        for (size_t i = seen; i < events.lines.size(); ++i) {
+            if (events.lines[i] == a.endsWith) {
+                return true;
+            }
+        }
+        return false;
+    };
+    a.send();
+    RunRealTimeFrames(engine, HomeBaseRoad::kReplySeconds, [&] {
+        events.ReadMessages();
+        return !frames.replies[command].empty() && ended();
+    });
+    events.ReadMessages();
+    if (frames.requests[command].empty()) {
+        Print("no " + command + " request was sent");
+        return false;
+    }
+    Print("-> " + command + " " + frames.requests[command].front());
+    if (frames.replies[command].empty()) {
+        Print("no answer to " + command + " within " + std::to_string(static_cast<int>(HomeBaseRoad::kReplySeconds)) +
+              " s");
+        return false;
+    }
+    Print("<- " + command + " " + frames.replies[command].front());
+    for (size_t i = seen; i < events.lines.size(); ++i) {
+        Print("event " + events.lines[i]);
+    }
+    if (!ended()) {
+        Print("no " + std::string(a.endsWith) + " within " +
+              std::to_string(static_cast<int>(HomeBaseRoad::kReplySeconds)) + " s");
+        return false;
+    }
+    if (const std::string outcome = a.outcome ? a.outcome() : std::string(); !outcome.empty()) {
+        Print(outcome);
+    }
+    return true;
+}
+
+}  // namespace
+
 int HomeBaseRoad::Run(eng::Engine& engine) {
+    // The base's timed work: the server answers each start at once and finishes it later with
+    // a push, so all three are started before the road waits for any of them.
+    const std::vector<Action> started = {
+        {"game.upgradeBuilding",
+         [] { BuildingMgr::Instance()->ReqUpgradeBuilding({kUpgraded}, 0); },
+         {},
+         UpgradeOutcome},
+        {"game.produceUnit",
+         [] {
+             auto batch = std::make_shared<CJsonBuildingUnitData>();
+             batch->type = kUnitType;
+             batch->lev = 1;
+             batch->number = kUnitCount;
+             UnitMgr::Instance()->ReqProduceUnit(kFactory, {batch});
+         },
+         {},
+         {}},
+        {"game.upgradeAcademy",
+         [] { AcademyMgr::Instance()->ReqUpgradeAcademy(kResearch, nullptr); },
+         {},
+         ResearchOutcome},
+    };
     const std::vector<Action> actions = {
         {"game.costBuffCard", [] { MapBuffMgr::Instance()->ReqCostBuffCard(kBuffCardItem); }, "UpdateMapBuffEnd",
          BuffCardOutcome},
-        {"game.upgradeHero", [] { HeroMgr::Instance()->ReqHeroLevelUp(kHero, kExpItem, 1); }, "HeroLevelUp{Sucess}",
-         [] { return std::string(); }},
-        {"game.equipItem", [] { HeroEquipMgr::Instance()->ReqWearEquip(kHero, kEquipment); }, "HeroEquipWear{Wear}",
-         [] { return std::string(); }},
+        {"game.upgradeHero",
+         [] { HeroMgr::Instance()->ReqHeroLevelUp(kHero, kExpItem, 1); },
+         "HeroLevelUp{Sucess}",
+         {}},
+        {"game.equipItem",
+         [] { HeroEquipMgr::Instance()->ReqWearEquip(kHero, kEquipment); },
+         "HeroEquipWear{Wear}",
+         {}},
         {"game.activeMedal", [] { MedalMgr::Instance()->ReqMedalActive(kMedal); }, "MedalActive{503}",
          [] {
              const auto medal = MedalMgr::Instance()->GetMedalData(kMedal);
@@ -152,39 +279,45 @@ int HomeBaseRoad::Run(eng::Engine& engine) {
     };
     Frames frames;
     Events events;
-    for (const Action& a : actions) {
-        const std::string command(a.command);
-        const size_t seen = events.lines.size();
-        const auto ended = [&] {
-            for (size_t i = seen; i < events.lines.size(); ++i) {
-                if (events.lines[i] == a.endsWith) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        a.send();
-        RunRealTimeFrames(engine, kReplySeconds, [&] { return !frames.replies[command].empty() && ended(); });
-        if (frames.requests[command].empty()) {
-            Print("no " + command + " request was sent");
+    for (const Action& a : started) {
+        if (!RunAction(engine, frames, events, a)) {
             return 1;
         }
-        Print("-> " + command + " " + frames.requests[command].front());
-        if (frames.replies[command].empty()) {
-            Print("no answer to " + command + " within " + std::to_string(static_cast<int>(kReplySeconds)) + " s");
-            return 1;
-        }
-        Print("<- " + command + " " + frames.replies[command].front());
+    }
+
+    // The finishing pushes, printed as they come.
+    const size_t seen = events.lines.size();
+    const auto unitsAdded = [&] {
+        size_t added = 0;
         for (size_t i = seen; i < events.lines.size(); ++i) {
-            Print("event " + events.lines[i]);
+            added += events.lines[i].starts_with("UnitAdd{") ? 1 : 0;
         }
-        if (!ended()) {
-            Print("no " + std::string(a.endsWith) + " within " + std::to_string(static_cast<int>(kReplySeconds)) +
-                  " s");
+        return added;
+    };
+    const auto finished = [&] {
+        const auto building = BuildingMgr::Instance()->GetBuilding(kUpgraded);
+        const auto research = AcademyMgr::Instance()->GetAcademyData(kResearch);
+        return unitsAdded() >= static_cast<size_t>(kUnitCount) && building && building->Level() == 2 && research &&
+               research->Level() == 1;
+    };
+    RunRealTimeFrames(engine, kFinishSeconds, [&] {
+        events.ReadMessages();
+        return finished();
+    });
+    events.ReadMessages();
+    for (size_t i = seen; i < events.lines.size(); ++i) {
+        Print("event " + events.lines[i]);
+    }
+    if (!finished()) {
+        Print("the upgrade, the units and the research did not all finish within " +
+              std::to_string(static_cast<int>(kFinishSeconds)) + " s");
+        return 1;
+    }
+    Print(UpgradeOutcome() + "; " + std::to_string(unitsAdded()) + " units made; " + ResearchOutcome());
+
+    for (const Action& a : actions) {
+        if (!RunAction(engine, frames, events, a)) {
             return 1;
-        }
-        if (const std::string outcome = a.outcome(); !outcome.empty()) {
-            Print(outcome);
         }
     }
     return 0;

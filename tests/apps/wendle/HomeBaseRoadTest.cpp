@@ -1,9 +1,11 @@
 // The home-base road's transcript lines of the events it waits on: the road ends each wait on the
 // exact line, so a wrong name would read as a missing event.
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "base/units/UnitData.h"
 #include "HomeBaseRoad.h"
 
 namespace wendle::test {
@@ -35,6 +37,8 @@ TEST(HomeBaseRoadTest, EachEventReadsAsItsNameAndValue) {
         {HomeBaseRoad::EventLine(medal), "MedalActive{503}"},
         {HomeBaseRoad::EventLine(noMedal), "MedalActive{0}"},
         {HomeBaseRoad::EventLine(CEvent::UpdateMapBuffEnd{}), "UpdateMapBuffEnd"},
+        {HomeBaseRoad::EventLine(CEvent::UnitAdd(std::make_shared<UnitData>(21, nullptr, nullptr))), "UnitAdd{21}"},
+        {HomeBaseRoad::EventLine(CEvent::UnitAdd{}), "UnitAdd{none}"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.got, c.want);

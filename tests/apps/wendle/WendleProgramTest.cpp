@@ -1,4 +1,5 @@
 // The client program as a user runs it: its command line, what it prints, how long it runs and what it costs.
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <regex>
@@ -39,7 +41,7 @@ struct ProgramRun {
 ProgramRun RunWendle(std::vector<std::string> args, double limit = 60) {
     ProgramRun run;
     int fds[2];
-    if (pipe(fds) != 0) {
+    if (pipe2(fds, O_CLOEXEC) != 0) {  // no other run started meanwhile inherits these ends
         return run;
     }
     posix_spawn_file_actions_t actions;
@@ -95,7 +97,7 @@ class ServerProcess {
 public:
     explicit ServerProcess(const std::string& scenario) {
         int fds[2];
-        if (pipe(fds) != 0) {
+        if (pipe2(fds, O_CLOEXEC) != 0) {  // no other run started meanwhile inherits these ends
             return;
         }
         posix_spawn_file_actions_t actions;
@@ -523,27 +525,41 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         << unknown.output;
 }
 
-// The home-base road spends a buff card, levels a hero up, has it wear equipment and activates a medal through
-// their managers; each request, its reply, the events that followed and what the base holds afterwards are
-// printed, the same on a second run.
+// The home-base road starts a building upgrade, a unit batch and a research, which the server
+// finishes with pushes 20, 30 and 40 s later; then it spends a buff card, levels a hero up, has it
+// wear equipment and activates a medal through their managers. Each request, its reply, the events
+// that followed and what the base holds afterwards are printed, the same on a second run. The
+// two runs go side by side: each waits 40 s for the timed pushes.
 TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOutcome) {
     const std::vector<std::string> transcript = {
+        R"(road home-base: -> game.upgradeBuilding {"data":{"2":0}})",
+        R"(road home-base: <- game.upgradeBuilding {"code":0,"expire_time":0,"data":{"ids":[2]}})",
+        "road home-base: building 2 at level 1",
+        R"(road home-base: -> game.produceUnit {"unitQueue":[{"type":301,"lev":1,"number":3}],"buildingId":3})",
+        R"(road home-base: <- game.produceUnit {"code":0,"expire_time":0})",
+        R"(road home-base: -> game.upgradeAcademy {"Type":101})",
+        R"(road home-base: <- game.upgradeAcademy {"code":0,"expire_time":0,"data":{"Type":101}})",
+        "road home-base: research 101 at level 0",
+        // The batch's push comes first, then the upgrade's and the research's messages.
+        "road home-base: event UnitAdd{21}", "road home-base: event UnitAdd{22}", "road home-base: event UnitAdd{23}",
+        R"(road home-base: event message "")", R"(road home-base: event message "")",
+        "road home-base: building 2 at level 2; 3 units made; research 101 at level 1",
         R"(road home-base: -> game.costBuffCard {"itemId":41})",
         R"(road home-base: <- game.costBuffCard {"code":0,"expire_time":0,"data":{"itemId":41}})",
-        "road home-base: event UpdateMapBuffEnd",
+        "road home-base: event UpdateMapBuffEnd", R"(road home-base: event message "")",
         "road home-base: buff 303 working for 3660 s; cards of type 10001 left: 5",
         R"(road home-base: -> game.upgradeHero {"num":1,"heroId":51,"itemId":42})",
         R"(road home-base: <- game.upgradeHero {"code":0,"expire_time":0})",
-        "road home-base: event HeroLevelUp{Sucess}",
-        R"(road home-base: -> game.equipItem {"id":121,"hero_id":51})",
-        R"(road home-base: <- game.equipItem {"code":0,"expire_time":0})",
-        "road home-base: event HeroEquipWear{Wear}",
+        "road home-base: event HeroLevelUp{Sucess}", R"(road home-base: -> game.equipItem {"id":121,"hero_id":51})",
+        R"(road home-base: <- game.equipItem {"code":0,"expire_time":0})", "road home-base: event HeroEquipWear{Wear}",
         R"(road home-base: -> game.activeMedal {"id":503})",
-        R"(road home-base: <- game.activeMedal {"code":0,"expire_time":0})",
-        "road home-base: event MedalActive{503}",
+        R"(road home-base: <- game.activeMedal {"code":0,"expire_time":0})", "road home-base: event MedalActive{503}",
         "road home-base: medal 503 active"};
-    for (int run = 0; run < 2; ++run) {
-        const ProgramRun road = RunWendle({"--road", "home-base", "--seconds", "3"});
+    const auto runRoad = [] { return RunWendle({"--road", "home-base", "--seconds", "3"}, 120); };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
+    const std::vector<ProgramRun> runs = {runRoad(), second.get()};
+    for (size_t run = 0; run < runs.size(); ++run) {
+        const ProgramRun& road = runs[run];
         ASSERT_EQ(road.status, 0) << road.output;
         const size_t hall = Find(road.output, "\nHALL REACHED\n");
         ASSERT_NE(hall, std::string::npos) << road.output;
