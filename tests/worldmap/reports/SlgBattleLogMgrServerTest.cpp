@@ -2,6 +2,7 @@
 // arrival and id order, the last scout, the red dots, content, reward and delete replies, and no
 // list request outside the season's fighting phases.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,15 @@
 #include "events/catalog/PlayerDataEvents.gen.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
+#include "net/GameConnector.h"
+#include "net/TcpNetwork.h"
 #include "player/RedDotMgr.h"
 #include "support/EventTap.h"
 #include "support/LocalServerLogin.h"
 #include "ui/framework/UIScreenLock.h"
 #include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/reports/ReportTestSupport.h"
+#include "worldmap/reports/SlgBattleLogDetailData.h"
 #include "worldmap/reports/SlgBattleLogMgr.h"
 
 namespace wendle::test {
@@ -53,6 +57,11 @@ protected:
             ids.push_back(mgr->GetReport(idx) ? mgr->GetReport(idx)->UUID() : -1);
         }
         return ids;
+    }
+    /// Pumps past the request time-out of `command`, with the network waits kept short.
+    bool TimedOut(const char* command) {
+        return eng::test::PumpUntil(
+            h, [&] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); }, 1200, 0.001);
     }
     static int32_t Dot(const char* key) {
         return RedDotMgr::Instance()->GetCountFromType(SlgBattleLogMgr::kReportFuncId, key);
@@ -142,6 +151,97 @@ TEST_F(SlgBattleLogMgrServerTest, ContentMarksItsReportReadAndAnUnknownReportIsL
     mgr->ReqAllBattleLogList();
     ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLogs>() == 2; }));
     EXPECT_EQ(tap.Count<CEvent::AllBattleLog>(), 2u);
+}
+
+TEST_F(SlgBattleLogMgrServerTest, EachKindOfContentFromTheServerGivesItsSectionsAndADroppedOneFiresNothing) {
+    LogInAndList();
+    for (int64_t id : {77, 555, 77}) {  // the battle, an unknown report and a refusal
+        const size_t sent = server.Sent("game.slgReport");
+        mgr->ReqAllBattleLog(id);
+        ASSERT_TRUE(server.Pump([&] {
+            return server.Sent("game.slgReport") == sent + 1 &&
+                   !GameConnector::Instance()->Network().IsWaittingMsg("game.slgReport");
+        }));
+    }
+    const auto sections = [&](int32_t index) {
+        std::vector<std::string> names;
+        const auto report = mgr->GetReport(index);
+        if (report && report->LogDetail()) {
+            for (const auto& section : report->LogDetail()->ShowInfos()) {
+                names.push_back(section->ClassName);
+            }
+        }
+        return names;
+    };
+    EXPECT_EQ(sections(0),
+              (std::vector<std::string>{"SlgReportTitleData", "SlgReportRewardData", "SlgReportPlunderResData",
+                                        "SlgReportOverviewData", "SlgReportHeroData", "SlgReportUnitData",
+                                        "SlgReportBuffData", "SlgReportKillData"}));
+
+    struct Case {
+        int64_t id;
+        int32_t index;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases = {
+        {79, 2, {"SlgReportTitleData", "SlgReportScoutResData", "SlgReportEnemyHeroData", "SlgReportTipData"}},
+        {81, 3, {"SlgReportTitleData", "SlgScoutTipData"}},
+        {78, 1, {"SlgReportTitleData", "SlgReportResData"}},
+        {90, 5, {"SlgReportTitleData", "SlgReportPlunderResData", "SlgReportOverviewData", "SlgReportKillData"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const size_t fired = tap.Count<CEvent::AllBattleLog>();
+        mgr->ReqAllBattleLog(c.id);
+        ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLog>() == fired + 1; }));
+        EXPECT_EQ(sections(c.index), c.names);
+    }
+    // The defender's loss reads as what was taken from it.
+    const auto lost =
+        std::dynamic_pointer_cast<SlgReportPlunderResData>(mgr->GetReport(5)->LogDetail()->ShowInfos().at(1));
+    ASSERT_TRUE(lost);
+    const auto res = lost->Res();
+    ASSERT_EQ(res.size(), 2u);
+    EXPECT_EQ(res[0].number, -1000);
+    EXPECT_EQ(res[1].number, -400);
+
+    // No answer: the request times out and nothing fires.
+    const size_t fired = tap.Count<CEvent::AllBattleLog>();
+    mgr->ReqAllBattleLog(77);
+    ASSERT_TRUE(GameConnector::Instance()->Network().IsWaittingMsg("game.slgReport"));
+    ASSERT_TRUE(TimedOut("game.slgReport"));
+    EXPECT_EQ(tap.Count<CEvent::AllBattleLog>(), fired);
+}
+
+TEST_F(SlgBattleLogMgrServerTest, AReportRedDotPushAsksForTheListAndDroppedRequestsFireNothing) {
+    RedDotMgr::InstallPort();  // server notices reach the badges, which announce them
+    LogInAndList();
+    mgr->ReqDeleteLog({79});
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLogs>() == 2; }));
+    // The second delete's reply asks for the list (refused), and a red-dot push of the report
+    // function that follows it asks once more (an empty list: it fires).
+    mgr->ReqDeleteLog({81});
+    ASSERT_TRUE(server.Pump([&] { return tap.Count<CEvent::AllBattleLogs>() == 3; }));
+    EXPECT_EQ(server.Sent("game.slgReports"), 4u);
+
+    struct Case {
+        const char* command;
+        std::function<void()> send;
+    };
+    const std::vector<Case> cases = {
+        {"game.slgReportDel", [&] { mgr->ReqDeleteLog({77}); }},
+        {"game.slgReports", [&] { mgr->ReqAllBattleLogList(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        const size_t lists = tap.Count<CEvent::AllBattleLogs>();
+        c.send();
+        ASSERT_TRUE(GameConnector::Instance()->Network().IsWaittingMsg(c.command));
+        ASSERT_TRUE(TimedOut(c.command));
+        EXPECT_EQ(tap.Count<CEvent::AllBattleLogs>(), lists);
+    }
+    // The list before the drop was empty: the last list the server sent is kept.
+    EXPECT_EQ(mgr->Count(), 7u);
 }
 
 TEST_F(SlgBattleLogMgrServerTest, ARewardClaimLocksTheScreenUntilItsReplyAndIdZeroClaimsEveryReport) {
