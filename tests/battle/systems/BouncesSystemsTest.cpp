@@ -18,6 +18,7 @@
 #include "battle/systems/BouncesLaserLogicSystem.h"
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/systems/UnitKDTreeSystem.h"
+#include "battle/world/GRandom.h"
 #include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCBullet.gen.h"
 #include "config/tables/JCSkill.gen.h"
@@ -502,6 +503,104 @@ TEST(BouncesSystemsTest, ABulletWhoseArtIsMissingIsNotMadeAndTheOthersAre) {
     EXPECT_EQ(b.Chains(), 1u);
     ASSERT_TRUE(b.RunOut());
     EXPECT_EQ(b.hits.size(), 1u);
+}
+
+// The next-goal searches on an index of their own: defenders searched by an attacker.
+struct Index {
+    KDTreeProxy proxy;
+    std::vector<kd::Node> nodes;
+    void Add(Entity e, Vector2 iso, ItemType type = ItemType::Army, int8_t lane = -1,
+             ItemSpecial special = ItemSpecial::None) {
+        kd::Node n;
+        n.uniqueId = static_cast<int32_t>(nodes.size() + 1);
+        n.entity = e;
+        n.centerIso = iso;
+        n.type = type;
+        n.pathNum = lane;
+        n.special = special;
+        nodes.push_back(n);
+    }
+    void Build() {
+        proxy.Filll(nodes, false);
+        proxy.Rebuild();
+    }
+};
+
+TEST(BouncesSystemsTest, TheNextGoalPrefersHeroesLeavesWallsOutAndDrawsFromTheSkillsOwnStream) {
+    Bench b;
+    const Entity army = b.em.CreateEntity<Position>();
+    const Entity hero1 = b.em.CreateEntity<Position>();
+    const Entity hero2 = b.em.CreateEntity<Position>();
+    const Entity wall = b.em.CreateEntity<Position>();
+    const Entity from = b.em.CreateEntity<Position>();  // the laser's last target, at the origin
+    Index index;
+    index.Add(wall, {0.2f, 0.2f}, ItemType::Building, -1, ItemSpecial::Wall);
+    index.Add(army, {0.5f, 0});
+    index.Add(hero1, {1, 0}, ItemType::Hero);
+    index.Add(hero2, {0, 1}, ItemType::Hero);
+    index.Build();
+    SkillBouncesBulletArgs args;
+    args.skillUniqueId = kSkillUid;
+    args.sourceConfig.toLandAir = ItemToLandAir::ALL;
+    std::vector<Entity> found;
+    BouncesBulletLogicSystem::BouncesLogicJob bullet;
+    bullet.em = &b.em;
+    bullet.proxy = &index.proxy;
+    bullet.found = &found;
+    BouncesLaserLogicSystem::BouncesLogicJob laser;
+    laser.em = &b.em;
+    laser.proxy = &index.proxy;
+    laser.found = &found;
+    const int globalDraws = GRandom::GlobalCallCounter();
+    for (int i = 0; i < 8; ++i) {
+        const Entity next = bullet.FindNextGoal(args, true, 9, {0, 0}, hero1);
+        EXPECT_EQ(next, hero2) << "the other hero; never the army or the current target";
+        const Entity pick = bullet.FindNextGoal(args, true, 9, {0, 0}, Entity::Null());
+        EXPECT_TRUE(pick == hero1 || pick == hero2);
+        const Entity beam = laser.FindNextGoal(args, true, 9, from, {hero1, hero2});
+        EXPECT_EQ(beam, army) << "with the heroes hit the army is next; the wall never";
+    }
+    EXPECT_EQ(laser.FindNextGoal(args, true, 9, from, {hero1, hero2, army}), Entity::Null());
+    EXPECT_EQ(GRandom::GlobalCallCounter(), globalDraws) << "the pick draws from the skill's stream";
+}
+
+TEST(BouncesSystemsTest, InTheHeroArenaTheNextGoalKeepsToTheHerosLane) {
+    Bench b;
+    const Entity own = b.em.CreateEntity<Position>();
+    const Entity other = b.em.CreateEntity<Position>();
+    const Entity free = b.em.CreateEntity<Position>();  // of no lane
+    const Entity from = b.em.CreateEntity<Position>();
+    Index index;
+    index.Add(own, {0.5f, 0}, ItemType::Army, 1);
+    index.Add(other, {0, 0.5f}, ItemType::Hero, 2);
+    index.Add(free, {1, 1}, ItemType::Army, -1);
+    for (kd::Node& n : index.nodes) {
+        n.landAir = ItemLandAir::Land;
+    }
+    index.Build();
+    SkillBouncesBulletArgs args;
+    args.skillUniqueId = kSkillUid;
+    args.sourceConfig.toLandAir = ItemToLandAir::ALL;
+    args.sourceConfig.arenaPathNum = 1;
+    std::vector<Entity> found;
+    BouncesBulletLogicSystem::BouncesLogicJob bullet;
+    bullet.em = &b.em;
+    bullet.proxy = &index.proxy;
+    bullet.found = &found;
+    bullet.mode = EBattleGroupType::BattleGroupHeroArena;
+    BouncesLaserLogicSystem::BouncesLogicJob laser;
+    laser.em = &b.em;
+    laser.proxy = &index.proxy;
+    laser.found = &found;
+    laser.mode = EBattleGroupType::BattleGroupHeroArena;
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(bullet.FindNextGoal(args, true, 9, {0, 0}, own), free) << "the other lane's hero is never picked";
+        EXPECT_EQ(laser.FindNextGoal(args, true, 9, from, {free}), own);
+    }
+    EXPECT_EQ(laser.FindNextGoal(args, true, 9, from, {own, free}), Entity::Null());
+    // Outside the arena the same index gives the hero of the other lane.
+    bullet.mode = EBattleGroupType::BattleGroupBandit;
+    EXPECT_EQ(bullet.FindNextGoal(args, true, 9, {0, 0}, own), other);
 }
 
 }  // namespace
