@@ -271,6 +271,10 @@ TEST(BouncesSystemsTest, ABulletChainBetweenTwoEnemiesAlternatesAndEachHopStarts
     EXPECT_TRUE(b.flights[0].enable);
     EXPECT_TRUE(b.flights[0].keepSpeedArrived);
     EXPECT_TRUE(b.hits.empty()) << "nothing is hit before the flight arrives";
+    eng::ecs::Query bullets(b.em, eng::ecs::QueryDesc().With<BouncesBullet, Position>());
+    const std::vector<Entity> made = bullets.ToEntityArray();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(b.em.GetComponent<Position>(made[0]).position, (Vector2{0.5f, 0.25f})) << "drawn at the muzzle";
     ASSERT_TRUE(b.RunOut());
     EXPECT_EQ(b.Targets(), (std::vector<Entity>{a, c, a, c}));
     ASSERT_EQ(b.flights.size(), 4u);
@@ -332,9 +336,17 @@ TEST(BouncesSystemsTest, AirTargetsSplashOnAirUnitsOnlyAndOthersOnLandUnitsOnly)
             const Entity air = b.Enemy({3.5f, 0.2f}, 3, true);
             b.h.Step();
             b.Fire(laser, 20, main);
-            if (laser) {
-                b.h.Step();
-            } else {
+            b.h.Step();
+            // The bullet, or the beam of the hop and of the splash, is drawn over flying units.
+            eng::ecs::Query drawn(b.em, laser ? eng::ecs::QueryDesc().With<LaserSprite, DepthSort>()
+                                              : eng::ecs::QueryDesc().With<BouncesBullet, DepthSort>());
+            const std::vector<Entity> sprites = drawn.ToEntityArray();
+            ASSERT_EQ(sprites.size(), laser ? 2u : 1u);
+            for (const Entity e : sprites) {
+                EXPECT_EQ(b.em.GetComponent<DepthSort>(e).sortingLayer,
+                          static_cast<int32_t>(airTarget ? CSortingLayer::Top : CSortingLayer::Layer1));
+            }
+            if (!laser) {
                 ASSERT_TRUE(b.RunOut());
             }
             ASSERT_EQ(b.hits.size(), 2u);
