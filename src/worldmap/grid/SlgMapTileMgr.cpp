@@ -7,6 +7,8 @@
 
 #include "app/ports/FeatureGatePorts.h"
 #include "config/JCManager.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
 #include "events/catalog/AllianceEvents.gen.h"
 #include "events/catalog/GameFlowEvents.gen.h"
@@ -376,6 +378,10 @@ void SlgMapTileMgr::ClearAll() {
     _camChangeUpdateChunks.clear();
     _assembleDatas.clear();
     _camInChunkPos = {};
+    // The next map entry starts from the map's origin, at the camera's usual height.
+    if (eng::Camera* cam = eng::Camera::main()) {
+        cam->transform().SetPosition({0, 0, -10});
+    }
 }
 
 void SlgMapTileMgr::Initialize() {

@@ -8,6 +8,9 @@
 
 #include "config/tables/JCMine.gen.h"
 #include "config/tables/SlgPlaceTables.gen.h"
+#include "engine/gfx/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "events/catalog/GameFlowEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
@@ -206,6 +209,10 @@ TEST_F(SlgMapTileMgrTest, AnAreaTableThatArrivesLateIsFetchedOnTheNextAsk) {
 }
 
 TEST_F(SlgMapTileMgrTest, LogoutClearsTheMapRecordsAndDestroysTheManager) {
+    eng::SceneObject* camObj = eng::SceneObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    camObj->AddComponent<eng::Camera>();
+    camObj->transform().SetPosition({120, 80, -30});
     mgr->SetMCamInChunkPos({3, 3});
     mgr->SetMCamInadjacentChunks(Around({3, 3}));
     auto player = std::make_shared<SlgPlayerInfo>();
@@ -217,6 +224,7 @@ TEST_F(SlgMapTileMgrTest, LogoutClearsTheMapRecordsAndDestroysTheManager) {
     EXPECT_EQ(fresh->MCamInChunkPos(), Vector2Int{});
     EXPECT_TRUE(fresh->MCamInadjacentChunks().empty());
     EXPECT_EQ(fresh->GetSlgPlayerInfo(5), nullptr);
+    EXPECT_EQ(camObj->transform().position(), (eng::Vector3{0, 0, -10})) << "the camera goes back to the origin";
 }
 
 }  // namespace
