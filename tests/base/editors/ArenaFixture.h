@@ -74,8 +74,11 @@ public:
         return r ? records.at(r->id) : nullptr;
     }
 
+    const JCAreaSeasonData* GetJCAreaSeasonData(bool isBz) override { return isBz ? season : nullptr; }
+
     std::map<int64_t, std::shared_ptr<CJsonHero>> records;
-    std::set<int64_t> gone;  // heroes the player no longer has
+    std::set<int64_t> gone;                    // heroes the player no longer has
+    const JCAreaSeasonData* season = nullptr;  // the current arena season row
 
 private:
     static const CJsonHero* RecordOf(const std::shared_ptr<HeroData>& hero) {

@@ -15,6 +15,11 @@
 #include "base/input/MapCameraCtr.h"
 #include "base/map/BaseMapWorld.h"
 #include "base/ui/MapSceneChildUI.h"
+#include "config/JCManager.h"
+#include "config/JsonConfigPath.h"
+#include "config/tables/JCActivity.gen.h"
+#include "config/tables/JCHeroTalent.gen.h"
+#include "engine/assets/Asset.h"
 #include "player/SelfPlayerInfo.h"
 #include "support/EventTap.h"
 #include "support/ports/FakeDialogs.h"
@@ -414,6 +419,30 @@ TEST_F(ArenaMapTest, TheEffectsTurnOnlyWhenAskedAndThePointsShowBySide) {
     ui.SetPointVisible(true, false);
     EXPECT_FALSE(ui.LeftDeployPoints()[2]->ActiveSelf());
     EXPECT_TRUE(ui.RightDeployPoints()[2]->ActiveSelf());
+}
+
+TEST_F(ArenaMapTest, APlacedHeroShowsItsPointsSeasonTalentOverThePoint) {
+    JCManager::Instance()->AddConfig<JCHeroTalent>(
+        std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + "herotalent.json",
+                                           JCManager::EncodeAsset(R"({"herotalent": {"501": {"id": 501}}})")));
+    HeldTexts texts{{{"skilldesc_501", "Holds the middle"}}};
+    JCAreaSeasonData season;
+    season.heroArenaPositionTalents = {0, 0, 0, 0, 501};
+    heroes->season = &season;
+    ArenaMap& map = Open(false);
+    EventTap<CEvent::OpenMapSceneMsg> shown;
+    PlaceByClick(heroes->Add(101, 7001), Left(4));
+    ASSERT_EQ(shown.Count<CEvent::OpenMapSceneMsg>(), 1u);
+    EXPECT_EQ(shown.Of<CEvent::OpenMapSceneMsg>()[0].data, map.DeployPoint(4)) << "over the point's anchor";
+    EXPECT_EQ(shown.Of<CEvent::OpenMapSceneMsg>()[0].msg, "Holds the middle");
+
+    PlaceByClick(heroes->Add(102, 7002), Left(3));
+    EXPECT_EQ(shown.Count<CEvent::OpenMapSceneMsg>(), 1u) << "a point without a talent shows nothing";
+    CEventManager::FireEvent(nullptr, CEvent::ShowArenaBuffMsg(4));
+    EXPECT_EQ(shown.Count<CEvent::OpenMapSceneMsg>(), 2u) << "the battle asks for the same message";
+    heroes->season = nullptr;
+    CEventManager::FireEvent(nullptr, CEvent::ShowArenaBuffMsg(4));
+    EXPECT_EQ(shown.Count<CEvent::OpenMapSceneMsg>(), 2u) << "no season, no message";
 }
 
 // A widget that records its closing and leaves its holder the way an overlay closes it.
