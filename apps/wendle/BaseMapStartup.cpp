@@ -43,6 +43,11 @@ public:
     std::shared_ptr<CJsonPlayer> ResetLevelPlayerInfo(const CJsonPlayer& player) override {
         return LevelEditingModel::ResetLevelPlayerInfo(player);
     }
+    void InitArenaMap(const std::shared_ptr<CJsonPlayer>& info, bool inBattle) override {
+        if (MapDefine* root = Root()) {
+            root->InitArenaMap(info, inBattle);
+        }
+    }
     void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) override {
         if (MapDefine* root = Root()) {
             root->InitHostMap(player, HostMapMode::observer);

@@ -1,8 +1,13 @@
 // The battle's view of the map root, forwarded to the current map and its input handler.
 #include "BattleMapRoot.h"
 
+#include <utility>
+#include <vector>
+
+#include "base/editors/ArenaMapUI.h"
 #include "base/input/BaseMapHandler.h"
 #include "base/input/MapCameraCtr.h"
+#include "base/map/ArenaMap.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDataMgr.h"
@@ -84,11 +89,50 @@ public:
         BaseMapHandler* handler = map ? map->Handler() : nullptr;
         return handler && handler->CameraIsDragMoving();
     }
-    // The hero arena's map is not one of the map root's maps yet: no points and no lanes.
-    std::span<const eng::Vector2> LeftDeployPoints() const override { return {}; }
-    std::span<const eng::Vector2> RightDeployPoints() const override { return {}; }
-    eng::Vector2 GetStancePoint(int, bool) const override { return {}; }
-    std::span<const eng::Vector2> WayPoints(int) const override { return {}; }
+    // The hero arena's points and lanes come from the arena object of the arena map shown; copies are kept so the
+    // spans stay valid until the next call.
+    std::span<const eng::Vector2> LeftDeployPoints() const override { return Refresh(left_, true); }
+    std::span<const eng::Vector2> RightDeployPoints() const override { return Refresh(right_, false); }
+    eng::Vector2 GetStancePoint(int stanceIndex, bool isAttacker) const override {
+        return Arena() ? Arena()->GetStancePoint(stanceIndex, isAttacker) : eng::Vector2{};
+    }
+    std::span<const eng::Vector2> WayPoints(int lane) const override {
+        ArenaMapUI* ui = Arena();
+        if (!ui) {
+            return {};
+        }
+        auto it = ui->WayPoints().find(lane);
+        if (it == ui->WayPoints().end()) {
+            return {};
+        }
+        return it->second;
+    }
+    eng::Vector2 ArenaBasePoint(bool isAttacker) const override {
+        ArenaMapUI* ui = Arena();
+        if (!ui) {
+            return {};
+        }
+        return isAttacker ? ui->PointLBase() : ui->PointRBase();
+    }
+
+private:
+    // The copy is replaced only when the points moved, so a span handed out earlier stays valid meanwhile.
+    static std::span<const eng::Vector2> Refresh(std::vector<eng::Vector2>& kept, bool left) {
+        ArenaMapUI* ui = Arena();
+        std::vector<eng::Vector2> now = ui ? ui->DeployPositions(left) : std::vector<eng::Vector2>{};
+        if (now != kept) {
+            kept = std::move(now);
+        }
+        return kept;
+    }
+    static ArenaMapUI* Arena() {
+        MapDefine* root = Root();
+        ArenaMap* arena = root ? root->CurrentArenaMap() : nullptr;
+        return arena ? arena->MapDef() : nullptr;
+    }
+
+    mutable std::vector<eng::Vector2> left_;   // the last left points handed out
+    mutable std::vector<eng::Vector2> right_;  // the last right points handed out
 };
 
 }  // namespace

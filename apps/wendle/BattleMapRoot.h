@@ -1,5 +1,5 @@
 // The battle's view of the map root: the loaded battle map's grid, edges, retreat area, power
-// balance and camera, read through the current map.
+// balance and camera, read through the current map, and the shown hero arena's points and lanes.
 #pragma once
 
 #include <memory>

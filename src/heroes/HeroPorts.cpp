@@ -9,6 +9,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "base/ports/HeroQueries.h"
 #include "config/tables/JCHero.gen.h"
+#include "heroes/HeroBattleMgr.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/UIHeroBagItemData.h"
@@ -41,6 +42,12 @@ public:
     }
     std::shared_ptr<CJsonHero> ServerRecordOf(const std::shared_ptr<HeroData>& hero) override {
         return hero ? hero->SvrData() : nullptr;
+    }
+    std::shared_ptr<HeroData> GetHeroData(int64_t id) override { return HeroMgr::Instance()->GetHeroData(id); }
+    int64_t InstanceIdOf(const std::shared_ptr<HeroData>& hero) override { return hero ? hero->ID() : -1; }
+    int32_t ConfigIdOf(const std::shared_ptr<HeroData>& hero) override { return hero ? hero->HeroID() : 0; }
+    const JCAreaSeasonData* GetJCAreaSeasonData(bool isBz) override {
+        return HeroBattleMgr::Instance()->GetJCAreaSeasonData(isBz);
     }
 };
 

@@ -64,6 +64,11 @@ public:
     virtual void InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& cityInfo) { (void)cityInfo; }
     /// `MapDefine.InitHostMap(player, observer)`: builds another player's base, read-only.
     virtual void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) { (void)player; }
+    /// `MapDefine.InitArenaMap(info, inBattle)`: builds the hero arena's map of the record (null: logged, no data).
+    virtual void InitArenaMap(const std::shared_ptr<CJsonPlayer>& info, bool inBattle) {
+        (void)info;
+        (void)inBattle;
+    }
     /// `MapDefine.InitLevelEditingMap(player)`: builds the editable map of a level record.
     virtual void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& level) { (void)level; }
     /// `LevelEditingModel.ResetLevelPlayerInfo(player)`: a deep copy of `player` reset to an empty level; none

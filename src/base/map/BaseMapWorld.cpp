@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "base/editors/ArenaBuild.h"
 #include "base/map/BaseMapDisplayData.h"
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/IMapDataControl.h"
@@ -203,6 +204,13 @@ void BaseMapWorld::CreateBuilding(const CJsonBuilding& info, bool inBattle) {
     }
     if (view) {
         _buildings.InsertOrAssign(info.id, std::move(view));
+    }
+}
+
+void BaseMapWorld::InitArena(const eng::OrderedMap<int64_t, ArenaBuild>& builds) {
+    for (const auto& [id, build] : builds) {
+        (void)id;
+        CreateBuilding(build.instanceId, build.buildType, build.position, build.inBattle);
     }
 }
 

@@ -14,6 +14,7 @@
 namespace wendle {
 
 class BaseMapDisplayData;
+struct ArenaBuild;
 struct CJsonAllianceInfo;
 struct CJsonBuilding;
 struct CJsonHero;
@@ -74,6 +75,8 @@ public:
     void InitGuide(const std::shared_ptr<CJsonPlayer>& info);
     /// The alliance city's buildings, in the city's list order.
     void InitAlliance(const std::shared_ptr<CJsonAllianceInfo>& allianceInfo);
+    /// The hero arena's towers, in the given order.
+    void InitArena(const eng::OrderedMap<int64_t, ArenaBuild>& builds);
     void CreateBuilding(const BuildingRecordDictionary* dic, bool inBattle);
     void CreateBuilding(const CJsonBuilding& info, bool inBattle);
     void CreateBuilding(int64_t instanceId, int32_t type, eng::Vector2 position, bool inBattle);

@@ -11,6 +11,7 @@ namespace wendle {
 
 class HeroData;
 struct CJsonHero;
+struct JCAreaSeasonData;
 
 /// The heroes as the buildings read them. The default holds no hero.
 class HeroQueries : public ServiceSlot<HeroQueries> {
@@ -36,6 +37,27 @@ public:
     /// The server record a hero model holds (what the hero events carry); null without one.
     [[nodiscard]] virtual std::shared_ptr<CJsonHero> ServerRecordOf(const std::shared_ptr<HeroData>& hero) {
         (void)hero;
+        return nullptr;
+    }
+    /// The player's hero of instance id `id` (`HeroMgr.GetHeroData`); null when the player has none.
+    [[nodiscard]] virtual std::shared_ptr<HeroData> GetHeroData(int64_t id) {
+        (void)id;
+        return nullptr;
+    }
+    /// A hero model's instance id; -1 without a hero.
+    [[nodiscard]] virtual int64_t InstanceIdOf(const std::shared_ptr<HeroData>& hero) {
+        (void)hero;
+        return -1;
+    }
+    /// A hero model's config id (its row's `id`); 0 without a hero.
+    [[nodiscard]] virtual int32_t ConfigIdOf(const std::shared_ptr<HeroData>& hero) {
+        (void)hero;
+        return 0;
+    }
+    /// The current arena season row (`HeroBattleMgr.GetJCAreaSeasonData(isBz)`); null without one. The row is the
+    /// config table's and lives as long as it.
+    [[nodiscard]] virtual const JCAreaSeasonData* GetJCAreaSeasonData(bool isBz) {
+        (void)isBz;
         return nullptr;
     }
 };

@@ -1,5 +1,7 @@
 // The battle's view of the map root: installed once a battle map is entered, and every answer,
 // the power balance first, following the battle map shown at the moment.
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -11,16 +13,21 @@
 #include "base/map/MapDefine.h"
 #include "BaseMapStartup.h"
 #include "battle/world/ports/BattleMapPort.h"
+#include "BattleMapRoot.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/Result.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
+#include "support/TestPaths.h"
 
 namespace wendle::test {
 namespace {
@@ -114,6 +121,49 @@ TEST_F(BattleMapRootTest, TheGridAndTheBuildingsAreTheShownMapsAndNoneWithoutAMa
     EXPECT_FALSE(port->WorldPositionToGridIndex(centre, index));
     EXPECT_FALSE(port->TryGetRetreatArea(area));
     EXPECT_FALSE(port->CameraIsDragMoving());
+}
+
+}  // namespace
+}  // namespace wendle::test
+
+namespace wendle::test {
+namespace {
+
+class BattleMapRootArenaTest : public ::testing::Test {
+protected:
+    eng::test::EngineHarness harness;
+};
+
+TEST_F(BattleMapRootArenaTest, TheArenaPointsLanesAndTowerPlacesAreTheShownArenasAndNoneWithout) {
+    MapDefine* root = eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
+    std::shared_ptr<BattleMapPort> port = app::BattleMapRoot::Make();
+    EXPECT_TRUE(port->LeftDeployPoints().empty());
+    EXPECT_TRUE(port->WayPoints(0).empty());
+    EXPECT_EQ(port->ArenaBasePoint(true), (eng::Vector2{}));
+
+    std::ifstream in(eng::test::SourceDir() + "/testdata/scene/ArenaMap.layout", std::ios::binary);
+    auto layout = eng::ParseLayout(std::string{std::istreambuf_iterator<char>(in), {}});
+    ASSERT_TRUE(layout);
+    root->ArenaMap = eng::Ref<eng::SceneObject>(eng::LayoutBuilder::Build(*layout, &root->GameObject()));
+    root->InitArenaMap(std::make_shared<CJsonPlayer>(), true);
+
+    const auto left = port->LeftDeployPoints();
+    ASSERT_EQ(left.size(), 9u);
+    EXPECT_EQ(left[4], (eng::Vector2{-7, 0}));
+    const auto right = port->RightDeployPoints();
+    ASSERT_EQ(right.size(), 9u);
+    EXPECT_EQ(right[0], (eng::Vector2{9, 5}));
+    EXPECT_EQ(port->LeftDeployPoints().data(), left.data()) << "an unchanged list keeps its storage";
+    EXPECT_EQ(port->GetStancePoint(8, true), (eng::Vector2{-5, -5}));
+    EXPECT_EQ(port->GetStancePoint(8, false), (eng::Vector2{5, -5}));
+    ASSERT_EQ(port->WayPoints(2).size(), 12u);
+    EXPECT_EQ(port->WayPoints(2)[0], (eng::Vector2{-11, -6}));
+    EXPECT_TRUE(port->WayPoints(3).empty());
+    EXPECT_EQ(port->ArenaBasePoint(true), (eng::Vector2{-12, 0}));
+    EXPECT_EQ(port->ArenaBasePoint(false), (eng::Vector2{12, 0}));
+
+    root->Dispose();
+    EXPECT_TRUE(port->RightDeployPoints().empty());
 }
 
 }  // namespace
