@@ -73,6 +73,11 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     // And a hero's skill.
     (void)em.CreateEntity<BattleEntityTag, Owner, UnitSkillType, SkillArgs, SkillGoalArgs, LifeTimeline, SkillEnergy,
                           SkillTrigger, SkillGoal, UniqueID>();
+    // And one skill of each launcher that picks its skills by their kind.
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillNormalBulletType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillApplyBuffType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillSummonType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillThrowSkillObjType, SkillTrigger, SkillGoal>();
     // And an automatic air force on each side.
     (void)em.CreateEntity<BattleEntityTag, AttackerTag, BattleAutoAirForceFsm>();
     (void)em.CreateEntity<BattleEntityTag, DefenderTag, BattleAutoAirForceFsm>();
