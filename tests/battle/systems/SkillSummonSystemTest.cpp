@@ -161,9 +161,28 @@ TEST(SkillSummonSystemTest, ANormalSummonMakesOneOrderPerEntryInEntryOrderNearIt
         SummonBench::ExpectSpawnedNear(b.At(units[i]), bron);
     }
     EXPECT_EQ(b.draws, 8) << "two draws per unit";
+    const int before = b.drawsBefore_;
+    std::vector<Vector2> spawned;  // read at once: summons walk off in the next steps
+    for (const Entity unit : units) {
+        spawned.push_back(b.At(unit));
+    }
     b.Step();
     EXPECT_EQ(b.Units().size(), 4u) << "a fired skill waits for its next trigger";
     EXPECT_EQ(b.draws, 0);
+
+    // The same stream again: a stream's state does not depend on the bounds drawn with, so
+    // the summon's draws can be replayed. Per unit G moves x by (G - 100) / 100, then H moves y.
+    GRandom::SetSeed(11);
+    for (int i = 0; i < before; ++i) {
+        (void)GRandom::NextInt(1);
+    }
+    for (size_t i = 0; i < spawned.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int g = GRandom::NextInt(50);
+        const int hDraw = GRandom::NextInt(50);
+        EXPECT_FLOAT_EQ(spawned[i].x, bron.x + static_cast<float>(g - 100) * 0.01f);
+        EXPECT_FLOAT_EQ(spawned[i].y, bron.y + static_cast<float>(hDraw) * 0.01f);
+    }
 }
 
 TEST(SkillSummonSystemTest, TheSpawnOffsetsComeFromTheSharedStreamAndCoverTheirWholeSquare) {
