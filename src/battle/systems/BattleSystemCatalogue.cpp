@@ -19,6 +19,10 @@
 #include "battle/systems/BattleRuntimeUpdateSystem.h"
 #include "battle/systems/BattleSystems.h"
 #include "battle/systems/BattleUnitShootOffsetUpdateSystem.h"
+#include "battle/systems/BouncesBulletCreateSystem.h"
+#include "battle/systems/BouncesBulletLogicSystem.h"
+#include "battle/systems/BouncesLaserCreateSystem.h"
+#include "battle/systems/BouncesLaserLogicSystem.h"
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/systems/BuffEffectMergeSystem.h"
 #include "battle/systems/BuffLogicUpdateSystem.h"
@@ -52,6 +56,7 @@
 #include "battle/systems/UnitBuffCheckSystem.h"
 #include "battle/systems/UnitDeadCheckSystem.h"
 #include "battle/systems/UnitKDTreeSystem.h"
+#include "battle/systems/UnitSkillCheckSystem.h"
 #include "ecs/core/BattleLogicGroup.h"
 
 namespace wendle {

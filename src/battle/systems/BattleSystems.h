@@ -54,24 +54,8 @@ public:
 
 // BattleBulletGroup
 // BulletCreateSystem and BulletLogicSystem have their own headers.
-class BouncesBulletCreateSystem final : public BattleSystem {
-public:
-    BouncesBulletCreateSystem() : BattleSystem(true) {}
-};
-class BouncesBulletLogicSystem final : public BattleSystem, public IEnterBattleHandler {
-public:
-    BouncesBulletLogicSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
-class BouncesLaserCreateSystem final : public BattleSystem {
-public:
-    BouncesLaserCreateSystem() : BattleSystem(true) {}
-};
-class BouncesLaserLogicSystem final : public BattleSystem, public IEnterBattleHandler {
-public:
-    BouncesLaserLogicSystem() : BattleSystem(false) {}
-    void OnEnterBattle(int mode) override { (void)mode; }
-};
+// BouncesBulletCreateSystem, BouncesBulletLogicSystem, BouncesLaserCreateSystem and
+// BouncesLaserLogicSystem have their own headers.
 
 // BattleBuffGroup
 // BuffCreateSystem and BuffCreateSystem2 have their own header.
@@ -81,10 +65,7 @@ public:
 // BattleHpUpdateSystem and HeroEnergyCollectSystem have their own headers.
 // UnitDeadCheckSystem has its own header.
 // UnitBuffCheckSystem has its own header.
-class UnitSkillCheckSystem final : public BattleSystem {
-public:
-    UnitSkillCheckSystem() : BattleSystem(false) {}
-};
+// UnitSkillCheckSystem has its own header.
 // BattleEntityValidCheckSystem has its own header.
 
 }  // namespace wendle

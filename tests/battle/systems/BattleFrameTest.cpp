@@ -78,6 +78,15 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillApplyBuffType, SkillTrigger, SkillGoal>();
     (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillSummonType, SkillTrigger, SkillGoal>();
     (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillThrowSkillObjType, SkillTrigger, SkillGoal>();
+    // And a bouncing bullet in flight, a laser chain that has ended, and a dead hero whose skill
+    // link is still to be cleaned up.
+    em.WriteComponent<BouncesStatus>(
+          em.CreateEntity<BouncesBullet, BouncesStatus, SkillBouncesBulletArgs, BouncesHost, LinearMoveStatus>())
+        .step = BouncesRunStep::Moving;
+    em.WriteComponent<BouncesStatus>(
+          em.CreateEntity<BouncesLaser, BouncesStatus, SkillBouncesBulletArgs, BouncesHost>())
+        .step = BouncesRunStep::End;
+    (void)em.CreateEntity<BattleHeroSkill>();
     // And an automatic air force on each side.
     (void)em.CreateEntity<BattleEntityTag, AttackerTag, BattleAutoAirForceFsm>();
     (void)em.CreateEntity<BattleEntityTag, DefenderTag, BattleAutoAirForceFsm>();
