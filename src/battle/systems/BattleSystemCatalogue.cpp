@@ -43,6 +43,8 @@
 #include "battle/systems/ObstacleMineSystem.h"
 #include "battle/systems/SearchTargetSystem.h"
 #include "battle/systems/SkillApplyBuffSystem.h"
+#include "battle/systems/SkillBouncesBulletSystem.h"
+#include "battle/systems/SkillBouncesLaserSystem.h"
 #include "battle/systems/SkillGoalSearchSystem.h"
 #include "battle/systems/SkillNormalBulletSystem.h"
 #include "battle/systems/SkillObjectCreateSystem.h"

@@ -40,15 +40,8 @@ namespace wendle {
 
 // BattleSkillGroup
 // SkillTriggerCheckSystem and SkillGoalSearchSystem have their own headers.
-// SkillNormalBulletSystem has its own header.
-class SkillBouncesBulletSystem final : public BattleSystem {
-public:
-    SkillBouncesBulletSystem() : BattleSystem(false) {}
-};
-class SkillBouncesLaserSystem final : public BattleSystem {
-public:
-    SkillBouncesLaserSystem() : BattleSystem(false) {}
-};
+// SkillNormalBulletSystem, SkillBouncesBulletSystem and SkillBouncesLaserSystem have their own
+// headers.
 // SkillApplyBuffSystem, SkillSummonSystem and SkillThrowObjSystem have their own headers.
 // SkillObjectCreateSystem and SkillObjectLogicSystem have their own headers.
 

@@ -75,6 +75,8 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
                           SkillTrigger, SkillGoal, UniqueID>();
     // And one skill of each launcher that picks its skills by their kind.
     (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillNormalBulletType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillBouncesBulletType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillBouncesLaserType, SkillTrigger, SkillGoal>();
     (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillApplyBuffType, SkillTrigger, SkillGoal>();
     (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillSummonType, SkillTrigger, SkillGoal>();
     (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillThrowSkillObjType, SkillTrigger, SkillGoal>();

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/systems/BouncesCreateInfo.h"
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/systems/BulletCreateSystem.h"
 #include "battle/systems/SkillApplyBuffSystem.h"
+#include "battle/systems/SkillBouncesBulletSystem.h"
 #include "battle/systems/SkillNormalBulletSystem.h"
 #include "battle/systems/SkillObjectCreateSystem.h"
 #include "battle/systems/SkillThrowObjSystem.h"
@@ -102,6 +104,34 @@ TEST(SkillLaunchSystemsTest, ABulletSkillAsksForOneSkillBulletPerGoalInGoalOrder
     EXPECT_EQ(list.size(), 3u) << "a fired skill is not launched again";
 }
 
+TEST(SkillLaunchSystemsTest, ABouncingSkillStartsOneChainAtItsFirstGoalAndKeepsItsGoals) {
+    LaunchBench b;
+    const Entity hero = b.Hero(false, false);
+    const std::vector<Entity> goals{b.Unit(31), b.Unit(12), b.Unit(20)};
+    for (const bool laser : {false, true}) {
+        SCOPED_TRACE(laser ? "laser" : "bullet");
+        const Entity skill = laser ? b.Skill<SkillBouncesLaserType, SkillArgs>(hero, 44, true, goals)
+                                   : b.Skill<SkillBouncesBulletType, SkillArgs>(hero, 44, true, goals);
+        SkillArgs& args = b.em.WriteComponent<SkillArgs>(skill);
+        args.id = 7300;
+        args.level = 4;
+        std::vector<BouncesCreateInfo> list;
+        const BouncesJob job{&b.em, &list};
+        job.Execute(skill);
+        ASSERT_EQ(list.size(), 1u) << "one chain, whatever the number of goals";
+        EXPECT_EQ(list[0].firstTarget, goals[0]);
+        EXPECT_EQ(list[0].skillId, 7300);
+        EXPECT_EQ(list[0].skillLevel, 4);
+        EXPECT_EQ(list[0].uniqueId, 44);
+        EXPECT_EQ(list[0].source, hero);
+        EXPECT_EQ(list[0].skill, skill);
+        EXPECT_TRUE(b.Fired(skill));
+        EXPECT_EQ(b.Goals(skill), goals) << "cleared by the trigger check, not here";
+        job.Execute(skill);
+        EXPECT_EQ(list.size(), 1u) << "a fired skill is not launched again";
+    }
+}
+
 TEST(SkillLaunchSystemsTest, ASkillNotReadyOrWithoutGoalsIsLeftAsItIsByEveryLauncher) {
     LaunchBench b;
     const Entity hero = b.Hero(true, true);
@@ -118,6 +148,10 @@ TEST(SkillLaunchSystemsTest, ASkillNotReadyOrWithoutGoalsIsLeftAsItIsByEveryLaun
         const Entity buff = b.Skill<SkillApplyBuffType>(hero, 2, c.ready, goals);
         b.em.WriteComponent<SkillApplyBuffType>(buff).applyBuffs = Int3{5, 6, 7};
         const Entity thrown = b.Skill<SkillThrowSkillObjType>(hero, 3, c.ready, goals);
+        const Entity bouncing = b.Skill<SkillBouncesBulletType, SkillArgs>(hero, 4, c.ready, goals);
+        std::vector<BouncesCreateInfo> chains;
+        BouncesJob{&b.em, &chains}.Execute(bouncing);
+        EXPECT_TRUE(chains.empty());
         std::vector<BulletCreateInfo> bullets;
         std::vector<SkillBuffCreateInfo> buffs;
         std::vector<SkillObjCreateInfo> objects;
@@ -127,7 +161,7 @@ TEST(SkillLaunchSystemsTest, ASkillNotReadyOrWithoutGoalsIsLeftAsItIsByEveryLaun
         EXPECT_TRUE(bullets.empty());
         EXPECT_TRUE(buffs.empty());
         EXPECT_TRUE(objects.empty());
-        for (const Entity s : {bullet, buff, thrown}) {
+        for (const Entity s : {bullet, buff, thrown, bouncing}) {
             EXPECT_EQ(b.em.GetComponent<SkillTrigger>(s).trigger, c.ready) << "unchanged";
             EXPECT_FALSE(b.em.GetComponent<SkillTrigger>(s).resume);
             EXPECT_EQ(b.Goals(s), goals);
