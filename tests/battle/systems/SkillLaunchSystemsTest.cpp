@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/systems/BouncesBulletCreateSystem.h"
 #include "battle/systems/BouncesCreateInfo.h"
 #include "battle/systems/BuffCreateSystem.h"
 #include "battle/systems/BulletCreateSystem.h"
@@ -16,6 +17,8 @@
 #include "battle/systems/SkillObjectCreateSystem.h"
 #include "battle/systems/SkillThrowObjSystem.h"
 #include "config/battle/BattleArgs.gen.h"
+#include "config/tables/JCSkill.gen.h"
+#include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
@@ -290,11 +293,18 @@ TEST(SkillLaunchSystemsTest, InAFightEachKindIsLaunchedByTheSkillGroupAndResetIn
     b.em.AddComponent(buff, cast);
     const Entity thrown = skill(SkillType::ThrowSkillObj, 13);
     b.em.AddComponent(thrown, SkillThrowSkillObjType{});
+    const Entity bouncing = skill(SkillType::BouncesBullet, 14);
+    ASSERT_TRUE(Registered<JCSkill>(R"({"skill":[{"id":7300,"level":1,"type":2,"goalCount":1}]})"));
+    b.em.WriteComponent<SkillArgs>(bouncing).id = 7300;
+    b.em.WriteComponent<SkillArgs>(bouncing).level = 1;
+    b.em.AddComponent<SkillBouncesBulletType>(bouncing);
+    b.em.AddComponent(bouncing, SkillDmgArgs{});
 
     // The stages empty their lists in their own update: look just before each runs.
     std::vector<BulletCreateInfo> bullets;
     std::vector<SkillBuffCreateInfo> buffs;
     std::vector<SkillObjCreateInfo> objects;
+    std::vector<BouncesCreateInfo> chains;
     b.h.onSystem = [&](const eng::ecs::SystemBase& s) {
         if (s.Name() == "SkillTriggerCheckSystem") {
             b.em.WriteComponent<RuntimeData>(hero).fire = true;  // the hero fires in every step
@@ -304,19 +314,23 @@ TEST(SkillLaunchSystemsTest, InAFightEachKindIsLaunchedByTheSkillGroupAndResetIn
             buffs = BuffCreateSystem::Instance()->SkillBuffCreateList();
         } else if (s.Name() == "SkillObjectCreateSystem") {
             objects = SkillObjectCreateSystem::Instance()->SkillObjCreateList();
+        } else if (s.Name() == "BouncesBulletCreateSystem") {
+            chains = BouncesBulletCreateSystem::Instance()->CreateList();
         }
     };
     const auto step = [&] {
         bullets.clear();
         buffs.clear();
         objects.clear();
+        chains.clear();
         b.h.Step();
     };
     b.h.Launch();
     for (int guard = 0; !b.Fired(bullet) && guard < 20; ++guard) {
         step();
         if (!b.Fired(bullet)) {
-            EXPECT_TRUE(bullets.empty() && buffs.empty() && objects.empty()) << "nothing before the launch";
+            EXPECT_TRUE(bullets.empty() && buffs.empty() && objects.empty() && chains.empty())
+                << "nothing before the launch";
         }
     }
     ASSERT_TRUE(b.Fired(bullet));
@@ -329,15 +343,18 @@ TEST(SkillLaunchSystemsTest, InAFightEachKindIsLaunchedByTheSkillGroupAndResetIn
     EXPECT_EQ(buffs[0].target, hero);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0].hero, hero);
-    for (const Entity s : {bullet, buff, thrown}) {
+    ASSERT_EQ(chains.size(), 1u);
+    EXPECT_EQ(chains[0].firstTarget, hero);
+    EXPECT_EQ(chains[0].uniqueId, 14);
+    for (const Entity s : {bullet, buff, thrown, bouncing}) {
         EXPECT_TRUE(b.Fired(s));
     }
     step();
-    for (const Entity s : {bullet, buff, thrown}) {
+    for (const Entity s : {bullet, buff, thrown, bouncing}) {
         const SkillTrigger t = b.em.GetComponent<SkillTrigger>(s);
         EXPECT_FALSE(t.trigger || t.resume) << "reset by the trigger check";
     }
-    EXPECT_TRUE(bullets.empty() && buffs.empty() && objects.empty()) << "launched once";
+    EXPECT_TRUE(bullets.empty() && buffs.empty() && objects.empty() && chains.empty()) << "launched once";
 }
 
 }  // namespace
