@@ -12,10 +12,14 @@
 #include "battle/world/GRandom.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
+#include "config/tables/JCHero.gen.h"
+#include "config/tables/JCHeroStar.gen.h"
+#include "config/tables/JCSkill.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleSkill.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/UnitState.gen.h"
@@ -414,6 +418,57 @@ TEST(SkillSummonSystemTest, InTheHeroArenaTheArenaMakesTheUnitAfterTheSameTwoDra
         EXPECT_EQ(b.At(unit), bron);
     }
     EXPECT_EQ(b.draws, 4);
+}
+
+// The whole road of a special summoner made by the factory: its skill fills, triggers and
+// summons beside it, it is reset and summons again; the hero falls, the skill clean-up destroys
+// its skill, and the second entry comes once where the hero last stood.
+TEST(SkillSummonSystemTest, AFactoryMadeSpecialSummonerSummonsWhileItFightsAndOnceMoreWhenItFalls) {
+    SummonBench b;
+    ASSERT_TRUE(Registered<JCHero>(R"({"hero":{"6001":{"id":6001,"model":6001,"group":6,"hp":[900],
+        "damage":[40],"attackRange":[400],"skill":7001}}})"));
+    ASSERT_TRUE(Registered<JCHeroStar>(R"({"hero_star":{"6001":{"id":6001,"hpStar":[0],"damageStar":[0],
+        "rangestar":[0]}}})"));
+    ASSERT_TRUE(Registered<JCSkill>(R"({"skill":[{"id":7001,"level":1,"type":4,
+        "parameters_array":[[301,1,1],[302,2,3]]}]})"));
+    auto item = std::make_shared<Item>();
+    item->id = 6001;
+    item->radiusX = 50;
+    Config::AddItem(6001, std::move(item));
+    b.StepToFighting();
+    const Entity hero =
+        UnitFactory::CreateBattleUnit(41, 6001, true, {2, 3}, 1, "static", static_cast<int32_t>(CSortingLayer::Default),
+                                      0, DefenseOrder::Order::Await);
+    ASSERT_FALSE(hero.IsNull());
+    ASSERT_TRUE(b.em.HasComponent<BattleHeroSkill>(hero));
+    const Entity skill = b.em.GetComponent<BattleHeroSkill>(hero).skill;
+    ASSERT_TRUE(b.em.HasComponent<SkillSummonType>(skill));
+    ASSERT_EQ(b.em.GetComponent<SkillSummonType>(skill).skillType, SkillType::SummonSpecial);
+
+    for (int firing = 1; firing <= 2; ++firing) {
+        SCOPED_TRACE(firing);
+        b.em.WriteComponent<SkillEnergy>(skill).energy = 100;
+        for (int guard = 0; b.Units(301).size() < static_cast<size_t>(firing) && guard < 5; ++guard) {
+            b.Step();
+        }
+        ASSERT_EQ(b.Units(301).size(), static_cast<size_t>(firing));
+        EXPECT_TRUE(b.Units(302).empty());
+        b.Step();  // the reset
+        EXPECT_EQ(b.em.GetComponent<SkillEnergy>(skill).energy, 0);
+    }
+    const Vector2 last = b.em.GetComponent<Position>(hero).position;
+    b.em.RemoveComponent<HP>(hero);  // fallen: the clean-up at the end of the step takes its skill
+    for (int guard = 0; b.em.Exists(skill) && guard < 3; ++guard) {
+        b.Step();
+    }
+    EXPECT_FALSE(b.em.Exists(skill));
+    const std::vector<Entity> late = b.Units(302);
+    ASSERT_EQ(late.size(), 3u);
+    for (const Entity unit : late) {
+        SummonBench::ExpectSpawnedNear(b.At(unit), last);
+    }
+    b.Step();
+    EXPECT_EQ(b.Units(302).size(), 3u);
 }
 
 }  // namespace
