@@ -40,31 +40,9 @@ namespace wendle {
 
 // BattleSkillGroup
 // SkillTriggerCheckSystem and SkillGoalSearchSystem have their own headers.
-class SkillNormalBulletSystem final : public BattleSystem {
-public:
-    SkillNormalBulletSystem() : BattleSystem(false) {}
-};
-class SkillBouncesBulletSystem final : public BattleSystem {
-public:
-    SkillBouncesBulletSystem() : BattleSystem(false) {}
-};
-class SkillBouncesLaserSystem final : public BattleSystem {
-public:
-    SkillBouncesLaserSystem() : BattleSystem(false) {}
-};
-class SkillApplyBuffSystem final : public BattleSystem {
-public:
-    SkillApplyBuffSystem() : BattleSystem(false) {}
-};
-class SkillSummonSystem final : public BattleSystem, public IExitBattleHandler {
-public:
-    SkillSummonSystem() : BattleSystem(false) {}
-    void OnExitBattle() override {}
-};
-class SkillThrowObjSystem final : public BattleSystem {
-public:
-    SkillThrowObjSystem() : BattleSystem(false) {}
-};
+// SkillNormalBulletSystem, SkillBouncesBulletSystem and SkillBouncesLaserSystem have their own
+// headers.
+// SkillApplyBuffSystem, SkillSummonSystem and SkillThrowObjSystem have their own headers.
 // SkillObjectCreateSystem and SkillObjectLogicSystem have their own headers.
 
 // BattleBulletGroup

@@ -73,6 +73,13 @@ TEST(BattleFrameTest, AStepRunsTheBattleSystemsInTheirFixedOrder) {
     // And a hero's skill.
     (void)em.CreateEntity<BattleEntityTag, Owner, UnitSkillType, SkillArgs, SkillGoalArgs, LifeTimeline, SkillEnergy,
                           SkillTrigger, SkillGoal, UniqueID>();
+    // And one skill of each launcher that picks its skills by their kind.
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillNormalBulletType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillBouncesBulletType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillBouncesLaserType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillApplyBuffType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillSummonType, SkillTrigger, SkillGoal>();
+    (void)em.CreateEntity<BattleEntityTag, UnitSkillType, SkillThrowSkillObjType, SkillTrigger, SkillGoal>();
     // And a bouncing bullet in flight, a laser chain that has ended, and a dead hero whose skill
     // link is still to be cleaned up.
     em.WriteComponent<BouncesStatus>(
