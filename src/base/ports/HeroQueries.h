@@ -11,6 +11,7 @@ namespace wendle {
 
 class HeroData;
 struct CJsonHero;
+struct JCHeroData;
 
 /// The heroes as the buildings read them. The default holds no hero.
 class HeroQueries : public ServiceSlot<HeroQueries> {
@@ -36,6 +37,20 @@ public:
     /// The server record a hero model holds (what the hero events carry); null without one.
     [[nodiscard]] virtual std::shared_ptr<CJsonHero> ServerRecordOf(const std::shared_ptr<HeroData>& hero) {
         (void)hero;
+        return nullptr;
+    }
+    /// The hero table's row of a hero type (`HeroMgr.GetHeroConfig`); null without the row.
+    [[nodiscard]] virtual std::shared_ptr<JCHeroData> GetHeroConfig(int32_t typeId) {
+        (void)typeId;
+        return nullptr;
+    }
+    /// A hero model over a record that is not the hero manager's (`new HeroData(id, row, record)`),
+    /// as the level editor announces its heroes; null without the hero subsystem.
+    [[nodiscard]] virtual std::shared_ptr<HeroData> NewHeroData(int64_t id, std::shared_ptr<JCHeroData> row,
+                                                                std::shared_ptr<CJsonHero> record) {
+        (void)id;
+        (void)row;
+        (void)record;
         return nullptr;
     }
 };
