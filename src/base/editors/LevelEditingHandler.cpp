@@ -182,7 +182,9 @@ void LevelEditingHandler::OnConfirmBuild(const BuildRef& data) {
 void LevelEditingHandler::OnCreateBuildingSuccess(const CEvent::BuildSuccess& e) {
     IMapDataControl* map = Map();
     BuildRef record = selectMapBuild;
-    if (!map || !record || !e.buildingData) {
+    // Only a building still being placed takes the new id: a selected standing building would be
+    // copied under a second id and its record left behind.
+    if (!map || !record || record->Id != BaseMapBuildData::PlacingId || !e.buildingData) {
         return;
     }
     map->UpdatePreAddBuilding(record, e.buildingData);

@@ -155,6 +155,17 @@ TEST_F(LevelEditingHandlerTest, AConfirmedMineKeepsItsChosenLevelAndIsFilledWhil
     }
 }
 
+TEST_F(LevelEditingHandlerTest, ASuccessWhileAStandingBuildingIsSelectedLeavesItsIdAndRecord) {
+    Select(kOilId);
+    auto record = std::make_shared<CJsonBuilding>(Record(kOilId)->DeepClone());
+    record->id = 777;
+    Fire(CEvent::BuildSuccess(std::make_shared<BuildingData>(777, map_->GetBuildingConfig(kOil), record)));
+    EXPECT_NE(map_->GetMapBuildData(kOilId), nullptr);
+    EXPECT_EQ(map_->GetMapBuildData(777), nullptr);
+    EXPECT_TRUE(NewBuildings().empty());
+    EXPECT_EQ(handler_->CurState(), MapHandleState::SelectingBuild);
+}
+
 TEST_F(LevelEditingHandlerTest, ACancelledPlacementLeavesNothingBehindAndEndsTheInsertion) {
     Choose(Info::building, kOil);
     Insert();
