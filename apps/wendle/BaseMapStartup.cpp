@@ -1,10 +1,11 @@
 // The home-base map wired into the client: the map variants the root makes (the own and observed
-// bases, the battle, boss and tutorial fields), and the game flow reaches the root through its port.
+// bases, the battle, boss and tutorial fields, the level editor), and the game flow reaches the root through its port.
 #include "BaseMapStartup.h"
 
 #include <memory>
 
 #include "app/ports/SessionMgrPorts.h"
+#include "base/editors/LevelEditingMap.h"
 #include "base/editors/LevelEditingModel.h"
 #include "base/map/BaseMapDisplayData.h"
 #include "base/map/IMapDataControl.h"
@@ -38,6 +39,11 @@ public:
         if (MapDefine* root = Root()) {
             root->InitHostMap(SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData,
                               hostMap ? HostMapMode::hostMap : HostMapMode::observer);
+        }
+    }
+    void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& level) override {
+        if (MapDefine* root = Root()) {
+            root->InitLevelEditingMap(level);
         }
     }
     std::shared_ptr<CJsonPlayer> ResetLevelPlayerInfo(const CJsonPlayer& player) override {
@@ -107,6 +113,7 @@ void BaseMapStartup::Install() {
         BattleMapRoot::InstallOnce();
         return GuideMap::Make(info);
     };
+    variants.LevelEditing = &LevelEditingMap::Make;
     MapDefinePort::Install(std::make_shared<MapRoot>());
 }
 

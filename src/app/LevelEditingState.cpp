@@ -69,34 +69,14 @@ eng::Routine LevelEditingState::EnterLevelEditingMap() {
         const std::shared_ptr<CJsonPlayer> cached = PlayerModelPort::Current()->CachedPlayerData();
         const CJsonPlayer none;
         const CJsonPlayer& source = cached ? *cached : none;
-        // The map subsystem owns the level reset; the plain clear stands in while none is installed.
-        std::shared_ptr<CJsonPlayer> level = MapDefinePort::Current()->ResetLevelPlayerInfo(source);
-        return level ? level : ResetLevelPlayerInfo(source);
+        // The map subsystem owns the level reset: without it there is no blank level, and the own record is
+        // never handed to the editor as it is.
+        return MapDefinePort::Current()->ResetLevelPlayerInfo(source);
     });
 }
 
 eng::Routine LevelEditingState::LoadLevelEditingMap(std::shared_ptr<CJsonPlayer> levelPlayer) {
     return OpenEditor([levelPlayer = std::move(levelPlayer)] { return levelPlayer; });
-}
-
-std::shared_ptr<CJsonPlayer> LevelEditingState::ResetLevelPlayerInfo(const CJsonPlayer& player) {
-    auto level = std::make_shared<CJsonPlayer>(player.DeepClone());
-    level->building.clear();
-    level->academy.clear();
-    level->units.clear();
-    level->turrets.clear();
-    level->props.clear();
-    level->hero.clear();
-    level->medals.clear();
-    level->heroes_card.clear();
-    level->weapon.clear();
-    level->super_weapon.clear();
-    level->vars.clear();
-    level->time_vars.clear();
-    level->quests.clear();
-    level->buffs.clear();
-    level->reinforcements.clear();
-    return level;
 }
 
 }  // namespace wendle

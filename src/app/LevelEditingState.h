@@ -24,13 +24,10 @@ public:
     /// Removes the handlers, disposes the map and the editor, tells the base overlay to close.
     void OnLeaveState() override;
 
-    /// The editor on a blank copy of the own base.
+    /// The editor on a blank copy of the own base, as the map subsystem resets it (none without it).
     [[nodiscard]] static eng::Routine EnterLevelEditingMap();
     /// The editor on `levelPlayer`.
     [[nodiscard]] static eng::Routine LoadLevelEditingMap(std::shared_ptr<CJsonPlayer> levelPlayer);
-    /// `LevelEditingModel.ResetLevelPlayerInfo`: a deep copy of `player` without the base's content (buildings,
-    /// research, units, turrets, items, heroes, medals, cards, weapons, variables, quests, buffs, reinforcements).
-    [[nodiscard]] static std::shared_ptr<CJsonPlayer> ResetLevelPlayerInfo(const CJsonPlayer& player);
 
 private:
     eng::RoutineHandle routine_;

@@ -5,6 +5,7 @@
 #include <any>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "app/ports/FeatureGatePorts.h"
 #include "base/ports/HeroQueries.h"
@@ -48,6 +49,13 @@ public:
     int32_t ConfigIdOf(const std::shared_ptr<HeroData>& hero) override { return hero ? hero->HeroID() : 0; }
     const JCAreaSeasonData* GetJCAreaSeasonData(bool isBz) override {
         return HeroBattleMgr::Instance()->GetJCAreaSeasonData(isBz);
+    }
+    std::shared_ptr<JCHeroData> GetHeroConfig(int32_t typeId) override {
+        return HeroMgr::Instance()->GetHeroConfig(typeId);
+    }
+    std::shared_ptr<HeroData> NewHeroData(int64_t id, std::shared_ptr<JCHeroData> row,
+                                          std::shared_ptr<CJsonHero> record) override {
+        return std::make_shared<HeroData>(id, std::move(row), std::move(record));
     }
 };
 

@@ -121,20 +121,19 @@ protected:
     std::unique_ptr<StackFsm> online_;
 };
 
-TEST_F(LevelEditingStateTest, TheBlankLevelKeepsTheBaseButNoneOfItsContent) {
-    const std::shared_ptr<CJsonPlayer> full = FullPlayer();
-    const std::shared_ptr<CJsonPlayer> level = LevelEditingState::ResetLevelPlayerInfo(*full);
-    ASSERT_NE(level, nullptr);
-    ASSERT_NE(level->base2, nullptr);
-    EXPECT_EQ(level->base2->bgPic, 9);
-    EXPECT_NE(level->base2, full->base2) << "a deep copy";
-    EXPECT_TRUE(level->building.empty());
-    EXPECT_TRUE(level->units.empty());
-    EXPECT_TRUE(level->hero.empty());
-    EXPECT_TRUE(level->medals.empty());
-    EXPECT_TRUE(level->vars.empty());
-    EXPECT_TRUE(level->reinforcements.empty());
-    EXPECT_EQ(full->building.size(), 1u) << "the cached record is untouched";
+TEST_F(LevelEditingStateTest, WithoutTheMapSubsystemsResetTheOwnRecordIsNeverEditedAsItIs) {
+    player_->cached = FullPlayer();
+    online_->EnterState(HallState::Name());
+    HallState::Instance()->_OnGoLevelEditingMap();
+    ASSERT_TRUE(LevelEditingState::IsInstanceActive());
+    log_->lines.clear();
+    h_.Frame();
+    Finish();
+    EXPECT_EQ(map_->resetOf, std::vector<int64_t>{3});
+    ASSERT_EQ(map_->levels.size(), 1u);
+    EXPECT_EQ(map_->levels[0], nullptr) << "no level rather than the own base with its content";
+    EXPECT_EQ(log_->lines, (std::vector<std::string>{"dispose map", "switch 0 0", "level map", "grid"}));
+    EXPECT_EQ(player_->cached->building.size(), 1u) << "the cached record is untouched";
 }
 
 TEST_F(LevelEditingStateTest, TheBlankLevelIsTheMapSubsystemsResetWhenOneIsInstalled) {
@@ -156,6 +155,9 @@ TEST_F(LevelEditingStateTest, TheBlankLevelIsTheMapSubsystemsResetWhenOneIsInsta
 
 TEST_F(LevelEditingStateTest, TheEditorOpensBehindTheCloudsAndGoesHomeOnRequest) {
     player_->cached = FullPlayer();
+    map_->reset = std::make_shared<CJsonPlayer>();
+    map_->reset->base2 = std::make_shared<CJsonBase>();
+    map_->reset->base2->bgPic = 1;
     online_->EnterState(HallState::Name());
     log_->lines.clear();
     dialogs_->calls.clear();
@@ -169,10 +171,10 @@ TEST_F(LevelEditingStateTest, TheEditorOpensBehindTheCloudsAndGoesHomeOnRequest)
     h_.Frame();
     EXPECT_EQ(Kinds(), std::vector<std::string>{"clouds"});
     Finish();
-    EXPECT_EQ(log_->lines, (std::vector<std::string>{"dispose map", "switch 0 9", "level map", "grid"}));
+    EXPECT_EQ(log_->lines, (std::vector<std::string>{"dispose map", "switch 0 1", "level map", "grid"}));
     EXPECT_EQ(Kinds(), (std::vector<std::string>{"clouds", "open MapSceneUI", "open UILevelEditing", "cloudsOpen"}));
     ASSERT_EQ(map_->levels.size(), 1u);
-    EXPECT_TRUE(map_->levels[0]->building.empty()) << "the blank level";
+    EXPECT_EQ(map_->levels[0], map_->reset) << "the blank level of the map subsystem";
     EXPECT_EQ(std::any_cast<std::shared_ptr<CJsonPlayer>>(dialogs_->Of("open")[1].context->customContex),
               map_->levels[0]);
 

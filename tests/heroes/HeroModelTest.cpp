@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/ports/HeroQueries.h"
 #include "config/items/CItemData.h"
 #include "config/tables/JCHeroCard.gen.h"
 #include "config/tables/JCHeroLevelBreak.gen.h"
@@ -13,6 +14,7 @@
 #include "heroes/HeroCardData.h"
 #include "heroes/HeroData.h"
 #include "heroes/HeroMgr.h"
+#include "heroes/HeroPorts.h"
 #include "HeroRows.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/HeroRecords.gen.h"
@@ -280,6 +282,24 @@ TEST(HeroMgrTablesTest, AManagerMadeBeforeTheTablesTakesThemAtLogin) {
     EXPECT_EQ(heroes.OwnHeroCards().size(), 1u);
     heroes.InitByLogin(nullptr);
     EXPECT_EQ(heroes.GetHeroCount(), 1) << "no reply changes nothing";
+}
+
+TEST_F(HeroModelTest, TheBaseMakesHeroModelsOverItsOwnRecordsThroughTheHeroQueries) {
+    HeroPorts::Install();
+    HeroQueries& queries = *HeroQueries::Current();
+    EXPECT_EQ(queries.GetHeroConfig(6010), HeroMgr::Instance()->GetHeroConfig(6010));
+    EXPECT_EQ(queries.GetHeroConfig(1), nullptr) << "no row";
+    auto record = std::make_shared<CJsonHero>();
+    record->id = 9;
+    record->hero_type = 6010;
+    record->level = 4;
+    const std::shared_ptr<HeroData> hero = queries.NewHeroData(9, queries.GetHeroConfig(6010), record);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->ID(), 9);
+    EXPECT_EQ(hero->Level(), 4);
+    EXPECT_EQ(queries.ServerRecordOf(hero), record) << "the model holds the record it was made over";
+    EXPECT_EQ(HeroMgr::Instance()->GetHeroData(9), nullptr) << "the manager's own heroes are left alone";
+    HeroQueries::Install(nullptr);
 }
 
 }  // namespace

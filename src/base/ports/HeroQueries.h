@@ -12,6 +12,7 @@ namespace wendle {
 class HeroData;
 struct CJsonHero;
 struct JCAreaSeasonData;
+struct JCHeroData;
 
 /// The heroes as the buildings read them. The default holds no hero.
 class HeroQueries : public ServiceSlot<HeroQueries> {
@@ -58,6 +59,20 @@ public:
     /// config table's and lives as long as it.
     [[nodiscard]] virtual const JCAreaSeasonData* GetJCAreaSeasonData(bool isBz) {
         (void)isBz;
+        return nullptr;
+    }
+    /// The hero table's row of a hero type (`HeroMgr.GetHeroConfig`); null without the row.
+    [[nodiscard]] virtual std::shared_ptr<JCHeroData> GetHeroConfig(int32_t typeId) {
+        (void)typeId;
+        return nullptr;
+    }
+    /// A hero model over a record that is not the hero manager's (`new HeroData(id, row, record)`),
+    /// as the level editor announces its heroes; null without the hero subsystem.
+    [[nodiscard]] virtual std::shared_ptr<HeroData> NewHeroData(int64_t id, std::shared_ptr<JCHeroData> row,
+                                                                std::shared_ptr<CJsonHero> record) {
+        (void)id;
+        (void)row;
+        (void)record;
         return nullptr;
     }
 };

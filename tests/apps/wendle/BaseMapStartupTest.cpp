@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/ports/SessionMgrPorts.h"
+#include "base/editors/LevelEditingHandler.h"
+#include "base/editors/LevelEditingMap.h"
 #include "base/input/BaseMapHandler.h"
 #include "base/input/MapCameraCtr.h"
 #include "base/input/MultiTouchHandler.h"
@@ -192,6 +194,22 @@ TEST_F(BaseMapStartupTest, TheLevelEditorsBlankLevelIsTheMapSubsystemsReset) {
     EXPECT_EQ(level->vars.size(), 1U) << "plain variables stay with the player";
     EXPECT_EQ(own->building.size(), 2U) << "the own record is untouched";
     EXPECT_EQ(own->base2->bgPic, 9);
+}
+
+TEST_F(BaseMapStartupTest, TheLevelEditorsEntryBuildsTheEditableMapOfTheLevelOnTheRoot) {
+    eng::SceneObject::Create("SceneObject");
+    const std::shared_ptr<CJsonPlayer> level = MapDefinePort::Current()->ResetLevelPlayerInfo(*Player(2));
+    ASSERT_NE(level, nullptr);
+    level->building = Player(2)->building;
+    MapDefinePort::Current()->InitLevelEditingMap(level);
+    auto* map = dynamic_cast<LevelEditingMap*>(MapDefine::CurrentMap());
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->ExpandNumber(), 5) << "the blank level's expansions";
+    EXPECT_NE(dynamic_cast<LevelEditingHandler*>(map->Handler()), nullptr);
+    EXPECT_EQ(map->MapBuildDic().size(), 2U);
+    EXPECT_NE(map->player(), level) << "built on a copy";
+    MapDefinePort::Current()->Dispose();
+    EXPECT_EQ(MapDefine::CurrentMap(), nullptr);
 }
 
 }  // namespace
