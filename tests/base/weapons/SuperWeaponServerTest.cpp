@@ -2,6 +2,7 @@
 // the local offsets, the factory's limits, the carry request and the stock pushes.
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -132,6 +133,8 @@ struct OffsetCase {
     SuperWeaponMgr::CarrySet merged;
     bool valid;
 };
+// Test names and failure lines show the case's name, not its bytes.
+void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
 
 class SuperWeaponOffsetTest : public SuperWeaponServerTest, public ::testing::WithParamInterface<OffsetCase> {};
 

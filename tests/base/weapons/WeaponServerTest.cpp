@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <utility>
@@ -286,6 +287,8 @@ struct DeleteCase {
     bool kept;
     std::vector<int64_t> left;
 };
+// Test names and failure lines show the case's name, not its bytes.
+void PrintTo(const DeleteCase& c, std::ostream* os) { *os << c.name; }
 
 class WeaponDeleteTest : public WeaponServerTest, public ::testing::WithParamInterface<DeleteCase> {};
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,24 @@
 #include "engine/codec/Zip.h"
 #include "support/EngineHarness.h"
 #include "support/ZipFixture.h"
+
+namespace eng::codec {
+// Test names and failure lines show the stream's name, not its byte.
+void PrintTo(Stream s, std::ostream* os) {
+    switch (s) {
+        case Stream::Zlib:
+            *os << "Zlib";
+            return;
+        case Stream::Gzip:
+            *os << "Gzip";
+            return;
+        case Stream::RawDeflate:
+            *os << "RawDeflate";
+            return;
+    }
+    *os << "Stream" << static_cast<int>(s);
+}
+}  // namespace eng::codec
 
 namespace {
 
@@ -116,7 +135,8 @@ TEST_P(StreamTest, TruncatedCorruptAndTrailingInputFail) {
     EXPECT_FALSE(Decompress(GetParam(), trailing));
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, StreamTest, ::testing::Values(Stream::Zlib, Stream::Gzip, Stream::RawDeflate));
+INSTANTIATE_TEST_SUITE_P(Streams, StreamTest, ::testing::Values(Stream::Zlib, Stream::Gzip, Stream::RawDeflate),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST(CompressionTest, ContainersHaveTheirHeaders) {
     Bytes z = ZlibCompress(AsBytes("hello hello hello")).value();

@@ -1,5 +1,6 @@
 // The confirmation dialogs: buttons and callbacks through clicks, replacement while shown, the
 // prepared purchase and support variants, and the world map's dialog beside the shared one.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,8 @@ struct FbCase {
     bool helpScreen;      ///< the support screen opens, no dialog
     const char* content;  ///< otherwise the dialog's text
 };
+// Test names and failure lines show the channel, not the case's bytes.
+void PrintTo(const FbCase& c, std::ostream* os) { *os << c.channel; }
 
 class UIPopupDialogFbTest : public UIPopupDialogTest, public ::testing::WithParamInterface<FbCase> {};
 
@@ -234,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Channels, UIPopupDialogFbTest,
                                            FbCase{"iosglobal", true, ""},
                                            FbCase{"oppo", false, "T:faq_desc:help@example.org"},
                                            FbCase{"xiaomi", false, "T:faq_desc"},
-                                           FbCase{"tov", false, "T:faq_descQQ:12345"}));
+                                           FbCase{"tov", false, "T:faq_descQQ:12345"}),
+                         [](const auto& info) { return std::string(info.param.channel); });
 
 }  // namespace
 }  // namespace wendle::test
