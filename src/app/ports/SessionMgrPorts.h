@@ -64,6 +64,8 @@ public:
     virtual void InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& cityInfo) { (void)cityInfo; }
     /// `MapDefine.InitHostMap(player, observer)`: builds another player's base, read-only.
     virtual void InitObserverMap(const std::shared_ptr<CJsonPlayer>& player) { (void)player; }
+    /// `MapDefine.InitHostMap(player, battleEditor)`: builds the player's own base in the defence-layout editor.
+    virtual void InitBattleEditorMap(const std::shared_ptr<CJsonPlayer>& player) { (void)player; }
     /// `MapDefine.InitLevelEditingMap(player)`: builds the editable map of a level record.
     virtual void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& level) { (void)level; }
     /// `LevelEditingModel.ResetLevelPlayerInfo(player)`: a deep copy of `player` reset to an empty level; none
