@@ -53,6 +53,7 @@ using State = MapHandleState;
 
 constexpr int32_t kOil = 2;
 constexpr int32_t kBaseCenter = 14;
+constexpr int32_t kWall = 17;
 constexpr int32_t kRifle = 301;  // takes 2
 constexpr int32_t kTank = 302;   // takes 5
 constexpr int32_t kLimit = 20;   // the base centre's room
@@ -77,15 +78,16 @@ protected:
         JCManager::Instance()->AddConfig<JCBuilding>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + "building.json", JCManager::EncodeAsset(R"({"building": {
                 "2": {"id": 2, "model": 2, "order": 5},
+                "17": {"id": 17, "model": 17, "order": 9},
                 "14": {"id": 14, "model": 14, "order": 1, "storage": [20, 20, 20]}}})")));
         JCManager::Instance()->AddConfig<JCUnit>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + "unit.json", JCManager::EncodeAsset(R"({"unit": {
                 "301": {"id": 301, "model": 301, "group": 1, "storage": 2},
                 "302": {"id": 302, "model": 302, "group": 2, "storage": 5}}})")));
-        for (int32_t model : {kOil, kBaseCenter}) {
+        for (int32_t model : {kOil, kBaseCenter, kWall}) {
             auto art = std::make_shared<Item>();
             art->id = model;
-            art->sizeX = 40;  // two cells
+            art->sizeX = model == kWall ? 20 : 40;  // one cell, or two
             Config::AddItem(model, art);
         }
         eng::SceneObject* root = eng::SceneObject::Create("SceneObject");
@@ -522,6 +524,37 @@ TEST_F(BattleEditorHandlerTest, TwoMovesOfOneBuildingLeaveOneEntryWithTheLastPla
     EXPECT_EQ(record->x, building->SPosition().x);
     EXPECT_EQ(record->y, -building->SPosition().y);
     EXPECT_TRUE(battles->saves.empty()) << "nothing is sent before the save";
+}
+
+TEST_F(BattleEditorHandlerTest, ATurnedWallLineIsCommittedWholeAndEveryMemberIsRemembered) {
+    auto player = Player();
+    for (int32_t y : {3, 4, 5}) {
+        const eng::Vector2Int at = MapBuildModel::MapXYToSPosition(5, y);
+        player->building.InsertOrAssign(40 + y, Building(40 + y, kWall, at.x, -at.y));
+    }
+    Enter(player);
+    Tap(map->GetMapBuildData(44)->ClickRectCenter());
+    ASSERT_EQ(editor->CurState(), State::SelectingBuild);
+    editor->SetSelectingBuildListState();
+    ASSERT_EQ(editor->CurState(), State::SelectingBuildList);
+    const eng::Vector2Int anchor = editor->SelectMapBuild()->XY;
+    MapBuildModel::RotateBuildingList();
+    ASSERT_EQ(editor->CurState(), State::MoveBuildingList);
+    ASSERT_TRUE(editor->HaveMoveHandle());
+
+    Tap(Ground());
+    EXPECT_EQ(editor->CurState(), State::Nono);
+    ASSERT_EQ(editor->BuildingChange().size(), 3u) << "the whole line";
+    int32_t inRow = 0;
+    for (int64_t id : {43, 44, 45}) {
+        const auto wall = map->GetMapBuildData(id);
+        EXPECT_EQ(editor->BuildingChange().at(id)->x, wall->SPosition().x) << id;
+        EXPECT_EQ(editor->BuildingChange().at(id)->y, -wall->SPosition().y) << id;
+        EXPECT_EQ(wall->SPosition(), MapBuildModel::MapXYToSPosition(wall->XY.x, wall->XY.y)) << id;
+        inRow += wall->XY.y == anchor.y;
+    }
+    EXPECT_EQ(inRow, 3) << "the column turned into a row through the anchor and stays so";
+    EXPECT_TRUE(battles->saves.empty());
 }
 
 TEST_F(BattleEditorHandlerTest, AMoveBackToItsCellOrOntoAnotherBuildingIsUndoneAndNotRemembered) {
