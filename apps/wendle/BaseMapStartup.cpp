@@ -59,6 +59,11 @@ public:
             root->InitHostMap(player, HostMapMode::observer);
         }
     }
+    void InitBattleEditorMap(const std::shared_ptr<CJsonPlayer>& player) override {
+        if (MapDefine* root = Root()) {
+            root->InitHostMap(player, HostMapMode::battleEditor);
+        }
+    }
     void EnableMapControl(bool enable) override {
         if (MapDefine::HasInstance()) {
             MapDefine::Instance()->EnableMapControl(enable);

@@ -52,6 +52,9 @@ public:
     int64_t UnionId() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UnionId(); }
     std::string UnionName() override { return SelfPlayerInfo::Instance()->GetPlayerInfo().UnionName(); }
     std::string LastLoginUserId() override { return SelfPlayerInfo::LastLoginUserId(); }
+    std::shared_ptr<CJsonPlayer> CachedPlayerData() override {
+        return SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData;
+    }
     std::shared_ptr<CJsonPlayer> CloneInfo(int32_t battleType) override {
         return SelfPlayerInfo::Instance()->CloneInfo(battleType, nullptr);
     }

@@ -4,6 +4,7 @@
 #include "hall/UIAllianceCityMain.h"
 #include "hall/UIBattleControl.h"
 #include "hall/UIBattleDefense.h"
+#include "hall/UIBattleDeploy.h"
 #include "hall/UIBattleEndResult.h"
 #include "hall/UIBattleReplay.h"
 #include "hall/UIDefenseEnd.h"
@@ -25,6 +26,7 @@ void RegisterAwayDialogs() {
     UIReplayEnd::RegisterClass();
     UIDefenseEnd::RegisterClass();
     UIHeroBattleGround::RegisterClass();
+    UIBattleDeploy::RegisterClass();
     UISlgMain::RegisterClass();
     UIAllianceCityMain::RegisterClass();
     UIVisitPlayer::RegisterClass();

@@ -162,7 +162,8 @@ TEST_F(WorldMapStatesTest, LeavingTheWorldMapReturnsItsVisualsBeforeTheCloudsOpe
     online_->EnterState(BattleEditorState::Name());
     EXPECT_EQ(log_->lines, (std::vector<std::string>{"hide map", "clear 0", "clear 1", "clear 2", "clear 3", "clear 4",
                                                      "not panning"}));
-    EXPECT_EQ(Kinds(), (std::vector<std::string>{"dispose UISlgMain", "cloudsOpen"}));
+    // The leave's own calls come before the editor's entry closes the clouds.
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{"dispose UISlgMain", "cloudsOpen", "clouds"}));
     EXPECT_EQ(events_, std::vector<std::string>{"hall view 0 after 7 calls"});
     EXPECT_EQ(HallState::Instance()->CurState, EMainState::Home);
     EXPECT_EQ(audio_->bgms, std::vector<std::string>{""});
@@ -185,8 +186,9 @@ TEST_F(WorldMapStatesTest, OutEventsTakeThePlayerToTheHallWhateverStateIsCurrent
     slg.type = CEvent::GoSLGMapEvent::eType::Out;
     Fire(slg);
     EXPECT_TRUE(BattleEditorState::IsInstanceActive()) << "behind the clouds";
-    ASSERT_EQ(dialogs_->Of("clouds").size(), 1u);
-    dialogs_->Of("clouds")[0].done();
+    // The first clouds are the editor's own entry; the second the way out.
+    ASSERT_EQ(dialogs_->Of("clouds").size(), 2u);
+    dialogs_->Of("clouds")[1].done();
     EXPECT_TRUE(HallState::IsInstanceActive());
 
     online_->EnterState(BattleEditorState::Name());
@@ -216,7 +218,7 @@ TEST_F(WorldMapStatesTest, TheAllianceCityShowsItsMapAndGoesBackToTheOwnBase) {
     dialogs_->calls.clear();
     online_->EnterState(BattleEditorState::Name());
     EXPECT_EQ(log_->lines, (std::vector<std::string>{"dispose map", "switch 0 42"}));
-    EXPECT_EQ(Kinds(), std::vector<std::string>{"dispose UIAllianceCityMain"});
+    EXPECT_EQ(Kinds(), (std::vector<std::string>{"dispose UIAllianceCityMain", "clouds"})) << "then the editor's entry";
     EXPECT_EQ(events_, std::vector<std::string>{"close map ui"});
 
     // Left before the overlay's time: it never opens.

@@ -12,6 +12,7 @@
 #include "hall/UIAllianceCityMain.h"
 #include "hall/UIBattleControl.h"
 #include "hall/UIBattleDefense.h"
+#include "hall/UIBattleDeploy.h"
 #include "hall/UIBattleEndResult.h"
 #include "hall/UIBattleReplay.h"
 #include "hall/UIDefenseEnd.h"
@@ -74,6 +75,7 @@ TEST_F(AwayDialogsTest, EachDialogIsFoundByItsNameAndItsInstanceIsTheOpenOne) {
     OpensAndGoes<UIReplayEnd>("UIReplayEnd", CUILayer::MAIN_WINDOW);
     OpensAndGoes<UIDefenseEnd>("UIDefenseEnd", CUILayer::MAIN_WINDOW);
     OpensAndGoes<UIHeroBattleGround>("UIHeroBattleGround", CUILayer::MAIN_WINDOW);
+    OpensAndGoes<UIBattleDeploy>("UIBattleDeploy", CUILayer::MAIN_WINDOW);
     OpensAndGoes<UISlgMain>("UISlgMain", CUILayer::MAIN_FACE);
     OpensAndGoes<UIAllianceCityMain>("UIAllianceCityMain", CUILayer::MAIN_FACE);
     OpensAndGoes<UIVisitPlayer>("UIVisitPlayer", CUILayer::MAIN_FACE);
@@ -132,6 +134,19 @@ TEST_F(AwayDialogsTest, TheLevelEditorRoutineEndsOnceTheEditorExistsWithTheLevel
         std::any_cast<std::shared_ptr<CJsonPlayer>>(&UILevelEditing::Instance()->uicontext->customContex);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->get(), level.get());
+}
+
+TEST_F(AwayDialogsTest, TheDeployRoutineEndsOnceTheDialogExistsWithThePlayer) {
+    auto player = std::make_shared<CJsonPlayer>();
+    auto ended = std::make_shared<bool>(false);
+    Run(UIBattleDeploy::ShowBattleDeploy(player), ended);
+    h.RunUntil([&] { return *ended; }, 20);
+    ASSERT_TRUE(*ended);
+    ASSERT_NE(UIBattleDeploy::Instance(), nullptr);
+    const auto* held =
+        std::any_cast<std::shared_ptr<CJsonPlayer>>(&UIBattleDeploy::Instance()->uicontext->customContex);
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->get(), player.get());
 }
 
 TEST_F(AwayDialogsTest, TheVisitRoutineEndsOnlyAFrameAfterTheHeaderWasSeen) {

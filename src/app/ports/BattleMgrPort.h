@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@
 namespace wendle {
 
 struct BattleCreateInfo;
+struct CJsonBuilding;
 struct CJsonPlayer;
+struct CJsonUnit;
 
 /// The battle manager (`BattleMgr`), which sits above the game flow; the default knows no battle.
 class BattleMgrPort : public ServiceSlot<BattleMgrPort> {
@@ -59,6 +62,13 @@ public:
     /// ("game.getBattleLogHandler"); the reply goes to `callback`. The default sends it itself, so
     /// the badges work before the battle manager is there.
     virtual void RequseGetBattleLogHandler(int32_t group, int32_t type, CSTcpMsg::Callback callback);
+    /// `BattleMgr.ReqSavePlayerBattleData(units, buildings)`: saves the defence layout, the server records of the
+    /// units placed and of the buildings moved, by id ("game.savePlayerBattleData"); the default saves nothing.
+    virtual void ReqSavePlayerBattleData(const std::map<int64_t, std::shared_ptr<CJsonUnit>>& units,
+                                         const std::map<int64_t, std::shared_ptr<CJsonBuilding>>& buildings) {
+        (void)units;
+        (void)buildings;
+    }
 };
 
 }  // namespace wendle

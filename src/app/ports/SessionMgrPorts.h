@@ -69,6 +69,8 @@ public:
         (void)info;
         (void)inBattle;
     }
+    /// `MapDefine.InitHostMap(player, battleEditor)`: builds the player's own base in the defence-layout editor.
+    virtual void InitBattleEditorMap(const std::shared_ptr<CJsonPlayer>& player) { (void)player; }
     /// `MapDefine.InitLevelEditingMap(player)`: builds the editable map of a level record.
     virtual void InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& level) { (void)level; }
     /// `LevelEditingModel.ResetLevelPlayerInfo(player)`: a deep copy of `player` reset to an empty level; none

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/input/BaseMapHandler.h"
+#include "base/input/BattleEditorHandler.h"
 #include "base/input/ObserverHandler.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapDisplayData.h"
@@ -74,9 +75,11 @@ void HostMap::BuildHostMap(const std::shared_ptr<CJsonPlayer>& info, int32_t exp
         case HostMapMode::observer:
             _handler = std::make_shared<ObserverHandler>(this);
             break;
-        case HostMapMode::hostMap:
         case HostMapMode::battleEditor:
-            // The own base and the layout editor keep the full handler until their own steps are wired.
+            _handler = std::make_shared<BattleEditorHandler>(this);
+            break;
+        case HostMapMode::hostMap:
+            // The own base keeps the full handler until its own steps are wired.
             _handler = std::make_shared<BaseMapHandler>(this);
             break;
         default:
@@ -269,6 +272,8 @@ void HostMap::OnBuildingPositionChange(const std::shared_ptr<BaseMapBuildData>& 
 void HostMap::UpdateData() {
     if (_mode == HostMapMode::hostMap || _mode == HostMapMode::observer) {
         BaseMap::UpdateData();
+    } else if (auto* editor = dynamic_cast<BattleEditorHandler*>(_handler.get())) {
+        editor->UpdateBattleEditorData();
     }
 }
 

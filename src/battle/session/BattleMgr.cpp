@@ -195,6 +195,10 @@ public:
     void RequseGetBattleLogHandler(int32_t group, int32_t type, CSTcpMsg::Callback callback) override {
         BattleMgr::Instance()->RequseGetBattleLogHandler(group, type, std::move(callback));
     }
+    void ReqSavePlayerBattleData(const std::map<int64_t, std::shared_ptr<CJsonUnit>>& units,
+                                 const std::map<int64_t, std::shared_ptr<CJsonBuilding>>& buildings) override {
+        BattleMgr::Instance()->ReqSavePlayerBattleData(units, buildings);
+    }
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ports/BattleMgrPort.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleLogicHelper.h"
@@ -537,9 +538,18 @@ TEST(BattleMgrDeployServerTest, TheLayoutIsSavedOnlyWithAKindSet) {
     EXPECT_EQ(bodies[0].Root()["type"].GetInt(), 5);
     EXPECT_EQ(bodies[0].Root()["units"]["7"]["type"].GetInt(), 302);
 
-    mgr.ReqSavePlayerBattleData({}, {});
+    // The editor below the battle saves through the port, which reaches the same request.
+    BattleMgr::InstallPorts();
+    auto building = std::make_shared<CJsonBuilding>();
+    building->x = 120;
+    building->y = -340;
+    BattleMgrPort::Current()->ReqSavePlayerBattleData({}, {{4, building}});
     ASSERT_TRUE(o.Released(2));
     EXPECT_EQ(UIPopupTips::tips(), "[error_tips_7]");
+    const auto sent = o.server->RequestBodies("game.savePlayerBattleData");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].Root()["buildings"]["4"]["x"].GetInt(), 120);
+    EXPECT_EQ(sent[1].Root()["buildings"]["4"]["y"].GetInt(), -340);
 }
 
 BattleUnitHpEvent Hp(int64_t id, float hp) {
