@@ -90,7 +90,9 @@ void PrintHelp() {
         "                \"then\": [{\"callback\": NAME, \"arg\": TEXT, \"frames\": N}]}}, \"callbacks\": [...]})\n"
         "  --channel ID  the stand-in host's channel id (default google)\n"
         "  --battle FILE  run the battle script FILE (JSON: mode, seed, observeSteps, fightSteps, times,\n"
-        "                attacker, defender, inputs) headless against the stand-in session, printing each phase\n"
+        "                attacker, defender, inputs, config) headless against the stand-in session on the config\n"
+        "                package --config, else the script's config folder beside the program, else the default;\n"
+        "                prints each phase, the living units of each side every 5 s, the finish and the trace MD5\n"
         "  --guide skip|go-on  a new account, once in the tutorial, opens its choice dialog and skips the\n"
         "                tutorial (on to the hall) or goes on with it (the tutorial battle again, \"GUIDE REACHED\")\n"
         "  --road NAME   once the hall stands, run the scripted road NAME and print what it sends and\n"
@@ -317,7 +319,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         wendle::app::ProgramLog log(opt.verbose);
-        status = opt.battle.empty() ? Run(engine, opt) : wendle::app::RunBattleScript(engine, opt.battle);
+        status =
+            opt.battle.empty() ? Run(engine, opt) : wendle::app::RunBattleScript(engine, opt.battle, opt.configDir);
     }
     // The end of the process: the game's state goes while the engine still runs.
     eng::ResetGlobalState();
