@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "battle/world/BattleInput.h"
 #include "battle/world/BattleScriptReader.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
 #include "battle/world/OfflineBattleSession.h"
 #include "ConfigStartup.h"
@@ -59,6 +61,68 @@ size_t LivingUnits() {
     return living;
 }
 
+// One fighting step's logic state as the live battle and its replay share it: the frame, the
+// battle's random draws and its entities.
+std::string FightLine(const BattleWorld& world) {
+    size_t entities = 0;
+    if (eng::ecs::EntityManager* manager = ECSHelper::EntityManager()) {
+        eng::ecs::Query query(*manager, eng::ecs::QueryDesc().With<BattleEntityTag>());
+        entities = query.CalculateEntityCount();
+    }
+    return "frame=" + std::to_string(world.FrameCount()) + " draws=" + std::to_string(GRandom::GlobalCallCounter()) +
+           " units=" + std::to_string(entities) + "\n";
+}
+
+// Replays `record` of the battle of `script` as a replay without presentation, one logic step a
+// frame, and prints its end frame and the digest of its fighting steps. The exit status.
+int ReplayRecord(eng::Engine& engine, const BattleScript& script, std::shared_ptr<PlaybackInput> record) {
+    const int frameTotal = record->frameTotal;
+    const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(script);
+    info->subMode = info->mode;
+    info->mode = EBattleGroupType::Playback;
+    info->ignoreProcessIsPlayback = true;
+    info->playbackInput = std::move(record);
+    // The replay's own logic moves it from observing to fighting, so the stand-in never does.
+    auto session = std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
+                                                          std::numeric_limits<int>::max());
+    // The clear system takes the last battle's entities away at its next step: let it, before this battle is built.
+    engine.Frame(static_cast<double>(0.0333f));
+    BattleSessionPort::Install(session);
+    CEventOwner owner;
+    bool over = false;
+    CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
+        &owner, [&](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+            over = over || e.phase == BattlePhase::Over;
+        });
+    BattleWorld::Create(info);
+    BattleWorld::Launch();
+    std::string fight;
+    int endFrame = 0;
+    // The observation (3 s), the recorded frames and room for the phase notices.
+    const long bound = static_cast<long>(frameTotal) + FrameOfSeconds(info->observeCD()) + 16;
+    for (long i = 0; i < bound && !over; ++i) {
+        engine.Frame(static_cast<double>(0.0333f));
+        const BattleWorld* world = BattleWorld::Instance();
+        if (world && world->WorldPhase() == BattlePhase::Fighting) {
+            endFrame = world->FrameCount();
+            // The steps the live battle digested: up to the one that ends it.
+            if (session->CurrentPhase() == BattlePhase::Fighting) {
+                fight += FightLine(*world);
+            }
+        }
+    }
+    BattleWorld::Destroy();
+    CEventManager::UnregEventHandler(&owner);
+    BattleSessionPort::Install(nullptr);
+    if (!over) {
+        std::fprintf(stderr, "wendle: the replay did not end within %ld steps\n", bound);
+        return 1;
+    }
+    std::printf("battle: replay ended at fighting frame %d of %d, fight md5 %s\n", endFrame, frameTotal,
+                Md5Hex(fight).c_str());
+    return 0;
+}
+
 // Whether a finish was asked of the session since call `scanned` (which moves past what was read).
 bool AskedToFinish(const OfflineBattleSession& session, size_t& scanned) {
     const std::vector<std::string>& calls = session.Calls();
@@ -82,7 +146,7 @@ std::string ConfigDirOf(const BattleScript& script, const std::string& configDir
 
 }  // namespace
 
-int RunBattleScript(eng::Engine& engine, const std::string& path, const std::string& configDir) {
+int RunBattleScript(eng::Engine& engine, const std::string& path, const std::string& configDir, bool replay) {
     const std::optional<std::string> text = eng::Files::ReadAll(path);
     if (!text) {
         std::fprintf(stderr, "wendle: cannot read battle script '%s'\n", path.c_str());
@@ -144,6 +208,7 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
     int nextLivingFrame = FrameOfSeconds(kLivingLineSeconds);
     int finishFrame = -1;
     size_t scannedCalls = 0;
+    std::string fight;  // the fighting steps' logic lines, for the replay's comparison
     const long bound = static_cast<long>(observeSteps) + fightSteps + 16;
     for (long i = 0; i < bound && !over; ++i) {
         if (BattleWorld* world = BattleWorld::Instance(); world && nextInput < inputs.size()) {
@@ -169,6 +234,9 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
         if (fighting && world->FrameCount() >= fightSteps) {
             session->ReqBeFinish(false);
         }
+        if (fighting && finishFrame < 0 && session->CurrentPhase() == BattlePhase::Fighting) {
+            fight += FightLine(*world);
+        }
         if (finishFrame < 0 && AskedToFinish(*session, scannedCalls)) {
             finishFrame = world ? world->FrameCount() : 0;
             std::printf("battle: finish requested at fighting frame %d\n", finishFrame);
@@ -187,7 +255,19 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
         std::fprintf(stderr, "wendle: the battle did not end within %ld steps\n", bound);
         return 1;
     }
-    return 0;
+    if (!replay) {
+        return 0;
+    }
+    std::printf("battle: fight md5 %s\n", Md5Hex(fight).c_str());
+    const std::shared_ptr<PlaybackInput> record = session->Replay();
+    if (!record) {
+        std::fprintf(stderr, "wendle: battle mode %d keeps no record to replay\n", script->mode);
+        return 1;
+    }
+    record->frameTotal = std::max(finishFrame, 0);
+    // Fresh records: the live battle may have written into its own.
+    eng::Result<BattleScript> again = ReadBattleScript(*text);
+    return again ? ReplayRecord(engine, *again, record) : 2;
 }
 
 }  // namespace wendle::app

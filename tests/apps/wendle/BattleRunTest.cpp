@@ -85,6 +85,31 @@ TEST(BattleRunTest, TheFightFixtureRunsOnItsOwnPackageToItsGoldenTraceTheSameWay
     EXPECT_EQ(BattleLines(second.output), lines);
 }
 
+TEST(BattleRunTest, TheFightFixturesRecordReplaysToItsEndFrameWithTheLiveFightsDigest) {
+    const eng::test::ProgramResult r =
+        eng::test::RunProgram(Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/f1.json --replay"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string fight = Golden("f1.golden", "fight");
+    ASSERT_FALSE(fight.empty());
+    const std::string lines = BattleLines(r.output);
+    // The live battle's fighting steps, then the replay's: equal from the first fighting step to
+    // the recorded end frame.
+    EXPECT_NE(lines.find("battle: trace md5 " + Golden("f1.golden", "trace") + "\nbattle: fight md5 " + fight +
+                         "\nbattle: replay ended at fighting frame 567 of 567, fight md5 " + fight + "\n"),
+              std::string::npos)
+        << lines;
+
+    // A mode that keeps no record has nothing to replay.
+    const eng::test::ProgramResult none =
+        eng::test::RunProgram(Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/empty.json --replay"));
+    EXPECT_EQ(none.status, 1) << none.output;
+    EXPECT_NE(none.output.find("keeps no record to replay"), std::string::npos) << none.output;
+    EXPECT_EQ(none.output.find("battle: replay"), std::string::npos) << none.output;
+    const eng::test::ProgramResult alone = eng::test::RunProgram(Wendle("--replay"));
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.output.find("--replay needs --battle"), std::string::npos) << alone.output;
+}
+
 TEST(BattleRunTest, APackageThatCannotBeOpenedStopsTheRoadBeforeTheBattle) {
     const eng::test::ProgramResult r = eng::test::RunProgram(
         Wendle("--config /nonexistent/package --battle " + eng::test::SourceDir() + "/testdata/battle/f1.json"));
