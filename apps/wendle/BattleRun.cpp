@@ -2,9 +2,14 @@
 #include "BattleRun.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,17 +18,135 @@
 #include "battle/world/BattleInput.h"
 #include "battle/world/BattleScriptReader.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/GRandom.h"
+#include "battle/world/LogRecording.h"
 #include "battle/world/OfflineBattleSession.h"
+#include "ConfigStartup.h"
+#include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/EntityWorldSetup.h"
+#include "ecs/UnitState.gen.h"
 #include "engine/app/Files.h"
+#include "engine/codec/Digest.h"
+#include "engine/ecs/Query.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
 
 namespace wendle::app {
+namespace {
 
-int RunBattleScript(eng::Engine& engine, const std::string& path) {
+// Battle time between two lines of living units.
+constexpr double kLivingLineSeconds = 5.0;
+
+// The first fighting frame at which `seconds` of battle time have passed.
+int FrameOfSeconds(double seconds) { return static_cast<int>(std::ceil(seconds / static_cast<double>(0.0333f))); }
+
+std::string Md5Hex(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const eng::codec::Md5Digest digest = eng::codec::Md5(eng::codec::ByteView(bytes, text.size()));
+    return eng::codec::ToHex(eng::codec::ByteView(digest.data(), digest.size()));
+}
+
+// The fight units of one side with hit points left.
+template <class SideTag>
+size_t LivingUnits() {
+    eng::ecs::EntityManager* entities = ECSHelper::EntityManager();
+    if (!entities) {
+        return 0;
+    }
+    eng::ecs::Query query(*entities, eng::ecs::QueryDesc().With<FightUnitTag, SideTag, HP>());
+    size_t living = 0;
+    query.ForEach<const HP>([&](eng::ecs::Entity, const HP& hp) { living += hp.value > 0 ? 1 : 0; });
+    return living;
+}
+
+// One fighting step's logic state as the live battle and its replay share it: the frame, the
+// battle's random draws and its entities.
+std::string FightLine(const BattleWorld& world) {
+    size_t entities = 0;
+    if (eng::ecs::EntityManager* manager = ECSHelper::EntityManager()) {
+        eng::ecs::Query query(*manager, eng::ecs::QueryDesc().With<BattleEntityTag>());
+        entities = query.CalculateEntityCount();
+    }
+    return "frame=" + std::to_string(world.FrameCount()) + " draws=" + std::to_string(GRandom::GlobalCallCounter()) +
+           " units=" + std::to_string(entities) + "\n";
+}
+
+// Replays `record` of the battle of `script` as a replay without presentation, one logic step a
+// frame, and prints its end frame and the digest of its fighting steps. The exit status.
+int ReplayRecord(eng::Engine& engine, const BattleScript& script, std::shared_ptr<PlaybackInput> record) {
+    const int frameTotal = record->frameTotal;
+    const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(script);
+    info->subMode = info->mode;
+    info->mode = EBattleGroupType::Playback;
+    info->ignoreProcessIsPlayback = true;
+    info->playbackInput = std::move(record);
+    // The replay's own logic moves it from observing to fighting, so the stand-in never does.
+    auto session = std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
+                                                          std::numeric_limits<int>::max());
+    // The clear system takes the last battle's entities away at its next step: let it, before this battle is built.
+    engine.Frame(static_cast<double>(0.0333f));
+    BattleSessionPort::Install(session);
+    CEventOwner owner;
+    bool over = false;
+    CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
+        &owner, [&](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+            over = over || e.phase == BattlePhase::Over;
+        });
+    BattleWorld::Create(info);
+    BattleWorld::Launch();
+    std::string fight;
+    int endFrame = 0;
+    // The observation (3 s), the recorded frames and room for the phase notices.
+    const long bound = static_cast<long>(frameTotal) + FrameOfSeconds(info->observeCD()) + 16;
+    for (long i = 0; i < bound && !over; ++i) {
+        engine.Frame(static_cast<double>(0.0333f));
+        const BattleWorld* world = BattleWorld::Instance();
+        if (world && world->WorldPhase() == BattlePhase::Fighting) {
+            endFrame = world->FrameCount();
+            // The steps the live battle digested: up to the one that ends it.
+            if (session->CurrentPhase() == BattlePhase::Fighting) {
+                fight += FightLine(*world);
+            }
+        }
+    }
+    BattleWorld::Destroy();
+    CEventManager::UnregEventHandler(&owner);
+    BattleSessionPort::Install(nullptr);
+    if (!over) {
+        std::fprintf(stderr, "wendle: the replay did not end within %ld steps\n", bound);
+        return 1;
+    }
+    std::printf("battle: replay ended at fighting frame %d of %d, fight md5 %s\n", endFrame, frameTotal,
+                Md5Hex(fight).c_str());
+    return 0;
+}
+
+// Whether a finish was asked of the session since call `scanned` (which moves past what was read).
+bool AskedToFinish(const OfflineBattleSession& session, size_t& scanned) {
+    const std::vector<std::string>& calls = session.Calls();
+    bool asked = false;
+    for (; scanned < calls.size(); ++scanned) {
+        asked = asked || calls[scanned].rfind("ReqBeFinish", 0) == 0;
+    }
+    return asked;
+}
+
+// The package the script runs on: --config, else the script's own folder beside the program, else the default.
+std::string ConfigDirOf(const BattleScript& script, const std::string& configDir) {
+    if (!configDir.empty()) {
+        return configDir;
+    }
+    if (script.config.empty()) {
+        return DefaultConfigDir();
+    }
+    return (std::filesystem::path(DefaultConfigDir()).parent_path().parent_path() / script.config).string();
+}
+
+}  // namespace
+
+int RunBattleScript(eng::Engine& engine, const std::string& path, const std::string& configDir, bool replay) {
     const std::optional<std::string> text = eng::Files::ReadAll(path);
     if (!text) {
         std::fprintf(stderr, "wendle: cannot read battle script '%s'\n", path.c_str());
@@ -33,6 +156,10 @@ int RunBattleScript(eng::Engine& engine, const std::string& path) {
     if (!script) {
         std::fprintf(stderr, "wendle: cannot use battle script '%s': %s\n", path.c_str(), script.error().c_str());
         return 2;
+    }
+    // The battle's units, buildings and heroes come from the config rows and the item records.
+    if (!LoadConfigPackage(engine, ConfigDirOf(*script, configDir), true)) {
+        return 1;
     }
     FileBattleSystems(GameSystemCatalogue());
     (void)CreateDefaultEntityWorld("Default World");
@@ -44,6 +171,8 @@ int RunBattleScript(eng::Engine& engine, const std::string& path) {
     auto session =
         std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense, observeSteps);
     BattleSessionPort::Install(session);
+    const std::optional<int> cardsGone = CardsGoneFrame(*script);
+    session->SetCanPlaceUnit(!cardsGone || *cardsGone > 0);
 
     CEventOwner owner;
     bool over = false;
@@ -75,6 +204,11 @@ int RunBattleScript(eng::Engine& engine, const std::string& path) {
     BattleWorld::Launch();
     // One frame per logic step; the bound leaves room for the phase notices to arrive.
     const double step = static_cast<double>(0.0333f);
+    int livingLines = 1;
+    int nextLivingFrame = FrameOfSeconds(kLivingLineSeconds);
+    int finishFrame = -1;
+    size_t scannedCalls = 0;
+    std::string fight;  // the fighting steps' logic lines, for the replay's comparison
     const long bound = static_cast<long>(observeSteps) + fightSteps + 16;
     for (long i = 0; i < bound && !over; ++i) {
         if (BattleWorld* world = BattleWorld::Instance(); world && nextInput < inputs.size()) {
@@ -88,8 +222,24 @@ int RunBattleScript(eng::Engine& engine, const std::string& path) {
         }
         engine.Frame(step);
         BattleWorld* world = BattleWorld::Instance();
-        if (world && world->WorldPhase() == BattlePhase::Fighting && world->FrameCount() >= fightSteps) {
+        const bool fighting = world && world->WorldPhase() == BattlePhase::Fighting;
+        if (fighting && world->FrameCount() >= nextLivingFrame) {
+            std::printf("battle: %g s: attacker %zu living, defender %zu living\n", livingLines * kLivingLineSeconds,
+                        LivingUnits<AttackerTag>(), LivingUnits<DefenderTag>());
+            ++livingLines;
+            nextLivingFrame = FrameOfSeconds(livingLines * kLivingLineSeconds);
+        }
+        // The stand-in session holds the attacker's cards until the script has placed them all.
+        session->SetCanPlaceUnit(!cardsGone || (world ? world->FrameCount() : 0) < *cardsGone);
+        if (fighting && world->FrameCount() >= fightSteps) {
             session->ReqBeFinish(false);
+        }
+        if (fighting && finishFrame < 0 && session->CurrentPhase() == BattlePhase::Fighting) {
+            fight += FightLine(*world);
+        }
+        if (finishFrame < 0 && AskedToFinish(*session, scannedCalls)) {
+            finishFrame = world ? world->FrameCount() : 0;
+            std::printf("battle: finish requested at fighting frame %d\n", finishFrame);
         }
     }
     if (!inputs.empty()) {
@@ -97,6 +247,7 @@ int RunBattleScript(eng::Engine& engine, const std::string& path) {
         const BattleCommandSystem* command = BattleCommandSystem::Instance();
         std::printf("battle: %zu inputs applied\n", command ? command->Applied().size() : size_t{0});
     }
+    std::printf("battle: trace md5 %s\n", Md5Hex(LogRecording::Text()).c_str());
     BattleWorld::Destroy();
     CEventManager::UnregEventHandler(&owner);
     BattleSessionPort::Install(nullptr);
@@ -104,7 +255,19 @@ int RunBattleScript(eng::Engine& engine, const std::string& path) {
         std::fprintf(stderr, "wendle: the battle did not end within %ld steps\n", bound);
         return 1;
     }
-    return 0;
+    if (!replay) {
+        return 0;
+    }
+    std::printf("battle: fight md5 %s\n", Md5Hex(fight).c_str());
+    const std::shared_ptr<PlaybackInput> record = session->Replay();
+    if (!record) {
+        std::fprintf(stderr, "wendle: battle mode %d keeps no record to replay\n", script->mode);
+        return 1;
+    }
+    record->frameTotal = std::max(finishFrame, 0);
+    // Fresh records: the live battle may have written into its own.
+    eng::Result<BattleScript> again = ReadBattleScript(*text);
+    return again ? ReplayRecord(engine, *again, record) : 2;
 }
 
 }  // namespace wendle::app

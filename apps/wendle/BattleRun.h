@@ -7,9 +7,17 @@
 
 namespace wendle::app {
 
-/// Runs the battle of the script at `path` in logic steps of 0.0333 s and prints each phase it
-/// reaches ("battle: phase Observe"). The exit status: 0 when the battle reached `Over`, 2 for a
-/// script that cannot be read or used, 1 when the battle did not end within its bound.
-[[nodiscard]] int RunBattleScript(eng::Engine& engine, const std::string& path);
+/// Runs the battle of the script at `path` in logic steps of 0.0333 s on the config package
+/// `configDir` (empty: the script's own package beside the program, else the default one) and
+/// prints each phase it reaches ("battle: phase Observe"), the living fight units of each side
+/// every 5 s of fighting, the fighting frame of the first finish request and the trace's MD5.
+/// With `replay` it then prints the digest of its fighting steps' logic lines ("battle: fight
+/// md5"), replays the battle's record as a replay without presentation and prints the replay's
+/// end frame and the same digest of its fighting steps.
+/// The exit status: 0 when the battle (and the replay) reached `Over`, 2 for a script that
+/// cannot be read or used, 1 when the package does not load, the battle or the replay did not
+/// end within its bound, or a replay is asked of a mode that keeps no record.
+[[nodiscard]] int RunBattleScript(eng::Engine& engine, const std::string& path, const std::string& configDir,
+                                  bool replay);
 
 }  // namespace wendle::app

@@ -22,7 +22,7 @@ namespace {
 // The game property file of `package`, read (and loaded when `load`) as the login does it; false (after printing
 // why) when the package has none, or it is damaged or does not read: the client cannot go on then. An empty file
 // loads nothing, as the login has it, with a warning.
-bool ReadGameProp(eng::Package& package, bool load) {
+bool ReadGameProp(eng::Package& package, bool load, bool quiet = false) {
     const std::string location = std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile);
     auto fail = [&location](const std::string& why) {
         std::fprintf(stderr, "wendle: game property file %s: %s\n", location.c_str(), why.c_str());
@@ -49,7 +49,9 @@ bool ReadGameProp(eng::Package& package, bool load) {
     } catch (const GamePropError& e) {
         return fail(e.what());
     }
-    std::printf("wendle: game property file: %zu item records\n", Config::Items().size());
+    if (!quiet) {
+        std::printf("wendle: game property file: %zu item records\n", Config::Items().size());
+    }
     return true;
 }
 
@@ -99,7 +101,7 @@ void PrintConfigSummary() {
     std::fflush(stdout);
 }
 
-bool LoadConfigPackage(eng::Engine& engine, const std::string& dir) {
+bool LoadConfigPackage(eng::Engine& engine, const std::string& dir, bool quiet) {
     eng::Package* added = AddConfigPackage(engine, dir);
     if (!added) {
         return false;
@@ -117,8 +119,10 @@ bool LoadConfigPackage(eng::Engine& engine, const std::string& dir) {
         std::fprintf(stderr, "wendle: config load did not finish within %d frames\n", kMaxFrames);
         return false;
     }
-    PrintTables(dir.c_str());
-    return ReadGameProp(*added, true);
+    if (!quiet) {
+        PrintTables(dir.c_str());
+    }
+    return ReadGameProp(*added, true, quiet);
 }
 
 }  // namespace wendle::app

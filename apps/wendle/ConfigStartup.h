@@ -14,8 +14,8 @@ namespace wendle::app {
 /// tables by stepping `engine`, and prints the config version and the table counts. False
 /// (after printing why) when the package cannot be opened or the load does not finish.
 /// Then loads the package's game property file as the login does and prints its record
-/// count (false when it is missing or does not read).
-bool LoadConfigPackage(eng::Engine& engine, const std::string& dir);
+/// count (false when it is missing or does not read). `quiet` prints only what went wrong.
+bool LoadConfigPackage(eng::Engine& engine, const std::string& dir, bool quiet = false);
 
 /// Opens the config package in `dir` as "DefaultPackage" and checks that its game property file reads; the login
 /// loads the tables and the file when its screen shows. False (after printing why) when the package cannot be

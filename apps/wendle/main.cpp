@@ -58,6 +58,7 @@ struct Options {
     std::string channel = "google";      // the stand-in host's channel id
     std::string hostScript;              // the stand-in host's script file; empty: its defaults
     std::string battle;                  // a battle script to run headless instead of the road
+    bool replay = false;                 // with --battle: replay the battle's record afterwards
     bool levelEditor = false;            // debug builds: open the level editor once the hall is reached
     std::string guide;                   // a new account's choice in the tutorial: "skip", "go-on"; empty: none
     std::optional<uint32_t> randomSeed;  // the engine's random source's seed; none: from the clock
@@ -68,8 +69,8 @@ void PrintHelp() {
     std::printf(
         "usage: wendle [--server ws://HOST:PORT/] [--before-login URL] [--scenario FILE] [--seconds S] [--config DIR] "
         "[--ui-snapshot FILE]\n"
-        "              [--host-script FILE] [--channel ID] [--battle FILE] [--guide skip|go-on] [--road NAME]\n"
-        "              [--random-seed N] [--verbose] [--help]\n"
+        "              [--host-script FILE] [--channel ID] [--battle FILE [--replay]] [--guide skip|go-on]\n"
+        "              [--road NAME] [--random-seed N] [--verbose] [--help]\n"
         "\n"
         "The headless game client. Logs in to the game server (key handshake, login, heartbeat), runs\n"
         "the frame loop at 60 frames per second on the real clock, and prints every state change\n"
@@ -90,7 +91,11 @@ void PrintHelp() {
         "                \"then\": [{\"callback\": NAME, \"arg\": TEXT, \"frames\": N}]}}, \"callbacks\": [...]})\n"
         "  --channel ID  the stand-in host's channel id (default google)\n"
         "  --battle FILE  run the battle script FILE (JSON: mode, seed, observeSteps, fightSteps, times,\n"
-        "                attacker, defender, inputs) headless against the stand-in session, printing each phase\n"
+        "                attacker, defender, inputs, config) headless against the stand-in session on the config\n"
+        "                package --config, else the script's config folder beside the program, else the default;\n"
+        "                prints each phase, the living units of each side every 5 s, the finish and the trace MD5\n"
+        "  --replay      with --battle: then replay the battle's record without presentation and print its\n"
+        "                end frame and the digest of its fighting steps beside the live battle's\n"
         "  --guide skip|go-on  a new account, once in the tutorial, opens its choice dialog and skips the\n"
         "                tutorial (on to the hall) or goes on with it (the tutorial battle again, \"GUIDE REACHED\")\n"
         "  --road NAME   once the hall stands, run the scripted road NAME and print what it sends and\n"
@@ -168,6 +173,8 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             }
         } else if (a == "--channel") {
             opt.channel = argv[++i];
+        } else if (a == "--replay") {
+            opt.replay = true;
         } else if (a == "--verbose") {
             opt.verbose = true;
 #ifndef NDEBUG
@@ -178,6 +185,10 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
             std::fprintf(stderr, "wendle: unknown option '%s' (see --help)\n", a.c_str());
             return false;
         }
+    }
+    if (opt.replay && opt.battle.empty()) {
+        std::fprintf(stderr, "wendle: --replay needs --battle FILE (see --help)\n");
+        return false;
     }
     return true;
 }
@@ -317,7 +328,8 @@ int main(int argc, char** argv) {
     int status = 0;
     {
         wendle::app::ProgramLog log(opt.verbose);
-        status = opt.battle.empty() ? Run(engine, opt) : wendle::app::RunBattleScript(engine, opt.battle);
+        status = opt.battle.empty() ? Run(engine, opt)
+                                    : wendle::app::RunBattleScript(engine, opt.battle, opt.configDir, opt.replay);
     }
     // The end of the process: the game's state goes while the engine still runs.
     eng::ResetGlobalState();

@@ -49,6 +49,10 @@ public:
     /// A tap at `pos` places the chosen super weapon; true when one was requested.
     virtual bool TryCreateSuperWeapon(eng::Vector2 pos);
     virtual void Dispose();
+    /// The defender's buildings as the battle map would place them, for a battle that no map side
+    /// builds: by ascending id at (x × 0.01, −y × 0.01). The guide map takes every building; the
+    /// battle map leaves out the destroyed ones (negative hit points) and the super-trap bases.
+    void CreateDefenderBuildings(const battle::PlayerInfo& defender, bool guideMap);
 
     /// The chosen unit type (0: none; `BattleConst::ReinforceSelectType`: the reinforcements).
     [[nodiscard]] int SelectCreateUnitType() const { return __selectCreateUnitType; }
@@ -59,6 +63,7 @@ public:
     /// Defender heroes and units this handler has made since the world was built.
     [[nodiscard]] int DefenderHeroCount() const { return defenderHeroes_; }
     [[nodiscard]] int DefenderUnitCount() const { return defenderUnits_; }
+    [[nodiscard]] int DefenderBuildingCount() const { return defenderBuildings_; }
 
 protected:
     // The chosen cards, which the modes' own handlers set from their operations too.
@@ -70,6 +75,7 @@ private:
     bool __bornPositionRectify = true;
     int defenderHeroes_ = 0;
     int defenderUnits_ = 0;
+    int defenderBuildings_ = 0;
 };
 
 /// Takes the map's taps, long presses and rectangle selections of a mode and turns them into

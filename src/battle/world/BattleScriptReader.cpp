@@ -1,10 +1,14 @@
 // The battle script's checks and its creation info.
 #include "battle/world/BattleScriptReader.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "battle/world/BattleInput.h"
 #include "engine/json/RecordMapper.h"
+#include "net/records/HeroRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
 
@@ -49,6 +53,45 @@ std::shared_ptr<BattleCreateInfo> MakeCreateInfo(const BattleScript& script) {
     info->playerAttack.PlayerData = script.attacker;
     info->playerDefense.PlayerData = script.defender;
     return info;
+}
+
+std::optional<int> CardsGoneFrame(const BattleScript& script) {
+    // The first frame each instance id is placed at.
+    std::unordered_map<int64_t, int> placedAt;
+    for (const auto& input : script.inputs) {
+        if (!input) {
+            continue;
+        }
+        eng::Result<AnyInputData> data = ParseInputData(input->kind, input->data);
+        if (const auto* place = data ? std::get_if<PlaceUnitInput_Data>(&*data) : nullptr) {
+            auto [at, fresh] = placedAt.emplace(place->instanceId, input->frame);
+            if (!fresh) {
+                at->second = std::min(at->second, input->frame);
+            }
+        }
+    }
+    int gone = 0;
+    auto card = [&](int64_t id) {
+        const auto at = placedAt.find(id);
+        if (at == placedAt.end()) {
+            return false;
+        }
+        gone = std::max(gone, at->second);
+        return true;
+    };
+    if (script.attacker) {
+        for (const auto& [id, unit] : script.attacker->units) {
+            if (unit && !card(id)) {
+                return std::nullopt;
+            }
+        }
+        for (const auto& [id, hero] : script.attacker->hero) {
+            if (hero && !card(id)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return gone;
 }
 
 }  // namespace wendle

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,10 @@ inline constexpr size_t kMaxScriptInputs = 100000;
 
 /// The creation info of the script's battle.
 [[nodiscard]] std::shared_ptr<BattleCreateInfo> MakeCreateInfo(const BattleScript& script);
+
+/// The fighting frame from which the attacker holds no card: the latest frame among the first
+/// placement inputs of each unit and hero of its record (0 for a record without any); none
+/// while one of them is never placed.
+[[nodiscard]] std::optional<int> CardsGoneFrame(const BattleScript& script);
 
 }  // namespace wendle

@@ -283,6 +283,25 @@ void BattleUnitCreateHandler::CreateDefenderUnits(const battle::PlayerInfo& defe
     });
 }
 
+void BattleUnitCreateHandler::CreateDefenderBuildings(const battle::PlayerInfo& defender, bool guideMap) {
+    defenderBuildings_ = 0;
+    if (!defender.PlayerData) {
+        return;
+    }
+    constexpr int32_t kSuperTrapBase = 51;
+    ForEachSortedById<CJsonBuilding>(defender.PlayerData->building, [&](const CJsonBuilding& building) {
+        if (!guideMap && (building.hit_point < 0 || building.type == kSuperTrapBase)) {
+            return;
+        }
+        const eng::Vector2 position{static_cast<float>(building.x) * 0.01f, static_cast<float>(-building.y) * 0.01f};
+        const eng::ecs::Entity made = CreateOrDrop("CreateDefenderBuildings", building.id, building.type, false,
+                                                   position, building.level, 0, DefenseOrder::Order::Await);
+        if (!made.IsNull()) {
+            ++defenderBuildings_;
+        }
+    });
+}
+
 void BattleUnitCreateHandler::CreateDefenderHero(const battle::PlayerInfo& defender) {
     defenderHeroes_ = 0;
     if (!defender.PlayerData) {

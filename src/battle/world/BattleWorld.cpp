@@ -18,11 +18,13 @@
 #include "battle/world/BattleConst.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/BattleHandlerTriggers.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/factory/UnitFactory.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "engine/core/GlobalState.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
@@ -246,10 +248,19 @@ void BattleWorld::CreateBattleSceneMap() {
     __unitCreateHandler->CreateDefenderUnits(__createInfo->playerDefense);
     if (mode == EBattleGroupType::CampaignBoss || mode == EBattleGroupType::BattleGroupBoss) {
         scene_ = SceneKind::BossMap;
-    } else if (mode == EBattleGroupType::Guide) {
-        scene_ = SceneKind::GuideMap;
-    } else {
-        scene_ = SceneKind::BattleMap;
+        return;
+    }
+    const bool guide = mode == EBattleGroupType::Guide;
+    scene_ = guide ? SceneKind::GuideMap : SceneKind::BattleMap;
+    BattleMapPort* map = BattleMapPort::Current();
+    if (map && map->InitBattleMap(__createInfo->playerDefense.PlayerData, static_cast<int>(mode))) {
+        return;
+    }
+    // No map side builds this battle (a headless run): the world places the defender's buildings
+    // as the map would, and with no path grid the units walk straight lines.
+    __unitCreateHandler->CreateDefenderBuildings(__createInfo->playerDefense, guide);
+    if (UnitNavAgentUpdateSystem* nav = UnitNavAgentUpdateSystem::Instance()) {
+        nav->EnterBattle(NavAgentStyle::NoGrid, nullptr);
     }
 }
 

@@ -32,9 +32,11 @@ TEST(BattleRunTest, TheEmptyBattlePrintsItsPhasesTheSameWayTwice) {
     const std::string command = Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/empty.json");
     const eng::test::ProgramResult first = eng::test::RunProgram(command);
     EXPECT_EQ(first.status, 0) << first.output;
-    EXPECT_EQ(first.output,
-              "battle: defender 0 heroes, 0 units\nbattle: phase Observe\nbattle: phase Fighting\nbattle: phase "
-              "Over\n");
+    // A mode without a trace: the digest is that of no text.
+    EXPECT_EQ(
+        first.output,
+        "battle: defender 0 heroes, 0 units\nbattle: phase Observe\nbattle: phase Fighting\nbattle: finish "
+        "requested at fighting frame 1\nbattle: phase Over\nbattle: trace md5 d41d8cd98f00b204e9800998ecf8427e\n");
     const eng::test::ProgramResult second = eng::test::RunProgram(command);
     EXPECT_EQ(second.output, first.output);
 }
@@ -44,10 +46,76 @@ TEST(BattleRunTest, TheScriptsInputsAreAppliedThroughTheCommandSystem) {
     const eng::test::ProgramResult r = eng::test::RunProgram(command);
     EXPECT_EQ(r.status, 0) << r.output;
     // The four inputs and the world's automatic-fight switch at the first fighting frame. The
-    // road loads no config package, so the placed unit is logged as not created.
-    EXPECT_EQ(BattleLines(r.output),
-              "battle: defender 0 heroes, 0 units\nbattle: phase Observe\nbattle: phase Fighting\nbattle: phase "
-              "Over\nbattle: 5 inputs applied\n");
+    // attacker holds no card, so the end check finishes the battle at once.
+    const std::string lines = BattleLines(r.output);
+    EXPECT_EQ(lines.substr(0, lines.find("battle: trace md5 ")),
+              "battle: defender 0 heroes, 0 units\nbattle: phase Observe\nbattle: phase Fighting\nbattle: finish "
+              "requested at fighting frame 1\nbattle: phase Over\nbattle: 5 inputs applied\n");
+}
+
+// The value of the golden line "KIND <md5>" of a fixture.
+std::string Golden(const std::string& name, const std::string& kind) {
+    std::ifstream in(eng::test::SourceDir() + "/testdata/battle/" + name);
+    std::string word;
+    std::string value;
+    while (in >> word >> value) {
+        if (word == kind) {
+            return value;
+        }
+    }
+    return {};
+}
+
+TEST(BattleRunTest, TheFightFixtureRunsOnItsOwnPackageToItsGoldenTraceTheSameWayTwice) {
+    const std::string command = Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/f1.json");
+    const eng::test::ProgramResult first = eng::test::RunProgram(command);
+    EXPECT_EQ(first.status, 0) << first.output;
+    const std::string lines = BattleLines(first.output);
+    // Its own package has the defender's hero and units; the living fight units of each side
+    // every 5 s of fighting, the attackers winning once every building has fallen.
+    EXPECT_EQ(lines.substr(0, lines.find("battle: finish")),
+              "battle: defender 1 heroes, 2 units\nbattle: phase Observe\nbattle: phase Fighting\n"
+              "battle: 5 s: attacker 9 living, defender 6 living\n"
+              "battle: 10 s: attacker 9 living, defender 3 living\n"
+              "battle: 15 s: attacker 9 living, defender 2 living\n");
+    EXPECT_NE(lines.find("battle: finish requested at fighting frame 567\nbattle: phase Over\n"), std::string::npos)
+        << lines;
+    EXPECT_NE(lines.find("battle: trace md5 " + Golden("f1.golden", "trace") + "\n"), std::string::npos) << lines;
+    const eng::test::ProgramResult second = eng::test::RunProgram(command);
+    EXPECT_EQ(BattleLines(second.output), lines);
+}
+
+TEST(BattleRunTest, TheFightFixturesRecordReplaysToItsEndFrameWithTheLiveFightsDigest) {
+    const eng::test::ProgramResult r =
+        eng::test::RunProgram(Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/f1.json --replay"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string fight = Golden("f1.golden", "fight");
+    ASSERT_FALSE(fight.empty());
+    const std::string lines = BattleLines(r.output);
+    // The live battle's fighting steps, then the replay's: equal from the first fighting step to
+    // the recorded end frame.
+    EXPECT_NE(lines.find("battle: trace md5 " + Golden("f1.golden", "trace") + "\nbattle: fight md5 " + fight +
+                         "\nbattle: replay ended at fighting frame 567 of 567, fight md5 " + fight + "\n"),
+              std::string::npos)
+        << lines;
+
+    // A mode that keeps no record has nothing to replay.
+    const eng::test::ProgramResult none =
+        eng::test::RunProgram(Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/empty.json --replay"));
+    EXPECT_EQ(none.status, 1) << none.output;
+    EXPECT_NE(none.output.find("keeps no record to replay"), std::string::npos) << none.output;
+    EXPECT_EQ(none.output.find("battle: replay"), std::string::npos) << none.output;
+    const eng::test::ProgramResult alone = eng::test::RunProgram(Wendle("--replay"));
+    EXPECT_EQ(alone.status, 2);
+    EXPECT_NE(alone.output.find("--replay needs --battle"), std::string::npos) << alone.output;
+}
+
+TEST(BattleRunTest, APackageThatCannotBeOpenedStopsTheRoadBeforeTheBattle) {
+    const eng::test::ProgramResult r = eng::test::RunProgram(
+        Wendle("--config /nonexistent/package --battle " + eng::test::SourceDir() + "/testdata/battle/f1.json"));
+    EXPECT_EQ(r.status, 1) << r.output;
+    EXPECT_NE(r.output.find("config package"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("battle: phase"), std::string::npos) << r.output;
 }
 
 TEST(BattleRunTest, AScriptThatCannotBeUsedIsRefusedWithItsReason) {

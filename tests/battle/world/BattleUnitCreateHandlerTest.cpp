@@ -1,8 +1,10 @@
 // The default unit creation: the defender side the world builds, placed attackers and their two
 // jitter draws, move and attack orders with the layer check, the card choice turned into
 // placement requests, and the creation lines of a recorded battle.
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,8 +13,10 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
+#include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCHero.gen.h"
 #include "config/tables/JCHeroStar.gen.h"
 #include "config/tables/JCSkill.gen.h"
@@ -21,6 +25,7 @@
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
+#include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
@@ -131,6 +136,100 @@ TEST_F(BattleUnitCreateHandlerTest, TheDefenderSideIsBuiltFromThePlayersRecords)
     EXPECT_EQ(guard.position, (Vector2{2, -1}));
     EXPECT_NEAR(guard.baseCenter.x, 2.0f, 1e-5f);
     EXPECT_NEAR(guard.baseCenter.y, -1.6f, 1e-5f);
+}
+
+// A map side that builds the battle map itself, buildings included; it records what it was given.
+class BuildingMap final : public BattleMapPort {
+public:
+    bool InitBattleMap(const std::shared_ptr<CJsonPlayer>& defender, int mode) override {
+        built.emplace_back(defender.get(), mode);
+        return true;
+    }
+    bool HasGrid() const override { return false; }
+    eng::Rect GridRectIso() const override { return {}; }
+    bool WorldPositionToGridIndex(Vector2, int&) const override { return false; }
+    int64_t GetGridObstacleId(int) const override { return 0; }
+    bool IsRenderBattleEdge() const override { return false; }
+    bool PositionInEdge(Vector2) const override { return false; }
+    void RenderMapAreaByLifeTime(bool, float) override {}
+    std::span<const Vector2> LeftDeployPoints() const override { return {}; }
+    std::span<const Vector2> RightDeployPoints() const override { return {}; }
+    Vector2 GetStancePoint(int, bool) const override { return {}; }
+    std::span<const Vector2> WayPoints(int) const override { return {}; }
+
+    std::vector<std::pair<const CJsonPlayer*, int>> built;
+};
+
+TEST_F(BattleUnitCreateHandlerTest, WithoutAMapSideTheWorldPlacesTheDefendersBuildingsAsTheMapWould) {
+    ASSERT_TRUE(Registered<JCBuilding>(R"({"building":{"1":{"id":1,"model":1,"hp":[500]},
+        "51":{"id":51,"model":51,"hp":[50]}}})"));
+    for (int32_t id : {1, 51}) {
+        auto item = std::make_shared<Item>();
+        item->id = id;
+        item->radiusX = 100;
+        Config::AddItem(id, std::move(item));
+    }
+    auto player = std::make_shared<CJsonPlayer>();
+    auto building = [&](int64_t id, int type, int hitPoint, int x, int y) {
+        auto b = std::make_shared<CJsonBuilding>();
+        b->id = id, b->type = type, b->level = 1, b->hit_point = hitPoint, b->x = x, b->y = y;
+        player->building.InsertOrAssign(id, b);
+    };
+    building(30, 1, 0, 300, 100);
+    building(10, 1, 200, -100, 200);
+    building(20, 1, -1, 0, 0);   // destroyed on the server
+    building(40, 51, 0, 0, 0);   // a super-trap base
+    building(50, 999, 0, 0, 0);  // no row: logged and left out
+    auto soldierRecord = std::make_shared<CJsonUnit>();
+    soldierRecord->id = 60, soldierRecord->type = 301, soldierRecord->lev = 1;
+    player->units.InsertOrAssign(60, soldierRecord);
+
+    const struct {
+        EBattleGroupType mode;
+        std::vector<int64_t> placed;  // in unique-id order
+    } cases[] = {
+        {EBattleGroupType::BattleGroupBandit, {10, 30}},
+        {EBattleGroupType::Guide, {10, 20, 30, 40}},  // the guide map takes every building
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        h.Create(Info(c.mode, player));
+        BattleWorld* w = BattleWorld::Instance();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->UnitCreateHandler()->DefenderBuildingCount(), static_cast<int>(c.placed.size()));
+        auto& em = h.World().Entities();
+        // The defender's unit first, then the buildings by ascending id.
+        const Entity soldier = w->GetEntity(60, false);
+        ASSERT_FALSE(soldier.IsNull());
+        int last = em.GetComponent<UniqueID>(soldier).id;
+        for (int64_t id : c.placed) {
+            const Entity made = w->GetEntity(id, false);
+            ASSERT_FALSE(made.IsNull()) << id;
+            EXPECT_EQ(em.GetComponent<UniqueID>(made).id, last + 1) << id;
+            last = em.GetComponent<UniqueID>(made).id;
+        }
+        for (int64_t id : {20, 40, 50}) {
+            if (std::find(c.placed.begin(), c.placed.end(), id) == c.placed.end()) {
+                EXPECT_TRUE(w->GetEntity(id, false).IsNull()) << id;
+            }
+        }
+        EXPECT_EQ(em.GetComponent<Position>(w->GetEntity(10, false)).position, (Vector2{-1, -2}));
+        // Without a path grid the units walk straight lines.
+        ASSERT_NE(UnitNavAgentUpdateSystem::Instance(), nullptr);
+        EXPECT_EQ(UnitNavAgentUpdateSystem::Instance()->Style(), NavAgentStyle::NoGrid);
+        BattleWorld::Destroy();
+    }
+
+    // A map side that builds the map places the buildings itself.
+    auto map = std::make_shared<BuildingMap>();
+    BattleMapPort::Install(map);
+    h.Create(Info(EBattleGroupType::BattleGroupBandit, player));
+    ASSERT_EQ(map->built.size(), 1u);
+    EXPECT_EQ(map->built[0].first, player.get());
+    EXPECT_EQ(map->built[0].second, static_cast<int>(EBattleGroupType::BattleGroupBandit));
+    EXPECT_EQ(BattleWorld::Instance()->UnitCreateHandler()->DefenderBuildingCount(), 0);
+    EXPECT_TRUE(BattleWorld::Instance()->GetEntity(10, false).IsNull());
+    BattleMapPort::Install(nullptr);
 }
 
 TEST_F(BattleUnitCreateHandlerTest, APlacementAtTheOriginStaysThereAndStillDrawsTwice) {

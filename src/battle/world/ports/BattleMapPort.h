@@ -13,11 +13,22 @@
 namespace wendle {
 
 class BaseMapBuildData;
+struct CJsonPlayer;
 
 /// The map scene root as the battle sees it; the map fills it while a battle map is loaded.
 class BattleMapPort {
 public:
     virtual ~BattleMapPort() = default;
+
+    // ---- the battle's map ----
+    /// Builds the battle map (the guide map for `mode` 9999) of the defender's record: its grid, and
+    /// every standing defender building made a battle unit; it also gives navigation the map's path
+    /// grid. False when no map is built here: the battle then places the buildings itself.
+    virtual bool InitBattleMap(const std::shared_ptr<CJsonPlayer>& defender, int mode) {
+        (void)defender;
+        (void)mode;
+        return false;
+    }
 
     // ---- the path grid ----
     /// The map has a path grid.
