@@ -23,8 +23,8 @@
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/view/SlgMapTemplate.h"
-#include "worldmap/view/TileSelectionController.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
+#include "worldmap/view/TileSelectionController.h"
 
 namespace wendle::test {
 namespace {
