@@ -6,12 +6,14 @@
 
 #include "BaseEditRoad.h"
 #include "HomeBaseRoad.h"
+#include "WorldMapRoad.h"
 
 namespace wendle::app {
 namespace {
 
 constexpr const char* kBaseEdit = "base-edit";
 constexpr const char* kHomeBase = "home-base";
+constexpr const char* kWorldMap = "worldmap";
 
 /// "<program folder>/testdata/server/<file>".
 std::string BesideTheProgram(const std::string& file) {
@@ -23,7 +25,7 @@ std::string BesideTheProgram(const std::string& file) {
 
 }  // namespace
 
-std::vector<std::string> Roads::Names() { return {kBaseEdit, kHomeBase}; }
+std::vector<std::string> Roads::Names() { return {kBaseEdit, kHomeBase, kWorldMap}; }
 
 bool Roads::Has(const std::string& name) {
     for (const std::string& known : Names()) {
@@ -38,6 +40,9 @@ std::string Roads::ScenarioOf(const std::string& name) {
     if (name == kBaseEdit) {
         return BesideTheProgram("road-base-edit.json");
     }
+    if (name == kWorldMap) {
+        return BesideTheProgram("road-worldmap.json");
+    }
     return name == kHomeBase ? BesideTheProgram("road-home-base.json") : std::string();
 }
 
@@ -47,6 +52,9 @@ int Roads::Run(const std::string& name, eng::Engine& engine) {
     }
     if (name == kHomeBase) {
         return HomeBaseRoad::Run(engine);
+    }
+    if (name == kWorldMap) {
+        return WorldMapRoad::Run(engine);
     }
     return 1;
 }

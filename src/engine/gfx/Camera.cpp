@@ -8,8 +8,39 @@
 #include "engine/core/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
 
 namespace eng {
+
+namespace {
+
+void RegisterTypes(UiTypeTable& table) {
+    using fields::Flag;
+    using fields::Number;
+    table.Register<Camera>("Camera", {Flag<Camera>(
+                                          "orthographic", [](const Camera& c) { return c.orthographic; },
+                                          [](Camera& c, bool v) { c.orthographic = v; }),
+                                      Number<Camera>(
+                                          "orthographicSize", [](const Camera& c) { return c.orthographicSize; },
+                                          [](Camera& c, double v) { c.orthographicSize = static_cast<float>(v); }),
+                                      Number<Camera>(
+                                          "nearClipPlane", [](const Camera& c) { return c.nearClipPlane; },
+                                          [](Camera& c, double v) { c.nearClipPlane = static_cast<float>(v); }),
+                                      Number<Camera>(
+                                          "farClipPlane", [](const Camera& c) { return c.farClipPlane; },
+                                          [](Camera& c, double v) { c.farClipPlane = static_cast<float>(v); }),
+                                      Number<Camera>(
+                                          "depth", [](const Camera& c) { return c.depth; },
+                                          [](Camera& c, double v) { c.depth = static_cast<float>(v); })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    UiTypeTable::Ship(&RegisterTypes);
+    return true;
+}();
+
+}  // namespace
 
 CameraRegistry::CameraRegistry(Engine& engine) {
     // The scene is made first, so it outlives this list: cameras leave it while the scene ends.

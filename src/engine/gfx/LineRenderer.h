@@ -17,6 +17,7 @@ public:
     bool useWorldSpace = true;     ///< the points are world positions (else in its object's space)
     Color startColor{1, 1, 1, 1};  ///< colour at the first point
     Color endColor{1, 1, 1, 1};    ///< colour at the last point
+    bool loop = false;             ///< the last point joins the first
 
     /// Number of points.
     [[nodiscard]] int PositionCount() const { return static_cast<int>(positions_.size()); }

@@ -84,6 +84,8 @@ void RegisterTypes(UiTypeTable& table) {
     line.push_back(fields::Flag<LineRenderer>(
         "useWorldSpace", [](const LineRenderer& r) { return r.useWorldSpace; },
         [](LineRenderer& r, bool v) { r.useWorldSpace = v; }));
+    line.push_back(fields::Flag<LineRenderer>(
+        "loop", [](const LineRenderer& r) { return r.loop; }, [](LineRenderer& r, bool v) { r.loop = v; }));
     table.Register<LineRenderer>("LineRenderer", std::move(line)).bases = {"Renderer"};
     std::vector<UiField> trail = RendererFields<TrailRenderer>();
     trail.push_back(WidthField<TrailRenderer>());

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
@@ -33,9 +34,13 @@ struct BoundsInt {
 
 /// Cells of a rectangular layout, painted or not. The grid's origin is its object's world position;
 /// cell (0, 0, 0) spans [origin, origin + cellSize). Painting a cell grows the bounds to hold it;
-/// `CompressBounds` shrinks them back to the painted cells.
+/// `CompressBounds` shrinks them back to the painted cells. Layouts give "cellSize" and "painted",
+/// a list of boxes [x, y, width, height] on layer 0; a copy (`Instantiate`) keeps every cell.
 class Tilemap final : public Component {
 public:
+    /// The most cells one layout may paint: a layout is outside data.
+    static constexpr int64_t kMaxLayoutCells = int64_t{1} << 20;
+
     /// World size of one cell; x and y must be positive for the conversions.
     Vector3 cellSize{1, 1, 0};
 
@@ -47,6 +52,8 @@ public:
     void SetTile(Vector3Int cell, bool painted = true);
     [[nodiscard]] bool HasTile(Vector3Int cell) const { return tiles_.contains(cell); }
     [[nodiscard]] size_t TileCount() const { return tiles_.size(); }
+    /// Every painted cell, by layer, then row, then column.
+    [[nodiscard]] std::vector<Vector3Int> PaintedCells() const;
     /// Shrinks (or grows) the bounds to the smallest box holding every painted cell; empty bounds
     /// at the origin when nothing is painted.
     void CompressBounds();
@@ -55,6 +62,9 @@ public:
     [[nodiscard]] Vector3Int WorldToCell(Vector3 world) const;
     /// The world position of a cell's centre.
     [[nodiscard]] Vector3 GetCellCenterWorld(Vector3Int cell) const;
+
+protected:
+    bool CopyTo(Component& copy, const CloneMap& map) const override;
 
 private:
     struct CellHash {

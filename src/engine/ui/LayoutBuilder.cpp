@@ -167,6 +167,9 @@ struct Builder {
             o->SetActive(n.active);
         }
         o->SetLayer(n.layer);
+        if (!n.tag.empty()) {
+            o->SetTag(n.tag);
+        }
         Place(*o, n, where);
         Components(*o, n, where);
         for (const LayoutNode& c : n.children) {

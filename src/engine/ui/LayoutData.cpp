@@ -149,6 +149,8 @@ struct Reader {
                 node.active = v.GetBool();
             } else if (key == "layer" && v.IsInt()) {
                 node.layer = v.GetInt();
+            } else if (key == "tag" && v.IsString()) {
+                node.tag = Str(v);
             } else if ((key == "rect" || key == "transform") && v.IsObject()) {
                 LayoutValue lv;
                 if (!Value(v, lv, 1)) {
@@ -223,6 +225,9 @@ void WriteNode(const LayoutNode& n, json::JsonTree::Value& out, json::JsonTree::
     }
     if (n.layer != 0) {
         out.AddMember("layer", n.layer, a);
+    }
+    if (!n.tag.empty()) {
+        out.AddMember("tag", V(n.tag.c_str(), static_cast<rapidjson::SizeType>(n.tag.size()), a), a);
     }
     for (const auto* opt : {&n.rect, &n.transform}) {
         if (*opt) {

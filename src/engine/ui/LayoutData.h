@@ -34,6 +34,7 @@ struct LayoutNode {
     std::string name;    ///< object name
     bool active = true;  ///< active in itself
     int layer = 0;       ///< object layer
+    std::string tag;     ///< object tag ("" leaves the default)
     std::optional<LayoutValue>
         rect;  ///< anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, offsetMin, offsetMax, scale, rotation
     std::optional<LayoutValue> transform;     ///< position, rotation (Euler), scale

@@ -15,6 +15,7 @@
 #include "ui/common/resources/ResObject.h"
 #include "util/log/DebugLogger.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/view/TileSelectionController.h"
 
 namespace wendle {
 
@@ -74,8 +75,14 @@ eng::Routine LoadSlgMapMgr::LoadMap() {
 }
 
 void LoadSlgMapMgr::BindMap(eng::SceneObject* slgMap) {
-    // The map's tile selection lives on this object; the map manager reaches it through here.
     _boundMap = slgMap;
+    TileSelectionController* tiles = slgMap ? slgMap->GetComponent<TileSelectionController>() : nullptr;
+    if (!tiles) {
+        eng::Logger::Write(eng::LogType::Error, "LoadSlgMapMgr: the map object holds no TileSelectionController");
+        return;
+    }
+    SlgMapTileMgr::Instance()->SetTileSelectionController(tiles);
+    tiles->SetMgrInfo();
 }
 
 void LoadSlgMapMgr::EnterMap(bool isEnter) {

@@ -53,7 +53,7 @@ private:
     ~LoadSlgMapMgr() override = default;
 
     eng::Routine LoadMap();
-    /// Hands the map object's tile selection to the map manager.
+    /// Gives the map object's tile selection to the map manager and lets it hand over its references.
     void BindMap(eng::SceneObject* slgMap);
 
     eng::Ref<eng::SceneObject> _root;

@@ -32,6 +32,7 @@ namespace wendle {
 
 class TileSelectionController;
 struct CJsonVar;
+struct PathInfo;
 
 /// The map's central component. Grid cells count from the map's minimum corner; a server position
 /// is y × width + x of a grid cell; a tile cell is the tile map's own cell (grid cell plus the
@@ -90,6 +91,7 @@ public:
     /// Refills the corner lists from the cached area table.
     void SetAreaPos();
     [[nodiscard]] const std::map<int32_t, std::vector<eng::Vector2Int>>& MAreaPosDic() const { return _areaPosDic; }
+    [[nodiscard]] std::map<int32_t, std::vector<eng::Vector2Int>>& MAreaPosDic() { return _areaPosDic; }
     [[nodiscard]] bool isUnlockArea(eng::Vector2Int gridPos);
     [[nodiscard]] bool IsInBossCityArea(eng::Vector2Int pos);
     [[nodiscard]] bool SelfInBossCityArea();
@@ -137,7 +139,11 @@ public:
     void JumpPos(eng::Vector3Int pos);
     /// The grid cell under the world-map camera; (0, 0) without a tile map or a camera.
     [[nodiscard]] eng::Vector2Int CameraLookPos() const;
-    /// Ends the city-move placement: the controller leaves city-move mode.
+    /// Moves the camera to where a marching troop is now on its way.
+    void JumpCarriagePos(const PathInfo& pathInfo);
+    /// Centres the camera on the cell, then opens its pop-up.
+    void ClickAndOpenUnitUI(eng::Vector2Int pos);
+    /// Ends the city-move placement: the selection highlight hides and the controller leaves city-move mode.
     void ClearMoveCityInfo();
     /// True when a user-interface ray cast at the pointer position hits any widget.
     [[nodiscard]] static bool IsPointerOverWidget();

@@ -6,9 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/PointerEventData.h"
 #include "engine/input/RaycastResult.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/view/TileSelectionController.h"
 
 namespace wendle {
@@ -41,10 +43,29 @@ eng::Vector2Int SlgMapTileMgr::CameraLookPos() const {
     return {cell.x - b.xMin(), cell.y - b.yMin()};
 }
 
-void SlgMapTileMgr::ClearMoveCityInfo() {
-    if (_tileSelectionController) {
-        _tileSelectionController->_isMoveCity = false;
+void SlgMapTileMgr::JumpCarriagePos(const PathInfo& pathInfo) {
+    if (!_tilemap) {
+        return;
     }
+    const eng::Vector3 a = _tilemap->GetCellCenterWorld(pathInfo.Start);
+    const eng::Vector3 b = _tilemap->GetCellCenterWorld(pathInfo.End);
+    const eng::Vector3 p = CalculateStartPosition(a, b, SlgPathInfoManager::GetPathPassPer(pathInfo));
+    JumpPos(_tilemap->WorldToCell(p));
+}
+
+void SlgMapTileMgr::ClickAndOpenUnitUI(eng::Vector2Int pos) {
+    JumpPos(pos);
+    OpenUnitUI(pos);
+}
+
+void SlgMapTileMgr::ClearMoveCityInfo() {
+    if (!_tileSelectionController) {
+        return;
+    }
+    if (eng::SceneObject* highlight = _tileSelectionController->selectHighlight.get()) {
+        highlight->SetActive(false);
+    }
+    _tileSelectionController->_isMoveCity = false;
 }
 
 bool SlgMapTileMgr::IsPointerOverWidget() {

@@ -7,11 +7,14 @@
 #include "engine/core/RandomSource.h"
 #include "engine/gfx/Camera.h"
 #include "engine/input/Input.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/TweenShortcuts.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "ui/framework/CUIManager.h"
@@ -33,6 +36,66 @@ bool OverviewOpen() {
     const CUIManager* ui = CUIManager::Current();
     return ui && ui->Get(CameraController::kOverviewDialog) != nullptr;
 }
+
+using T = CameraController;
+
+eng::UiField Float(const char* name, float T::*member) {
+    return eng::fields::Number<T>(
+        name, [member](const T& t) { return t.*member; },
+        [member](T& t, double v) { t.*member = static_cast<float>(v); });
+}
+
+// The weather objects as layouts write them: [{"$ref": path}, ...], resolved in order.
+eng::UiField WeatherListField() {
+    eng::UiField f;
+    f.name = "weatherList";
+    f.kind = eng::UiFieldKind::List;
+    f.set = [](eng::Component& c, const eng::LayoutValue& v, const std::vector<eng::UiRef>& refs) {
+        auto* self = dynamic_cast<T*>(&c);
+        if (!self || !(v.IsList() || v.IsNull())) {
+            return false;
+        }
+        self->weatherList.clear();
+        for (const eng::UiRef& r : refs) {
+            self->weatherList.emplace_back(r.object);
+        }
+        return true;
+    };
+    f.get = [](const eng::Component& c) {
+        std::vector<eng::LayoutValue> items;
+        if (auto* self = dynamic_cast<const T*>(&c)) {
+            for (const auto& w : self->weatherList) {
+                items.push_back(
+                    eng::LayoutValue::Record({{"$ref", w ? eng::LayoutValue::String(w->name()) : eng::LayoutValue{}}}));
+            }
+        }
+        return eng::LayoutValue::List(std::move(items));
+    };
+    f.copy = [](const eng::Component& from, eng::Component& to, const eng::CloneMap& map) {
+        auto* a = dynamic_cast<const T*>(&from);
+        auto* b = dynamic_cast<T*>(&to);
+        if (a && b) {
+            b->weatherList.clear();
+            for (const auto& w : a->weatherList) {
+                b->weatherList.emplace_back(map.Map(w.get()));
+            }
+        }
+    };
+    return f;
+}
+
+void RegisterType(eng::UiTypeTable& table) {
+    table.Register<T>(
+        "CameraController",
+        {Float("zoomSpeed", &T::zoomSpeed), Float("minOrthoSize", &T::minOrthoSize),
+         Float("maxOrthoSize", &T::maxOrthoSize), WeatherListField(), Float("inertiaMultiplier", &T::inertiaMultiplier),
+         Float("minTime", &T::minTime), Float("maxTime", &T::maxTime), Float("smooth", &T::smooth)});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 }  // namespace
 

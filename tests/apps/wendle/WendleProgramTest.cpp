@@ -521,7 +521,7 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit, home-base)"), std::string::npos)
+    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit, home-base, worldmap)"), std::string::npos)
         << unknown.output;
 }
 
@@ -560,6 +560,40 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {
         const ProgramRun& road = runs[run];
+        ASSERT_EQ(road.status, 0) << road.output;
+        const size_t hall = Find(road.output, "\nHALL REACHED\n");
+        ASSERT_NE(hall, std::string::npos) << road.output;
+        std::vector<std::string> lines;
+        std::istringstream in(road.output.substr(hall));
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("road ", 0) == 0) {
+                lines.push_back(line);
+            }
+        }
+        EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
+        EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
+    }
+}
+
+// The world-map road enters the map at the own city from the hall: the map's template loads from the road's
+// package, the own state comes back, and the map's cells, the own city and the march queues are printed, the
+// same on a second run.
+TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapAtTheOwnCityAndPrintsWhatItHolds) {
+    const std::vector<std::string> transcript = {
+        "road worldmap: enter the map at the own city",
+        "road worldmap: slg: map loaded",
+        "road worldmap: tile map 500 x 500 cells from (-250, -250), chunk tracking on",
+        "road worldmap: own city at cell (250, 250) (server position 125250), camera on cell (251, 250)",
+        "road worldmap: -> game.slgState {}",
+        R"(road worldmap: <- game.slgState {"code":0,"expire_time":0,"data":{"unit":{"type":1,"uuid":10001,"pos":125250,"hp":1000},"dataExt":[]}})",
+        "road worldmap: event SlgStateSuccess",
+        "road worldmap: own city record: player 10001, durability 1000",
+        "road worldmap: world-map feature 10074 locked: the login left the queues empty",
+        "road worldmap: march queue slots: none",
+        "road worldmap: marching: no slot free",
+        "road worldmap: no world-map season is open: no zone is asked for and no march can go out"};
+    for (int run = 0; run < 2; ++run) {
+        const ProgramRun road = RunWendle({"--road", "worldmap", "--seconds", "3"});
         ASSERT_EQ(road.status, 0) << road.output;
         const size_t hall = Find(road.output, "\nHALL REACHED\n");
         ASSERT_NE(hall, std::string::npos) << road.output;

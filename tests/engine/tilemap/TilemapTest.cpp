@@ -1,10 +1,17 @@
 // The tile grid: painting grows the bounds, compressing shrinks them to the painted cells, and the
 // world-to-cell conversions of a rectangular layout with a moved origin and non-unit cells.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/Result.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "support/EngineHarness.h"
 
 namespace eng {
@@ -69,6 +76,50 @@ TEST_F(TilemapTest, PositionsOutsideTheIntegerRangePinToItsEnds) {
     EXPECT_EQ(map->WorldToCell({1e12f, -1e12f, 0}).x, INT32_MAX);
     EXPECT_EQ(map->WorldToCell({1e12f, -1e12f, 0}).y, INT32_MIN);
     EXPECT_EQ(map->WorldToCell({NAN, 0, 0}).x, INT32_MIN);
+}
+
+// A layout paints boxes of cells; a copy of the object keeps every cell; a box list that is
+// malformed or would paint past the cap is refused whole.
+TEST_F(TilemapTest, LayoutsPaintBoxesAndCopiesKeepTheCells) {
+    struct Case {
+        const char* what;
+        std::string painted;
+        size_t cells;
+        BoundsInt bounds;
+        bool problem;
+    };
+    const Case cases[] = {
+        {"two boxes", "[[-2, -1, 3, 2], [5, 5, 1, 1]]", 7, {{-2, -1, 0}, {8, 7, 1}}, false},
+        {"an empty box", "[[0, 0, 0, 4]]", 0, {}, false},
+        {"a negative size", "[[0, 0, -1, 4]]", 0, {}, true},
+        {"a box of three numbers", "[[0, 0, 4]]", 0, {}, true},
+        {"past the cap", "[[0, 0, 1024, 1024], [0, 2000, 1, 1]]", 0, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto tree = ParseLayout(R"({"name":"Map","tag":"Ground","components":[{"type":"Tilemap","fields":)"
+                                R"({"cellSize":[2,1,0],"painted":)" +
+                                c.painted + "}}]}");
+        ASSERT_TRUE(tree) << tree.error();
+        EXPECT_EQ(tree->tag, "Ground");
+        std::vector<std::string> problems;
+        SceneObject* o = LayoutBuilder::Build(*tree, nullptr, &problems);
+        ASSERT_NE(o, nullptr);
+        EXPECT_EQ(o->tag(), "Ground");
+        EXPECT_EQ(!problems.empty(), c.problem);
+        const Tilemap* map = o->GetComponent<Tilemap>();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->TileCount(), c.cells);
+        EXPECT_EQ(map->cellBounds(), c.bounds);
+        EXPECT_EQ(map->cellSize.x, 2);
+        const SceneObject* copy = Instantiate(*o);
+        const Tilemap* copied = copy->GetComponent<Tilemap>();
+        ASSERT_NE(copied, nullptr);
+        EXPECT_EQ(copied->PaintedCells(), map->PaintedCells());
+        EXPECT_EQ(copied->cellBounds(), map->cellBounds());
+        EXPECT_EQ(copied->cellSize.x, 2);
+        EXPECT_EQ(copy->tag(), "Ground");
+    }
 }
 
 }  // namespace

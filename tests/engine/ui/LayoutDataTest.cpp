@@ -132,7 +132,7 @@ TEST(LayoutParseTest, BadDocumentsGiveAnErrorAndNothingElse) {
 
 TEST(LayoutParseTest, UnknownMembersAreSkippedAndTheTreeRoundTrips) {
     test::LogCapture log;
-    const std::string doc = R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},
+    const std::string doc = R"({"name":"Dlg","layer":5,"tag":"MainCamera","colour":"red","rect":{"sizeDelta":[100,50]},
         "components":[{"type":"Image","fields":{"color":[1,0,0,1]},"extra":1,
                        "listeners":[{"event":"onClick","target":"a","type":"T","method":"M"},{"event":"x"}]}],
         "children":[{"name":"a","active":false},{"name":"b","children":[{"name":"c"}]}]})";
@@ -140,6 +140,7 @@ TEST(LayoutParseTest, UnknownMembersAreSkippedAndTheTreeRoundTrips) {
     ASSERT_TRUE(tree) << tree.error();
     EXPECT_EQ(tree->name, "Dlg");
     EXPECT_EQ(tree->layer, 5);
+    EXPECT_EQ(tree->tag, "MainCamera");
     EXPECT_EQ(CountNodes(*tree), 4u);
     ASSERT_EQ(tree->components.size(), 1u);
     EXPECT_EQ(tree->components[0].listeners.size(), 1u);  // the incomplete one is dropped
@@ -148,6 +149,7 @@ TEST(LayoutParseTest, UnknownMembersAreSkippedAndTheTreeRoundTrips) {
     auto again = ParseLayout(LayoutToJson(*tree));
     ASSERT_TRUE(again) << again.error();
     EXPECT_EQ(LayoutToJson(*again), LayoutToJson(*tree));
+    EXPECT_EQ(again->tag, "MainCamera") << "the tag is written back";
 }
 
 class LayoutBuildTest : public ::testing::Test, public test::UiFixture {

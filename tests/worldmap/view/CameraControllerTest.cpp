@@ -21,6 +21,7 @@
 #include "ui/framework/UIPopupMessage.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/view/CameraController.h"
+#include "worldmap/view/TilemapDynamicLoader.h"
 #include "worldmap/view/TileSelectionController.h"
 #include "worldmap/WorldMapFixture.h"
 
@@ -55,6 +56,8 @@ protected:
 
         tiles = eng::SceneObject::Create("TileSelection")->AddComponent<TileSelectionController>();
         tiles->tilemap = map;
+        tiles->tilemapDynamicLoader = map->GameObject().AddComponent<TilemapDynamicLoader>();
+        tiles->mapBounds = map->cellBounds();
         tiles->mainCamera = camera;
         mgr->SetTileSelectionController(tiles);
     }
@@ -135,9 +138,19 @@ TEST_F(CameraControllerTest, JumpsNeedATileMapAndAController) {
     mgr->JumpPos(Vector2Int{10, 10});
     ExpectNear(CamPos(), {0.5F, 0.5F, kZ});
     mgr->SetTileSelectionController(tiles);
+    auto* loader = tiles->tilemapDynamicLoader.get();
     tiles->tilemap = nullptr;  // a controller not set up yet refuses
+    tiles->tilemapDynamicLoader = nullptr;
     mgr->JumpPos(Vector2Int{10, 10});
     ExpectNear(CamPos(), {0.5F, 0.5F, kZ});
+    tiles->tilemap = map;  // and so it does without the chunk loader, which tells the map's bounds
+    mgr->JumpPos(Vector2Int{10, 10});
+    ExpectNear(CamPos(), {0.5F, 0.5F, kZ});
+    tiles->tilemap = nullptr;  // with the loader it takes the loader's tile map
+    tiles->tilemapDynamicLoader = loader;
+    mgr->JumpPos(Vector2Int{250, 250});
+    ExpectNear(CamPos(), {1.0F, 0.75F, kZ});
+    EXPECT_EQ(tiles->tilemap.get(), map);
 }
 
 TEST_F(CameraControllerTest, GoingBackToTheOwnCityJumpsToItsCell) {
