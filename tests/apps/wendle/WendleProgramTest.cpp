@@ -161,6 +161,23 @@ std::string WriteFile(const std::string& name, const std::string& text) {
 /// The position of the first line containing `text` at or after `from`; npos when none.
 size_t Find(const std::string& output, const std::string& text, size_t from = 0) { return output.find(text, from); }
 
+/// Checks a road's run: it exits 0, reaches the hall, prints no [ERROR], and its own lines after the hall are
+/// `transcript`, in order (the connection's lines come in between as the frames go).
+void ExpectRoadTranscript(const ProgramRun& road, const std::vector<std::string>& transcript, size_t run) {
+    ASSERT_EQ(road.status, 0) << road.output;
+    const size_t hall = Find(road.output, "\nHALL REACHED\n");
+    ASSERT_NE(hall, std::string::npos) << road.output;
+    std::vector<std::string> lines;
+    std::istringstream in(road.output.substr(hall));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("road ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
+    EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
+}
+
 /// The seconds of every per-second line ("t= 2.00s frames=...").
 std::vector<double> SecondLines(const std::string& output) {
     std::vector<double> at;
@@ -503,21 +520,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
         R"(road base-edit: -> game.moveBuilding {"data":{"1":{"X":120,"Y":240}}})",
         R"(road base-edit: <- game.moveBuilding {"code":0,"expire_time":0,"data":{"Ids":[1]}})",
         "road base-edit: building 1 stands at cell (13, 12)"};
-    for (int run = 0; run < 2; ++run) {
-        const ProgramRun road = RunWendle({"--road", "base-edit", "--seconds", "3"});
-        ASSERT_EQ(road.status, 0) << road.output;
-        const size_t hall = Find(road.output, "\nHALL REACHED\n");
-        ASSERT_NE(hall, std::string::npos) << road.output;
-        // The connection's own lines come in between as the frames go; the road's lines are these, in order.
-        std::vector<std::string> lines;
-        std::istringstream in(road.output.substr(hall));
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("road ", 0) == 0) {
-                lines.push_back(line);
-            }
-        }
-        EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
-        EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "base-edit", "--seconds", "3"}), transcript, run);
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
@@ -559,19 +563,7 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
     std::future<ProgramRun> second = std::async(std::launch::async, runRoad);
     const std::vector<ProgramRun> runs = {runRoad(), second.get()};
     for (size_t run = 0; run < runs.size(); ++run) {
-        const ProgramRun& road = runs[run];
-        ASSERT_EQ(road.status, 0) << road.output;
-        const size_t hall = Find(road.output, "\nHALL REACHED\n");
-        ASSERT_NE(hall, std::string::npos) << road.output;
-        std::vector<std::string> lines;
-        std::istringstream in(road.output.substr(hall));
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("road ", 0) == 0) {
-                lines.push_back(line);
-            }
-        }
-        EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
-        EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
+        ExpectRoadTranscript(runs[run], transcript, run);
     }
 }
 
@@ -592,20 +584,8 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapAtTheOwnCityAndPrintsWhatItHo
         "road worldmap: march queue slots: none",
         "road worldmap: marching: no slot free",
         "road worldmap: no world-map season is open: no zone is asked for and no march can go out"};
-    for (int run = 0; run < 2; ++run) {
-        const ProgramRun road = RunWendle({"--road", "worldmap", "--seconds", "3"});
-        ASSERT_EQ(road.status, 0) << road.output;
-        const size_t hall = Find(road.output, "\nHALL REACHED\n");
-        ASSERT_NE(hall, std::string::npos) << road.output;
-        std::vector<std::string> lines;
-        std::istringstream in(road.output.substr(hall));
-        for (std::string line; std::getline(in, line);) {
-            if (line.rfind("road ", 0) == 0) {
-                lines.push_back(line);
-            }
-        }
-        EXPECT_EQ(lines, transcript) << "run " << run << "\n" << road.output;
-        EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
+    for (size_t run = 0; run < 2; ++run) {
+        ExpectRoadTranscript(RunWendle({"--road", "worldmap", "--seconds", "3"}), transcript, run);
     }
 }
 
