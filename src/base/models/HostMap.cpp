@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/input/BaseMapHandler.h"
+#include "base/input/HostMapHandler.h"
 #include "base/input/ObserverHandler.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapDisplayData.h"
@@ -75,8 +76,10 @@ void HostMap::BuildHostMap(const std::shared_ptr<CJsonPlayer>& info, int32_t exp
             _handler = std::make_shared<ObserverHandler>(this);
             break;
         case HostMapMode::hostMap:
+            _handler = std::make_shared<HostMapHandler>(this);
+            break;
         case HostMapMode::battleEditor:
-            // The own base and the layout editor keep the full handler until their own steps are wired.
+            // The layout editor keeps the full handler until its own steps are wired.
             _handler = std::make_shared<BaseMapHandler>(this);
             break;
         default:
