@@ -25,7 +25,6 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/NormalConfigMgr.h"
 #include "ecs/core/IUnitViewEntity.h"
-#include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/TweenManager.h"
 #include "events/catalog/CEvent.h"
@@ -281,11 +280,10 @@ void MapBuildModel::DoScale(const std::shared_ptr<IUnitViewEntity>& unitViewEnti
             view->SetScale(v);
         }
     };
-    eng::TweenManager& tweens = eng::TweenManager::Get();
-    eng::Sequence& pulse = tweens.NewSequence();
-    pulse.Append(tweens.To<eng::Vector2>(get, set, {kPulseScale, kPulseScale}, kPulseSeconds));
-    pulse.Append(tweens.To<eng::Vector2>(get, set, {1.0f, 1.0f}, kPulseSeconds));
-    pulse.SetLoops(-1);
+    // Out to 1.5 and back to 1 is one tween played forth and back: a two-step sequence would
+    // have its second step set its start value over the first one's.
+    eng::Tween& pulse = eng::TweenManager::Get().To<eng::Vector2>(get, set, {kPulseScale, kPulseScale}, kPulseSeconds);
+    pulse.SetLoops(-1, eng::LoopType::Yoyo);
     PulseTween() = &pulse;
 }
 
