@@ -10,10 +10,12 @@
 #include "base/map/BaseMapDisplayData.h"
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapDefine.h"
+#include "base/models/AllianceMap.h"
 #include "base/models/BattleMap.h"
 #include "base/models/BossMap.h"
 #include "base/models/GuideMap.h"
 #include "base/models/HostMap.h"
+#include "base/ui/MapMarkers.h"
 #include "BattleMapRoot.h"
 #include "ecs/pathfind/MapGrid.h"
 #include "ecs/pathfind/UnitNavAgentUpdateSystem.h"
@@ -64,6 +66,11 @@ public:
             root->InitHostMap(player, HostMapMode::battleEditor);
         }
     }
+    void InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& cityInfo) override {
+        if (MapDefine* root = Root()) {
+            root->InitAllianceMap(cityInfo);
+        }
+    }
     void EnableMapControl(bool enable) override {
         if (MapDefine::HasInstance()) {
             MapDefine::Instance()->EnableMapControl(enable);
@@ -95,6 +102,10 @@ private:
         if (!holder) {
             holder = eng::SceneObject::Create("MapDefine", scene);
         }
+        // The own base shows its gateway to the battle center on this marker.
+        if (!holder->FindChild("Gateway")) {
+            eng::SceneObject::Create("Gateway", holder)->AddComponent<Gateway>();
+        }
         holder->AddComponent<MapDefine>();
         return MapDefine::HasInstance() ? MapDefine::Instance() : nullptr;
     }
@@ -105,6 +116,7 @@ private:
 void BaseMapStartup::Install() {
     MapVariantMakers& variants = MapDefine::Variants();
     variants.Host = &HostMap::Make;
+    variants.Alliance = &AllianceMap::Make;
     // The battle reads the map root once a battle map has been entered.
     variants.Battle = [](const std::shared_ptr<CJsonPlayer>& info, int32_t mode) {
         BattleMapRoot::InstallOnce();

@@ -16,7 +16,10 @@ namespace wendle {
 
 enum class EAllianceHelpType : int32_t;
 
+class AllianceBuildingData;
+struct AllianceBuildingMoveData;
 struct CJsonAllianceInfo;
+struct JCBuildingData;
 
 /// What the alliance dialog (`UIAlliance`) is opened with, as its context's payload.
 struct UIAllianceOpenParam {
@@ -65,6 +68,22 @@ public:
     [[nodiscard]] virtual bool IsHaveHelp() { return false; }
     /// The player joined the alliance at least a day ago (`IsJoinedOneDay`).
     [[nodiscard]] virtual bool IsJoinedOneDay() { return false; }
+    /// The live model of the own alliance's building `id` (`GetBuildingData`); null outside an alliance or for an
+    /// unknown id.
+    [[nodiscard]] virtual std::shared_ptr<AllianceBuildingData> GetBuildingData(int64_t id) {
+        (void)id;
+        return nullptr;
+    }
+    /// The alliance building config row of a building type (`GetBuildingConfig`); null when there is none.
+    [[nodiscard]] virtual std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t type) {
+        (void)type;
+        return nullptr;
+    }
+    /// The alliance city is in edit mode and the player may edit it (`IsInEditing`).
+    [[nodiscard]] virtual bool IsInEditing() { return false; }
+    /// `ReqMoveBuilding`: moves alliance-city buildings to the given server positions; the reply comes back as
+    /// `CEvent.AllianceCityBuildingMove`.
+    virtual void ReqMoveBuilding(const std::vector<AllianceBuildingMoveData>& points) { (void)points; }
 };
 
 }  // namespace wendle

@@ -56,6 +56,8 @@ public:
     }
     /// `ReqEnterGuide()`: resets the battle manager for a tutorial battle.
     virtual void ReqEnterGuide() {}
+    /// `ReqEnterBattle(group)` with no further ids: asks to enter a battle of that group (1: the opponent search).
+    virtual void ReqEnterBattle(int32_t group) { (void)group; }
     /// `InitializeBattleInfo(info)`: the battle manager takes the creation data of the battle to come.
     virtual void InitializeBattleInfo(const BattleCreateInfo& info) { (void)info; }
     /// `BattleMgr.RequseGetBattleLogHandler`: asks for the battle logs of `group` and `type`

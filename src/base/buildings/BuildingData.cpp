@@ -174,12 +174,16 @@ void BuildingData::SetServerData(std::shared_ptr<CJsonBuilding> svrData, bool bS
             }
         }
     }
+    HoldServerData(std::move(svrData));
+    CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdate(BuildingId(), TypeID()));
+}
+
+void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
     _svrData = std::move(svrData);
     _levelOf = _svrData ? &_svrData->level : &_level;
     if (_svrData) {
         _svrData->CloneBuildingUnits();
     }
-    CEventManager::FireEvent(EventSender(this), CEvent::BuildingUpdate(BuildingId(), TypeID()));
 }
 
 // ---- kinds

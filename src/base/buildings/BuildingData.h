@@ -375,6 +375,10 @@ public:
     /// The icon file name of the building at `level`.
     [[nodiscard]] std::string _GetIcon(int32_t level) const;
 
+protected:
+    /// Holds `svrData` (with a fresh production-queue snapshot) and fires nothing.
+    void HoldServerData(std::shared_ptr<CJsonBuilding> svrData);
+
 private:
     /// The cost row of level `lv` (clamped to the rows); null without row or cost rows.
     [[nodiscard]] const JCBuildingCost* CostRow(int32_t lv) const;

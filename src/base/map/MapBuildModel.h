@@ -15,10 +15,13 @@
 
 namespace wendle {
 
+class AllianceBuildingData;
 class BaseMapBuildData;
 class BaseMapDisplayData;
 class BuildingData;
+struct CJsonBuilding;
 class IMapDataControl;
+class IUnitViewEntity;
 class MapGrid;
 namespace CEvent {
 struct Prebuild;
@@ -160,9 +163,42 @@ public:
     /// A tap on the radio tower whose tip offers alliance help asks for it (true).
     [[nodiscard]] static bool HandleAllianceHelp(int64_t id);
 
+    // ---- requests of the selected building or line ----
+    /// Takes a cost from the running metal and oil (each kept at 0 or above) and gives what is
+    /// missing of each.
+    static void CalculateRes(int64_t costR1, int64_t costR2, int64_t& bagR1, int64_t& bagR2, int64_t& moreNeedR1,
+                             int64_t& moreNeedR2);
+    /// Upgrades every wall of the selected line that can go up a level with one request:
+    /// `upgradeType` 1 pays everything with credits after a confirmation, 0 buys what is
+    /// missing first. A line with a wall upgrading sends nothing.
+    static void ReqUpgradeWallList(int32_t upgradeType);
+    /// Mounts the turret of research `academyId` on the selected platform.
+    static void PlatformEquipTurret(int64_t academyId);
+    static void PlatformCancelEquipTurret();
+    /// Finishes the selected platform's mounting with credits.
+    static void PlatformCompletedEquipTurret();
+    /// Overloads the selected power station and explains what that does.
+    static void OverloadBuilding();
+    static void CancelOverloadBuilding();
+    /// Starts the opponent search; a protected player is asked first, since searching ends the
+    /// protection.
+    static void FindEnemy();
+    /// Pulses a view's scale without end (the previous pulse stops).
+    static void DoScale(const std::shared_ptr<IUnitViewEntity>& unitViewEntity);
+
     // ---- tutorial ----
     /// Takes a tutorial building off the map: its widgets, tags, selection, record and view.
+    /// Puts a tutorial building on the map: its record joins the player's buildings (once), and
+    /// it stands with its view in the "static" state. Null without a record, a map or the
+    /// building's art and row.
+    static std::shared_ptr<BaseMapBuildData> AddGuideMapBuild(const std::shared_ptr<CJsonBuilding>& info);
     static void RemoveGuideMapBuild(int64_t id);
+    /// Shows or hides the selection arrows at a building of the current map.
+    static void SelectMapBuild(int64_t id, bool select);
+    /// Asks the overlay for the tutorial's time bar over a building (`CEvent.OpenGuideTimeBar`).
+    static void ShowTimeBar(int64_t id, int32_t remainTime);
+    /// The building's time bar, when it has one, shows `remainTime` of a tutorial timer of 1.
+    static void SetTimeBar(int64_t id, int32_t remainTime);
 
     // ---- building pushes and the walkers ----
     /// A new building: `CEvent.BuildSuccess`, then its look and widgets.
@@ -171,6 +207,8 @@ public:
     static void OnBuildingChange(const std::shared_ptr<BuildingData>& buildData);
     /// A removed building leaves the map with its view.
     static void OnBuildingDelete(const std::shared_ptr<BuildingData>& buildingData);
+    /// A changed alliance-city building: its look, then its level-up sparkle and time bar.
+    static void OnAllianceBuildingChange(const std::shared_ptr<AllianceBuildingData>& buildData);
     /// Walkers go to a building whose upgrade runs, or are released when it no longer does;
     /// walls and mines get none.
     static void ConstructBehaviourCheck(const std::shared_ptr<BuildingData>& eData);

@@ -18,7 +18,10 @@
 #include "base/map/IMapDataControl.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/ui/BuildingTimeBar.h"
 #include "base/ui/BuildingTip.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
 
@@ -134,6 +137,33 @@ void MapBuildModel::RemoveGuideMapBuild(int64_t id) {
     map->RemoveBuilding(id, false);
     if (BaseMapWorld* world = map->MapWorld()) {
         world->DestroyGuideBuilding(id);
+    }
+}
+
+void MapBuildModel::SelectMapBuild(int64_t id, bool select) {
+    IMapDataControl* map = MapDefine::CurrentMap();
+    BaseMapHandler* handler = map ? map->Handler() : nullptr;
+    const auto record = map ? map->GetMapBuildData(id) : nullptr;
+    if (!handler || !record) {
+        return;
+    }
+    if (select) {
+        handler->SetSelectTipPosition(record);
+    } else {
+        handler->SetSelectTipVisible(false, record);
+    }
+}
+
+void MapBuildModel::ShowTimeBar(int64_t id, int32_t remainTime) {
+    if (const auto record = Find(id)) {
+        CEventManager::FireEvent(nullptr, CEvent::OpenGuideTimeBar(record, remainTime));
+    }
+}
+
+void MapBuildModel::SetTimeBar(int64_t id, int32_t remainTime) {
+    const auto record = Find(id);
+    if (BuildingTimeBar* bar = record ? record->GetUIData<BuildingTimeBar>() : nullptr) {
+        bar->SetData(1, remainTime, true);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/buildings/AllianceBuildingData.h"
 #include "base/buildings/BuildingData.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapDisplayData.h"
@@ -50,6 +51,16 @@ void MapBuildModel::OnBuildingChange(const std::shared_ptr<BuildingData>& buildD
     const int64_t id = buildData->BuildingId();
     ChangeBuildingViewState(id);
     MapUIModel::HandleBuildingUIChange(id);
+}
+
+void MapBuildModel::OnAllianceBuildingChange(const std::shared_ptr<AllianceBuildingData>& buildData) {
+    IMapDataControl* map = MapDefine::CurrentMap();
+    if (!map || !buildData) {
+        return;
+    }
+    const int64_t id = buildData->BuildingId();
+    ChangeBuildingViewState(id);
+    MapUIModel::HandleBuildingUIChange(buildData, map->GetMapBuildData(id));
 }
 
 void MapBuildModel::OnBuildingDelete(const std::shared_ptr<BuildingData>& buildingData) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "base/input/BaseMapHandler.h"
 #include "base/input/BattleEditorHandler.h"
+#include "base/input/HostMapHandler.h"
 #include "base/input/ObserverHandler.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapDisplayData.h"
@@ -79,8 +79,7 @@ void HostMap::BuildHostMap(const std::shared_ptr<CJsonPlayer>& info, int32_t exp
             _handler = std::make_shared<BattleEditorHandler>(this);
             break;
         case HostMapMode::hostMap:
-            // The own base keeps the full handler until its own steps are wired.
-            _handler = std::make_shared<BaseMapHandler>(this);
+            _handler = std::make_shared<HostMapHandler>(this);
             break;
         default:
             throw std::out_of_range("HostMap: mode " + std::to_string(static_cast<int32_t>(_mode)) +

@@ -7,6 +7,7 @@
 #include "app/ports/DialogsPort.h"
 #include "app/ports/SessionMgrPorts.h"
 #include "base/BagMgr.h"
+#include "base/buildings/AllianceBuildingData.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/input/BaseMapHandler.h"
@@ -207,6 +208,19 @@ void MapUIModel::HandleBuildingUIChange(const std::shared_ptr<BuildingData>& bui
     _UpgradeEndCheck(mapBuildingData);
     const std::vector<BuildRef> one{mapBuildingData};
     GlobalTipCheck(&one);
+}
+
+void MapUIModel::HandleBuildingUIChange(const std::shared_ptr<AllianceBuildingData>& buildData,
+                                        const BuildRef& mapBuildingData) {
+    if (!mapBuildingData) {
+        return;
+    }
+    _UpgradeEndCheck(mapBuildingData);
+    if (buildData && buildData->GetUpgradeRemainTime() >= 1) {
+        CEventManager::FireEvent(nullptr, CEvent::OpenTimeBar(mapBuildingData));
+    } else {
+        Close<BuildingTimeBar>(mapBuildingData);
+    }
 }
 
 void MapUIModel::_TipsOf(const BuildRef& record) {

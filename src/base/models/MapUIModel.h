@@ -12,6 +12,7 @@
 
 namespace wendle {
 
+class AllianceBuildingData;
 class BaseMapBuildData;
 class BaseMapUnitData;
 class BuildingCircle;
@@ -29,6 +30,9 @@ public:
     static void HandleBuildingUIChange(int64_t buildingId);
     /// Time bar, repair bar, level-up sparkle, then the tips of this one record.
     static void HandleBuildingUIChange(const std::shared_ptr<BuildingData>& buildData, const BuildRef& mapBuildingData);
+    /// An alliance-city building: level-up sparkle, then its time bar while its upgrade runs.
+    static void HandleBuildingUIChange(const std::shared_ptr<AllianceBuildingData>& buildData,
+                                       const BuildRef& mapBuildingData);
     /// The tips of `mapList` (every record of the current map when null), then the power and
     /// collect pass over every record.
     static void GlobalTipCheck(const std::vector<BuildRef>* mapList);

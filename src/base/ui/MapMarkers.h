@@ -30,8 +30,20 @@ public:
 /// The base's gateway marker.
 class Gateway : public eng::Component {
 public:
-    bool Shown = false;  ///< visible
+    bool Shown = false;     ///< visible
+    bool Selected = false;  ///< its selection arrows are shown
+    eng::Vector2 Position;  ///< where it stands
     void Show(bool visible) { Shown = visible; }
+    void Hide() {
+        Shown = false;
+        Selected = false;
+    }
+    void SetGatewayVisible(bool visible, bool select) {
+        Shown = visible;
+        Selected = visible && select;
+    }
+    void SetSelect(bool select) { Selected = select; }
+    void SetPosition(float x, float y) { Position = {x, y}; }
 };
 
 /// The colours of the rally flag: committed, valid spot, invalid spot.

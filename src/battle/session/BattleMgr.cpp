@@ -175,6 +175,9 @@ public:
     bool IsCanContrl() override { return BattleMgr::IsCanContrl(); }
     void Clear() override { BattleMgr::Instance()->Clear(); }
     void ExitBattle() override { BattleMgr::Instance()->ExitBattle(); }
+    void ReqEnterBattle(int32_t group) override {
+        BattleMgr::Instance()->ReqEnterBattle(0, static_cast<EBattleGroupType>(group), false, "", 0, 0);
+    }
     void SimulatePhaseChange(int32_t phase) override {
         BattleMgr::Instance()->SimulatePhaseChange(static_cast<BattlePhase>(phase));
     }

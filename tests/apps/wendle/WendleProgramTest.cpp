@@ -510,6 +510,19 @@ TEST(WendleProgramTest, TheHallBuildsTheOwnBaseWithEveryBuildingOfThePlayerPlace
               std::string::npos)
         << verbose.output;
     EXPECT_NE(Find(verbose.output, "hero bag: 0 of 20 (max 25)\n"), std::string::npos) << verbose.output;
+    EXPECT_EQ(Find(run.output, "gateway"), std::string::npos) << "the gateway's line only with --verbose";
+}
+
+// Two seconds after the own base stands, the gateway to the battle center is checked; the road's player has not
+// unlocked the battle center, so it stays hidden.
+TEST(WendleProgramTest, TheGatewayIsCheckedTwoSecondsAfterTheOwnBaseStands) {
+    const ProgramRun run = RunWendle({"--seconds", "6", "--verbose"});
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t map = Find(run.output, "\nmap: HostMap hostMap");
+    ASSERT_NE(map, std::string::npos) << run.output;
+    const size_t gateway = Find(run.output, "map: gateway hidden (battle center locked)", map);
+    ASSERT_NE(gateway, std::string::npos) << run.output;
+    EXPECT_EQ(Find(run.output, "map: gateway", gateway + 1), std::string::npos) << "checked once";
 }
 
 // The base-editing road moves the first building one free cell through the map's own input; the local server

@@ -40,10 +40,11 @@ public:
     std::vector<eng::Vector2> moves;
     std::vector<UnitDroneAniType> drone;  // walker animations, in order
     int32_t stops = 0;
+    std::vector<eng::Vector2> scales;  // every scale set, in order
 
     [[nodiscard]] eng::ecs::Entity GetEntity() const override { return entity_; }
     void SetPosition(eng::Vector2 p, bool) override { position = p; }
-    void SetScale(eng::Vector2) override {}
+    void SetScale(eng::Vector2 s) override { scales.push_back(s); }
     void SetVisible(bool v) override { visible = v; }
     void SetState(std::string_view s) override { state = std::string(s); }
     void SetRotation(int32_t angle) override { rotation = angle; }

@@ -8,6 +8,7 @@
 
 #include "../map/TestMap.h"
 #include "base/buildings/BuildingData.h"
+#include "base/input/HostMapHandler.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/BaseMapWorld.h"
@@ -120,7 +121,7 @@ TEST_F(HostMapTest, TheOwnBaseLoadsEverythingOnACopyAndPlacesItWithGridsOneCellL
     EXPECT_NE(map.player(), player) << "the map works on its own copy";
     EXPECT_EQ(map.player()->building.size(), 4u);
     EXPECT_EQ(map.DisplayDic().size(), 11u) << "ten miners and a tractor";
-    EXPECT_NE(map.Handler(), nullptr);
+    EXPECT_NE(dynamic_cast<HostMapHandler*>(map.Handler()), nullptr) << "the own base's handler";
     EXPECT_TRUE(map.MapActive());
 }
 
