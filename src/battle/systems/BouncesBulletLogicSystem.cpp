@@ -235,16 +235,8 @@ void BouncesJobBase::ApplyBuff(std::vector<SkillBuffCreateInfo>* list, Int3 appl
     if (!list) {
         return;
     }
-    for (int i = 0; i < 3 && applyBuff[i] != 0; ++i) {
-        SkillBuffCreateInfo info;
-        info.source = source;
-        info.target = target;
-        info.sourceUniqueId = 0;
-        info.skillId = skillId;
-        info.buffId = applyBuff[i];
-        info.from = SkillBuffCreateInfo::From::BouncesBullet;
-        list->push_back(info);
-    }
+    SkillBuffCreateInfo::AppendEach(*list, applyBuff, SkillBuffCreateInfo::From::BouncesBullet, skillId, source,
+                                    target);
 }
 
 void BouncesJobBase::PlaySound(const eng::ecs::EntityManager& em, std::vector<SoundCommonEvt>* list, int32_t bulletId,
