@@ -23,8 +23,6 @@ using Job = BouncesBulletLogicSystem::BouncesLogicJob;
 
 namespace {
 
-constexpr Int3 kNoBuffs{};
-
 LinearMoveRequest Flight(Vector2 start, Vector2 end) {
     LinearMoveRequest move;
     move.enable = true;
@@ -129,7 +127,7 @@ void Job::Execute(Entity bounce) const {
             BouncesStatus s = status;
             const Entity hit = s.targetDead ? Entity::Null() : s.target;
             DoSkillDamage(args, host, hit, s.targetPoint);
-            if (!s.targetDead && !(args.applyBuff == kNoBuffs)) {
+            if (!s.targetDead) {
                 ApplyBuff(applyBuffList, args.applyBuff, args.skillId, host.source, hit);
             }
             s.step = BouncesRunStep::End;

@@ -31,7 +31,6 @@ using Job = BouncesLaserLogicSystem::BouncesLogicJob;
 
 namespace {
 
-constexpr Int3 kNoBuffs{};
 // The tween style that fades a sprite's alpha.
 constexpr int32_t kTweenAlpha = 8;
 
@@ -103,9 +102,7 @@ void Job::Bounces(BouncesStatus& status, const SkillBouncesBulletArgs& args, con
                 continue;
             case BouncesRunStep::Arrive: {
                 DoSkillDamage(args, host, status.target);
-                if (!(args.applyBuff == kNoBuffs)) {
-                    ApplyBuff(applyBuffList, args.applyBuff, args.skillId, host.source, status.target);
-                }
+                ApplyBuff(applyBuffList, args.applyBuff, args.skillId, host.source, status.target);
                 if (args.bouncesCount <= static_cast<float>(status.times)) {
                     status.step = BouncesRunStep::End;
                     return;
