@@ -112,6 +112,71 @@ BouncesArgsPack::Result BouncesArgsPack::Fill(const eng::ecs::EntityManager& em,
     return Result::Made;
 }
 
+void BouncesRefusals::Refuse(const std::string& why, bool designText) {
+    if (!refused_.insert(why).second) {
+        return;
+    }
+    if (designText) {
+        DebugLogger::LogError(why);
+    } else {
+        eng::Logger::Write(eng::LogType::Error, system_ + ": " + why + "; " + consequence_);
+    }
+}
+
+void BouncesArgsPack::FillAll(const eng::ecs::EntityManager& em, const std::vector<BouncesCreateInfo>& list,
+                              BouncesStatus::Style style, BouncesRefusals& refusals,
+                              std::vector<BouncesArgsPack>& packs, std::vector<const BouncesCreateInfo*>* made) {
+    for (const BouncesCreateInfo& info : list) {
+        BouncesArgsPack& pack = packs.emplace_back();
+        switch (pack.Fill(em, info, style)) {
+            case Result::Made:
+                if (made) {
+                    made->push_back(&info);
+                }
+                continue;
+            case Result::NoSource:
+                break;  // the hero is gone: nothing to fire from
+            case Result::NoSkillRow:
+                refusals.Refuse("skill " + std::to_string(info.skillId) + " level " + std::to_string(info.skillLevel) +
+                                " has no row");
+                break;
+            case Result::NoSkillDamage:
+                refusals.Refuse("skill " + std::to_string(info.skillId) + " has no damage arguments");
+                break;
+            case Result::BadDamageType:
+                refusals.Refuse(refusals.System() + " skillDmgArgs.type!!!", true);
+                break;
+        }
+        packs.pop_back();
+    }
+}
+
+std::vector<Entity> BouncesArgsPack::MakeChains(EntitySetter& setter, const EntityArchetype& archetype,
+                                                const std::vector<BouncesArgsPack>& packs) {
+    std::vector<Entity> entities;
+    entities.reserve(packs.size());
+    for (size_t k = 0; k < packs.size(); ++k) {
+        entities.push_back(setter.CreateEntity(archetype));
+    }
+    for (size_t k = 0; k < packs.size(); ++k) {
+        setter.SetComponentData(entities[k], packs[k].args);
+        setter.SetComponentData(entities[k], packs[k].host);
+        setter.SetComponentData(entities[k], packs[k].status);
+    }
+    return entities;
+}
+
+void BouncesArgsPack::QueueFireSound(SoundPlaySystem* sounds) const {
+    if (!sounds) {
+        return;
+    }
+    SoundCommonEvt evt;
+    evt.itemId = args.bulletId;
+    evt.type = SoundUnitType::Bullet;
+    evt.evt = EVoiceType::BulletFire;
+    sounds->SoundCommonList.push_back(evt);
+}
+
 BouncesBulletCreateSystem::~BouncesBulletCreateSystem() { Forget(this); }
 
 BouncesBulletCreateSystem* BouncesBulletCreateSystem::Instance() {
@@ -140,17 +205,6 @@ void BouncesBulletCreateSystem::OnDestroy() {
     Forget(this);
 }
 
-void BouncesBulletCreateSystem::Refuse(const std::string& why, bool designText) {
-    if (!refused_.insert(why).second) {
-        return;
-    }
-    if (designText) {
-        DebugLogger::LogError(why);
-    } else {
-        eng::Logger::Write(eng::LogType::Error, "BouncesBulletCreateSystem: " + why + "; the bounce is not made");
-    }
-}
-
 void BouncesBulletCreateSystem::Step() {
     if (createList.empty()) {
         return;
@@ -159,43 +213,15 @@ void BouncesBulletCreateSystem::Step() {
     packs_.clear();
     std::vector<const BouncesCreateInfo*> made;
     made.reserve(createList.size());
-    for (const BouncesCreateInfo& info : createList) {
-        BouncesArgsPack& pack = packs_.emplace_back();
-        switch (pack.Fill(em, info, BouncesStatus::Style::Bullet)) {
-            case BouncesArgsPack::Result::Made:
-                made.push_back(&info);
-                continue;
-            case BouncesArgsPack::Result::NoSource:
-                break;  // the hero is gone: nothing to fire from
-            case BouncesArgsPack::Result::NoSkillRow:
-                Refuse("skill " + std::to_string(info.skillId) + " level " + std::to_string(info.skillLevel) +
-                       " has no row");
-                break;
-            case BouncesArgsPack::Result::NoSkillDamage:
-                Refuse("skill " + std::to_string(info.skillId) + " has no damage arguments");
-                break;
-            case BouncesArgsPack::Result::BadDamageType:
-                Refuse("BouncesBulletCreateSystem skillDmgArgs.type!!!", true);
-                break;
-        }
-        packs_.pop_back();
-    }
+    BouncesArgsPack::FillAll(em, createList, BouncesStatus::Style::Bullet, refusals_, packs_, &made);
 
-    SoundPlaySystem* sounds = SoundPlaySystem::Instance;
     eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BouncesBulletCreate", std::move(recorderLists_));
     EntitySetter setter(buffer);
-    std::vector<Entity> entities;
-    entities.reserve(packs_.size());
-    for (size_t k = 0; k < packs_.size(); ++k) {
-        entities.push_back(setter.CreateEntity(bouncesBulletArchetype));
-    }
+    const std::vector<Entity> entities = BouncesArgsPack::MakeChains(setter, bouncesBulletArchetype, packs_);
     for (size_t k = 0; k < packs_.size(); ++k) {
         const Entity e = entities[k];
         const BouncesArgsPack& pack = packs_[k];
         const BouncesCreateInfo& info = *made[k];
-        setter.SetComponentData(e, pack.args);
-        setter.SetComponentData(e, pack.host);
-        setter.SetComponentData(e, pack.status);
         try {
             TranslateFixedArgs fixed;
             TranslateVariable variable;
@@ -214,17 +240,11 @@ void BouncesBulletCreateSystem::Step() {
                 art->ScaleY(), 1, 0);
         } catch (const std::exception& missing) {
             // Without its flight or its art the bullet could never arrive.
-            Refuse(missing.what());
+            refusals_.Refuse(missing.what());
             setter.Destroy(e);
             continue;
         }
-        if (sounds) {
-            SoundCommonEvt evt;
-            evt.itemId = pack.args.bulletId;
-            evt.type = SoundUnitType::Bullet;
-            evt.evt = EVoiceType::BulletFire;
-            sounds->SoundCommonList.push_back(evt);
-        }
+        pack.QueueFireSound(SoundPlaySystem::Instance);
     }
     buffer.Playback(em, recorderLists_);
     packs_.clear();

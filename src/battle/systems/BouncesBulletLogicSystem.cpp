@@ -23,8 +23,6 @@ using Job = BouncesBulletLogicSystem::BouncesLogicJob;
 
 namespace {
 
-constexpr Int3 kNoBuffs{};
-
 LinearMoveRequest Flight(Vector2 start, Vector2 end) {
     LinearMoveRequest move;
     move.enable = true;
@@ -50,39 +48,47 @@ void BouncesBulletLogicSystem::OnCreate() {
 void BouncesBulletLogicSystem::OnEnterBattle(int mode) { battleMode = static_cast<EBattleGroupType>(mode); }
 
 void BouncesBulletLogicSystem::Step() {
-    eng::ecs::EntityManager& em = Entities();
-    eng::ecs::World& world = GetWorld();
-    BattleHpUpdateSystem* hp = world.GetExistingSystem<BattleHpUpdateSystem>();
-    BuffCreateSystem* buffs = world.GetExistingSystem<BuffCreateSystem>();
-    UnitKDTreeSystem* kd = UnitKDTreeSystem::Instance();
-
     BouncesLogicJob job;
-    job.em = &em;
-    job.proxy = kd ? &kd->GetKDTreeProxy() : nullptr;
-    job.mode = battleMode;
-    job.damagePieceList = hp ? &hp->DamageList() : nullptr;
-    job.applyBuffList = buffs ? &buffs->SkillBuffCreateList() : nullptr;
-    job.soundList = SoundPlaySystem::Instance ? &SoundPlaySystem::Instance->SoundCommonList : nullptr;
-    job.destroyList = &destroyList;
-    job.found = &found_;
-
-    // Collected first: a hop writes the chain's own components.
-    bounces_.clear();
-    bulletBouncesQuery->ForEachBlock([&](eng::ecs::BlockView& view) {
-        for (const Entity e : view.Entities()) {
-            bounces_.push_back(e);
-        }
-    });
+    job.Reach(GetWorld(), battleMode, destroyList, found_);
+    BouncesJobBase::CollectChains(*bulletBouncesQuery, bounces_);
     for (const Entity e : bounces_) {
         job.Execute(e);
     }
-    for (const Entity e : destroyList) {
+    BouncesJobBase::DestroyChains(Entities(), destroyList);
+    bounces_.clear();
+}
+
+void BouncesJobBase::Reach(eng::ecs::World& world, EBattleGroupType battleMode, std::vector<Entity>& destroy,
+                           std::vector<Entity>& scratch) {
+    BattleHpUpdateSystem* hp = world.GetExistingSystem<BattleHpUpdateSystem>();
+    BuffCreateSystem* buffs = world.GetExistingSystem<BuffCreateSystem>();
+    UnitKDTreeSystem* kd = UnitKDTreeSystem::Instance();
+    em = &world.Entities();
+    proxy = kd ? &kd->GetKDTreeProxy() : nullptr;
+    mode = battleMode;
+    damagePieceList = hp ? &hp->DamageList() : nullptr;
+    applyBuffList = buffs ? &buffs->SkillBuffCreateList() : nullptr;
+    soundList = SoundPlaySystem::Instance ? &SoundPlaySystem::Instance->SoundCommonList : nullptr;
+    destroyList = &destroy;
+    found = &scratch;
+}
+
+void BouncesJobBase::CollectChains(eng::ecs::Query& query, std::vector<Entity>& chains) {
+    chains.clear();
+    query.ForEachBlock([&](eng::ecs::BlockView& view) {
+        for (const Entity e : view.Entities()) {
+            chains.push_back(e);
+        }
+    });
+}
+
+void BouncesJobBase::DestroyChains(eng::ecs::EntityManager& em, std::vector<Entity>& list) {
+    for (const Entity e : list) {
         if (em.Exists(e)) {
             em.DestroyEntity(e);
         }
     }
-    destroyList.clear();
-    bounces_.clear();
+    list.clear();
 }
 
 void Job::Execute(Entity bounce) const {
@@ -121,7 +127,7 @@ void Job::Execute(Entity bounce) const {
             BouncesStatus s = status;
             const Entity hit = s.targetDead ? Entity::Null() : s.target;
             DoSkillDamage(args, host, hit, s.targetPoint);
-            if (!s.targetDead && !(args.applyBuff == kNoBuffs)) {
+            if (!s.targetDead) {
                 ApplyBuff(applyBuffList, args.applyBuff, args.skillId, host.source, hit);
             }
             s.step = BouncesRunStep::End;
@@ -169,9 +175,9 @@ void Job::DoSkillDamage(const SkillBouncesBulletArgs& args, const BouncesHost& h
     PlaySound(*em, soundList, args.bulletId, target, isSplash);
 }
 
-void Job::FindSplash(const eng::ecs::EntityManager& em, KDTreeProxy* proxy, EBattleGroupType mode,
-                     const SkillBouncesBulletArgs& args, bool isAttacker, Entity target, Vector2 centre,
-                     std::vector<Entity>& found) {
+void BouncesJobBase::FindSplash(const eng::ecs::EntityManager& em, KDTreeProxy* proxy, EBattleGroupType mode,
+                                const SkillBouncesBulletArgs& args, bool isAttacker, Entity target, Vector2 centre,
+                                std::vector<Entity>& found) {
     found.clear();
     if (!proxy || !(args.aoeRangeSq > 0 && args.aoeCount > 0)) {
         return;
@@ -206,8 +212,8 @@ void Job::FindSplash(const eng::ecs::EntityManager& em, KDTreeProxy* proxy, EBat
     found.resize(n);
 }
 
-DamagePiece Job::Piece(const SkillBouncesBulletArgs& args, const BouncesHost& host, Entity target, float damage,
-                       int32_t hitBullet) {
+DamagePiece BouncesJobBase::Piece(const SkillBouncesBulletArgs& args, const BouncesHost& host, Entity target,
+                                  float damage, int32_t hitBullet) {
     DamagePiece piece{};
     piece.additionSource = args.additionSource;
     piece.atkSource = args.atkSource;
@@ -222,25 +228,17 @@ DamagePiece Job::Piece(const SkillBouncesBulletArgs& args, const BouncesHost& ho
     return piece;
 }
 
-void Job::ApplyBuff(std::vector<SkillBuffCreateInfo>* list, Int3 applyBuff, int32_t skillId, Entity source,
-                    Entity target) {
+void BouncesJobBase::ApplyBuff(std::vector<SkillBuffCreateInfo>* list, Int3 applyBuff, int32_t skillId, Entity source,
+                               Entity target) {
     if (!list) {
         return;
     }
-    for (int i = 0; i < 3 && applyBuff[i] != 0; ++i) {
-        SkillBuffCreateInfo info;
-        info.source = source;
-        info.target = target;
-        info.sourceUniqueId = 0;
-        info.skillId = skillId;
-        info.buffId = applyBuff[i];
-        info.from = SkillBuffCreateInfo::From::BouncesBullet;
-        list->push_back(info);
-    }
+    SkillBuffCreateInfo::AppendEach(*list, applyBuff, SkillBuffCreateInfo::From::BouncesBullet, skillId, source,
+                                    target);
 }
 
-void Job::PlaySound(const eng::ecs::EntityManager& em, std::vector<SoundCommonEvt>* list, int32_t bulletId,
-                    Entity target, bool isSplash) {
+void BouncesJobBase::PlaySound(const eng::ecs::EntityManager& em, std::vector<SoundCommonEvt>* list, int32_t bulletId,
+                               Entity target, bool isSplash) {
     if (!list) {
         return;
     }
@@ -256,7 +254,7 @@ void Job::PlaySound(const eng::ecs::EntityManager& em, std::vector<SoundCommonEv
     list->push_back(evt);
 }
 
-Entity Job::Pick(const std::vector<Entity>& candidates, uint16_t skillUniqueId) {
+Entity BouncesJobBase::Pick(const std::vector<Entity>& candidates, uint16_t skillUniqueId) {
     if (candidates.empty()) {
         return Entity::Null();
     }

@@ -16,6 +16,7 @@
 namespace eng::ecs {
 class EntityManager;
 class Query;
+class World;
 }  // namespace eng::ecs
 
 namespace wendle {
@@ -24,20 +25,48 @@ class KDTreeProxy;
 struct SkillBuffCreateInfo;
 struct SoundCommonEvt;
 
+/// What the per-chain work of both bounce kinds reaches: the unit index and the world's lists. A
+/// null list keeps nothing of its kind.
+struct BouncesJobBase {
+    eng::ecs::EntityManager* em = nullptr;
+    KDTreeProxy* proxy = nullptr;  ///< the unit index; null: no splash or next target is found
+    EBattleGroupType mode = EBattleGroupType::None;
+    std::vector<DamagePiece>* damagePieceList = nullptr;
+    std::vector<SkillBuffCreateInfo>* applyBuffList = nullptr;
+    std::vector<SoundCommonEvt>* soundList = nullptr;
+    std::vector<eng::ecs::Entity>* destroyList = nullptr;
+    std::vector<eng::ecs::Entity>* found = nullptr;  ///< search scratch
+
+    /// Points at `world`'s damage, buff and sound lists and its unit index, those that exist.
+    void Reach(eng::ecs::World& world, EBattleGroupType battleMode, std::vector<eng::ecs::Entity>& destroy,
+               std::vector<eng::ecs::Entity>& scratch);
+    /// The chains of `query`, collected before any runs: a chain's step writes its own components.
+    static void CollectChains(eng::ecs::Query& query, std::vector<eng::ecs::Entity>& chains);
+    /// Destroys the chains of `list` that still exist, and empties it.
+    static void DestroyChains(eng::ecs::EntityManager& em, std::vector<eng::ecs::Entity>& list);
+
+    /// One buff request per entry of `applyBuff` in the order x, y, z, up to the first 0.
+    static void ApplyBuff(std::vector<SkillBuffCreateInfo>* list, Int3 applyBuff, int32_t skillId,
+                          eng::ecs::Entity source, eng::ecs::Entity target);
+    /// The hit sound of bullet `bulletId` on `target`.
+    static void PlaySound(const eng::ecs::EntityManager& em, std::vector<SoundCommonEvt>* list, int32_t bulletId,
+                          eng::ecs::Entity target, bool isSplash);
+    /// A hit of the chain on `target` for `damage`, showing bullet `hitBullet`.
+    [[nodiscard]] static DamagePiece Piece(const SkillBouncesBulletArgs& args, const BouncesHost& host,
+                                           eng::ecs::Entity target, float damage, int32_t hitBullet);
+    /// The splash victims around the iso point `centre`, at most `aoeCount`, never `target`;
+    /// empty when the chain has no splash.
+    static void FindSplash(const eng::ecs::EntityManager& em, KDTreeProxy* proxy, EBattleGroupType mode,
+                           const SkillBouncesBulletArgs& args, bool isAttacker, eng::ecs::Entity target,
+                           eng::Vector2 centre, std::vector<eng::ecs::Entity>& found);
+    /// The pick among several candidates: a draw from the skill's own stream.
+    [[nodiscard]] static eng::ecs::Entity Pick(const std::vector<eng::ecs::Entity>& candidates, uint16_t skillUniqueId);
+};
+
 class BouncesBulletLogicSystem final : public BattleSystem, public IEnterBattleHandler {
 public:
     /// The per-chain work, run on the calling thread over the bouncing bullets in chunk order.
-    /// A null list keeps nothing of its kind.
-    struct BouncesLogicJob {
-        eng::ecs::EntityManager* em = nullptr;
-        KDTreeProxy* proxy = nullptr;  ///< the unit index; null: no splash or next target is found
-        EBattleGroupType mode = EBattleGroupType::None;
-        std::vector<DamagePiece>* damagePieceList = nullptr;
-        std::vector<SkillBuffCreateInfo>* applyBuffList = nullptr;
-        std::vector<SoundCommonEvt>* soundList = nullptr;
-        std::vector<eng::ecs::Entity>* destroyList = nullptr;
-        std::vector<eng::ecs::Entity>* found = nullptr;  ///< search scratch
-
+    struct BouncesLogicJob : BouncesJobBase {
         /// Moves one chain on by its step.
         void Execute(eng::ecs::Entity bounce) const;
         /// The main hit on `target` (none when it is null or has no position), the splash around
@@ -47,25 +76,6 @@ public:
         /// The next target in `rangeSq` of the iso point `centre`, never `exclude`; null when none.
         [[nodiscard]] eng::ecs::Entity FindNextGoal(const SkillBouncesBulletArgs& args, bool isAttacker, float rangeSq,
                                                     eng::Vector2 centre, eng::ecs::Entity exclude) const;
-
-        // Shared with the laser chains.
-        /// One buff request per entry of `applyBuff` in the order x, y, z, up to the first 0.
-        static void ApplyBuff(std::vector<SkillBuffCreateInfo>* list, Int3 applyBuff, int32_t skillId,
-                              eng::ecs::Entity source, eng::ecs::Entity target);
-        /// The hit sound of bullet `bulletId` on `target`.
-        static void PlaySound(const eng::ecs::EntityManager& em, std::vector<SoundCommonEvt>* list, int32_t bulletId,
-                              eng::ecs::Entity target, bool isSplash);
-        /// A hit of the chain on `target` for `damage`, showing bullet `hitBullet`.
-        [[nodiscard]] static DamagePiece Piece(const SkillBouncesBulletArgs& args, const BouncesHost& host,
-                                               eng::ecs::Entity target, float damage, int32_t hitBullet);
-        /// The splash victims around the iso point `centre`, at most `aoeCount`, never `target`;
-        /// empty when the chain has no splash.
-        static void FindSplash(const eng::ecs::EntityManager& em, KDTreeProxy* proxy, EBattleGroupType mode,
-                               const SkillBouncesBulletArgs& args, bool isAttacker, eng::ecs::Entity target,
-                               eng::Vector2 centre, std::vector<eng::ecs::Entity>& found);
-        /// The pick among several candidates: a draw from the skill's own stream.
-        [[nodiscard]] static eng::ecs::Entity Pick(const std::vector<eng::ecs::Entity>& candidates,
-                                                   uint16_t skillUniqueId);
     };
 
     BouncesBulletLogicSystem() : BattleSystem(false) {}

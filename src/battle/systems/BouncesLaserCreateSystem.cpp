@@ -6,10 +6,8 @@
 #include "ecs/factory/EntitySetter.h"
 #include "ecs/presentation/SoundPlaySystem.h"
 #include "engine/core/GlobalState.h"
-#include "engine/core/Log.h"
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/EntityManager.h"
-#include "util/log/DebugLogger.h"
 
 namespace wendle {
 
@@ -51,17 +49,6 @@ void BouncesLaserCreateSystem::OnDestroy() {
     Forget(this);
 }
 
-void BouncesLaserCreateSystem::Refuse(const std::string& why, bool designText) {
-    if (!refused_.insert(why).second) {
-        return;
-    }
-    if (designText) {
-        DebugLogger::LogError(why);
-    } else {
-        eng::Logger::Write(eng::LogType::Error, "BouncesLaserCreateSystem: " + why + "; the bounce is not made");
-    }
-}
-
 void BouncesLaserCreateSystem::Step() {
     if (createList.empty()) {
         return;
@@ -69,46 +56,13 @@ void BouncesLaserCreateSystem::Step() {
     eng::ecs::EntityManager& em = Entities();
     std::vector<BouncesArgsPack> packs;
     packs.reserve(createList.size());
-    for (const BouncesCreateInfo& info : createList) {
-        BouncesArgsPack& pack = packs.emplace_back();
-        switch (pack.Fill(em, info, BouncesStatus::Style::Laser)) {
-            case BouncesArgsPack::Result::Made:
-                continue;
-            case BouncesArgsPack::Result::NoSource:
-                break;
-            case BouncesArgsPack::Result::NoSkillRow:
-                Refuse("skill " + std::to_string(info.skillId) + " level " + std::to_string(info.skillLevel) +
-                       " has no row");
-                break;
-            case BouncesArgsPack::Result::NoSkillDamage:
-                Refuse("skill " + std::to_string(info.skillId) + " has no damage arguments");
-                break;
-            case BouncesArgsPack::Result::BadDamageType:
-                Refuse("BouncesLaserCreateSystem skillDmgArgs.type!!!", true);
-                break;
-        }
-        packs.pop_back();
-    }
+    BouncesArgsPack::FillAll(em, createList, BouncesStatus::Style::Laser, refusals_, packs, nullptr);
 
     eng::ecs::Recorder buffer = eng::ecs::Recorder::Make("BouncesLaserCreate", std::move(recorderLists_));
     EntitySetter setter(buffer);
-    std::vector<Entity> entities;
-    entities.reserve(packs.size());
-    for (size_t k = 0; k < packs.size(); ++k) {
-        entities.push_back(setter.CreateEntity(bouncesLaserArchetype));
-    }
-    SoundPlaySystem* sounds = SoundPlaySystem::Instance;
-    for (size_t k = 0; k < packs.size(); ++k) {
-        setter.SetComponentData(entities[k], packs[k].args);
-        setter.SetComponentData(entities[k], packs[k].host);
-        setter.SetComponentData(entities[k], packs[k].status);
-        if (sounds) {
-            SoundCommonEvt evt;
-            evt.itemId = packs[k].args.bulletId;
-            evt.type = SoundUnitType::Bullet;
-            evt.evt = EVoiceType::BulletFire;
-            sounds->SoundCommonList.push_back(evt);
-        }
+    (void)BouncesArgsPack::MakeChains(setter, bouncesLaserArchetype, packs);
+    for (const BouncesArgsPack& pack : packs) {
+        pack.QueueFireSound(SoundPlaySystem::Instance);
     }
     buffer.Playback(em, recorderLists_);
     createList.clear();

@@ -2,18 +2,15 @@
 // the laser logic system resolves whole in the same step.
 #pragma once
 
-#include <set>
-#include <string>
 #include <vector>
 
 #include "battle/systems/BattleSystem.h"
+#include "battle/systems/BouncesBulletCreateSystem.h"
 #include "battle/systems/BouncesCreateInfo.h"
 #include "ecs/factory/Archetype.h"
 #include "engine/ecs/Recorder.h"
 
 namespace wendle {
-
-struct BouncesArgsPack;
 
 /// Runs every step. Requests that cannot be made are logged once per kind and dropped; the
 /// others of the step are made.
@@ -33,12 +30,9 @@ protected:
     void Step() override;
 
 private:
-    /// Logs `why` once.
-    void Refuse(const std::string& why, bool designText = false);
-
     EntityArchetype bouncesLaserArchetype;
     std::vector<BouncesCreateInfo> createList;
-    std::set<std::string> refused_;                  ///< faults already logged
+    BouncesRefusals refusals_{"BouncesLaserCreateSystem", "the bounce is not made"};
     eng::ecs::detail::RecorderLists recorderLists_;  ///< the command lists, kept for their room
 };
 

@@ -7,10 +7,6 @@
 
 #include "battle/spatial/KDFilters.h"
 #include "battle/spatial/KDTreeProxy.h"
-#include "battle/systems/BattleHpUpdateSystem.h"
-#include "battle/systems/BouncesBulletLogicSystem.h"
-#include "battle/systems/BuffCreateSystem.h"
-#include "battle/systems/UnitKDTreeSystem.h"
 #include "config/ConfigHelper.h"
 #include "config/tables/JCArtEffect.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
@@ -25,7 +21,6 @@
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
-#include "engine/ecs/World.h"
 #include "util/game/StringMap.h"
 
 namespace wendle {
@@ -33,11 +28,9 @@ namespace wendle {
 using eng::Vector2;
 using eng::ecs::Entity;
 using Job = BouncesLaserLogicSystem::BouncesLogicJob;
-using Shared = BouncesBulletLogicSystem::BouncesLogicJob;
 
 namespace {
 
-constexpr Int3 kNoBuffs{};
 // The tween style that fades a sprite's alpha.
 constexpr int32_t kTweenAlpha = 8;
 
@@ -68,41 +61,17 @@ void BouncesLaserLogicSystem::Refuse(const std::string& why) {
 }
 
 void BouncesLaserLogicSystem::Step() {
-    eng::ecs::EntityManager& em = Entities();
-    eng::ecs::World& world = GetWorld();
-    BattleHpUpdateSystem* hp = world.GetExistingSystem<BattleHpUpdateSystem>();
-    BuffCreateSystem* buffs = world.GetExistingSystem<BuffCreateSystem>();
-    UnitKDTreeSystem* kd = UnitKDTreeSystem::Instance();
-
     BouncesLogicJob job;
-    job.em = &em;
-    job.proxy = kd ? &kd->GetKDTreeProxy() : nullptr;
-    job.mode = battleMode;
-    job.damagePieceList = hp ? &hp->DamageList() : nullptr;
-    job.applyBuffList = buffs ? &buffs->SkillBuffCreateList() : nullptr;
-    job.soundList = SoundPlaySystem::Instance ? &SoundPlaySystem::Instance->SoundCommonList : nullptr;
-    job.destroyList = &destroyList;
+    job.Reach(GetWorld(), battleMode, destroyList, found_);
     job.createEftList = &createEftList;
-    job.found = &found_;
     job.excludes = &excludes_;
-
-    lasers_.clear();
-    laserBouncesQuery->ForEachBlock([&](eng::ecs::BlockView& view) {
-        for (const Entity e : view.Entities()) {
-            lasers_.push_back(e);
-        }
-    });
+    BouncesJobBase::CollectChains(*laserBouncesQuery, lasers_);
     for (const Entity e : lasers_) {
         job.Execute(e);
     }
-    for (const Entity e : destroyList) {
-        if (em.Exists(e)) {
-            em.DestroyEntity(e);
-        }
-    }
+    BouncesJobBase::DestroyChains(Entities(), destroyList);
     CreateBeams();
     createEftList.clear();
-    destroyList.clear();
     lasers_.clear();
 }
 
@@ -133,9 +102,7 @@ void Job::Bounces(BouncesStatus& status, const SkillBouncesBulletArgs& args, con
                 continue;
             case BouncesRunStep::Arrive: {
                 DoSkillDamage(args, host, status.target);
-                if (!(args.applyBuff == kNoBuffs)) {
-                    Shared::ApplyBuff(applyBuffList, args.applyBuff, args.skillId, host.source, status.target);
-                }
+                ApplyBuff(applyBuffList, args.applyBuff, args.skillId, host.source, status.target);
                 if (args.bouncesCount <= static_cast<float>(status.times)) {
                     status.step = BouncesRunStep::End;
                     return;
@@ -159,22 +126,22 @@ void Job::Bounces(BouncesStatus& status, const SkillBouncesBulletArgs& args, con
 
 void Job::DoSkillDamage(const SkillBouncesBulletArgs& args, const BouncesHost& host, Entity target) const {
     if (damagePieceList) {
-        damagePieceList->push_back(Shared::Piece(args, host, target, args.bouncesDamage, args.bulletId));
+        damagePieceList->push_back(Piece(args, host, target, args.bouncesDamage, args.bulletId));
     }
     const bool isSplash = args.aoeRangeSq > 0 && args.aoeCount > 0;
     const Position* centre = em->TryGetComponent<Position>(target);
     if (isSplash && centre) {
-        Shared::FindSplash(*em, proxy, mode, args, host.isAttacker, target, centre->centerIso, *found);
+        FindSplash(*em, proxy, mode, args, host.isAttacker, target, centre->centerIso, *found);
         for (const Entity unit : *found) {
             if (damagePieceList) {
-                damagePieceList->push_back(Shared::Piece(args, host, unit, args.aoeDamage, args.splashId));
+                damagePieceList->push_back(Piece(args, host, unit, args.aoeDamage, args.splashId));
             }
             if (createEftList) {
                 createEftList->push_back({args.bulletId, 1, target, unit});
             }
         }
     }
-    Shared::PlaySound(*em, soundList, args.bulletId, target, isSplash);
+    PlaySound(*em, soundList, args.bulletId, target, isSplash);
 }
 
 Entity Job::FindNextGoal(const SkillBouncesBulletArgs& args, bool isAttacker, float rangeSq, Entity from,
@@ -200,7 +167,7 @@ Entity Job::FindNextGoal(const SkillBouncesBulletArgs& args, bool isAttacker, fl
         proxy->FindRadiusTargets(filter, KDPriority_Common{}, isAttacker, centre->centerIso, rangeSq, candidates,
                                  false);
     }
-    return Shared::Pick(candidates, args.skillUniqueId);
+    return Pick(candidates, args.skillUniqueId);
 }
 
 void BouncesLaserLogicSystem::CreateBeams() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "battle/systems/BattleSystem.h"
+#include "battle/systems/BouncesBulletLogicSystem.h"
 #include "battle/world/BattleTypes.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleSkill.gen.h"
@@ -15,16 +16,7 @@
 #include "ecs/factory/Archetype.h"
 #include "engine/ecs/Entity.h"
 
-namespace eng::ecs {
-class EntityManager;
-class Query;
-}  // namespace eng::ecs
-
 namespace wendle {
-
-class KDTreeProxy;
-struct SkillBuffCreateInfo;
-struct SoundCommonEvt;
 
 /// One beam sprite to draw, between two units.
 struct BouncesLaserEftCreateInfo {
@@ -36,18 +28,9 @@ struct BouncesLaserEftCreateInfo {
 
 class BouncesLaserLogicSystem final : public BattleSystem, public IEnterBattleHandler {
 public:
-    /// The per-chain work, run on the calling thread over the lasers in chunk order. A null list
-    /// keeps nothing of its kind.
-    struct BouncesLogicJob {
-        eng::ecs::EntityManager* em = nullptr;
-        KDTreeProxy* proxy = nullptr;  ///< the unit index; null: no splash or next target is found
-        EBattleGroupType mode = EBattleGroupType::None;
-        std::vector<DamagePiece>* damagePieceList = nullptr;
-        std::vector<SkillBuffCreateInfo>* applyBuffList = nullptr;
-        std::vector<SoundCommonEvt>* soundList = nullptr;
-        std::vector<eng::ecs::Entity>* destroyList = nullptr;
+    /// The per-chain work, run on the calling thread over the lasers in chunk order.
+    struct BouncesLogicJob : BouncesJobBase {
         std::vector<BouncesLaserEftCreateInfo>* createEftList = nullptr;
-        std::vector<eng::ecs::Entity>* found = nullptr;     ///< search scratch
         std::vector<eng::ecs::Entity>* excludes = nullptr;  ///< the chain's targets so far (scratch)
 
         /// Resolves one laser chain whole and marks the laser for destruction.

@@ -114,6 +114,20 @@ int SkillBuffCreateInfo::CompareTo(const SkillBuffCreateInfo& o) const {
                            Compare(target.index, o.target.index));
 }
 
+void SkillBuffCreateInfo::AppendEach(std::vector<SkillBuffCreateInfo>& list, Int3 buffs, From from, int32_t skillId,
+                                     eng::ecs::Entity source, eng::ecs::Entity target) {
+    for (int i = 0; i < 3 && buffs[i] != 0; ++i) {
+        SkillBuffCreateInfo info;
+        info.source = source;
+        info.target = target;
+        info.sourceUniqueId = 0;
+        info.skillId = skillId;
+        info.buffId = buffs[i];
+        info.from = from;
+        list.push_back(info);
+    }
+}
+
 int ManualBuffCreateInfo::CompareTo(const ManualBuffCreateInfo& o) const {
     return FirstDifference(Compare(sourceUniqueId, o.sourceUniqueId), Compare(buffId, o.buffId),
                            Compare(duration, o.duration), Compare(target.index, o.target.index));

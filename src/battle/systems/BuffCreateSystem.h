@@ -43,6 +43,10 @@ struct SkillBuffCreateInfo {
     From from = From::SkillBullet;
 
     [[nodiscard]] int CompareTo(const SkillBuffCreateInfo& other) const;
+
+    /// One request per entry of `buffs` in the order x, y, z, up to the first 0, onto `list`.
+    static void AppendEach(std::vector<SkillBuffCreateInfo>& list, Int3 buffs, From from, int32_t skillId,
+                           eng::ecs::Entity source, eng::ecs::Entity target);
 };
 
 /// One buff a giver hands a unit outside the fight's events (a boss set-up, a hero's birth).

@@ -249,16 +249,8 @@ void BulletLogicSystem::BulletUpdateJob::ApplyBuff(Int3 buffs, int32_t skillId, 
     if (!applyBuffList) {
         return;
     }
-    for (int i = 0; i < 3 && buffs[i] != 0; ++i) {
-        SkillBuffCreateInfo info;
-        info.source = source;
-        info.target = target;
-        info.sourceUniqueId = 0;
-        info.skillId = skillId;
-        info.buffId = buffs[i];
-        info.from = SkillBuffCreateInfo::From::SkillBullet;
-        applyBuffList->push_back(info);
-    }
+    SkillBuffCreateInfo::AppendEach(*applyBuffList, buffs, SkillBuffCreateInfo::From::SkillBullet, skillId, source,
+                                    target);
 }
 
 void BulletLogicSystem::BulletUpdateJob::PlaySound(int32_t bulletId, Entity target, bool isSplash) const {
