@@ -27,19 +27,12 @@ public:
     /// The first attached widget of kind T, or null.
     template <class T>
     [[nodiscard]] T* GetUIData() const {
-        for (const auto& ui : _headUIList) {
-            if (auto* t = dynamic_cast<T*>(ui.get())) {
-                return t;
-            }
-        }
-        return nullptr;
+        return detail::FirstWidget<T>(_headUIList);
     }
     /// Closes the first attached widget of kind T, when there is one.
     template <class T>
     void CloseUI() {
-        if (T* t = GetUIData<T>()) {
-            t->CloseUI();
-        }
+        detail::CloseFirstWidget<T>(_headUIList);
     }
     [[nodiscard]] size_t UICount() const { return _headUIList.size(); }
 

@@ -211,69 +211,12 @@ void LevelEditingHandler::OnCancelPreBuild(const BuildRef& data) {
 // ---- moves
 
 void LevelEditingHandler::HandleLastState() {
-    IMapDataControl* map = Map();
-    switch (State) {
-        case MapHandleState::MoveBuilding: {
-            if (!selectMapBuild) {
-                return;
-            }
-            if (selectMapBuild->XY == selectMapBuild->CacheXY()) {
-                MoveBuildingFail();
-            } else if (map && map->TryPlaceBuilding(selectMapBuild, true, true)) {
-                SyncBuildingPosition({selectMapBuild});
-                MoveBuildingSuccess();
-            } else {
-                MoveBuildingFail();
-            }
-            break;
-        }
-        case MapHandleState::MoveBuildingList: {
-            if (!selectMapBuildList) {
-                return;
-            }
-            const std::vector<BuildRef> group = *selectMapBuildList;
-            if (group.size() == 1 && group[0] && group[0]->XY == group[0]->CacheXY()) {
-                MoveBuildingListFail();
-                return;
-            }
-            bool allOk = map != nullptr;
-            for (const auto& m : group) {
-                allOk = map && m && map->TryPlaceBuilding(m, true, true) && allOk;
-            }
-            if (allOk) {
-                SyncBuildingPosition(group);
-                MoveBuildingListSuccess();
-            } else {
-                MoveBuildingListFail();
-            }
-            break;
-        }
-        default:
-            break;
-    }
+    CommitLocalMove([this](const std::vector<BuildRef>& list) { SyncBuildingPosition(list); });
 }
 
 void LevelEditingHandler::SyncBuildingPosition(const std::vector<BuildRef>& list) {
-    IMapDataControl* map = Map();
-    const std::shared_ptr<CJsonPlayer> level = map ? map->player() : nullptr;
-    if (!level || level->building.empty()) {
-        DebugLogger::LogError("关卡编辑异常，保存的建筑数据源为空");
-        return;
-    }
-    for (const auto& build : list) {
-        if (!build) {
-            continue;
-        }
-        auto* record = level->building.Find(build->Id);
-        if (!record || !*record) {
-            DebugLogger::LogError("关卡编辑异常，保存的建筑数据源中不存在移动的建筑：buildingId:" +
-                                  std::to_string(build->Id));
-            continue;
-        }
-        const eng::Vector2Int packed = build->SPosition();
-        (*record)->x = packed.x;
-        (*record)->y = -int64_t{packed.y};
-    }
+    WriteBuildingPositions(list, "关卡编辑异常，保存的建筑数据源为空",
+                           "关卡编辑异常，保存的建筑数据源中不存在移动的建筑：buildingId:");
 }
 
 // ---- deleting

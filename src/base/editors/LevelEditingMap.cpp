@@ -1,14 +1,11 @@
 // The level editor's map: its build sequence, its filter, its walkers and its own per-frame step.
 #include "base/editors/LevelEditingMap.h"
 
-#include <vector>
-
 #include "base/editors/LevelEditingHandler.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapDisplayData.h"
 #include "base/map/BaseMapHeroData.h"
 #include "base/map/BaseMapUnitData.h"
-#include "base/map/BaseMapWorld.h"
 #include "base/models/BehaviourTree.h"
 #include "base/models/MapUIModel.h"
 #include "base/models/MapUnitModel.h"
@@ -19,13 +16,9 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
-#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
-
-// A hero is reviving while its countdown runs.
-bool Reviving(const BaseMapHeroData& hero) { return hero.Hero && hero.Hero->relive_cd() >= 1; }
 
 // A reviving hero waits, idle, at the centre of its building.
 void Park(BaseMapHeroData& hero) {
@@ -69,33 +62,11 @@ void LevelEditingMap::BuildLevelEditingMap(const std::shared_ptr<CJsonPlayer>& i
 }
 
 void LevelEditingMap::InitData(const std::shared_ptr<CJsonPlayer>& info) {
-    if (!info) {
-        DebugLogger::LogError("地图初始化失败,主城玩家数据为空");
-        return;
-    }
-    _player = std::make_shared<CJsonPlayer>(info->DeepClone());
-    FilterPlayerData(*_player);
-    auto world = std::make_shared<BaseMapWorld>(viewFactory);
-    world->InitHost(_player);
-    SetMapWorld(world);
-    InitLocalConfig();
-    InitTurrets(&_player->turrets);
-    InitMapBuilding(&_player->building);
-    InitMapUnits(&_player->units);
-    InitMapHero(&_player->hero);
+    LoadPlayerCopy(info, viewFactory, &LevelEditingMap::FilterPlayerData);
 }
 
 void LevelEditingMap::FilterPlayerData(CJsonPlayer& player) {
-    // Collected first: the dictionary is not changed while it is walked.
-    std::vector<int64_t> drop;
-    for (const auto& [id, b] : player.building) {
-        if (b && b->level == 0) {
-            drop.push_back(id);
-        }
-    }
-    for (int64_t id : drop) {
-        player.building.Remove(id);
-    }
+    RemoveBuildingsWhere(player, [](const CJsonBuilding& b) { return b.level == 0; });
 }
 
 void LevelEditingMap::InitBehaviour() {
@@ -104,7 +75,7 @@ void LevelEditingMap::InitBehaviour() {
         if (!hero) {
             continue;
         }
-        const bool reviving = Reviving(*hero);
+        const bool reviving = hero->Reviving();
         hero->RestPosition(true);
         hero->CreatePatrolBehaviour(true);
         if (reviving) {
@@ -124,20 +95,7 @@ void LevelEditingMap::InitBehaviour() {
     }
 }
 
-void LevelEditingMap::ActiveBehaviour(bool active) {
-    for (const auto& [id, display] : _displayDic) {
-        (void)id;
-        if (display && display->SelfBehaviourTree()) {
-            display->SelfBehaviourTree()->Enable = active;
-        }
-    }
-    for (const auto& [id, hero] : _mapHeroDic) {
-        (void)id;
-        if (hero && hero->SelfBehaviourTree()) {
-            hero->SelfBehaviourTree()->Enable = active;
-        }
-    }
-}
+void LevelEditingMap::ActiveBehaviour(bool active) { EnableBehaviourTrees(active); }
 
 void LevelEditingMap::RegisterEvents() {
     CEventManager::RegEventHandler<CEvent::UnitAdd>(
@@ -183,30 +141,9 @@ void LevelEditingMap::UpdateData() {
                 unit->SyncOverInEditing();
             }
         }
-        for (const auto& [id, unit] : _mapUnitDic) {
-            if (unit && unit->Ready2Destroy) {
-                _mapUnitDelete.push_back(id);
-            }
-        }
-        for (int64_t id : _mapUnitDelete) {
-            RemoveUnit(id);
-        }
-        _mapUnitDelete.clear();
+        RemoveDestroyedUnits();
     }
-    for (const auto& [id, hero] : _mapHeroDic) {
-        if (!hero || !hero->Hero || hero->NeedDelete) {
-            _heroDeleteCache.push_back(id);
-        } else {
-            hero->Update();
-        }
-    }
-    for (int64_t id : _heroDeleteCache) {
-        if (auto hero = GetMapHeroData(id)) {
-            hero->Dispose();
-        }
-        RemoveHero(id);
-    }
-    _heroDeleteCache.clear();
+    UpdateHeroes();
 }
 
 void LevelEditingMap::OnUnitAdd(const std::shared_ptr<UnitData>& data) {
@@ -229,7 +166,7 @@ void LevelEditingMap::OnBuildingPositionChange(const std::shared_ptr<BaseMapBuil
     }
     for (const auto& [id, hero] : _mapHeroDic) {
         (void)id;
-        if (hero && hero->Hero && hero->Hero->build_id == build->Id && Reviving(*hero)) {
+        if (hero && hero->Hero && hero->Hero->build_id == build->Id && hero->Reviving()) {
             Park(*hero);
         }
     }

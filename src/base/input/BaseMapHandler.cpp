@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "app/HallState.h"
 #include "app/ports/DialogsPort.h"
@@ -24,6 +25,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "events/CEventManager.h"
+#include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/EMessageTipsStyle.h"
@@ -522,13 +524,24 @@ void BaseMapHandler::SelectingBuild(int64_t id, bool collectResource, bool sendA
         SlgUnitMgr::Instance()->ReqSoldierReceiveQueue(tapped->buildingData->BuildingId());
         return;
     }
+    if (!SelectBuildRecord(id, fireMsg, setState, cachePosition, false)) {
+        return;
+    }
+    if (setArrowTip) {
+        SetSelectTipPosition(selectMapBuild);
+    }
+    SetRallyFlagPosition(selectMapBuild);
+}
+
+bool BaseMapHandler::SelectBuildRecord(int64_t id, bool fireMsg, bool setState, bool cachePosition, bool battleEditor) {
     SelectId = id;
     if (setState) {
         State = MapHandleState::SelectingBuild;
     }
+    IMapDataControl* map = Map();
     selectMapBuild = map ? map->GetMapBuildData(id) : nullptr;
     if (!selectMapBuild) {
-        return;
+        return false;
     }
     if (cachePosition) {
         selectMapBuild->CachePosition();
@@ -536,13 +549,10 @@ void BaseMapHandler::SelectingBuild(int64_t id, bool collectResource, bool sendA
     if (fireMsg) {
         CEvent::SelectBuild e;
         e.data = selectMapBuild;
-        e.battleEditor = false;
+        e.battleEditor = battleEditor;
         CEventManager::FireEvent(this, e);
     }
-    if (setArrowTip) {
-        SetSelectTipPosition(selectMapBuild);
-    }
-    SetRallyFlagPosition(selectMapBuild);
+    return true;
 }
 
 void BaseMapHandler::UnSelectBuilding(int64_t id, bool fireMsg, bool resetData) {
@@ -745,46 +755,94 @@ void BaseMapHandler::OnEndDrag(MouseEvent e) {
 // ---- committing and the reply ----
 
 void BaseMapHandler::HandleLastState() {
+    // The server's reply finishes a move (OnHandleMoveBuild).
+    if (CommitPendingMove(ReqMove)) {
+        return;
+    }
+    if (State == MapHandleState::SetRallyFlag) {
+        _OnSetRallyFlay(true);
+    }
+}
+
+bool BaseMapHandler::CommitPendingMove(const std::function<void(const std::vector<BuildRef>&)>& placed) {
     IMapDataControl* map = Map();
     switch (State) {
         case MapHandleState::MoveBuilding: {
             if (!selectMapBuild) {
-                return;
+                return true;
             }
-            if (selectMapBuild->XY == selectMapBuild->CacheXY()) {
+            const BuildRef record = selectMapBuild;
+            if (record->XY == record->CacheXY()) {
                 MoveBuildingFail();
-            } else if (map && map->TryPlaceBuilding(selectMapBuild, true, true)) {
-                ReqMove({selectMapBuild});
+            } else if (map && map->TryPlaceBuilding(record, true, true)) {
+                placed({record});
             } else {
                 MoveBuildingFail();
             }
-            break;
+            return true;
         }
         case MapHandleState::MoveBuildingList: {
             if (!selectMapBuildList) {
-                return;
+                return true;
             }
-            const auto& group = *selectMapBuildList;
+            // A copy: committing may replace the selection the group came from.
+            const std::vector<BuildRef> group = *selectMapBuildList;
             if (group.size() <= 1 && (group.empty() || group[0]->XY == group[0]->CacheXY())) {
                 MoveBuildingListFail();
-                return;
+                return true;
             }
             bool allOk = map != nullptr;
             for (const auto& m : group) {
-                allOk = map && map->TryPlaceBuilding(m, true, true) && allOk;
+                allOk = map && m && map->TryPlaceBuilding(m, true, true) && allOk;
             }
             if (allOk) {
-                ReqMove(group);
+                placed(group);
             } else {
                 MoveBuildingListFail();
             }
-            break;
+            return true;
         }
-        case MapHandleState::SetRallyFlag:
-            _OnSetRallyFlay(true);
-            break;
         default:
-            break;
+            return false;
+    }
+}
+
+bool BaseMapHandler::CommitLocalMove(const std::function<void(const std::vector<BuildRef>&)>& record) {
+    const bool group = State == MapHandleState::MoveBuildingList;
+    return CommitPendingMove([this, &record, group](const std::vector<BuildRef>& list) {
+        record(list);
+        if (group) {
+            MoveBuildingListSuccess();
+        } else {
+            MoveBuildingSuccess();
+        }
+    });
+}
+
+void BaseMapHandler::WriteBuildingPositions(
+    const std::vector<BuildRef>& list, const char* noRecords, const char* missing,
+    const std::function<void(int64_t, const std::shared_ptr<CJsonBuilding>&)>& written) {
+    IMapDataControl* map = Map();
+    const std::shared_ptr<CJsonPlayer> player = map ? map->player() : nullptr;
+    if (!player || player->building.empty()) {
+        DebugLogger::LogError(noRecords);
+        return;
+    }
+    for (const auto& build : list) {
+        if (!build) {
+            continue;
+        }
+        const std::shared_ptr<CJsonBuilding>* found = player->building.Find(build->Id);
+        if (!found || !*found) {
+            DebugLogger::LogError(missing + std::to_string(build->Id));
+            continue;
+        }
+        const eng::Vector2Int packed = build->SPosition();
+        (*found)->x = packed.x;
+        (*found)->y = -int64_t{packed.y};
+        if (written) {
+            written(build->Id, *found);
+        }
     }
 }
 

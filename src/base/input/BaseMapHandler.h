@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace wendle {
 
 class BaseMapBuildData;
+struct CJsonBuilding;
 class BuildingCircle;
 class Cursor;
 class Gateway;
@@ -166,6 +168,23 @@ protected:
     void SelectUnit(int64_t id);
     void SelectKindsUnit(int64_t id);
     void _OnSetRallyFlay(bool sendMsg);  // (sic)
+    /// The common core of selecting a building: `SelectId`, the state when `setState`, the record
+    /// (false when the id names none), its cached position when `cachePosition` and, when
+    /// `fireMsg`, `CEvent::SelectBuild` marked with `battleEditor`.
+    bool SelectBuildRecord(int64_t id, bool fireMsg, bool setState, bool cachePosition, bool battleEditor);
+    /// Commits a pending single (state 2) or group (state 9) move: a building or one-member group
+    /// back on its own cell fails; otherwise every building is tested and `placed` takes them when
+    /// all pass, else the move fails. False when no move is pending.
+    bool CommitPendingMove(const std::function<void(const std::vector<BuildRef>&)>& placed);
+    /// As `CommitPendingMove` for an editor that keeps its moves local: `record` writes the
+    /// placed buildings down and the move succeeds at once.
+    bool CommitLocalMove(const std::function<void(const std::vector<BuildRef>&)>& record);
+    /// Writes the buildings' packed positions (x, negated y) into the current map's player record
+    /// and hands each written record to `written`. No or an empty building table logs `noRecords`
+    /// and writes nothing; a building missing from it logs `missing` with its id and is passed over.
+    void WriteBuildingPositions(
+        const std::vector<BuildRef>& list, const char* noRecords, const char* missing,
+        const std::function<void(int64_t, const std::shared_ptr<CJsonBuilding>&)>& written = nullptr);
 
     SelectArrows* _arrow = nullptr;
     RallyFlag* _rallyFlag = nullptr;

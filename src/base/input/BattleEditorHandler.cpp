@@ -114,23 +114,8 @@ void BattleEditorHandler::OnDrag(MouseEvent e) {
 
 void BattleEditorHandler::SelectingBuild(int64_t id, bool, bool, bool fireMsg, bool setState, bool cachePosition,
                                          bool) {
-    SelectId = id;
-    if (setState) {
-        State = MapHandleState::SelectingBuild;
-    }
-    IMapDataControl* map = Map();
-    selectMapBuild = map ? map->GetMapBuildData(id) : nullptr;
-    if (!selectMapBuild) {
+    if (!SelectBuildRecord(id, fireMsg, setState, cachePosition, true)) {
         return;
-    }
-    if (cachePosition) {
-        selectMapBuild->CachePosition();
-    }
-    if (fireMsg) {
-        CEvent::SelectBuild e;
-        e.data = selectMapBuild;
-        e.battleEditor = true;
-        CEventManager::FireEvent(this, e);
     }
     SetSelectTipPosition(selectMapBuild);
     // The deploy dialog drops its chosen unit cell with the type.
@@ -141,70 +126,14 @@ void BattleEditorHandler::SelectingBuild(int64_t id, bool, bool, bool fireMsg, b
 }
 
 void BattleEditorHandler::HandleLastState() {
-    IMapDataControl* map = Map();
-    switch (State) {
-        case MapHandleState::MoveBuilding: {
-            if (!selectMapBuild) {
-                return;
-            }
-            const BuildRef record = selectMapBuild;
-            if (record->XY == record->CacheXY()) {
-                MoveBuildingFail();
-            } else if (map && map->TryPlaceBuilding(record, true, true)) {
-                SyncBuildingChange({record});
-                MoveBuildingSuccess();
-            } else {
-                MoveBuildingFail();
-            }
-            break;
-        }
-        case MapHandleState::MoveBuildingList: {
-            if (!selectMapBuildList) {
-                return;
-            }
-            const std::vector<BuildRef> group = *selectMapBuildList;
-            if (group.size() <= 1 && (group.empty() || group[0]->XY == group[0]->CacheXY())) {
-                MoveBuildingListFail();
-                return;
-            }
-            bool allOk = map != nullptr;
-            for (const auto& m : group) {
-                allOk = map && map->TryPlaceBuilding(m, true, true) && allOk;
-            }
-            if (allOk) {
-                SyncBuildingChange(group);
-                MoveBuildingListSuccess();
-            } else {
-                MoveBuildingListFail();
-            }
-            break;
-        }
-        default:
-            break;
-    }
+    // No rally flag in the editor: only moves are committed, kept here until the save.
+    CommitLocalMove([this](const std::vector<BuildRef>& list) { SyncBuildingChange(list); });
 }
 
 void BattleEditorHandler::SyncBuildingChange(const std::vector<BuildRef>& list) {
-    IMapDataControl* map = Map();
-    const std::shared_ptr<CJsonPlayer> player = map ? map->player() : nullptr;
-    if (!player || player->building.empty()) {
-        DebugLogger::LogError("战场编辑，同步信息异常");
-        return;
-    }
-    for (const auto& build : list) {
-        if (!build) {
-            continue;
-        }
-        const std::shared_ptr<CJsonBuilding>* found = player->building.Find(build->Id);
-        if (!found || !*found) {
-            DebugLogger::LogError("战场编辑,内外数据不匹配：buildingId:" + std::to_string(build->Id));
-            continue;
-        }
-        const eng::Vector2Int at = build->SPosition();
-        (*found)->x = at.x;
-        (*found)->y = -at.y;
-        _buildingChange[build->Id] = *found;
-    }
+    WriteBuildingPositions(
+        list, "战场编辑，同步信息异常", "战场编辑,内外数据不匹配：buildingId:",
+        [this](int64_t id, const std::shared_ptr<CJsonBuilding>& record) { _buildingChange[id] = record; });
 }
 
 // ---- units ----

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/buildings/BuildingData.h"
 #include "base/map/BaseMapBuildData.h"
@@ -14,6 +16,7 @@
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/models/BehaviourTree.h"
 #include "base/models/MapUIModel.h"
 #include "base/models/MapUnitModel.h"
 #include "base/ports/HeroQueries.h"
@@ -660,16 +663,29 @@ void BaseMap::UpdateData() {
         if (curUnitsSyncInterval >= unitsSyncInterval) {
             OnUnitSync();
         }
-        for (const auto& [id, unit] : _mapUnitDic) {
-            if (unit && unit->Ready2Destroy) {
-                _mapUnitDelete.push_back(id);
-            }
-        }
-        for (int64_t id : _mapUnitDelete) {
-            RemoveUnit(id);
-        }
-        _mapUnitDelete.clear();
+        RemoveDestroyedUnits();
     }
+    UpdateHeroes();
+    for (const auto& [id, display] : _displayDic) {
+        if (display) {
+            display->Update();
+        }
+    }
+}
+
+void BaseMap::RemoveDestroyedUnits() {
+    for (const auto& [id, unit] : _mapUnitDic) {
+        if (unit && unit->Ready2Destroy) {
+            _mapUnitDelete.push_back(id);
+        }
+    }
+    for (int64_t id : _mapUnitDelete) {
+        RemoveUnit(id);
+    }
+    _mapUnitDelete.clear();
+}
+
+void BaseMap::UpdateHeroes() {
     for (const auto& [id, hero] : _mapHeroDic) {
         if (!hero || !hero->Hero || hero->NeedDelete) {
             _heroDeleteCache.push_back(id);
@@ -684,9 +700,55 @@ void BaseMap::UpdateData() {
         RemoveHero(id);
     }
     _heroDeleteCache.clear();
+}
+
+// ---- loading a player record and switching behaviour, as the variants do
+
+bool BaseMap::LoadPlayerCopy(const std::shared_ptr<CJsonPlayer>& info, std::shared_ptr<BaseMapViewFactory> viewFactory,
+                             const std::function<void(CJsonPlayer&)>& filter) {
+    if (!info) {
+        DebugLogger::LogError("地图初始化失败,主城玩家数据为空");
+        return false;
+    }
+    _player = std::make_shared<CJsonPlayer>(info->DeepClone());
+    if (filter) {
+        filter(*_player);
+    }
+    auto world = std::make_shared<BaseMapWorld>(std::move(viewFactory));
+    world->InitHost(_player);
+    SetMapWorld(world);
+    InitLocalConfig();
+    InitTurrets(&_player->turrets);
+    InitMapBuilding(&_player->building);
+    InitMapUnits(&_player->units);
+    InitMapHero(&_player->hero);
+    return true;
+}
+
+void BaseMap::RemoveBuildingsWhere(CJsonPlayer& player, const std::function<bool(const CJsonBuilding&)>& drop) {
+    // Collected first: the dictionary is not changed while it is walked.
+    std::vector<int64_t> ids;
+    for (const auto& [id, b] : player.building) {
+        if (b && drop(*b)) {
+            ids.push_back(id);
+        }
+    }
+    for (int64_t id : ids) {
+        player.building.Remove(id);
+    }
+}
+
+void BaseMap::EnableBehaviourTrees(bool active) {
     for (const auto& [id, display] : _displayDic) {
-        if (display) {
-            display->Update();
+        (void)id;
+        if (display && display->SelfBehaviourTree()) {
+            display->SelfBehaviourTree()->Enable = active;
+        }
+    }
+    for (const auto& [id, hero] : _mapHeroDic) {
+        (void)id;
+        if (hero && hero->SelfBehaviourTree()) {
+            hero->SelfBehaviourTree()->Enable = active;
         }
     }
 }

@@ -21,6 +21,7 @@
 namespace wendle {
 
 class BaseMapHandler;
+class BaseMapViewFactory;
 class BuildingData;
 class HeroData;
 class TurretsData;
@@ -214,6 +215,20 @@ public:
     float curUnitsSyncInterval = 0.0f;  ///< time since the last report
 
 protected:
+    /// Makes `_player` a deep copy of `info`, trimmed by `filter`, and models it in a new entity
+    /// world drawn by `viewFactory`: config, turrets, buildings, units, heroes. A null record is
+    /// logged and loads nothing (false).
+    bool LoadPlayerCopy(const std::shared_ptr<CJsonPlayer>& info, std::shared_ptr<BaseMapViewFactory> viewFactory,
+                        const std::function<void(CJsonPlayer&)>& filter);
+    /// Removes the buildings for which `drop` holds from the record's buildings.
+    static void RemoveBuildingsWhere(CJsonPlayer& player, const std::function<bool(const CJsonBuilding&)>& drop);
+    /// Switches the behaviour trees of every walker and hero; records without a tree are passed over.
+    void EnableBehaviourTrees(bool active);
+    /// Removes the units marked for destruction since the last frame.
+    void RemoveDestroyedUnits();
+    /// Steps every live hero and disposes of the heroes without a record or marked for deletion.
+    void UpdateHeroes();
+
     /// Whether MapExpand may rebuild this map in place (the own base in its own mode).
     [[nodiscard]] virtual bool CanRebuildInPlace() const { return false; }
     /// Rebuilds the map from the current player's data at a new level (the own-base variant).

@@ -28,6 +28,8 @@ void BaseMapHeroData::CreatePatrolBehaviour(bool active) {
     _behaviourTree = WalkerTrees::Patrol(Id, Hero ? Hero->build_id : 0, active);
 }
 
+bool BaseMapHeroData::Reviving() const { return Hero && Hero->relive_cd() >= 1; }
+
 void BaseMapHeroData::RestPosition(bool randomPosition) {
     IMapDataControl* map = MapDefine::CurrentMap();
     if (!map || !Hero) {

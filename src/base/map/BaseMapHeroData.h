@@ -23,6 +23,8 @@ public:
     /// Places the hero's view around its building: a random ring cell, or the building's click
     /// centre. Nothing without the building.
     void RestPosition(bool randomPosition);
+    /// Whether the hero's revival countdown runs (false without a record).
+    [[nodiscard]] bool Reviving() const;
     [[nodiscard]] const std::shared_ptr<BehaviourTree>& SelfBehaviourTree() const { return _behaviourTree; }
     /// The patrol tree around the hero's building, enabled when `active`.
     void CreatePatrolBehaviour(bool active);

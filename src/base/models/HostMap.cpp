@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "base/input/BattleEditorHandler.h"
 #include "base/input/HostMapHandler.h"
@@ -13,14 +12,12 @@
 #include "base/map/BaseMapHeroData.h"
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/BaseMapWorld.h"
-#include "base/models/BehaviourTree.h"
 #include "base/models/MapUIModel.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
-#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
@@ -28,9 +25,6 @@ namespace {
 constexpr int32_t kMine = 24;
 constexpr int32_t kHeroBase = 43;
 constexpr int32_t kSuperTrapBase = 51;
-
-// A hero is reviving while its countdown runs.
-bool Reviving(const BaseMapHeroData& hero) { return hero.Hero && hero.Hero->relive_cd() >= 1; }
 
 }  // namespace
 
@@ -104,20 +98,9 @@ void HostMap::BuildHostMap(const std::shared_ptr<CJsonPlayer>& info, int32_t exp
 void HostMap::RebuildInPlace(int32_t level) { BuildHostMap(_player, level, false); }
 
 void HostMap::InitData(const std::shared_ptr<CJsonPlayer>& info) {
-    if (!info) {
-        DebugLogger::LogError("地图初始化失败,主城玩家数据为空");
+    if (!LoadPlayerCopy(info, viewFactory, [this](CJsonPlayer& player) { FilterPlayerData(player); })) {
         return;
     }
-    _player = std::make_shared<CJsonPlayer>(info->DeepClone());
-    FilterPlayerData(*_player);
-    auto world = std::make_shared<BaseMapWorld>(viewFactory);
-    world->InitHost(_player);
-    SetMapWorld(world);
-    InitLocalConfig();
-    InitTurrets(&_player->turrets);
-    InitMapBuilding(&_player->building);
-    InitMapUnits(&_player->units);
-    InitMapHero(&_player->hero);
     InitModeDifference();
     if (_mode == HostMapMode::hostMap) {
         InitMapDisplay();
@@ -128,16 +111,9 @@ void HostMap::FilterPlayerData(CJsonPlayer& player) const {
     if (_mode == HostMapMode::hostMap) {
         return;
     }
-    // Collected first: the dictionary is not changed while it is walked.
-    std::vector<int64_t> drop;
-    for (const auto& [id, b] : player.building) {
-        if (b && (b->level == 0 || (_mode == HostMapMode::observer && b->type == kSuperTrapBase))) {
-            drop.push_back(id);
-        }
-    }
-    for (int64_t id : drop) {
-        player.building.Remove(id);
-    }
+    const bool observer = _mode == HostMapMode::observer;
+    RemoveBuildingsWhere(
+        player, [observer](const CJsonBuilding& b) { return b.level == 0 || (observer && b.type == kSuperTrapBase); });
 }
 
 void HostMap::InitModeDifference() {
@@ -178,11 +154,11 @@ void HostMap::InitBehaviour() {
             continue;
         }
         hero->RestPosition(true);
-        if (Reviving(*hero)) {
+        if (hero->Reviving()) {
             // A reviving hero waits at the centre of its building.
             hero->RestPosition(false);
         }
-        hero->CreatePatrolBehaviour(!Reviving(*hero));
+        hero->CreatePatrolBehaviour(!hero->Reviving());
     }
     for (const auto& [id, display] : _displayDic) {
         (void)id;
@@ -197,21 +173,7 @@ void HostMap::InitBehaviour() {
     }
 }
 
-void HostMap::ActiveBehaviour(bool active) {
-    // The walkers' and heroes' trees are switched together; records without a tree have nothing to switch.
-    for (const auto& [id, hero] : _mapHeroDic) {
-        (void)id;
-        if (hero && hero->SelfBehaviourTree()) {
-            hero->SelfBehaviourTree()->Enable = active;
-        }
-    }
-    for (const auto& [id, display] : _displayDic) {
-        (void)id;
-        if (display && display->SelfBehaviourTree()) {
-            display->SelfBehaviourTree()->Enable = active;
-        }
-    }
-}
+void HostMap::ActiveBehaviour(bool active) { EnableBehaviourTrees(active); }
 
 void HostMap::RegisterEvents() {
     CEventManager::RegEventHandler<CEvent::UnitAdd>(
@@ -262,7 +224,7 @@ void HostMap::OnBuildingPositionChange(const std::shared_ptr<BaseMapBuildData>& 
     }
     for (const auto& [id, hero] : _mapHeroDic) {
         (void)id;
-        if (hero && hero->Hero && hero->Hero->build_id == build->Id && Reviving(*hero)) {
+        if (hero && hero->Hero && hero->Hero->build_id == build->Id && hero->Reviving()) {
             hero->RestPosition(false);
         }
     }

@@ -42,6 +42,25 @@ inline void CloseAllWidgets(const WidgetList& list) {
     }
 }
 
+/// The first widget of kind T in the list, or null.
+template <class T>
+[[nodiscard]] T* FirstWidget(const WidgetList& list) {
+    for (const auto& ui : list) {
+        if (auto* t = dynamic_cast<T*>(ui.get())) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+/// Closes the first widget of kind T, when there is one.
+template <class T>
+void CloseFirstWidget(const WidgetList& list) {
+    if (T* t = FirstWidget<T>(list)) {
+        t->CloseUI();
+    }
+}
+
 /// Re-places every widget.
 inline void UpdateWidgetPositions(const WidgetList& list) {
     for (const auto& r : list) {
