@@ -47,10 +47,7 @@ void LevelEditingMap::InitLevelEditingMap(const std::shared_ptr<CJsonPlayer>& in
 }
 
 void LevelEditingMap::BuildLevelEditingMap(const std::shared_ptr<CJsonPlayer>& info, int32_t expandNum, bool initData) {
-    _expandNum = expandNum;
-    _disposed = false;
-    _selfMapType = MapType::LevelEditingMap;
-    MapExpand(expandNum, false);
+    BeginBuild(MapType::LevelEditingMap, expandNum);
     CreateGrids();
     _handler = std::make_shared<LevelEditingHandler>(this);
     if (initData) {

@@ -163,6 +163,13 @@ void BaseMap::MapExpand(int32_t expandNumber, bool resetMap) {
     ActiveBehaviour(true);
 }
 
+void BaseMap::BeginBuild(MapType type, int32_t expandNum) {
+    _expandNum = expandNum;
+    _disposed = false;
+    _selfMapType = type;
+    MapExpand(expandNum, false);
+}
+
 void BaseMap::CreateGrids() {
     _grid = std::make_unique<MapGrid>(_xNumber, _yNumber, gridSize(), _anchor);
     const eng::Vector2 pathAnchor = CalculateIsoAnchor(_xNumber + 2, _yNumber + 2, _centerPosition);

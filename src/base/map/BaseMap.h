@@ -215,6 +215,9 @@ public:
     float curUnitsSyncInterval = 0.0f;  ///< time since the last report
 
 protected:
+    /// The start every variant's build shares: the map is built at `expandNum`, no longer disposed,
+    /// of `type`, and sized for the expansion (without resetting the map).
+    void BeginBuild(MapType type, int32_t expandNum);
     /// Makes `_player` a deep copy of `info`, trimmed by `filter`, and models it in a new entity
     /// world drawn by `viewFactory`: config, turrets, buildings, units, heroes. A null record is
     /// logged and loads nothing (false).

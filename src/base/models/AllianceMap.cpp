@@ -36,10 +36,7 @@ MapVariant AllianceMap::Make(const std::shared_ptr<CJsonAllianceInfo>& allianceI
 
 void AllianceMap::InitAllianceMap(const std::shared_ptr<CJsonAllianceInfo>& allianceInfo, int32_t expandNum) {
     ActiveMapSize(true);
-    _expandNum = expandNum;
-    _disposed = false;
-    _selfMapType = MapType::AllianceMap;
-    MapExpand(expandNum, false);
+    BeginBuild(MapType::AllianceMap, expandNum);
     CreateGrids();
     _handler = std::make_shared<AllianceMapHandler>(this);
     InitData(allianceInfo);

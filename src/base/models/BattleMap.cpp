@@ -35,10 +35,7 @@ void BattleMap::InitBattleMap(const std::shared_ptr<CJsonPlayer>& info, int32_t 
 }
 
 void BattleMap::BuildBattleMap(const std::shared_ptr<CJsonPlayer>& info, int32_t expandNum, bool initData) {
-    _expandNum = expandNum;
-    _disposed = false;
-    _selfMapType = MapType::BattleMap;
-    MapExpand(expandNum, false);
+    BeginBuild(MapType::BattleMap, expandNum);
     CreateGrids();
     // The battle's own handler differences are not wired yet: the base handler serves it.
     _handler = std::make_shared<BattleMapHandler>(this);

@@ -28,10 +28,7 @@ void BossMap::InitBossMap(const std::shared_ptr<CJsonPlayer>& info, int32_t mode
 }
 
 void BossMap::BuildBossMap(const std::shared_ptr<CJsonPlayer>& info, int32_t expandNum, bool initData) {
-    _expandNum = expandNum;
-    _disposed = false;
-    _selfMapType = MapType::AllianceBossMap;
-    MapExpand(expandNum, false);
+    BeginBuild(MapType::AllianceBossMap, expandNum);
     _grid.reset();
     _pathGrid.reset();
     // The boss battle's own handler differences are not wired yet: the base handler serves it.

@@ -25,10 +25,7 @@ void GuideMap::InitGuideMap(const std::shared_ptr<CJsonPlayer>& info) {
 }
 
 void GuideMap::BuildGuideMap(const std::shared_ptr<CJsonPlayer>& info, int32_t expandNum, bool initData) {
-    _expandNum = expandNum;
-    _disposed = false;
-    _selfMapType = MapType::BattleMap;
-    MapExpand(expandNum, false);
+    BeginBuild(MapType::BattleMap, expandNum);
     CreateGrids();
     // The tutorial's own handler differences are not wired yet: the base handler serves it.
     _handler = std::make_shared<GuideMapHandler>(this);

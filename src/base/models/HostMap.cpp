@@ -60,10 +60,7 @@ void HostMap::InitHostMap(const std::shared_ptr<CJsonPlayer>& info, HostMapMode 
 }
 
 void HostMap::BuildHostMap(const std::shared_ptr<CJsonPlayer>& info, int32_t expandNum, bool initData) {
-    _expandNum = expandNum;
-    _disposed = false;
-    _selfMapType = MapType::HostMap;
-    MapExpand(expandNum, false);
+    BeginBuild(MapType::HostMap, expandNum);
     CreateGrids();
     switch (_mode) {
         case HostMapMode::observer:
