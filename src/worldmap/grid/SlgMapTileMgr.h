@@ -25,8 +25,9 @@
 #include "net/records/WorldMapRecords.gen.h"
 
 namespace eng {
+class SceneObject;
 class Tilemap;
-}
+}  // namespace eng
 
 namespace wendle {
 
@@ -139,6 +140,11 @@ public:
     void JumpPos(eng::Vector3Int pos);
     /// The grid cell under the world-map camera; (0, 0) without a tile map or a camera.
     [[nodiscard]] eng::Vector2Int CameraLookPos() const;
+    /// The cell under the camera as "(x, y)"; empty without a tile map.
+    [[nodiscard]] std::string GetShowPos() const;
+    /// Places a head label (its `SlgUIPositionController`) beside the cell's centre raised by 1 in y;
+    /// nothing without a tile map or without the label's controller.
+    void SetNodePos(eng::Vector2Int pos, eng::SceneObject* goMainNode) const;
     /// Moves the camera to where a marching troop is now on its way.
     void JumpCarriagePos(const PathInfo& pathInfo);
     /// Centres the camera on the cell, then opens its pop-up.

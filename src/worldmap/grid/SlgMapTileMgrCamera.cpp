@@ -1,4 +1,5 @@
 // The camera jumps of the world map and the pointer test of its touch handlers.
+#include <string>
 #include <vector>
 
 #include "engine/gfx/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/tilemap/Tilemap.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/view/SlgUIPositionController.h"
 #include "worldmap/view/TileSelectionController.h"
 
 namespace wendle {
@@ -41,6 +43,27 @@ eng::Vector2Int SlgMapTileMgr::CameraLookPos() const {
     const eng::Vector3Int cell = _tilemap->WorldToCell(cam->transform().position());
     const auto& b = _tilemap->cellBounds();
     return {cell.x - b.xMin(), cell.y - b.yMin()};
+}
+
+std::string SlgMapTileMgr::GetShowPos() const {
+    if (!_tilemap) {
+        return {};
+    }
+    const eng::Vector2Int look = CameraLookPos();
+    return "(" + std::to_string(look.x) + ", " + std::to_string(look.y) + ")";
+}
+
+void SlgMapTileMgr::SetNodePos(eng::Vector2Int pos, eng::SceneObject* goMainNode) const {
+    if (!_tilemap || !goMainNode) {
+        return;
+    }
+    auto* label = goMainNode->GetComponent<SlgUIPositionController>();
+    if (!label) {
+        return;
+    }
+    eng::Vector3 at = _tilemap->GetCellCenterWorld(GetCellPosByGridPos(pos));
+    at.y += 1;
+    label->AdjustPosition(at);
 }
 
 void SlgMapTileMgr::JumpCarriagePos(const PathInfo& pathInfo) {

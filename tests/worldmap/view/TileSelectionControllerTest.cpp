@@ -15,6 +15,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tilemap/Tilemap.h"
 #include "engine/ui/Material.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
@@ -331,6 +332,45 @@ TEST_F(TileSelectionControllerTest, ALabelSitsBesideItsPointOnTheSideFacingTheSc
         EXPECT_NEAR(rect->AnchoredPosition().x, screen.x + c.shift.x, 1e-2);
         EXPECT_NEAR(rect->AnchoredPosition().y, screen.y + c.shift.y, 1e-2);
     }
+}
+
+TEST_F(TileSelectionControllerTest, AHeadLabelIsPlacedBesideItsCellsCentreRaisedByOne) {
+    eng::SceneObject* root = eng::SceneObject::Create("slgUIRoot");
+    auto* rootRect = root->AddComponent<eng::RectTransform>();
+    rootRect->SetPivot({0, 0});
+    rootRect->SetAnchorMin({0, 0});
+    rootRect->SetAnchorMax({0, 0});
+    rootRect->SetSizeDelta({1920, 1080});
+    eng::SceneObject* labelObj = eng::SceneObject::Create("UISlgHeadCity", root);
+    auto* rect = labelObj->AddComponent<eng::RectTransform>();
+    rect->SetSizeDelta({120, 40});
+    auto* label = labelObj->AddComponent<SlgUIPositionController>();
+    label->_disSize = 30;
+    eng::SceneObject* twinObj = eng::SceneObject::Create("twin", root);
+    auto* twinRect = twinObj->AddComponent<eng::RectTransform>();
+    twinRect->SetSizeDelta({120, 40});
+    auto* twin = twinObj->AddComponent<SlgUIPositionController>();
+    twin->_disSize = 30;
+
+    const Vector2Int look = mgr->CameraLookPos();
+    const Vector2Int cell{look.x + 3, look.y - 2};
+    mgr->SetNodePos(cell, labelObj);
+    Vector3 centre = mgr->Tilemap()->GetCellCenterWorld(mgr->GetCellPosByGridPos(cell));
+    centre.y += 1;
+    twin->AdjustPosition(centre);
+    EXPECT_NEAR(rect->AnchoredPosition().x, twinRect->AnchoredPosition().x, 1e-3);
+    EXPECT_NEAR(rect->AnchoredPosition().y, twinRect->AnchoredPosition().y, 1e-3);
+    EXPECT_NE(rect->AnchoredPosition(), eng::Vector2{}) << "the label moved";
+
+    // The shown position is the camera's cell; without a tile map it is empty and nothing moves.
+    EXPECT_EQ(mgr->GetShowPos(), "(" + std::to_string(look.x) + ", " + std::to_string(look.y) + ")");
+    eng::Tilemap* map = mgr->Tilemap();
+    mgr->SetTilemap(nullptr);
+    const eng::Vector2 before = rect->AnchoredPosition();
+    mgr->SetNodePos({look.x - 5, look.y + 5}, labelObj);
+    EXPECT_EQ(rect->AnchoredPosition(), before);
+    EXPECT_EQ(mgr->GetShowPos(), "");
+    mgr->SetTilemap(map);
 }
 
 }  // namespace
