@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "activities/ActivityMgr.h"
 #include "app/Global.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/LaunchKFPort.h"
@@ -219,6 +220,8 @@ void StartupPorts::Install() {
     SlgBuffMgr::InstallPort();
     // The home-base buildings and the soldier manager read the world-map research through it.
     SlgAcademyMgr::InstallPort();
+    // The hall, the feature gate, the tasks and the world-map season read the activity configs through it.
+    ActivityMgr::InstallPort();
 }
 
 }  // namespace wendle::app

@@ -84,6 +84,10 @@ public:
                 lines.push_back("event CamInChunkPosChangeEvent; the camera leaves chunk " +
                                 Cell(SlgMapTileMgr::Instance()->MCamInChunkPos()));
             });
+        CEventManager::RegEventHandler<CEvent::ActiveCenter>(
+            this, [this](const EventSender&, const CEvent::ActiveCenter&) { ++activityReplies; });
+        CEventManager::RegEventHandler<CEvent::ActiveCenterFail>(
+            this, [this](const EventSender&, const CEvent::ActiveCenterFail&) { ++activityReplies; });
     }
     ~MapEvents() { CEventManager::UnregEventHandler(this); }
     MapEvents(const MapEvents&) = delete;
@@ -91,7 +95,15 @@ public:
 
     std::vector<std::string> lines;
     int stateReplies = 0;
+    int activityReplies = 0;
 };
+
+// Whether the world-map season is open: the map asks for zones and lets marches go only then.
+bool SeasonOpen() {
+    const auto activities = ActivityMgrPort::Current();
+    const auto season = activities->GetConfigFromServerType(1, 4000);
+    return season && activities->IsActivityOpen(season->id);
+}
 
 std::string QueueLine(const char* name, const MarchQueueMgr::Slot& slot) {
     if (!slot) {
@@ -111,9 +123,14 @@ int WorldMapRoad::Run(eng::Engine& engine) {
         Print("the player has no city on the world map");
         return 1;
     }
+    MapEvents events;
+    // The hall screen asks for the activities when it is shown; the season of the map is one of them.
+    ActivityMgrPort::Current()->ReqActivityConfig(false);
+    RunRealTimeFrames(engine, kEnterSeconds, [&] { return events.activityReplies > 0; });
+    Print(std::string("activities: ") + (events.activityReplies > 0 ? "configs received" : "no reply") +
+          "; world-map season " + (SeasonOpen() ? "open" : "closed"));
     Print("enter the map at the own city");
     MapFrames frames;
-    MapEvents events;
     SLGMainMgr::Instance()->GoSlgMapCity();
     LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
     RunRealTimeFrames(engine, kEnterSeconds,
@@ -175,9 +192,7 @@ int WorldMapRoad::Run(eng::Engine& engine) {
     Print(std::string("marching: ") + (SLGMainMgr::Instance()->CheckCanMarch() ? "a slot is free" : "no slot free"));
 
     // The zone around the camera and the march to a creep need the world-map season to run.
-    const auto activities = ActivityMgrPort::Current();
-    const auto season = activities ? activities->GetConfigFromServerType(1, 4000) : std::nullopt;
-    if (!season || !activities->IsActivityOpen(season->id)) {
+    if (!SeasonOpen()) {
         Print("no world-map season is open: no zone is asked for and no march can go out");
     }
     return 0;

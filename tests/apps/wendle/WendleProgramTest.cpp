@@ -580,23 +580,24 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
     }
 }
 
-// The world-map road enters the map at the own city from the hall: the map's template loads from the road's
-// package, the own state comes back, and the map's cells, the own city and the march queues are printed, the
-// same on a second run.
+// The world-map road enters the map at the own city from the hall: the activities open the map's season, the
+// map's template loads from the road's package, the own state comes back and the zone is asked for, and the
+// map's cells, the own city and the march queues are printed, the same on a second run.
 TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapAtTheOwnCityAndPrintsWhatItHolds) {
     const std::vector<std::string> transcript = {
+        "road worldmap: activities: configs received; world-map season open",
         "road worldmap: enter the map at the own city",
         "road worldmap: slg: map loaded",
         "road worldmap: tile map 500 x 500 cells from (-250, -250), chunk tracking on",
         "road worldmap: own city at cell (250, 250) (server position 125250), camera on cell (251, 250)",
         "road worldmap: -> game.slgState {}",
         R"(road worldmap: <- game.slgState {"code":0,"expire_time":0,"data":{"unit":{"type":1,"uuid":10001,"pos":125250,"hp":1000},"dataExt":[]}})",
+        R"(road worldmap: -> game.slgLoadZoneMap {"dataType":0,"zones":[]})",
         "road worldmap: event SlgStateSuccess",
         "road worldmap: own city record: player 10001, durability 1000",
-        "road worldmap: world-map feature 10074 locked: the login left the queues empty",
-        "road worldmap: march queue slots: none",
-        "road worldmap: marching: no slot free",
-        "road worldmap: no world-map season is open: no zone is asked for and no march can go out"};
+        "road worldmap: world-map feature 10074 unlocked",
+        "road worldmap: march queue slots: 2 (2 open, 0 in use); VIP open; pass open",
+        "road worldmap: marching: no slot free"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap", "--seconds", "3"}), transcript, run);
     }

@@ -44,13 +44,14 @@ TEST(ActivityMessagesTest, TheActivityConfigurationArrivesAsServerActivityRows) 
             "extraData":{"type":"27"}},{"id":13}]}})"));
     ASSERT_NE(rsp, nullptr);
     ASSERT_NE(rsp->data, nullptr);
-    ASSERT_EQ(rsp->data->configs.size(), 2u);
-    JCActivityData& first = rsp->data->configs[0];
+    ASSERT_NE(rsp->data->configs, nullptr);
+    ASSERT_EQ(rsp->data->configs->size(), 2u);
+    JCActivityData& first = (*rsp->data->configs)[0];
     EXPECT_EQ(first.startTime, 1700000000);
     EXPECT_EQ(first.EndTime(), 1700000000 + 90 * 60);
     EXPECT_EQ(first.ActivityType(), 4);
     EXPECT_EQ(first.ActivityID(), 27);
-    EXPECT_EQ(rsp->data->configs[1].ActivityID(), 0);
+    EXPECT_EQ((*rsp->data->configs)[1].ActivityID(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,333 @@
+#include "activities/ActivityMgr.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "app/ports/FeatureGatePorts.h"
+#include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingMgr.h"
+#include "config/JCManager.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "net/CSTcpMsg.h"
+#include "net/CSTcpMsgReq.h"
+#include "net/CSTcpMsgRsp.h"
+#include "net/GameConnector.h"
+#include "net/messages/ActivityMessages.gen.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "util/log/DebugLogger.h"
+#include "util/time/UtilityTime.h"
+
+namespace wendle {
+namespace {
+
+// The server's sum and product of minutes are 32-bit: they wrap rather than widen.
+int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
+
+int32_t MinutesAsSeconds(int32_t minutes) { return Wrap32(static_cast<int64_t>(minutes) * 60); }
+
+class ActivityGate final : public ActivityMgrPort {
+public:
+    void Clear() override { ActivityMgr::Instance()->Clear(); }
+    void SetLastBattleVictory(bool value) override { ActivityMgr::Instance()->SetLastBattleVictory(value); }
+    bool IsActivityTypeOpen(int32_t activityType) override {
+        return ActivityMgr::Instance()->IsActivityTypeOpen(activityType);
+    }
+    std::vector<int64_t> GetConfigsFromType(int32_t activityType) override {
+        std::vector<int64_t> ids;
+        for (const JCActivityData* c : ActivityMgr::Instance()->GetConfigsFromType(activityType)) {
+            ids.push_back(c->id);
+        }
+        return ids;
+    }
+    std::optional<int64_t> GetStartTimeFromType(int32_t activityType) override {
+        const JCActivityData* c = ActivityMgr::Instance()->GetConfigFromType(activityType);
+        return c ? std::optional<int64_t>(c->startTime) : std::nullopt;
+    }
+    bool IsPreShowTime(int64_t id) override { return ActivityMgr::Instance()->IsPreShowTime(id); }
+    std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType, int32_t serverType) override {
+        const JCActivityData* c = ActivityMgr::Instance()->GetConfigFromServerType(activityType, serverType);
+        return c ? std::optional<ServerTypeConfig>(ServerTypeConfig{c->id, c->startTime}) : std::nullopt;
+    }
+    bool IsActivityOpen(int64_t id) override { return ActivityMgr::Instance()->IsActivityOpen(id); }
+    int64_t GetEndTime(int64_t id) override { return ActivityMgr::Instance()->GetEndTime(id); }
+    void ReqActivityConfig(bool showCenter) override { ActivityMgr::Instance()->ReqActivityConfig(showCenter); }
+    int32_t CheckHaveActive(const std::vector<int32_t>& activityTypes, bool checkAll) override {
+        std::vector<int32_t> types = activityTypes;
+        return ActivityMgr::Instance()->CheckHaveActive(types, checkAll);
+    }
+    std::optional<ReturnTiming> GetReturnConfig(int32_t tab) override {
+        ActivityMgr* mgr = ActivityMgr::Instance();
+        const JCActivityData* c = mgr->GetReturnConfig(static_cast<EActivityReturningType>(tab));
+        if (!c || !mgr->IsActivityOpen(c->id)) {
+            return std::nullopt;
+        }
+        return ReturnTiming{c->startTime, c->durationTime, c->delayEndTime};
+    }
+    bool IsShowTimeOfType(int32_t activityType) override {
+        ActivityMgr* mgr = ActivityMgr::Instance();
+        const JCActivityData* c = mgr->GetConfigFromType(activityType);
+        return c && mgr->IsShowTime(c->id);
+    }
+};
+
+}  // namespace
+
+void ActivityMgr::InstallPort() { ActivityMgrPort::Install(std::make_shared<ActivityGate>()); }
+
+void ActivityMgr::Initialize() {
+    _festivalFunction = {{EActivityFestival::Tab0, {1, 20110}}, {EActivityFestival::Tab1, {9, 1}},
+                         {EActivityFestival::Tab2, {1, 20100}}, {EActivityFestival::Tab3, {10, 1}},
+                         {EActivityFestival::Tab4, {2, 20100}}, {EActivityFestival::Shop, {2, 20150}}};
+    _returnFunction = {{EActivityReturningType::BuffAdd, {9, 20401}},
+                       {EActivityReturningType::DailySign, {13, 20402}},
+                       {EActivityReturningType::DailyTask, {1, 20403}},
+                       {EActivityReturningType::DiscountShop, {2, 20404}},
+                       {EActivityReturningType::Pass, {14, 20405}}};
+    _InitConfig();
+}
+
+void ActivityMgr::_InitConfig() {
+    if (!_locConfig) {
+        _locConfig = JCManager::Instance()->GetConfig<JCActivity>();
+    }
+}
+
+// ---- the config store ----
+
+void ActivityMgr::ReqActivityConfig(bool openDialog) {
+    _openDialog = openDialog;
+    auto msg = std::make_shared<CSTcpMsg>();
+    msg->Req = CSTcpMsgReq::Create<MsgReqGetActivityConfig>();
+    // The manager is process-wide and outlives its requests but not a reset: ask for it again.
+    GameConnector::SendMsg(
+        std::move(msg),
+        [](const std::shared_ptr<CSTcpMsg>& reply) {
+            if (ActivityMgr::HasInstance()) {
+                ActivityMgr::Instance()->OnActivityCallback(reply);
+            }
+        },
+        false, true, false);
+}
+
+void ActivityMgr::OnActivityCallback(const std::shared_ptr<CSTcpMsg>& msg) {
+    DebugLogger::Log("OnActivityCallback Callback.");
+    if (!msg || !msg->Rsp || msg->Rsp->code != 0) {
+        DebugLogger::Log("OnActivity Callback. Failed");
+        CEventManager::FireEvent(EventSender(this), CEvent::ActiveCenterFail(_openDialog));
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspGetActivityConfig>();
+    if (!rsp || !rsp->data) {
+        return;
+    }
+    if (rsp->data->configs) {
+        DebugLogger::Log("rsp.data.configs != null");
+        if (InitConfigFromServer(*rsp->data->configs)) {
+            CEventManager::FireEvent(EventSender(this), CEvent::ActiveCenter(_openDialog));
+        }
+    }
+    DebugLogger::Log("OnActivity Callback. Success");
+}
+
+bool ActivityMgr::InitConfigFromServer(const std::vector<JCActivityData>& configs) {
+    _serverActivity.clear();
+    for (const JCActivityData& c : configs) {
+        if (_serverActivity.Find(c.id)) {
+            DebugLogger::LogError("activity config " + std::to_string(c.id) +
+                                  " comes twice in one reply; the later configs are left out");
+            return false;
+        }
+        _serverActivity.InsertOrAssign(c.id, c);
+    }
+    return true;
+}
+
+JCActivityData* ActivityMgr::Find(int64_t id) { return _serverActivity.Find(id); }
+
+const JCActivityData* ActivityMgr::GetConfigFromId(int64_t id) const { return _serverActivity.Find(id); }
+
+const JCActivityData* ActivityMgr::GetConfigFromType(int32_t type) {
+    for (auto& [id, c] : _serverActivity) {
+        if (c.ActivityID() == type) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<const JCActivityData*> ActivityMgr::GetConfigsFromType(int32_t type) {
+    std::vector<const JCActivityData*> out;
+    for (auto& [id, c] : _serverActivity) {
+        if (c.ActivityID() == type) {
+            out.push_back(&c);
+        }
+    }
+    return out;
+}
+
+const JCActivityData* ActivityMgr::GetConfigFromServerType(int32_t iType, int32_t type) {
+    for (auto& [id, c] : _serverActivity) {
+        if (c.ActivityType() == iType && (type == 0 || c.ActivityID() == type)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+const JCActivityData* ActivityMgr::GetFestivalConfig(EActivityFestival tab) {
+    const auto pair = _festivalFunction.find(tab);
+    if (pair == _festivalFunction.end()) {
+        DebugLogger::LogError("no festival tab " + std::to_string(static_cast<int32_t>(tab)));
+        return nullptr;
+    }
+    for (const JCActivityData* c : GetFestivalConfigs()) {
+        if (c->FunctionType() == pair->second.first && c->ActivityType() == pair->second.second) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+const JCActivityData* ActivityMgr::GetReturnConfig(EActivityReturningType tab) {
+    const auto pair = _returnFunction.find(tab);
+    if (pair == _returnFunction.end()) {
+        DebugLogger::LogError("no returning-player tab " + std::to_string(static_cast<int32_t>(tab)));
+        return nullptr;
+    }
+    for (const JCActivityData* c : GetReturnConfigs()) {
+        if (c->FunctionType() == pair->second.first && c->ActivityType() == pair->second.second) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+const JCActivityDataLoc* ActivityMgr::GetLocalData(int32_t activityId) {
+    _InitConfig();
+    return _locConfig ? _locConfig->activity.Find(activityId) : nullptr;
+}
+
+// ---- time windows ----
+
+bool ActivityMgr::ConditionHolds(int32_t kind, const std::vector<int32_t>& args) {
+    const auto arg = [&](size_t i, int32_t fallback) -> int32_t { return i < args.size() ? args[i] : fallback; };
+    if (kind == 1) {
+        if (args.size() < 2) {
+            DebugLogger::LogError("an activity's level condition has no level");
+            return false;
+        }
+        return SelfPlayerInfo::Instance()->GetPlayerInfo().UserLv() >= args[1];
+    }
+    if (kind == 2) {
+        if (args.size() < 3) {
+            DebugLogger::LogError("an activity's building condition has no level");
+            return false;
+        }
+        const BuildingMgr::BuildingPtr building = BuildingMgr::Instance()->GetBuildingData(arg(1, 1));
+        return (building ? building->Level() : 1) >= args[2];
+    }
+    return true;
+}
+
+bool ActivityMgr::IsActivityOpen(int64_t id) {
+    const JCActivityData* c = Find(id);
+    if (!c || !ConditionHolds(c->ConditionType(), c->conditionArgs)) {
+        return false;
+    }
+    if (c->timeType == 0) {
+        return true;
+    }
+    const int64_t now = Utility::GetServerTime();
+    const int32_t remaining =
+        Wrap32(c->startTime + MinutesAsSeconds(Wrap32(int64_t{c->durationTime} + c->delayEndTime)) - now);
+    return remaining >= 1 && now >= c->startTime;
+}
+
+bool ActivityMgr::IsActivityTypeOpen(int32_t type) {
+    for (auto& [id, c] : _serverActivity) {
+        if (c.ActivityID() == type && IsActivityOpen(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ActivityMgr::IsActivityOpenLocal(int32_t id) {
+    const JCActivityDataLoc* row = GetLocalData(id);
+    return row && ConditionHolds(row->ConditionType(), row->conditionArgs);
+}
+
+bool ActivityMgr::IsPreShowTime(int64_t id) {
+    const JCActivityData* c = Find(id);
+    if (!c) {
+        DebugLogger::LogError("config is null");
+        return false;
+    }
+    const int64_t now = Utility::GetServerTime();
+    return c->startTime - MinutesAsSeconds(c->delayStartTime) < now && now < c->startTime;
+}
+
+bool ActivityMgr::IsShowTime(int64_t id) const {
+    const JCActivityData* c = GetConfigFromId(id);
+    if (!c || c->delayEndTime == 0) {
+        return false;
+    }
+    const int64_t now = Utility::GetServerTime();
+    const int64_t end = c->startTime + MinutesAsSeconds(c->durationTime);
+    return end < now && now < end + MinutesAsSeconds(c->delayEndTime);
+}
+
+int64_t ActivityMgr::GetEndTime(int64_t id) {
+    if (!IsActivityOpen(id)) {
+        return 0;
+    }
+    const JCActivityData* c = Find(id);
+    if (c->timeType == 0) {
+        return kNoEnd;
+    }
+    return Wrap32(c->startTime + MinutesAsSeconds(Wrap32(int64_t{c->durationTime} + c->delayEndTime)) -
+                  Utility::GetServerTime());
+}
+
+int32_t ActivityMgr::CheckHaveActive(std::vector<int32_t>& types, bool checkAll) {
+    for (auto& [id, c] : _serverActivity) {
+        const auto kind = std::find(types.begin(), types.end(), c.ActivityID());
+        if (kind == types.end()) {
+            continue;
+        }
+        const bool open = IsActivityOpen(id);
+        if (!checkAll) {
+            if (open) {
+                return *kind;
+            }
+            continue;
+        }
+        if (!open) {
+            return -1;
+        }
+        types.erase(kind);
+        if (types.empty()) {
+            return 1;
+        }
+    }
+    return -1;
+}
+
+bool ActivityMgr::CheckDeployGuide(int32_t acType) {
+    const JCActivityData* c = GetConfigFromType(acType);
+    if (!c) {
+        return false;
+    }
+    const int64_t deploy = SelfPlayerInfo::Instance()->GetPlayerInfo().GetDeployTime(c->ActivityType());
+    if (deploy == 0) {
+        return true;
+    }
+    const int64_t end =
+        c->startTime + int64_t{MinutesAsSeconds(c->durationTime)} + int64_t{MinutesAsSeconds(c->delayEndTime)};
+    return deploy < c->startTime || deploy > end;
+}
+
+}  // namespace wendle

@@ -1,0 +1,121 @@
+// The timed activities the server configures: the store of its configs and the time windows every
+// activity screen, hall button and map season reads.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "config/tables/JCActivity.gen.h"
+#include "engine/json/OrderedMap.h"
+#include "foundation/design/AutoCreateSingletonAttribute.h"
+#include "foundation/design/Singleton.h"
+
+namespace wendle {
+
+class CSTcpMsg;
+
+/// Client activity kinds (the decimal `extraData.type` of a config) that this manager itself names.
+enum class EActivityType : int32_t {
+    None = 0,
+    Festival = 10011,
+    Returning = 3501,
+    SlgActivity = 4000,
+};
+
+/// The festival's tabs; each is the (function type, activity type) pair of its config.
+enum class EActivityFestival : int32_t { Tab0 = 0, Tab1 = 1, Tab2 = 2, Tab3 = 3, Tab4 = 4, Shop = 100 };
+
+/// The returning player's tabs.
+enum class EActivityReturningType : int32_t { BuffAdd = 0, DailySign = 1, DailyTask = 2, DiscountShop = 3, Pass = 4 };
+
+/// The process-wide activity manager. Times are server seconds, config lengths minutes. The store
+/// keeps the server's list order: every "first" below is the first in that order.
+class ActivityMgr : public Singleton<ActivityMgr>, public AutoCreateSingletonAttribute {
+public:
+    /// The end `GetEndTime` reports for an activity without a time limit.
+    static constexpr int64_t kNoEnd = 4070880000;
+
+    void Initialize() override;
+    /// Puts this manager behind the activity port.
+    static void InstallPort();
+
+    // ---- the config store ----
+    /// Asks for the configs ("game.getActivityConfig"); a request while one waits is dropped, but
+    /// `openDialog` is stored first so the waiting reply reports it.
+    void ReqActivityConfig(bool openDialog);
+    void OnActivityCallback(const std::shared_ptr<CSTcpMsg>& msg);
+    /// Empties the store and adds the configs in list order. A repeated id stops the rebuild there
+    /// (the configs before it stay); false then.
+    bool InitConfigFromServer(const std::vector<JCActivityData>& configs);
+    void Clear() { _serverActivity.clear(); }
+    [[nodiscard]] const eng::OrderedMap<int64_t, JCActivityData>& ServerActivity() const { return _serverActivity; }
+    [[nodiscard]] const JCActivityData* GetConfigFromId(int64_t id) const;
+    /// The first config of that client kind; null when none.
+    [[nodiscard]] const JCActivityData* GetConfigFromType(int32_t type);
+    /// Every config of that client kind, in store order.
+    [[nodiscard]] std::vector<const JCActivityData*> GetConfigsFromType(int32_t type);
+    [[nodiscard]] std::vector<const JCActivityData*> GetLimitStoreConfigs(int32_t type) {
+        return GetConfigsFromType(type);
+    }
+    /// `type` 0: the first config whose server type is `iType`; otherwise the first of that client
+    /// kind whose server type is `iType`.
+    [[nodiscard]] const JCActivityData* GetConfigFromServerType(int32_t iType, int32_t type);
+    [[nodiscard]] std::vector<const JCActivityData*> GetFestivalConfigs() {
+        return GetConfigsFromType(static_cast<int32_t>(EActivityType::Festival));
+    }
+    [[nodiscard]] const JCActivityData* GetFestivalConfig(EActivityFestival tab);
+    [[nodiscard]] std::vector<const JCActivityData*> GetReturnConfigs() {
+        return GetConfigsFromType(static_cast<int32_t>(EActivityType::Returning));
+    }
+    [[nodiscard]] const JCActivityData* GetReturnConfig(EActivityReturningType tab);
+    /// The local table's row; null without the table or the row.
+    [[nodiscard]] const JCActivityDataLoc* GetLocalData(int32_t activityId);
+
+    // ---- time windows ----
+    /// Open from the start (inclusive) to the end of the display tail (exclusive), once the
+    /// config's condition holds; always while it has no time limit.
+    [[nodiscard]] bool IsActivityOpen(int64_t id);
+    /// Whether any config of that client kind is open.
+    [[nodiscard]] bool IsActivityTypeOpen(int32_t type);
+    /// The condition of the local row alone, with no time check.
+    [[nodiscard]] bool IsActivityOpenLocal(int32_t id);
+    /// Strictly inside the preview before the start.
+    [[nodiscard]] bool IsPreShowTime(int64_t id);
+    /// Strictly inside the display tail after the active part.
+    [[nodiscard]] bool IsShowTime(int64_t id) const;
+    /// Seconds left; 0 when closed, `kNoEnd` without a time limit.
+    [[nodiscard]] int64_t GetEndTime(int64_t id);
+    /// `checkAll` false: the kind of the first open config among `types`, -1 when none. `checkAll`
+    /// true: 1 once every kind was met open (each met one leaves `types`), -1 at the first closed one
+    /// or when kinds are left.
+    [[nodiscard]] int32_t CheckHaveActive(std::vector<int32_t>& types, bool checkAll);
+    /// Whether the deployment guide of that kind should show: no deployment saved for the
+    /// activity's server type, or one saved outside the activity's time.
+    [[nodiscard]] bool CheckDeployGuide(int32_t acType);
+
+    [[nodiscard]] bool LastBattleVictory() const { return _lastBattleVictory; }
+    void SetLastBattleVictory(bool v) { _lastBattleVictory = v; }
+    [[nodiscard]] bool OpenFromHome() const { return _openFromHome; }
+    void SetOpenFromHome(bool v) { _openFromHome = v; }
+    [[nodiscard]] bool FestivalFirstEnter() const { return _festivalFirstEnter; }
+    void SetFestivalFirstEnter(bool v) { _festivalFirstEnter = v; }
+
+private:
+    [[nodiscard]] JCActivityData* Find(int64_t id);
+    [[nodiscard]] static bool ConditionHolds(int32_t kind, const std::vector<int32_t>& args);
+    void _InitConfig();
+
+    std::shared_ptr<const JCActivity> _locConfig;
+    eng::OrderedMap<int64_t, JCActivityData> _serverActivity;
+    bool _openDialog = false;
+    bool _lastBattleVictory = false;
+    bool _openFromHome = false;
+    std::map<EActivityFestival, std::pair<int32_t, int32_t>> _festivalFunction;
+    bool _festivalFirstEnter = true;
+    std::map<EActivityReturningType, std::pair<int32_t, int32_t>> _returnFunction;
+};
+
+}  // namespace wendle
