@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../buildings/HeldTexts.h"
 #include "../map/TestMap.h"
 #include "app/Boot.h"
 #include "app/ports/AudioPort.h"
@@ -208,6 +209,7 @@ public:
 };
 
 TEST_F(MapUnitModelTest, AStanceOrderPlaysOneVoicePerSoundPackAndNoneForUnitsWithoutOne) {
+    HeldTexts texts{{{"unitstancechangetip1", "Attack stance"}}};
     auto audio = std::make_shared<OrderVoices>();
     AudioPort::Install(audio);
     // Packs 1 and 2 with their order lines; a row for pack 0 too, which must never be asked for.
@@ -249,6 +251,7 @@ TEST_F(MapUnitModelTest, AStanceOrderPlaysOneVoicePerSoundPackAndNoneForUnitsWit
         }
         const auto& shown = UIPopupMessage::_waitDatas();
         ASSERT_EQ(shown.size(), 1u) << "one stance message";
+        EXPECT_EQ(shown[0]->Msg, "Attack stance");
         EXPECT_EQ(shown[0]->Style, EMessageTipsStyle::ERROR);
         h.RunFor(1.0, 0.1);  // past the voice manager's repeat guard
     }
