@@ -77,6 +77,14 @@ T* FindMarker(const char* path) {
     return o ? o->GetComponent<T>() : nullptr;
 }
 
+// The range circle is hidden by deactivating its object, which a plain find no longer sees:
+// it is looked up under its parent, so the handler of a rebuilt map finds it again.
+BuildingCircle* FindCircle() {
+    eng::SceneObject* parent = eng::SceneObject::Find("SceneObject/MapDefine");
+    eng::SceneObject* o = parent ? parent->FindChild("BuildingCircle") : nullptr;
+    return o ? o->GetComponent<BuildingCircle>() : nullptr;
+}
+
 template <class T>
 void Hide(T* marker) {
     if (marker) {
@@ -183,13 +191,12 @@ void BaseMapHandler::InitCtrlUI() {
     _gateway = FindMarker<Gateway>("SceneObject/MapDefine/Gateway");
     _rallyFlag = FindMarker<RallyFlag>("SceneObject/MapDefine/RallyFlag");
     _cursorMove = FindMarker<Cursor>("SceneObject/MapDefine/CursorMove");
-    _buildingCircle = FindMarker<BuildingCircle>("SceneObject/MapDefine/BuildingCircle");
-    MapUIModel::RefBuildingCircle(_buildingCircle);
+    MapUIModel::RefBuildingCircle(FindCircle());
+    MapUIModel::SetBuildingCircleVisible(false);
     Hide(_arrow);
     Hide(_gateway);
     Hide(_rallyFlag);
     Hide(_cursorMove);
-    Hide(_buildingCircle);
 }
 
 void BaseMapHandler::UnInitialize() {
@@ -197,13 +204,12 @@ void BaseMapHandler::UnInitialize() {
     Hide(_rallyFlag);
     Hide(_gateway);
     Hide(_cursorMove);
-    Hide(_buildingCircle);
+    MapUIModel::SetBuildingCircleVisible(false);
     _arrow = nullptr;
     _rallyFlag = nullptr;
     _gateway = nullptr;
     _cursorMove = nullptr;
     MapUIModel::RefBuildingCircle(nullptr);
-    _buildingCircle = nullptr;
     if (CameraCtr) {
         CameraCtr->UnInitialize();
         CameraCtr.reset();
@@ -579,9 +585,7 @@ void BaseMapHandler::SetSelectTipVisible(bool visible, const BuildRef& data) {
     data->SetViewEntitySelected(visible);
     data->SetViewEntityLayer(visible ? 2 : 1);
     data->SetSelectTweenColor(visible);
-    if (_buildingCircle) {
-        _buildingCircle->Show(visible);
-    }
+    MapUIModel::SetBuildingCircle(visible, data);
 }
 
 void BaseMapHandler::SetSelectTipVisible(bool visible, const std::vector<BuildRef>& list) {

@@ -20,7 +20,6 @@ namespace wendle {
 
 class BaseMapBuildData;
 struct CJsonBuilding;
-class BuildingCircle;
 class Cursor;
 class Gateway;
 class IMapCommon;
@@ -221,7 +220,6 @@ private:
     void _Initialize(IMapCommon* mapCommon) { Initialize(mapCommon); }
     void SelectGroup(std::shared_ptr<std::vector<BuildRef>> group);
     void RegisterEvents();
-    BuildingCircle* _buildingCircle = nullptr;
 };
 
 }  // namespace wendle

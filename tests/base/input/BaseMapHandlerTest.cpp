@@ -17,6 +17,7 @@
 #include "base/map/BaseMapWorld.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
+#include "base/models/MapUIModel.h"
 #include "base/ui/MapMarkers.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
@@ -25,6 +26,7 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "net/records/BaseRecords.gen.h"
@@ -168,7 +170,7 @@ TEST_F(BaseMapHandlerTest, ASecondTapDeselectsAndATapElsewhereMovesTheSelectionI
     EXPECT_EQ(handler->State, State::SelectingBuild);
     EXPECT_EQ(handler->SelectId, 1);
     EXPECT_TRUE(arrows->Shown);
-    EXPECT_TRUE(circle->Shown);
+    EXPECT_FALSE(circle->Shown) << "a wall has no range to draw";
     EXPECT_EQ(arrows->Center, a->ClickRectCenter());
     Tap(a->ClickRectCenter());
     EXPECT_EQ(handler->State, State::Nono);
@@ -186,6 +188,44 @@ TEST_F(BaseMapHandlerTest, ASecondTapDeselectsAndATapElsewhereMovesTheSelectionI
     Tap(Cell(35, 5));
     EXPECT_EQ(handler->State, State::Nono);
     EXPECT_EQ(BuildEvents().back(), "unselect 2");
+}
+
+TEST_F(BaseMapHandlerTest, ASelectedBuildingWithARangeShowsItsCircleAndTheNextMapsHandlerFindsItAgain) {
+    constexpr int32_t kRadioTower = 28;
+    auto cfg = std::make_shared<JCBuildingData>();
+    cfg->model = kRadioTower;
+    cfg->attackRange = {724, 362};
+    auto svr = std::make_shared<CJsonBuilding>();
+    svr->level = 2;
+    auto tower = Add(3, kRadioTower, 30, 10, std::make_shared<BuildingData>(3, cfg, svr));
+    eng::SceneObject& object = circle->GameObject();
+    Tap(tower->ClickRectCenter());
+    ASSERT_EQ(handler->SelectId, 3);
+    EXPECT_TRUE(circle->Shown);
+    EXPECT_TRUE(object.ActiveSelf());
+    const eng::Vector3 at = object.transform().position();
+    EXPECT_FLOAT_EQ(at.x, tower->ClickRectCenter().x);
+    EXPECT_FLOAT_EQ(at.y, tower->ClickRectCenter().y);
+    EXPECT_FLOAT_EQ(at.z, 20);
+    const eng::Vector2 scale = MapUIModel::ConvertCircle(362);  // the range of level 2
+    EXPECT_FLOAT_EQ(object.transform().localScale().x, scale.x);
+    EXPECT_FLOAT_EQ(object.transform().localScale().y, scale.y);
+
+    // The wall next to it has none: the circle goes.
+    Tap(a->ClickRectCenter());
+    ASSERT_EQ(handler->SelectId, 1);
+    EXPECT_FALSE(circle->Shown);
+    EXPECT_FALSE(object.ActiveSelf());
+
+    // The hidden circle is found by the handler of the next map too.
+    handler->UnInitialize();
+    handler = std::make_unique<BaseMapHandler>(map.get());
+    Tap(tower->ClickRectCenter());
+    ASSERT_EQ(handler->SelectId, 3);
+    EXPECT_TRUE(circle->Shown);
+    EXPECT_TRUE(object.ActiveSelf());
+    Tap(tower->ClickRectCenter());
+    EXPECT_FALSE(circle->Shown) << "deselected";
 }
 
 TEST_F(BaseMapHandlerTest, TwoQuickUnitTapsSelectTheKindAndALateTapOnTheSelectedUnitDeselectsIt) {

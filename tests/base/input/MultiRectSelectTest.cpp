@@ -109,6 +109,7 @@ TEST_F(MultiRectSelectTest, UnitsInsideAreSelectedAndAnEmptyRectangleClearsButKe
     EXPECT_FALSE(rect->SetRectSelect({20, 20}, {21, 21}));
     EXPECT_EQ(handler->CurState(), MapHandleState::SelectingBuild);
     EXPECT_TRUE(handler->SelectMixUnitIdList().empty());
+    EXPECT_FALSE(in2->selected) << "the selection is cleared in the world too";
 }
 
 TEST_F(MultiRectSelectTest, TheBoxStaysUntilAFifthOfASecondAfterTheLastSelection) {

@@ -270,12 +270,21 @@ TEST_F(WalkerTreeTest, AHeroLoopTakesThreeFramesAndItsWaitAndPatrolsAroundItsBas
     EXPECT_LE(std::abs(view->moves[0].x - c.x), 2.0f + 0.3f);
     EXPECT_LE(std::abs(view->moves[0].y - c.y), 1.0f + 0.3f);
 
+    // However long the frames, a loop still takes one frame per child.
+    frames = 0;
+    do {
+        h.Frame(5.0);
+        ++frames;
+    } while (hero->SelfBehaviourTree()->TreeState() != State::Success && frames < 100);
+    EXPECT_EQ(frames, 3) << "pick, walk and the whole wait, each in its own frame";
+    EXPECT_EQ(view->moves.size(), 2u);
+
     // A walk that never starts is given up after 2 s; without its base the hero does not move.
     view->nav = NavAgentStatus::State::None;
     PatrolTo to;
     to.SetBoard(hero->SelfBehaviourTree()->Board());
     EXPECT_TRUE(h.RunUntil([&] { return to.Update() == State::Success; }, 100, 0.25));
-    EXPECT_GE(view->moves.size(), 2u);
+    EXPECT_GE(view->moves.size(), 3u);
     PatrolPosition pick;
     auto noBase = std::make_shared<Blackboard>();
     noBase->selfId = 77;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../buildings/HeldTexts.h"
 #include "../map/TestMap.h"
 #include "app/ports/DialogsPort.h"
 #include "app/ports/SessionMgrPorts.h"
@@ -353,18 +354,21 @@ TEST_F(MapUIModelTest, TheScrapDialogRefundsHalfTheVehiclesCostsRoundedDown) {
     }
     UnitMgr::Instance()->InitByLogin(login);
 
+    HeldTexts texts{{{"scrap_vehicles_des", "Scrap {0} vehicles?"}}};
     handler->SetSelectMixUnitState(std::vector<int64_t>{11, 12, 13});
     ASSERT_EQ(handler->CurState(), MapHandleState::SelectingMixUnits);
     EXPECT_EQ(MapUIModel::SelectedVehicles(), (std::vector<int64_t>{11, 12}));
     MapUIModel::ShowRecycleDialog();
     ASSERT_EQ(dialogs->calls.size(), 1u);
     EXPECT_EQ(dialogs->calls[0].kind, "recycle");
+    EXPECT_EQ(dialogs->calls[0].texts[1], "Scrap 2 vehicles?") << "the infantry unit is no vehicle";
     EXPECT_EQ(dialogs->calls[0].texts[3], "3") << "(3 + 4) / 2";
     EXPECT_EQ(dialogs->calls[0].texts[4], "7") << "(10 + 5) / 2";
 
     handler->SetCurState(MapHandleState::Nono);
     MapUIModel::ShowRecycleDialog();
     ASSERT_EQ(dialogs->calls.size(), 2u);
+    EXPECT_EQ(dialogs->calls[1].texts[1], "Scrap 0 vehicles?") << "no unit selection";
     EXPECT_EQ(dialogs->calls[1].texts[3], "0");
     EXPECT_EQ(dialogs->calls[1].texts[4], "0");
 

@@ -8,15 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include "../buildings/HeldTexts.h"
 #include "../map/TestMap.h"
+#include "app/Boot.h"
+#include "app/ports/AudioPort.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
 #include "base/input/BaseMapHandler.h"
+#include "base/input/MapCameraCtr.h"
 #include "base/map/BaseMap.h"
 #include "base/map/BaseMapBuildData.h"
 #include "base/map/BaseMapHeroData.h"
 #include "base/map/BaseMapUnitData.h"
 #include "base/map/BaseMapWorld.h"
+#include "base/map/IMapCommon.h"
 #include "base/map/MapBuildModel.h"
 #include "base/map/MapDefine.h"
 #include "base/models/BehaviourTree.h"
@@ -24,15 +29,23 @@
 #include "base/units/UnitMgr.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
+#include "config/tables/JCArtEffect.gen.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/JCUnit.gen.h"
+#include "engine/app/Screen.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/RandomSource.h"
+#include "engine/gfx/Camera.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
+#include "ui/framework/EMessageTipsStyle.h"
+#include "ui/framework/UIPopupMessage.h"
 
 namespace wendle::test {
 namespace {
@@ -49,7 +62,9 @@ protected:
     MapUnitModelTest() {
         JCManager::Instance()->AddConfig<JCUnit>(std::make_shared<const eng::Asset>(
             std::string(kConfigAssetFolder) + "unit.json", JCManager::EncodeAsset(R"({"unit": {
-                "301": {"id": 301, "group": 1}, "401": {"id": 401, "group": 2}, "501": {"id": 501, "group": 3}}})")));
+                "301": {"id": 301, "group": 1, "soundPack": 1}, "302": {"id": 302, "group": 1, "soundPack": 1},
+                "303": {"id": 303, "group": 1}, "304": {"id": 304, "group": 2, "soundPack": 2},
+                "401": {"id": 401, "group": 2}, "501": {"id": 501, "group": 3}}})")));
         eng::SceneObject::Create("SceneObject");
         map = std::make_shared<HandledMap>();
         map->MapExpand(0, false);
@@ -131,6 +146,124 @@ TEST_F(MapUnitModelTest, AProducedUnitLeavesItsFactoryTowardsTheRallyPointOrStay
     MapUnitModel::OnUnitAdd(Server(24, 999));
     EXPECT_FALSE(map->GetMapUnitData(24));
     EXPECT_EQ(factory->views.size(), made);
+}
+
+// A map area of 40 x 20 around the origin, for the camera's limits.
+class SizedArea final : public IMapCommon {
+public:
+    eng::Vector2 GetMapSize() override { return {40, 20}; }
+    eng::Vector2 GetMapCenter() override { return {}; }
+    MapMouseEventTrigger* GetTrigger() override { return nullptr; }
+    void ActiveMapSize(bool) override {}
+};
+
+TEST_F(MapUnitModelTest, AUnitFromOutsideBringsTheCameraCloseAndGlidesItToTheBaseEntrance) {
+    eng::Screen::Get().width = 1000;  // aspect 2
+    eng::Screen::Get().height = 500;
+    Boot* boot = eng::SceneObject::Create("Boot")->AddComponent<Boot>();
+    boot->SetEnabled(false);  // only its camera is wanted
+    eng::SceneObject* cam = eng::SceneObject::Create("SceneCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<eng::Camera>();
+    camera->orthographic = true;
+    boot->SetGameCamera(camera);
+    eng::SceneObject* ground = eng::SceneObject::Create("Ground");
+    ground->SetTag("Map");
+    ground->AddComponent<eng::BoxCollider>()->size = {400, 400, 1};
+    SizedArea area;
+    handler->UnInitialize();
+    handler = std::make_shared<BaseMapHandler>(&area);
+    map->Own(handler);
+    MapCameraCtr* ctr = handler->GetMapCameraCtr();
+    ASSERT_NE(ctr, nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return !ctr->IsMoving(); }, 200, 0.05)) << "the start glide";
+    const float startSize = camera->orthographicSize;
+    ASSERT_NE(startSize, 6);
+
+    // Made in the base: the camera stays.
+    Add(1, BT::BUILDING_INFANTRY_FACTORY, 10, 10, {300, -300});
+    MapUnitModel::OnUnitAdd(Server(21, 301));
+    EXPECT_FALSE(ctr->IsMoving());
+    EXPECT_FLOAT_EQ(camera->orthographicSize, startSize);
+
+    MapUnitModel::OnUnitAdd(Server(22, 301, {}, 1));
+    EXPECT_FLOAT_EQ(camera->orthographicSize, 6);
+    ASSERT_TRUE(ctr->IsMoving()) << "a glide, not a jump";
+    EXPECT_NEAR(cam->transform().position().x, 0, 1e-4f);
+    ASSERT_TRUE(h.RunUntil([&] { return !ctr->IsMoving(); }, 200, 0.05));
+    EXPECT_NEAR(cam->transform().position().x, -1.25f, 1e-4f);
+    EXPECT_NEAR(cam->transform().position().y, -1.1f, 1e-4f);
+    EXPECT_FLOAT_EQ(cam->transform().position().z, -10);
+    EXPECT_EQ(LastView()->position, (eng::Vector2{-8.58f, -5.28f}));
+}
+
+/// Records the one-shot lines started.
+class OrderVoices final : public AudioPort {
+public:
+    uint32_t PlayOnce(AudioGroupType, const std::string& name, float) override {
+        played.push_back(name);
+        return static_cast<uint32_t>(played.size());
+    }
+    bool SetSoundFinish(std::function<void(uint32_t)>) override { return true; }
+    std::vector<std::string> played;
+};
+
+TEST_F(MapUnitModelTest, AStanceOrderPlaysOneVoicePerSoundPackAndNoneForUnitsWithoutOne) {
+    HeldTexts texts{{{"unitstancechangetip1", "Attack stance"}}};
+    auto audio = std::make_shared<OrderVoices>();
+    AudioPort::Install(audio);
+    // Packs 1 and 2 with their order lines; a row for pack 0 too, which must never be asked for.
+    // Kinds 301 and 302 share pack 1, 303 has none, 304 has pack 2.
+    JCManager::Instance()->AddConfig<JCSound>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + "sound.json", JCManager::EncodeAsset(R"({"sound": {
+            "0": {"sound_pack": 0, "v2": ["order0"]},
+            "1": {"sound_pack": 1, "v2": ["order1a", "order1b"]},
+            "2": {"sound_pack": 2, "v2": ["order2"]}}})")));
+    const struct {
+        std::vector<std::pair<int64_t, int32_t>> units;  // id, type
+        std::vector<std::string> voices;                 // by pack
+    } cases[] = {
+        {{{61, 301}, {62, 302}}, {"1"}},                  // two units of one pack
+        {{{63, 303}}, {}},                                // no pack
+        {{{64, 301}, {65, 303}, {66, 304}}, {"1", "2"}},  // each pack once
+    };
+    for (const auto& c : cases) {
+        std::vector<int64_t> ids;
+        for (auto [id, type] : c.units) {
+            MapUnitModel::OnUnitAdd(Server(id, type, {100 * static_cast<int32_t>(id), 0}));
+            ASSERT_TRUE(map->GetMapUnitData(id));
+            ids.push_back(id);
+        }
+        handler->SetSelectMixUnitState(ids);
+        audio->played.clear();
+        UIPopupMessage::Clear(true);
+        // Pack 1's two lines come in turn, so a second line of it could not hide behind the
+        // voice manager's repeat guard.
+        eng::RandomSource::Current().Script({0, 1});
+        MapUnitModel::SetUnitStatus(2);
+        std::vector<std::string> packs;  // the pack of each line played
+        for (const std::string& line : audio->played) {
+            packs.push_back(line.substr(5, 1));
+        }
+        EXPECT_EQ(packs, c.voices) << ids.front();
+        for (int64_t id : ids) {
+            EXPECT_EQ(map->GetMapUnitData(id)->CacheStatus, 2) << id;
+        }
+        const auto& shown = UIPopupMessage::_waitDatas();
+        ASSERT_EQ(shown.size(), 1u) << "one stance message";
+        EXPECT_EQ(shown[0]->Msg, "Attack stance");
+        EXPECT_EQ(shown[0]->Style, EMessageTipsStyle::ERROR);
+        h.RunFor(1.0, 0.1);  // past the voice manager's repeat guard
+    }
+
+    // Without a unit selection nothing is changed, voiced or shown.
+    handler->SetCurState(MapHandleState::SelectingBuild);
+    audio->played.clear();
+    UIPopupMessage::Clear(true);
+    MapUnitModel::SetUnitStatus(1);
+    EXPECT_TRUE(audio->played.empty());
+    EXPECT_TRUE(UIPopupMessage::_waitDatas().empty());
+    AudioPort::Install(nullptr);
 }
 
 TEST_F(MapUnitModelTest, CancelDeployTakesBackOnlyDeployedUnitsOfASelection) {
