@@ -183,6 +183,11 @@ public:
     /// The kept sub-type of the target; −1 when none is kept.
     [[nodiscard]] int32_t GetTargetSubType(int64_t targetId) const;
     [[nodiscard]] int32_t DataType() const { return _dataType; }
+    /// Hands a zone reply's content to the caches and the stores as a reply of `dataType` does.
+    void ApplyZoneMap(const SlgMapData& data, int32_t dataType);
+    /// Hands an own-state reply's content to the caches, the stores and the march queues, then
+    /// announces the own city; nothing without the unit.
+    void ApplySlgState(const SlgMyZoneData& data);
 
     // ---- config caches: each fetches its table while its cache is empty ----
     void _InitAvailableCfg();

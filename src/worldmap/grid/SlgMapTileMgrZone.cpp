@@ -146,10 +146,12 @@ void SlgMapTileMgr::OnRspLoadZoneMap(const std::shared_ptr<CSTcpMsg>& msg, int32
         ShowIdle("地图更新失败");
         return;
     }
-    if (!rsp->data) {
-        return;
+    if (rsp->data) {
+        ApplyZoneMap(*rsp->data, dataType);
     }
-    const SlgMapData& data = *rsp->data;
+}
+
+void SlgMapTileMgr::ApplyZoneMap(const SlgMapData& data, int32_t dataType) {
     StoreUnions(data.unions);
     for (const auto& player : data.players) {
         SetSlgPlayerInfo(player);
@@ -175,10 +177,15 @@ void SlgMapTileMgr::OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg) {
         ShowIdle("请求自身信息失败");
         return;
     }
-    if (!rsp->data || !rsp->data->unit) {
+    if (rsp->data && rsp->data->unit) {
+        ApplySlgState(*rsp->data);
+    }
+}
+
+void SlgMapTileMgr::ApplySlgState(const SlgMyZoneData& data) {
+    if (!data.unit) {
         return;
     }
-    const SlgMyZoneData& data = *rsp->data;
     StoreUnions(data.unions);
     for (const auto& player : data.roles) {
         SetSlgPlayerInfo(player);
