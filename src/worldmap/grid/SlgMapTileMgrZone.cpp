@@ -205,6 +205,68 @@ void SlgMapTileMgr::ApplySlgState(const SlgMyZoneData& data) {
     CEventManager::FireEvent(EventSender(this), CEvent::SlgStateSuccess(own));
 }
 
+void SlgMapTileMgr::MsgReqSlgMiniMap(int32_t type) {
+    auto req = CSTcpMsgReq::Create<::wendle::MsgReqSlgMiniMap>();
+    req->type = type;
+    Send(std::move(req), [this](const std::shared_ptr<CSTcpMsg>& reply) { OnRspSlgMiniMap(reply); });
+}
+
+void SlgMapTileMgr::OnRspSlgMiniMap(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp) {
+        ShowIdle("error_tips_");
+        return;
+    }
+    if (msg->Rsp->code != 0) {
+        ShowIdle(("error_tips_" + std::to_string(msg->Rsp->code)).c_str());
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspSlgMiniMap>();
+    if (rsp && rsp->data) {
+        CEventManager::FireEvent(
+            EventSender(this),
+            CEvent::GetSlgMiniMapInfo(std::make_shared<std::vector<std::shared_ptr<SlgMiniMapData>>>(rsp->data->data)));
+    }
+}
+
+void SlgMapTileMgr::MsgReqGetGarrisionData(int64_t id) {
+    auto req = CSTcpMsgReq::Create<::wendle::MsgReqGetGarrisionData>();
+    req->target = id;
+    Send(std::move(req), [this](const std::shared_ptr<CSTcpMsg>& reply) { OnRspGetGarrisionData(reply); });
+}
+
+void SlgMapTileMgr::OnRspGetGarrisionData(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp || msg->Rsp->code != 0) {
+        ShowIdle("求援失败");
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspGetGarrisionData>();
+    if (rsp && rsp->data) {
+        const auto& d = *rsp->data;
+        CEventManager::FireEvent(
+            EventSender(this), CEvent::GetGarrisionDataSuccess(d.teamNum, d.teamMaxNum, d.unitCapNum, d.unitCapMaxNum));
+    }
+}
+
+void SlgMapTileMgr::MsgReqSlgGetMarchTeamData(int64_t playerId, int64_t target) {
+    auto req = CSTcpMsgReq::Create<::wendle::MsgReqSlgGetMarchTeamData>();
+    req->playerId = playerId;
+    req->target = target;
+    Send(std::move(req), [this](const std::shared_ptr<CSTcpMsg>& reply) { OnRspSlgGetMarchTeamData(reply); });
+}
+
+void SlgMapTileMgr::OnRspSlgGetMarchTeamData(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp || msg->Rsp->code != 0) {
+        ShowIdle(kMarchTeamFailedKey);
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspSlgGetMarchTeamData>();
+    if (rsp && rsp->data) {
+        CEventManager::FireEvent(
+            EventSender(this), CEvent::SlgGetMarchTeamDataSuccess(
+                                   std::make_shared<std::vector<std::shared_ptr<SoldierTeamData>>>(rsp->data->teams)));
+    }
+}
+
 std::shared_ptr<CJsonUnionBase> SlgMapTileMgr::GetUnion(int64_t id) const {
     const auto it = _unionDic.find(id);
     return it == _unionDic.end() ? nullptr : it->second;
