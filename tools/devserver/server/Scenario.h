@@ -144,8 +144,9 @@ struct Scenario {
     std::string loginTicket;
     HttpRouteScript beforeLogin;  ///< GET /api/getBeforeLoginData
     HttpRouteScript languages;    ///< GET /api/languages
-    /// The world that answers the zone and own-state requests whose turn is a plain reply
-    /// (code 0, neither "data" nor "members"); none: they are answered as scripted.
+    /// The world that answers the zone and own-state requests whose turn is a plain reply (code
+    /// 0; no "data", "members" or "expireTime"; not "gzip": false), with or without a script for
+    /// the command; none: they are answered as scripted.
     std::optional<WorldScript> world;
 };
 
