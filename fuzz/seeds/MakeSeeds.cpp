@@ -15,11 +15,13 @@
 #include "config/ConfigAssetCodec.h"
 #include "config/JCManager.h"
 #include "config/legacy/LocalFile.h"
+#include "devserver/server/WorldMap.h"
 #include "engine/app/Files.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/Compression.h"
 #include "engine/codec/Zip.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonTree.h"
 #include "net/WireCodec.h"
 #include "net/WireFrame.h"
 #include "support/ZipFixture.h"
@@ -452,6 +454,8 @@ void TextSeeds(Corpus& c) {
     c.Add("LanguagesReply", R"({"code":0,"data":{"version":7,"data":{"k":"flat","m":{"en":3}}}})");
     c.Add("Scenario", R"({"beforeLogin":{"data":{"servers":[]},"failFirst":2,"delayMs":5},)"
                       R"("languages":{"replaceData":true,"data":{"version":""},"drop":false,"notJson":true}})");
+    c.Add("Scenario",
+          R"({"world":{"seed":7,"profile":"stress"},"commands":{"game.slgLoadZoneMap":{"turns":[{},{"code":7}]}}})");
 
     // Layouts of the layout test.
     c.Add("Layout", R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},
@@ -486,6 +490,51 @@ void TextSeeds(Corpus& c) {
 }
 
 }  // namespace
+
+/// Zone and own-state bodies: those the world-map scenarios script (a mode byte of 0, 1 and 2 for
+/// a zone body read as each data type, 3 for the own state), then the seeded world's whole map
+/// and own state in both profiles.
+void WorldSeeds(Corpus& c, const fs::path& source) {
+    using eng::json::JsonTree;
+    const auto add = [&](uint8_t mode, const JsonTree::Value& data) {
+        c.Add("ZoneReply", With(mode, Of(JsonTree::Write(data))));
+    };
+    for (const char* name : {"road-worldmap.json", "worldmarch.json", "worldzone.json"}) {
+        auto text = eng::Files::ReadAll((source / "testdata/server" / name).string());
+        if (!text) {
+            continue;
+        }
+        auto tree = JsonTree::Parse(*text);
+        if (!tree || !tree->Root().IsObject() || !tree->Root().HasMember("commands")) {
+            continue;
+        }
+        const auto& commands = tree->Root()["commands"];
+        for (const auto& [command, mode] : {std::pair{"game.slgLoadZoneMap", 0}, std::pair{"game.slgState", 3}}) {
+            if (!commands.HasMember(command) || !commands[command].IsObject() ||
+                !commands[command].HasMember("turns")) {
+                continue;
+            }
+            for (const auto& turn : commands[command]["turns"].GetArray()) {
+                if (!turn.IsObject() || !turn.HasMember("data")) {
+                    continue;
+                }
+                for (int m = mode; m <= (mode == 0 ? 2 : 3); ++m) {
+                    add(static_cast<uint8_t>(m), turn["data"]);
+                }
+            }
+        }
+    }
+    auto whole = JsonTree::Parse(R"({"zones":[{"start":{"x":0,"y":0},"end":{"x":499,"y":499}}],"dataType":0})");
+    for (const auto profile : {devserver::WorldProfile::Steady, devserver::WorldProfile::Stress}) {
+        devserver::WorldMap world(devserver::WorldScript{7, profile}, 10001, 125250);
+        auto zone = JsonTree::Parse(world.ReplyJson("game.slgLoadZoneMap", &whole->Root(), 1767600000));
+        auto state = JsonTree::Parse(world.ReplyJson("game.slgState", nullptr, 1767600000));
+        if (zone && state) {
+            add(0, zone->Root()["data"]);
+            add(3, state->Root()["data"]);
+        }
+    }
+}
 
 /// The authored step layouts of the lesson tests, as they are.
 void LessonSeeds(Corpus& c, const fs::path& source) {
@@ -588,6 +637,7 @@ int main(int argc, char** argv) {
     const bool zipped = ZipSeeds(corpus, tables, scratch);
     TextSeeds(corpus);
     LessonSeeds(corpus, source);
+    WorldSeeds(corpus, source);
     LegacySeeds(corpus);
     WavSeeds(corpus);
     BundleSeeds(corpus);

@@ -182,6 +182,14 @@ public:
     void MsgReqSlgLoadZoneMap(int32_t dataType);
     /// Asks for the own city, its marches and the march queues.
     void MsgReqSlgState();
+    /// Asks for the overview's markers of one kind (when the overview opens).
+    void MsgReqSlgMiniMap(int32_t type);
+    /// Asks how many troops and soldiers the target's garrison holds and allows (the city pop-up).
+    void MsgReqGetGarrisionData(int64_t id);
+    /// Asks for the troops of a player's march or at a target (the city and resource pop-ups).
+    void MsgReqSlgGetMarchTeamData(int64_t playerId, int64_t target);
+    /// The text shown when the troops of a march or target cannot be had.
+    static constexpr const char* kMarchTeamFailedKey = "获取部队信息失败";
     /// The rectangle around the chunks that joined the camera's neighbourhood, asked for at once.
     void OnCamInChunkPosChange();
     [[nodiscard]] std::shared_ptr<CJsonUnionBase> GetUnion(int64_t id) const;
@@ -189,6 +197,11 @@ public:
     /// The kept sub-type of the target; −1 when none is kept.
     [[nodiscard]] int32_t GetTargetSubType(int64_t targetId) const;
     [[nodiscard]] int32_t DataType() const { return _dataType; }
+    /// Hands a zone reply's content to the caches and the stores as a reply of `dataType` does.
+    void ApplyZoneMap(const SlgMapData& data, int32_t dataType);
+    /// Hands an own-state reply's content to the caches, the stores and the march queues, then
+    /// announces the own city; nothing without the unit.
+    void ApplySlgState(const SlgMyZoneData& data);
 
     // ---- config caches: each fetches its table while its cache is empty ----
     void _InitAvailableCfg();
@@ -238,6 +251,9 @@ private:
     void OnLoginSuccessEvent();
     void OnRspLoadZoneMap(const std::shared_ptr<CSTcpMsg>& msg, int32_t dataType);
     void OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnRspSlgMiniMap(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnRspGetGarrisionData(const std::shared_ptr<CSTcpMsg>& msg);
+    void OnRspSlgGetMarchTeamData(const std::shared_ptr<CSTcpMsg>& msg);
     void OnRspSlgMarch(const std::shared_ptr<CSTcpMsg>& msg);
     void OnRspSlgAssemble(const std::shared_ptr<CSTcpMsg>& msg);
     /// The city-defence formation changed: the lock follows its value.

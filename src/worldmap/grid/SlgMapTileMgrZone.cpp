@@ -146,10 +146,12 @@ void SlgMapTileMgr::OnRspLoadZoneMap(const std::shared_ptr<CSTcpMsg>& msg, int32
         ShowIdle("地图更新失败");
         return;
     }
-    if (!rsp->data) {
-        return;
+    if (rsp->data) {
+        ApplyZoneMap(*rsp->data, dataType);
     }
-    const SlgMapData& data = *rsp->data;
+}
+
+void SlgMapTileMgr::ApplyZoneMap(const SlgMapData& data, int32_t dataType) {
     StoreUnions(data.unions);
     for (const auto& player : data.players) {
         SetSlgPlayerInfo(player);
@@ -175,10 +177,15 @@ void SlgMapTileMgr::OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg) {
         ShowIdle("请求自身信息失败");
         return;
     }
-    if (!rsp->data || !rsp->data->unit) {
+    if (rsp->data && rsp->data->unit) {
+        ApplySlgState(*rsp->data);
+    }
+}
+
+void SlgMapTileMgr::ApplySlgState(const SlgMyZoneData& data) {
+    if (!data.unit) {
         return;
     }
-    const SlgMyZoneData& data = *rsp->data;
     StoreUnions(data.unions);
     for (const auto& player : data.roles) {
         SetSlgPlayerInfo(player);
@@ -196,6 +203,68 @@ void SlgMapTileMgr::OnRspSlgState(const std::shared_ptr<CSTcpMsg>& msg) {
     }
     MarchQueueMgr::Instance()->UpdateMarchQueue(&data.dataExt);
     CEventManager::FireEvent(EventSender(this), CEvent::SlgStateSuccess(own));
+}
+
+void SlgMapTileMgr::MsgReqSlgMiniMap(int32_t type) {
+    auto req = CSTcpMsgReq::Create<::wendle::MsgReqSlgMiniMap>();
+    req->type = type;
+    Send(std::move(req), [this](const std::shared_ptr<CSTcpMsg>& reply) { OnRspSlgMiniMap(reply); });
+}
+
+void SlgMapTileMgr::OnRspSlgMiniMap(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp) {
+        ShowIdle("error_tips_");
+        return;
+    }
+    if (msg->Rsp->code != 0) {
+        ShowIdle(("error_tips_" + std::to_string(msg->Rsp->code)).c_str());
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspSlgMiniMap>();
+    if (rsp && rsp->data) {
+        CEventManager::FireEvent(
+            EventSender(this),
+            CEvent::GetSlgMiniMapInfo(std::make_shared<std::vector<std::shared_ptr<SlgMiniMapData>>>(rsp->data->data)));
+    }
+}
+
+void SlgMapTileMgr::MsgReqGetGarrisionData(int64_t id) {
+    auto req = CSTcpMsgReq::Create<::wendle::MsgReqGetGarrisionData>();
+    req->target = id;
+    Send(std::move(req), [this](const std::shared_ptr<CSTcpMsg>& reply) { OnRspGetGarrisionData(reply); });
+}
+
+void SlgMapTileMgr::OnRspGetGarrisionData(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp || msg->Rsp->code != 0) {
+        ShowIdle("求援失败");
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspGetGarrisionData>();
+    if (rsp && rsp->data) {
+        const auto& d = *rsp->data;
+        CEventManager::FireEvent(
+            EventSender(this), CEvent::GetGarrisionDataSuccess(d.teamNum, d.teamMaxNum, d.unitCapNum, d.unitCapMaxNum));
+    }
+}
+
+void SlgMapTileMgr::MsgReqSlgGetMarchTeamData(int64_t playerId, int64_t target) {
+    auto req = CSTcpMsgReq::Create<::wendle::MsgReqSlgGetMarchTeamData>();
+    req->playerId = playerId;
+    req->target = target;
+    Send(std::move(req), [this](const std::shared_ptr<CSTcpMsg>& reply) { OnRspSlgGetMarchTeamData(reply); });
+}
+
+void SlgMapTileMgr::OnRspSlgGetMarchTeamData(const std::shared_ptr<CSTcpMsg>& msg) {
+    if (!msg || !msg->Rsp || msg->Rsp->code != 0) {
+        ShowIdle(kMarchTeamFailedKey);
+        return;
+    }
+    const auto rsp = msg->RspAs<MsgRspSlgGetMarchTeamData>();
+    if (rsp && rsp->data) {
+        CEventManager::FireEvent(
+            EventSender(this), CEvent::SlgGetMarchTeamDataSuccess(
+                                   std::make_shared<std::vector<std::shared_ptr<SoldierTeamData>>>(rsp->data->teams)));
+    }
 }
 
 std::shared_ptr<CJsonUnionBase> SlgMapTileMgr::GetUnion(int64_t id) const {

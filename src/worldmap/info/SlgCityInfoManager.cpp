@@ -107,7 +107,8 @@ void SlgCityInfoManager::SetCityInfos(const UnitList& units) {
     _systemCities.clear();
     _ownPosList.clear();
     for (const auto& unit : units) {
-        if (!unit || !UnitOnMap(*unit)) {
+        // Each store checks only its own kinds, so a unit off the map is reported once.
+        if (!unit || (unit->type != 1 && unit->type != 3 && unit->type != 6) || !UnitOnMap(*unit)) {
             continue;
         }
         if (unit->type == 1) {

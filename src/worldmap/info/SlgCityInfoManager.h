@@ -100,6 +100,11 @@ public:
 
     [[nodiscard]] const std::vector<CityInfo>& CityInfoList() const { return _cityInfoList; }
     [[nodiscard]] const std::vector<SystemCityInfo>& SystemCities() const { return _systemCities; }
+    /// Every player city and system city kept, by anchor cell.
+    [[nodiscard]] const std::map<eng::Vector2Int, CityInfo, GridCellLess>& CityDataDic() const { return _cityDataDic; }
+    [[nodiscard]] const std::map<eng::Vector2Int, SystemCityInfo, GridCellLess>& SystemCityDataDic() const {
+        return _systemCityDataDic;
+    }
 
 private:
     friend class Singleton<SlgCityInfoManager>;

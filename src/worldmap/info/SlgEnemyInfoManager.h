@@ -68,6 +68,10 @@ public:
     [[nodiscard]] std::shared_ptr<SlgEnemyInfo> GetSlgEnemyInfo(eng::Vector2Int pos) const;
     /// Whether a creep of the last batch covers the cell.
     [[nodiscard]] bool IsEnemy(eng::Vector2Int pos) const;
+    /// Every creep kept, by anchor cell.
+    [[nodiscard]] const std::map<eng::Vector2Int, std::shared_ptr<SlgEnemyInfo>, GridCellLess>& EnemyDataDic() const {
+        return _enemyDataDic;
+    }
 
     [[nodiscard]] static int32_t GetHuntingFreeCount();
     [[nodiscard]] static int32_t GetHuntingTodayProp();

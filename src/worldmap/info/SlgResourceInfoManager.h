@@ -58,6 +58,10 @@ public:
     [[nodiscard]] bool IsResource(eng::Vector2Int basePos) const { return _resourceDataDic.contains(basePos); }
     void RemoveResourceInfo(eng::Vector2Int basePos) { _resourceDataDic.erase(basePos); }
     void Clear() { _resourceDataDic.clear(); }
+    /// Every point kept, by cell.
+    [[nodiscard]] const std::map<eng::Vector2Int, ResourceInfo, GridCellLess>& ResourceDataDic() const {
+        return _resourceDataDic;
+    }
 
 private:
     friend class Singleton<SlgResourceInfoManager>;

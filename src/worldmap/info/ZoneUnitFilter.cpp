@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GlobalState.h"
 #include "engine/core/Log.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -11,7 +12,10 @@ namespace wendle {
 
 namespace {
 
-int32_t g_maxCoveredSide = 16;
+/// The process setting of the covered square's largest side; a reset brings back the default.
+struct CoveredSideSetting {
+    int32_t side = 16;
+};
 
 }  // namespace
 
@@ -35,10 +39,10 @@ bool LineOnMap(const MarchingLineData& line) {
     return false;
 }
 
-int32_t CoveredSide(int32_t configSize) { return std::clamp(configSize, 1, g_maxCoveredSide); }
+int32_t CoveredSide(int32_t configSize) { return std::clamp(configSize, 1, MaxCoveredSide()); }
 
-int32_t MaxCoveredSide() { return g_maxCoveredSide; }
+int32_t MaxCoveredSide() { return eng::Global<CoveredSideSetting>().side; }
 
-void SetMaxCoveredSide(int32_t side) { g_maxCoveredSide = std::max(side, 1); }
+void SetMaxCoveredSide(int32_t side) { eng::Global<CoveredSideSetting>().side = std::max(side, 1); }
 
 }  // namespace wendle

@@ -21,6 +21,7 @@
 #include "devserver/server/PlanValues.h"
 #include "devserver/server/ServerHooks.h"
 #include "devserver/server/ServerWire.h"
+#include "devserver/server/WorldMap.h"
 #include "engine/json/JsonTree.h"
 #include "engine/net/IoThread.h"
 #include "net/WireFrame.h"
@@ -36,9 +37,15 @@ using eng::json::JsonTree;
 class Session;
 
 struct DevServer::Impl {
-    Impl(Scenario sc, WireSettings ws, ServerLimits lim) : scenario(std::move(sc)), settings(ws), limits(lim) {}
+    Impl(Scenario sc, WireSettings ws, ServerLimits lim) : scenario(std::move(sc)), settings(ws), limits(lim) {
+        if (scenario.world) {
+            const auto [ownId, ownPos] = WorldMap::OwnOf(scenario.player);
+            world = std::make_unique<WorldMap>(*scenario.world, ownId, ownPos);
+        }
+    }
 
     Scenario scenario;
+    std::unique_ptr<WorldMap> world;  ///< the scenario's seeded world; none without one
     WireSettings settings;
     ServerLimits limits;
     std::function<void(const FrameRecord&)> observer;
@@ -404,7 +411,7 @@ private:
         if (plan->empty() && req->command == kServers) {
             plan = &ServersPlan();
         }
-        if (FillsIn(*plan)) {
+        if (FillsIn(*plan) || (server_.world && WorldMap::Answers(req->command))) {
             info.body = std::make_shared<const JsonTree>(std::move(req->body));
         }
         RunPlan(plan->empty() ? kPlainReply : *plan, 0, std::move(info));
@@ -473,8 +480,16 @@ private:
         const std::string command = !step.command.empty() ? step.command : info.command;
         switch (step.action) {
             case StepAction::Reply: {
-                std::string json = Body(step, info, command);
                 uint64_t seq = step.seq.value_or(info.seq);
+                if (WorldAnswers(step, command)) {
+                    const auto body = server_.world->Reply(command, info.body ? &info.body->Root() : nullptr,
+                                                           server_.ServerSeconds());
+                    if (body) {
+                        Send(wire_.WriteGzippedReply(seq, command, *body), seq, command, "world");
+                        break;
+                    }
+                }
+                std::string json = Body(step, info, command);
                 Send(wire_.WriteReply(seq, command, json, Compress(step, json)), seq, command, {});
                 break;
             }
@@ -588,6 +603,12 @@ private:
             }
         }
         return h;
+    }
+
+    /// Whether the scenario's world answers this step: a plain reply of one of its commands.
+    bool WorldAnswers(const Step& step, std::string_view command) const {
+        return server_.world && WorldMap::Answers(command) && step.code == 0 && !step.data && !step.members &&
+               step.expireTime == 0 && step.gzip != false;
     }
 
     bool Compress(const Step& step, const std::string& json) const {

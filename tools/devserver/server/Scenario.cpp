@@ -10,6 +10,8 @@
 //   "commands": {"game.x": PLAN | {"turns": [PLAN, ...]}},
 //   "timeline": [{"afterMs": 100, STEP...}],
 //   "beforeLogin": ROUTE, "languages": ROUTE  the HTTP answer routes
+//   "world": {"seed": 7, "profile": "steady"|"stress"}  a seeded world answers the zone and
+//                                          own-state requests whose turn is a plain reply
 // A ROUTE has "data" (an object whose members replace those of the built-in "data"), "replaceData"
 // (true: "data" is the whole "data"), "noData", "status", "delayMs", "drop", "notJson" and
 // "failFirst" (the first N requests get 500).
@@ -265,6 +267,34 @@ bool ReadHandshake(Reader& r, const Value& m, HandshakeScript& hs) {
     return ok;
 }
 
+bool ReadWorld(Reader& r, const Value& v, WorldScript& out) {
+    if (!v.IsObject()) {
+        return r.Fail("world", "must be an object");
+    }
+    bool ok = true;
+    for (auto it = v.MemberBegin(); ok && it != v.MemberEnd(); ++it) {
+        std::string key(it->name.GetString(), it->name.GetStringLength());
+        const std::string at = "world." + key;
+        if (key == "seed") {
+            ok = it->value.IsUint64() ? (out.seed = it->value.GetUint64(), true)
+                                      : r.Fail(at, "must be an unsigned integer");
+        } else if (key == "profile") {
+            std::string name;
+            ok = r.Text(it->value, at, name);
+            if (ok && name == "steady") {
+                out.profile = WorldProfile::Steady;
+            } else if (ok && name == "stress") {
+                out.profile = WorldProfile::Stress;
+            } else if (ok) {
+                ok = r.Fail(at, "unknown value \"" + name + "\"");
+            }
+        } else {
+            ok = r.Fail(at, "unknown member");
+        }
+    }
+    return ok;
+}
+
 bool ReadRoute(Reader& r, const Value& v, const std::string& path, HttpRouteScript& out) {
     if (!v.IsObject()) {
         return r.Fail(path, "must be an object");
@@ -406,6 +436,10 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
             ok = ReadRoute(r, m, key, sc.beforeLogin);
         } else if (key == "languages") {
             ok = ReadRoute(r, m, key, sc.languages);
+        } else if (key == "world") {
+            WorldScript world;
+            ok = ReadWorld(r, m, world);
+            sc.world = world;
         } else {
             ok = r.Fail(key, "unknown member");
         }

@@ -108,6 +108,18 @@ struct HttpRouteScript {
     uint32_t failFirst = 0;    ///< the first N requests are answered 500
 };
 
+/// The kinds of seeded world the server can answer the world-map requests from.
+enum class WorldProfile : uint8_t {
+    Steady,  ///< 100 objects, 30 marches, 50 players
+    Stress,  ///< 300 objects, 200 marches, 150 players
+};
+
+/// A seeded synthetic world map (see WorldMap.h).
+struct WorldScript {
+    uint64_t seed = 0;
+    WorldProfile profile = WorldProfile::Steady;
+};
+
 /// The "player" of the built-in login reply when a scenario names none: {"player_id":1}.
 [[nodiscard]] eng::json::JsonTree DefaultPlayer();
 
@@ -132,6 +144,10 @@ struct Scenario {
     std::string loginTicket;
     HttpRouteScript beforeLogin;  ///< GET /api/getBeforeLoginData
     HttpRouteScript languages;    ///< GET /api/languages
+    /// The world that answers the zone and own-state requests whose turn is a plain reply (code
+    /// 0; no "data", "members" or "expireTime"; not "gzip": false), with or without a script for
+    /// the command; none: they are answered as scripted.
+    std::optional<WorldScript> world;
 };
 
 /// Reads a scenario from JSON text; fails with a reason naming the member when it is wrong.

@@ -161,6 +161,18 @@ ServerWire::Frame ServerWire::WriteReply(uint64_t seq, std::string_view command,
     return f;
 }
 
+ServerWire::Frame ServerWire::WriteGzippedReply(uint64_t seq, std::string_view command,
+                                                std::span<const uint8_t> gzipped) {
+    Frame f;
+    f.flags = wire::kFlagGzip;
+    Bytes body = BodyOf(command, gzipped);
+    f.bodyBytes = body.size();
+    if (wire::WriteFrame(seq, f.flags, command, body, f.bytes) != wire::FrameError::None) {
+        f.bytes.clear();
+    }
+    return f;
+}
+
 ServerWire::Frame ServerWire::WriteMalformed(FrameShape shape, uint64_t seq, std::string_view command,
                                              std::string_view json) {
     Frame f;

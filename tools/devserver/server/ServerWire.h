@@ -76,6 +76,8 @@ public:
     };
     /// The frame of a reply or push: `json` gzipped when `gzip`, then in the form its command travels in.
     [[nodiscard]] Frame WriteReply(uint64_t seq, std::string_view command, std::string_view json, bool gzip);
+    /// The frame of a reply whose body is gzipped already (a kept body), in its command's form.
+    [[nodiscard]] Frame WriteGzippedReply(uint64_t seq, std::string_view command, std::span<const uint8_t> gzipped);
     /// A frame of a broken shape built from the same content.
     [[nodiscard]] Frame WriteMalformed(FrameShape shape, uint64_t seq, std::string_view command, std::string_view json);
 

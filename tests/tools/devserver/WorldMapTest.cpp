@@ -1,0 +1,264 @@
+// The local server's seeded world: the same world for the same seed, the profile's sizes, no two
+// objects on one cell, the zone and own-state bodies cut from it, and the kept gzipped bodies.
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "devserver/server/Scenario.h"
+#include "devserver/server/WorldMap.h"
+#include "engine/codec/Compression.h"
+#include "engine/json/JsonTree.h"
+
+namespace wendle::devserver {
+namespace {
+
+using eng::json::JsonTree;
+
+constexpr int64_t kOwn = 10001;
+constexpr int32_t kOwnPos = 125250;  // (250, 250)
+constexpr int64_t kNow = 1767600000;
+
+WorldMap Make(uint64_t seed, WorldProfile profile = WorldProfile::Steady) {
+    return WorldMap(WorldScript{seed, profile}, kOwn, kOwnPos);
+}
+
+JsonTree Parse(const std::string& json) {
+    auto tree = JsonTree::Parse(json);
+    EXPECT_TRUE(tree) << json.substr(0, 200);
+    return tree ? std::move(*tree) : JsonTree{};
+}
+
+JsonTree ZoneRequest(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t dataType) {
+    return Parse(R"({"zones":[{"start":{"x":)" + std::to_string(x0) + R"(,"y":)" + std::to_string(y0) +
+                 R"(},"end":{"x":)" + std::to_string(x1) + R"(,"y":)" + std::to_string(y1) + R"(}}],"dataType":)" +
+                 std::to_string(dataType) + "}");
+}
+
+JsonTree Zone(WorldMap& world, const JsonTree& request) {
+    return Parse(world.ReplyJson("game.slgLoadZoneMap", &request.Root(), kNow));
+}
+
+std::set<int64_t> Ids(const JsonTree::Value& list, const char* key) {
+    std::set<int64_t> ids;
+    for (const auto& e : list.GetArray()) {
+        ids.insert(e[key].GetInt64());
+    }
+    return ids;
+}
+
+bool In(int32_t pos, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const int32_t x = pos % 500, y = pos / 500;
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1;
+}
+
+TEST(WorldMapTest, TheProfilesMakeTheirSizesTheSameWayForTheSameSeed) {
+    struct Case {
+        WorldProfile profile;
+        size_t cities, resources, creeps, systemCities, lines, players;
+    };
+    for (const Case& c :
+         {Case{WorldProfile::Steady, 45, 25, 25, 5, 30, 50}, Case{WorldProfile::Stress, 135, 75, 75, 15, 200, 150}}) {
+        WorldMap world = Make(7, c.profile);
+        const auto count = [&](std::initializer_list<int32_t> types) {
+            return static_cast<size_t>(std::count_if(
+                world.Units().begin(), world.Units().end(),
+                [&](const WorldUnit& u) { return std::find(types.begin(), types.end(), u.type) != types.end(); }));
+        };
+        EXPECT_EQ(count({1}), c.cities);
+        EXPECT_EQ(count({2}), c.resources);
+        EXPECT_EQ(count({4, 5}), c.creeps);
+        EXPECT_EQ(count({3}), c.systemCities);
+        EXPECT_EQ(world.Lines().size(), c.lines);
+        EXPECT_EQ(world.Players().size(), c.players);
+
+        // No two objects share a cell, and every covered cell lies on the map.
+        std::set<int32_t> cells;
+        for (const WorldUnit& u : world.Units()) {
+            for (int32_t dy = 0; dy < u.side; ++dy) {
+                for (int32_t dx = 0; dx < u.side; ++dx) {
+                    const int32_t x = u.pos % 500 + dx, y = u.pos / 500 + dy;
+                    ASSERT_TRUE(x < 500 && y < 500) << u.uuid;
+                    EXPECT_TRUE(cells.insert(y * 500 + x).second) << "two objects on cell " << x << "," << y;
+                }
+            }
+        }
+        EXPECT_EQ(world.Units().front().pos, kOwnPos);
+        EXPECT_EQ(world.Units().front().uuid, kOwn);
+
+        WorldMap again = Make(7, c.profile);
+        WorldMap other = Make(8, c.profile);
+        const auto positions = [](const WorldMap& w) {
+            std::vector<int32_t> p;
+            for (const WorldUnit& u : w.Units()) {
+                p.push_back(u.pos);
+            }
+            return p;
+        };
+        EXPECT_EQ(positions(again), positions(world));
+        EXPECT_NE(positions(other), positions(world));
+    }
+}
+
+TEST(WorldMapTest, MarchesCarryTimesAroundNowAndSomeComeHomeFromAFight) {
+    WorldMap world = Make(3);
+    size_t home = 0, own = 0;
+    std::set<int32_t> states;
+    for (const WorldLine& l : world.Lines()) {
+        EXPECT_LE(l.startOffset, 0);
+        EXPECT_GT(l.arrivalOffset, l.startOffset);
+        EXPECT_NE(l.start, l.end);
+        if (l.isGoHome) {
+            ++home;
+            states.insert(l.battleState);
+        } else {
+            EXPECT_EQ(l.battleState, 0);
+        }
+        own += l.source == kOwn ? 1 : 0;
+    }
+    EXPECT_GT(home, 0u);
+    EXPECT_EQ(states, (std::set<int32_t>{1, 2}));
+    EXPECT_GT(own, 0u);
+
+    const JsonTree whole = Zone(world, ZoneRequest(0, 0, 499, 499, 0));
+    const auto& line = whole.Root()["data"]["marchingLines"][0];
+    const WorldLine& first = world.Lines().front();
+    EXPECT_EQ(line["startTime"].GetInt64(), kNow + first.startOffset);
+    EXPECT_EQ(line["arrivalTime"].GetInt64(), kNow + first.arrivalOffset);
+}
+
+TEST(WorldMapTest, AZoneHoldsItsObjectsAndTheMarchesThatTouchIt) {
+    WorldMap world = Make(11);
+    const int32_t x0 = 230, y0 = 230, x1 = 261, y1 = 253;
+    const JsonTree zone = Zone(world, ZoneRequest(x0, y0, x1, y1, 0));
+    const auto& data = zone.Root()["data"];
+    std::set<int64_t> expected;
+    for (const WorldUnit& u : world.Units()) {
+        if (In(u.pos, x0, y0, x1, y1)) {
+            expected.insert(u.uuid);
+        }
+    }
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(Ids(data["units"], "uuid"), expected);
+
+    const std::set<int64_t> lines = Ids(data["marchingLines"], "id");
+    for (const WorldLine& l : world.Lines()) {
+        if (In(l.start, x0, y0, x1, y1) || In(l.end, x0, y0, x1, y1)) {
+            EXPECT_TRUE(lines.contains(l.id)) << l.id;
+        }
+    }
+    // Every player named by an object or a march of the zone comes with it.
+    const std::set<int64_t> players = Ids(data["players"], "playerId");
+    for (const auto& u : data["units"].GetArray()) {
+        if (u["owner"].GetInt64() != 0) {
+            EXPECT_TRUE(players.contains(u["owner"].GetInt64()));
+        }
+    }
+
+    // Data type 1: objects only; 2: marches only; no zone: nothing.
+    const JsonTree units = Zone(world, ZoneRequest(x0, y0, x1, y1, 1));
+    EXPECT_FALSE(units.Root()["data"].HasMember("marchingLines"));
+    EXPECT_EQ(Ids(units.Root()["data"]["units"], "uuid"), expected);
+    const JsonTree marches = Zone(world, ZoneRequest(x0, y0, x1, y1, 2));
+    EXPECT_EQ(marches.Root()["data"]["units"].Size(), 0u);
+    EXPECT_EQ(Ids(marches.Root()["data"]["marchingLines"], "id"), lines);
+    const JsonTree none = Parse(R"({"zones":[],"dataType":0})");
+    const JsonTree empty = Zone(world, none);
+    EXPECT_EQ(empty.Root()["data"]["units"].Size(), 0u);
+    EXPECT_EQ(empty.Root()["data"]["marchingLines"].Size(), 0u);
+}
+
+TEST(WorldMapTest, TheCrossingTestFindsAMarchWithNoEndInTheZone) {
+    WorldMap world = Make(5);
+    for (const WorldLine& l : world.Lines()) {
+        const int32_t ax = l.start % 500, bx = l.end % 500, ay = l.start / 500, by = l.end / 500;
+        if (std::abs(ax - bx) < 4) {
+            continue;
+        }
+        // A one-column zone strictly between the two ends, over the whole map's height.
+        const int32_t mid = (ax + bx) / 2;
+        if (mid == ax || mid == bx) {
+            continue;
+        }
+        const JsonTree zone = Zone(world, ZoneRequest(mid, 0, mid, 499, 2));
+        EXPECT_TRUE(Ids(zone.Root()["data"]["marchingLines"], "id").contains(l.id)) << l.id;
+        // The same column above both ends misses it.
+        const int32_t top = std::min(ay, by);
+        if (top > 2) {
+            const JsonTree above = Zone(world, ZoneRequest(mid, 0, mid, top - 2, 2));
+            EXPECT_FALSE(Ids(above.Root()["data"]["marchingLines"], "id").contains(l.id)) << l.id;
+        }
+    }
+}
+
+TEST(WorldMapTest, TheOwnStateHoldsTheOwnCityItsMarchesAndQueues) {
+    WorldMap world = Make(9);
+    const JsonTree state = Parse(world.ReplyJson("game.slgState", nullptr, kNow));
+    const auto& data = state.Root()["data"];
+    EXPECT_EQ(data["unit"]["uuid"].GetInt64(), kOwn);
+    EXPECT_EQ(data["unit"]["pos"].GetInt(), kOwnPos);
+    std::set<int64_t> own;
+    for (const WorldLine& l : world.Lines()) {
+        if (l.source == kOwn) {
+            own.insert(l.id);
+        }
+    }
+    std::set<int64_t> marches;
+    for (auto it = data["unit"]["marchingLines"].MemberBegin(); it != data["unit"]["marchingLines"].MemberEnd(); ++it) {
+        marches.insert(it->value["id"].GetInt64());
+    }
+    EXPECT_EQ(marches, own);
+    EXPECT_EQ(Ids(data["dataExt"], "marchingLineId"), own);
+    EXPECT_TRUE(Ids(data["roles"], "playerId").contains(kOwn));
+    EXPECT_TRUE(data["unit"].HasMember("occupys"));
+    EXPECT_TRUE(data["unit"]["garrisons"].HasMember(std::to_string(world.Players()[1].playerId).c_str()));
+    EXPECT_TRUE(data["unit"]["assembles"].HasMember(std::to_string(*own.begin()).c_str()));
+}
+
+TEST(WorldMapTest, BodiesAreKeptGzippedPerRequestAndSecond) {
+    WorldMap world = Make(2, WorldProfile::Stress);
+    const JsonTree request = ZoneRequest(0, 0, 499, 499, 0);
+    const auto first = world.Reply("game.slgLoadZoneMap", &request.Root(), kNow);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(world.Reply("game.slgLoadZoneMap", &request.Root(), kNow), first);
+    EXPECT_NE(world.Reply("game.slgLoadZoneMap", &request.Root(), kNow + 1), first);
+    const JsonTree other = ZoneRequest(0, 0, 10, 10, 0);
+    EXPECT_NE(world.Reply("game.slgLoadZoneMap", &other.Root(), kNow), first);
+    auto plain = eng::codec::GzipDecompress(*first);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(std::string(plain->begin(), plain->end()), world.ReplyJson("game.slgLoadZoneMap", &request.Root(), kNow));
+    EXPECT_LT(first->size(), plain->size());
+}
+
+TEST(WorldMapTest, TheOwnPlayerAndCityComeFromTheScenariosPlayer) {
+    EXPECT_EQ(WorldMap::OwnOf(Parse(R"({"player_id":42,"time_vars":{"SLG_Point":{"value":1234}}})")),
+              (std::pair<int64_t, int32_t>{42, 1234}));
+    EXPECT_EQ(WorldMap::OwnOf(Parse(R"({"player_id":42})")), (std::pair<int64_t, int32_t>{42, 125250}));
+    EXPECT_EQ(WorldMap::OwnOf(Parse(R"({"time_vars":{"SLG_Point":{"value":-5}}})")),
+              (std::pair<int64_t, int32_t>{1, 125250}));
+    // A city on the map's last column is moved in so that its four cells fit.
+    WorldMap edge(WorldScript{1, WorldProfile::Steady}, 1, 499 * 500 + 499);
+    EXPECT_EQ(edge.OwnPos(), 498 * 500 + 498);
+}
+
+TEST(WorldMapTest, TheScenarioReadsItsWorld) {
+    auto sc = ParseScenario(R"({"world": {"seed": 7, "profile": "stress"}})");
+    ASSERT_TRUE(sc) << sc.error();
+    ASSERT_TRUE(sc->world);
+    EXPECT_EQ(sc->world->seed, 7u);
+    EXPECT_EQ(sc->world->profile, WorldProfile::Stress);
+    EXPECT_FALSE(ParseScenario("{}")->world);
+    for (const char* bad : {R"({"world": 5})", R"({"world": {"seed": -1}})", R"({"world": {"profile": "busy"}})",
+                            R"({"world": {"seeds": 1}})"}) {
+        SCOPED_TRACE(bad);
+        auto refused = ParseScenario(bad);
+        ASSERT_FALSE(refused);
+        EXPECT_EQ(refused.error().rfind("world", 0), 0u) << refused.error();
+    }
+}
+
+}  // namespace
+}  // namespace wendle::devserver

@@ -1,0 +1,525 @@
+// The seeded world: placement of the objects around the own city, the marches between them, and
+// the zone and own-state bodies cut from it.
+#include "devserver/server/WorldMap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "engine/codec/Compression.h"
+
+namespace wendle::devserver {
+namespace {
+
+using Value = eng::json::JsonTree::Value;
+
+constexpr std::string_view kZoneCommand = "game.slgLoadZoneMap";
+constexpr std::string_view kStateCommand = "game.slgState";
+constexpr size_t kMaxCachedBodies = 256;
+
+/// How much of each a profile makes.
+struct Sizes {
+    int32_t cities, resources, creeps, systemCities, lines, players, spread;
+};
+
+Sizes SizesOf(WorldProfile profile) {
+    if (profile == WorldProfile::Stress) {
+        return {135, 75, 75, 15, 200, 150, 160};
+    }
+    return {45, 25, 25, 5, 30, 50, 64};
+}
+
+/// splitmix64: the same numbers for the same seed on every platform and library.
+class Draws {
+public:
+    explicit Draws(uint64_t seed) : state_(seed) {}
+    uint64_t Next() {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    /// A number from lo to hi, both included.
+    int32_t Between(int32_t lo, int32_t hi) {
+        return lo + static_cast<int32_t>(Next() % static_cast<uint64_t>(hi - lo + 1));
+    }
+
+private:
+    uint64_t state_;
+};
+
+int32_t X(int32_t pos) { return pos % WorldMap::kSide; }
+int32_t Y(int32_t pos) { return pos / WorldMap::kSide; }
+
+void Num(std::string& out, std::string_view key, int64_t value) {
+    out += '"';
+    out += key;
+    out += "\":";
+    out += std::to_string(value);
+    out += ',';
+}
+void Str(std::string& out, std::string_view key, std::string_view value) {
+    out += '"';
+    out += key;
+    out += "\":\"";
+    out += value;  // only the world's own ASCII names
+    out += "\",";
+}
+/// Replaces a trailing comma with `close`, or appends it.
+void Close(std::string& out, char close) {
+    if (!out.empty() && out.back() == ',') {
+        out.back() = close;
+    } else {
+        out += close;
+    }
+    out += ',';
+}
+
+/// Whether the march's segment between the cell centres meets the rectangle of cells.
+bool Crosses(int32_t from, int32_t to, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const double ax = X(from) + 0.5, ay = Y(from) + 0.5, bx = X(to) + 0.5, by = Y(to) + 0.5;
+    double t0 = 0, t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - x0, x1 + 1 - ax, ay - y0, y1 + 1 - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) {
+                return false;
+            }
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, r);
+        } else {
+            t1 = std::min(t1, r);
+        }
+        if (t0 > t1) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void LineJson(std::string& out, const WorldLine& l, int64_t now) {
+    out += '{';
+    Num(out, "id", l.id);
+    Num(out, "type", l.type);
+    Num(out, "source", l.source);
+    Num(out, "target", l.target);
+    Num(out, "start", l.start);
+    Num(out, "end", l.end);
+    Num(out, "startTime", now + l.startOffset);
+    Num(out, "arrivalTime", now + l.arrivalOffset);
+    out += l.isGoHome ? "\"isGoHome\":true," : "\"isGoHome\":false,";
+    Num(out, "battleState", l.battleState);
+    Close(out, '}');
+}
+
+}  // namespace
+
+WorldMap::WorldMap(const WorldScript& script, int64_t ownPlayerId, int32_t ownPos) : ownId_(ownPlayerId) {
+    const Sizes n = SizesOf(script.profile);
+    Draws draws(script.seed);
+    // The own city's anchor, kept where its 2 × 2 cells fit on the map.
+    const int32_t ox = std::clamp(X(std::clamp(ownPos, 0, kSide * kSide - 1)), 0, kSide - 2);
+    const int32_t oy = std::clamp(Y(std::clamp(ownPos, 0, kSide * kSide - 1)), 0, kSide - 2);
+    ownPos_ = oy * kSide + ox;
+
+    players_.push_back({ownId_, "Me", 0});
+    for (int32_t i = 1; i < n.players; ++i) {
+        const int64_t unionId = i % 6 == 0 ? 0 : 30 + i % 6;
+        players_.push_back({20000 + i, "Player" + std::to_string(i), unionId});
+    }
+    for (size_t i = 0; i < players_.size(); ++i) {
+        playerIndex_[players_[i].playerId] = i;
+    }
+
+    std::vector<bool> used(static_cast<size_t>(kSide) * kSide, false);
+    const auto fits = [&](int32_t x, int32_t y, int32_t side) {
+        if (x < 0 || y < 0 || x + side > kSide || y + side > kSide) {
+            return false;
+        }
+        for (int32_t dy = 0; dy < side; ++dy) {
+            for (int32_t dx = 0; dx < side; ++dx) {
+                if (used[static_cast<size_t>(y + dy) * kSide + x + dx]) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const auto take = [&](int32_t x, int32_t y, int32_t side) {
+        for (int32_t dy = 0; dy < side; ++dy) {
+            for (int32_t dx = 0; dx < side; ++dx) {
+                used[static_cast<size_t>(y + dy) * kSide + x + dx] = true;
+            }
+        }
+    };
+    const int32_t half = n.spread / 2;
+    const int32_t xLo = std::max(0, ox - half), xHi = std::min(kSide - 1, ox + half);
+    const int32_t yLo = std::max(0, oy - half), yHi = std::min(kSide - 1, oy + half);
+    // A free anchor in the square around the own city: a few draws, then a scan from a drawn cell.
+    const auto place = [&](int32_t side) -> int32_t {
+        for (int attempt = 0; attempt < 64; ++attempt) {
+            const int32_t x = draws.Between(xLo, xHi), y = draws.Between(yLo, yHi);
+            if (fits(x, y, side)) {
+                take(x, y, side);
+                return y * kSide + x;
+            }
+        }
+        for (int32_t y = 0; y < kSide; ++y) {
+            for (int32_t x = 0; x < kSide; ++x) {
+                if (fits(x, y, side)) {
+                    take(x, y, side);
+                    return y * kSide + x;
+                }
+            }
+        }
+        return -1;
+    };
+
+    take(ox, oy, 2);
+    units_.push_back({1, ownId_, ownPos_, ownId_, 1, 2});
+    for (int32_t i = 1; i < n.cities; ++i) {
+        const int64_t owner = players_[static_cast<size_t>(i)].playerId;
+        if (const int32_t pos = place(2); pos >= 0) {
+            units_.push_back({1, owner, pos, owner, 1, 2});
+        }
+    }
+    const int32_t landless = n.players - n.cities;  // players who only occupy resource points
+    for (int32_t i = 0; i < n.resources; ++i) {
+        const int64_t owner =
+            i % 2 == 0 && landless > 0 ? players_[static_cast<size_t>(n.cities + (i / 2) % landless)].playerId : 0;
+        if (const int32_t pos = place(1); pos >= 0) {
+            units_.push_back({2, 300000 + i, pos, owner, 1, 1});
+        }
+    }
+    for (int32_t i = 0; i < n.creeps; ++i) {
+        if (const int32_t pos = place(1); pos >= 0) {
+            units_.push_back({i % 5 == 4 ? 5 : 4, 400000 + i, pos, 0, 1, 1});
+        }
+    }
+    for (int32_t i = 0; i < n.systemCities; ++i) {
+        if (const int32_t pos = place(3); pos >= 0) {
+            units_.push_back({3, 500000 + i, pos, 0, 1, 3});
+        }
+    }
+
+    // Marches from a city to another object; every sixth is the own player's, every fourth
+    // (counted from the third) is on its way home from a fight.
+    std::vector<const WorldUnit*> cities;
+    std::vector<const WorldUnit*> targets;
+    for (const WorldUnit& u : units_) {
+        (u.type == 1 ? cities : targets).push_back(&u);
+        if (u.type == 1 && u.uuid != ownId_) {
+            targets.push_back(&u);
+        }
+    }
+    for (int32_t i = 0; i < n.lines && cities.size() > 1 && !targets.empty(); ++i) {
+        const WorldUnit* from = i % 6 == 0 ? cities.front() : cities[1 + static_cast<size_t>(i) % (cities.size() - 1)];
+        const WorldUnit* to = targets[static_cast<size_t>(draws.Next() % targets.size())];
+        if (to->uuid == from->uuid) {
+            to = targets[(static_cast<size_t>(i) + 1) % targets.size()];
+        }
+        WorldLine l;
+        l.id = 700000 + i;
+        l.source = from->owner;
+        l.target = to->uuid;
+        l.type = i % 5 == 4 ? 0 : to->type == 2 ? 1 : to->type == 1 ? 3 : to->type == 3 ? 6 : 5;
+        l.startOffset = -draws.Between(0, 200);
+        l.arrivalOffset = l.startOffset + draws.Between(60, 600);
+        l.isGoHome = i % 4 == 2;
+        l.battleState = l.isGoHome ? 1 + (i / 4) % 2 : 0;
+        l.start = l.isGoHome ? to->pos : from->pos;
+        l.end = l.isGoHome ? from->pos : to->pos;
+        lines_.push_back(l);
+    }
+}
+
+bool WorldMap::Answers(std::string_view command) { return command == kZoneCommand || command == kStateCommand; }
+
+std::pair<int64_t, int32_t> WorldMap::OwnOf(const eng::json::JsonTree& player) {
+    int64_t id = 1;
+    int32_t pos = (kSide / 2) * kSide + kSide / 2;
+    const Value& root = player.Root();
+    if (!root.IsObject()) {
+        return {id, pos};
+    }
+    if (auto it = root.FindMember("player_id"); it != root.MemberEnd() && it->value.IsInt64()) {
+        id = it->value.GetInt64();
+    }
+    if (auto vars = root.FindMember("time_vars"); vars != root.MemberEnd() && vars->value.IsObject()) {
+        if (auto point = vars->value.FindMember("SLG_Point");
+            point != vars->value.MemberEnd() && point->value.IsObject()) {
+            if (auto v = point->value.FindMember("value");
+                v != point->value.MemberEnd() && v->value.IsInt() && v->value.GetInt() >= 0) {
+                pos = v->value.GetInt();
+            }
+        }
+    }
+    return {id, pos};
+}
+
+std::vector<WorldMap::Rect> WorldMap::ZonesOf(const Value* request) {
+    std::vector<Rect> out;
+    if (!request || !request->IsObject()) {
+        return out;
+    }
+    const auto zones = request->FindMember("zones");
+    if (zones == request->MemberEnd() || !zones->value.IsArray()) {
+        return out;
+    }
+    const auto coord = [](const Value& zone, const char* corner, const char* axis) -> int32_t {
+        if (!zone.IsObject()) {
+            return -1;
+        }
+        const auto c = zone.FindMember(corner);
+        if (c == zone.MemberEnd() || !c->value.IsObject()) {
+            return -1;
+        }
+        const auto v = c->value.FindMember(axis);
+        return v != c->value.MemberEnd() && v->value.IsInt() ? v->value.GetInt() : -1;
+    };
+    for (const Value& zone : zones->value.GetArray()) {
+        int32_t x0 = coord(zone, "start", "x"), y0 = coord(zone, "start", "y");
+        int32_t x1 = coord(zone, "end", "x"), y1 = coord(zone, "end", "y");
+        if (x0 < 0 || y0 < 0 || x1 < 0 || y1 < 0) {
+            continue;  // a corner that is not a cell asks for nothing
+        }
+        out.emplace_back(std::min(x0, x1), std::min(y0, y1), std::min(std::max(x0, x1), kSide - 1),
+                         std::min(std::max(y0, y1), kSide - 1));
+    }
+    return out;
+}
+
+int32_t WorldMap::DataTypeOf(const Value* request) {
+    if (!request || !request->IsObject()) {
+        return 0;
+    }
+    const auto it = request->FindMember("dataType");
+    return it != request->MemberEnd() && it->value.IsInt() ? it->value.GetInt() : 0;
+}
+
+namespace {
+
+void UnionsJson(std::string& out, const std::vector<WorldPlayer>& players, const std::set<size_t>& which) {
+    out += "\"unions\":[";
+    std::set<int64_t> unions;
+    for (size_t i : which) {
+        if (players[i].unionId != 0) {
+            unions.insert(players[i].unionId);
+        }
+    }
+    for (int64_t id : unions) {
+        out += '{';
+        Num(out, "id", id);
+        Str(out, "name", "Union" + std::to_string(id));
+        Num(out, "lev", 1);
+        Close(out, '}');
+    }
+    Close(out, ']');
+}
+
+void PlayerList(std::string& out, std::string_view key, const std::vector<WorldPlayer>& players,
+                const std::set<size_t>& which) {
+    out += '"';
+    out += key;
+    out += "\":[";
+    for (size_t i : which) {
+        const WorldPlayer& p = players[i];
+        out += '{';
+        Num(out, "playerId", p.playerId);
+        Str(out, "name", p.name);
+        Num(out, "unionId", p.unionId);
+        if (p.unionId != 0) {
+            Str(out, "unionName", "Union" + std::to_string(p.unionId));
+        }
+        Num(out, "cc_lev", 1 + static_cast<int64_t>(i % 30));
+        Num(out, "serverId", 1);
+        Close(out, '}');
+    }
+    Close(out, ']');
+}
+
+void UnitJson(std::string& out, const WorldUnit& u, int64_t now, bool close = true) {
+    out += '{';
+    Num(out, "type", u.type);
+    Num(out, "uuid", u.uuid);
+    Num(out, "pos", u.pos);
+    Num(out, "owner", u.owner);
+    Num(out, "subType", u.subType);
+    Num(out, "zone", 1);
+    Num(out, "hp", 1000);
+    switch (u.type) {
+        case 1:
+            if (u.uuid % 5 == 0) {
+                out += "\"stateExpireTime\":{\"1\":" + std::to_string(now + 3600) + "},";
+            }
+            break;
+        case 2:
+            Num(out, "cap", 5000);
+            if (u.owner != 0) {
+                Num(out, "occupyTime", now - 100);
+                Num(out, "gatherCompletedTime", now + 500);
+                Num(out, "gatherResNum", 1000);
+            }
+            break;
+        case 3:
+            Str(out, "name", "City" + std::to_string(u.uuid));
+            break;
+        default:
+            Num(out, "mult", 1);
+            Num(out, "expireTime", now + 7200);
+            break;
+    }
+    if (close) {
+        Close(out, '}');
+    }
+}
+
+}  // namespace
+
+std::string WorldMap::ZoneJson(const std::vector<Rect>& zones, int32_t dataType, int64_t now) const {
+    const auto inside = [&](int32_t pos) {
+        return std::any_of(zones.begin(), zones.end(), [&](const Rect& r) {
+            const auto [x0, y0, x1, y1] = r;
+            return X(pos) >= x0 && X(pos) <= x1 && Y(pos) >= y0 && Y(pos) <= y1;
+        });
+    };
+    const auto crosses = [&](const WorldLine& l) {
+        return std::any_of(zones.begin(), zones.end(), [&](const Rect& r) {
+            const auto [x0, y0, x1, y1] = r;
+            return Crosses(l.start, l.end, x0, y0, x1, y1);
+        });
+    };
+    std::set<size_t> who;
+    const auto note = [&](int64_t id) {
+        if (auto it = playerIndex_.find(id); it != playerIndex_.end()) {
+            who.insert(it->second);
+        }
+    };
+    std::string units = "\"units\":[";
+    if (dataType != 2) {
+        for (const WorldUnit& u : units_) {
+            if (inside(u.pos)) {
+                UnitJson(units, u, now);
+                note(u.owner);
+            }
+        }
+    }
+    Close(units, ']');
+    std::string lines = "\"marchingLines\":[";
+    if (dataType != 1) {
+        for (const WorldLine& l : lines_) {
+            if (inside(l.start) || inside(l.end) || crosses(l)) {
+                LineJson(lines, l, now);
+                note(l.source);
+                note(l.target);
+            }
+        }
+    }
+    Close(lines, ']');
+    std::string out = "{\"code\":0,\"expire_time\":0,\"data\":{";
+    UnionsJson(out, players_, who);
+    PlayerList(out, "players", players_, who);
+    out += units;
+    if (dataType != 1) {
+        out += lines;
+    }
+    Close(out, '}');
+    Close(out, '}');
+    out.pop_back();
+    return out;
+}
+
+std::string WorldMap::StateJson(int64_t now) const {
+    std::set<size_t> who{0};
+    std::string marches = "\"marchingLines\":{";
+    std::string occupys = "\"occupys\":{";
+    std::string queues = "\"dataExt\":[";
+    int32_t tid = 0;
+    int64_t firstOwn = 0;
+    for (const WorldLine& l : lines_) {
+        if (l.source != ownId_) {
+            continue;
+        }
+        firstOwn = firstOwn ? firstOwn : l.id;
+        marches += "\"" + std::to_string(l.id) + "\":";
+        LineJson(marches, l, now);
+        if (l.type == 1 && !l.isGoHome) {
+            occupys += "\"" + std::to_string(l.target) + "\":true,";
+        }
+        queues += '{';
+        Num(queues, "type", 1);
+        Num(queues, "targetPos", l.end);
+        Num(queues, "tid", ++tid);
+        Num(queues, "marchingLineId", l.id);
+        Num(queues, "startTime", now + l.startOffset);
+        Num(queues, "entTime", now + l.arrivalOffset);
+        Close(queues, '}');
+        if (auto it = playerIndex_.find(l.target); it != playerIndex_.end()) {
+            who.insert(it->second);
+        }
+    }
+    Close(marches, '}');
+    Close(occupys, '}');
+    Close(queues, ']');
+    std::string out = "{\"code\":0,\"expire_time\":0,\"data\":{";
+    UnionsJson(out, players_, who);
+    PlayerList(out, "roles", players_, who);
+    out += "\"unit\":";
+    UnitJson(out, units_.front(), now, false);
+    // The own troops garrison the first other player's city, and the first own march leads a rally.
+    const std::string garrisons = players_.size() > 1 ? "\"" + std::to_string(players_[1].playerId) + "\":true" : "";
+    const std::string assembles = firstOwn ? "\"" + std::to_string(firstOwn) + "\":true" : "";
+    out += marches + occupys + "\"assembles\":{" + assembles + "},\"garrisons\":{" + garrisons + "},";
+    Close(out, '}');
+    out += queues;
+    Close(out, '}');
+    Close(out, '}');
+    out.pop_back();
+    return out;
+}
+
+std::string WorldMap::ReplyJson(std::string_view command, const Value* request, int64_t now) const {
+    if (command == kStateCommand) {
+        return StateJson(now);
+    }
+    return ZoneJson(ZonesOf(request), DataTypeOf(request), now);
+}
+
+std::shared_ptr<const std::vector<uint8_t>> WorldMap::Reply(std::string_view command, const Value* request,
+                                                            int64_t now) {
+    std::string key(command);
+    key += '|' + std::to_string(now);
+    if (command == kZoneCommand) {
+        key += '|' + std::to_string(DataTypeOf(request));
+        for (const auto& [x0, y0, x1, y1] : ZonesOf(request)) {
+            key += '|' + std::to_string(x0) + ',' + std::to_string(y0) + ',' + std::to_string(x1) + ',' +
+                   std::to_string(y1);
+        }
+    }
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = cache_.find(key); it != cache_.end()) {
+            return it->second;
+        }
+    }
+    const std::string json = ReplyJson(command, request, now);
+    auto zipped = eng::codec::GzipCompress({reinterpret_cast<const uint8_t*>(json.data()), json.size()});
+    if (!zipped) {
+        return nullptr;
+    }
+    auto body = std::make_shared<const std::vector<uint8_t>>(std::move(*zipped));
+    std::lock_guard lock(mutex_);
+    if (cache_.size() >= kMaxCachedBodies) {
+        cache_.clear();  // the world's bodies are cheap to make again
+    }
+    cache_.emplace(std::move(key), body);
+    return body;
+}
+
+}  // namespace wendle::devserver
