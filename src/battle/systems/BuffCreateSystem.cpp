@@ -8,6 +8,7 @@
 
 #include "battle/systems/BattleHpUpdateSystem.h"
 #include "battle/systems/BuffLogicUpdateSystem.h"
+#include "battle/systems/StableSortWithRoom.h"
 #include "config/battle/BattleArgs.gen.h"
 #include "config/ConfigExtends.h"
 #include "config/ConfigHelper.h"
@@ -399,7 +400,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
     if (request.source == target) {
         TryReplaceBuff(target, buffId);
     }
-    const std::shared_ptr<const JCBuffData> row = BuffRow(buffId, false);
+    const std::shared_ptr<const JCBuffData> row = Row(buffId, false);
     if (!row) {
         DropBuff(buff);
         return;
@@ -463,9 +464,23 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
     TryCreateBuffPersistEffect(row->persistEftId, buff, target, time);
 }
 
+std::shared_ptr<const JCBuffData> BuffCreateJob::Row(int32_t id, bool talent) {
+    for (const FoundRow& found : rows_) {
+        if (found.row && found.id == id && found.talent == talent) {
+            return found.row;
+        }
+    }
+    std::shared_ptr<const JCBuffData> row = BuffRow(id, talent);
+    if (row) {  // a missing row is asked (and logged) again, as every time before
+        rows_[nextRow_] = {id, talent, row};
+        nextRow_ = (nextRow_ + 1) % rows_.size();
+    }
+    return row;
+}
+
 void BuffCreateJob::HandleManual(const ManualBuffCreateInfo& request, Entity buff) {
     const Entity target = request.target;
-    const std::shared_ptr<const JCBuffData> row = BuffRow(request.buffId, false);
+    const std::shared_ptr<const JCBuffData> row = Row(request.buffId, false);
     if (!row || !em->Exists(target) || !em->HasComponent<HP>(target)) {
         DropBuff(buff);
         return;
@@ -582,7 +597,7 @@ void BuffCreateJob::HandleGeneric(const BuffCreateInfo& request, Entity buff) {
     if (request.source == target) {
         TryReplaceBuff(target, buffId);
     }
-    const std::shared_ptr<const JCBuffData> row = BuffRow(buffId, request.from == BuffElement_From::Talent);
+    const std::shared_ptr<const JCBuffData> row = Row(buffId, request.from == BuffElement_From::Talent);
     if (!row) {
         DropBuff(buff);
         return;
@@ -670,9 +685,11 @@ void BuffCreateJob::HandleGeneric(const BuffCreateInfo& request, Entity buff) {
 
 namespace {
 
+// Stable, so requests equal in every key keep the order they were made in.
 template <class T>
-void SortRequests(std::vector<T>& list) {
-    std::stable_sort(list.begin(), list.end(), [](const T& a, const T& b) { return a.CompareTo(b) < 0; });
+void SortRequests(std::vector<T>& list, std::vector<T>* room) {
+    std::vector<T> own;
+    StableSortWithRoom(list, room ? *room : own, [](const T& a, const T& b) { return a.CompareTo(b) < 0; });
 }
 
 // The outputs of a job in a battle world: the heal list, the energy list and the effect list.
@@ -719,21 +736,21 @@ void BuffCreateSystem::Run(BuffCreateJob& job, std::vector<SkillBuffCreateInfo>&
                            std::vector<Entity>& entities) {
     job.secondForm = false;
     if (!skills.empty()) {
-        SortRequests(skills);
+        SortRequests(skills, job.sortRoom ? &job.sortRoom->skills : nullptr);
         MakeBuffEntities(job, skills.size(), entities);
         for (size_t i = 0; i < skills.size(); ++i) {
             job.HandleSkill(skills[i], entities[i]);
         }
     }
     if (!manuals.empty()) {
-        SortRequests(manuals);
+        SortRequests(manuals, job.sortRoom ? &job.sortRoom->manuals : nullptr);
         MakeBuffEntities(job, manuals.size(), entities);
         for (size_t i = 0; i < manuals.size(); ++i) {
             job.HandleManual(manuals[i], entities[i]);
         }
     }
     if (!talents.empty()) {
-        SortRequests(talents);
+        SortRequests(talents, job.sortRoom ? &job.sortRoom->talents : nullptr);
         MakeBuffEntities(job, talents.size(), entities);
         for (size_t i = 0; i < talents.size(); ++i) {
             job.HandleTalent(talents[i], entities[i]);
@@ -755,6 +772,7 @@ void BuffCreateSystem::Step() {
     job.em = &Entities();
     job.setter = &setter;
     job.archetype = __archetype;
+    job.sortRoom = &sortRoom_;
     ConnectOutputs(GetWorld(), job);
     Run(job, __skillBuffCreateList, __manualBuffCreateList, __talentBuffCreateList, __entities);
     if (buffer.CommandCount() > 0) {
@@ -790,7 +808,7 @@ void BuffCreateSystem2::Run(BuffCreateJob& job, std::vector<BuffCreateInfo>& req
         const UniqueID* source = em.TryGetComponent<UniqueID>(request.source);
         request.sourceUniqueId = source ? source->id : 0;
     }
-    SortRequests(requests);
+    SortRequests(requests, job.sortRoom ? &job.sortRoom->generic : nullptr);
     MakeBuffEntities(job, requests.size(), entities);
     for (size_t i = 0; i < requests.size(); ++i) {
         job.HandleGeneric(requests[i], entities[i]);
@@ -809,6 +827,7 @@ void BuffCreateSystem2::Step() {
     job.em = &Entities();
     job.setter = &setter;
     job.archetype = __archetype;
+    job.sortRoom = &sortRoom_;
     ConnectOutputs(GetWorld(), job);
     Run(job, __buffCreateList, __entities);
     if (buffer.CommandCount() > 0) {

@@ -3,6 +3,8 @@
 // whether it refreshes or stacks a buff the unit has, or whether a new buff entity is set up.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -99,6 +101,14 @@ struct BuffCreateInfo {
 /// `setter`, whose owner plays it once the requests are handled. The carriers' buff lists are
 /// changed in the store at once, so that a later request of the same step sees what an earlier
 /// one added.
+/// Scratch room for sorting the request lists, kept from step to step so the sorts allocate nothing.
+struct BuffCreateSortRoom {
+    std::vector<SkillBuffCreateInfo> skills;
+    std::vector<ManualBuffCreateInfo> manuals;
+    std::vector<TalentBuffCreateInfo> talents;
+    std::vector<BuffCreateInfo> generic;
+};
+
 struct BuffCreateJob {
     eng::ecs::EntityManager* em = nullptr;
     EntitySetter* setter = nullptr;
@@ -110,6 +120,8 @@ struct BuffCreateJob {
     bool secondForm = false;
     /// The buff entities' component set; made on first use when empty.
     EntityArchetype archetype;
+    /// Room for the sorts of the request lists; null: each sort makes its own.
+    BuffCreateSortRoom* sortRoom = nullptr;
 
     // ---- step methods ----
     void TryReplaceBuff(eng::ecs::Entity unit, int32_t& buffId) const;
@@ -134,6 +146,17 @@ struct BuffCreateJob {
     int dropped = 0;
 
 private:
+    /// The row of buff `id` (of the talent-buff table when `talent`); null (logged) when missing.
+    /// A step's requests share few rows, so the job keeps the last ones it found.
+    std::shared_ptr<const JCBuffData> Row(int32_t id, bool talent);
+    struct FoundRow {
+        int32_t id = 0;
+        bool talent = false;
+        std::shared_ptr<const JCBuffData> row;  // null: an empty place
+    };
+    std::array<FoundRow, 8> rows_{};
+    size_t nextRow_ = 0;  // the place the next new row takes, round the array
+
     void DropBuff(eng::ecs::Entity buff);
     void SetLife(eng::ecs::Entity buff, float time);
     void EndAtOnce(eng::ecs::Entity buff, bool enable);
@@ -174,6 +197,7 @@ private:
     std::vector<eng::ecs::Entity> __entities;
     EntityArchetype __archetype;
     eng::ecs::detail::RecorderLists __recorderLists;  // kept for their room
+    BuffCreateSortRoom sortRoom_;                     // kept for its room
 };
 
 /// The buff stage's second system: rows of the buff or talent-buff table given by ripostes,
@@ -200,6 +224,7 @@ private:
     std::vector<eng::ecs::Entity> __entities;
     EntityArchetype __archetype;
     eng::ecs::detail::RecorderLists __recorderLists;  // kept for their room
+    BuffCreateSortRoom sortRoom_;                     // kept for its room
 };
 
 }  // namespace wendle

@@ -1,6 +1,9 @@
 // The step's buff effects.
 #include "battle/systems/BuffLogicUpdateSystem.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 #include "battle/systems/BattleHpUpdateSystem.h"
@@ -83,6 +86,39 @@ struct Totals {
                 break;
         }
     }
+};
+
+// Finds the `BuffStatus` of buff entities. The buffs of a battle live in a few layouts, so the
+// column of the layout last seen is kept and most look-ups go from the entity's record straight
+// to its row.
+class StatusLookup {
+public:
+    explicit StatusLookup(const eng::ecs::EntityManager& m) : m_(m), type_(eng::ecs::TypeOf<BuffStatus>()) {}
+
+    // Null when `e` is stale or has no `BuffStatus`, as EntityManager::TryGetComponent.
+    const BuffStatus* Find(Entity e) {
+        const eng::ecs::EntityRecord* r = m_.Find(e);
+        if (!r) {
+            return nullptr;
+        }
+        const eng::ecs::Block& block = *r->block;
+        if (block.layout != layout_) {
+            layout_ = block.layout;
+            const int c = layout_->ColumnOf(type_);
+            offset_ = c < 0 ? kAbsent : layout_->columns[static_cast<size_t>(c)].offset;
+        }
+        if (offset_ == kAbsent) {
+            return nullptr;
+        }
+        return reinterpret_cast<const BuffStatus*>(block.data + offset_) + r->row;
+    }
+
+private:
+    static constexpr size_t kAbsent = SIZE_MAX;
+    const eng::ecs::EntityManager& m_;
+    eng::ecs::TypeId type_;
+    const eng::ecs::Layout* layout_ = nullptr;
+    size_t offset_ = kAbsent;
 };
 
 }  // namespace
@@ -182,17 +218,24 @@ void BuffLogicUpdateSystem::LogicJob::PersistPass(eng::ecs::Query& persistBuffs)
 
 void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) const {
     eng::ecs::EntityManager& m = *em;
+    StatusLookup statuses(m);
+    const eng::ecs::TypeId listType = eng::ecs::TypeOf<BuffElement>();
     carriers.ForEachBlock([&](eng::ecs::BlockView& view) {
         const auto entities = view.Entities();
         auto additions = view.Write<ATKAddition>();
         auto outs = view.Write<BuffOut>();
+        // The block's list column, found once rather than for every row.
+        const eng::ecs::Block& block = view.GetBlock();
+        const auto* lists = reinterpret_cast<const eng::ecs::ListHeader*>(
+            block.ColumnData(static_cast<size_t>(block.layout->ColumnOf(listType))));
         for (uint32_t i = 0; i < view.Count(); ++i) {
             const BuffOut last = outs[i];
             Totals sums;
             int64_t curFlag = 0;
-            const std::span<const BuffElement> elements = view.ReadList<BuffElement>(i);
+            const std::span<const BuffElement> elements(reinterpret_cast<const BuffElement*>(lists[i].data),
+                                                        lists[i].count);
             for (const BuffElement& element : elements) {
-                const BuffStatus* status = m.TryGetComponent<BuffStatus>(element.entity);
+                const BuffStatus* status = statuses.Find(element.entity);
                 if (!status) {
                     continue;
                 }
@@ -215,7 +258,7 @@ void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) cons
             out.moveSpeedPercent = sums.move;
             out.atkSpeedPercent = sums.atkSpeed;
             out.energyRecoveryDecPercent = sums.energyDec;
-            if (!(out == last) && debugCollect) {
+            if (debugCollect && !(out == last)) {
                 const UniqueID* unique = m.TryGetComponent<UniqueID>(entities[i]);
                 debugCollect->push_back(
                     {unique ? unique->id : uint16_t{0}, out, last, static_cast<int32_t>(elements.size())});

@@ -25,9 +25,12 @@ using eng::ecs::EntityManager;
 
 constexpr int kAir = static_cast<int>(ItemToLandAir::Air);
 
-float RangeSq(const EntityManager& em, Entity e, SearchRangeType type) {
-    const FightVariable f = AI::Get<FightVariable>(em, e);
+float RangeSq(const FightVariable& f, SearchRangeType type) {
     return type == SearchRangeType::View ? f.runtime.viewRangeSq : f.runtime.atkRangeSq;
+}
+
+float RangeSq(const EntityManager& em, Entity e, SearchRangeType type) {
+    return RangeSq(AI::Get<FightVariable>(em, e), type);
 }
 
 // The squared range against air targets: x (1 + toAirAdd^2 / 10000).
@@ -89,7 +92,7 @@ void SearchTargetSystem::Step() {
             }
         });
     };
-    each(__attackerQuery, &SearchTargetSystem::AttackerSearchTargetJob);
+    __attackerQuery->ForEachBlock([&](eng::ecs::BlockView& view) { AttackerSearchTargetJob(em, proxy, view); });
     each(__attackerOnlyUnitQuery, &SearchTargetSystem::AttackerSearchTargetWhenLockWallJob);
     each(__defenderQuery, &SearchTargetSystem::DefenderSearchTargetJob);
     if (!__doctoryQuery->IsEmpty()) {
@@ -100,23 +103,35 @@ void SearchTargetSystem::Step() {
     }
 }
 
-void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy& proxy, Entity e) {
-    SearchTargetRequest req = em.GetComponent<SearchTargetRequest>(e);
-    Entity current = em.GetComponent<LockedTarget>(e).target;
-    if (Due(req, current, em)) {
-        req.cooling = GlobalSetting::SearchCooling;
-        const eng::Vector2 at = em.GetComponent<Position>(e).positionIso;
-        const int toLandAir = static_cast<int>(AI::Get<ConfigID>(em, e).toLandAir);
-        const float rangeSq = RangeSq(em, e, req.rangeType);
-        Entity found = proxy.FindAttackerTarget(at, toLandAir, rangeSq, req.mustFind, req.aggressivePriority);
-        const int toAirAdd = em.GetComponent<FightFixedArgs>(e).toAirAdd;
-        if (found.IsNull() && req.toAirAdvantage && toAirAdd != 0) {
-            found = proxy.FindAttackerTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false, false);
+void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy& proxy, eng::ecs::BlockView& view) {
+    const auto entities = view.Entities();
+    const auto requests = view.Write<SearchTargetRequest>();  // every row's request is written back
+    // Read here; a lock writes through the store, so the column counts as written only then.
+    const auto targets = view.Read<LockedTarget>();
+    const auto positions = view.Read<Position>();
+    const auto fixed = view.Read<FightFixedArgs>();
+    // Not required by the query: a block without them reads their defaults.
+    const ConfigID* configs = view.Has<ConfigID>() ? view.Read<ConfigID>().data() : nullptr;
+    const FightVariable* variables = view.Has<FightVariable>() ? view.Read<FightVariable>().data() : nullptr;
+    for (uint32_t i = 0; i < view.Count(); ++i) {
+        const Entity e = entities[i];
+        SearchTargetRequest req = requests[i];
+        Entity current = targets[i].target;
+        if (Due(req, current, em)) {
+            req.cooling = GlobalSetting::SearchCooling;
+            const eng::Vector2 at = positions[i].positionIso;
+            const int toLandAir = static_cast<int>((configs ? configs[i] : ConfigID{}).toLandAir);
+            const float rangeSq = RangeSq(variables ? variables[i] : FightVariable{}, req.rangeType);
+            Entity found = proxy.FindAttackerTarget(at, toLandAir, rangeSq, req.mustFind, req.aggressivePriority);
+            const int toAirAdd = fixed[i].toAirAdd;
+            if (found.IsNull() && req.toAirAdvantage && toAirAdd != 0) {
+                found = proxy.FindAttackerTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false, false);
+            }
+            Lock(em, e, req, current, found);
         }
-        Lock(em, e, req, current, found);
+        req.find = !AI::IsNone(em, current);
+        requests[i] = req;
     }
-    req.find = !AI::IsNone(em, current);
-    em.WriteComponent<SearchTargetRequest>(e) = req;
 }
 
 void SearchTargetSystem::AttackerSearchTargetWhenLockWallJob(EntityManager& em, KDTreeProxy& proxy, Entity e) {

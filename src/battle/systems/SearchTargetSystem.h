@@ -12,6 +12,10 @@ class EntityManager;
 class Query;
 }  // namespace eng::ecs
 
+namespace eng::ecs {
+class BlockView;
+}  // namespace eng::ecs
+
 namespace wendle {
 
 class KDTreeProxy;
@@ -26,7 +30,8 @@ protected:
     void Step() override;
 
 private:
-    void AttackerSearchTargetJob(eng::ecs::EntityManager& em, KDTreeProxy& proxy, eng::ecs::Entity e);
+    /// Over one block of the attacker query: it reads its rows' columns instead of finding each entity.
+    void AttackerSearchTargetJob(eng::ecs::EntityManager& em, KDTreeProxy& proxy, eng::ecs::BlockView& view);
     void AttackerSearchTargetWhenLockWallJob(eng::ecs::EntityManager& em, KDTreeProxy& proxy, eng::ecs::Entity e);
     void DefenderSearchTargetJob(eng::ecs::EntityManager& em, KDTreeProxy& proxy, eng::ecs::Entity e);
     void DoctorSearchTargetJob(eng::ecs::EntityManager& em, KDTreeProxy& proxy, eng::ecs::Entity e);

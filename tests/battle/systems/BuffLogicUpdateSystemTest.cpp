@@ -1,7 +1,9 @@
 // Buff logic: the periodic tick rule (first tick, initial effect, intervals below one step), what
 // each periodic kind produces, the totals with layers, destroyed buffs, stun changes into the
 // stop tag, and energy only for heroes.
+#include <cstring>
 #include <map>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -310,6 +312,95 @@ TEST(BuffLogicUpdateSystemTest, EnergyBuffsReachOnlyHeroes) {
     EXPECT_EQ(b.energy.begin()->second.value, 6);
     EXPECT_EQ(b.energy.begin()->second.from, EnergyCollectInfo::From::Buff);
     EXPECT_TRUE(b.dot.empty());
+}
+
+// The totals read every buff's value as the store holds it: buffs of several layouts side by side
+// in one list, handles of entities without a buff value, stale handles whose index was reused,
+// destroyed buffs that keep their value, in both index ranges; over seeded worlds against sums
+// taken with the store's own look-up, to the bit.
+TEST(BuffLogicUpdateSystemTest, TotalsReadEveryBuffAsTheStoreHoldsIt) {
+    const BuffType kinds[] = {BuffType::AtkInc,       BuffType::AtkDec,    BuffType::DmgDec,
+                              BuffType::MoveSpeedDec, BuffType::Dizziness, static_cast<BuffType>(3)};
+    const auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        LogicBench b;
+        std::mt19937 rng(seed);
+        if (seed % 2 == 0) {
+            b.em.EnterLogicStep();  // the logic index range
+        }
+        std::vector<Entity> units;
+        std::vector<Entity> buffs;
+        for (int u = 0; u < 12; ++u) {
+            units.push_back(b.Unit(static_cast<uint16_t>(u + 1)));
+        }
+        for (int i = 0; i < 120; ++i) {
+            const Entity unit = units[rng() % units.size()];
+            const Entity buff = b.Buff(unit, kinds[rng() % 6], 0.01f * static_cast<float>(1 + rng() % 300),
+                                       static_cast<uint8_t>(rng() % 4));
+            if (rng() % 3 == 0) {
+                b.Persist(buff, 1.0f, false);  // another layout
+            }
+            buffs.push_back(buff);
+            if (rng() % 10 == 0) {
+                BuffElement stranger{};
+                stranger.type = BuffType::AtkInc;
+                stranger.entity = units[rng() % units.size()];  // no buff value
+                b.em.GetList<BuffElement>(unit).push_back(stranger);
+            }
+        }
+        for (const Entity buff : buffs) {
+            switch (rng() % 6) {
+                case 0:  // gone for good: its index is free for the buffs made below
+                    b.em.RemoveComponent<BuffStatus>(buff);
+                    b.em.DestroyEntity(buff);
+                    break;
+                case 1:  // destroyed, its value kept
+                    b.em.DestroyEntity(buff);
+                    break;
+                default:
+                    break;
+            }
+        }
+        for (int i = 0; i < 30; ++i) {
+            (void)b.Buff(units[rng() % units.size()], kinds[rng() % 6], 0.5f, 1);
+        }
+        b.Totals();
+        for (const Entity unit : units) {
+            float atk = 0, dmgDec = 0, move = 0;
+            int64_t flag = 0;
+            for (const BuffElement& element : b.em.ReadList<BuffElement>(unit)) {
+                const BuffStatus* status = b.em.TryGetComponent<BuffStatus>(element.entity);
+                if (!status) {
+                    continue;
+                }
+                float v = status->value;
+                if (element.layer >= 2) {
+                    v *= static_cast<float>(element.layer);
+                }
+                flag |= static_cast<int64_t>(element.type);
+                if (element.type == BuffType::AtkInc) {
+                    atk += v;
+                } else if (element.type == BuffType::AtkDec) {
+                    atk -= v;
+                } else if (element.type == BuffType::DmgDec) {
+                    dmgDec += v;
+                } else if (element.type == BuffType::MoveSpeedDec) {
+                    move -= v;
+                }
+            }
+            const ATKAddition& addition = b.em.GetComponent<ATKAddition>(unit);
+            const BuffOut& out = b.em.GetComponent<BuffOut>(unit);
+            EXPECT_EQ(bits(addition.additionByBuff.atkInc), bits(atk)) << "seed " << seed;
+            EXPECT_EQ(bits(addition.additionByBuff.dmgDec), bits(dmgDec)) << "seed " << seed;
+            EXPECT_EQ(bits(out.moveSpeedPercent), bits(move)) << "seed " << seed;
+            EXPECT_EQ(out.flag, flag) << "seed " << seed;
+            EXPECT_EQ(bits(out.atkSpeedPercent), bits(0.0f)) << "a kind of no list adds nothing";
+        }
+    }
 }
 
 }  // namespace
