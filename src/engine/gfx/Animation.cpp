@@ -84,6 +84,15 @@ bool Animation::Play() {
     return true;
 }
 
+float Animation::CurrentStateLength() const {
+    for (const AnimationState& s : states_) {
+        if (s.enabled && s.clip) {
+            return s.clip->length;
+        }
+    }
+    return clip ? clip->length : 0.0F;
+}
+
 bool Animation::IsPlaying() const {
     for (const AnimationState& s : states_) {
         if (s.enabled) {

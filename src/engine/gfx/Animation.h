@@ -47,6 +47,10 @@ public:
     bool Play();
     /// True while some state is enabled.
     [[nodiscard]] bool IsPlaying() const;
+    /// Seconds of the clip the player is on now: the first enabled state's (in the order states
+    /// were made), else the default clip's, which an object plays from the start; 0 without either.
+    /// A clip player has a single layer, so this is its first layer's current state.
+    [[nodiscard]] float CurrentStateLength() const;
     /// Puts every state back to the start of its clip.
     void Rewind();
     /// Poses the object as the enabled states say now (recorded in `LastSample`).
