@@ -26,7 +26,11 @@
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/view/CameraController.h"
+#include "worldmap/view/SlgCityController.h"
+#include "worldmap/view/SlgEnemyController.h"
 #include "worldmap/view/SlgPathController.h"
+#include "worldmap/view/SlgResourceController.h"
+#include "worldmap/view/SlgSystemCityController.h"
 #include "worldmap/view/SlgUIPositionController.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
 #include "worldmap/view/TouchStateManager.h"
@@ -77,6 +81,10 @@ void RegisterTemplateTypes(eng::UiTypeTable& table) {
     RegisterType(table);
     TouchStateManager::RegisterLayoutType(table);
     SlgUIPositionController::RegisterLayoutType(table);
+    SlgCityController::RegisterLayoutType(table);
+    SlgSystemCityController::RegisterLayoutType(table);
+    SlgEnemyController::RegisterLayoutType(table);
+    SlgResourceController::RegisterLayoutType(table);
 }
 
 [[maybe_unused]] const bool kShipped = [] {
