@@ -59,8 +59,14 @@ protected:
     /// The child of the object named `name`, or null.
     [[nodiscard]] eng::SceneObject* FindChild(const char* name) const;
 
-    /// The template fields every member shares (picture, highlight), for the members' layout types.
+    using ObjectList = std::vector<eng::Ref<eng::SceneObject>>;
+    /// The list of objects a member keeps under a layout field; null for a component of another type.
+    using ObjectListOf = ObjectList* (*)(eng::Component&);
+
+    /// The template fields every member shares (the picture), for the members' layout types.
     [[nodiscard]] static std::vector<eng::UiField> FamilyFields();
+    /// A layout field holding a list of object references, written [{"$ref": path}, ...].
+    [[nodiscard]] static eng::UiField ObjectListField(std::string name, ObjectListOf list);
 
 private:
     eng::Routine TapRoutine();

@@ -26,11 +26,15 @@
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/view/CameraController.h"
+#include "worldmap/view/SlgCityController.h"
 #include "worldmap/view/SlgCityVisualManager.h"
+#include "worldmap/view/SlgEnemyController.h"
 #include "worldmap/view/SlgEnemyVisualManager.h"
 #include "worldmap/view/SlgPathController.h"
 #include "worldmap/view/SlgPathVisualManager.h"
+#include "worldmap/view/SlgResourceController.h"
 #include "worldmap/view/SlgResourceVisualManager.h"
+#include "worldmap/view/SlgSystemCityController.h"
 #include "worldmap/view/SlgSystemCityVisuaManger.h"
 #include "worldmap/view/SlgUIPositionController.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
@@ -82,6 +86,10 @@ void RegisterTemplateTypes(eng::UiTypeTable& table) {
     RegisterType(table);
     TouchStateManager::RegisterLayoutType(table);
     SlgUIPositionController::RegisterLayoutType(table);
+    SlgCityController::RegisterLayoutType(table);
+    SlgSystemCityController::RegisterLayoutType(table);
+    SlgEnemyController::RegisterLayoutType(table);
+    SlgResourceController::RegisterLayoutType(table);
 }
 
 [[maybe_unused]] const bool kShipped = [] {
