@@ -50,6 +50,20 @@ TEST_F(PlaybackTest, StatesAreFoundByTheirClipsNames) {
     EXPECT_NE(a->State("jump"), nullptr);
 }
 
+TEST_F(PlaybackTest, CurrentStateLengthIsTheFirstEnabledStatesClipElseTheDefaultClips) {
+    Animation* a = SceneObject::Create("a")->AddComponent<Animation>();
+    EXPECT_FLOAT_EQ(a->CurrentStateLength(), 0) << "no clip at all";
+    a->clip = Clip("boom", 0.8f);
+    a->AddClip(Clip("smoke", 2.5f), "smoke");
+    a->AddClip(Clip("flash", 0.2f), "flash");
+    EXPECT_FLOAT_EQ(a->CurrentStateLength(), 0.8f) << "nothing enabled: the default clip, which plays from the start";
+    ASSERT_NE(a->State("flash"), nullptr);  // made first, not enabled
+    a->State("smoke")->enabled = true;
+    EXPECT_FLOAT_EQ(a->CurrentStateLength(), 2.5f) << "the enabled state, not the earlier disabled one";
+    ASSERT_TRUE(a->Play());
+    EXPECT_FLOAT_EQ(a->CurrentStateLength(), 0.8f) << "playing the default clip switches the others off";
+}
+
 TEST_F(PlaybackTest, PlayStartsTheDefaultClipAloneAndSampleRecordsTheEnabledStates) {
     Animation* a = SceneObject::Create("a")->AddComponent<Animation>();
     EXPECT_FALSE(a->Play()) << "no default clip";
