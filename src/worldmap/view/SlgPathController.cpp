@@ -49,7 +49,7 @@ SelfIds Self() {
         return {};
     }
     PlayerInfo& info = self->GetPlayerInfo();
-    return {info.UserId(), info.UnionId()};
+    return {info.PlayerId(), info.UnionId()};
 }
 
 bool IsAlly(const SlgPlayerInfo& p, const SelfIds& self) { return p.unionId != 0 && p.unionId == self.unionId; }
