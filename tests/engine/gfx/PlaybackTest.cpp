@@ -9,6 +9,7 @@
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/scene/FindObjects.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiTypeTable.h"
@@ -62,6 +63,15 @@ TEST_F(PlaybackTest, CurrentStateLengthIsTheFirstEnabledStatesClipElseTheDefault
     EXPECT_FLOAT_EQ(a->CurrentStateLength(), 2.5f) << "the enabled state, not the earlier disabled one";
     ASSERT_TRUE(a->Play());
     EXPECT_FLOAT_EQ(a->CurrentStateLength(), 0.8f) << "playing the default clip switches the others off";
+
+    // A copy of the object plays the same clips, from fresh states.
+    Animation* copy = Instantiate(a->GameObject())->GetComponent<Animation>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->clip, a->clip);
+    EXPECT_FLOAT_EQ(copy->CurrentStateLength(), 0.8f);
+    ASSERT_NE(copy->State("smoke"), nullptr) << "the added clips come along";
+    EXPECT_FALSE(copy->State("smoke")->enabled);
+    EXPECT_EQ(copy->PlayCount(), 0u);
 }
 
 TEST_F(PlaybackTest, PlayStartsTheDefaultClipAloneAndSampleRecordsTheEnabledStates) {
