@@ -92,7 +92,13 @@ TEST_F(SlgPathControllerServerTest, ADueMarchDrivesFor1Point1SecondsThenAsksForT
     auto* ctl = path->AddComponent<SlgPathController>();
     ctl->_baseCarriage = eng::Ref<eng::SceneObject>(carriage);
     int pooled = 0;
-    ctl->visualHooks.ReturnToPool = [&](int64_t) { ++pooled; };
+    size_t before = 0;
+    size_t askedBeforeArrival = 0;
+    // Counted when the line goes back, which is before it asks for anything.
+    ctl->visualHooks.ReturnToPool = [&](int64_t) {
+        ++pooled;
+        askedBeforeArrival = Requests(before).size();
+    };
 
     PathInfo march;
     march.Id = 3;
@@ -105,13 +111,13 @@ TEST_F(SlgPathControllerServerTest, ADueMarchDrivesFor1Point1SecondsThenAsksForT
     march.Lifetime = 0;
     march.PassRatio = 1;
 
-    const size_t before = net.server->Frames().size();
+    before = net.server->Frames().size();
     ctl->UpdatePath(march, false);
     const double start = h.GetEngine().GetClock().Time();
     // Frames of 0.05 s: the arrival lands in the frame that passes 1.1 s.
     ASSERT_TRUE(h.RunUntil([&] { return pooled == 1; }, 100, 0.05));
     EXPECT_NEAR(h.GetEngine().GetClock().Time() - start, 1.1, 0.05 + 1e-6);
-    EXPECT_TRUE(Requests(before).empty()) << "nothing is asked before the arrival";
+    EXPECT_EQ(askedBeforeArrival, 0u) << "nothing is asked before the arrival";
     ASSERT_TRUE(net.Pump([&] { return Requests(before).size() >= 2; }));
     EXPECT_EQ(Requests(before), (std::vector<std::string>{kZone, kState}));
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/SpriteRenderer.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -113,7 +113,7 @@ protected:
         pathT->SetActive(false);
         auto* line = pathT->AddComponent<eng::LineRenderer>();
         line->SetSharedMaterial(eng::Material::Create(shader, "line"));
-        pathT->AddComponent<eng::BoxCollider>();
+        pathT->AddComponent<eng::BoxCollider2D>();
         SceneObject* passed = SceneObject::Create(SlgPathController::kPassRendererName, pathT);
         passed->AddComponent<eng::LineRenderer>()->SetSharedMaterial(eng::Material::Create(shader, "passed"));
         auto* c = pathT->AddComponent<SlgPathController>();
@@ -289,12 +289,21 @@ TEST_F(SlgPathControllerTest, TheLineEndsSitAboveTheCellsByStyleAndSystemCitySiz
 TEST_F(SlgPathControllerTest, TheTapAreaLiesAlongTheLineAndTheCarriageTakesTheNearestPictureWithTheRest) {
     SlgPathController* ctl = Take();
     ctl->UpdatePath(March(1, {100, 100}, {103, 104}, PathType::CityBattle, 5), false);
-    const auto* box = ctl->GameObject().GetComponent<eng::BoxCollider>();
+    const auto* box = ctl->GameObject().GetComponent<eng::BoxCollider2D>();
     ASSERT_TRUE(box);
     const Vector3 d = ctl->linePositions[1] - ctl->linePositions[0];
     EXPECT_NEAR(box->size.x, d.Magnitude(), 1e-4f) << "as long as the line";
     EXPECT_NEAR(box->size.y, 1, 1e-6f) << "as thick as the clickable width";
     EXPECT_NEAR(ZAngle(ctl->transform()), std::atan2(d.y, d.x) * 180 / 3.14159265f, 1e-3f);
+    // The turned box covers the line and not its side.
+    const Vector3 a = ctl->linePositions[0];
+    const Vector3 side = Vector3(-d.y, d.x, 0).Normalized();
+    for (float share : {0.05f, 0.5f, 0.95f}) {
+        const Vector3 on = a + d * share;
+        EXPECT_TRUE(box->OverlapPoint({on.x, on.y})) << share;
+        const Vector3 off = on + side * 0.8f;
+        EXPECT_FALSE(box->OverlapPoint({off.x, off.y})) << share;
+    }
 
     struct Case {
         PathType style;
