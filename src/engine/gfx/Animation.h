@@ -62,6 +62,10 @@ public:
     /// Times `Play` started the default clip.
     [[nodiscard]] uint32_t PlayCount() const { return plays_; }
 
+protected:
+    /// A copy plays the same clips (the default and the added ones); its states start afresh.
+    bool CopyTo(Component& copy, const CloneMap& map) const override;
+
 private:
     struct Named {
         std::string name;

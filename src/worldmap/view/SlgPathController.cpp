@@ -11,7 +11,6 @@
 #include "engine/gfx/LineRenderer.h"
 #include "engine/gfx/SpriteRenderer.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
@@ -49,7 +48,7 @@ SelfIds Self() {
         return {};
     }
     PlayerInfo& info = self->GetPlayerInfo();
-    return {info.UserId(), info.UnionId()};
+    return {info.PlayerId(), info.UnionId()};
 }
 
 bool IsAlly(const SlgPlayerInfo& p, const SelfIds& self) { return p.unionId != 0 && p.unionId == self.unionId; }
@@ -93,8 +92,8 @@ void SlgPathController::Awake() {
         line->SetSortingOrder(_sortingOrder);
         _materialInstance = line->material();
     }
-    if (auto* box = GetComponent<eng::BoxCollider>()) {
-        _collider = eng::Ref<eng::BoxCollider>(box);
+    if (auto* box = GetComponent<eng::BoxCollider2D>()) {
+        _collider = eng::Ref<eng::BoxCollider2D>(box);
     }
 }
 
@@ -259,9 +258,9 @@ void SlgPathController::UpdateCollider(float width) {
     const eng::Vector3 a = transform().InverseTransformPoint(line->GetPosition(0));
     const eng::Vector3 b = transform().InverseTransformPoint(line->GetPosition(1));
     const eng::Vector3 d = b - a;
-    if (eng::BoxCollider* box = _collider.get()) {
-        box->center = {};
-        box->size = {std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), width, box->size.z};
+    if (eng::BoxCollider2D* box = _collider.get()) {
+        box->offset = {0, 0};
+        box->size = {std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), width};
     }
     const float angle = static_cast<float>(std::atan2(static_cast<double>(d.y), static_cast<double>(d.x)) * 180.0 /
                                            3.14159265358979323846);

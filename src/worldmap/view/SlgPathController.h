@@ -13,6 +13,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
@@ -20,7 +21,6 @@
 #include "worldmap/info/SlgPathInfoManager.h"
 
 namespace eng {
-class BoxCollider;
 class LineRenderer;
 class Material;
 class SceneObject;
@@ -32,7 +32,7 @@ namespace wendle {
 /// Sits on every object of the march template. The path visual manager takes an object from its
 /// pool and calls `UpdatePath`; the controller calls back into the manager through `visualHooks`,
 /// which the manager fills on its template (copies of the template keep them).
-class SlgPathController : public eng::Component, public CEventOwner {
+class SlgPathController : public eng::Component, public eng::IColliderTapHandler, public CEventOwner {
 public:
     /// A march line was just tapped; set by the line's own tap handling until the end of that
     /// frame, read by the map's tap road.
@@ -65,7 +65,7 @@ public:
     bool _isCountingDown = false;                            ///< the carriage is on its way; the lines follow it
     eng::Ref<eng::LineRenderer> _lineRenderer;               ///< the part of the route still to go
     eng::Ref<eng::LineRenderer> _passedLineRenderer;         ///< the part already passed ("PassRenderer")
-    eng::Ref<eng::BoxCollider> _collider;                    ///< the tap area on the same object
+    eng::Ref<eng::BoxCollider2D> _collider;                  ///< the tap area on the same object
     std::shared_ptr<eng::Material> _materialInstance;        ///< the main line's own material copy
     std::shared_ptr<eng::Material> _passedMaterialInstance;  ///< the passed line's own material copy
     int32_t _sortingOrder = 12;                              ///< drawing order of the main line
@@ -112,6 +112,8 @@ public:
     void OnRecallSuccess(int64_t pathID);
     /// A tap released on the tap area (the engine's pointer-release on the line).
     void OnLineTap();
+    /// The engine's tap on the tap area.
+    void OnColliderTap() override { OnLineTap(); }
 
 protected:
     void Awake() override;
