@@ -7,9 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/gfx/LineRenderer.h"
+#include "engine/gfx/SpriteRenderer.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Material.h"
 #include "util/time/UtilityTime.h"
 #include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/view/SlgPathController.h"
 #include "worldmap/view/SlgPathVisualManager.h"
 #include "worldmap/view/SlgVisualTestMap.h"
 
@@ -141,6 +146,48 @@ TEST_F(SlgPathVisualManagerTest, ClearAllEndsTheShowsAndPoolsEveryLine) {
     Batch({Line(1, 501, 1002), Line(2, 601, 1102)});
     EXPECT_EQ(paths->PathInstances().size(), 2u);
     EXPECT_EQ(Objects(), 2u) << "no copy";
+}
+
+// With the line's own controller: its carriage drives while the line shows, stays while the battle
+// entry holds the line, and hides when the line goes back; the line's calls reach this manager.
+TEST_F(SlgPathVisualManagerTest, GivingBackALineHidesItsCarriageButNotWhileItsBattleShows) {
+    const auto shader = eng::Shader::Find("Sprites/Default");
+    SceneObject* carriageT = SceneObject::Create("carriage");
+    carriageT->SetActive(false);
+    carriageT->AddComponent<eng::SpriteRenderer>();
+    SceneObject::Create(SlgPathController::kLaunchpointName, carriageT);
+    SceneObject* lineT = SceneObject::Create("pathRender");
+    lineT->SetActive(false);
+    lineT->AddComponent<eng::LineRenderer>()->SetSharedMaterial(eng::Material::Create(shader, "line"));
+    lineT->AddComponent<eng::BoxCollider2D>();
+    SceneObject::Create(SlgPathController::kPassRendererName, lineT)
+        ->AddComponent<eng::LineRenderer>()
+        ->SetSharedMaterial(eng::Material::Create(shader, "passed"));
+    lineT->AddComponent<SlgPathController>()->_baseCarriage = eng::Ref<SceneObject>(carriageT);
+    paths->SetPathRendererTemplate(lineT);
+
+    Batch({Line(1, 501, 1002)});
+    SlgPathController* controller = paths->GetPathController(1);
+    ASSERT_NE(controller, nullptr);
+    SceneObject* carriage = controller->Carriage();
+    ASSERT_NE(carriage, nullptr);
+    EXPECT_TRUE(carriage->ActiveSelf());
+
+    // The line itself starts its show through the manager, as its arrival would.
+    ASSERT_TRUE(controller->visualHooks.UpdateBattlePos);
+    const PathInfo info = store->GetPathInfo(1);
+    const std::vector<Vector3Int> ends{info.Start, info.End};
+    controller->visualHooks.UpdateBattlePos(true, 1, &ends);
+    EXPECT_EQ(paths->BattlePosDic().count(1), 1u);
+    Batch({});
+    EXPECT_EQ(paths->GetPathController(1), controller);
+    EXPECT_TRUE(carriage->ActiveSelf());
+
+    controller->visualHooks.UpdateBattlePos(false, 1, nullptr);
+    controller->visualHooks.ReturnToPool(1);
+    EXPECT_EQ(paths->GetPathController(1), nullptr);
+    EXPECT_FALSE(carriage->ActiveSelf());
+    EXPECT_FALSE(controller->GameObject().ActiveSelf());
 }
 
 TEST_F(SlgPathVisualManagerTest, WinOrLoseMarksGoBackAfterTheirShowOrWithTheirMarch) {
