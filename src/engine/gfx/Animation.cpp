@@ -84,6 +84,25 @@ bool Animation::Play() {
     return true;
 }
 
+bool Animation::CopyTo(Component& copy, const CloneMap&) const {
+    auto* to = dynamic_cast<Animation*>(&copy);
+    if (!to) {
+        return false;
+    }
+    to->clip = clip;
+    to->clips_ = clips_;
+    return true;
+}
+
+float Animation::CurrentStateLength() const {
+    for (const AnimationState& s : states_) {
+        if (s.enabled && s.clip) {
+            return s.clip->length;
+        }
+    }
+    return clip ? clip->length : 0.0F;
+}
+
 bool Animation::IsPlaying() const {
     for (const AnimationState& s : states_) {
         if (s.enabled) {

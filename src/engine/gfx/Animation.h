@@ -47,6 +47,10 @@ public:
     bool Play();
     /// True while some state is enabled.
     [[nodiscard]] bool IsPlaying() const;
+    /// Seconds of the clip the player is on now: the first enabled state's (in the order states
+    /// were made), else the default clip's, which an object plays from the start; 0 without either.
+    /// A clip player has a single layer, so this is its first layer's current state.
+    [[nodiscard]] float CurrentStateLength() const;
     /// Puts every state back to the start of its clip.
     void Rewind();
     /// Poses the object as the enabled states say now (recorded in `LastSample`).
@@ -57,6 +61,10 @@ public:
     [[nodiscard]] uint32_t SampleCount() const { return samples_; }
     /// Times `Play` started the default clip.
     [[nodiscard]] uint32_t PlayCount() const { return plays_; }
+
+protected:
+    /// A copy plays the same clips (the default and the added ones); its states start afresh.
+    bool CopyTo(Component& copy, const CloneMap& map) const override;
 
 private:
     struct Named {

@@ -28,6 +28,10 @@
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
 #include "worldmap/season/SLGHelpMgr.h"
+#include "worldmap/view/SlgCityVisualManager.h"
+#include "worldmap/view/SlgPathVisualManager.h"
+#include "worldmap/view/SlgResourceVisualManager.h"
+#include "worldmap/view/SlgSystemCityVisuaManger.h"
 
 namespace wendle {
 
@@ -433,8 +437,9 @@ void SlgMapTileMgr::Uninitialize() { CEventManager::UnregEventHandler(this); }
 
 void SlgMapTileMgr::OnLoginSuccessEvent() {
     ClearAll();
-    // The stores go with the map manager, so the next login makes fresh ones. The creep store stays:
-    // its records outlive a login. The city and resource stores are emptied before they go.
+    // The stores and their visual managers go with the map manager, so the next login makes fresh
+    // ones. The creep store and the creep visuals stay: their records outlive a login. The city and
+    // resource stores are emptied before they go.
     if (SlgCityInfoManager::HasInstance()) {
         SlgCityInfoManager::Instance()->Clear();
     }
@@ -443,8 +448,12 @@ void SlgMapTileMgr::OnLoginSuccessEvent() {
     }
     DestroyInstance();
     SlgCityInfoManager::DestroyInstance();
+    SlgCityVisualManager::DestroyInstance();
     SlgResourceInfoManager::DestroyInstance();
+    SlgResourceVisualManager::DestroyInstance();
     SlgPathInfoManager::DestroyInstance();
+    SlgPathVisualManager::DestroyInstance();
+    SlgSystemCityVisuaManger::DestroyInstance();
 }
 
 }  // namespace wendle

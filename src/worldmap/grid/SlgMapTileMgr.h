@@ -134,6 +134,12 @@ public:
     /// Moves the camera to the own city through the bound tile-selection controller; nothing
     /// without the city or the controller.
     void GoBackCity();
+    /// `GoBackCity` unless `isZhiDing`, then the own city's effect half a second later.
+    void GoBackCityPlayEffect(bool isZhiDing);
+    /// Plays the effect of the own city's object, when one is shown at the own cell.
+    void PlayCityEffect();
+    /// How long after the return the own city's effect plays, seconds.
+    static constexpr float kCityEffectDelay = 0.5F;
     /// Centres the camera on a grid cell through the bound controller; nothing without a tile map and a controller.
     void JumpPos(eng::Vector2Int pos);
     /// The same with a tile cell.

@@ -17,6 +17,8 @@
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
+#include "worldmap/view/SlgCityController.h"
+#include "worldmap/view/SlgCityVisualManager.h"
 #include "worldmap/view/TileSelectionController.h"
 
 namespace wendle {
@@ -53,6 +55,25 @@ void SlgMapTileMgr::GoBackCity() {
     }
     _tileSelectionController->CamJumpToPos(GetGridPos(var->value));
     DebugLogger::Log("自己城市坐标", var->value);
+}
+
+void SlgMapTileMgr::GoBackCityPlayEffect(bool isZhiDing) {
+    if (!isZhiDing) {
+        GoBackCity();
+    }
+    Invoke(&SlgMapTileMgr::PlayCityEffect, kCityEffectDelay);
+}
+
+void SlgMapTileMgr::PlayCityEffect() {
+    if (!SlgCityVisualManager::HasInstance()) {
+        return;
+    }
+    const auto& cities = SlgCityVisualManager::Instance()->CityInstances();
+    const auto it = cities.find(GetMyPos());
+    eng::SceneObject* city = it == cities.end() ? nullptr : it->second.get();
+    if (auto* controller = city ? city->GetComponent<SlgCityController>() : nullptr) {
+        controller->PlayEffect();
+    }
 }
 
 eng::Vector3 SlgMapTileMgr::CalculateStartPosition(eng::Vector3 start, eng::Vector3 end, float ratio) {

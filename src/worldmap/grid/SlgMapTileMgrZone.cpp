@@ -27,6 +27,11 @@
 #include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/season/SLGHelpMgr.h"
 #include "worldmap/view/CameraController.h"
+#include "worldmap/view/SlgCityVisualManager.h"
+#include "worldmap/view/SlgEnemyVisualManager.h"
+#include "worldmap/view/SlgPathVisualManager.h"
+#include "worldmap/view/SlgResourceVisualManager.h"
+#include "worldmap/view/SlgSystemCityVisuaManger.h"
 
 namespace wendle {
 
@@ -46,14 +51,40 @@ bool MapEntered() {
     return port && port->IsEnterMap();
 }
 
-/// The map's loader and managers behind the world-map state; the visual pools and the camera keep
-/// their defaults until they exist.
+template <class Manager>
+void ClearIfMade() {
+    if (Manager::HasInstance()) {
+        Manager::Instance()->ClearAll();
+    }
+}
+
+/// The map's loader and managers behind the world-map state.
 class WorldMapStatePort final : public SlgMapPort {
 public:
     void InitMap() override { LoadSlgMapMgr::Instance()->InitMap(); }
     void EnterMap(bool enter) override { LoadSlgMapMgr::Instance()->EnterMap(enter); }
     bool IsLoadedMap() override { return LoadSlgMapMgr::Instance()->isLoadedMap; }
     bool IsEnterMap() override { return LoadSlgMapMgr::HasInstance() && LoadSlgMapMgr::Instance()->isEnterMap; }
+    void ClearPool(Pool pool) override {
+        // Only managers that exist: leaving a map never shown has nothing to clear.
+        switch (pool) {
+            case Pool::Path:
+                ClearIfMade<SlgPathVisualManager>();
+                break;
+            case Pool::City:
+                ClearIfMade<SlgCityVisualManager>();
+                break;
+            case Pool::SystemCity:
+                ClearIfMade<SlgSystemCityVisuaManger>();
+                break;
+            case Pool::Resource:
+                ClearIfMade<SlgResourceVisualManager>();
+                break;
+            case Pool::Enemy:
+                ClearIfMade<SlgEnemyVisualManager>();
+                break;
+        }
+    }
     void SetPanning(bool panning) override { CameraController::SetIsPanning(panning); }
     void GetEarlyWarningPaths() override { (void)SlgPathInfoManager::Instance()->GetEarlyWarningPaths(); }
     void MsgReqSlgState() override { SlgMapTileMgr::Instance()->MsgReqSlgState(); }

@@ -26,7 +26,16 @@
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/view/CameraController.h"
+#include "worldmap/view/SlgCityController.h"
+#include "worldmap/view/SlgCityVisualManager.h"
+#include "worldmap/view/SlgEnemyController.h"
+#include "worldmap/view/SlgEnemyVisualManager.h"
 #include "worldmap/view/SlgPathController.h"
+#include "worldmap/view/SlgPathVisualManager.h"
+#include "worldmap/view/SlgResourceController.h"
+#include "worldmap/view/SlgResourceVisualManager.h"
+#include "worldmap/view/SlgSystemCityController.h"
+#include "worldmap/view/SlgSystemCityVisuaManger.h"
 #include "worldmap/view/SlgUIPositionController.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
 #include "worldmap/view/TouchStateManager.h"
@@ -77,6 +86,10 @@ void RegisterTemplateTypes(eng::UiTypeTable& table) {
     RegisterType(table);
     TouchStateManager::RegisterLayoutType(table);
     SlgUIPositionController::RegisterLayoutType(table);
+    SlgCityController::RegisterLayoutType(table);
+    SlgSystemCityController::RegisterLayoutType(table);
+    SlgEnemyController::RegisterLayoutType(table);
+    SlgResourceController::RegisterLayoutType(table);
 }
 
 [[maybe_unused]] const bool kShipped = [] {
@@ -122,9 +135,24 @@ void TileSelectionController::OnDisable() {
 }
 
 void TileSelectionController::SetMgrInfo() {
-    // The visual pools take their templates here once they exist; the tile map is all the map
-    // manager needs now.
     SlgMapTileMgr::Instance()->SetTilemap(tilemap.get());
+    SlgPathVisualManager* paths = SlgPathVisualManager::Instance();
+    paths->SetPathRendererTemplate(pathRender.get());
+    SlgCityVisualManager* cities = SlgCityVisualManager::Instance();
+    cities->SetCityTemplate(cityRender.get());
+    SlgResourceVisualManager* resources = SlgResourceVisualManager::Instance();
+    if (resources) {  // a scene-object singleton: none without a scene
+        resources->SetResourceTemplate(resourceRenderer.get());
+        resources->SetUISlgHeadTemplate(UISlgHeadResource.get());
+    }
+    cities->SetUISlgHeadTemplate(UISlgHeadCity.get());
+    SlgSystemCityVisuaManger* systemCities = SlgSystemCityVisuaManger::Instance();
+    systemCities->SetCityTemplate(systemCityRender.get());
+    systemCities->SetUISlgHeadTemplate(UISlgHeadSystemCity.get());
+    SlgEnemyVisualManager* enemies = SlgEnemyVisualManager::Instance();
+    enemies->SetSlgEnemyTemplate(enemyRenderer.get());
+    enemies->SetUISlgHeadTemplate(UISlgHeadEnemy.get());
+    paths->SetUISlgHeadTemplate(UISlgWinOrLose.get());
 }
 
 void TileSelectionController::RefreshMapData() { SlgMapTileMgr::Instance()->MsgReqSlgLoadZoneMap(0); }

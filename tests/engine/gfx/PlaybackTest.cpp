@@ -9,6 +9,7 @@
 #include "engine/gfx/Animation.h"
 #include "engine/gfx/ParticleSystem.h"
 #include "engine/scene/FindObjects.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiTypeTable.h"
@@ -48,6 +49,29 @@ TEST_F(PlaybackTest, StatesAreFoundByTheirClipsNames) {
     a->clip = Clip("jump");
     EXPECT_EQ(a->State("idle"), nullptr) << "the replaced default clip is no longer known";
     EXPECT_NE(a->State("jump"), nullptr);
+}
+
+TEST_F(PlaybackTest, CurrentStateLengthIsTheFirstEnabledStatesClipElseTheDefaultClips) {
+    Animation* a = SceneObject::Create("a")->AddComponent<Animation>();
+    EXPECT_FLOAT_EQ(a->CurrentStateLength(), 0) << "no clip at all";
+    a->clip = Clip("boom", 0.8f);
+    a->AddClip(Clip("smoke", 2.5f), "smoke");
+    a->AddClip(Clip("flash", 0.2f), "flash");
+    EXPECT_FLOAT_EQ(a->CurrentStateLength(), 0.8f) << "nothing enabled: the default clip, which plays from the start";
+    ASSERT_NE(a->State("flash"), nullptr);  // made first, not enabled
+    a->State("smoke")->enabled = true;
+    EXPECT_FLOAT_EQ(a->CurrentStateLength(), 2.5f) << "the enabled state, not the earlier disabled one";
+    ASSERT_TRUE(a->Play());
+    EXPECT_FLOAT_EQ(a->CurrentStateLength(), 0.8f) << "playing the default clip switches the others off";
+
+    // A copy of the object plays the same clips, from fresh states.
+    Animation* copy = Instantiate(a->GameObject())->GetComponent<Animation>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->clip, a->clip);
+    EXPECT_FLOAT_EQ(copy->CurrentStateLength(), 0.8f);
+    ASSERT_NE(copy->State("smoke"), nullptr) << "the added clips come along";
+    EXPECT_FALSE(copy->State("smoke")->enabled);
+    EXPECT_EQ(copy->PlayCount(), 0u);
 }
 
 TEST_F(PlaybackTest, PlayStartsTheDefaultClipAloneAndSampleRecordsTheEnabledStates) {

@@ -1,0 +1,69 @@
+// A resource point on the map: picture, lock marker, and each frame the occupant's marker and the
+// zone request in the second after its gathering ended.
+#include "worldmap/view/SlgResourceController.h"
+
+#include <string>
+
+#include "config/tables/SlgPlaceTables.gen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/UiTypeTable.h"
+#include "player/PlayerInfo.h"
+#include "player/SelfPlayerInfo.h"
+#include "util/time/UtilityTime.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+
+namespace wendle {
+
+namespace {
+
+void SetShown(const eng::Ref<eng::SceneObject>& o, bool on) {
+    if (eng::SceneObject* obj = o.get()) {
+        obj->SetActive(on);
+    }
+}
+
+}  // namespace
+
+void SlgResourceController::RegisterLayoutType(eng::UiTypeTable& table) {
+    table.Register<SlgResourceController>("SlgResourceController", FamilyFields());
+}
+
+void SlgResourceController::Awake() {
+    SlgMapObjectController::Awake();
+    suoIcon = FindChild("suoIcon");
+    caijiIcon = FindChild("caijiIcon");
+    gongjiIcon = FindChild("gongjiIcon");
+}
+
+void SlgResourceController::OnEnable() {
+    SlgMapObjectController::OnEnable();
+    GameObject().SetName("resource" + std::to_string(_info.Id));
+}
+
+void SlgResourceController::Initialize(const ResourceInfo& info) {
+    _info = info;
+    if (const JCSlgResourceData* row = _info.jcsResourceData) {
+        SetPicture(row->extraData ? row->extraData->icon : std::string(), SlgMapTileMgr::RESOURCEPATH);
+    }
+    SetShown(suoIcon, !SlgMapTileMgr::Instance()->isUnlockArea(_info.Pos));
+}
+
+void SlgResourceController::UpdateMarkers() {
+    SetShown(caijiIcon, false);
+    SetShown(gongjiIcon, false);
+    if (_info.OwnerId == 0) {
+        return;
+    }
+    // The gathering just ended: the point's new state is asked for with the zone; the connection
+    // drops the repeats of this second while the first request waits.
+    if (Utility::GetServerTime() == _info.gatherCompletedTime + 1) {
+        SlgMapTileMgr::Instance()->MsgReqSlgLoadZoneMap(0);
+    }
+    PlayerInfo& me = SelfPlayerInfo::Instance()->GetPlayerInfo();
+    const SlgPlayerInfo* occupant = _info.slgPlayerInfo.get();
+    const bool friendly =
+        _info.OwnerId == me.PlayerId() || (occupant && occupant->unionId != 0 && occupant->unionId == me.UnionId());
+    SetShown(friendly ? caijiIcon : gongjiIcon, true);
+}
+
+}  // namespace wendle
