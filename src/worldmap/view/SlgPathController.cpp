@@ -484,7 +484,8 @@ void SlgPathController::CheckShowWinOrFail() {
 
 // ---- each frame, recall and tap ----
 
-void SlgPathController::Update() {
+// After the tweens of the frame, so the lines meet the carriage where it is drawn.
+void SlgPathController::LateUpdate() {
     eng::SceneObject* carriage = _carriage.get();
     eng::LineRenderer* passed = _passedLineRenderer.get();
     if (!_isCountingDown || !passed || !carriage) {
