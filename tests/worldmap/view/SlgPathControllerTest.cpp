@@ -16,6 +16,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
 #include "events/catalog/WorldMapEvents.gen.h"
@@ -630,6 +632,49 @@ TEST_F(SlgPathControllerTest, ALineTapSelectsForOneFrameAfterItsWaitUnlessTheCam
         EXPECT_EQ(tap.Count<CEvent::OnShowOrCloseUI>(), 0u);
         EXPECT_FALSE(SlgPathController::IsPathSelected);
     }
+}
+
+TEST_F(SlgPathControllerTest, ALayoutBuiltPathTemplateCarriesTheLineTheTapAreaTheCarriageAndItsShow) {
+    constexpr const char* kLayout = R"({"name": "Templates", "children": [
+      {"name": "carriage", "active": false,
+       "components": [{"type": "SlgBattleShipCombat", "fields": {"_combatDuration": 0, "_spreadRadius": 1,
+                       "_bulletTemplate": "shell", "_missileTemplate": "shell"}}],
+       "children": [{"name": "Launchpoint"}, {"name": "root1", "children": [{"name": "p"}]},
+                    {"name": "root2", "children": [{"name": "p"}]}]},
+      {"name": "shell", "active": false},
+      {"name": "pathRender", "active": false,
+       "components": [{"type": "LineRenderer", "fields": {"material": "Sprites/Default"}},
+                      {"type": "BoxCollider2D"},
+                      {"type": "SlgPathController", "fields": {"_sortingOrder": 20, "_clickableWidth": 1.5,
+                       "_carriageDisEndPos": 3, "_baseCarriage": "carriage"}}],
+       "children": [{"name": "PassRenderer", "components": [{"type": "LineRenderer", "fields": {"material": "Sprites/Default"}}]}]}
+    ]})";
+    auto layout = eng::ParseLayout(kLayout);
+    ASSERT_TRUE(layout) << layout.error();
+    std::vector<std::string> problems;
+    SceneObject* root = eng::LayoutBuilder::Build(*layout, nullptr, &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    root->SetActive(true);
+    SceneObject* tmpl =
+        root->transform().Find("pathRender") ? &root->transform().Find("pathRender")->GameObject() : nullptr;
+    ASSERT_TRUE(tmpl);
+    tmpl->GetComponent<SlgPathController>()->visualHooks = pathT->GetComponent<SlgPathController>()->visualHooks;
+
+    SceneObject* o = eng::Instantiate(*tmpl);
+    o->SetActive(true);
+    shown = o->GetComponent<SlgPathController>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->_lineRenderer->SortingOrder(), 20);
+    EXPECT_FLOAT_EQ(shown->_clickableWidth, 1.5f);
+    PathInfo p = March(80, {100, 100}, {120, 100}, PathType::Monster, 0, 2);
+    shown->UpdatePath(p, false);
+    EXPECT_FLOAT_EQ(shown->GameObject().GetComponent<eng::BoxCollider2D>()->size.y, 1.5f);
+    ASSERT_TRUE(shown->Carriage());
+    EXPECT_NEAR(Vector3::Distance(shown->Carriage()->transform().position(), shown->_endPos), 3, 1e-4f)
+        << "an attack stops the template's distance short";
+    TimeUntil("battle+ 80 -150,-150 -130,-150");
+    EXPECT_NEAR(TimeUntil("pool 80"), 0.5, 0.04) << "the template's show: one round";
 }
 
 }  // namespace
