@@ -16,6 +16,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/UiAssets.h"
+#include "engine/ui/UiTypeTable.h"
 #include "support/AllocationCounter.h"
 #include "support/BenchSupport.h"
 #include "worldmap/view/SlgPathController.h"
@@ -34,6 +36,8 @@ struct MarchScene {
 
     MarchScene() {
         eng::Logger::SetConsole(false);
+        engine.Get<eng::UiAssets>();         // the built-in shaders
+        (void)eng::UiTypeTable::Instance();  // copies of the templates take their renderers' fields
         auto shader = eng::Shader::Find("Sprites/Default");
         eng::SceneObject* carriage = eng::SceneObject::Create("carriage");
         carriage->SetActive(false);

@@ -20,6 +20,8 @@
 #include "engine/ui/LayoutData.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiAssets.h"
+#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -77,7 +79,10 @@ protected:
         WorldMapFixture::SetUp();
         tiles = PaintMap();
         SlgMapTileMgr::Instance()->SetTilemap(tiles);
+        h.GetEngine().Get<eng::UiAssets>();  // the built-in shaders
+        (void)eng::UiTypeTable::Instance();  // copies of the templates take their renderers' fields
         shader = eng::Shader::Find("Sprites/Default");
+        ASSERT_TRUE(shader);
         MakeCarriageTemplate();
         MakePathTemplate();
         SlgController::IsPathSelected = false;
@@ -506,6 +511,7 @@ TEST_F(SlgPathControllerTest, LineColoursByWhoMarchesAgainstWhom) {
         {"gathering elsewhere", Player(8), nullptr, false, PathType::Collect, 43, white},
     };
     SlgPathController* ctl = Take();
+    ASSERT_TRUE(ctl->_materialInstance) << "the line's own copy, taken when it woke";
     for (const Case& c : cases) {
         PathInfo p = March(1, {100, 100}, {110, 100}, c.style, 5);
         p.SourcePlayerInfo = c.source;
@@ -572,6 +578,7 @@ TEST_F(SlgPathControllerTest, TheLinesFollowTheCarriageAndARecallRestartsThePass
     ExpectNear(ctl->_lineRenderer->GetPosition(1), ctl->_endPos, "to the end");
     ExpectNear(passed->GetPosition(0), ctl->_startPos, "passed line from the start");
     EXPECT_FLOAT_EQ(passed->startColor.a, 0.5f);
+    ASSERT_TRUE(ctl->_passedMaterialInstance);
     EXPECT_FLOAT_EQ(ctl->_passedMaterialInstance->color.a, 0.5f);
 
     CEventManager::FireEvent(EventSender(), CEvent::OnRecallSuccess(49));  // another march
