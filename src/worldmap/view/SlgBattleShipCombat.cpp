@@ -15,6 +15,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/PathTween.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
 
 namespace wendle {
 
@@ -44,6 +46,37 @@ eng::Routine DestroyAfter(eng::Ref<eng::SceneObject> obj, float seconds) {
         eng::Destroy(o);
     }
 }
+
+using S = SlgBattleShipCombat;
+using FloatMember = float S::*;
+using ObjectMember = eng::Ref<eng::SceneObject> S::*;
+
+eng::UiField Float(const char* name, FloatMember m) {
+    return eng::fields::Number<S>(
+        name, [m](const S& s) { return s.*m; }, [m](S& s, double v) { s.*m = static_cast<float>(v); });
+}
+eng::UiField Object(const char* name, ObjectMember m) {
+    return eng::fields::ObjectRef<S>(
+        name, [m](const S& s) { return (s.*m).get(); }, [m](S& s, eng::SceneObject* o) { s.*m = o; });
+}
+
+// The carriage template as layouts write it; without launch roots the children "root1" and
+// "root2" serve.
+void RegisterType(eng::UiTypeTable& table) {
+    table.Register<S>(
+        "SlgBattleShipCombat",
+        {Float("_spreadRadius", &S::_spreadRadius), Object("_bulletTemplate", &S::_bulletTemplate),
+         Object("_missileTemplate", &S::_missileTemplate), Object("_explosion_small_Amin", &S::_explosion_small_Amin),
+         Object("_explosion_Amin", &S::_explosion_Amin), Float("_attackInterval", &S::_attackInterval),
+         Float("_missileSpeed", &S::_missileSpeed), Float("_missileSpeedBig", &S::_missileSpeedBig),
+         Float("_arcHeight", &S::_arcHeight), Float("_arcHeightBig", &S::_arcHeightBig),
+         Float("_combatDuration", &S::_combatDuration)});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 }  // namespace
 

@@ -19,6 +19,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenShortcuts.h"
 #include "engine/ui/Material.h"
+#include "engine/ui/UiFields.h"
+#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "player/PlayerInfo.h"
@@ -81,6 +83,30 @@ double NormalizedDegrees(double angle) {
     angle = std::round(angle * 1000.0) / 1000.0;
     return angle >= 360.0 ? angle - 360.0 : angle;
 }
+
+using P = SlgPathController;
+
+// The path template as layouts write it; the direction pictures come from the carriage's art.
+void RegisterType(eng::UiTypeTable& table) {
+    using namespace eng::fields;
+    table.Register<P>("SlgPathController", {Int32<P>(
+                                                "_sortingOrder", [](const P& p) { return p._sortingOrder; },
+                                                [](P& p, int32_t v) { p._sortingOrder = v; }),
+                                            Number<P>(
+                                                "_clickableWidth", [](const P& p) { return p._clickableWidth; },
+                                                [](P& p, double v) { p._clickableWidth = static_cast<float>(v); }),
+                                            Number<P>(
+                                                "_carriageDisEndPos", [](const P& p) { return p._carriageDisEndPos; },
+                                                [](P& p, double v) { p._carriageDisEndPos = static_cast<float>(v); }),
+                                            ObjectRef<P>(
+                                                "_baseCarriage", [](const P& p) { return p._baseCarriage.get(); },
+                                                [](P& p, eng::SceneObject* o) { p._baseCarriage = o; })});
+}
+
+[[maybe_unused]] const bool kShipped = [] {
+    eng::UiTypeTable::Ship(&RegisterType);
+    return true;
+}();
 
 }  // namespace
 
@@ -484,7 +510,8 @@ void SlgPathController::CheckShowWinOrFail() {
 
 // ---- each frame, recall and tap ----
 
-void SlgPathController::Update() {
+// After the tweens of the frame, so the lines meet the carriage where it is drawn.
+void SlgPathController::LateUpdate() {
     eng::SceneObject* carriage = _carriage.get();
     eng::LineRenderer* passed = _passedLineRenderer.get();
     if (!_isCountingDown || !passed || !carriage) {

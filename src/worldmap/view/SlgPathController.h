@@ -119,7 +119,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    void LateUpdate() override;
     bool CopyTo(eng::Component& copy, const eng::CloneMap& map) const override;
 
 private:

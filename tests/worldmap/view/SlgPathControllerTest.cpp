@@ -16,8 +16,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
+#include "engine/ui/LayoutBuilder.h"
+#include "engine/ui/LayoutData.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UiAssets.h"
+#include "engine/ui/UiTypeTable.h"
 #include "events/catalog/WorldMapEvents.gen.h"
 #include "events/CEventManager.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -75,7 +79,10 @@ protected:
         WorldMapFixture::SetUp();
         tiles = PaintMap();
         SlgMapTileMgr::Instance()->SetTilemap(tiles);
+        h.GetEngine().Get<eng::UiAssets>();  // the built-in shaders
+        (void)eng::UiTypeTable::Instance();  // copies of the templates take their renderers' fields
         shader = eng::Shader::Find("Sprites/Default");
+        ASSERT_TRUE(shader);
         MakeCarriageTemplate();
         MakePathTemplate();
         SlgController::IsPathSelected = false;
@@ -504,6 +511,7 @@ TEST_F(SlgPathControllerTest, LineColoursByWhoMarchesAgainstWhom) {
         {"gathering elsewhere", Player(8), nullptr, false, PathType::Collect, 43, white},
     };
     SlgPathController* ctl = Take();
+    ASSERT_TRUE(ctl->_materialInstance) << "the line's own copy, taken when it woke";
     for (const Case& c : cases) {
         PathInfo p = March(1, {100, 100}, {110, 100}, c.style, 5);
         p.SourcePlayerInfo = c.source;
@@ -570,6 +578,7 @@ TEST_F(SlgPathControllerTest, TheLinesFollowTheCarriageAndARecallRestartsThePass
     ExpectNear(ctl->_lineRenderer->GetPosition(1), ctl->_endPos, "to the end");
     ExpectNear(passed->GetPosition(0), ctl->_startPos, "passed line from the start");
     EXPECT_FLOAT_EQ(passed->startColor.a, 0.5f);
+    ASSERT_TRUE(ctl->_passedMaterialInstance);
     EXPECT_FLOAT_EQ(ctl->_passedMaterialInstance->color.a, 0.5f);
 
     CEventManager::FireEvent(EventSender(), CEvent::OnRecallSuccess(49));  // another march
@@ -630,6 +639,49 @@ TEST_F(SlgPathControllerTest, ALineTapSelectsForOneFrameAfterItsWaitUnlessTheCam
         EXPECT_EQ(tap.Count<CEvent::OnShowOrCloseUI>(), 0u);
         EXPECT_FALSE(SlgPathController::IsPathSelected);
     }
+}
+
+TEST_F(SlgPathControllerTest, ALayoutBuiltPathTemplateCarriesTheLineTheTapAreaTheCarriageAndItsShow) {
+    constexpr const char* kLayout = R"({"name": "Templates", "children": [
+      {"name": "carriage", "active": false,
+       "components": [{"type": "SlgBattleShipCombat", "fields": {"_combatDuration": 0, "_spreadRadius": 1,
+                       "_bulletTemplate": "shell", "_missileTemplate": "shell"}}],
+       "children": [{"name": "Launchpoint"}, {"name": "root1", "children": [{"name": "p"}]},
+                    {"name": "root2", "children": [{"name": "p"}]}]},
+      {"name": "shell", "active": false},
+      {"name": "pathRender", "active": false,
+       "components": [{"type": "LineRenderer", "fields": {"material": "Sprites/Default"}},
+                      {"type": "BoxCollider2D"},
+                      {"type": "SlgPathController", "fields": {"_sortingOrder": 20, "_clickableWidth": 1.5,
+                       "_carriageDisEndPos": 3, "_baseCarriage": "carriage"}}],
+       "children": [{"name": "PassRenderer", "components": [{"type": "LineRenderer", "fields": {"material": "Sprites/Default"}}]}]}
+    ]})";
+    auto layout = eng::ParseLayout(kLayout);
+    ASSERT_TRUE(layout) << layout.error();
+    std::vector<std::string> problems;
+    SceneObject* root = eng::LayoutBuilder::Build(*layout, nullptr, &problems);
+    ASSERT_TRUE(root);
+    EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+    root->SetActive(true);
+    SceneObject* tmpl =
+        root->transform().Find("pathRender") ? &root->transform().Find("pathRender")->GameObject() : nullptr;
+    ASSERT_TRUE(tmpl);
+    tmpl->GetComponent<SlgPathController>()->visualHooks = pathT->GetComponent<SlgPathController>()->visualHooks;
+
+    SceneObject* o = eng::Instantiate(*tmpl);
+    o->SetActive(true);
+    shown = o->GetComponent<SlgPathController>();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->_lineRenderer->SortingOrder(), 20);
+    EXPECT_FLOAT_EQ(shown->_clickableWidth, 1.5f);
+    PathInfo p = March(80, {100, 100}, {120, 100}, PathType::Monster, 0, 2);
+    shown->UpdatePath(p, false);
+    EXPECT_FLOAT_EQ(shown->GameObject().GetComponent<eng::BoxCollider2D>()->size.y, 1.5f);
+    ASSERT_TRUE(shown->Carriage());
+    EXPECT_NEAR(Vector3::Distance(shown->Carriage()->transform().position(), shown->_endPos), 3, 1e-4f)
+        << "an attack stops the template's distance short";
+    TimeUntil("battle+ 80 -150,-150 -130,-150");
+    EXPECT_NEAR(TimeUntil("pool 80"), 0.5, 0.04) << "the template's show: one round";
 }
 
 }  // namespace
