@@ -4,13 +4,15 @@
 #include "WorldMapRoad.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/ports/FeatureGatePorts.h"
-#include "BaseEditRoad.h"
+#include "engine/json/JsonTree.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tilemap/Tilemap.h"
 #include "events/catalog/CEvent.h"
@@ -20,12 +22,17 @@
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
+#include "net/records/WorldMapRecords.gen.h"
 #include "net/TcpNetwork.h"
+#include "player/SelfPlayerInfo.h"
 #include "RealTimeFrames.h"
+#include "util/time/UtilityTime.h"
 #include "worldmap/grid/LoadSlgMapMgr.h"
 #include "worldmap/grid/SLGMainMgr.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgCityInfoManager.h"
+#include "worldmap/info/SlgEnemyInfoManager.h"
+#include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/queues/MarchQueueMgr.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
 #include "worldmap/view/TileSelectionController.h"
@@ -38,12 +45,25 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
+// A request as sent, without its sequence number, its members in the order they went out.
+std::string RequestText(const std::string& json) {
+    auto tree = eng::json::JsonTree::Parse(json);
+    if (!tree || !tree->Root().IsObject()) {
+        return json;
+    }
+    tree->Root().EraseMember("MsgSeqNum");
+    return tree->ToString();
+}
+
 std::string Cell(eng::Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 
-// The world map's requests and replies as transcript lines, in the order they went by.
+// The world map's requests and replies as transcript lines, in the order they went by. Zone
+// replies are told by what the stores took from them (the line after the change events); once
+// the march is out, replies carry server times, so only the march's own reply is shown whole.
 class MapFrames {
 public:
-    MapFrames() : net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
+    explicit MapFrames(std::vector<std::string>& out)
+        : lines(out), net_(GameConnector::Instance()->Network()), previous_(net_.FrameObserver) {
         net_.FrameObserver = [this](const TcpNetwork::FrameTrace& t) {
             if (previous_) {
                 previous_(t);
@@ -53,9 +73,11 @@ public:
                 return;
             }
             if (t.kind == TcpNetwork::FrameTrace::Kind::Sent && t.msg->Req) {
-                lines.push_back("-> " + command + " " + BaseEditRoad::WithoutSequence(t.msg->Req->ToJson()));
+                lines.push_back("-> " + command + " " + RequestText(t.msg->Req->ToJson()));
             } else if (t.kind == TcpNetwork::FrameTrace::Kind::Received && t.msg->Rsp) {
-                lines.push_back("<- " + command + " " + t.msg->Rsp->OrginJson());
+                const bool whole = command != "game.slgLoadZoneMap" && (!marchOut || command == "game.slgMarch");
+                lines.push_back("<- " + command + " " +
+                                (whole ? t.msg->Rsp->OrginJson() : "code " + std::to_string(t.msg->Rsp->code)));
             }
         };
     }
@@ -63,7 +85,8 @@ public:
     MapFrames(const MapFrames&) = delete;
     MapFrames& operator=(const MapFrames&) = delete;
 
-    std::vector<std::string> lines;
+    std::vector<std::string>& lines;
+    bool marchOut = false;
 
 private:
     TcpNetwork& net_;
@@ -73,7 +96,9 @@ private:
 // The map's own announcements while the road runs.
 class MapEvents : public CEventOwner {
 public:
-    MapEvents() {
+    explicit MapEvents(std::vector<std::string>& out) : lines(out) {
+        CEventManager::RegEventHandler<CEvent::ChangeHallState>(
+            this, [this](const EventSender&, const CEvent::ChangeHallState&) { statesAtShown = stateReplies; });
         CEventManager::RegEventHandler<CEvent::SlgStateSuccess>(
             this, [this](const EventSender&, const CEvent::SlgStateSuccess&) {
                 ++stateReplies;
@@ -81,6 +106,7 @@ public:
             });
         CEventManager::RegEventHandler<CEvent::CamInChunkPosChangeEvent>(
             this, [this](const EventSender&, const CEvent::CamInChunkPosChangeEvent&) {
+                ++chunkChanges;
                 lines.push_back("event CamInChunkPosChangeEvent; the camera leaves chunk " +
                                 Cell(SlgMapTileMgr::Instance()->MCamInChunkPos()));
             });
@@ -88,14 +114,70 @@ public:
             this, [this](const EventSender&, const CEvent::ActiveCenter&) { ++activityReplies; });
         CEventManager::RegEventHandler<CEvent::ActiveCenterFail>(
             this, [this](const EventSender&, const CEvent::ActiveCenterFail&) { ++activityReplies; });
+        // A zone reply fills the stores in a fixed order; the creeps come last.
+        CEventManager::RegEventHandler<CEvent::OnPathDataChanged>(
+            this, [this](const EventSender&, const CEvent::OnPathDataChanged& e) {
+                lines.push_back("event OnPathDataChanged: " + Count(Size(e.changedPaths), "march line", "march lines"));
+            });
+        CEventManager::RegEventHandler<CEvent::OnCityDataChanged>(
+            this, [this](const EventSender&, const CEvent::OnCityDataChanged& e) { cities_ = Size(e.changedCities); });
+        CEventManager::RegEventHandler<CEvent::OnSystemCityDataChanged>(
+            this, [this](const EventSender&, const CEvent::OnSystemCityDataChanged& e) {
+                systemCities_ = Size(e.changedCities);
+            });
+        CEventManager::RegEventHandler<CEvent::OnResourceDataChanged>(
+            this, [this](const EventSender&, const CEvent::OnResourceDataChanged& e) {
+                resources_ = Size(e.changedResources);
+            });
+        CEventManager::RegEventHandler<CEvent::OnEnemyDataChanged>(
+            this, [this](const EventSender&, const CEvent::OnEnemyDataChanged& e) {
+                if (e.changedEnemys) {
+                    creeps.insert(e.changedEnemys->begin(), e.changedEnemys->end());
+                }
+                ++zoneReplies;
+                lines.push_back("zone reply stored: " + Count(cities_, "city", "cities") + ", " +
+                                Count(systemCities_, "system city", "system cities") + ", " +
+                                Count(resources_, "resource point", "resource points") + ", " +
+                                Count(Size(e.changedEnemys), "creep", "creeps"));
+            });
+        CEventManager::RegEventHandler<CEvent::SlgMarchSuccess>(
+            this, [this](const EventSender&, const CEvent::SlgMarchSuccess&) {
+                marched = true;
+                lines.emplace_back("event SlgMarchSuccess");
+            });
+        CEventManager::RegEventHandler<CEvent::UpdateSlgSelfData>(
+            this, [this](const EventSender&, const CEvent::UpdateSlgSelfData&) {
+                lines.emplace_back("event UpdateSlgSelfData");
+            });
     }
     ~MapEvents() { CEventManager::UnregEventHandler(this); }
     MapEvents(const MapEvents&) = delete;
     MapEvents& operator=(const MapEvents&) = delete;
 
-    std::vector<std::string> lines;
+    std::vector<std::string>& lines;
     int stateReplies = 0;
+    /// The own-state replies counted when the map was shown (it then asks again); -1: not shown yet.
+    int statesAtShown = -1;
     int activityReplies = 0;
+    int zoneReplies = 0;
+    int chunkChanges = 0;
+    bool marched = false;
+    /// Every creep cell the zone replies named.
+    std::set<eng::Vector2Int, bool (*)(eng::Vector2Int, eng::Vector2Int)> creeps{CellBefore};
+
+private:
+    template <typename List>
+    static size_t Size(const std::shared_ptr<List>& list) {
+        return list ? list->size() : 0;
+    }
+    static std::string Count(size_t n, const char* one, const char* many) {
+        return std::to_string(n) + " " + (n == 1 ? one : many);
+    }
+    static bool CellBefore(eng::Vector2Int a, eng::Vector2Int b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
+
+    size_t cities_ = 0;
+    size_t systemCities_ = 0;
+    size_t resources_ = 0;
 };
 
 // Whether the world-map season is open: the map asks for zones and lets marches go only then.
@@ -112,6 +194,93 @@ std::string QueueLine(const char* name, const MarchQueueMgr::Slot& slot) {
     return std::string(name) + (slot->IsUnlock() ? " open" : " locked (" + slot->LockTip + ")");
 }
 
+void PrintAll(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        Print(line);
+    }
+}
+
+// Marches to the creep nearest the own city and follows the new line until it arrives.
+int March(eng::Engine& engine, MapEvents& events, MapFrames& frames, std::vector<std::string>& log) {
+    SlgMapTileMgr* mgr = SlgMapTileMgr::Instance();
+    const eng::Vector2Int home = mgr->GetMyPos();
+    std::shared_ptr<SlgEnemyInfo> target;
+    int64_t best = 0;
+    for (const eng::Vector2Int cell : events.creeps) {
+        const auto creep = SlgEnemyInfoManager::Instance()->GetSlgEnemyInfo(cell);
+        const int64_t dx = cell.x - home.x;
+        const int64_t dy = cell.y - home.y;
+        if (creep && creep->cJzoneUnitData && (!target || dx * dx + dy * dy < best)) {
+            target = creep;
+            best = dx * dx + dy * dy;
+        }
+    }
+    if (!target) {
+        Print("no creep on the map to march to");
+        return 1;
+    }
+    const ZoneUnitData& unit = *target->cJzoneUnitData;
+    Print("march to the nearest creep " + std::to_string(unit.uuid) + " at cell " + Cell(target->Pos));
+    SlgReqMarchData march;
+    march.player_id = SelfPlayerInfo::Instance()->GetPlayerInfo().PlayerId();
+    march.point = std::make_shared<Pos>(Pos{target->Pos.x, target->Pos.y});
+    auto soldier = std::make_shared<Soldier>();
+    soldier->type = 1;
+    soldier->number = 10;
+    march.soldier.push_back(std::move(soldier));
+    march.target_id = unit.uuid;
+    march.marchType = static_cast<int32_t>(PathType::Monster);
+    march.targetType = unit.type;
+    march.targetSubType = unit.subType;
+    march.mult = target->mult;
+
+    log.clear();
+    frames.marchOut = true;
+    mgr->MsgReqSlgMarch(march);
+    // The reply, the notice that the own data changed, and the own state with the new line.
+    const auto ownLine = [&] {
+        for (const auto& [id, path] : SlgPathInfoManager::Instance()->m_pathInfoSelfDic()) {
+            if (path.TargetId == unit.uuid && !path.IsGoHome) {
+                return path;
+            }
+        }
+        return PathInfo{};
+    };
+    const auto lineBack = [&] { return ownLine().Id != 0; };
+    const int zonesBefore = events.zoneReplies;
+    RunRealTimeFrames(engine, WorldMapRoad::kMarchSeconds,
+                      [&] { return events.marched && lineBack() && events.zoneReplies > zonesBefore; });
+    PrintAll(log);
+    if (!events.marched) {
+        Print("the march was not accepted within " + std::to_string(static_cast<int>(WorldMapRoad::kMarchSeconds)) +
+              " s");
+        return 1;
+    }
+    if (!lineBack()) {
+        Print("no march line to the creep came back within " +
+              std::to_string(static_cast<int>(WorldMapRoad::kMarchSeconds)) + " s");
+        return 1;
+    }
+    const PathInfo line = ownLine();
+    Print("new march line " + std::to_string(line.Id) + ": kind " + std::to_string(static_cast<int>(line.Style)) +
+          " from " + Cell(line.StartGrid) + " to " + Cell(line.EndGrid) + ", " +
+          std::to_string(line.ArrivalTime - line.StartTime) + " s on the way");
+    Print("march queue slots in use: " + std::to_string(SLGMainMgr::Instance()->GetMarchQueueUseNum()));
+    log.clear();
+    // The line arrives when the server clock passes its arrival time; frames run until then.
+    const int64_t arrival = line.ArrivalTime;
+    RunRealTimeFrames(engine, WorldMapRoad::kMarchSeconds, [&] { return Utility::GetServerTime() >= arrival; });
+    PrintAll(log);
+    if (Utility::GetServerTime() < arrival) {
+        Print("the march did not arrive within " + std::to_string(static_cast<int>(WorldMapRoad::kMarchSeconds)) +
+              " s");
+        return 1;
+    }
+    Print("march line " + std::to_string(line.Id) + " arrived at " + Cell(line.EndGrid) + "; " +
+          std::to_string(SlgPathInfoManager::Instance()->GetSelfPathInfo(line.Id).PathTime()) + " s left");
+    return 0;
+}
+
 }  // namespace
 
 bool WorldMapRoad::IsWorldMapCommand(const std::string& command) {
@@ -123,18 +292,27 @@ int WorldMapRoad::Run(eng::Engine& engine) {
         Print("the player has no city on the world map");
         return 1;
     }
-    MapEvents events;
+    std::vector<std::string> log;
+    MapEvents events(log);
     // The hall screen asks for the activities when it is shown; the season of the map is one of them.
     ActivityMgrPort::Current()->ReqActivityConfig(false);
     RunRealTimeFrames(engine, kEnterSeconds, [&] { return events.activityReplies > 0; });
     Print(std::string("activities: ") + (events.activityReplies > 0 ? "configs received" : "no reply") +
           "; world-map season " + (SeasonOpen() ? "open" : "closed"));
     Print("enter the map at the own city");
-    MapFrames frames;
+    log.clear();
+    MapFrames frames(log);
     SLGMainMgr::Instance()->GoSlgMapCity();
     LoadSlgMapMgr* loader = LoadSlgMapMgr::Instance();
-    RunRealTimeFrames(engine, kEnterSeconds,
-                      [&] { return loader->isLoadedMap && loader->isEnterMap && events.stateReplies > 0; });
+    // The own state is asked for when the map's manager starts and again once the map is shown;
+    // the zone once the map is shown, and again for the camera's chunks when the chunk loader
+    // first looks (half a second later). The entry ends with all of these replies, so the march
+    // that follows is not mixed with the map's own start.
+    RunRealTimeFrames(engine, kEnterSeconds, [&] {
+        return loader->isLoadedMap && loader->isEnterMap && events.statesAtShown >= 0 &&
+               events.stateReplies > events.statesAtShown &&
+               (!SeasonOpen() || (events.chunkChanges > 0 && events.zoneReplies > events.chunkChanges));
+    });
     if (!loader->isEnterMap) {
         Print("the map was not entered");
         return 1;
@@ -157,12 +335,7 @@ int WorldMapRoad::Run(eng::Engine& engine) {
           (tiles->tilemapDynamicLoader && tiles->tilemapDynamicLoader->isCheckCamposChanged ? "on" : "off"));
     Print("own city at cell " + Cell(mgr->GetMyPos()) + " (server position " + std::to_string(mgr->GetMyServerPos()) +
           "), camera on cell " + Cell(mgr->CameraLookPos()));
-    for (const std::string& line : frames.lines) {
-        Print(line);
-    }
-    for (const std::string& line : events.lines) {
-        Print(line);
-    }
+    PrintAll(log);
     if (events.stateReplies == 0) {
         Print("no own state within " + std::to_string(static_cast<int>(kEnterSeconds)) + " s");
         return 1;
@@ -189,13 +362,22 @@ int WorldMapRoad::Run(eng::Engine& engine) {
               std::to_string(used) + " in use); " + QueueLine("VIP", queues->VipQueue()) + "; " +
               QueueLine("pass", queues->PassQueue()));
     }
-    Print(std::string("marching: ") + (SLGMainMgr::Instance()->CheckCanMarch() ? "a slot is free" : "no slot free"));
+    const bool canMarch = SLGMainMgr::Instance()->CheckCanMarch();
+    Print(std::string("marching: ") + (canMarch ? "a slot is free" : "no slot free"));
 
     // The zone around the camera and the march to a creep need the world-map season to run.
     if (!SeasonOpen()) {
         Print("no world-map season is open: no zone is asked for and no march can go out");
+        return 0;
     }
-    return 0;
+    if (events.zoneReplies == 0) {
+        Print("no zone reply within " + std::to_string(static_cast<int>(kEnterSeconds)) + " s");
+        return 1;
+    }
+    if (!canMarch) {
+        return 0;
+    }
+    return March(engine, events, frames, log);
 }
 
 }  // namespace wendle::app

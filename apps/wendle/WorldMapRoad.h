@@ -13,6 +13,8 @@ class WorldMapRoad {
 public:
     /// How long the map's load and the own state's answer may take.
     static constexpr double kEnterSeconds = 8;
+    /// How long the march's reply, its new line and then its arrival may each take.
+    static constexpr double kMarchSeconds = 8;
 
     /// Whether a command belongs to the world map ("game.slg…", "union.slg…").
     [[nodiscard]] static bool IsWorldMapCommand(const std::string& command);

@@ -580,10 +580,13 @@ TEST(WendleProgramTest, TheHomeBaseRoadPrintsEachActionsRequestReplyEventsAndOut
     }
 }
 
-// The world-map road enters the map at the own city from the hall: the activities open the map's season, the
-// map's template loads from the road's package, the own state comes back and the zone is asked for, and the
-// map's cells, the own city and the march queues are printed, the same on a second run.
-TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapAtTheOwnCityAndPrintsWhatItHolds) {
+// The world-map road enters the map at the own city from the hall: the activities open the map's
+// season, the map's template loads from the road's package, the own state and the zone come back
+// (the zone twice: when the map is shown and for the camera's chunks), the stores take the zone's
+// units, and with a queue slot free a march goes out to the nearest creep. The server accepts it
+// and tells that the own data changed; the own state that follows carries the new line, which
+// arrives 3 s later on the server's clock. The same transcript on a second run.
+TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSeesItArrive) {
     const std::vector<std::string> transcript = {
         "road worldmap: activities: configs received; world-map season open",
         "road worldmap: enter the map at the own city",
@@ -592,12 +595,40 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapAtTheOwnCityAndPrintsWhatItHo
         "road worldmap: own city at cell (250, 250) (server position 125250), camera on cell (251, 250)",
         "road worldmap: -> game.slgState {}",
         R"(road worldmap: <- game.slgState {"code":0,"expire_time":0,"data":{"unit":{"type":1,"uuid":10001,"pos":125250,"hp":1000},"dataExt":[]}})",
-        R"(road worldmap: -> game.slgLoadZoneMap {"dataType":0,"zones":[]})",
         "road worldmap: event SlgStateSuccess",
+        R"(road worldmap: -> game.slgLoadZoneMap {"zones":[],"dataType":0})",
+        "road worldmap: <- game.slgLoadZoneMap code 0",
+        "road worldmap: event OnPathDataChanged: 0 march lines",
+        "road worldmap: zone reply stored: 2 cities, 1 system city, 1 resource point, 2 creeps",
+        "road worldmap: -> game.slgWarningMarch {}",
+        R"(road worldmap: <- game.slgWarningMarch {"code":0,"expire_time":0,"data":{}})",
+        "road worldmap: -> game.slgState {}",
+        R"(road worldmap: <- game.slgState {"code":0,"expire_time":0,"data":{"unit":{"type":1,"uuid":10001,"pos":125250,"hp":1000},"dataExt":[]}})",
+        "road worldmap: event SlgStateSuccess",
+        "road worldmap: event CamInChunkPosChangeEvent; the camera leaves chunk (0, 0)",
+        R"(road worldmap: -> game.slgLoadZoneMap {"zones":[{"start":{"x":240,"y":240},"end":{"x":263,"y":263}}],"dataType":0})",
+        "road worldmap: <- game.slgLoadZoneMap code 0",
+        "road worldmap: event OnPathDataChanged: 0 march lines",
+        "road worldmap: zone reply stored: 2 cities, 1 system city, 1 resource point, 2 creeps",
         "road worldmap: own city record: player 10001, durability 1000",
         "road worldmap: world-map feature 10074 unlocked",
-        "road worldmap: march queue slots: 2 (2 open, 0 in use); VIP open; pass open",
-        "road worldmap: marching: no slot free"};
+        "road worldmap: march queue slots: 5 (5 open, 0 in use); VIP open; pass open",
+        "road worldmap: marching: a slot is free",
+        "road worldmap: march to the nearest creep 50001 at cell (255, 252)",
+        R"(road worldmap: -> game.slgMarch {"hero_ids":[],"player_id":10001,"point":{"x":255,"y":252},"soldier":[{"number":10,"type":1}],"target_id":50001,"marchType":5,"targetType":4,"marchDelayTime":0,"assembleMarchLineId":0,"targetSubType":1,"mult":1})",
+        R"(road worldmap: <- game.slgMarch {"code":0,"expire_time":0})",
+        "road worldmap: event SlgMarchSuccess",
+        "road worldmap: event UpdateSlgSelfData",
+        "road worldmap: -> game.slgState {}",
+        "road worldmap: <- game.slgState code 0",
+        "road worldmap: event OnPathDataChanged: 1 march line",
+        "road worldmap: event SlgStateSuccess",
+        R"(road worldmap: -> game.slgLoadZoneMap {"zones":[{"start":{"x":240,"y":240},"end":{"x":263,"y":263}}],"dataType":1})",
+        "road worldmap: <- game.slgLoadZoneMap code 0",
+        "road worldmap: zone reply stored: 2 cities, 1 system city, 1 resource point, 2 creeps",
+        "road worldmap: new march line 70001: kind 5 from (250, 250) to (255, 252), 3 s on the way",
+        "road worldmap: march queue slots in use: 1",
+        "road worldmap: march line 70001 arrived at (255, 252); 0 s left"};
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap", "--seconds", "3"}), transcript, run);
     }
