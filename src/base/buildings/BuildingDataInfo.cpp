@@ -175,13 +175,16 @@ std::optional<EBuildingAttrType> BuildingData::_GetAttrFifth() { return AttrOfSl
 
 const std::vector<BuildingAttrData>& BuildingData::GetAttrDatas() {
     _attrDatas.clear();
-    using SlotFn = std::optional<EBuildingAttrType> (BuildingData::*)();
-    static constexpr std::array<SlotFn, 5> kSlots = {&BuildingData::_GetAttrOne, &BuildingData::_GetAttrTwo,
-                                                     &BuildingData::_GetAttrThree, &BuildingData::_GetAttrFour,
-                                                     &BuildingData::_GetAttrFifth};
-    for (const SlotFn slot : kSlots) {
-        const std::optional<EBuildingAttrType> type = (this->*slot)();
-        std::optional<BuildingAttrData> row = type ? _CreateBuildingAttr(*type) : std::nullopt;
+    // The slots in turn, as _GetAttrOne to _GetAttrFifth name them, read from the type's table
+    // once; the soldier feature is asked at most once, when a slot needs it.
+    const Slots slots = SlotsOf(IDType());
+    std::optional<bool> soldiersOpen;
+    for (const Slot& slot : slots) {
+        if (slot.soldiers && !soldiersOpen) {
+            soldiersOpen = SlgUnitMgr::Instance()->IsSlgUnitModelOpen();
+        }
+        std::optional<BuildingAttrData> row =
+            slot.soldiers && !*soldiersOpen ? std::nullopt : _CreateBuildingAttr(slot.type);
         if (!row) {
             break;  // later slots are not asked
         }
