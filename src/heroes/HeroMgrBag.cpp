@@ -58,6 +58,43 @@ void WarmSortValues(const HeroMgr::BagItems& list, bool fight) {
     }
 }
 
+/// The order of `_SortHeroBagDataFight`, with each cell's keys read once into a flat array that
+/// the sort then moves instead of asking the cells on every comparison.
+void SortByFightKeys(HeroMgr::BagItems& list) {
+    struct Keys {
+        int32_t hero, fight, level, quality;
+        int64_t id;
+        size_t at;
+    };
+    std::vector<Keys> keys;
+    keys.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        UIHeroBagItemData& cell = *list[i];
+        keys.push_back({cell.HeroSortValue(), cell.FightSortValue(), cell.Level(), cell.Quality(), cell.id, i});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Keys& x, const Keys& y) {
+        if (x.hero != y.hero) {
+            return x.hero > y.hero;
+        }
+        if (x.fight != y.fight) {
+            return x.fight > y.fight;
+        }
+        if (x.level != y.level) {
+            return x.level > y.level;
+        }
+        if (x.quality != y.quality) {
+            return x.quality > y.quality;
+        }
+        return x.id > y.id;
+    });
+    HeroMgr::BagItems sorted;
+    sorted.reserve(list.size());
+    for (const Keys& k : keys) {
+        sorted.push_back(std::move(list[k.at]));
+    }
+    list.swap(sorted);
+}
+
 }  // namespace
 
 // ---- size and price
@@ -169,9 +206,7 @@ const HeroMgr::BagItems& HeroMgr::GetHeroAndMaterial(bool isNeedMaterial, bool i
     if (isNeedMaterial) {
         InsertShowList(PropMgr::Instance()->GetHeroBagProp(), _heroAndMaterial, false);
     }
-    WarmSortValues(_heroAndMaterial, true);
-    std::sort(_heroAndMaterial.begin(), _heroAndMaterial.end(),
-              [](const BagItemPtr& x, const BagItemPtr& y) { return _SortHeroBagDataFight(*x, *y) < 0; });
+    SortByFightKeys(_heroAndMaterial);
     return _heroAndMaterial;
 }
 

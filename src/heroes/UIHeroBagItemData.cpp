@@ -80,7 +80,9 @@ int32_t UIHeroBagItemData::PropCount() const {
 
 int32_t UIHeroBagItemData::FightSortValue() {
     if (_fightSortValue < 0) {
-        const auto hero = GetHeroData();
+        // A prop cell's hero is a template without record, which stands in no building: the
+        // template is not built for the sort.
+        const auto hero = isHero ? GetHeroData() : nullptr;
         _fightSortValue = hero && hero->BuildingID() > 0 ? 1 : 0;
     }
     return _fightSortValue;

@@ -402,6 +402,16 @@ private:
     /// The power the turret mounted on a defence platform draws; 0 for other buildings.
     [[nodiscard]] int32_t TurretPowerUsage() const;
 
+    /// What a kept panel list was made from, packed in one word (0: no key). A list is made
+    /// again unless every input it read is in its key and reads the same now; a list that asked
+    /// anything else gets no key.
+    using PanelKey = uint64_t;
+    [[nodiscard]] static PanelKey MakePanelKey(bool canUpgrade, int32_t level, bool answer);
+    /// The key of the buttons a building with no running timer shows, or 0 when they read
+    /// anything a key cannot hold (timers, turrets, units, heroes, mines, alliance, functions,
+    /// the soldier feature).
+    [[nodiscard]] PanelKey IdleFunsKey();
+
     int64_t _buildingId = 0;
     std::shared_ptr<JCBuildingData> _locCfg;
     // The row never changes after construction: its id and model are kept here so the
@@ -426,6 +436,7 @@ private:
     EBuildingFunType _lastFunType = EBuildingFunType::Common_Info;
     FunList _curSupFuns;
     std::vector<BuildingAttrData> _attrDatas;
+    PanelKey _funsKey = 0;
 };
 
 }  // namespace wendle

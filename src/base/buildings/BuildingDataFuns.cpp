@@ -30,7 +30,46 @@ using B = BUILDING_TYPE;
 
 }  // namespace
 
+BuildingData::PanelKey BuildingData::MakePanelKey(bool canUpgrade, int32_t level, bool answer) {
+    return uint64_t{1} << 63 | uint64_t{canUpgrade} << 33 | uint64_t{answer} << 32 | static_cast<uint32_t>(level);
+}
+
+BuildingData::PanelKey BuildingData::IdleFunsKey() {
+    if (IsMine() || IsInfantryBunker() || IsDefencePlatform()) {
+        return 0;  // mine records, units in the bunker, the mounted turret
+    }
+    const B type = IDType();
+    switch (type) {
+        case B::BUILDING_MINE_FACTORY:       // the other buildings' mines
+        case B::BUILDING_HERO_BASE:          // the hero's revival
+        case B::BUILDING_BASE_CENTER:        // the function unlock
+        case B::BUILDING_RECYCLING_STATION:  // the soldier feature
+            return 0;
+        default:
+            break;
+    }
+    // Without a started upgrade or repair neither runs at any time, whatever the buffs; an
+    // upgrade or a repair reads the clock, the allowance, the month card and the alliance.
+    const CJsonBuilding* record = _svrData.get();
+    if (record && (record->begin_upgrade >= 1 || record->start_repaire_time >= 1 ||
+                   (type == B::BUILDING_POWER_STATION && record->start_produce_time >= 1))) {
+        return 0;
+    }
+    if (GetUpgradeRemainTime() > 0) {
+        return 0;  // a kind whose upgrade runs on something besides its record
+    }
+    const bool vip = (type == B::BUILDING_METAL_FACTORY || type == B::BUILDING_OIL_FACTORY) &&
+                     SelfPlayerInfo::Instance()->CurVipLv() >= 1;
+    // The row's cost rows enter through the upgrade check, read afresh: rows may be edited.
+    return MakePanelKey(CheckCanUpgrade(), Level(), vip);
+}
+
 const BuildingData::FunList& BuildingData::GetBuildingFunTypes(bool isStageTwo) {
+    const PanelKey key = isStageTwo ? 0 : IdleFunsKey();
+    if (key != 0 && key == _funsKey) {
+        return _curSupFuns;
+    }
+    _funsKey = key;
     _curSupFuns.clear();
     if (isStageTwo) {
         if (IDType() == B::BUILDING_WALL) {

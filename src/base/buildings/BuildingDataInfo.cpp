@@ -49,22 +49,24 @@ struct Slot {
     A type;
     bool soldiers = false;
 };
-using Slots = std::vector<Slot>;
+using Slots = std::span<const Slot>;
 
-const Slots& SlotsOf(B type) {
-    static const Slots kFactories = {{A::Capacity}, {A::HP}, {A::ProduceSpeed}};
-    static const Slots kStores = {{A::Capacity}, {A::HP}};
-    static const Slots kUranium = {{A::UCapacity}, {A::LCapacity}, {A::UProtect}, {A::LProtect}, {A::HP}};
-    static const Slots kCentre = {{A::AirPeopleCnt}, {A::GroundPeopleCnt}, {A::HP}, {A::SlgCZNumber, true}};
-    static const Slots kPrism = {{A::Damage}, {A::HP}, {A::AttackRange}};
-    static const Slots kRadio = {{A::YJ}, {A::HP}, {A::SlgJJNumber, true}, {A::SlgJJMNumber, true}};
-    static const Slots kHeroBase = {{A::WarmRange}, {A::HP}, {A::HeroDefense}};
-    static const Slots kPower = {{A::HP}, {A::ProducePower}};
-    static const Slots kRecycle = {{A::HP}, {A::SlgUnitHeal, true}};
-    static const Slots kTrainers = {{A::HP}, {A::SaveProduceTime}, {A::SlgUnitWing, true}};
-    static const Slots kAltar = {{A::HP}, {A::DecHeroRevive}};
-    static const Slots kSuperWeapons = {{A::HP}, {A::SuperWeaponCapacity}, {A::SuperWeaponCarryCnt}};
-    static const Slots kOther = {{A::HP}};
+// Constant tables: asked on every panel refresh, so no guarded statics.
+constexpr Slot kFactories[] = {{A::Capacity}, {A::HP}, {A::ProduceSpeed}};
+constexpr Slot kStores[] = {{A::Capacity}, {A::HP}};
+constexpr Slot kUranium[] = {{A::UCapacity}, {A::LCapacity}, {A::UProtect}, {A::LProtect}, {A::HP}};
+constexpr Slot kCentre[] = {{A::AirPeopleCnt}, {A::GroundPeopleCnt}, {A::HP}, {A::SlgCZNumber, true}};
+constexpr Slot kPrism[] = {{A::Damage}, {A::HP}, {A::AttackRange}};
+constexpr Slot kRadio[] = {{A::YJ}, {A::HP}, {A::SlgJJNumber, true}, {A::SlgJJMNumber, true}};
+constexpr Slot kHeroBase[] = {{A::WarmRange}, {A::HP}, {A::HeroDefense}};
+constexpr Slot kPower[] = {{A::HP}, {A::ProducePower}};
+constexpr Slot kRecycle[] = {{A::HP}, {A::SlgUnitHeal, true}};
+constexpr Slot kTrainers[] = {{A::HP}, {A::SaveProduceTime}, {A::SlgUnitWing, true}};
+constexpr Slot kAltar[] = {{A::HP}, {A::DecHeroRevive}};
+constexpr Slot kSuperWeapons[] = {{A::HP}, {A::SuperWeaponCapacity}, {A::SuperWeaponCarryCnt}};
+constexpr Slot kOther[] = {{A::HP}};
+
+Slots SlotsOf(B type) {
     switch (type) {
         case B::BUILDING_METAL_FACTORY:
         case B::BUILDING_OIL_FACTORY:
@@ -155,7 +157,7 @@ int64_t BuildingData::GetConfigHP(int32_t level) const {
 }
 
 std::optional<EBuildingAttrType> BuildingData::AttrOfSlot(size_t slot) {
-    const Slots& slots = SlotsOf(IDType());
+    const Slots slots = SlotsOf(IDType());
     if (slot >= slots.size()) {
         return std::nullopt;
     }
@@ -173,13 +175,16 @@ std::optional<EBuildingAttrType> BuildingData::_GetAttrFifth() { return AttrOfSl
 
 const std::vector<BuildingAttrData>& BuildingData::GetAttrDatas() {
     _attrDatas.clear();
-    using SlotFn = std::optional<EBuildingAttrType> (BuildingData::*)();
-    static constexpr std::array<SlotFn, 5> kSlots = {&BuildingData::_GetAttrOne, &BuildingData::_GetAttrTwo,
-                                                     &BuildingData::_GetAttrThree, &BuildingData::_GetAttrFour,
-                                                     &BuildingData::_GetAttrFifth};
-    for (const SlotFn slot : kSlots) {
-        const std::optional<EBuildingAttrType> type = (this->*slot)();
-        std::optional<BuildingAttrData> row = type ? _CreateBuildingAttr(*type) : std::nullopt;
+    // The slots in turn, as _GetAttrOne to _GetAttrFifth name them, read from the type's table
+    // once; the soldier feature is asked at most once, when a slot needs it.
+    const Slots slots = SlotsOf(IDType());
+    std::optional<bool> soldiersOpen;
+    for (const Slot& slot : slots) {
+        if (slot.soldiers && !soldiersOpen) {
+            soldiersOpen = SlgUnitMgr::Instance()->IsSlgUnitModelOpen();
+        }
+        std::optional<BuildingAttrData> row =
+            slot.soldiers && !*soldiersOpen ? std::nullopt : _CreateBuildingAttr(slot.type);
         if (!row) {
             break;  // later slots are not asked
         }

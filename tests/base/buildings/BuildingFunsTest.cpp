@@ -354,5 +354,82 @@ TEST_F(BuildingFunsTest, SoldierFeatureAndWorldMapDefence) {
         << "only the base centre";
 }
 
+// A building's buttons are asked on every panel refresh; whatever the list was made from changes
+// between two asks must show in the second.
+TEST_F(BuildingFunsTest, EveryChangeBetweenTwoAsksShows) {
+    struct Case {
+        const char* what;
+        BT model;
+        void (*change)(BuildingData&);
+        Funs before, after;
+    };
+    const Case cases[] = {
+        {"VIP level 1",
+         BT::BUILDING_METAL_FACTORY,
+         [](BuildingData&) { SetVip(1); },
+         {F::Common_Info, F::Common_Upgrade, F::JSYLC_Collect},
+         {F::Common_Info, F::Common_Upgrade, F::JSYLC_All}},
+        {"the top level",
+         BT::BUILDING_WALL,
+         [](BuildingData& b) { b.SetLevel(3); },
+         {F::Common_Info, F::Common_Upgrade, F::WQ_All},
+         {F::Common_Info, F::WQ_All}},
+        {"the row's cost rows cut",
+         BT::BUILDING_WALL,
+         [](BuildingData& b) { b.LocCfg()->costs.resize(1); },
+         {F::Common_Info, F::Common_Upgrade, F::WQ_All},
+         {F::Common_Info, F::WQ_All}},
+        {"a repair started in the record",
+         BT::BUILDING_WALL,
+         [](BuildingData& b) { b.ServerData()->start_repaire_time = kNow - 10; },
+         {F::Common_Info, F::Common_Upgrade, F::WQ_All},
+         {F::Common_Acc, F::Common_RepairsAll}},
+        {"an upgrade started in the record",
+         BT::BUILDING_TANK_FACTORY,
+         [](BuildingData& b) {
+             for (JCBuildingCost& cost : b.LocCfg()->costs) {
+                 cost.time = 100;
+             }
+             b.ServerData()->begin_upgrade = kNow - 10;
+             b.ServerData()->realBeginUpgrade = kNow - 10;
+         },
+         {F::Common_Info, F::Common_Upgrade, F::ZCGC_Set, F::ZCGC_Create},
+         {F::Common_CancelUpgrade, F::Common_Acc, F::ZCGC_Set, F::ZCGC_Create}},
+        {"an overload started",
+         BT::BUILDING_POWER_STATION,
+         [](BuildingData& b) { b.ServerData()->start_produce_time = kNow - 10; },
+         {F::Common_Info, F::Common_Upgrade, F::FDC_Overload},
+         {F::FDC_Stop}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetVip(0);
+        auto building = Idle(c.model);
+        EXPECT_EQ(building->GetBuildingFunTypes(false), c.before);
+        EXPECT_EQ(building->GetBuildingFunTypes(false), c.before) << "asked again unchanged";
+        c.change(*building);
+        EXPECT_EQ(building->GetBuildingFunTypes(false), c.after);
+    }
+
+    // The second menu shares the list object: the first menu after it is the first menu again.
+    auto wall = Idle(BT::BUILDING_WALL);
+    const Funs first = wall->GetBuildingFunTypes(false);
+    EXPECT_EQ(wall->GetBuildingFunTypes(true), (Funs{F::WQ_QuickUpgrade, F::WQ_AllUpgrade, F::WQ_Rotate}));
+    EXPECT_EQ(wall->GetBuildingFunTypes(false), first);
+    EXPECT_EQ(&wall->GetBuildingFunTypes(false), &wall->GetBuildingFunTypes(true)) << "one list";
+
+    // A repair's speed-up follows the month card and the clock on every ask.
+    auto repairing = Idle(BT::BUILDING_WALL);
+    repairing->ServerData()->start_repaire_time = kNow;
+    vip->freeTime = 50;
+    EXPECT_EQ(repairing->GetBuildingFunTypes(false), (Funs{F::Common_Acc, F::Common_RepairsAll}));
+    Utility::SetServerTime(kNow + 50);
+    EXPECT_EQ(repairing->GetBuildingFunTypes(false), (Funs{F::Common_RepairsAll, F::Common_FreeAcc}));
+    Utility::SetServerTime(kNow);
+    EXPECT_EQ(repairing->GetBuildingFunTypes(false), (Funs{F::Common_Acc, F::Common_RepairsAll}));
+    cards->monthH = true;
+    EXPECT_EQ(repairing->GetBuildingFunTypes(false), (Funs{F::Common_RepairsAll, F::Common_FreeAcc}));
+}
+
 }  // namespace
 }  // namespace wendle::test

@@ -19,6 +19,7 @@
 #include "config/JsonConfigPath.h"
 #include "config/tables/JCActivity.gen.h"
 #include "config/tables/JCBuilding.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/assets/Asset.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -213,6 +214,40 @@ TEST_F(BuildingInfoTest, RowSourcesByType) {
     altar->heroResume = {0.07, 0.1};
     BuildingData heroAltar(4, altar, Record(4, 1));
     EXPECT_EQ(Rows(heroAltar), (std::vector<Values>{{A::HP, 60, 60, 60}, {A::DecHeroRevive, 7, 10, 10}}));
+}
+
+TEST_F(BuildingInfoTest, SoldierRowsShowOnceTheSoldiersOpenAndReadTheirKeyedTables) {
+    AddRows<JCBuilding>("building.json", R"({"building": {"14": {"id": 14, "model": 14, "costs": [{}]}}})");
+    AddRows<JCNormal>("normal.json", R"({"normal": {"slgSlodierProduce": 5}})");
+    auto login = std::make_shared<MsgRspLogin>();
+    login->data = std::make_shared<MsgRspLogin::Data>();
+    login->data->player = player;
+    auto centre = Record(1, 4);
+    centre->type = 14;
+    player->building[1] = centre;
+    BuildingMgr::Instance()->InitByLogin(login);
+    ASSERT_NE(BuildingMgr::Instance()->BaseCenter(), nullptr);
+
+    auto radio = Row(BT::BUILDING_RADIO_TOWER);
+    radio->hp = {50};
+    radio->storage = {4, 6};
+    radio->args = {{9, 1, 2}, {10, 3, 4}};
+    BuildingData tower(2, radio, Record(2, 1));
+    auto tank = Row(BT::BUILDING_TANK_FACTORY);
+    tank->hp = {40};
+    tank->speedRate = {0.1, 0.2};
+    tank->args = {{4, 7, 8}, {5, 2, 3}, {6, 9, 9}};  // soldiers, tanks, planes
+    BuildingData factory(3, tank, Record(3, 1));
+    EXPECT_EQ(Rows(tower).size(), 2U) << "closed below base-centre level 5";
+    EXPECT_EQ(Rows(factory), (std::vector<Values>{{A::HP, 40, 40, 40}, {A::SaveProduceTime, 10, 20, 20}}));
+
+    BuildingMgr::Instance()->BaseCenter()->SetLevel(5);
+    EXPECT_EQ(Rows(tower),
+              (std::vector<Values>{
+                  {A::YJ, 4, 6, 6}, {A::HP, 50, 50, 50}, {A::SlgJJNumber, 1, 2, 2}, {A::SlgJJMNumber, 3, 4, 4}}));
+    EXPECT_EQ(Rows(factory),
+              (std::vector<Values>{{A::HP, 40, 40, 40}, {A::SaveProduceTime, 10, 20, 20}, {A::SlgUnitWing, 2, 3, 3}}))
+        << "a tank factory reads key 5";
 }
 
 TEST_F(BuildingInfoTest, TheBunkerCountsItsDefendersWhateverItsPower) {
