@@ -191,7 +191,7 @@ public:
     using FunList = std::vector<EBuildingFunType>;
     /// The function buttons of the selected building, or with `isStageTwo` the second menu a first
     /// button opens (only the wall has one, in its own order). Otherwise in ascending value. The
-    /// building's own list, refilled on every call.
+    /// building's own list: kept while nothing it is made from has changed, refilled otherwise.
     [[nodiscard]] const FunList& GetBuildingFunTypes(bool isStageTwo);
     /// `JQBL_AllOut` with units inside, `JQBL_AllIn` with units selected on the map.
     void GetInfantryBunkerFuns(FunList& list);
