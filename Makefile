@@ -60,8 +60,8 @@ sanitize: deps
 
 # The battle fixtures' golden digests in gcc and clang builds at -O0 and -O2: one small build
 # folder per compiler and level (build-det-<compiler>-<level>) holding only the battle tests,
-# each running the fixtures' test. DET_BUILDS picks some of them; every one runs, and the
-# target fails at the end naming those whose digests differ.
+# each running the fixtures' test. DET_BUILDS picks some of them; every one runs (a build that
+# fails shows its first errors), and the target fails at the end naming those that failed.
 DET_BUILDS ?= gcc-O0 gcc-O2 clang-O0 clang-O2
 DET_TEST   ?= BattleFixtureTest.*
 determinism: deps
@@ -75,7 +75,8 @@ determinism: deps
 		cmake -S . -B $$dir -G Ninja -DCMAKE_BUILD_TYPE=Determinism -DCMAKE_C_COMPILER=$$c \
 			-DCMAKE_CXX_COMPILER=$$cxx "-DCMAKE_C_FLAGS_DETERMINISM=$$flags" \
 			"-DCMAKE_CXX_FLAGS_DETERMINISM=$$flags" >/dev/null && \
-		cmake --build $$dir --target test_battle -j $(JOBS) >/dev/null && \
+		{ cmake --build $$dir --target test_battle -j $(JOBS) >$$dir/build.log 2>&1 || \
+			{ grep -m 10 -A 6 'error' $$dir/build.log; echo "(the whole log: $$dir/build.log)"; false; }; } && \
 		$$dir/tests/test_battle --gtest_filter='$(DET_TEST)' --gtest_brief=1 \
 			|| failed="$$failed $$b"; \
 		echo "== $$dir: $$(( $$(date +%s) - start )) s"; \
