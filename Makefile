@@ -7,7 +7,7 @@ BUILD_TYPE   ?= RelWithDebInfo
 JOBS         ?= $(shell nproc 2>/dev/null || echo 4)
 RUN_ARGS     ?= --seconds 17 --random-seed 1
 
-.PHONY: all deps configure build run test bench sanitize fuzz fuzz-replay fuzz-seeds format clean
+.PHONY: all deps configure build run test bench sanitize fuzz fuzz-replay fuzz-seeds format clean determinism
 
 all: build
 
@@ -58,6 +58,31 @@ sanitize: deps
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
 
+# The battle fixtures' golden digests in gcc and clang builds at -O0 and -O2: one small build
+# folder per compiler and level (build-det-<compiler>-<level>) holding only the battle tests,
+# each running the fixtures' test. DET_BUILDS picks some of them; every one runs (a build that
+# fails shows its first errors), and the target fails at the end naming those that failed.
+DET_BUILDS ?= gcc-O0 gcc-O2 clang-O0 clang-O2
+DET_TEST   ?= BattleFixtureTest.*
+determinism: deps
+	@failed=""; for b in $(DET_BUILDS); do \
+		cc=$${b%-*}; level=$${b#*-}; dir=build-det-$$b; start=$$(date +%s); \
+		case $$cc in gcc) c=gcc; cxx=g++ ;; clang) c=clang; cxx=clang++ ;; \
+			*) echo "make determinism: no compiler '$$cc' (gcc or clang)"; exit 2 ;; esac; \
+		case $$level in O0) flags=-O0 ;; O2) flags="-O2 -DNDEBUG" ;; \
+			*) echo "make determinism: no level '$$level' (O0 or O2)"; exit 2 ;; esac; \
+		echo "== $$dir"; \
+		cmake -S . -B $$dir -G Ninja -DCMAKE_BUILD_TYPE=Determinism -DCMAKE_C_COMPILER=$$c \
+			-DCMAKE_CXX_COMPILER=$$cxx "-DCMAKE_C_FLAGS_DETERMINISM=$$flags" \
+			"-DCMAKE_CXX_FLAGS_DETERMINISM=$$flags" >/dev/null && \
+		{ cmake --build $$dir --target test_battle -j $(JOBS) >$$dir/build.log 2>&1 || \
+			{ grep -m 10 -A 6 'error' $$dir/build.log; echo "(the whole log: $$dir/build.log)"; false; }; } && \
+		$$dir/tests/test_battle --gtest_filter='$(DET_TEST)' --gtest_brief=1 \
+			|| failed="$$failed $$b"; \
+		echo "== $$dir: $$(( $$(date +%s) - start )) s"; \
+	done; \
+	if [ -n "$$failed" ]; then echo "make determinism: failed in:$$failed"; exit 1; fi
+
 # Lays out every C++ file of the tree as .clang-format says (not testdata/: the generator's
 # golden output is compared byte for byte).
 format:
@@ -65,4 +90,4 @@ format:
 	@git ls-files -z '*.h' '*.cpp' ':!testdata' | xargs -0 clang-format -i --style=file
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) build-det-*

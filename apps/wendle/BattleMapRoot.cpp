@@ -74,6 +74,11 @@ public:
             root->RenderRetreatArea(show);
         }
     }
+    void RemoveBuilding(int64_t instanceId, bool destroyView) override {
+        if (IMapDataControl* map = MapDefine::CurrentMap()) {
+            map->RemoveBuilding(instanceId, destroyView);
+        }
+    }
     std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t instanceId) const override {
         IMapDataControl* map = MapDefine::CurrentMap();
         return map ? map->GetMapBuildData(instanceId) : nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -25,10 +26,13 @@
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/EntityWorldSetup.h"
+#include "ecs/core/GLogicSysGroup.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/app/Files.h"
 #include "engine/codec/Digest.h"
 #include "engine/ecs/Query.h"
+#include "engine/ecs/System.h"
+#include "engine/ecs/World.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -73,8 +77,24 @@ std::string FightLine(const BattleWorld& world) {
            " units=" + std::to_string(entities) + "\n";
 }
 
-// Replays `record` of the battle of `script` as a replay without presentation, one logic step a
-// frame, and prints its end frame and the digest of its fighting steps. The exit status.
+// The last member of the logic group: after every logic step, what the replay's digest reads. A
+// replay without presentation runs all its fighting steps inside one frame, so the frame loop
+// cannot see them one by one.
+class ReplayStepProbe final : public eng::ecs::SystemBase {
+public:
+    ReplayStepProbe() { SetAlwaysUpdate(true); }
+    std::function<void()> afterStep;
+
+protected:
+    void OnUpdate() override {
+        if (afterStep) {
+            afterStep();
+        }
+    }
+};
+
+// Replays `record` of the battle of `script` as a replay without presentation (its fight runs
+// within one frame) and prints its end frame and the digest of its fighting steps. The exit status.
 int ReplayRecord(eng::Engine& engine, const BattleScript& script, std::shared_ptr<PlaybackInput> record) {
     const int frameTotal = record->frameTotal;
     const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(script);
@@ -94,28 +114,38 @@ int ReplayRecord(eng::Engine& engine, const BattleScript& script, std::shared_pt
         &owner, [&](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
             over = over || e.phase == BattlePhase::Over;
         });
-    BattleWorld::Create(info);
-    BattleWorld::Launch();
     std::string fight;
     int endFrame = 0;
-    // The observation (3 s), the recorded frames and room for the phase notices.
-    const long bound = static_cast<long>(frameTotal) + FrameOfSeconds(info->observeCD()) + 16;
+    ReplayStepProbe* probe = nullptr;
+    if (eng::ecs::World* entities = ECSHelper::World()) {
+        probe = &entities->AddSystem<ReplayStepProbe>(eng::ecs::Placement::In<GLogicSysGroup>().Last());
+        probe->afterStep = [&] {
+            const BattleWorld* world = BattleWorld::Instance();
+            if (world && world->WorldPhase() == BattlePhase::Fighting) {
+                endFrame = world->FrameCount();
+                // The steps the live battle digested: up to the one that ends it.
+                if (session->CurrentPhase() == BattlePhase::Fighting) {
+                    fight += FightLine(*world);
+                }
+            }
+        };
+    }
+    BattleWorld::Create(info);
+    BattleWorld::Launch();
+    // The observation (3 s), the frames up to the headless run and room for the phase notices;
+    // the recorded frames themselves run within one.
+    const long bound = FrameOfSeconds(info->observeCD()) + 16;
     for (long i = 0; i < bound && !over; ++i) {
         engine.Frame(static_cast<double>(0.0333f));
-        const BattleWorld* world = BattleWorld::Instance();
-        if (world && world->WorldPhase() == BattlePhase::Fighting) {
-            endFrame = world->FrameCount();
-            // The steps the live battle digested: up to the one that ends it.
-            if (session->CurrentPhase() == BattlePhase::Fighting) {
-                fight += FightLine(*world);
-            }
-        }
+    }
+    if (probe) {
+        probe->afterStep = nullptr;
     }
     BattleWorld::Destroy();
     CEventManager::UnregEventHandler(&owner);
     BattleSessionPort::Install(nullptr);
     if (!over) {
-        std::fprintf(stderr, "wendle: the replay did not end within %ld steps\n", bound);
+        std::fprintf(stderr, "wendle: the replay did not end within %ld frames\n", bound);
         return 1;
     }
     std::printf("battle: replay ended at fighting frame %d of %d, fight md5 %s\n", endFrame, frameTotal,

@@ -1,13 +1,92 @@
 // A replay's phase logic: observation, the recorded inputs by frame, the end frame and the speed.
 #include "battle/modes/BattlePlaybackLogicHandler.h"
 
+#include <chrono>
+#include <string>
+
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "ecs/core/ECSHelper.h"
+#include "ecs/core/GlobalSetting.h"
+#include "ecs/core/GLogicSysGroup.h"
+#include "engine/core/Log.h"
+#include "engine/ecs/World.h"
+#include "engine/routine/Routine.h"
 #include "events/CEventManager.h"
+#include "foundation/schedule/Scheduler.h"
+#include "util/log/DebugLogger.h"
 
 namespace wendle {
 namespace {
+
+GLogicSysGroup* LogicGroup() {
+    eng::ecs::World* world = ECSHelper::World();
+    return world ? world->GetExistingSystem<GLogicSysGroup>() : nullptr;
+}
+
+// Gives the logic group its pacing on game time back when it goes, however the headless run
+// ends (done, out of steps, its battle gone, or the routine stopped): an unpaced group would run
+// one step per frame whatever the frame's time.
+struct PacingBack {
+    PacingBack() = default;
+    PacingBack(const PacingBack&) = delete;
+    PacingBack& operator=(const PacingBack&) = delete;
+    ~PacingBack() {
+        if (GLogicSysGroup* logic = LogicGroup(); logic && !logic->Paced()) {
+            logic->SetPacing(GlobalSetting::LOGIC_ELAPSE);
+        }
+    }
+};
+
+eng::Routine FightNextFrame(std::weak_ptr<int> battle) {
+    co_await eng::NextFrame{};
+    if (battle.expired()) {
+        co_return;  // that replay is over; whatever runs now is another battle
+    }
+    if (BattleSessionPort* session = BattleSessionPort::Current()) {
+        session->SimulatePhaseChange(BattlePhase::Fighting);
+    }
+}
+
+bool Running(BattlePhase phase) {
+    return phase == BattlePhase::BeReady || phase == BattlePhase::Observe || phase == BattlePhase::Fighting;
+}
+
+// The headless run (see BattlePlaybackLogicHandler::DelayRun). `self` is valid while `battle` lives.
+eng::Routine HeadlessRun(std::weak_ptr<int> battle, BattlePlaybackLogicHandler* self, int budget, int* steps) {
+    while (!battle.expired() && self->Phase() != BattlePhase::Fighting) {
+        co_await eng::NextFrame{};
+    }
+    GLogicSysGroup* logic = LogicGroup();
+    if (battle.expired() || !logic) {
+        co_return;
+    }
+    PacingBack pacing;
+    logic->RemovePacing();
+    co_await eng::NextFrame{};
+    const auto start = std::chrono::steady_clock::now();
+    int taken = 0;
+    // The phase notices of the end come through the steps themselves, so the world (and with it
+    // this handler) may go inside one: the token is asked before the handler.
+    while (taken < budget && !battle.expired() && Running(self->Phase())) {
+        if (!(logic = LogicGroup())) {
+            break;
+        }
+        logic->Update();
+        ++taken;
+    }
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    DebugLogger::LogError("回放耗时：" + std::to_string(elapsed.count()));
+    if (battle.expired()) {
+        co_return;
+    }
+    *steps = taken;
+    if (Running(self->Phase())) {
+        eng::Logger::Write(eng::LogType::Error, "the headless replay did not end within " + std::to_string(budget) +
+                                                    " logic steps; it goes on at its pace");
+    }
+}
 
 template <class List>
 void PushFrame(BattleCommandSystem& command, const List& inputs, int frameCount) {
@@ -32,9 +111,24 @@ void BattlePlaybackLogicHandler::SetCreateInfo(const BattleCreateInfo& info) {
     __ignoreProcess = info.ignoreProcessIsPlayback;
     __playInput = info.playbackInput;
     __endFrameCount = __playInput ? __playInput->frameTotal : 0;
-    fightPending_ = false;
     ended_ = false;
     handlerPhase_ = BattlePhase::BeReady;
+    headlessSteps_ = 0;
+}
+
+void BattlePlaybackLogicHandler::OnPhaseChange() {
+    if (Phase() == BattlePhase::Observe && __ignoreProcess) {
+        DelayRun();
+    }
+}
+
+void BattlePlaybackLogicHandler::DelayRun() {
+    const int budget = (__endFrameCount > 0 ? __endFrameCount : 0) + kHeadlessStepMargin;
+    if (Scheduler* scheduler = Scheduler::Instance()) {
+        scheduler->StartCoroutine(HeadlessRun(battle_, this, budget, &headlessSteps_), headless_);
+    } else {
+        eng::Logger::Write(eng::LogType::Error, "the headless replay has no scheduler to run on; it runs at its pace");
+    }
 }
 
 void BattlePlaybackLogicHandler::Tick(float deltaTime, int frameCount) {
@@ -44,18 +138,16 @@ void BattlePlaybackLogicHandler::Tick(float deltaTime, int frameCount) {
     }
     switch (handlerPhase_) {
         case BattlePhase::Observe:
-            if (fightPending_) {
-                fightPending_ = false;
-                if (session) {
-                    session->SimulatePhaseChange(BattlePhase::Fighting);
-                }
-                break;
-            }
             CountDownObserve(deltaTime);
             if (ObserveCD() <= 0) {
                 // Set far ahead so that it cannot run out again before the fight starts.
                 SetObserveCD(10);
-                fightPending_ = true;
+                if (Scheduler* scheduler = Scheduler::Instance()) {
+                    eng::RoutineHandle handle;  // not kept: the token, not the handle, decides whether it acts
+                    scheduler->StartCoroutine(FightNextFrame(battle_), handle);
+                } else if (session) {
+                    session->SimulatePhaseChange(BattlePhase::Fighting);
+                }
             }
             break;
         case BattlePhase::Fighting:
@@ -121,6 +213,7 @@ void BattlePlaybackLogicHandler::OnBattleCommonEventHandler(const CEvent::Battle
 void BattlePlaybackLogicHandler::Dispose() {
     BattleLogicHandler::Dispose();
     __playInput.reset();
+    battle_.reset();
 }
 
 }  // namespace wendle

@@ -187,8 +187,9 @@ void EffectAdditionSystem::AddWeapons(const CJsonPlayer* player, bool isAttacker
     if (!player) {
         return;
     }
-    for (const auto& [id, weapon] : player->weapon) {
-        (void)id;
+    // Plain references rather than structured bindings: clang 14 refuses a binding used in a lambda.
+    for (const auto& entry : player->weapon) {
+        const auto& weapon = entry.second;
         if (!weapon || weapon->equip <= 0) {
             continue;
         }
@@ -207,8 +208,8 @@ void EffectAdditionSystem::AddMedals(const CJsonPlayer* player, bool isAttacker)
     if (!player) {
         return;
     }
-    for (const auto& [id, medal] : player->medals) {
-        (void)id;
+    for (const auto& entry : player->medals) {
+        const auto& medal = entry.second;
         if (!medal) {
             continue;
         }
@@ -343,8 +344,8 @@ void EffectAdditionSystem::OnHeroBornForEquipment(Entity entity, int32_t configI
             if (!attrs) {
                 continue;
             }
-            for (const auto& [attrId, attr] : *attrs) {
-                (void)attrId;
+            for (const auto& entry : *attrs) {
+                const auto& attr = entry.second;
                 if (!attr || attr->value < 1) {
                     continue;
                 }
@@ -413,8 +414,8 @@ void EffectAdditionSystem::OnHeroBornForBook(Entity entity, int64_t instanceId, 
     if (!player) {
         return;
     }
-    for (const auto& [cardId, card] : player->heroes_card) {
-        (void)cardId;
+    for (const auto& entry : player->heroes_card) {
+        const auto& card = entry.second;
         if (!card || card->hero_client_id != instanceId) {
             continue;
         }

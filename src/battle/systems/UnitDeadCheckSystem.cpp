@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/systems/EffectAdditionSystem.h"
@@ -12,10 +15,15 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "battle/world/ports/BattleSessionPort.h"
 #include "config/ConfigConst.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/factory/Archetype.h"
+#include "ecs/factory/EntitySetter.h"
+#include "ecs/factory/PListSpriteConst.h"
+#include "ecs/factory/UnitFactory.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/presentation/NormalEffectCreateSystem.h"
@@ -23,6 +31,8 @@
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
 #include "engine/ecs/World.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 
 namespace wendle {
 
@@ -49,6 +59,36 @@ void AppendDeathEffect(int32_t effect, eng::Vector2 position) {
         return;
     }
     effects->CreateEffectList.push_back(NormalEffectCreateInfo::BattleOneShot(effect, position, CSortingLayer::Layer1));
+}
+
+// The army sub-type of a config id; none when its row is missing, so a bad row costs the unit
+// its sub-type rule and not the step.
+UnitFactory::ArmySubType SubType(int32_t configId) {
+    try {
+        return UnitFactory::ToArmySubType(configId);
+    } catch (const std::exception&) {
+        return UnitFactory::ArmySubType::None;
+    }
+}
+
+// The defender's army unit of instance id `instanceId`; null when none is on the field.
+Entity FindDefenderArmy(eng::ecs::EntityManager& m, int64_t instanceId) {
+    eng::ecs::Query query(m, eng::ecs::QueryDesc().With<BattleEntityTag, DefenderTag, ConfigID>());
+    Entity found = Entity::Null();
+    query.ForEach<const ConfigID>([&](Entity e, const ConfigID& id) {
+        if (found.IsNull() && id.type == ItemType::Army && id.instanceId == instanceId) {
+            found = e;
+        }
+    });
+    return found;
+}
+
+// The order the defender's unit record gives the unit (Await without a record).
+DefenseOrder::Order RecordOrder(int64_t instanceId) {
+    const CJsonPlayer* defender = BattleWorld::SidePlayer(false);
+    const std::shared_ptr<CJsonUnit>* unit = defender ? defender->units.Find(instanceId) : nullptr;
+    return unit && *unit ? static_cast<DefenseOrder::Order>(static_cast<uint32_t>((*unit)->status))
+                         : DefenseOrder::Order::Await;
 }
 
 }  // namespace
@@ -170,6 +210,88 @@ void UnitDeadCheckSystem::CollectDeadJob(Entity e) {
     }
 }
 
+void UnitDeadCheckSystem::OnDestroyInfantryBunker(const BuildingDestroyInfo& info) {
+    const BattleSessionPort* session = BattleSessionPort::Current();
+    eng::ecs::EntityManager& m = Entities();
+    if (info.isDestroyedBorn || !session || !m.Exists(info.entity)) {
+        return;
+    }
+    std::vector<int64_t> ids;
+    int32_t level = 0;
+    if (!session->GetPillboxUnitInfo(info.instanceId, false, ids, level) || ids.empty()) {
+        return;
+    }
+    std::sort(ids.begin(), ids.end());
+    std::vector<std::pair<Entity, int64_t>> kept;
+    for (const int64_t id : ids) {
+        const Entity unit = FindDefenderArmy(m, id);
+        if (unit.IsNull() || !m.HasComponent<HP>(unit) ||
+            !session->CheckInstanceIDValid(id, false, static_cast<int>(ItemType::Army))) {
+            continue;
+        }
+        bool keep = false;
+        switch (SubType(m.GetComponent<ConfigID>(unit).configId)) {
+            case UnitFactory::ArmySubType::Doctor:
+                if (m.HasComponent<BattleDoctorFsm>(unit)) {
+                    m.WriteComponent<BattleDoctorFsm>(unit).state = BattleDoctorFsm::State::Idle;
+                    keep = true;
+                }
+                break;
+            case UnitFactory::ArmySubType::AutoAirForce:
+                break;
+            default:
+                if (m.HasComponent<BattleUnitFsm>(unit)) {
+                    m.WriteComponent<BattleUnitFsm>(unit).state = BattleUnitFsm::State::Idle;
+                    keep = true;
+                }
+                break;
+        }
+        if (keep) {
+            kept.emplace_back(unit, id);
+        } else {
+            m.DestroyEntity(unit);
+        }
+    }
+    const Position* bunker = m.TryGetComponent<Position>(info.entity);
+    const eng::Vector2 centerIso = bunker ? bunker->centerIso : eng::Vector2{};
+    const UniqueID* bunkerId = m.TryGetComponent<UniqueID>(info.entity);
+    const int uid = bunkerId ? bunkerId->id : 0;
+    for (const auto& [unit, id] : kept) {
+        const eng::Vector2 exit = RandomPillboxUnitBornPoint(centerIso, uid);
+        m.AddComponent<VisibleState>(unit);
+        m.RemoveComponent<InProtectedArea>(unit);
+        DefenseOrder order;
+        order.order = RecordOrder(id);
+        m.AddComponent<DefenseOrder>(unit, order);
+        Position position;
+        position.position = exit;
+        m.AddComponent<Position>(unit, position);
+        GuardPlace guard;
+        guard.position = exit;
+        m.AddComponent<GuardPlace>(unit, guard);
+    }
+}
+
+void UnitDeadCheckSystem::CreateRuin(const BuildingDestroyInfo& info) {
+    DestroyState ruin;
+    try {
+        ruin = ConfigConst::GetDestroyStateKey(info.itemId);
+    } catch (const std::exception&) {
+        return;  // no sprite to show: the building leaves no ruin
+    }
+    if (!ruin.hasOverlay) {
+        return;
+    }
+    EntitySetter setter(Entities());
+    const Entity sprite = setter.CreateEntity(Archetype::GetArchetype(Archetype::E_Archetype::BuildingDestroySprite));
+    if (!UnitFactory::SetDefSpriteBaseComponent(setter, sprite, info.position,
+                                                PListSpriteConst::Const().plist_building_bottom, ruin.spriteKey,
+                                                CSortingLayer::Bottom, 0, EffectDestroyStyle::Manual,
+                                                EffectPlayStyle::Fixed, 0, 0, 0.5f, ruin.scale, 10, 1, 1, 1, 0)) {
+        setter.Destroy(sprite);
+    }
+}
+
 void UnitDeadCheckSystem::Step() {
     eng::ecs::EntityManager& m = Entities();
     for (const Entity e : __allUnitHpChangeQuery->ToEntityArray()) {
@@ -217,13 +339,20 @@ void UnitDeadCheckSystem::Step() {
         if (session) {
             session->OnBuildingDestroy(building.instanceId);
         }
-        if (additions && building.itemId == kPillboxItem) {
-            additions->OnPillboxDestroy(building.entity, building.instanceId);
+        if (building.itemId == kPillboxItem) {
+            OnDestroyInfantryBunker(building);
+            if (additions) {
+                additions->OnPillboxDestroy(building.entity, building.instanceId);
+            }
         } else if (additions && building.itemId == kHeroBaseItem) {
             additions->OnHeroBaseDestroy(building.entity, building.instanceId);
         }
         if (!building.isDestroyedBorn) {
             AppendDeathEffect(DeathEffect(building.configId), building.position);
+        }
+        CreateRuin(building);
+        if (BattleMapPort* map = BattleMapPort::Current()) {
+            map->RemoveBuilding(building.instanceId, true);
         }
     }
     for (const BuildingDestroyInfo& building : __destroyBuildingList) {

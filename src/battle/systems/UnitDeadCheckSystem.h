@@ -70,6 +70,12 @@ private:
     bool __logEnable = false;
 
     void CollectDeadJob(eng::ecs::Entity e);
+    /// Lets the units out of a fallen bunker: in ascending id order, each still-valid one is
+    /// reset to the first state of its state machine (or removed when it has none, as an
+    /// automatic aircraft always is) and then placed, visible, at a draw pair around the bunker.
+    void OnDestroyInfantryBunker(const BuildingDestroyInfo& info);
+    /// Leaves the ruin sprite of the building's kind where it stood (none for a kind without one).
+    void CreateRuin(const BuildingDestroyInfo& info);
 };
 
 }  // namespace wendle

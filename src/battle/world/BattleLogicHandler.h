@@ -51,7 +51,8 @@ public:
     virtual void Dispose();
     /// The defender's buildings as the battle map would place them, for a battle that no map side
     /// builds: by ascending id at (x × 0.01, −y × 0.01). The guide map takes every building; the
-    /// battle map leaves out the destroyed ones (negative hit points) and the super-trap bases.
+    /// battle map leaves out the destroyed ones (negative hit points) and the super-trap bases,
+    /// and then queues the defender's super traps on their bases, in the record's order.
     void CreateDefenderBuildings(const battle::PlayerInfo& defender, bool guideMap);
 
     /// The chosen unit type (0: none; `BattleConst::ReinforceSelectType`: the reinforcements).

@@ -300,6 +300,20 @@ void BattleUnitCreateHandler::CreateDefenderBuildings(const battle::PlayerInfo& 
             ++defenderBuildings_;
         }
     });
+    if (guideMap) {
+        return;
+    }
+    // Then the super traps, in the record's order, each on its trap base.
+    const CJsonPlayer& player = *defender.PlayerData;
+    for (const auto& [id, trap] : player.super_trap) {
+        (void)id;
+        std::shared_ptr<CJsonBuilding> base;
+        if (!trap || !player.building.TryGetValue(trap->building_id, base) || !base || base->type != kSuperTrapBase) {
+            continue;
+        }
+        UnitFactory::CreateSuperTrap(trap->previous_type, trap->previous_level,
+                                     {static_cast<float>(base->x) * 0.01f, static_cast<float>(-base->y) * 0.01f});
+    }
 }
 
 void BattleUnitCreateHandler::CreateDefenderHero(const battle::PlayerInfo& defender) {

@@ -200,12 +200,26 @@ void FixedStepGroup::SetTimeStep(float seconds) {
     step_ = seconds;
 }
 
+void FixedStepGroup::RemovePacing() {
+    paced_ = false;
+    accumulator_ = 0;
+}
+
+void FixedStepGroup::SetPacing(float seconds) {
+    SetTimeStep(seconds);
+    paced_ = true;
+    accumulator_ = 0;
+}
+
 void FixedStepGroup::OnUpdate() {
-    World& world = GetWorld();
-    EntityManager& em = world.Entities();
-    accumulator_ += world.FrameDelta();
+    if (!paced_) {
+        RunStep(step_);
+        lastSteps_ = 1;
+        return;
+    }
+    accumulator_ += GetWorld().FrameDelta();
     const double step = step_;
-    const int cap = world.Settings().maxCatchUpSteps;
+    const int cap = GetWorld().Settings().maxCatchUpSteps;
     int steps = 0;
     while (accumulator_ >= step) {
         if (steps == cap) {
@@ -213,17 +227,23 @@ void FixedStepGroup::OnUpdate() {
             break;
         }
         accumulator_ -= step;
-        elapsed_ += step;
         ++steps;
-        World::TimeScope time(world, {elapsed_, step_});
-        struct LogicStep {
-            EntityManager& em;
-            explicit LogicStep(EntityManager& e) : em(e) { em.EnterLogicStep(); }
-            ~LogicStep() { em.LeaveLogicStep(); }
-        } logic(em);
-        SystemGroup::OnUpdate();
+        RunStep(step);
     }
     lastSteps_ = steps;
+}
+
+void FixedStepGroup::RunStep(double step) {
+    World& world = GetWorld();
+    EntityManager& em = world.Entities();
+    elapsed_ += step;
+    World::TimeScope time(world, {elapsed_, step_});
+    struct LogicStep {
+        EntityManager& em;
+        explicit LogicStep(EntityManager& e) : em(e) { em.EnterLogicStep(); }
+        ~LogicStep() { em.LeaveLogicStep(); }
+    } logic(em);
+    SystemGroup::OnUpdate();
 }
 
 // ---- PlaybackSystem ----

@@ -160,6 +160,8 @@ private:
 /// step to a double accumulator and runs as many steps of the (single-precision) step length as
 /// it holds, at most the world's catch-up limit; time beyond that is dropped. Inside a step every
 /// member sees the step length as its delta time, and entities made there take logic indices.
+/// Without its pacing, every update runs exactly one step, whatever the frame's time: a caller
+/// that updates the group itself, again and again, runs that many steps in one frame.
 class FixedStepGroup : public SystemGroup {
 public:
     /// Sets the step length; a length that is not above 0 (or not a number) is refused with a warning.
@@ -168,14 +170,27 @@ public:
     /// Steps the last update ran.
     [[nodiscard]] int StepsLastUpdate() const { return lastSteps_; }
 
+    /// From now on each update runs exactly one step; the time not stepped yet is dropped.
+    void RemovePacing();
+    /// Paces the group on game time again, with steps of `seconds` (refused as `SetTimeStep`
+    /// refuses, the pacing then comes back with the step it had); the first step comes once a
+    /// whole step of frame time has passed.
+    void SetPacing(float seconds);
+    /// The steps follow game time (the default), rather than one per update.
+    [[nodiscard]] bool Paced() const { return paced_; }
+
 protected:
     void OnUpdate() override;
 
 private:
+    // One step: `step` seconds more of stepped time, the members under the step's time.
+    void RunStep(double step);
+
     float step_ = 1.0f / 60.0f;  // the step length, in game seconds
     double accumulator_ = 0;     // game time not stepped yet
     double elapsed_ = 0;         // game time stepped so far
     int lastSteps_ = 0;
+    bool paced_ = true;
 };
 
 /// A playback point: hands out recorders, and on each update plays and drops every recorder it

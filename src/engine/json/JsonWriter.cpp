@@ -61,6 +61,27 @@ public:
         return w_.EndObject();
     }
 
+    // Before Value, whose generic lambda calls it: clang 14 does not instantiate a member template
+    // declared after such a lambda.
+    template <class T>
+    bool Scalar(T v) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return w_.Bool(v);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return Float(v);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return std::isfinite(v) && w_.Double(v);
+        } else if constexpr (std::is_same_v<T, uint64_t>) {
+            return w_.Uint64(v);
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+            return w_.Int64(v);
+        } else if constexpr (std::is_signed_v<T>) {
+            return w_.Int(v);
+        } else {
+            return w_.Uint(v);
+        }
+    }
+
     bool Value(const TypeDesc& t, const void* p) {
         return VisitKind(t.kind, [&](auto kind) -> bool {
             using K = decltype(kind);
@@ -122,25 +143,6 @@ private:
                 return false;
             }
         });
-    }
-
-    template <class T>
-    bool Scalar(T v) {
-        if constexpr (std::is_same_v<T, bool>) {
-            return w_.Bool(v);
-        } else if constexpr (std::is_same_v<T, float>) {
-            return Float(v);
-        } else if constexpr (std::is_same_v<T, double>) {
-            return std::isfinite(v) && w_.Double(v);
-        } else if constexpr (std::is_same_v<T, uint64_t>) {
-            return w_.Uint64(v);
-        } else if constexpr (std::is_same_v<T, int64_t>) {
-            return w_.Int64(v);
-        } else if constexpr (std::is_signed_v<T>) {
-            return w_.Int(v);
-        } else {
-            return w_.Uint(v);
-        }
     }
 
     // The shortest text that reads back as the same float, with ".0" on a whole number ("1.5", "3.0").

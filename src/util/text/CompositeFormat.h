@@ -46,7 +46,7 @@ public:
     FormatArg(char c) : kind_(Kind::Char), u_(static_cast<unsigned char>(c)) {}
     FormatArg(char32_t c) : kind_(Kind::Char), u_(c) {}
     FormatArg(double d) : kind_(Kind::Double), d_(d) {}
-    FormatArg(float f) : kind_(Kind::Float), d_(f) {}
+    FormatArg(float f) : kind_(Kind::Float), d_(static_cast<double>(f)) {}
     template <class I>
     requires(std::is_integral_v<I> && !std::is_same_v<I, bool> && !std::is_same_v<I, char> &&
              !std::is_same_v<I, char32_t>) FormatArg(I v)

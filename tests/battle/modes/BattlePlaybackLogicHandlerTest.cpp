@@ -1,5 +1,6 @@
 // A replay's phase logic: the observation then the fight a step later, the recorded inputs at
 // their frames, the end at the recorded frame total, and the speed control.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "battle/modes/BattlePlaybackLogicHandler.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/ports/BattleSessionPort.h"
+#include "ecs/core/GLogicSysGroup.h"
 #include "engine/core/Engine.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
@@ -24,9 +27,10 @@ protected:
         h.observeSteps = 1 << 20;
     }
 
-    void Create(std::shared_ptr<PlaybackInput> input) {
+    void Create(std::shared_ptr<PlaybackInput> input, bool headless = false) {
         auto info = BattleHarness::EmptyPlayers(EBattleGroupType::Playback);
         info->playbackInput = std::move(input);
+        info->ignoreProcessIsPlayback = headless;
         h.Create(info);
         h.KeepBothSidesStanding();
         h.Launch();
@@ -45,6 +49,34 @@ protected:
             ++steps;
         }
         return steps;
+    }
+
+    GLogicSysGroup& Logic() { return *h.World().GetExistingSystem<GLogicSysGroup>(); }
+    [[nodiscard]] static const BattlePlaybackLogicHandler& Handler() {
+        return static_cast<const BattlePlaybackLogicHandler&>(*BattleWorld::Instance()->LogicHandler());
+    }
+
+    // One frame of one logic step's length.
+    void Frame() { h.Engine().Frame(static_cast<double>(0.0333f)); }
+    // Frames until `done`, at most `frames`; whether it came.
+    bool FramesUntil(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            Frame();
+        }
+        return done();
+    }
+
+    // The battle goes; later frames step the logic group by game time again.
+    void DestroyAndExpectPacedSteps() {
+        BattleWorld::Destroy();
+        for (int i = 0; i < 100; ++i) {
+            Frame();
+        }
+        EXPECT_TRUE(Logic().Paced());
+        h.Engine().Frame(0.01);
+        EXPECT_EQ(Logic().StepsLastUpdate(), 0);
+        Frame();
+        EXPECT_EQ(Logic().StepsLastUpdate(), 1);
     }
 
     static void SetSpeed(int value) {
@@ -124,6 +156,79 @@ TEST_F(BattlePlaybackLogicHandlerTest, ARecordWithoutFramesEndsOnTheFirstFightin
     for (const BattleCommandSystem::AppliedInput& applied : BattleCommandSystem::Instance()->Applied()) {
         EXPECT_NE(applied.kind, "MoveToInput");
     }
+}
+
+TEST_F(BattlePlaybackLogicHandlerTest, AReplayWithoutPresentationRunsItsWholeFightWithinOneFrame) {
+    auto input = std::make_shared<PlaybackInput>();
+    input->frameTotal = 300;
+    MoveToInput move;
+    move.frameCount = 250;
+    move.data.isAttacker = true;
+    input->moveToInputs.push_back(move);
+    Create(input, true);
+    ASSERT_TRUE(FramesUntil([] { return Phase() == BattlePhase::Fighting; }, 400));
+    // From the first fighting step on, frame by frame: the fight's frames go by at most one a
+    // frame until the frame of the headless run, which ends the replay.
+    int longFrames = 0;
+    for (int i = 0; i < 4 && Phase() == BattlePhase::Fighting; ++i) {
+        const int before = BattleWorld::Instance()->FrameCount();
+        Frame();
+        longFrames += BattleWorld::Instance()->FrameCount() > before + 1 ? 1 : 0;
+    }
+    EXPECT_EQ(Phase(), BattlePhase::Over);
+    EXPECT_EQ(longFrames, 1);
+    EXPECT_GE(BattleWorld::Instance()->FrameCount(), 300);
+    EXPECT_LE(BattleWorld::Instance()->FrameCount(), 302);
+    EXPECT_GT(Handler().HeadlessSteps(), 290);
+    EXPECT_LE(Handler().HeadlessSteps(), 300 + BattlePlaybackLogicHandler::kHeadlessStepMargin);
+    bool moved = false;
+    for (const BattleCommandSystem::AppliedInput& applied : BattleCommandSystem::Instance()->Applied()) {
+        moved = moved || (applied.frame == 250 && applied.kind == "MoveToInput");
+    }
+    EXPECT_TRUE(moved) << "the recorded inputs were fed inside the one frame";
+
+    // The logic group follows game time again: one step for a frame of one step, none for less.
+    EXPECT_TRUE(Logic().Paced());
+    EXPECT_EQ(Logic().TimeStep(), 0.0333f);
+    Frame();
+    EXPECT_EQ(Logic().StepsLastUpdate(), 1);
+    h.Engine().Frame(0.01);
+    EXPECT_EQ(Logic().StepsLastUpdate(), 0);
+}
+
+TEST_F(BattlePlaybackLogicHandlerTest, TheHeadlessRunDoesNothingOnceItsBattleIsGoneWhileItWaitsForTheFight) {
+    auto input = std::make_shared<PlaybackInput>();
+    input->frameTotal = 100;
+    Create(input, true);
+    Frame();
+    Frame();
+    ASSERT_EQ(Phase(), BattlePhase::Observe);
+    DestroyAndExpectPacedSteps();
+}
+
+TEST_F(BattlePlaybackLogicHandlerTest, TheHeadlessRunGivesThePacingBackWhenItsBattleGoesAfterItTookIt) {
+    auto input = std::make_shared<PlaybackInput>();
+    input->frameTotal = 100;
+    Create(input, true);
+    ASSERT_TRUE(FramesUntil([&] { return !Logic().Paced(); }, 400));
+    DestroyAndExpectPacedSteps();
+}
+
+TEST_F(BattlePlaybackLogicHandlerTest, AHeadlessRunThatCannotEndStopsAtItsStepBudget) {
+    auto input = std::make_shared<PlaybackInput>();
+    input->frameTotal = 30;
+    Create(input, true);
+    ASSERT_TRUE(FramesUntil([&] { return !Logic().Paced(); }, 400));
+    // Without a session nobody announces the end: the phase stays Fighting.
+    BattleSessionPort::Install(nullptr);
+    eng::test::LogCapture log;
+    Frame();
+    EXPECT_EQ(Handler().HeadlessSteps(), 30 + BattlePlaybackLogicHandler::kHeadlessStepMargin);
+    EXPECT_TRUE(log.Contains("did not end within")) << "a logged error";
+    EXPECT_EQ(Phase(), BattlePhase::Fighting);
+    EXPECT_TRUE(Logic().Paced());
+    Frame();
+    EXPECT_EQ(Logic().StepsLastUpdate(), 1);
 }
 
 TEST_F(BattlePlaybackLogicHandlerTest, TheSpeedControlKnowsOneTwoAndFour) {

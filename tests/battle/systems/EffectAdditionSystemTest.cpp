@@ -22,6 +22,7 @@
 #include "config/tables/JCHeroStar.gen.h"
 #include "config/tables/JCHeroTalent.gen.h"
 #include "config/tables/JCMedal.gen.h"
+#include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCSkill.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "config/tables/TableTestSupport.h"
@@ -36,6 +37,7 @@
 #include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BattleHarness.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle::test {
 namespace {
@@ -275,6 +277,63 @@ TEST_F(EffectAdditionSystemTest, WeaponSlotsChooseTheUnitsTheBonusReaches) {
     EXPECT_FLOAT_EQ(Em().GetComponent<EffectOut>(infantry).moveSpeedPercent, 0.5f);
     EXPECT_EQ(Em().GetComponent<EffectOut>(tank).moveSpeedPercent, 0.0f);
     EXPECT_FALSE(sys->AttackerGroupChanged());
+}
+
+TEST_F(EffectAdditionSystemTest, AnActiveMilitaryRankGivesItsLevelsBonusesToItsOwnSide) {
+    // Level 1 from 0 experience, level 2 from 100; each bonus a move-speed bonus of its value.
+    ASSERT_TRUE(Registered<JCVipConfig>(R"({"militaryrank":{"1":{"id":1,"experience":0,"effectIds":[1]},
+        "2":{"id":2,"experience":100,"effectIds":[2,3]}}})"));
+    ASSERT_TRUE(Registered<JCMilitaryRankBuff>(R"({"militaryrankbuff":{"1":{"id":1,"ability":1,"addValue":0.1},
+        "2":{"id":2,"ability":1,"addValue":0.2},"3":{"id":3,"ability":1,"addValue":0.3,"target":[2]}}})"));
+    constexpr int64_t kNow = 1000000;
+    Utility::SetServerTime(kNow);
+    Create();
+    const auto values = [&](bool isAttacker) {
+        std::vector<float> out;
+        if (const AdditionList* list = Group(isAttacker, AdditionType::addMoveSpeed)) {
+            for (const Addition& a : *list) {
+                out.push_back(a.value);
+            }
+        }
+        return out;
+    };
+    const struct {
+        const char* name;
+        int64_t expire;
+        int64_t experience;
+        std::vector<float> attacker;
+    } cases[] = {
+        {"level 2", kNow + 60, 150, {0.2f, 0.3f}},
+        {"level 1", kNow + 60, 99, {0.1f}},
+        {"ending this second", kNow, 150, {0.2f, 0.3f}},
+        {"expired", kNow - 1, 150, {}},
+        {"never active", 0, 150, {}},
+    };
+    for (const auto& c : cases) {
+        attacker->military = std::make_shared<CJsonMilitaryRank>();
+        attacker->military->expire_time = c.expire;
+        attacker->military->experience = c.experience;
+        defender->military = std::make_shared<CJsonMilitaryRank>();
+        defender->military->expire_time = kNow + 60;
+        sys->OnExitBattle();
+        sys->OnEnterBattle(0);
+        EXPECT_EQ(values(true), c.attacker) << c.name;
+        EXPECT_EQ(values(false), std::vector<float>{0.1f}) << c.name << ": the defender's own level 1";
+    }
+    // The bonus with a target list reaches only its group; the others reach every unit.
+    sys->OnExitBattle();
+    attacker->military->expire_time = kNow + 60;
+    sys->OnEnterBattle(0);
+    const AdditionList* own = Group(true, AdditionType::addMoveSpeed);
+    ASSERT_NE(own, nullptr);
+    ASSERT_EQ(own->size(), 2u);
+    EXPECT_TRUE(own->at(0).FitSource(ItemGroup::ArmyChariot, 0));
+    EXPECT_TRUE(own->at(1).FitSource(ItemGroup::ArmyChariot, 0));
+    EXPECT_FALSE(own->at(1).FitSource(ItemGroup::ArmyInfantry, 0));
+    defender->military.reset();
+    sys->OnExitBattle();
+    sys->OnEnterBattle(0);
+    EXPECT_TRUE(values(false).empty()) << "no rank record";
 }
 
 TEST_F(EffectAdditionSystemTest, AHeroMedalBindsToHeroesOnTheFieldAndToThoseBornLater) {

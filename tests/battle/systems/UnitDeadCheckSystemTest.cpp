@@ -3,6 +3,7 @@
 // and none in an offline one, and the bunker's exit point.
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,18 +14,44 @@
 #include "battle/systems/UnitDeadCheckSystem.h"
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
+#include "battle/world/ports/BattleMapPort.h"
+#include "config/tables/JCUnit.gen.h"
+#include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleBonus.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/PlayerRecords.gen.h"
 #include "support/BattleHarness.h"
 
 namespace wendle::test {
 namespace {
 
 using eng::ecs::Entity;
+
+// A battle map that notes the buildings taken off it.
+class RemovalMap final : public BattleMapPort {
+public:
+    bool HasGrid() const override { return false; }
+    eng::Rect GridRectIso() const override { return {}; }
+    bool WorldPositionToGridIndex(eng::Vector2, int&) const override { return false; }
+    int64_t GetGridObstacleId(int) const override { return 0; }
+    bool IsRenderBattleEdge() const override { return false; }
+    bool PositionInEdge(eng::Vector2) const override { return false; }
+    void RenderMapAreaByLifeTime(bool, float) override {}
+    std::span<const eng::Vector2> LeftDeployPoints() const override { return {}; }
+    std::span<const eng::Vector2> RightDeployPoints() const override { return {}; }
+    eng::Vector2 GetStancePoint(int, bool) const override { return {}; }
+    std::span<const eng::Vector2> WayPoints(int) const override { return {}; }
+    void RemoveBuilding(int64_t instanceId, bool destroyView) override {
+        removed.push_back(std::to_string(instanceId) + (destroyView ? " with its view" : ""));
+    }
+    std::vector<std::string> removed;
+};
 
 struct DeadBench {
     BattleHarness h;
@@ -61,6 +88,46 @@ struct DeadBench {
         return e;
     }
     void Kill(Entity e) { em.WriteComponent<HP>(e).value = -5; }
+    [[nodiscard]] CJsonPlayer& Defender() { return *BattleWorld::Instance()->CreateInfo().playerDefense.PlayerData; }
+    // A defender building of item `itemId` (config id 1) at world point (3, 2), iso centre (10, 4).
+    Entity Building(uint16_t uniqueId, int32_t itemId) {
+        const Entity e = Unit(false, ItemType::Building, uniqueId);
+        em.WriteComponent<ConfigID>(e).itemId = itemId;
+        Position& p = em.WriteComponent<Position>(e);
+        p.position = {3, 2};
+        p.centerIso = {10, 4};
+        return e;
+    }
+    // A defender army unit of `instanceId` hidden in a bunker, as the factory leaves it.
+    Entity Garrisoned(int64_t instanceId, bool withStateMachine) {
+        const Entity e = em.CreateEntity<BattleEntityTag, FightUnitTag, HP, ConfigID, Position, DefenderTag,
+                                         InProtectedArea, DefenseOrder, GuardPlace>();
+        em.WriteComponent<HP>(e).value = 100;
+        ConfigID& id = em.WriteComponent<ConfigID>(e);
+        id.type = ItemType::Army;
+        id.instanceId = instanceId;
+        id.configId = 301;
+        em.WriteComponent<Position>(e).position = {3, 2};
+        em.WriteComponent<DefenseOrder>(e).order = DefenseOrder::Order::Defense;
+        if (withStateMachine) {
+            BattleUnitFsm fsm;
+            fsm.state = BattleUnitFsm::State::Attack;
+            fsm.autoFight = true;
+            em.AddComponent<BattleUnitFsm>(e, fsm);
+        }
+        return e;
+    }
+    // The defender's record of unit `id`, standing with order `status`.
+    void UnitRecord(int64_t id, int16_t status) {
+        auto unit = std::make_shared<CJsonUnit>();
+        unit->id = id;
+        unit->status = status;
+        Defender().units.InsertOrAssign(id, unit);
+    }
+    [[nodiscard]] size_t Ruins() {
+        eng::ecs::Query query(em, eng::ecs::QueryDesc().With<BuildingDestroyed, BattleEntityTag, DefSprite>());
+        return query.CalculateEntityCount();
+    }
     [[nodiscard]] size_t Count(const std::string& prefix) {
         const auto& calls = h.Session()->Calls();
         return static_cast<size_t>(
@@ -133,6 +200,115 @@ TEST(UnitDeadCheckSystemTest, AnOfflineBattleNeverReports) {
     EXPECT_FALSE(b.em.Exists(unit));
     EXPECT_EQ(b.Count("OnUnitDead 503"), 1u);
     EXPECT_EQ(b.Count("ReqReportBattleHP"), 0u);
+}
+
+TEST(UnitDeadCheckSystemTest, AFallenBunkerReleasesItsUnitsInAscendingOrderWithTwoDrawsEach) {
+    ASSERT_TRUE(Registered<JCUnit>(R"({"unit":{"301":{"id":301,"model":301,"group":1,"hp":[100]}}})"));
+    DeadBench b(EBattleGroupType::Exercise);
+    const Entity bunker = b.Building(40, 22);
+    auto record = std::make_shared<CJsonBuilding>();
+    record->id = 540;
+    record->type = 22;
+    for (const int64_t id : {105, 101, 103, 107}) {
+        record->units.InsertOrAssign(id, true);
+    }
+    b.Defender().building.InsertOrAssign(540, record);
+    b.UnitRecord(105, 2);
+    b.UnitRecord(101, 0);
+    b.UnitRecord(103, 1);
+    const Entity u105 = b.Garrisoned(105, true);
+    const Entity u101 = b.Garrisoned(101, true);
+    const Entity u103 = b.Garrisoned(103, true);
+    const Entity stranger = b.Garrisoned(107, true);  // no unit record: not the defender's, stays inside
+    b.h.Step();
+    b.Kill(bunker);
+    b.h.Step();
+    ASSERT_FALSE(b.em.Exists(bunker));
+
+    // The bunker's own stream, from the start: two draws per unit, in ascending id order.
+    GRandom::SetSeed(GRandom::Seed());
+    const struct {
+        Entity unit;
+        DefenseOrder::Order order;
+    } released[] = {
+        {u101, DefenseOrder::Order::Await}, {u103, DefenseOrder::Order::Defense}, {u105, DefenseOrder::Order::Attack}};
+    for (const auto& r : released) {
+        const eng::Vector2 exit = UnitDeadCheckSystem::RandomPillboxUnitBornPoint({10, 4}, 40);
+        ASSERT_TRUE(b.em.Exists(r.unit));
+        EXPECT_TRUE(b.em.HasComponent<VisibleState>(r.unit));
+        EXPECT_FALSE(b.em.HasComponent<InProtectedArea>(r.unit));
+        const Position& p = b.em.GetComponent<Position>(r.unit);
+        EXPECT_EQ(p.position, exit) << r.unit.index;
+        EXPECT_EQ(p.centerIso, eng::Vector2{}) << "the rest of the position is cleared";
+        const GuardPlace& guard = b.em.GetComponent<GuardPlace>(r.unit);
+        EXPECT_EQ(guard.position, exit);
+        EXPECT_FALSE(guard.hasHeroBase);
+        EXPECT_EQ(b.em.GetComponent<DefenseOrder>(r.unit).order, r.order) << "the record's standing order";
+        const BattleUnitFsm& fsm = b.em.GetComponent<BattleUnitFsm>(r.unit);
+        EXPECT_EQ(fsm.state, BattleUnitFsm::State::Idle);
+        EXPECT_TRUE(fsm.autoFight) << "only the state is reset";
+    }
+    EXPECT_TRUE(b.em.HasComponent<InProtectedArea>(stranger));
+    EXPECT_FALSE(b.em.HasComponent<VisibleState>(stranger));
+    GRandom::Dispse();
+}
+
+TEST(UnitDeadCheckSystemTest, ABunkerUnitWithoutAStateMachineIsRemovedAndTakesNoDraws) {
+    // Unit 301 has no row here: it counts as a plain unit.
+    DeadBench b(EBattleGroupType::Exercise);
+    const Entity bunker = b.Building(40, 22);
+    auto record = std::make_shared<CJsonBuilding>();
+    record->id = 540;
+    record->type = 22;
+    record->units.InsertOrAssign(101, true);
+    record->units.InsertOrAssign(102, true);
+    b.Defender().building.InsertOrAssign(540, record);
+    b.UnitRecord(101, 0);
+    b.UnitRecord(102, 0);
+    const Entity bare = b.Garrisoned(101, false);
+    const Entity kept = b.Garrisoned(102, true);
+    b.h.Step();
+    b.Kill(bunker);
+    b.h.Step();
+    EXPECT_FALSE(b.em.Exists(bare));
+    ASSERT_TRUE(b.em.Exists(kept));
+    GRandom::SetSeed(GRandom::Seed());
+    EXPECT_EQ(b.em.GetComponent<Position>(kept).position, UnitDeadCheckSystem::RandomPillboxUnitBornPoint({10, 4}, 40))
+        << "the first draw pair goes to the first unit kept";
+    GRandom::Dispse();
+}
+
+TEST(UnitDeadCheckSystemTest, AFallenBuildingLeavesARuinAndLeavesTheMap) {
+    DeadBench b(EBattleGroupType::Exercise);
+    auto map = std::make_shared<RemovalMap>();
+    BattleMapPort::Install(map);
+    const struct {
+        const char* name;
+        int32_t itemId;
+        bool destroyedAtBirth;
+        size_t ruins;
+    } cases[] = {
+        {"a headquarters", 1, false, 1},
+        {"a mine has no ruin", 24, false, 0},
+        {"a building fallen before the battle", 5, true, 1},
+    };
+    uint16_t uniqueId = 40;
+    for (const auto& c : cases) {
+        const size_t before = b.Ruins();
+        const Entity building = b.Building(uniqueId, c.itemId);
+        b.em.WriteComponent<HP>(building).isDeadStateAtBorn = c.destroyedAtBirth;
+        b.h.Step();
+        map->removed.clear();
+        b.Kill(building);
+        b.h.Step();
+        EXPECT_FALSE(b.em.Exists(building)) << c.name;
+        EXPECT_EQ(b.Ruins() - before, c.ruins) << c.name;
+        EXPECT_EQ(map->removed, std::vector<std::string>{std::to_string(500 + uniqueId) + " with its view"}) << c.name;
+        ++uniqueId;
+    }
+    eng::ecs::Query ruins(b.em, eng::ecs::QueryDesc().With<BuildingDestroyed, Position>());
+    ruins.ForEach<const Position>([](Entity, const Position& p) { EXPECT_EQ(p.position, (eng::Vector2{3, 2})); });
+    BattleMapPort::Install(nullptr);
 }
 
 TEST(UnitDeadCheckSystemTest, ABunkersExitPointTakesTwoDrawsFromItsOwnStream) {

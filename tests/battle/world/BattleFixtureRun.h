@@ -29,6 +29,8 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/ECSHelper.h"
+#include "ecs/core/GLogicSysGroup.h"
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/app/Files.h"
@@ -38,6 +40,8 @@
 #include "engine/codec/Digest.h"
 #include "engine/core/Engine.h"
 #include "engine/ecs/Query.h"
+#include "engine/ecs/System.h"
+#include "engine/ecs/World.h"
 #include "engine/routine/RoutineRunner.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -113,9 +117,33 @@ inline std::optional<BattleScript> ReadFixtureScript(const std::string& name) {
     return std::move(*script);
 }
 
+/// How the frames of a fixture run go: their length in seconds (0: one logic step a frame) and
+/// whether the presentation systems run.
+struct FixtureFrames {
+    double seconds = 0;
+    bool presentation = true;
+};
+
+/// The last member of the logic group: what the runner does after every logic step, however many
+/// steps a frame holds.
+class FixtureStepProbe final : public eng::ecs::SystemBase {
+public:
+    FixtureStepProbe() { SetAlwaysUpdate(true); }
+    std::function<void()> afterStep;
+
+protected:
+    void OnUpdate() override {
+        if (afterStep) {
+            afterStep();
+        }
+    }
+};
+
 /// Runs `script` on a fresh bench as the program runs it: its package (or F0's own rows),
-/// `beforeCreate` (more rows, say), the world, the inputs by frame and the stand-in's cards.
-inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::function<void()>& beforeCreate = {}) {
+/// `beforeCreate` (more rows, say), the world, the inputs by frame and the stand-in's cards, in
+/// frames as `frames` says.
+inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::function<void()>& beforeCreate = {},
+                                   FixtureFrames frames = {}) {
     FixtureRun run;
     const BattleScript* const script = &fixture;
     BattleHarness h;
@@ -159,20 +187,29 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
     }
     std::stable_sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     size_t nextInput = 0;
+    const auto pushDue = [&] {
+        const BattleWorld* world = BattleWorld::Instance();
+        if (!world) {
+            return;
+        }
+        const BattlePhase phase = world->WorldPhase();
+        const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
+        BattleCommandSystem* command = BattleCommandSystem::Instance();
+        while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
+               nextInput < inputs.size() && inputs[nextInput].first <= due) {
+            command->PushInputData(inputs[nextInput++].second);
+        }
+    };
 
     std::string states;
     const int bound = script->observeSteps + script->fightSteps;
-    for (int i = 0; i < bound && !run.over; ++i) {
-        if (const BattleWorld* world = BattleWorld::Instance()) {
-            const BattlePhase phase = world->WorldPhase();
-            const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
-            BattleCommandSystem* command = BattleCommandSystem::Instance();
-            while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
-                   nextInput < inputs.size() && inputs[nextInput].first <= due) {
-                command->PushInputData(inputs[nextInput++].second);
-            }
+    int steps = 0;
+    FixtureStepProbe& probe = h.World().AddSystem<FixtureStepProbe>(eng::ecs::Placement::In<GLogicSysGroup>().Last());
+    probe.afterStep = [&] {
+        if (run.over || steps >= bound) {
+            return;  // what the program would no longer run
         }
-        h.Step();
+        ++steps;
         states += h.Digest();
         states += '\n';
         const BattleWorld* world = BattleWorld::Instance();
@@ -185,7 +222,20 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
             run.livingAttackers = FixtureLiving<AttackerTag>(h);
         }
         session->SetCanPlaceUnit(!cardsGone || (world ? world->FrameCount() : 0) < *cardsGone);
+        pushDue();
+    };
+    if (!frames.presentation) {
+        ECSHelper::SetPresentationGroupEnable(false);
     }
+    const double step = static_cast<double>(0.0333f);
+    const double frame = frames.seconds > 0 ? frames.seconds : step;
+    const long frameBound = static_cast<long>(bound) * (static_cast<long>(step / frame) + 2) + 16;
+    pushDue();
+    for (long i = 0; i < frameBound && steps < bound && !run.over; ++i) {
+        h.Engine().Frame(frame);
+    }
+    probe.afterStep = nullptr;
+    ECSHelper::SetPresentationGroupEnable(true);
     run.stateMd5 = FixtureMd5Hex(states);
     run.traceMd5 = FixtureMd5Hex(std::string(LogRecording::Text()));
     run.traceBytes = LogRecording::Text().size();

@@ -1,7 +1,7 @@
 // The recorded battle fixtures of testdata/battle run in full: the per-step state digest and the
 // trace digest equal their goldens, twice in one process, whatever ran before. F0 ends by its
 // time-out; F1, on the fixtures' own config package, ends when its attackers have destroyed
-// every building.
+// every building, whatever the frame rate and with or without the presentation.
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -59,6 +59,27 @@ TEST(BattleFixtureTest, TheFightFixtureEndsOnceWithEveryBuildingDestroyedAndItsG
     ASSERT_TRUE(script);
     EXPECT_EQ(RunFixtureScript(*script).stateMd5, first.stateMd5);
     EXPECT_EQ(RunFixtureScript(*script).stateMd5, first.stateMd5);
+}
+
+TEST(BattleFixtureTest, TheFightFixturesDigestsDependNeitherOnTheFrameRateNorOnThePresentation) {
+    const std::optional<BattleScript> script = ReadFixtureScript("f1.json");
+    ASSERT_TRUE(script);
+    const struct {
+        const char* name;
+        FixtureFrames frames;
+    } cases[] = {
+        {"30 frames a second", {1.0 / 30, true}},
+        {"60 frames a second", {1.0 / 60, true}},
+        {"144 frames a second", {1.0 / 144, true}},
+        {"presentation off", {0, false}},
+    };
+    for (const auto& c : cases) {
+        const FixtureRun run = RunFixtureScript(*script, {}, c.frames);
+        EXPECT_TRUE(run.over) << c.name;
+        EXPECT_EQ(run.finishRequests, 1) << c.name;
+        EXPECT_EQ(run.stateMd5, FixtureGolden("f1.golden", "state")) << c.name;
+        EXPECT_EQ(run.traceMd5, FixtureGolden("f1.golden", "trace")) << c.name;
+    }
 }
 
 }  // namespace

@@ -232,6 +232,56 @@ TEST_F(BattleUnitCreateHandlerTest, WithoutAMapSideTheWorldPlacesTheDefendersBui
     BattleMapPort::Install(nullptr);
 }
 
+TEST_F(BattleUnitCreateHandlerTest, WithoutAMapSideTheBattleMapsSuperTrapsAreQueuedOnTheirBases) {
+    ASSERT_TRUE(Registered<JCBuilding>(R"({"building":{"1":{"id":1,"model":1,"hp":[500]}}})"));
+    auto item = std::make_shared<Item>();
+    item->id = 1;
+    item->radiusX = 100;
+    Config::AddItem(1, std::move(item));
+    auto player = std::make_shared<CJsonPlayer>();
+    auto building = [&](int64_t id, int type, int x, int y) {
+        auto b = std::make_shared<CJsonBuilding>();
+        b->id = id, b->type = type, b->level = 1, b->x = x, b->y = y;
+        player->building.InsertOrAssign(id, b);
+    };
+    building(10, 1, 0, 0);
+    building(40, 51, 300, 100);
+    building(41, 51, -200, 50);
+    auto trap = [&](int64_t id, int64_t base, int type, int level) {
+        auto t = std::make_shared<CJsonSuperTrap>();
+        t->id = id, t->building_id = base, t->previous_type = type, t->previous_level = static_cast<int16_t>(level);
+        player->super_trap.InsertOrAssign(id, t);
+    };
+    // In the record's order, not by id; a trap on no base, or on a building that is no trap
+    // base, stays off the field.
+    trap(7, 41, 5001, 2);
+    trap(3, 40, 5002, 4);
+    trap(5, 99, 5003, 1);
+    trap(6, 10, 5004, 1);
+
+    const struct {
+        EBattleGroupType mode;
+        size_t queued;
+    } cases[] = {{EBattleGroupType::BattleGroupBandit, 2}, {EBattleGroupType::Guide, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        UnitFactory::PendingSuperTraps().clear();
+        h.Create(Info(c.mode, player));
+        const std::vector<UnitFactory::SuperTrapRequest>& queued = UnitFactory::PendingSuperTraps();
+        ASSERT_EQ(queued.size(), c.queued);
+        if (c.queued == 2) {
+            EXPECT_EQ(queued[0].id, 5001);
+            EXPECT_EQ(queued[0].level, 2);
+            EXPECT_EQ(queued[0].position, (Vector2{-2, -0.5f}));
+            EXPECT_EQ(queued[1].id, 5002);
+            EXPECT_EQ(queued[1].level, 4);
+            EXPECT_EQ(queued[1].position, (Vector2{3, -1}));
+        }
+        BattleWorld::Destroy();
+    }
+    UnitFactory::PendingSuperTraps().clear();
+}
+
 TEST_F(BattleUnitCreateHandlerTest, APlacementAtTheOriginStaysThereAndStillDrawsTwice) {
     h.Create(Info(EBattleGroupType::BattleGroupBandit));
     const int before = GRandom::GlobalCallCounter();

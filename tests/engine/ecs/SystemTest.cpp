@@ -390,6 +390,53 @@ TEST(FixedStepTest, TimeBeyondTheCatchUpLimitIsDroppedAndTheLimitIsASetting) {
     }
 }
 
+TEST(FixedStepTest, WithoutPacingEveryUpdateRunsOneStepAndThePacingComesBackEmpty) {
+    World world("test");
+    auto& group = world.AddSystem<FixedStepGroup>(Placement::In<SimulationStage>());
+    group.SetTimeStep(0.05f);
+    auto& probe = world.AddSystem<Probe<1>>(Placement::In<FixedStepGroup>());
+    std::vector<double> times;
+    std::vector<float> deltas;
+    probe.onUpdate = [&](ProbeBase& p) {
+        times.push_back(p.ElapsedTime());
+        deltas.push_back(p.DeltaTime());
+    };
+    world.RunSimulation(0.08);  // one step, 0.03 left over
+    ASSERT_EQ(probe.updates, 1);
+    group.RemovePacing();
+    EXPECT_FALSE(group.Paced());
+    // The frame's time no longer counts: no frame time, a long frame past the catch-up limit,
+    // and updates of the group made by hand each run exactly one step.
+    for (double dt : {0.0, 0.01, 5.0}) {
+        world.RunSimulation(dt);
+        EXPECT_EQ(group.StepsLastUpdate(), 1) << dt;
+    }
+    for (int i = 0; i < 20; ++i) {
+        group.Update();
+    }
+    ASSERT_EQ(probe.updates, 24);
+    for (size_t i = 0; i < times.size(); ++i) {
+        EXPECT_NEAR(times[i], static_cast<double>(0.05f) * static_cast<double>(i + 1), 1e-9) << i;
+        EXPECT_EQ(deltas[i], 0.05f);
+    }
+
+    group.SetPacing(0.0333f);
+    EXPECT_TRUE(group.Paced());
+    EXPECT_EQ(group.TimeStep(), 0.0333f);
+    world.RunSimulation(0.02);
+    EXPECT_EQ(group.StepsLastUpdate(), 0) << "the left-over time from before went with the pacing";
+    world.RunSimulation(0.02);
+    EXPECT_EQ(group.StepsLastUpdate(), 1);
+    EXPECT_EQ(deltas.back(), 0.0333f);
+
+    eng::test::LogCapture log;
+    group.RemovePacing();
+    group.SetPacing(-1.0f);
+    EXPECT_TRUE(group.Paced());
+    EXPECT_EQ(group.TimeStep(), 0.0333f) << "a refused step leaves the one it had";
+    EXPECT_EQ(log.Count(LogType::Warning), 1u);
+}
+
 TEST(FixedStepTest, InsideAStepSystemsSeeTheStepAndEntitiesTakeLogicIndices) {
     World world("test");
     auto& group = world.AddSystem<FixedStepGroup>(Placement::In<SimulationStage>());

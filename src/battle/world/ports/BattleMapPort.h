@@ -56,6 +56,9 @@ public:
     }
     /// Shows or hides the retreat area.
     virtual void RenderRetreatArea(bool show) { (void)show; }
+    /// Takes the fallen building `instanceId` off the map (and its view with `destroyView`);
+    /// nothing for a building the map does not hold.
+    virtual void RemoveBuilding(int64_t instanceId, bool destroyView) { (void)instanceId, (void)destroyView; }
     /// The map's record of the building `instanceId`; null when the map has none.
     [[nodiscard]] virtual std::shared_ptr<BaseMapBuildData> GetMapBuildData(int64_t instanceId) const {
         (void)instanceId;
