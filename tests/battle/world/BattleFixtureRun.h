@@ -29,6 +29,8 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/core/GlobalSetting.h"
+#include "ecs/core/GPresentationSysGroup.h"
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/app/Files.h"
@@ -113,9 +115,19 @@ inline std::optional<BattleScript> ReadFixtureScript(const std::string& name) {
     return std::move(*script);
 }
 
+/// How the bench runs a fixture: the length of one frame and the presentation on or off. The
+/// logic steps at its own fixed rate whatever the frame, so every form gives the same digests.
+struct FixtureBench {
+    double frameSeconds = static_cast<double>(0.0333f);  ///< one logic step per frame
+    bool presentation = true;
+    /// Called before every battle system of the run (to count what the fixture must exercise).
+    std::function<void(const eng::ecs::SystemBase&)> watch;
+};
+
 /// Runs `script` on a fresh bench as the program runs it: its package (or F0's own rows),
 /// `beforeCreate` (more rows, say), the world, the inputs by frame and the stand-in's cards.
-inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::function<void()>& beforeCreate = {}) {
+inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::function<void()>& beforeCreate = {},
+                                   const FixtureBench& bench = {}) {
     FixtureRun run;
     const BattleScript* const script = &fixture;
     BattleHarness h;
@@ -145,6 +157,11 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
     if (const BattleWorld* world = BattleWorld::Instance()) {
         run.defenderBuildings = static_cast<size_t>(world->UnitCreateHandler()->DefenderBuildingCount());
     }
+    GPresentationSysGroup* presentation = h.World().GetExistingSystem<GPresentationSysGroup>();
+    const bool presentationWas = presentation && presentation->Enabled();
+    if (presentation) {
+        presentation->SetEnabled(bench.presentation);
+    }
     h.Launch();
 
     // The inputs by frame, pushed as the program pushes them: frame 0 while observing, frame F
@@ -160,19 +177,16 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
     std::stable_sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     size_t nextInput = 0;
 
+    // Each logic step's state is read when the next one begins (or the run ends), and the inputs
+    // are pushed there: a long frame may hold two steps, and each still gets its line and inputs.
     std::string states;
-    const int bound = script->observeSteps + script->fightSteps;
-    for (int i = 0; i < bound && !run.over; ++i) {
-        if (const BattleWorld* world = BattleWorld::Instance()) {
-            const BattlePhase phase = world->WorldPhase();
-            const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
-            BattleCommandSystem* command = BattleCommandSystem::Instance();
-            while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
-                   nextInput < inputs.size() && inputs[nextInput].first <= due) {
-                command->PushInputData(inputs[nextInput++].second);
-            }
+    int steps = 0;
+    bool stepOpen = false;
+    const auto closeStep = [&] {
+        if (!stepOpen || run.over) {
+            return;
         }
-        h.Step();
+        stepOpen = false;
         states += h.Digest();
         states += '\n';
         const BattleWorld* world = BattleWorld::Instance();
@@ -185,6 +199,41 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
             run.livingAttackers = FixtureLiving<AttackerTag>(h);
         }
         session->SetCanPlaceUnit(!cardsGone || (world ? world->FrameCount() : 0) < *cardsGone);
+    };
+    const auto pushDue = [&] {
+        if (const BattleWorld* world = BattleWorld::Instance()) {
+            const BattlePhase phase = world->WorldPhase();
+            const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
+            BattleCommandSystem* command = BattleCommandSystem::Instance();
+            while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
+                   nextInput < inputs.size() && inputs[nextInput].first <= due) {
+                command->PushInputData(inputs[nextInput++].second);
+            }
+        }
+    };
+    const int bound = script->observeSteps + script->fightSteps;
+    h.onSystem = [&](const eng::ecs::SystemBase& system) {
+        if (system.Name() == "BattleEventSystem") {
+            closeStep();
+            if (!run.over && steps < bound) {
+                pushDue();
+                ++steps;
+                stepOpen = true;
+            }
+        }
+        if (bench.watch) {
+            bench.watch(system);
+        }
+    };
+    pushDue();
+    const double stepSeconds = static_cast<double>(GlobalSetting::LOGIC_ELAPSE);
+    const int framesPerStep = static_cast<int>(stepSeconds / bench.frameSeconds) + 2;
+    (void)h.Engine().RunUntil([&] { return run.over || steps >= bound; }, bound * framesPerStep + 4,
+                              bench.frameSeconds);
+    closeStep();
+    h.onSystem = {};
+    if (presentation) {
+        presentation->SetEnabled(presentationWas);
     }
     run.stateMd5 = FixtureMd5Hex(states);
     run.traceMd5 = FixtureMd5Hex(std::string(LogRecording::Text()));
