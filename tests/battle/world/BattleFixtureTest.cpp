@@ -85,8 +85,10 @@ struct Exercised {
     void Watch(const eng::ecs::SystemBase& system) {
         eng::ecs::EntityManager& em = system.GetWorld().Entities();
         const std::string& name = system.Name();
-        if (name == "BuffCreateSystem") {
-            BuffCreateSystem* buffs = BuffCreateSystem::Instance();
+        BuffCreateSystem* buffs = BuffCreateSystem::Instance();
+        HeroTalentSystem* talents = HeroTalentSystem::Instance();
+        BattleHpUpdateSystem* hp = system.GetWorld().GetExistingSystem<BattleHpUpdateSystem>();
+        if (name == "BuffCreateSystem" && buffs) {
             skillBuffs += buffs->SkillBuffCreateList().size();
             for (const TalentBuffCreateInfo& info : buffs->TalentBuffCreateList()) {
                 teamHeals += info.type == BuffType::AddHpOnce ? 1 : 0;
@@ -94,12 +96,12 @@ struct Exercised {
             }
             eng::ecs::Query live(em, eng::ecs::QueryDesc().With<BuffStatus>());
             mostBuffs = std::max(mostBuffs, static_cast<size_t>(live.CalculateEntityCount()));
-        } else if (name == "HeroTalentSystem") {
-            for (const TalentTriggerInfo& info : HeroTalentSystem::Instance()->TalentTriggerList()) {
+        } else if (name == "HeroTalentSystem" && talents) {
+            for (const TalentTriggerInfo& info : talents->TalentTriggerList()) {
                 reborns += info.type == TalentBuffType::DeadReborn ? 1 : 0;
             }
-        } else if (name == "BattleHpUpdateSystem") {
-            for (const CurePiece& cure : system.GetWorld().GetExistingSystem<BattleHpUpdateSystem>()->CureList()) {
+        } else if (name == "BattleHpUpdateSystem" && hp) {
+            for (const CurePiece& cure : hp->CureList()) {
                 if (em.Exists(cure.source) && em.HasComponent<CureArgs>(cure.source)) {
                     ++cures[em.HasComponent<AttackerTag>(cure.source) ? 1 : 0];
                 }
@@ -143,7 +145,8 @@ TEST(BattleFixtureTest, TheTalentFixtureRunsItsBuffSkillAndTalentsToItsGoldenDig
     // The phase talent heals both attacking heroes once, its owner included.
     EXPECT_EQ(did.teamHeals, 2u);
     EXPECT_GT(did.talentStuns, 0u);
-    EXPECT_GE(did.reborns, 1u);
+    // The defender's hero revives once: the used talent is gone.
+    EXPECT_EQ(did.reborns, 1u);
     EXPECT_EQ(first.stateMd5, FixtureGolden("f1t.golden", "state")) << "state " << first.stateMd5;
     EXPECT_EQ(first.traceMd5, FixtureGolden("f1t.golden", "trace")) << "trace " << first.traceMd5;
     // The talents and the skill change the battle: its digest is not F1's.
