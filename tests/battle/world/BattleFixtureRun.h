@@ -29,8 +29,8 @@
 #include "config/tables/JCBuilding.gen.h"
 #include "config/tables/TableTestSupport.h"
 #include "ecs/battle/BattleUnit.gen.h"
-#include "ecs/core/ECSHelper.h"
-#include "ecs/core/GLogicSysGroup.h"
+#include "ecs/core/GlobalSetting.h"
+#include "ecs/core/GPresentationSysGroup.h"
 #include "ecs/factory/UnitFactory.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/app/Files.h"
@@ -40,8 +40,6 @@
 #include "engine/codec/Digest.h"
 #include "engine/core/Engine.h"
 #include "engine/ecs/Query.h"
-#include "engine/ecs/System.h"
-#include "engine/ecs/World.h"
 #include "engine/routine/RoutineRunner.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -117,33 +115,19 @@ inline std::optional<BattleScript> ReadFixtureScript(const std::string& name) {
     return std::move(*script);
 }
 
-/// How the frames of a fixture run go: their length in seconds (0: one logic step a frame) and
-/// whether the presentation systems run.
-struct FixtureFrames {
-    double seconds = 0;
+/// How the bench runs a fixture: the length of one frame and the presentation on or off. The
+/// logic steps at its own fixed rate whatever the frame, so every form gives the same digests.
+struct FixtureBench {
+    double frameSeconds = static_cast<double>(0.0333f);  ///< one logic step per frame
     bool presentation = true;
-};
-
-/// The last member of the logic group: what the runner does after every logic step, however many
-/// steps a frame holds.
-class FixtureStepProbe final : public eng::ecs::SystemBase {
-public:
-    FixtureStepProbe() { SetAlwaysUpdate(true); }
-    std::function<void()> afterStep;
-
-protected:
-    void OnUpdate() override {
-        if (afterStep) {
-            afterStep();
-        }
-    }
+    /// Called before every battle system of the run (to count what the fixture must exercise).
+    std::function<void(const eng::ecs::SystemBase&)> watch;
 };
 
 /// Runs `script` on a fresh bench as the program runs it: its package (or F0's own rows),
-/// `beforeCreate` (more rows, say), the world, the inputs by frame and the stand-in's cards, in
-/// frames as `frames` says.
+/// `beforeCreate` (more rows, say), the world, the inputs by frame and the stand-in's cards.
 inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::function<void()>& beforeCreate = {},
-                                   FixtureFrames frames = {}) {
+                                   const FixtureBench& bench = {}) {
     FixtureRun run;
     const BattleScript* const script = &fixture;
     BattleHarness h;
@@ -173,6 +157,11 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
     if (const BattleWorld* world = BattleWorld::Instance()) {
         run.defenderBuildings = static_cast<size_t>(world->UnitCreateHandler()->DefenderBuildingCount());
     }
+    GPresentationSysGroup* presentation = h.World().GetExistingSystem<GPresentationSysGroup>();
+    const bool presentationWas = presentation && presentation->Enabled();
+    if (presentation) {
+        presentation->SetEnabled(bench.presentation);
+    }
     h.Launch();
 
     // The inputs by frame, pushed as the program pushes them: frame 0 while observing, frame F
@@ -187,29 +176,17 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
     }
     std::stable_sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     size_t nextInput = 0;
-    const auto pushDue = [&] {
-        const BattleWorld* world = BattleWorld::Instance();
-        if (!world) {
+
+    // Each logic step's state is read when the next one begins (or the run ends), and the inputs
+    // are pushed there: a long frame may hold two steps, and each still gets its line and inputs.
+    std::string states;
+    int steps = 0;
+    bool stepOpen = false;
+    const auto closeStep = [&] {
+        if (!stepOpen || run.over) {
             return;
         }
-        const BattlePhase phase = world->WorldPhase();
-        const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
-        BattleCommandSystem* command = BattleCommandSystem::Instance();
-        while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
-               nextInput < inputs.size() && inputs[nextInput].first <= due) {
-            command->PushInputData(inputs[nextInput++].second);
-        }
-    };
-
-    std::string states;
-    const int bound = script->observeSteps + script->fightSteps;
-    int steps = 0;
-    FixtureStepProbe& probe = h.World().AddSystem<FixtureStepProbe>(eng::ecs::Placement::In<GLogicSysGroup>().Last());
-    probe.afterStep = [&] {
-        if (run.over || steps >= bound) {
-            return;  // what the program would no longer run
-        }
-        ++steps;
+        stepOpen = false;
         states += h.Digest();
         states += '\n';
         const BattleWorld* world = BattleWorld::Instance();
@@ -222,20 +199,42 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
             run.livingAttackers = FixtureLiving<AttackerTag>(h);
         }
         session->SetCanPlaceUnit(!cardsGone || (world ? world->FrameCount() : 0) < *cardsGone);
-        pushDue();
     };
-    if (!frames.presentation) {
-        ECSHelper::SetPresentationGroupEnable(false);
-    }
-    const double step = static_cast<double>(0.0333f);
-    const double frame = frames.seconds > 0 ? frames.seconds : step;
-    const long frameBound = static_cast<long>(bound) * (static_cast<long>(step / frame) + 2) + 16;
+    const auto pushDue = [&] {
+        if (const BattleWorld* world = BattleWorld::Instance()) {
+            const BattlePhase phase = world->WorldPhase();
+            const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
+            BattleCommandSystem* command = BattleCommandSystem::Instance();
+            while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
+                   nextInput < inputs.size() && inputs[nextInput].first <= due) {
+                command->PushInputData(inputs[nextInput++].second);
+            }
+        }
+    };
+    const int bound = script->observeSteps + script->fightSteps;
+    h.onSystem = [&](const eng::ecs::SystemBase& system) {
+        if (system.Name() == "BattleEventSystem") {
+            closeStep();
+            if (!run.over && steps < bound) {
+                pushDue();
+                ++steps;
+                stepOpen = true;
+            }
+        }
+        if (bench.watch) {
+            bench.watch(system);
+        }
+    };
     pushDue();
-    for (long i = 0; i < frameBound && steps < bound && !run.over; ++i) {
-        h.Engine().Frame(frame);
+    const double stepSeconds = static_cast<double>(GlobalSetting::LOGIC_ELAPSE);
+    const int framesPerStep = static_cast<int>(stepSeconds / bench.frameSeconds) + 2;
+    (void)h.Engine().RunUntil([&] { return run.over || steps >= bound; }, bound * framesPerStep + 4,
+                              bench.frameSeconds);
+    closeStep();
+    h.onSystem = {};
+    if (presentation) {
+        presentation->SetEnabled(presentationWas);
     }
-    probe.afterStep = nullptr;
-    ECSHelper::SetPresentationGroupEnable(true);
     run.stateMd5 = FixtureMd5Hex(states);
     run.traceMd5 = FixtureMd5Hex(std::string(LogRecording::Text()));
     run.traceBytes = LogRecording::Text().size();

@@ -1,15 +1,24 @@
 // The recorded battle fixtures of testdata/battle run in full: the per-step state digest and the
-// trace digest equal their goldens, twice in one process, whatever ran before. F0 ends by its
-// time-out; F1, on the fixtures' own config package, ends when its attackers have destroyed
-// every building, whatever the frame rate and with or without the presentation.
+// trace digest equal their goldens, twice in one process, whatever ran before, and whatever the
+// frame rate or the presentation. F0 ends by its time-out; F1, on the fixtures' own config
+// package, ends when its attackers have destroyed every building; F1T is F1 with hero talents
+// and a buff skill, F1A F1 with automatic air forces and a doctor on each side.
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "battle/systems/BattleHpUpdateSystem.h"
+#include "battle/systems/BuffCreateSystem.h"
+#include "battle/systems/HeroTalentSystem.h"
 #include "BattleFixtureRun.h"
+#include "ecs/battle/BattleSkill.gen.h"
+#include "ecs/Placement.gen.h"
 
 namespace wendle::test {
 namespace {
@@ -61,26 +70,156 @@ TEST(BattleFixtureTest, TheFightFixtureEndsOnceWithEveryBuildingDestroyedAndItsG
     EXPECT_EQ(RunFixtureScript(*script).stateMd5, first.stateMd5);
 }
 
-TEST(BattleFixtureTest, TheFightFixturesDigestsDependNeitherOnTheFrameRateNorOnThePresentation) {
-    const std::optional<BattleScript> script = ReadFixtureScript("f1.json");
-    ASSERT_TRUE(script);
-    const struct {
-        const char* name;
-        FixtureFrames frames;
-    } cases[] = {
-        {"30 frames a second", {1.0 / 30, true}},
-        {"60 frames a second", {1.0 / 60, true}},
-        {"144 frames a second", {1.0 / 144, true}},
-        {"presentation off", {0, false}},
-    };
-    for (const auto& c : cases) {
-        const FixtureRun run = RunFixtureScript(*script, {}, c.frames);
-        EXPECT_TRUE(run.over) << c.name;
-        EXPECT_EQ(run.finishRequests, 1) << c.name;
-        EXPECT_EQ(run.stateMd5, FixtureGolden("f1.golden", "state")) << c.name;
-        EXPECT_EQ(run.traceMd5, FixtureGolden("f1.golden", "trace")) << c.name;
+// What a fixture's battle did besides its digests, counted before the systems that act on it.
+struct Exercised {
+    size_t skillBuffs = 0;             ///< buff requests of hero skills
+    size_t teamHeals = 0;              ///< team heal buffs of the phase talents
+    size_t talentStuns = 0;            ///< stun buffs of the attack talents
+    size_t reborns = 0;                ///< death talents that revive
+    size_t mostBuffs = 0;              ///< the most buff entities alive at once
+    size_t airAtEdge[2] = {};          ///< air forces entering at the map edge: defender, attacker
+    size_t cures[2] = {};              ///< doctor heals: defender, attacker
+    std::set<eng::ecs::Entity> shown;  ///< the air forces already seen entering
+    std::string last;                  ///< the system before this one
+
+    void Watch(const eng::ecs::SystemBase& system) {
+        eng::ecs::EntityManager& em = system.GetWorld().Entities();
+        const std::string& name = system.Name();
+        BuffCreateSystem* buffs = BuffCreateSystem::Instance();
+        HeroTalentSystem* talents = HeroTalentSystem::Instance();
+        BattleHpUpdateSystem* hp = system.GetWorld().GetExistingSystem<BattleHpUpdateSystem>();
+        if (name == "BuffCreateSystem" && buffs) {
+            skillBuffs += buffs->SkillBuffCreateList().size();
+            for (const TalentBuffCreateInfo& info : buffs->TalentBuffCreateList()) {
+                teamHeals += info.type == BuffType::AddHpOnce ? 1 : 0;
+                talentStuns += info.type == BuffType::Dizziness ? 1 : 0;
+            }
+            eng::ecs::Query live(em, eng::ecs::QueryDesc().With<BuffStatus>());
+            mostBuffs = std::max(mostBuffs, static_cast<size_t>(live.CalculateEntityCount()));
+        } else if (name == "HeroTalentSystem" && talents) {
+            for (const TalentTriggerInfo& info : talents->TalentTriggerList()) {
+                reborns += info.type == TalentBuffType::DeadReborn ? 1 : 0;
+            }
+        } else if (name == "BattleHpUpdateSystem" && hp) {
+            for (const CurePiece& cure : hp->CureList()) {
+                if (em.Exists(cure.source) && em.HasComponent<CureArgs>(cure.source)) {
+                    ++cures[em.HasComponent<AttackerTag>(cure.source) ? 1 : 0];
+                }
+            }
+        }
+        if (last == "AttackerAutoAirForceAIUpdate" || last == "DefenderAutoAirForceAIUpdate") {
+            // An air force is drawn from the step it is put on the map's border.
+            const eng::Rect& r = GlobalSetting::MapArea;
+            eng::ecs::Query air(em, eng::ecs::QueryDesc().With<BattleAutoAirForceFsm, VisibleState, Position>());
+            for (const eng::ecs::Entity e : air.ToEntityArray()) {
+                const eng::Vector2 p = em.GetComponent<Position>(e).position;
+                const auto near = [](float a, float b) { return std::fabs(a - b) < 0.001f; };
+                const bool inside = p.x >= r.x - 0.001f && p.x <= r.x + r.width + 0.001f && p.y >= r.y - 0.001f &&
+                                    p.y <= r.y + r.height + 0.001f;
+                const bool border =
+                    near(p.x, r.x) || near(p.x, r.x + r.width) || near(p.y, r.y) || near(p.y, r.y + r.height);
+                if (shown.insert(e).second && inside && border) {
+                    ++airAtEdge[em.HasComponent<AttackerTag>(e) ? 1 : 0];
+                }
+            }
+        }
+        last = name;
     }
+};
+
+FixtureRun RunWatched(const std::string& name, Exercised& exercised) {
+    const std::optional<BattleScript> script = ReadFixtureScript(name);
+    FixtureBench bench;
+    bench.watch = [&](const eng::ecs::SystemBase& system) { exercised.Watch(system); };
+    return script ? RunFixtureScript(*script, {}, bench) : FixtureRun{};
 }
+
+TEST(BattleFixtureTest, TheTalentFixtureRunsItsBuffSkillAndTalentsToItsGoldenDigests) {
+    (void)RunFixture("f0.json");
+    Exercised did;
+    const FixtureRun first = RunWatched("f1t.json", did);
+    EXPECT_TRUE(first.over);
+    EXPECT_EQ(first.finishRequests, 1);
+    EXPECT_GT(did.skillBuffs, 0u);
+    EXPECT_GT(did.mostBuffs, 0u);
+    // The phase talent heals both attacking heroes once, its owner included.
+    EXPECT_EQ(did.teamHeals, 2u);
+    EXPECT_GT(did.talentStuns, 0u);
+    // The defender's hero revives once: the used talent is gone.
+    EXPECT_EQ(did.reborns, 1u);
+    EXPECT_EQ(first.stateMd5, FixtureGolden("f1t.golden", "state")) << "state " << first.stateMd5;
+    EXPECT_EQ(first.traceMd5, FixtureGolden("f1t.golden", "trace")) << "trace " << first.traceMd5;
+    // The talents and the skill change the battle: its digest is not F1's.
+    EXPECT_NE(first.stateMd5, FixtureGolden("f1.golden", "state"));
+
+    const FixtureRun second = RunFixture("f1t.json");
+    EXPECT_EQ(second.stateMd5, first.stateMd5);
+    EXPECT_EQ(second.traceMd5, first.traceMd5);
+}
+
+TEST(BattleFixtureTest, TheAirAndDoctorFixtureRunsBothSidesMachinesToItsGoldenDigests) {
+    (void)RunFixture("f0.json");
+    Exercised did;
+    const FixtureRun first = RunWatched("f1a.json", did);
+    EXPECT_TRUE(first.over);
+    EXPECT_EQ(first.finishRequests, 1);
+    // The attacker's air forces entered at the map's border (a defender's come from no record),
+    // and both doctors healed.
+    EXPECT_GE(did.airAtEdge[1], 2u);
+    EXPECT_EQ(did.airAtEdge[0], 0u);
+    EXPECT_GE(did.cures[1], 1u);
+    EXPECT_GE(did.cures[0], 1u);
+    EXPECT_EQ(first.stateMd5, FixtureGolden("f1a.golden", "state")) << "state " << first.stateMd5;
+    EXPECT_EQ(first.traceMd5, FixtureGolden("f1a.golden", "trace")) << "trace " << first.traceMd5;
+
+    const FixtureRun second = RunFixture("f1a.json");
+    EXPECT_EQ(second.stateMd5, first.stateMd5);
+    EXPECT_EQ(second.traceMd5, first.traceMd5);
+}
+
+// Every fight fixture at every frame rate the program draws at, and with its presentation off.
+struct FrameForm {
+    const char* fixture;
+    double framesPerSecond;  ///< 0: one frame per logic step
+    bool presentation;
+};
+
+class BattleFixtureFrameTest : public ::testing::TestWithParam<FrameForm> {};
+
+TEST_P(BattleFixtureFrameTest, GivesTheGoldenDigests) {
+    const FrameForm form = GetParam();
+    const std::string name = form.fixture;
+    const std::optional<BattleScript> script = ReadFixtureScript(name + ".json");
+    ASSERT_TRUE(script);
+    FixtureBench bench;
+    if (form.framesPerSecond > 0) {
+        bench.frameSeconds = 1.0 / form.framesPerSecond;
+    }
+    bench.presentation = form.presentation;
+    const FixtureRun run = RunFixtureScript(*script, {}, bench);
+    EXPECT_TRUE(run.over);
+    EXPECT_EQ(run.stateMd5, FixtureGolden(name + ".golden", "state")) << "state " << run.stateMd5;
+    EXPECT_EQ(run.traceMd5, FixtureGolden(name + ".golden", "trace")) << "trace " << run.traceMd5;
+}
+
+std::vector<FrameForm> FrameForms() {
+    std::vector<FrameForm> forms;
+    for (const char* fixture : {"f1", "f1t", "f1a"}) {
+        for (const double fps : {30.0, 60.0, 144.0}) {
+            forms.push_back({fixture, fps, true});
+        }
+        forms.push_back({fixture, 0.0, false});
+    }
+    return forms;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, BattleFixtureFrameTest, ::testing::ValuesIn(FrameForms()),
+                         [](const ::testing::TestParamInfo<FrameForm>& info) {
+                             return std::string(info.param.fixture) + "_" +
+                                    (info.param.presentation
+                                         ? std::to_string(static_cast<int>(info.param.framesPerSecond)) + "fps"
+                                         : std::string("NoPresentation"));
+                         });
 
 }  // namespace
 }  // namespace wendle::test
