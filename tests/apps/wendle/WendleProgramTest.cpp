@@ -619,9 +619,9 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapAtTheOwnCityAndPrintsWhatItHo
     }
 }
 
-// The battle road enters an arena battle through the battle session, fights it in the battle world and
-// leaves with the server's settlement. One random seed gives the same battle on every run: the same lines,
-// the same battle seed and the same trace digest; another seed another battle.
+// The battle road enters an arena battle through the battle session, drops its units through the server,
+// fights the battle in the battle world and leaves with the server's settlement. One random seed gives the same battle
+// on every run: the same lines, the same battle seed and the same trace digest; another seed another battle.
 TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed) {
     const auto runRoad = [](const char* seed) {
         return RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/devserver/battle-arena.json", "--road",
@@ -637,28 +637,36 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
         transcripts.push_back(RoadLines(run.output));
     }
     const std::vector<std::string>& lines = transcripts[0];
-    ASSERT_EQ(lines.size(), 12u) << runs[0].output;
-    const std::vector<std::pair<size_t, std::string>> fixed = {
-        {0, "road battle: enter mode 20002 against 1001"},
-        {1, "road battle: enter answered: code 0"},
-        {3, "road battle: limits: fight 300 s, observe 30 s"},
-        {4, "road battle: phase Exit -> Observe"},
-        {5, "road battle: phase Observe -> Fighting"},
-        {6, "road battle: leave sent"},
-        // Nothing is placed: the fight runs its 300 s.
-        {7, "road battle: fought 9010 frames"},
-        {8, "road battle: leave answered: code 0"},
-        {9, "road battle: settlement: winner 20002, stars 0"},
-        {10, "road battle: phase Fighting -> Over"},
-    };
-    for (const auto& [at, line] : fixed) {
-        EXPECT_EQ(lines[at], line) << runs[0].output;
+    // The seed and the trace digest follow the seed; every other line is the road's own.
+    const std::vector<std::string> transcript = {
+        "road battle: enter mode 20002 against 1001", "road battle: enter answered: code 0", "",
+        "road battle: limits: fight 300 s, observe 30 s", "road battle: phase Exit -> Observe",
+        "road battle: phase Observe -> Fighting", "road battle: drop 301 at (-1000, 100) before frame 1",
+        R"(road battle: -> game.battleInput {"Y":-100,"unitType":301,"heroId":0,"X":-1000})",
+        R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":11,"heroId":0,"X":-1000,"Y":-100}})",
+        "road battle: drop 301 at (-1000, -100) before frame 1",
+        R"(road battle: -> game.battleInput {"Y":100,"unitType":301,"heroId":0,"X":-1000})",
+        R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":12,"heroId":0,"X":-1000,"Y":100}})",
+        // Both units of the kind are down: the third drop of it is the client's to refuse.
+        "road battle: drop 301 at (-1100, 0) before frame 30", "road battle: drop refused by the client: nothing sent",
+        "road battle: leave sent",
+        // The test config's units do not fight: the battle runs its 300 s.
+        "road battle: fought 9010 frames",
+        // The two placements and the battle's own switch to automatic fight.
+        "road battle: inputs applied: 3", "road battle: client tally: destroyed 0 %, stars 0, loot r1 0, r2 0, r5 0",
+        "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
+        "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: none", ""};
+    ASSERT_EQ(lines.size(), transcript.size()) << runs[0].output;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!transcript[i].empty()) {
+            EXPECT_EQ(lines[i], transcript[i]) << runs[0].output;
+        }
     }
     std::smatch seed;
     ASSERT_TRUE(std::regex_match(lines[2], seed, std::regex(R"(road battle: seed ([0-9]+))"))) << lines[2];
     EXPECT_GE(std::stoi(seed[1].str()), 1);
     EXPECT_LE(std::stoi(seed[1].str()), 65534);
-    EXPECT_TRUE(std::regex_match(lines[11], std::regex("road battle: trace md5 [0-9a-f]{32}"))) << lines[11];
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex("road battle: trace md5 [0-9a-f]{32}"))) << lines.back();
     EXPECT_EQ(transcripts[1], lines) << runs[1].output;
 
     const ProgramRun nine = other.get();
@@ -666,7 +674,7 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string> nineLines = RoadLines(nine.output);
     ASSERT_EQ(nineLines.size(), lines.size()) << nine.output;
     EXPECT_NE(nineLines[2], lines[2]) << "the option seeds the battle";
-    EXPECT_NE(nineLines[11], lines[11]);
+    EXPECT_NE(nineLines.back(), lines.back());
 }
 
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {
