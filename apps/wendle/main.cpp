@@ -24,6 +24,7 @@
 #include "engine/core/GlobalState.h"
 #include "engine/core/RandomSource.h"
 #include "EntityWorldStartup.h"
+#include "foundation/math/EngineRandom.h"
 #include "guide/FunctionMgr.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "heroes/HeroPorts.h"
@@ -99,7 +100,8 @@ void PrintHelp() {
         "  --guide skip|go-on  a new account, once in the tutorial, opens its choice dialog and skips the\n"
         "                tutorial (on to the hall) or goes on with it (the tutorial battle again, \"GUIDE REACHED\")\n"
         "  --road NAME   once the hall stands, run the scripted road NAME and print what it sends and\n"
-        "                receives (base-edit: move the first building that can move one cell over); the\n"
+        "                receives (base-edit: move the first building that can move one cell over; battle:\n"
+        "                enter an arena battle, fight it and leave it); the\n"
         "                local game server answers it from the road's own scenario unless --scenario is given\n"
         "  --random-seed N  seed the engine's random source with N (0 to 4294967295), so that the random\n"
         "                picks of the run (such as the walkers' places) repeat from run to run\n"
@@ -196,6 +198,9 @@ bool ParseArgs(int argc, char** argv, Options& opt, bool& help) {
 // Loads the config package, connects and runs the frames; the exit status.
 int Run(eng::Engine& engine, const Options& opt) {
     if (opt.randomSeed) {
+        // The boot's first random draw seeds the source from the clock unless it was seeded
+        // already: that seeding happens here first, so the given seed is the one that stays.
+        (void)wendle::EngineRandom::Default();
         eng::RandomSource::Current().InitState(*opt.randomSeed);
     }
     wendle::app::InstallLegacyEnginePort();

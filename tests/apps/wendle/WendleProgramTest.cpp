@@ -178,6 +178,22 @@ void ExpectRoadTranscript(const ProgramRun& road, const std::vector<std::string>
     EXPECT_EQ(Find(road.output, "[ERROR]"), std::string::npos) << road.output;
 }
 
+/// The road's own lines after the hall ("road ..."), in order.
+std::vector<std::string> RoadLines(const std::string& output) {
+    std::vector<std::string> lines;
+    const size_t hall = Find(output, "\nHALL REACHED\n");
+    if (hall == std::string::npos) {
+        return lines;
+    }
+    std::istringstream in(output.substr(hall));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("road ", 0) == 0) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 /// The seconds of every per-second line ("t= 2.00s frames=...").
 std::vector<double> SecondLines(const std::string& output) {
     std::vector<double> at;
@@ -538,7 +554,8 @@ TEST(WendleProgramTest, TheBaseEditRoadMovesABuildingOneCellAndPrintsTheRequestA
     }
     const ProgramRun unknown = RunWendle({"--road", "nowhere"});
     EXPECT_EQ(unknown.status, 2);
-    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit, home-base, worldmap)"), std::string::npos)
+    EXPECT_NE(Find(unknown.output, "unknown road 'nowhere' (roads: base-edit, battle, home-base, worldmap)"),
+              std::string::npos)
         << unknown.output;
 }
 
@@ -632,6 +649,64 @@ TEST(WendleProgramTest, TheWorldMapRoadEntersTheMapMarchesToTheNearestCreepAndSe
     for (size_t run = 0; run < 2; ++run) {
         ExpectRoadTranscript(RunWendle({"--road", "worldmap", "--seconds", "3"}), transcript, run);
     }
+}
+
+// The battle road enters an arena battle through the battle session, drops its units through the server,
+// fights the battle in the battle world and leaves with the server's settlement. One random seed gives the same battle
+// on every run: the same lines, the same battle seed and the same trace digest; another seed another battle.
+TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed) {
+    const auto runRoad = [](const char* seed) {
+        return RunWendle({"--scenario", eng::test::SourceDir() + "/testdata/devserver/battle-arena.json", "--road",
+                          "battle", "--random-seed", seed},
+                         120);
+    };
+    std::future<ProgramRun> second = std::async(std::launch::async, runRoad, "7");
+    std::future<ProgramRun> other = std::async(std::launch::async, runRoad, "9");
+    const std::vector<ProgramRun> runs = {runRoad("7"), second.get()};
+    std::vector<std::vector<std::string>> transcripts;
+    for (const ProgramRun& run : runs) {
+        ASSERT_EQ(run.status, 0) << run.output;
+        transcripts.push_back(RoadLines(run.output));
+    }
+    const std::vector<std::string>& lines = transcripts[0];
+    // The seed and the trace digest follow the seed; every other line is the road's own.
+    const std::vector<std::string> transcript = {
+        "road battle: enter mode 20002 against 1001", "road battle: enter answered: code 0", "",
+        "road battle: limits: fight 300 s, observe 30 s", "road battle: phase Exit -> Observe",
+        "road battle: phase Observe -> Fighting", "road battle: drop 301 at (-1000, 100) before frame 1",
+        R"(road battle: -> game.battleInput {"Y":-100,"unitType":301,"heroId":0,"X":-1000})",
+        R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":11,"heroId":0,"X":-1000,"Y":-100}})",
+        "road battle: drop 301 at (-1000, -100) before frame 1",
+        R"(road battle: -> game.battleInput {"Y":100,"unitType":301,"heroId":0,"X":-1000})",
+        R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":12,"heroId":0,"X":-1000,"Y":100}})",
+        // Both units of the kind are down: the third drop of it is the client's to refuse.
+        "road battle: drop 301 at (-1100, 0) before frame 30", "road battle: drop refused by the client: nothing sent",
+        "road battle: leave sent",
+        // The test config's units do not fight: the battle runs its 300 s.
+        "road battle: fought 9010 frames",
+        // The two placements and the battle's own switch to automatic fight.
+        "road battle: inputs applied: 3", "road battle: client tally: destroyed 0 %, stars 0, loot r1 0, r2 0, r5 0",
+        "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
+        "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: none", ""};
+    ASSERT_EQ(lines.size(), transcript.size()) << runs[0].output;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!transcript[i].empty()) {
+            EXPECT_EQ(lines[i], transcript[i]) << runs[0].output;
+        }
+    }
+    std::smatch seed;
+    ASSERT_TRUE(std::regex_match(lines[2], seed, std::regex(R"(road battle: seed ([0-9]+))"))) << lines[2];
+    EXPECT_GE(std::stoi(seed[1].str()), 1);
+    EXPECT_LE(std::stoi(seed[1].str()), 65534);
+    EXPECT_TRUE(std::regex_match(lines.back(), std::regex("road battle: trace md5 [0-9a-f]{32}"))) << lines.back();
+    EXPECT_EQ(transcripts[1], lines) << runs[1].output;
+
+    const ProgramRun nine = other.get();
+    ASSERT_EQ(nine.status, 0) << nine.output;
+    const std::vector<std::string> nineLines = RoadLines(nine.output);
+    ASSERT_EQ(nineLines.size(), lines.size()) << nine.output;
+    EXPECT_NE(nineLines[2], lines[2]) << "the option seeds the battle";
+    EXPECT_NE(nineLines.back(), lines.back());
 }
 
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {
