@@ -15,17 +15,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kMapPicture = "Assets/ArtResources/Textures/FullTextures/Map/map_1";
-// The textures the home map's sprites load: the shared building atlas, the atlases of the sprite
-// sheets, and the pictures of the walkers' and the units' initial states.
-constexpr const char* kSpritePictures[] = {"Assets/AbRes/images/building.png",
-                                           "Assets/AbRes/images/plist_unit.png",
-                                           "Assets/AbRes/images/plist_unit_bottom.png",
-                                           "Assets/AbRes/images/plist_building_bottom.png",
-                                           "Assets/AbRes/images/plist_effect.png",
-                                           "Assets/AbRes/images/plist_effect_bottom.png",
-                                           "Assets/AbRes/images/plist_effect_extra.png",
-                                           "Assets/AbRes/images/unit_300.png",
-                                           "Assets/AbRes/images/unit_301.png"};
+// The textures the maps' sprites load: the shared building atlas, the atlases of the sprite sheets,
+// the pictures of the walkers' and the units' initial states, and the world map's object pictures.
+constexpr const char* kSpritePictures[] = {
+    "Assets/AbRes/images/building.png", "Assets/AbRes/images/plist_unit.png",
+    "Assets/AbRes/images/plist_unit_bottom.png", "Assets/AbRes/images/plist_building_bottom.png",
+    "Assets/AbRes/images/plist_effect.png", "Assets/AbRes/images/plist_effect_bottom.png",
+    "Assets/AbRes/images/plist_effect_extra.png", "Assets/AbRes/images/unit_300.png",
+    "Assets/AbRes/images/unit_301.png",
+    // the world map's city, resource-point and creep pictures
+    "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
+    "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon"};
 constexpr const char* kMusic[] = {"Assets/ArtResources/Sounds/background_music_1",
                                   "Assets/ArtResources/Sounds/background_music_3"};
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -183,6 +184,11 @@ struct FrameForm {
     double framesPerSecond;  ///< 0: one frame per logic step
     bool presentation;
 };
+
+// Names the case, so the test's name does not carry the fixture name's address.
+void PrintTo(const FrameForm& form, std::ostream* os) {
+    *os << form.fixture << " at " << form.framesPerSecond << " fps" << (form.presentation ? "" : ", no presentation");
+}
 
 class BattleFixtureFrameTest : public ::testing::TestWithParam<FrameForm> {};
 

@@ -23,6 +23,7 @@
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/view/SlgMapTemplate.h"
+#include "worldmap/view/SlgPathVisualManager.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
 #include "worldmap/view/TileSelectionController.h"
 
@@ -96,6 +97,9 @@ TEST_F(MapRefreshServerTest, TheZoneIsAskedForAtOnceAndThenEveryTenSecondsWhileT
     TileSelectionController* tiles = MakeMap();
     ASSERT_NE(tiles, nullptr);
     tiles->tilemapDynamicLoader->isCheckCamposChanged = false;  // only the refresh asks
+    // The reply's march has arrived already, and a shown line of it would ask for the zone once its
+    // carriage is there: the lines stay unshown here.
+    SlgPathVisualManager::Instance()->SetPathRendererTemplate(nullptr);
     ASSERT_TRUE(net.Pump([&] { return Zones() == 1; }));
     EXPECT_EQ(net.Body(kZone), R"({"zones":[],"dataType":0})") << "no chunk has joined yet";
     ASSERT_EQ(sentAt.size(), 1u);

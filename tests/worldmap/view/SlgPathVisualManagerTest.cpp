@@ -142,10 +142,12 @@ TEST_F(SlgPathVisualManagerTest, ClearAllEndsTheShowsAndPoolsEveryLine) {
     EXPECT_TRUE(paths->PathInstances().empty());
     EXPECT_EQ(paths->PooledObjects(), 2u) << "the line of the shown battle is pooled too";
     h.Frame();
-    EXPECT_EQ(Objects(), 2u);
+    // Each pooled line keeps the carriage it made under the map root.
+    const size_t kept = Objects();
+    EXPECT_EQ(kept, 4u) << "two lines and their carriages, none destroyed";
     Batch({Line(1, 501, 1002), Line(2, 601, 1102)});
     EXPECT_EQ(paths->PathInstances().size(), 2u);
-    EXPECT_EQ(Objects(), 2u) << "no copy";
+    EXPECT_EQ(Objects(), kept) << "no copy";
 }
 
 // With the line's own controller: its carriage drives while the line shows, stays while the battle
