@@ -100,11 +100,11 @@ TEST_F(CfgToolTest, PackAddsTheFilesOfEachAssetsFolderAndTheSampleAssetsRead) {
     ASSERT_TRUE(bundle);
     std::vector<std::string> listed = {"Assets/Scene/Home.layout"};
     listed.insert(listed.end(), sprites.begin(), sprites.end());
-    listed.insert(listed.end(), {"Assets/ArtResources/Sounds/background_music_1",
-                                 "Assets/ArtResources/Sounds/background_music_3",
-                                 "Assets/ArtResources/Textures/Atlas/Slg/city_icon",
-                                 "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
-                                 "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon", map});
+    listed.insert(
+        listed.end(),
+        {"Assets/ArtResources/Sounds/background_music_1", "Assets/ArtResources/Sounds/background_music_3",
+         "Assets/ArtResources/Textures/Atlas/Slg/city_icon", "Assets/ArtResources/Textures/Atlas/Slg/res_icon_1",
+         "Assets/ArtResources/Textures/Atlas/SlgCreep/enemy_icon", map});
     EXPECT_EQ(bundle->assets, listed);
     EXPECT_EQ(Read(out / "Assets/Scene/Home.layout"), R"({"name": "Home"})");
     std::vector<std::string> pictures = sprites;

@@ -10,12 +10,20 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
+#include "ui/framework/CGameUI.h"
+#include "ui/framework/CUIManager.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgPathInfoManager.h"
+#include "worldmap/view/MoveCityOragHandler.h"
 #include "worldmap/view/SlgUIPositionController.h"
 #include "worldmap/view/TileSelectionController.h"
 
 namespace wendle {
+namespace {
+
+constexpr const char* kMapMainScreen = "UISlgMain";
+
+}  // namespace
 
 void SlgMapTileMgr::JumpPos(eng::Vector2Int pos) {
     if (_tilemap && _tileSelectionController) {
@@ -87,8 +95,17 @@ void SlgMapTileMgr::ClearMoveCityInfo() {
     }
     if (eng::SceneObject* highlight = _tileSelectionController->selectHighlight.get()) {
         highlight->SetActive(false);
+        if (auto* drag = highlight->GetComponent<MoveCityOragHandler>()) {
+            drag->ResetMarkers();
+        }
     }
     _tileSelectionController->_isMoveCity = false;
+    // The map's main screen hides while the city is placed.
+    if (CUIManager* ui = CUIManager::Current()) {
+        if (CGameUI* main = ui->Get(kMapMainScreen)) {
+            main->Show();
+        }
+    }
 }
 
 bool SlgMapTileMgr::IsPointerOverWidget() {

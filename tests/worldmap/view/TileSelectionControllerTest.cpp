@@ -28,6 +28,7 @@
 #include "worldmap/info/SlgCityInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/view/CameraController.h"
+#include "worldmap/view/MoveCityOragHandler.h"
 #include "worldmap/view/SlgMapTemplate.h"
 #include "worldmap/view/SlgPathController.h"
 #include "worldmap/view/SlgUIPositionController.h"
@@ -371,6 +372,34 @@ TEST_F(TileSelectionControllerTest, AHeadLabelIsPlacedBesideItsCellsCentreRaised
     EXPECT_EQ(rect->AnchoredPosition(), before);
     EXPECT_EQ(mgr->GetShowPos(), "");
     mgr->SetTilemap(map);
+}
+
+TEST_F(TileSelectionControllerTest, EndingTheCityMoveHidesTheIconAndTheRefusalsAndShowsEveryFreeMarker) {
+    eng::SceneObject* highlight = tiles->selectHighlight.get();
+    ASSERT_NE(highlight, nullptr);
+    auto* drag = highlight->AddComponent<MoveCityOragHandler>();
+    const auto make = [&](const char* name, bool active) {
+        eng::SceneObject* o = eng::SceneObject::Create(name, highlight);
+        o->SetActive(active);
+        return o;
+    };
+    drag->_cityIcon = make("cityIcon", true);
+    for (int i = 0; i < 4; ++i) {
+        const bool free = i % 2 == 0;  // a half-blocked spot: two cells free, two taken
+        drag->_canMoveList.emplace_back(make("can", free));
+        drag->_canNotMoveList.emplace_back(make("cannot", !free));
+    }
+    highlight->SetActive(true);
+    tiles->_isMoveCity = true;
+
+    mgr->ClearMoveCityInfo();
+    EXPECT_FALSE(highlight->ActiveSelf());
+    EXPECT_FALSE(drag->_cityIcon->ActiveSelf());
+    for (size_t i = 0; i < drag->_canMoveList.size(); ++i) {
+        EXPECT_TRUE(drag->_canMoveList[i]->ActiveSelf()) << i;
+        EXPECT_FALSE(drag->_canNotMoveList[i]->ActiveSelf()) << i;
+    }
+    EXPECT_FALSE(tiles->isMoveCity());
 }
 
 }  // namespace
