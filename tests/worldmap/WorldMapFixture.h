@@ -48,6 +48,25 @@ public:
     }
 };
 
+/// Enters a table from its JSON text as the config load would.
+template <class T>
+void AddJsonTable(const std::string& json) {
+    JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
+        std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
+}
+
+/// The shipped map's shape: 500 × 500 painted cells from (−250, −250), bounds fitted to them.
+inline eng::Tilemap* PaintWorldMap() {
+    eng::Tilemap* map = eng::SceneObject::Create("Tilemap")->AddComponent<eng::Tilemap>();
+    for (int32_t x = -250; x < 250; ++x) {
+        for (int32_t y = -250; y < 250; ++y) {
+            map->SetTile({x, y, 0});
+        }
+    }
+    map->CompressBounds();
+    return map;
+}
+
 class WorldMapFixture : public ::testing::Test {
 protected:
     static constexpr int64_t kSeasonStart = 1'800'000'000;
@@ -74,21 +93,10 @@ protected:
     /// Enters a table from its JSON text as the config load would.
     template <class T>
     static void AddTable(const std::string& json) {
-        JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
+        AddJsonTable<T>(json);
     }
 
-    /// The shipped map's shape: 500 × 500 painted cells from (−250, −250), bounds fitted to them.
-    eng::Tilemap* PaintMap() {
-        eng::Tilemap* map = eng::SceneObject::Create("Tilemap")->AddComponent<eng::Tilemap>();
-        for (int32_t x = -250; x < 250; ++x) {
-            for (int32_t y = -250; y < 250; ++y) {
-                map->SetTile({x, y, 0});
-            }
-        }
-        map->CompressBounds();
-        return map;
-    }
+    static eng::Tilemap* PaintMap() { return PaintWorldMap(); }
 
     static void SetVar(const std::string& name, int32_t value) {
         auto var = std::make_shared<CJsonVar>();

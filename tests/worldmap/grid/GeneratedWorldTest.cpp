@@ -6,26 +6,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/ports/FeatureGatePorts.h"
-#include "app/ports/SlgMapPort.h"
 #include "devserver/server/WorldMap.h"
 #include "engine/json/JsonTree.h"
 #include "engine/json/RecordMapper.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/tilemap/Tilemap.h"
 #include "events/catalog/CEvent.h"
-#include "guide/tutorial/GuideMgr.h"
-#include "net/GameConnector.h"
-#include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "support/LocalServerLogin.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -33,6 +24,7 @@
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
+#include "worldmap/WorldMapServerFixture.h"
 
 namespace wendle::test {
 namespace {
@@ -43,48 +35,21 @@ using Tap = EventTap<CEvent::OnPathDataChanged, CEvent::OnCityDataChanged, CEven
 using Names = std::vector<std::string>;
 using Cells = std::set<std::pair<int32_t, int32_t>>;
 
-constexpr const char* kZone = "game.slgLoadZoneMap";
 constexpr int64_t kOwn = 10001;
 constexpr int32_t kOwnPos = 125250;
 
-class EnteredMap final : public SlgMapPort {
-public:
-    bool entered = true;
-    bool IsEnterMap() override { return entered; }
-};
-
-class OpenSeason final : public ActivityMgrPort {
-public:
-    std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType, int32_t serverType) override {
-        return activityType == 1 && serverType == 4000 ? std::optional<ServerTypeConfig>(ServerTypeConfig{4001, 0})
-                                                       : std::nullopt;
-    }
-    bool IsActivityOpen(int64_t id) override { return id == 4001; }
-};
-
-class GeneratedWorldTest : public ::testing::Test {
+class GeneratedWorldTest : public WorldMapServerFixture {
 protected:
     void SetUp() override {
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
-        SlgMapPort::Install(entered);
-        ActivityMgrPort::Install(std::make_shared<OpenSeason>());
+        EnterOpenSeason();
         ASSERT_TRUE(net.Start("worldgen.json"));
         ASSERT_TRUE(net.LogIn());
         tap = std::make_unique<Tap>();
-        map = SlgMapTileMgr::Instance();  // asks for the own state at once
-        eng::Tilemap* tiles = eng::SceneObject::Create("Tilemap")->AddComponent<eng::Tilemap>();
-        tiles->SetCellBounds({{-250, -250, 0}, {500, 500, 1}});
-        map->SetTilemap(tiles);
-        ASSERT_TRUE(net.Pump([&] { return tap->Count<CEvent::SlgStateSuccess>() == 1; }));
+        ASSERT_TRUE(AwaitOwnState(MapCells::Bounds));
     }
     void TearDown() override {
         tap.reset();
-        SlgEnemyInfoManager::DestroyInstance();
-        SlgMapPort::Install(nullptr);
-        ActivityMgrPort::Install(nullptr);
-    }
-    bool Answered(const char* command) {
-        return net.Pump([&] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
+        WorldMapServerFixture::TearDown();
     }
     static size_t Shown(const std::string& text) {
         const auto& items = UIPopupMessage::_waitDatas();
@@ -118,20 +83,16 @@ protected:
     [[nodiscard]] std::vector<std::string> Asked() const {
         std::vector<std::string> asked;
         for (const auto& f : net.server->Frames()) {
-            if (f.direction == devserver::Direction::In && (f.command == kZone || f.command == "game.slgState")) {
+            if (f.direction == devserver::Direction::In && (f.command == kZone || f.command == kState)) {
                 asked.push_back(f.command);
             }
         }
         return asked;
     }
 
-    std::shared_ptr<EnteredMap> entered = std::make_shared<EnteredMap>();
     /// The same world as the server's, to tell what a zone holds.
     devserver::WorldMap world{devserver::WorldScript{7, devserver::WorldProfile::Steady}, kOwn, kOwnPos};
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
     std::unique_ptr<Tap> tap;
-    SlgMapTileMgr* map = nullptr;
 };
 
 TEST_F(GeneratedWorldTest, TheStoresHoldWhatTheWorldHasInTheZone) {

@@ -3,7 +3,6 @@
 // and the march queue that the next own state fills.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,24 +10,15 @@
 
 #include "app/ports/AlliancePort.h"
 #include "app/ports/FeatureGatePorts.h"
-#include "app/ports/SlgMapPort.h"
-#include "config/JCManager.h"
-#include "config/JsonConfigPath.h"
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/SlgPlaceTables.gen.h"
-#include "engine/assets/Asset.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/tilemap/Tilemap.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
-#include "guide/tutorial/GuideMgr.h"
 #include "net/GameConnector.h"
 #include "net/records/AllianceRecords.gen.h"
 #include "net/records/WorldMapRecords.gen.h"
 #include "player/RedDotMgr.h"
-#include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "support/LocalServerLogin.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "util/time/UtilityTime.h"
@@ -36,7 +26,7 @@
 #include "worldmap/grid/SlgMapTileMgr.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/queues/MarchQueueMgr.h"
-#include "worldmap/WorldMapFixture.h"
+#include "worldmap/WorldMapServerFixture.h"
 
 namespace wendle::test {
 namespace {
@@ -47,30 +37,12 @@ using Tap = EventTap<CEvent::SlgStateSuccess, CEvent::SlgAssembleSuccess, CEvent
 // The battle phase runs from minute 60 to minute 180 of the season.
 constexpr const char* kSchedule = R"({"slg_time":{"1":{"1":{"id":1,"group":1,"type":2,"open_time":[[60,120]]}}}})";
 
-class EnteredMap final : public SlgMapPort {
-public:
-    bool entered = true;
-    bool IsEnterMap() override { return entered; }
-};
-
-class Season final : public ActivityMgrPort {
-public:
-    int64_t start = 0;
-    std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType, int32_t serverType) override {
-        return activityType == 1 && serverType == 4000 ? std::optional<ServerTypeConfig>(ServerTypeConfig{4001, start})
-                                                       : std::nullopt;
-    }
-    bool IsActivityOpen(int64_t id) override { return id == 4001; }
-};
-
-class MarchRequestsTest : public ::testing::Test {
+class MarchRequestsTest : public WorldMapServerFixture {
 protected:
     void SetUp() override {
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
-        SlgMapPort::Install(entered);
-        ActivityMgrPort::Install(season);
-        AddTable<JCSlgTime>(kSchedule);
-        AddTable<JCNormal>(R"({"normal":{"slg_mili_action_begin":2}})");
+        EnterOpenSeason();
+        AddJsonTable<JCSlgTime>(kSchedule);
+        AddJsonTable<JCNormal>(R"({"normal":{"slg_mili_action_begin":2}})");
         Localization::Instance()->RegisterExtLocalization(&texts);
         FunctionMgrPort::Install(feature);
         ASSERT_TRUE(net.Start("worldmarch.json"));
@@ -78,36 +50,17 @@ protected:
         ASSERT_TRUE(net.LogIn());
         InBattle(true);
         tap = std::make_unique<Tap>();
-        map = SlgMapTileMgr::Instance();  // asks for the own state and the rallies at once
-        eng::Tilemap* tiles = eng::SceneObject::Create("Tilemap")->AddComponent<eng::Tilemap>();
-        for (int32_t x = -250; x < 250; ++x) {
-            for (int32_t y = -250; y < 250; ++y) {
-                tiles->SetTile({x, y, 0});
-            }
-        }
-        tiles->CompressBounds();
-        map->SetTilemap(tiles);
-        ASSERT_TRUE(net.Pump([&] {
-            return tap->Count<CEvent::SlgStateSuccess>() == 1 && tap->Count<CEvent::SlgAssembleSuccess>() == 1;
-        }));
+        // The tile manager asks for the rallies together with the own state.
+        ASSERT_TRUE(AwaitOwnState(MapCells::Painted, [&] { return tap->Count<CEvent::SlgAssembleSuccess>() == 1; }));
     }
     void TearDown() override {
         tap.reset();
         FunctionMgrPort::Install(nullptr);
         Localization::Instance()->UnregisterExtLocalization(&texts);
-        SlgMapPort::Install(nullptr);
-        ActivityMgrPort::Install(nullptr);
-    }
-    template <class T>
-    static void AddTable(const std::string& json) {
-        JCManager::Instance()->AddConfig<T>(std::make_shared<const eng::Asset>(
-            std::string(kConfigAssetFolder) + std::string(T::kConfigKey) + ".json", JCManager::EncodeAsset(json)));
+        WorldMapServerFixture::TearDown();
     }
     /// Puts the season's clock inside or before its battle phase.
-    void InBattle(bool inside) { season->start = Utility::GetServerTime() - (inside ? 3601 : 60); }
-    bool Answered(const char* command) {
-        return net.Pump([&] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
-    }
+    void InBattle(bool inside) { activities->season->startTime = Utility::GetServerTime() - (inside ? 3601 : 60); }
     static size_t Shown(const std::string& key) {
         const std::string text = Localization::GetText(key);
         size_t n = 0;
@@ -143,14 +96,9 @@ protected:
         bool IsFuncUnlock(int32_t funcID, bool) override { return funcID == SLGMainMgr::kSlgFunc; }
     };
 
-    eng::test::EngineHarness h;
     KeyTexts texts;
     std::shared_ptr<MapFeature> feature = std::make_shared<MapFeature>();
-    LocalServerLogin net{h};
-    std::shared_ptr<EnteredMap> entered = std::make_shared<EnteredMap>();
-    std::shared_ptr<Season> season = std::make_shared<Season>();
     std::unique_ptr<Tap> tap;
-    SlgMapTileMgr* map = nullptr;
 };
 
 TEST_F(MarchRequestsTest, TheRallyListSetsTheRedDotAndAnEmptyListLeavesIt) {

@@ -8,16 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ports/FeatureGatePorts.h"
 #include "app/ports/SlgMapPort.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/tilemap/Tilemap.h"
 #include "events/catalog/CEvent.h"
-#include "guide/tutorial/GuideMgr.h"
-#include "net/GameConnector.h"
-#include "support/EngineHarness.h"
 #include "support/EventTap.h"
-#include "support/LocalServerLogin.h"
 #include "ui/common/localization/Localization.h"
 #include "ui/framework/UIPopupMessage.h"
 #include "worldmap/grid/SlgMapTileMgr.h"
@@ -25,6 +18,7 @@
 #include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/info/SlgPathInfoManager.h"
 #include "worldmap/info/SlgResourceInfoManager.h"
+#include "worldmap/WorldMapServerFixture.h"
 
 namespace wendle::test {
 namespace {
@@ -33,50 +27,18 @@ using Tap = EventTap<CEvent::OnPathDataChanged, CEvent::OnCityDataChanged, CEven
                      CEvent::OnResourceDataChanged, CEvent::OnEnemyDataChanged, CEvent::SlgStateSuccess>;
 using Names = std::vector<std::string>;
 
-class EnteredMap final : public SlgMapPort {
-public:
-    bool entered = true;
-    bool IsEnterMap() override { return entered; }
-};
-
-class Season final : public ActivityMgrPort {
-public:
-    bool open = true;
-    std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType, int32_t serverType) override {
-        return activityType == 1 && serverType == 4000 ? std::optional<ServerTypeConfig>(ServerTypeConfig{4001, 0})
-                                                       : std::nullopt;
-    }
-    bool IsActivityOpen(int64_t id) override { return open && id == 4001; }
-};
-
-class ZoneLoadingTest : public ::testing::Test {
+class ZoneLoadingTest : public WorldMapServerFixture {
 protected:
     void SetUp() override {
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
-        SlgMapPort::Install(entered);
-        ActivityMgrPort::Install(season);
+        EnterOpenSeason();
         ASSERT_TRUE(net.Start("worldzone.json"));
         ASSERT_TRUE(net.LogIn());
         tap = std::make_unique<Tap>();
-        map = SlgMapTileMgr::Instance();  // asks for the own state at once
-        eng::Tilemap* tiles = eng::SceneObject::Create("Tilemap")->AddComponent<eng::Tilemap>();
-        for (int32_t x = -250; x < 250; ++x) {
-            for (int32_t y = -250; y < 250; ++y) {
-                tiles->SetTile({x, y, 0});
-            }
-        }
-        tiles->CompressBounds();
-        map->SetTilemap(tiles);
-        ASSERT_TRUE(net.Pump([&] { return tap->Count<CEvent::SlgStateSuccess>() == 1; }));
+        ASSERT_TRUE(AwaitOwnState(MapCells::Painted));
     }
     void TearDown() override {
         tap.reset();
-        SlgEnemyInfoManager::DestroyInstance();
-        SlgMapPort::Install(nullptr);
-        ActivityMgrPort::Install(nullptr);
-    }
-    bool Answered(const char* command) {
-        return net.Pump([&] { return !GameConnector::Instance()->Network().IsWaittingMsg(command); });
+        WorldMapServerFixture::TearDown();
     }
     static bool Shown(const std::string& text) {
         for (const auto& item : UIPopupMessage::_waitDatas()) {
@@ -93,12 +55,7 @@ protected:
         CEventManager::FireEvent(EventSender(), CEvent::CamInChunkPosChangeEvent());
     }
 
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
-    std::shared_ptr<EnteredMap> entered = std::make_shared<EnteredMap>();
-    std::shared_ptr<Season> season = std::make_shared<Season>();
     std::unique_ptr<Tap> tap;
-    SlgMapTileMgr* map = nullptr;
 };
 
 TEST_F(ZoneLoadingTest, TheOwnStateStoresTheOwnCityAndMergesItsMarches) {
@@ -140,7 +97,7 @@ TEST_F(ZoneLoadingTest, TheZoneIsTheRectangleOfTheJoinedChunksCutToTheMap) {
     entered->entered = false;
     Join({{1, 1}});
     entered->entered = true;
-    season->open = false;
+    activities->open = false;
     Join({{1, 1}});
     map->MsgReqSlgLoadZoneMap(0);
     EXPECT_EQ(net.Sent("game.slgLoadZoneMap"), 3u);

@@ -1,83 +1,35 @@
 // The map template against the local server: the tile selection asks for the zone at once and
 // every 10 s while enabled, and a camera move into another chunk asks for the joined chunks.
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/ports/FeatureGatePorts.h"
-#include "app/ports/SlgMapPort.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "events/catalog/CEvent.h"
-#include "guide/tutorial/GuideMgr.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
-#include "support/EngineHarness.h"
-#include "support/EventTap.h"
-#include "support/LocalServerLogin.h"
-#include "worldmap/grid/SlgMapTileMgr.h"
-#include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/view/SlgMapTemplate.h"
 #include "worldmap/view/SlgPathVisualManager.h"
 #include "worldmap/view/TilemapDynamicLoader.h"
 #include "worldmap/view/TileSelectionController.h"
+#include "worldmap/WorldMapServerFixture.h"
 
 namespace wendle::test {
 namespace {
 
-constexpr const char* kZone = "game.slgLoadZoneMap";
-
-class EnteredMap final : public SlgMapPort {
-public:
-    bool IsEnterMap() override { return true; }
-};
-
-class OpenSeason final : public ActivityMgrPort {
-public:
-    std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType, int32_t serverType) override {
-        return activityType == 1 && serverType == 4000 ? std::optional<ServerTypeConfig>(ServerTypeConfig{4001, 0})
-                                                       : std::nullopt;
-    }
-    bool IsActivityOpen(int64_t id) override { return id == 4001; }
-};
-
-class MapRefreshServerTest : public ::testing::Test {
+class MapRefreshServerTest : public WorldMapServerFixture {
 protected:
     void SetUp() override {
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
-        SlgMapPort::Install(std::make_shared<EnteredMap>());
-        ActivityMgrPort::Install(std::make_shared<OpenSeason>());
+        EnterOpenSeason();
         ASSERT_TRUE(net.Start("worldzone.json"));
         ASSERT_TRUE(net.LogIn());
-        EventTap<CEvent::SlgStateSuccess> state;
-        mgr = SlgMapTileMgr::Instance();  // asks for the own state at once
-        ASSERT_TRUE(net.Pump([&] { return state.Count<CEvent::SlgStateSuccess>() == 1; }));
-    }
-    void TearDown() override {
-        SlgEnemyInfoManager::DestroyInstance();
-        SlgMapPort::Install(nullptr);
-        ActivityMgrPort::Install(nullptr);
-    }
-    /// Makes the map and binds its tile selection, as the map's load does.
-    TileSelectionController* MakeMap() {
-        eng::SceneObject* map = InstantiateSlgMap();
-        auto* tiles = map ? map->GetComponent<TileSelectionController>() : nullptr;
-        if (tiles) {
-            mgr->SetTileSelectionController(tiles);
-            tiles->SetMgrInfo();
-        }
-        return tiles;
+        ASSERT_TRUE(AwaitOwnState(MapCells::None));
     }
     [[nodiscard]] size_t Zones() const { return net.Sent(kZone); }
-
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
-    SlgMapTileMgr* mgr = nullptr;
 };
 
 TEST_F(MapRefreshServerTest, TheZoneIsAskedForAtOnceAndThenEveryTenSecondsWhileTheMapIsEnabled) {
@@ -94,7 +46,7 @@ TEST_F(MapRefreshServerTest, TheZoneIsAskedForAtOnceAndThenEveryTenSecondsWhileT
         }
     };
     const double start = eng::Time::time();
-    TileSelectionController* tiles = MakeMap();
+    TileSelectionController* tiles = InstantiateBoundSlgMap();
     ASSERT_NE(tiles, nullptr);
     tiles->tilemapDynamicLoader->isCheckCamposChanged = false;  // only the refresh asks
     // The reply's march has arrived already, and a shown line of it would ask for the zone once its
@@ -117,7 +69,7 @@ TEST_F(MapRefreshServerTest, TheZoneIsAskedForAtOnceAndThenEveryTenSecondsWhileT
 }
 
 TEST_F(MapRefreshServerTest, ACameraMoveIntoAnotherChunkAsksForTheChunksThatJoined) {
-    TileSelectionController* tiles = MakeMap();
+    TileSelectionController* tiles = InstantiateBoundSlgMap();
     ASSERT_NE(tiles, nullptr);
     ASSERT_TRUE(net.Pump([&] { return Zones() == 1; }));
     tiles->SetEnabled(false);  // only the camera asks from here on
@@ -125,7 +77,7 @@ TEST_F(MapRefreshServerTest, ACameraMoveIntoAnotherChunkAsksForTheChunksThatJoin
     tiles->mainCamera->transform().SetPosition({-250 + 28.5F, -250 + 28.5F, -10});
     ASSERT_TRUE(net.Pump([&] { return Zones() == 2; }));
     EXPECT_EQ(net.Body(kZone, 1), R"({"zones":[{"start":{"x":16,"y":16},"end":{"x":39,"y":39}}],"dataType":0})");
-    EXPECT_EQ(mgr->MCamInChunkPos(), (eng::Vector2Int{3, 3}));
+    EXPECT_EQ(map->MCamInChunkPos(), (eng::Vector2Int{3, 3}));
 }
 
 }  // namespace

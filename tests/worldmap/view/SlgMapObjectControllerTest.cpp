@@ -113,12 +113,8 @@ protected:
         std::shared_ptr<CUIManager> ui = objs.CreateSingleT<CUIManager>();
         Global::ui_mgr() = ui;
         mgr = SlgMapTileMgr::Instance();
-        map = InstantiateSlgMap();
-        ASSERT_NE(map, nullptr);
-        tiles = map->GetComponent<TileSelectionController>();
+        tiles = InstantiateBoundSlgMap(&map);
         ASSERT_NE(tiles, nullptr);
-        mgr->SetTileSelectionController(tiles);
-        tiles->SetMgrInfo();
         LoadSlgMapMgr::Instance()->isEnterMap = true;
         h.Frame();
 

@@ -1,5 +1,5 @@
 // The shipped map template, read from the committed layout and copied into the scene as the
-// map's loader does, for the view tests.
+// map's loader does (alone or bound to the tile manager), for the view tests.
 #pragma once
 
 #include <fstream>
@@ -13,6 +13,8 @@
 #include "engine/ui/LayoutBuilder.h"
 #include "engine/ui/LayoutData.h"
 #include "support/TestPaths.h"
+#include "worldmap/grid/SlgMapTileMgr.h"
+#include "worldmap/view/TileSelectionController.h"
 
 namespace wendle::test {
 
@@ -39,6 +41,24 @@ inline eng::SceneObject* InstantiateSlgMap() {
     eng::SceneObject* map = eng::Instantiate(*tmpl);
     map->SetName("SlgMap");
     return map;
+}
+
+/// A copy of the map template (also put in `*copy` when given) whose tile selection is bound to the
+/// tile manager, as the map's load binds it; null (with a test failure) when the copy or its tile
+/// selection is missing.
+inline TileSelectionController* InstantiateBoundSlgMap(eng::SceneObject** copy = nullptr) {
+    eng::SceneObject* map = InstantiateSlgMap();
+    if (copy) {
+        *copy = map;
+    }
+    auto* tiles = map ? map->GetComponent<TileSelectionController>() : nullptr;
+    if (!tiles) {
+        ADD_FAILURE() << "the map has no tile selection";
+        return nullptr;
+    }
+    SlgMapTileMgr::Instance()->SetTileSelectionController(tiles);
+    tiles->SetMgrInfo();
+    return tiles;
 }
 
 }  // namespace wendle::test

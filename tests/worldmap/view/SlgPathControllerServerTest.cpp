@@ -1,69 +1,34 @@
 // A march that is already due against the local server: its carriage drives for 1.1 s, then the
 // line asks for the zone and after it for the own state.
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/ports/FeatureGatePorts.h"
-#include "app/ports/SlgMapPort.h"
 #include "engine/core/Engine.h"
 #include "engine/gfx/LineRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tilemap/Tilemap.h"
-#include "events/catalog/CEvent.h"
-#include "guide/tutorial/GuideMgr.h"
-#include "support/EngineHarness.h"
-#include "support/EventTap.h"
-#include "support/LocalServerLogin.h"
-#include "worldmap/grid/SlgMapTileMgr.h"
-#include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/view/SlgPathController.h"
+#include "worldmap/WorldMapServerFixture.h"
 
 namespace wendle::test {
 namespace {
 
-constexpr const char* kZone = "game.slgLoadZoneMap";
-constexpr const char* kState = "game.slgState";
-
-class EnteredMap final : public SlgMapPort {
-public:
-    bool IsEnterMap() override { return true; }
-};
-
-class OpenSeason final : public ActivityMgrPort {
-public:
-    std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType, int32_t serverType) override {
-        return activityType == 1 && serverType == 4000 ? std::optional<ServerTypeConfig>(ServerTypeConfig{4001, 0})
-                                                       : std::nullopt;
-    }
-    bool IsActivityOpen(int64_t id) override { return id == 4001; }
-};
-
-class SlgPathControllerServerTest : public ::testing::Test {
+class SlgPathControllerServerTest : public WorldMapServerFixture {
 protected:
     void SetUp() override {
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
-        SlgMapPort::Install(std::make_shared<EnteredMap>());
-        ActivityMgrPort::Install(std::make_shared<OpenSeason>());
+        EnterOpenSeason();
         ASSERT_TRUE(net.Start("worldzone.json"));
         ASSERT_TRUE(net.LogIn());
-        EventTap<CEvent::SlgStateSuccess> state;
-        mgr = SlgMapTileMgr::Instance();  // asks for the own state at once
-        ASSERT_TRUE(net.Pump([&] { return state.Count<CEvent::SlgStateSuccess>() == 1; }));
+        ASSERT_TRUE(AwaitOwnState(MapCells::None));
         eng::Tilemap* tiles = eng::SceneObject::Create("Tilemap")->AddComponent<eng::Tilemap>();
         tiles->SetTile({-250, -250, 0});
         tiles->SetTile({249, 249, 0});
-        mgr->SetTilemap(tiles);
-    }
-    void TearDown() override {
-        SlgEnemyInfoManager::DestroyInstance();
-        SlgMapPort::Install(nullptr);
-        ActivityMgrPort::Install(nullptr);
+        map->SetTilemap(tiles);
     }
 
     /// The commands the server received from `from` on, in order, of the two requests watched.
@@ -78,10 +43,6 @@ protected:
         }
         return out;
     }
-
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
-    SlgMapTileMgr* mgr = nullptr;
 };
 
 TEST_F(SlgPathControllerServerTest, ADueMarchDrivesFor1Point1SecondsThenAsksForTheZoneAndThenTheState) {

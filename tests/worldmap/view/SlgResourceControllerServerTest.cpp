@@ -2,65 +2,28 @@
 // during the second after its gathering ended, and in no other second.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/ports/FeatureGatePorts.h"
-#include "app/ports/SlgMapPort.h"
 #include "engine/scene/SceneObject.h"
-#include "events/catalog/CEvent.h"
-#include "guide/tutorial/GuideMgr.h"
 #include "net/GameConnector.h"
 #include "net/TcpNetwork.h"
-#include "support/EngineHarness.h"
-#include "support/EventTap.h"
-#include "support/LocalServerLogin.h"
 #include "util/time/UtilityTime.h"
-#include "worldmap/grid/SlgMapTileMgr.h"
-#include "worldmap/info/SlgEnemyInfoManager.h"
 #include "worldmap/view/SlgResourceController.h"
+#include "worldmap/WorldMapServerFixture.h"
 
 namespace wendle::test {
 namespace {
 
-constexpr const char* kZone = "game.slgLoadZoneMap";
-
-class EnteredMap final : public SlgMapPort {
-public:
-    bool IsEnterMap() override { return true; }
-};
-
-class OpenSeason final : public ActivityMgrPort {
-public:
-    std::optional<ServerTypeConfig> GetConfigFromServerType(int32_t activityType, int32_t serverType) override {
-        return activityType == 1 && serverType == 4000 ? std::optional<ServerTypeConfig>(ServerTypeConfig{4001, 0})
-                                                       : std::nullopt;
-    }
-    bool IsActivityOpen(int64_t id) override { return id == 4001; }
-};
-
-class SlgResourceControllerServerTest : public ::testing::Test {
+class SlgResourceControllerServerTest : public WorldMapServerFixture {
 protected:
     void SetUp() override {
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
-        SlgMapPort::Install(std::make_shared<EnteredMap>());
-        ActivityMgrPort::Install(std::make_shared<OpenSeason>());
+        EnterOpenSeason();
         ASSERT_TRUE(net.Start("worldzone.json"));
         ASSERT_TRUE(net.LogIn());
-        EventTap<CEvent::SlgStateSuccess> state;
-        (void)SlgMapTileMgr::Instance();  // asks for the own state at once
-        ASSERT_TRUE(net.Pump([&] { return state.Count<CEvent::SlgStateSuccess>() == 1; }));
+        ASSERT_TRUE(AwaitOwnState(MapCells::None));
     }
-    void TearDown() override {
-        SlgEnemyInfoManager::DestroyInstance();
-        SlgMapPort::Install(nullptr);
-        ActivityMgrPort::Install(nullptr);
-    }
-
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
 };
 
 TEST_F(SlgResourceControllerServerTest, GatheringEndingAtSecondTAsksForTheZoneDuringSecondTPlusOneOnly) {

@@ -31,12 +31,8 @@ protected:
             eng::SceneObject::Create(LoadSlgMapMgr::kMapRootName, eng::SceneObject::Create(LoadSlgMapMgr::kRootName));
         LoadSlgMapMgr::Instance()->InitMap();
         ASSERT_EQ(LoadSlgMapMgr::Instance()->MapRoot(), mapRoot);
-        map = InstantiateSlgMap();
-        ASSERT_NE(map, nullptr);
-        tiles = map->GetComponent<TileSelectionController>();
+        tiles = InstantiateBoundSlgMap(&map);
         ASSERT_NE(tiles, nullptr);
-        SlgMapTileMgr::Instance()->SetTileSelectionController(tiles);
-        tiles->SetMgrInfo();
         labelRoot = tiles->slgUI.get();
         ASSERT_NE(labelRoot, nullptr);
         SetZone({0, 0}, {499, 499});

@@ -72,12 +72,8 @@ protected:
         AddTable<JCMapAvailable>(kBlocked);
         AudioPort::Install(sounds);
         mgr = SlgMapTileMgr::Instance();
-        map = InstantiateSlgMap();
-        ASSERT_NE(map, nullptr);
-        tiles = map->GetComponent<TileSelectionController>();
+        tiles = InstantiateBoundSlgMap(&map);
         ASSERT_NE(tiles, nullptr);
-        mgr->SetTileSelectionController(tiles);
-        tiles->SetMgrInfo();
         LoadSlgMapMgr::Instance()->isEnterMap = true;
         h.Frame();  // every component of the copy has started
     }
@@ -97,6 +93,31 @@ protected:
         // The selection looks half a cell left and a quarter down of the tapped point.
         const Vector3 s = tiles->mainCamera->WorldToScreenPoint({c.x + 0.5F, c.y + 0.25F, 0});
         CEventManager::FireEvent(EventSender{}, CEvent::OnScreenClick({s.x, s.y}));
+    }
+    /// A parent rectangle whose local space is the screen's pixels.
+    static eng::SceneObject* MakeScreenRoot() {
+        eng::SceneObject* root = eng::SceneObject::Create("slgUIRoot");
+        auto* rootRect = root->AddComponent<eng::RectTransform>();
+        rootRect->SetPivot({0, 0});
+        rootRect->SetAnchorMin({0, 0});
+        rootRect->SetAnchorMax({0, 0});
+        rootRect->SetSizeDelta({1920, 1080});
+        rootRect->SetAnchoredPosition({0, 0});
+        return root;
+    }
+    struct HeadLabel {
+        eng::SceneObject* object;
+        eng::RectTransform* rect;
+        SlgUIPositionController* label;
+    };
+    /// A 120 × 40 label under `root`, kept 30 pixels beside its point.
+    static HeadLabel AddHeadLabel(eng::SceneObject* root, const char* name) {
+        eng::SceneObject* object = eng::SceneObject::Create(name, root);
+        auto* rect = object->AddComponent<eng::RectTransform>();
+        rect->SetSizeDelta({120, 40});
+        auto* label = object->AddComponent<SlgUIPositionController>();
+        label->_disSize = 30;
+        return {object, rect, label};
     }
     [[nodiscard]] static size_t Shown(const std::string& msg) {
         size_t n = 0;
@@ -302,19 +323,9 @@ TEST_F(TileSelectionControllerTest, TheCameraFollowsAMarchingTroopAndACellsPopUp
 }
 
 TEST_F(TileSelectionControllerTest, ALabelSitsBesideItsPointOnTheSideFacingTheScreensCentre) {
-    // A parent rectangle whose local space is the screen's pixels.
-    eng::SceneObject* root = eng::SceneObject::Create("slgUIRoot");
-    auto* rootRect = root->AddComponent<eng::RectTransform>();
-    rootRect->SetPivot({0, 0});
-    rootRect->SetAnchorMin({0, 0});
-    rootRect->SetAnchorMax({0, 0});
-    rootRect->SetSizeDelta({1920, 1080});
-    rootRect->SetAnchoredPosition({0, 0});
-    eng::SceneObject* labelObj = eng::SceneObject::Create("UISlgHeadCity", root);
-    auto* rect = labelObj->AddComponent<eng::RectTransform>();
-    rect->SetSizeDelta({120, 40});
-    auto* label = labelObj->AddComponent<SlgUIPositionController>();
-    label->_disSize = 30;
+    const HeadLabel head = AddHeadLabel(MakeScreenRoot(), "UISlgHeadCity");
+    eng::RectTransform* rect = head.rect;
+    SlgUIPositionController* label = head.label;
     ASSERT_EQ(label->_uiRoot.get(), rect);
     ASSERT_EQ(label->_mapCamera.get(), tiles->mainCamera.get());
 
@@ -336,29 +347,19 @@ TEST_F(TileSelectionControllerTest, ALabelSitsBesideItsPointOnTheSideFacingTheSc
 }
 
 TEST_F(TileSelectionControllerTest, AHeadLabelIsPlacedBesideItsCellsCentreRaisedByOne) {
-    eng::SceneObject* root = eng::SceneObject::Create("slgUIRoot");
-    auto* rootRect = root->AddComponent<eng::RectTransform>();
-    rootRect->SetPivot({0, 0});
-    rootRect->SetAnchorMin({0, 0});
-    rootRect->SetAnchorMax({0, 0});
-    rootRect->SetSizeDelta({1920, 1080});
-    eng::SceneObject* labelObj = eng::SceneObject::Create("UISlgHeadCity", root);
-    auto* rect = labelObj->AddComponent<eng::RectTransform>();
-    rect->SetSizeDelta({120, 40});
-    auto* label = labelObj->AddComponent<SlgUIPositionController>();
-    label->_disSize = 30;
-    eng::SceneObject* twinObj = eng::SceneObject::Create("twin", root);
-    auto* twinRect = twinObj->AddComponent<eng::RectTransform>();
-    twinRect->SetSizeDelta({120, 40});
-    auto* twin = twinObj->AddComponent<SlgUIPositionController>();
-    twin->_disSize = 30;
+    eng::SceneObject* root = MakeScreenRoot();
+    const HeadLabel head = AddHeadLabel(root, "UISlgHeadCity");
+    eng::SceneObject* labelObj = head.object;
+    eng::RectTransform* rect = head.rect;
+    const HeadLabel twin = AddHeadLabel(root, "twin");
+    eng::RectTransform* twinRect = twin.rect;
 
     const Vector2Int look = mgr->CameraLookPos();
     const Vector2Int cell{look.x + 3, look.y - 2};
     mgr->SetNodePos(cell, labelObj);
     Vector3 centre = mgr->Tilemap()->GetCellCenterWorld(mgr->GetCellPosByGridPos(cell));
     centre.y += 1;
-    twin->AdjustPosition(centre);
+    twin.label->AdjustPosition(centre);
     EXPECT_NEAR(rect->AnchoredPosition().x, twinRect->AnchoredPosition().x, 1e-3);
     EXPECT_NEAR(rect->AnchoredPosition().y, twinRect->AnchoredPosition().y, 1e-3);
     EXPECT_NE(rect->AnchoredPosition(), eng::Vector2{}) << "the label moved";
