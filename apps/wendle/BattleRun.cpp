@@ -22,6 +22,7 @@
 #include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
 #include "battle/world/OfflineBattleSession.h"
+#include "battle/world/ScriptInputFeed.h"
 #include "ConfigStartup.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/core/ECSHelper.h"
@@ -212,19 +213,8 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
             over = over || e.phase == BattlePhase::Over;
         });
 
-    // The inputs by frame: frame 0 while observing, frame F before the step that makes frame F
-    // (checked by ReadBattleScript, so every one parses).
-    std::vector<std::pair<int, AnyInputData>> inputs;
-    for (const auto& input : script->inputs) {
-        if (input) {
-            eng::Result<AnyInputData> data = ParseInputData(input->kind, input->data);
-            if (data) {
-                inputs.emplace_back(input->frame, *data);
-            }
-        }
-    }
-    std::stable_sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    size_t nextInput = 0;
+    // The inputs by frame (checked by ReadBattleScript, so every one parses).
+    ScriptInputFeed inputs(*script);
 
     BattleWorld::Create(info);
     if (const BattleWorld* world = BattleWorld::Instance(); world && world->UnitCreateHandler()) {
@@ -241,15 +231,7 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
     std::string fight;  // the fighting steps' logic lines, for the replay's comparison
     const long bound = static_cast<long>(observeSteps) + fightSteps + 16;
     for (long i = 0; i < bound && !over; ++i) {
-        if (BattleWorld* world = BattleWorld::Instance(); world && nextInput < inputs.size()) {
-            const BattlePhase phase = world->WorldPhase();
-            const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
-            BattleCommandSystem* command = BattleCommandSystem::Instance();
-            while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
-                   nextInput < inputs.size() && inputs[nextInput].first <= due) {
-                command->PushInputData(inputs[nextInput++].second);
-            }
-        }
+        inputs.PushDue();
         engine.Frame(step);
         BattleWorld* world = BattleWorld::Instance();
         const bool fighting = world && world->WorldPhase() == BattlePhase::Fighting;
@@ -272,7 +254,7 @@ int RunBattleScript(eng::Engine& engine, const std::string& path, const std::str
             std::printf("battle: finish requested at fighting frame %d\n", finishFrame);
         }
     }
-    if (!inputs.empty()) {
+    if (inputs.Size() > 0) {
         // What the command system applied, the world's own automatic-fight switch included.
         const BattleCommandSystem* command = BattleCommandSystem::Instance();
         std::printf("battle: %zu inputs applied\n", command ? command->Applied().size() : size_t{0});

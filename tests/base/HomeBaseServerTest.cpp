@@ -20,6 +20,7 @@
 #include "engine/host/HostBridge.h"
 #include "events/catalog/CEvent.h"
 #include "guide/tutorial/GuideMgr.h"
+#include "map/HostMapServerTest.h"
 #include "net/GameConnector.h"
 #include "net/GameConnectorHost.h"
 #include "net/records/BaseRecords.gen.h"
@@ -42,7 +43,7 @@ namespace {
 constexpr int64_t kServerTime = 1767600000;  // the fixture's "serverTime"
 
 // The connector's way up, as far as the player model goes.
-class HomeBaseServerTest : public ::testing::Test {
+class HomeBaseServerTest : public BaseServerTest {
 protected:
     void SetUp() override {
         // The fixture's buffs: 301 a building multiple, 302 an infantry-research multiple (its
@@ -54,9 +55,7 @@ protected:
                                    R"("303":{"id":303,"buff_type":8,"buff_args":[1,2000]}}})"));
         JCManager::Instance()->AddConfig<JCNonCombatBuff>(asset);
         AddPropTable(R"("10001": {"id": 10001, "type": 1})");
-        DialogsPort::Install(dialogs);
-        BagMgr::Install();
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
+        InstallBaseServices();
 
         ASSERT_TRUE(net.Start("home-base.json"));
         net.Plug<MapBuffMgr>();
@@ -71,10 +70,6 @@ protected:
         }
         return n;
     }
-
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
-    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
 };
 
 TEST_F(HomeBaseServerTest, TheLoginBringsTheBuffsAndTheWallet) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../base/map/TestMap.h"
+#include "../base/map/HostMapServerTest.h"
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
@@ -42,14 +42,7 @@
 namespace wendle::test {
 namespace {
 
-void AddArt(int32_t id, int32_t sizeX) {
-    auto art = std::make_shared<Item>();
-    art->id = id;
-    art->sizeX = sizeX;
-    Config::AddItem(id, art);
-}
-
-class HeroBaseMapServerTest : public ::testing::Test {
+class HeroBaseMapServerTest : public HostMapServerTest {
 protected:
     void SetUp() override {
         AddHeroRows();
@@ -68,11 +61,9 @@ protected:
         for (int32_t kind : {301, 302, 6010}) {
             AddArt(kind, 20);
         }
-        DialogsPort::Install(dialogs);
-        BagMgr::Install();
+        InstallBaseServices();
         HeroItemLookups::Install();
         HeroPorts::Install();
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
 
         ASSERT_TRUE(net.Start("base-unit-orders.json"));
         net.Plug<BuildingMgr>();
@@ -82,25 +73,8 @@ protected:
         ASSERT_TRUE(net.LogIn());
         ASSERT_NE(HeroMgr::Instance()->GetHeroData(201), nullptr);
 
-        eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
-        MapDefine::Variants().Host = [this](const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode) {
-            MapVariant v = HostMap::Make(info, mode);
-            std::static_pointer_cast<HostMap>(v.map)->viewFactory = factory;
-            return v;
-        };
-        MapDefine::Instance()->InitHostMap(SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData,
-                                           HostMapMode::hostMap);
-        map = dynamic_cast<HostMap*>(MapDefine::CurrentMap());
-        ASSERT_NE(map, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenHostMap());
     }
-    void TearDown() override { MapDefine::Instance()->Dispose(); }
-
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
-    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
-    std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();
-    HostMap* map = nullptr;
 };
 
 TEST_F(HeroBaseMapServerTest, AHeroPutIntoAHeroBaseAppearsThereAndPatrols) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../map/GameCamera.h"
 #include "app/Boot.h"
 #include "app/HallState.h"
 #include "base/input/MapCameraCtr.h"
@@ -47,18 +48,8 @@ public:
 class MapCameraCtrTest : public ::testing::Test {
 protected:
     MapCameraCtrTest() {
-        eng::Screen::Get().width = 1000;  // aspect 2: the view is twice as wide as high
-        eng::Screen::Get().height = 500;
-        Boot* boot = eng::SceneObject::Create("Boot")->AddComponent<Boot>();
-        boot->SetEnabled(false);  // only its camera is wanted, not the start-up
-        eng::SceneObject* cam = eng::SceneObject::Create("SceneCamera");
-        cam->transform().SetPosition({3, 2, -10});
-        camera = cam->AddComponent<eng::Camera>();
-        camera->orthographic = true;
-        boot->SetGameCamera(camera);
-        eng::SceneObject* ground = eng::SceneObject::Create("Ground");
-        ground->SetTag("Map");
-        ground->AddComponent<eng::BoxCollider>()->size = {400, 400, 1};
+        camera = MakeGameCamera({3, 2, -10});
+        MakeMapGround();
         HallState::CreateInstance();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
     }

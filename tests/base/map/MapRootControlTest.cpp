@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "GameCamera.h"
 #include "guide/tutorial/GuideMgr.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/EngineHarness.h"
@@ -36,15 +37,7 @@ namespace {
 class MapRootControlTest : public ::testing::Test {
 protected:
     MapRootControlTest() {
-        eng::Screen::Get().width = 1000;  // aspect 2
-        eng::Screen::Get().height = 500;
-        Boot* boot = eng::SceneObject::Create("Boot")->AddComponent<Boot>();
-        boot->SetEnabled(false);  // only its camera is wanted
-        eng::SceneObject* cam = eng::SceneObject::Create("SceneCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        camera = cam->AddComponent<eng::Camera>();
-        camera->orthographic = true;
-        boot->SetGameCamera(camera);
+        camera = MakeGameCamera();
         HallState::CreateInstance();
         GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
         root = eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../map/TestMap.h"
+#include "../map/HostMapServerTest.h"
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
@@ -47,20 +47,7 @@ namespace {
 // Every kind the base holds; walls and mines take one cell, the others two.
 constexpr int32_t kKinds[] = {1, 2, 6, 9, 10, 14, 17, 22, 24, 28, 43, 51};
 
-template <class Table>
-void AddRows(const char* file, const std::string& rows) {
-    JCManager::Instance()->AddConfig<Table>(
-        std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + file, JCManager::EncodeAsset(rows)));
-}
-
-void AddArt(int32_t id, int32_t sizeX) {
-    auto art = std::make_shared<Item>();
-    art->id = id;
-    art->sizeX = sizeX;
-    Config::AddItem(id, art);
-}
-
-class FullBaseServerTest : public ::testing::Test {
+class FullBaseServerTest : public HostMapServerTest {
 protected:
     void SetUp() override {
         std::string rows = R"({"building": {)";
@@ -81,9 +68,7 @@ protected:
         for (int32_t id : {301, 302, 6001}) {
             AddArt(id, 20);
         }
-        DialogsPort::Install(dialogs);
-        BagMgr::Install();
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
+        InstallBaseServices();
 
         ASSERT_TRUE(net.Start("full-base.json"));
         net.Plug<BuildingMgr>();
@@ -92,25 +77,8 @@ protected:
         net.Plug<SuperTrapMgr>();
         ASSERT_TRUE(net.LogIn());
 
-        eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
-        MapDefine::Variants().Host = [this](const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode) {
-            MapVariant v = HostMap::Make(info, mode);
-            std::static_pointer_cast<HostMap>(v.map)->viewFactory = factory;
-            return v;
-        };
-        MapDefine::Instance()->InitHostMap(SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData,
-                                           HostMapMode::hostMap);
-        map = dynamic_cast<HostMap*>(MapDefine::CurrentMap());
-        ASSERT_NE(map, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenHostMap());
     }
-    void TearDown() override { MapDefine::Instance()->Dispose(); }
-
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
-    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
-    std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();
-    HostMap* map = nullptr;
 };
 
 TEST_F(FullBaseServerTest, TheLoginsBaseStandsWholeOnTheMap) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../buildings/HeldTexts.h"
+#include "../map/GameCamera.h"
 #include "../map/TestMap.h"
 #include "app/Boot.h"
 #include "app/ports/AudioPort.h"
@@ -158,18 +159,8 @@ public:
 };
 
 TEST_F(MapUnitModelTest, AUnitFromOutsideBringsTheCameraCloseAndGlidesItToTheBaseEntrance) {
-    eng::Screen::Get().width = 1000;  // aspect 2
-    eng::Screen::Get().height = 500;
-    Boot* boot = eng::SceneObject::Create("Boot")->AddComponent<Boot>();
-    boot->SetEnabled(false);  // only its camera is wanted
-    eng::SceneObject* cam = eng::SceneObject::Create("SceneCamera");
-    cam->transform().SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<eng::Camera>();
-    camera->orthographic = true;
-    boot->SetGameCamera(camera);
-    eng::SceneObject* ground = eng::SceneObject::Create("Ground");
-    ground->SetTag("Map");
-    ground->AddComponent<eng::BoxCollider>()->size = {400, 400, 1};
+    auto* camera = MakeGameCamera();
+    MakeMapGround();
     SizedArea area;
     handler->UnInitialize();
     handler = std::make_shared<BaseMapHandler>(&area);
@@ -189,11 +180,11 @@ TEST_F(MapUnitModelTest, AUnitFromOutsideBringsTheCameraCloseAndGlidesItToTheBas
     MapUnitModel::OnUnitAdd(Server(22, 301, {}, 1));
     EXPECT_FLOAT_EQ(camera->orthographicSize, 6);
     ASSERT_TRUE(ctr->IsMoving()) << "a glide, not a jump";
-    EXPECT_NEAR(cam->transform().position().x, 0, 1e-4f);
+    EXPECT_NEAR(camera->transform().position().x, 0, 1e-4f);
     ASSERT_TRUE(h.RunUntil([&] { return !ctr->IsMoving(); }, 200, 0.05));
-    EXPECT_NEAR(cam->transform().position().x, -1.25f, 1e-4f);
-    EXPECT_NEAR(cam->transform().position().y, -1.1f, 1e-4f);
-    EXPECT_FLOAT_EQ(cam->transform().position().z, -10);
+    EXPECT_NEAR(camera->transform().position().x, -1.25f, 1e-4f);
+    EXPECT_NEAR(camera->transform().position().y, -1.1f, 1e-4f);
+    EXPECT_FLOAT_EQ(camera->transform().position().z, -10);
     EXPECT_EQ(LastView()->position, (eng::Vector2{-8.58f, -5.28f}));
 }
 

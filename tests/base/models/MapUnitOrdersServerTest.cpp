@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "../map/TestMap.h"
+#include "../map/GameCamera.h"
+#include "../map/HostMapServerTest.h"
 #include "app/Boot.h"
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
@@ -50,20 +51,7 @@
 namespace wendle::test {
 namespace {
 
-template <class Table>
-void AddRows(const char* file, const std::string& rows) {
-    JCManager::Instance()->AddConfig<Table>(
-        std::make_shared<const eng::Asset>(std::string(kConfigAssetFolder) + file, JCManager::EncodeAsset(rows)));
-}
-
-void AddArt(int32_t id, int32_t sizeX) {
-    auto art = std::make_shared<Item>();
-    art->id = id;
-    art->sizeX = sizeX;
-    Config::AddItem(id, art);
-}
-
-class MapUnitOrdersServerTest : public ::testing::Test {
+class MapUnitOrdersServerTest : public HostMapServerTest {
 protected:
     void SetUp() override {
         // Two bunkers of three places, the infantry factory, the recycling station, a hero base.
@@ -81,45 +69,23 @@ protected:
         AddArt(301, 20);
         AddArt(302, 20);
         // The game camera over a ground the screen centre is found on.
-        eng::Screen::Get().width = 1000;
-        eng::Screen::Get().height = 500;
-        Boot* boot = eng::SceneObject::Create("Boot")->AddComponent<Boot>();
-        boot->SetEnabled(false);
-        eng::SceneObject* cam = eng::SceneObject::Create("SceneCamera");
-        cam->transform().SetPosition({0, 0, -10});
-        camera = cam->AddComponent<eng::Camera>();
-        camera->orthographic = true;
-        boot->SetGameCamera(camera);
-        eng::SceneObject* ground = eng::SceneObject::Create("Ground");
-        ground->SetTag("Map");
-        ground->AddComponent<eng::BoxCollider>()->size = {400, 400, 1};
+        camera = MakeGameCamera();
+        MakeMapGround();
 
-        DialogsPort::Install(dialogs);
-        BagMgr::Install();
-        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the guide
+        InstallBaseServices();
 
         ASSERT_TRUE(net.Start("base-unit-orders.json"));
         net.Plug<BuildingMgr>();
         net.Plug<UnitMgr>();
         ASSERT_TRUE(net.LogIn());
 
-        eng::SceneObject::Create("MapDefine")->AddComponent<MapDefine>();
-        MapDefine::Variants().Host = [this](const std::shared_ptr<CJsonPlayer>& info, HostMapMode mode) {
-            MapVariant v = HostMap::Make(info, mode);
-            std::static_pointer_cast<HostMap>(v.map)->viewFactory = factory;
-            return v;
-        };
-        MapDefine::Instance()->InitHostMap(SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData,
-                                           HostMapMode::hostMap);
-        map = dynamic_cast<HostMap*>(MapDefine::CurrentMap());
-        ASSERT_NE(map, nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenHostMap());
         handler = map->Handler();
         ASSERT_NE(handler, nullptr);
         ASSERT_EQ(map->PlacedCount(), 5);
         ASSERT_TRUE(map->GetMapUnitData(101) && map->GetMapUnitData(102) && map->GetMapUnitData(104));
         ASSERT_EQ(map->GetMapUnitData(103), nullptr) << "inside its bunker";
     }
-    void TearDown() override { MapDefine::Instance()->Dispose(); }
 
     /// The building `id` selected with `units` (a mixed selection).
     void Select(int64_t id, const std::vector<int64_t>& units) {
@@ -135,13 +101,7 @@ protected:
         return view ? dynamic_cast<RecordingView*>(view->get()) : nullptr;
     }
 
-    eng::test::EngineHarness h;
-    LocalServerLogin net{h};
-    std::shared_ptr<FakeDialogs> dialogs = std::make_shared<FakeDialogs>();
-    std::shared_ptr<FakeScreenLock> locks = InstallFake<FakeScreenLock>();
-    std::shared_ptr<RecordingFactory> factory = std::make_shared<RecordingFactory>();
     eng::Camera* camera = nullptr;
-    HostMap* map = nullptr;
     BaseMapHandler* handler = nullptr;
 };
 

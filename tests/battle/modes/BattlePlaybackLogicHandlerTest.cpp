@@ -36,6 +36,13 @@ protected:
         h.Launch();
     }
 
+    /// A replay of `frameTotal` recorded frames and no inputs.
+    void CreateOfFrames(int frameTotal, bool headless = false) {
+        auto input = std::make_shared<PlaybackInput>();
+        input->frameTotal = frameTotal;
+        Create(std::move(input), headless);
+    }
+
     [[nodiscard]] static BattlePhase Phase() {
         const BattleWorld* world = BattleWorld::Instance();
         return world ? world->WorldPhase() : BattlePhase::Exit;
@@ -90,9 +97,7 @@ protected:
 };
 
 TEST_F(BattlePlaybackLogicHandlerTest, TheFightStartsOneStepAfterThreeSecondsOfObservation) {
-    auto input = std::make_shared<PlaybackInput>();
-    input->frameTotal = 100;
-    Create(input);
+    CreateOfFrames(100);
     const int steps = StepToFighting();
     ASSERT_EQ(Phase(), BattlePhase::Fighting);
     // 3 s in 0.0333 s steps runs out at the 91st observing step; the fight comes one step later.
@@ -197,9 +202,7 @@ TEST_F(BattlePlaybackLogicHandlerTest, AReplayWithoutPresentationRunsItsWholeFig
 }
 
 TEST_F(BattlePlaybackLogicHandlerTest, TheHeadlessRunDoesNothingOnceItsBattleIsGoneWhileItWaitsForTheFight) {
-    auto input = std::make_shared<PlaybackInput>();
-    input->frameTotal = 100;
-    Create(input, true);
+    CreateOfFrames(100, true);
     Frame();
     Frame();
     ASSERT_EQ(Phase(), BattlePhase::Observe);
@@ -207,17 +210,13 @@ TEST_F(BattlePlaybackLogicHandlerTest, TheHeadlessRunDoesNothingOnceItsBattleIsG
 }
 
 TEST_F(BattlePlaybackLogicHandlerTest, TheHeadlessRunGivesThePacingBackWhenItsBattleGoesAfterItTookIt) {
-    auto input = std::make_shared<PlaybackInput>();
-    input->frameTotal = 100;
-    Create(input, true);
+    CreateOfFrames(100, true);
     ASSERT_TRUE(FramesUntil([&] { return !Logic().Paced(); }, 400));
     DestroyAndExpectPacedSteps();
 }
 
 TEST_F(BattlePlaybackLogicHandlerTest, AHeadlessRunThatCannotEndStopsAtItsStepBudget) {
-    auto input = std::make_shared<PlaybackInput>();
-    input->frameTotal = 30;
-    Create(input, true);
+    CreateOfFrames(30, true);
     ASSERT_TRUE(FramesUntil([&] { return !Logic().Paced(); }, 400));
     // Without a session nobody announces the end: the phase stays Fighting.
     BattleSessionPort::Install(nullptr);

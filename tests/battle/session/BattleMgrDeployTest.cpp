@@ -32,6 +32,7 @@
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
+#include "support/ports/BlankBattleMap.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
@@ -291,19 +292,8 @@ TEST(BattleMgrDeployTest, InstanceLookUpsWalkTheRecordsOfTheType) {
     EXPECT_EQ(mgr.GetUnitsCount(true, 5), 0);
 }
 
-class RetreatMap final : public BattleMapPort {
+class RetreatMap final : public BlankBattleMap {
 public:
-    bool HasGrid() const override { return false; }
-    eng::Rect GridRectIso() const override { return {}; }
-    bool WorldPositionToGridIndex(eng::Vector2, int&) const override { return false; }
-    int64_t GetGridObstacleId(int) const override { return 0; }
-    bool IsRenderBattleEdge() const override { return false; }
-    bool PositionInEdge(eng::Vector2) const override { return false; }
-    void RenderMapAreaByLifeTime(bool, float) override {}
-    std::span<const eng::Vector2> LeftDeployPoints() const override { return {}; }
-    std::span<const eng::Vector2> RightDeployPoints() const override { return {}; }
-    eng::Vector2 GetStancePoint(int, bool) const override { return {}; }
-    std::span<const eng::Vector2> WayPoints(int) const override { return {}; }
     bool TryGetRetreatArea(Ellipse& area) const override {
         area = Ellipse{{0, 0}, 1000, 1000};
         return true;

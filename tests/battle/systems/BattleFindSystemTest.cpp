@@ -21,6 +21,7 @@
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "support/BattleHarness.h"
+#include "support/ports/BlankBattleMap.h"
 #include "util/game/StringMap.h"
 
 namespace wendle::test {
@@ -79,7 +80,7 @@ struct Bench {
 };
 
 // A battle map of one grid cell per unit square; the cells of `buildings` hold those defender ids.
-class GridMap final : public BattleMapPort {
+class GridMap final : public BlankBattleMap {
 public:
     bool HasGrid() const override { return true; }
     eng::Rect GridRectIso() const override { return grid; }
@@ -95,13 +96,6 @@ public:
         const auto found = buildings.find(index);
         return found == buildings.end() ? 0 : found->second;
     }
-    bool IsRenderBattleEdge() const override { return false; }
-    bool PositionInEdge(eng::Vector2) const override { return false; }
-    void RenderMapAreaByLifeTime(bool, float) override {}
-    std::span<const eng::Vector2> LeftDeployPoints() const override { return {}; }
-    std::span<const eng::Vector2> RightDeployPoints() const override { return {}; }
-    eng::Vector2 GetStancePoint(int, bool) const override { return {}; }
-    std::span<const eng::Vector2> WayPoints(int) const override { return {}; }
 
     eng::Rect grid{0, 0, 10, 10};
     std::map<int, int64_t> buildings;

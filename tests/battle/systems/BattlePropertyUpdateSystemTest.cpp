@@ -15,6 +15,7 @@
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "support/BattleHarness.h"
+#include "support/ports/BlankBattleMap.h"
 
 namespace wendle::test {
 namespace {
@@ -36,19 +37,8 @@ Entity Building(eng::ecs::EntityManager& em, bool defender, bool aggressive, int
 }
 
 // A map whose base lacks power.
-class PowerlessMap final : public BattleMapPort {
+class PowerlessMap final : public BlankBattleMap {
 public:
-    [[nodiscard]] bool HasGrid() const override { return false; }
-    [[nodiscard]] eng::Rect GridRectIso() const override { return {}; }
-    [[nodiscard]] bool WorldPositionToGridIndex(eng::Vector2, int&) const override { return false; }
-    [[nodiscard]] int64_t GetGridObstacleId(int) const override { return 0; }
-    [[nodiscard]] bool IsRenderBattleEdge() const override { return false; }
-    [[nodiscard]] bool PositionInEdge(eng::Vector2) const override { return false; }
-    void RenderMapAreaByLifeTime(bool, float) override {}
-    [[nodiscard]] std::span<const eng::Vector2> LeftDeployPoints() const override { return {}; }
-    [[nodiscard]] std::span<const eng::Vector2> RightDeployPoints() const override { return {}; }
-    [[nodiscard]] eng::Vector2 GetStancePoint(int, bool) const override { return {}; }
-    [[nodiscard]] std::span<const eng::Vector2> WayPoints(int) const override { return {}; }
     [[nodiscard]] bool IsPowerEnough() const override { return false; }
 };
 

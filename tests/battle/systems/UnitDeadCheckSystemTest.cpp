@@ -27,6 +27,7 @@
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BattleHarness.h"
+#include "support/ports/BlankBattleMap.h"
 
 namespace wendle::test {
 namespace {
@@ -34,19 +35,8 @@ namespace {
 using eng::ecs::Entity;
 
 // A battle map that notes the buildings taken off it.
-class RemovalMap final : public BattleMapPort {
+class RemovalMap final : public BlankBattleMap {
 public:
-    bool HasGrid() const override { return false; }
-    eng::Rect GridRectIso() const override { return {}; }
-    bool WorldPositionToGridIndex(eng::Vector2, int&) const override { return false; }
-    int64_t GetGridObstacleId(int) const override { return 0; }
-    bool IsRenderBattleEdge() const override { return false; }
-    bool PositionInEdge(eng::Vector2) const override { return false; }
-    void RenderMapAreaByLifeTime(bool, float) override {}
-    std::span<const eng::Vector2> LeftDeployPoints() const override { return {}; }
-    std::span<const eng::Vector2> RightDeployPoints() const override { return {}; }
-    eng::Vector2 GetStancePoint(int, bool) const override { return {}; }
-    std::span<const eng::Vector2> WayPoints(int) const override { return {}; }
     void RemoveBuilding(int64_t instanceId, bool destroyView) override {
         removed.push_back(std::to_string(instanceId) + (destroyView ? " with its view" : ""));
     }

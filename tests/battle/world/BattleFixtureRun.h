@@ -22,6 +22,7 @@
 #include "battle/world/BattleWorld.h"
 #include "battle/world/LogRecording.h"
 #include "battle/world/OfflineBattleSession.h"
+#include "battle/world/ScriptInputFeed.h"
 #include "config/JCManager.h"
 #include "config/legacy/Config.h"
 #include "config/legacy/Item.gen.h"
@@ -164,18 +165,9 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
     }
     h.Launch();
 
-    // The inputs by frame, pushed as the program pushes them: frame 0 while observing, frame F
-    // before the step that makes fighting frame F.
-    std::vector<std::pair<int, AnyInputData>> inputs;
-    for (const auto& input : script->inputs) {
-        eng::Result<AnyInputData> data = ParseInputData(input->kind, input->data);
-        EXPECT_TRUE(data);
-        if (data) {
-            inputs.emplace_back(input->frame, *data);
-        }
-    }
-    std::stable_sort(inputs.begin(), inputs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    size_t nextInput = 0;
+    // The inputs by frame, pushed as the program pushes them.
+    ScriptInputFeed inputs(*script);
+    EXPECT_EQ(inputs.Unparsed(), 0u);
 
     // Each logic step's state is read when the next one begins (or the run ends), and the inputs
     // are pushed there: a long frame may hold two steps, and each still gets its line and inputs.
@@ -200,23 +192,12 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
         }
         session->SetCanPlaceUnit(!cardsGone || (world ? world->FrameCount() : 0) < *cardsGone);
     };
-    const auto pushDue = [&] {
-        if (const BattleWorld* world = BattleWorld::Instance()) {
-            const BattlePhase phase = world->WorldPhase();
-            const int due = phase == BattlePhase::Fighting ? world->FrameCount() + 1 : 0;
-            BattleCommandSystem* command = BattleCommandSystem::Instance();
-            while (command && (phase == BattlePhase::Fighting || phase == BattlePhase::Observe) &&
-                   nextInput < inputs.size() && inputs[nextInput].first <= due) {
-                command->PushInputData(inputs[nextInput++].second);
-            }
-        }
-    };
     const int bound = script->observeSteps + script->fightSteps;
     h.onSystem = [&](const eng::ecs::SystemBase& system) {
         if (system.Name() == "BattleEventSystem") {
             closeStep();
             if (!run.over && steps < bound) {
-                pushDue();
+                inputs.PushDue();
                 ++steps;
                 stepOpen = true;
             }
@@ -225,7 +206,7 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
             bench.watch(system);
         }
     };
-    pushDue();
+    inputs.PushDue();
     const double stepSeconds = static_cast<double>(GlobalSetting::LOGIC_ELAPSE);
     const int framesPerStep = static_cast<int>(stepSeconds / bench.frameSeconds) + 2;
     (void)h.Engine().RunUntil([&] { return run.over || steps >= bound; }, bound * framesPerStep + 4,

@@ -135,12 +135,27 @@ FixtureRun RunWatched(const std::string& name, Exercised& exercised) {
     return script ? RunFixtureScript(*script, {}, bench) : FixtureRun{};
 }
 
-TEST(BattleFixtureTest, TheTalentFixtureRunsItsBuffSkillAndTalentsToItsGoldenDigests) {
+// Runs the fixture `name` watched, after F0 so its digests cannot hang on being the process's first
+// battle, then again unwatched: it ends once, with its golden digests both times. The first run
+// is returned for the fixture's own checks.
+FixtureRun ExpectGoldenWatchedAndAgain(const std::string& name, Exercised& exercised) {
+    SCOPED_TRACE(name);
     (void)RunFixture("f0.json");
-    Exercised did;
-    const FixtureRun first = RunWatched("f1t.json", did);
+    const FixtureRun first = RunWatched(name + ".json", exercised);
     EXPECT_TRUE(first.over);
     EXPECT_EQ(first.finishRequests, 1);
+    EXPECT_EQ(first.stateMd5, FixtureGolden(name + ".golden", "state")) << "state " << first.stateMd5;
+    EXPECT_EQ(first.traceMd5, FixtureGolden(name + ".golden", "trace")) << "trace " << first.traceMd5;
+
+    const FixtureRun second = RunFixture(name + ".json");
+    EXPECT_EQ(second.stateMd5, first.stateMd5);
+    EXPECT_EQ(second.traceMd5, first.traceMd5);
+    return first;
+}
+
+TEST(BattleFixtureTest, TheTalentFixtureRunsItsBuffSkillAndTalentsToItsGoldenDigests) {
+    Exercised did;
+    const FixtureRun first = ExpectGoldenWatchedAndAgain("f1t", did);
     EXPECT_GT(did.skillBuffs, 0u);
     EXPECT_GT(did.mostBuffs, 0u);
     // The phase talent heals both attacking heroes once, its owner included.
@@ -148,34 +163,19 @@ TEST(BattleFixtureTest, TheTalentFixtureRunsItsBuffSkillAndTalentsToItsGoldenDig
     EXPECT_GT(did.talentStuns, 0u);
     // The defender's hero revives once: the used talent is gone.
     EXPECT_EQ(did.reborns, 1u);
-    EXPECT_EQ(first.stateMd5, FixtureGolden("f1t.golden", "state")) << "state " << first.stateMd5;
-    EXPECT_EQ(first.traceMd5, FixtureGolden("f1t.golden", "trace")) << "trace " << first.traceMd5;
     // The talents and the skill change the battle: its digest is not F1's.
     EXPECT_NE(first.stateMd5, FixtureGolden("f1.golden", "state"));
-
-    const FixtureRun second = RunFixture("f1t.json");
-    EXPECT_EQ(second.stateMd5, first.stateMd5);
-    EXPECT_EQ(second.traceMd5, first.traceMd5);
 }
 
 TEST(BattleFixtureTest, TheAirAndDoctorFixtureRunsBothSidesMachinesToItsGoldenDigests) {
-    (void)RunFixture("f0.json");
     Exercised did;
-    const FixtureRun first = RunWatched("f1a.json", did);
-    EXPECT_TRUE(first.over);
-    EXPECT_EQ(first.finishRequests, 1);
+    (void)ExpectGoldenWatchedAndAgain("f1a", did);
     // The attacker's air forces entered at the map's border (a defender's come from no record),
     // and both doctors healed.
     EXPECT_GE(did.airAtEdge[1], 2u);
     EXPECT_EQ(did.airAtEdge[0], 0u);
     EXPECT_GE(did.cures[1], 1u);
     EXPECT_GE(did.cures[0], 1u);
-    EXPECT_EQ(first.stateMd5, FixtureGolden("f1a.golden", "state")) << "state " << first.stateMd5;
-    EXPECT_EQ(first.traceMd5, FixtureGolden("f1a.golden", "trace")) << "trace " << first.traceMd5;
-
-    const FixtureRun second = RunFixture("f1a.json");
-    EXPECT_EQ(second.stateMd5, first.stateMd5);
-    EXPECT_EQ(second.traceMd5, first.traceMd5);
 }
 
 // Every fight fixture at every frame rate the program draws at, and with its presentation off.
