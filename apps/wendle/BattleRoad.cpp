@@ -195,7 +195,10 @@ int BattleRoad::Run(eng::Engine& engine) {
     // frame on every run.
     size_t next = 0;
     int steps = 0;
-    while (steps < kMaxFightSteps && frames.leavesSent == 0 && mgr.CurrentPhase() == BattlePhase::Fighting) {
+    // The battle asks to leave from inside a logic step; the request may reach the wire only some
+    // frames later, so the steps end with the asking, not with the sending.
+    while (steps < kMaxFightSteps && frames.leavesSent == 0 && !mgr.WaitFinishRsp() &&
+           mgr.CurrentPhase() == BattlePhase::Fighting) {
         const BattleWorld* fighting = BattleWorld::Instance();
         const int due = fighting ? fighting->FrameCount() + 1 : 0;
         for (; next < drops.size() && drops[next]->frame <= due; ++next) {
@@ -218,6 +221,11 @@ int BattleRoad::Run(eng::Engine& engine) {
         }
         engine.Frame(kLogicStep);
         ++steps;
+    }
+    if (mgr.WaitFinishRsp() &&
+        !FramesUntil(engine, 0, kReplySeconds, [&] { return frames.leavesSent > 0 || !mgr.WaitFinishRsp(); })) {
+        Print("the leave did not go out");
+        return 1;
     }
     const BattleWorld* world = BattleWorld::Instance();
     Print("fought " + std::to_string(world ? world->FrameCount() : 0) + " frames");

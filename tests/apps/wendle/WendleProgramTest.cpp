@@ -673,21 +673,21 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string> transcript = {
         "road battle: enter mode 20002 against 1001", "road battle: enter answered: code 0", "",
         "road battle: limits: fight 300 s, observe 30 s", "road battle: phase Exit -> Observe",
-        "road battle: phase Observe -> Fighting", "road battle: drop 301 at (-1000, 100) before frame 1",
-        R"(road battle: -> game.battleInput {"Y":-100,"unitType":301,"heroId":0,"X":-1000})",
-        R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":11,"heroId":0,"X":-1000,"Y":-100}})",
-        "road battle: drop 301 at (-1000, -100) before frame 1",
-        R"(road battle: -> game.battleInput {"Y":100,"unitType":301,"heroId":0,"X":-1000})",
-        R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":12,"heroId":0,"X":-1000,"Y":100}})",
+        "road battle: phase Observe -> Fighting", "road battle: drop 301 at (-400, 250) before frame 1",
+        R"(road battle: -> game.battleInput {"Y":-250,"unitType":301,"heroId":0,"X":-400})",
+        R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":11,"heroId":0,"X":-400,"Y":-250}})",
+        "road battle: drop 301 at (-400, 150) before frame 1",
+        R"(road battle: -> game.battleInput {"Y":-150,"unitType":301,"heroId":0,"X":-400})",
+        R"(road battle: <- game.battleInput {"code":0,"expire_time":0,"data":{"unitId":12,"heroId":0,"X":-400,"Y":-150}})",
         // Both units of the kind are down: the third drop of it is the client's to refuse.
-        "road battle: drop 301 at (-1100, 0) before frame 30", "road battle: drop refused by the client: nothing sent",
+        "road battle: drop 301 at (-450, 200) before frame 30", "road battle: drop refused by the client: nothing sent",
         "road battle: leave sent",
-        // The test config's units do not fight: the battle runs its 300 s.
-        "road battle: fought 9010 frames",
+        // The units destroy every building: the battle asks to leave at the step the last one falls.
+        "road battle: fought 1238 frames",
         // The two placements and the battle's own switch to automatic fight.
-        "road battle: inputs applied: 3", "road battle: client tally: destroyed 0 %, stars 0, loot r1 0, r2 0, r5 0",
+        "road battle: inputs applied: 3", "road battle: client tally: destroyed 100 %, stars 2, loot r1 0, r2 0, r5 0",
         "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
-        "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: none", ""};
+        "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: some", ""};
     ASSERT_EQ(lines.size(), transcript.size()) << runs[0].output;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!transcript[i].empty()) {
