@@ -1,8 +1,11 @@
 #include "activities/ActivityMgr.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ports/FeatureGatePorts.h"
 #include "base/buildings/BuildingData.h"
@@ -27,6 +30,29 @@ namespace {
 int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(v))); }
 
 int32_t MinutesAsSeconds(int32_t minutes) { return Wrap32(static_cast<int64_t>(minutes) * 60); }
+
+/// Seconds from `now` to the end of the display tail, in the server's 32-bit arithmetic.
+int32_t RemainingSeconds(const JCActivityData& c, int64_t now) {
+    return Wrap32(c.startTime + MinutesAsSeconds(Wrap32(int64_t{c.durationTime} + c.delayEndTime)) - now);
+}
+
+/// The first config whose (function type, server type) is the tab's pair; null for a tab the
+/// table does not hold.
+template <class Tab>
+const JCActivityData* FirstOfTab(const std::map<Tab, std::pair<int32_t, int32_t>>& tabs, Tab tab,
+                                 const std::vector<const JCActivityData*>& configs, const char* what) {
+    const auto pair = tabs.find(tab);
+    if (pair == tabs.end()) {
+        DebugLogger::LogError(std::string("no ") + what + " tab " + std::to_string(static_cast<int32_t>(tab)));
+        return nullptr;
+    }
+    for (const JCActivityData* c : configs) {
+        if (c->FunctionType() == pair->second.first && c->ActivityType() == pair->second.second) {
+            return c;
+        }
+    }
+    return nullptr;
+}
 
 class ActivityGate final : public ActivityMgrPort {
 public:
@@ -178,31 +204,11 @@ const JCActivityData* ActivityMgr::GetConfigFromServerType(int32_t iType, int32_
 }
 
 const JCActivityData* ActivityMgr::GetFestivalConfig(EActivityFestival tab) {
-    const auto pair = _festivalFunction.find(tab);
-    if (pair == _festivalFunction.end()) {
-        DebugLogger::LogError("no festival tab " + std::to_string(static_cast<int32_t>(tab)));
-        return nullptr;
-    }
-    for (const JCActivityData* c : GetFestivalConfigs()) {
-        if (c->FunctionType() == pair->second.first && c->ActivityType() == pair->second.second) {
-            return c;
-        }
-    }
-    return nullptr;
+    return FirstOfTab(_festivalFunction, tab, GetFestivalConfigs(), "festival");
 }
 
 const JCActivityData* ActivityMgr::GetReturnConfig(EActivityReturningType tab) {
-    const auto pair = _returnFunction.find(tab);
-    if (pair == _returnFunction.end()) {
-        DebugLogger::LogError("no returning-player tab " + std::to_string(static_cast<int32_t>(tab)));
-        return nullptr;
-    }
-    for (const JCActivityData* c : GetReturnConfigs()) {
-        if (c->FunctionType() == pair->second.first && c->ActivityType() == pair->second.second) {
-            return c;
-        }
-    }
-    return nullptr;
+    return FirstOfTab(_returnFunction, tab, GetReturnConfigs(), "returning-player");
 }
 
 const JCActivityDataLoc* ActivityMgr::GetLocalData(int32_t activityId) {
@@ -241,9 +247,7 @@ bool ActivityMgr::IsActivityOpen(int64_t id) {
         return true;
     }
     const int64_t now = Utility::GetServerTime();
-    const int32_t remaining =
-        Wrap32(c->startTime + MinutesAsSeconds(Wrap32(int64_t{c->durationTime} + c->delayEndTime)) - now);
-    return remaining >= 1 && now >= c->startTime;
+    return RemainingSeconds(*c, now) >= 1 && now >= c->startTime;
 }
 
 bool ActivityMgr::IsActivityTypeOpen(int32_t type) {
@@ -288,8 +292,7 @@ int64_t ActivityMgr::GetEndTime(int64_t id) {
     if (c->timeType == 0) {
         return kNoEnd;
     }
-    return Wrap32(c->startTime + MinutesAsSeconds(Wrap32(int64_t{c->durationTime} + c->delayEndTime)) -
-                  Utility::GetServerTime());
+    return RemainingSeconds(*c, Utility::GetServerTime());
 }
 
 int32_t ActivityMgr::CheckHaveActive(std::vector<int32_t>& types, bool checkAll) {
