@@ -55,6 +55,10 @@ TEST(AutoAirForceAITest, ARayLeavesTheMapAtTheFirstEdgeItCrossesInEdgeOrder) {
         // Along the left edge: parallel to it and to the right one, crossing top and bottom; the
         // top edge comes before the bottom one.
         {"along the left edge", {-16, -20}, {-16, 20}, map, {-16, 11}},
+        // A diagonal through two opposite corners meets all four edges there: the left edge's
+        // corner wins, not the one the ray reaches first.
+        {"through the top-right and bottom-left corners", {48, 33}, {-80, -55}, map, {-16, -11}},
+        {"through the bottom-right and top-left corners", {48, -33}, {-80, 55}, map, {-16, 11}},
         {"a ray of no length", {1, 1}, {1, 1}, map, {0, 0}},
         {"a ray inside the map", {1, 1}, {2, 3}, map, {0, 0}},
         {"a ray outside the map", {20, 0}, {30, 0}, map, {0, 0}},

@@ -2,7 +2,9 @@
 // side's doctors take it only in their own modes, patients are walked to and healed, a healed
 // patient starts a new search with the doctor's heal groups, a defending doctor steps away from
 // any hit and a reset one walks back to its guard point unless it stands on it.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "battle/systems/AirAdvantageAdjustSystem.h"
 #include "battle/systems/FmsOutputSystem.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/ports/BattleMapPort.h"
 #include "config/battle/BattleArgs.gen.h"
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
@@ -158,6 +161,9 @@ TEST(DoctorAITest, EachSideTakesAMoveOrderOnlyInItsOwnModes) {
         {"defender, attack battle", false, EBattleGroupType::BattleGroupBandit, false},
         {"defender, campaign defense", false, EBattleGroupType::CampaignDefense, true},
         {"defender, campaign defense with two", false, EBattleGroupType::CampaignDefenseMulti, true},
+        {"attacker, base defense", true, EBattleGroupType::BattleGroupPolishDefense, false},
+        {"defender, base defense", false, EBattleGroupType::BattleGroupPolishDefense, true},
+        {"defender, hero arena", false, EBattleGroupType::BattleGroupHeroArena, false},
     };
     for (const auto& c : cases) {
         Bench b(c.mode);
@@ -232,15 +238,17 @@ TEST(DoctorAITest, AHealedPatientResetsTheDoctorToSearchItsHealGroupsUnlessAManu
     const struct {
         const char* name;
         bool attacker, automatic;
-        bool flee;
+        bool pursuing, flee;
         bool reset;
         SearchRangeType range;
     } cases[] = {
-        {"automatic", true, true, false, true, SearchRangeType::View},
-        {"defending", false, true, false, true, SearchRangeType::View},
-        {"manual", true, false, false, true, SearchRangeType::Atk},
-        {"manual, pursuit fleeing", true, false, true, false, SearchRangeType::Atk},
-        {"automatic, pursuit fleeing", true, true, true, true, SearchRangeType::View},
+        {"automatic", true, true, true, false, true, SearchRangeType::View},
+        {"defending", false, true, true, false, true, SearchRangeType::View},
+        {"manual", true, false, true, false, true, SearchRangeType::Atk},
+        {"manual, pursuit fleeing", true, false, true, true, false, SearchRangeType::Atk},
+        // Fleeing keeps a manual doctor only while its pursuit is on.
+        {"manual, fleeing with the pursuit off", true, false, false, true, true, SearchRangeType::Atk},
+        {"automatic, pursuit fleeing", true, true, true, true, true, SearchRangeType::View},
     };
     for (const auto& c : cases) {
         Bench b;
@@ -249,6 +257,7 @@ TEST(DoctorAITest, AHealedPatientResetsTheDoctorToSearchItsHealGroupsUnlessAManu
         const Entity d = b.Doctor(c.attacker, State::Attack, c.automatic);
         b.Healing(d, patient);
         b.em.WriteComponent<AttackData>(d).cureEnd = true;
+        b.em.WriteComponent<PursueTarget>(d).enable = c.pursuing;
         b.em.WriteComponent<PursueTarget>(d).flee = c.flee;
         b.h.Step();
         if (!c.reset) {
@@ -363,6 +372,50 @@ TEST(DoctorAITest, ADefendingDoctorWithoutAPatientStepsAwayFromAnyHit) {
     b.h.Step();
     EXPECT_EQ(b.StateOf(attacker), State::Alert);
     EXPECT_EQ(b.StateOf(busy), State::Pursue);
+}
+
+// A battle map whose every cell holds the defender's building 5.
+class BuildingEverywhereMap final : public BattleMapPort {
+public:
+    bool HasGrid() const override { return true; }
+    eng::Rect GridRectIso() const override { return eng::Rect(-20, -20, 40, 40); }
+    bool WorldPositionToGridIndex(Vector2, int& index) const override {
+        index = 1;
+        return true;
+    }
+    int64_t GetGridObstacleId(int) const override { return 5; }
+    bool IsRenderBattleEdge() const override { return false; }
+    bool PositionInEdge(Vector2) const override { return false; }
+    void RenderMapAreaByLifeTime(bool, float) override {}
+    std::span<const Vector2> LeftDeployPoints() const override { return {}; }
+    std::span<const Vector2> RightDeployPoints() const override { return {}; }
+    Vector2 GetStancePoint(int, bool) const override { return {}; }
+    std::span<const Vector2> WayPoints(int) const override { return {}; }
+};
+
+TEST(DoctorAITest, ADefendingDoctorsRetreatOntoABuildingEndsAtTheBuildingsEdge) {
+    Bench b;
+    const Entity d = b.Doctor(false, State::Alert, true, {4, 3}, {4, 3});
+    FightFlagBeAttacked& hit = b.em.WriteComponent<FightFlagBeAttacked>(d);
+    hit.trigger = true;
+    hit.from = {0, 0};
+    // One unit away from the hit is (4.8, 3.6), iso (6, 1.2): on building 5, whose centre lies at
+    // iso (7, 1), straight along +x (iso) of the doctor's iso (5, 1).
+    const Entity building = b.em.CreateEntity<HP, Position, Size>();
+    b.em.WriteComponent<Position>(building).centerIso = {7, 1};
+    b.em.WriteComponent<Size>(building).sizeX = 2;
+    b.em.WriteComponent<Size>(building).sizeY = 2;
+    BattleWorld::Instance()->OnNewUnit(5, false, building);
+    BattleMapPort::Install(std::make_shared<BuildingEverywhereMap>());
+    b.h.Step();
+    BattleMapPort::Install(nullptr);
+    EXPECT_EQ(b.StateOf(d), State::Retreat);
+    const NavAgentRequest nav = b.em.GetComponent<NavAgentRequest>(d);
+    EXPECT_TRUE(nav.enable);
+    // Moved onto that building's +x edge, 0.15 inside: iso (7 + 1 - 0.15, 1).
+    const Vector2 iso{nav.point.y + nav.point.x / 2, nav.point.y - nav.point.x / 2};
+    EXPECT_NEAR(iso.x, 7.85f, 1e-4f);
+    EXPECT_NEAR(iso.y, 1.0f, 1e-4f);
 }
 
 TEST(DoctorAITest, AResetDefendingDoctorWalksBackToItsGuardPointUnlessItStandsOnIt) {
