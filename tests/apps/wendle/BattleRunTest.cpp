@@ -110,6 +110,32 @@ TEST(BattleRunTest, TheFightFixturesRecordReplaysToItsEndFrameWithTheLiveFightsD
     EXPECT_NE(alone.output.find("--replay needs --battle"), std::string::npos) << alone.output;
 }
 
+// The text after `prefix` on the first line that starts with it, up to the line's end.
+std::string LineAfter(const std::string& lines, const std::string& prefix) {
+    const size_t at = lines.find(prefix);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const size_t from = at + prefix.size();
+    return lines.substr(from, lines.find('\n', from) - from);
+}
+
+TEST(BattleRunTest, TheAirAndDoctorFixturesRecordReplaysToItsEndFrameWithTheLiveFightsDigest) {
+    // Automatic air forces and doctors take no inputs: their flights and heals must come out of
+    // the replayed placements alone, step for step.
+    const eng::test::ProgramResult r =
+        eng::test::RunProgram(Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/f1a.json --replay"));
+    EXPECT_EQ(r.status, 0) << r.output;
+    const std::string lines = BattleLines(r.output);
+    EXPECT_EQ(LineAfter(lines, "battle: trace md5 "), Golden("f1a.golden", "trace")) << lines;
+    const std::string end = LineAfter(lines, "battle: finish requested at fighting frame ");
+    const std::string fight = LineAfter(lines, "battle: fight md5 ");
+    ASSERT_FALSE(end.empty()) << lines;
+    ASSERT_EQ(fight.size(), 32u) << lines;
+    EXPECT_EQ(LineAfter(lines, "battle: replay ended at fighting frame "), end + " of " + end + ", fight md5 " + fight)
+        << lines;
+}
+
 TEST(BattleRunTest, APackageThatCannotBeOpenedStopsTheRoadBeforeTheBattle) {
     const eng::test::ProgramResult r = eng::test::RunProgram(
         Wendle("--config /nonexistent/package --battle " + eng::test::SourceDir() + "/testdata/battle/f1.json"));
