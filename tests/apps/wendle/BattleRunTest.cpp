@@ -120,20 +120,24 @@ std::string LineAfter(const std::string& lines, const std::string& prefix) {
     return lines.substr(from, lines.find('\n', from) - from);
 }
 
-TEST(BattleRunTest, TheAirAndDoctorFixturesRecordReplaysToItsEndFrameWithTheLiveFightsDigest) {
-    // Automatic air forces and doctors take no inputs: their flights and heals must come out of
-    // the replayed placements alone, step for step.
-    const eng::test::ProgramResult r =
-        eng::test::RunProgram(Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/f1a.json --replay"));
-    EXPECT_EQ(r.status, 0) << r.output;
-    const std::string lines = BattleLines(r.output);
-    EXPECT_EQ(LineAfter(lines, "battle: trace md5 "), Golden("f1a.golden", "trace")) << lines;
-    const std::string end = LineAfter(lines, "battle: finish requested at fighting frame ");
-    const std::string fight = LineAfter(lines, "battle: fight md5 ");
-    ASSERT_FALSE(end.empty()) << lines;
-    ASSERT_EQ(fight.size(), 32u) << lines;
-    EXPECT_EQ(LineAfter(lines, "battle: replay ended at fighting frame "), end + " of " + end + ", fight md5 " + fight)
-        << lines;
+TEST(BattleRunTest, TheAirAndDoctorFixturesRecordsReplayToTheirEndFrameWithTheLiveFightsDigest) {
+    // Automatic air forces and doctors take no inputs: their flights and heals (and the defender's
+    // summoned air forces of F1AB) must come out of the replayed placements alone, step for step.
+    for (const std::string name : {"f1a", "f1ab"}) {
+        const eng::test::ProgramResult r = eng::test::RunProgram(
+            Wendle("--battle " + eng::test::SourceDir() + "/testdata/battle/" + name + ".json --replay"));
+        EXPECT_EQ(r.status, 0) << name << "\n" << r.output;
+        const std::string lines = BattleLines(r.output);
+        EXPECT_EQ(LineAfter(lines, "battle: trace md5 "), Golden(name + ".golden", "trace")) << name << "\n" << lines;
+        const std::string end = LineAfter(lines, "battle: finish requested at fighting frame ");
+        const std::string fight = LineAfter(lines, "battle: fight md5 ");
+        EXPECT_FALSE(end.empty()) << name << "\n" << lines;
+        EXPECT_EQ(fight.size(), 32u) << name << "\n" << lines;
+        EXPECT_EQ(LineAfter(lines, "battle: replay ended at fighting frame "),
+                  end + " of " + end + ", fight md5 " + fight)
+            << name << "\n"
+            << lines;
+    }
 }
 
 TEST(BattleRunTest, APackageThatCannotBeOpenedStopsTheRoadBeforeTheBattle) {

@@ -2,7 +2,8 @@
 // trace digest equal their goldens, twice in one process, whatever ran before, and whatever the
 // frame rate or the presentation. F0 ends by its time-out; F1, on the fixtures' own config
 // package, ends when its attackers have destroyed every building; F1T is F1 with hero talents
-// and a buff skill, F1A F1 with automatic air forces and a doctor on each side.
+// and a buff skill, F1A F1 with automatic air forces and a doctor on each side, F1AB F1A whose
+// defending hero summons two automatic air forces.
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -178,6 +179,18 @@ TEST(BattleFixtureTest, TheAirAndDoctorFixtureRunsBothSidesMachinesToItsGoldenDi
     EXPECT_GE(did.cures[0], 1u);
 }
 
+TEST(BattleFixtureTest, TheAirOnBothSidesFixtureFliesTheDefendersSummonedAirForcesToItsGoldenDigests) {
+    Exercised did;
+    const FixtureRun first = ExpectGoldenWatchedAndAgain("f1ab", did);
+    // The defender's hero summons its two air forces in the fight; they enter at the border as
+    // the attacker's do.
+    EXPECT_GE(did.airAtEdge[0], 2u);
+    EXPECT_GE(did.airAtEdge[1], 2u);
+    EXPECT_GE(did.cures[1], 1u);
+    EXPECT_GE(did.cures[0], 1u);
+    EXPECT_NE(first.stateMd5, FixtureGolden("f1a.golden", "state"));
+}
+
 // Every fight fixture at every frame rate the program draws at, and with its presentation off.
 struct FrameForm {
     const char* fixture;
@@ -210,7 +223,7 @@ TEST_P(BattleFixtureFrameTest, GivesTheGoldenDigests) {
 
 std::vector<FrameForm> FrameForms() {
     std::vector<FrameForm> forms;
-    for (const char* fixture : {"f1", "f1t", "f1a"}) {
+    for (const char* fixture : {"f1", "f1t", "f1a", "f1ab"}) {
         for (const double fps : {30.0, 60.0, 144.0}) {
             forms.push_back({fixture, fps, true});
         }
