@@ -267,6 +267,8 @@ int PlayReplay(eng::Engine& engine, BattleEvents& events, FightSteps& steps,
     // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
     const eng::Result<eng::Url> address = eng::ParseUrl(url);
     BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
+    // From here on the steps are the replay's, whichever frames carry them.
+    steps.Clear();
     mgr.ReqEnterPlayback(url);
     if (!FramesUntil(engine, kFrameStep, BattleMgr::Settings::Current().replayTimeoutSeconds + 1,
                      [&] { return !mgr.LoadingPlaybackData(); }) ||
@@ -284,7 +286,6 @@ int PlayReplay(eng::Engine& engine, BattleEvents& events, FightSteps& steps,
         Print("the replay was not launched");
         return 1;
     }
-    steps.Clear();
     int taken = 0;
     while (!events.replayOver && taken < BattleRoad::kMaxFightSteps + 1000) {
         engine.Frame(kLogicStep);
