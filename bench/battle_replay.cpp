@@ -2,9 +2,18 @@
 // encoding the finish's save runs), against a RapidJSON writer over the same inputs plus Base64 of
 // its text; goal within 2x. Reading: a downloaded replay of about 300 KB read into players, log
 // and record, against a simdjson parse of the same text; goal within 3x. Each pair checks that
-// both sides handled the same amount of data.
+// both sides handled the same amount of data. Re-simulation: the recorded 300 s arena battle of
+// testdata/battle/arena-300s.json replayed without presentation, its fight run within one frame;
+// goal at least 20 s of battle time per second of the wall clock, both of the same run, and the
+// replay ends at the recorded last frame.
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -13,9 +22,31 @@
 #include <simdjson.h>
 
 #include "battle/session/PlaybackEntry.h"
+#include "battle/systems/BattleSystemCatalogue.h"
+#include "battle/world/BattleScriptReader.h"
+#include "battle/world/BattleWorld.h"
+#include "battle/world/OfflineBattleSession.h"
 #include "battle/world/PlaybackCodec.h"
+#include "battle/world/ScriptInputFeed.h"
+#include "config/JCManager.h"
+#include "config/legacy/Config.h"
+#include "config/legacy/LocalFile.h"
+#include "ecs/core/ECSHelper.h"
+#include "ecs/core/EntityWorldSetup.h"
+#include "engine/app/Files.h"
+#include "engine/assets/AssetSystem.h"
+#include "engine/assets/DirectoryPackage.h"
 #include "engine/codec/Base64.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineConfig.h"
+#include "engine/core/GlobalState.h"
+#include "engine/core/Log.h"
 #include "engine/json/RecordMapper.h"
+#include "engine/routine/RoutineRunner.h"
+#include "events/catalog/BattleEvents.gen.h"
+#include "events/CEventManager.h"
+#include "events/CEventOwner.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "support/BenchSupport.h"
@@ -238,6 +269,219 @@ void BM_SimdjsonParse(benchmark::State& state) {
 }
 BENCHMARK(BM_SimdjsonParse);
 
+// ---- re-simulation: the recorded 300 s arena battle, replayed headless ----
+
+constexpr double kStep = static_cast<double>(0.0333f);
+constexpr double kReplayGoal = 20;  // seconds of battle time per second of the wall clock, at least
+
+// The engine, the fixtures' config package and the battle's entity world, once for the program;
+// the arena battle is fought once on them for its record.
+class ArenaBench {
+public:
+    static ArenaBench& Get() {
+        static ArenaBench bench;
+        return bench;
+    }
+    [[nodiscard]] const std::string& Error() const { return error_; }
+    [[nodiscard]] const std::shared_ptr<wendle::PlaybackInput>& Record() const { return record_; }
+
+    // Replays the record without presentation; the last fighting frame, none when it did not end.
+    std::optional<int> Replay() {
+        using namespace wendle;
+        const std::shared_ptr<BattleCreateInfo> info = Fresh();
+        info->subMode = info->mode;
+        info->mode = EBattleGroupType::Playback;
+        info->ignoreProcessIsPlayback = true;
+        info->playbackInput = record_;
+        auto session = std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
+                                                              std::numeric_limits<int>::max());
+        // The clear system takes the last battle's entities away at its next step.
+        engine_.Frame(kStep);
+        BattleSessionPort::Install(session);
+        CEventOwner owner;
+        bool over = false;
+        CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
+            &owner, [&](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+                over = over || e.phase == BattlePhase::Over;
+            });
+        int last = 0;
+        BattleWorld::Create(info);
+        BattleWorld::Launch();
+        // The observation and the phase notices take frames; the recorded steps run within one.
+        for (int i = 0; i < 400 && !over; ++i) {
+            engine_.Frame(kStep);
+            if (const BattleWorld* world = BattleWorld::Instance()) {
+                last = std::max(last, world->FrameCount());
+            }
+        }
+        BattleWorld::Destroy();
+        CEventManager::UnregEventHandler(&owner);
+        BattleSessionPort::Install(nullptr);
+        return over ? std::optional<int>(last) : std::nullopt;
+    }
+
+private:
+    static eng::EngineConfig Config() {
+        eng::EngineConfig config;
+        config.sandboxRoot = (std::filesystem::temp_directory_path() / "wendle-bench-battle-replay").string();
+        config.timeSource = std::make_shared<eng::SystemTimeSource>();
+        return config;
+    }
+
+    ArenaBench() : engine_((eng::ResetGlobalState(), eng::Logger::SetConsole(false), Config())) {
+        using namespace wendle;
+        const std::optional<std::string> text =
+            eng::Files::ReadAll(std::string(WENDLE_SOURCE_DIR) + "/testdata/battle/arena-300s.json");
+        eng::Result<BattleScript> script = ReadBattleScript(text.value_or(""));
+        if (!script) {
+            error_ = "the arena battle's script: " + (text ? script.error() : std::string("cannot read it"));
+            return;
+        }
+        script_ = std::move(*script);
+        if (!LoadPackage(std::string(WENDLE_BUILD_DIR) + "/" + script_.config)) {
+            return;
+        }
+        FileBattleSystems(GameSystemCatalogue());
+        (void)CreateDefaultEntityWorld("Default World");
+        ECSHelper::SetTimeScale(1, 1);
+        Fight();
+    }
+    ~ArenaBench() {
+        std::error_code ec;
+        std::filesystem::remove_all(Config().sandboxRoot, ec);
+    }
+
+    // The package's tables into the registry and its game property file into the item store.
+    bool LoadPackage(const std::string& dir) {
+        using namespace wendle;
+        auto package = eng::DirectoryPackage::Open(dir);
+        if (!package) {
+            error_ = "the config package: " + package.error();
+            return false;
+        }
+        eng::Package* added = engine_.Get<eng::AssetSystem>().AddPackage(std::move(package).value());
+        JCManager* configs = JCManager::Instance();
+        engine_.Get<eng::RoutineRunner>().Start(configs->LoadAllConfig(added));
+        for (int frame = 0; frame < 600 && !configs->LoadCompleted; ++frame) {
+            engine_.Frame(1.0 / 60.0);
+        }
+        eng::AssetHandle prop =
+            added->LoadAssetSync(std::string(Config::kGamePropFolder) + std::string(Config::kGamePropFile));
+        eng::Result<std::string> items = prop.AssetObject()
+                                             ? LocalFile::ReadText(prop.AssetObject()->Bytes())
+                                             : eng::Result<std::string>(eng::Fail("no game property file"));
+        if (!configs->LoadCompleted || !items) {
+            error_ = "the config package did not load";
+            return false;
+        }
+        Config::Setup(*items);
+        return true;
+    }
+
+    // The script's records, copied: a battle writes into its records.
+    std::shared_ptr<wendle::BattleCreateInfo> Fresh() const {
+        const std::shared_ptr<wendle::BattleCreateInfo> info = wendle::MakeCreateInfo(script_);
+        for (wendle::battle::PlayerInfo* side : {&info->playerAttack, &info->playerDefense}) {
+            if (side->PlayerData) {
+                side->PlayerData = std::make_shared<wendle::CJsonPlayer>(side->PlayerData->DeepClone());
+            }
+        }
+        return info;
+    }
+
+    // Fights the battle as the program does, one logic step a frame, for its record.
+    void Fight() {
+        using namespace wendle;
+        const std::shared_ptr<BattleCreateInfo> info = Fresh();
+        auto session = std::make_shared<OfflineBattleSession>(info->mode, info->playerAttack, info->playerDefense,
+                                                              script_.observeSteps);
+        const std::optional<int> cardsGone = CardsGoneFrame(script_);
+        session->SetCanPlaceUnit(!cardsGone || *cardsGone > 0);
+        BattleSessionPort::Install(session);
+        CEventOwner owner;
+        bool over = false;
+        CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
+            &owner, [&](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+                over = over || e.phase == BattlePhase::Over;
+            });
+        ScriptInputFeed inputs(script_);
+        BattleWorld::Create(info);
+        BattleWorld::Launch();
+        int finish = -1;
+        const long bound = static_cast<long>(script_.observeSteps) + script_.fightSteps + 16;
+        for (long i = 0; i < bound && !over; ++i) {
+            inputs.PushDue();
+            engine_.Frame(kStep);
+            const BattleWorld* world = BattleWorld::Instance();
+            session->SetCanPlaceUnit(!cardsGone || (world ? world->FrameCount() : 0) < *cardsGone);
+            const bool asked = std::any_of(session->Calls().begin(), session->Calls().end(),
+                                           [](const std::string& c) { return c.rfind("ReqBeFinish", 0) == 0; });
+            if (finish < 0 && asked) {
+                finish = world ? world->FrameCount() : 0;
+            }
+        }
+        BattleWorld::Destroy();
+        CEventManager::UnregEventHandler(&owner);
+        BattleSessionPort::Install(nullptr);
+        if (!over || !session->Replay() || finish <= 0) {
+            error_ = "the arena battle did not end, or kept no record";
+            return;
+        }
+        record_ = std::make_shared<PlaybackInput>(*session->Replay());
+        record_->frameTotal = finish;
+    }
+
+    eng::Engine engine_;
+    wendle::BattleScript script_;
+    std::shared_ptr<wendle::PlaybackInput> record_;
+    std::string error_;
+};
+
+// The best battle seconds per wall-clock second of any repetition.
+double& BestReplaySpeed() {
+    static double best = 0;
+    return best;
+}
+
+void BM_ReplayArena300s(benchmark::State& state) {
+    ArenaBench& bench = ArenaBench::Get();
+    if (!bench::Check(state, bench.Error().empty(), bench.Error())) {
+        return;
+    }
+    const int frameTotal = bench.Record()->frameTotal;
+    const double battleSeconds = frameTotal * kStep;
+    double speed = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<int> last = bench.Replay();
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!bench::Check(state, last && *last == frameTotal, "the replay did not end at the recorded last frame")) {
+            return;
+        }
+        speed = std::max(speed, battleSeconds / std::max(wall, 1e-9));
+    }
+    state.counters["battle_s"] = battleSeconds;
+    state.counters["x_realtime"] = speed;
+    BestReplaySpeed() = std::max(BestReplaySpeed(), speed);
+}
+BENCHMARK(BM_ReplayArena300s)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void PrintReplayGoal() {
+    const double speed = BestReplaySpeed();
+    const char* name = "BM_ReplayArena300s battle time / wall clock";
+    if (speed <= 0) {
+        std::printf("goal %-60s not run\n", name);
+        return;
+    }
+    const bool met = speed >= kReplayGoal;
+    std::printf("goal %-60s %.1f >= %.0f: %s\n", name, speed, kReplayGoal, met ? "met" : "MISSED");
+    if (!met) {
+        char text[96];
+        std::snprintf(text, sizeof text, ": %.1f x real time, below its goal %.0f", speed, kReplayGoal);
+        bench::Fail(std::string("BM_ReplayArena300s") + text);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -250,5 +494,6 @@ int main(int argc, char** argv) {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_SavePlaybackToBytes", "BM_RapidJsonWriterAndBase64");
         bench::PrintRatio(reporter, "BM_ReadPlayback", "BM_SimdjsonParse");
+        PrintReplayGoal();
     });
 }

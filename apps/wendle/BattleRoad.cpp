@@ -1,6 +1,7 @@
 // The battle road: the session is the real one (the battle manager against the server), the game
 // flow builds the battle from the enter reply as it does for a player, and the road only decides
-// when the battle world takes its logic steps, so that two runs fight the same battle.
+// when the battle world takes its logic steps, so that two runs fight the same battle. The server
+// keeps the battle's input log, and the road then plays the battle again from it.
 #include "BattleRoad.h"
 
 #include <algorithm>
@@ -19,14 +20,24 @@
 #include <utility>
 #include <vector>
 
+#include "app/HallState.h"
 #include "BaseEditRoad.h"
 #include "battle/session/ArenaDrops.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleWorld.h"
+#include "battle/world/GRandom.h"
 #include "battle/world/LogRecording.h"
+#include "ecs/core/ECSHelper.h"
+#include "ecs/core/GLogicSysGroup.h"
+#include "ecs/UnitState.gen.h"
 #include "engine/app/Files.h"
+#include "engine/codec/Digest.h"
 #include "engine/core/Engine.h"
+#include "engine/ecs/Query.h"
+#include "engine/ecs/System.h"
+#include "engine/ecs/World.h"
+#include "engine/net/Url.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventManager.h"
 #include "events/CEventOwner.h"
@@ -34,6 +45,7 @@
 #include "net/CSTcpMsgReq.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/GameConnector.h"
+#include "net/messages/BattleMessages.gen.h"
 #include "net/records/BattleLogRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "RealTimeFrames.h"
@@ -120,16 +132,27 @@ public:
                 }
                 entered = true;
                 const BattleCreateInfo& info = *e.createInfo;
+                if (info.mode == EBattleGroupType::Playback) {
+                    replay = e.createInfo;
+                    return;
+                }
                 Print("seed " + std::to_string(info.randomSeed));
                 Print("limits: fight " + std::to_string(info.fightTime) + " s, observe " +
                       std::to_string(info.observeTime) + " s");
             });
         CEventManager::RegEventHandler<CEvent::BattleEvt::OnPhaseChangeEvent>(
             this, [this](const EventSender&, const CEvent::BattleEvt::OnPhaseChangeEvent& e) {
+                if (replay) {
+                    replayOver = replayOver || e.phase == BattlePhase::Over;
+                    return;
+                }
                 Print("phase " + std::string(ToString(e.lastPhase)) + " -> " + std::string(ToString(e.phase)));
             });
         CEventManager::RegEventHandler<CEvent::BattleEvt::OnSettlementEvent>(
             this, [this](const EventSender&, const CEvent::BattleEvt::OnSettlementEvent& e) {
+                if (replay) {
+                    return;
+                }
                 settled = true;
                 Print("settlement: winner " + std::to_string(e.result ? e.result->winner : 0) + ", stars " +
                       std::to_string(e.result ? e.result->star : 0));
@@ -141,7 +164,49 @@ public:
 
     bool entered = false;
     bool settled = false;
+    /// The replay's creation record once it is entered; from then on the phases are not printed.
+    std::shared_ptr<BattleCreateInfo> replay;
+    bool replayOver = false;
 };
+
+// After every logic step of the battle world, the step's logic state as the live battle and its
+// replay share it: the fighting frame, the battle's random draws and its entities. A system at the
+// end of the logic group, so it sees each step whatever frames carry them.
+class FightSteps final : public eng::ecs::SystemBase {
+public:
+    FightSteps() { SetAlwaysUpdate(true); }
+    /// The lines of the steps fought since the last `Clear`, one a fighting frame.
+    std::vector<std::pair<int, std::string>> lines;
+    void Clear() { lines.clear(); }
+
+protected:
+    void OnUpdate() override {
+        const BattleWorld* world = BattleWorld::Instance();
+        if (!world || world->WorldPhase() != BattlePhase::Fighting) {
+            return;
+        }
+        size_t entities = 0;
+        if (eng::ecs::EntityManager* manager = ECSHelper::EntityManager()) {
+            eng::ecs::Query query(*manager, eng::ecs::QueryDesc().With<BattleEntityTag>());
+            entities = query.CalculateEntityCount();
+        }
+        lines.emplace_back(world->FrameCount(), "frame=" + std::to_string(world->FrameCount()) +
+                                                    " draws=" + std::to_string(GRandom::GlobalCallCounter()) +
+                                                    " units=" + std::to_string(entities) + "\n");
+    }
+};
+
+// The MD5 of the lines of the fighting frames from 1 to `last`.
+std::string FightDigest(const std::vector<std::pair<int, std::string>>& lines, int last) {
+    std::string text;
+    for (const auto& [frame, line] : lines) {
+        if (frame >= 1 && frame <= last) {
+            text += line;
+        }
+    }
+    const eng::codec::Md5Digest digest = eng::codec::Md5(eng::codec::AsBytes(text));
+    return eng::codec::ToHex(eng::codec::ByteView(digest.data(), digest.size()));
+}
 
 // Runs frames of `dt` (paced to the real clock) until `done` holds or `seconds` of real time
 // passed; whether it held.
@@ -157,6 +222,88 @@ bool FramesUntil(eng::Engine& engine, double dt, double seconds, const std::func
     return true;
 }
 
+// The replay of the battle just fought: the battle-log list, the download of the newest replay
+// through the replay entry, and the replay played step by step. Prints its fighting frames and
+// the digest of its steps, "(equal)" when both are the live battle's; the exit status.
+int PlayReplay(eng::Engine& engine, BattleEvents& events, FightSteps& steps,
+               const std::vector<std::pair<int, std::string>> live) {
+    BattleMgr& mgr = *BattleMgr::Instance();
+    std::shared_ptr<MsgRspGetBattleLogHandler> list;
+    bool listed = false;
+    mgr.RequseGetBattleLogHandler(static_cast<int32_t>(EBattleGroupType::BattleGroupArena), 1,
+                                  [&](const std::shared_ptr<CSTcpMsg>& msg) {
+                                      listed = true;
+                                      list = msg ? msg->RspAs<MsgRspGetBattleLogHandler>() : nullptr;
+                                  });
+    if (!FramesUntil(engine, 0, BattleRoad::kReplySeconds, [&] { return listed; })) {
+        Print("the battle logs did not come");
+        return 1;
+    }
+    std::string url;
+    size_t logs = 0;
+    if (list && list->data) {
+        logs = list->data->battle_logs.size();
+        for (const auto& log : list->data->battle_logs) {
+            if (log && log->HasLog()) {
+                url = log->replayUrl;
+                break;
+            }
+        }
+    }
+    Print("battle logs: " + std::to_string(logs) +
+          (url.empty() ? ", none with a replay" : ", the newest with a replay"));
+    if (url.empty()) {
+        return 1;
+    }
+    // Back to the hall, where a replay is entered from.
+    mgr.ExitBattle();
+    if (!FramesUntil(engine, kFrameStep, BattleRoad::kReplySeconds, [] {
+            const HallState* hall = HallState::Instance();
+            return hall && hall->Active();
+        })) {
+        Print("the battle did not go back to the hall");
+        return 1;
+    }
+    // The local server's file endpoint speaks plain http on loopback; nothing else is fetched in clear.
+    const eng::Result<eng::Url> address = eng::ParseUrl(url);
+    BattleMgr::Settings::Current().replayAllowHttp = address && address->IsLoopback();
+    // From here on the steps are the replay's, whichever frames carry them.
+    steps.Clear();
+    mgr.ReqEnterPlayback(url);
+    if (!FramesUntil(engine, kFrameStep, BattleMgr::Settings::Current().replayTimeoutSeconds + 1,
+                     [&] { return !mgr.LoadingPlaybackData(); }) ||
+        !events.replay) {
+        Print("the replay was not entered");
+        return 1;
+    }
+    const int frameTotal = events.replay->playbackInput ? events.replay->playbackInput->frameTotal : 0;
+    // The game flow loads the replay as a battle; its own logic moves it to the fight.
+    if (!FramesUntil(engine, kFrameStep, BattleRoad::kReplySeconds, [] {
+            const BattleWorld* world = BattleWorld::Instance();
+            return world && world->CreateInfo().mode == EBattleGroupType::Playback &&
+                   world->WorldPhase() != BattlePhase::BeReady;
+        })) {
+        Print("the replay was not launched");
+        return 1;
+    }
+    int taken = 0;
+    while (!events.replayOver && taken < BattleRoad::kMaxFightSteps + 1000) {
+        engine.Frame(kLogicStep);
+        ++taken;
+    }
+    if (!events.replayOver) {
+        Print("the replay did not end");
+        return 1;
+    }
+    const int endFrame = steps.lines.empty() ? 0 : steps.lines.back().first;
+    // The last step ends the battle in its own way (the live one asks to leave, the replay clears
+    // its world), so the steps before it are compared.
+    const std::string digest = FightDigest(steps.lines, frameTotal - 1);
+    const bool equal = endFrame == frameTotal && digest == FightDigest(live, frameTotal - 1);
+    Print("replay: frames " + std::to_string(endFrame) + " digest " + digest + (equal ? " (equal)" : " (differs)"));
+    return equal ? 0 : 1;
+}
+
 }  // namespace
 
 int BattleRoad::Run(eng::Engine& engine) {
@@ -169,6 +316,12 @@ int BattleRoad::Run(eng::Engine& engine) {
     std::vector<std::shared_ptr<ArenaDrop>> drops = std::move(dropList->drops);
     std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a->frame < b->frame; });
     BattleMgr& mgr = *BattleMgr::Instance();
+    eng::ecs::World* entities = ECSHelper::World();
+    if (!entities) {
+        Print("no entity world to fight in");
+        return 1;
+    }
+    FightSteps& fightSteps = entities->AddSystem<FightSteps>(eng::ecs::Placement::In<GLogicSysGroup>().Last());
     BattleEvents events;
     SessionFrames frames;
     Print("enter mode " + std::to_string(static_cast<int32_t>(EBattleGroupType::BattleGroupArena)) + " against " +
@@ -248,7 +401,7 @@ int BattleRoad::Run(eng::Engine& engine) {
     // The reports go out at most once per 0.1 s of real time, so their number follows the machine's speed.
     Print("hit-point reports sent: " + std::string(frames.hpReports > 0 ? "some" : "none"));
     Print("trace md5 " + traceMd5);
-    return 0;
+    return PlayReplay(engine, events, fightSteps, fightSteps.lines);
 }
 
 }  // namespace wendle::app

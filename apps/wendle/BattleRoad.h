@@ -1,6 +1,7 @@
 // The battle road: once the hall stands, an arena battle is asked of the server through the battle
 // session, built from its reply and fought by the battle world, then left with the server's
-// settlement; what was sent, what came back and how the battle went are printed.
+// settlement; what was sent, what came back and how the battle went are printed. Then the replay
+// the server stored of it is listed, downloaded and played, and its steps compared with the battle's.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     static constexpr int kMaxFightSteps = 9200;
 
     /// Runs the road, printing each line; the exit status (0 when the battle was entered, fought
-    /// and settled).
+    /// and settled, and its replay fought the same steps to the same last frame).
     [[nodiscard]] static int Run(eng::Engine& engine);
 };
 

@@ -294,6 +294,8 @@ bool ConnectionDemo::StartLocalServer(std::string& url) {
         std::fprintf(stderr, "wendle: cannot start the local server's HTTP side: %s\n", why.c_str());
         return false;
     }
+    // A scenario's replays are written under the tree and served from it.
+    server_->SetReplayFiles(CdnTreePath(), http_->Url(""));
     Print("local server's HTTP side on " + http_->Url("/"));
     return true;
 }

@@ -456,6 +456,10 @@ void TextSeeds(Corpus& c) {
                       R"("languages":{"replaceData":true,"data":{"version":""},"drop":false,"notJson":true}})");
     c.Add("Scenario",
           R"({"world":{"seed":7,"profile":"stress"},"commands":{"game.slgLoadZoneMap":{"turns":[{},{"code":7}]}}})");
+    c.Add("Scenario", R"({"replayStore":true,"commands":{"game.enterBattle":{"data":{"attacker":{"player_id":1},)"
+                      R"("defender":{"player_id":2}}},"game.leaveBattle":[{"code":0},{"action":"push",)"
+                      R"("command":"ntf.battleState","data":{"state":3,"result":{"winner":1,"star":3}}}]}})");
+    c.Add("Scenario", R"({"replayStore":"yes"})");
 
     // Layouts of the layout test.
     c.Add("Layout", R"({"name":"Dlg","layer":5,"colour":"red","rect":{"sizeDelta":[100,50]},

@@ -687,7 +687,9 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
         // The two placements and the battle's own switch to automatic fight.
         "road battle: inputs applied: 3", "road battle: client tally: destroyed 100 %, stars 2, loot r1 0, r2 0, r5 0",
         "road battle: leave answered: code 0", "road battle: settlement: winner 20002, stars 0",
-        "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: some", ""};
+        "road battle: phase Fighting -> Over", "road battle: hit-point reports sent: some", "",
+        // The server stored the leave's input log; the replay downloaded from its list fights the same steps.
+        "road battle: battle logs: 1, the newest with a replay", ""};
     ASSERT_EQ(lines.size(), transcript.size()) << runs[0].output;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (!transcript[i].empty()) {
@@ -698,7 +700,11 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     ASSERT_TRUE(std::regex_match(lines[2], seed, std::regex(R"(road battle: seed ([0-9]+))"))) << lines[2];
     EXPECT_GE(std::stoi(seed[1].str()), 1);
     EXPECT_LE(std::stoi(seed[1].str()), 65534);
-    EXPECT_TRUE(std::regex_match(lines.back(), std::regex("road battle: trace md5 [0-9a-f]{32}"))) << lines.back();
+    const std::string& trace = lines[lines.size() - 3];
+    EXPECT_TRUE(std::regex_match(trace, std::regex("road battle: trace md5 [0-9a-f]{32}"))) << trace;
+    EXPECT_TRUE(
+        std::regex_match(lines.back(), std::regex("road battle: replay: frames 1238 digest [0-9a-f]{32} \\(equal\\)")))
+        << lines.back();
     EXPECT_EQ(transcripts[1], lines) << runs[1].output;
 
     const ProgramRun nine = other.get();
@@ -706,7 +712,8 @@ TEST(WendleProgramTest, TheBattleRoadFightsTheSameArenaBattleOnEveryRunOfOneSeed
     const std::vector<std::string> nineLines = RoadLines(nine.output);
     ASSERT_EQ(nineLines.size(), lines.size()) << nine.output;
     EXPECT_NE(nineLines[2], lines[2]) << "the option seeds the battle";
-    EXPECT_NE(nineLines.back(), lines.back());
+    EXPECT_NE(nineLines[nineLines.size() - 3], trace);
+    EXPECT_TRUE(nineLines.back().find("(equal)") != std::string::npos) << nine.output;
 }
 
 TEST(WendleProgramTest, TheRoadsPackageStageFetchesItsPackageFromTheLocalCdnTreeOnce) {

@@ -93,6 +93,10 @@ TEST(ScenarioTest, EmptyScenarioKeepsTheDefaults) {
     EXPECT_EQ(sc->handshake.code, 0);
     EXPECT_TRUE(sc->commands.empty());
     EXPECT_TRUE(sc->defaultPlan.empty());
+    EXPECT_FALSE(sc->replayStore);
+    auto store = ParseScenario(R"({"replayStore": true})");
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->replayStore);
 }
 
 TEST(ScenarioTest, RefusesMistakesNamingWhere) {
@@ -136,6 +140,7 @@ TEST(ScenarioTest, RefusesMistakesNamingWhere) {
         {"{\"commands\": {\"game.x\": {\"members\": {\"b\": \"$req\"}}}}", "commands.game.x.members.b"},
         {"{\"timeline\": [{\"command\": \"n\", \"data\": \"$now*2\"}]}", "timeline[0].data"},
         {"{\"player\": {\"slg_buff\": {\"1\": {\"expire\": \"$now+x\"}}}}", "player.slg_buff.1.expire"},
+        {"{\"replayStore\": 1}", "replayStore"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

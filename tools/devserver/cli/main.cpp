@@ -31,7 +31,8 @@ void PrintHelp() {
         "  --port P          port to listen on, 0 for a free one\n"
         "  --scenario FILE   JSON scenario: replies, delays, pushes and faults\n"
         "  --files DIR       also serve the files under DIR on the HTTP side, also printed\n"
-        "                    as \"files on PORT\" (GET, byte ranges; no listing)\n"
+        "                    as \"files on PORT\" (GET, byte ranges; no listing); a scenario's\n"
+        "                    \"replayStore\" writes its replays under DIR/replay\n"
         "  --quiet           print no frame lines\n"
         "  --help            show this text\n");
 }
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
     }
     std::printf("http on %u\n", static_cast<unsigned>(files.Port()));
     if (!filesRoot.empty()) {
+        server.SetReplayFiles(filesRoot, files.Url(""));  // a scenario's replays go beside the files
         std::printf("files on %u\n", static_cast<unsigned>(files.Port()));
     }
     std::fflush(stdout);

@@ -77,6 +77,7 @@ struct DevServer::Impl {
     std::vector<std::weak_ptr<Session>> live;  // server thread only
     std::optional<int64_t> guideProgress;      // server thread only: the last tutorial progress the client set
     std::vector<int32_t> featureNav;           // server thread only: feature guides the client marked shown
+    ReplayStore replays;                       // the scenario's replay store (any thread)
 
     void Accept();
     void Shutdown();
@@ -188,6 +189,11 @@ constexpr std::string_view kSetGuideProgress = "game.setNewbieGuideProgress";
 constexpr int64_t kMaxGuideProgress = 32767;
 constexpr std::string_view kServers = "auth.servers";
 constexpr std::string_view kSetFeatureNav = "game.setFeatureNavProgress";
+constexpr std::string_view kEnterBattle = "game.enterBattle";
+constexpr std::string_view kLeaveBattle = "game.leaveBattle";
+constexpr std::string_view kBattleLogs = "game.getBattleLogHandler";
+// The result code of a leave whose input log the replay store refuses.
+constexpr int32_t kLogRefused = 7;
 
 /// The built-in answer of the server list, for commands scripted neither by name nor by default:
 /// one open server, the one the built-in login reply puts the account on.
@@ -237,6 +243,19 @@ struct RequestInfo {
 
 bool FillsIn(const Plan& plan) {
     return std::any_of(plan.begin(), plan.end(), [](const Step& s) { return s.fillsIn; });
+}
+
+/// The settlement a leave's plan sends: the first "result" object in the data of its steps.
+const JsonTree::Value* SettlementOf(const Plan& plan) {
+    for (const Step& step : plan) {
+        if (step.data && step.data->Root().IsObject()) {
+            auto it = step.data->Root().FindMember("result");
+            if (it != step.data->Root().MemberEnd() && it->value.IsObject()) {
+                return &it->value;
+            }
+        }
+    }
+    return nullptr;
 }
 
 JsonTree::Value Member(JsonTree& tree, std::string_view text) {
@@ -411,10 +430,47 @@ private:
         if (plan->empty() && req->command == kServers) {
             plan = &ServersPlan();
         }
-        if (FillsIn(*plan) || (server_.world && WorldMap::Answers(req->command))) {
+        const bool replays = server_.scenario.replayStore;
+        if (replays && req->command == kLeaveBattle && !KeepReplay(req->body, *plan)) {
+            Step refusal;
+            refusal.code = kLogRefused;
+            RunStep(refusal, info);
+            return;
+        }
+        if (FillsIn(*plan) || (server_.world && WorldMap::Answers(req->command)) ||
+            (replays && req->command == kBattleLogs)) {
             info.body = std::make_shared<const JsonTree>(std::move(req->body));
         }
         RunPlan(plan->empty() ? kPlainReply : *plan, 0, std::move(info));
+    }
+
+    // ---- the replay store
+
+    // The input log of a leave, kept as a replay when it has one; false when the log fails the
+    // check (nothing is stored then). A log that passes and cannot be stored is noted.
+    bool KeepReplay(const JsonTree& body, const Plan& plan) {
+        const auto& root = body.Root();
+        auto it = root.IsObject() ? root.FindMember("data") : root.MemberEnd();
+        if (it == root.MemberEnd() || it->value.IsNull() ||
+            (it->value.IsString() && it->value.GetStringLength() == 0)) {
+            return true;  // a leave without a log
+        }
+        if (!it->value.IsString()) {
+            server_.ProtocolError(id_, "a battle log refused: it is not a text");
+            return false;
+        }
+        const std::string_view data(it->value.GetString(), it->value.GetStringLength());
+        eng::Result<JsonTree> log = CheckBattleLog(data);
+        if (!log) {
+            server_.ProtocolError(id_, "a battle log refused: " + log.error());
+            return false;
+        }
+        eng::Result<StoredReplay> stored =
+            server_.replays.Store(*log, data, SettlementOf(plan), server_.ServerSeconds());
+        if (!stored) {
+            server_.ProtocolError(id_, "a battle log not stored: " + stored.error());
+        }
+        return true;
     }
 
     // ---- the handshake
@@ -489,7 +545,25 @@ private:
                         break;
                     }
                 }
+                const bool replays = server_.scenario.replayStore && step.code == 0;
+                if (replays && command == kBattleLogs) {
+                    // The stored replays of the asked group, whatever "data" the script gives.
+                    Step listed = step;
+                    const JsonTree::Value* request = info.body ? &info.body->Root() : nullptr;
+                    const int32_t group =
+                        request && request->IsObject() && request->HasMember("group") && (*request)["group"].IsInt()
+                            ? (*request)["group"].GetInt()
+                            : 0;
+                    listed.data = server_.replays.BattleLogs(group);
+                    listed.fillsIn = false;
+                    std::string json = Body(listed, info, command);
+                    Send(wire_.WriteReply(seq, command, json, Compress(listed, json)), seq, command, "replays");
+                    break;
+                }
                 std::string json = Body(step, info, command);
+                if (replays && command == kEnterBattle) {
+                    server_.replays.KeepEnterReply(json);
+                }
                 Send(wire_.WriteReply(seq, command, json, Compress(step, json)), seq, command, {});
                 break;
             }
@@ -1077,6 +1151,12 @@ uint64_t DevServer::Sessions() const {
 bool DevServer::WaitFor(const std::function<bool()>& pred, double seconds) {
     return WaitForRecords(impl_->cv, impl_->mutex, pred, seconds);
 }
+
+void DevServer::SetReplayFiles(std::string root, std::string baseUrl) {
+    impl_->replays.SetFiles(std::move(root), std::move(baseUrl));
+}
+
+std::vector<StoredReplay> DevServer::StoredReplays() const { return impl_->replays.Stored(); }
 
 void DevServer::SetObserver(std::function<void(const FrameRecord&)> observer) { impl_->observer = std::move(observer); }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/server/ReplayStore.h"
 #include "devserver/server/Scenario.h"
 #include "net/WireSettings.h"
 
@@ -84,6 +85,13 @@ public:
     void RecordRequestBodies(bool on);
     /// The kept request bodies of `command`, oldest first.
     [[nodiscard]] std::vector<eng::json::JsonTree> RequestBodies(std::string_view command) const;
+
+    /// Where a scenario's replay store writes its replays: the file endpoint's folder `root` and
+    /// its address "http://HOST:PORT" (FileServer::Url("")), which the battle-log list points
+    /// into. Without it a leave's log is checked and not stored.
+    void SetReplayFiles(std::string root, std::string baseUrl);
+    /// The replays stored so far, oldest first.
+    [[nodiscard]] std::vector<StoredReplay> StoredReplays() const;
 
     /// Called on the server's thread for every record as it is logged (set before Start).
     void SetObserver(std::function<void(const FrameRecord&)> observer);

@@ -12,6 +12,8 @@
 //   "beforeLogin": ROUTE, "languages": ROUTE  the HTTP answer routes
 //   "world": {"seed": 7, "profile": "steady"|"stress"}  a seeded world answers the zone and
 //                                          own-state requests whose turn is a plain reply
+//   "replayStore": true                    battle leaves' input logs are kept as replays and
+//                                          listed by "game.getBattleLogHandler"
 // A ROUTE has "data" (an object whose members replace those of the built-in "data"), "replaceData"
 // (true: "data" is the whole "data"), "noData", "status", "delayMs", "drop", "notJson" and
 // "failFirst" (the first N requests get 500).
@@ -440,6 +442,8 @@ eng::Result<Scenario> ParseScenario(std::string_view json) {
             WorldScript world;
             ok = ReadWorld(r, m, world);
             sc.world = world;
+        } else if (key == "replayStore") {
+            ok = r.Bool(m, key, sc.replayStore);
         } else {
             ok = r.Fail(key, "unknown member");
         }

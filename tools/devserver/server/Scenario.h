@@ -148,6 +148,11 @@ struct Scenario {
     /// 0; no "data", "members" or "expireTime"; not "gzip": false), with or without a script for
     /// the command; none: they are answered as scripted.
     std::optional<WorldScript> world;
+    /// Battle leaves that carry an input log are checked against the players of the last
+    /// "game.enterBattle" reply and kept as replay files under the file endpoint's folder (a
+    /// log that fails the check is answered with code 7), and "game.getBattleLogHandler" replies
+    /// of code 0 list them (see ReplayStore.h).
+    bool replayStore = false;
 };
 
 /// Reads a scenario from JSON text; fails with a reason naming the member when it is wrong.
