@@ -28,6 +28,7 @@
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "net/GameConnector.h"
 #include "net/messages/BattleMessages.gen.h"
 #include "net/messages/PushMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
@@ -691,6 +692,42 @@ TEST(BattleMgrDeployServerTest, ReportsGoAtMostOncePerCoolingDuringTheFightAndTh
     const auto whole = o.server->RequestBodies("game.battleHpEvent").back();
     EXPECT_EQ(ReportedUnits(whole).size(), static_cast<size_t>(kSteps));
     EXPECT_EQ(whole.Root()["atkerUnits"]["7"].GetInt(), 93);
+}
+
+TEST(BattleMgrDeployServerTest, AfterTheServerClosesDuringTheFightTheReLoginReportsTheWholeRecordOnce) {
+    Online o;
+    ASSERT_TRUE(o.Start(R"({"commands": {"game.battleHpEvent": {"turns": [
+        {"action": "close", "closeCode": 1001, "reason": "restart"}, {"code": 0}]}}})"));
+    BattleMgr& mgr = Prepared(Mode::BattleGroupArena, Nobody(), Nobody());
+    Notice(2);
+    mgr.ReqReportBattleHP({Hp(1, 50)});
+    GameConnector& connector = *GameConnector::Instance();
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h,
+        [&] {
+            mgr.Tick();
+            return connector.State() != GameConnector::ConnectionState::Online;
+        },
+        400));
+    ASSERT_EQ(o.server->RequestBodies("game.battleHpEvent").size(), 1u);
+
+    // While the connection is down the pending values wait.
+    mgr.ReqReportBattleHP({Hp(2, 40)});
+    o.h.RunFrames(5, 0.2);
+    mgr.Tick();
+    EXPECT_TRUE(mgr.HpReportCache().HaveData()) << "nothing is sent while offline";
+
+    bool done = false;
+    connector.Login(true, "", [&](auto&) { done = true; });
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return done && o.server->RequestBodies("game.battleHpEvent").size() >= 2; }, 1200));
+    o.h.RunFrames(3, 0.001);
+    const auto bodies = o.server->RequestBodies("game.battleHpEvent");
+    ASSERT_EQ(bodies.size(), 2u) << "one report after the login";
+    EXPECT_EQ(ReportedUnits(bodies[1]), (std::set<int64_t>{1, 2}))
+        << "the whole record, the value sent before included";
+    EXPECT_EQ(bodies[1].Root()["atkerUnits"]["1"].GetInt(), 50);
+    EXPECT_EQ(bodies[1].Root()["atkerUnits"]["2"].GetInt(), 40);
 }
 
 }  // namespace
