@@ -465,7 +465,8 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
     EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 1);
     EXPECT_EQ(mgr.CurrentPopulation(), 3);
 
-    // A refusal and a position outside the input range change nothing.
+    // A refusal and a position outside the input range change nothing; the second says why.
+    eng::test::LogCapture log;
     for (size_t n = 2; n <= 3; ++n) {
         mgr.ReqPlaceUnit(302, 1, 1);
         ASSERT_TRUE(eng::test::PumpUntil(
@@ -474,6 +475,7 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
         EXPECT_EQ(tap.Size(), 1u);
         EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 1);
         EXPECT_EQ(mgr.CurrentPopulation(), 3);
+        EXPECT_EQ(log.Contains("a placement at 40000 lies outside the input range"), n == 3);
     }
     // An unknown type sends nothing and shows nothing: the next request is the hero's.
     UIPopupTips::Show("", 0);
