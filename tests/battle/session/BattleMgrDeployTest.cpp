@@ -14,14 +14,21 @@
 #include "battle/session/BattleMgr.h"
 #include "battle/systems/BattleFrameSystems.h"
 #include "battle/world/BattleLogicHelper.h"
+#include "battle/world/BattleWorld.h"
 #include "battle/world/ports/BattleMapPort.h"
 #include "BattleSessionBench.h"
 #include "BattleSessionRowsFixture.h"
 #include "config/items/ItemLookups.h"
+#include "ecs/battle/BattleUnit.gen.h"
+#include "ecs/Lifetime.gen.h"
+#include "ecs/Placement.gen.h"
+#include "ecs/UnitState.gen.h"
+#include "engine/ecs/EntityManager.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
+#include "net/GameConnector.h"
 #include "net/messages/BattleMessages.gen.h"
 #include "net/messages/PushMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
@@ -33,6 +40,7 @@
 #include "support/EventTap.h"
 #include "support/NetPump.h"
 #include "support/ports/BlankBattleMap.h"
+#include "support/ports/FakeDialogs.h"
 #include "ui/framework/UIPopupTips.h"
 
 namespace wendle::test {
@@ -333,7 +341,78 @@ TEST(BattleMgrDeployTest, TheRetreatAreaMattersOnlyAgainstRealPlayersDuringTheFi
     }
     Notice(3);
     EXPECT_EQ(map->shown.back(), false) << "the end hides the area";
+
+    // Attacker units inside and outside the area (radius 1000 about the origin), a defender
+    // inside, and an automatic air force inside, which is never counted.
+    eng::ecs::EntityManager& em = bench.World().Entities();
+    const auto unit = [&](bool attacker, eng::Vector2 w, ItemSpecial special = ItemSpecial::None) {
+        const eng::ecs::Entity e = em.CreateEntity<HP, ConfigID, VisibleState, BattleEntityTag, Position>();
+        if (attacker) {
+            em.AddComponent<AttackerTag>(e);
+        } else {
+            em.AddComponent<DefenderTag>(e);
+        }
+        em.WriteComponent<ConfigID>(e).special = special;
+        Position& p = em.WriteComponent<Position>(e);
+        p.position = w;
+        p.center = w;
+        p.centerIso = {w.y + w.x / 2.0f, w.y - w.x / 2.0f};
+        em.WriteComponent<HP>(e).value = 10;
+        return e;
+    };
+    const eng::ecs::Entity inside = unit(true, {100, 50});
+    (void)unit(true, {5000, 5000});
+    (void)unit(false, {10, 10});
+    (void)unit(true, {20, 20}, ItemSpecial::AirForceAuto);
+    struct Listed {
+        int64_t defender;
+        int32_t notice;
+        bool safe;
+        std::vector<eng::ecs::Entity> listed;
+    };
+    const std::vector<Listed> listed = {
+        {kFirstReal, 2, false, {inside}},
+        {kFirstReal - 1, 2, true, {inside}},  // listed, but nothing is lost by retreating
+        {kFirstReal, 1, true, {inside}},
+    };
+    for (const Listed& row : listed) {
+        SCOPED_TRACE(row.defender - kFirstReal + 10 * row.notice);
+        auto defender = Nobody();
+        defender->player_id = row.defender;
+        Prepared(Mode::BattleGroupArena, Nobody(), defender);
+        Notice(row.notice);
+        EXPECT_EQ(mgr.GetAttackerUnitsInRetreatArea(), row.listed);
+        EXPECT_EQ(mgr.CheckAttackerUnitsInSafeArea(), row.safe);
+    }
     BattleMapPort::Install(nullptr);
+}
+
+TEST(BattleMgrDeployTest, TheDieOutOfEveryKindTellsTheMapThatAllUnitsAreGone) {
+    BattleHarness bench;
+    Field field(bench, Mode::BattleGroupArena);
+    EventTap<CEvent::BattleEvt::OnSelfUnitDeadEvent> tap;
+    BattleMgr& mgr = Prepared(Mode::BattleGroupArena, Army(), Nobody());
+    struct Row {
+        UnitDieoutState state;
+        bool heroDieout;
+        bool allInAfter;  // the "all in" order stands
+    };
+    const std::vector<Row> rows = {
+        {UnitDieoutState{true, true, true}, false, true},  // a hero still stands
+        {UnitDieoutState{true, true, false}, true, true},  // a controllable air unit still flies
+        {UnitDieoutState{false, true, true}, true, true},  // a land unit still stands
+        {UnitDieoutState{true, true, true}, true, false},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        BattleWorld::SetUnitAllIn(true);
+        mgr.OnAttackerUnitDieout(rows[i].state, rows[i].heroDieout);
+        EXPECT_EQ(BattleWorld::UnitAllIn(), rows[i].allInAfter);
+        ASSERT_EQ(tap.Size(), i + 1);
+        EXPECT_EQ(tap.Of<CEvent::BattleEvt::OnSelfUnitDeadEvent>()[i].instanceId, 0);
+        EXPECT_EQ(tap.Of<CEvent::BattleEvt::OnSelfUnitDeadEvent>()[i].configId, 0);
+    }
+    BattleWorld::SetUnitAllIn(false);
 }
 
 // ---- against the local server ----
@@ -386,7 +465,8 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
     EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 1);
     EXPECT_EQ(mgr.CurrentPopulation(), 3);
 
-    // A refusal and a position outside the input range change nothing.
+    // A refusal and a position outside the input range change nothing; the second says why.
+    eng::test::LogCapture log;
     for (size_t n = 2; n <= 3; ++n) {
         mgr.ReqPlaceUnit(302, 1, 1);
         ASSERT_TRUE(eng::test::PumpUntil(
@@ -395,11 +475,17 @@ TEST(BattleMgrDeployServerTest, AServerDropIsAppliedWhenTheReplyConfirmsIt) {
         EXPECT_EQ(tap.Size(), 1u);
         EXPECT_EQ(mgr.SelfPlaceUnits().at(302).placed, 1);
         EXPECT_EQ(mgr.CurrentPopulation(), 3);
+        EXPECT_EQ(log.Contains("a placement at 40000 lies outside the input range"), n == 3);
     }
+    // An unknown type sends nothing and shows nothing: the next request is the hero's.
+    UIPopupTips::Show("", 0);
+    mgr.ReqPlaceUnit(444, 5, 6);
+    EXPECT_EQ(UIPopupTips::tips(), "");
     // A hero goes by its instance id and is sent without a type.
     mgr.ReqPlaceUnit(6001, 5, 6);
     ASSERT_TRUE(eng::test::PumpUntil(
         o.h, [&] { return tap.Size() == 2; }, 400));
+    ASSERT_EQ(o.server->RequestBodies("game.battleInput").size(), 4u);
     EXPECT_EQ(o.server->RequestBodies("game.battleInput")[3].Root()["unitType"].GetInt(), 0);
     EXPECT_EQ(o.server->RequestBodies("game.battleInput")[3].Root()["heroId"].GetInt64(), 7001);
     EXPECT_EQ(tap.Of<Placed>()[1].instanceId, 7001);
@@ -502,10 +588,12 @@ TEST(BattleMgrDeployServerTest, WavesPlaceEachIdOnceAndStopAtAnUnknownId) {
     EXPECT_EQ(mgr.DefensePlaceUnits().size(), 2u);
 
     UIPopupTips::Show("", 0);
+    auto dialogs = FakeDialogs::Install();
     ASSERT_TRUE(mgr.ReqPlaceUnits({wave}));
     ASSERT_TRUE(eng::test::PumpUntil(
         o.h, [&] { return !UIPopupTips::tips().empty(); }, 400));
     EXPECT_EQ(UIPopupTips::tips(), "[connection_unavailable]");
+    EXPECT_EQ(dialogs->Of("cloudsOpen").size(), 1u) << "and the battle is left";
 }
 
 TEST(BattleMgrDeployServerTest, TheLayoutIsSavedOnlyWithAKindSet) {
@@ -606,6 +694,42 @@ TEST(BattleMgrDeployServerTest, ReportsGoAtMostOncePerCoolingDuringTheFightAndTh
     const auto whole = o.server->RequestBodies("game.battleHpEvent").back();
     EXPECT_EQ(ReportedUnits(whole).size(), static_cast<size_t>(kSteps));
     EXPECT_EQ(whole.Root()["atkerUnits"]["7"].GetInt(), 93);
+}
+
+TEST(BattleMgrDeployServerTest, AfterTheServerClosesDuringTheFightTheReLoginReportsTheWholeRecordOnce) {
+    Online o;
+    ASSERT_TRUE(o.Start(R"({"commands": {"game.battleHpEvent": {"turns": [
+        {"action": "close", "closeCode": 1001, "reason": "restart"}, {"code": 0}]}}})"));
+    BattleMgr& mgr = Prepared(Mode::BattleGroupArena, Nobody(), Nobody());
+    Notice(2);
+    mgr.ReqReportBattleHP({Hp(1, 50)});
+    GameConnector& connector = *GameConnector::Instance();
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h,
+        [&] {
+            mgr.Tick();
+            return connector.State() != GameConnector::ConnectionState::Online;
+        },
+        400));
+    ASSERT_EQ(o.server->RequestBodies("game.battleHpEvent").size(), 1u);
+
+    // While the connection is down the pending values wait.
+    mgr.ReqReportBattleHP({Hp(2, 40)});
+    o.h.RunFrames(5, 0.2);
+    mgr.Tick();
+    EXPECT_TRUE(mgr.HpReportCache().HaveData()) << "nothing is sent while offline";
+
+    bool done = false;
+    connector.Login(true, "", [&](auto&) { done = true; });
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return done && o.server->RequestBodies("game.battleHpEvent").size() >= 2; }, 1200));
+    o.h.RunFrames(3, 0.001);
+    const auto bodies = o.server->RequestBodies("game.battleHpEvent");
+    ASSERT_EQ(bodies.size(), 2u) << "one report after the login";
+    EXPECT_EQ(ReportedUnits(bodies[1]), (std::set<int64_t>{1, 2}))
+        << "the whole record, the value sent before included";
+    EXPECT_EQ(bodies[1].Root()["atkerUnits"]["1"].GetInt(), 50);
+    EXPECT_EQ(bodies[1].Root()["atkerUnits"]["2"].GetInt(), 40);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/ports/FeatureGatePorts.h"
 #include "battle/session/BattleMgr.h"
 #include "battle/session/OresWarPort.h"
+#include "battle/world/BattleWorld.h"
 #include "BattleSessionBench.h"
 #include "config/JCManager.h"
 #include "config/JsonConfigPath.h"
@@ -36,6 +37,7 @@
 #include "net/records/PlayerRecords.gen.h"
 #include "player/PlayerPorts.h"
 #include "player/SelfPlayerInfo.h"
+#include "support/BattleHarness.h"
 #include "support/EngineHarness.h"
 #include "support/EventTap.h"
 #include "support/NetPump.h"
@@ -294,8 +296,14 @@ TEST(BattleMgrTest, SidesWithoutRecordsAnswerTheNotFoundValues) {
 
 TEST(BattleMgrTest, PhaseNoticesChangeThePhaseAndTheEndAfterTheFightSettles) {
     eng::test::EngineHarness h;
+    auto dialogs = std::make_shared<FakeDialogs>();
+    DialogsPort::Install(dialogs);
+    UIPopupMessage::Clear(true);
     BattleMgr& mgr = Prepared(Mode::BattleGroupArena, MakeSide(), MakeSide());
     EventTap<CEvent::BattleEvt::OnPhaseChangeEvent, CEvent::BattleEvt::OnSettlementEvent> tap;
+    UIPopupMessage::Show("waiting", EMessageTipsStyle::ERROR);
+    UIPopupMessage::Show("queued", EMessageTipsStyle::ERROR);
+    ASSERT_FALSE(UIPopupMessage::_waitDatas().empty());
     Notice(StateNotice(0, 1));
     Notice(StateNotice(0, 2));
     Notice(StateNotice(5, 3));   // not 0: ignored
@@ -313,6 +321,8 @@ TEST(BattleMgrTest, PhaseNoticesChangeThePhaseAndTheEndAfterTheFightSettles) {
     EXPECT_EQ(changes[2].lastPhase, Phase::Fighting);
     ASSERT_TRUE(tap.Of<CEvent::BattleEvt::OnSettlementEvent>()[0].result);
     EXPECT_EQ(tap.Of<CEvent::BattleEvt::OnSettlementEvent>()[0].result->winner, 77);
+    EXPECT_TRUE(UIPopupMessage::_waitDatas().empty()) << "the end clears the pending messages";
+    EXPECT_TRUE(dialogs->Of("cloudsOpen").empty()) << "the settlement, not the way out";
 
     // The end while only observing leaves without a settlement.
     Prepared(Mode::BattleGroupArena, MakeSide(), MakeSide());
@@ -321,6 +331,7 @@ TEST(BattleMgrTest, PhaseNoticesChangeThePhaseAndTheEndAfterTheFightSettles) {
     Notice(StateNotice(0, 3));
     EXPECT_EQ(tap.Count<CEvent::BattleEvt::OnSettlementEvent>(), 0u);
     EXPECT_EQ(tap.Count<CEvent::BattleEvt::OnPhaseChangeEvent>(), 2u);
+    EXPECT_EQ(dialogs->Of("cloudsOpen").size(), 1u) << "straight out through the clouds";
 }
 
 TEST(BattleMgrTest, OfflineModesSimulateTheirPhasesAndTheGuideFiresNothing) {
@@ -492,8 +503,13 @@ TEST(BattleMgrServerTest, TheEnterRequestAndItsRepliesByCode) {
         EXPECT_EQ(tap.Count<CEvent::BattleEvt::GoFightEvent>(), 1u);
         EXPECT_EQ(mgr.BattleMode(), Mode::BattleGroupArena) << "a refused entry keeps its mode";
     }
+    EXPECT_EQ(UIPopupDialog::_showCtx().Title, "[tip]");
     EXPECT_EQ(UIPopupDialog::_showCtx().Content, "[oreswar_inproject]");
+    EXPECT_EQ(UIPopupDialog::_showCtx().BtnTxt1, "[btn_ok]");
+    EXPECT_EQ(UIPopupDialog::_showCtx().BtnCnt, 1);
     EXPECT_EQ(o.mines->asked, (std::vector<int32_t>{1}));
+    ASSERT_EQ(tap.Count<CEvent::MineHideWindow>(), 1u);
+    EXPECT_TRUE(tap.Of<CEvent::MineHideWindow>()[0].success);
 
     // Code 0 without a defender: dropped with a log line, no battle.
     mgr.ReqEnterBattle(1001, Mode::BattleGroupArena, true, "", 0, 0);
@@ -571,7 +587,10 @@ TEST(BattleMgrServerTest, ReadySendsTheReadyRequestAndTheNextOpponentOpensTheClo
     EventTap<CEvent::BattleEvt::OnEnemyPlayerChange> changed;
     mgr.ReqEnterBattle(1001, Mode::BattleGroupArena, true, "", 0, 0);
     ASSERT_TRUE(o.Released(1));
-    mgr.ReqBeReady();
+    // The battle's launch asks the session to report ready.
+    o.battle.Create(BattleHarness::EmptyPlayers(Mode::BattleGroupArena));
+    BattleMgr::InstallPorts();
+    o.battle.Launch();
     ASSERT_TRUE(eng::test::PumpUntil(
         o.h, [&] { return o.server->RequestBodies("game.ready").size() == 1; }, 400));
 
@@ -594,11 +613,136 @@ TEST(BattleMgrServerTest, ReadySendsTheReadyRequestAndTheNextOpponentOpensTheClo
     EXPECT_EQ(changed.Size(), 1u);
     ASSERT_TRUE(mgr.PlayerDefender().PlayerData);
     EXPECT_EQ(mgr.PlayerDefender().PlayerData->player_id, 3);
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return o.server->RequestBodies("game.ready").size() == 2; }, 400))
+        << "the battle begun again against the new opponent reports ready again";
+    ASSERT_TRUE(BattleWorld::Instance());
+    ASSERT_TRUE(BattleWorld::Instance()->CreateInfo().playerDefense.PlayerData);
+    EXPECT_EQ(BattleWorld::Instance()->CreateInfo().playerDefense.PlayerData->player_id, 3);
 
     mgr.ReqNextEnemy(2004, Mode::BattleGroupArena);
     ASSERT_TRUE(eng::test::PumpUntil(
         o.h, [&] { return dialogs->Of("cloudsOpen").size() == 2; }, 400));
     EXPECT_EQ(changed.Size(), 1u) << "a refusal changes no opponent";
+}
+
+// A unit of level 1 in the own record: the player has something to fight with.
+void GiveOwnUnit() {
+    auto own = std::make_shared<CJsonPlayer>();
+    own->player_id = 1;
+    auto unit = std::make_shared<CJsonUnit>();
+    unit->id = 40;
+    unit->type = 301;
+    unit->lev = 1;
+    own->units[40] = unit;
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = own;
+}
+
+TEST(BattleMgrServerTest, AnEntryWithUnitsIsSentAndTheReadyAnswerPushesObserveThenFighting) {
+    Online o;
+    ASSERT_TRUE(o.Start(R"({"commands": {
+      "game.enterBattle": {"data": {"defender": {"player_id": 2}, "attacker": {"player_id": 1}}},
+      "game.ready": [{"code": 0},
+        {"action": "push", "command": "ntf.battleState", "data": {"state": 1}},
+        {"action": "push", "command": "ntf.battleState", "data": {"state": 2}}]}})"));
+    GiveOwnUnit();
+    BattleMgr& mgr = *BattleMgr::Instance();
+    EventTap<CEvent::UnitSync, CEvent::BattleEvt::GoFightEvent, CEvent::BattleEvt::OnPhaseChangeEvent> tap;
+    mgr.ReqEnterBattle(1001, Mode::BattleGroupArena, false, "", 0, 0);
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"UnitSync"}));
+    ASSERT_EQ(o.locks->added.size(), 1u) << "the units pass the check, so the request goes under the lock";
+    ASSERT_TRUE(o.Released(1));
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return tap.Count<CEvent::BattleEvt::GoFightEvent>() == 1; }, 200));
+    const auto bodies = o.server->RequestBodies("game.enterBattle");
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0].Root()["arg"].GetInt64(), 1001);
+    EXPECT_EQ(bodies[0].Root()["group"].GetInt(), 20002);
+
+    o.battle.Create(BattleHarness::EmptyPlayers(Mode::BattleGroupArena));
+    BattleMgr::InstallPorts();
+    o.battle.Launch();
+    ASSERT_TRUE(eng::test::PumpUntil(
+        o.h, [&] { return tap.Count<CEvent::BattleEvt::OnPhaseChangeEvent>() == 2; }, 400));
+    EXPECT_EQ(o.server->RequestBodies("game.ready").size(), 1u);
+    const auto changes = tap.Of<CEvent::BattleEvt::OnPhaseChangeEvent>();
+    EXPECT_EQ(changes[0].phase, Phase::Observe);
+    EXPECT_EQ(changes[0].lastPhase, Phase::Exit);
+    EXPECT_EQ(changes[1].phase, Phase::Fighting);
+    EXPECT_EQ(changes[1].lastPhase, Phase::Observe);
+    EXPECT_EQ(mgr.CurrentPhase(), Phase::Fighting);
+}
+
+TEST(BattleMgrServerTest, AnUnansweredLeaveIsRepeatedOnlyWhileFighting) {
+    struct Row {
+        const char* name;
+        bool over;      // the end notice arrives while the leave waits
+        size_t leaves;  // leave requests after more than 5 s of steps
+    };
+    const std::vector<Row> rows = {
+        {"fighting", false, 2},
+        {"over", true, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Online o;
+        ASSERT_TRUE(o.Start(R"({"commands": {
+          "game.enterBattle": {"data": {"defender": {"player_id": 2}, "attacker": {"player_id": 1}}},
+          "game.leaveBattle": {"action": "drop"}}})"));
+        BattleMgr& mgr = *BattleMgr::Instance();
+        mgr.ReqEnterBattle(1001, Mode::BattleGroupArena, true, "", 0, 0);
+        ASSERT_TRUE(o.Released(1));
+        Notice(StateNotice(0, 2));
+        mgr.ReqBeFinish(false);
+        ASSERT_TRUE(eng::test::PumpUntil(
+            o.h, [&] { return o.server->RequestBodies("game.leaveBattle").size() == 1; }, 400));
+        if (row.over) {
+            Notice(StateNotice(0, 3));
+        }
+        // Steps for 6 s of real time, past the 5 s between two leave requests.
+        const double start = eng::Time::RealtimeSinceStartup();
+        ASSERT_TRUE(o.h.RunUntil(
+            [&] {
+                mgr.Tick();
+                return eng::Time::RealtimeSinceStartup() - start > 6.0;
+            },
+            200, 0.05));
+        if (row.leaves == 2) {
+            ASSERT_TRUE(eng::test::PumpUntil(
+                o.h, [&] { return o.server->RequestBodies("game.leaveBattle").size() == 2; }, 400));
+        } else {
+            EXPECT_FALSE(eng::test::PumpUntil(
+                o.h,
+                [&] {
+                    mgr.Tick();
+                    return o.server->RequestBodies("game.leaveBattle").size() > 1;
+                },
+                20));
+        }
+        EXPECT_EQ(o.server->RequestBodies("game.leaveBattle").size(), row.leaves);
+    }
+}
+
+TEST(BattleMgrTest, AnExerciseIsEnteredWithoutTheServerAtStageZeroAndWithoutLimits) {
+    eng::test::EngineHarness h;
+    GiveOwnUnit();
+    EventTap<CEvent::UnitSync, CEvent::BattleEvt::GoFightEvent> tap;
+    BattleMgr& mgr = *BattleMgr::Instance();
+    mgr.ReqEnterExercise();
+    EXPECT_EQ(tap.Names(), (std::vector<std::string>{"UnitSync", "GoFightEvent"}));
+    ASSERT_EQ(tap.Count<CEvent::BattleEvt::GoFightEvent>(), 1u);
+    const auto info = tap.Of<CEvent::BattleEvt::GoFightEvent>()[0].createInfo;
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->mode, Mode::Exercise);
+    EXPECT_EQ(info->stage, 0);
+    EXPECT_EQ(info->fightTime, 0);
+    EXPECT_EQ(info->observeTime, 0);
+    EXPECT_GE(info->randomSeed, 1u);
+    EXPECT_LE(info->randomSeed, 65534u);
+    ASSERT_TRUE(info->playerAttack.PlayerData && info->playerDefense.PlayerData);
+    EXPECT_EQ(info->playerAttack.PlayerData->player_id, 1) << "the own base against itself";
+    EXPECT_EQ(info->playerDefense.PlayerData->player_id, 1);
+    EXPECT_EQ(mgr.BattleMode(), Mode::Exercise);
 }
 
 TEST(BattleMgrServerTest, ThePlayersComeByModeAndTheBossModeHasItsOwnLimit) {
