@@ -246,7 +246,7 @@ void Prepare() {
             bench::Fail(name + ": the battle did not end with one finish request");
         }
         f.emptyFirst = TimedRun(f.empty, f.first.steps, f.emptyGroupSeconds);
-        if (f.emptyFirst.steps != f.first.steps) {
+        if (f.emptyFirst.steps != f.first.steps || f.emptyFirst.fightFrames <= 0) {
             bench::Fail(name + ": the empty battle did not fight its " + std::to_string(f.first.steps) + " steps");
         }
     }
