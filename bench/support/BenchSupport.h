@@ -73,8 +73,9 @@ inline bool Check(benchmark::State& state, bool ok, const std::string& what) {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     struct Result {
-        double time = 0;    ///< time per iteration, in the benchmark's own time unit
-        double allocs = 0;  ///< the allocation counter; 0 when the run has none
+        double time = 0;         ///< time per iteration, in the benchmark's own time unit
+        double allocs = 0;       ///< the allocation counter; 0 when the run has none
+        double wallSeconds = 0;  ///< wall time per iteration, in seconds
     };
 
     explicit RatioReporter(TimeBase base = TimeBase::Real, std::string allocsCounter = kAllocsPerOp)
@@ -91,6 +92,7 @@ public:
             }
             Result r;
             r.time = base_ == TimeBase::Cpu ? run.GetAdjustedCPUTime() : run.GetAdjustedRealTime();
+            r.wallSeconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (auto it = run.counters.find(allocsCounter_); it != run.counters.end()) {
                 r.allocs = it->second.value;
             }
@@ -111,6 +113,7 @@ public:
         for (const Result& r : it->second) {
             best.time = std::min(best.time, r.time);
             best.allocs = std::min(best.allocs, r.allocs);
+            best.wallSeconds = std::min(best.wallSeconds, r.wallSeconds);
         }
         return &best;
     }
@@ -134,6 +137,19 @@ public:
     void SameResult(std::string ours, std::string baseline, double tolerance) {
         sameResults_.push_back({std::move(ours), std::move(baseline), tolerance});
     }
+    /// How many times faster than the wall clock `name` does its `work` (what one iteration
+    /// covers, in seconds of simulated time): work / wall seconds per iteration; nothing when it
+    /// did not run.
+    [[nodiscard]] std::optional<double> Speed(const std::string& name, double work) const {
+        const Result* r = Find(name);
+        if (!r || r->wallSeconds <= 0) {
+            return std::nullopt;
+        }
+        return work / r->wallSeconds;
+    }
+    /// A goal: `name` does `work` seconds of simulated time per iteration at least `min` times
+    /// faster than the wall clock (see Speed).
+    void SpeedGoal(std::string name, double work, double min) { speedGoals_.push_back({std::move(name), work, min}); }
     /// A goal: at most `max` heap allocations per iteration of `name`. The count spans the whole
     /// timed loop, whose start and end the benchmark library may allocate for once, so the goal
     /// is met below `max` plus one allocation per hundred iterations.
@@ -156,7 +172,7 @@ public:
                 Fail(c.ours + text);
             }
         }
-        if (ratioGoals_.empty() && allocGoals_.empty()) {
+        if (ratioGoals_.empty() && allocGoals_.empty() && speedGoals_.empty()) {
             return;
         }
         std::printf("\ngoals (least time of each side over its repetitions)\n");
@@ -173,6 +189,21 @@ public:
                 char text[64];
                 std::snprintf(text, sizeof text, ": ratio %.3f above its goal %.2f", *ratio, g.max);
                 Fail(name + text);
+            }
+        }
+        for (const auto& g : speedGoals_) {
+            const std::string name = g.name + " speed";
+            const std::optional<double> speed = Speed(g.name, g.work);
+            if (!speed) {
+                std::printf("goal %-60s not run\n", name.c_str());
+                continue;
+            }
+            const bool met = *speed >= g.min;
+            std::printf("goal %-60s %.1fx >= %.0fx: %s\n", name.c_str(), *speed, g.min, met ? "met" : "MISSED");
+            if (!met) {
+                char text[96];
+                std::snprintf(text, sizeof text, ": %.1f times the wall clock, below its goal %.0f", *speed, g.min);
+                Fail(g.name + text);
             }
         }
         for (const auto& g : allocGoals_) {
@@ -202,6 +233,10 @@ private:
         std::string name;
         double max;
     };
+    struct SpeedGoalRow {
+        std::string name;
+        double work, min;
+    };
     struct SameResultRow {
         std::string ours, baseline;
         double tolerance;
@@ -213,6 +248,7 @@ private:
     mutable std::map<std::string, Result> best_;       // the results Find handed out
     std::vector<RatioGoalRow> ratioGoals_;             // time goals
     std::vector<AllocGoalRow> allocGoals_;             // allocation goals
+    std::vector<SpeedGoalRow> speedGoals_;             // goals against the wall clock
     std::vector<SameResultRow> sameResults_;           // results that must agree
 };
 

@@ -12,6 +12,10 @@
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/ECSHelper.h"
 #include "ecs/core/GlobalSetting.h"
+#include "ecs/core/GPresentationSysGroup.h"
+#include "ecs/presentation/NormalEffectCreateSystem.h"
+#include "ecs/presentation/ParticleEffectSystem.h"
+#include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/core/GlobalState.h"
 #include "engine/ecs/EntityManager.h"
@@ -75,9 +79,29 @@ void BattleTickSystem::Step() {
     if (!world) {
         return;
     }
+    // Without the presentation nobody takes the effect, particle and sound requests: the last
+    // step's go, rather than growing for the whole battle.
+    if (const auto* presentation = GetWorld().GetExistingSystem<GPresentationSysGroup>();
+        presentation && !presentation->Enabled()) {
+        DropPresentationRequests();
+    }
     world->Tick(0.0333f);
     if (BattleSessionPort* session = BattleSessionPort::Current()) {
         session->Tick();
+    }
+}
+
+void BattleTickSystem::DropPresentationRequests() {
+    if (NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance) {
+        effects->CreateEffectList.clear();
+        effects->CreateTweenList.clear();
+    }
+    if (ParticleEffectSystem* particles = ParticleEffectSystem::Instance) {
+        particles->CreateEffectList.clear();
+    }
+    if (SoundPlaySystem* sounds = SoundPlaySystem::Instance) {
+        sounds->SoundMoveList.clear();
+        sounds->SoundCommonList.clear();
     }
 }
 

@@ -47,13 +47,18 @@ private:
     std::vector<std::function<void()>> __cacheEvents;
 };
 
-/// Ticks the battle world by 0.0333 s and then the session's periodic work; nothing without a world.
+/// Ticks the battle world by 0.0333 s and then the session's periodic work; nothing without a
+/// world. While the presentation group is off, it first drops the effect, particle and sound
+/// requests of the last step, which nothing else would take.
 class BattleTickSystem final : public BattleSystem {
 public:
     BattleTickSystem() : BattleSystem(true) {}
 
 protected:
     void Step() override;
+
+private:
+    static void DropPresentationRequests();
 };
 
 /// Applies the queued inputs at the step they are due, stamped with the world's frame.

@@ -27,6 +27,7 @@
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
 #include "ecs/presentation/NormalEffectCreateSystem.h"
+#include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
 #include "engine/ecs/Query.h"
@@ -59,6 +60,17 @@ void AppendDeathEffect(int32_t effect, eng::Vector2 position) {
         return;
     }
     effects->CreateEffectList.push_back(NormalEffectCreateInfo::BattleOneShot(effect, position, CSortingLayer::Layer1));
+}
+
+// A dying unit's sounds: its move loop stops and its death line plays (nothing without the
+// sound system, or for a config without a sound table).
+void RequestDeathSounds(const ConfigID& config) {
+    SoundPlaySystem* sounds = SoundPlaySystem::Instance;
+    if (!sounds) {
+        return;
+    }
+    sounds->SoundMoveList.push_back(SoundMoveEvt{config.type, config.itemId, config.instanceId, false});
+    SoundPlaySystem::QueueCommon(config.itemId, config.type, EVoiceType::UnitDead);
 }
 
 // The army sub-type of a config id; none when its row is missing, so a bad row costs the unit
@@ -133,6 +145,7 @@ void UnitDeadCheckSystem::CollectDeadJob(Entity e) {
     const uint16_t uniqueId = unique ? unique->id : 0;
 
     if (type == ItemType::Army) {
+        RequestDeathSounds(*config);
         __deadArmyList.push_back({e, configId, instanceId, isAttacker, position ? position->center : eng::Vector2{}});
     } else if (type == ItemType::Hero) {
         HeroTalentSystem* talents = GetWorld().GetExistingSystem<HeroTalentSystem>();
@@ -185,6 +198,7 @@ void UnitDeadCheckSystem::CollectDeadJob(Entity e) {
                     break;
             }
         }
+        RequestDeathSounds(*config);
         __deadHeroList.push_back({e, configId, instanceId, isAttacker, position ? position->center : eng::Vector2{}});
     } else if (type == ItemType::Building) {
         BuildingDestroyInfo info;

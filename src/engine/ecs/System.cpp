@@ -2,6 +2,7 @@
 #include "engine/ecs/System.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <set>
 
@@ -181,11 +182,18 @@ void SystemGroup::SortSystems() {
 }
 
 void SystemGroup::OnUpdate() {
+    const World::GroupTimer& timer = GetWorld().GetGroupTimer();
+    const bool timed = static_cast<bool>(timer);
+    const std::chrono::steady_clock::time_point start =
+        timed ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
     if (dirty_) {
         SortSystems();
     }
     for (size_t i = 0; i < sorted_.size(); ++i) {
         sorted_[i]->Update();
+    }
+    if (timed && timer) {
+        timer(*this, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }
 

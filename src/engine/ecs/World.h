@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/TypeName.h"
@@ -79,6 +80,14 @@ public:
     [[nodiscard]] double FrameDelta() const { return frameDelta_; }
     [[nodiscard]] const WorldTime& Time() const { return time_; }
 
+    /// Told after every update of one of the world's system groups: the group and the wall
+    /// seconds the update took, its members' updates included (a fixed-step group's each step).
+    using GroupTimer = std::function<void(const SystemBase& group, double seconds)>;
+    /// Installs `timer` (empty: none, the default). Without one a group's update costs one test
+    /// more; with one, two clock reads and the call. For benchmarks and profiling.
+    void SetGroupTimer(GroupTimer timer) { groupTimer_ = std::move(timer); }
+    [[nodiscard]] const GroupTimer& GetGroupTimer() const { return groupTimer_; }
+
     /// Sets the time systems see until it goes (fixed-step groups bracket their steps with it).
     class TimeScope {
     public:
@@ -108,6 +117,7 @@ private:
     uint32_t nextCreation_ = 0;
     double frameDelta_ = 0;
     WorldTime time_;
+    GroupTimer groupTimer_;  // empty unless a benchmark or profiler times the groups
 };
 
 }  // namespace eng::ecs

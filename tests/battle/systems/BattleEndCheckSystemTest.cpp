@@ -2,6 +2,7 @@
 // attacker's die-out reported on change, the defense and arena checks, the tutorial's own end
 // and the replay that is left to its recorded last frame.
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventOwner.h"
 #include "support/BattleHarness.h"
+#include "support/EngineHarness.h"
+#include "util/io/UtilityFile.h"
+#include "util/log/DebugConfig.h"
 
 namespace wendle::test {
 namespace {
@@ -110,6 +114,55 @@ TEST(BattleEndCheckSystemTest, TheLastBuildingAndTheLastAttackerGoneTogetherFini
     b.em.DestroyEntity(soldier);
     b.h.Step(3);
     EXPECT_EQ(b.Count("ReqBeFinish false"), 1u);
+}
+
+// The end check writes its outcome line through the game's log, which passes errors only while the
+// debug switch is on: the test turns it on through the debug settings file, as a tester would.
+void DebugSwitchOn() {
+    DebugConfigSettings::Current().honourDebugFiles = true;
+    std::ofstream(Utility::PersistentDataPath() + "/" + std::string(DebugConfig::DebugConfigFile)) << "debug=true\n";
+    DebugConfig::Reload();
+    ASSERT_TRUE(DebugConfig::IsDebugMode());
+}
+
+TEST(BattleEndCheckSystemTest, TheFinishWritesWhichSideLostOnce) {
+    struct Case {
+        const char* name;
+        bool removeBuilding;
+        bool removeAttacker;
+        const char* line;
+    } const cases[] = {
+        {"attackers gone, no cards left", false, true, "xxxx 一般战斗结束：我方失败"},
+        {"the last building gone", true, false, "xxxx 一般战斗结束：敌方失败"},
+        {"both in one step: the attacker branch", true, true, "xxxx 一般战斗结束：我方失败"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EndBench b(EBattleGroupType::BattleGroupHonor);
+        DebugSwitchOn();
+        eng::test::LogCapture log;
+        const Entity building = b.Unit(false, Kind::Building);
+        const Entity soldier = b.Unit(true, Kind::Army);
+        b.ToFighting();
+        b.h.Step();
+        EXPECT_EQ(b.Count("ReqBeFinish"), 0u);
+        if (c.removeBuilding) {
+            b.em.DestroyEntity(building);
+        }
+        if (c.removeAttacker) {
+            b.em.DestroyEntity(soldier);
+        }
+        b.h.Step(3);
+        EXPECT_EQ(b.Count("ReqBeFinish false"), 1u);
+        size_t lines = 0;
+        size_t outcomes = 0;
+        for (const auto& [type, text] : log.Messages()) {
+            lines += text == c.line ? 1 : 0;
+            outcomes += text.find("一般战斗结束") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(lines, 1u);
+        EXPECT_EQ(outcomes, 1u) << "one outcome line per battle";
+    }
 }
 
 TEST(BattleEndCheckSystemTest, TheDefenderIsOutByItsModesStyle) {

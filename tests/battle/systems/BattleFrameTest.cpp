@@ -14,9 +14,13 @@
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/battle/GlobalFightStatus.gen.h"
 #include "ecs/core/DefineShootOffsetUpdateSystem.h"
+#include "ecs/core/GPresentationSysGroup.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Movement.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/presentation/NormalEffectCreateSystem.h"
+#include "ecs/presentation/ParticleEffectSystem.h"
+#include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/UnitState.gen.h"
 #include "events/catalog/BattleEvents.gen.h"
 #include "events/CEventOwner.h"
@@ -199,6 +203,42 @@ TEST(BattleFrameTest, AClearAskedInTheTickRemovesTheBattleEntitiesAtTheEndOfThat
     (void)em.CreateEntity<BattleEntityTag>();
     BattleClearSystem::Instance()->ClearAllImmediately();
     EXPECT_EQ(h.BattleEntityCount(), 0u) << "at once, between steps";
+}
+
+TEST(BattleFrameTest, WithoutThePresentationTheEffectParticleAndSoundRequestsGoEachStep) {
+    for (const bool presentation : {false, true}) {
+        SCOPED_TRACE(presentation ? "presentation on" : "presentation off");
+        BattleHarness h;
+        h.Create(Info(EBattleGroupType::Exercise));
+        h.Launch();
+        h.World().GetExistingSystem<GPresentationSysGroup>()->SetEnabled(presentation);
+        h.Step();
+        NormalEffectCreateSystem* effects = NormalEffectCreateSystem::Instance;
+        ParticleEffectSystem* particles = ParticleEffectSystem::Instance;
+        SoundPlaySystem* sounds = SoundPlaySystem::Instance;
+        ASSERT_TRUE(effects && particles && sounds);
+        // A step's worth of requests, as the battle systems make them, left for the next step.
+        const auto request = [&] {
+            effects->CreateEffectList.push_back(
+                NormalEffectCreateInfo::BattleOneShot(723, {1, 1}, CSortingLayer::Layer1));
+            effects->CreateTweenList.emplace_back();
+            particles->CreateEffectList.emplace_back();
+            sounds->SoundMoveList.push_back(SoundMoveEvt{ItemType::Army, 301, 11, false});
+            SoundPlaySystem::QueueCommon(301, ItemType::Army, EVoiceType::UnitDead);
+        };
+        for (int i = 0; i < 3; ++i) {
+            request();
+            h.Step();
+        }
+        // Off: each step took the last one's away; on: the presentation took them as ever.
+        EXPECT_TRUE(effects->CreateEffectList.empty());
+        EXPECT_TRUE(effects->CreateTweenList.empty());
+        EXPECT_TRUE(sounds->SoundMoveList.empty());
+        EXPECT_TRUE(sounds->SoundCommonList.empty());
+        if (!presentation) {
+            EXPECT_TRUE(particles->CreateEffectList.empty());
+        }
+    }
 }
 
 TEST(BattleFrameTest, TheTimeScaleRunsAboutThreeStepsPerFrameOfRealTime) {

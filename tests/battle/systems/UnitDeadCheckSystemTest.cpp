@@ -21,6 +21,7 @@
 #include "ecs/battle/BattleUnit.gen.h"
 #include "ecs/Lifetime.gen.h"
 #include "ecs/Placement.gen.h"
+#include "ecs/presentation/SoundPlaySystem.h"
 #include "ecs/Sprites.gen.h"
 #include "ecs/UnitState.gen.h"
 #include "engine/ecs/EntityManager.h"
@@ -179,6 +180,51 @@ TEST(UnitDeadCheckSystemTest, AHeroWithARebornTalentIsNeitherReportedNorRemovedT
     b.h.Step(2);
     EXPECT_FALSE(b.em.Exists(hero));
     EXPECT_EQ(b.Count("OnUnitDead"), 1u);
+}
+
+TEST(UnitDeadCheckSystemTest, ADyingUnitOrHeroStopsItsMoveSoundAndAsksForItsDeathLine) {
+    DeadBench b(EBattleGroupType::Exercise);
+    const Entity soldier = b.Unit(true, ItemType::Army, 3);
+    b.em.WriteComponent<ConfigID>(soldier).itemId = 301;
+    const Entity hero = b.Unit(false, ItemType::Hero, 4);
+    b.em.WriteComponent<ConfigID>(hero).itemId = 6002;
+    const Entity building = b.Building(5, 5);
+    const Entity standing = b.Unit(true, ItemType::Army, 6);
+    b.em.WriteComponent<ConfigID>(standing).itemId = 302;
+    // What the death check asked of the sound system, read right after it.
+    std::vector<SoundMoveEvt> moves;
+    std::vector<SoundCommonEvt> lines;
+    b.h.onSystem = [&](const eng::ecs::SystemBase& s) {
+        if (s.Name() == "BattleReportSystem" && SoundPlaySystem::Instance) {
+            moves = SoundPlaySystem::Instance->SoundMoveList;
+            lines = SoundPlaySystem::Instance->SoundCommonList;
+        }
+    };
+    b.h.Step();
+    b.Kill(soldier);
+    b.Kill(hero);
+    b.Kill(building);
+    b.h.Step();
+    ASSERT_FALSE(b.em.Exists(soldier));
+    const auto stopped = [&](ItemType type, int32_t itemId, int64_t instanceId) {
+        return std::count_if(moves.begin(), moves.end(), [&](const SoundMoveEvt& m) {
+            return m.type == type && m.itemId == itemId && m.instanceId == instanceId && !m.isStartMove;
+        });
+    };
+    const auto deathLines = [&](SoundUnitType type, int32_t itemId) {
+        return std::count_if(lines.begin(), lines.end(), [&](const SoundCommonEvt& l) {
+            return l.type == type && l.itemId == itemId && l.evt == EVoiceType::UnitDead;
+        });
+    };
+    EXPECT_EQ(stopped(ItemType::Army, 301, 503), 1);
+    EXPECT_EQ(stopped(ItemType::Hero, 6002, 504), 1);
+    EXPECT_EQ(deathLines(SoundUnitType::Army, 301), 1);
+    EXPECT_EQ(deathLines(SoundUnitType::Hero, 6002), 1);
+    // A building has no sound table, and the living ask for nothing.
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const SoundCommonEvt& l) { return l.evt == EVoiceType::UnitDead; }),
+              2);
+    EXPECT_EQ(stopped(ItemType::Army, 302, 506), 0);
 }
 
 TEST(UnitDeadCheckSystemTest, AnOfflineBattleNeverReports) {

@@ -1,5 +1,6 @@
 // Systems: when an update runs, what change filters let through, how groups order their members,
 // and how the fixed-step group paces its steps.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -345,6 +346,40 @@ TEST(SystemOrderTest, AStepRunsNestedGroupsDepthFirstInOrder) {
     world.RunSimulation(kFrame);
     world.RunPresentation(kFrame);
     EXPECT_EQ(trace, (std::vector<std::string>{"Probe<1>", "Probe<2>", "Probe<3>", "Probe<4>"}));
+}
+
+TEST(SystemOrderTest, TheGroupTimerIsToldEachGroupUpdateAfterItsMembersAndNothingWithoutOne) {
+    World world("test");
+    std::vector<std::string> trace;
+    SystemCatalogue catalogue;
+    catalogue.Add<ProbeGroup<1>>(Placement::In<SimulationStage>())
+        .Add<Probe<1>>(Placement::In<ProbeGroup<1>>())
+        .Add<FixedStepGroup>(Placement::In<SimulationStage>().After<ProbeGroup<1>>())
+        .Add<Probe<2>>(Placement::In<FixedStepGroup>());
+    world.CreateSystems(catalogue);
+    world.GetExistingSystem<FixedStepGroup>()->SetTimeStep(0.25f);  // exact: frames of 0.25 s hold whole steps
+    world.GetExistingSystem<Probe<1>>()->trace = &trace;
+    world.GetExistingSystem<Probe<2>>()->trace = &trace;
+    // Without a timer the groups run as ever.
+    world.RunSimulation(0.25);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Probe<1>", "Probe<2>"}));
+    trace.clear();
+
+    double seconds = -1;
+    world.SetGroupTimer([&](const SystemBase& group, double s) {
+        trace.push_back("timed " + group.Name());
+        seconds = std::min(seconds < 0 ? s : seconds, s);
+    });
+    // Two steps in one frame: the fixed-step group is timed per step, the stage around them once.
+    world.RunSimulation(0.5);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Probe<1>", "timed ProbeGroup<1>", "Probe<2>", "timed FixedStepGroup",
+                                               "Probe<2>", "timed FixedStepGroup", "timed SimulationStage"}));
+    EXPECT_GE(seconds, 0.0);
+
+    trace.clear();
+    world.SetGroupTimer({});
+    world.RunSimulation(0.25);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Probe<1>", "Probe<2>"}));
 }
 
 // ---- the fixed step ----
