@@ -178,35 +178,50 @@ void HeroMgr::InsertShowList(const std::vector<int64_t>& ids, BagItems& list, bo
 }
 
 const HeroMgr::BagItems& HeroMgr::GetBagHero() {
+    // The entries and their kept sort values read only the heroes: while those read the same,
+    // so does a refill.
+    const BagSource source{_revision, 0, false, false};
+    if (_bagHerosSource == source) {
+        return _bagHeros;
+    }
     _bagHeros.clear();
-    std::vector<int64_t> ids;
-    ids.reserve(_ownHeros.size());
+    _bagIds.clear();
     for (const auto& [key, hero] : _ownHeros) {
         if (!hero->IsMaterial()) {
-            ids.push_back(hero->ID());
+            _bagIds.push_back(hero->ID());
         }
     }
-    InsertShowList(ids, _bagHeros, true);
+    InsertShowList(_bagIds, _bagHeros, true);
     WarmSortValues(_bagHeros, false);
     std::sort(_bagHeros.begin(), _bagHeros.end(),
               [](const BagItemPtr& x, const BagItemPtr& y) { return _SortHeroBagData(*x, *y) < 0; });
+    _bagHerosSource = source;
     return _bagHeros;
 }
 
 const HeroMgr::BagItems& HeroMgr::GetHeroAndMaterial(bool isNeedMaterial, bool isWithOutBattle) {
+    // The entries and their kept sort values read only the heroes and, with fragments, the
+    // items: while those and the arguments read the same, so does a refill.
+    PropMgr* props = isNeedMaterial ? PropMgr::Instance() : nullptr;
+    const BagSource source{_revision, props ? props->Revision() : 0, isNeedMaterial, isWithOutBattle};
+    if (_heroAndMaterialSource == source) {
+        return _heroAndMaterial;
+    }
     _heroAndMaterial.clear();
-    std::vector<int64_t> ids = GetAllHeroIds();
+    GetAllHeroIds(_bagIds);
     if (isWithOutBattle) {
-        std::erase_if(ids, [this](int64_t id) {
+        std::erase_if(_bagIds, [this](int64_t id) {
             const HeroPtr hero = GetHeroData(id);
             return hero && (hero->BuildingID() > 0 || hero->TeamId() > 0);
         });
     }
-    InsertShowList(ids, _heroAndMaterial, true);
-    if (isNeedMaterial) {
-        InsertShowList(PropMgr::Instance()->GetHeroBagProp(), _heroAndMaterial, false);
+    InsertShowList(_bagIds, _heroAndMaterial, true);
+    if (props) {
+        props->GetHeroBagProp(_bagIds);
+        InsertShowList(_bagIds, _heroAndMaterial, false);
     }
     SortByFightKeys(_heroAndMaterial);
+    _heroAndMaterialSource = source;
     return _heroAndMaterial;
 }
 
