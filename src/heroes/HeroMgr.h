@@ -308,6 +308,7 @@ private:
     std::optional<BagSource> _bagHerosSource;  // none until filled
     std::optional<BagSource> _heroAndMaterialSource;
     std::vector<int64_t> _bagIds;  // the ids a fill reads, kept for their room
+    BagItems _bagSortRoom;         // the room the fight order is rebuilt in
     uint64_t _revision = 0;
     int64_t _clickingSlot = 0;
     int64_t _clickingReset = 0;

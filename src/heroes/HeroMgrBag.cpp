@@ -1,10 +1,12 @@
 // The hero manager's bag: its size, maximum and the price of a bought place, the bag-full check
 // with its purchase, the bag lists in their two orders, the hero book and the world-map picks.
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/ports/DialogsPort.h"
 #include "app/ports/StoreMgrPort.h"
@@ -48,19 +50,40 @@ int32_t CompareTail(UIHeroBagItemData& x, UIHeroBagItemData& y) {
 }
 
 /// Reads every sort value once, so the sort itself only reads the cached values.
-void WarmSortValues(const HeroMgr::BagItems& list, bool fight) {
+void WarmSortValues(const HeroMgr::BagItems& list) {
     for (const auto& entry : list) {
-        if (fight) {
-            (void)entry->FightSortValue();
-        }
-        (void)entry->Level();
-        (void)entry->Quality();
+        entry->ReadSortValues();
     }
 }
 
+/// Sets the entries of `list` from place `at` on to one per id, as `InsertShowList` appends
+/// them: an entry no caller holds any more is reused, reset as a new one, and the others are
+/// left to their holders. Returns the place after the last entry set.
+size_t PutEntries(HeroMgr::BagItems& list, size_t at, const std::vector<int64_t>& ids, bool isHero) {
+    list.reserve(at + ids.size());
+    for (const int64_t id : ids) {
+        if (at == list.size()) {
+            list.push_back(std::make_shared<UIHeroBagItemData>(id, isHero));
+        } else if (HeroMgr::BagItemPtr& entry = list[at]; entry && entry.use_count() == 1) {
+            // Main thread only: nobody can take a hold of the entry between the count and here.
+            *entry = UIHeroBagItemData(id, isHero);
+        } else {
+            entry = std::make_shared<UIHeroBagItemData>(id, isHero);
+        }
+        ++at;
+    }
+    return at;
+}
+
+/// Drops the entries of `list` from place `at` on.
+void Truncate(HeroMgr::BagItems& list, size_t at) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at), list.end());
+}
+
 /// The order of `_SortHeroBagDataFight`, with each cell's keys read once into a flat array that
-/// the sort then moves instead of asking the cells on every comparison.
-void SortByFightKeys(HeroMgr::BagItems& list) {
+/// the sort then moves instead of asking the cells on every comparison. `scratch` is the room
+/// the list is rebuilt in; it comes back with the list's old room.
+void SortByFightKeys(HeroMgr::BagItems& list, HeroMgr::BagItems& scratch) {
     struct Keys {
         int32_t hero, fight, level, quality;
         int64_t id;
@@ -70,6 +93,7 @@ void SortByFightKeys(HeroMgr::BagItems& list) {
     keys.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         UIHeroBagItemData& cell = *list[i];
+        cell.ReadSortValues();
         keys.push_back({cell.HeroSortValue(), cell.FightSortValue(), cell.Level(), cell.Quality(), cell.id, i});
     }
     std::sort(keys.begin(), keys.end(), [](const Keys& x, const Keys& y) {
@@ -87,12 +111,13 @@ void SortByFightKeys(HeroMgr::BagItems& list) {
         }
         return x.id > y.id;
     });
-    HeroMgr::BagItems sorted;
-    sorted.reserve(list.size());
+    scratch.clear();
+    scratch.reserve(list.size());
     for (const Keys& k : keys) {
-        sorted.push_back(std::move(list[k.at]));
+        scratch.push_back(std::move(list[k.at]));
     }
-    list.swap(sorted);
+    list.swap(scratch);
+    scratch.clear();
 }
 
 }  // namespace
@@ -184,15 +209,14 @@ const HeroMgr::BagItems& HeroMgr::GetBagHero() {
     if (_bagHerosSource == source) {
         return _bagHeros;
     }
-    _bagHeros.clear();
     _bagIds.clear();
     for (const auto& [key, hero] : _ownHeros) {
         if (!hero->IsMaterial()) {
             _bagIds.push_back(hero->ID());
         }
     }
-    InsertShowList(_bagIds, _bagHeros, true);
-    WarmSortValues(_bagHeros, false);
+    Truncate(_bagHeros, PutEntries(_bagHeros, 0, _bagIds, true));
+    WarmSortValues(_bagHeros);
     std::sort(_bagHeros.begin(), _bagHeros.end(),
               [](const BagItemPtr& x, const BagItemPtr& y) { return _SortHeroBagData(*x, *y) < 0; });
     _bagHerosSource = source;
@@ -207,7 +231,6 @@ const HeroMgr::BagItems& HeroMgr::GetHeroAndMaterial(bool isNeedMaterial, bool i
     if (_heroAndMaterialSource == source) {
         return _heroAndMaterial;
     }
-    _heroAndMaterial.clear();
     GetAllHeroIds(_bagIds);
     if (isWithOutBattle) {
         std::erase_if(_bagIds, [this](int64_t id) {
@@ -215,12 +238,13 @@ const HeroMgr::BagItems& HeroMgr::GetHeroAndMaterial(bool isNeedMaterial, bool i
             return hero && (hero->BuildingID() > 0 || hero->TeamId() > 0);
         });
     }
-    InsertShowList(_bagIds, _heroAndMaterial, true);
+    size_t filled = PutEntries(_heroAndMaterial, 0, _bagIds, true);
     if (props) {
         props->GetHeroBagProp(_bagIds);
-        InsertShowList(_bagIds, _heroAndMaterial, false);
+        filled = PutEntries(_heroAndMaterial, filled, _bagIds, false);
     }
-    SortByFightKeys(_heroAndMaterial);
+    Truncate(_heroAndMaterial, filled);
+    SortByFightKeys(_heroAndMaterial, _bagSortRoom);
     _heroAndMaterialSource = source;
     return _heroAndMaterial;
 }
