@@ -2,6 +2,10 @@
 // kinds of hero fragments, against std::sort of the same entries with their sort keys computed
 // before the loop. Goal: within 1.5x. Both must reach the same order (a checksum of the ids by
 // position).
+//
+// A refresh without a change in between hands out the kept list; the refresh after an item push
+// (which fills the list anew) and the push alone are measured beside it against the same baseline,
+// without a goal, so the cost of a refill stays in view.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +27,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GlobalState.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
 #include "heroes/HeroMgr.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "net/messages/LoginMessages.gen.h"
@@ -124,6 +130,61 @@ void BM_GetHeroAndMaterial(benchmark::State& state) {
 }
 BENCHMARK(BM_GetHeroAndMaterial);
 
+/// Two pushes of one fragment stack that set it to two other counts, taken in turn.
+class FragmentPushes {
+public:
+    FragmentPushes() {
+        for (int i = 0; i < 2; ++i) {
+            auto record = std::make_shared<wendle::CJsonProps>();
+            record->id = 5000;
+            record->type = FragmentType(0);
+            record->count = 7 + i * 40;
+            _pushes[i] = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<wendle::CJsonProps>>>();
+            _pushes[i]->InsertOrAssign(record->id, record);
+        }
+    }
+    /// The count the last push set.
+    [[nodiscard]] int32_t Count() const { return _pushes[_at]->Find(5000)->get()->count; }
+    void Next() {
+        _at ^= 1;
+        wendle::CEventManager::FireEvent(wendle::EventSender(), wendle::CEvent::PropsUpdate(_pushes[_at], nullptr));
+    }
+
+private:
+    std::shared_ptr<eng::OrderedMap<int64_t, std::shared_ptr<wendle::CJsonProps>>> _pushes[2];
+    int _at = 0;
+};
+
+void BM_GetHeroAndMaterialAfterPush(benchmark::State& state) {
+    eng::Engine engine;
+    Fill();
+    HeroMgr& mgr = *HeroMgr::Instance();
+    FragmentPushes pushes;
+    for (auto _ : state) {
+        pushes.Next();
+        const HeroMgr::BagItems& list = mgr.GetHeroAndMaterial(true, false);
+        benchmark::DoNotOptimize(list.data());
+    }
+    int32_t shown = -1;
+    for (const auto& entry : mgr.GetHeroAndMaterial(true, false)) {
+        shown = !entry->isHero && entry->id == 5000 ? entry->Level() : shown;
+    }
+    bench::Check(state, shown == pushes.Count(), "the list after a push shows the pushed count");
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_GetHeroAndMaterialAfterPush);
+
+void BM_FragmentPush(benchmark::State& state) {
+    eng::Engine engine;
+    Fill();
+    FragmentPushes pushes;
+    for (auto _ : state) {
+        pushes.Next();
+    }
+    eng::ResetGlobalState();
+}
+BENCHMARK(BM_FragmentPush);
+
 /// The fight order's keys of one entry, read before the loop.
 struct Keys {
     int32_t heroSort, fight, level, quality;
@@ -180,5 +241,7 @@ int main(int argc, char** argv) {
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys");
+        bench::PrintRatio(reporter, "BM_GetHeroAndMaterialAfterPush", "BM_SortPrecomputedKeys");
+        bench::PrintRatio(reporter, "BM_FragmentPush", "BM_SortPrecomputedKeys");
     });
 }

@@ -21,6 +21,7 @@
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCSkill.gen.h"
 #include "config/tables/TalentData.h"
+#include "engine/core/GlobalState.h"
 #include "events/catalog/CEvent.h"
 #include "events/CEventManager.h"
 #include "heroes/equipment/HeroEquipForgeMgr.h"
@@ -44,9 +45,17 @@ constexpr int32_t kHeroRedDot = 10051;       // function `Hero`
 constexpr int32_t kHeroEquipRedDot = 10049;  // function `HeroEquip`, kept by the equipment manager
 constexpr int32_t kReliveCredits = 5;
 
+/// The source of the hero revisions for the life of the process, so a manager made anew
+/// never hands out a value an earlier one did.
+struct HeroRevisions {
+    uint64_t last = 0;
+};
+
 }  // namespace
 
-HeroMgr::HeroMgr() = default;
+HeroMgr::HeroMgr() { Touch(); }
+
+void HeroMgr::Touch() { _revision = ++eng::Global<HeroRevisions>().last; }
 
 HeroMgr::~HeroMgr() { CEventManager::UnregEventHandler(this); }
 
@@ -132,11 +141,13 @@ void HeroMgr::InitHeroData(const eng::OrderedMap<int64_t, std::shared_ptr<CJsonH
         }
         if (HeroPtr* known = _ownHeros.Find(id)) {
             (*known)->SetServerData(record);
+            Touch();
         } else if (auto row = GetHeroConfig(record->hero_type)) {
             if (!tables) {
                 tables = HeroData::Tables::FromRegistry();
             }
             _ownHeros.InsertOrAssign(id, std::make_shared<HeroData>(id, std::move(row), record, *tables));
+            Touch();
         }
     }
 }
@@ -176,6 +187,7 @@ void HeroMgr::Clear() {
     cardIndex_.clear();
     cardIndexValid_ = false;
     _ownHeroesShareLevel.clear();
+    Touch();
 }
 
 void HeroMgr::UpdateRedDot() {
@@ -337,11 +349,16 @@ HeroMgr::HeroPtr HeroMgr::GetOnceHeroData(int32_t id) const {
 
 std::vector<int64_t> HeroMgr::GetAllHeroIds() const {
     std::vector<int64_t> ids;
+    GetAllHeroIds(ids);
+    return ids;
+}
+
+void HeroMgr::GetAllHeroIds(std::vector<int64_t>& ids) const {
+    ids.clear();
     ids.reserve(_ownHeros.size());
     for (const auto& [id, hero] : _ownHeros) {
         ids.push_back(hero->ID());
     }
-    return ids;
 }
 
 std::vector<HeroMgr::HeroPtr> HeroMgr::GetAllHeros() const {

@@ -109,6 +109,12 @@ public:
     [[nodiscard]] HeroPtr GetHeroDataWithCfgID(int32_t id) const;
     [[nodiscard]] HeroPtr GetOnceHeroData(int32_t id) const;
     [[nodiscard]] std::vector<int64_t> GetAllHeroIds() const;
+    /// `GetAllHeroIds` into `ids` (emptied first), so a caller that asks often keeps one list.
+    void GetAllHeroIds(std::vector<int64_t>& ids) const;
+    /// Changes with every change of the owned heroes (a hero record taken, a hero added or
+    /// removed, all emptied); cards and training slots do not count. No value is handed out
+    /// twice, not even by a manager made anew, so an equal value means the same hero records.
+    [[nodiscard]] uint64_t Revision() const { return _revision; }
     /// Every owned hero (sic).
     [[nodiscard]] std::vector<HeroPtr> GetAllHeros() const;
     /// None, not an empty list, when no hero of the type is owned.
@@ -155,11 +161,14 @@ public:
     /// place) and returns false.
     bool CheckBagSize(int32_t needSize);
     /// The owned heroes that are not material heroes, in bag order. The manager's own list,
-    /// refilled on every call.
+    /// refilled with new entries when the heroes changed since the last call, else handed out
+    /// as it is. Entries are read-only to callers: a kept list hands out the same entries again.
     const BagItems& GetBagHero();
     /// Every owned hero, with `isNeedMaterial` one entry per kind of hero fragment, without the
     /// heroes in a building or a world-map team when `isWithOutBattle`; in fight order. The
-    /// manager's own list, refilled on every call.
+    /// manager's own list, refilled with new entries when the arguments, the heroes or (with
+    /// fragments) the items changed since the last call, else handed out as it is; read-only
+    /// entries as in `GetBagHero`.
     const BagItems& GetHeroAndMaterial(bool isNeedMaterial, bool isWithOutBattle);
     /// Appends one new entry per id, in the ids' order.
     static void InsertShowList(const std::vector<int64_t>& ids, BagItems& list, bool isHero);
@@ -268,6 +277,17 @@ private:
     /// not walk every card for every level.
     [[nodiscard]] const std::vector<HeroCardData*>* CardsAt(const HeroCardData& card, int32_t level) const;
     [[nodiscard]] bool IsTopHero(const CJsonVar& top, int64_t heroId) const;
+    /// Marks a change of the owned heroes; called after each one, before anyone hears of it.
+    void Touch();
+
+    /// What a bag list was filled from: the revisions it read and the call's arguments.
+    struct BagSource {
+        uint64_t heroes = 0;
+        uint64_t props = 0;
+        bool material = false;
+        bool withoutBattle = false;
+        bool operator==(const BagSource&) const = default;
+    };
 
     int32_t _upgradeNeedCardCount = 3;
     std::shared_ptr<const JCItemData> _talentRefreshCost;
@@ -285,6 +305,11 @@ private:
     std::vector<HeroPtr> _allHeroByBook;
     BagItems _bagHeros;
     BagItems _heroAndMaterial;
+    std::optional<BagSource> _bagHerosSource;  // none until filled
+    std::optional<BagSource> _heroAndMaterialSource;
+    std::vector<int64_t> _bagIds;  // the ids a fill reads, kept for their room
+    BagItems _bagSortRoom;         // the room the fight order is rebuilt in
+    uint64_t _revision = 0;
     int64_t _clickingSlot = 0;
     int64_t _clickingReset = 0;
     std::shared_ptr<JCSkill> _skillConfig;

@@ -1,10 +1,12 @@
 // The hero manager's bag: its size, maximum and the price of a bought place, the bag-full check
 // with its purchase, the bag lists in their two orders, the hero book and the world-map picks.
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/ports/DialogsPort.h"
 #include "app/ports/StoreMgrPort.h"
@@ -48,19 +50,40 @@ int32_t CompareTail(UIHeroBagItemData& x, UIHeroBagItemData& y) {
 }
 
 /// Reads every sort value once, so the sort itself only reads the cached values.
-void WarmSortValues(const HeroMgr::BagItems& list, bool fight) {
+void WarmSortValues(const HeroMgr::BagItems& list) {
     for (const auto& entry : list) {
-        if (fight) {
-            (void)entry->FightSortValue();
-        }
-        (void)entry->Level();
-        (void)entry->Quality();
+        entry->ReadSortValues();
     }
 }
 
+/// Sets the entries of `list` from place `at` on to one per id, as `InsertShowList` appends
+/// them: an entry no caller holds any more is reused, reset as a new one, and the others are
+/// left to their holders. Returns the place after the last entry set.
+size_t PutEntries(HeroMgr::BagItems& list, size_t at, const std::vector<int64_t>& ids, bool isHero) {
+    list.reserve(at + ids.size());
+    for (const int64_t id : ids) {
+        if (at == list.size()) {
+            list.push_back(std::make_shared<UIHeroBagItemData>(id, isHero));
+        } else if (HeroMgr::BagItemPtr& entry = list[at]; entry && entry.use_count() == 1) {
+            // Main thread only: nobody can take a hold of the entry between the count and here.
+            *entry = UIHeroBagItemData(id, isHero);
+        } else {
+            entry = std::make_shared<UIHeroBagItemData>(id, isHero);
+        }
+        ++at;
+    }
+    return at;
+}
+
+/// Drops the entries of `list` from place `at` on.
+void Truncate(HeroMgr::BagItems& list, size_t at) {
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(at), list.end());
+}
+
 /// The order of `_SortHeroBagDataFight`, with each cell's keys read once into a flat array that
-/// the sort then moves instead of asking the cells on every comparison.
-void SortByFightKeys(HeroMgr::BagItems& list) {
+/// the sort then moves instead of asking the cells on every comparison. `scratch` is the room
+/// the list is rebuilt in; it comes back with the list's old room.
+void SortByFightKeys(HeroMgr::BagItems& list, HeroMgr::BagItems& scratch) {
     struct Keys {
         int32_t hero, fight, level, quality;
         int64_t id;
@@ -70,6 +93,7 @@ void SortByFightKeys(HeroMgr::BagItems& list) {
     keys.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
         UIHeroBagItemData& cell = *list[i];
+        cell.ReadSortValues();
         keys.push_back({cell.HeroSortValue(), cell.FightSortValue(), cell.Level(), cell.Quality(), cell.id, i});
     }
     std::sort(keys.begin(), keys.end(), [](const Keys& x, const Keys& y) {
@@ -87,12 +111,13 @@ void SortByFightKeys(HeroMgr::BagItems& list) {
         }
         return x.id > y.id;
     });
-    HeroMgr::BagItems sorted;
-    sorted.reserve(list.size());
+    scratch.clear();
+    scratch.reserve(list.size());
     for (const Keys& k : keys) {
-        sorted.push_back(std::move(list[k.at]));
+        scratch.push_back(std::move(list[k.at]));
     }
-    list.swap(sorted);
+    list.swap(scratch);
+    scratch.clear();
 }
 
 }  // namespace
@@ -178,35 +203,49 @@ void HeroMgr::InsertShowList(const std::vector<int64_t>& ids, BagItems& list, bo
 }
 
 const HeroMgr::BagItems& HeroMgr::GetBagHero() {
-    _bagHeros.clear();
-    std::vector<int64_t> ids;
-    ids.reserve(_ownHeros.size());
+    // The entries and their kept sort values read only the heroes: while those read the same,
+    // so does a refill.
+    const BagSource source{_revision, 0, false, false};
+    if (_bagHerosSource == source) {
+        return _bagHeros;
+    }
+    _bagIds.clear();
     for (const auto& [key, hero] : _ownHeros) {
         if (!hero->IsMaterial()) {
-            ids.push_back(hero->ID());
+            _bagIds.push_back(hero->ID());
         }
     }
-    InsertShowList(ids, _bagHeros, true);
-    WarmSortValues(_bagHeros, false);
+    Truncate(_bagHeros, PutEntries(_bagHeros, 0, _bagIds, true));
+    WarmSortValues(_bagHeros);
     std::sort(_bagHeros.begin(), _bagHeros.end(),
               [](const BagItemPtr& x, const BagItemPtr& y) { return _SortHeroBagData(*x, *y) < 0; });
+    _bagHerosSource = source;
     return _bagHeros;
 }
 
 const HeroMgr::BagItems& HeroMgr::GetHeroAndMaterial(bool isNeedMaterial, bool isWithOutBattle) {
-    _heroAndMaterial.clear();
-    std::vector<int64_t> ids = GetAllHeroIds();
+    // The entries and their kept sort values read only the heroes and, with fragments, the
+    // items: while those and the arguments read the same, so does a refill.
+    PropMgr* props = isNeedMaterial ? PropMgr::Instance() : nullptr;
+    const BagSource source{_revision, props ? props->Revision() : 0, isNeedMaterial, isWithOutBattle};
+    if (_heroAndMaterialSource == source) {
+        return _heroAndMaterial;
+    }
+    GetAllHeroIds(_bagIds);
     if (isWithOutBattle) {
-        std::erase_if(ids, [this](int64_t id) {
+        std::erase_if(_bagIds, [this](int64_t id) {
             const HeroPtr hero = GetHeroData(id);
             return hero && (hero->BuildingID() > 0 || hero->TeamId() > 0);
         });
     }
-    InsertShowList(ids, _heroAndMaterial, true);
-    if (isNeedMaterial) {
-        InsertShowList(PropMgr::Instance()->GetHeroBagProp(), _heroAndMaterial, false);
+    size_t filled = PutEntries(_heroAndMaterial, 0, _bagIds, true);
+    if (props) {
+        props->GetHeroBagProp(_bagIds);
+        filled = PutEntries(_heroAndMaterial, filled, _bagIds, false);
     }
-    SortByFightKeys(_heroAndMaterial);
+    Truncate(_heroAndMaterial, filled);
+    SortByFightKeys(_heroAndMaterial, _bagSortRoom);
+    _heroAndMaterialSource = source;
     return _heroAndMaterial;
 }
 

@@ -461,6 +461,7 @@ void HeroMgr::_OnHeroDataChange(const std::shared_ptr<HeroRecords>& hero,
                 const HeroPtr gone = *known;
                 Fire(this, CEvent::HeroDelete(gone));
                 _ownHeros.Remove(id);
+                Touch();
             }
             cache.DeleteHero(id);
         }
@@ -481,6 +482,7 @@ void HeroMgr::_OnHeroDataChange(const std::shared_ptr<HeroRecords>& hero,
         if (const HeroPtr* known = _ownHeros.Find(id)) {
             const HeroPtr changed = *known;
             changed->SetServerData(record);
+            Touch();
             Fire(this, CEvent::HeroChange(changed));
         } else if (auto row = GetHeroConfig(record->hero_type)) {
             if (!tables) {
@@ -489,6 +491,7 @@ void HeroMgr::_OnHeroDataChange(const std::shared_ptr<HeroRecords>& hero,
             newHero->push_back(id);
             auto added = std::make_shared<HeroData>(id, std::move(row), record, *tables);
             _ownHeros.InsertOrAssign(id, added);
+            Touch();
             Fire(this, CEvent::HeroAdd(added));
         }
     }

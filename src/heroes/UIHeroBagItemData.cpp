@@ -20,6 +20,19 @@ int32_t Narrow(int64_t v) {
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
+// The sort values of a hero cell (its hero, null when gone) and of a prop cell (its prop, null
+// when gone). A prop cell's hero is a template without record, which stands in no building.
+int32_t LevelOf(const HeroData* hero) { return hero && !hero->IsMaterial() ? std::max(0, Narrow(hero->Level())) : 0; }
+int32_t LevelOf(PropData* prop) { return prop && prop->SyntheticNum() != 1 ? std::max(0, prop->Count()) : 0; }
+int32_t FightOf(const HeroData* hero) { return hero && hero->BuildingID() > 0 ? 1 : 0; }
+template <class T>
+int32_t QualityOf(int64_t id, const T* owner) {
+    if (id < 1) {
+        return 1;
+    }
+    return owner ? std::max(0, owner->Quality()) : 0;
+}
+
 }  // namespace
 
 bool UIHeroBagItemData::IsHero() {
@@ -80,40 +93,43 @@ int32_t UIHeroBagItemData::PropCount() const {
 
 int32_t UIHeroBagItemData::FightSortValue() {
     if (_fightSortValue < 0) {
-        // A prop cell's hero is a template without record, which stands in no building: the
-        // template is not built for the sort.
-        const auto hero = isHero ? GetHeroData() : nullptr;
-        _fightSortValue = hero && hero->BuildingID() > 0 ? 1 : 0;
+        // The template of a prop cell is not built for the sort.
+        _fightSortValue = isHero ? FightOf(GetHeroData().get()) : 0;
     }
     return _fightSortValue;
 }
 
 int32_t UIHeroBagItemData::Level() {
     if (_level < 0) {
-        if (isHero) {
-            const auto hero = GetHeroData();
-            _level = hero && !hero->IsMaterial() ? std::max(0, Narrow(hero->Level())) : 0;
-        } else {
-            const auto prop = GetPropData();
-            _level = prop && prop->SyntheticNum() != 1 ? std::max(0, prop->Count()) : 0;
-        }
+        _level = isHero ? LevelOf(GetHeroData().get()) : LevelOf(GetPropData().get());
     }
     return _level;
 }
 
 int32_t UIHeroBagItemData::Quality() {
     if (_quality < 0) {
-        if (id < 1) {
-            _quality = 1;
-        } else if (isHero) {
-            const auto hero = GetHeroData();
-            _quality = hero ? std::max(0, hero->Quality()) : 0;
-        } else {
-            const auto prop = GetPropData();
-            _quality = prop ? std::max(0, prop->Quality()) : 0;
-        }
+        _quality = isHero ? QualityOf(id, GetHeroData().get()) : QualityOf(id, GetPropData().get());
     }
     return _quality;
+}
+
+void UIHeroBagItemData::ReadSortValues() {
+    if (_fightSortValue >= 0 && _level >= 0 && _quality >= 0) {
+        return;
+    }
+    if (isHero) {
+        // The registry's own pointer: a sort reads every cell, and a copy would cost a count.
+        const std::shared_ptr<HeroData>* found = HeroMgr::Instance()->OwnHeros().Find(id);
+        const HeroData* hero = found ? found->get() : nullptr;
+        _fightSortValue = _fightSortValue < 0 ? FightOf(hero) : _fightSortValue;
+        _level = _level < 0 ? LevelOf(hero) : _level;
+        _quality = _quality < 0 ? QualityOf(id, hero) : _quality;
+        return;
+    }
+    const std::shared_ptr<PropData> prop = GetPropData();
+    _fightSortValue = _fightSortValue < 0 ? 0 : _fightSortValue;
+    _level = _level < 0 ? LevelOf(prop.get()) : _level;
+    _quality = _quality < 0 ? QualityOf(id, prop.get()) : _quality;
 }
 
 int32_t UIHeroBagItemData::GetStar() {

@@ -51,6 +51,9 @@ public:
     [[nodiscard]] int32_t FightSortValue();
     [[nodiscard]] int32_t Level();
     [[nodiscard]] int32_t Quality();
+    /// Reads the three sort values not read yet (fight, level, quality) with one look-up of the
+    /// hero or the prop, as a sort over every cell does.
+    void ReadSortValues();
     [[nodiscard]] int32_t GetStar();
     [[nodiscard]] bool IsCanRankUp();
     [[nodiscard]] std::string GetIconName();

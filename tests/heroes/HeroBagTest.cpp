@@ -1,7 +1,10 @@
 // The hero bag over a login through the in-process local server: its size, maximum and price,
 // the bag-full dialog with its purchase, the two bag orders, the hero book and the world-map picks.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,8 @@
 #include "heroes/HeroRows.h"
 #include "heroes/UIHeroBagItemData.h"
 #include "net/GameConnector.h"
+#include "net/records/BaseRecords.gen.h"
+#include "net/records/HeroRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
 #include "net/TcpNetwork.h"
 #include "player/items/PropData.h"
@@ -309,6 +314,214 @@ TEST_F(HeroBagTest, AnEmptyBagSelectsNobody) {
     EXPECT_TRUE(heroes->GetSelectHeroList().empty());
     EXPECT_EQ(heroes->GetHeroIdsFightByType(1), 0);
     EXPECT_EQ(Ids(heroes->GetHeroAndMaterial(true, false)), (std::vector<int64_t>{61, 62}));
+}
+
+// ---- kept lists
+
+/// What one entry shows the bag dialogs.
+struct Shown {
+    int64_t id;
+    bool hero;
+    int32_t level, quality, fight, star;
+    bool piece, power;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << (s.hero ? "hero " : "item ") << s.id << " lv" << s.level << " q" << s.quality << " f" << s.fight
+               << " s" << s.star << (s.piece ? " piece" : "") << (s.power ? " power" : "");
+}
+
+std::vector<Shown> Show(const HeroMgr::BagItems& list) {
+    std::vector<Shown> out;
+    for (const auto& e : list) {
+        out.push_back({e->id, e->isHero, e->Level(), e->Quality(), e->FightSortValue(), e->GetStar(), e->IsPiece(),
+                       e->IsPower()});
+    }
+    return out;
+}
+
+/// One way of asking for a bag list, and what a list filled anew from the registries gives.
+struct Ask {
+    const char* name;
+    std::function<const HeroMgr::BagItems&(HeroMgr&)> ask;
+    std::function<std::vector<Shown>(HeroMgr&)> rebuilt;
+};
+
+std::vector<Shown> RebuiltFight(HeroMgr& heroes, bool material, bool withoutBattle) {
+    std::vector<int64_t> ids = heroes.GetAllHeroIds();
+    if (withoutBattle) {
+        std::erase_if(ids, [&](int64_t id) {
+            const auto hero = heroes.GetHeroData(id);
+            return hero->BuildingID() > 0 || hero->TeamId() > 0;
+        });
+    }
+    HeroMgr::BagItems fresh;
+    HeroMgr::InsertShowList(ids, fresh, true);
+    if (material) {
+        HeroMgr::InsertShowList(PropMgr::Instance()->GetHeroBagProp(), fresh, false);
+    }
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [](const auto& x, const auto& y) { return HeroMgr::_SortHeroBagDataFight(*x, *y) < 0; });
+    return Show(fresh);
+}
+
+std::vector<Shown> RebuiltBag(HeroMgr& heroes) {
+    std::vector<int64_t> ids;
+    for (const auto& hero : heroes.GetAllHeros()) {
+        if (!hero->IsMaterial()) {
+            ids.push_back(hero->ID());
+        }
+    }
+    HeroMgr::BagItems fresh;
+    HeroMgr::InsertShowList(ids, fresh, true);
+    std::stable_sort(fresh.begin(), fresh.end(),
+                     [](const auto& x, const auto& y) { return HeroMgr::_SortHeroBagData(*x, *y) < 0; });
+    return Show(fresh);
+}
+
+std::vector<Ask> Asks() {
+    std::vector<Ask> asks;
+    asks.push_back({"bag", [](HeroMgr& m) -> const HeroMgr::BagItems& { return m.GetBagHero(); }, RebuiltBag});
+    for (const bool material : {true, false}) {
+        for (const bool withoutBattle : {false, true}) {
+            asks.push_back(
+                {material ? (withoutBattle ? "fight, items, no battle" : "fight, items")
+                          : (withoutBattle ? "fight, no battle" : "fight"),
+                 [=](HeroMgr& m) -> const HeroMgr::BagItems& { return m.GetHeroAndMaterial(material, withoutBattle); },
+                 [=](HeroMgr& m) { return RebuiltFight(m, material, withoutBattle); }});
+        }
+    }
+    return asks;
+}
+
+std::shared_ptr<CJsonHero> HeroRecord(int64_t id, int32_t type, int64_t level, int32_t star, int64_t building,
+                                      int64_t team) {
+    auto r = std::make_shared<CJsonHero>();
+    r->id = id;
+    r->user_id = 5001;
+    r->base_id = 10001;
+    r->hero_type = type;
+    r->level = level;
+    r->hero_color = star;
+    r->build_id = building;
+    r->team_id = team;
+    return r;
+}
+
+void PushHeroes(std::vector<std::shared_ptr<CJsonHero>> records, std::vector<int64_t> del = {}) {
+    auto map = std::make_shared<HeroMgr::HeroRecords>();
+    for (auto& r : records) {
+        map->InsertOrAssign(r->id, r);
+    }
+    CEventManager::FireEvent(EventSender(), CEvent::HeroUpdate(map, std::make_shared<std::vector<int64_t>>(del)));
+}
+
+void PushItems(std::vector<std::shared_ptr<CJsonProps>> records, std::vector<int64_t> del = {}) {
+    auto map = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonProps>>>();
+    for (auto& r : records) {
+        map->InsertOrAssign(r->id, r);
+    }
+    CEventManager::FireEvent(EventSender(), CEvent::PropsUpdate(map, std::make_shared<std::vector<int64_t>>(del)));
+}
+
+std::shared_ptr<CJsonProps> Stack(int64_t id, int32_t type, int32_t count) {
+    auto r = std::make_shared<CJsonProps>();
+    r->id = id;
+    r->base_id = 10001;
+    r->type = type;
+    r->count = count;
+    return r;
+}
+
+TEST_F(HeroBagTest, EveryChangeBetweenTwoAsksShowsInTheNextAnswer) {
+    // Everything the login held, to bring back after the log-out.
+    std::vector<std::shared_ptr<CJsonHero>> allHeroes;
+    for (const auto& hero : heroes->GetAllHeros()) {
+        allHeroes.push_back(hero->SvrData());
+    }
+    std::vector<std::shared_ptr<CJsonProps>> allItems;
+    for (const int64_t id : PropMgr::Instance()->GetAllPropIds()) {
+        allItems.push_back(PropMgr::Instance()->GetPropData(id)->SvrData());
+    }
+    ASSERT_EQ(allHeroes.size(), 18u);
+    ASSERT_EQ(allItems.size(), 2u);
+
+    // Each change and the change that undoes it.
+    struct Case {
+        const char* what;
+        std::function<void()> change, undo;
+    };
+    const Case cases[] = {
+        {"a level", [] { PushHeroes({HeroRecord(3004, 1023, 30, 1, 0, 0)}); },
+         [] { PushHeroes({HeroRecord(3004, 1023, 3, 1, 0, 0)}); }},
+        {"a star", [] { PushHeroes({HeroRecord(3001, 1023, 10, 3, 0, 0)}); },
+         [] { PushHeroes({HeroRecord(3001, 1023, 10, 1, 0, 0)}); }},
+        {"into a building", [] { PushHeroes({HeroRecord(3001, 1023, 10, 1, 31, 0)}); },
+         [] { PushHeroes({HeroRecord(3001, 1023, 10, 1, 0, 0)}); }},
+        {"into a team", [] { PushHeroes({HeroRecord(3002, 1023, 10, 1, 0, 5)}); },
+         [] { PushHeroes({HeroRecord(3002, 1023, 10, 1, 0, 0)}); }},
+        {"a new hero", [] { PushHeroes({HeroRecord(3020, 1024, 12, 1, 0, 0)}); }, [] { PushHeroes({}, {3020}); }},
+        {"a hero leaves", [] { PushHeroes({}, {3003}); }, [] { PushHeroes({HeroRecord(3003, 1024, 10, 1, 0, 0)}); }},
+        {"a material hero levels", [] { PushHeroes({HeroRecord(3007, 1099, 9, 1, 31, 0)}); },
+         [] { PushHeroes({HeroRecord(3007, 1099, 5, 1, 0, 0)}); }},
+        {"a fragment count", [] { PushItems({Stack(61, 11023, 49)}); }, [] { PushItems({Stack(61, 11023, 35)}); }},
+        {"a fragment kind goes", [] { PushItems({}, {62}); }, [] { PushItems({Stack(62, 11024, 4)}); }},
+        {"the log-out and the heroes and items again",
+         [] { CEventManager::FireEvent(EventSender(), CEvent::LogoutEvent()); },
+         [&] {
+             PushHeroes(allHeroes);
+             PushItems(allItems);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool seen = false;  // the change shows in one of the lists at least
+        for (const Ask& a : Asks()) {
+            SCOPED_TRACE(a.name);
+            const std::vector<Shown> before = Show(a.ask(*heroes));
+            ASSERT_EQ(before, a.rebuilt(*heroes));
+            c.change();
+            const std::vector<Shown> changed = Show(a.ask(*heroes));
+            EXPECT_EQ(changed, a.rebuilt(*heroes)) << "the change shows";
+            seen = seen || changed != before;
+            c.undo();
+            EXPECT_EQ(Show(a.ask(*heroes)), before) << "and so does its undoing";
+        }
+        EXPECT_TRUE(seen) << "a change the lists show";
+    }
+}
+
+TEST_F(HeroBagTest, AnUnchangedRegistryHandsOutTheSameEntries) {
+    for (const Ask& a : Asks()) {
+        SCOPED_TRACE(a.name);
+        const HeroMgr::BagItems first = a.ask(*heroes);  // a caller's copy of the entries
+        const std::vector<Shown> shown = Show(first);
+        // Changes elsewhere, and pushes of the training slots, leave the bag as it is.
+        SetBought(2);
+        SetCredits(5);
+        auto slots = std::make_shared<HeroMgr::ShareLevelRecords>();
+        auto slot = std::make_shared<CJsonHeroesShareLevel>();
+        slot->id = 1;
+        slots->InsertOrAssign(1, slot);
+        CEventManager::FireEvent(EventSender(), CEvent::HeroUpdateShareLevel(slots, nullptr));
+        const HeroMgr::BagItems& again = a.ask(*heroes);
+        EXPECT_EQ(Show(again), shown);
+        EXPECT_EQ(Show(again), a.rebuilt(*heroes));
+        ASSERT_EQ(again.size(), first.size());
+        if (a.rebuilt(*heroes) == shown) {
+            for (size_t i = 0; i < first.size(); ++i) {
+                EXPECT_EQ(again[i], first[i]) << "no change of the heroes or items: the same entry at " << i;
+            }
+        }
+    }
+    // A caller's entries are its own: a change gives new ones and leaves the caller's as they were.
+    const HeroMgr::BagItems kept = heroes->GetHeroAndMaterial(true, false);
+    const std::vector<Shown> keptShown = Show(kept);
+    PushItems({Stack(61, 11023, 49)});
+    const HeroMgr::BagItems& now = heroes->GetHeroAndMaterial(true, false);
+    EXPECT_NE(Show(now), keptShown);
+    EXPECT_EQ(Show(kept), keptShown);
 }
 
 }  // namespace

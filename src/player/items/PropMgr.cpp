@@ -7,6 +7,7 @@
 #include "config/items/JCItemData.gen.h"
 #include "config/items/JCProp.gen.h"
 #include "config/JCManager.h"
+#include "engine/core/GlobalState.h"
 #include "events/catalog/CEvent.h"
 #include "events/catalog/CMessageEvent.h"
 #include "events/CEventManager.h"
@@ -67,9 +68,17 @@ std::shared_ptr<std::vector<std::shared_ptr<JCItemData>>> EventList(const std::v
     return list;
 }
 
+/// The source of the store's revisions for the life of the process, so a store made anew never
+/// hands out a value an earlier one did.
+struct PropRevisions {
+    uint64_t last = 0;
+};
+
 }  // namespace
 
-PropMgr::PropMgr() = default;
+PropMgr::PropMgr() { Touch(); }
+
+void PropMgr::Touch() { _revision = ++eng::Global<PropRevisions>().last; }
 
 PropMgr::~PropMgr() { CEventManager::UnregEventHandler(this); }
 
@@ -250,31 +259,52 @@ std::shared_ptr<PropData> PropMgr::GetPropDataWithDefault(int32_t typeId) {
 
 std::vector<int64_t> PropMgr::GetPropWithType(int32_t type) {
     std::vector<int64_t> ids;
+    AppendPropsWithType(type, ids);
+    return ids;
+}
+
+void PropMgr::AppendPropsWithType(int32_t type, std::vector<int64_t>& ids) {
     const JCProp* table = Table();
     if (!table) {
-        return ids;
+        return;
     }
+    // Each row takes the first owned stack of its type (a config-only item, which counts 0,
+    // without one): the first stacks are found in one walk, not in one walk per row.
+    _firstOfType.clear();
+    for (const auto& [stackId, prop] : _ownProps) {
+        (void)stackId;
+        _firstOfType.emplace_back(prop->PropID(), prop.get());
+    }
+    std::stable_sort(_firstOfType.begin(), _firstOfType.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    _firstOfType.erase(std::unique(_firstOfType.begin(), _firstOfType.end(),
+                                   [](const auto& x, const auto& y) { return x.first == y.first; }),
+                       _firstOfType.end());
     for (const auto& [id, row] : table->prop) {
         if (row.type != type) {
             continue;
         }
-        const std::shared_ptr<PropData> prop = GetPropDataWithDefault(id);
-        if (prop && prop->Count() >= 1) {
-            ids.push_back(prop->ID());
+        const auto first = std::lower_bound(_firstOfType.begin(), _firstOfType.end(), id,
+                                            [](const auto& entry, int32_t key) { return entry.first < key; });
+        if (first != _firstOfType.end() && first->first == id && first->second->Count() >= 1) {
+            ids.push_back(first->second->ID());
         }
     }
-    return ids;
 }
 
 std::vector<int64_t> PropMgr::GetHeroBagProp() {
     std::vector<int64_t> ids;
-    for (int64_t stackId : GetPropWithType(1)) {
-        const std::shared_ptr<PropData> prop = GetPropData(stackId);
-        if (prop && Util::IsHeroPatch(prop->PropID())) {
-            ids.push_back(stackId);
-        }
-    }
+    GetHeroBagProp(ids);
     return ids;
+}
+
+void PropMgr::GetHeroBagProp(std::vector<int64_t>& ids) {
+    ids.clear();
+    AppendPropsWithType(1, ids);
+    std::erase_if(ids, [this](int64_t stackId) {
+        const std::shared_ptr<PropData>* prop = _ownProps.Find(stackId);
+        return !prop || !Util::IsHeroPatch((*prop)->PropID());
+    });
 }
 
 void PropMgr::GetOwnProps(int32_t group, std::vector<std::shared_ptr<PropData>>* props) const {
@@ -326,6 +356,8 @@ std::vector<int64_t> PropMgr::GetPropsWithTabType(int32_t tabType) const {
 
 bool PropMgr::Store(int64_t stackId, const std::shared_ptr<CJsonProps>& record) {
     if (const std::shared_ptr<PropData> owned = GetPropData(stackId)) {
+        // Marked first: the stack tells its listeners itself, who may ask for lists of the stacks.
+        Touch();
         owned->SetServerData(record);
         return true;
     }
@@ -334,6 +366,7 @@ bool PropMgr::Store(int64_t stackId, const std::shared_ptr<CJsonProps>& record) 
         return false;
     }
     _ownProps[stackId] = std::make_shared<PropData>(stackId, std::move(row), record);
+    Touch();
     return true;
 }
 
@@ -348,7 +381,10 @@ void PropMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
     }
 }
 
-void PropMgr::Clear() { _ownProps = {}; }
+void PropMgr::Clear() {
+    _ownProps = {};
+    Touch();
+}
 
 eng::Subscription PropMgr::PlugInto(LoginFanOut& steps) {
     return steps.Plug("PropMgr.InitByLogin",
@@ -368,6 +404,7 @@ void PropMgr::_OnPropsDataChange(const std::shared_ptr<eng::OrderedMap<int64_t, 
             }
             (*removed)[prop->PropID()] = 1;
             _ownProps.Remove(stackId);
+            Touch();
             CEventManager::FireEvent(EventSender(this), CEvent::PropDataRemove(prop));
         }
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Subscription.h"
@@ -62,6 +63,12 @@ public:
     [[nodiscard]] std::shared_ptr<PropData> GetPropDataWithDefault(int32_t typeId);
     [[nodiscard]] std::vector<int64_t> GetPropWithType(int32_t type);
     [[nodiscard]] std::vector<int64_t> GetHeroBagProp();
+    /// `GetHeroBagProp` into `ids` (emptied first), so a caller that asks often keeps one list.
+    void GetHeroBagProp(std::vector<int64_t>& ids);
+    /// Changes with every change of the owned stacks (a stack stored or removed, all forgotten).
+    /// No value is handed out twice, not even by a store made anew, so an equal value means the
+    /// same stacks with the same records.
+    [[nodiscard]] uint64_t Revision() const { return _revision; }
     void GetOwnProps(int32_t group, std::vector<std::shared_ptr<PropData>>* props) const;
     [[nodiscard]] std::vector<std::shared_ptr<PropData>> GetOwnPropsByGroup(int32_t group) const;
     /// Stack ids of owned stacks (count 1 or more) on the tab: quality down, type up, stack id up.
@@ -100,12 +107,19 @@ private:
     /// Stores a stack of the login or a push: an owned one takes the record, a new one is made
     /// when its type has a row. False when skipped.
     bool Store(int64_t stackId, const std::shared_ptr<CJsonProps>& record);
+    /// Appends the stacks `GetPropWithType` lists.
+    void AppendPropsWithType(int32_t type, std::vector<int64_t>& ids);
+    /// Marks a change of the owned stacks; called after each one, before anyone hears of it.
+    void Touch();
 
     std::shared_ptr<JCProp> _propCfg;
     std::vector<int32_t> _allTabType;
     eng::OrderedMap<int64_t, std::shared_ptr<PropData>> _ownProps;
     CSTcpMsg::Callback _usePropCallback;
     std::map<int32_t, std::vector<std::shared_ptr<PropData>>> _propCacheDic;
+    uint64_t _revision = 0;
+    /// The first owned stack of each item type, by type: kept between look-ups for its room.
+    std::vector<std::pair<int32_t, const PropData*>> _firstOfType;
 };
 
 }  // namespace wendle

@@ -179,6 +179,39 @@ TEST_F(PropMgrTest, PushesRemoveThenStoreAndSumTheirCountsPerType) {
     EXPECT_TRUE(empty.data->empty());
 }
 
+TEST_F(PropMgrTest, EachRowOfAKindTakesTheFirstStackOfItsTypeAndEveryChangeCounts) {
+    PropMgr& mgr = *PropMgr::Instance();
+    uint64_t revision = mgr.Revision();
+    auto changed = [&] {
+        const bool moved = mgr.Revision() != revision;
+        revision = mgr.Revision();
+        return moved;
+    };
+    EXPECT_EQ(mgr.GetPropWithType(2), (Ids{2, 3}));
+    EXPECT_FALSE(changed()) << "a look-up changes nothing";
+    // A later stack of type 300 with a count stays hidden behind the first, which has none.
+    PushItems(R"({"updateProps": {"8": {"id": 8, "type": 300, "count": 4}}})");
+    ASSERT_TRUE(Pump([&] { return mgr.GetPropData(8) != nullptr; }));
+    EXPECT_TRUE(changed()) << "a new stack";
+    EXPECT_EQ(mgr.GetPropWithType(2), (Ids{2, 3}));
+    PushItems(R"({"updateProps": {"5": {"id": 5, "type": 300, "count": 2}}})");
+    ASSERT_TRUE(Pump([&] { return mgr.GetPropData(5)->Count() == 2; }));
+    EXPECT_TRUE(changed()) << "a stack takes a record";
+    EXPECT_EQ(mgr.GetPropWithType(2), (Ids{2, 3, 5}));
+    PushItems(R"({"deleteProps": [2, 99]})");
+    ASSERT_TRUE(Pump([&] { return mgr.GetPropData(2) == nullptr; }));
+    EXPECT_TRUE(changed()) << "a stack removed";
+    EXPECT_EQ(mgr.GetPropWithType(2), (Ids{1, 3, 5})) << "the next stack of the type comes first";
+    EXPECT_EQ(mgr.GetPropWithType(1), Ids{}) << "no stack of the hero item";
+    PushItems(R"({"updateProps": {"9": {"id": 9, "type": 400, "count": 1}}})");
+    ASSERT_TRUE(Pump([&] { return mgr.GetPropData(9) != nullptr; }));
+    EXPECT_EQ(mgr.GetPropWithType(1), Ids{9});
+    EXPECT_TRUE(changed());
+    CEvent::LogoutEvent logout;
+    CEventManager::FireEvent(EventSender(this), logout);
+    EXPECT_TRUE(changed()) << "the log-out";
+}
+
 TEST_F(PropMgrTest, UsingAnItemHandsTheReplyToTheCallerFirstAndShowsRewardsOnlyWithoutOne) {
     EventTap<CEvent::UsePropSuccess> tap;
     PropMgr& mgr = *PropMgr::Instance();
