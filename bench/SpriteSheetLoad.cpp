@@ -1,5 +1,8 @@
 // Reading sprite-sheet description files: six sheets of 2,000 frames each (groups of 25 frames)
-// read into frame groups by the sheet reader, against a raw simdjson parse of the same bytes.
+// read into frame groups by the sheet reader, against a raw simdjson parse of the same bytes that
+// reads what the reader reads: the text copied into the parser's padded buffer, as the reader
+// copies it, and every member of every frame visited with its values taken into a flat array of
+// frames, with no checks, no grouping and no names kept.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -83,28 +86,77 @@ void BM_SheetLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SheetLoad)->Unit(benchmark::kMillisecond);
 
-void BM_RawSimdjsonParse(benchmark::State& state) {
-    std::vector<simdjson::padded_string> texts;
-    for (const std::string& s : Sheets()) {
-        texts.emplace_back(s);
+// The values of one frame as the raw pass takes them.
+struct RawFrame {
+    int64_t values[10] = {};  // frame x, y, w, h; trimmed x, y, w, h; source w, h
+    bool rotated = false;
+    bool trimmed = false;
+};
+
+// Takes the integer members of `rect` in file order into `out`, at most `n`; false on a non-object.
+bool RawInts(simdjson::dom::element rect, int64_t* out, size_t n) {
+    simdjson::dom::object object;
+    if (rect.get(object) != simdjson::SUCCESS) {
+        return false;
     }
+    size_t i = 0;
+    for (simdjson::dom::key_value_pair field : object) {
+        int64_t v = 0;
+        if (i < n && field.value.get(v) == simdjson::SUCCESS) {
+            out[i++] = v;
+        }
+    }
+    return true;
+}
+
+void BM_RawSimdjsonParse(benchmark::State& state) {
     simdjson::dom::parser parser;
-    int64_t frames = 0;
+    std::vector<RawFrame> frames;
+    int64_t count = 0;
+    int64_t sum = 0;
     bool ok = true;
     for (auto _ : state) {
-        frames = 0;
-        for (const simdjson::padded_string& text : texts) {
+        count = 0;
+        sum = 0;
+        for (const std::string& text : Sheets()) {
+            frames.clear();
             simdjson::dom::element doc;
             simdjson::dom::object table;
-            if (parser.parse(text).get(doc) != simdjson::SUCCESS || doc["frames"].get(table) != simdjson::SUCCESS) {
+            if (parser.parse(text.data(), text.size(), true).get(doc) != simdjson::SUCCESS ||
+                doc["frames"].get(table) != simdjson::SUCCESS) {
                 ok = false;
                 break;
             }
-            frames += static_cast<int64_t>(table.size());
+            for (simdjson::dom::key_value_pair entry : table) {
+                simdjson::dom::object members;
+                if (entry.value.get(members) != simdjson::SUCCESS) {
+                    ok = false;
+                    break;
+                }
+                RawFrame& f = frames.emplace_back();
+                for (simdjson::dom::key_value_pair m : members) {
+                    if (m.key == "frame") {
+                        ok = RawInts(m.value, f.values, 4) && ok;
+                    } else if (m.key == "spriteSourceSize") {
+                        ok = RawInts(m.value, f.values + 4, 4) && ok;
+                    } else if (m.key == "sourceSize") {
+                        ok = RawInts(m.value, f.values + 8, 2) && ok;
+                    } else if (m.key == "rotated") {
+                        ok = m.value.get(f.rotated) == simdjson::SUCCESS && ok;
+                    } else if (m.key == "trimmed") {
+                        ok = m.value.get(f.trimmed) == simdjson::SUCCESS && ok;
+                    }
+                }
+            }
+            count += static_cast<int64_t>(frames.size());
+            for (const RawFrame& f : frames) {
+                sum += f.values[2] + f.values[9] + (f.rotated ? 1 : 0);
+            }
         }
+        benchmark::DoNotOptimize(sum);
     }
-    if (::bench::Check(state, ok, "the raw parse failed")) {
-        ::bench::Keep("raw", static_cast<double>(frames));
+    if (::bench::Check(state, ok && sum > 0, "the raw parse failed")) {
+        ::bench::Keep("raw", static_cast<double>(count));
     }
     state.SetBytesProcessed(state.iterations() * SheetBytes());
 }

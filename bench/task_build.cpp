@@ -129,5 +129,15 @@ int main(int argc, char** argv) {
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_TaskMgrInitConfig", "BM_PlainMapsAndSort");
+        // The build runs inside the hall entry's frame: its fastest repetition must fit one 60 fps frame.
+        constexpr double kFrameMs = 1000.0 / 60.0;
+        if (const bench::RatioReporter::Result* build = reporter.Find("BM_TaskMgrInitConfig")) {
+            const bool met = build->time <= kFrameMs;
+            std::printf("goal %-60s %.3f ms <= %.1f ms: %s\n", "BM_TaskMgrInitConfig in one frame", build->time,
+                        kFrameMs, met ? "met" : "MISSED");
+            if (!met) {
+                bench::Fail("BM_TaskMgrInitConfig: the build takes longer than one 60 fps frame");
+            }
+        }
     });
 }

@@ -2,6 +2,7 @@
 #include "player/RedDotMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <climits>
 #include <ctime>
@@ -113,6 +114,7 @@ public:
             });
         const uint64_t id = ++lastId_;
         byFunc_[funcID].push_back(std::make_unique<Entry>(Entry{id, std::move(heard)}));
+        ++Slot(funcID);
         funcOf_[id] = funcID;
         return eng::Subscription(link_, id);
     }
@@ -122,7 +124,8 @@ public:
         if (found == funcOf_.end()) {
             return;
         }
-        std::vector<std::unique_ptr<Entry>>& list = byFunc_[found->second];
+        const int32_t funcID = found->second;
+        std::vector<std::unique_ptr<Entry>>& list = byFunc_[funcID];
         funcOf_.erase(found);
         for (auto it = list.begin(); it != list.end(); ++it) {
             if ((*it)->id != id) {
@@ -133,6 +136,7 @@ public:
                 swept_ = true;
             } else {
                 list.erase(it);
+                --Slot(funcID);
             }
             return;
         }
@@ -144,6 +148,9 @@ public:
 
     /// Hands `e` to the badges of its function, in the order they came.
     void Deliver(const EventSender& sender, const CEvent::RedDotRefresh& e) {
+        if (Slot(e.funcID) == 0) {
+            return;  // most notices (a write's ancestors) name a function no badge shows
+        }
         auto found = byFunc_.find(e.funcID);
         if (found == byFunc_.end()) {
             return;
@@ -179,13 +186,20 @@ private:
     void Sweep() noexcept {
         swept_ = false;
         for (auto& [funcID, list] : byFunc_) {
-            std::erase_if(list, [](const std::unique_ptr<Entry>& entry) { return entry->id == 0; });
+            Slot(funcID) -= static_cast<uint32_t>(
+                std::erase_if(list, [](const std::unique_ptr<Entry>& entry) { return entry->id == 0; }));
         }
     }
+
+    // Entries held (live, or removed and waiting for the sweep) of the functions that share `funcID`'s slot: a
+    // notice whose slot holds none reaches nobody, which is told without a look-up in `byFunc_`.
+    static constexpr size_t kSlots = 1024;
+    [[nodiscard]] uint32_t& Slot(int32_t funcID) { return slots_[static_cast<uint32_t>(funcID) % kSlots]; }
 
     std::shared_ptr<eng::SubscriptionLink> link_;
     std::unordered_map<int32_t, std::vector<std::unique_ptr<Entry>>> byFunc_;  // in subscription order
     std::unordered_map<uint64_t, int32_t> funcOf_;                             // live subscription -> function
+    std::array<uint32_t, kSlots> slots_{};                                     // see Slot
     uint64_t lastId_ = 0;
     int32_t depth_ = 0;   // nesting of hand-outs
     bool swept_ = false;  // some entry waits to be dropped
@@ -255,8 +269,8 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
     // text per ancestor.
     CEvent::RedDotRefresh up;
     const std::shared_ptr<FunctionMgrPort> functions = Functions();
-    const std::vector<int32_t>* chain = KnownChain(*functions, id);
-    if (!chain) {
+    const KnownFunc* known = KnownChain(*functions, id);
+    if (!known) {
         // A tree that cannot tell its changes is walked on every write.
         FuncPath walk;
         walk.Push(id);
@@ -277,11 +291,11 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
     constexpr size_t kNear = 8;
     int32_t near[kNear];
     std::vector<int32_t> far;
-    const size_t hops = chain->size();
+    const size_t hops = known->up.size();
     if (hops <= kNear) {
-        std::copy(chain->begin(), chain->end(), near);
+        std::copy(known->up.begin(), known->up.end(), near);
     } else {
-        far = *chain;
+        far = known->up;
     }
     const int32_t* ancestors = hops <= kNear ? near : far.data();
     for (size_t i = 0; i < hops; ++i) {
@@ -290,7 +304,7 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
     }
 }
 
-const std::vector<int32_t>* RedDotMgr::KnownChain(FunctionMgrPort& functions, int32_t id) {
+const RedDotMgr::KnownFunc* RedDotMgr::KnownChain(FunctionMgrPort& functions, int32_t id) {
     const std::optional<uint64_t> version = functions.TreeVersion();
     if (!version) {
         return nullptr;
@@ -302,9 +316,10 @@ const std::vector<int32_t>* RedDotMgr::KnownChain(FunctionMgrPort& functions, in
     }
     auto [found, fresh] = chains_.try_emplace(id);
     if (fresh) {
-        std::vector<int32_t>& chain = found->second;
-        for (std::optional<int32_t> parent = functions.GetBaseFuncID(id); parent && *parent > 0;
-             parent = functions.GetBaseFuncID(*parent)) {
+        std::vector<int32_t>& chain = found->second.up;
+        std::optional<int32_t> parent = functions.GetBaseFuncID(id);
+        found->second.known = parent.has_value();
+        for (; parent && *parent > 0; parent = functions.GetBaseFuncID(*parent)) {
             if (*parent == id || std::find(chain.begin(), chain.end(), *parent) != chain.end()) {
                 LogCycleOnce(*parent);
                 break;
@@ -325,11 +340,17 @@ int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
         return count == found->second.end() ? 0 : count->second;
     }
     const std::shared_ptr<FunctionMgrPort> functions = Functions();
-    if (!functions->GetBaseFuncID(id)) {
+    const KnownFunc* known = KnownChain(*functions, id);
+    if (known ? !known->known : !functions->GetBaseFuncID(id)) {
         return static_cast<int32_t>(std::clamp<int64_t>(OwnTotal(id), INT32_MIN, INT32_MAX));  // nothing below counts
     }
     FuncPath path;
     return static_cast<int32_t>(std::clamp<int64_t>(SubtreeTotal(*functions, path, id), INT32_MIN, INT32_MAX));
+}
+
+bool RedDotMgr::IsKnownFunc(FunctionMgrPort& functions, int32_t funcID) {
+    const KnownFunc* known = KnownChain(functions, funcID);
+    return known ? known->known : functions.GetBaseFuncID(funcID).has_value();
 }
 
 int64_t RedDotMgr::OwnTotal(int32_t id) const {

@@ -94,6 +94,10 @@ public:
 
     /// What a shown badge does with a refresh notice of its function.
     using Heard = std::function<void(const EventSender& sender, const CEvent::RedDotRefresh& e)>;
+    /// Whether the function tree `functions` (the installed one) knows `funcID` (it has function data), as learnt
+    /// from the tree and kept while its version stays; asked afresh every time of a tree without versions.
+    [[nodiscard]] bool IsKnownFunc(FunctionMgrPort& functions, int32_t funcID);
+
     /// Hands `heard` every refresh notice on the event bus that names `funcID` (whoever fired it), for as long as
     /// the handle lives. Badges listen here rather than each on the bus, so that a notice reaches only the badges of
     /// its function: with many badges shown, a write would otherwise call every one of them for each notice.
@@ -106,9 +110,13 @@ private:
     /// The own keys plus the unlocked children's totals, of a function with function data.
     [[nodiscard]] int64_t SubtreeTotal(FunctionMgrPort& functions, FuncPath& path, int32_t id);
     void LogCycleOnce(int32_t id);
-    /// The ancestors of `id`, nearest first, as learnt from the tree and kept while its version stays; null for a
-    /// tree without versions.
-    [[nodiscard]] const std::vector<int32_t>* KnownChain(FunctionMgrPort& functions, int32_t id);
+    /// What the tree told of one function, kept while its version stays.
+    struct KnownFunc {
+        bool known = false;       ///< the function has function data
+        std::vector<int32_t> up;  ///< its ancestors, nearest first
+    };
+    /// What the tree tells of `id`, learnt once and kept while its version stays; null for a tree without versions.
+    [[nodiscard]] const KnownFunc* KnownChain(FunctionMgrPort& functions, int32_t id);
 
     class BadgeHub;
     /// The shown badges by function; made with the first.
@@ -119,7 +127,7 @@ private:
     std::unordered_map<int32_t, std::map<std::string, int32_t>> _redInfo;
     bool cycleLogged_ = false;
     /// Function -> its ancestors, of the tree `chainsTree_` at version `chainsVersion_`.
-    std::unordered_map<int32_t, std::vector<int32_t>> chains_;
+    std::unordered_map<int32_t, KnownFunc> chains_;
     const FunctionMgrPort* chainsTree_ = nullptr;
     uint64_t chainsVersion_ = 0;
 };

@@ -1,4 +1,5 @@
 // The badge store: the cap, the ancestor events, the unlocked-subtree totals, click times and server notices.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -198,6 +199,148 @@ TEST_F(RedDotMgrTest, AKeptChainOfACyclicTreeEndsAndIsLoggedOnce) {
     using P = std::pair<int32_t, std::string>;
     EXPECT_EQ(Refreshes(tap), (std::vector<P>{{1, "k"}, {2, ""}, {3, ""}, {1, "k"}, {2, ""}, {3, ""}}));
     EXPECT_EQ(log.Count(eng::LogType::Error), 1u);
+}
+
+// Functions whose notices share one quick-reject slot of the badge hub (ids equal modulo 1024, a negative one too):
+// every way a slot's badges come and go must leave each notice reaching exactly the badges of its own function.
+TEST_F(RedDotMgrTest, ANoticeReachesExactlyTheBadgesOfItsFunctionHoweverBadgesComeAndGo) {
+    struct Step {
+        enum Kind { Listen, ListenDroppingItself, Drop, Write } kind;
+        std::string badge;               // Listen*, Drop
+        int32_t func;                    // Listen*, Write
+        std::vector<std::string> heard;  // Write: the badges that hear it, in order
+    };
+    using S = Step;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"two functions of one slot",
+         {{S::Listen, "a", 5, {}}, {S::Listen, "b", 1029, {}}, {S::Write, "", 1029, {"b"}}, {S::Write, "", 5, {"a"}}}},
+        {"one of two dropped",
+         {{S::Listen, "a", 5, {}},
+          {S::Listen, "b", 1029, {}},
+          {S::Drop, "b", 0, {}},
+          {S::Write, "", 5, {"a"}},
+          {S::Write, "", 1029, {}}}},
+        {"the last dropped, then another of the slot",
+         {{S::Listen, "a", 5, {}},
+          {S::Drop, "a", 0, {}},
+          {S::Write, "", 5, {}},
+          {S::Listen, "c", 2053, {}},
+          {S::Write, "", 2053, {"c"}},
+          {S::Write, "", 5, {}}}},
+        {"dropped while hearing, the other of the slot stays",
+         {{S::ListenDroppingItself, "a", 5, {}},
+          {S::Listen, "b", 1029, {}},
+          {S::Write, "", 5, {"a"}},
+          {S::Write, "", 5, {}},
+          {S::Write, "", 1029, {"b"}}}},
+        {"dropped while hearing, the same function again",
+         {{S::ListenDroppingItself, "a", 5, {}},
+          {S::Write, "", 5, {"a"}},
+          {S::Listen, "a2", 5, {}},
+          {S::Write, "", 5, {"a2"}}}},
+        {"a negative function", {{S::Listen, "n", -1019, {}}, {S::Write, "", 5, {}}, {S::Write, "", -1019, {"n"}}}},
+        {"two badges of one function, one dropped",
+         {{S::Listen, "a", 5, {}},
+          {S::Listen, "b", 5, {}},
+          {S::Write, "", 5, {"a", "b"}},
+          {S::Drop, "a", 0, {}},
+          {S::Write, "", 5, {"b"}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, eng::Subscription> subs;
+        std::vector<std::string> heard;
+        int32_t count = 0;
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+                case S::Listen:
+                case S::ListenDroppingItself: {
+                    const bool dropSelf = step.kind == S::ListenDroppingItself;
+                    const std::string badge = step.badge;
+                    subs[badge] = mgr->ListenFunc(
+                        step.func, [&, badge, dropSelf](const EventSender&, const CEvent::RedDotRefresh&) {
+                            heard.push_back(badge);
+                            if (dropSelf) {
+                                subs[badge].Reset();
+                            }
+                        });
+                    break;
+                }
+                case S::Drop:
+                    subs[step.badge].Reset();
+                    break;
+                case S::Write:
+                    heard.clear();
+                    mgr->UpdateRedDotInfo(step.func, "k", ++count);
+                    EXPECT_EQ(heard, step.heard) << "write to " << step.func;
+                    break;
+            }
+        }
+    }
+}
+
+// Whether a function is known to the tree is kept while the tree tells the same version, and learnt afresh on every
+// change that may alter it: a new version, another tree, the store's reset, or a tree that tells no version at all.
+TEST_F(RedDotMgrTest, WhatIsKnownOfAFunctionFollowsTheTreesVersion) {
+    mgr->UpdateRedDotInfo(7, "base", 1);
+    mgr->UpdateRedDotInfo(8, "base", 2);
+    const auto total = [&] { return mgr->GetCountFromType(7, ""); };  // with child 8 only once 7 is known
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool known;
+        int32_t total;
+    };
+    std::shared_ptr<Tree> other;
+    const std::vector<Step> steps = {
+        {"no version, unknown", [] {}, false, 1},
+        {"no version, added: at once",
+         [&] {
+             tree->nodes = {{7, {0, true}}, {8, {7, true}}};
+         },
+         true, 3},
+        {"no version, removed: at once",
+         [&] {
+             tree->nodes = {{8, {7, true}}};
+         },
+         false, 1},
+        {"version 1, unknown", [&] { tree->version = 1; }, false, 1},
+        {"version 1 kept, added",
+         [&] {
+             tree->nodes[7] = {0, true};
+         },
+         false, 1},
+        {"version 2", [&] { tree->version = 2; }, true, 3},
+        {"version 2 kept, removed", [&] { tree->nodes.erase(7); }, true, 3},
+        {"version 3", [&] { tree->version = 3; }, false, 1},
+        {"the store reset, counts written again",
+         [&] {
+             tree->nodes[7] = {0, true};
+             mgr->InitConfig();
+             mgr->UpdateRedDotInfo(7, "base", 1);
+             mgr->UpdateRedDotInfo(8, "base", 2);
+         },
+         true, 3},
+        {"another tree of the same version",
+         [&] {
+             other = std::make_shared<Tree>();
+             other->nodes = {{8, {7, true}}};
+             other->version = 3;
+             FunctionMgrPort::Install(other);
+         },
+         false, 1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        FunctionMgrPort& functions = *FunctionMgrPort::Current();
+        EXPECT_EQ(mgr->IsKnownFunc(functions, 7), step.known);
+        EXPECT_EQ(total(), step.total);
+    }
 }
 
 TEST_F(RedDotMgrTest, ClearWritesZeroToEveryKeyWithItsEvents) {

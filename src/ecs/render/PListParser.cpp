@@ -48,11 +48,11 @@ bool ReadInts(const JsonDomValue& obj, std::string_view names, const std::array<
             return true;
         }
         seen |= 1u << i;
-        const std::optional<int64_t> v = value.Int64();
-        if (!v || *v < lo[i] || *v > hi) {
+        int64_t v = 0;
+        if (!value.ReadInt64(v) || v < lo[i] || v > hi) {
             return false;
         }
-        out[i] = static_cast<int32_t>(*v);
+        out[i] = static_cast<int32_t>(v);
         return true;
     });
     return ok && seen == (1u << N) - 1;
@@ -217,8 +217,10 @@ eng::Result<ParsedPList> PListParser::Parse(std::string_view plistText, const PL
     auto store = [&] {
         list.total = static_cast<int32_t>(list.frames.size());
         closed.insert(current);
+        const size_t lastSize = list.frames.size();
         out.groups.emplace_back(std::string(current), std::move(list));
         list = ItemFrames{};
+        list.frames.reserve(lastSize);  // the groups of a sheet are mostly of one length
     };
     auto meta = ReadFile(*doc, limits, [&](size_t index, std::string_view name, const SpriteItem& item) {
         const size_t slash = name.rfind('/');

@@ -63,6 +63,15 @@ std::optional<int64_t> JsonDomValue::Int64() const {
     return v;
 }
 
+bool JsonDomValue::ReadInt64(int64_t& out) const {
+    int64_t v = 0;
+    if (!exists_ || Access::Get(*this).get_int64().get(v)) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
 std::optional<bool> JsonDomValue::Bool() const {
     bool v = false;
     if (!exists_ || Access::Get(*this).get_bool().get(v)) {
@@ -99,16 +108,41 @@ size_t JsonDomValue::MemberCount() const {
     return object.size();
 }
 
-bool JsonDomValue::EachMember(void* ctx, MemberFn fn) const {
+namespace {
+
+using MemberIterator = simdjson::dom::object::iterator;
+static_assert(sizeof(MemberIterator) <= 16);
+static_assert(std::is_trivially_copyable_v<MemberIterator>);
+
+MemberIterator Load(const unsigned char* raw) {
+    MemberIterator it;
+    std::memcpy(&it, raw, sizeof it);
+    return it;
+}
+
+void Store(unsigned char* raw, const MemberIterator& it) { std::memcpy(raw, &it, sizeof it); }
+
+}  // namespace
+
+bool JsonDomValue::BeginMembers(MemberWalk& walk) const {
     simdjson::dom::object object;
     if (!exists_ || Access::Get(*this).get_object().get(object)) {
         return false;
     }
-    for (simdjson::dom::key_value_pair field : object) {
-        if (!fn(ctx, field.key, Access::Make(field.value))) {
-            return false;
-        }
+    Store(walk.at, object.begin());
+    Store(walk.end, object.end());
+    return true;
+}
+
+bool JsonDomValue::NextMember(MemberWalk& walk, std::string_view& name, JsonDomValue& value) {
+    MemberIterator at = Load(walk.at);
+    if (at == Load(walk.end)) {
+        return false;
     }
+    name = at.key();
+    value = Access::Make(at.value());
+    ++at;
+    Store(walk.at, at);
     return true;
 }
 

@@ -24,6 +24,9 @@ public:
     [[nodiscard]] bool IsArray() const;
     /// The value when it is an integer that fits a signed 64-bit integer; none otherwise.
     [[nodiscard]] std::optional<int64_t> Int64() const;
+    /// Int64 for a reader's inner loop: stores the value in `out` and gives true, or leaves `out` and gives false.
+    /// (An optional handed back by value stalls each call on its way through memory.)
+    [[nodiscard]] bool ReadInt64(int64_t& out) const;
     /// The value when it is true or false; none otherwise.
     [[nodiscard]] std::optional<bool> Bool() const;
     /// The text (unescaped) when it is a string; none otherwise.
@@ -37,16 +40,32 @@ public:
     /// false; false when it stopped early or this is no object.
     template <class F>
     bool ForEachMember(F&& visit) const {
-        return EachMember(&visit, [](void* ctx, std::string_view name, const JsonDomValue& value) {
-            return (*static_cast<F*>(ctx))(name, value);
-        });
+        MemberWalk walk;
+        if (!BeginMembers(walk)) {
+            return false;
+        }
+        std::string_view name;
+        JsonDomValue value;
+        while (NextMember(walk, name, value)) {
+            if (!visit(name, value)) {
+                return false;
+            }
+        }
+        return true;
     }
 
 private:
     friend class JsonDom;
     friend struct JsonDomAccess;
-    using MemberFn = bool (*)(void*, std::string_view, const JsonDomValue&);
-    bool EachMember(void* ctx, MemberFn fn) const;
+    // Where a walk over an object's members stands and where it ends. The visitor is called from the caller's own
+    // loop rather than through a pointer: readers nest walks, and one call site for all their visitors would guess
+    // wrong at nearly every member.
+    struct MemberWalk {
+        alignas(8) unsigned char at[16];   // the parser's iterator at the next member
+        alignas(8) unsigned char end[16];  // and past the last
+    };
+    bool BeginMembers(MemberWalk& walk) const;
+    static bool NextMember(MemberWalk& walk, std::string_view& name, JsonDomValue& value);
 
     alignas(8) unsigned char raw_[16] = {};  // the parser's own element
     bool exists_ = false;

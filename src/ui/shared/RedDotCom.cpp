@@ -108,17 +108,21 @@ void RedDotCom::RefreshRed() {
         return;
     }
     redNum = 0;
+    RedDotMgr& store = *RedDotMgr::Instance();
     FunctionMgrPort& functions = *FunctionMgrPort::Current();
     // A function the config does not know still shows its counts; a known one only once unlocked.
     int64_t count = 0;
-    if (!functions.GetBaseFuncID(ID) || functions.CheckUnlock(ID, false)) {
-        RedDotMgr& store = *RedDotMgr::Instance();
-        std::string key;  // one text for every key: a recount allocates nothing for short keys
-        AnyKey(RedDotKey, [&](std::string_view part) {
-            key.assign(part);
-            count += store.GetCountFromType(ID, key);
-            return false;
-        });
+    if (!store.IsKnownFunc(functions, ID) || functions.CheckUnlock(ID, false)) {
+        if (RedDotKey.find(',') == std::string::npos) {
+            count = store.GetCountFromType(ID, RedDotKey);  // one key, the usual badge: no copy of it
+        } else {
+            std::string key;  // one text for every key: a recount allocates nothing for short keys
+            AnyKey(RedDotKey, [&](std::string_view part) {
+                key.assign(part);
+                count += store.GetCountFromType(ID, key);
+                return false;
+            });
+        }
     }
     SetRedDotInfo(static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
 }

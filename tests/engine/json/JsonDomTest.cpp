@@ -39,6 +39,15 @@ TEST(JsonDomTest, EachFormReadsOnlyAsItself) {
     EXPECT_EQ(missing.Int64(), std::nullopt);
     EXPECT_FALSE(missing.Member("k").Exists());
     EXPECT_FALSE(root.Member("i").Member("k").Exists());  // members only of objects
+
+    // The inner-loop form reads exactly what Int64 reads, and leaves its target alone otherwise.
+    for (const char* name : {"i", "big", "d", "b", "t", "n", "o", "a", "nope"}) {
+        SCOPED_TRACE(name);
+        int64_t v = 77;
+        const bool read = root.Member(name).ReadInt64(v);
+        EXPECT_EQ(read, root.Member(name).Int64().has_value());
+        EXPECT_EQ(v, root.Member(name).Int64().value_or(77));
+    }
 }
 
 TEST(JsonDomTest, MembersWalkInDocumentOrderAndTheFirstOfARepeatedNameIsFound) {
@@ -56,6 +65,24 @@ TEST(JsonDomTest, MembersWalkInDocumentOrderAndTheFirstOfARepeatedNameIsFound) {
     EXPECT_FALSE(doc->Root().ForEachMember([&](std::string_view, const JsonDomValue&) { return ++visits < 2; }));
     EXPECT_EQ(visits, 2);  // stopped when asked
     EXPECT_FALSE(doc->Root().Member("a").ForEachMember([](std::string_view, const JsonDomValue&) { return true; }));
+}
+
+TEST(JsonDomTest, WalksNestAndStepOverWholeValues) {
+    auto doc = JsonDom::Parse(R"({"o":{"x":{"y":1},"w":[2,{"v":3}]},"e":{},"a":[1,[2]],"k":5})");
+    ASSERT_TRUE(doc);
+    std::vector<std::string> seen;
+    EXPECT_TRUE(doc->Root().ForEachMember([&](std::string_view name, const JsonDomValue& v) {
+        seen.emplace_back(name);
+        // A walk inside a walk: the outer one goes on after the inner one's last member.
+        return !v.IsObject() || v.ForEachMember([&](std::string_view inner, const JsonDomValue&) {
+            seen.push_back(std::string(name) + "." + std::string(inner));
+            return true;
+        });
+    }));
+    EXPECT_EQ(seen, (std::vector<std::string>{"o", "o.x", "o.w", "e", "a", "k"}));
+    int visits = 0;
+    EXPECT_TRUE(doc->Root().Member("e").ForEachMember([&](std::string_view, const JsonDomValue&) { return ++visits; }));
+    EXPECT_EQ(visits, 0) << "an empty object walks without a visit";
 }
 
 TEST(JsonDomTest, MalformedTextIsRefusedWithAReason) {
