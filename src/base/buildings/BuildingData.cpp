@@ -13,6 +13,7 @@
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/HomeBaseRevision.h"
 #include "base/MapBuffMgr.h"
 #include "base/ports/HeroQueries.h"
 #include "base/ports/HomeMapPort.h"
@@ -116,7 +117,7 @@ int32_t Saturate(int64_t v) {
 
 }  // namespace
 
-BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg,
+BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<const JCBuildingData> locCfg,
                            std::shared_ptr<CJsonBuilding> svrData)
     : _buildingId(buildingId), _locCfg(std::move(locCfg)), _svrData(std::move(svrData)) {
     if (_locCfg) {
@@ -141,6 +142,9 @@ int64_t BuildingData::BuildingId() {
 }
 
 void BuildingData::SetLevel(int32_t level) {
+    if (IDType() == BT::BUILDING_BASE_CENTER) {
+        HomeBaseRevision::Bump();  // what the soldier feature reads
+    }
     if (_svrData) {
         _svrData->level = level;
     }
@@ -179,6 +183,9 @@ void BuildingData::SetServerData(std::shared_ptr<CJsonBuilding> svrData, bool bS
 }
 
 void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
+    if (IDType() == BT::BUILDING_BASE_CENTER) {
+        HomeBaseRevision::Bump();  // a new record: maybe another level, which the soldier feature reads
+    }
     _svrData = std::move(svrData);
     _levelOf = _svrData ? &_svrData->level : &_level;
     if (_svrData) {
@@ -470,7 +477,7 @@ std::string BuildingData::Des() const {
     if (IsMine()) {
         return Localization::GetText(text::Format("mine{0}_description", std::clamp(Level(), 1, 6)));
     }
-    const std::string& key = _locCfg->Des();
+    const std::string key = _locCfg->Des();
     std::string text = Localization::GetText(key);
     return text != key ? text : std::string();
 }

@@ -11,6 +11,7 @@
 #include "app/platform/PlatformBridge.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
+#include "base/HomeBaseRevision.h"
 #include "base/MapBuffMgr.h"
 #include "config/JCManager.h"
 #include "config/legacy/Data.h"
@@ -54,7 +55,10 @@ int32_t Saturate(int64_t v) {
 
 BuildingMgr::BuildingMgr() = default;
 
-BuildingMgr::~BuildingMgr() { CEventManager::UnregEventHandler(this); }
+BuildingMgr::~BuildingMgr() {
+    CEventManager::UnregEventHandler(this);
+    HomeBaseRevision::Bump();  // the registry, and with it the base centre, is gone
+}
 
 void BuildingMgr::Initialize() {
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
@@ -97,6 +101,7 @@ void BuildingMgr::_OnUpdateOwnBuilding(
             } else if (auto row = record ? GetBuildingConfig(record->type) : nullptr) {
                 auto building = std::make_shared<BuildingData>(id, std::move(row), record);
                 _ownBuildings[id] = building;
+                HomeBaseRevision::Bump();
                 CEventManager::FireEvent(EventSender(this), CEvent::BuildingAdd(building));
             }
         }
@@ -111,6 +116,7 @@ void BuildingMgr::_OnUpdateOwnBuilding(
             }
             BuildingPtr building = *owned;
             _ownBuildings.Remove(id);
+            HomeBaseRevision::Bump();
             if (building == _baseCenter) {
                 _baseCenter = nullptr;  // a removed base centre is not remembered
             }
@@ -146,6 +152,7 @@ void BuildingMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
             }
         }
     }
+    HomeBaseRevision::Bump();
     _UpdateBaseCenterReport();
 }
 
@@ -155,6 +162,7 @@ eng::Subscription BuildingMgr::PlugInto(LoginFanOut& steps) {
 }
 
 void BuildingMgr::Clear() {
+    HomeBaseRevision::Bump();
     _ownBuildings.clear();
     _bHasBaseCenter = false;
     _baseCenter = nullptr;
@@ -173,14 +181,14 @@ void BuildingMgr::_UpdateBaseCenterReport() {
 
 // ---- config
 
-std::shared_ptr<JCBuildingData> BuildingMgr::GetBuildingConfig(int32_t typeId) {
+std::shared_ptr<const JCBuildingData> BuildingMgr::GetBuildingConfig(int32_t typeId) {
     _InitBuildingConfig();
     JCBuildingData* row = nullptr;
     if (!_buildingCfg || !_buildingCfg->GetItem(typeId, row) || !row) {
         return nullptr;
     }
     // The row lives in the table: the handle keeps the table alive.
-    return std::shared_ptr<JCBuildingData>(_buildingCfg, row);
+    return std::shared_ptr<const JCBuildingData>(_buildingCfg, row);
 }
 
 BuildingMgr::BuildingPtr BuildingMgr::GetOnceBuildingData(int32_t typeId) {
@@ -526,7 +534,7 @@ const std::vector<BuildingMgr::BuildingPtr>& BuildingMgr::GetBuildingsByGroup(in
         if (!excluded && !row->blocked) {
             // The templates keep the table they were made from alive.
             list.push_back(
-                std::make_shared<BuildingData>(0, std::shared_ptr<JCBuildingData>(_buildingCfg, row), nullptr));
+                std::make_shared<BuildingData>(0, std::shared_ptr<const JCBuildingData>(_buildingCfg, row), nullptr));
         }
     }
     return _categoryBuildings[group] = std::move(list);

@@ -60,7 +60,7 @@ public:
 
     // ---- config
     /// The row of config id `typeId`; null without table or row.
-    [[nodiscard]] std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t typeId);
+    [[nodiscard]] std::shared_ptr<const JCBuildingData> GetBuildingConfig(int32_t typeId);
     /// A new template (no record) of the row; null without a row.
     [[nodiscard]] BuildingPtr GetOnceBuildingData(int32_t typeId);
 

@@ -9,6 +9,7 @@
 #include "app/ports/DialogsPort.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/HomeBaseRevision.h"
 #include "base/ports/HomeMapPort.h"
 #include "base/ports/IMapBuildView.h"
 #include "events/catalog/CEvent.h"
@@ -412,6 +413,7 @@ void BuildingMgr::GuideUpdateBuildingData() {
                 const int64_t key = id;
                 _guideRemoveCache[key] = building;
                 _ownBuildings.Remove(key);
+                HomeBaseRevision::Bump();
                 break;
             }
         }
@@ -422,6 +424,7 @@ void BuildingMgr::GuideGiveBackBuildingData(int32_t typeId) {
     for (const auto& [id, building] : _guideRemoveCache) {
         if (building->TypeID() == typeId) {
             _ownBuildings[id] = building;
+            HomeBaseRevision::Bump();
             return;
         }
     }
@@ -431,6 +434,7 @@ void BuildingMgr::GuideGiveBackAll() {
     for (const auto& [id, building] : _guideRemoveCache) {
         _ownBuildings[id] = building;
     }
+    HomeBaseRevision::Bump();
     _guideRemoveCache.clear();
 }
 

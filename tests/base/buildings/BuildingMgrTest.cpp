@@ -90,6 +90,14 @@ protected:
         }
         mgr->InitByLogin(login);
     }
+    /// The fixture's loaded row, for a case that sets its config up before any building of the
+    /// row exists: the buildings and the manager hand their rows out read-only.
+    JCBuildingData& TableRow(int32_t type) {
+        JCBuildingData* row = nullptr;
+        const auto table = JCManager::Instance()->GetConfig<JCBuilding>();
+        EXPECT_TRUE(table && table->GetItem(type, row) && row) << type;
+        return *row;
+    }
     int32_t Check(int32_t type, int32_t level) {
         auto row = mgr->GetBuildingConfig(type);
         EXPECT_NE(row, nullptr) << type;
@@ -359,7 +367,7 @@ TEST_F(BuildingMgrTest, FreeBuildersMatchTheLongestJobsWithTheLongestAvailabilit
         r->realBeginUpgrade = r->begin_upgrade;
         return r;
     };
-    mgr->GetBuildingConfig(2)->costs[1].time = 5000;
+    TableRow(2).costs[1].time = 5000;
     Login({Record(1, 14, 2), upgrading(2, 100), upgrading(3, 5000)});
     ASSERT_EQ(mgr->GetUpgradingQueue().size(), 2u);
     EXPECT_EQ(mgr->GetAllBuildingWorkers(), (std::vector<int32_t>{600, 600, 2147483647}));
@@ -399,10 +407,13 @@ TEST_F(BuildingMgrTest, UnlocksAndLevelLookUps) {
     EXPECT_EQ(mgr->GetBuildingDataFromCache(999), nullptr);
     EXPECT_EQ(mgr->LogLv2ShowLv(999, 40), 40);
     EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 2);
-    mgr->GetBuildingConfig(14)->deployCap = {10, 20};
-    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 20);
-    mgr->GetBuildingConfig(14)->deployCap = {10};
-    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 10) << "past the end: the last entry";
+    for (const auto& [cap, expected] :
+         {std::pair{std::vector<int64_t>{10, 20}, 20}, std::pair{std::vector<int64_t>{10}, 10}}) {
+        mgr->Clear();
+        TableRow(14).deployCap = cap;
+        Login({Record(1, 14, 2)});
+        EXPECT_EQ(mgr->GetSetMaxUnitPeople(), expected) << "past the end: the last entry";
+    }
     mgr->Clear();
     EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 1) << "no base centre";
     EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 0);
@@ -450,8 +461,7 @@ TEST_F(BuildingMgrTest, TheLegacyItemCheckTakesItsOwnIndexAndChecksResourcesBefo
         EXPECT_EQ(check(c.level), c.error) << c.what;
     }
     // The table's check reads the items first on the same row.
-    auto row = mgr->GetBuildingConfig(2);
-    row->costs[1].items = {{10001, 2}};
+    TableRow(2).costs[1].items = {{10001, 2}};
     EXPECT_EQ(Check(2, 1), 8);
 
     Data result(DATA_TYPE::Type_Dictionary);
