@@ -141,7 +141,14 @@ int64_t BuildingData::BuildingId() {
     return _buildingId;
 }
 
+void BuildingData::NoteLevelSign(int32_t before) const {
+    if ((before < 0) != (Level() < 0)) {
+        ++levelSignFlips_;
+    }
+}
+
 void BuildingData::SetLevel(int32_t level) {
+    const int32_t before = Level();
     if (IDType() == BT::BUILDING_BASE_CENTER) {
         HomeBaseRevision::Bump();  // what the soldier feature reads
     }
@@ -149,6 +156,7 @@ void BuildingData::SetLevel(int32_t level) {
         _svrData->level = level;
     }
     _level = level;
+    NoteLevelSign(before);
 }
 
 int32_t BuildingData::BuildCD() const { return _svrData ? _svrData->build_cd : 0; }
@@ -186,8 +194,10 @@ void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
     if (IDType() == BT::BUILDING_BASE_CENTER) {
         HomeBaseRevision::Bump();  // a new record: maybe another level, which the soldier feature reads
     }
+    const int32_t before = Level();
     _svrData = std::move(svrData);
     _levelOf = _svrData ? &_svrData->level : &_level;
+    NoteLevelSign(before);
     if (_svrData) {
         _svrData->CloneBuildingUnits();
     }

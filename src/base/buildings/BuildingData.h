@@ -67,6 +67,9 @@ public:
     [[nodiscard]] int32_t Level() const { return *_levelOf; }
     /// Sets the record's `level` (when there is a record) and the kept level.
     void SetLevel(int32_t level);
+    /// How many times any building's level went from 0 or more to below 0 or back, by a new
+    /// record or `SetLevel`: counts kept by level sign are counted again once this moves.
+    [[nodiscard]] static uint64_t LevelSignFlips() { return levelSignFlips_; }
     /// The record's `build_cd`; 0 without record.
     [[nodiscard]] int32_t BuildCD() const;
     /// Replaces the record: the completion notices (in the hall, with `bShowTips`), then
@@ -416,6 +419,10 @@ private:
     /// the soldier feature).
     [[nodiscard]] PanelKey IdleFunsKey();
 
+    /// Moves `levelSignFlips_` when the level's sign changes from `before`.
+    void NoteLevelSign(int32_t before) const;
+
+    static inline uint64_t levelSignFlips_ = 0;
     int64_t _buildingId = 0;
     std::shared_ptr<const JCBuildingData> _locCfg;
     // The row never changes after construction: its id and model are kept here so the

@@ -101,6 +101,7 @@ void BuildingMgr::_OnUpdateOwnBuilding(
             } else if (auto row = record ? GetBuildingConfig(record->type) : nullptr) {
                 auto building = std::make_shared<BuildingData>(id, std::move(row), record);
                 _ownBuildings[id] = building;
+                _CountType(*building, 1);
                 HomeBaseRevision::Bump();
                 CEventManager::FireEvent(EventSender(this), CEvent::BuildingAdd(building));
             }
@@ -115,6 +116,7 @@ void BuildingMgr::_OnUpdateOwnBuilding(
                 continue;
             }
             BuildingPtr building = *owned;
+            _CountType(*building, -1);
             _ownBuildings.Remove(id);
             HomeBaseRevision::Bump();
             if (building == _baseCenter) {
@@ -153,6 +155,7 @@ void BuildingMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
         }
     }
     HomeBaseRevision::Bump();
+    _typeCountsValid = false;
     _UpdateBaseCenterReport();
 }
 
@@ -164,6 +167,7 @@ eng::Subscription BuildingMgr::PlugInto(LoginFanOut& steps) {
 void BuildingMgr::Clear() {
     HomeBaseRevision::Bump();
     _ownBuildings.clear();
+    _typeCountsValid = false;
     _bHasBaseCenter = false;
     _baseCenter = nullptr;
     _buildingCfg = nullptr;
@@ -557,8 +561,26 @@ void BuildingMgr::_UpdateCanBuildCnt() {
     if (!_bLogined) {
         return;
     }
-    // Every owned building counted by type in one walk, for the two questions each template
-    // asks of its type (the walk is one per push instead of two per template).
+    // The counts by type answer the two questions each template asks of its type.
+    _EnsureTypeCounts();
+    struct Kept {
+        bool& flag;
+        explicit Kept(bool& f) : flag(f) { flag = true; }
+        ~Kept() { flag = false; }
+        Kept(const Kept&) = delete;
+        Kept& operator=(const Kept&) = delete;
+    } kept(_typeCountsKept);
+    for (int32_t group : {1, 2, 3}) {
+        _UpdateCanBuildCnt(group);
+    }
+    auto center = BaseCenter();
+    _preBaseCenterLv = center ? center->Level() : 0;
+}
+
+void BuildingMgr::_EnsureTypeCounts() {
+    if (_typeCountsValid && _typeCountsFlips == BuildingData::LevelSignFlips()) {
+        return;
+    }
     _typeCounts.clear();
     for (const auto& [id, building] : _ownBuildings) {
         if (building->Level() < 0) {
@@ -572,18 +594,35 @@ void BuildingMgr::_UpdateCanBuildCnt() {
             ++it->second;
         }
     }
-    struct Kept {
-        bool& flag;
-        explicit Kept(bool& f) : flag(f) { flag = true; }
-        ~Kept() { flag = false; }
-        Kept(const Kept&) = delete;
-        Kept& operator=(const Kept&) = delete;
-    } kept(_typeCountsKept);
-    for (int32_t group : {1, 2, 3}) {
-        _UpdateCanBuildCnt(group);
+    _typeCountsValid = true;
+    _typeCountsFlips = BuildingData::LevelSignFlips();
+}
+
+void BuildingMgr::_CountType(const BuildingData& building, int32_t delta) {
+    if (!_typeCountsValid || _typeCountsFlips != BuildingData::LevelSignFlips()) {
+        _typeCountsValid = false;  // counted again at the next use
+        return;
     }
-    auto center = BaseCenter();
-    _preBaseCenterLv = center ? center->Level() : 0;
+    if (building.Level() < 0) {
+        return;
+    }
+    const int32_t type = building.TypeID();
+    auto it = std::find_if(_typeCounts.begin(), _typeCounts.end(), [&](const auto& e) { return e.first == type; });
+    if (it == _typeCounts.end()) {
+        _typeCounts.emplace_back(type, delta);
+    } else {
+        it->second += delta;
+    }
+}
+
+int32_t BuildingMgr::KeptTypeCount(int32_t typeId) {
+    _EnsureTypeCounts();
+    for (const auto& [type, count] : _typeCounts) {
+        if (type == typeId) {
+            return count;
+        }
+    }
+    return 0;
 }
 
 void BuildingMgr::_UpdateCanBuildCnt(int32_t bGroup) {

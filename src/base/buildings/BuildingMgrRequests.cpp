@@ -414,6 +414,7 @@ void BuildingMgr::GuideUpdateBuildingData() {
                 _guideRemoveCache[key] = building;
                 _ownBuildings.Remove(key);
                 HomeBaseRevision::Bump();
+                _typeCountsValid = false;
                 break;
             }
         }
@@ -425,6 +426,7 @@ void BuildingMgr::GuideGiveBackBuildingData(int32_t typeId) {
         if (building->TypeID() == typeId) {
             _ownBuildings[id] = building;
             HomeBaseRevision::Bump();
+            _typeCountsValid = false;
             return;
         }
     }
@@ -435,6 +437,7 @@ void BuildingMgr::GuideGiveBackAll() {
         _ownBuildings[id] = building;
     }
     HomeBaseRevision::Bump();
+    _typeCountsValid = false;
     _guideRemoveCache.clear();
 }
 
