@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/ports/DialogsPort.h"
+#include "base/HomeBaseRevision.h"
 #include "config/JCManager.h"
 #include "config/tables/JCActivity.gen.h"
 #include "events/catalog/CEvent.h"
@@ -208,6 +209,7 @@ void MapBuffMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
 }
 
 void MapBuffMgr::Reindex() {
+    HomeBaseRevision::Bump();
     ownedKinds_.clear();
     ownedKinds_.reserve(_ownerMapBuffs.size());
     for (const auto& [id, buff] : _ownerMapBuffs) {
@@ -246,6 +248,7 @@ eng::Subscription MapBuffMgr::PlugInto(LoginFanOut& steps) {
 }
 
 void MapBuffMgr::OnLogoutEvent() {
+    HomeBaseRevision::Bump();
     _localMapBuffCfg.clear();
     _ownerMapBuffs.clear();
     ownedKinds_.clear();
@@ -282,6 +285,7 @@ void MapBuffMgr::OnUpdateMapBuff(
             if (auto* owned = _ownerMapBuffs.Find(buffId)) {
                 std::shared_ptr<MapBuffData> buff = *owned;
                 buff->SetServerData(record);
+                HomeBaseRevision::Bump();  // a new record: other times or multiple
                 DebugLogger::Log("MapBuff change buffId:" + std::to_string(buffId));
                 CEventManager::FireEvent(EventSender(this), CEvent::MapBuffChange(buff));
             } else if (auto cfg = GetNonCombatBuffConfig(buffId)) {
@@ -422,6 +426,25 @@ namespace {
         }
     }
     return MapBuffSums{.a = sums[0], .b = sums[1], .c = sums[2], .d = sums[3], .n = sums[4]};
+}
+
+MapBuffSteadySpan MapBuffMgr::SteadyAround(int64_t now) const {
+    MapBuffSteadySpan span;
+    for (const OwnedKind& owned : ownedKinds_) {
+        const CJsonMapBuff* rec = owned.buff->ServerData.get();
+        if (!rec || rec->expire < 1) {
+            continue;  // never runs, whatever the time
+        }
+        // A buff runs from `start` up to the second before `expire`: those two are where it changes.
+        for (const int64_t edge : {rec->start, rec->expire}) {
+            if (edge <= now) {
+                span.from = std::max(span.from, edge);
+            } else {
+                span.until = std::min(span.until, edge);
+            }
+        }
+    }
+    return span;
 }
 
 MapBuffSums MapBuffMgr::SumsOf(const BuffList& cntTypes) const {

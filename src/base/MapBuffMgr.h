@@ -93,6 +93,17 @@ struct MapBuffTimeGoes {
     }
 };
 
+/// The server times [from, until) between two changes of which owned buffs run.
+struct MapBuffSteadySpan {
+    int64_t from = std::numeric_limits<int64_t>::min();
+    int64_t until = std::numeric_limits<int64_t>::max();
+    [[nodiscard]] bool Holds(int64_t now) const { return now >= from && now < until; }
+    /// No buff starts or ends at any time: no clock needs reading.
+    [[nodiscard]] bool Forever() const {
+        return from == std::numeric_limits<int64_t>::min() && until == std::numeric_limits<int64_t>::max();
+    }
+};
+
 /// The mirror of the player's map buffs. Every buff kept has a config row; an expired buff stays
 /// until the server deletes it, and every question filters by the server time of the moment.
 class MapBuffMgr : public Singleton<MapBuffMgr>, public AutoCreateSingletonAttribute, public CEventOwner {
@@ -159,6 +170,10 @@ public:
     [[nodiscard]] int32_t SpawnUnitCost(int32_t baseValue) const;
     [[nodiscard]] int64_t SpawnUnitCost(int64_t baseValue) const;
     [[nodiscard]] int32_t PlunderMore(int32_t baseValue) const;
+
+    /// The span of server time around `now` in which no owned buff starts or ends: every effect
+    /// above reads the same within it while `HomeBaseRevision` holds.
+    [[nodiscard]] MapBuffSteadySpan SteadyAround(int64_t now) const;
 
     /// Seconds left of a running task under the time multiple of buff kind `timeGoesType`
     /// (1 building, 2 infantry research, 3 tank and plane research, 4 unit production), from the

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/ConfigLog.h"
+#include "config/ConfigRevision.h"
 #include "config/ConfigTableTypes.h"
 #include "config/items/ItemLookups.h"
 #include "config/items/JCName.gen.h"
@@ -296,9 +297,12 @@ private:
     std::optional<eng::json::RecordRead> reading_;  // the mapping, between its parts
 };
 
-JCManager::JCManager() : tables_(std::make_unique<Tables>()) {}
+JCManager::JCManager() : tables_(std::make_unique<Tables>()) { ConfigRevision::Bump(); }
 
-JCManager::~JCManager() { life_->alive = false; }
+JCManager::~JCManager() {
+    life_->alive = false;
+    ConfigRevision::Bump();
+}
 
 const ConfigTableType* JCManager::FindTableType(const std::type_info& type) {
     return ConfigTableTypes::Find(std::type_index(type));
@@ -346,6 +350,7 @@ std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const Conf
 
 void JCManager::Enter(const std::shared_ptr<JCBase>& table, const std::string& name) {
     table->UpdateData();
+    ConfigRevision::Bump();
     auto [it, fresh] = tables_->_configs.try_emplace(name, table);
     if (!fresh) {
         ConfigLogError("Json config have loaded : " + name);
@@ -378,6 +383,7 @@ std::shared_ptr<JCBase> JCManager::GetConfig(const ConfigTableType* type, std::s
 void JCManager::LogNoClass(std::string_view name) { ConfigLogError("Load Json Config error:" + std::string(name)); }
 
 void JCManager::ClearAllConfig() {
+    ConfigRevision::Bump();
     tables_->_configs.clear();
     tables_->buffers = {};
     tables_->_originCfgAssets.Release();
@@ -392,6 +398,7 @@ eng::AssetPtr JCManager::RawAsset(std::string_view key) const {
 
 eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
     LoadCompleted = false;
+    ConfigRevision::Bump();
     // The tables of the previous load are forgotten now, but freed as the budget allows: freeing
     // the rows of many large tables takes longer than a frame.
     std::vector<std::shared_ptr<JCBase>> retired;

@@ -11,7 +11,7 @@
 
 namespace wendle {
 
-AllianceBuildingData::AllianceBuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg,
+AllianceBuildingData::AllianceBuildingData(int64_t buildingId, std::shared_ptr<const JCBuildingData> locCfg,
                                            std::shared_ptr<CJsonBuilding> svrData)
     : BuildingData(buildingId, std::move(locCfg), std::move(svrData)) {}
 

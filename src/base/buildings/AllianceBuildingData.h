@@ -12,7 +12,7 @@ namespace wendle {
 /// accelerated building time does not apply to alliance buildings.
 class AllianceBuildingData : public BuildingData {
 public:
-    AllianceBuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg,
+    AllianceBuildingData(int64_t buildingId, std::shared_ptr<const JCBuildingData> locCfg,
                          std::shared_ptr<CJsonBuilding> svrData);
 
     /// Seconds left of the running upgrade: the cost time of the next level from its start,

@@ -13,6 +13,7 @@
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/HomeBaseRevision.h"
 #include "base/MapBuffMgr.h"
 #include "base/ports/HeroQueries.h"
 #include "base/ports/HomeMapPort.h"
@@ -116,7 +117,7 @@ int32_t Saturate(int64_t v) {
 
 }  // namespace
 
-BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg,
+BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<const JCBuildingData> locCfg,
                            std::shared_ptr<CJsonBuilding> svrData)
     : _buildingId(buildingId), _locCfg(std::move(locCfg)), _svrData(std::move(svrData)) {
     if (_locCfg) {
@@ -140,11 +141,22 @@ int64_t BuildingData::BuildingId() {
     return _buildingId;
 }
 
+void BuildingData::NoteLevelSign(int32_t before) const {
+    if ((before < 0) != (Level() < 0)) {
+        ++levelSignFlips_;
+    }
+}
+
 void BuildingData::SetLevel(int32_t level) {
+    const int32_t before = Level();
+    if (IDType() == BT::BUILDING_BASE_CENTER) {
+        HomeBaseRevision::Bump();  // what the soldier feature reads
+    }
     if (_svrData) {
         _svrData->level = level;
     }
     _level = level;
+    NoteLevelSign(before);
 }
 
 int32_t BuildingData::BuildCD() const { return _svrData ? _svrData->build_cd : 0; }
@@ -179,8 +191,13 @@ void BuildingData::SetServerData(std::shared_ptr<CJsonBuilding> svrData, bool bS
 }
 
 void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
+    if (IDType() == BT::BUILDING_BASE_CENTER) {
+        HomeBaseRevision::Bump();  // a new record: maybe another level, which the soldier feature reads
+    }
+    const int32_t before = Level();
     _svrData = std::move(svrData);
     _levelOf = _svrData ? &_svrData->level : &_level;
+    NoteLevelSign(before);
     if (_svrData) {
         _svrData->CloneBuildingUnits();
     }
@@ -470,7 +487,7 @@ std::string BuildingData::Des() const {
     if (IsMine()) {
         return Localization::GetText(text::Format("mine{0}_description", std::clamp(Level(), 1, 6)));
     }
-    const std::string& key = _locCfg->Des();
+    const std::string key = _locCfg->Des();
     std::string text = Localization::GetText(key);
     return text != key ? text : std::string();
 }

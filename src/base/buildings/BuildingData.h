@@ -47,7 +47,8 @@ public:
 
     /// Keeps the id, the row and the record (either may be absent); a record gets a fresh
     /// production-queue snapshot. Fires nothing.
-    BuildingData(int64_t buildingId, std::shared_ptr<JCBuildingData> locCfg, std::shared_ptr<CJsonBuilding> svrData);
+    BuildingData(int64_t buildingId, std::shared_ptr<const JCBuildingData> locCfg,
+                 std::shared_ptr<CJsonBuilding> svrData);
     virtual ~BuildingData();
     BuildingData(const BuildingData&) = delete;
     BuildingData& operator=(const BuildingData&) = delete;
@@ -60,12 +61,15 @@ public:
     /// The row's `model`; 0 without row.
     [[nodiscard]] int32_t ModelID() const { return _modelId; }
     [[nodiscard]] BUILDING_TYPE IDType() const { return static_cast<BUILDING_TYPE>(ModelID()); }
-    [[nodiscard]] const std::shared_ptr<JCBuildingData>& LocCfg() const { return _locCfg; }
+    [[nodiscard]] const std::shared_ptr<const JCBuildingData>& LocCfg() const { return _locCfg; }
     [[nodiscard]] const std::shared_ptr<CJsonBuilding>& ServerData() const { return _svrData; }
     /// The record's `level`, or the level kept for a template.
     [[nodiscard]] int32_t Level() const { return *_levelOf; }
     /// Sets the record's `level` (when there is a record) and the kept level.
     void SetLevel(int32_t level);
+    /// How many times any building's level went from 0 or more to below 0 or back, by a new
+    /// record or `SetLevel`: counts kept by level sign are counted again once this moves.
+    [[nodiscard]] static uint64_t LevelSignFlips() { return levelSignFlips_; }
     /// The record's `build_cd`; 0 without record.
     [[nodiscard]] int32_t BuildCD() const;
     /// Replaces the record: the completion notices (in the hall, with `bShowTips`), then
@@ -351,7 +355,10 @@ public:
     /// `GetSelfNameLv`; a defence platform adds a line with its mounted turret's name and level.
     [[nodiscard]] std::string GetTitleContent();
     /// The panel's attribute rows: slot by slot for the building's type, up to the first slot
-    /// that yields no row. The building's own list, refilled on every call.
+    /// that yields no row. The building's own list, kept while the level, the home-base and
+    /// config revisions and (for rows the map buffs raise) the span in which no buff starts or
+    /// ends read the same; made again otherwise. A row's label is read by the
+    /// copy that asks it, so it follows the language.
     [[nodiscard]] const std::vector<BuildingAttrData>& GetAttrDatas();
     /// The row's `hp` at `level`; 0 without row or table.
     [[nodiscard]] int64_t GetConfigHP(int32_t level) const;
@@ -412,8 +419,12 @@ private:
     /// the soldier feature).
     [[nodiscard]] PanelKey IdleFunsKey();
 
+    /// Moves `levelSignFlips_` when the level's sign changes from `before`.
+    void NoteLevelSign(int32_t before) const;
+
+    static inline uint64_t levelSignFlips_ = 0;
     int64_t _buildingId = 0;
-    std::shared_ptr<JCBuildingData> _locCfg;
+    std::shared_ptr<const JCBuildingData> _locCfg;
     // The row never changes after construction: its id and model are kept here so the
     // registry walks that test them per building read no row.
     int32_t _typeId = 0;
@@ -437,6 +448,17 @@ private:
     FunList _curSupFuns;
     std::vector<BuildingAttrData> _attrDatas;
     PanelKey _funsKey = 0;
+    /// What `_attrDatas` was made at (the row never changes).
+    struct AttrKey {
+        bool made = false;
+        int32_t level = 0;
+        uint64_t baseRevision = 0;
+        uint64_t configRevision = 0;
+        bool readsClock = false;  // rows raised by map buffs, some of which start or end some time
+        int64_t from = 0;         // [from, until): the server times in which those buffs stay as they were
+        int64_t until = 0;
+    };
+    AttrKey _attrKey;
 };
 
 }  // namespace wendle

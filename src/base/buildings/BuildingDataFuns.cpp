@@ -2,6 +2,7 @@
 // every other building the bunker buttons, one state list (repair, upgrade, turret install or
 // normal) and the always-present buttons, in value order.
 #include <algorithm>
+#include <typeinfo>
 
 #include "app/ports/AlliancePort.h"
 #include "app/ports/FeatureGatePorts.h"
@@ -35,11 +36,11 @@ BuildingData::PanelKey BuildingData::MakePanelKey(bool canUpgrade, int32_t level
 }
 
 BuildingData::PanelKey BuildingData::IdleFunsKey() {
-    if (IsMine() || IsInfantryBunker() || IsDefencePlatform()) {
-        return 0;  // mine records, units in the bunker, the mounted turret
-    }
     const B type = IDType();
     switch (type) {
+        case B::BUILDING_MINE:               // the mine's record
+        case B::BUILDING_INFANTRY_BUNKER:    // the units inside
+        case B::BUILDING_DEFENCE_PLATFORM:   // the mounted turret
         case B::BUILDING_MINE_FACTORY:       // the other buildings' mines
         case B::BUILDING_HERO_BASE:          // the hero's revival
         case B::BUILDING_BASE_CENTER:        // the function unlock
@@ -55,12 +56,14 @@ BuildingData::PanelKey BuildingData::IdleFunsKey() {
                    (type == B::BUILDING_POWER_STATION && record->start_produce_time >= 1))) {
         return 0;
     }
-    if (GetUpgradeRemainTime() > 0) {
-        return 0;  // a kind whose upgrade runs on something besides its record
+    // This class's timer is 0 without a started upgrade in the record (just checked); a kind
+    // whose upgrade runs on something besides its record is asked.
+    if (typeid(*this) != typeid(BuildingData) && GetUpgradeRemainTime() > 0) {
+        return 0;
     }
     const bool vip = (type == B::BUILDING_METAL_FACTORY || type == B::BUILDING_OIL_FACTORY) &&
                      SelfPlayerInfo::Instance()->CurVipLv() >= 1;
-    // The row's cost rows enter through the upgrade check, read afresh: rows may be edited.
+    // The upgrade check reads the record's presence and the level against the row's cost rows.
     return MakePanelKey(CheckCanUpgrade(), Level(), vip);
 }
 

@@ -7,15 +7,18 @@
 
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/HomeBaseRevision.h"
 #include "base/MapBuffData.h"
 #include "base/MapBuffMgr.h"
 #include "base/soldiers/SlgUnitMgr.h"
 #include "base/units/UnitMgr.h"
+#include "config/ConfigRevision.h"
 #include "config/tables/JCBuilding.gen.h"
 #include "ui/common/localization/Localization.h"
 #include "util/game/UtilityGeneric.h"
 #include "util/text/CompositeFormat.h"
 #include "util/time/UtilityCountdown.h"
+#include "util/time/UtilityTime.h"
 
 namespace wendle {
 
@@ -104,6 +107,11 @@ Slots SlotsOf(B type) {
     }
 }
 
+/// The types whose rows the running map buffs raise: the factories' output, the station's power.
+bool ReadsMapBuffs(B type) {
+    return type == B::BUILDING_METAL_FACTORY || type == B::BUILDING_OIL_FACTORY || type == B::BUILDING_POWER_STATION;
+}
+
 /// The keyed argument table each of the attributes 16 to 23 reads.
 EBuildingArgsType ArgsKey(A type, B building) {
     switch (type) {
@@ -174,6 +182,25 @@ std::optional<EBuildingAttrType> BuildingData::_GetAttrFour() { return AttrOfSlo
 std::optional<EBuildingAttrType> BuildingData::_GetAttrFifth() { return AttrOfSlot(4); }
 
 const std::vector<BuildingAttrData>& BuildingData::GetAttrDatas() {
+    const int32_t level = Level();
+    const uint64_t base = HomeBaseRevision::Current();
+    const uint64_t config = ConfigRevision::Current();
+    const AttrKey& kept = _attrKey;
+    const auto inSpan = [&kept] {
+        const int64_t now = Utility::GetServerTime();
+        return now >= kept.from && now < kept.until;
+    };
+    if (kept.made && kept.level == level && kept.baseRevision == base && kept.configRevision == config &&
+        (!kept.readsClock || inSpan())) {
+        return _attrDatas;
+    }
+    _attrKey = AttrKey{.made = true, .level = level, .baseRevision = base, .configRevision = config};
+    if (ReadsMapBuffs(IDType())) {
+        const MapBuffSteadySpan span = MapBuffMgr::Instance()->SteadyAround(Utility::GetServerTime());
+        _attrKey.readsClock = !span.Forever();
+        _attrKey.from = span.from;
+        _attrKey.until = span.until;
+    }
     _attrDatas.clear();
     // The slots in turn, as _GetAttrOne to _GetAttrFifth name them, read from the type's table
     // once; the soldier feature is asked at most once, when a slot needs it.

@@ -11,6 +11,7 @@
 #include "app/platform/PlatformBridge.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
+#include "base/HomeBaseRevision.h"
 #include "base/MapBuffMgr.h"
 #include "config/JCManager.h"
 #include "config/legacy/Data.h"
@@ -54,7 +55,10 @@ int32_t Saturate(int64_t v) {
 
 BuildingMgr::BuildingMgr() = default;
 
-BuildingMgr::~BuildingMgr() { CEventManager::UnregEventHandler(this); }
+BuildingMgr::~BuildingMgr() {
+    CEventManager::UnregEventHandler(this);
+    HomeBaseRevision::Bump();  // the registry, and with it the base centre, is gone
+}
 
 void BuildingMgr::Initialize() {
     CEventManager::RegEventHandler<CEvent::LogoutEvent>(
@@ -97,6 +101,8 @@ void BuildingMgr::_OnUpdateOwnBuilding(
             } else if (auto row = record ? GetBuildingConfig(record->type) : nullptr) {
                 auto building = std::make_shared<BuildingData>(id, std::move(row), record);
                 _ownBuildings[id] = building;
+                _CountType(*building, 1);
+                HomeBaseRevision::Bump();
                 CEventManager::FireEvent(EventSender(this), CEvent::BuildingAdd(building));
             }
         }
@@ -110,7 +116,9 @@ void BuildingMgr::_OnUpdateOwnBuilding(
                 continue;
             }
             BuildingPtr building = *owned;
+            _CountType(*building, -1);
             _ownBuildings.Remove(id);
+            HomeBaseRevision::Bump();
             if (building == _baseCenter) {
                 _baseCenter = nullptr;  // a removed base centre is not remembered
             }
@@ -146,6 +154,8 @@ void BuildingMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) {
             }
         }
     }
+    HomeBaseRevision::Bump();
+    _typeCountsValid = false;
     _UpdateBaseCenterReport();
 }
 
@@ -155,7 +165,9 @@ eng::Subscription BuildingMgr::PlugInto(LoginFanOut& steps) {
 }
 
 void BuildingMgr::Clear() {
+    HomeBaseRevision::Bump();
     _ownBuildings.clear();
+    _typeCountsValid = false;
     _bHasBaseCenter = false;
     _baseCenter = nullptr;
     _buildingCfg = nullptr;
@@ -173,14 +185,14 @@ void BuildingMgr::_UpdateBaseCenterReport() {
 
 // ---- config
 
-std::shared_ptr<JCBuildingData> BuildingMgr::GetBuildingConfig(int32_t typeId) {
+std::shared_ptr<const JCBuildingData> BuildingMgr::GetBuildingConfig(int32_t typeId) {
     _InitBuildingConfig();
     JCBuildingData* row = nullptr;
     if (!_buildingCfg || !_buildingCfg->GetItem(typeId, row) || !row) {
         return nullptr;
     }
     // The row lives in the table: the handle keeps the table alive.
-    return std::shared_ptr<JCBuildingData>(_buildingCfg, row);
+    return std::shared_ptr<const JCBuildingData>(_buildingCfg, row);
 }
 
 BuildingMgr::BuildingPtr BuildingMgr::GetOnceBuildingData(int32_t typeId) {
@@ -526,7 +538,7 @@ const std::vector<BuildingMgr::BuildingPtr>& BuildingMgr::GetBuildingsByGroup(in
         if (!excluded && !row->blocked) {
             // The templates keep the table they were made from alive.
             list.push_back(
-                std::make_shared<BuildingData>(0, std::shared_ptr<JCBuildingData>(_buildingCfg, row), nullptr));
+                std::make_shared<BuildingData>(0, std::shared_ptr<const JCBuildingData>(_buildingCfg, row), nullptr));
         }
     }
     return _categoryBuildings[group] = std::move(list);
@@ -549,8 +561,26 @@ void BuildingMgr::_UpdateCanBuildCnt() {
     if (!_bLogined) {
         return;
     }
-    // Every owned building counted by type in one walk, for the two questions each template
-    // asks of its type (the walk is one per push instead of two per template).
+    // The counts by type answer the two questions each template asks of its type.
+    _EnsureTypeCounts();
+    struct Kept {
+        bool& flag;
+        explicit Kept(bool& f) : flag(f) { flag = true; }
+        ~Kept() { flag = false; }
+        Kept(const Kept&) = delete;
+        Kept& operator=(const Kept&) = delete;
+    } kept(_typeCountsKept);
+    for (int32_t group : {1, 2, 3}) {
+        _UpdateCanBuildCnt(group);
+    }
+    auto center = BaseCenter();
+    _preBaseCenterLv = center ? center->Level() : 0;
+}
+
+void BuildingMgr::_EnsureTypeCounts() {
+    if (_typeCountsValid && _typeCountsFlips == BuildingData::LevelSignFlips()) {
+        return;
+    }
     _typeCounts.clear();
     for (const auto& [id, building] : _ownBuildings) {
         if (building->Level() < 0) {
@@ -564,18 +594,35 @@ void BuildingMgr::_UpdateCanBuildCnt() {
             ++it->second;
         }
     }
-    struct Kept {
-        bool& flag;
-        explicit Kept(bool& f) : flag(f) { flag = true; }
-        ~Kept() { flag = false; }
-        Kept(const Kept&) = delete;
-        Kept& operator=(const Kept&) = delete;
-    } kept(_typeCountsKept);
-    for (int32_t group : {1, 2, 3}) {
-        _UpdateCanBuildCnt(group);
+    _typeCountsValid = true;
+    _typeCountsFlips = BuildingData::LevelSignFlips();
+}
+
+void BuildingMgr::_CountType(const BuildingData& building, int32_t delta) {
+    if (!_typeCountsValid || _typeCountsFlips != BuildingData::LevelSignFlips()) {
+        _typeCountsValid = false;  // counted again at the next use
+        return;
     }
-    auto center = BaseCenter();
-    _preBaseCenterLv = center ? center->Level() : 0;
+    if (building.Level() < 0) {
+        return;
+    }
+    const int32_t type = building.TypeID();
+    auto it = std::find_if(_typeCounts.begin(), _typeCounts.end(), [&](const auto& e) { return e.first == type; });
+    if (it == _typeCounts.end()) {
+        _typeCounts.emplace_back(type, delta);
+    } else {
+        it->second += delta;
+    }
+}
+
+int32_t BuildingMgr::KeptTypeCount(int32_t typeId) {
+    _EnsureTypeCounts();
+    for (const auto& [type, count] : _typeCounts) {
+        if (type == typeId) {
+            return count;
+        }
+    }
+    return 0;
 }
 
 void BuildingMgr::_UpdateCanBuildCnt(int32_t bGroup) {

@@ -60,7 +60,7 @@ public:
 
     // ---- config
     /// The row of config id `typeId`; null without table or row.
-    [[nodiscard]] std::shared_ptr<JCBuildingData> GetBuildingConfig(int32_t typeId);
+    [[nodiscard]] std::shared_ptr<const JCBuildingData> GetBuildingConfig(int32_t typeId);
     /// A new template (no record) of the row; null without a row.
     [[nodiscard]] BuildingPtr GetOnceBuildingData(int32_t typeId);
 
@@ -150,6 +150,9 @@ public:
     [[nodiscard]] int32_t GetCanBuildTotalCnt(bool bForceUpdate);
     /// Refreshes the three groups' numbers (nothing before login).
     void _UpdateCanBuildCnt();
+    /// The number of owned buildings of a type at level 0 or more, from the counts the
+    /// buildable numbers read (kept up to date, counted again when they cannot be).
+    [[nodiscard]] int32_t KeptTypeCount(int32_t typeId);
 
     // ---- checks
     /// How many of the row the current base-centre level allows; 0 without row, base centre or
@@ -239,11 +242,19 @@ private:
     eng::OrderedMap<int64_t, BuildingPtr> _ownBuildings;
     eng::OrderedMap<int64_t, BuildingPtr> _guideRemoveCache;
     std::vector<int32_t> _buildExclude;
-    /// (type, number of owned buildings of it), counted once while `_UpdateCanBuildCnt` asks
-    /// every template: it asks each type's number twice and changes nothing meanwhile. Used by
-    /// GetBuildingCount at level 0 only while `_typeCountsKept`.
+    /// (type, number of owned buildings of it at level 0 or more). The pushes' adds and deletes
+    /// keep it up to date; any other change of the registry clears `_typeCountsValid`, and a level
+    /// crossing 0 anywhere moves `BuildingData::LevelSignFlips()` past `_typeCountsFlips`; either
+    /// way one walk counts again before the next use. Used by GetBuildingCount at level 0 only
+    /// while `_typeCountsKept` (during `_UpdateCanBuildCnt`, which asks every type twice).
     std::vector<std::pair<int32_t, int32_t>> _typeCounts;
+    bool _typeCountsValid = false;
+    uint64_t _typeCountsFlips = 0;
     bool _typeCountsKept = false;
+    /// Counts the registry again unless the kept counts are still right.
+    void _EnsureTypeCounts();
+    /// Adds `delta` to the count of the building's type (level 0 or more) while the counts are right.
+    void _CountType(const BuildingData& building, int32_t delta);
     bool _bLogined = false;
     int32_t _resBuildCnt = 0;
     int32_t _milBuildCnt = 0;

@@ -9,6 +9,7 @@
 #include "app/ports/DialogsPort.h"
 #include "base/buildings/BuildingData.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/HomeBaseRevision.h"
 #include "base/ports/HomeMapPort.h"
 #include "base/ports/IMapBuildView.h"
 #include "events/catalog/CEvent.h"
@@ -412,6 +413,8 @@ void BuildingMgr::GuideUpdateBuildingData() {
                 const int64_t key = id;
                 _guideRemoveCache[key] = building;
                 _ownBuildings.Remove(key);
+                HomeBaseRevision::Bump();
+                _typeCountsValid = false;
                 break;
             }
         }
@@ -422,6 +425,8 @@ void BuildingMgr::GuideGiveBackBuildingData(int32_t typeId) {
     for (const auto& [id, building] : _guideRemoveCache) {
         if (building->TypeID() == typeId) {
             _ownBuildings[id] = building;
+            HomeBaseRevision::Bump();
+            _typeCountsValid = false;
             return;
         }
     }
@@ -431,6 +436,8 @@ void BuildingMgr::GuideGiveBackAll() {
     for (const auto& [id, building] : _guideRemoveCache) {
         _ownBuildings[id] = building;
     }
+    HomeBaseRevision::Bump();
+    _typeCountsValid = false;
     _guideRemoveCache.clear();
 }
 

@@ -21,20 +21,18 @@ void JCBuildingData::UpdateAttr() {
     if (!addValue.empty() && !BattleAddValue) {
         BattleAddValue = std::make_shared<std::vector<float>>(addValue);
     }
-}
-
-const std::string& JCBuildingData::Name() {
     if (_name.empty()) {
-        _name = "building" + std::to_string(id) + "_name";
+        _name = Name();
     }
-    return _name;
+    if (_des.empty()) {
+        _des = Des();
+    }
 }
 
-const std::string& JCBuildingData::Des() {
-    if (_des.empty()) {
-        _des = "building" + std::to_string(id) + "_description";
-    }
-    return _des;
+std::string JCBuildingData::Name() const { return _name.empty() ? "building" + std::to_string(id) + "_name" : _name; }
+
+std::string JCBuildingData::Des() const {
+    return _des.empty() ? "building" + std::to_string(id) + "_description" : _des;
 }
 
 int32_t JCBuildingData::LogLv2ModLv(int32_t logLv) const {

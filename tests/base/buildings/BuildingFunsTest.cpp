@@ -374,9 +374,9 @@ TEST_F(BuildingFunsTest, EveryChangeBetweenTwoAsksShows) {
          [](BuildingData& b) { b.SetLevel(3); },
          {F::Common_Info, F::Common_Upgrade, F::WQ_All},
          {F::Common_Info, F::WQ_All}},
-        {"the row's cost rows cut",
+        {"a new record at the last cost row",
          BT::BUILDING_WALL,
-         [](BuildingData& b) { b.LocCfg()->costs.resize(1); },
+         [](BuildingData& b) { b.SetServerData(Record(7, 3), false); },
          {F::Common_Info, F::Common_Upgrade, F::WQ_All},
          {F::Common_Info, F::WQ_All}},
         {"a repair started in the record",
@@ -387,9 +387,6 @@ TEST_F(BuildingFunsTest, EveryChangeBetweenTwoAsksShows) {
         {"an upgrade started in the record",
          BT::BUILDING_TANK_FACTORY,
          [](BuildingData& b) {
-             for (JCBuildingCost& cost : b.LocCfg()->costs) {
-                 cost.time = 100;
-             }
              b.ServerData()->begin_upgrade = kNow - 10;
              b.ServerData()->realBeginUpgrade = kNow - 10;
          },
@@ -404,7 +401,11 @@ TEST_F(BuildingFunsTest, EveryChangeBetweenTwoAsksShows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetVip(0);
-        auto building = Idle(c.model);
+        auto row = Row(c.model);
+        for (JCBuildingCost& cost : row->costs) {
+            cost.time = 100;  // each level takes 100 s, so a started upgrade runs
+        }
+        auto building = std::make_shared<BuildingData>(7, std::move(row), Record(7, 1));
         EXPECT_EQ(building->GetBuildingFunTypes(false), c.before);
         EXPECT_EQ(building->GetBuildingFunTypes(false), c.before) << "asked again unchanged";
         c.change(*building);

@@ -1,7 +1,9 @@
 // The building panel's content: attribute rows with their roundings, slots and bars, the
 // description block with the power line, and the map-buff lines.
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +24,10 @@
 #include "config/tables/JCNormal.gen.h"
 #include "config/tables/JCUnit.gen.h"
 #include "engine/assets/Asset.h"
+#include "engine/json/OrderedMap.h"
+#include "events/catalog/CEvent.h"
+#include "events/CEventManager.h"
+#include "guide/tutorial/GuideMgr.h"
 #include "net/messages/LoginMessages.gen.h"
 #include "net/records/BaseRecords.gen.h"
 #include "net/records/PlayerRecords.gen.h"
@@ -164,9 +170,11 @@ TEST_F(BuildingInfoTest, BarsAndTitles) {
 TEST_F(BuildingInfoTest, SlotsEndAtTheFirstThatYieldsNoRow) {
     auto station = Row(BT::BUILDING_POWER_STATION);
     station->produce = {100, 200};
-    BuildingData power(1, station, Record(1, 1));
-    EXPECT_TRUE(power.GetAttrDatas().empty()) << "no hit points: not even the power row";
-    station->hp = {500, 600};
+    BuildingData noHp(1, station, Record(1, 1));
+    EXPECT_TRUE(noHp.GetAttrDatas().empty()) << "no hit points: not even the power row";
+    auto withHp = std::make_shared<JCBuildingData>(*station);  // the same row with hit points
+    withHp->hp = {500, 600};
+    BuildingData power(1, withHp, Record(1, 1));
     EXPECT_EQ(Rows(power), (std::vector<Values>{{A::HP, 500, 600, 600}, {A::ProducePower, 100, 200, 200}}));
 
     // With the soldiers closed the radio tower stops after its second slot.
@@ -333,6 +341,187 @@ TEST_F(BuildingInfoTest, BuffLinesOnlyForWorkingBuffs) {
     int32_t other = 0;
     EXPECT_EQ(BuildingData::MultipleBuffDescByType(MapBuffType::Type9, other), "");
     EXPECT_EQ(other, 1);
+}
+
+// The rows are kept between asks: whatever they are made from changes between two asks, through
+// the managers or the clock, and must show in the second.
+TEST_F(BuildingInfoTest, EveryChangeBetweenTwoAsksShows) {
+    GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);  // past the tutorial
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = std::make_shared<CJsonPlayer>();
+    AddRows<JCBuilding>("building.json", R"({"building": {"14": {"id": 14, "model": 14, "costs": [{}]}}})");
+    AddRows<JCNormal>("normal.json", R"({"normal": {"slgSlodierProduce": 5}})");
+    AddRows<JCNonCombatBuff>("non_combat_buff.json", R"({"non_combat_buff": {
+        "1": {"id": 1, "buff_type": 14, "buff_args": [1, 10000]},
+        "2": {"id": 2, "buff_type": 16, "buff_args": [1, 10000]}}})");
+    const auto buff = [](int32_t id, int64_t expire) {
+        auto r = std::make_shared<CJsonMapBuff>();
+        r->id = id;
+        r->start = kNow - 10;
+        r->expire = expire;
+        return r;
+    };
+    const auto loginBuffs = [&](std::vector<int32_t> ids) {
+        auto login = std::make_shared<MsgRspLogin>();
+        login->data = std::make_shared<MsgRspLogin::Data>();
+        login->data->player = std::make_shared<CJsonPlayer>();
+        for (int32_t id : ids) {
+            login->data->player->buffs[id] = buff(id, kNow + 3600);
+        }
+        MapBuffMgr::Instance()->InitByLogin(login);
+    };
+    const auto pushBuff = [](std::shared_ptr<CJsonMapBuff> update, std::optional<int32_t> deleted) {
+        CEvent::UpdateMapBuff e;
+        if (update) {
+            e.updateBuffs = std::make_shared<eng::OrderedMap<int32_t, std::shared_ptr<CJsonMapBuff>>>();
+            (*e.updateBuffs)[update->id] = update;
+        }
+        if (deleted) {
+            e.deleteBuff = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{*deleted});
+        }
+        CEventManager::FireEvent(EventSender(nullptr), e);
+    };
+    const auto centre = [](int32_t level) {
+        auto r = Record(1, level);
+        r->type = 14;
+        return r;
+    };
+    const auto loginCentre = [&](std::optional<int32_t> level) {
+        BuildingMgr::Instance()->Clear();
+        auto login = std::make_shared<MsgRspLogin>();
+        login->data = std::make_shared<MsgRspLogin::Data>();
+        login->data->player = std::make_shared<CJsonPlayer>();
+        if (level) {
+            login->data->player->building[1] = centre(*level);
+        }
+        BuildingMgr::Instance()->InitByLogin(login);
+    };
+    const auto pushBuilding = [](std::shared_ptr<CJsonBuilding> update, std::optional<int64_t> deleted) {
+        CEvent::UpdateBuildings e;
+        if (update) {
+            e.updateBuildings = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>();
+            (*e.updateBuildings)[update->id] = update;
+        }
+        if (deleted) {
+            e.deletBuildings = std::make_shared<std::vector<int64_t>>(std::vector<int64_t>{*deleted});
+        }
+        CEventManager::FireEvent(EventSender(nullptr), e);
+    };
+
+    auto metal = Row(BT::BUILDING_METAL_FACTORY);
+    metal->capacity = {1000, 2000};
+    metal->hp = {10, 20};
+    metal->produce = {100, 200};
+    metal->cycleTime = {3600, 3600};
+    auto power = Row(BT::BUILDING_POWER_STATION);
+    power->hp = {10};
+    power->produce = {50, 60};
+    auto radio = Row(BT::BUILDING_RADIO_TOWER);
+    radio->hp = {50};
+    radio->storage = {4, 6};
+    radio->args = {{9, 1, 2}, {10, 3, 4}};
+    auto wall = Row(BT::BUILDING_WALL);
+    wall->hp = {9, 10};
+
+    using V = std::vector<Values>;
+    const V metalPlain = {{A::Capacity, 1000, 2000, 2000}, {A::HP, 10, 20, 20}, {A::ProduceSpeed, 100, 200, 200}};
+    const V metalRaised = {{A::Capacity, 1000, 2000, 2000}, {A::HP, 10, 20, 20}, {A::ProduceSpeed, 200, 400, 400}};
+    const V powerPlain = {{A::HP, 10, 10, 10}, {A::ProducePower, 50, 60, 60}};
+    const V powerRaised = {{A::HP, 10, 10, 10}, {A::ProducePower, 100, 120, 120}};
+    const V radioClosed = {{A::YJ, 4, 6, 6}, {A::HP, 50, 50, 50}};
+    const V radioOpen = {{A::YJ, 4, 6, 6}, {A::HP, 50, 50, 50}, {A::SlgJJNumber, 1, 2, 2}, {A::SlgJJMNumber, 3, 4, 4}};
+    struct Case {
+        const char* what;
+        std::shared_ptr<JCBuildingData> row;
+        std::function<void()> state;  // the managers and the clock before the first ask
+        std::function<void(BuildingData&)> change;
+        V before, after;
+    };
+    const Case cases[] = {
+        {"the level set",
+         wall,
+         [] {},
+         [](BuildingData& b) { b.SetLevel(2); },
+         {{A::HP, 9, 10, 10}},
+         {{A::HP, 10, 10, 10}}},
+        {"a new record at another level",
+         wall,
+         [] {},
+         [](BuildingData& b) { b.SetServerData(Record(7, 2), false); },
+         {{A::HP, 9, 10, 10}},
+         {{A::HP, 10, 10, 10}}},
+        {"a metal buff pushed", metal, [&] { loginBuffs({}); },
+         [&](BuildingData&) { pushBuff(buff(1, kNow + 3600), std::nullopt); }, metalPlain, metalRaised},
+        {"the metal buff deleted", metal, [&] { loginBuffs({1}); }, [&](BuildingData&) { pushBuff(nullptr, 1); },
+         metalRaised, metalPlain},
+        {"the metal buff's record replaced by an ended one", metal, [&] { loginBuffs({1}); },
+         [&](BuildingData&) { pushBuff(buff(1, kNow - 1), std::nullopt); }, metalRaised, metalPlain},
+        {"the metal buff ends with the clock", metal, [&] { loginBuffs({1}); },
+         [](BuildingData&) { Utility::SetServerTime(kNow + 3600); }, metalRaised, metalPlain},
+        {"the clock set back before the metal buff", metal, [&] { loginBuffs({1}); },
+         [](BuildingData&) { Utility::SetServerTime(kNow - 11); }, metalRaised, metalPlain},
+        {"the clock reaches a buff's start", metal,
+         [&] {
+             loginBuffs({1});
+             Utility::SetServerTime(kNow - 11);
+         },
+         [](BuildingData&) { Utility::SetServerTime(kNow - 10); }, metalPlain, metalRaised},
+        {"a power buff pushed", power, [&] { loginBuffs({}); },
+         [&](BuildingData&) { pushBuff(buff(2, kNow + 3600), std::nullopt); }, powerPlain, powerRaised},
+        {"the base centre reaches the soldier level", radio, [&] { loginCentre(4); },
+         [](BuildingData&) { BuildingMgr::Instance()->BaseCenter()->SetLevel(5); }, radioClosed, radioOpen},
+        {"a base-centre record at the soldier level pushed", radio, [&] { loginCentre(4); },
+         [&](BuildingData&) { pushBuilding(centre(5), std::nullopt); }, radioClosed, radioOpen},
+        {"a base centre pushed", radio, [&] { loginCentre(std::nullopt); },
+         [&](BuildingData&) { pushBuilding(centre(5), std::nullopt); }, radioClosed, radioOpen},
+        {"the base centre deleted", radio, [&] { loginCentre(5); }, [&](BuildingData&) { pushBuilding(nullptr, 1); },
+         radioOpen, radioClosed},
+        {"a logout", radio, [&] { loginCentre(5); },
+         [](BuildingData&) { CEventManager::FireEvent(EventSender(nullptr), CEvent::LogoutEvent()); }, radioOpen,
+         radioClosed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Utility::SetServerTime(kNow);
+        c.state();
+        BuildingData building(7, c.row, Record(7, 1));
+        EXPECT_EQ(Rows(building), c.before);
+        EXPECT_EQ(Rows(building), c.before) << "asked again unchanged";
+        c.change(building);
+        EXPECT_EQ(Rows(building), c.after);
+    }
+}
+
+// The soldier switch is a config table: rows made before it is there are made again once it is.
+TEST_F(BuildingInfoTest, RowsMadeBeforeTheSoldierSwitchLoadsShowItOnceItIs) {
+    AddRows<JCBuilding>("building.json", R"({"building": {"14": {"id": 14, "model": 14, "costs": [{}]}}})");
+    auto login = std::make_shared<MsgRspLogin>();
+    login->data = std::make_shared<MsgRspLogin::Data>();
+    login->data->player = player;
+    auto centre = Record(1, 5);
+    centre->type = 14;
+    player->building[1] = centre;
+    BuildingMgr::Instance()->InitByLogin(login);
+    auto radio = Row(BT::BUILDING_RADIO_TOWER);
+    radio->hp = {50};
+    radio->args = {{9, 1, 2}, {10, 3, 4}};
+    radio->storage = {4};
+    BuildingData tower(2, radio, Record(2, 1));
+    EXPECT_EQ(Rows(tower).size(), 2U) << "no switch: closed";
+    AddRows<JCNormal>("normal.json", R"({"normal": {"slgSlodierProduce": 5}})");
+    EXPECT_EQ(Rows(tower).size(), 4U);
+}
+
+// A kept row holds no label: the copy that asks reads it, so a new language shows.
+TEST_F(BuildingInfoTest, KeptRowsReadTheirLabelsAgain) {
+    auto row = Row(BT::BUILDING_PRISM_TOWER);
+    row->stats = {{.damage = 5, .range = 2}};
+    BuildingData tower(1, row, Record(1, 1));
+    const std::string key = BuildingAttrData::TitleKey(A::Damage);
+    BuildingAttrData first = tower.GetAttrDatas()[0];
+    EXPECT_NE(first.Title(), "Damage") << "no text yet";
+    HeldTexts later{{{key, "Damage"}}};
+    BuildingAttrData again = tower.GetAttrDatas()[0];
+    EXPECT_EQ(again.Title(), "Damage");
 }
 
 }  // namespace

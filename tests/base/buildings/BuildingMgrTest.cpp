@@ -1,6 +1,7 @@
 // The building registry: the login, the look-ups and counts, and the build and upgrade check with
 // the sort key and build state the model derives from it.
 #include <any>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,14 @@ protected:
             player->building[r->id] = r;
         }
         mgr->InitByLogin(login);
+    }
+    /// The fixture's loaded row, for a case that sets its config up before any building of the
+    /// row exists: the buildings and the manager hand their rows out read-only.
+    JCBuildingData& TableRow(int32_t type) {
+        JCBuildingData* row = nullptr;
+        const auto table = JCManager::Instance()->GetConfig<JCBuilding>();
+        EXPECT_TRUE(table && table->GetItem(type, row) && row) << type;
+        return *row;
     }
     int32_t Check(int32_t type, int32_t level) {
         auto row = mgr->GetBuildingConfig(type);
@@ -359,7 +368,7 @@ TEST_F(BuildingMgrTest, FreeBuildersMatchTheLongestJobsWithTheLongestAvailabilit
         r->realBeginUpgrade = r->begin_upgrade;
         return r;
     };
-    mgr->GetBuildingConfig(2)->costs[1].time = 5000;
+    TableRow(2).costs[1].time = 5000;
     Login({Record(1, 14, 2), upgrading(2, 100), upgrading(3, 5000)});
     ASSERT_EQ(mgr->GetUpgradingQueue().size(), 2u);
     EXPECT_EQ(mgr->GetAllBuildingWorkers(), (std::vector<int32_t>{600, 600, 2147483647}));
@@ -399,10 +408,13 @@ TEST_F(BuildingMgrTest, UnlocksAndLevelLookUps) {
     EXPECT_EQ(mgr->GetBuildingDataFromCache(999), nullptr);
     EXPECT_EQ(mgr->LogLv2ShowLv(999, 40), 40);
     EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 2);
-    mgr->GetBuildingConfig(14)->deployCap = {10, 20};
-    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 20);
-    mgr->GetBuildingConfig(14)->deployCap = {10};
-    EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 10) << "past the end: the last entry";
+    for (const auto& [cap, expected] :
+         {std::pair{std::vector<int64_t>{10, 20}, 20}, std::pair{std::vector<int64_t>{10}, 10}}) {
+        mgr->Clear();
+        TableRow(14).deployCap = cap;
+        Login({Record(1, 14, 2)});
+        EXPECT_EQ(mgr->GetSetMaxUnitPeople(), expected) << "past the end: the last entry";
+    }
     mgr->Clear();
     EXPECT_EQ(mgr->BaseCenter2ShowLv(2), 1) << "no base centre";
     EXPECT_EQ(mgr->GetSetMaxUnitPeople(), 0);
@@ -450,8 +462,7 @@ TEST_F(BuildingMgrTest, TheLegacyItemCheckTakesItsOwnIndexAndChecksResourcesBefo
         EXPECT_EQ(check(c.level), c.error) << c.what;
     }
     // The table's check reads the items first on the same row.
-    auto row = mgr->GetBuildingConfig(2);
-    row->costs[1].items = {{10001, 2}};
+    TableRow(2).costs[1].items = {{10001, 2}};
     EXPECT_EQ(Check(2, 1), 8);
 
     Data result(DATA_TYPE::Type_Dictionary);
@@ -541,6 +552,61 @@ TEST_F(BuildingMgrTest, ATaskJumpOpensTheLiveBuildingOnItsUpgradeView) {
     EXPECT_EQ(store->LastFunType(), EBuildingFunType::Common_Upgrade);
     BuildingGatePort::Install(std::make_shared<BuildingGatePort>());
     DialogsPort::Install(nullptr);
+}
+
+// The counts by type that the buildable numbers read are kept from push to push; after every
+// change of the registry or of a level they are what a walk over the registry counts.
+TEST_F(BuildingMgrTest, KeptTypeCountsMatchAFullWalkAfterEveryChange) {
+    const auto push = [](std::vector<std::shared_ptr<CJsonBuilding>> updates, std::vector<int64_t> deletes) {
+        CEvent::UpdateBuildings e;
+        e.updateBuildings = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>();
+        for (auto& r : updates) {
+            (*e.updateBuildings)[r->id] = r;
+        }
+        e.deletBuildings = std::make_shared<std::vector<int64_t>>(std::move(deletes));
+        CEventManager::FireEvent(EventSender(nullptr), e);
+    };
+    const auto guidePhase = [](int32_t phase) {
+        GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(phase);
+    };
+    guidePhase(999);
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = std::make_shared<CJsonPlayer>();
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"an oil factory added", [&] { push({Record(4, 2, 1)}, {}); }},
+        {"a wall added", [&] { push({Record(5, 17, 1)}, {}); }},
+        {"an oil factory deleted", [&] { push({}, {2}); }},
+        {"an unheld id deleted", [&] { push({}, {99}); }},
+        {"a level raised", [&] { push({Record(3, 2, 2)}, {}); }},
+        {"a record below level 0", [&] { push({Record(3, 2, -1)}, {}); }},
+        {"back to level 1", [&] { push({Record(3, 2, 1)}, {}); }},
+        {"a level set below 0 outside a push", [&] { mgr->GetBuilding(4)->SetLevel(-2); }},
+        {"a building below level 0 deleted", [&] { push({}, {4}); }},
+        {"a record without row", [&] { push({Record(6, 999, 1)}, {}); }},
+        {"added and deleted in one push", [&] { push({Record(7, 17, 1)}, {7}); }},
+        {"the tutorial hides an oil factory",
+         [&] {
+             guidePhase(3);
+             mgr->GuideUpdateBuildingData();
+             guidePhase(999);
+         }},
+        {"the tutorial gives it back", [&] { mgr->GuideGiveBackAll(); }},
+        {"a second login",
+         [&] {
+             Login({Record(8, 17, 1), Record(9, 1201, 1)});
+         }},
+        {"the registry cleared", [&] { mgr->Clear(); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        for (int32_t type : {14, 2, 17, 1201, 999}) {
+            EXPECT_EQ(mgr->KeptTypeCount(type), mgr->GetBuildingCount(type, 0)) << c.what << ", type " << type;
+        }
+    }
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ namespace {
 
 // The fixture's building kinds: bunker (3 places), infantry factory, power station, platform.
 constexpr const char* kBuildingRows = R"({"building": {
-    "22": {"id": 22, "model": 22, "capacity": [3], "costs": [{"time": 10}]},
+    "22": {"id": 22, "model": 22, "capacity": [3], "viewRange": [10], "costs": [{"time": 10}]},
     "29": {"id": 29, "model": 29, "costs": [{"time": 10}]},
     "6": {"id": 6, "model": 6, "produce": [333], "costs": [{"time": 10}]},
     "10": {"id": 10, "model": 10, "costPower": [5], "costs": [{"time": 10}]}
@@ -285,8 +285,7 @@ TEST_F(UnitServerTest, LogoutForgetsUnitsCountsPopulationsAndWaitingOrders) {
 
 TEST_F(UnitServerTest, TheBunkerRangeAddsItsLongestGarrisonedRange) {
     auto bunker = buildings->GetBuilding(20);
-    JCBuildingData* row = bunker->LocCfg().get();
-    row->viewRange = {10};
+    ASSERT_EQ(bunker->LocCfg()->viewRange, std::vector<int64_t>{10}) << "the bunker row's own range";
     EXPECT_EQ(bunker->ViewRange(), 10 + 4) << "units 101 and 102 at level 1 reach 4";
     Garrison({});
     EXPECT_EQ(bunker->ViewRange(), 0) << "an empty bunker draws no range";

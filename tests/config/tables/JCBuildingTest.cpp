@@ -67,8 +67,13 @@ TEST(JCBuildingTest, NameAndDesAreTextKeysOfTheId) {
     row.id = 1001;
     EXPECT_EQ(row.Name(), "building1001_name");
     EXPECT_EQ(row.Des(), "building1001_description");
+    row.UpdateAttr();  // what the load runs on every row
     row.id = 7;
-    EXPECT_EQ(row.Name(), "building1001_name") << "formed once and kept";
+    EXPECT_EQ(row.Name(), "building1001_name") << "formed once at load and kept";
+    EXPECT_EQ(row.Des(), "building1001_description");
+    JCBuildingData unloaded;
+    unloaded.id = 7;
+    EXPECT_EQ(unloaded.Name(), "building7_name") << "a row no load prepared forms its key from its id";
 }
 
 TEST(JCBuildingTest, LevelConversions) {
