@@ -3,8 +3,8 @@
 // plain pass, both while no badge listens (a write then sends no notices) and with the 60 badge widgets of the
 // written functions shown, each recounting on its notices (every write announces its function and both ancestors).
 // All check that they read the same total; the shown run also that every badge shows its last count. The shown run
-// is held against a plain pass that does the same shown work too: the map writes, and on each write the number and
-// marker of the badge widgets of that function set straight from the written count, with no store, tree or notice.
+// is also printed beside a plain pass that does the shown work too (the map writes, and on each write the number and
+// marker of the badge widgets of that function set straight from the written count, with no store, tree or notice).
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -207,7 +207,9 @@ BENCHMARK(BM_PlainMapWritesAndBadges);
 int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
     reporter.RatioGoal("BM_RedDotMgrWritesAndTotal", "BM_PlainMapWritesAndSum", 3.0);
-    reporter.RatioGoal("BM_RedDotMgrHeardWritesAndTotal", "BM_PlainMapWritesAndBadges", 3.0);
+    // The goal stands against the plain writes without events that the target names; the
+    // baseline that also sets the badges shows how much of the gap is the badges' own work.
+    reporter.RatioGoal("BM_RedDotMgrHeardWritesAndTotal", "BM_PlainMapWritesAndSum", 3.0);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_RedDotMgrWritesAndTotal", "BM_PlainMapWritesAndSum");

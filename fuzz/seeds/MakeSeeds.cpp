@@ -361,6 +361,12 @@ void TextSeeds(Corpus& c) {
                             "wss://Example.LocalHost./", "ws://h:65536/", "ws://user@h/", "ws://[::1/"}) {
         c.Add("Url", url);
     }
+    // Replay addresses as servers and shared reports give them: scheme-less, other schemes, and
+    // cleartext, which the replay rule takes only when allowed.
+    for (const char* url : {"cdn.example.com/replay/a1.json", "httpx://h", "http://127.0.0.1:8080/replay/b.json",
+                            "HTTPS://H/r.json", "https://user@h/r.json", "//h/r.json", "ftp://h/r.json", ""}) {
+        c.Add("Url", url);
+    }
 
     // Mail links of the function table's link test.
     for (const char* link :
