@@ -143,29 +143,29 @@ std::vector<uint8_t> ServerWire::BodyOf(std::string_view command, std::span<cons
 }
 
 ServerWire::Frame ServerWire::WriteReply(uint64_t seq, std::string_view command, std::string_view json, bool gzip) {
-    Frame f;
+    uint8_t flags = 0;
     std::span<const uint8_t> data = AsBytes(json);
     Bytes zipped;
     if (gzip) {
         if (auto z = eng::codec::GzipCompress(data)) {
             zipped = std::move(z).value();
             data = zipped;
-            f.flags = wire::kFlagGzip;
+            flags = wire::kFlagGzip;
         }
     }
-    Bytes body = BodyOf(command, data);
-    f.bodyBytes = body.size();
-    if (wire::WriteFrame(seq, f.flags, command, body, f.bytes) != wire::FrameError::None) {
-        f.bytes.clear();
-    }
-    return f;
+    return FrameOf(seq, flags, command, data);
 }
 
 ServerWire::Frame ServerWire::WriteGzippedReply(uint64_t seq, std::string_view command,
                                                 std::span<const uint8_t> gzipped) {
+    return FrameOf(seq, wire::kFlagGzip, command, gzipped);
+}
+
+ServerWire::Frame ServerWire::FrameOf(uint64_t seq, uint8_t flags, std::string_view command,
+                                      std::span<const uint8_t> data) {
     Frame f;
-    f.flags = wire::kFlagGzip;
-    Bytes body = BodyOf(command, gzipped);
+    f.flags = flags;
+    Bytes body = BodyOf(command, data);
     f.bodyBytes = body.size();
     if (wire::WriteFrame(seq, f.flags, command, body, f.bytes) != wire::FrameError::None) {
         f.bytes.clear();

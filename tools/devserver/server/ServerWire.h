@@ -84,6 +84,9 @@ public:
 private:
     [[nodiscard]] std::vector<uint8_t> Encipher(std::span<const uint8_t> plain);
     [[nodiscard]] std::vector<uint8_t> BodyOf(std::string_view command, std::span<const uint8_t> data);
+    /// The frame of a reply whose data (already gzipped when `flags` says so) takes the body form
+    /// of its command; no bytes when it cannot be framed.
+    [[nodiscard]] Frame FrameOf(uint64_t seq, uint8_t flags, std::string_view command, std::span<const uint8_t> data);
     [[nodiscard]] bool IsJsonText(std::span<const uint8_t> data, bool gzipped) const;
 
     WireSettings settings_;
