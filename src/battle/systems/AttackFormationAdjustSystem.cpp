@@ -38,11 +38,12 @@ int32_t WholeDegrees(eng::Vector2 d) {
 
 void AttackFormationAdjustSystem::OnCreate() {
     BattleSystem::OnCreate();
+    // Every request, not only those of blocks written this step: the cooling counts down at every
+    // step, and which units share a block must not decide when a formation is allowed again.
     __setFormationQuery =
         &GetQuery(eng::ecs::QueryDesc()
                       .With<BattleEntityTag, SetAttackFormationRequest, NavAgentRequest, LockedTarget>()
-                      .Without<ForbidAction>()
-                      .Changed<SetAttackFormationRequest>());
+                      .Without<ForbidAction>());
 }
 
 void AttackFormationAdjustSystem::Step() {

@@ -78,7 +78,7 @@ TEST(BattleRunTest, TheFightFixtureRunsOnItsOwnPackageToItsGoldenTraceTheSameWay
               "battle: 5 s: attacker 9 living, defender 6 living\n"
               "battle: 10 s: attacker 9 living, defender 3 living\n"
               "battle: 15 s: attacker 9 living, defender 2 living\n");
-    EXPECT_NE(lines.find("battle: finish requested at fighting frame 567\nbattle: phase Over\n"), std::string::npos)
+    EXPECT_NE(lines.find("battle: finish requested at fighting frame 588\nbattle: phase Over\n"), std::string::npos)
         << lines;
     EXPECT_NE(lines.find("battle: trace md5 " + Golden("f1.golden", "trace") + "\n"), std::string::npos) << lines;
     const eng::test::ProgramResult second = eng::test::RunProgram(command);
@@ -95,7 +95,7 @@ TEST(BattleRunTest, TheFightFixturesRecordReplaysToItsEndFrameWithTheLiveFightsD
     // The live battle's fighting steps, then the replay's: equal from the first fighting step to
     // the recorded end frame.
     EXPECT_NE(lines.find("battle: trace md5 " + Golden("f1.golden", "trace") + "\nbattle: fight md5 " + fight +
-                         "\nbattle: replay ended at fighting frame 567 of 567, fight md5 " + fight + "\n"),
+                         "\nbattle: replay ended at fighting frame 588 of 588, fight md5 " + fight + "\n"),
               std::string::npos)
         << lines;
 

@@ -240,5 +240,42 @@ TEST(FollowTargetSystemTest, AFormationOrderIsRefusedWhileCoolingAndNeverMovesAL
     EXPECT_LT(angle, 360);
 }
 
+TEST(FollowTargetSystemTest, AnIdleFormationCoolingCountsDownEveryStepWhereverTheUnitIsStored) {
+    // Two attackers accepted in the same step: one alone in its storage block, one stored with a
+    // neighbour whose request is written at every step. Nothing touches the first one's block.
+    FormationBench b;
+    const Entity alone = b.Attacker(4, State::Attack);
+    b.em.AddComponent<SpriteCreated>(alone);
+    const Entity crowded = b.Attacker(6, State::Attack, {1, 0});
+    const Entity neighbour = b.Attacker(7, State::Pursue, {2, 0});
+    for (const Entity e : {alone, crowded}) {
+        b.em.WriteComponent<SetAttackFormationRequest>(e).enable = true;
+    }
+    b.h.Step();
+    for (int i = 0; i < 89; ++i) {
+        b.em.WriteComponent<SetAttackFormationRequest>(neighbour).enable = false;
+        b.h.Step();
+    }
+    // 89 steps of 0.0333 s after the acceptance: equal coolings, 0.0363 s left.
+    const float left = b.em.GetComponent<SetAttackFormationRequest>(alone).cooling;
+    EXPECT_NEAR(left, 3.0f - 89 * 0.0333f, 1e-4f);
+    EXPECT_EQ(b.em.GetComponent<SetAttackFormationRequest>(crowded).cooling, left);
+
+    // Asked at the 90th step: still cooling; at the 91st: accepted, the cooling starts again.
+    for (const Entity e : {alone, crowded}) {
+        b.em.WriteComponent<SetAttackFormationRequest>(e).enable = true;
+    }
+    b.h.Step();
+    for (const Entity e : {alone, crowded}) {
+        EXPECT_GT(b.em.GetComponent<SetAttackFormationRequest>(e).cooling, 0.0f);
+        EXPECT_LT(b.em.GetComponent<SetAttackFormationRequest>(e).cooling, 0.01f);
+        b.em.WriteComponent<SetAttackFormationRequest>(e).enable = true;
+    }
+    b.h.Step();
+    for (const Entity e : {alone, crowded}) {
+        EXPECT_FLOAT_EQ(b.em.GetComponent<SetAttackFormationRequest>(e).cooling, 3.0f);
+    }
+}
+
 }  // namespace
 }  // namespace wendle::test

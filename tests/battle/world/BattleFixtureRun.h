@@ -125,21 +125,21 @@ struct FixtureBench {
     std::function<void(const eng::ecs::SystemBase&)> watch;
 };
 
-/// Runs `script` on a fresh bench as the program runs it: its package (or F0's own rows),
-/// `beforeCreate` (more rows, say), the world, the inputs by frame and the stand-in's cards.
-inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::function<void()>& beforeCreate = {},
-                                   const FixtureBench& bench = {}) {
-    FixtureRun run;
-    const BattleScript* const script = &fixture;
-    BattleHarness h;
-    if (script->config.empty()) {
+/// The configuration `script` runs on, into bench `h`: its package, or F0's own rows.
+inline void LoadFixtureConfig(BattleHarness& h, const BattleScript& script) {
+    if (script.config.empty()) {
         RegisterFixtureRows();
     } else {
-        LoadFixturePackage(h, script->config);
+        LoadFixturePackage(h, script.config);
     }
-    if (beforeCreate) {
-        beforeCreate();
-    }
+}
+
+/// Runs `script` on bench `h`, whose configuration is loaded, as the program runs it: the world
+/// (after ending the one of an earlier battle on `h`), the inputs by frame and the stand-in's cards.
+inline FixtureRun RunFixtureOn(BattleHarness& h, const BattleScript& fixture, const FixtureBench& bench = {}) {
+    FixtureRun run;
+    const BattleScript* const script = &fixture;
+    BattleWorld::Destroy();
     const std::shared_ptr<BattleCreateInfo> info = MakeCreateInfo(*script);
     // Copies: a battle writes into its records, and the script may be run again.
     for (battle::PlayerInfo* side : {&info->playerAttack, &info->playerDefense}) {
@@ -243,6 +243,17 @@ inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::funct
         run.finishRequests += call.rfind("ReqBeFinish", 0) == 0 ? 1 : 0;
     }
     return run;
+}
+
+/// Runs `script` on a fresh bench: its configuration, `beforeCreate` (more rows, say), then the battle.
+inline FixtureRun RunFixtureScript(const BattleScript& fixture, const std::function<void()>& beforeCreate = {},
+                                   const FixtureBench& bench = {}) {
+    BattleHarness h;
+    LoadFixtureConfig(h, fixture);
+    if (beforeCreate) {
+        beforeCreate();
+    }
+    return RunFixtureOn(h, fixture, bench);
 }
 
 /// Runs fixture `name` of testdata/battle.

@@ -251,10 +251,10 @@ std::vector<FrameForm> FrameForms() {
         }
         forms.push_back({fixture, 0.0, false});
     }
-    // The large fixture's battle is long: one more frame rate. Its run without the presentation
-    // is left out: there its units share storage blocks differently, and the formation cooling,
-    // counted down only in the blocks written that step, takes other turns.
+    // The large fixture's battle is long: one frame rate, and without the presentation, where its
+    // units share storage blocks differently.
     forms.push_back({"f2", 60.0, true});
+    forms.push_back({"f2", 0.0, false});
     return forms;
 }
 
