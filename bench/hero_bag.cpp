@@ -4,8 +4,8 @@
 // position).
 //
 // A refresh without a change in between hands out the kept list; the refresh after an item push
-// (which fills the list anew) and the push alone are measured beside it against the same baseline,
-// without a goal, so the cost of a refill stays in view.
+// (which refills the list's fragment cells) is measured beside it against the same baseline with the
+// same goal, so the cost of a refill stays in view, and the push alone without one.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -238,6 +238,7 @@ int main(int argc, char** argv) {
     bench::RatioReporter reporter(bench::TimeBase::Cpu);
     reporter.RatioGoal("BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys", 1.5);
     reporter.SameResult("BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys", 0);
+    reporter.RatioGoal("BM_GetHeroAndMaterialAfterPush", "BM_SortPrecomputedKeys", 1.5);
     return bench::RunBenchmarks(argc, argv, reporter, [&] {
         std::printf("\nsummary (ratio = time / baseline time, same run)\n");
         bench::PrintRatio(reporter, "BM_GetHeroAndMaterial", "BM_SortPrecomputedKeys");

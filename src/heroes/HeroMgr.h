@@ -307,8 +307,10 @@ private:
     BagItems _heroAndMaterial;
     std::optional<BagSource> _bagHerosSource;  // none until filled
     std::optional<BagSource> _heroAndMaterialSource;
-    std::vector<int64_t> _bagIds;  // the ids a fill reads, kept for their room
-    BagItems _bagSortRoom;         // the room the fight order is rebuilt in
+    std::vector<int64_t> _bagIds;       // the ids a fill reads, kept for their room
+    BagItems _bagSortRoom;              // the room the fight order is rebuilt in
+    size_t _heroAndMaterialHeroes = 0;  // the hero cells leading `_heroAndMaterial`
+    BagItems _bagItemsRoom;             // the item cells, kept aside while the heroes refill
     uint64_t _revision = 0;
     int64_t _clickingSlot = 0;
     int64_t _clickingReset = 0;

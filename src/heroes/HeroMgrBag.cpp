@@ -2,6 +2,7 @@
 // with its purchase, the bag lists in their two orders, the hero book and the world-map picks.
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <string>
@@ -80,18 +81,18 @@ void Truncate(HeroMgr::BagItems& list, size_t at) {
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(at), list.end());
 }
 
-/// The order of `_SortHeroBagDataFight`, with each cell's keys read once into a flat array that
-/// the sort then moves instead of asking the cells on every comparison. `scratch` is the room
-/// the list is rebuilt in; it comes back with the list's old room.
-void SortByFightKeys(HeroMgr::BagItems& list, HeroMgr::BagItems& scratch) {
+/// The order of `_SortHeroBagDataFight` over the entries of `list` from place `from` on, with
+/// each cell's keys read once into a flat array that the sort then moves instead of asking the
+/// cells on every comparison. `scratch` is the room the entries are reordered in.
+void SortByFightKeys(HeroMgr::BagItems& list, size_t from, HeroMgr::BagItems& scratch) {
     struct Keys {
         int32_t hero, fight, level, quality;
         int64_t id;
         size_t at;
     };
     std::vector<Keys> keys;
-    keys.reserve(list.size());
-    for (size_t i = 0; i < list.size(); ++i) {
+    keys.reserve(list.size() - from);
+    for (size_t i = from; i < list.size(); ++i) {
         UIHeroBagItemData& cell = *list[i];
         cell.ReadSortValues();
         keys.push_back({cell.HeroSortValue(), cell.FightSortValue(), cell.Level(), cell.Quality(), cell.id, i});
@@ -112,11 +113,11 @@ void SortByFightKeys(HeroMgr::BagItems& list, HeroMgr::BagItems& scratch) {
         return x.id > y.id;
     });
     scratch.clear();
-    scratch.reserve(list.size());
+    scratch.reserve(keys.size());
     for (const Keys& k : keys) {
         scratch.push_back(std::move(list[k.at]));
     }
-    list.swap(scratch);
+    std::move(scratch.begin(), scratch.end(), list.begin() + static_cast<std::ptrdiff_t>(from));
     scratch.clear();
 }
 
@@ -228,23 +229,49 @@ const HeroMgr::BagItems& HeroMgr::GetHeroAndMaterial(bool isNeedMaterial, bool i
     // items: while those and the arguments read the same, so does a refill.
     PropMgr* props = isNeedMaterial ? PropMgr::Instance() : nullptr;
     const BagSource source{_revision, props ? props->Revision() : 0, isNeedMaterial, isWithOutBattle};
-    if (_heroAndMaterialSource == source) {
+    const std::optional<BagSource> last = _heroAndMaterialSource;
+    if (last == source) {
         return _heroAndMaterial;
     }
-    GetAllHeroIds(_bagIds);
-    if (isWithOutBattle) {
-        std::erase_if(_bagIds, [this](int64_t id) {
-            const HeroPtr hero = GetHeroData(id);
-            return hero && (hero->BuildingID() > 0 || hero->TeamId() > 0);
-        });
+    // Every hero sorts before every item, and a hero cell reads only the heroes while an item
+    // cell reads only the items: the list is a sorted run of heroes, then a sorted run of items,
+    // and a change of one registry refills only its own run.
+    const bool sameAsk = last && last->material == isNeedMaterial && last->withoutBattle == isWithOutBattle;
+    const bool heroesSame = sameAsk && last->heroes == source.heroes;
+    const bool itemsSame = sameAsk && last->props == source.props;
+    _heroAndMaterialSource.reset();  // until the list is whole again
+    if (!heroesSame) {
+        if (itemsSame) {
+            _bagItemsRoom.assign(
+                std::make_move_iterator(_heroAndMaterial.begin() + static_cast<std::ptrdiff_t>(_heroAndMaterialHeroes)),
+                std::make_move_iterator(_heroAndMaterial.end()));
+            Truncate(_heroAndMaterial, _heroAndMaterialHeroes);
+        }
+        GetAllHeroIds(_bagIds);
+        if (isWithOutBattle) {
+            std::erase_if(_bagIds, [this](int64_t id) {
+                const HeroPtr hero = GetHeroData(id);
+                return hero && (hero->BuildingID() > 0 || hero->TeamId() > 0);
+            });
+        }
+        _heroAndMaterialHeroes = PutEntries(_heroAndMaterial, 0, _bagIds, true);
+        if (itemsSame) {
+            Truncate(_heroAndMaterial, _heroAndMaterialHeroes);
+            SortByFightKeys(_heroAndMaterial, 0, _bagSortRoom);
+            std::move(_bagItemsRoom.begin(), _bagItemsRoom.end(), std::back_inserter(_heroAndMaterial));
+            _bagItemsRoom.clear();
+        }
     }
-    size_t filled = PutEntries(_heroAndMaterial, 0, _bagIds, true);
-    if (props) {
-        props->GetHeroBagProp(_bagIds);
-        filled = PutEntries(_heroAndMaterial, filled, _bagIds, false);
+    if (!itemsSame) {
+        size_t filled = _heroAndMaterialHeroes;
+        if (props) {
+            props->GetHeroBagProp(_bagIds);
+            filled = PutEntries(_heroAndMaterial, filled, _bagIds, false);
+        }
+        Truncate(_heroAndMaterial, filled);
+        // After a change of both, one sort over the whole list.
+        SortByFightKeys(_heroAndMaterial, heroesSame ? _heroAndMaterialHeroes : 0, _bagSortRoom);
     }
-    Truncate(_heroAndMaterial, filled);
-    SortByFightKeys(_heroAndMaterial, _bagSortRoom);
     _heroAndMaterialSource = source;
     return _heroAndMaterial;
 }

@@ -2,6 +2,7 @@
 // the bag-full dialog with its purchase, the two bag orders, the hero book and the world-map picks.
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -447,48 +448,105 @@ TEST_F(HeroBagTest, EveryChangeBetweenTwoAsksShowsInTheNextAnswer) {
     ASSERT_EQ(allHeroes.size(), 18u);
     ASSERT_EQ(allItems.size(), 2u);
 
-    // Each change and the change that undoes it.
+    // Each change, the change that undoes it, and the registries it changes.
+    enum Changes { HeroesOnly, ItemsOnly, Both };
     struct Case {
         const char* what;
         std::function<void()> change, undo;
+        Changes changes;
     };
     const Case cases[] = {
         {"a level", [] { PushHeroes({HeroRecord(3004, 1023, 30, 1, 0, 0)}); },
-         [] { PushHeroes({HeroRecord(3004, 1023, 3, 1, 0, 0)}); }},
+         [] { PushHeroes({HeroRecord(3004, 1023, 3, 1, 0, 0)}); }, HeroesOnly},
         {"a star", [] { PushHeroes({HeroRecord(3001, 1023, 10, 3, 0, 0)}); },
-         [] { PushHeroes({HeroRecord(3001, 1023, 10, 1, 0, 0)}); }},
+         [] { PushHeroes({HeroRecord(3001, 1023, 10, 1, 0, 0)}); }, HeroesOnly},
         {"into a building", [] { PushHeroes({HeroRecord(3001, 1023, 10, 1, 31, 0)}); },
-         [] { PushHeroes({HeroRecord(3001, 1023, 10, 1, 0, 0)}); }},
+         [] { PushHeroes({HeroRecord(3001, 1023, 10, 1, 0, 0)}); }, HeroesOnly},
         {"into a team", [] { PushHeroes({HeroRecord(3002, 1023, 10, 1, 0, 5)}); },
-         [] { PushHeroes({HeroRecord(3002, 1023, 10, 1, 0, 0)}); }},
-        {"a new hero", [] { PushHeroes({HeroRecord(3020, 1024, 12, 1, 0, 0)}); }, [] { PushHeroes({}, {3020}); }},
-        {"a hero leaves", [] { PushHeroes({}, {3003}); }, [] { PushHeroes({HeroRecord(3003, 1024, 10, 1, 0, 0)}); }},
+         [] { PushHeroes({HeroRecord(3002, 1023, 10, 1, 0, 0)}); }, HeroesOnly},
+        {"a new hero", [] { PushHeroes({HeroRecord(3020, 1024, 12, 1, 0, 0)}); }, [] { PushHeroes({}, {3020}); },
+         HeroesOnly},
+        {"a hero leaves", [] { PushHeroes({}, {3003}); }, [] { PushHeroes({HeroRecord(3003, 1024, 10, 1, 0, 0)}); },
+         HeroesOnly},
         {"a material hero levels", [] { PushHeroes({HeroRecord(3007, 1099, 9, 1, 31, 0)}); },
-         [] { PushHeroes({HeroRecord(3007, 1099, 5, 1, 0, 0)}); }},
-        {"a fragment count", [] { PushItems({Stack(61, 11023, 49)}); }, [] { PushItems({Stack(61, 11023, 35)}); }},
-        {"a fragment kind goes", [] { PushItems({}, {62}); }, [] { PushItems({Stack(62, 11024, 4)}); }},
+         [] { PushHeroes({HeroRecord(3007, 1099, 5, 1, 0, 0)}); }, HeroesOnly},
+        {"a fragment count", [] { PushItems({Stack(61, 11023, 49)}); }, [] { PushItems({Stack(61, 11023, 35)}); },
+         ItemsOnly},
+        {"a fragment kind goes", [] { PushItems({}, {62}); }, [] { PushItems({Stack(62, 11024, 4)}); }, ItemsOnly},
         {"the log-out and the heroes and items again",
          [] { CEventManager::FireEvent(EventSender(), CEvent::LogoutEvent()); },
          [&] {
              PushHeroes(allHeroes);
              PushItems(allItems);
-         }},
+         },
+         Both},
+    };
+    // The entries of one kind in a list, in its order.
+    const auto run = [](const HeroMgr::BagItems& list, bool hero) {
+        HeroMgr::BagItems out;
+        std::copy_if(list.begin(), list.end(), std::back_inserter(out),
+                     [&](const auto& e) { return e->isHero == hero; });
+        return out;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         bool seen = false;  // the change shows in one of the lists at least
         for (const Ask& a : Asks()) {
             SCOPED_TRACE(a.name);
-            const std::vector<Shown> before = Show(a.ask(*heroes));
+            // Held as a caller holds them, so that a refill cannot reuse these entries in place.
+            const HeroMgr::BagItems held = a.ask(*heroes);
+            const std::vector<Shown> before = Show(held);
             ASSERT_EQ(before, a.rebuilt(*heroes));
             c.change();
-            const std::vector<Shown> changed = Show(a.ask(*heroes));
+            const HeroMgr::BagItems& now = a.ask(*heroes);
+            const std::vector<Shown> changed = Show(now);
             EXPECT_EQ(changed, a.rebuilt(*heroes)) << "the change shows";
             seen = seen || changed != before;
+            // The run of the registry that did not change is handed out again as it was; the
+            // other is refilled alone, and the whole still equals a list built anew.
+            if (c.changes != Both) {
+                const bool keptHeroes = c.changes == ItemsOnly;
+                EXPECT_EQ(run(now, keptHeroes), run(held, keptHeroes)) << "the unchanged run keeps its entries";
+                for (const auto& e : run(now, !keptHeroes)) {
+                    EXPECT_EQ(std::count(held.begin(), held.end(), e), 0) << "a refilled entry is new: " << e->id;
+                }
+            }
             c.undo();
             EXPECT_EQ(Show(a.ask(*heroes)), before) << "and so does its undoing";
+            EXPECT_EQ(Show(a.ask(*heroes)), a.rebuilt(*heroes));
         }
         EXPECT_TRUE(seen) << "a change the lists show";
+    }
+}
+
+TEST_F(HeroBagTest, ChangesOfBothRegistriesInTurnAgreeWithAListBuiltAnew) {
+    // One registry changes after the other between asks, each time the run of the other is kept;
+    // the list the fills leave behind must still equal one built from nothing.
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a fragment count", [] { PushItems({Stack(61, 11023, 12)}); }},
+        {"a hero levels past the others", [] { PushHeroes({HeroRecord(3004, 1023, 39, 1, 0, 0)}); }},
+        {"a fragment kind goes", [] { PushItems({}, {62}); }},
+        {"a new hero", [] { PushHeroes({HeroRecord(3021, 1024, 1, 1, 0, 0)}); }},
+        {"it comes back in a new stack", [] { PushItems({Stack(63, 11024, 2)}); }},
+        {"a hero leaves", [] { PushHeroes({}, {3001}); }},
+        {"both at once",
+         [] {
+             PushItems({Stack(61, 11023, 44)});
+             PushHeroes({HeroRecord(3002, 1023, 2, 1, 31, 0)});
+         }},
+    };
+    for (const Ask& a : Asks()) {
+        SCOPED_TRACE(a.name);
+        (void)a.ask(*heroes);
+        for (const Step& s : steps) {
+            SCOPED_TRACE(s.what);
+            s.change();
+            EXPECT_EQ(Show(a.ask(*heroes)), a.rebuilt(*heroes));
+        }
     }
 }
 
