@@ -49,12 +49,13 @@ void RendererRegistry::Remove(Renderer* r) { std::erase(renderers_, r); }
 
 void RendererRegistry::Render() {
     // Visibility changes are told first, then the before-draw calls. A call may enable, disable
-    // or destroy renderers: walk a snapshot by handle.
+    // or destroy renderers: walk a snapshot. The scene frees destroyed components only at the
+    // end of the frame, so every pointer in it stays readable through the pass and a destroyed
+    // renderer tests dead (no handles: their counts would cost more than the pass itself).
     scratch_.assign(renderers_.begin(), renderers_.end());
     Scene& scene = engine_.Get<Scene>();
-    for (const Ref<Renderer>& ref : scratch_) {
-        Renderer* r = ref.get();
-        if (!r || !r->IsActiveAndEnabled()) {
+    for (Renderer* r : scratch_) {
+        if (!r->IsActiveAndEnabled()) {
             continue;
         }
         r->ReportVisibility(r->IsVisible());

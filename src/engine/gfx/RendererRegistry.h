@@ -45,7 +45,7 @@ private:
     Engine& engine_;
     Subscription hook_;
     std::vector<Renderer*> renderers_;
-    std::vector<Ref<Renderer>> scratch_;  // the pass's snapshot, reused
+    std::vector<Renderer*> scratch_;  // the pass's snapshot, reused
     uint64_t registrations_ = 0;
 };
 

@@ -24,8 +24,15 @@ Transform& Component::transform() const { return object_->transform(); }
 
 const std::string& Component::name() const { return object_->name(); }
 
-bool Component::IsActiveAndEnabled() const {
-    return life_->alive && enabled_ && object_ && object_->ActiveInHierarchy();
+void Component::OnWillRenderObject() {
+    // Only a class without its own hook gets here (no override can call this base), so the
+    // scene may pass this component by from now on.
+    if (!willRenderIdle_) {
+        willRenderIdle_ = true;
+        if (object_ && object_->willRenderCandidates_ > 0) {
+            --object_->willRenderCandidates_;
+        }
+    }
 }
 
 void Component::SetEnabled(bool on) {

@@ -111,9 +111,6 @@ protected:
     virtual void OnTransformChildrenChanged() {}
     /// The object moved to another parent.
     virtual void OnTransformParentChanged() {}
-    /// A visible renderer of the object is about to be drawn this frame (after every late update,
-    /// before the end-of-frame routines); once per such renderer and frame.
-    virtual void OnWillRenderObject() {}
     /// A renderer of the object became visible to a camera (told in the render phase, also to a
     /// disabled component).
     virtual void OnBecameVisible() {}
@@ -133,6 +130,12 @@ protected:
 private:
     friend class SceneObject;
     friend class Scene;
+
+    /// A visible renderer of the object is about to be drawn this frame (after every late update,
+    /// before the end-of-frame routines); once per such renderer and frame. Overrides may be
+    /// declared in any section. This base is private so that no override calls it: when it runs,
+    /// the component's class has no such hook, and the scene stops asking this component.
+    virtual void OnWillRenderObject();
 
     // The member as a timed call, or null (logged) when it is no member of this component's class.
     template <class T>
@@ -161,6 +164,7 @@ private:
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool pendingDestroy_ = false;
+    bool willRenderIdle_ = false;  // seen to have no before-draw hook (see OnWillRenderObject)
 };
 
 }  // namespace eng
@@ -171,5 +175,9 @@ namespace eng {
 template <class T>
 T* Component::GetComponent() const {
     return object_->GetComponent<T>();
+}
+// Asked for every component in every update pass, so kept next to the object's kept answer.
+inline bool Component::IsActiveAndEnabled() const {
+    return life_->alive && enabled_ && object_ && object_->ActiveInHierarchy();
 }
 }  // namespace eng

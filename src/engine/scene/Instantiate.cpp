@@ -73,6 +73,7 @@ SceneObject* Scene::Clone(const SceneObject& original, const ClonePlacement& pla
         raw->parent_ = copyParent;
         // The root stays inactive until the whole copy exists, so nothing below it wakes early.
         raw->active_ = i == 0 ? false : o.active_;
+        raw->RefreshActiveChain();
         raw->layer_ = o.layer_;
         raw->tag_ = o.tag_;
         if (o.transform_->HasKind(Component::kKindRectTransform)) {

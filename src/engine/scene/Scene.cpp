@@ -65,6 +65,7 @@ SceneObject* Scene::CreateObject(std::string name, SceneObject* parent) {
     SceneObject* raw = obj.get();
     raw->parent_ = parent;
     raw->template_ = parent && parent->template_;
+    raw->RefreshActiveChain();
     raw->InstallTransform(std::make_unique<Transform>());
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
     if (parent) {
@@ -77,6 +78,7 @@ SceneObject* Scene::CreateTemplate(std::string name) {
     std::unique_ptr<SceneObject> obj(new SceneObject(*this, std::move(name)));
     SceneObject* raw = obj.get();
     raw->template_ = true;
+    raw->RefreshActiveChain();
     raw->InstallTransform(std::make_unique<Transform>());
     templates_.push_back(std::move(obj));
     return raw;
@@ -352,6 +354,9 @@ void Scene::BuryComponent(Component& c) {
     auto& list = c.object_->components_;
     for (auto cit = list.begin(); cit != list.end(); ++cit) {
         if (cit->get() == &c) {
+            if (!c.willRenderIdle_ && c.object_->willRenderCandidates_ > 0) {
+                --c.object_->willRenderCandidates_;
+            }
             buriedComponents_.push_back(std::move(*cit));
             list.erase(cit);
             break;
@@ -461,8 +466,8 @@ void Scene::BroadcastApplicationQuit() {
 }
 
 void Scene::SendWillRenderObject(SceneObject& obj) {
-    if (!obj.IsAlive()) {
-        return;
+    if (obj.willRenderCandidates_ == 0 || !obj.IsAlive()) {
+        return;  // most renderers' objects have no component that draws anything itself
     }
     // A snapshot on the shared walk stack: a call may add or destroy components (destroyed ones
     // are freed only at the end of the frame, so the pointers stay valid and test dead).
@@ -473,7 +478,7 @@ void Scene::SendWillRenderObject(SceneObject& obj) {
     const size_t end = componentWalk_.size();
     for (size_t i = base; i < end; ++i) {
         Component* c = componentWalk_[i];
-        if (c->IsAlive() && c->awoken_ && c->enabled_) {
+        if (c->IsAlive() && c->awoken_ && c->enabled_ && !c->willRenderIdle_) {
             Guarded(*c, "OnWillRenderObject", [&] { c->OnWillRenderObject(); });
         }
     }

@@ -16,6 +16,7 @@ void SceneObject::InstallTransform(std::unique_ptr<Transform> t) {
     // The transform has no lifecycle hooks: it is not on the scene's update list.
     t->object_ = this;
     t->awoken_ = true;
+    t->willRenderIdle_ = true;  // a transform has no before-draw hook
     transform_ = t.get();
     components_.insert(components_.begin(), std::move(t));
 }
@@ -27,6 +28,7 @@ Transform* SceneObject::UseRectTransform() {
     auto rt = std::make_unique<RectTransform>();
     rt->object_ = this;
     rt->awoken_ = true;
+    rt->willRenderIdle_ = true;
     rt->CopyLocalFrom(*transform_);
     // The plain transform is buried like a destroyed component, so a pointer to it taken
     // earlier in the frame stays readable until the frame ends.
@@ -115,16 +117,15 @@ bool SceneObject::IsDead(const Component* c) { return !c->life_->alive; }
 
 void SceneObject::SetMaker(Component* c, Component* (*maker)(SceneObject&)) { c->maker_ = maker; }
 
-bool SceneObject::ActiveInHierarchy() const {
-    if (template_) {
-        return false;  // nothing of a template wakes
+void SceneObject::RefreshActiveChain() {
+    const bool chain = !template_ && active_ && (!parent_ || parent_->activeChain_);
+    if (chain == activeChain_) {
+        return;  // the subtree's answers follow from this one, so they hold too
     }
-    for (const SceneObject* o = this; o; o = o->parent_) {
-        if (!o->active_) {
-            return false;
-        }
+    activeChain_ = chain;
+    for (const auto& child : children_) {
+        child->RefreshActiveChain();
     }
-    return life_->alive;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -133,6 +134,7 @@ void SceneObject::SetActive(bool active) {
     }
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     active_ = active;
+    RefreshActiveChain();
     if (!parentActive || template_) {
         return;  // nothing below changes state while an ancestor is inactive
     }
@@ -174,6 +176,7 @@ bool SceneObject::SetParent(SceneObject* parent) {
     parent_ = parent;
     auto& to = parent_ ? parent_->children_ : scene_->roots_;
     to.push_back(std::move(self));
+    RefreshActiveChain();
     bool nowActive = ActiveInHierarchy();
     if (wasActive != nowActive) {
         if (nowActive) {
@@ -231,6 +234,9 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
     components_.push_back(std::move(c));
+    if (!raw->willRenderIdle_) {
+        ++willRenderCandidates_;
+    }
     if (!template_) {
         scene_->Register(raw);  // a template's components never run
     }

@@ -66,7 +66,7 @@ public:
 
     [[nodiscard]] bool ActiveSelf() const { return active_; }
     /// Active in itself and in every ancestor; never for an object of a template.
-    [[nodiscard]] bool ActiveInHierarchy() const;
+    [[nodiscard]] bool ActiveInHierarchy() const { return activeChain_ && life_->alive; }
     /// Activates or deactivates the object; components below see OnEnable/OnDisable. On an object
     /// of a template only the flag changes.
     void SetActive(bool active);
@@ -178,6 +178,9 @@ private:
     void InstallTransform(std::unique_ptr<Transform> t);
     Transform* UseRectTransform();
     void NotifyChildrenChanged();
+    // Recomputes `activeChain_` from the own flags and the parent's, and the subtree's where it
+    // changed. Called wherever an active flag, the parent or the template mark changes.
+    void RefreshActiveChain();
 
     Scene* scene_;
     std::string name_;
@@ -189,7 +192,13 @@ private:
     std::string tag_ = "Untagged";
     int32_t instanceId_;
     int layer_ = 0;
+    // Live components of this object that may have a before-draw hook (not yet seen without
+    // one): while there are none the render phase passes the object by.
+    uint32_t willRenderCandidates_ = 0;
     bool active_ = true;
+    // No template, and `active_` here and in every ancestor: the render and update passes ask
+    // for every component each frame, so the answer is kept rather than walked up.
+    bool activeChain_ = true;
     bool keepOnLoad_ = false;
     bool pendingDestroy_ = false;
     bool template_ = false;  // part of a template tree

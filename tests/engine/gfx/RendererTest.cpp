@@ -250,6 +250,69 @@ TEST_F(RendererTest, BeforeDrawCallsComeAfterLateUpdatesAndBeforeEndOfFrameRouti
     EXPECT_EQ(callsAtEndOfFrame, 1);
 }
 
+// Writes its letter into a shared log at each before-draw call.
+class Teller : public Component {
+public:
+    std::string* log = nullptr;
+    char letter = '?';
+
+protected:
+    void OnWillRenderObject() override {
+        if (log) {
+            *log += letter;
+        }
+    }
+};
+// Has the hook through its base only.
+class InheritedTeller : public Teller {};
+// Has no before-draw hook at all.
+class Quiet : public Component {};
+
+TEST_F(RendererTest, BeforeDrawCallsPassQuietComponentsByAndKeepTheirOrder) {
+    std::string log;
+    auto tell = [&](SceneObject& o, char letter) {
+        Teller* t = o.AddComponent<Teller>();
+        t->log = &log;
+        t->letter = letter;
+        return t;
+    };
+    auto frame = [&] {
+        log.clear();
+        h_.Frame();
+        return log;
+    };
+    SceneObject& o = MakeMesh("o")->GameObject();
+    Quiet* quiet = o.AddComponent<Quiet>();
+    Teller* a = tell(o, 'A');
+    o.AddComponent<Quiet>();
+    Teller* b = tell(o, 'B');
+    SceneObject& q = MakeMesh("q")->GameObject();  // nothing of it draws anything itself
+    Quiet* qQuiet = q.AddComponent<Quiet>();
+    EXPECT_EQ(frame(), "AB");
+    EXPECT_EQ(frame(), "AB") << "the quiet components, once passed by, change nothing";
+
+    tell(o, 'C');
+    EXPECT_EQ(frame(), "ABC") << "a hook added later is called, in component order";
+    DestroyImmediate(quiet);
+    DestroyImmediate(a);
+    EXPECT_EQ(frame(), "BC");
+    Teller* d = tell(q, 'D');
+    DestroyImmediate(qQuiet);
+    EXPECT_EQ(frame(), "BCD") << "an object whose components were all quiet gets a hook";
+    b->SetEnabled(false);
+    EXPECT_EQ(frame(), "CD");
+    b->SetEnabled(true);
+    EXPECT_EQ(frame(), "BCD");
+    DestroyImmediate(d);
+    EXPECT_EQ(frame(), "BC");
+    InheritedTeller* e = q.AddComponent<InheritedTeller>();
+    e->log = &log;
+    e->letter = 'E';
+    EXPECT_EQ(frame(), "BCE") << "a hook of a base class counts";
+    q.AddComponent<MeshRenderer>();
+    EXPECT_EQ(frame(), "BCEE") << "once for each renderer of the object";
+}
+
 TEST_F(RendererTest, RequiredCompanionsComeWithAComponent) {
     SceneObject* o = SceneObject::Create("o");
     o->AddComponent<NeedsMesh>();
