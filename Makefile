@@ -64,8 +64,20 @@ sanitize: deps
 # fails shows its first errors), and the target fails at the end naming those that failed.
 DET_BUILDS ?= gcc-O0 gcc-O2 clang-O0 clang-O2
 DET_TEST   ?= BattleFixtureTest.*
+# The builds of DET_BUILDS that also build the client and play the battle road twice: both
+# runs, and the runs of every such build, must exit 0 and print the same (build-det-<b>/road-1.txt
+# and road-2.txt: standard output, then standard error, less the lines stamped with real time,
+# which also hold the local server's ports, and with the build folder's name replaced).
+DET_ROADS  ?= gcc-O2 clang-O2
+DET_ROAD   ?= --scenario testdata/devserver/battle-arena.json --road battle --random-seed 7
+DET_ROAD_VARIES ?= ^t=
 determinism: deps
-	@failed=""; for b in $(DET_BUILDS); do \
+	@failed=""; first=""; \
+	road() { $$1/wendle $(DET_ROAD) >$$1/road-$$2.out 2>$$1/road-$$2.err || \
+			{ echo "the road exited $$? (its output: $$1/road-$$2.out, road-$$2.err)"; return 1; }; \
+		cat $$1/road-$$2.out $$1/road-$$2.err | sed -e '/$(DET_ROAD_VARIES)/d' -e "s|$$1/|build-det-*/|g" \
+			>$$1/road-$$2.txt; }; \
+	for b in $(DET_BUILDS); do \
 		cc=$${b%-*}; level=$${b#*-}; dir=build-det-$$b; start=$$(date +%s); \
 		case $$cc in gcc) c=gcc; cxx=g++ ;; clang) c=clang; cxx=clang++ ;; \
 			*) echo "make determinism: no compiler '$$cc' (gcc or clang)"; exit 2 ;; esac; \
@@ -79,6 +91,15 @@ determinism: deps
 			{ grep -m 10 -A 6 'error' $$dir/build.log; echo "(the whole log: $$dir/build.log)"; false; }; } && \
 		$$dir/tests/test_battle --gtest_filter='$(DET_TEST)' --gtest_brief=1 \
 			|| failed="$$failed $$b"; \
+		case " $(DET_ROADS) " in *" $$b "*) \
+			echo "== $$dir: the battle road twice"; \
+			{ cmake --build $$dir --target wendle -j $(JOBS) >$$dir/build-wendle.log 2>&1 || \
+				{ grep -m 10 -A 6 'error' $$dir/build-wendle.log; \
+					echo "(the whole log: $$dir/build-wendle.log)"; false; }; } && \
+			road $$dir 1 && road $$dir 2 && diff $$dir/road-1.txt $$dir/road-2.txt && \
+			grep 'trace md5' $$dir/road-1.txt && { [ -z "$$first" ] || diff $$first $$dir/road-1.txt; } && \
+			first=$${first:-$$dir/road-1.txt} \
+			|| failed="$$failed $$b-road" ;; esac; \
 		echo "== $$dir: $$(( $$(date +%s) - start )) s"; \
 	done; \
 	if [ -n "$$failed" ]; then echo "make determinism: failed in:$$failed"; exit 1; fi

@@ -380,8 +380,12 @@ eng::Routine UIPopupReward::ShowPropAnim() {
                 // A high-quality hero is presented even when the reveal is skipped.
                 const std::shared_ptr<ItemDetailViews> views = ItemDetailViews::Current();
                 views->ShowHeroPreview(hero, false);
-                while (views->IsHeroPreviewShowing()) {
-                    co_await eng::WaitSeconds{0.5};
+                // Tested once before the loop: clang 14 at -O2 crashes splitting a routine whose
+                // test-first wait loop is followed directly by another wait.
+                if (views->IsHeroPreviewShowing()) {
+                    do {
+                        co_await eng::WaitSeconds{0.5};
+                    } while (views->IsHeroPreviewShowing());
                 }
                 co_await eng::NextFrame{};
             }
