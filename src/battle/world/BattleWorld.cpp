@@ -211,6 +211,11 @@ void BattleWorld::Destroy() {
     if (BattleEndCheckSystem* end = BattleEndCheckSystem::Instance()) {
         end->OnExitBattleBugFixed();
     }
+    // The exit hooks only ask for the clear, at the end of the next step; a battle created before
+    // that step would lose its freshly placed units to it. The ended battle's entities go now.
+    if (BattleClearSystem* clear = BattleClearSystem::Instance(); clear && clear->ClearPending()) {
+        clear->ClearAllImmediately();
+    }
 }
 
 bool BattleWorld::UnitAllIn() { return Statics().s_isAllIn; }

@@ -57,8 +57,9 @@ inline std::string FixtureMd5Hex(std::string_view text) {
 
 /// What one run of a fixture ends with.
 struct FixtureRun {
-    std::string stateMd5;  ///< MD5 of every step's state line, one line per step
-    std::string traceMd5;  ///< MD5 of the battle trace
+    std::string stateMd5;                 ///< MD5 of every step's state line, one line per step
+    std::vector<std::string> stateLines;  ///< the state line of every step, to find where two runs part
+    std::string traceMd5;                 ///< MD5 of the battle trace
     size_t traceBytes = 0;
     int fightingSteps = 0;
     int finishRequests = 0;
@@ -179,7 +180,8 @@ inline FixtureRun RunFixtureOn(BattleHarness& h, const BattleScript& fixture, co
             return;
         }
         stepOpen = false;
-        states += h.Digest();
+        run.stateLines.push_back(h.Digest());
+        states += run.stateLines.back();
         states += '\n';
         const BattleWorld* world = BattleWorld::Instance();
         run.over = !world || world->WorldPhase() == BattlePhase::Over;

@@ -74,6 +74,43 @@ TEST(BattleFixtureTest, TheFightFixtureEndsOnceWithEveryBuildingDestroyedAndItsG
     EXPECT_EQ(RunFixtureScript(*script).stateMd5, first.stateMd5);
 }
 
+// The step where two runs' state lines first part, or the shorter run's length when one is the
+// other's beginning: named in the failure so that a leak is found at its first step.
+size_t FirstParting(const FixtureRun& a, const FixtureRun& b) {
+    const size_t common = std::min(a.stateLines.size(), b.stateLines.size());
+    for (size_t step = 0; step < common; ++step) {
+        if (a.stateLines[step] != b.stateLines[step]) {
+            return step;
+        }
+    }
+    return common;
+}
+
+TEST(BattleFixtureTest, TheFightFixtureRunTwiceOnOneBenchFightsTheSameBothTimes) {
+    // A second battle in the same engine and entity world, after the first one's world is
+    // destroyed, as a replay restarted in the program: nothing of the first may survive.
+    const std::optional<BattleScript> script = ReadFixtureScript("f1.json");
+    ASSERT_TRUE(script);
+    BattleHarness h;
+    LoadFixtureConfig(h, *script);
+    const FixtureRun first = RunFixtureOn(h, *script);
+    const FixtureRun second = RunFixtureOn(h, *script);
+    for (const FixtureRun* run : {&first, &second}) {
+        EXPECT_TRUE(run->over);
+        EXPECT_EQ(run->finishRequests, 1);
+        EXPECT_EQ(run->stateMd5, FixtureGolden("f1.golden", "state")) << "state " << run->stateMd5;
+        EXPECT_EQ(run->traceMd5, FixtureGolden("f1.golden", "trace")) << "trace " << run->traceMd5;
+    }
+    EXPECT_EQ(second.fightingSteps, first.fightingSteps);
+    EXPECT_EQ(second.stateLines.size(), first.stateLines.size());
+    const size_t parting = FirstParting(first, second);
+    if (parting < std::min(first.stateLines.size(), second.stateLines.size())) {
+        ADD_FAILURE() << "the runs part at step " << parting << ":\n"
+                      << first.stateLines[parting] << "\n"
+                      << second.stateLines[parting];
+    }
+}
+
 // What a fixture's battle did besides its digests, counted before the systems that act on it.
 struct Exercised {
     size_t skillBuffs = 0;             ///< buff requests of hero skills

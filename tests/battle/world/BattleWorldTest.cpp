@@ -310,6 +310,31 @@ TEST(BattleWorldTest, OverAfterFightingClearsTheBattlefieldAtTheEndOfTheNextStep
     EXPECT_EQ(h.BattleEntityCount(), 0u);
 }
 
+TEST(BattleWorldTest, ADestroyedBattlesClearTakesItsOwnEntitiesAndNotTheNextBattles) {
+    BattleHarness h;
+    h.observeSteps = 1;
+    eng::ecs::EntityManager& em = h.World().Entities();
+    h.Create(Info(EBattleGroupType::Exercise));
+    h.KeepBothSidesStanding();
+    (void)em.CreateEntity<BattleEntityTag>();
+    h.Launch();
+    h.Step(2);
+    ASSERT_EQ(h.BattleEntityCount(), 1u);
+    // Destroyed between steps, and the next battle made before any step runs (a restarted replay
+    // or a second battle on one bench): the ended one's entities are gone, the new one's stay.
+    BattleWorld::Destroy();
+    EXPECT_EQ(h.BattleEntityCount(), 0u);
+    ASSERT_NE(BattleClearSystem::Instance(), nullptr);
+    EXPECT_FALSE(BattleClearSystem::Instance()->ClearPending());
+    h.Create(Info(EBattleGroupType::Exercise));
+    h.KeepBothSidesStanding();
+    (void)em.CreateEntity<BattleEntityTag>();
+    (void)em.CreateEntity<BattleEntityTag>();
+    h.Launch();
+    h.Step();
+    EXPECT_EQ(h.BattleEntityCount(), 2u);
+}
+
 TEST(BattleWorldTest, AThrowWhileBuildingLeavesNoWorldAndALaterCreateBuilds) {
     BattleHarness h;
     // The seed line's writer fails inside Create, as a handler's error would.
