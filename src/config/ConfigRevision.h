@@ -3,18 +3,11 @@
 // same; loaded rows never change in place.
 #pragma once
 
-#include <atomic>
-#include <cstdint>
+#include "foundation/datatype/RevisionCounter.h"
 
 namespace wendle {
 
-class ConfigRevision {
-public:
-    [[nodiscard]] static uint64_t Current() { return count_.load(std::memory_order_relaxed); }
-    static void Bump() { count_.fetch_add(1, std::memory_order_relaxed); }
-
-private:
-    static inline std::atomic<uint64_t> count_{1};
-};
+struct ConfigRevisionTag;
+using ConfigRevision = RevisionCounter<ConfigRevisionTag>;
 
 }  // namespace wendle
