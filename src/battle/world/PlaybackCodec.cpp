@@ -2,6 +2,7 @@
 #include "battle/world/PlaybackCodec.h"
 
 #include <climits>
+#include <string_view>
 #include <utility>
 
 #include "engine/codec/Base64.h"
@@ -63,11 +64,15 @@ eng::Result<std::shared_ptr<PlaybackInput>> DecodePlaybackInput(std::string_view
     if (text.size() > limits.maxTextBytes) {
         return eng::Fail("the replay record is longer than " + std::to_string(limits.maxTextBytes) + " bytes");
     }
-    eng::Result<eng::codec::Bytes> bytes = eng::codec::Base64Decode(text);
+    eng::Result<eng::codec::Bytes> bytes = eng::codec::Base64Decode(text, eng::json::kReadPadding);
     if (!bytes) {
         return eng::Fail("the replay record is not Base64: " + bytes.error());
     }
-    const std::string json = eng::codec::AsText(*bytes);
+    // The decoded bytes are read in place: room after them for the parser's read-ahead spares
+    // two copies of a long log.
+    const size_t length = bytes->size();
+    bytes->resize(length + eng::json::kReadPadding, 0);
+    const std::string_view json(reinterpret_cast<const char*>(bytes->data()), length);
     if (!text::IsValidUtf8(json)) {
         return eng::Fail(std::string("the replay record is not UTF-8 text"));
     }
@@ -75,6 +80,7 @@ eng::Result<std::shared_ptr<PlaybackInput>> DecodePlaybackInput(std::string_view
     auto record = std::make_shared<PlaybackInput>();
     record->version.clear();
     eng::json::ReadOptions options;
+    options.padded = true;
     // About four elements per member and a dozen members per input: bounds the parse before any
     // record is made, so a huge list costs no memory.
     options.limits.maxElements = (limits.maxInputsPerList * 6 + limits.maxUnitCounts) * 16 + 1024;

@@ -1,8 +1,10 @@
 // The codec module: compression with output caps, digests, Base64, AES-CBC, key derivation, zip.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +202,24 @@ TEST(Base64Test, Rfc4648VectorsAndStrictDecoding) {
     for (const char* bad : {"Zg=", "Zg=a", "Z===", "Zm9v\n", "Zm9*", "=Zm9"}) {
         EXPECT_FALSE(Base64Decode(bad)) << bad;
     }
+}
+
+// Every byte value is tried in the last place of a long text, so a fault of the fast whole-text
+// check (a byte taken for a letter, a tail past the vector width) shows with its position.
+TEST(Base64Test, EveryByteValueIsJudgedAsTheAlphabetSays) {
+    const std::string body(4 * 40 - 1, 'A');
+    for (int v = 0; v < 256; ++v) {
+        const char c = static_cast<char>(v);
+        const bool alphabet = std::isalnum(v) != 0 || c == '+' || c == '/';
+        Result<Bytes> d = Base64Decode(body + c);
+        EXPECT_EQ(static_cast<bool>(d), alphabet || c == '=') << v;
+        if (!alphabet && c != '=') {
+            EXPECT_EQ(d.error(), "invalid base64 character at position 159") << v;
+        }
+    }
+    EXPECT_EQ(Base64Decode("Zm9vYg==Zm9v").error(), "base64 padding inside the text");
+    EXPECT_EQ(Base64Decode("Zm9vY=Yh").error(), "base64 padding inside the text");
+    EXPECT_EQ(Base64Decode("Zm9vYm=h").error(), "invalid base64 character at position 7");
 }
 
 // ---- AES ----
