@@ -2,6 +2,7 @@
 #include "ui/shared/RedDotCom.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <string_view>
 
@@ -68,7 +69,15 @@ void RedDotCom::SetRedDotInfo(int32_t num) {
     redNum = num;
     // The number is set once, to what it ends as: an unchanged badge then leaves its text, and the layout, alone.
     if (eng::Text* text = _textNum.get()) {
-        text->SetText(num >= 1 && isShowNum ? std::to_string(num) : std::string());
+        char digits[16];
+        size_t length = 0;
+        if (num >= 1 && isShowNum) {
+            length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, num).ptr - digits);
+        }
+        const std::string_view shown(digits, length);
+        if (text->text() != shown) {  // the usual recount shows what it showed: no text made
+            text->SetText(std::string(shown));
+        }
     }
     if (eng::Image* marker = _imgRed.get()) {
         marker->SetEnabled(num >= 1);
@@ -108,22 +117,8 @@ void RedDotCom::RefreshRed() {
         return;
     }
     redNum = 0;
-    RedDotMgr& store = *RedDotMgr::Instance();
-    FunctionMgrPort& functions = *FunctionMgrPort::Current();
     // A function the config does not know still shows its counts; a known one only once unlocked.
-    int64_t count = 0;
-    if (!store.IsKnownFunc(functions, ID) || functions.CheckUnlock(ID, false)) {
-        if (RedDotKey.find(',') == std::string::npos) {
-            count = store.GetCountFromType(ID, RedDotKey);  // one key, the usual badge: no copy of it
-        } else {
-            std::string key;  // one text for every key: a recount allocates nothing for short keys
-            AnyKey(RedDotKey, [&](std::string_view part) {
-                key.assign(part);
-                count += store.GetCountFromType(ID, key);
-                return false;
-            });
-        }
-    }
+    const int64_t count = RedDotMgr::Instance()->BadgeTotal(ID, RedDotKey);
     SetRedDotInfo(static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
 }
 
@@ -133,7 +128,9 @@ void RedDotCom::RedDotRefresh(const EventSender& sender, const CEvent::RedDotRef
         return;
     }
     redNum = 0;
-    if (RedDotKey.empty() || AnyKey(RedDotKey, [&](std::string_view part) { return part == e.redDotKey; })) {
+    // A badge of the notice's one key is told at once; the parts are split only when that fails.
+    const bool sameKey = RedDotKey == e.redDotKey && RedDotKey.find(',') == std::string::npos;
+    if (sameKey || RedDotKey.empty() || AnyKey(RedDotKey, [&](std::string_view part) { return part == e.redDotKey; })) {
         RefreshRed();
     }
 }
