@@ -33,6 +33,35 @@ namespace wendle {
 namespace {
 
 constexpr const char* kBaseKey = "base";
+
+/// Whether two texts are equal; the few bytes of a badge key are compared in line rather than by a library call.
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a.size() > 16) {
+        return a == b;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Where the first comma of `keys` is, npos without one; in line for a short key, as `SameText`.
+[[gnu::always_inline]] inline std::string_view::size_type CommaIn(std::string_view keys) {
+    if (keys.size() > 16) {
+        return keys.find(',');
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == ',') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
 constexpr const char* kNetKey = "net";
 
 /// The player model's view of the store.
@@ -103,17 +132,11 @@ public:
     BadgeHub& operator=(const BadgeHub&) = delete;
 
     eng::Subscription Add(FuncEntry& entry, Heard heard) {
-        // Again on every badge: the bus drops all subscriptions when it is reset, and ignores a repeated one. The
-        // store hands its own notices to the badges itself (see `Notify`); the bus brings everybody else's.
-        CEventManager::RegEventHandler<CEvent::RedDotRefresh>(
-            this, [this](const EventSender& sender, const CEvent::RedDotRefresh& e) {
-                if (sender.Is<RedDotMgr>()) {
-                    return;
-                }
-                if (FuncEntry* target = store_.FindEntry(e.funcID)) {
-                    Deliver(*target, sender, e);
-                }
-            });
+        // Asked again on every badge: the bus drops all subscriptions when it is reset. The store hands its own
+        // notices to the badges itself (see `Notify`); the bus brings everybody else's.
+        if (!OnBus()) {
+            JoinBus();
+        }
         const uint64_t id = ++lastId_;
         entry.badges.push_back(std::make_unique<Listener>(Listener{id, std::move(heard)}));
         entryOf_[id] = &entry;
@@ -142,8 +165,17 @@ public:
     }
     [[nodiscard]] bool Subscribed(uint64_t id) const override { return entryOf_.contains(id); }
 
-    /// Whether the hub holds its handler on the bus.
-    [[nodiscard]] bool OnBus() const { return CEventManager::RegisteredCount(this) != 0; }
+    /// Whether the hub holds its handler on the bus: its slot still holds its subscription (numbers are never
+    /// given twice, so a slot given to another, or a bus made anew, tells).
+    [[nodiscard]] bool OnBus() const {
+        const auto* group =
+            static_cast<const CEventManager::HandlerGroup*>(EventTypeOf<CEvent::RedDotRefresh>()->group);
+        if (!group || group != busGroup_) {
+            return false;
+        }
+        const CEventManager::IHandler* handler = group->Slot(busKey_);
+        return handler && handler->Subscription() == busSubscription_;
+    }
 
     /// Hands `e` to the badges of `target`, in the order they came.
     void Deliver(FuncEntry& target, const EventSender& sender, const CEvent::RedDotRefresh& e) {
@@ -172,6 +204,33 @@ public:
     }
 
 private:
+    void JoinBus() {
+        CEventManager::RegEventHandler<CEvent::RedDotRefresh>(
+            this, [this](const EventSender& sender, const CEvent::RedDotRefresh& e) {
+                if (sender.Is<RedDotMgr>()) {
+                    return;
+                }
+                if (FuncEntry* target = store_.FindEntry(e.funcID)) {
+                    Deliver(*target, sender, e);
+                }
+            });
+        // Its slot is the one of the group's newest subscription: nothing else subscribed meanwhile.
+        busGroup_ = static_cast<const CEventManager::HandlerGroup*>(EventTypeOf<CEvent::RedDotRefresh>()->group);
+        busKey_ = -1;
+        busSubscription_ = 0;
+        if (!busGroup_ || CEventManager::RegisteredCount(this) == 0) {
+            busGroup_ = nullptr;
+            return;
+        }
+        for (int32_t key = 0; key < busGroup_->SlotCount(); ++key) {
+            const CEventManager::IHandler* handler = busGroup_->Slot(key);
+            if (handler && handler->Subscription() > busSubscription_) {
+                busKey_ = key;
+                busSubscription_ = handler->Subscription();
+            }
+        }
+    }
+
     void Sweep() noexcept {
         std::vector<FuncEntry*> entries;
         entries.swap(swept_);
@@ -185,7 +244,10 @@ private:
     std::unordered_map<uint64_t, FuncEntry*> entryOf_;  // live subscription -> its function's entry
     std::vector<FuncEntry*> swept_;                     // entries holding a removed badge, dropped after the hand-out
     uint64_t lastId_ = 0;
-    int32_t depth_ = 0;  // nesting of hand-outs
+    int32_t depth_ = 0;                                      // nesting of hand-outs
+    const CEventManager::HandlerGroup* busGroup_ = nullptr;  // the group, slot and subscription of the bus handler
+    int32_t busKey_ = -1;
+    uint64_t busSubscription_ = 0;
 };
 
 RedDotMgr::RedDotMgr() = default;
@@ -250,15 +312,15 @@ RedDotMgr::FuncEntry* RedDotMgr::FindEntry(int32_t id) {
     return lastEntry_;
 }
 
-int32_t& RedDotMgr::Count(FuncEntry& entry, const std::string& key) {
-    if (!entry.lastCount || entry.lastCount->first != key) {
+[[gnu::always_inline]] inline int32_t& RedDotMgr::Count(FuncEntry& entry, const std::string& key) {
+    if (!entry.lastCount || !SameText(entry.lastCount->first, key)) {
         entry.lastCount = &*entry.counts.try_emplace(key).first;
     }
     return entry.lastCount->second;
 }
 
-int32_t RedDotMgr::CountOf(FuncEntry& entry, std::string_view key) {
-    if (entry.lastCount && entry.lastCount->first == key) {
+[[gnu::always_inline]] inline int32_t RedDotMgr::CountOf(FuncEntry& entry, std::string_view key) {
+    if (entry.lastCount && SameText(entry.lastCount->first, key)) {
         return entry.lastCount->second;
     }
     auto found = entry.counts.find(key);
@@ -423,7 +485,7 @@ int64_t RedDotMgr::BadgeTotal(int32_t funcID, std::string_view keys) {
     }
     int64_t total = 0;
     for (;;) {
-        const std::string_view::size_type comma = keys.find(',');
+        const std::string_view::size_type comma = CommaIn(keys);
         const std::string_view key = keys.substr(0, comma);
         if (key.empty()) {
             total += GetCountFromType(funcID, std::string());
@@ -469,9 +531,13 @@ int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, Func
                 LogCycleOnce(child->id);
                 continue;
             }
-            if (functions.CheckUnlock(child->id, false)) {
-                total += SubtreeTotal(functions, stamp, path, child->id, child);
+            if (!functions.CheckUnlock(child->id, false)) {
+                continue;
             }
+            // A child learnt to have none of its own is summed here: most of a tree is leaves.
+            total += child->childStamp == stamp && child->children.empty()
+                         ? OwnTotal(child)
+                         : SubtreeTotal(functions, stamp, path, child->id, child);
         }
     } else {
         for (int32_t child : functions.GetAllChildFunc(id, false)) {

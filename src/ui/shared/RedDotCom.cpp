@@ -101,6 +101,19 @@ bool AnyKey(std::string_view keys, Each each) {
     }
 }
 
+/// Whether `keys` is the one key `key` (no comma in it); the few bytes of a key are compared in line.
+[[gnu::always_inline]] inline bool SameKey(std::string_view keys, std::string_view key) {
+    if (keys.size() != key.size() || keys.size() > 16) {
+        return keys.size() == key.size() && keys == key && keys.find(',') == std::string_view::npos;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] != key[i] || keys[i] == ',') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void RedDotCom::RefreshRed() {
@@ -129,7 +142,7 @@ void RedDotCom::RedDotRefresh(const EventSender& sender, const CEvent::RedDotRef
     }
     redNum = 0;
     // A badge of the notice's one key is told at once; the parts are split only when that fails.
-    const bool sameKey = RedDotKey == e.redDotKey && RedDotKey.find(',') == std::string::npos;
+    const bool sameKey = SameKey(RedDotKey, e.redDotKey);
     if (sameKey || RedDotKey.empty() || AnyKey(RedDotKey, [&](std::string_view part) { return part == e.redDotKey; })) {
         RefreshRed();
     }
