@@ -17,6 +17,7 @@
 #include "events/CEventManager.h"
 #include "events/detail/HandlerGroup.h"
 #include "events/IEvent.h"
+#include "foundation/design/ServiceSlotImpl.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/LoginFanOut.h"
 #include "net/messages/BattleMessages.gen.h"
@@ -63,6 +64,10 @@ constexpr const char* kBaseKey = "base";
     return std::string_view::npos;
 }
 constexpr const char* kNetKey = "net";
+
+/// The installed function tree, not shared: the store is done with it before any handler runs (one may install
+/// another), and a write asks for it on every notice batch, where sharing it would cost two atomic counts.
+FunctionMgrPort& InstalledFunctions() { return *eng::Global<detail::ServiceSlotState<FunctionMgrPort>>().service; }
 
 /// The player model's view of the store.
 class RedDotService final : public RedDotPort {
@@ -377,7 +382,7 @@ void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32
     // text per ancestor.
     CEvent::RedDotRefresh up;
     // The tree is asked only before the notices go out below: a handler may install another.
-    FunctionMgrPort& functions = FunctionMgrPort::Peek();
+    FunctionMgrPort& functions = InstalledFunctions();
     const uint64_t stamp = TreeStamp(functions);
     if (stamp == 0) {
         // A tree that cannot tell its changes is walked on every write, held for the walk (handlers run between
@@ -437,7 +442,7 @@ int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
         FuncEntry* entry = FindEntry(id);
         return entry ? CountOf(*entry, key) : 0;
     }
-    FunctionMgrPort& functions = FunctionMgrPort::Peek();
+    FunctionMgrPort& functions = InstalledFunctions();
     const uint64_t stamp = TreeStamp(functions);
     FuncEntry* entry = nullptr;
     bool known = false;
@@ -468,7 +473,7 @@ bool RedDotMgr::IsKnownFunc(FunctionMgrPort& functions, int32_t funcID) {
 }
 
 int64_t RedDotMgr::BadgeTotal(int32_t funcID, std::string_view keys) {
-    FunctionMgrPort& functions = FunctionMgrPort::Peek();
+    FunctionMgrPort& functions = InstalledFunctions();
     const uint64_t stamp = TreeStamp(functions);
     FuncEntry* entry = nullptr;
     bool known = false;
@@ -518,6 +523,8 @@ int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, Func
     int64_t total = OwnTotal(entry);
     path.Push(id);
     if (stamp != 0) {
+        // The children are kept under the tree's version as the parents are: both come from the function table,
+        // and the version changes whenever the table is built or emptied.
         if (entry->childStamp != stamp) {
             entry->children.clear();
             for (int32_t child : functions.GetAllChildFunc(id, false)) {

@@ -326,9 +326,9 @@ public:
         (void)isShowTip;
         return false;
     }
-    /// A number that changes whenever `GetBaseFuncID` or `GetAllChildFunc` (without the unlock check) may answer
-    /// differently (the table was built or emptied), so that a caller may keep the parents and children it learnt
-    /// while the number stays; none when the tree cannot tell, and then nothing may be kept.
+    /// A number that changes whenever `GetBaseFuncID` may answer differently (the table was built or emptied), so
+    /// that a caller may keep the parents it learnt while the number stays; none when the tree cannot tell, and then
+    /// nothing may be kept.
     [[nodiscard]] virtual std::optional<uint64_t> TreeVersion() { return std::nullopt; }
 };
 

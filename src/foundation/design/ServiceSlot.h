@@ -11,9 +11,6 @@ namespace wendle {
 template <class Port>
 struct ServiceSlot {
     [[nodiscard]] static std::shared_ptr<Port> Current();
-    /// The installed service (or the default), not shared: for a caller that is done with it before anything
-    /// may install another, so that no count is touched on a hot path.
-    [[nodiscard]] static Port& Peek();
     /// Installs `service` (null: back to the default).
     static void Install(std::shared_ptr<Port> service);
 };

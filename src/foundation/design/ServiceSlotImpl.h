@@ -23,11 +23,6 @@ std::shared_ptr<Port> ServiceSlot<Port>::Current() {
 }
 
 template <class Port>
-Port& ServiceSlot<Port>::Peek() {
-    return *eng::Global<detail::ServiceSlotState<Port>>().service;
-}
-
-template <class Port>
 void ServiceSlot<Port>::Install(std::shared_ptr<Port> service) {
     eng::Global<detail::ServiceSlotState<Port>>().service = service ? std::move(service) : std::make_shared<Port>();
 }
