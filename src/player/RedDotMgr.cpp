@@ -17,6 +17,7 @@
 #include "events/CEventManager.h"
 #include "events/detail/HandlerGroup.h"
 #include "events/IEvent.h"
+#include "foundation/design/ServiceSlotImpl.h"
 #include "net/CSTcpMsgRsp.h"
 #include "net/LoginFanOut.h"
 #include "net/messages/BattleMessages.gen.h"
@@ -33,7 +34,40 @@ namespace wendle {
 namespace {
 
 constexpr const char* kBaseKey = "base";
+
+/// Whether two texts are equal; the few bytes of a badge key are compared in line rather than by a library call.
+[[gnu::always_inline]] inline bool SameText(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    if (a.size() > 16) {
+        return a == b;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Where the first comma of `keys` is, npos without one; in line for a short key, as `SameText`.
+[[gnu::always_inline]] inline std::string_view::size_type CommaIn(std::string_view keys) {
+    if (keys.size() > 16) {
+        return keys.find(',');
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == ',') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
 constexpr const char* kNetKey = "net";
+
+/// The installed function tree, not shared: the store is done with it before any handler runs (one may install
+/// another), and a write asks for it on every notice batch, where sharing it would cost two atomic counts.
+FunctionMgrPort& InstalledFunctions() { return *eng::Global<detail::ServiceSlotState<FunctionMgrPort>>().service; }
 
 /// The player model's view of the store.
 class RedDotService final : public RedDotPort {
@@ -48,8 +82,6 @@ public:
     void UpdateLoginBPRed() override { RedDotMgr::Instance()->UpdateLoginBPRed(); }
     void CheckDefenseLog() override { RedDotMgr::Instance()->CheckDefenseLog(); }
 };
-
-std::shared_ptr<FunctionMgrPort> Functions() { return FunctionMgrPort::Current(); }
 
 }  // namespace
 
@@ -90,12 +122,13 @@ private:
     std::vector<int32_t> far_;  // past the eighth level
 };
 
-/// The shown badges' subscriptions, by function: one handler on the bus takes every refresh notice and hands it to
-/// the badges of the function it names. Badges may come and go while a notice is handed out (a recount may open or
-/// close a dialog): a removed one is skipped at once and dropped once the outermost hand-out ends.
+/// The shown badges' subscriptions. The badges sit in their functions' entries; one handler on the bus takes every
+/// refresh notice fired by others and hands it to the badges of the function it names. Badges may come and go while
+/// a notice is handed out (a recount may open or close a dialog): a removed one is skipped at once and dropped once
+/// the outermost hand-out ends.
 class RedDotMgr::BadgeHub final : public eng::SubscriptionSource, public CEventOwner {
 public:
-    BadgeHub() : link_(eng::MakeLink(this)) {}
+    explicit BadgeHub(RedDotMgr& store) : store_(store), link_(eng::MakeLink(this)) {}
     ~BadgeHub() {
         link_->source = nullptr;
         CEventManager::UnregEventHandler(this);
@@ -103,106 +136,123 @@ public:
     BadgeHub(const BadgeHub&) = delete;
     BadgeHub& operator=(const BadgeHub&) = delete;
 
-    eng::Subscription Add(int32_t funcID, Heard heard) {
-        // Again on every badge: the bus drops all subscriptions when it is reset, and ignores a repeated one. The
-        // store hands its own notices to the badges itself (see `Notify`); the bus brings everybody else's.
-        CEventManager::RegEventHandler<CEvent::RedDotRefresh>(
-            this, [this](const EventSender& sender, const CEvent::RedDotRefresh& e) {
-                if (!sender.Is<RedDotMgr>()) {
-                    Deliver(sender, e);
-                }
-            });
+    eng::Subscription Add(FuncEntry& entry, Heard heard) {
+        // Asked again on every badge: the bus drops all subscriptions when it is reset. The store hands its own
+        // notices to the badges itself (see `Notify`); the bus brings everybody else's.
+        if (!OnBus()) {
+            JoinBus();
+        }
         const uint64_t id = ++lastId_;
-        byFunc_[funcID].push_back(std::make_unique<Entry>(Entry{id, std::move(heard)}));
-        ++Slot(funcID);
-        funcOf_[id] = funcID;
+        entry.badges.push_back(std::make_unique<Listener>(Listener{id, std::move(heard)}));
+        entryOf_[id] = &entry;
         return eng::Subscription(link_, id);
     }
 
     void Unsubscribe(uint64_t id) override {
-        auto found = funcOf_.find(id);
-        if (found == funcOf_.end()) {
+        auto found = entryOf_.find(id);
+        if (found == entryOf_.end()) {
             return;
         }
-        const int32_t funcID = found->second;
-        std::vector<std::unique_ptr<Entry>>& list = byFunc_[funcID];
-        funcOf_.erase(found);
-        for (auto it = list.begin(); it != list.end(); ++it) {
+        FuncEntry& entry = *found->second;
+        entryOf_.erase(found);
+        for (auto it = entry.badges.begin(); it != entry.badges.end(); ++it) {
             if ((*it)->id != id) {
                 continue;
             }
             if (depth_ > 0) {
                 (*it)->id = 0;  // its handler may be the one running: dropped when the hand-out ends
-                swept_ = true;
+                swept_.push_back(&entry);
             } else {
-                list.erase(it);
-                --Slot(funcID);
+                entry.badges.erase(it);
             }
             return;
         }
     }
-    [[nodiscard]] bool Subscribed(uint64_t id) const override { return funcOf_.contains(id); }
+    [[nodiscard]] bool Subscribed(uint64_t id) const override { return entryOf_.contains(id); }
 
-    /// Whether the hub holds its handler on the bus.
-    [[nodiscard]] bool OnBus() const { return CEventManager::RegisteredCount(this) != 0; }
-
-    /// Hands `e` to the badges of its function, in the order they came.
-    void Deliver(const EventSender& sender, const CEvent::RedDotRefresh& e) {
-        if (Slot(e.funcID) == 0) {
-            return;  // most notices (a write's ancestors) name a function no badge shows
+    /// Whether the hub holds its handler on the bus: its slot still holds its subscription (numbers are never
+    /// given twice, so a slot given to another, or a bus made anew, tells).
+    [[nodiscard]] bool OnBus() const {
+        const auto* group =
+            static_cast<const CEventManager::HandlerGroup*>(EventTypeOf<CEvent::RedDotRefresh>()->group);
+        if (!group || group != busGroup_) {
+            return false;
         }
-        auto found = byFunc_.find(e.funcID);
-        if (found == byFunc_.end()) {
+        const CEventManager::IHandler* handler = group->Slot(busKey_);
+        return handler && handler->Subscription() == busSubscription_;
+    }
+
+    /// Hands `e` to the badges of `target`, in the order they came.
+    void Deliver(FuncEntry& target, const EventSender& sender, const CEvent::RedDotRefresh& e) {
+        if (target.badges.empty()) {
             return;
         }
-        // The list stays where it is while badges of other functions are added (the map's nodes do not move), and
-        // is re-read at every step, so a badge added meanwhile hears the rest of this notice's hand-out too.
-        std::vector<std::unique_ptr<Entry>>& list = found->second;
         struct Depth {
             BadgeHub& hub;
             explicit Depth(BadgeHub& h) : hub(h) { ++hub.depth_; }
             ~Depth() {
-                if (--hub.depth_ == 0 && hub.swept_) {
+                if (--hub.depth_ == 0 && !hub.swept_.empty()) {
                     hub.Sweep();
                 }
             }
             Depth(const Depth&) = delete;
             Depth& operator=(const Depth&) = delete;
         } depth(*this);
-        for (size_t i = 0; i < list.size(); ++i) {
-            Entry& entry = *list[i];
-            if (entry.id != 0) {
-                entry.heard(sender, e);
+        // The entry stays where it is while others are made, and its list is re-read at every step, so a badge
+        // added meanwhile hears the rest of this notice's hand-out too.
+        for (size_t i = 0; i < target.badges.size(); ++i) {
+            Listener& listener = *target.badges[i];
+            if (listener.id != 0) {
+                listener.heard(sender, e);
             }
         }
     }
 
 private:
-    struct Entry {
-        uint64_t id;  // 0 once removed
-        Heard heard;
-    };
-
-    void Sweep() noexcept {
-        swept_ = false;
-        for (auto& [funcID, list] : byFunc_) {
-            Slot(funcID) -= static_cast<uint32_t>(
-                std::erase_if(list, [](const std::unique_ptr<Entry>& entry) { return entry->id == 0; }));
+    void JoinBus() {
+        CEventManager::RegEventHandler<CEvent::RedDotRefresh>(
+            this, [this](const EventSender& sender, const CEvent::RedDotRefresh& e) {
+                if (sender.Is<RedDotMgr>()) {
+                    return;
+                }
+                if (FuncEntry* target = store_.FindEntry(e.funcID)) {
+                    Deliver(*target, sender, e);
+                }
+            });
+        // Its slot is the one of the group's newest subscription: nothing else subscribed meanwhile.
+        busGroup_ = static_cast<const CEventManager::HandlerGroup*>(EventTypeOf<CEvent::RedDotRefresh>()->group);
+        busKey_ = -1;
+        busSubscription_ = 0;
+        if (!busGroup_ || CEventManager::RegisteredCount(this) == 0) {
+            busGroup_ = nullptr;
+            return;
+        }
+        for (int32_t key = 0; key < busGroup_->SlotCount(); ++key) {
+            const CEventManager::IHandler* handler = busGroup_->Slot(key);
+            if (handler && handler->Subscription() > busSubscription_) {
+                busKey_ = key;
+                busSubscription_ = handler->Subscription();
+            }
         }
     }
 
-    // Entries held (live, or removed and waiting for the sweep) of the functions that share `funcID`'s slot: a
-    // notice whose slot holds none reaches nobody, which is told without a look-up in `byFunc_`.
-    static constexpr size_t kSlots = 1024;
-    [[nodiscard]] uint32_t& Slot(int32_t funcID) { return slots_[static_cast<uint32_t>(funcID) % kSlots]; }
+    void Sweep() noexcept {
+        std::vector<FuncEntry*> entries;
+        entries.swap(swept_);
+        for (FuncEntry* entry : entries) {
+            std::erase_if(entry->badges, [](const std::unique_ptr<Listener>& listener) { return listener->id == 0; });
+        }
+    }
 
+    RedDotMgr& store_;
     std::shared_ptr<eng::SubscriptionLink> link_;
-    std::unordered_map<int32_t, std::vector<std::unique_ptr<Entry>>> byFunc_;  // in subscription order
-    std::unordered_map<uint64_t, int32_t> funcOf_;                             // live subscription -> function
-    std::array<uint32_t, kSlots> slots_{};                                     // see Slot
+    std::unordered_map<uint64_t, FuncEntry*> entryOf_;  // live subscription -> its function's entry
+    std::vector<FuncEntry*> swept_;                     // entries holding a removed badge, dropped after the hand-out
     uint64_t lastId_ = 0;
-    int32_t depth_ = 0;   // nesting of hand-outs
-    bool swept_ = false;  // some entry waits to be dropped
+    int32_t depth_ = 0;                                      // nesting of hand-outs
+    const CEventManager::HandlerGroup* busGroup_ = nullptr;  // the group, slot and subscription of the bus handler
+    int32_t busKey_ = -1;
+    uint64_t busSubscription_ = 0;
 };
 
 RedDotMgr::RedDotMgr() = default;
@@ -211,9 +261,9 @@ RedDotMgr::~RedDotMgr() = default;
 
 eng::Subscription RedDotMgr::ListenFunc(int32_t funcID, Heard heard) {
     if (!badges_) {
-        badges_ = std::make_unique<BadgeHub>();
+        badges_ = std::make_unique<BadgeHub>(*this);
     }
-    return badges_->Add(funcID, std::move(heard));
+    return badges_->Add(Entry(funcID), std::move(heard));
 }
 
 void RedDotMgr::Initialize() {
@@ -244,119 +294,221 @@ namespace {
 
 }  // namespace
 
+// The entry met last is kept: a write and the recount of its badge ask for the same one. Entries never go while the
+// store lives, so the kept one cannot dangle.
+[[gnu::always_inline]] inline RedDotMgr::FuncEntry& RedDotMgr::Entry(int32_t id) {
+    return lastEntry_ && lastEntry_->id == id ? *lastEntry_ : EntryMissed(id);
+}
+
+RedDotMgr::FuncEntry& RedDotMgr::EntryMissed(int32_t id) {
+    lastEntry_ = &_redInfo.try_emplace(id, id).first->second;
+    return *lastEntry_;
+}
+
+RedDotMgr::FuncEntry* RedDotMgr::FindEntry(int32_t id) {
+    if (lastEntry_ && lastEntry_->id == id) {
+        return lastEntry_;
+    }
+    auto found = _redInfo.find(id);
+    if (found == _redInfo.end()) {
+        return nullptr;
+    }
+    lastEntry_ = &found->second;
+    return lastEntry_;
+}
+
+[[gnu::always_inline]] inline int32_t& RedDotMgr::Count(FuncEntry& entry, const std::string& key) {
+    if (!entry.lastCount || !SameText(entry.lastCount->first, key)) {
+        entry.lastCount = &*entry.counts.try_emplace(key).first;
+    }
+    return entry.lastCount->second;
+}
+
+[[gnu::always_inline]] inline int32_t RedDotMgr::CountOf(FuncEntry& entry, std::string_view key) {
+    if (entry.lastCount && SameText(entry.lastCount->first, key)) {
+        return entry.lastCount->second;
+    }
+    auto found = entry.counts.find(key);
+    if (found == entry.counts.end()) {
+        return 0;
+    }
+    entry.lastCount = &*found;
+    return found->second;
+}
+
+[[gnu::always_inline]] inline uint64_t RedDotMgr::TreeStamp(FunctionMgrPort& functions) {
+    const std::optional<uint64_t> version = functions.TreeVersion();
+    if (!version) {
+        return 0;
+    }
+    if (&functions != stampTree_ || *version != stampVersion_) [[unlikely]] {
+        stampTree_ = &functions;
+        stampVersion_ = *version;
+        ++treeStamp_;
+    }
+    return treeStamp_;
+}
+
+[[gnu::always_inline]] inline void RedDotMgr::Notify(const EventSender& sender, FuncEntry* target,
+                                                     const CEvent::RedDotRefresh& e, bool hubOnBus) {
+    if (target && !target->badges.empty()) {
+        badges_->Deliver(*target, sender, e);  // only the hub adds badges
+    }
+    // Re-asked for every notice: a handler may subscribe mid-walk.
+    if (BusHandlers() > (hubOnBus ? 1 : 0)) {
+        CEventManager::FireEvent(sender, e);
+    }
+}
+
+[[gnu::always_inline]] inline void RedDotMgr::LearnUp(FunctionMgrPort& functions, uint64_t stamp, FuncEntry& entry) {
+    if (entry.upStamp != stamp) [[unlikely]] {
+        LearnUpMissed(functions, stamp, entry);
+    }
+}
+
 void RedDotMgr::UpdateRedDotInfo(int32_t id, const std::string& redDotKey, int32_t num) {
-    _redInfo[id][redDotKey] = std::min(num, kMaxCount);
+    FuncEntry& entry = Entry(id);
+    Count(entry, redDotKey) = std::min(num, kMaxCount);
     // The shown badges get the notices from the store itself, the bus's other subscribers through the bus. While
     // nobody listens at all, neither the notices nor the walk up that only sends them are needed. A loop in the tree
     // is still told by the totals.
-    BadgeHub* badges = badges_.get();
-    if (!badges && BusHandlers() == 0) {
+    if (!badges_ && BusHandlers() == 0) {
         return;
     }
-    const int32_t hubOnBus = badges && badges->OnBus() ? 1 : 0;
+    const bool hubOnBus = badges_ && badges_->OnBus();
     const EventSender sender(this);
-    // Re-asked for every notice: a handler may subscribe mid-walk.
-    auto notify = [&](const CEvent::RedDotRefresh& e) {
-        if (badges) {
-            badges->Deliver(sender, e);
-        }
-        if (BusHandlers() > hubOnBus) {
-            CEventManager::FireEvent(sender, e);
-        }
-    };
-    notify(CEvent::RedDotRefresh(id, redDotKey));
+    Notify(sender, &entry, CEvent::RedDotRefresh(id, redDotKey), hubOnBus);
     // One notice for all ancestors, renamed for each: handlers get their own copies, and a write then makes no
     // text per ancestor.
     CEvent::RedDotRefresh up;
-    const std::shared_ptr<FunctionMgrPort> functions = Functions();
-    const KnownFunc* known = KnownChain(*functions, id);
-    if (!known) {
-        // A tree that cannot tell its changes is walked on every write.
+    // The tree is asked only before the notices go out below: a handler may install another.
+    FunctionMgrPort& functions = InstalledFunctions();
+    const uint64_t stamp = TreeStamp(functions);
+    if (stamp == 0) {
+        // A tree that cannot tell its changes is walked on every write, held for the walk (handlers run between
+        // its steps).
+        const std::shared_ptr<FunctionMgrPort> held = FunctionMgrPort::Current();
         FuncPath walk;
         walk.Push(id);
-        for (std::optional<int32_t> parent = functions->GetBaseFuncID(id); parent && *parent > 0;
-             parent = functions->GetBaseFuncID(*parent)) {
+        for (std::optional<int32_t> parent = held->GetBaseFuncID(id); parent && *parent > 0;
+             parent = held->GetBaseFuncID(*parent)) {
             if (walk.Contains(*parent)) {
                 LogCycleOnce(*parent);
                 break;
             }
             walk.Push(*parent);
             up.funcID = *parent;
-            notify(up);
+            Notify(sender, FindEntry(*parent), up, hubOnBus);
         }
         return;
     }
-    // A handler may write too, which may learn new chains, or find the tree changed and forget them all: the walk
-    // goes over its own copy (the few levels of a real tree need no allocation).
+    LearnUp(functions, stamp, entry);
+    // A handler may write too, which may learn the chains anew when it finds the tree changed: the walk goes over
+    // its own copy (the few levels of a real tree need no allocation). Entries stay for the store's life.
     constexpr size_t kNear = 8;
-    int32_t near[kNear];
-    std::vector<int32_t> far;
-    const size_t hops = known->up.size();
+    FuncEntry* near[kNear];
+    std::vector<FuncEntry*> far;
+    const size_t hops = entry.up.size();
     if (hops <= kNear) {
-        std::copy(known->up.begin(), known->up.end(), near);
+        std::copy(entry.up.begin(), entry.up.end(), near);
     } else {
-        far = known->up;
+        far = entry.up;
     }
-    const int32_t* ancestors = hops <= kNear ? near : far.data();
+    FuncEntry* const* ancestors = hops <= kNear ? near : far.data();
     for (size_t i = 0; i < hops; ++i) {
-        up.funcID = ancestors[i];
-        notify(up);
+        up.funcID = ancestors[i]->id;
+        Notify(sender, ancestors[i], up, hubOnBus);
     }
 }
 
-const RedDotMgr::KnownFunc* RedDotMgr::KnownChain(FunctionMgrPort& functions, int32_t id) {
-    const std::optional<uint64_t> version = functions.TreeVersion();
-    if (!version) {
-        return nullptr;
-    }
-    if (&functions != chainsTree_ || *version != chainsVersion_) {
-        chains_.clear();
-        chainsTree_ = &functions;
-        chainsVersion_ = *version;
-    }
-    auto [found, fresh] = chains_.try_emplace(id);
-    if (fresh) {
-        std::vector<int32_t>& chain = found->second.up;
-        std::optional<int32_t> parent = functions.GetBaseFuncID(id);
-        found->second.known = parent.has_value();
-        for (; parent && *parent > 0; parent = functions.GetBaseFuncID(*parent)) {
-            if (*parent == id || std::find(chain.begin(), chain.end(), *parent) != chain.end()) {
-                LogCycleOnce(*parent);
-                break;
-            }
-            chain.push_back(*parent);
+void RedDotMgr::LearnUpMissed(FunctionMgrPort& functions, uint64_t stamp, FuncEntry& entry) {
+    entry.up.clear();
+    std::optional<int32_t> parent = functions.GetBaseFuncID(entry.id);
+    entry.known = parent.has_value();
+    for (; parent && *parent > 0; parent = functions.GetBaseFuncID(*parent)) {
+        const int32_t at = *parent;
+        if (at == entry.id ||
+            std::any_of(entry.up.begin(), entry.up.end(), [at](const FuncEntry* e) { return e->id == at; })) {
+            LogCycleOnce(at);
+            break;
         }
+        entry.up.push_back(&Entry(at));  // entries do not move when others are made
     }
-    return &found->second;
+    entry.upStamp = stamp;
 }
 
 int32_t RedDotMgr::GetCountFromType(int32_t id, const std::string& key) {
     if (!key.empty()) {
-        auto found = _redInfo.find(id);
-        if (found == _redInfo.end()) {
-            return 0;
-        }
-        auto count = found->second.find(key);
-        return count == found->second.end() ? 0 : count->second;
+        FuncEntry* entry = FindEntry(id);
+        return entry ? CountOf(*entry, key) : 0;
     }
-    const std::shared_ptr<FunctionMgrPort> functions = Functions();
-    const KnownFunc* known = KnownChain(*functions, id);
-    if (known ? !known->known : !functions->GetBaseFuncID(id)) {
-        return static_cast<int32_t>(std::clamp<int64_t>(OwnTotal(id), INT32_MIN, INT32_MAX));  // nothing below counts
+    FunctionMgrPort& functions = InstalledFunctions();
+    const uint64_t stamp = TreeStamp(functions);
+    FuncEntry* entry = nullptr;
+    bool known = false;
+    if (stamp != 0) {
+        entry = &Entry(id);
+        LearnUp(functions, stamp, *entry);
+        known = entry->known;
+    } else {
+        entry = FindEntry(id);
+        known = functions.GetBaseFuncID(id).has_value();
+    }
+    if (!known) {
+        return static_cast<int32_t>(std::clamp<int64_t>(OwnTotal(entry), INT32_MIN, INT32_MAX));  // nothing below
     }
     FuncPath path;
-    return static_cast<int32_t>(std::clamp<int64_t>(SubtreeTotal(*functions, path, id), INT32_MIN, INT32_MAX));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(SubtreeTotal(functions, stamp, path, id, entry), INT32_MIN, INT32_MAX));
 }
 
 bool RedDotMgr::IsKnownFunc(FunctionMgrPort& functions, int32_t funcID) {
-    const KnownFunc* known = KnownChain(functions, funcID);
-    return known ? known->known : functions.GetBaseFuncID(funcID).has_value();
+    const uint64_t stamp = TreeStamp(functions);
+    if (stamp == 0) {
+        return functions.GetBaseFuncID(funcID).has_value();
+    }
+    FuncEntry& entry = Entry(funcID);
+    LearnUp(functions, stamp, entry);
+    return entry.known;
 }
 
-int64_t RedDotMgr::OwnTotal(int32_t id) const {
+int64_t RedDotMgr::BadgeTotal(int32_t funcID, std::string_view keys) {
+    FunctionMgrPort& functions = InstalledFunctions();
+    const uint64_t stamp = TreeStamp(functions);
+    FuncEntry* entry = nullptr;
+    bool known = false;
+    if (stamp != 0) {
+        entry = &Entry(funcID);
+        LearnUp(functions, stamp, *entry);
+        known = entry->known;
+    } else {
+        entry = FindEntry(funcID);
+        known = functions.GetBaseFuncID(funcID).has_value();
+    }
+    if (known && !functions.CheckUnlock(funcID, false)) {
+        return 0;
+    }
     int64_t total = 0;
-    if (auto found = _redInfo.find(id); found != _redInfo.end()) {
-        for (const auto& [k, count] : found->second) {
+    for (;;) {
+        const std::string_view::size_type comma = CommaIn(keys);
+        const std::string_view key = keys.substr(0, comma);
+        if (key.empty()) {
+            total += GetCountFromType(funcID, std::string());
+            entry = FindEntry(funcID);  // the total may have made it; entries never go
+        } else if (entry) {
+            total += CountOf(*entry, key);
+        }
+        if (comma == std::string_view::npos) {
+            return total;
+        }
+        keys.remove_prefix(comma + 1);
+    }
+}
+
+int64_t RedDotMgr::OwnTotal(const FuncEntry* entry) {
+    int64_t total = 0;
+    if (entry) {
+        for (const auto& [k, count] : entry->counts) {
             total += count;
         }
     }
@@ -365,17 +517,44 @@ int64_t RedDotMgr::OwnTotal(int32_t id) const {
 
 // The total of a function that has function data. Its children have data too (they are listed from it), so the
 // recursion needs no look-up of its own. `path` holds the functions being summed above this one: meeting one again
-// means the tree loops.
-int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, FuncPath& path, int32_t id) {
-    int64_t total = OwnTotal(id);
+// means the tree loops. Under a stamp the children are those learnt from the tree (`entry` is then never null).
+int64_t RedDotMgr::SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, FuncPath& path, int32_t id,
+                                FuncEntry* entry) {
+    int64_t total = OwnTotal(entry);
     path.Push(id);
-    for (int32_t child : functions.GetAllChildFunc(id, false)) {
-        if (path.Contains(child)) {
-            LogCycleOnce(child);
-            continue;
+    if (stamp != 0) {
+        // The children are kept under the tree's version as the parents are: both come from the function table,
+        // and the version changes whenever the table is built or emptied.
+        if (entry->childStamp != stamp) {
+            entry->children.clear();
+            for (int32_t child : functions.GetAllChildFunc(id, false)) {
+                entry->children.push_back(&Entry(child));
+            }
+            entry->childStamp = stamp;
         }
-        if (functions.CheckUnlock(child, false)) {
-            total += SubtreeTotal(functions, path, child);
+        // Nothing below relearns this entry's children (it is on the path, and the stamp holds during a read).
+        for (FuncEntry* child : entry->children) {
+            if (path.Contains(child->id)) {
+                LogCycleOnce(child->id);
+                continue;
+            }
+            if (!functions.CheckUnlock(child->id, false)) {
+                continue;
+            }
+            // A child learnt to have none of its own is summed here: most of a tree is leaves.
+            total += child->childStamp == stamp && child->children.empty()
+                         ? OwnTotal(child)
+                         : SubtreeTotal(functions, stamp, path, child->id, child);
+        }
+    } else {
+        for (int32_t child : functions.GetAllChildFunc(id, false)) {
+            if (path.Contains(child)) {
+                LogCycleOnce(child);
+                continue;
+            }
+            if (functions.CheckUnlock(child, false)) {
+                total += SubtreeTotal(functions, 0, path, child, FindEntry(child));
+            }
         }
     }
     path.Pop();
@@ -390,12 +569,12 @@ void RedDotMgr::AddCountFromType(int32_t type, int32_t count, const std::string&
 }
 
 void RedDotMgr::ClearRedDotInfo(int32_t id) {
-    auto found = _redInfo.find(id);
-    if (found == _redInfo.end()) {
+    const FuncEntry* entry = FindEntry(id);
+    if (!entry) {
         return;
     }
     std::vector<std::string> keys;
-    for (const auto& [k, count] : found->second) {
+    for (const auto& [k, count] : entry->counts) {
         keys.push_back(k);
     }
     for (const std::string& k : keys) {
@@ -604,8 +783,13 @@ void RedDotMgr::CheckSLGWorldBattleDot() {
 }
 
 void RedDotMgr::InitConfig() {
-    _redInfo.clear();
-    chains_.clear();
+    // Entries stay (walks and badges hold them), emptied: an entry without counts reads as none. What they learnt
+    // of the tree is learnt again.
+    for (auto& [id, entry] : _redInfo) {
+        entry.counts.clear();
+        entry.lastCount = nullptr;
+    }
+    stampTree_ = nullptr;
 }
 
 void RedDotMgr::InitByLogin(const std::shared_ptr<MsgRspLogin>& login) { (void)login; }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -97,6 +98,10 @@ public:
     /// Whether the function tree `functions` (the installed one) knows `funcID` (it has function data), as learnt
     /// from the tree and kept while its version stays; asked afresh every time of a tree without versions.
     [[nodiscard]] bool IsKnownFunc(FunctionMgrPort& functions, int32_t funcID);
+    /// What a badge bound to `funcID` and `keys` (split at every comma, empty parts kept) shows: the sum of
+    /// `GetCountFromType` over the keys (an empty key totals the whole function), or 0 while a function the
+    /// installed tree knows is locked.
+    [[nodiscard]] int64_t BadgeTotal(int32_t funcID, std::string_view keys);
 
     /// Hands `heard` every refresh notice on the event bus that names `funcID` (whoever fired it), for as long as
     /// the handle lives. Badges listen here rather than each on the bus, so that a notice reaches only the badges of
@@ -104,32 +109,68 @@ public:
     [[nodiscard]] eng::Subscription ListenFunc(int32_t funcID, Heard heard);
 
 private:
-    /// The sum of the function's own keys.
-    [[nodiscard]] int64_t OwnTotal(int32_t id) const;
     class FuncPath;
-    /// The own keys plus the unlocked children's totals, of a function with function data.
-    [[nodiscard]] int64_t SubtreeTotal(FunctionMgrPort& functions, FuncPath& path, int32_t id);
-    void LogCycleOnce(int32_t id);
-    /// What the tree told of one function, kept while its version stays.
-    struct KnownFunc {
-        bool known = false;       ///< the function has function data
-        std::vector<int32_t> up;  ///< its ancestors, nearest first
-    };
-    /// What the tree tells of `id`, learnt once and kept while its version stays; null for a tree without versions.
-    [[nodiscard]] const KnownFunc* KnownChain(FunctionMgrPort& functions, int32_t id);
-
     class BadgeHub;
-    /// The shown badges by function; made with the first.
+    struct Listener {
+        uint64_t id;  ///< 0 once removed, until the hand-out that runs ends
+        Heard heard;
+    };
+    /// One function: its counts, what the tree told of it, and its shown badges. Made on first use and kept for
+    /// the store's life (a reset empties its counts), so walks may hold on to it while handlers write.
+    struct FuncEntry {
+        explicit FuncEntry(int32_t funcID) : id(funcID) {}
+        int32_t id;
+        /// Key -> count; empty for a function never written (or reset), which reads exactly as no entry.
+        /// Its keys stay in order, the order its clear writes them.
+        std::map<std::string, int32_t, std::less<>> counts;
+        /// The count met last in `counts` (its nodes stay until `counts` is emptied, which forgets this too): a
+        /// function is mostly written and read under one key.
+        std::pair<const std::string, int32_t>* lastCount = nullptr;
+        /// The tree facts below are those of tree stamp `upStamp` / `childStamp`; 0 = never learnt.
+        uint64_t upStamp = 0;
+        bool known = false;          ///< the function has function data
+        std::vector<FuncEntry*> up;  ///< its ancestors, nearest first
+        uint64_t childStamp = 0;
+        std::vector<FuncEntry*> children;  ///< ascending by id, as the tree lists them
+        /// The shown badges, in the order they came (owned one by one: a running handler must not move).
+        std::vector<std::unique_ptr<Listener>> badges;
+    };
+
+    /// The entry of `id`, made when absent.
+    [[nodiscard]] FuncEntry& Entry(int32_t id);
+    [[nodiscard]] FuncEntry& EntryMissed(int32_t id);
+    /// The count of `entry` under `key`, made (as 0) when absent.
+    [[nodiscard]] static int32_t& Count(FuncEntry& entry, const std::string& key);
+    /// The count of `entry` under `key`; 0 when absent.
+    [[nodiscard]] static int32_t CountOf(FuncEntry& entry, std::string_view key);
+    /// The entry of `id`, or null when never made.
+    [[nodiscard]] FuncEntry* FindEntry(int32_t id);
+    /// The stamp of the installed tree's present version, under which learnt tree facts hold; 0 for a tree
+    /// without versions (nothing may then be kept).
+    [[nodiscard]] uint64_t TreeStamp(FunctionMgrPort& functions);
+    /// Learns `entry`'s ancestors and whether it is known, unless learnt under `stamp` (not 0).
+    void LearnUp(FunctionMgrPort& functions, uint64_t stamp, FuncEntry& entry);
+    void LearnUpMissed(FunctionMgrPort& functions, uint64_t stamp, FuncEntry& entry);
+    /// Hands one notice to the badges of `target` (null: none) and to the bus.
+    void Notify(const EventSender& sender, FuncEntry* target, const CEvent::RedDotRefresh& e, bool hubOnBus);
+    /// The sum of the function's own keys.
+    [[nodiscard]] static int64_t OwnTotal(const FuncEntry* entry);
+    /// The own keys plus the unlocked children's totals, of a function with function data.
+    [[nodiscard]] int64_t SubtreeTotal(FunctionMgrPort& functions, uint64_t stamp, FuncPath& path, int32_t id,
+                                       FuncEntry* entry);
+    void LogCycleOnce(int32_t id);
+
+    /// The shown badges' subscriptions; made with the first.
     std::unique_ptr<BadgeHub> badges_;
 
-    /// Function id -> key -> count. Functions are only ever looked up, so they are hashed; a function's keys stay in
-    /// order, the order its clear writes them.
-    std::unordered_map<int32_t, std::map<std::string, int32_t>> _redInfo;
+    /// Function id -> its entry: its counts under their keys, and what the tree and the badges need of it.
+    std::unordered_map<int32_t, FuncEntry> _redInfo;
+    FuncEntry* lastEntry_ = nullptr;  ///< the entry met last (see `Entry`)
     bool cycleLogged_ = false;
-    /// Function -> its ancestors, of the tree `chainsTree_` at version `chainsVersion_`.
-    std::unordered_map<int32_t, KnownFunc> chains_;
-    const FunctionMgrPort* chainsTree_ = nullptr;
-    uint64_t chainsVersion_ = 0;
+    /// The tree and version that `treeStamp_` stands for.
+    const FunctionMgrPort* stampTree_ = nullptr;
+    uint64_t stampVersion_ = 0;
+    uint64_t treeStamp_ = 0;
 };
 
 }  // namespace wendle

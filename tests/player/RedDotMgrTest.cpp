@@ -343,6 +343,92 @@ TEST_F(RedDotMgrTest, WhatIsKnownOfAFunctionFollowsTheTreesVersion) {
     }
 }
 
+// The store keeps the function and the key it met last, and the children it learnt of each function: every write,
+// reset and change of the tree must show through them at once.
+TEST_F(RedDotMgrTest, KeptLookUpsNeverShowAStaleCount) {
+    tree->nodes = {{5, {0, true}}, {6, {5, true}}};
+    tree->version = 1;
+    struct Read {
+        int32_t func;
+        const char* key;
+        int32_t count;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<Read> reads;
+    };
+    const std::vector<Step> steps = {
+        {"a first count", [&] { mgr->UpdateRedDotInfo(5, "a", 1); }, {{5, "a", 1}, {5, "b", 0}, {6, "a", 0}}},
+        {"another key of the function",
+         [&] { mgr->UpdateRedDotInfo(5, "b", 2); },
+         {{5, "b", 2}, {5, "a", 1}, {5, "", 3}}},
+        {"the same key again", [&] { mgr->UpdateRedDotInfo(5, "a", 7); }, {{5, "a", 7}, {5, "", 9}}},
+        {"another function", [&] { mgr->UpdateRedDotInfo(6, "a", 3); }, {{6, "a", 3}, {5, "a", 7}, {5, "", 12}}},
+        {"the store reset", [&] { mgr->InitConfig(); }, {{5, "a", 0}, {6, "a", 0}, {5, "", 0}, {6, "", 0}}},
+        {"written again after the reset",
+         [&] { mgr->UpdateRedDotInfo(5, "a", 4); },
+         {{5, "a", 4}, {5, "b", 0}, {5, "", 4}}},
+        {"the child locked: counted at once, the tree's version alike",
+         [&] {
+             mgr->UpdateRedDotInfo(6, "a", 5);
+             tree->nodes[6].second = false;
+         },
+         {{5, "", 4}, {6, "", 5}}},
+        {"the child moved away, unlocked, under the same version: the kept tree holds, the unlock counts",
+         [&] {
+             tree->nodes[6] = {0, true};
+         },
+         {{5, "", 9}}},
+        {"a new version", [&] { tree->version = 2; }, {{5, "", 4}, {6, "", 5}}},
+        {"moved back, new version",
+         [&] {
+             tree->nodes[6] = {5, true};
+             tree->version = 3;
+         },
+         {{5, "", 9}}},
+        {"a tree without versions is asked every time",
+         [&] {
+             tree->version.reset();
+             tree->nodes.erase(6);
+         },
+         {{5, "", 4}, {6, "", 5}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        for (const Read& read : step.reads) {
+            EXPECT_EQ(mgr->GetCountFromType(read.func, read.key), read.count) << read.func << " '" << read.key << "'";
+        }
+    }
+    // After the reset only the keys written since are cleared, each with its notice.
+    Tap tap;
+    mgr->ClearRedDotInfo(5);
+    using P = std::pair<int32_t, std::string>;
+    EXPECT_EQ(Refreshes(tap), (std::vector<P>{{5, "a"}}));
+}
+
+TEST_F(RedDotMgrTest, AnAncestorsBadgeHearsThroughTheKeptChainUntilTheTreeChanges) {
+    tree->nodes = {{30, {0, true}}, {20, {30, true}}, {10, {20, true}}, {40, {0, true}}};
+    tree->version = 1;
+    using P = std::pair<int32_t, std::string>;
+    std::map<int32_t, std::vector<P>> heard;
+    std::vector<eng::Subscription> subs;
+    for (int32_t func : {10, 20, 30, 40}) {
+        subs.push_back(mgr->ListenFunc(func, [&heard, func](const EventSender&, const CEvent::RedDotRefresh& e) {
+            heard[func].emplace_back(e.funcID, e.redDotKey);
+        }));
+    }
+    mgr->UpdateRedDotInfo(10, "K", 1);
+    tree->nodes[10].first = 40;
+    tree->version = 2;
+    mgr->UpdateRedDotInfo(10, "K", 2);
+    EXPECT_EQ(heard[10], (std::vector<P>{{10, "K"}, {10, "K"}}));
+    EXPECT_EQ(heard[20], (std::vector<P>{{20, ""}}));
+    EXPECT_EQ(heard[30], (std::vector<P>{{30, ""}}));
+    EXPECT_EQ(heard[40], (std::vector<P>{{40, ""}}));
+}
+
 TEST_F(RedDotMgrTest, ClearWritesZeroToEveryKeyWithItsEvents) {
     mgr->ClearRedDotInfo(3);  // no entry: nothing
     mgr->UpdateRedDotInfo(3, "a", 2);

@@ -2,6 +2,7 @@
 #include "ui/shared/RedDotCom.h"
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <string_view>
 
@@ -68,7 +69,15 @@ void RedDotCom::SetRedDotInfo(int32_t num) {
     redNum = num;
     // The number is set once, to what it ends as: an unchanged badge then leaves its text, and the layout, alone.
     if (eng::Text* text = _textNum.get()) {
-        text->SetText(num >= 1 && isShowNum ? std::to_string(num) : std::string());
+        char digits[16];
+        size_t length = 0;
+        if (num >= 1 && isShowNum) {
+            length = static_cast<size_t>(std::to_chars(digits, digits + sizeof digits, num).ptr - digits);
+        }
+        const std::string_view shown(digits, length);
+        if (text->text() != shown) {  // the usual recount shows what it showed: no text made
+            text->SetText(std::string(shown));
+        }
     }
     if (eng::Image* marker = _imgRed.get()) {
         marker->SetEnabled(num >= 1);
@@ -92,6 +101,19 @@ bool AnyKey(std::string_view keys, Each each) {
     }
 }
 
+/// Whether `keys` is the one key `key` (no comma in it); the few bytes of a key are compared in line.
+[[gnu::always_inline]] inline bool SameKey(std::string_view keys, std::string_view key) {
+    if (keys.size() != key.size() || keys.size() > 16) {
+        return keys.size() == key.size() && keys == key && keys.find(',') == std::string_view::npos;
+    }
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] != key[i] || keys[i] == ',') {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void RedDotCom::RefreshRed() {
@@ -108,22 +130,8 @@ void RedDotCom::RefreshRed() {
         return;
     }
     redNum = 0;
-    RedDotMgr& store = *RedDotMgr::Instance();
-    FunctionMgrPort& functions = *FunctionMgrPort::Current();
     // A function the config does not know still shows its counts; a known one only once unlocked.
-    int64_t count = 0;
-    if (!store.IsKnownFunc(functions, ID) || functions.CheckUnlock(ID, false)) {
-        if (RedDotKey.find(',') == std::string::npos) {
-            count = store.GetCountFromType(ID, RedDotKey);  // one key, the usual badge: no copy of it
-        } else {
-            std::string key;  // one text for every key: a recount allocates nothing for short keys
-            AnyKey(RedDotKey, [&](std::string_view part) {
-                key.assign(part);
-                count += store.GetCountFromType(ID, key);
-                return false;
-            });
-        }
-    }
+    const int64_t count = RedDotMgr::Instance()->BadgeTotal(ID, RedDotKey);
     SetRedDotInfo(static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
 }
 
@@ -133,7 +141,9 @@ void RedDotCom::RedDotRefresh(const EventSender& sender, const CEvent::RedDotRef
         return;
     }
     redNum = 0;
-    if (RedDotKey.empty() || AnyKey(RedDotKey, [&](std::string_view part) { return part == e.redDotKey; })) {
+    // A badge of the notice's one key is told at once; the parts are split only when that fails.
+    const bool sameKey = SameKey(RedDotKey, e.redDotKey);
+    if (sameKey || RedDotKey.empty() || AnyKey(RedDotKey, [&](std::string_view part) { return part == e.redDotKey; })) {
         RefreshRed();
     }
 }

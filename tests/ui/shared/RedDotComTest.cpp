@@ -161,6 +161,35 @@ TEST_F(RedDotComTest, TwoKeysSumAndOtherKeysOrTheChildrensNoticesAreIgnored) {
     EXPECT_EQ(Shown(*badge), (Look{false, ""}));
 }
 
+// Whether a notice of the badge's function makes it recount: the function is locked before the notice, so a
+// recount hides the badge and no recount leaves it lit.
+TEST_F(RedDotComTest, ANoticeRecountsOnlyForOneOfTheBadgesKeys) {
+    const struct {
+        const char* keys;
+        const char* noticeKey;
+        bool recounts;
+    } cases[] = {
+        {"a", "a", true},       {"a", "b", false}, {"a,b", "b", true}, {"a,b", "a,b", false}, {"a", "a,b", false},
+        {"", "anything", true}, {",", "", true},   {"a,", "", true},   {"ab", "a", false},    {"a", "ab", false},
+    };
+    store->UpdateRedDotInfo(kParent, "a", 1);
+    store->UpdateRedDotInfo(kParent, "b", 2);
+    store->UpdateRedDotInfo(kParent, "ab", 3);
+    store->UpdateRedDotInfo(kParent, "a,b", 4);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " / " + c.noticeKey);
+        tree->nodes[kParent].second = true;
+        RedDotCom* badge = Badge(R"("ID":20)");
+        ASSERT_NE(badge, nullptr);
+        badge->SetInfo(kParent, c.keys);
+        ASSERT_TRUE(Shown(*badge).first);
+        Lock(kParent);
+        CEventManager::FireEvent(EventSender(nullptr), CEvent::RedDotRefresh(kParent, c.noticeKey));
+        EXPECT_EQ(Shown(*badge).first, !c.recounts);
+        badge->GameObject().SetActive(false);
+    }
+}
+
 TEST_F(RedDotComTest, AnEmptyKeyTotalsTheSubtreeAndReactsToEveryNoticeOfItsFunction) {
     RedDotCom* badge = Badge(R"("ID":20,"RedDotKey":"")");
     ASSERT_NE(badge, nullptr);
