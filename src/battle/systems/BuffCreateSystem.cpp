@@ -96,13 +96,11 @@ EntityArchetype BuffArchetype() {
 
 // Makes the entities of one list together, before any of its requests is looked at.
 void MakeBuffEntities(BuffCreateJob& job, size_t n, std::vector<Entity>& out) {
-    out.clear();
     if (!job.archetype) {
         job.archetype = BuffArchetype();
     }
-    for (size_t i = 0; i < n; ++i) {
-        out.push_back(job.em->CreateEntityOf(*job.archetype));
-    }
+    out.resize(n);
+    job.em->CreateEntitiesOf(*job.archetype, out);
 }
 
 }  // namespace
@@ -400,7 +398,7 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
     if (request.source == target) {
         TryReplaceBuff(target, buffId);
     }
-    const std::shared_ptr<const JCBuffData> row = Row(buffId, false);
+    const JCBuffData* row = Row(buffId, false);
     if (!row) {
         DropBuff(buff);
         return;
@@ -464,23 +462,25 @@ void BuffCreateJob::HandleSkill(const SkillBuffCreateInfo& request, Entity buff)
     TryCreateBuffPersistEffect(row->persistEftId, buff, target, time);
 }
 
-std::shared_ptr<const JCBuffData> BuffCreateJob::Row(int32_t id, bool talent) {
+const JCBuffData* BuffCreateJob::Row(int32_t id, bool talent) {
     for (const FoundRow& found : rows_) {
         if (found.row && found.id == id && found.talent == talent) {
-            return found.row;
+            return found.row.get();
         }
     }
     std::shared_ptr<const JCBuffData> row = BuffRow(id, talent);
-    if (row) {  // a missing row is asked (and logged) again, as every time before
-        rows_[nextRow_] = {id, talent, row};
-        nextRow_ = (nextRow_ + 1) % rows_.size();
+    if (!row) {  // a missing row is asked (and logged) again, as every time before
+        return nullptr;
     }
-    return row;
+    FoundRow& place = rows_[nextRow_];
+    nextRow_ = (nextRow_ + 1) % rows_.size();
+    place = {id, talent, std::move(row)};
+    return place.row.get();
 }
 
 void BuffCreateJob::HandleManual(const ManualBuffCreateInfo& request, Entity buff) {
     const Entity target = request.target;
-    const std::shared_ptr<const JCBuffData> row = Row(request.buffId, false);
+    const JCBuffData* row = Row(request.buffId, false);
     if (!row || !em->Exists(target) || !em->HasComponent<HP>(target)) {
         DropBuff(buff);
         return;
@@ -597,7 +597,7 @@ void BuffCreateJob::HandleGeneric(const BuffCreateInfo& request, Entity buff) {
     if (request.source == target) {
         TryReplaceBuff(target, buffId);
     }
-    const std::shared_ptr<const JCBuffData> row = Row(buffId, request.from == BuffElement_From::Talent);
+    const JCBuffData* row = Row(buffId, request.from == BuffElement_From::Talent);
     if (!row) {
         DropBuff(buff);
         return;

@@ -147,8 +147,9 @@ struct BuffCreateJob {
 
 private:
     /// The row of buff `id` (of the talent-buff table when `talent`); null (logged) when missing.
-    /// A step's requests share few rows, so the job keeps the last ones it found.
-    std::shared_ptr<const JCBuffData> Row(int32_t id, bool talent);
+    /// A step's requests share few rows, so the job keeps the last ones it found; the row is held
+    /// by the job until a later look-up takes its place, so a request reads it through a pointer.
+    const JCBuffData* Row(int32_t id, bool talent);
     struct FoundRow {
         int32_t id = 0;
         bool talent = false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "battle/systems/BattleHpUpdateSystem.h"
 #include "battle/systems/HeroEnergyCollectSystem.h"
@@ -27,6 +28,8 @@ namespace {
 BuffLogicUpdateSystem* gInstance = nullptr;
 
 constexpr int64_t Bit(BuffType type) { return static_cast<int64_t>(type); }
+
+constexpr uint32_t kListsAhead = 4;  // rows ahead whose buff lists are asked for from memory
 
 // The sums of one unit's buffs.
 struct Totals {
@@ -86,39 +89,6 @@ struct Totals {
                 break;
         }
     }
-};
-
-// Finds the `BuffStatus` of buff entities. The buffs of a battle live in a few layouts, so the
-// column of the layout last seen is kept and most look-ups go from the entity's record straight
-// to its row.
-class StatusLookup {
-public:
-    explicit StatusLookup(const eng::ecs::EntityManager& m) : m_(m), type_(eng::ecs::TypeOf<BuffStatus>()) {}
-
-    // Null when `e` is stale or has no `BuffStatus`, as EntityManager::TryGetComponent.
-    const BuffStatus* Find(Entity e) {
-        const eng::ecs::EntityRecord* r = m_.Find(e);
-        if (!r) {
-            return nullptr;
-        }
-        const eng::ecs::Block& block = *r->block;
-        if (block.layout != layout_) {
-            layout_ = block.layout;
-            const int c = layout_->ColumnOf(type_);
-            offset_ = c < 0 ? kAbsent : layout_->columns[static_cast<size_t>(c)].offset;
-        }
-        if (offset_ == kAbsent) {
-            return nullptr;
-        }
-        return reinterpret_cast<const BuffStatus*>(block.data + offset_) + r->row;
-    }
-
-private:
-    static constexpr size_t kAbsent = SIZE_MAX;
-    const eng::ecs::EntityManager& m_;
-    eng::ecs::TypeId type_;
-    const eng::ecs::Layout* layout_ = nullptr;
-    size_t offset_ = kAbsent;
 };
 
 }  // namespace
@@ -218,31 +188,50 @@ void BuffLogicUpdateSystem::LogicJob::PersistPass(eng::ecs::Query& persistBuffs)
 
 void BuffLogicUpdateSystem::LogicJob::TotalsPass(eng::ecs::Query& carriers) const {
     eng::ecs::EntityManager& m = *em;
-    StatusLookup statuses(m);
     const eng::ecs::TypeId listType = eng::ecs::TypeOf<BuffElement>();
+    const eng::ecs::TypeId statusType = eng::ecs::TypeOf<BuffStatus>();
     carriers.ForEachBlock([&](eng::ecs::BlockView& view) {
         const auto entities = view.Entities();
         auto additions = view.Write<ATKAddition>();
         auto outs = view.Write<BuffOut>();
+        const uint32_t n = view.Count();
         // The block's list column, found once rather than for every row.
         const eng::ecs::Block& block = view.GetBlock();
         const auto* lists = reinterpret_cast<const eng::ecs::ListHeader*>(
             block.ColumnData(static_cast<size_t>(block.layout->ColumnOf(listType))));
-        for (uint32_t i = 0; i < view.Count(); ++i) {
+        // Each buff's value is read from its record's block. A battle's buffs fill few blocks, one
+        // after another, so the status column of the block last seen is kept (null: it has none).
+        // The pass makes no structural change, so the record tables and blocks stay where they are.
+        const eng::ecs::RecordTables records = m.Records();
+        const eng::ecs::Block* seen = nullptr;
+        const BuffStatus* seenStatuses = nullptr;
+        for (uint32_t i = 0; i < n; ++i) {
+            if (i + kListsAhead < n) {
+                __builtin_prefetch(lists[i + kListsAhead].data);
+            }
             const BuffOut last = outs[i];
             Totals sums;
             int64_t curFlag = 0;
             const std::span<const BuffElement> elements(reinterpret_cast<const BuffElement*>(lists[i].data),
                                                         lists[i].count);
             for (const BuffElement& element : elements) {
-                const BuffStatus* status = statuses.Find(element.entity);
-                if (!status) {
+                const eng::ecs::EntityRecord* r = records.Find(element.entity);
+                if (!r) {
                     continue;
                 }
-                float v = status->value;
-                if (element.layer >= 2) {
-                    v *= static_cast<float>(element.layer);
+                if (r->block != seen) {
+                    seen = r->block;
+                    const int c = seen->layout->ColumnOf(statusType);
+                    seenStatuses =
+                        c < 0 ? nullptr : reinterpret_cast<const BuffStatus*>(seen->ColumnData(static_cast<size_t>(c)));
                 }
+                if (!seenStatuses) {
+                    continue;
+                }
+                // Layers from 2 up multiply; below, the factor is 1, which leaves the value as it
+                // is. A factor rather than a branch: layers differ from buff to buff.
+                const float layers = element.layer >= 2 ? static_cast<float>(element.layer) : 1.0f;
+                const float v = seenStatuses[r->row].value * layers;
                 curFlag |= Bit(element.type);
                 sums.Add(element.type, v);
             }

@@ -40,29 +40,39 @@ void AppendValues(std::string& out, const ComponentInfo& info, const std::byte* 
 
 constexpr uint32_t kWord = 8;  // the commonest column width: two floats, an entity handle
 
-// Copies one value: the common sizes as fixed-size copies the compiler turns into moves, the
-// commonest (two floats, an entity handle) tested first.
+// Copies one value of `n` bytes between places that do not overlap. Values are small, so up to
+// 64 bytes the copy is two fixed-size moves that overlap in the middle, which the compiler makes
+// into plain loads and stores; the commonest size (two floats, an entity handle) is tested first.
 inline void CopyBytes(std::byte* to, const std::byte* from, uint32_t n) {
     if (n == 8) {
         std::memcpy(to, from, 8);
         return;
     }
-    switch (n) {
-        case 4:
-            std::memcpy(to, from, 4);
-            return;
-        case 8:
+    if (n <= 16) {
+        if (n >= 8) {
             std::memcpy(to, from, 8);
-            return;
-        case 12:
-            std::memcpy(to, from, 12);
-            return;
-        case 16:
-            std::memcpy(to, from, 16);
-            return;
-        default:
-            std::memcpy(to, from, n);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            for (uint32_t i = 0; i < n; ++i) {
+                to[i] = from[i];
+            }
+        }
+        return;
     }
+    if (n <= 32) {
+        std::memcpy(to, from, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+        return;
+    }
+    if (n <= 64) {
+        std::memcpy(to, from, 32);
+        std::memcpy(to + n - 32, from + n - 32, 32);
+        return;
+    }
+    std::memcpy(to, from, n);
 }
 
 void AppendEntity(std::string& out, Entity e) {
@@ -168,7 +178,7 @@ EntityRecord& EntityManager::Require(Entity e, const char* what) {
     if (EntityRecord* r = FindMutable(e)) {
         return *r;
     }
-    throw EcsError(std::string(what) + ": " + Describe(e) + " does not exist");
+    RaiseMissing(e, what);
 }
 
 Entity EntityManager::AllocateEntity() {
@@ -203,40 +213,72 @@ void EntityManager::FreeEntity(Entity e) {
 
 Entity EntityManager::CreateEntity() { return CreateEntityOf({}); }
 
-Entity EntityManager::CreateEntityOf(std::span<const TypeId> types) {
+Layout& EntityManager::CreationLayout(std::span<const TypeId> types) {
     // Batches create many entities of one type list: the last list's layout is kept, so such a
     // creation neither copies the list nor searches the layouts.
     if (!lastCreatedLayout_ || !std::equal(types.begin(), types.end(), lastCreated_.begin(), lastCreated_.end())) {
         lastCreatedLayout_ = &LayoutFor(std::vector<TypeId>(types.begin(), types.end()));
         lastCreated_.assign(types.begin(), types.end());
     }
-    Layout& layout = *lastCreatedLayout_;
+    return *lastCreatedLayout_;
+}
+
+void EntityManager::FillDefaults(Block& block, uint32_t first, uint32_t n) {
+    const Layout& layout = *block.layout;
+    for (const uint16_t c : layout.stored) {
+        const Column& col = layout.columns[c];
+        std::byte* slot = block.ColumnData(c) + static_cast<size_t>(first) * col.stride;
+        if (col.info->kind != Kind::Value) {
+            std::memset(slot, 0, static_cast<size_t>(n) * col.stride);
+            continue;
+        }
+        const std::byte* fresh = col.info->defaultValue.data();
+        for (uint32_t i = 0; i < n; ++i, slot += col.stride) {
+            CopyBytes(slot, fresh, col.stride);
+        }
+    }
+}
+
+Entity EntityManager::CreateEntityOf(std::span<const TypeId> types) {
+    Entity e;
+    CreateEntitiesOf(types, {&e, 1});
+    return e;
+}
+
+void EntityManager::CreateEntitiesOf(std::span<const TypeId> types, std::span<Entity> out) {
+    if (out.empty()) {
+        return;
+    }
+    Layout& layout = CreationLayout(types);
     CheckUnlocked(layout, "CreateEntity");
+    // The group of the default grouping values; nothing in a creation changes which one that is.
     std::vector<uint32_t> values;
     values.reserve(layout.groupingColumns.size());
     for (uint32_t c : layout.groupingColumns) {
         values.push_back(InternValue(layout.columns[c].type, layout.columns[c].info->defaultValue.data()));
     }
     Group& group = GroupFor(layout, values);
-    const Entity e = AllocateEntity();
-    auto [block, row] = Insert(group, e);
-    for (size_t c = 0; c < layout.columns.size(); ++c) {
-        const Column& col = layout.columns[c];
-        if (col.stride == 0) {
-            continue;
+    size_t done = 0;
+    while (done < out.size()) {
+        // The block each one-by-one creation would take: the first with room.
+        Block* hint = group.firstWithRoom < group.blocks.size() ? group.blocks[group.firstWithRoom] : nullptr;
+        Block& block = hint && hint->count < layout.capacity ? *hint : NewBlock(group);
+        const uint32_t first = block.count;
+        const auto n = static_cast<uint32_t>(std::min<size_t>(layout.capacity - first, out.size() - done));
+        for (uint32_t i = 0; i < n; ++i) {
+            const Entity e = AllocateEntity();
+            block.Entities()[first + i] = e;
+            EntityRecord& r = RecordOf(e);
+            r.block = &block;
+            r.row = first + i;
+            out[done + i] = e;
         }
-        std::byte* slot = block->ColumnData(c) + static_cast<size_t>(row) * col.stride;
-        if (col.info->kind == Kind::Value) {
-            std::memcpy(slot, col.info->defaultValue.data(), col.stride);
-        } else {
-            std::memset(slot, 0, col.stride);
-        }
+        block.count += n;
+        layout.entityCount += n;
+        block.StampAll(WriteVersion());
+        FillDefaults(block, first, n);
+        done += n;
     }
-    const bool outside = e.index >= kViewIndexBase;
-    EntityRecord& r = (outside ? view_ : logic_)[static_cast<size_t>(outside ? e.index - kViewIndexBase : e.index)];
-    r.block = block;
-    r.row = row;
-    return e;
 }
 
 void EntityManager::DestroyEntity(Entity e) { DestroyAt(e, Require(e, "DestroyEntity")); }
@@ -267,12 +309,37 @@ void EntityManager::DestroyAt(Entity e, EntityRecord& r) {
          to.groupingColumns.empty() ? noValues_ : GroupValuesFor(from, *r.block->group, to, kNoType, 0));
 }
 
-// ---- components ----
-
-bool EntityManager::HasComponent(Entity e, TypeId type) const {
-    const EntityRecord* r = Find(e);
-    return r && r->block->layout->ColumnOf(type) >= 0;
+bool EntityManager::DestroyStripped(Entity e, EntityRecord& r, std::span<const TypeId> types) {
+    Layout& from = *r.block->layout;
+    if (from.remnant || from.locks > 0 || !from.groupingColumns.empty()) {
+        return false;
+    }
+    Layout* at = &from;
+    for (const TypeId type : types) {
+        if (at->ColumnOf(type) < 0) {
+            continue;  // a removal of what the entity lacks changes nothing
+        }
+        if (type == remnantType_) {
+            return false;
+        }
+        // The edges are taken as the removals take them, so the same layouts come to exist in
+        // the same order.
+        Layout& to = *RemoveEdge(*at, type).move.to;
+        if (to.entityCount > 0 || to.locks > 0) {
+            return false;  // the stop would stamp (or be refused by) what is there
+        }
+        at = &to;
+    }
+    if (at == &from || at->hasRetained) {
+        return false;
+    }
+    // The stops would each take a write version: an outside one is made now as they would make it.
+    (void)WriteVersion();
+    Erase(e, r);
+    return true;
 }
+
+// ---- components ----
 
 void EntityManager::AddComponent(Entity e, TypeId type, const std::byte* value) {
     AddAt(e, Require(e, "AddComponent"), type, value);
@@ -386,18 +453,12 @@ void EntityManager::RemovePlanned(Entity e, EntityRecord& r, TypeId type, Planne
     Move(e, r, move, noValues_);
 }
 
-std::byte* EntityManager::WriteSlot(Entity e, EntityRecord& r, TypeId type, const char* what) {
-    const int c = r.block->layout->ColumnOf(type);
-    const Column* col = c < 0 ? nullptr : &r.block->layout->columns[static_cast<size_t>(c)];
-    if (!col || col->stride == 0) {
-        throw EcsError(std::string(what) + ": " + Describe(e) + " has no " + InfoOf(type).name);
-    }
-    r.block->Stamp(static_cast<size_t>(c), WriteVersion());
-    return r.block->data + col->offset + static_cast<size_t>(r.row) * col->stride;
+void EntityManager::RaiseMissing(Entity e, const char* what) {
+    throw EcsError(std::string(what) + ": " + Describe(e) + " does not exist");
 }
 
-std::byte* EntityManager::WriteSlot(Entity e, TypeId type, const char* what) {
-    return WriteSlot(e, Require(e, what), type, what);
+void EntityManager::RaiseNoSlot(Entity e, TypeId type, const char* what) {
+    throw EcsError(std::string(what) + ": " + Describe(e) + " has no " + InfoOf(type).name);
 }
 
 void EntityManager::SetComponent(Entity e, TypeId type, const std::byte* value) {

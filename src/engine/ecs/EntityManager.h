@@ -87,6 +87,28 @@ private:
     ListHeader* list_;
 };
 
+/// The entity records of a store's two index ranges (see EntityManager::Records).
+struct RecordTables {
+    const EntityRecord* logic = nullptr;
+    size_t logicCount = 0;
+    const EntityRecord* outside = nullptr;
+    size_t outsideCount = 0;
+
+    /// Where `e` lives, or null when it is stale.
+    [[nodiscard]] const EntityRecord* Find(Entity e) const {
+        // A record's version is never below 1, so a handle's version needs no test of its own.
+        const EntityRecord* r = nullptr;
+        if (e.index >= 0 && static_cast<size_t>(e.index) < logicCount) {
+            r = logic + e.index;
+        } else if (e.index >= kViewIndexBase && static_cast<size_t>(e.index - kViewIndexBase) < outsideCount) {
+            r = outside + (e.index - kViewIndexBase);
+        } else {
+            return nullptr;
+        }
+        return r->block && r->version == e.version ? r : nullptr;
+    }
+};
+
 /// Counters of a store's blocks and of the recordings played into it.
 struct EntityStats {
     uint64_t blocksAllocated = 0;  ///< blocks whose memory was newly allocated
@@ -120,6 +142,10 @@ public:
     }
     /// A new entity with the component types `types` (duplicates are ignored), each with its default value.
     Entity CreateEntityOf(std::span<const TypeId> types);
+    /// As many new entities as `out` holds, written there, each with the component types `types`
+    /// at their defaults: the same entities, in the same rows, as that many CreateEntityOf calls,
+    /// with the layout found and the block rows filled once per run instead of once per entity.
+    void CreateEntitiesOf(std::span<const TypeId> types, std::span<Entity> out);
     /// Destroys `e`. An entity with retained components keeps them (and only them) until the last
     /// one is removed; destroying it again changes nothing. EcsError on a stale handle.
     void DestroyEntity(Entity e);
@@ -134,7 +160,10 @@ public:
     [[nodiscard]] bool HasComponent(Entity e) const {
         return HasComponent(e, TypeOf<T>());
     }
-    [[nodiscard]] bool HasComponent(Entity e, TypeId type) const;
+    [[nodiscard]] bool HasComponent(Entity e, TypeId type) const {
+        const EntityRecord* r = Find(e);
+        return r && r->block->layout->ColumnOf(type) >= 0;
+    }
 
     /// Adds T with its default value (a tag: its mark); nothing when `e` has it already.
     template <class T>
@@ -229,19 +258,11 @@ public:
     /// Every layout, in creation order.
     [[nodiscard]] const std::vector<std::unique_ptr<Layout>>& Layouts() const { return layouts_; }
     /// Where `e` lives, or null when it is stale.
-    [[nodiscard]] const EntityRecord* Find(Entity e) const {
-        if (e.index < 0 || e.version <= 0) {
-            return nullptr;
-        }
-        const bool outside = e.index >= kViewIndexBase;
-        const std::vector<EntityRecord>& table = outside ? view_ : logic_;
-        const auto slot = static_cast<size_t>(outside ? e.index - kViewIndexBase : e.index);
-        if (slot >= table.size()) {
-            return nullptr;
-        }
-        const EntityRecord& r = table[slot];
-        return r.block && r.version == e.version ? &r : nullptr;
-    }
+    [[nodiscard]] const EntityRecord* Find(Entity e) const { return Records().Find(e); }
+    /// The record tables of both index ranges as they are now, for a pass that finds many
+    /// entities: held in locals, its look-ups read no member of the store. Making an entity may
+    /// move the tables, so a pass takes them afresh after any structural change.
+    [[nodiscard]] RecordTables Records() const { return {logic_.data(), logic_.size(), view_.data(), view_.size()}; }
     /// The version a write made now is stamped with: the running system's, or (outside systems) a
     /// version newer than every system's last run, so every system sees it.
     [[nodiscard]] uint64_t WriteVersion() {
@@ -301,13 +322,36 @@ private:
                                          : logic_[static_cast<size_t>(e.index)];
     }
     EntityRecord& Require(Entity e, const char* what);
-    std::byte* WriteSlot(Entity e, TypeId type, const char* what);
-    std::byte* WriteSlot(Entity e, EntityRecord& r, TypeId type, const char* what);
+    // The slot of `type` of `e`, stamped as written (the commonest write, so kept inline).
+    std::byte* WriteSlot(Entity e, TypeId type, const char* what) {
+        EntityRecord* r = FindMutable(e);
+        if (!r) {
+            RaiseMissing(e, what);
+        }
+        return WriteSlot(e, *r, type, what);
+    }
+    std::byte* WriteSlot(Entity e, EntityRecord& r, TypeId type, const char* what) {
+        const Layout& layout = *r.block->layout;
+        const int c = layout.ColumnOf(type);
+        if (c < 0 || layout.columns[static_cast<size_t>(c)].stride == 0) {
+            RaiseNoSlot(e, type, what);
+        }
+        const Column& col = layout.columns[static_cast<size_t>(c)];
+        r.block->Stamp(static_cast<size_t>(c), WriteVersion());
+        return r.block->data + col.offset + static_cast<size_t>(r.row) * col.stride;
+    }
+    [[noreturn]] static void RaiseMissing(Entity e, const char* what);
+    [[noreturn]] static void RaiseNoSlot(Entity e, TypeId type, const char* what);
     const ListHeader* ReadListHeader(Entity e, TypeId type) const;
     const std::byte* GroupValueBytes(Entity e, TypeId type) const;
 
     // The operations on an entity whose record was found already.
     void DestroyAt(Entity e, EntityRecord& r);
+    /// Removes `types` from `e` in order, then destroys it, as that run of RemoveAt calls and a
+    /// DestroyAt would, when the entity would only pass through layouts that hold no entity (and
+    /// no view) on its way and leave no retained component behind: then it is erased from where
+    /// it is, since those stops leave nothing that could be seen. False (nothing done) otherwise.
+    bool DestroyStripped(Entity e, EntityRecord& r, std::span<const TypeId> types);
     void AddAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
     void RemoveAt(Entity e, EntityRecord& r, TypeId type);
     void SetAt(Entity e, EntityRecord& r, TypeId type, const std::byte* value);
@@ -329,6 +373,10 @@ private:
 
     Entity AllocateEntity();
     void FreeEntity(Entity e);
+    /// The layout of a creation with `types`.
+    Layout& CreationLayout(std::span<const TypeId> types);
+    /// Writes the default values of every stored column into rows [first, first + n) of `block`.
+    static void FillDefaults(Block& block, uint32_t first, uint32_t n);
 
     Layout& LayoutFor(std::vector<TypeId> types);
     Edge& AddEdge(Layout& from, TypeId type);

@@ -2,6 +2,7 @@
 #include "engine/ecs/Recorder.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstring>
 #include <vector>
@@ -127,6 +128,23 @@ Entity Recorder::CreateEntityOf(std::span<const TypeId> types) {
     return pending;
 }
 
+size_t Recorder::StrippingRunEnd(const std::vector<detail::RecordedCommand>& commands, size_t first) {
+    const Entity target = commands[first].target;
+    for (size_t k = first + 1; k < commands.size() && k - first <= kMaxStrippedTypes; ++k) {
+        const detail::RecordedCommand& next = commands[k];
+        if (next.target != target) {
+            return first;
+        }
+        if (next.op == static_cast<uint8_t>(Op::Destroy)) {
+            return k;
+        }
+        if (next.op != static_cast<uint8_t>(Op::Remove)) {
+            return first;
+        }
+    }
+    return first;
+}
+
 void Recorder::DestroyEntity(Entity e) { Record(Op::Destroy, e, 0, nullptr, 0, false); }
 
 PlaybackReport Recorder::Play(EntityManager& entities) {
@@ -154,7 +172,9 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
     // Runs of adds (or removes) of one type from one layout look their move up once.
     EntityManager::PlannedMove addPlan;
     EntityManager::PlannedMove removePlan;
-    for (const detail::RecordedCommand& cmd : d.commands) {
+    const std::vector<detail::RecordedCommand>& commands = d.commands;
+    for (size_t at = 0; at < commands.size(); ++at) {
+        const detail::RecordedCommand& cmd = commands[at];
         const auto op = static_cast<Op>(cmd.op);
         if (op == Op::Create) {
             types.resize(cmd.size);
@@ -187,6 +207,22 @@ PlaybackReport Recorder::Play(EntityManager& entities) {
             value = bytes;
         }
         try {
+            if (op == Op::Remove) {
+                // Removals that only strip an entity for its destruction (a run of removes ending
+                // in its destroy) go in one step when the store can take them so.
+                const size_t last = StrippingRunEnd(commands, at);
+                if (last > at) {
+                    std::array<TypeId, kMaxStrippedTypes> stripped{};
+                    for (size_t k = at; k < last; ++k) {
+                        stripped[k - at] = commands[k].type;
+                    }
+                    if (entities.DestroyStripped(target, *record, std::span(stripped.data(), last - at))) {
+                        report.played += static_cast<uint32_t>(last - at + 1);
+                        at = last;
+                        continue;
+                    }
+                }
+            }
             switch (op) {
                 case Op::Destroy:
                     entities.DestroyAt(target, *record);

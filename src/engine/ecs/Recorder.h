@@ -168,6 +168,11 @@ private:
     bool Refuse();
     /// Plays the commands of a usable recorder and marks it played; the lists stay.
     PlaybackReport Play(EntityManager& entities);
+    /// Removes before a destroy that a playback takes in one step, at most.
+    static constexpr size_t kMaxStrippedTypes = 4;
+    /// The index of the destroy that ends a run of removes of one entity starting at `first` (a
+    /// remove), or `first` when the commands there are no such run.
+    static size_t StrippingRunEnd(const std::vector<detail::RecordedCommand>& commands, size_t first);
     void Record(Op op, Entity e, TypeId type, const void* bytes, size_t size, bool alignedCopy) {
         if (!Accept()) {
             return;

@@ -1,7 +1,9 @@
 // Buff logic: the periodic tick rule (first tick, initial effect, intervals below one step), what
 // each periodic kind produces, the totals with layers, destroyed buffs, stun changes into the
 // stop tag, and energy only for heroes.
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <random>
 #include <vector>
@@ -400,6 +402,108 @@ TEST(BuffLogicUpdateSystemTest, TotalsReadEveryBuffAsTheStoreHoldsIt) {
             EXPECT_EQ(out.flag, flag) << "seed " << seed;
             EXPECT_EQ(bits(out.atkSpeedPercent), bits(0.0f)) << "a kind of no list adds nothing";
         }
+    }
+}
+
+TEST(BuffLogicUpdateSystemTest, TotalsOverManyBlocksGiveEveryKindItsSumBitForBit) {
+    // Every kind there is, and values that are no single kind (they only set their bits).
+    std::vector<BuffType> kinds(std::begin(kBuffTypeValues), std::end(kBuffTypeValues));
+    kinds.push_back(static_cast<BuffType>(0));
+    kinds.push_back(
+        static_cast<BuffType>(static_cast<uint64_t>(BuffType::AtkInc) | static_cast<uint64_t>(BuffType::DmgDec)));
+    kinds.push_back(static_cast<BuffType>(uint64_t{1} << 40));
+    const auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return u;
+    };
+    LogicBench b;
+    std::mt19937 rng(77);
+    std::vector<Entity> units;
+    for (int u = 0; u < 300; ++u) {  // more than two blocks of carriers
+        units.push_back(b.Unit(static_cast<uint16_t>(u + 1)));
+    }
+    for (const Entity unit : units) {
+        const uint32_t count = rng() % 7;  // some carry none
+        for (uint32_t i = 0; i < count; ++i) {
+            const Entity buff = b.Buff(unit, kinds[rng() % kinds.size()], 0.01f * static_cast<float>(1 + rng() % 500),
+                                       static_cast<uint8_t>(rng() % 5));
+            if (rng() % 4 == 0) {
+                b.Persist(buff, 1.0f, false);  // a second layout of buffs, its blocks between the others
+            }
+        }
+    }
+    b.Totals();
+    for (const Entity unit : units) {
+        float atk = 0, dmgDec = 0, dmgInc = 0, bounce = 0, energyDec = 0, move = 0, atkSpeed = 0, finalDec = 0,
+              finalInc = 0;
+        int64_t flag = 0;
+        for (const BuffElement& element : b.em.ReadList<BuffElement>(unit)) {
+            const BuffStatus* status = b.em.TryGetComponent<BuffStatus>(element.entity);
+            ASSERT_NE(status, nullptr);
+            float v = status->value;
+            if (element.layer >= 2) {
+                v *= static_cast<float>(element.layer);
+            }
+            flag |= static_cast<int64_t>(element.type);
+            switch (element.type) {
+                case BuffType::AtkInc:
+                case BuffType::AtkIncPersist:
+                    atk += v;
+                    break;
+                case BuffType::AtkDec:
+                case BuffType::AtkDecPersist:
+                    atk -= v;
+                    break;
+                case BuffType::DmgDec:
+                case BuffType::DmgDecPersist:
+                    dmgDec += v;
+                    break;
+                case BuffType::DmgInc:
+                case BuffType::DmgIncPersist:
+                    dmgInc += v;
+                    break;
+                case BuffType::DmgBounce:
+                    bounce += v;
+                    break;
+                case BuffType::EnergyRecover:
+                    energyDec += v;
+                    break;
+                case BuffType::MoveSpeedInc:
+                    move += v;
+                    break;
+                case BuffType::MoveSpeedDec:
+                    move -= v;
+                    break;
+                case BuffType::AtkSpeedInc:
+                    atkSpeed += v;
+                    break;
+                case BuffType::AtkSpeedDec:
+                    atkSpeed -= v;
+                    break;
+                case BuffType::FinalDmgDec:
+                    finalDec += v;
+                    break;
+                case BuffType::FinalDmgInc:
+                    finalInc += v;
+                    break;
+                default:
+                    break;
+            }
+        }
+        const ATKAddition& a = b.em.GetComponent<ATKAddition>(unit);
+        const BuffOut& out = b.em.GetComponent<BuffOut>(unit);
+        const uint16_t id = b.em.GetComponent<UniqueID>(unit).id;
+        EXPECT_EQ(bits(a.additionByBuff.atkInc), bits(atk)) << "unit " << id;
+        EXPECT_EQ(bits(a.additionByBuff.dmgDec), bits(dmgDec)) << "unit " << id;
+        EXPECT_EQ(bits(a.additionByBuff.dmgInc), bits(dmgInc)) << "unit " << id;
+        EXPECT_EQ(bits(a.dmgInfluenceByBuff.finalDmgDec), bits(finalDec)) << "unit " << id;
+        EXPECT_EQ(bits(a.dmgInfluenceByBuff.finalDmgInc), bits(finalInc)) << "unit " << id;
+        EXPECT_EQ(bits(out.dmgBounces), bits(bounce)) << "unit " << id;
+        EXPECT_EQ(bits(out.energyRecoveryDecPercent), bits(energyDec)) << "unit " << id;
+        EXPECT_EQ(bits(out.moveSpeedPercent), bits(move)) << "unit " << id;
+        EXPECT_EQ(bits(out.atkSpeedPercent), bits(atkSpeed)) << "unit " << id;
+        EXPECT_EQ(out.flag, flag) << "unit " << id;
     }
 }
 

@@ -1,4 +1,4 @@
-// Components and probe systems the entity framework's tests share.
+// Components, probe systems and a reader of change stamps that the entity framework's tests share.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 
 #include "engine/ecs/ComponentType.h"
 #include "engine/ecs/Entity.h"
+#include "engine/ecs/EntityManager.h"
 #include "engine/ecs/System.h"
 
 namespace eng::ecs::test {
@@ -54,6 +55,19 @@ struct Target {
         f(t.entity);
     }
 };
+
+/// Every block's change stamps, layout by layout, group by group, for comparing two stores.
+inline std::vector<std::vector<uint64_t>> StampsOf(const EntityManager& em) {
+    std::vector<std::vector<uint64_t>> stamps;
+    for (const auto& layout : em.Layouts()) {
+        for (const auto& group : layout->groups) {
+            for (const Block* block : group->blocks) {
+                stamps.push_back(block->stamps);
+            }
+        }
+    }
+    return stamps;
+}
 
 /// A system whose hooks the test sets; `Probe<N>` are distinct classes of it, so one world can
 /// hold several.

@@ -163,6 +163,78 @@ TEST(EntityStoreTest, IndicesAreReusedLastFreedFirstWithAHigherVersion) {
     EXPECT_EQ(em.EntityCount(), 4u);
 }
 
+TEST(EntityStoreTest, ABatchOfCreationsMakesWhatAsManySingleCreationsMake) {
+    const std::vector<TypeId> plain = {TypeOf<Position>(), TypeOf<Health>()};
+    const std::vector<TypeId> mixed = {TypeOf<Health>(),   TypeOf<Waypoint>(), TypeOf<Team>(),
+                                       TypeOf<Selected>(), TypeOf<Position>(), TypeOf<Health>()};
+    struct Case {
+        const char* name;
+        const std::vector<TypeId>* types;
+        uint32_t capacity;
+        size_t before;                // made one by one first
+        std::vector<size_t> removed;  // of those, destroyed before the batch (holes, free indices)
+        size_t count;                 // the batch
+        bool logic;                   // made inside a logic step
+    };
+    const Case cases[] = {
+        {"a batch inside one block", &plain, 16, 0, {}, 5, false},
+        {"a batch over several blocks, the last one part full", &plain, 4, 0, {}, 11, false},
+        {"a batch that fills a part-full block first", &plain, 4, 6, {}, 7, true},
+        {"a batch taking the freed indices last-freed first, then fresh ones", &plain, 4, 9, {1, 7, 3}, 6, false},
+        {"a batch filling the room of emptied rows in an earlier block", &plain, 4, 12, {0, 1, 5}, 3, true},
+        {"a batch after whole blocks were freed", &plain, 2, 8, {0, 1, 2, 3}, 5, false},
+        {"repeated types, a list, a tag and a grouping value at their defaults", &mixed, 4, 3, {1}, 9, true},
+        {"no entity at all", &mixed, 4, 2, {}, 0, false},
+    };
+    for (const Case& c : cases) {
+        WorldSettings settings;
+        settings.blockCapacity = c.capacity;
+        EntityManager batched(settings);
+        EntityManager single(settings);
+        std::vector<Entity> made;
+        for (EntityManager* em : {&batched, &single}) {
+            if (c.logic) {
+                em->EnterLogicStep();
+            }
+            std::vector<Entity> first;
+            for (size_t i = 0; i < c.before; ++i) {
+                first.push_back(em->CreateEntityOf(*c.types));
+            }
+            for (const size_t i : c.removed) {
+                em->DestroyEntity(first[i]);
+            }
+            em->SetSystemVersion(em->NextVersion());
+        }
+        std::vector<Entity> got(c.count);
+        batched.CreateEntitiesOf(*c.types, got);
+        std::vector<Entity> want;
+        for (size_t i = 0; i < c.count; ++i) {
+            want.push_back(single.CreateEntityOf(*c.types));
+        }
+        EXPECT_EQ(got, want) << c.name;
+        EXPECT_EQ(batched.Dump(), single.Dump()) << c.name;
+        EXPECT_EQ(StampsOf(batched), StampsOf(single)) << c.name;
+        EXPECT_EQ(batched.EntityCount(), single.EntityCount()) << c.name;
+        for (const auto& layout : batched.Layouts()) {
+            for (const Block* b : layout->groups.empty() ? std::vector<Block*>{} : layout->groups.front()->blocks) {
+                for (uint32_t row = 0; row < b->count; ++row) {
+                    const Entity e = b->Entities()[row];
+                    const EntityRecord* r = batched.Find(e);
+                    ASSERT_NE(r, nullptr) << c.name;
+                    EXPECT_EQ(r->block, b) << c.name;
+                    EXPECT_EQ(r->row, row) << c.name;
+                }
+            }
+        }
+        // The next single creation goes where it would have gone.
+        EXPECT_EQ(batched.CreateEntityOf(*c.types), single.CreateEntityOf(*c.types)) << c.name;
+        EXPECT_EQ(batched.Dump(), single.Dump()) << c.name;
+        if (c.count > 0) {
+            EXPECT_EQ(batched.GetComponent<Health>(got.back()).value, 100) << c.name;
+        }
+    }
+}
+
 TEST(EntityStoreTest, AStaleHandleReadsAsAbsentAndWritingThroughItRaises) {
     EntityManager em;
     const Entity gone = em.CreateEntity<Position, Waypoint>();

@@ -193,6 +193,8 @@ struct Step {
         AddPending,
         RemoveSprite,
         RemovePending,
+        RemoveHidden,
+        RemovePosition,
         Destroy
     };
     Op op;
@@ -243,6 +245,12 @@ void Record(Recorder& r, Entity e, const Step& s) {
             break;
         case Step::RemovePending:
             r.RemoveComponent<Pending>(e);
+            break;
+        case Step::RemoveHidden:
+            r.RemoveComponent<Hidden>(e);
+            break;
+        case Step::RemovePosition:
+            r.RemoveComponent<Position>(e);
             break;
         case Step::Destroy:
             r.DestroyEntity(e);
@@ -299,6 +307,12 @@ bool Call(EntityManager& em, Entity e, const Step& s) {
             case Step::RemovePending:
                 em.RemoveComponent<Pending>(e);
                 break;
+            case Step::RemoveHidden:
+                em.RemoveComponent<Hidden>(e);
+                break;
+            case Step::RemovePosition:
+                em.RemoveComponent<Position>(e);
+                break;
             case Step::Destroy:
                 em.DestroyEntity(e);
                 break;
@@ -324,6 +338,18 @@ std::vector<Step> Join(std::initializer_list<std::vector<Step>> parts) {
         all.insert(all.end(), p.begin(), p.end());
     }
     return all;
+}
+
+// For each of the entities [first, last): the removes `ops`, then its destroy.
+std::vector<Step> StripAndDestroy(std::initializer_list<Step::Op> ops, size_t first, size_t last) {
+    std::vector<Step> steps;
+    for (size_t i = first; i < last; ++i) {
+        for (const Step::Op op : ops) {
+            steps.push_back({op, i});
+        }
+        steps.push_back({Step::Destroy, i});
+    }
+    return steps;
 }
 
 TEST(RecorderTest, RunsOfOneChangePlayAsTheSameCallsMadeOneByOne) {
@@ -395,6 +421,125 @@ TEST(RecorderTest, RunsOfOneChangePlayAsTheSameCallsMadeOneByOne) {
         EXPECT_EQ(report.played + report.skipped, c.steps.size()) << c.name;
         EXPECT_EQ(played.Dump(), called.Dump()) << c.name;
     }
+}
+
+TEST(RecorderTest, RemovesEndingInADestroyPlayAsTheSameCallsMadeOneByOne) {
+    constexpr size_t kCount = 300;
+    std::vector<Step> interleaved;
+    for (size_t i = 190; i < 220; i += 2) {
+        interleaved.push_back({Step::RemoveSprite, i});
+        interleaved.push_back({Step::RemoveSprite, i + 1});  // another entity between
+        interleaved.push_back({Step::Destroy, i});
+        interleaved.push_back({Step::Destroy, i + 1});
+    }
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        bool throughEmptyLayouts;  // every stop on the way is a layout no entity holds
+    };
+    const Case cases[] = {
+        {"through layouts no entity holds, the last retained value going on the way",
+         StripAndDestroy({Step::RemoveHealth, Step::RemoveSprite}, 190, 240), true},
+        {"through a layout other entities hold, whose block the stop stamps",
+         Join({StepsOver(Step::RemoveHealth, 250, 260),
+               StripAndDestroy({Step::RemoveHealth, Step::RemoveSprite}, 190, 240)}),
+         false},
+        {"keeping a retained value, so the entity stays until it goes", StripAndDestroy({Step::RemoveHealth}, 190, 220),
+         false},
+        {"with removes of what the entity lacks",
+         StripAndDestroy({Step::RemoveSelected, Step::RemoveHealth, Step::RemoveSprite, Step::RemoveSelected}, 190,
+                         230),
+         true},
+        {"carrying lists, one freed on the way",
+         Join({StepsOver(Step::AddWaypoint, 190, 230), StepsOver(Step::Append, 190, 230, 1),
+               StepsOver(Step::AddHidden, 190, 230),
+               StripAndDestroy({Step::RemoveWaypoint, Step::RemoveHidden, Step::RemoveSprite}, 190, 210),
+               StripAndDestroy({Step::RemoveHidden, Step::RemoveSprite}, 210, 230)}),
+         false},
+        {"from layouts with grouping values",
+         Join({StepsOver(Step::AddTeam, 190, 230, 0), StripAndDestroy({Step::RemoveSprite}, 190, 230)}), false},
+        {"more removes than one step takes",
+         StripAndDestroy(
+             {Step::RemoveSelected, Step::RemoveHidden, Step::RemovePosition, Step::RemoveHealth, Step::RemoveSprite},
+             190, 200),
+         false},
+        {"interleaved with another entity's commands", interleaved, false},
+        {"of entities without a retained value", StripAndDestroy({Step::RemoveVelocity, Step::RemoveHealth}, 0, 60),
+         true},
+        {"whose entity was destroyed before the run",
+         Join(
+             {StepsOver(Step::Destroy, 195, 200), StripAndDestroy({Step::RemoveHealth, Step::RemoveSprite}, 190, 210)}),
+         false},
+    };
+    for (const Case& c : cases) {
+        eng::test::LogCapture log;
+        EntityManager played;
+        EntityManager called;
+        std::vector<Entity> pe;
+        std::vector<Entity> ce;
+        for (size_t i = 0; i < kCount; ++i) {
+            for (EntityManager* em : {&played, &called}) {
+                const Entity e = i % 3 == 2 ? em->CreateEntity<Position, Health>()
+                                 : i >= 190 ? em->CreateEntity<Position, Velocity, Health, SpriteLink>()
+                                            : em->CreateEntity<Position, Velocity, Health>();
+                (em == &played ? pe : ce).push_back(e);
+            }
+        }
+        // As a system plays its recorder: every write of the playback takes a version of its own.
+        for (EntityManager* em : {&played, &called}) {
+            em->SetSystemVersion(em->NextVersion());
+        }
+        Recorder r = Recorder::Make("test");
+        uint32_t refused = 0;
+        for (const Step& s : c.steps) {
+            Record(r, pe[s.entity], s);
+            refused += Call(called, ce[s.entity], s) ? 0 : 1;
+        }
+        const PlaybackReport report = r.Playback(played);
+        EXPECT_EQ(report.skipped, refused) << c.name;
+        EXPECT_EQ(report.played + report.skipped, c.steps.size()) << c.name;
+        EXPECT_EQ(played.Dump(), called.Dump()) << c.name;
+        EXPECT_EQ(StampsOf(played), StampsOf(called)) << c.name;
+        EXPECT_EQ(played.EntityCount(), called.EntityCount()) << c.name;
+        if (c.throughEmptyLayouts) {
+            // Taken in one step: no block was made for the stops.
+            EXPECT_LT(played.Stats().blocksAllocated + played.Stats().blocksReused,
+                      called.Stats().blocksAllocated + called.Stats().blocksReused)
+                << c.name;
+        }
+    }
+}
+
+TEST(RecorderTest, APendingEntityStrippedAndDestroyedInItsOwnRecordingLeavesWhatTheCallsLeave) {
+    EntityManager played;
+    EntityManager called;
+    for (EntityManager* em : {&played, &called}) {
+        for (int i = 0; i < 10; ++i) {
+            (void)em->CreateEntity<Position, SpriteLink>();
+        }
+    }
+    Recorder r = Recorder::Make("test");
+    for (int i = 0; i < 6; ++i) {
+        const Entity pending = r.CreateEntity<Position, Health, SpriteLink>();
+        const Entity e = called.CreateEntity<Position, Health, SpriteLink>();
+        if (i % 2 == 0) {
+            // Its index is free again for the next one.
+            r.RemoveComponent<SpriteLink>(pending);
+            r.RemoveComponent<Health>(pending);
+            r.DestroyEntity(pending);
+            called.RemoveComponent<SpriteLink>(e);
+            called.RemoveComponent<Health>(e);
+            called.DestroyEntity(e);
+        } else {
+            r.AddComponent(pending, Health{i});
+            called.AddComponent(e, Health{i});
+        }
+    }
+    const PlaybackReport report = r.Playback(played);
+    EXPECT_EQ(report.skipped, 0u);
+    EXPECT_EQ(report.played, 6u + 3u * 3u + 3u);
+    EXPECT_EQ(played.Dump(), called.Dump());
+    EXPECT_EQ(played.EntityCount(), 13u);
 }
 
 TEST(RecorderTest, APlaybackPointsNextRecordersStartEmptyAndKeepTheirOwnValues) {
