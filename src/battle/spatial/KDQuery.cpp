@@ -328,7 +328,7 @@ bool KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
                     leafStamps_[l] = stamp_;
                     leafKeys_[l] = inWords ? 0 : WalkOrderKey(tree, leaf, p);
                     leafBits_[l] = 0;
-                    met_[leaves++] = {0, leaf};
+                    met_[leaves++] = leaf;
                 }
                 if (inWords) {
                     leafBits_[l] |= uint64_t{1} << (pos - cells[leaf].start);
@@ -348,22 +348,30 @@ bool KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Vis
         }
         return true;
     }
-    // A handful of leaves: in the walk's order by insertion.
-    if (leaves > 1) {
-        for (size_t k = 0; k < leaves; ++k) {
-            met_[k].key = WalkOrderKey(tree, met_[k].leaf, p);
+    // A handful of leaves: in the walk's order by insertion. The shallower leaf comes first;
+    // of two as deep, the one on the near side where their paths part.
+    const auto before = [&](int32_t a, int32_t b) {
+        if (cells[a].depth != cells[b].depth) {
+            return cells[a].depth < cells[b].depth;
         }
-    }
+        while (cells[a].parent != cells[b].parent) {
+            a = cells[a].parent;
+            b = cells[b].parent;
+        }
+        const KDTree::Cell& up = cells[cells[a].parent];
+        const eng::Vector2 tcp = up.region.ClosestPoint(p);
+        return a == ((up.axis == 0 ? tcp.x : tcp.y) - up.coord < 0 ? up.child : up.child + 1);
+    };
     for (size_t k = 1; k < leaves; ++k) {
-        const Met moving = met_[k];
+        const int32_t moving = met_[k];
         size_t at = k;
-        for (; at > 0 && met_[at - 1].key > moving.key; --at) {
+        for (; at > 0 && before(moving, met_[at - 1]); --at) {
             met_[at] = met_[at - 1];
         }
         met_[at] = moving;
     }
     for (size_t k = 0; k < leaves; ++k) {
-        const int32_t leaf = met_[k].leaf;
+        const int32_t leaf = met_[k];
         const int32_t start = cells[leaf].start;
         for (uint64_t bits = leafBits_[static_cast<size_t>(leaf)]; bits != 0; bits &= bits - 1) {
             const int32_t pos = start + std::countr_zero(bits);

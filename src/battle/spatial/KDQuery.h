@@ -113,13 +113,8 @@ private:
         float d;
     };
     std::vector<Hit> hits_;
-    std::vector<float> hitDistances_;  // the squared distance of a hit, at its permutation position
-    /// A leaf a grid search met, with its walk-order key.
-    struct Met {
-        uint64_t key;
-        int32_t leaf;
-    };
-    std::vector<Met> met_;
+    std::vector<float> hitDistances_;   // the squared distance of a hit, at its permutation position
+    std::vector<int32_t> met_;          // the leaves a grid search met, in the order met
     std::vector<uint64_t> leafBits_;    // the hits of leaf cell i, one bit per entry of it
     std::vector<uint64_t> leafKeys_;    // the walk-order key of leaf cell i, when leafStamps_[i] is current
     std::vector<uint32_t> leafStamps_;  // the query that worked the key out

@@ -254,10 +254,11 @@ void KDTree::SplitNode(KDNode* node, int32_t cell, int depth) {
     AxisOf(negativeRegion.max, axis) = pivot;
     KDBounds positiveRegion = region;
     AxisOf(positiveRegion.min, axis) = pivot;
-    cells_[static_cast<size_t>(cell)] = {pivot, axis, negativeCell, node->start, node->end, box, parent, region};
-    cells_[static_cast<size_t>(negativeCell)] = {0, -1, 0, negative->start, negative->end, {}, cell, negativeRegion};
+    cells_[static_cast<size_t>(cell)] = {pivot, axis, negativeCell, node->start, node->end, box, parent, region, depth};
+    cells_[static_cast<size_t>(negativeCell)] = {
+        0, -1, 0, negative->start, negative->end, {}, cell, negativeRegion, depth + 1};
     cells_[static_cast<size_t>(negativeCell) + 1] = {
-        0, -1, 0, positive->start, positive->end, {}, cell, positiveRegion};
+        0, -1, 0, positive->start, positive->end, {}, cell, positiveRegion, depth + 1};
 
     if (ContinueSplit(negative, depth + 1)) {
         SplitNode(negative, negativeCell, depth + 1);

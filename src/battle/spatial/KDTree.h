@@ -31,6 +31,7 @@ public:
         /// The region the cell covers, as the searches narrow the root's box by the splits: a
         /// search's nearest point of the cell is `p` clamped into it.
         KDBounds region;
+        int32_t depth = 0;  ///< the root is 0
     };
 
     explicit KDTree(int maxPointsPerLeafNode = 32);
