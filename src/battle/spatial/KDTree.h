@@ -61,9 +61,9 @@ public:
     [[nodiscard]] const float* OrderedY() const { return ys_.data(); }
     /// The points of the last build bucketed on a uniform grid of square cells over the root's box,
     /// row by row (a row's cells, and so its points, lie side by side), each cell's points in
-    /// permutation order. The nearest searches scan the few rows around a query instead of
-    /// walking the cells; a search still answers as the walks do, so which points the grid holds
-    /// where decides no result. Not usable for an empty tree or one with a non-finite coordinate.
+    /// permutation order. The nearest and radius searches scan the few rows around a query
+    /// instead of walking the cells; a search still answers as the walks do, so which points the
+    /// grid holds where decides no result. Not usable for an empty tree or one with a non-finite coordinate.
     struct Grid {
         bool usable = false;
         int32_t width = 0;   ///< cells per row
@@ -129,10 +129,9 @@ private:
     std::vector<int32_t> leafOf_;  // the leaf of permutation position i at i
     int32_t maxLeafCount_ = 0;
     Grid grid_;
-    std::vector<int32_t> gridCellOf_;
-    std::vector<int32_t> partitionLeft_;  // the entries a partition swaps, from the left
-    std::vector<int32_t>
-        partitionRight_;  // and from the right  // the grid cell of permutation position i, while building
+    std::vector<int32_t> gridCellOf_;      // the grid cell of permutation position i, while building
+    std::vector<int32_t> partitionLeft_;   // the entries a partition swaps, from the left
+    std::vector<int32_t> partitionRight_;  // and from the right
 };
 
 }  // namespace wendle
