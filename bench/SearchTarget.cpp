@@ -85,12 +85,15 @@ struct SearchWorld {
             attackerPoints.push_back(p);
         }
     }
+    eng::ecs::Query requests{world.Entities(), eng::ecs::QueryDesc().With<SearchTargetRequest, AttackerTag>()};
     /// Makes every attacker due, then runs one step of the index and the search.
     void Step() {
-        eng::ecs::EntityManager& em = world.Entities();
-        for (const Entity a : attackers) {
-            em.WriteComponent<SearchTargetRequest>(a).cooling = 0;
-        }
+        // Block by block: setting the requests up is no part of what is measured against the scan.
+        requests.ForEachBlock([](eng::ecs::BlockView& view) {
+            for (SearchTargetRequest& r : view.Write<SearchTargetRequest>()) {
+                r.cooling = 0;
+            }
+        });
         world.RunSimulation(0.0333);
     }
     [[nodiscard]] uint64_t Digest() {

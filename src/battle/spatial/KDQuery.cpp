@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #if defined(__SSE2__)
@@ -16,6 +17,9 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 constexpr int kDepthFirstStack = 256;  // above the build's depth cap
+// The radius walk's order keys hold a leaf's depth above its path's turns, one bit a level.
+constexpr int kKeyDepthShift = 58;
+constexpr int kMaxKeyedDepth = 57;
 
 }  // namespace
 
@@ -245,8 +249,143 @@ void KDQuery::WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best bes
     }
 }
 
+uint64_t KDQuery::WalkOrderKey(const KDTree& tree, int32_t leaf, eng::Vector2 p) {
+    // At each cell on the way the walk's point is `p` clamped into the cell's region, so each
+    // turn is worked out on its own, from the leaf up: the deepest turn is the lowest bit.
+    const KDTree::Cell* cells = tree.Cells();
+    uint64_t turns = 0;
+    int depth = 0;
+    for (int32_t c = leaf; cells[c].parent >= 0; c = cells[c].parent) {
+        const KDTree::Cell& up = cells[cells[c].parent];
+        const eng::Vector2 tcp = up.region.ClosestPoint(p);
+        const int32_t nearCell = (up.axis == 0 ? tcp.x : tcp.y) - up.coord < 0 ? up.child : up.child + 1;
+        turns |= static_cast<uint64_t>(c != nearCell) << depth;
+        ++depth;
+    }
+    return (static_cast<uint64_t>(depth) << kKeyDepthShift) | turns;
+}
+
+template <class Visit>
+bool KDQuery::GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit& visit) {
+    const KDTree::Grid& g = tree.PointGrid();
+    if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y) || tree.Depth() + 1 > kMaxKeyedDepth) {
+        return false;
+    }
+    if (!(radiusSq >= 0)) {
+        return true;  // no distance is within a negative (or NaN) radius
+    }
+    const size_t count = static_cast<size_t>(tree.Count());
+    const size_t cellCount = static_cast<size_t>(tree.NodesInUse());
+    if (hits_.size() < count) {
+        hits_.resize(count);
+        hitDistances_.resize(count);
+    }
+    if (leafKeys_.size() < cellCount) {
+        leafKeys_.resize(cellCount);
+        leafStamps_.resize(cellCount);
+        leafBits_.resize(cellCount);
+        met_.resize(cellCount);
+    }
+    if (++stamp_ == 0) {  // wrapped: an old stamp could look current
+        std::fill(leafStamps_.begin(), leafStamps_.end(), 0u);
+        stamp_ = 1;
+    }
+    const float* xs = g.xs.data();
+    const float* ys = g.ys.data();
+    const int32_t* positions = g.position.data();
+    const int32_t* starts = g.start.data();
+    const int32_t* leafOf = tree.LeafOf();
+    const int32_t width = g.width;
+    const double px = p.x;
+    const double py = p.y;
+    const double q = std::sqrt(static_cast<double>(radiusSq)) * (1 + 1e-6) + 1e-20;
+    const int32_t r0 = g.Cell(py - q, g.originY, g.height);
+    const int32_t r1 = g.Cell(py + q, g.originY, g.height);
+    const int32_t c0 = g.Cell(px - q, g.originX, width);
+    const int32_t c1 = g.Cell(px + q, g.originX, width);
+    const KDTree::Cell* cells = tree.Cells();
+    // Each leaf met gets its key once; when no leaf holds more than a word's bits, a leaf's hits
+    // are bits of its word, which gives them in the leaf's order without sorting them.
+    const bool inWords = tree.MaxLeafCount() <= 64;
+    size_t leaves = 0;
+    size_t n = 0;
+    float d[kBlock];
+    for (int32_t r = r0; r <= r1; ++r) {
+        const int32_t to = starts[r * width + c1 + 1];
+        for (int32_t i = starts[r * width + c0]; i < to; i += kBlock) {
+            uint32_t mask = BlockWithin(p, xs, ys, i, radiusSq, d);
+            const int32_t m = to - i;
+            if (m < kBlock) {
+                mask &= (1u << m) - 1;
+            }
+            while (mask != 0) {
+                const int j = std::countr_zero(mask);
+                mask &= mask - 1;
+                const int32_t pos = positions[i + j];
+                const int32_t leaf = leafOf[pos];
+                const auto l = static_cast<size_t>(leaf);
+                if (leafStamps_[l] != stamp_) {
+                    leafStamps_[l] = stamp_;
+                    leafKeys_[l] = inWords ? 0 : WalkOrderKey(tree, leaf, p);
+                    leafBits_[l] = 0;
+                    met_[leaves++] = leaf;
+                }
+                if (inWords) {
+                    leafBits_[l] |= uint64_t{1} << (pos - cells[leaf].start);
+                    hitDistances_[static_cast<size_t>(pos)] = d[j];
+                } else {
+                    hits_[n++] = {leafKeys_[l], pos, d[j]};
+                }
+            }
+        }
+    }
+    const int32_t* permutation = tree.Permutation().data();
+    if (!inWords) {
+        std::sort(hits_.begin(), hits_.begin() + static_cast<std::ptrdiff_t>(n),
+                  [](const Hit& a, const Hit& b) { return a.key != b.key ? a.key < b.key : a.pos < b.pos; });
+        for (size_t k = 0; k < n; ++k) {
+            visit(permutation[hits_[k].pos], hits_[k].d);
+        }
+        return true;
+    }
+    // A handful of leaves: in the walk's order by insertion. The shallower leaf comes first;
+    // of two as deep, the one on the near side where their paths part.
+    const auto before = [&](int32_t a, int32_t b) {
+        if (cells[a].depth != cells[b].depth) {
+            return cells[a].depth < cells[b].depth;
+        }
+        while (cells[a].parent != cells[b].parent) {
+            a = cells[a].parent;
+            b = cells[b].parent;
+        }
+        const KDTree::Cell& up = cells[cells[a].parent];
+        const eng::Vector2 tcp = up.region.ClosestPoint(p);
+        return a == ((up.axis == 0 ? tcp.x : tcp.y) - up.coord < 0 ? up.child : up.child + 1);
+    };
+    for (size_t k = 1; k < leaves; ++k) {
+        const int32_t moving = met_[k];
+        size_t at = k;
+        for (; at > 0 && before(moving, met_[at - 1]); --at) {
+            met_[at] = met_[at - 1];
+        }
+        met_[at] = moving;
+    }
+    for (size_t k = 0; k < leaves; ++k) {
+        const int32_t leaf = met_[k];
+        const int32_t start = cells[leaf].start;
+        for (uint64_t bits = leafBits_[static_cast<size_t>(leaf)]; bits != 0; bits &= bits - 1) {
+            const int32_t pos = start + std::countr_zero(bits);
+            visit(permutation[pos], hitDistances_[static_cast<size_t>(pos)]);
+        }
+    }
+    return true;
+}
+
 template <class Visit>
 void KDQuery::WalkRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit visit) {
+    if (GridRadius(tree, p, radiusSq, visit)) {
+        return;
+    }
     Reset(tree);
     const KDTree::Cell* cells = tree.Cells();
     PushToQueue(0, tree.RootNode()->bounds.ClosestPoint(p));
@@ -365,6 +504,104 @@ bool KDQuery::DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radius
     return !tie && !(result >= 0 && best == kInfinity);
 }
 
+template <bool LaterWins>
+bool KDQuery::GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& result) {
+    const KDTree::Grid& g = tree.PointGrid();
+    if (!g.usable || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+        return false;
+    }
+    result = -1;
+    if (!(limit >= 0)) {
+        return true;  // no distance is within a negative (or NaN) limit
+    }
+    const float* xs = g.xs.data();
+    const float* ys = g.ys.data();
+    const int32_t* positions = g.position.data();
+    const int32_t* starts = g.start.data();
+    const int32_t* permutation = tree.Permutation().data();
+    const int32_t* leafOf = tree.LeafOf();
+    bool found = false;
+    float best = limit;  // the cut: the limit until a point is found, then its distance
+    int32_t bestPos = -1;
+    bool tie = false;  // equally near accepted points in different leaves
+    float d[kBlock];
+    const auto scan = [&](int32_t from, int32_t to) {
+        for (int32_t i = from; i < to; i += kBlock) {
+            uint32_t mask = BlockWithin(p, xs, ys, i, best, d);
+            const int32_t m = to - i;
+            if (m < kBlock) {
+                mask &= (1u << m) - 1;
+            }
+            while (mask != 0) {
+                const int j = std::countr_zero(mask);
+                mask &= mask - 1;
+                const float dist = d[j];
+                const int32_t pos = positions[i + j];
+                if (!found || dist < best) {
+                    if (filter->OnFilter(permutation[pos])) {
+                        found = true;
+                        best = dist;
+                        bestPos = pos;
+                        tie = false;
+                        mask &= BlockMaskWithin(d, best);
+                    }
+                } else if (pos != bestPos && filter->OnFilter(permutation[pos])) {
+                    // Equally near: within one leaf the walks' order is the leaf's order.
+                    if (leafOf[pos] != leafOf[bestPos]) {
+                        tie = true;
+                    } else if (LaterWins ? pos > bestPos : pos < bestPos) {
+                        bestPos = pos;
+                    }
+                }
+            }
+        }
+    };
+    const int32_t width = g.width;
+    const auto row = [&](int32_t r, int32_t c0, int32_t c1) {
+        if (c0 <= c1) {
+            scan(starts[r * width + c0], starts[r * width + c1 + 1]);
+        }
+    };
+    // The query's cell and its neighbours first, for a near cut; then every row within the cut,
+    // leaving out what was scanned.
+    const int32_t cx = g.Cell(p.x, g.originX, width);
+    const int32_t cy = g.Cell(p.y, g.originY, g.height);
+    const int32_t a0 = std::max(cx - 1, 0);
+    const int32_t a1 = std::min(cx + 1, width - 1);
+    const int32_t b0 = std::max(cy - 1, 0);
+    const int32_t b1 = std::min(cy + 1, g.height - 1);
+    for (int32_t r = b0; r <= b1; ++r) {
+        row(r, a0, a1);
+    }
+    // A little more than the cut's square root: a point whose rounded distance is within the cut
+    // lies within this reach of `p` on each axis.
+    const auto reach = [&] { return std::sqrt(static_cast<double>(best)) * (1 + 1e-6) + 1e-20; };
+    const double px = p.x;
+    const double py = p.y;
+    double q = reach();
+    const int32_t r0 = g.Cell(py - q, g.originY, g.height);
+    const int32_t r1 = g.Cell(py + q, g.originY, g.height);
+    for (int32_t r = r0; r <= r1; ++r) {
+        q = reach();
+        if (r < g.Cell(py - q, g.originY, g.height) || r > g.Cell(py + q, g.originY, g.height)) {
+            continue;
+        }
+        const int32_t c0 = g.Cell(px - q, g.originX, width);
+        const int32_t c1 = g.Cell(px + q, g.originX, width);
+        if (r >= b0 && r <= b1) {
+            row(r, c0, std::min(c1, a0 - 1));
+            row(r, std::max(c0, a1 + 1), c1);
+        } else {
+            row(r, c0, c1);
+        }
+    }
+    if (tie || (found && best == kInfinity)) {
+        return false;  // only the walks' own order can choose, or an infinite distance
+    }
+    result = found ? permutation[bestPos] : -1;
+    return true;
+}
+
 int KDQuery::ClosestPoint(const KDTree& tree, eng::Vector2 p) {
     if (tree.Count() == 0 || !tree.RootNode()) {
         return -1;
@@ -373,7 +610,7 @@ int KDQuery::ClosestPoint(const KDTree& tree, eng::Vector2 p) {
     // without such a tie any walk that finds the nearest gives the answer, and the quickest
     // goes depth first over the tight boxes.
     int found = -1;
-    if (DepthFirstNearest<true>(tree, p, kInfinity, found)) {
+    if (GridNearest<true>(tree, p, kInfinity, found) || DepthFirstNearest<true>(tree, p, kInfinity, found)) {
         return found;
     }
     float best = kInfinity;
@@ -421,7 +658,7 @@ int KDQuery::RadiusClosest(const KDTree& tree, eng::Vector2 p, float radiusSq) {
         return -1;
     }
     int found = -1;
-    if (DepthFirstNearest<false>(tree, p, radiusSq, found)) {
+    if (GridNearest<false>(tree, p, radiusSq, found) || DepthFirstNearest<false>(tree, p, radiusSq, found)) {
         return found;  // as for the nearest point: no tie between leaves, one answer
     }
     float best = kInfinity;

@@ -75,6 +75,20 @@ private:
     /// different leaves, where only the walks' own order can choose.
     template <bool LaterWins>
     bool DepthFirstNearest(const KDTree& tree, eng::Vector2 p, float radiusSq, int& result);
+    /// The radius walk's visits by the tree's point grid: the points within the radius, put in
+    /// the walk's order (leaves level by level, near child first; a leaf's points in order).
+    /// Returns false, having visited nothing, when it cannot: no usable grid, a point off the
+    /// grid, or a tree too deep for the order's keys.
+    template <class Visit>
+    bool GridRadius(const KDTree& tree, eng::Vector2 p, float radiusSq, Visit& visit);
+    /// Where leaf `leaf` comes in the radius walk from `p`: its depth, then its path's turns
+    /// from the root (1 for the far child), first turn highest.
+    [[nodiscard]] static uint64_t WalkOrderKey(const KDTree& tree, int32_t leaf, eng::Vector2 p);
+    /// The nearest accepted point within `limit` into `result` (-1 for none) by scanning the rows
+    /// of the tree's point grid around `p`; ties are settled as in `DepthFirstNearest`. Returns
+    /// false when it cannot answer: no usable grid, a point off the grid, or a tie between leaves.
+    template <bool LaterWins>
+    bool GridNearest(const KDTree& tree, eng::Vector2 p, float limit, int& result);
     /// The heap-ordered walk; `visit(index, d)` sees every leaf point and `best()` is the cut.
     template <class Visit, class Best>
     void WalkHeap(const KDTree& tree, eng::Vector2 p, Visit visit, Best best);
@@ -91,6 +105,20 @@ private:
     int count = 0;       // queue entries in use in this query
     int queryIndex = 0;  // next entry to process
     std::map<int, std::unique_ptr<KSmallestHeap<int>>> _heaps;
+    /// A point the grid found within the radius: its leaf's walk-order key, its permutation
+    /// position and its squared distance.
+    struct Hit {
+        uint64_t key;
+        int32_t pos;
+        float d;
+    };
+    std::vector<Hit> hits_;
+    std::vector<float> hitDistances_;   // the squared distance of a hit, at its permutation position
+    std::vector<int32_t> met_;          // the leaves a grid search met, in the order met
+    std::vector<uint64_t> leafBits_;    // the hits of leaf cell i, one bit per entry of it
+    std::vector<uint64_t> leafKeys_;    // the walk-order key of leaf cell i, when leafStamps_[i] is current
+    std::vector<uint32_t> leafStamps_;  // the query that worked the key out
+    uint32_t stamp_ = 0;
 };
 
 }  // namespace wendle

@@ -2,6 +2,7 @@
 #include "battle/spatial/KDTree.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace wendle {
@@ -13,6 +14,8 @@ constexpr int kInitialPool = 64;
 // A split that cannot narrow its cell (coordinates so large that no float lies between two
 // neighbours) would repeat for ever; no sensible point set comes near this depth.
 constexpr int kMaxDepth = 200;
+constexpr double kPointsPerGridCell = 2.0;
+constexpr int32_t kMaxGridSide = 1024;
 
 }  // namespace
 
@@ -46,6 +49,8 @@ void KDTree::Rebuild(int maxPointsPerLeaf) {
     if (xs_.size() < points.size() + kScanPad) {
         xs_.resize(points.size() + kScanPad);
         ys_.resize(points.size() + kScanPad);
+        partitionLeft_.resize(points.size() + 1);
+        partitionRight_.resize(points.size() + 1);
     }
     for (int32_t i = 0; i < count_; ++i) {
         permutation[static_cast<size_t>(i)] = i;
@@ -73,6 +78,84 @@ void KDTree::StartBuildTree() {
     rootNode->start = 0;
     rootNode->end = count_;
     SplitNode(rootNode, 0, 0);
+    BuildGrid();
+}
+
+void KDTree::BuildGrid() {
+    grid_.usable = false;
+    const size_t n = static_cast<size_t>(count_);
+    if (n == 0) {
+        return;
+    }
+    if (leafOf_.size() < n) {
+        leafOf_.resize(n);
+        gridCellOf_.resize(n);
+        grid_.position.resize(n);
+        grid_.xs.resize(n + kScanPad);
+        grid_.ys.resize(n + kScanPad);
+    }
+    const float* xs = xs_.data();
+    const float* ys = ys_.data();
+    maxLeafCount_ = 0;
+    for (int32_t c = 0; c < kdNodesCount; ++c) {
+        const Cell& cell = cells_[static_cast<size_t>(c)];
+        if (cell.axis < 0) {
+            std::fill(leafOf_.begin() + cell.start, leafOf_.begin() + cell.end, c);
+            maxLeafCount_ = std::max(maxLeafCount_, cell.end - cell.start);
+        }
+    }
+    // Square cells holding a few points each on average.
+    const KDBounds box = cells_[0].box;
+    const double w = static_cast<double>(box.max.x) - static_cast<double>(box.min.x);
+    const double h = static_cast<double>(box.max.y) - static_cast<double>(box.min.y);
+    const double cells = std::max(1.0, static_cast<double>(n) / kPointsPerGridCell);
+    double side = 0;
+    if (w > 0 && h > 0) {
+        side = std::sqrt(w * h / cells);
+    } else if (w > 0 || h > 0) {
+        side = std::max(w, h) / cells;
+    }
+    side = std::max(side, std::max(w, h) / kMaxGridSide);  // a thin box: no more cells along it than allowed
+    if (!std::isfinite(side) || !std::isfinite(w) || !std::isfinite(h)) {
+        return;  // a coordinate out of range: the searches walk the cells
+    }
+    grid_.originX = box.min.x;
+    grid_.originY = box.min.y;
+    grid_.cellsPerUnit = side > 0 ? 1.0 / side : 0.0;
+    const auto sideCells = [&](double extent) {
+        const double c = side > 0 ? std::ceil(extent / side) : 1.0;
+        return static_cast<int32_t>(std::clamp(c, 1.0, static_cast<double>(kMaxGridSide)));
+    };
+    grid_.width = sideCells(w);
+    grid_.height = sideCells(h);
+    const size_t total = static_cast<size_t>(grid_.width) * static_cast<size_t>(grid_.height);
+    grid_.start.assign(total + 1, 0);
+    int32_t* counts = grid_.start.data() + 1;
+    for (size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) {
+            return;  // no place on the grid: the searches walk the cells
+        }
+        const int32_t c = grid_.Cell(ys[i], grid_.originY, grid_.height) * grid_.width +
+                          grid_.Cell(xs[i], grid_.originX, grid_.width);
+        gridCellOf_[i] = c;
+        ++counts[c];
+    }
+    for (size_t c = 1; c <= total; ++c) {
+        grid_.start[c] += grid_.start[c - 1];
+    }
+    // Counts turned into each cell's start; placing the positions in order moves every start on
+    // by its cell's count, so they are set back afterwards.
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t at = grid_.start[static_cast<size_t>(gridCellOf_[i])]++;
+        grid_.position[static_cast<size_t>(at)] = static_cast<int32_t>(i);
+        grid_.xs[static_cast<size_t>(at)] = xs[i];
+        grid_.ys[static_cast<size_t>(at)] = ys[i];
+    }
+    for (size_t c = total; c > 0; --c) {
+        grid_.start[c] = grid_.start[c - 1];
+    }
+    grid_.start[0] = 0;
+    grid_.usable = true;
 }
 
 KDNode* KDTree::GetFreeKDNode() {
@@ -164,9 +247,18 @@ void KDTree::SplitNode(KDNode* node, int32_t cell, int depth) {
     // The pool may have grown while the children were taken: index the cells only now.
     // An empty cell's bounds are its cell's, not its points': it gets the empty box.
     const KDBounds box = node->Count() >= 1 ? bounds : TightBounds(node->start, node->start);
-    cells_[static_cast<size_t>(cell)] = {pivot, axis, negativeCell, node->start, node->end, box};
-    cells_[static_cast<size_t>(negativeCell)] = {0, -1, 0, negative->start, negative->end, {}};
-    cells_[static_cast<size_t>(negativeCell) + 1] = {0, -1, 0, positive->start, positive->end, {}};
+    const int32_t parent = cell == 0 ? -1 : cells_[static_cast<size_t>(cell)].parent;
+    // The searches narrow the root's box by the splits only, not by the cells' own tighter boxes.
+    const KDBounds region = cell == 0 ? bounds : cells_[static_cast<size_t>(cell)].region;
+    KDBounds negativeRegion = region;
+    AxisOf(negativeRegion.max, axis) = pivot;
+    KDBounds positiveRegion = region;
+    AxisOf(positiveRegion.min, axis) = pivot;
+    cells_[static_cast<size_t>(cell)] = {pivot, axis, negativeCell, node->start, node->end, box, parent, region, depth};
+    cells_[static_cast<size_t>(negativeCell)] = {
+        0, -1, 0, negative->start, negative->end, {}, cell, negativeRegion, depth + 1};
+    cells_[static_cast<size_t>(negativeCell) + 1] = {
+        0, -1, 0, positive->start, positive->end, {}, cell, positiveRegion, depth + 1};
 
     if (ContinueSplit(negative, depth + 1)) {
         SplitNode(negative, negativeCell, depth + 1);
@@ -217,6 +309,40 @@ int KDTree::Partition(int start, int end, float pivot, int axis) {
     float* coord = axis == 0 ? xs_.data() : ys_.data();
     float* other = axis == 0 ? ys_.data() : xs_.data();
     int32_t* perm = permutation.data();
+    // The two scans swap the k-th entry from the left that is at or above the pivot with the
+    // k-th entry from the right that is below it, for as long as the first lies left of the
+    // second, and stop where the entries below the pivot end. Both lists are found here without
+    // a branch per entry (the scans' tests are a toss-up on every entry); a NaN coordinate, on
+    // neither side of the pivot, leaves it to the scans themselves.
+    int below = 0;
+    int atOrAbove = 0;
+    for (int i = start; i < end; ++i) {
+        below += coord[i] < pivot ? 1 : 0;
+        atOrAbove += coord[i] >= pivot ? 1 : 0;
+    }
+    if (below + atOrAbove == end - start) {
+        const int split = start + below;
+        int32_t* left = partitionLeft_.data();
+        int32_t* right = partitionRight_.data();
+        int n = 0;
+        for (int i = start; i < split; ++i) {
+            left[n] = i;
+            n += coord[i] >= pivot ? 1 : 0;
+        }
+        int m = 0;
+        for (int i = end - 1; i >= split; --i) {
+            right[m] = i;
+            m += coord[i] < pivot ? 1 : 0;
+        }
+        for (int k = 0; k < n; ++k) {
+            const int l = left[k];
+            const int r = right[k];
+            std::swap(perm[l], perm[r]);
+            std::swap(coord[l], coord[r]);
+            std::swap(other[l], other[r]);
+        }
+        return split;
+    }
     int l = start - 1;
     int r = end;
     for (;;) {

@@ -27,6 +27,11 @@ public:
         /// The tight box of the cell's points (empty, lower corner above the upper one, for no
         /// points), for skipping cells that hold no point near enough.
         KDBounds box;
+        int32_t parent = -1;  ///< the cell this one was split from; -1 for the root
+        /// The region the cell covers, as the searches narrow the root's box by the splits: a
+        /// search's nearest point of the cell is `p` clamped into it.
+        KDBounds region;
+        int32_t depth = 0;  ///< the root is 0
     };
 
     explicit KDTree(int maxPointsPerLeafNode = 32);
@@ -54,6 +59,38 @@ public:
     /// permutation[i], so a cell's coordinates lie side by side for the queries.
     [[nodiscard]] const float* OrderedX() const { return xs_.data(); }
     [[nodiscard]] const float* OrderedY() const { return ys_.data(); }
+    /// The points of the last build bucketed on a uniform grid of square cells over the root's box,
+    /// row by row (a row's cells, and so its points, lie side by side), each cell's points in
+    /// permutation order. The nearest and radius searches scan the few rows around a query
+    /// instead of walking the cells; a search still answers as the walks do, so which points the
+    /// grid holds where decides no result. Not usable for an empty tree or one with a non-finite coordinate.
+    struct Grid {
+        bool usable = false;
+        int32_t width = 0;   ///< cells per row
+        int32_t height = 0;  ///< rows
+        double originX = 0;  ///< the lower corner of cell (0, 0)
+        double originY = 0;
+        double cellsPerUnit = 0;        ///< 0 when every point shares one cell
+        std::vector<int32_t> start;     ///< entries of cell row * width + column begin here; one more at the end
+        std::vector<int32_t> position;  ///< each entry's permutation position
+        std::vector<float> xs;          ///< each entry's coordinates, padded by kScanPad
+        std::vector<float> ys;
+
+        /// The column (or row, from the y origin) of coordinate `v`, clamped into the grid.
+        [[nodiscard]] int32_t Cell(double v, double origin, int32_t cells) const {
+            const double c = (v - origin) * cellsPerUnit;
+            if (!(c >= 0)) {
+                return 0;  // below the origin (or no cells to tell apart)
+            }
+            return c >= static_cast<double>(cells) ? cells - 1 : static_cast<int32_t>(c);  // truncation is floor here
+        }
+    };
+    [[nodiscard]] const Grid& PointGrid() const { return grid_; }
+    /// The leaf cell holding each permutation position.
+    [[nodiscard]] const int32_t* LeafOf() const { return leafOf_.data(); }
+    /// The most points any leaf of the last build holds.
+    [[nodiscard]] int32_t MaxLeafCount() const { return maxLeafCount_; }
+
     /// The cells of the last build; entry 0 is the root. Meaningful only while Count() > 0.
     [[nodiscard]] const Cell* Cells() const { return cells_.data(); }
     [[nodiscard]] const KDNode* RootNode() const { return rootNode; }
@@ -73,6 +110,7 @@ private:
     /// the box from +max to -max).
     [[nodiscard]] KDBounds TightBounds(int32_t start, int32_t end) const;
     void SetLeafBox(int32_t cell);
+    void BuildGrid();
     [[nodiscard]] float CalculatePivot(int start, int end, float lo, float hi, int axis) const;
     [[nodiscard]] int Partition(int start, int end, float pivot, int axis);
     [[nodiscard]] bool ContinueSplit(const KDNode* node, int depth) const;
@@ -88,6 +126,12 @@ private:
     int32_t kdNodesCount = 0;
     int32_t count_ = 0;  // points in the tree
     int depth_ = 0;
+    std::vector<int32_t> leafOf_;  // the leaf of permutation position i at i
+    int32_t maxLeafCount_ = 0;
+    Grid grid_;
+    std::vector<int32_t> gridCellOf_;      // the grid cell of permutation position i, while building
+    std::vector<int32_t> partitionLeft_;   // the entries a partition swaps, from the left
+    std::vector<int32_t> partitionRight_;  // and from the right
 };
 
 }  // namespace wendle

@@ -2,6 +2,7 @@
 #include "battle/systems/SearchTargetSystem.h"
 
 #include <algorithm>
+#include <span>
 
 #include "battle/spatial/KDFilters.h"
 #include "battle/spatial/KDTreeProxy.h"
@@ -104,17 +105,17 @@ void SearchTargetSystem::Step() {
 }
 
 void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy& proxy, eng::ecs::BlockView& view) {
-    const auto entities = view.Entities();
     const auto requests = view.Write<SearchTargetRequest>();  // every row's request is written back
-    // Read here; a lock writes through the store, so the column counts as written only then.
+    // Read here; taken for writing only at the block's first lock, so that the column counts as
+    // written only then.
     const auto targets = view.Read<LockedTarget>();
     const auto positions = view.Read<Position>();
     const auto fixed = view.Read<FightFixedArgs>();
     // Not required by the query: a block without them reads their defaults.
     const ConfigID* configs = view.Has<ConfigID>() ? view.Read<ConfigID>().data() : nullptr;
     const FightVariable* variables = view.Has<FightVariable>() ? view.Read<FightVariable>().data() : nullptr;
+    std::span<LockedTarget> locks;
     for (uint32_t i = 0; i < view.Count(); ++i) {
-        const Entity e = entities[i];
         SearchTargetRequest req = requests[i];
         Entity current = targets[i].target;
         if (Due(req, current, em)) {
@@ -127,7 +128,12 @@ void SearchTargetSystem::AttackerSearchTargetJob(EntityManager& em, KDTreeProxy&
             if (found.IsNull() && req.toAirAdvantage && toAirAdd != 0) {
                 found = proxy.FindAttackerTarget(at, kAir, AirRangeSq(rangeSq, toAirAdd), false, false);
             }
-            Lock(em, e, req, current, found);
+            req.change = !AI::IsNone(em, current) && found != current;
+            if (locks.empty()) {
+                locks = view.Write<LockedTarget>();
+            }
+            locks[i].target = found;
+            current = found;
         }
         req.find = !AI::IsNone(em, current);
         requests[i] = req;

@@ -173,6 +173,8 @@ struct Case {
     float cell;  // the grid step of the coordinates; 0 for free coordinates
     int spread;  // grid cells per side
     int rounds;
+    float offset = 0;  // added to every coordinate, points and queries
+    int oddOneIn = 0;  // one point in this many gets a non-finite coordinate; 0 for none
 };
 
 TEST(KDQueryTest, EveryAnswerAndOrderMatchesTheReferenceWalk) {
@@ -183,6 +185,12 @@ TEST(KDQueryTest, EveryAnswerAndOrderMatchesTheReferenceWalk) {
         {"medium leaves, free coordinates", 8, 900, 0.0f, 100, 12},
         {"crowded spot below the split floor", 4, 400, 0.05f, 6, 12},
         {"battle leaves, free coordinates", 32, 2100, 0.0f, 100, 8},
+        // Far from the origin the coordinates are coarse for their size, and equal distances
+        // are common again.
+        {"far from the origin", 8, 900, 0.0625f, 60, 10, 100000.0f},
+        {"free coordinates far from the origin", 32, 2100, 0.0f, 100, 6, -250000.0f},
+        // A point with no place on any grid.
+        {"a few infinite and NaN coordinates", 8, 600, 0.0f, 50, 10, 0.0f, 50},
     };
     std::mt19937 rng(20261229);
     HashFilter filter;
@@ -199,7 +207,13 @@ TEST(KDQueryTest, EveryAnswerAndOrderMatchesTheReferenceWalk) {
                 return static_cast<float>(rng() % static_cast<uint32_t>(c.spread)) * c.cell;
             };
             while (static_cast<int>(pts.size()) < n) {
-                const Vector2 v{coord(), coord()};
+                Vector2 v{coord() + c.offset, coord() + c.offset};
+                if (c.oddOneIn > 0 && rng() % static_cast<uint32_t>(c.oddOneIn) == 0) {
+                    const float odd[] = {std::numeric_limits<float>::infinity(),
+                                         -std::numeric_limits<float>::infinity(),
+                                         std::numeric_limits<float>::quiet_NaN()};
+                    (rng() % 2 == 0 ? v.x : v.y) = odd[rng() % 3];
+                }
                 pts.push_back(v);
                 if (rng() % 6 == 0 && static_cast<int>(pts.size()) < n) {
                     pts.push_back(v);  // a duplicate
@@ -218,7 +232,7 @@ TEST(KDQueryTest, EveryAnswerAndOrderMatchesTheReferenceWalk) {
                                step -
                            span * 0.2f;
                 };
-                const Vector2 p{qc(), qc()};
+                const Vector2 p{qc() + c.offset, qc() + c.offset};
                 const float r = static_cast<float>(rng() % 9) * (c.cell == 0 ? 1.f : c.cell);
                 const float radiusSq = r * r;
                 SCOPED_TRACE(testing::Message() << c.name << " round " << round << " query " << q << " at " << p.x

@@ -184,6 +184,160 @@ void CheckPartitions(const KDTree& tree, const KDNode* node) {
     CheckPartitions(tree, node->positiveChild);
 }
 
+/// The build as its rules read, one step at a time on a plain permutation: the tree's cells and
+/// order must come out the same, since every tie-break of the searches follows from them.
+struct PlainBuild {
+    struct Cell {
+        int axis = -1;
+        float coord = 0;
+        int start = 0, end = 0;
+        int negative = -1, positive = -1;
+        KDBounds bounds;
+    };
+    const std::vector<Vector2>& pts;
+    int perLeaf;
+    std::vector<int> perm;
+    std::vector<Cell> cells;
+
+    PlainBuild(const std::vector<Vector2>& points, int leaf) : pts(points), perLeaf(leaf) {
+        for (size_t i = 0; i < pts.size(); ++i) {
+            perm.push_back(static_cast<int>(i));
+        }
+        cells.push_back({});
+        cells[0].end = static_cast<int>(pts.size());
+        Split(0);
+    }
+    [[nodiscard]] float At(int i, int axis) const {
+        const Vector2 v = pts[static_cast<size_t>(perm[static_cast<size_t>(i)])];
+        return axis == 0 ? v.x : v.y;
+    }
+    void Split(int c) {
+        constexpr float kMax = std::numeric_limits<float>::max();
+        if (cells[c].end > cells[c].start) {
+            KDBounds b{{kMax, kMax}, {-kMax, -kMax}};
+            for (int i = cells[c].start; i < cells[c].end; ++i) {
+                for (int a = 0; a < 2; ++a) {
+                    if (At(i, a) < AxisOf(b.min, a)) {
+                        AxisOf(b.min, a) = At(i, a);
+                    }
+                    if (At(i, a) > AxisOf(b.max, a)) {
+                        AxisOf(b.max, a) = At(i, a);
+                    }
+                }
+            }
+            cells[c].bounds = b;
+        }
+        const KDBounds b = cells[c].bounds;
+        const int axis = b.Size().x < b.Size().y ? 1 : 0;
+        const int start = cells[c].start, end = cells[c].end;
+        float pivot = kMax;
+        if (start < end) {
+            const float mid = (AxisOf(b.min, axis) + AxisOf(b.max, axis)) * 0.5f;
+            bool neg = false, pos = false;
+            for (int i = start; i < end && !(neg && pos); ++i) {
+                (At(i, axis) < mid ? neg : pos) = true;
+            }
+            if (neg && pos) {
+                pivot = mid;
+            } else if (neg) {
+                pivot = -kMax;
+                for (int i = start; i < end; ++i) {
+                    pivot = std::max(pivot, At(i, axis));
+                }
+            } else {
+                for (int i = start; i < end; ++i) {
+                    pivot = std::min(pivot, At(i, axis));
+                }
+            }
+        }
+        int l = start - 1, r = end;
+        for (;;) {
+            do {
+                ++l;
+            } while (l < r && At(l, axis) < pivot);
+            do {
+                --r;
+            } while (l < r && At(r, axis) >= pivot);
+            if (l >= r) {
+                break;
+            }
+            std::swap(perm[static_cast<size_t>(l)], perm[static_cast<size_t>(r)]);
+        }
+        cells[c].axis = axis;
+        cells[c].coord = pivot;
+        Cell negative, positive;
+        negative.bounds = positive.bounds = b;
+        AxisOf(negative.bounds.max, axis) = pivot;
+        AxisOf(positive.bounds.min, axis) = pivot;
+        negative.start = start;
+        negative.end = positive.start = l;
+        positive.end = end;
+        const int n = static_cast<int>(cells.size());
+        cells[c].negative = n;
+        cells[c].positive = n + 1;
+        cells.push_back(negative);
+        cells.push_back(positive);
+        for (const int child : {n, n + 1}) {
+            const Vector2 size = cells[child].bounds.Size();
+            if (size.x > 0.5f && size.y > 0.5f && cells[child].end - cells[child].start > perLeaf) {
+                Split(child);
+            }
+        }
+    }
+    void Compare(const KDNode* node, int c) const {
+        const Cell& cell = cells[static_cast<size_t>(c)];
+        ASSERT_EQ(node->partitionAxis, cell.axis);
+        ASSERT_EQ(node->start, cell.start);
+        ASSERT_EQ(node->end, cell.end);
+        if (cell.axis < 0) {
+            return;
+        }
+        ASSERT_EQ(node->partitionCoordinate, cell.coord);
+        Compare(node->negativeChild, cell.negative);
+        Compare(node->positiveChild, cell.positive);
+    }
+};
+
+TEST(KDTreeTest, TheBuildFollowsItsRulesToTheCellAndTheOrder) {
+    struct Case {
+        const char* name;
+        int n;
+        int leaf;
+        float cell;    // the grid step of the coordinates; 0 for free ones
+        int nanOneIn;  // one point in this many has a NaN coordinate; 0 for none
+    };
+    const Case cases[] = {
+        {"battle side, free coordinates", 2048, 32, 0.0f, 0},
+        {"coarse grid with many equal coordinates", 700, 4, 1.0f, 0},
+        {"single points per leaf", 300, 1, 0.0f, 0},
+        {"one point", 1, 32, 0.0f, 0},
+        {"NaN coordinates among the points", 500, 8, 0.0f, 25},
+    };
+    std::mt19937 rng(20261229);
+    for (const Case& c : cases) {
+        KDTree tree(c.leaf);  // rebuilt for every set, as the battle does
+        for (int round = 0; round < 4; ++round) {
+            std::vector<Vector2> pts;
+            for (int i = 0; i < c.n; ++i) {
+                const auto coord = [&] {
+                    return c.cell == 0 ? static_cast<float>(rng() % 100000) / 1000.f
+                                       : static_cast<float>(rng() % 30) * c.cell;
+                };
+                Vector2 v{coord(), coord()};
+                if (c.nanOneIn > 0 && rng() % static_cast<uint32_t>(c.nanOneIn) == 0) {
+                    (rng() % 2 == 0 ? v.x : v.y) = std::numeric_limits<float>::quiet_NaN();
+                }
+                pts.push_back(v);
+            }
+            SCOPED_TRACE(testing::Message() << c.name << " round " << round);
+            tree.BuildArray(pts, c.n);
+            const PlainBuild plain(pts, c.leaf);
+            ASSERT_EQ(tree.Permutation(), plain.perm);
+            ASSERT_NO_FATAL_FAILURE(plain.Compare(tree.RootNode(), 0));
+        }
+    }
+}
+
 TEST(KDTreeTest, RandomSetsAnswerAsAPlainScanWithTheSameFilter) {
     std::mt19937 rng(20261228);
     FnFilter filter;
