@@ -200,15 +200,17 @@ public:
               eng::json::ReadBuffers& read)
         : asset_(asset), type_(type), decode_(decode), read_(read) {}
 
-    /// Works on until the table is done or `pause()` says to stop; true when done (Take then
-    /// gives the table, or null when it failed: logged).
-    bool Step(const std::function<bool()>& pause) {
+    /// Works on until the table is done or it is to stop; true when done (Take then gives the
+    /// table, or null when it failed: logged). `pause()` is asked between the small steps of the
+    /// mapping, `spent()` after each long step (the decode, each part of the parse): each says
+    /// whether to stop there.
+    bool Step(const std::function<bool()>& pause, const std::function<bool()>& spent) {
         try {
             while (stage_ != Stage::Done) {
-                if (!Advance(pause)) {
+                if (!Advance(pause, spent)) {
                     return false;
                 }
-                if (stage_ != Stage::Done && pause()) {
+                if (stage_ != Stage::Done && spent()) {
                     return false;
                 }
             }
@@ -227,7 +229,7 @@ private:
     enum class Stage : uint8_t { Decode, Parse, Map, Done };
 
     // One step; false when the map step paused.
-    bool Advance(const std::function<bool()>& pause) {
+    bool Advance(const std::function<bool()>& pause, const std::function<bool()>& spent) {
         switch (stage_) {
             case Stage::Decode: {
                 if (!asset_ || asset_->Size() == 0) {
@@ -260,7 +262,7 @@ private:
                 return true;
             }
             case Stage::Map: {
-                eng::Result<bool> mapped = reading_->Continue(pause);
+                eng::Result<bool> mapped = reading_->Continue(pause, spent);
                 if (mapped && !*mapped) {
                     return false;
                 }
@@ -340,7 +342,8 @@ void JCManager::_AddConfigTypes(std::string_view cfgName, const ConfigTableType*
 
 std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const ConfigTableType& type) {
     TableLoad load(ta, type, tables_->buffers, tables_->read);
-    (void)load.Step([] { return false; });
+    const std::function<bool()> never = [] { return false; };
+    (void)load.Step(never, never);
     std::shared_ptr<JCBase> table = load.Take();
     if (table) {
         Enter(table, type.fullName);
@@ -442,8 +445,10 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
     eng::json::ReadBuffers read;
     (void)budget.Spent();  // the wait for the request may have taken frames
     int checks = 0;
-    // Asked between steps and within a table's mapping, so cheap: the clock is read every few calls.
+    // Asked between the small steps of a table's mapping, so cheap: the clock is read every few
+    // calls. After a long step (a decode, a part of a parse) it is always read.
     const std::function<bool()> pause = [&] { return (++checks & 15) == 0 && budget.Spent(); };
+    const std::function<bool()> spent = [&] { return budget.Spent(); };
     // A copy: the handle's list must not change under the loop if the request is released.
     const std::vector<eng::AssetPtr> assets = request.AllAssetObjects();
     for (const eng::AssetPtr& asset : assets) {
@@ -452,7 +457,7 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
             if (auto type = tables_->_configTypes.find(name); type != tables_->_configTypes.end()) {
                 const ConfigTableType tableType = type->second;  // the registry may change while the load pauses
                 TableLoad load(asset, tableType, decode, read);
-                while (!load.Step(pause)) {
+                while (!load.Step(pause, spent)) {
                     co_await eng::NextFrame{};
                     (void)budget.Spent();  // the new frame starts counting here
                 }

@@ -1112,10 +1112,10 @@ void LogWarnings(const ReadReport& report, std::string_view record) {
     }
 }
 
-// The text parsed into the parser of `buffers`, in two steps so that the element bound is checked
-// once the parser has found the elements and before it builds anything from them.
-Status Parse(ReadBuffers::Impl& buffers, std::string_view text, bool padded, const RecordInfo& info,
-             const ReadLimits& limits) {
+// The first part of a parse: the parser of `buffers` finds the tokens of `text` (its structural
+// index), and the element bound is checked before anything is built from them.
+Status FindTokens(ReadBuffers::Impl& buffers, std::string_view text, bool padded, const RecordInfo& info,
+                  const ReadLimits& limits) {
     simdjson::dom::parser& parser = buffers.parser;
     const size_t size = std::max<size_t>(text.size(), simdjson::dom::MINIMAL_DOCUMENT_CAPACITY);
     if (parser.capacity() < size || parser.doc.capacity() < size) {
@@ -1152,11 +1152,25 @@ Status Parse(ReadBuffers::Impl& buffers, std::string_view text, bool padded, con
         return Fail(std::string(info.name) + ": " + std::to_string(impl.n_structural_indexes) +
                     " elements, more than the " + std::to_string(limits.maxElements) + " a read may hold");
     }
-    code = impl.stage2(parser.doc);
+    return {};
+}
+
+// The second part: the parser of `buffers` builds the document's tape from the tokens FindTokens found.
+Status BuildTape(ReadBuffers::Impl& buffers, const RecordInfo& info) {
+    const auto code = buffers.parser.implementation->stage2(buffers.parser.doc);
     if (code != simdjson::SUCCESS) {
         return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
     }
     return {};
+}
+
+// The text parsed into the parser of `buffers`, both parts at once.
+Status Parse(ReadBuffers::Impl& buffers, std::string_view text, bool padded, const RecordInfo& info,
+             const ReadLimits& limits) {
+    if (Status found = FindTokens(buffers, text, padded, info, limits); !found) {
+        return found;
+    }
+    return BuildTape(buffers, info);
 }
 
 /// Where the parser of `buffers` found the tokens of `text`, which it has just parsed.
@@ -1165,17 +1179,22 @@ TokenIndex Tokens(ReadBuffers::Impl& buffers, std::string_view text) {
     return TokenIndex{text.data(), text.size(), impl.structural_indexes.get(), impl.n_structural_indexes};
 }
 
-/// Parses `text` with `buffers` as `options` say; an empty view (which may point nowhere) is
-/// read from a buffer of its own.
-Status ParseText(ReadBuffers::Impl& buffers, std::string_view& text, const RecordInfo& info,
-                 const ReadOptions& options) {
-    bool padded = options.padded;
+/// Whether `text` can be read in place as `padded` says: an empty view (which may point nowhere)
+/// becomes one that points somewhere, and is read from a buffer of its own.
+bool ReadInPlace(std::string_view& text, bool padded) {
     if (text.empty()) {
         // An empty view may point nowhere; the parser copies from where it points.
         static constexpr char kNothing[1] = {};
         text = std::string_view(kNothing, 0);
-        padded = false;
+        return false;
     }
+    return padded;
+}
+
+/// Parses `text` with `buffers` as `options` say.
+Status ParseText(ReadBuffers::Impl& buffers, std::string_view& text, const RecordInfo& info,
+                 const ReadOptions& options) {
+    const bool padded = ReadInPlace(text, options.padded);
     return Parse(buffers, text, padded, info, options.limits);
 }
 
@@ -1272,22 +1291,59 @@ namespace eng::json {
 // ---- a read in parts ----
 
 struct RecordRead::Impl {
-    Impl(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, RecordStorage storage)
-        : arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr), info(info) {
-        ReadBuffers::Impl& b = buffers.Get();
-        ReadOptions options;
-        options.storage = storage;
-        options.padded = true;
-        if (Status parsed = ParseText(b, text, info, options); !parsed) {
-            ended = Result<bool>::Fail(parsed.error());
-            return;
+    /// The parts of a read, in order.
+    enum class Part : uint8_t {
+        Tokens,  ///< the parser finds the document's tokens
+        Tape,    ///< it builds the document's tape from them
+        Map,     ///< the records are filled from the tape
+    };
+
+    Impl(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, void* record, RecordStorage storage)
+        : buffers(buffers.Get()),
+          text(text),
+          arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr),
+          info(info),
+          record(record) {}
+
+    /// Runs the part the read is at; false when it failed (`ended` then says why).
+    bool RunPart() {
+        switch (part) {
+            case Part::Tokens: {
+                const bool padded = ReadInPlace(text, true);
+                if (Status found = FindTokens(buffers, text, padded, info, ReadLimits{}); !found) {
+                    return Failed(found.error());
+                }
+                part = Part::Tape;
+                return true;
+            }
+            case Part::Tape: {
+                if (Status built = BuildTape(buffers, info); !built) {
+                    return Failed(built.error());
+                }
+                reader.emplace(buffers.parser.doc, Tokens(buffers, text), buffers.orders, info, arena.Get(),
+                               ReadLimits::kNoLimit);
+                steps = reader->RootInSteps(static_cast<char*>(record), notAnObject);
+                part = Part::Map;
+                return true;
+            }
+            case Part::Map:
+                return true;
         }
-        reader.emplace(b.parser.doc, Tokens(b, text), b.orders, info, arena.Get(), ReadLimits::kNoLimit);
+        return true;
     }
 
+    bool Failed(const std::string& why) {
+        ended = Result<bool>::Fail(why);
+        return false;
+    }
+
+    ReadBuffers::Impl& buffers;         ///< the parser the read uses
+    std::string_view text;              ///< the document
     ArenaHandle arena;                  ///< where the read's shared records go, if together
     const RecordInfo& info;             ///< the record the document fills
-    std::optional<Reader> reader;       ///< the walk over the parsed document; none when it did not parse
+    void* record;                       ///< and the record itself
+    Part part = Part::Tokens;           ///< the part the read is at
+    std::optional<Reader> reader;       ///< the walk over the parsed document, once it is parsed
     ReadSteps steps;                    ///< the walk itself, stopped where it last paused
     bool notAnObject = false;           ///< set by the walk when the root is no object
     std::optional<Result<bool>> ended;  ///< the answer once the read is done or has failed
@@ -1296,18 +1352,24 @@ struct RecordRead::Impl {
 
 RecordRead::RecordRead(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, void* record,
                        RecordStorage storage)
-    : impl_(std::make_unique<Impl>(buffers, text, info, storage)) {
-    if (impl_->reader) {
-        impl_->steps = impl_->reader->RootInSteps(static_cast<char*>(record), impl_->notAnObject);
-    }
-}
+    : impl_(std::make_unique<Impl>(buffers, text, info, record, storage)) {}
 
 RecordRead::~RecordRead() = default;
 
-Result<bool> RecordRead::Continue(const std::function<bool()>& pause) {
+Result<bool> RecordRead::Continue(const std::function<bool()>& pause) { return Continue(pause, pause); }
+
+Result<bool> RecordRead::Continue(const std::function<bool()>& pause, const std::function<bool()>& pauseAfterParse) {
     Impl& r = *impl_;
     if (r.ended) {
         return *r.ended;
+    }
+    while (r.part != Impl::Part::Map) {
+        if (!r.RunPart()) {
+            return *r.ended;
+        }
+        if (pauseAfterParse()) {
+            return false;
+        }
     }
     while (r.steps.Next()) {
         if (pause()) {

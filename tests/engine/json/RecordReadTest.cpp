@@ -87,20 +87,60 @@ TEST(RecordReadTest, AReadInPartsGivesWhatOneWholeReadGives) {
 }
 
 TEST(RecordReadTest, ItStopsBetweenTheElementsOfTheRootRecordsListsAndMaps) {
-    // Each element of the three lists and maps is a stop, and so is the end of each member.
+    // The two parts of the parse are stops; then each element of the three lists and maps is
+    // one, and so is the end of each member.
     const char* doc = R"({"items":[{"id":1},{"id":2},{"id":3},{"id":4}],"byId":{"1":{},"2":{},"3":{}},"ids":[7]})";
     InParts<Bag> bag(doc, 1);
     ASSERT_TRUE(bag.result);
-    EXPECT_EQ(bag.pauses, (4 + 1) + (3 + 1) + (1 + 1));
+    EXPECT_EQ(bag.pauses, 2 + (4 + 1) + (3 + 1) + (1 + 1));
     ASSERT_EQ(bag.record.items.size(), 4u);
     EXPECT_EQ(bag.record.items[3]->id, 4);
     EXPECT_EQ(bag.record.byId.size(), 3u);
     // A nullable list of the root record is made, then filled in parts too.
     InParts<Unit> unit(R"({"ids":[1,2,3]})", 1);
     ASSERT_TRUE(unit.result);
-    EXPECT_EQ(unit.pauses, 3 + 1);
+    EXPECT_EQ(unit.pauses, 2 + 3 + 1);
     ASSERT_TRUE(unit.record.ids);
     EXPECT_EQ(*unit.record.ids, (std::vector<int64_t>{1, 2, 3}));
+}
+
+TEST(RecordReadTest, TheStopsAfterTheTwoPartsOfTheParseAskTheirOwnPause) {
+    // A pause for the mapping that never stops and one for the parse that always does: the read
+    // stops after finding the tokens and after building the tape, then maps the whole document.
+    Padded text(R"({"items":[{"id":1},{"id":2}],"ids":[7,8]})");
+    ReadBuffers buffers;
+    Bag bag;
+    RecordRead read(buffers, text.Text(), Bag::Schema(), &bag);
+    int mapStops = 0;
+    int parseStops = 0;
+    eng::Result<bool> result = false;
+    int pauses = 0;
+    for (int guard = 0; guard < 100; ++guard) {
+        result = read.Continue([&] { return ++mapStops < 0; }, [&] { return ++parseStops > 0; });
+        if (!result || *result) {
+            break;
+        }
+        ++pauses;
+        EXPECT_TRUE(bag.items.empty()) << "nothing is mapped before the parse is done";
+    }
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(*result);
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(parseStops, 2);
+    EXPECT_EQ(mapStops, (2 + 1) + (2 + 1));
+    ASSERT_EQ(bag.items.size(), 2u);
+    EXPECT_EQ(bag.items[1]->id, 2);
+
+    // Text the parser finds tokens in but builds no tape from fails after the first stop.
+    Padded broken(R"({"items" [1]})");
+    Bag other;
+    RecordRead failing(buffers, broken.Text(), Bag::Schema(), &other);
+    auto first = failing.Continue([] { return false; }, [] { return true; });
+    ASSERT_TRUE(first) << first.error();
+    EXPECT_FALSE(*first);
+    auto second = failing.Continue([] { return false; }, [] { return true; });
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().rfind("Bag: malformed JSON (", 0), 0u) << second.error();
 }
 
 TEST(RecordReadTest, FailuresAreThoseOfAWholeReadAndAnEndedReadAnswersTheSame) {
