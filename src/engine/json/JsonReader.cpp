@@ -67,9 +67,13 @@ private:
 };
 
 struct ReadBuffers::Impl {
-    simdjson::dom::parser parser;  ///< its buffers (the tape, the texts) grow to the largest document
-    std::vector<uint8_t> copy;     ///< text handed without room after it, copied with that room
-    MemberOrders orders;           ///< the member orders its reads have seen
+    simdjson::dom::parser parser;             ///< its buffers (the tape, the texts) grow to the largest document
+    std::vector<uint8_t> copy;                ///< text handed without room after it, copied with that room
+    MemberOrders orders;                      ///< the member orders its reads have seen
+    const uint64_t* touchedTape = nullptr;    ///< the parser's tape when its first words were touched
+    size_t touchedWords = 0;                  ///< how many: their memory is the process's already
+    const uint8_t* touchedStrings = nullptr;  ///< and its string buffer, as the tape
+    size_t touchedStringBytes = 0;            ///< its first bytes touched
 };
 
 namespace {
@@ -1294,9 +1298,16 @@ struct RecordRead::Impl {
     /// The parts of a read, in order.
     enum class Part : uint8_t {
         Tokens,  ///< the parser finds the document's tokens
-        Tape,    ///< it builds the document's tape from them
+        Room,    ///< the memory the tape will take is touched, a slice at a time
+        Tape,    ///< the parser builds the document's tape from the tokens
         Map,     ///< the records are filled from the tape
     };
+
+    /// Tokens counted, and then pages touched, in one step of the Room part: a millisecond's
+    /// work or two, so a document far larger than its parser's buffers have held has the
+    /// system's first-touch work for its tape spread over steps instead of inside the Tape part.
+    static constexpr size_t kRoomTokensPerStep = size_t{1} << 20;
+    static constexpr size_t kRoomPagesPerStep = 512;
 
     Impl(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, void* record, RecordStorage storage)
         : buffers(buffers.Get()),
@@ -1313,9 +1324,14 @@ struct RecordRead::Impl {
                 if (Status found = FindTokens(buffers, text, padded, info, ReadLimits{}); !found) {
                     return Failed(found.error());
                 }
-                part = Part::Tape;
+                part = Part::Room;
                 return true;
             }
+            case Part::Room:
+                if (TouchRoom()) {
+                    part = Part::Tape;
+                }
+                return true;
             case Part::Tape: {
                 if (Status built = BuildTape(buffers, info); !built) {
                     return Failed(built.error());
@@ -1332,6 +1348,66 @@ struct RecordRead::Impl {
         return true;
     }
 
+    /// One step of the Room part; true once it is done. The tape takes a word for each token
+    /// but ':' and ',', a second one for a number, and two more for the root; a text (a member
+    /// name too) takes its bytes and five more in the string buffer, at most the bytes up to the
+    /// next token. Those are counted first, then the pages past those touched before are
+    /// touched, kRoomPagesPerStep a step.
+    bool TouchRoom() {
+        const auto& impl = *buffers.parser.implementation;
+        uint64_t* tape = buffers.parser.doc.tape.get();
+        uint8_t* strings = buffers.parser.doc.string_buf.get();
+        if (buffers.touchedTape != tape || buffers.touchedStrings != strings) {
+            buffers.touchedTape = tape;  // new buffers: none of them is touched yet
+            buffers.touchedStrings = strings;
+            buffers.touchedWords = 0;
+            buffers.touchedStringBytes = 0;
+        }
+        // The parser holds at least so many tape words and string bytes.
+        const size_t tapeWords = buffers.parser.doc.capacity();
+        const size_t stringBytes = 5 * tapeWords / 3;
+        const size_t tokens = impl.n_structural_indexes;
+        if (!tape || !strings ||
+            (buffers.touchedWords >= std::min(2 * tokens + 2, tapeWords) &&
+             buffers.touchedStringBytes >= std::min(text.size() + 5 * tokens, stringBytes))) {
+            return true;  // room for any document of so many tokens is touched already
+        }
+        if (counted < tokens) {
+            const uint32_t* offsets = impl.structural_indexes.get();
+            const size_t end = std::min(tokens, counted + kRoomTokensPerStep);
+            for (; counted < end; ++counted) {
+                const uint32_t at = offsets[counted];
+                const char c = at < text.size() ? text[at] : '\0';
+                if (c == '"') {
+                    const size_t next = counted + 1 < tokens ? offsets[counted + 1] : text.size();
+                    textBytes += (next > at ? next - at : 0) + 5;
+                }
+                words += c == ':' || c == ',' ? 0 : (c == '-' || (c >= '0' && c <= '9')) ? 2 : 1;
+            }
+            if (counted < tokens) {
+                return false;
+            }
+        }
+        size_t pages = kRoomPagesPerStep;
+        const bool tapeDone = Touch(reinterpret_cast<uint8_t*>(tape), std::min(words + 2, tapeWords) * sizeof(uint64_t),
+                                    buffers.touchedWords, sizeof(uint64_t), pages);
+        return tapeDone && Touch(strings, std::min(textBytes, stringBytes), buffers.touchedStringBytes, 1, pages);
+    }
+
+    /// Touches the pages of `memory` up to byte `need`, from `done` units of `unit` bytes on,
+    /// using up `pages`; true once all are touched.
+    static bool Touch(uint8_t* memory, size_t need, size_t& done, size_t unit, size_t& pages) {
+        constexpr size_t kPage = 4096;
+        size_t at = done * unit;
+        volatile uint8_t* bytes = memory;  // volatile: each store reaches memory
+        for (; at < need && pages > 0; at += kPage, --pages) {
+            bytes[at] = 0;
+        }
+        at = std::min(at, need);
+        done = (at + unit - 1) / unit;
+        return at >= need;
+    }
+
     bool Failed(const std::string& why) {
         ended = Result<bool>::Fail(why);
         return false;
@@ -1343,6 +1419,9 @@ struct RecordRead::Impl {
     const RecordInfo& info;             ///< the record the document fills
     void* record;                       ///< and the record itself
     Part part = Part::Tokens;           ///< the part the read is at
+    size_t counted = 0;                 ///< Room: the tokens counted so far
+    size_t words = 0;                   ///< and the tape words they take
+    size_t textBytes = 0;               ///< and the string buffer bytes, at most
     std::optional<Reader> reader;       ///< the walk over the parsed document, once it is parsed
     ReadSteps steps;                    ///< the walk itself, stopped where it last paused
     bool notAnObject = false;           ///< set by the walk when the root is no object
