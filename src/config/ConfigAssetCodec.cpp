@@ -112,24 +112,49 @@ size_t DecipherInto(std::string_view body, std::string_view password, std::strin
     return n.value();
 }
 
+// The content size a gzip stream's trailer states, when it is within the cap; nothing otherwise.
+std::optional<size_t> StatedSize(std::string_view gzip) {
+    constexpr size_t kTrailer = 8;
+    if (gzip.size() < kTrailer) {
+        return std::nullopt;
+    }
+    const auto* t = reinterpret_cast<const uint8_t*>(gzip.data() + gzip.size() - 4);
+    const size_t stated = size_t{t[0]} | size_t{t[1]} << 8 | size_t{t[2]} << 16 | size_t{t[3]} << 24;
+    if (stated > codec::kDefaultMaxOutput) {
+        return std::nullopt;
+    }
+    return stated;
+}
+
+// `out` made ready for a text of `stated` bytes followed by `padding` zero bytes.
+void SizeForText(std::string& out, size_t stated, size_t padding) { out.resize(stated + padding); }
+
+// The zero bytes after a text of `stated` bytes in `out`; the text's length.
+size_t PadText(std::string& out, size_t stated) {
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(stated), out.end(), '\0');
+    return stated;
+}
+
+// Decompresses a gzip stream into `out` without trusting its trailer, followed by `padding`
+// spare bytes; the content's length.
+size_t InflateUnsized(std::string_view gzip, size_t padding, std::string& out);
+
 // Decompresses a gzip stream into `out`, followed by `padding` spare bytes; the content's length.
 // The stream's trailer states the content size, so a well-formed asset needs one allocation;
 // a trailer that lies only costs the fallback, never a larger buffer than the cap.
 size_t InflateInto(std::string_view gzip, size_t padding, std::string& out) {
-    constexpr size_t kTrailer = 8;
-    if (gzip.size() >= kTrailer) {
-        const auto* t = reinterpret_cast<const uint8_t*>(gzip.data() + gzip.size() - 4);
-        const size_t stated = size_t{t[0]} | size_t{t[1]} << 8 | size_t{t[2]} << 16 | size_t{t[3]} << 24;
-        if (stated <= codec::kDefaultMaxOutput) {
-            out.resize(stated + padding);
-            auto n = codec::DecompressInto(codec::Stream::Gzip, codec::AsBytes(gzip),
-                                           codec::MutableByteView(reinterpret_cast<uint8_t*>(out.data()), stated));
-            if (n && n.value() == stated) {
-                std::fill(out.begin() + static_cast<std::ptrdiff_t>(stated), out.end(), '\0');
-                return stated;
-            }
+    if (const std::optional<size_t> stated = StatedSize(gzip)) {
+        SizeForText(out, *stated, padding);
+        auto n = codec::DecompressInto(codec::Stream::Gzip, codec::AsBytes(gzip),
+                                       codec::MutableByteView(reinterpret_cast<uint8_t*>(out.data()), *stated));
+        if (n && n.value() == *stated) {
+            return PadText(out, *stated);
         }
     }
+    return InflateUnsized(gzip, padding, out);
+}
+
+size_t InflateUnsized(std::string_view gzip, size_t padding, std::string& out) {
     auto plain = codec::GzipDecompress(codec::AsBytes(gzip));
     if (!plain) {
         throw ConfigCryptoError(plain.error());
@@ -173,6 +198,98 @@ bool IsAsset(std::string_view bytes) {
 }
 
 }  // namespace
+
+struct ConfigAssetDecode::Impl {
+    enum class Stage : uint8_t { Decipher, Inflate, Done };
+
+    Impl(std::string_view bytes, size_t padding, ConfigDecodeBuffers& buffers)
+        : bytes(bytes), padding(padding), buffers(buffers) {}
+
+    // The decipher, and the inflate made ready (or done at once when the trailer cannot be trusted).
+    void Decipher() {
+        if (!IsAsset(bytes)) {
+            return;  // done without a text
+        }
+        const size_t n = DecipherInto(bytes.substr(kHeadSize), SettingsCopy().password, buffers.deciphered);
+        gzip = std::string_view(buffers.deciphered.data(), n);
+        stated = StatedSize(gzip);
+        if (!stated) {
+            length = InflateUnsized(gzip, padding, buffers.json);
+            return;
+        }
+        // Room for the whole text now, but the text grows into it a slice at a time: the
+        // memory is first touched (and cleared) by the steps that fill it.
+        std::string& json = buffers.json;
+        json.reserve(*stated + padding);
+        json.resize(std::min(json.size(), *stated));
+        inflater.emplace(codec::Stream::Gzip, codec::AsBytes(gzip),
+                         codec::MutableByteView(reinterpret_cast<uint8_t*>(json.data()), *stated));
+        stage = Stage::Inflate;
+    }
+
+    // One slice of the inflate; true once it has ended.
+    bool Inflate(size_t slice) {
+        // The inflater writes at most `slice` bytes past what it has written: the text holds them
+        // (within its capacity, so it stays where the inflater writes).
+        const size_t want = std::min(*stated, inflater->Produced() + std::min(slice, *stated));
+        if (buffers.json.size() < want) {
+            buffers.json.resize(want);
+        }
+        const codec::Result<bool> more = inflater->Continue(slice);
+        if (more && !*more) {
+            return false;
+        }
+        if (more && inflater->Produced() == *stated) {
+            SizeForText(buffers.json, *stated, padding);
+            length = PadText(buffers.json, *stated);
+        } else {
+            length = InflateUnsized(gzip, padding, buffers.json);  // a trailer that lies
+        }
+        inflater.reset();
+        return true;
+    }
+
+    std::string_view bytes;
+    size_t padding;
+    ConfigDecodeBuffers& buffers;
+    Stage stage = Stage::Decipher;
+    std::string_view gzip;                    // the deciphered stream, in buffers.deciphered
+    std::optional<size_t> stated;             // the length its trailer states
+    std::optional<codec::Inflater> inflater;  // the inflate, between its slices
+    std::optional<size_t> length;             // the text's, once done
+};
+
+ConfigAssetDecode::ConfigAssetDecode(std::string_view bytes, size_t padding, ConfigDecodeBuffers& buffers)
+    : impl_(std::make_unique<Impl>(bytes, padding, buffers)) {}
+
+ConfigAssetDecode::~ConfigAssetDecode() = default;
+
+bool ConfigAssetDecode::Step(size_t slice) {
+    Impl& r = *impl_;
+    try {
+        switch (r.stage) {
+            case Impl::Stage::Decipher:
+                r.stage = Impl::Stage::Done;  // unless the inflate is made ready
+                r.Decipher();
+                return r.stage == Impl::Stage::Done;
+            case Impl::Stage::Inflate:
+                if (!r.Inflate(slice)) {
+                    return false;
+                }
+                r.stage = Impl::Stage::Done;
+                return true;
+            case Impl::Stage::Done:
+                return true;
+        }
+    } catch (...) {
+        r.inflater.reset();
+        r.stage = Impl::Stage::Done;
+        throw;
+    }
+    return true;
+}
+
+std::optional<size_t> ConfigAssetDecode::Length() const { return impl_->length; }
 
 const ConfigCipherSettings& ConfigAssetCodec::CipherSettings() { return State().settings; }
 

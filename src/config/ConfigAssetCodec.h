@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,30 @@ public:
 struct ConfigDecodeBuffers {
     std::string deciphered;  ///< the gzip stream of the last asset
     std::string json;        ///< the JSON text of the last asset, followed by the padding
+};
+
+/// A decode of one asset as ConfigAssetCodec::BytesDecryptPadded does it into the buffers, in
+/// steps: the header check and the decipher, then the inflate a slice at a time, for an asset
+/// too large to decode within one frame. The asset's bytes and the buffers must stay as they
+/// are, and the buffers unused by any other decode, until it is done.
+class ConfigAssetDecode {
+public:
+    ConfigAssetDecode(std::string_view bytes, size_t padding, ConfigDecodeBuffers& buffers);
+    ~ConfigAssetDecode();
+    ConfigAssetDecode(const ConfigAssetDecode&) = delete;
+    ConfigAssetDecode& operator=(const ConfigAssetDecode&) = delete;
+
+    /// Decodes on, inflating at most about `slice` bytes of the text; true once done (Length
+    /// then tells how it went). A broken cipher or gzip stream raises ConfigCryptoError, as
+    /// BytesDecryptPadded does, and ends the decode.
+    bool Step(size_t slice);
+    /// Once done: the JSON's length (the text in `buffers.json`, followed by the padding), or
+    /// nothing (logged) for empty input or a wrong header.
+    [[nodiscard]] std::optional<size_t> Length() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 /// Reads and writes the enciphered config assets, for the table loader and the asset tool alike.

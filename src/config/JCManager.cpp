@@ -2,6 +2,7 @@
 #include "config/JCManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -196,19 +197,22 @@ private:
 
 class JCManager::TableLoad {
 public:
+    /// A load of `asset` whose decode inflates at most about `slice` bytes a step (0: no limit).
     TableLoad(const eng::AssetPtr& asset, const ConfigTableType& type, ConfigDecodeBuffers& decode,
-              eng::json::ReadBuffers& read)
-        : asset_(asset), type_(type), decode_(decode), read_(read) {}
+              eng::json::ReadBuffers& read, size_t slice)
+        : asset_(asset), type_(type), decode_(decode), read_(read), slice_(slice ? slice : SIZE_MAX) {}
 
-    /// Works on until the table is done or `pause()` says to stop; true when done (Take then
-    /// gives the table, or null when it failed: logged).
-    bool Step(const std::function<bool()>& pause) {
+    /// Works on until the table is done or it is to stop; true when done (Take then gives the
+    /// table, or null when it failed: logged). `pause()` is asked between the small steps of the
+    /// mapping, `spent()` after each long step (the decode, each part of the parse): each says
+    /// whether to stop there.
+    bool Step(const std::function<bool()>& pause, const std::function<bool()>& spent) {
         try {
             while (stage_ != Stage::Done) {
-                if (!Advance(pause)) {
+                if (!Advance(pause, spent)) {
                     return false;
                 }
-                if (stage_ != Stage::Done && pause()) {
+                if (stage_ != Stage::Done && spent()) {
                     return false;
                 }
             }
@@ -227,7 +231,7 @@ private:
     enum class Stage : uint8_t { Decode, Parse, Map, Done };
 
     // One step; false when the map step paused.
-    bool Advance(const std::function<bool()>& pause) {
+    bool Advance(const std::function<bool()>& pause, const std::function<bool()>& spent) {
         switch (stage_) {
             case Stage::Decode: {
                 if (!asset_ || asset_->Size() == 0) {
@@ -235,8 +239,14 @@ private:
                     stage_ = Stage::Done;
                     return true;
                 }
-                const std::optional<size_t> length =
-                    ConfigAssetCodec::BytesDecryptPadded(asset_->Bytes(), eng::json::kReadPadding, decode_);
+                if (!decoding_) {
+                    decoding_.emplace(asset_->Bytes(), eng::json::kReadPadding, decode_);
+                }
+                if (!decoding_->Step(slice_)) {
+                    return true;  // more of the decode in the next step
+                }
+                const std::optional<size_t> length = decoding_->Length();
+                decoding_.reset();
                 if (!length) {
                     Finish(nullptr);  // logged by the codec
                     return true;
@@ -260,7 +270,7 @@ private:
                 return true;
             }
             case Stage::Map: {
-                eng::Result<bool> mapped = reading_->Continue(pause);
+                eng::Result<bool> mapped = reading_->Continue(pause, spent);
                 if (mapped && !*mapped) {
                     return false;
                 }
@@ -284,6 +294,7 @@ private:
             ConfigLogError("json text deserializeObject error : " + type_.fullName + " ");
         }
         reading_.reset();
+        decoding_.reset();
         stage_ = Stage::Done;
     }
 
@@ -291,9 +302,11 @@ private:
     const ConfigTableType& type_;                   // its class
     ConfigDecodeBuffers& decode_;                   // where it is decoded to
     eng::json::ReadBuffers& read_;                  // the parser it is read with
+    size_t slice_;                                  // most bytes inflated in one step
     Stage stage_ = Stage::Decode;                   // the next step
     size_t length_ = 0;                             // of the decoded text
     std::shared_ptr<JCBase> table_;                 // the new table
+    std::optional<ConfigAssetDecode> decoding_;     // the decode, between its steps
     std::optional<eng::json::RecordRead> reading_;  // the mapping, between its parts
 };
 
@@ -339,8 +352,9 @@ void JCManager::_AddConfigTypes(std::string_view cfgName, const ConfigTableType*
 }
 
 std::shared_ptr<JCBase> JCManager::AddConfig(const eng::AssetPtr& ta, const ConfigTableType& type) {
-    TableLoad load(ta, type, tables_->buffers, tables_->read);
-    (void)load.Step([] { return false; });
+    TableLoad load(ta, type, tables_->buffers, tables_->read, 0);
+    const std::function<bool()> never = [] { return false; };
+    (void)load.Step(never, never);
     std::shared_ptr<JCBase> table = load.Take();
     if (table) {
         Enter(table, type.fullName);
@@ -442,8 +456,10 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
     eng::json::ReadBuffers read;
     (void)budget.Spent();  // the wait for the request may have taken frames
     int checks = 0;
-    // Asked between steps and within a table's mapping, so cheap: the clock is read every few calls.
+    // Asked between the small steps of a table's mapping, so cheap: the clock is read every few
+    // calls. After a long step (a decode, a part of a parse) it is always read.
     const std::function<bool()> pause = [&] { return (++checks & 15) == 0 && budget.Spent(); };
+    const std::function<bool()> spent = [&] { return budget.Spent(); };
     // A copy: the handle's list must not change under the loop if the request is released.
     const std::vector<eng::AssetPtr> assets = request.AllAssetObjects();
     for (const eng::AssetPtr& asset : assets) {
@@ -451,8 +467,8 @@ eng::Routine JCManager::LoadAllConfig(eng::Package* package) {
         if (IsCoreTable(name)) {
             if (auto type = tables_->_configTypes.find(name); type != tables_->_configTypes.end()) {
                 const ConfigTableType tableType = type->second;  // the registry may change while the load pauses
-                TableLoad load(asset, tableType, decode, read);
-                while (!load.Step(pause)) {
+                TableLoad load(asset, tableType, decode, read, loadSettings_.decodeSliceBytes);
+                while (!load.Step(pause, spent)) {
                     co_await eng::NextFrame{};
                     (void)budget.Spent();  // the new frame starts counting here
                 }

@@ -133,6 +133,85 @@ TEST(ConfigCipherTest, CipherErrorsRaiseTheirMessages) {
     }
 }
 
+// An asset of `plain` enciphered as the format says, its body a gzip stream of the given members.
+std::string AssetOfMembers(const std::vector<std::string>& members) {
+    std::string gzip;
+    for (const std::string& m : members) {
+        const codec::Bytes packed = codec::GzipCompress(codec::AsBytes(m)).value();
+        gzip.append(reinterpret_cast<const char*>(packed.data()), packed.size());
+    }
+    const auto& settings = ConfigAssetCodec::CipherSettings();
+    return ScrambledHead(settings.fileHead, settings.headerStep) +
+           ConfigAssetCodec::AESEncrypt(gzip, settings.password);
+}
+
+// A table-like text of about `bytes`.
+std::string TableText(size_t bytes) {
+    std::string text = "{\"t\":{";
+    for (int id = 1; text.size() < bytes; ++id) {
+        text += (id > 1 ? ",\"" : "\"") + std::to_string(id) + "\":{\"id\":" + std::to_string(id * 7919 % 100003) + "}";
+    }
+    return text + "}}";
+}
+
+TEST(ConfigCipherTest, ADecodeInStepsGivesWhatOneDecodeGivesIntoReusedBuffers) {
+    struct Case {
+        std::vector<std::string> members;  // of the gzip stream; several make its trailer state only the last
+        size_t slice;
+    } cases[] = {
+        {{TableText(3 << 20)}, 256 << 10},  // many slices
+        {{TableText(100000)}, 0},           // no limit: one step after the decipher
+        {{kJson}, 7},                       // a slice far below one zlib block
+        {{TableText(40000), kJson}, 1000},  // a trailer that does not state the whole text
+        {{""}, 100},
+    };
+    wendle::ConfigDecodeBuffers buffers;  // kept from one case to the next, as the loader keeps them
+    for (const Case& c : cases) {
+        std::string plain;
+        for (const std::string& m : c.members) {
+            plain += m;
+        }
+        SCOPED_TRACE(::testing::Message() << plain.size() << " bytes by " << c.slice);
+        const std::string asset = AssetOfMembers(c.members);
+        wendle::ConfigAssetDecode decode(asset, 64, buffers);
+        int steps = 1;
+        for (; !decode.Step(c.slice ? c.slice : SIZE_MAX) && steps < 100000; ++steps) {
+        }
+        const std::optional<size_t> length = decode.Length();
+        ASSERT_TRUE(length);
+        ASSERT_EQ(*length, plain.size());
+        EXPECT_EQ(buffers.json.compare(0, *length, plain), 0);
+        ASSERT_EQ(buffers.json.size(), plain.size() + 64);
+        EXPECT_EQ(buffers.json.find_first_not_of('\0', plain.size()), std::string::npos) << "the padding is zeros";
+        if (c.slice && c.members.size() == 1) {
+            EXPECT_GE(static_cast<size_t>(steps), 1 + plain.size() / c.slice) << "one step per slice";
+        }
+        const std::optional<std::string> once = ConfigAssetCodec::BytesDecrypt(asset);
+        ASSERT_TRUE(once);
+        EXPECT_EQ(*once, plain);
+    }
+}
+
+TEST(ConfigCipherTest, ADecodeInStepsLogsNoAssetAndRaisesABrokenStream) {
+    eng::test::EngineHarness h;
+    wendle::test::DebugSwitchOn debug;
+    ASSERT_TRUE(debug.On());
+    wendle::ConfigDecodeBuffers buffers;
+    {
+        eng::test::LogCapture log;
+        wendle::ConfigAssetDecode decode("korquell", 64, buffers);
+        EXPECT_TRUE(decode.Step(100));
+        EXPECT_FALSE(decode.Length());
+        EXPECT_TRUE(log.Contains("解密文件头部内容不正确"));
+    }
+    std::string broken = AssetOfMembers({TableText(200000)});
+    broken.resize(broken.size() - 16);  // a whole cipher block short: the padding is wrong
+    wendle::ConfigAssetDecode cut(broken, 64, buffers);
+    EXPECT_THROW((void)cut.Step(1000), ConfigCryptoError);
+    EXPECT_TRUE(cut.Step(1000)) << "a decode that raised has ended";
+    EXPECT_FALSE(cut.Length());
+}
+
 TEST(ConfigCipherTest, AesRoundTripsWithAnyPasswordAndDiffersByPassword) {
     std::string a = ConfigAssetCodec::AESEncrypt("payload", "one");
     std::string b = ConfigAssetCodec::AESEncrypt("payload", "two");

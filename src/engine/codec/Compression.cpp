@@ -278,4 +278,118 @@ Result<size_t> DecompressInto(Stream stream, ByteView input, MutableByteView out
     return r;
 }
 
+// ---- a decompression in steps ----
+
+struct Inflater::Impl {
+    Impl(Stream stream, ByteView input, MutableByteView output) : stream(stream), input(input), output(output) {}
+    ~Impl() {
+        if (started) {
+            inflateEnd(&zs);
+        }
+    }
+
+    /// Ends the decompression with `answer`.
+    Result<bool> End(Result<bool> answer) {
+        if (started) {
+            inflateEnd(&zs);
+            started = false;
+        }
+        ended = answer;
+        return answer;
+    }
+    Result<bool> Fail(std::string why) { return End(Result<bool>::Fail(std::move(why))); }
+
+    Stream stream;
+    ByteView input;
+    MutableByteView output;
+    z_stream zs{};
+    bool started = false;               ///< zs is set up
+    size_t consumed = 0;                ///< input handed to zlib
+    size_t produced = 0;                ///< output written, within `output`
+    bool spareGiven = false;            ///< the spare byte that tells an overflow has been handed out
+    uint8_t spare = 0;                  ///< that byte
+    std::optional<Result<bool>> ended;  ///< the answer once done or failed
+};
+
+Inflater::Inflater(Stream stream, ByteView input, MutableByteView output)
+    : impl_(std::make_unique<Impl>(stream, input, output)) {}
+
+Inflater::~Inflater() = default;
+
+size_t Inflater::Produced() const { return impl_->produced; }
+
+Result<bool> Inflater::Continue(size_t step) {
+    Impl& r = *impl_;
+    if (r.ended) {
+        return *r.ended;
+    }
+    z_stream& zs = r.zs;
+    const Stream stream = r.stream;
+    if (!r.started) {
+        const int rc = inflateInit2(&zs, WindowBits(stream));
+        if (rc != Z_OK) {
+            return r.Fail(ZError("init", stream, rc, zs));
+        }
+        r.started = true;
+    }
+    const size_t goal = r.produced + std::max<size_t>(step, 1);
+    while (r.produced < goal || r.spareGiven) {
+        FeedInput(zs, r.input, r.consumed);
+        // The output in slices of the step; once it is full, one spare byte tells a stream that
+        // ends there from one that overflows.
+        if (r.produced < r.output.size()) {
+            const size_t room = std::min({r.output.size() - r.produced, goal - r.produced, kSlice});
+            zs.next_out = r.output.data() + r.produced;
+            zs.avail_out = static_cast<uInt>(room);
+        } else if (!r.spareGiven) {
+            r.spareGiven = true;
+            zs.next_out = &r.spare;
+            zs.avail_out = 1;
+        } else if (zs.avail_out == 0) {
+            return r.Fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed " +
+                          std::to_string(r.output.size()) + " bytes");
+        }
+        const uInt before = zs.avail_out;
+        const uInt inBefore = zs.avail_in;
+        const int rc = inflate(&zs, Z_NO_FLUSH);
+        const size_t wrote = before - zs.avail_out;
+        if (r.spareGiven) {
+            if (wrote > 0) {
+                return r.Fail(std::string(StreamName(stream)) + " decompression: output exceeds the allowed " +
+                              std::to_string(r.output.size()) + " bytes");
+            }
+        } else {
+            r.produced += wrote;
+        }
+        const bool inputLeft = zs.avail_in > 0 || r.consumed < r.input.size();
+        if (rc == Z_STREAM_END) {
+            if (!inputLeft) {
+                return r.End(true);
+            }
+            // gzip allows several members one after another; anything else after the end is garbage.
+            if (stream == Stream::Gzip) {
+                if (inflateReset(&zs) != Z_OK) {
+                    return r.Fail(ZError("decompression", stream, rc, zs));
+                }
+                continue;
+            }
+            return r.Fail(std::string(StreamName(stream)) + " decompression: data after the end of the stream");
+        }
+        if (rc == Z_NEED_DICT) {
+            return r.Fail(std::string(StreamName(stream)) + " decompression: stream needs a preset dictionary");
+        }
+        if (rc != Z_OK && rc != Z_BUF_ERROR) {
+            return r.Fail(ZError("decompression", stream, rc, zs));
+        }
+        if (!inputLeft && zs.avail_out > 0) {
+            // Every byte was taken and room is left, yet the stream has not ended.
+            return r.Fail(std::string(StreamName(stream)) + " decompression: truncated stream");
+        }
+        if (rc == Z_BUF_ERROR && inBefore == zs.avail_in && before == zs.avail_out && zs.avail_out > 0) {
+            return r.Fail(ZError("decompression", stream, rc, zs));
+        }
+    }
+    return false;
+}
+
 }  // namespace eng::codec

@@ -1,6 +1,9 @@
 // zlib, gzip and raw deflate streams over zlib: compression, and decompression under an output cap.
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "engine/codec/CodecResult.h"
 
 namespace eng::codec {
@@ -35,6 +38,29 @@ inline constexpr size_t kDefaultMaxOutput = size_t{64} << 20;
 /// to `maxOutput` bytes (and one spare), and is never shrunk, so a large cap costs memory only
 /// when a stream needs it. Returns the number of bytes written from the start of `buffer`.
 [[nodiscard]] Result<size_t> DecompressToBuffer(Stream stream, ByteView input, Bytes& buffer, size_t maxOutput);
+
+/// A decompression of one stream into a caller's buffer that can stop and go on later: for a
+/// stream too large to decompress within one frame. It makes the checks DecompressInto makes.
+/// The input and the output must stay where they are until it has ended.
+class Inflater {
+public:
+    /// A decompression of `input` into `output`, whose size is the output cap.
+    Inflater(Stream stream, ByteView input, MutableByteView output);
+    ~Inflater();
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+
+    /// Decompresses on, writing at most about `step` more bytes (at least one step of zlib's
+    /// own); true once the stream has ended, false while there is more to do. Fails as
+    /// DecompressInto does; an ended decompression gives the same answer again.
+    [[nodiscard]] Result<bool> Continue(size_t step);
+    /// The bytes written so far from the start of the output.
+    [[nodiscard]] size_t Produced() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 
 /// Shorthands for the two containers the game uses most.
 [[nodiscard]] inline Result<Bytes> ZlibCompress(ByteView input, int level = kDefaultLevel) {

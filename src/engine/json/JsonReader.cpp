@@ -67,9 +67,13 @@ private:
 };
 
 struct ReadBuffers::Impl {
-    simdjson::dom::parser parser;  ///< its buffers (the tape, the texts) grow to the largest document
-    std::vector<uint8_t> copy;     ///< text handed without room after it, copied with that room
-    MemberOrders orders;           ///< the member orders its reads have seen
+    simdjson::dom::parser parser;             ///< its buffers (the tape, the texts) grow to the largest document
+    std::vector<uint8_t> copy;                ///< text handed without room after it, copied with that room
+    MemberOrders orders;                      ///< the member orders its reads have seen
+    const uint64_t* touchedTape = nullptr;    ///< the parser's tape when its first words were touched
+    size_t touchedWords = 0;                  ///< how many: their memory is the process's already
+    const uint8_t* touchedStrings = nullptr;  ///< and its string buffer, as the tape
+    size_t touchedStringBytes = 0;            ///< its first bytes touched
 };
 
 namespace {
@@ -1112,10 +1116,10 @@ void LogWarnings(const ReadReport& report, std::string_view record) {
     }
 }
 
-// The text parsed into the parser of `buffers`, in two steps so that the element bound is checked
-// once the parser has found the elements and before it builds anything from them.
-Status Parse(ReadBuffers::Impl& buffers, std::string_view text, bool padded, const RecordInfo& info,
-             const ReadLimits& limits) {
+// The first part of a parse: the parser of `buffers` finds the tokens of `text` (its structural
+// index), and the element bound is checked before anything is built from them.
+Status FindTokens(ReadBuffers::Impl& buffers, std::string_view text, bool padded, const RecordInfo& info,
+                  const ReadLimits& limits) {
     simdjson::dom::parser& parser = buffers.parser;
     const size_t size = std::max<size_t>(text.size(), simdjson::dom::MINIMAL_DOCUMENT_CAPACITY);
     if (parser.capacity() < size || parser.doc.capacity() < size) {
@@ -1152,11 +1156,25 @@ Status Parse(ReadBuffers::Impl& buffers, std::string_view text, bool padded, con
         return Fail(std::string(info.name) + ": " + std::to_string(impl.n_structural_indexes) +
                     " elements, more than the " + std::to_string(limits.maxElements) + " a read may hold");
     }
-    code = impl.stage2(parser.doc);
+    return {};
+}
+
+// The second part: the parser of `buffers` builds the document's tape from the tokens FindTokens found.
+Status BuildTape(ReadBuffers::Impl& buffers, const RecordInfo& info) {
+    const auto code = buffers.parser.implementation->stage2(buffers.parser.doc);
     if (code != simdjson::SUCCESS) {
         return Fail(std::string(info.name) + ": malformed JSON (" + simdjson::error_message(code) + ")");
     }
     return {};
+}
+
+// The text parsed into the parser of `buffers`, both parts at once.
+Status Parse(ReadBuffers::Impl& buffers, std::string_view text, bool padded, const RecordInfo& info,
+             const ReadLimits& limits) {
+    if (Status found = FindTokens(buffers, text, padded, info, limits); !found) {
+        return found;
+    }
+    return BuildTape(buffers, info);
 }
 
 /// Where the parser of `buffers` found the tokens of `text`, which it has just parsed.
@@ -1165,17 +1183,22 @@ TokenIndex Tokens(ReadBuffers::Impl& buffers, std::string_view text) {
     return TokenIndex{text.data(), text.size(), impl.structural_indexes.get(), impl.n_structural_indexes};
 }
 
-/// Parses `text` with `buffers` as `options` say; an empty view (which may point nowhere) is
-/// read from a buffer of its own.
-Status ParseText(ReadBuffers::Impl& buffers, std::string_view& text, const RecordInfo& info,
-                 const ReadOptions& options) {
-    bool padded = options.padded;
+/// Whether `text` can be read in place as `padded` says: an empty view (which may point nowhere)
+/// becomes one that points somewhere, and is read from a buffer of its own.
+bool ReadInPlace(std::string_view& text, bool padded) {
     if (text.empty()) {
         // An empty view may point nowhere; the parser copies from where it points.
         static constexpr char kNothing[1] = {};
         text = std::string_view(kNothing, 0);
-        padded = false;
+        return false;
     }
+    return padded;
+}
+
+/// Parses `text` with `buffers` as `options` say.
+Status ParseText(ReadBuffers::Impl& buffers, std::string_view& text, const RecordInfo& info,
+                 const ReadOptions& options) {
+    const bool padded = ReadInPlace(text, options.padded);
     return Parse(buffers, text, padded, info, options.limits);
 }
 
@@ -1272,22 +1295,134 @@ namespace eng::json {
 // ---- a read in parts ----
 
 struct RecordRead::Impl {
-    Impl(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, RecordStorage storage)
-        : arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr), info(info) {
-        ReadBuffers::Impl& b = buffers.Get();
-        ReadOptions options;
-        options.storage = storage;
-        options.padded = true;
-        if (Status parsed = ParseText(b, text, info, options); !parsed) {
-            ended = Result<bool>::Fail(parsed.error());
-            return;
+    /// The parts of a read, in order.
+    enum class Part : uint8_t {
+        Tokens,  ///< the parser finds the document's tokens
+        Room,    ///< the memory the tape will take is touched, a slice at a time
+        Tape,    ///< the parser builds the document's tape from the tokens
+        Map,     ///< the records are filled from the tape
+    };
+
+    /// Tokens counted, and then pages touched, in one step of the Room part: a millisecond's
+    /// work or two, so a document far larger than its parser's buffers have held has the
+    /// system's first-touch work for its tape spread over steps instead of inside the Tape part.
+    static constexpr size_t kRoomTokensPerStep = size_t{1} << 20;
+    static constexpr size_t kRoomPagesPerStep = 512;
+
+    Impl(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, void* record, RecordStorage storage)
+        : buffers(buffers.Get()),
+          text(text),
+          arena(storage == RecordStorage::Together ? RecordArena::Create(text.size()) : nullptr),
+          info(info),
+          record(record) {}
+
+    /// Runs the part the read is at; false when it failed (`ended` then says why).
+    bool RunPart() {
+        switch (part) {
+            case Part::Tokens: {
+                const bool padded = ReadInPlace(text, true);
+                if (Status found = FindTokens(buffers, text, padded, info, ReadLimits{}); !found) {
+                    return Failed(found.error());
+                }
+                part = Part::Room;
+                return true;
+            }
+            case Part::Room:
+                if (TouchRoom()) {
+                    part = Part::Tape;
+                }
+                return true;
+            case Part::Tape: {
+                if (Status built = BuildTape(buffers, info); !built) {
+                    return Failed(built.error());
+                }
+                reader.emplace(buffers.parser.doc, Tokens(buffers, text), buffers.orders, info, arena.Get(),
+                               ReadLimits::kNoLimit);
+                steps = reader->RootInSteps(static_cast<char*>(record), notAnObject);
+                part = Part::Map;
+                return true;
+            }
+            case Part::Map:
+                return true;
         }
-        reader.emplace(b.parser.doc, Tokens(b, text), b.orders, info, arena.Get(), ReadLimits::kNoLimit);
+        return true;
     }
 
+    /// One step of the Room part; true once it is done. The tape takes a word for each token
+    /// but ':' and ',', a second one for a number, and two more for the root; a text (a member
+    /// name too) takes its bytes and five more in the string buffer, at most the bytes up to the
+    /// next token. Those are counted first, then the pages past those touched before are
+    /// touched, kRoomPagesPerStep a step.
+    bool TouchRoom() {
+        const auto& impl = *buffers.parser.implementation;
+        uint64_t* tape = buffers.parser.doc.tape.get();
+        uint8_t* strings = buffers.parser.doc.string_buf.get();
+        if (buffers.touchedTape != tape || buffers.touchedStrings != strings) {
+            buffers.touchedTape = tape;  // new buffers: none of them is touched yet
+            buffers.touchedStrings = strings;
+            buffers.touchedWords = 0;
+            buffers.touchedStringBytes = 0;
+        }
+        // The parser holds at least so many tape words and string bytes.
+        const size_t tapeWords = buffers.parser.doc.capacity();
+        const size_t stringBytes = 5 * tapeWords / 3;
+        const size_t tokens = impl.n_structural_indexes;
+        if (!tape || !strings ||
+            (buffers.touchedWords >= std::min(2 * tokens + 2, tapeWords) &&
+             buffers.touchedStringBytes >= std::min(text.size() + 5 * tokens, stringBytes))) {
+            return true;  // room for any document of so many tokens is touched already
+        }
+        if (counted < tokens) {
+            const uint32_t* offsets = impl.structural_indexes.get();
+            const size_t end = std::min(tokens, counted + kRoomTokensPerStep);
+            for (; counted < end; ++counted) {
+                const uint32_t at = offsets[counted];
+                const char c = at < text.size() ? text[at] : '\0';
+                if (c == '"') {
+                    const size_t next = counted + 1 < tokens ? offsets[counted + 1] : text.size();
+                    textBytes += (next > at ? next - at : 0) + 5;
+                }
+                words += c == ':' || c == ',' ? 0 : (c == '-' || (c >= '0' && c <= '9')) ? 2 : 1;
+            }
+            if (counted < tokens) {
+                return false;
+            }
+        }
+        size_t pages = kRoomPagesPerStep;
+        const bool tapeDone = Touch(reinterpret_cast<uint8_t*>(tape), std::min(words + 2, tapeWords) * sizeof(uint64_t),
+                                    buffers.touchedWords, sizeof(uint64_t), pages);
+        return tapeDone && Touch(strings, std::min(textBytes, stringBytes), buffers.touchedStringBytes, 1, pages);
+    }
+
+    /// Touches the pages of `memory` up to byte `need`, from `done` units of `unit` bytes on,
+    /// using up `pages`; true once all are touched.
+    static bool Touch(uint8_t* memory, size_t need, size_t& done, size_t unit, size_t& pages) {
+        constexpr size_t kPage = 4096;
+        size_t at = done * unit;
+        volatile uint8_t* bytes = memory;  // volatile: each store reaches memory
+        for (; at < need && pages > 0; at += kPage, --pages) {
+            bytes[at] = 0;
+        }
+        at = std::min(at, need);
+        done = (at + unit - 1) / unit;
+        return at >= need;
+    }
+
+    bool Failed(const std::string& why) {
+        ended = Result<bool>::Fail(why);
+        return false;
+    }
+
+    ReadBuffers::Impl& buffers;         ///< the parser the read uses
+    std::string_view text;              ///< the document
     ArenaHandle arena;                  ///< where the read's shared records go, if together
     const RecordInfo& info;             ///< the record the document fills
-    std::optional<Reader> reader;       ///< the walk over the parsed document; none when it did not parse
+    void* record;                       ///< and the record itself
+    Part part = Part::Tokens;           ///< the part the read is at
+    size_t counted = 0;                 ///< Room: the tokens counted so far
+    size_t words = 0;                   ///< and the tape words they take
+    size_t textBytes = 0;               ///< and the string buffer bytes, at most
+    std::optional<Reader> reader;       ///< the walk over the parsed document, once it is parsed
     ReadSteps steps;                    ///< the walk itself, stopped where it last paused
     bool notAnObject = false;           ///< set by the walk when the root is no object
     std::optional<Result<bool>> ended;  ///< the answer once the read is done or has failed
@@ -1296,18 +1431,24 @@ struct RecordRead::Impl {
 
 RecordRead::RecordRead(ReadBuffers& buffers, std::string_view text, const RecordInfo& info, void* record,
                        RecordStorage storage)
-    : impl_(std::make_unique<Impl>(buffers, text, info, storage)) {
-    if (impl_->reader) {
-        impl_->steps = impl_->reader->RootInSteps(static_cast<char*>(record), impl_->notAnObject);
-    }
-}
+    : impl_(std::make_unique<Impl>(buffers, text, info, record, storage)) {}
 
 RecordRead::~RecordRead() = default;
 
-Result<bool> RecordRead::Continue(const std::function<bool()>& pause) {
+Result<bool> RecordRead::Continue(const std::function<bool()>& pause) { return Continue(pause, pause); }
+
+Result<bool> RecordRead::Continue(const std::function<bool()>& pause, const std::function<bool()>& pauseAfterParse) {
     Impl& r = *impl_;
     if (r.ended) {
         return *r.ended;
+    }
+    while (r.part != Impl::Part::Map) {
+        if (!r.RunPart()) {
+            return *r.ended;
+        }
+        if (pauseAfterParse()) {
+            return false;
+        }
     }
     while (r.steps.Next()) {
         if (pause()) {

@@ -31,9 +31,11 @@ private:
 
 /// A read of one document onto a record that can stop and go on later: for a table too large to
 /// map within one frame. It follows the rules of ReadRecord and gives the same record, report
-/// and log lines. The document is parsed when the read starts; the mapping may then stop after
-/// any member of the root record and after any element of a list or map that the root record
-/// holds directly.
+/// and log lines. The document is parsed in parts, each a stop, all within Continue: the parser
+/// finds its tokens; the memory its tape will take is touched (in several steps, each a stop,
+/// for a document much larger than the buffers have held); it builds the tape. The mapping may
+/// then stop after any member of the root record and after any element of a list or map that
+/// the root record holds directly.
 class RecordRead {
 public:
     /// Starts mapping `text`, followed by at least kReadPadding readable bytes, onto `record` (as
@@ -51,6 +53,11 @@ public:
     /// it; false when paused. Fails as ReadRecord does; a read that has ended (done or failed)
     /// gives the same answer again.
     [[nodiscard]] Result<bool> Continue(const std::function<bool()>& pause);
+    /// As Continue, asking `pauseAfterParse` instead of `pause` at the stops after the parts of
+    /// the parse. Those parts take milliseconds for a large text, far longer than a step of the
+    /// mapping, so a `pause` that looks at its clock only every so often should not decide there.
+    [[nodiscard]] Result<bool> Continue(const std::function<bool()>& pause,
+                                        const std::function<bool()>& pauseAfterParse);
     /// What the read noticed; valid once Continue has returned true.
     [[nodiscard]] const ReadReport& Report() const;
 

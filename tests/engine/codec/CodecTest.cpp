@@ -137,6 +137,93 @@ TEST_P(StreamTest, TruncatedCorruptAndTrailingInputFail) {
     EXPECT_FALSE(Decompress(GetParam(), trailing));
 }
 
+// Runs an Inflater to its end in steps of `step` bytes; the answer, the steps it took and the
+// most bytes one step wrote.
+struct InSteps {
+    Result<bool> result = false;
+    size_t produced = 0;
+    int steps = 0;
+    size_t largestStep = 0;
+
+    InSteps(Stream stream, ByteView packed, MutableByteView out, size_t step) {
+        Inflater inflater(stream, packed, out);
+        for (int guard = 0; guard < 100000; ++guard) {
+            const size_t before = inflater.Produced();
+            result = inflater.Continue(step);
+            ++steps;
+            largestStep = std::max(largestStep, inflater.Produced() - before);
+            if (!result || *result) {
+                break;
+            }
+        }
+        produced = inflater.Produced();
+    }
+};
+
+TEST_P(StreamTest, AnInflaterInStepsGivesWhatOneDecompressionGivesAndKeepsToItsStep) {
+    struct Case {
+        size_t size;  // bytes the stream inflates to
+        size_t room;  // the output's size
+        size_t step;
+        bool fits;
+    };
+    const Case cases[] = {
+        {1 << 20, 1 << 20, 64 << 10, true},  // exactly fills the output, in sixteen steps
+        {1 << 20, 2 << 20, 100000, true},    // room to spare
+        {1 << 20, 1 << 20, 1 << 30, true},   // one step
+        {5000, 4999, 1000, false},           // one byte over the output
+        {5000, 5000, 1, true},               // a byte a step
+        {0, 10, 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size << " into " << c.room << " by " << c.step);
+        const Bytes in = Pattern(c.size);
+        const Bytes packed = Compress(GetParam(), in).value();
+        Bytes out(c.room, 0xEE);
+        InSteps run(GetParam(), packed, out, c.step);
+        Bytes whole(c.room);
+        const Result<size_t> once = DecompressInto(GetParam(), packed, whole);
+        ASSERT_EQ(static_cast<bool>(run.result), static_cast<bool>(once)) << (once ? "" : once.error());
+        EXPECT_LE(run.largestStep, c.step);
+        if (!c.fits) {
+            ASSERT_FALSE(run.result);
+            EXPECT_NE(run.result.error().find("exceeds"), std::string::npos) << run.result.error();
+            continue;
+        }
+        ASSERT_TRUE(run.result) << run.result.error();
+        EXPECT_TRUE(*run.result);
+        ASSERT_EQ(run.produced, c.size);
+        EXPECT_TRUE(std::equal(in.begin(), in.end(), out.begin()));
+        EXPECT_TRUE(std::all_of(out.begin() + static_cast<std::ptrdiff_t>(c.size), out.end(), [](uint8_t b) {
+            return b == 0xEE;
+        })) << "nothing is written past the stream";
+        if (c.size > c.step) {
+            EXPECT_GE(static_cast<size_t>(run.steps), c.size / c.step) << "it stops at each step";
+        }
+    }
+}
+
+TEST_P(StreamTest, AnInflaterFailsOnTruncatedCorruptAndTrailingInputAndAnswersTheSameOnceEnded) {
+    const Bytes packed = Compress(GetParam(), Pattern(50000)).value();
+    Bytes truncated(packed.begin(), packed.end() - 5);
+    Bytes corrupt = packed;
+    for (size_t i = 2; i < corrupt.size(); i += 3) {
+        corrupt[i] ^= 0x5A;
+    }
+    Bytes trailing = packed;
+    trailing.push_back(0x42);
+    for (const Bytes* input : {&truncated, &corrupt, &trailing}) {
+        Bytes out(60000);
+        Inflater inflater(GetParam(), *input, out);
+        Result<bool> result = false;
+        for (int guard = 0; guard < 1000 && result && !*result; ++guard) {
+            result = inflater.Continue(4096);
+        }
+        ASSERT_FALSE(result) << "input of " << input->size() << " bytes";
+        EXPECT_FALSE(inflater.Continue(4096)) << "an ended decompression answers the same";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Streams, StreamTest, ::testing::Values(Stream::Zlib, Stream::Gzip, Stream::RawDeflate),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
 
@@ -157,6 +244,17 @@ TEST(CompressionTest, GzipReadsConcatenatedMembers) {
     Result<Bytes> r = GzipDecompress(a);
     ASSERT_TRUE(r) << r.error();
     EXPECT_EQ(AsText(r.value()), "first,second");
+}
+
+TEST(CompressionTest, AnInflaterReadsConcatenatedGzipMembers) {
+    Bytes a = GzipCompress(AsBytes("first,")).value();
+    Bytes b = GzipCompress(AsBytes("second")).value();
+    a.insert(a.end(), b.begin(), b.end());
+    Bytes out(12);
+    InSteps run(Stream::Gzip, a, out, 5);
+    ASSERT_TRUE(run.result) << run.result.error();
+    EXPECT_TRUE(*run.result);
+    EXPECT_EQ(AsText(ByteView(out).first(run.produced)), "first,second");
 }
 
 TEST(CompressionTest, CompressIntoReportsATooSmallBuffer) {

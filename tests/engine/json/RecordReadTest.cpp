@@ -87,20 +87,92 @@ TEST(RecordReadTest, AReadInPartsGivesWhatOneWholeReadGives) {
 }
 
 TEST(RecordReadTest, ItStopsBetweenTheElementsOfTheRootRecordsListsAndMaps) {
-    // Each element of the three lists and maps is a stop, and so is the end of each member.
+    // The three parts of the parse (tokens, the tape's room, the tape) are stops; then each
+    // element of the three lists and maps is one, and so is the end of each member.
     const char* doc = R"({"items":[{"id":1},{"id":2},{"id":3},{"id":4}],"byId":{"1":{},"2":{},"3":{}},"ids":[7]})";
     InParts<Bag> bag(doc, 1);
     ASSERT_TRUE(bag.result);
-    EXPECT_EQ(bag.pauses, (4 + 1) + (3 + 1) + (1 + 1));
+    EXPECT_EQ(bag.pauses, 3 + (4 + 1) + (3 + 1) + (1 + 1));
     ASSERT_EQ(bag.record.items.size(), 4u);
     EXPECT_EQ(bag.record.items[3]->id, 4);
     EXPECT_EQ(bag.record.byId.size(), 3u);
     // A nullable list of the root record is made, then filled in parts too.
     InParts<Unit> unit(R"({"ids":[1,2,3]})", 1);
     ASSERT_TRUE(unit.result);
-    EXPECT_EQ(unit.pauses, 3 + 1);
+    EXPECT_EQ(unit.pauses, 3 + 3 + 1);
     ASSERT_TRUE(unit.record.ids);
     EXPECT_EQ(*unit.record.ids, (std::vector<int64_t>{1, 2, 3}));
+}
+
+TEST(RecordReadTest, TheStopsAfterTheTwoPartsOfTheParseAskTheirOwnPause) {
+    // A pause for the mapping that never stops and one for the parse that always does: the read
+    // stops after finding the tokens, after readying the tape's room and after building the
+    // tape, then maps the whole document.
+    Padded text(R"({"items":[{"id":1},{"id":2}],"ids":[7,8]})");
+    ReadBuffers buffers;
+    Bag bag;
+    RecordRead read(buffers, text.Text(), Bag::Schema(), &bag);
+    int mapStops = 0;
+    int parseStops = 0;
+    eng::Result<bool> result = false;
+    int pauses = 0;
+    for (int guard = 0; guard < 100; ++guard) {
+        result = read.Continue([&] { return ++mapStops < 0; }, [&] { return ++parseStops > 0; });
+        if (!result || *result) {
+            break;
+        }
+        ++pauses;
+        EXPECT_TRUE(bag.items.empty()) << "nothing is mapped before the parse is done";
+    }
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(*result);
+    EXPECT_EQ(pauses, 3);
+    EXPECT_EQ(parseStops, 3);
+    EXPECT_EQ(mapStops, (2 + 1) + (2 + 1));
+    ASSERT_EQ(bag.items.size(), 2u);
+    EXPECT_EQ(bag.items[1]->id, 2);
+
+    // Text the parser finds tokens in but builds no tape from fails after the first two stops.
+    Padded broken(R"({"items" [1]})");
+    Bag other;
+    RecordRead failing(buffers, broken.Text(), Bag::Schema(), &other);
+    for (int n = 0; n < 2; ++n) {
+        auto first = failing.Continue([] { return false; }, [] { return true; });
+        ASSERT_TRUE(first) << first.error();
+        EXPECT_FALSE(*first);
+    }
+    auto second = failing.Continue([] { return false; }, [] { return true; });
+    ASSERT_FALSE(second);
+    EXPECT_EQ(second.error().rfind("Bag: malformed JSON (", 0), 0u) << second.error();
+}
+
+TEST(RecordReadTest, TheTapesRoomIsReadiedInStepsOnlyWhereTheBuffersHaveNotHeldItBefore) {
+    // A list of 700,000 numbers: 1.4 million tokens, more than one step of the room's work.
+    std::string json = R"({"ids":[)";
+    for (int i = 0; i < 700000; ++i) {
+        json += i ? ",7" : "7";
+    }
+    json += "]}";
+    Padded text(json);
+    ReadBuffers buffers;
+    // The stops the parse made for reading `json` onto a fresh record with `buffers`.
+    auto parseStops = [&] {
+        Unit unit;
+        RecordRead read(buffers, text.Text(), Unit::Schema(), &unit);
+        int stops = 0;
+        eng::Result<bool> result = false;
+        for (int guard = 0; guard < 1000 && result && !*result; ++guard) {
+            result = read.Continue([] { return false; }, [&] { return ++stops > 0; });
+        }
+        EXPECT_TRUE(result && *result);
+        EXPECT_TRUE(unit.ids && unit.ids->size() == 700000u && unit.ids->back() == 7);
+        return stops;
+    };
+    const int first = parseStops();
+    EXPECT_GT(first, 3) << "the room of a tape larger than the buffers held takes steps";
+    const int again = parseStops();
+    EXPECT_LT(again, first) << "room touched before is not touched again";
+    EXPECT_GE(again, 3);
 }
 
 TEST(RecordReadTest, FailuresAreThoseOfAWholeReadAndAnEndedReadAnswersTheSame) {
