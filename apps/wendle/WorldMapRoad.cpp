@@ -3,11 +3,13 @@
 // what the game itself does.
 #include "WorldMapRoad.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -82,6 +84,27 @@ public:
         };
     }
     ~MapFrames() { net_.FrameObserver = std::move(previous_); }
+
+    /// Run after each frame: while a written request waits for its reply and none has come in,
+    /// the next frame waits for it (at most kReplyHoldSeconds of wall clock). A reply is then
+    /// taken in the first frame after it arrives however loaded the machine is, so the map's own
+    /// frame timers (the chunk loader's first look) never race the server and the transcript keeps
+    /// its order. A request the server leaves unanswered holds the frames once, not every frame.
+    void HoldForReply() {
+        const auto written = [this] { return net_.WaitingCount() - net_.QueuedCount(); };
+        const auto state = std::make_pair(written(), net_.LastSeqId());
+        if (state.first <= 0 || state == unanswered_) {
+            return;
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(kReplyHoldSeconds);
+        while (net_.SocketPendingBytes() == 0 && net_.ReceivedCount() == 0 && written() > 0) {
+            if (std::chrono::steady_clock::now() >= until) {
+                unanswered_ = state;
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
     MapFrames(const MapFrames&) = delete;
     MapFrames& operator=(const MapFrames&) = delete;
 
@@ -89,8 +112,11 @@ public:
     bool marchOut = false;
 
 private:
+    static constexpr double kReplyHoldSeconds = 2;
+
     TcpNetwork& net_;
     std::function<void(const TcpNetwork::FrameTrace&)> previous_;
+    std::pair<int, uint64_t> unanswered_{0, 0};  ///< the waiting count and last request of a hold that ran out
 };
 
 // The map's own announcements while the road runs.
@@ -248,8 +274,10 @@ int March(eng::Engine& engine, MapEvents& events, MapFrames& frames, std::vector
     };
     const auto lineBack = [&] { return ownLine().Id != 0; };
     const int zonesBefore = events.zoneReplies;
-    RunRealTimeFrames(engine, WorldMapRoad::kMarchSeconds,
-                      [&] { return events.marched && lineBack() && events.zoneReplies > zonesBefore; });
+    RunRealTimeFrames(
+        engine, WorldMapRoad::kMarchSeconds,
+        [&] { return events.marched && lineBack() && events.zoneReplies > zonesBefore; },
+        [&](int) { frames.HoldForReply(); });
     PrintAll(log);
     if (!events.marched) {
         Print("the march was not accepted within " + std::to_string(static_cast<int>(WorldMapRoad::kMarchSeconds)) +
@@ -269,7 +297,9 @@ int March(eng::Engine& engine, MapEvents& events, MapFrames& frames, std::vector
     log.clear();
     // The line arrives when the server clock passes its arrival time; frames run until then.
     const int64_t arrival = line.ArrivalTime;
-    RunRealTimeFrames(engine, WorldMapRoad::kMarchSeconds, [&] { return Utility::GetServerTime() >= arrival; });
+    RunRealTimeFrames(
+        engine, WorldMapRoad::kMarchSeconds, [&] { return Utility::GetServerTime() >= arrival; },
+        [&](int) { frames.HoldForReply(); });
     PrintAll(log);
     if (Utility::GetServerTime() < arrival) {
         Print("the march did not arrive within " + std::to_string(static_cast<int>(WorldMapRoad::kMarchSeconds)) +
@@ -308,11 +338,14 @@ int WorldMapRoad::Run(eng::Engine& engine) {
     // the zone once the map is shown, and again for the camera's chunks when the chunk loader
     // first looks (half a second later). The entry ends with all of these replies, so the march
     // that follows is not mixed with the map's own start.
-    RunRealTimeFrames(engine, kEnterSeconds, [&] {
-        return loader->isLoadedMap && loader->isEnterMap && events.statesAtShown >= 0 &&
-               events.stateReplies > events.statesAtShown &&
-               (!SeasonOpen() || (events.chunkChanges > 0 && events.zoneReplies > events.chunkChanges));
-    });
+    RunRealTimeFrames(
+        engine, kEnterSeconds,
+        [&] {
+            return loader->isLoadedMap && loader->isEnterMap && events.statesAtShown >= 0 &&
+                   events.stateReplies > events.statesAtShown &&
+                   (!SeasonOpen() || (events.chunkChanges > 0 && events.zoneReplies > events.chunkChanges));
+        },
+        [&](int) { frames.HoldForReply(); });
     if (!loader->isEnterMap) {
         Print("the map was not entered");
         return 1;
