@@ -119,10 +119,11 @@ int32_t Saturate(int64_t v) {
 
 BuildingData::BuildingData(int64_t buildingId, std::shared_ptr<const JCBuildingData> locCfg,
                            std::shared_ptr<CJsonBuilding> svrData)
-    : _buildingId(buildingId), _locCfg(std::move(locCfg)), _svrData(std::move(svrData)) {
+    : _svrData(std::move(svrData)), _buildingId(buildingId), _locCfg(std::move(locCfg)) {
     if (_locCfg) {
         _typeId = _locCfg->id;
         _modelId = _locCfg->model;
+        _costRows = static_cast<int32_t>(std::min<size_t>(_locCfg->costs.size(), std::numeric_limits<int32_t>::max()));
     }
     if (_svrData) {
         _levelOf = &_svrData->level;
@@ -334,10 +335,7 @@ int32_t BuildingData::BuffTotalTimeReduce(int32_t value) { return MapBuffMgr::In
 int64_t BuildingData::BuffTotalResReduce(int64_t value) { return MapBuffMgr::Instance()->BuildingLevelUpCost(value); }
 int32_t BuildingData::BuffTotalResReduce(int32_t value) { return MapBuffMgr::Instance()->BuildingLevelUpCost(value); }
 
-bool BuildingData::CheckCanUpgrade() const {
-    return _locCfg && !_locCfg->costs.empty() && _svrData &&
-           static_cast<int64_t>(Level()) < static_cast<int64_t>(_locCfg->costs.size());
-}
+bool BuildingData::CheckCanUpgrade() const { return _costRows > 0 && _svrData && Level() < _costRows; }
 
 // ---- timers and state
 

@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "base/buildings/BuildingAttrData.h"
+#include "base/HomeBaseRevision.h"
+#include "config/ConfigRevision.h"
 #include "config/legacy/BaseUiEnums.gen.h"
 #include "config/legacy/BUILDING_TYPE.gen.h"
 #include "engine/math/Vector2.h"
+#include "net/records/BaseRecords.gen.h"
 
 namespace wendle {
 
@@ -22,7 +25,6 @@ class AcademyData;
 class Data;
 class SlgUnitData;
 class UnitData;
-struct CJsonBuilding;
 struct CJsonBuildingUnitData;
 struct JCBuildingCost;
 struct JCBuildingData;
@@ -34,7 +36,7 @@ enum class MapBuffType : int32_t;
 /// One building, or a template of a kind (a row without record) for the build menus and the
 /// store. Timers and flags are never stored: each call computes them from the record, the row,
 /// the running buffs and the server time of the moment.
-class BuildingData : public std::enable_shared_from_this<BuildingData> {
+class alignas(64) BuildingData : public std::enable_shared_from_this<BuildingData> {
 public:
     using CostList = std::vector<JCItemData>;
 
@@ -196,7 +198,14 @@ public:
     /// The function buttons of the selected building, or with `isStageTwo` the second menu a first
     /// button opens (only the wall has one, in its own order). Otherwise in ascending value. The
     /// building's own list: kept while nothing it is made from has changed, refilled otherwise.
-    [[nodiscard]] const FunList& GetBuildingFunTypes(bool isStageTwo);
+    [[nodiscard]] const FunList& GetBuildingFunTypes(bool isStageTwo) {
+        // Inline: a panel refresh asks every building, and most keep their list.
+        const PanelKey key = isStageTwo ? 0 : IdleFunsKey();
+        if (key != 0 && key == _funsKey) {
+            return _curSupFuns;
+        }
+        return RefillBuildingFunTypes(isStageTwo, key);
+    }
     /// `JQBL_AllOut` with units inside, `JQBL_AllIn` with units selected on the map.
     void GetInfantryBunkerFuns(FunList& list);
     /// A speed-up (free with the large month card), then `Common_RepairsAll`.
@@ -359,7 +368,13 @@ public:
     /// config revisions and (for rows the map buffs raise) the span in which no buff starts or
     /// ends read the same; made again otherwise. A row's label is read by the
     /// copy that asks it, so it follows the language.
-    [[nodiscard]] const std::vector<BuildingAttrData>& GetAttrDatas();
+    [[nodiscard]] const std::vector<BuildingAttrData>& GetAttrDatas() {
+        // Inline, as the buttons: rows that no buff raises are kept without asking the clock.
+        if (!_attrReadsClock && _attrLevel == Level() && _attrRevisions == AttrRevisions()) {
+            return _attrDatas;
+        }
+        return RefillAttrDatas();
+    }
     /// The row's `hp` at `level`; 0 without row or table.
     [[nodiscard]] int64_t GetConfigHP(int32_t level) const;
     /// The description block: the power line, and the stored and produced amounts of a resource
@@ -413,29 +428,102 @@ private:
     /// again unless every input it read is in its key and reads the same now; a list that asked
     /// anything else gets no key.
     using PanelKey = uint64_t;
-    [[nodiscard]] static PanelKey MakePanelKey(bool canUpgrade, int32_t level, bool answer);
+    [[nodiscard]] static constexpr PanelKey MakePanelKey(bool canUpgrade, int32_t level, bool answer) {
+        return uint64_t{1} << 63 | uint64_t{canUpgrade} << 33 | uint64_t{answer} << 32 | static_cast<uint32_t>(level);
+    }
     /// The key of the buttons a building with no running timer shows, or 0 when they read
     /// anything a key cannot hold (timers, turrets, units, heroes, mines, alliance, functions,
     /// the soldier feature).
-    [[nodiscard]] PanelKey IdleFunsKey();
+    [[nodiscard]] PanelKey IdleFunsKey() {
+        const BUILDING_TYPE type = IDType();
+        if (!KeepsIdleFuns(type)) {
+            return 0;
+        }
+        // Without a started upgrade or repair neither runs at any time, whatever the buffs; an
+        // upgrade or a repair reads the clock, the allowance, the month card and the alliance.
+        const CJsonBuilding* record = _svrData.get();
+        if (record && (record->begin_upgrade >= 1 || record->start_repaire_time >= 1 ||
+                       (type == BUILDING_TYPE::BUILDING_POWER_STATION && record->start_produce_time >= 1))) {
+            return 0;
+        }
+        // This class's timer is 0 without a started upgrade in the record (just checked); a kind
+        // whose upgrade runs on something besides its record is asked.
+        if (_upgradeTimer != UpgradeTimer::Record && !OwnUpgradeTimerIdle()) {
+            return 0;
+        }
+        const bool vip =
+            (type == BUILDING_TYPE::BUILDING_METAL_FACTORY || type == BUILDING_TYPE::BUILDING_OIL_FACTORY) &&
+            HasVipLevel();
+        // The upgrade check reads the record's presence and the level against the row's cost rows.
+        const int32_t level = Level();
+        return MakePanelKey(record && level < _costRows, level, vip);
+    }
+    /// False for the types whose idle buttons read more than a key holds: the mine's record,
+    /// the units in a bunker, the mounted turret, the other buildings' mines, the hero's
+    /// revival, the function unlock, the soldier feature.
+    [[nodiscard]] static constexpr bool KeepsIdleFuns(BUILDING_TYPE type) {
+        switch (type) {
+            case BUILDING_TYPE::BUILDING_MINE:
+            case BUILDING_TYPE::BUILDING_INFANTRY_BUNKER:
+            case BUILDING_TYPE::BUILDING_DEFENCE_PLATFORM:
+            case BUILDING_TYPE::BUILDING_MINE_FACTORY:
+            case BUILDING_TYPE::BUILDING_HERO_BASE:
+            case BUILDING_TYPE::BUILDING_BASE_CENTER:
+            case BUILDING_TYPE::BUILDING_RECYCLING_STATION:
+                return false;
+            default:
+                return true;
+        }
+    }
+    /// Learns whose upgrade timer this is; true when it is the record's or the kind's own
+    /// reports no running upgrade.
+    [[nodiscard]] bool OwnUpgradeTimerIdle();
+    /// The player's VIP level is 1 or more.
+    [[nodiscard]] static bool HasVipLevel();
+    /// Fills the button list again (with the key it is made under) and returns it.
+    const FunList& RefillBuildingFunTypes(bool isStageTwo, PanelKey key);
+    /// What kept attribute rows were made at besides the level (see `_attrRevisions`).
+    [[nodiscard]] static uint64_t AttrRevisions() { return HomeBaseRevision::Current() + ConfigRevision::Current(); }
+    /// The kept rows while the buffs' steady span holds the clock, else the rows made again.
+    const std::vector<BuildingAttrData>& RefillAttrDatas();
 
     /// Moves `levelSignFlips_` when the level's sign changes from `before`.
     void NoteLevelSign(int32_t before) const;
 
     static inline uint64_t levelSignFlips_ = 0;
-    int64_t _buildingId = 0;
-    std::shared_ptr<const JCBuildingData> _locCfg;
-    // The row never changes after construction: its id and model are kept here so the
-    // registry walks that test them per building read no row.
-    int32_t _typeId = 0;
+    // A panel refresh reads the words from here to `_costRows` of every building while its lists
+    // are kept: they sit next to the base's own words (the class is aligned to a cache line), so
+    // such a building costs two lines of its own and its record.
+    /// Whether the upgrade timer is this class's (read from the record) or a kind's own; learnt
+    /// on the first panel read, as the kind never changes.
+    enum class UpgradeTimer : uint8_t { Unknown, Record, Own };
+    UpgradeTimer _upgradeTimer = UpgradeTimer::Unknown;
+    bool _attrReadsClock = false;  // the rows are raised by map buffs, some of which start or end some time
+    // The row never changes after construction: its model (and below its id and number of cost
+    // rows) are kept here so the registry walks and the panel read no row.
     int32_t _modelId = 0;
-    std::shared_ptr<CJsonBuilding> _svrData;
-    std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
-    int32_t _level = 0;
     // Where Level() reads: the record's field while there is a record, else _level. Kept by
     // the constructor and SetServerData, the only places the record changes; the registry
     // walks read the level of every building, so it is one load rather than a call.
     const int32_t* _levelOf = &_level;
+    std::shared_ptr<CJsonBuilding> _svrData;
+    PanelKey _funsKey = 0;
+    FunList _curSupFuns;
+    std::vector<BuildingAttrData> _attrDatas;
+    // What `_attrDatas` was made at (the row never changes): the sum of the home-base and config
+    // revisions (both only grow, so the sum moves whenever either does; 0 before the first list),
+    // the level, and with `_attrReadsClock` the server times [from, until) in which the buffs
+    // stay as they were.
+    uint64_t _attrRevisions = 0;
+    int32_t _attrLevel = 0;
+    int32_t _costRows = 0;
+    int64_t _attrFrom = 0;
+    int64_t _attrUntil = 0;
+    int64_t _buildingId = 0;
+    std::shared_ptr<const JCBuildingData> _locCfg;
+    int32_t _typeId = 0;
+    std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
+    int32_t _level = 0;
     std::unique_ptr<Data> _upgradeResult;
     int32_t _stateOrder = 0;
     std::vector<int64_t> _gunFTUnits;
@@ -445,20 +533,6 @@ private:
     std::vector<std::shared_ptr<UnitData>> _canProduceUnits;
     std::vector<std::shared_ptr<SlgUnitData>> _canProduceSlgUnit;
     EBuildingFunType _lastFunType = EBuildingFunType::Common_Info;
-    FunList _curSupFuns;
-    std::vector<BuildingAttrData> _attrDatas;
-    PanelKey _funsKey = 0;
-    /// What `_attrDatas` was made at (the row never changes).
-    struct AttrKey {
-        bool made = false;
-        int32_t level = 0;
-        uint64_t baseRevision = 0;
-        uint64_t configRevision = 0;
-        bool readsClock = false;  // rows raised by map buffs, some of which start or end some time
-        int64_t from = 0;         // [from, until): the server times in which those buffs stay as they were
-        int64_t until = 0;
-    };
-    AttrKey _attrKey;
 };
 
 }  // namespace wendle

@@ -31,47 +31,16 @@ using B = BUILDING_TYPE;
 
 }  // namespace
 
-BuildingData::PanelKey BuildingData::MakePanelKey(bool canUpgrade, int32_t level, bool answer) {
-    return uint64_t{1} << 63 | uint64_t{canUpgrade} << 33 | uint64_t{answer} << 32 | static_cast<uint32_t>(level);
+bool BuildingData::OwnUpgradeTimerIdle() {
+    if (_upgradeTimer == UpgradeTimer::Unknown) {
+        _upgradeTimer = typeid(*this) == typeid(BuildingData) ? UpgradeTimer::Record : UpgradeTimer::Own;
+    }
+    return _upgradeTimer == UpgradeTimer::Record || GetUpgradeRemainTime() <= 0;
 }
 
-BuildingData::PanelKey BuildingData::IdleFunsKey() {
-    const B type = IDType();
-    switch (type) {
-        case B::BUILDING_MINE:               // the mine's record
-        case B::BUILDING_INFANTRY_BUNKER:    // the units inside
-        case B::BUILDING_DEFENCE_PLATFORM:   // the mounted turret
-        case B::BUILDING_MINE_FACTORY:       // the other buildings' mines
-        case B::BUILDING_HERO_BASE:          // the hero's revival
-        case B::BUILDING_BASE_CENTER:        // the function unlock
-        case B::BUILDING_RECYCLING_STATION:  // the soldier feature
-            return 0;
-        default:
-            break;
-    }
-    // Without a started upgrade or repair neither runs at any time, whatever the buffs; an
-    // upgrade or a repair reads the clock, the allowance, the month card and the alliance.
-    const CJsonBuilding* record = _svrData.get();
-    if (record && (record->begin_upgrade >= 1 || record->start_repaire_time >= 1 ||
-                   (type == B::BUILDING_POWER_STATION && record->start_produce_time >= 1))) {
-        return 0;
-    }
-    // This class's timer is 0 without a started upgrade in the record (just checked); a kind
-    // whose upgrade runs on something besides its record is asked.
-    if (typeid(*this) != typeid(BuildingData) && GetUpgradeRemainTime() > 0) {
-        return 0;
-    }
-    const bool vip = (type == B::BUILDING_METAL_FACTORY || type == B::BUILDING_OIL_FACTORY) &&
-                     SelfPlayerInfo::Instance()->CurVipLv() >= 1;
-    // The upgrade check reads the record's presence and the level against the row's cost rows.
-    return MakePanelKey(CheckCanUpgrade(), Level(), vip);
-}
+bool BuildingData::HasVipLevel() { return SelfPlayerInfo::Instance()->CurVipLv() >= 1; }
 
-const BuildingData::FunList& BuildingData::GetBuildingFunTypes(bool isStageTwo) {
-    const PanelKey key = isStageTwo ? 0 : IdleFunsKey();
-    if (key != 0 && key == _funsKey) {
-        return _curSupFuns;
-    }
+const BuildingData::FunList& BuildingData::RefillBuildingFunTypes(bool isStageTwo, PanelKey key) {
     _funsKey = key;
     _curSupFuns.clear();
     if (isStageTwo) {

@@ -181,25 +181,23 @@ std::optional<EBuildingAttrType> BuildingData::_GetAttrThree() { return AttrOfSl
 std::optional<EBuildingAttrType> BuildingData::_GetAttrFour() { return AttrOfSlot(3); }
 std::optional<EBuildingAttrType> BuildingData::_GetAttrFifth() { return AttrOfSlot(4); }
 
-const std::vector<BuildingAttrData>& BuildingData::GetAttrDatas() {
+const std::vector<BuildingAttrData>& BuildingData::RefillAttrDatas() {
     const int32_t level = Level();
-    const uint64_t base = HomeBaseRevision::Current();
-    const uint64_t config = ConfigRevision::Current();
-    const AttrKey& kept = _attrKey;
-    const auto inSpan = [&kept] {
+    const uint64_t revisions = AttrRevisions();
+    if (_attrReadsClock && _attrRevisions == revisions && _attrLevel == level) {
         const int64_t now = Utility::GetServerTime();
-        return now >= kept.from && now < kept.until;
-    };
-    if (kept.made && kept.level == level && kept.baseRevision == base && kept.configRevision == config &&
-        (!kept.readsClock || inSpan())) {
-        return _attrDatas;
+        if (now >= _attrFrom && now < _attrUntil) {
+            return _attrDatas;
+        }
     }
-    _attrKey = AttrKey{.made = true, .level = level, .baseRevision = base, .configRevision = config};
+    _attrRevisions = revisions;
+    _attrLevel = level;
+    _attrReadsClock = false;
     if (ReadsMapBuffs(IDType())) {
         const MapBuffSteadySpan span = MapBuffMgr::Instance()->SteadyAround(Utility::GetServerTime());
-        _attrKey.readsClock = !span.Forever();
-        _attrKey.from = span.from;
-        _attrKey.until = span.until;
+        _attrReadsClock = !span.Forever();
+        _attrFrom = span.from;
+        _attrUntil = span.until;
     }
     _attrDatas.clear();
     // The slots in turn, as _GetAttrOne to _GetAttrFifth name them, read from the type's table

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,14 @@ public:
 
 private:
     int32_t left_;
+};
+
+/// A kind whose upgrade runs on a timer of its own, which the test starts and ends.
+class OwnTimer final : public BuildingData {
+public:
+    explicit OwnTimer(BT model) : BuildingData(7, Row(model), Record(7, 1)) {}
+    int32_t GetUpgradeRemainTime() override { return left; }
+    int32_t left = 0;
 };
 
 class Cards final : public MonthlyCardPort {
@@ -199,6 +208,29 @@ TEST_F(BuildingFunsTest, UpgradesOfferCancelASpeedUpAndTheTypesButtons) {
     for (const Case& c : cases) {
         Upgrading building(c.model, c.level, c.left);
         EXPECT_EQ(building.GetBuildingFunTypes(false), c.funs) << c.what;
+    }
+}
+
+TEST_F(BuildingFunsTest, AKindsOwnUpgradeTimerIsAskedOnEveryAsk) {
+    vip->freeTime = 300;
+    const Funs idle{F::Common_Info, F::Common_Upgrade, F::WQ_All};
+    const Funs upgrading{F::Common_CancelUpgrade, F::Common_FreeAcc};
+    // The record has no upgrade in either building: only the kind's own timer tells.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int32_t, Funs>> asks;  // the timer's seconds left, then the buttons
+    };
+    const Case cases[] = {
+        {"idle first", {{0, idle}, {0, idle}, {120, upgrading}, {120, upgrading}, {0, idle}}},
+        {"upgrading first", {{120, upgrading}, {0, idle}, {0, idle}, {1, upgrading}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnTimer wall(BT::BUILDING_WALL);
+        for (size_t i = 0; i < c.asks.size(); ++i) {
+            wall.left = c.asks[i].first;
+            EXPECT_EQ(wall.GetBuildingFunTypes(false), c.asks[i].second) << "ask " << i;
+        }
     }
 }
 
