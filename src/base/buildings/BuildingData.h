@@ -70,6 +70,9 @@ public:
     /// How many times any building's level went from 0 or more to below 0 or back, by a new
     /// record or `SetLevel`: counts kept by level sign are counted again once this moves.
     [[nodiscard]] static uint64_t LevelSignFlips() { return levelSignFlips_; }
+    /// How many times any building took another record (or none): walks that keep what they
+    /// read of the buildings' records make it again once this moves.
+    [[nodiscard]] static uint64_t RecordSwaps() { return recordSwaps_; }
     /// The record's `build_cd`; 0 without record.
     [[nodiscard]] int32_t BuildCD() const;
     /// Replaces the record: the completion notices (in the hall, with `bShowTips`), then
@@ -423,19 +426,23 @@ private:
     void NoteLevelSign(int32_t before) const;
 
     static inline uint64_t levelSignFlips_ = 0;
-    int64_t _buildingId = 0;
+    static inline uint64_t recordSwaps_ = 0;
+    // First, next to the object's start (and its shared count): what the registry's per-frame
+    // timer walks and its pushes read of every building, so that each reads as few memory
+    // lines of a building as it can.
+    std::shared_ptr<CJsonBuilding> _svrData;
+    // Where Level() reads: the record's field while there is a record, else _level. Kept by
+    // the constructor and SetServerData, the only places the record changes; the registry
+    // walks read the level of every building, so it is one load rather than a call.
+    const int32_t* _levelOf = &_level;
     std::shared_ptr<const JCBuildingData> _locCfg;
     // The row never changes after construction: its id and model are kept here so the
     // registry walks that test them per building read no row.
     int32_t _typeId = 0;
     int32_t _modelId = 0;
-    std::shared_ptr<CJsonBuilding> _svrData;
+    int64_t _buildingId = 0;
     std::map<int32_t, std::shared_ptr<const CostList>> _buildCostDic;
     int32_t _level = 0;
-    // Where Level() reads: the record's field while there is a record, else _level. Kept by
-    // the constructor and SetServerData, the only places the record changes; the registry
-    // walks read the level of every building, so it is one load rather than a call.
-    const int32_t* _levelOf = &_level;
     std::unique_ptr<Data> _upgradeResult;
     int32_t _stateOrder = 0;
     std::vector<int64_t> _gunFTUnits;
