@@ -13,6 +13,7 @@
 #include "app/ports/DialogsPort.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingMgr.h"
+#include "base/buildings/BuildingTimers.h"
 #include "base/HomeBaseRevision.h"
 #include "base/MapBuffMgr.h"
 #include "base/ports/HeroQueries.h"
@@ -89,31 +90,9 @@ bool OneOf(BT type, T... kinds) {
     return ((type == kinds) || ...);
 }
 
-/// A 64-bit time or amount narrowed to 32 bits; beyond the range it saturates.
-int32_t Saturate(int64_t v) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-// Kept here and inlined: the registry's timer walks read them for every building of every frame.
-
-/// The cost row of level `lv` (row lv - 1, clamped into the rows); null without rows.
-[[gnu::always_inline]] inline const JCBuildingCost* CostRowOf(const JCBuildingData* cfg, int32_t lv) {
-    if (!cfg || cfg->costs.empty()) {
-        return nullptr;
-    }
-    const int64_t last = static_cast<int64_t>(cfg->costs.size()) - 1;
-    return &cfg->costs[static_cast<size_t>(std::clamp<int64_t>(int64_t{lv} - 1, 0, last))];
-}
-
-/// The repair time of level `lv`; 0 without row, table or a level above 0.
-[[gnu::always_inline]] inline int32_t RepairTimeOf(const JCBuildingData* cfg, int32_t lv) {
-    if (!cfg || lv <= 0 || cfg->repairTime.empty()) {
-        return 0;
-    }
-    const int64_t last = static_cast<int64_t>(cfg->repairTime.size()) - 1;
-    return Saturate(cfg->repairTime[static_cast<size_t>(std::clamp<int64_t>(int64_t{lv} - 1, 0, last))]);
-}
+using BuildingTimers::CostRowOf;
+using BuildingTimers::RepairTimeOf;
+using BuildingTimers::Saturate;
 
 }  // namespace
 
@@ -197,6 +176,7 @@ void BuildingData::HoldServerData(std::shared_ptr<CJsonBuilding> svrData) {
     }
     const int32_t before = Level();
     _svrData = std::move(svrData);
+    ++recordSwaps_;
     _levelOf = _svrData ? &_svrData->level : &_level;
     NoteLevelSign(before);
     if (_svrData) {
@@ -347,14 +327,7 @@ int32_t BuildingData::GetUpgradeRemainTime() {
 }
 
 int32_t BuildingData::UpgradeRemainTimeAt(const MapBuffTimeGoes& at) const {
-    if (!_svrData || _svrData->begin_upgrade < 1) {
-        return 0;
-    }
-    const int32_t level = _svrData->level;
-    const JCBuildingCost* row =
-        CostRowOf(_locCfg.get(), level == std::numeric_limits<int32_t>::max() ? level : level + 1);
-    const int32_t total = row ? row->time : 0;
-    return at.Remaining(total, _svrData->begin_upgrade, _svrData->realBeginUpgrade);
+    return _svrData ? BuildingTimers::UpgradeRemain(_locCfg.get(), *_svrData, at) : 0;
 }
 
 int32_t BuildingData::GetRepairTime(int32_t lv) const { return RepairTimeOf(_locCfg.get(), lv); }
@@ -367,13 +340,7 @@ int32_t BuildingData::GetRepairRemainTime() const {
 }
 
 int32_t BuildingData::RepairRemainTimeAt(int64_t now) const {
-    if (!_svrData || _svrData->start_repaire_time < 1) {
-        return 0;
-    }
-    // The record's times are 32-bit quantities; the sum is taken in 64 bits so that a wild
-    // record cannot wrap it, and the result is saturated back.
-    const int64_t end = int64_t{RepairTimeOf(_locCfg.get(), _svrData->level)} + Saturate(_svrData->start_repaire_time);
-    return Saturate(std::max<int64_t>(0, end - Saturate(now)));
+    return _svrData ? BuildingTimers::RepairRemain(_locCfg.get(), *_svrData, now) : 0;
 }
 
 bool BuildingData::IsOverload() const {
@@ -419,7 +386,11 @@ bool BuildingData::IsNeedPower() const { return _locCfg && !_locCfg->costPower.e
 // ---- build checks
 
 void BuildingData::UpgradeCheck(int32_t level) {
-    _upgradeResult = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    if (_upgradeResult) {
+        _upgradeResult->Clear();
+    } else {
+        _upgradeResult = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    }
     if (!_locCfg) {
         return;
     }

@@ -72,6 +72,9 @@ public:
     /// How many times any building's level went from 0 or more to below 0 or back, by a new
     /// record or `SetLevel`: counts kept by level sign are counted again once this moves.
     [[nodiscard]] static uint64_t LevelSignFlips() { return levelSignFlips_; }
+    /// How many times any building took another record (or none): walks that keep what they
+    /// read of the buildings' records make it again once this moves.
+    [[nodiscard]] static uint64_t RecordSwaps() { return recordSwaps_; }
     /// The record's `build_cd`; 0 without record.
     [[nodiscard]] int32_t BuildCD() const;
     /// Replaces the record: the completion notices (in the hall, with `bShowTips`), then
@@ -491,6 +494,7 @@ private:
     void NoteLevelSign(int32_t before) const;
 
     static inline uint64_t levelSignFlips_ = 0;
+    static inline uint64_t recordSwaps_ = 0;
     // A panel refresh reads the words from here to `_costRows` of every building while its lists
     // are kept: they sit next to the base's own words (the class is aligned to a cache line), so
     // such a building costs two lines of its own and its record.

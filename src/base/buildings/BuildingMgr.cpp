@@ -11,6 +11,7 @@
 #include "app/platform/PlatformBridge.h"
 #include "base/BagMgr.h"
 #include "base/buildings/BuildingData.h"
+#include "base/buildings/BuildingTimers.h"
 #include "base/HomeBaseRevision.h"
 #include "base/MapBuffMgr.h"
 #include "config/JCManager.h"
@@ -170,6 +171,8 @@ void BuildingMgr::Clear() {
     _typeCountsValid = false;
     _bHasBaseCenter = false;
     _baseCenter = nullptr;
+    _heroAltar = nullptr;
+    _heroAltarRevision = 0;
     _buildingCfg = nullptr;
     _bLogined = false;
 }
@@ -178,7 +181,7 @@ void BuildingMgr::_UpdateBaseCenterReport() {
     if (auto center = BaseCenter()) {
         PlatformBridge::Instance()->SetMaxBaseLv(center->Level());
     }
-    if (auto altar = GetBuildingData(kHeroAltar)) {
+    if (auto altar = HeroAltar()) {
         PlatformBridge::Instance()->SetMaxHeroAlterLv(altar->Level());
     }
 }
@@ -244,6 +247,15 @@ BuildingMgr::BuildingPtr BuildingMgr::BaseCenter() {
     return _baseCenter;
 }
 
+BuildingMgr::BuildingPtr BuildingMgr::HeroAltar() {
+    const uint64_t revision = HomeBaseRevision::Current();
+    if (_heroAltarRevision != revision) {
+        _heroAltar = GetBuildingData(kHeroAltar);
+        _heroAltarRevision = revision;
+    }
+    return _heroAltar;
+}
+
 bool BuildingMgr::HasBaseCenter() {
     if (!_bHasBaseCenter) {
         _bHasBaseCenter = GetBuildingCount(kBaseCenter, 1) > 0;
@@ -275,38 +287,57 @@ void BuildingMgr::GetAllBuildingDatas(int32_t tp, std::vector<BuildingPtr>& data
     }
 }
 
+const std::vector<BuildingMgr::TimerEntry>& BuildingMgr::_TimerEntries() const {
+    const uint64_t revision = HomeBaseRevision::Current();
+    const uint64_t swaps = BuildingData::RecordSwaps();
+    if (_timerEntriesRevision != revision || _timerEntriesSwaps != swaps) {
+        _timerEntries.clear();
+        _timerEntries.reserve(_ownBuildings.size());
+        for (const auto& [id, building] : _ownBuildings) {
+            _timerEntries.push_back(TimerEntry{.record = building->ServerData().get(),
+                                               .row = building->LocCfg().get(),
+                                               .ownTimer = typeid(*building) != typeid(BuildingData)});
+        }
+        _timerEntriesRevision = revision;
+        _timerEntriesSwaps = swaps;
+    }
+    return _timerEntries;
+}
+
 std::vector<BuildingMgr::BuildingPtr> BuildingMgr::ConstructingBuildings() const {
-    std::vector<BuildingPtr> list;
-    list.reserve(_ownBuildings.size());
     // Asked once for the whole walk, at the server time of this call: this runs every frame.
     // A building of a class with its own upgrade timer is asked through it.
     std::optional<MapBuffTimeGoes> at;
-    for (const auto& [id, building] : _ownBuildings) {
+    const std::vector<TimerEntry>& entries = _TimerEntries();
+    std::vector<BuildingPtr> list;
+    list.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TimerEntry& e = entries[i];
         int32_t remain = 0;
-        const CJsonBuilding* record = building->ServerData().get();
-        if (typeid(*building) != typeid(BuildingData)) {
-            remain = building->GetUpgradeRemainTime();
-        } else if (record && record->begin_upgrade >= 1) {
+        if (e.ownTimer) {
+            remain = _ownBuildings.At(i).second->GetUpgradeRemainTime();
+        } else if (e.record && e.record->begin_upgrade >= 1) {
             if (!at) {
                 at = MapBuffMgr::Instance()->TimeGoesNow(MapBuffType::Type1);
             }
-            remain = building->UpgradeRemainTimeAt(*at);
+            remain = BuildingTimers::UpgradeRemain(e.row, *e.record, *at);
         }
         if (remain >= 1) {
-            list.push_back(building);
+            list.push_back(_ownBuildings.At(i).second);
         }
     }
     return list;
 }
 
 std::vector<BuildingMgr::BuildingPtr> BuildingMgr::RepairingBuildings() const {
-    std::vector<BuildingPtr> list;
-    list.reserve(_ownBuildings.size());
     const int64_t now = Utility::GetServerTime();
-    for (const auto& [id, building] : _ownBuildings) {
-        const CJsonBuilding* record = building->ServerData().get();
-        if (record && record->start_repaire_time >= 1 && building->RepairRemainTimeAt(now) >= 1) {
-            list.push_back(building);
+    const std::vector<TimerEntry>& entries = _TimerEntries();
+    std::vector<BuildingPtr> list;
+    list.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TimerEntry& e = entries[i];
+        if (e.record && BuildingTimers::RepairRemain(e.row, *e.record, now) >= 1) {
+            list.push_back(_ownBuildings.At(i).second);
         }
     }
     return list;
@@ -789,7 +820,13 @@ void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data
         }
     }
     MapBuffMgr& buffs = *MapBuffMgr::Instance();
-    Data costs(DATA_TYPE::Type_Dictionary);
+    // One costs node for every check (the buildable numbers check every template after every
+    // push): its keys are set again each time, so their nodes are reused, and an r14 of an
+    // earlier alliance row goes.
+    if (!_checkCosts) {
+        _checkCosts = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
+    }
+    Data& costs = *_checkCosts;
     const bool alliance = c.r14 > 0;
     costs.set("r1", alliance ? int64_t{0} : buffs.BuildingLevelUpCost(c.r1));
     costs.set("r2", alliance ? int64_t{0} : buffs.BuildingLevelUpCost(c.r2));
@@ -797,12 +834,15 @@ void BuildingMgr::upgradeCheck(int32_t level, const JCBuildingData& config, Data
     costs.set("r6", buffs.BuildingLevelUpCost(c.r6));
     if (alliance) {
         costs.set("r14", static_cast<int64_t>(c.r14));
+    } else {
+        costs.removeItem("r14");
     }
-    auto need = std::make_unique<Data>(DATA_TYPE::Type_Dictionary);
-    BagMgr::Instance()->CalcResourceNeed(costs, *need);
-    if (need->getLongLong("total") != 0) {
+    // On the stack: only a shortage is kept, in the result.
+    Data need(DATA_TYPE::Type_Dictionary);
+    BagMgr::Instance()->CalcResourceNeed(costs, need);
+    if (need.getLongLong("total") != 0) {
         Fail(result, 6, Localization::GetText(alliance ? "need_resources_contribute" : "need_resources_title"));
-        result.set("resource", std::move(need));
+        result.set("resource", std::make_unique<Data>(std::move(need)));
         return;
     }
     result.set("error", 0);

@@ -78,6 +78,9 @@ public:
     /// The remembered base centre, else the first of model 14 (then remembered).
     [[nodiscard]] BuildingPtr BaseCenter();
     [[nodiscard]] bool HasBaseCenter();
+    /// The first hero altar in registry order, as `GetBuildingData` finds it; null when none. The
+    /// level report after every push asks it: found once, then kept until the registry changes.
+    [[nodiscard]] BuildingPtr HeroAltar();
     /// Buildings of config id `typeId` at `level` or above.
     [[nodiscard]] int32_t GetBuildingCount(int32_t typeId, int32_t level) const;
     [[nodiscard]] const eng::OrderedMap<int64_t, BuildingPtr>& OwnBuildings() const { return _ownBuildings; }
@@ -232,6 +235,7 @@ private:
     [[nodiscard]] int32_t* GroupCount(int32_t bGroup);
 
     std::shared_ptr<JCBuilding> _buildingCfg;
+    std::unique_ptr<Data> _checkCosts;  // the costs node the table check hands the wallet
     std::map<int32_t, std::vector<BuildingPtr>> _categoryBuildings;
     std::vector<BuildingPtr> noTemplates_;  // the answer while the table is not there
     std::map<int32_t, BuildingPtr> _buildingCacheDatas;
@@ -263,6 +267,23 @@ private:
     int32_t _totalProducePower = 0;
     bool _bHasBaseCenter = false;
     BuildingPtr _baseCenter;
+    /// What the per-frame timer walks read of each registry entry, at the same position: its
+    /// record and row, and whether its class has an upgrade timer of its own. Records are read
+    /// through, so a record edited in place is seen; the entries are made again once the registry
+    /// (the home-base revision) or any building's record (BuildingData::RecordSwaps()) changed.
+    struct TimerEntry {
+        const CJsonBuilding* record = nullptr;
+        const JCBuildingData* row = nullptr;
+        bool ownTimer = false;
+    };
+    [[nodiscard]] const std::vector<TimerEntry>& _TimerEntries() const;
+    mutable std::vector<TimerEntry> _timerEntries;
+    mutable uint64_t _timerEntriesRevision = 0;
+    mutable uint64_t _timerEntriesSwaps = 0;
+    /// What HeroAltar() found, at the home-base revision `_heroAltarRevision` (0: not looked for).
+    /// Every change of the registry moves that revision, and a building's model never changes.
+    BuildingPtr _heroAltar;
+    uint64_t _heroAltarRevision = 0;
 };
 
 }  // namespace wendle

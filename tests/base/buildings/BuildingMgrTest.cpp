@@ -44,7 +44,8 @@ namespace wendle::test {
 namespace {
 
 // Rows: 14 the base centre; 2 an oil factory (2 allowed from level 1, 4 from level 3, at most 4);
-// 17 a wall; 1201 a store of allowed count 0; 30 a lab needing a level-3 oil factory and two items.
+// 17 a wall; 1201 a store of allowed count 0; 30 a lab needing a level-3 oil factory and two items;
+// 44 a hero altar.
 constexpr const char* kRows = R"(
     "14": {"id": 14, "model": 14, "order": 1, "quantity": [1],
            "costs": [{"time": 10}, {"time": 20, "r1": 100}, {"time": 30}, {"time": 40}, {"time": 50}, {"time": 60}]},
@@ -55,7 +56,8 @@ constexpr const char* kRows = R"(
     "1201": {"id": 1201, "model": 3, "order": 4, "quantity": [0], "group": 1, "category": "building",
              "costs": [{"r1": 1}]},
     "30": {"id": 30, "model": 12, "order": 3, "quantity": [1], "group": 2, "category": "building", "blocked": true,
-           "costs": [{"re": [[2, 1, 3]]}, {"items": [[10001, 2]]}, {"r1": 1, "r14": 5}]}
+           "costs": [{"re": [[2, 1, 3]]}, {"items": [[10001, 2]]}, {"r1": 1, "r14": 5}]},
+    "44": {"id": 44, "model": 44, "order": 7, "quantity": [2], "costs": [{"time": 5}]}
 )";
 
 std::shared_ptr<CJsonBuilding> Record(int64_t id, int32_t type, int32_t level) {
@@ -606,6 +608,155 @@ TEST_F(BuildingMgrTest, KeptTypeCountsMatchAFullWalkAfterEveryChange) {
         for (int32_t type : {14, 2, 17, 1201, 999}) {
             EXPECT_EQ(mgr->KeptTypeCount(type), mgr->GetBuildingCount(type, 0)) << c.what << ", type " << type;
         }
+    }
+}
+
+// One check after another: each sees only its own row's costs (an alliance row's r14 does not
+// stay for the next row) and the model's result holds only its last check.
+TEST_F(BuildingMgrTest, EachCheckSeesOnlyItsOwnCostsAndResult) {
+    Login({Record(1, 14, 2), Record(2, 2, 1), Record(3, 2, 1)});
+    SelfPlayerInfo::Instance()->GetPlayerInfo().SetR1(100);
+    EXPECT_EQ(Check(30, 2), 6) << "the alliance row's r14 is missing";
+    EXPECT_EQ(Check(14, 1), 0) << "the base centre's row costs 100 metal and no r14";
+    EXPECT_EQ(Check(30, 2), 6) << "and the alliance row still misses it";
+
+    auto oil = mgr->GetOnceBuildingData(2);
+    oil->UpgradeCheck(1);
+    ASSERT_EQ(oil->CheckResult(), 6);
+    ASSERT_NE(oil->UpgradeResult()->getItem("resource"), nullptr);
+    SelfPlayerInfo::Instance()->GetPlayerInfo().SetR1(5000);
+    oil->UpgradeCheck(1);
+    EXPECT_EQ(oil->CheckResult(), 0);
+    EXPECT_EQ(oil->UpgradeResult()->getItem("resource"), nullptr) << "the shortage of the check before is gone";
+    EXPECT_FALSE(oil->UpgradeResult()->hasProperty("errorMsg"));
+}
+
+namespace {
+
+void Push(std::vector<std::shared_ptr<CJsonBuilding>> updates, std::vector<int64_t> deletes) {
+    CEvent::UpdateBuildings e;
+    e.updateBuildings = std::make_shared<eng::OrderedMap<int64_t, std::shared_ptr<CJsonBuilding>>>();
+    for (auto& r : updates) {
+        (*e.updateBuildings)[r->id] = r;
+    }
+    e.deletBuildings = std::make_shared<std::vector<int64_t>>(std::move(deletes));
+    CEventManager::FireEvent(EventSender(nullptr), e);
+}
+
+std::shared_ptr<CJsonBuilding> Upgrading(int64_t id, int32_t level, int64_t begin) {
+    auto r = Record(id, 2, level);
+    r->begin_upgrade = begin;
+    r->realBeginUpgrade = begin;
+    return r;
+}
+
+std::vector<int64_t> Ids(const std::vector<BuildingMgr::BuildingPtr>& list) {
+    std::vector<int64_t> ids;
+    for (const auto& b : list) {
+        ids.push_back(b->BuildingId());
+    }
+    return ids;
+}
+
+}  // namespace
+
+// The timer walks keep what they read of the registry from frame to frame; every change of the
+// registry, of a record or of a level between two walks is seen by the next one, which lists
+// what each building's own timer says then.
+TEST_F(BuildingMgrTest, TheTimerWalksSeeEveryChangeBetweenTwoWalks) {
+    GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = std::make_shared<CJsonPlayer>();
+    const int64_t now = Utility::GetServerTime();
+    // The oil factory's upgrade from level 1 takes 20 s, from level 2 30 s.
+    auto repairing = Record(4, 2, 1);
+    repairing->start_repaire_time = now + 100;
+    Login({Record(1, 14, 2), Upgrading(2, 1, now - 5), Record(3, 2, 1), repairing});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a push starts an upgrade", [&] { Push({Upgrading(3, 1, now - 1)}, {}); }},
+        {"a record's upgrade stopped and a repair started in place",
+         [&] {
+             mgr->GetBuilding(2)->ServerData()->begin_upgrade = 0;
+             mgr->GetBuilding(2)->ServerData()->start_repaire_time = now + 10;
+         }},
+        {"a record's start moved back in place",
+         [&] {
+             mgr->GetBuilding(3)->ServerData()->begin_upgrade = now - 25;
+             mgr->GetBuilding(3)->ServerData()->realBeginUpgrade = now - 25;
+         }},
+        {"a level raised: the longer upgrade runs on", [&] { mgr->GetBuilding(3)->SetLevel(2); }},
+        {"a push deletes the upgrading building", [&] { Push({}, {3}); }},
+        {"a push adds a repairing building",
+         [&] {
+             auto r = Record(5, 2, 1);
+             r->start_repaire_time = now + 50;
+             Push({r}, {});
+         }},
+        {"the tutorial hides an oil factory",
+         [&] {
+             GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(3);
+             mgr->GuideUpdateBuildingData();
+             GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
+         }},
+        {"the tutorial gives it back", [&] { mgr->GuideGiveBackAll(); }},
+        {"a push replaces a record by an upgrading one", [&] { Push({Upgrading(4, 1, now - 2)}, {}); }},
+        {"a second login adds an upgrading building", [&] { Login({Upgrading(6, 1, now - 3)}); }},
+        {"the registry cleared", [&] { mgr->Clear(); }},
+    };
+    std::vector<int64_t> upgrading = Ids(mgr->ConstructingBuildings());
+    std::vector<int64_t> repairs = Ids(mgr->RepairingBuildings());
+    ASSERT_EQ(upgrading, (std::vector<int64_t>{2}));
+    ASSERT_EQ(repairs, (std::vector<int64_t>{4}));
+    for (const Case& c : cases) {
+        c.change();
+        std::vector<int64_t> wantUpgrading;
+        std::vector<int64_t> wantRepairs;
+        for (const auto& [id, b] : mgr->OwnBuildings()) {
+            if (b->GetUpgradeRemainTime() >= 1) {
+                wantUpgrading.push_back(id);
+            }
+            if (b->GetRepairRemainTime() >= 1) {
+                wantRepairs.push_back(id);
+            }
+        }
+        const std::vector<int64_t> nowUpgrading = Ids(mgr->ConstructingBuildings());
+        const std::vector<int64_t> nowRepairs = Ids(mgr->RepairingBuildings());
+        EXPECT_EQ(nowUpgrading, wantUpgrading) << c.what;
+        EXPECT_EQ(nowRepairs, wantRepairs) << c.what;
+        EXPECT_TRUE(nowUpgrading != upgrading || nowRepairs != repairs) << c.what << " changes what is listed";
+        upgrading = nowUpgrading;
+        repairs = nowRepairs;
+    }
+}
+
+// The level report after every push asks for the first hero altar; the kept answer follows every
+// change of the registry.
+TEST_F(BuildingMgrTest, TheKeptHeroAltarIsTheFirstAltarAfterEveryChange) {
+    GuideMgr::Instance()->NewPlayerGuideFlag = static_cast<ETeachPhase>(999);
+    SelfPlayerInfo::Instance()->PlayerInfoCache().PlayerData = std::make_shared<CJsonPlayer>();
+    Login({Record(1, 14, 2), Record(2, 2, 1)});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int64_t altar;  // 0: none
+    };
+    const Case cases[] = {
+        {"no altar yet", [] {}, 0},
+        {"a push adds one", [&] { Push({Record(7, 44, 1)}, {}); }, 7},
+        {"a second one comes after it", [&] { Push({Record(8, 44, 3)}, {}); }, 7},
+        {"a push raises the first one's level", [&] { Push({Record(7, 44, 2)}, {}); }, 7},
+        {"the first one deleted", [&] { Push({}, {7}); }, 8},
+        {"the registry cleared", [&] { mgr->Clear(); }, 0},
+        {"a login brings one", [&] { Login({Record(9, 44, 1)}); }, 9},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const auto altar = mgr->HeroAltar();
+        EXPECT_EQ(altar, mgr->GetBuildingData(44)) << c.what;
+        EXPECT_EQ(altar ? altar->BuildingId() : 0, c.altar) << c.what;
     }
 }
 
