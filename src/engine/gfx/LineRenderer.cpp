@@ -21,8 +21,6 @@ void LogIndex(const char* what, int i, int count) {
 
 // ---- line ----
 
-void LineRenderer::SetPositionCount(int n) { positions_.resize(n > 0 ? static_cast<size_t>(n) : 0); }
-
 Vector3 LineRenderer::GetPosition(int i) const {
     if (i < 0 || i >= PositionCount()) {
         LogIndex("LineRenderer.GetPosition", i, PositionCount());
@@ -31,13 +29,7 @@ Vector3 LineRenderer::GetPosition(int i) const {
     return positions_[static_cast<size_t>(i)];
 }
 
-void LineRenderer::SetPosition(int i, Vector3 p) {
-    if (i < 0 || i >= PositionCount()) {
-        LogIndex("LineRenderer.SetPosition", i, PositionCount());
-        return;
-    }
-    positions_[static_cast<size_t>(i)] = p;
-}
+void LineRenderer::RefuseIndex(int i) const { LogIndex("LineRenderer.SetPosition", i, PositionCount()); }
 
 void LineRenderer::SetPositions(std::span<const Vector3> points) { positions_.assign(points.begin(), points.end()); }
 

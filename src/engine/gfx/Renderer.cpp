@@ -156,6 +156,7 @@ Bounds Renderer::bounds() const {
 }
 
 void Renderer::OnEnable() {
+    passDue_ = true;
     if (RendererRegistry* reg = RendererRegistry::Current()) {
         registration_ = reg->NextRegistration();
         reg->Add(this);
@@ -174,6 +175,7 @@ void Renderer::ReportVisibility(bool seen) {
         return;
     }
     reportedVisible_ = seen;
+    passDue_ = true;
     GameObject().scene().SendVisibilityChanged(GameObject(), seen);
 }
 

@@ -65,7 +65,12 @@ public:
     /// change reaches the components of its object in the next render phase (became visible,
     /// became invisible); disabling a seen renderer tells them at once that it is no longer seen.
     [[nodiscard]] bool IsVisible() const { return visible_; }
-    void SetVisible(bool visible) { visible_ = visible; }
+    void SetVisible(bool visible) {
+        if (visible != visible_) {
+            visible_ = visible;
+            passDue_ = true;
+        }
+    }
     /// What its object's components were last told: seen or not.
     [[nodiscard]] bool ReportedVisible() const { return reportedVisible_; }
     /// Tells its object's components when `seen` differs from what they were told last (the
@@ -84,6 +89,8 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class RendererRegistry;
+
     std::vector<MaterialPtr> sharedMaterials_;  ///< one per sub-mesh; entries may be null
     MaterialPtr instance_;                      ///< the copy `material()` made, or null
     std::string sortingLayerName_ = "Default";
@@ -91,6 +98,9 @@ private:
     MaterialPropertyBlock block_;
     bool visible_ = true;
     bool reportedVisible_ = false;  ///< the object's components were told it is seen
+    /// The render pass may have something to tell its object: set whenever the visibility or what
+    /// was told of it changes, or it is enabled; cleared by a pass that found nothing to tell.
+    bool passDue_ = true;
     uint64_t registration_ = 0;
 };
 

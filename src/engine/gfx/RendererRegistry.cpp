@@ -52,9 +52,19 @@ void RendererRegistry::Render() {
     // or destroy renderers: walk a snapshot. The scene frees destroyed components only at the
     // end of the frame, so every pointer in it stays readable through the pass and a destroyed
     // renderer tests dead (no handles: their counts would cost more than the pass itself).
+    //
+    // Most renderers have nothing to tell: seen as their object was told, and no component of
+    // their object draws anything itself. Such a renderer keeps its pass flag cleared until its
+    // visibility changes or it is enabled again; a component attached anywhere makes the pass
+    // ask every renderer again, as it might be one with a before-draw hook.
     scratch_.assign(renderers_.begin(), renderers_.end());
     Scene& scene = engine_.Get<Scene>();
+    const uint64_t attached = scene.AttachCount();
+    const bool askAll = attached != askedAt_;
     for (Renderer* r : scratch_) {
+        if (!r->passDue_ && !askAll && scene.AttachCount() == attached) {
+            continue;
+        }
         if (!r->IsActiveAndEnabled()) {
             continue;
         }
@@ -62,7 +72,11 @@ void RendererRegistry::Render() {
         if (r->IsActiveAndEnabled() && r->IsVisible()) {
             scene.SendWillRenderObject(r->GameObject());
         }
+        r->passDue_ = !(r->IsActiveAndEnabled() && r->visible_ == r->reportedVisible_ &&
+                        (!r->visible_ || !Scene::MayWillRender(r->GameObject())));
     }
+    // Components attached during the pass leave `askAll` for the next one.
+    askedAt_ = attached;
     scratch_.clear();
 }
 

@@ -47,6 +47,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Renderer*> scratch_;  // the pass's snapshot, reused
     uint64_t registrations_ = 0;
+    uint64_t askedAt_ = ~uint64_t{0};  // the scene's attach count when every renderer was last asked
 };
 
 }  // namespace eng

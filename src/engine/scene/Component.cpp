@@ -35,6 +35,10 @@ void Component::OnWillRenderObject() {
     }
 }
 
+void Component::Update() { updateIdle_ = true; }
+
+void Component::LateUpdate() { lateUpdateIdle_ = true; }
+
 void Component::SetEnabled(bool on) {
     if (enabled_ == on || !life_->alive) {
         enabled_ = on;

@@ -39,7 +39,7 @@ public:
     /// Enabled, and its object is active in the hierarchy.
     [[nodiscard]] bool IsActiveAndEnabled() const;
     /// False once destroyed; handles (`Ref`) test false then too.
-    [[nodiscard]] bool IsAlive() const { return life_->alive; }
+    [[nodiscard]] bool IsAlive() const { return !dead_; }
     [[nodiscard]] const std::shared_ptr<LifeToken>& Life() const { return life_; }
     /// A number no other object or component of this run has had.
     [[nodiscard]] int32_t GetInstanceID() const { return instanceId_; }
@@ -99,8 +99,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
@@ -136,6 +134,12 @@ private:
     /// declared in any section. This base is private so that no override calls it: when it runs,
     /// the component's class has no such hook, and the scene stops asking this component.
     virtual void OnWillRenderObject();
+    /// Every frame while active and enabled, after every due start. Private for the same reason:
+    /// when this base runs, the class has no update, and the scene drops it from its update list.
+    virtual void Update();
+    /// Every frame while active and enabled, after the tweens; as `Update`, this base only runs
+    /// for a class without a late update, which the scene then drops from its late-update list.
+    virtual void LateUpdate();
 
     // The member as a timed call, or null (logged) when it is no member of this component's class.
     template <class T>
@@ -160,11 +164,16 @@ private:
     int32_t instanceId_ = NextInstanceId();
     uint32_t kinds_ = 0;  // kind markers
     bool enabled_ = true;
+    // Set with the life token's flag when the component ends: the passes over every component ask
+    // for it each frame, and the token is a separate allocation.
+    bool dead_ = false;
     bool awoken_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not
     bool started_ = false;
     bool pendingDestroy_ = false;
     bool willRenderIdle_ = false;  // seen to have no before-draw hook (see OnWillRenderObject)
+    bool updateIdle_ = false;      // seen to have no update (see Update)
+    bool lateUpdateIdle_ = false;  // seen to have no late update (see LateUpdate)
 };
 
 }  // namespace eng
@@ -178,6 +187,6 @@ T* Component::GetComponent() const {
 }
 // Asked for every component in every update pass, so kept next to the object's kept answer.
 inline bool Component::IsActiveAndEnabled() const {
-    return life_->alive && enabled_ && object_ && object_->ActiveInHierarchy();
+    return !dead_ && enabled_ && object_ && object_->ActiveInHierarchy();
 }
 }  // namespace eng

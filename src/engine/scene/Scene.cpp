@@ -185,7 +185,29 @@ bool Scene::Subscribed(uint64_t id) const {
                        [id](const LoadedListener& l) { return l.id == id; });
 }
 
-void Scene::Register(Component* c) { updateList_.push_back(c); }
+void Scene::Register(Component* c) {
+    updateList_.push_back(c);
+    startPending_.push_back(c);
+    updaters_.push_back(c);
+    lateUpdaters_.push_back(c);
+}
+
+void Scene::Unlist(Component* c) {
+    // Null rather than erase: an update pass may be walking the list; compacted at the end of the frame.
+    auto drop = [c](std::vector<Component*>& list) {
+        if (auto it = std::find(list.begin(), list.end(), c); it != list.end()) {
+            *it = nullptr;
+        }
+    };
+    drop(updateList_);
+    drop(startPending_);
+    if (!c->updateIdle_) {  // an idle one left its list right after the call that showed it idle
+        drop(updaters_);
+    }
+    if (!c->lateUpdateIdle_) {
+        drop(lateUpdaters_);
+    }
+}
 
 void Scene::CallEnable(Component& c) {
     if (c.onEnableCalled_) {
@@ -273,30 +295,40 @@ void Scene::Deactivate(SceneObject& obj) {
 }
 
 void Scene::RunUpdate() {
-    size_t n = updateList_.size();
+    // Components registered from here on (by a start or an update) run from the next frame.
+    const size_t starting = startPending_.size();
+    const size_t updating = updaters_.size();
     // Start runs for every component due to start before any Update of this frame.
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
+    for (size_t i = 0; i < starting; ++i) {
+        Component* c = startPending_[i];
         if (c && !c->started_ && c->awoken_ && c->IsActiveAndEnabled()) {
             c->started_ = true;
             Guarded(*c, "Start", [&] { c->Start(); });
         }
     }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
+    // A started or destroyed component never starts again; the order of the rest is kept.
+    std::erase_if(startPending_, [](const Component* c) { return !c || c->started_ || !c->IsAlive(); });
+    for (size_t i = 0; i < updating; ++i) {
+        Component* c = updaters_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) {
             Guarded(*c, "Update", [&] { c->Update(); });
+            if (c->updateIdle_) {
+                updaters_[i] = nullptr;
+            }
         }
     }
     timedCalls_.Run(engine_.GetClock().Time());
 }
 
 void Scene::RunLateUpdate() {
-    size_t n = updateList_.size();
+    const size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = updateList_[i];
+        Component* c = lateUpdaters_[i];
         if (c && c->started_ && c->IsActiveAndEnabled()) {
             Guarded(*c, "LateUpdate", [&] { c->LateUpdate(); });
+            if (c->lateUpdateIdle_) {
+                lateUpdaters_[i] = nullptr;
+            }
         }
     }
 }
@@ -332,6 +364,9 @@ void Scene::RunDeferredDestroy() {
     }
     pendingObjects_.clear();
     std::erase(updateList_, nullptr);
+    std::erase(startPending_, nullptr);
+    std::erase(updaters_, nullptr);
+    std::erase(lateUpdaters_, nullptr);
     FreeBuried();
 }
 
@@ -347,10 +382,7 @@ void Scene::FreeBuried() {
 }
 
 void Scene::BuryComponent(Component& c) {
-    auto it = std::find(updateList_.begin(), updateList_.end(), &c);
-    if (it != updateList_.end()) {
-        *it = nullptr;  // compacted at the end of the frame; an update pass may be walking the list
-    }
+    Unlist(&c);
     auto& list = c.object_->components_;
     for (auto cit = list.begin(); cit != list.end(); ++cit) {
         if (cit->get() == &c) {
@@ -368,6 +400,7 @@ void Scene::EndComponent(Component& c) {
     routines_.StopAll(&c);
     bool awoken = c.awoken_;
     c.life_->alive = false;  // which also ends its pending timed calls (they test its life)
+    c.dead_ = true;
     if (awoken) {
         Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
     }
@@ -395,6 +428,7 @@ void Scene::DisableTree(SceneObject& obj) {
 
 void Scene::DestroyTree(SceneObject& obj) {
     obj.life_->alive = false;
+    obj.dead_ = true;
     std::vector<Component*> comps;
     for (auto& c : obj.components_) {
         comps.push_back(c.get());
@@ -405,10 +439,7 @@ void Scene::DestroyTree(SceneObject& obj) {
         }
         EndComponent(*c);
         // The components stay with their object, which is buried whole.
-        auto it = std::find(updateList_.begin(), updateList_.end(), c);
-        if (it != updateList_.end()) {
-            *it = nullptr;
-        }
+        Unlist(c);
     }
     std::vector<SceneObject*> kids;
     for (auto& k : obj.children_) {

@@ -78,6 +78,15 @@ public:
     /// Gives every live, enabled and woken component of `obj` its before-draw call (renderers do,
     /// for their object, in the render phase).
     void SendWillRenderObject(SceneObject& obj);
+    /// Whether `SendWillRenderObject(obj)` might call anything: some live component of `obj`
+    /// has not yet been seen without a before-draw hook.
+    [[nodiscard]] static bool MayWillRender(const SceneObject& obj) {
+        return obj.willRenderCandidates_ > 0 && obj.IsAlive();
+    }
+
+    /// Counts the components attached to live objects so far: a pass that keeps answers about
+    /// objects' components (the render pass's) knows when they may have gone stale.
+    [[nodiscard]] uint64_t AttachCount() const { return attachCount_; }
 
     [[nodiscard]] Engine& GetEngine() const { return engine_; }
     [[nodiscard]] RoutineRunner& Routines() const { return routines_; }
@@ -95,6 +104,7 @@ private:
     void Unsubscribe(uint64_t id) override;
     [[nodiscard]] bool Subscribed(uint64_t id) const override;
     void Register(Component* c);
+    void Unlist(Component* c);  // off every update list (its slots become null until compacted)
     void RunUpdate();
     void RunLateUpdate();
     void RunDeferredDestroy();
@@ -118,6 +128,12 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<std::unique_ptr<SceneObject>> templates_;  // roots of the templates, outside the scene
     std::vector<Component*> updateList_;                   // every live component in creation order
+    // The same order, cut to what each pass has to visit: components not started yet, and those
+    // not yet seen without an update or a late update. A frame then never walks the many
+    // components (renderers, markers) that only hold state.
+    std::vector<Component*> startPending_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<SceneObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     // Destroyed objects are freed at the end of the frame, so code still running inside them
@@ -135,6 +151,7 @@ private:
     };
     std::vector<LoadedListener> loadedListeners_;  // in order of adding
     uint64_t nextListenerId_ = 1;
+    uint64_t attachCount_ = 0;
     std::string name_;                                         // the scene loaded last
     std::shared_ptr<SubscriptionLink> link_ = MakeLink(this);  // listener handles reach the scene through it
     bool tearingDown_ = false;

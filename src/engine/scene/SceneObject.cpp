@@ -33,6 +33,7 @@ Transform* SceneObject::UseRectTransform() {
     // The plain transform is buried like a destroyed component, so a pointer to it taken
     // earlier in the frame stays readable until the frame ends.
     transform_->life_->alive = false;
+    transform_->dead_ = true;
     scene_->buriedComponents_.push_back(std::move(components_.front()));
     RectTransform* raw = rt.get();
     components_.front() = std::move(rt);
@@ -236,6 +237,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (!raw->willRenderIdle_) {
         ++willRenderCandidates_;
+        ++scene_->attachCount_;
     }
     if (!template_) {
         scene_->Register(raw);  // a template's components never run

@@ -66,7 +66,7 @@ public:
 
     [[nodiscard]] bool ActiveSelf() const { return active_; }
     /// Active in itself and in every ancestor; never for an object of a template.
-    [[nodiscard]] bool ActiveInHierarchy() const { return activeChain_ && life_->alive; }
+    [[nodiscard]] bool ActiveInHierarchy() const { return activeChain_ && !dead_; }
     /// Activates or deactivates the object; components below see OnEnable/OnDisable. On an object
     /// of a template only the flag changes.
     void SetActive(bool active);
@@ -79,7 +79,7 @@ public:
     void DontDestroyOnLoad() { keepOnLoad_ = true; }
     [[nodiscard]] bool KeptOnLoad() const { return keepOnLoad_; }
 
-    [[nodiscard]] bool IsAlive() const { return life_->alive; }
+    [[nodiscard]] bool IsAlive() const { return !dead_; }
     [[nodiscard]] const std::shared_ptr<LifeToken>& Life() const { return life_; }
     [[nodiscard]] Scene& scene() const { return *scene_; }
 
@@ -199,6 +199,9 @@ private:
     // No template, and `active_` here and in every ancestor: the render and update passes ask
     // for every component each frame, so the answer is kept rather than walked up.
     bool activeChain_ = true;
+    // Set with the life token's flag when the object is destroyed: kept here, next to the flags
+    // asked with it, as the token is a separate allocation.
+    bool dead_ = false;
     bool keepOnLoad_ = false;
     bool pendingDestroy_ = false;
     bool template_ = false;  // part of a template tree

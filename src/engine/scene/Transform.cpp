@@ -68,6 +68,29 @@ Matrix4x4 Transform::LocalToWorldMatrix() const {
     return p ? p->LocalToWorldMatrix() * local : local;
 }
 
+Vector3 Transform::position() const {
+    // The translation of LocalToWorldMatrix(), without the rest of the matrix: at the root it is
+    // the local position as it stands; below a parent, the parent's matrix times this object's
+    // translation column, summed in the order the matrix product sums it, so the result is the
+    // same to the bit.
+    const Vector3 t = LocalPosition();
+    const Transform* p = parent();
+    if (!p) {
+        return t;
+    }
+    const Matrix4x4 m = p->LocalToWorldMatrix();
+    float out[3];
+    for (int i = 0; i < 3; ++i) {
+        float s = 0;
+        s += m.m[i][0] * t.x;
+        s += m.m[i][1] * t.y;
+        s += m.m[i][2] * t.z;
+        s += m.m[i][3] * 1.0f;
+        out[i] = s;
+    }
+    return {out[0], out[1], out[2]};
+}
+
 Quaternion Transform::rotation() const {
     Quaternion q = localRotation_;
     for (const Transform* p = parent(); p; p = p->parent()) {

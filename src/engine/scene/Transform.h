@@ -27,7 +27,7 @@ public:
     void SetLocalScale(Vector3 s);
 
     /// World position (the origin of this object in world space).
-    [[nodiscard]] Vector3 position() const { return LocalToWorldMatrix().Translation(); }
+    [[nodiscard]] Vector3 position() const;
     void SetPosition(Vector3 world);
     [[nodiscard]] Quaternion rotation() const;
     void SetRotation(Quaternion world);

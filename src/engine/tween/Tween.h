@@ -108,30 +108,33 @@ private:
     void EndSilently();
     void Fire(Callback& slot);
 
-    TweenManager& manager_;
-    Sequence* parent_ = nullptr;
-    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
-    std::shared_ptr<LifeToken> targetLife_;
-    const void* targetId_ = nullptr;
-    Callback onStart_, onUpdate_, onStep_, onComplete_, onKill_;
-    Ease ease_ = Ease::Unset;
-    float overshoot_ = 1.70158f;
-    float delay_ = 0;
-    float delayLeft_ = 0;
-    float elapsed_ = 0;
-    int loops_ = 1;
-    int completedLoops_ = 0;
-    int id_ = 0;
-    int64_t createdFrame_ = 0;  // advances from the frame after this one
-    LoopType loopType_ = LoopType::Restart;
+    // What each frame's advance reads comes first, so a playing tween is two cache lines of reads
+    // (its state here, then its target's life and the per-frame callback); the rest follows.
+    bool killed_ = false;
+    bool playing_ = true;
+    bool complete_ = false;
+    bool started_ = false;
+    bool hasTarget_ = false;
     bool unscaled_ = false;
     bool autoKill_ = true;
-    bool playing_ = true;
-    bool started_ = false;
-    bool complete_ = false;
-    bool killed_ = false;
-    bool hasTarget_ = false;
     bool erasable_ = false;  // the manager may free it
+    LoopType loopType_ = LoopType::Restart;
+    Ease ease_ = Ease::Unset;
+    float delayLeft_ = 0;
+    float elapsed_ = 0;
+    float overshoot_ = 1.70158f;
+    int loops_ = 1;
+    int completedLoops_ = 0;
+    int64_t createdFrame_ = 0;  // advances from the frame after this one
+    Sequence* parent_ = nullptr;
+    std::shared_ptr<LifeToken> targetLife_;
+    Callback onUpdate_, onStep_, onComplete_;
+    TweenManager& manager_;
+    std::shared_ptr<LifeToken> life_ = std::make_shared<LifeToken>();
+    const void* targetId_ = nullptr;
+    Callback onStart_, onKill_;
+    float delay_ = 0;
+    int id_ = 0;
 };
 
 }  // namespace eng

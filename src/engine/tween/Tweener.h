@@ -33,7 +33,7 @@ public:
     using Setter = std::function<void(const T&)>;
 
     Tweener(TweenManager& manager, Getter getter, Setter setter, T end, float duration)
-        : Tween(manager, duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+        : Tween(manager, duration), setter_(std::move(setter)), end_(end), getter_(std::move(getter)) {}
 
     Tweener& SetRelative(bool on = true) {
         relative_ = on;
@@ -63,10 +63,11 @@ protected:
     }
 
 private:
-    Getter getter_;
+    // The setter and the two ends are what each frame uses: declared first, next to the base.
     Setter setter_;
     T start_{};
     T end_;
+    Getter getter_;
     bool relative_ = false;
     bool from_ = false;
 };

@@ -313,6 +313,53 @@ TEST_F(RendererTest, BeforeDrawCallsPassQuietComponentsByAndKeepTheirOrder) {
     EXPECT_EQ(frame(), "BCEE") << "once for each renderer of the object";
 }
 
+// Runs its action at each before-draw call.
+class DrawAction : public Component {
+public:
+    std::function<void()> act;
+
+protected:
+    void OnWillRenderObject() override {
+        if (act) {
+            act();
+        }
+    }
+};
+
+TEST_F(RendererTest, QuietRenderersAreToldOfChangesMadeEarlierInTheSamePass) {
+    MeshRenderer* first = MakeMesh("first");
+    DrawAction* action = first->GameObject().AddComponent<DrawAction>();
+    MeshRenderer* second = MakeMesh("second");  // seen and told so: nothing to tell it each frame
+    SightProbe* sight = second->GameObject().AddComponent<SightProbe>();
+    h_.Frame();
+    h_.Frame();
+    ASSERT_EQ(sight->told, "+");
+
+    action->act = [&] { second->SetVisible(false); };
+    h_.Frame();
+    EXPECT_EQ(sight->told, "+-") << "hidden by an earlier renderer's call: told in the same pass";
+
+    DrawProbe* probe = nullptr;
+    action->act = [&] {
+        if (!probe) {
+            second->SetVisible(true);
+            probe = second->GameObject().AddComponent<DrawProbe>();
+        }
+    };
+    h_.Frame();
+    EXPECT_EQ(sight->told, "+-+");
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->calls, 1) << "a hook added earlier in the pass is called in the same pass";
+    h_.Frame();
+    EXPECT_EQ(probe->calls, 2);
+    EXPECT_EQ(sight->told, "+-+");
+
+    second->ReportVisibility(false);  // told out of turn: the next pass puts it right
+    EXPECT_EQ(sight->told, "+-+-");
+    h_.Frame();
+    EXPECT_EQ(sight->told, "+-+-+");
+}
+
 TEST_F(RendererTest, RequiredCompanionsComeWithAComponent) {
     SceneObject* o = SceneObject::Create("o");
     o->AddComponent<NeedsMesh>();

@@ -77,6 +77,77 @@ TEST_F(SceneTest, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"C.Start", "A.Update", "C.Update", "A.LateUpdate", "C.LateUpdate"}));
 }
 
+// Only an update, only a late update, or neither (the passes drop such components after one
+// look; the ones with hooks must go on running in creation order all the same).
+class UpdateOnly : public eng::Component {
+public:
+    explicit UpdateOnly(std::string tag) : tag_(std::move(tag)) {}
+
+protected:
+    void Update() override { g_log.push_back(tag_ + ".Update"); }
+
+private:
+    std::string tag_;
+};
+class LateOnly : public eng::Component {
+public:
+    explicit LateOnly(std::string tag) : tag_(std::move(tag)) {}
+
+protected:
+    void Start() override { g_log.push_back(tag_ + ".Start"); }
+    void LateUpdate() override { g_log.push_back(tag_ + ".LateUpdate"); }
+
+private:
+    std::string tag_;
+};
+class Inert : public eng::Component {};
+// Has its late update through its base only.
+class InheritedLate : public LateOnly {
+public:
+    using LateOnly::LateOnly;
+};
+
+TEST_F(SceneTest, UpdatesSkipComponentsWithoutTheHookAndKeepCreationOrder) {
+    using Log = std::vector<std::string>;
+    auto* o = scene.CreateObject("o");
+    auto* later = scene.CreateObject("later");
+    later->SetActive(false);
+    o->AddComponent<Inert>();
+    o->AddComponent<UpdateOnly>("U");
+    Inert* inert = o->AddComponent<Inert>();
+    auto* l = o->AddComponent<LateOnly>("L");
+    Probe* p = o->AddComponent<Probe>("P");
+    later->AddComponent<Probe>("Q");
+    o->AddComponent<InheritedLate>("I");
+    auto frame = [&] {
+        g_log.clear();
+        h.Frame();
+        return g_log;
+    };
+    EXPECT_EQ(frame(), (Log{"L.Start", "P.Start", "I.Start", "U.Update", "P.Update", "L.LateUpdate", "P.LateUpdate",
+                            "I.LateUpdate"}));
+    EXPECT_EQ(frame(), (Log{"U.Update", "P.Update", "L.LateUpdate", "P.LateUpdate", "I.LateUpdate"}))
+        << "the same once the components without hooks are passed by";
+
+    // Struck from the lists in the middle of a pass: a later component destroyed by an earlier one.
+    p->onUpdate = [&](Probe&) { eng::DestroyImmediate(l); };
+    EXPECT_EQ(frame(), (Log{"U.Update", "P.Update", "P.LateUpdate", "I.LateUpdate"}));
+    p->onUpdate = nullptr;
+    eng::DestroyImmediate(inert);
+    later->SetActive(true);
+    EXPECT_EQ(frame(),
+              (Log{"Q.Start", "U.Update", "P.Update", "Q.Update", "P.LateUpdate", "Q.LateUpdate", "I.LateUpdate"}))
+        << "a component that starts late runs in its place of creation";
+    p->SetEnabled(false);
+    EXPECT_EQ(frame(), (Log{"U.Update", "Q.Update", "Q.LateUpdate", "I.LateUpdate"}));
+    p->SetEnabled(true);
+    EXPECT_EQ(frame(), (Log{"U.Update", "P.Update", "Q.Update", "P.LateUpdate", "Q.LateUpdate", "I.LateUpdate"}))
+        << "enabled again, it is still on the lists";
+    o->AddComponent<UpdateOnly>("V");
+    EXPECT_EQ(frame(),
+              (Log{"U.Update", "P.Update", "Q.Update", "V.Update", "P.LateUpdate", "Q.LateUpdate", "I.LateUpdate"}));
+}
+
 TEST_F(SceneTest, DeferredDestroyWaitsForEndOfFrameImmediateDoesNot) {
     auto* a = scene.CreateObject("a");
     auto* b = scene.CreateObject("b");

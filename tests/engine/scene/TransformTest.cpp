@@ -143,6 +143,33 @@ TEST_F(TransformTest, WorldValuesFollowTheParentChain) {
     EXPECT_FALSE(root->transform().SetParent(&child->transform()));  // a cycle
 }
 
+TEST_F(TransformTest, WorldPositionIsTheMatrixTranslationToTheBit) {
+    // The world position is read far more often than the matrix; it must stay the matrix's
+    // translation exactly (the sign of a zero included), at the root and down a turned, scaled chain.
+    SceneObject* root = SceneObject::Create("root");
+    root->transform().SetLocalPosition({0.1f, -0.0f, 3.3f});
+    root->transform().SetLocalEulerAngles({10, 20, 33});
+    root->transform().SetLocalScale({1.7f, 0.3f, 2.9f});
+    SceneObject* mid = SceneObject::Create("mid", root);
+    mid->transform().SetLocalPosition({-7.25f, 0.013f, 1e-4f});
+    mid->transform().SetLocalEulerAngles({-45, 0, 91});
+    SceneObject* leaf = SceneObject::Create("leaf", mid);
+    leaf->transform().SetLocalPosition({1.0f / 3, 2.0f / 7, -5.0f / 9});
+    RectTransform* rect = MakeRect("rect", leaf, {4, 2});
+    rect->SetLocalPosition({0.5f, -0.0f, 0});
+    const std::vector<const Transform*> chain = {&root->transform(), &mid->transform(), &leaf->transform(), rect};
+    for (const Transform* t : chain) {
+        const Vector3 want = t->LocalToWorldMatrix().Translation();
+        const Vector3 got = t->position();
+        EXPECT_EQ(std::signbit(got.x), std::signbit(want.x)) << t->GameObject().name();
+        EXPECT_EQ(std::signbit(got.y), std::signbit(want.y)) << t->GameObject().name();
+        EXPECT_EQ(got.x, want.x) << t->GameObject().name();
+        EXPECT_EQ(got.y, want.y) << t->GameObject().name();
+        EXPECT_EQ(got.z, want.z) << t->GameObject().name();
+    }
+    EXPECT_TRUE(std::signbit(root->transform().position().y)) << "a root keeps its negative zero";
+}
+
 TEST_F(TransformTest, AxesTurnWithTheWorldRotation) {
     struct Case {
         const char* what;
